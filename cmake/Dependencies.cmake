@@ -1,0 +1,10 @@
+# Every library comes from a package in packages.txt.
+
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+target_link_libraries(precompiled PRIVATE fmt::fmt)
+
+pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image SDL2_mixer glesv2 egl pugixml sqlite3 libcurl libcrypto)
+pkg_check_modules(BakerLibraries REQUIRED IMPORTED_TARGET librsvg-2.0 cairo freetype2 pugixml)
+pkg_check_modules(ServerLibraries REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)

@@ -1,0 +1,39 @@
+# One test program for each folder tests/A/B (test_A_B), and one for the files directly in tests/A (test_A).
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+skyrowan_library(test_support tests/support)
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC playtest_lib GTest::gmock)
+
+function(skyrowan_tests name)
+    add_executable(${name} ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+    target_link_libraries(${name} PRIVATE test_support GTest::gmock_main)
+    if(name MATCHES "^test_tools_(.+)$" AND TARGET ${CMAKE_MATCH_1}_lib)
+        target_link_libraries(${name} PRIVATE ${CMAKE_MATCH_1}_lib)
+    endif()
+    if(name MATCHES "^test_engine")
+        target_link_libraries(${name} PRIVATE PkgConfig::EngineLibraries PkgConfig::ServerLibraries)
+    elseif(TARGET content)
+        add_dependencies(${name} content)
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES LABELS ${name} TIMEOUT 600)
+endfunction()
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/*.cpp)
+list(FILTER test_sources EXCLUDE REGEX "^tests/support/")
+foreach(source IN LISTS test_sources)
+    string(REGEX MATCH "^tests/([^/]+/([^/]+/)?)" folder ${source})
+    string(REGEX REPLACE "/$" "" folder ${CMAKE_MATCH_1})
+    string(REPLACE "/" "_" program "test_${folder}")
+    list(APPEND test_programs ${program})
+    list(APPEND ${program}_sources ${source})
+endforeach()
+
+list(REMOVE_DUPLICATES test_programs)
+foreach(program IN LISTS test_programs)
+    skyrowan_tests(${program} ${${program}_sources})
+endforeach()

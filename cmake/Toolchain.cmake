@@ -1,0 +1,42 @@
+# Compiler flags, the compiler cache and the precompiled header.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# Contraction would let the same seed play differently on another processor.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -pthread)
+add_compile_options(-fdebug-compilation-dir=.)
+add_link_options(-pthread -fuse-ld=mold)
+
+if(SKYROWAN_STRICT)
+    add_compile_options(-Werror)
+endif()
+
+if(SKYROWAN_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Thin archives only point at their objects, so a one-file change does not copy the whole library.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+# A precompiled header holds absolute paths, so it differs between work trees. Each tree compiles its own, and ccache
+# is given a checksum of the header's source in its place: that is what lets one tree reuse another's objects.
+set(precompiled_source ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+set(empty_source ${PROJECT_BINARY_DIR}/empty.cpp)
+file(CONFIGURE OUTPUT ${empty_source} CONTENT "")
+add_library(precompiled OBJECT ${empty_source})
+target_precompile_headers(precompiled PRIVATE ${precompiled_source})
+configure_file(${precompiled_source} CMakeFiles/precompiled.dir/cmake_pch.hxx.pch.sum COPYONLY)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime,system_headers
+        ${CCACHE})
+endif()
