@@ -9,7 +9,7 @@ target_link_libraries(test_support PUBLIC playtest_lib GTest::gmock)
 
 function(skyrowan_tests name)
     add_executable(${name} ${ARGN})
-    target_precompile_headers(${name} REUSE_FROM precompiled)
+    skyrowan_precompile(${name})
     target_link_libraries(${name} PRIVATE test_support GTest::gmock_main)
     if(name MATCHES "^test_tools_(.+)$" AND TARGET ${CMAKE_MATCH_1}_lib)
         target_link_libraries(${name} PRIVATE ${CMAKE_MATCH_1}_lib)

@@ -31,7 +31,17 @@ set(empty_source ${PROJECT_BINARY_DIR}/empty.cpp)
 file(CONFIGURE OUTPUT ${empty_source} CONTENT "")
 add_library(precompiled OBJECT ${empty_source})
 target_precompile_headers(precompiled PRIVATE ${precompiled_source})
-configure_file(${precompiled_source} CMakeFiles/precompiled.dir/cmake_pch.hxx.pch.sum COPYONLY)
+set(precompiled_header CMakeFiles/precompiled.dir/cmake_pch.hxx.pch)
+configure_file(${precompiled_source} ${precompiled_header}.sum COPYONLY)
+
+# Unlike REUSE_FROM, this keeps the work tree's path out of the command line.
+function(skyrowan_precompile target)
+    add_dependencies(${target} precompiled)
+    target_compile_options(${target} PRIVATE "SHELL:-include-pch ${precompiled_header}")
+    get_target_property(sources ${target} SOURCES)
+    list(REMOVE_ITEM sources ${empty_source})
+    set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${PROJECT_BINARY_DIR}/${precompiled_header})
+endfunction()
 
 find_program(CCACHE ccache)
 if(CCACHE)
