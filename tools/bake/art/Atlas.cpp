@@ -1,0 +1,102 @@
+#include "bake/art/Atlas.h"
+
+#include <utility>
+
+#include "bake/art/Packer.h"
+#include "bake/support/Cache.h"
+#include "bake/support/Problems.h"
+#include "bake/support/Text.h"
+
+namespace skyrowan::bake {
+
+namespace {
+
+constexpr std::string_view JPEG_PREFIX = "jpg-";
+constexpr std::string_view COMPRESSED_PREFIX = "atf-compressed-";
+
+} // namespace
+
+std::string Atlas::Entry::render(const Cache& cache) const {
+    return cache.fetch(Cache::keyOf("sprite1", picture.svg), [this] { return picture.render().raw(); });
+}
+
+Atlas::Atlas(std::string name, std::vector<Entry> entries) : _name(std::move(name)), _entries(std::move(entries)) {
+    std::string sources;
+    for (const auto& entry : _entries) {
+        _regions.push_back({0, 0, entry.picture.width, entry.picture.height});
+        sources += entry.picture.svg;
+    }
+    _page = _regions.size() == 1 ? _regions.front() : packRegions(_regions);
+    _cacheKey = Cache::keyOf("atlas1", xmlDescription() + sources);
+}
+
+std::vector<const Atlas::Entry*> Atlas::pendingEntries(const Cache& cache) const {
+    std::vector<const Entry*> pending;
+    if (_entries.size() == 1 || cache.holds(_cacheKey)) {
+        return pending;
+    }
+    for (const auto& entry : _entries) {
+        pending.push_back(&entry);
+    }
+    return pending;
+}
+
+std::string Atlas::imageFileName() const {
+    if (_name.starts_with(COMPRESSED_PREFIX)) {
+        return _name + ".atf";
+    }
+    return _name + (_name.starts_with(JPEG_PREFIX) ? ".jpg" : ".png");
+}
+
+std::string Atlas::image(const Cache& cache) const {
+    return cache.fetch(_cacheKey, [&] {
+        // The game tells a picture's format by its content, so any name can keep its transparency.
+        const auto canvas = paint(cache);
+        return bareName(_name) != _name && canvas.isOpaque() ? canvas.jpeg() : canvas.png();
+    });
+}
+
+Canvas Atlas::paint(const Cache& cache) const {
+    if (_entries.size() == 1) {
+        return _entries.front().picture.render();
+    }
+    Canvas canvas(_page.width, _page.height);
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        canvas.paste(_entries[i].render(cache), _regions[i]);
+    }
+    return canvas;
+}
+
+std::string Atlas::xmlDescription() const {
+    auto text = fmt::format("<TextureAtlas imagePath=\"{}\">\n", escapeXml(imageFileName()));
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        const auto& [x, y, width, height] = _regions[i];
+        text += fmt::format(R"( <SubTexture name="{}" x="{}" y="{}" width="{}" height="{}"/>)"
+                            "\n",
+                            escapeXml(_entries[i].name), x, y, width, height);
+    }
+    return text + "</TextureAtlas>\n";
+}
+
+std::string Atlas::textDescription() const {
+    auto text = fmt::format("{}\nsize: {}, {}\nformat: RGBA8888\nfilter: Linear, Linear\nrepeat: none\n",
+                            imageFileName(), _page.width, _page.height);
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        const auto& [x, y, width, height] = _regions[i];
+        text += fmt::format("{0}\n rotate: false\n xy: {1}, {2}\n size: {3}, {4}\n orig: {3}, {4}\n offset: 0, 0\n"
+                            " index: -1\n",
+                            _entries[i].name, x, y, width, height);
+    }
+    return text;
+}
+
+std::string Atlas::bareName(const std::string& name) {
+    for (const auto prefix : {JPEG_PREFIX, COMPRESSED_PREFIX}) {
+        if (name.starts_with(prefix)) {
+            return name.substr(prefix.size());
+        }
+    }
+    return name;
+}
+
+} // namespace skyrowan::bake

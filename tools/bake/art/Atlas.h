@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bake/art/Picture.h"
+
+namespace skyrowan::bake {
+
+class Cache;
+
+/// Pictures that share a page, with the page's descriptions in both of the formats that the game reads.
+class Atlas {
+public:
+    /// One picture of the page.
+    struct Entry {
+        std::string name;
+        std::filesystem::path file;
+        Picture picture;
+
+        /// The raw texels.
+        std::string render(const Cache& cache) const;
+    };
+
+    /// A single picture fills the page; several are packed.
+    Atlas(std::string name, std::vector<Entry> entries);
+
+    const std::string& name() const { return _name; }
+    const Region& page() const { return _page; }
+
+    /// The entries that `image` would have to render; rendering them beforehand spreads the work over all cores.
+    std::vector<const Entry*> pendingEntries(const Cache& cache) const;
+
+    std::string imageFileName() const;
+    std::string image(const Cache& cache) const;
+    std::string xmlDescription() const;
+    std::string textDescription() const;
+
+    /// The name without the prefix that chooses the picture's format.
+    static std::string bareName(const std::string& name);
+
+private:
+    Canvas paint(const Cache& cache) const;
+
+    std::string _name;
+    std::vector<Entry> _entries;
+    std::vector<Region> _regions;
+    Region _page;
+    std::string _cacheKey;
+};
+
+} // namespace skyrowan::bake

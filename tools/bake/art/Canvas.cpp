@@ -1,0 +1,104 @@
+#include "bake/art/Canvas.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <librsvg/rsvg.h>
+#include <stb/stb_image_write.h>
+
+#include "bake/support/Problems.h"
+
+namespace skyrowan::bake {
+
+namespace {
+
+constexpr int TEXEL_BYTES = 4;
+// Above 90 the encoder keeps colour at full resolution.
+constexpr int JPEG_QUALITY = 93;
+
+void refuseOn(GError* error) {
+    if (!error) {
+        return;
+    }
+    const std::string message = error->message;
+    g_error_free(error);
+    refuse("cannot be drawn: {}", message);
+}
+
+} // namespace
+
+Canvas::Canvas(int width, int height) : _width(width), _height(height), _texels(width * height) {}
+
+Canvas Canvas::fromSvg(std::string_view svg, int width, int height) {
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+    refuseOn(error);
+
+    Canvas canvas(width, height);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    rsvg_handle_render_document(handle.get(), canvas.pen().get(), &viewport, &error);
+    refuseOn(error);
+    return canvas;
+}
+
+Canvas::Surface Canvas::surface() const {
+    auto* data = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(_texels.data()));
+    return {cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, _width, _height, _width * TEXEL_BYTES),
+            cairo_surface_destroy};
+}
+
+Canvas::Pen Canvas::pen() {
+    return {cairo_create(surface().get()), cairo_destroy};
+}
+
+void Canvas::paste(std::string_view texels, const Region& region) {
+    const int rowBytes = region.width * TEXEL_BYTES;
+    if (std::ssize(texels) != rowBytes * region.height) {
+        refuse("a cached sprite is damaged; delete the cache");
+    }
+    for (int y = -1; y <= region.height; ++y) {
+        auto* row = &_texels[(region.y + y) * _width + region.x];
+        std::memcpy(row, &texels[std::clamp(y, 0, region.height - 1) * rowBytes], rowBytes);
+        row[-1] = row[0];
+        row[region.width] = row[region.width - 1];
+    }
+}
+
+bool Canvas::isOpaque() const {
+    return std::all_of(_texels.begin(), _texels.end(), [](std::uint32_t texel) { return texel >> 24 == 0xFF; });
+}
+
+std::string Canvas::raw() const {
+    return {reinterpret_cast<const char*>(_texels.data()), _texels.size() * TEXEL_BYTES};
+}
+
+std::string Canvas::png() const {
+    const auto append = [](void* bytes, const unsigned char* data, unsigned size) {
+        static_cast<std::string*>(bytes)->append(reinterpret_cast<const char*>(data), size);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    std::string bytes;
+    if (const auto status = cairo_surface_write_to_png_stream(surface().get(), append, &bytes)) {
+        refuse("cannot be encoded: {}", cairo_status_to_string(status));
+    }
+    return bytes;
+}
+
+std::string Canvas::jpeg() const {
+    std::vector<std::uint8_t> colors;
+    colors.reserve(_texels.size() * 3);
+    for (const auto texel : _texels) {
+        for (const int shift : {16, 8, 0}) {
+            colors.push_back(static_cast<std::uint8_t>(texel >> shift));
+        }
+    }
+    const auto append = [](void* bytes, void* data, int size) {
+        static_cast<std::string*>(bytes)->append(static_cast<const char*>(data), size);
+    };
+    std::string bytes;
+    stbi_write_jpg_to_func(append, &bytes, _width, _height, 3, colors.data(), JPEG_QUALITY);
+    return bytes;
+}
+
+} // namespace skyrowan::bake

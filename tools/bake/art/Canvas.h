@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <cairo.h>
+
+namespace skyrowan::bake {
+
+/// A rectangle of whole texels.
+struct Region {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// A picture in memory with premultiplied alpha, transparent at first.
+class Canvas {
+public:
+    using Pen = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+    Canvas(int width, int height);
+
+    static Canvas fromSvg(std::string_view svg, int width, int height);
+
+    /// A drawing context; the canvas is read only after it is gone.
+    Pen pen();
+
+    /// Copies raw texels in and repeats their outermost ones once around, so that filtering at an edge stays clean.
+    void paste(std::string_view texels, const Region& region);
+
+    bool isOpaque() const;
+    std::string raw() const;
+    std::string png() const;
+    std::string jpeg() const;
+
+private:
+    using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+    Surface surface() const;
+
+    int _width;
+    int _height;
+    std::vector<std::uint32_t> _texels;
+};
+
+} // namespace skyrowan::bake

@@ -1,0 +1,40 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "bake/Baker.h"
+
+namespace {
+
+std::filesystem::path defaultCacheFolder() {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) {
+        return std::filesystem::path(cache) / "skyrowan";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".cache/skyrowan";
+    }
+    return std::filesystem::temp_directory_path() / "skyrowan-cache";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    skyrowan::bake::BakeOptions options;
+    options.cache = defaultCacheFolder();
+
+    CLI::App app("Bakes Skyrowan's content into the package that the game loads.", "skyrowan-bake");
+    app.add_option("--content", options.content, "The folder of sources")->required()->check(CLI::ExistingDirectory);
+    app.add_option("--out", options.out, "The package's folder")->required();
+    app.add_option("--cache", options.cache, "Where results are kept between bakes");
+    app.add_flag("--verbose", options.isVerbose, "List the atlases and their memory");
+    app.set_version_flag("--version", "skyrowan-bake " SKYROWAN_VERSION);
+    CLI11_PARSE(app, argc, argv);
+
+    const auto problems = skyrowan::bake::bakeContent(options);
+    for (const auto& problem : problems) {
+        fmt::print(stderr, "error: {}\n", problem);
+    }
+    return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}

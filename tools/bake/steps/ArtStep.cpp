@@ -1,0 +1,139 @@
+#include "bake/steps/ArtStep.h"
+
+#include <utility>
+
+namespace skyrowan::bake {
+
+namespace {
+
+constexpr double TEXELS_PER_MIB = 1024 * 1024 / 4;
+
+} // namespace
+
+void ArtStep::run() {
+    readSharedArt();
+    for (const auto& entry : entriesOf(_bundle.source / "art")) {
+        const std::string name = entry.filename();
+        if (entry.extension() == ".svg") {
+            _bakery.problems.guard(entry, [&] { readBigPicture(entry); });
+        } else if (name != "defs") {
+            forEachSource("art/" + name, ".svg", [&](const fs::path& file) { readSheet(name, file); });
+        }
+    }
+    forEachSource("pictures", ".svg", [this](const fs::path& file) { readLoosePicture(file); });
+    forEachSource("files", {}, [this](const fs::path& file) { readPlainFile(file); });
+
+    layOutAtlases();
+    for (const auto& atlas : _atlases) {
+        for (const auto* entry : atlas.pendingEntries(_bakery.cache)) {
+            addJob(entry->file, [this, entry] { entry->render(_bakery.cache); });
+        }
+    }
+    finishJobs();
+
+    for (const auto& atlas : _atlases) {
+        addAtlasJob(atlas);
+    }
+    finishJobs();
+}
+
+void ArtStep::readSharedArt() {
+    auto& library = _bundle.drawings;
+    forEachSource("art/palettes", ".json", [&](const fs::path& file) { library.addPalette(file); });
+    forEachSource("art/defs", ".svg", [&](const fs::path& file) { library.addSharedDefinitions(file); });
+}
+
+void ArtStep::readSheet(const std::string& atlas, const fs::path& file) {
+    const auto sprites = _bundle.drawings.addSheet(file);
+    if (sprites.empty()) {
+        refuse("has no top-level <symbol>");
+    }
+    if (!_bundle.has(AssetKind::Atlas, atlas)) {
+        _bundle.define(AssetKind::Atlas, atlas, _bundle.source / "art" / atlas);
+    }
+    for (const auto& sprite : sprites) {
+        _bakery.problems.guard(file, [&] { addToAtlas(atlas, sprite); });
+    }
+}
+
+void ArtStep::readBigPicture(const fs::path& file) {
+    for (const auto& picture : _bundle.drawings.addPicture(file, Atlas::bareName(file.stem()))) {
+        const auto atlas = substitute(file.stem().string(), picture.variables);
+        _bundle.define(AssetKind::Atlas, atlas, file);
+        addToAtlas(atlas, picture);
+        if (_bundle.atlasLoads[atlas].empty()) {
+            _bundle.atlasLoads[atlas] = "demand";
+        }
+    }
+}
+
+void ArtStep::readLoosePicture(const fs::path& file) {
+    for (const auto& picture : _bundle.drawings.addPicture(file, file.stem())) {
+        _bundle.define(AssetKind::Texture, picture.name, file);
+        _bundle.define(AssetKind::LooseTexture, picture.name, file);
+        addPictureJob(_bundle.textureFolder() + picture.name + ".png", picture);
+    }
+}
+
+void ArtStep::readPlainFile(const fs::path& file) {
+    auto path = fs::path(_bundle.target) / file.lexically_relative(_bundle.source / "files");
+    if (file.extension() != ".svg") {
+        _bakery.package.put(path, readFile(file));
+        return;
+    }
+    for (const auto& picture : _bundle.drawings.addPicture(file, file.stem())) {
+        addPictureJob(path.replace_filename(picture.name + ".png"), picture);
+    }
+}
+
+void ArtStep::addToAtlas(const std::string& atlas, const Drawing& drawing) {
+    _bundle.define(AssetKind::Texture, drawing.name, drawing.sheet->file);
+    _drawingsByAtlas[atlas].push_back(drawing);
+
+    auto& load = _bundle.atlasLoads[atlas];
+    const std::string wish = drawing.sheet->root().attribute("data-load").as_string(load.c_str());
+    if (!load.empty() && load != wish) {
+        refuse("data-load is \"{}\" in another sheet of this atlas", load);
+    }
+    load = wish;
+}
+
+void ArtStep::addPictureJob(const std::string& path, const Drawing& drawing) {
+    addJob(drawing.sheet->file, [this, path, drawing] {
+        const auto picture = Picture::compose(drawing, _bundle.drawings);
+        const auto render = [&] { return picture.render().png(); };
+        _bakery.package.put(path, _bakery.cache.fetch(Cache::keyOf("picture1", picture.svg), render));
+    });
+}
+
+void ArtStep::layOutAtlases() {
+    for (const auto& group : _drawingsByAtlas) {
+        std::vector<Atlas::Entry> entries;
+        for (const auto& drawing : group.second) {
+            _bakery.problems.guard(drawing.sheet->file, [&] {
+                entries.push_back({drawing.name, drawing.sheet->file, Picture::compose(drawing, _bundle.drawings)});
+            });
+        }
+        _bakery.problems.guard(sourceOf(group.first), [&] { _atlases.emplace_back(group.first, std::move(entries)); });
+    }
+}
+
+void ArtStep::addAtlasJob(const Atlas& atlas) {
+    if (_bakery.isVerbose) {
+        const auto& page = atlas.page();
+        fmt::print("{:5.1f} MiB {:4} x {:<4} {} {}\n", page.width * page.height / TEXELS_PER_MIB, page.width,
+                   page.height, atlas.name(), _bundle.atlasLoads[atlas.name()]);
+    }
+    addJob(sourceOf(atlas.name()), [this, &atlas] {
+        const auto folder = _bundle.textureFolder();
+        _bakery.package.put(folder + atlas.imageFileName(), atlas.image(_bakery.cache));
+        _bakery.package.put(folder + atlas.name() + ".xml", atlas.xmlDescription());
+        _bakery.package.put(folder + atlas.name() + ".atlas", atlas.textDescription());
+    });
+}
+
+const fs::path& ArtStep::sourceOf(const std::string& atlas) const {
+    return _bundle.definitions.at(AssetKind::Atlas).at(atlas);
+}
+
+} // namespace skyrowan::bake

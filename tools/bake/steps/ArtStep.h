@@ -1,0 +1,31 @@
+#pragma once
+
+#include "bake/Step.h"
+#include "bake/art/Atlas.h"
+
+namespace skyrowan::bake {
+
+/// Turns drawings into atlases and loose pictures, and copies the files that need no baking.
+class ArtStep : public Step {
+public:
+    using Step::Step;
+
+    void run() override;
+
+private:
+    void readSharedArt();
+    void readSheet(const std::string& atlas, const fs::path& file);
+    void readBigPicture(const fs::path& file);
+    void readLoosePicture(const fs::path& file);
+    void readPlainFile(const fs::path& file);
+    void addToAtlas(const std::string& atlas, const Drawing& drawing);
+    void addPictureJob(const std::string& path, const Drawing& drawing);
+    void layOutAtlases();
+    void addAtlasJob(const Atlas& atlas);
+    const fs::path& sourceOf(const std::string& atlas) const;
+
+    std::map<std::string, std::vector<Drawing>> _drawingsByAtlas;
+    std::vector<Atlas> _atlases;
+};
+
+} // namespace skyrowan::bake

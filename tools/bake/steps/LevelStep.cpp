@@ -1,0 +1,105 @@
+#include "bake/steps/LevelStep.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "bake/support/Text.h"
+
+namespace skyrowan::bake {
+
+namespace {
+
+constexpr std::size_t FIELD_SIDE = 9;
+constexpr const char* SETS_LOADED_AT_START[] = {"levels", "levelsEasy", "levelsBonus", "levelsOptional"};
+
+std::string expandCell(const std::string& cell, const Json& legend) {
+    auto symbols = wordsOf(cell, ",");
+    for (auto& symbol : symbols) {
+        symbol = legend.value(symbol, symbol == "." ? "b0" : symbol);
+    }
+    return fmt::to_string(fmt::join(symbols, ","));
+}
+
+/// The grid is written in rows from the top; the map runs in columns, each from the bottom.
+std::string mapOf(const std::vector<std::string>& rows, const Json& legend) {
+    if (rows.size() != FIELD_SIDE) {
+        refuse("the grid has {} rows, not {}", rows.size(), FIELD_SIDE);
+    }
+    std::vector<std::string> columns(FIELD_SIDE);
+    for (auto y = FIELD_SIDE; y-- > 0;) {
+        const auto cells = wordsOf(rows[y]);
+        if (cells.size() != FIELD_SIDE) {
+            refuse("row {} of the grid has {} cells, not {}", y + 1, cells.size(), FIELD_SIDE);
+        }
+        for (std::size_t x = 0; x < FIELD_SIDE; ++x) {
+            columns[x] += expandCell(cells[x], legend) + (y > 0 ? ";" : "");
+        }
+    }
+    return fmt::to_string(fmt::join(columns, "|"));
+}
+
+Json recordOf(const Json& level, const Json& defaults) try {
+    auto legend = defaults.value("legend", Json::object());
+    legend.update(level.value("legend", Json::object()));
+    auto record = defaults;
+    record.update(level);
+    if (!record["id"].is_number_integer()) {
+        refuse("needs a whole number as its id");
+    }
+    if (record.contains("grid")) {
+        record["M"] = mapOf(record["grid"].get<std::vector<std::string>>(), legend);
+        record.emplace("c", std::string(FIELD_SIDE, '1'));
+    }
+    record.erase("grid");
+    record.erase("legend");
+    return record;
+} catch (const std::exception& error) {
+    refuse("level {}: {}", level.value("id", Json()).dump(), error.what());
+}
+
+int idOf(const Document& level) {
+    return level.json.at("id").get<int>();
+}
+
+} // namespace
+
+void LevelStep::run() {
+    if (_bundle.role == Bundle::Role::Game) {
+        for (const char* set : SETS_LOADED_AT_START) {
+            _bundle.levels.try_emplace(set);
+        }
+    }
+    forEachSource("levels", ".json", [this](const fs::path& file) {
+        readEpisode(file.lexically_relative(_bundle.source / "levels").begin()->stem(), file);
+    });
+    for (auto& [set, levels] : _bundle.levels) {
+        writeSet(set, levels);
+    }
+}
+
+void LevelStep::readEpisode(const std::string& set, const fs::path& file) {
+    const auto episode = readJson(file);
+    allowOnly(episode, {"defaults", "levels"});
+    const auto defaults = episode.value("defaults", Json::object());
+    auto& levels = _bundle.levels[set];
+    for (const auto& level : episode.at("levels")) {
+        _bakery.problems.guard(file, [&] { levels.push_back({file, recordOf(level, defaults)}); });
+    }
+}
+
+void LevelStep::writeSet(const std::string& set, std::vector<Document>& levels) {
+    std::stable_sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return idOf(a) < idOf(b); });
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i > 0 && idOf(levels[i]) == idOf(levels[i - 1])) {
+            _bakery.problems.add(levels[i].file, fmt::format("level {} is also defined in {}", idOf(levels[i]),
+                                                             levels[i - 1].file.string()));
+        }
+        lines.push_back(levels[i].json.dump());
+    }
+    _bundle.define(AssetKind::LevelSet, set, _bundle.source / "levels" / set);
+    _bakery.package.put(fmt::format("{}levels/android/{}.json", _bundle.target, set),
+                        fmt::format("[{}]\n", fmt::join(lines, ",\n")));
+}
+
+} // namespace skyrowan::bake
