@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+#include <string>
+#include <string_view>
+
+namespace skyrowan {
+
+/// Turns JSON text into values and back.
+class Json {
+public:
+    /// Throws an `Error` that says where the text is wrong; also for nesting deeper than any real file's.
+    static Value parse(std::string_view text);
+    /// Compact. Absent members and callbacks are left out; objects, NaN and the infinities are written as null.
+    static std::string write(const Value& value);
+};
+
+} // namespace skyrowan

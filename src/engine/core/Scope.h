@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/EventDispatcher.h"
+
+#include <vector>
+
+namespace skyrowan {
+
+/// Work that goes on until it ends or is cancelled: a tween, a delayed call, a timer, a request.
+class Cancellable {
+public:
+    /// Stops without calling back; repeatable.
+    virtual void cancel() = 0;
+    virtual bool isPending() const = 0;
+
+protected:
+    ~Cancellable() = default;
+};
+
+/// Holds the listeners and pending work of one owner, to end them all at its teardown; usable again afterwards.
+class Scope {
+public:
+    Scope() = default;
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    ~Scope() { cancel(); }
+
+    void listen(EventDispatcher* dispatcher, EventName name, Listener listener);
+    void listen(EventDispatcher& dispatcher, EventName name, Listener listener);
+
+    template <class Work>
+    Ref<Work> hold(Ref<Work> work) {
+        holdWork(work.get());
+        return work;
+    }
+
+    void cancel();
+
+private:
+    struct Subscription {
+        Weak<EventDispatcher> dispatcher;
+        EventName name;
+        Listener listener;
+    };
+
+    void holdWork(Cancellable* work);
+
+    std::vector<Subscription> _subscriptions;
+    std::vector<Weak<Cancellable>> _work;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace skyrowan {
+
+/// An XML element with all that it holds.
+struct Xml {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    /// The element's own text and CDATA, joined.
+    std::string text;
+    std::vector<Xml> children;
+
+    /// The root element. Throws an `Error` that says where the text is wrong; also for absurdly deep nesting.
+    static Xml parse(std::string_view text);
+    /// Makes a text safe inside an element or an attribute.
+    static std::string escape(std::string_view text);
+
+    bool hasAttribute(std::string_view key) const;
+    /// Empty when there is none.
+    const std::string& attribute(std::string_view key) const;
+    double number(std::string_view key, double fallback = 0) const;
+    /// The first child of that name; an element without a name when there is none.
+    const Xml& child(std::string_view childName) const;
+
+    std::string toString() const;
+};
+
+} // namespace skyrowan
