@@ -1,0 +1,112 @@
+#include "engine/core/EventDispatcher.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+EventDispatcher::Listeners& EventDispatcher::Channel::edit() {
+    if (listeners.use_count() > 1) {
+        listeners = std::make_shared<Listeners>(*listeners);
+    }
+    return *listeners;
+}
+
+void EventDispatcher::addEventListener(EventName name, Listener listener) {
+    if (!listener || hasEventListener(name, listener)) {
+        return;
+    }
+    if (Channel* channel = findChannel(name)) {
+        channel->edit().push_back(std::move(listener));
+        return;
+    }
+    _channels.push_back({name, std::make_shared<Listeners>(1, listener)});
+    onListeningChanged(name);
+}
+
+void EventDispatcher::removeEventListener(EventName name, const Listener& listener) {
+    if (!hasEventListener(name, listener)) {
+        return;
+    }
+    Listeners& listeners = findChannel(name)->edit();
+    listeners.erase(std::ranges::find(listeners, listener));
+    if (listeners.empty()) {
+        removeEventListeners(name);
+    }
+}
+
+void EventDispatcher::removeEventListeners(EventName name) {
+    if (std::erase_if(_channels, [&](const Channel& channel) { return channel.name == name; }) > 0) {
+        onListeningChanged(name);
+    }
+}
+
+void EventDispatcher::removeEventListeners() {
+    for (const Channel& channel : std::exchange(_channels, {})) {
+        onListeningChanged(channel.name);
+    }
+}
+
+bool EventDispatcher::hasEventListener(EventName name) const {
+    return findChannel(name) != nullptr;
+}
+
+bool EventDispatcher::hasEventListener(EventName name, const Listener& listener) const {
+    const Channel* channel = findChannel(name);
+    return channel && std::ranges::find(*channel->listeners, listener) != channel->listeners->end();
+}
+
+void EventDispatcher::dispatch(EventName name, Value data) {
+    Event event(name, std::move(data));
+    dispatchEvent(event);
+}
+
+void EventDispatcher::bubble(EventName name, Value data) {
+    Event event(name, std::move(data), true);
+    dispatchEvent(event);
+}
+
+void EventDispatcher::dispatchEvent(Event& event) {
+    // The way up is fixed first: a listener may take its object out of the tree.
+    std::vector<EventDispatcher*> parents;
+    for (auto* parent = event.bubbles() ? eventParent() : nullptr; parent; parent = parent->eventParent()) {
+        parents.push_back(parent);
+    }
+    event._target = this;
+    deliver(event);
+    for (EventDispatcher* parent : parents) {
+        if (event._stopped) {
+            return;
+        }
+        parent->deliver(event);
+    }
+}
+
+const EventDispatcher::Channel* EventDispatcher::findChannel(EventName name) const {
+    for (const Channel& channel : _channels) {
+        if (channel.name == name) {
+            return &channel;
+        }
+    }
+    return nullptr;
+}
+
+EventDispatcher::Channel* EventDispatcher::findChannel(EventName name) {
+    return const_cast<Channel*>(std::as_const(*this).findChannel(name));
+}
+
+void EventDispatcher::deliver(Event& event) {
+    const Channel* channel = findChannel(event.name());
+    if (!channel) {
+        return;
+    }
+    const std::shared_ptr<const Listeners> listeners = channel->listeners;
+    for (const Listener& listener : *listeners) {
+        event._currentTarget = this;
+        listener(event);
+        if (event._stoppedImmediately) {
+            return;
+        }
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,100 @@
+#include "engine/core/Digest.h"
+#include "engine/core/Error.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Json.h"
+#include "engine/core/Xml.h"
+
+#include <gtest/gtest.h>
+
+namespace skyrowan {
+namespace {
+
+std::string repeated(std::string_view text, int times) {
+    std::string result;
+    while (times-- > 0) {
+        result += text;
+    }
+    return result;
+}
+
+TEST(Value, SharesContainersUntilDeepCopied) {
+    const Value original = Value::map({{"items", Value::list({1})}});
+    const Value copy = original.deepCopy();
+    EXPECT_TRUE(copy.deepEquals(original));
+    original["items"].push(2);
+    EXPECT_EQ(original["items"].to<std::vector<int>>(), (std::vector{1, 2}));
+    EXPECT_EQ(copy["items"].size(), 1U);
+    EXPECT_TRUE(original["no"]["such"][0].isAbsent());
+}
+
+TEST(Value, LargeMapsKeepTheirOrderThroughErasing) {
+    const Value map = Value::map();
+    for (int key = 40; key > 0; --key) {
+        map.set(std::to_string(key), key);
+    }
+    map.erase("40");
+    map.set("20", "changed");
+    EXPECT_EQ(map.members().keys().front(), "39");
+    EXPECT_EQ(map.size(), 39U);
+    EXPECT_EQ(map[1], 1);
+    EXPECT_EQ(map["20"], "changed");
+}
+
+TEST(Numbers, ConvertToAndFromText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" 12 ", "12"},       {"", "0"},         {"0x1F", "31"},   {"-.5", "-0.5"}, {"12px", "NaN"},
+        {"nan", "NaN"},       {"1e21", "1e+21"}, {"1e-7", "1e-7"}, {"-0", "0"},     {"1e999", "Infinity"},
+        {"1e-6", "0.000001"}, {"+", "NaN"}};
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(numberToString(parseNumber(text)), expected) << text;
+    }
+    EXPECT_EQ(parseFloat("1.5s"), 1.5);
+    EXPECT_EQ(parseInt("-12.9"), -12);
+    EXPECT_EQ(toInt32(NOT_A_NUMBER), 0);
+    EXPECT_EQ(toInt32(4294967298.7), 2);
+    EXPECT_EQ(toUint32(-1), 4294967295U);
+}
+
+TEST(Json, RoundTripsInOrder) {
+    const std::string text = R"({"z":[1,2.5,null,{},[]],"a":"é\n\"[","t":true})";
+    EXPECT_EQ(Json::write(Json::parse(text)), text);
+}
+
+TEST(Parsers, RefuseGarbageAndEndlessNesting) {
+    for (const std::string& text : {std::string(), std::string("{\"a\":"), repeated("[", 100'000)}) {
+        EXPECT_THROW(Json::parse(text), Error);
+    }
+    const std::string deep = repeated("<a>", 100'000) + repeated("</a>", 100'000);
+    for (const std::string& text : {std::string(), std::string("<a><b></a>"), deep}) {
+        EXPECT_THROW(Xml::parse(text), Error);
+    }
+}
+
+TEST(Xml, RoundTripsWithEscapes) {
+    const std::string text = R"(<object><data key="a&amp;b">1 &lt; 2</data><size x="2.5"/></object>)";
+    const Xml root = Xml::parse(text);
+    EXPECT_EQ(root.child("data").attribute("key"), "a&b");
+    EXPECT_EQ(root.child("size").number("x"), 2.5);
+    EXPECT_EQ(root.toString(), text);
+}
+
+TEST(Digest, MatchesThePublishedVectors) {
+    EXPECT_EQ(Digest::md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(Digest::toHex(Digest::hmacSha256("Jefe", "what do ya want for nothing?")),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(Digest::toBase64("foob"), "Zm9vYg==");
+    EXPECT_EQ(Digest::fromBase64("Zm9vYg"), "foob");
+    EXPECT_EQ(Digest::fromBase64("Zm9v!g=="), std::nullopt);
+}
+
+TEST(Matrix, ComposesInvertsAndBounds) {
+    const Matrix matrix = Matrix::translation(10, 0) * Matrix::rotation(PI / 2) * Matrix::scaling(2, 1);
+    EXPECT_NEAR(matrix.transformPoint({1, 0}).distanceTo({10, 2}), 0, 1e-9);
+    EXPECT_NEAR(matrix.inverted().transformPoint({10, 2}).distanceTo({1, 0}), 0, 1e-9);
+    const Rectangle bounds = matrix.transformBounds({0, 0, 3, 4});
+    EXPECT_NEAR(bounds.x, 6, 1e-9);
+    EXPECT_NEAR(bounds.height, 6, 1e-9);
+}
+
+} // namespace
+} // namespace skyrowan
