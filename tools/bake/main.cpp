@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "bake/Baker.h"
 
@@ -18,9 +19,17 @@ std::filesystem::path defaultCacheFolder() {
     return std::filesystem::temp_directory_path() / "skyrowan-cache";
 }
 
+/// Every SVG filter takes and frees whole-picture buffers; asking the kernel for each one is slow.
+void keepFreedMemory() {
+    constexpr int MIB = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, 32 * MIB);
+    mallopt(M_TRIM_THRESHOLD, 256 * MIB);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    keepFreedMemory();
     skyrowan::bake::BakeOptions options;
     options.cache = defaultCacheFolder();
 

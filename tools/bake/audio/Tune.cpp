@@ -13,7 +13,7 @@ namespace skyrowan::bake {
 namespace {
 
 constexpr const char* SOUND_FONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
-constexpr double LOOP_PEAK = 0.6;
+constexpr double LOOP_PEAK = 0.42;
 constexpr double JINGLE_PEAK = 0.7;
 
 /// Returns the MIDI file's path.

@@ -41,7 +41,7 @@ void SoundStep::readTune(const fs::path& file) {
     _bundle.define(AssetKind::Sound, file.stem(), file);
     const bool isLoop = *file.lexically_relative(_bundle.source / "audio").begin() == "music";
     const auto abc = readFile(file);
-    addEncodingJob(file.stem(), file, Cache::keyOf(isLoop ? "loop1" : "jingle1", abc),
+    addEncodingJob(file.stem(), file, Cache::keyOf(isLoop ? "loop2" : "jingle1", abc),
                    [abc, isLoop] { return isLoop ? playLoop(abc) : playJingle(abc); });
 }
 

@@ -1,0 +1,236 @@
+#include <cstring>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "bake/Baker.h"
+#include "bake/art/Canvas.h"
+#include "bake/audio/Synthesiser.h"
+#include "bake/audio/Tune.h"
+#include "bake/support/Source.h"
+#include "bake/support/System.h"
+#include "bake/support/Text.h"
+
+namespace skyrowan::bake {
+
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::string ATLASES = "graphics/atlases/android/x1/";
+const std::string CONFIGS = "configs/android/gameConfigs/";
+const std::string SQUARE = R"(<svg><symbol id="square" viewBox="0 0 4 4"><rect width="4" height="4"/></symbol></svg>)";
+
+/// A scratch tree of content, with its package and cache.
+class Project {
+public:
+    void write(const std::string& path, const std::string& text) const { writeFile(source(path), text); }
+    std::string source(const std::string& path) const { return _folder.path("content/" + path); }
+    std::string output(const std::string& path) const { return _folder.path("out/" + path); }
+    Json json(const std::string& path) const { return readJson(output(path)); }
+
+    std::set<std::string> bake(const std::string& out = "out") const {
+        return bakeContent({_folder.path("content"), _folder.path(out), _folder.path("cache")});
+    }
+
+    /// The colour at an offset from the corner of a region, found by way of the atlas's description.
+    std::uint32_t texel(const std::string& atlas, const char* region, int x, int y) const {
+        pugi::xml_document description;
+        readXml(output(ATLASES + atlas + ".xml"), description);
+        const auto entry = description.document_element().find_child_by_attribute("name", region);
+        auto* page = cairo_image_surface_create_from_png(output(ATLASES + atlas + ".png").c_str());
+        const auto* row = cairo_image_surface_get_data(page) +
+                          (entry.attribute("y").as_int() + y) * cairo_image_surface_get_stride(page);
+        std::uint32_t color = 0;
+        std::memcpy(&color, row + 4 * (entry.attribute("x").as_int() + x), 4);
+        cairo_surface_destroy(page);
+        return color;
+    }
+
+private:
+    Workshop _folder;
+};
+
+TEST(Baker, DrawsVariantsFromSharedDefinitionsWithoutMixingUpIds) {
+    const Project project;
+    project.write("art/palettes/chips.json", R"({"1": {"body": "#ff0000"}, "2": {"body": "#0000ff"}})");
+    project.write("art/defs/shapes.svg",
+                  R"svg(<svg><linearGradient id="paint"><stop stop-color="{body}"/></linearGradient>
+        <rect id="tile" x="-4" y="-4" width="8" height="8" fill="url(#paint)"/></svg>)svg");
+    project.write("art/chips/a.svg", R"svg(<svg><linearGradient id="paint"><stop stop-color="#00ff00"/></linearGradient>
+        <symbol id="ball{n}" viewBox="-4 -4 8 8" data-palette="chips">
+          <use href="#tile"/><rect width="4" height="4" fill="url(#paint)"/>
+        </symbol></svg>)svg");
+    project.write("art/chips/b.svg",
+                  R"(<svg><symbol id="icon" viewBox="-4 -4 8 8" data-scale="2"><use href="#ball2"/></symbol></svg>)");
+    ASSERT_THAT(project.bake(), IsEmpty());
+
+    EXPECT_EQ(project.texel("chips", "ball1", 0, 0), 0xFFFF0000);
+    EXPECT_EQ(project.texel("chips", "ball2", 0, 0), 0xFF0000FF);
+    EXPECT_EQ(project.texel("chips", "ball2", 7, 7), 0xFF00FF00);
+    EXPECT_EQ(project.texel("chips", "ball2", -1, -1), 0xFF0000FF) << "the edge is repeated outwards";
+    EXPECT_EQ(project.texel("chips", "icon", 7, 7), 0xFF0000FF);
+    EXPECT_EQ(project.texel("chips", "icon", 15, 15), 0xFF00FF00);
+
+    project.write("art/palettes/chips.json", R"({"1": {"body": "#ff0000"}, "2": {"body": "#ffff00"}})");
+    ASSERT_THAT(project.bake(), IsEmpty());
+    EXPECT_EQ(project.texel("chips", "icon", 0, 0), 0xFFFFFF00) << "a change reaches all that depends on it";
+}
+
+TEST(Baker, MergesConfigurationsAndListsAssets) {
+    const Project project;
+    project.write("configs/displayConfig/a.json", R"({"field": {"tint": "#0000ff", "list": [1]}} // a remark)");
+    project.write("configs/displayConfig/b.json", R"({"field": {"list": [2]}})");
+    project.write("views/shop/Shop.json", R"({"texture": "-square"})");
+    project.write("art/kit/a.svg", SQUARE);
+    project.write("art/field/a.svg", R"(<svg data-load="game"><symbol id="cell" viewBox="0 0 1 1"/></svg>)");
+    project.write("art/hero/a.svg", R"(<svg><symbol id="head" viewBox="0 0 1 1"/></svg>)");
+    project.write("skeletons/hero.json", R"({"bones": {"head": {"image": "head"}}})");
+    project.write("art/jpg-sky.svg", R"(<svg viewBox="0 0 8 8"><rect width="8" height="8"/></svg>)");
+    project.write("texts/a.json", R"({"and": ["a & b", "de", "fr", "es", "it"]})");
+    project.write("episodes/lake/configs/episodeConfig.json", R"({"Lake": {}})");
+    project.write("episodes/lake/art/pond/a.svg", SQUARE);
+    ASSERT_THAT(project.bake(), IsEmpty());
+
+    EXPECT_EQ(project.json(CONFIGS + "displayConfig.json").dump(), R"({"field":{"tint":255,"list":[1,2]}})");
+    EXPECT_TRUE(project.json(CONFIGS + "guiConfig.json").contains("Shop"));
+    const auto mobile = project.json(CONFIGS + "mobileConfig.json");
+    EXPECT_EQ(mobile["atlases"].dump(), R"(["kit"])");
+    EXPECT_EQ(mobile["game"]["atlases"].dump(), R"(["field"])");
+    EXPECT_THAT(readFile(project.output(ATLASES + "jpg-sky.xml")), HasSubstr(R"(name="sky")"));
+    EXPECT_TRUE(readFile(project.output(ATLASES + "jpg-sky.jpg")).starts_with("\xFF\xD8"));
+    EXPECT_THAT(readFile(project.output("languages/localization_en.xml")), HasSubstr(R"("and">a &amp; b<)"));
+    EXPECT_THAT(readFile(project.output("languages/localization_es.xml")), HasSubstr(R"("and">es<)"));
+    const auto episode = project.json("expansion/episodes/lake/configs/android/episodeConfig.json");
+    EXPECT_EQ(episode["Lake"]["assets"]["atlases"].dump(), R"(["pond"])");
+}
+
+TEST(Baker, DigestsAPriceSectionFromItsKeyToItsClosingBrace) {
+    const Project project;
+    project.write("configs/itemsConfig.json", R"({"a": {}, "items_package": {"x": {"name": "big pack"}}, "z": {}})");
+    ASSERT_THAT(project.bake(), IsEmpty());
+    EXPECT_EQ(project.json("configs/android/priceDigests.json")["items_package"],
+              md5Of(R"(items_package":{"x":{"name":"bigpack"}})"));
+}
+
+TEST(Baker, TurnsGridRowsIntoColumnsFromTheBottom) {
+    std::vector<std::string> grid(9, ". . . . . . . . .");
+    grid.front() = "I . . . . . . . H";
+    grid.back() = "o,9 . . . . . . . b3";
+    const Project project;
+    project.write("levels/levels/a.json", Json{{"defaults", {{"m", 20}, {"legend", {{"o", "b0,d"}}}}},
+                                               {"levels", {{{"id", 2}, {"grid", grid}}, {{"id", 1}, {"m", 5}}}}}
+                                              .dump());
+    ASSERT_THAT(project.bake(), IsEmpty());
+
+    const auto levels = project.json("levels/android/levels.json");
+    EXPECT_EQ(levels[0]["m"], 5);
+    EXPECT_EQ(levels[1]["m"], 20);
+    const auto columns = wordsOf(levels[1]["M"].get<std::string>(), "|");
+    EXPECT_EQ(columns.front(), "b0,d,9;b0;b0;b0;b0;b0;b0;b0;I");
+    EXPECT_EQ(columns.back(), "b3;b0;b0;b0;b0;b0;b0;b0;H");
+    EXPECT_EQ(project.json(CONFIGS + "mobileConfig.json")["levels"]["levelsAmount"], 2);
+}
+
+TEST(Baker, RefusesBadContentNamingTheFile) {
+    const struct {
+        std::string file;
+        std::string text;
+        std::string complaint;
+    } cases[] = {
+        {"art/a/cut.svg", "<svg>\n<symbol", "line 2"},
+        {"art/a/ref.svg", R"(<svg><symbol id="r" viewBox="0 0 1 1"><use href="#no"/></symbol></svg>)", "#no is not"},
+        {"art/a/var.svg", R"(<svg><symbol id="v" viewBox="0 0 1 1" fill="{tone}"/></svg>)", "{tone}"},
+        {"art/a/huge.svg", R"(<svg><symbol id="h" viewBox="0 0 1 1e9"/></svg>)", "texels long"},
+        {"art/z/twice.svg", SQUARE, "also defined"},
+        {"configs/a/clash.json", R"({"size": 2})", "/size has another value"},
+        {"configs/deep.json", std::string(100000, '['), "nested"},
+        {"configs/twice.json", R"({"a": 1, "a": 2})", "written twice"},
+        {"views/Texture.json", R"({"elements": [{"textureDown": "no"}]})", "no texture \"no\""},
+        {"views/Font.json", R"({"text": {"fontName": "no"}})", "no font"},
+        {"views/Base.json", R"({"BASE": "No"})", "no entry"},
+        {"animations/Sound.json", R"({"sound": "no"})", "no sound"},
+        {"animations/Move.json", R"({"skeletonName": "hero", "singleAnimationName": "idle,no"})", "animation \"no\""},
+        {"skeletons/ghost.json", R"({"bones": {"a": {"image": "no"}}})", "no texture"},
+        {"particles/a.pex", R"(<particleEmitterConfig><texture name="no.png"/></particleEmitterConfig>)", "no texture"},
+        {"texts/four.json", R"({"a": ["1", "2", "3", "4"]})", "five texts"},
+        {"texts/value.json", R"({"b": ["{0}", "{0}", "x", "{0}", "{0}"]})", "(fr) has other placeholders"},
+        {"texts/glyph.json", R"({"c": "♥"})", "U+2665"},
+        {"levels/levels/grid.json", R"({"levels": [{"id": 7, "grid": ["."]}]})", "level 7: the grid has 1 rows"},
+        {"levels/levels/ids.json", R"({"levels": [{"id": 1}, {"id": 1}]})", "level 1 is also"},
+        {"fonts/a.json", R"({"face": "no.ttf", "sizes": {"": 10}})", "cannot read the font"},
+        {"audio/circle.json", R"({"a": "b", "b": "a"})", "circle"},
+        {"audio/typo.json", R"({"c": [{"lenght": 1}]})", "lenght"},
+        {"audio/bar.abc", "X:1\nM:4/4\nL:1/4\nK:C\nC4|C3|C4|\n", "Bar"},
+    };
+    const Project project;
+    project.write("art/a/square.svg", SQUARE);
+    project.write("configs/a/base.json", R"({"size": 1})");
+    project.write("skeletons/hero.json", R"({"animations": {"idle": {}}})");
+    for (const auto& bad : cases) {
+        project.write(bad.file, bad.text);
+    }
+
+    const auto problems = project.bake();
+    for (const auto& bad : cases) {
+        EXPECT_THAT(problems, Contains(AllOf(HasSubstr(bad.file + ": "), HasSubstr(bad.complaint))));
+    }
+    EXPECT_EQ(problems.size(), std::size(cases));
+    EXPECT_EQ(project.bake(), problems) << "a refused bake never counts as current";
+}
+
+TEST(Baker, KeepsThePackageTrueToTheSourcesAndSparesOtherFolders) {
+    const Project project;
+    project.write("files/a.txt", "a");
+    project.write("files/b.txt", "b");
+    ASSERT_THAT(project.bake(), IsEmpty());
+
+    writeFile(project.output("a.txt"), "edited");
+    ASSERT_THAT(project.bake(), IsEmpty());
+    EXPECT_EQ(readFile(project.output("a.txt")), "a");
+
+    fs::remove(project.source("files/b.txt"));
+    ASSERT_THAT(project.bake(), IsEmpty());
+    EXPECT_FALSE(fs::exists(project.output("b.txt")));
+
+    EXPECT_THAT(project.bake("content"), Contains(HasSubstr("not a package")));
+    EXPECT_TRUE(fs::exists(project.source("files/a.txt")));
+}
+
+TEST(Baker, BakesAtOnceShareACache) {
+    const Project project;
+    project.write("art/kit/a.svg", R"(<svg><symbol id="s{i}" data-each="1 2 3 4 5 6" viewBox="0 0 9 9">
+        <circle r="{i}"/></symbol></svg>)");
+    project.write("audio/a.json", R"({"beep": [{}], "alias": "beep"})");
+    {
+        const std::jthread other([&] { EXPECT_THAT(project.bake("other"), IsEmpty()); });
+        EXPECT_THAT(project.bake(), IsEmpty());
+    }
+    for (const auto& file : {ATLASES + "kit.png", std::string("sounds/beep.mp3")}) {
+        EXPECT_EQ(readFile(project.output(file)), readFile(project.output("../other/" + file)));
+    }
+    EXPECT_EQ(project.json(CONFIGS + "soundConfig.json")["soundList"]["alias"], "beep.mp3");
+}
+
+TEST(Synthesiser, PlaysTheWrittenPitchAtTheWrittenVolume) {
+    const auto sound = synthesise(
+        Json::parse(R"({"volume": 0.5, "transpose": 12, "layers": [{"notes": "Bb3", "length": 1, "decay": 0}]})"));
+    int cycles = 0;
+    for (std::size_t i = 1; i < sound.samples.size(); ++i) {
+        cycles += sound.samples[i - 1] < 0 && sound.samples[i] >= 0;
+    }
+    EXPECT_NEAR(cycles, 466, 2);
+    EXPECT_NEAR(*std::max_element(sound.samples.begin(), sound.samples.end()), 0.5, 0.01);
+}
+
+TEST(Tune, ALoopIsExactlyAsLongAsItsBars) {
+    const auto loop = playLoop("X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 12\nCEGc|c2 z2|\n");
+    EXPECT_EQ(loop.samples.size(), loop.indexAt(4));
+}
+
+} // namespace
+
+} // namespace skyrowan::bake
