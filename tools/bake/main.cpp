@@ -28,6 +28,11 @@ void keepFreedMemory() {
 
 } // namespace
 
+// Fontconfig, which serves text in drawings, stores offsets in place of pointers, so its tables look leaked.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 int main(int argc, char** argv) {
     keepFreedMemory();
     skyrowan::bake::BakeOptions options;
