@@ -34,6 +34,12 @@ public:
         return work;
     }
 
+    template <std::derived_from<Cancellable> Work>
+    Work& hold(Work& work) {
+        holdWork(&work);
+        return work;
+    }
+
     void cancel();
 
 private:

@@ -1,0 +1,159 @@
+#include "engine/time/Clock.h"
+
+#include "engine/core/Faults.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+ClockId lastId = 0;
+
+auto holds(const Animatable* object) {
+    return [object](const auto& entry) { return object && entry.object.get() == object; };
+}
+
+auto hasId(ClockId id) {
+    return [id](const auto& entry) { return entry.object && entry.id == id; };
+}
+
+auto isTweenOf(const Object* target) {
+    return [target](const auto& entry) {
+        const Tween* tween = as<Tween>(entry.task);
+        return target && tween && tween->target() == target;
+    };
+}
+
+auto isCallOf(const Callback<>& function) {
+    return [function](const auto& entry) {
+        const DelayedCall* call = as<DelayedCall>(entry.task);
+        return call && call->function() == function;
+    };
+}
+
+constexpr auto IS_OCCUPIED = [](const auto& entry) { return entry.object != nullptr; };
+
+} // namespace
+
+Clock& Clock::main() {
+    static const Ref<Clock> clock = make<Clock>();
+    return *clock;
+}
+
+ClockId Clock::add(Animatable* object) {
+    if (const auto found = std::ranges::find_if(_entries, holds(object)); found != _entries.end()) {
+        return found->id;
+    }
+    ClockTask* task = as<ClockTask>(object);
+    if (!object || (task && task->hasEnded())) {
+        return 0;
+    }
+    const ClockId id = ++lastId;
+    _entries.push_back({object, task, id});
+    if (task) {
+        if (task->_clock) {
+            task->_clock->remove(task);
+        }
+        task->_clock = this;
+        task->_id = id;
+    }
+    return id;
+}
+
+bool Clock::contains(const Animatable* object) const {
+    return std::ranges::any_of(_entries, holds(object));
+}
+
+void Clock::remove(const Animatable* object) {
+    if (const auto found = std::ranges::find_if(_entries, holds(object)); found != _entries.end()) {
+        vacate(*found);
+    }
+}
+
+Tween& Clock::tween(Object* target, double seconds, Transition transition) {
+    const auto tween = make<Tween>(target, seconds, std::move(transition));
+    add(tween);
+    return *tween;
+}
+
+DelayedCall& Clock::delayCall(Callback<> function, double seconds) {
+    return repeatCall(std::move(function), seconds, 1);
+}
+
+DelayedCall& Clock::repeatCall(Callback<> function, double interval, int repeatCount) {
+    const auto call = make<DelayedCall>(std::move(function), interval, repeatCount);
+    add(call);
+    return *call;
+}
+
+template <class Predicate>
+void Clock::cancelIf(Predicate matches) {
+    for (Entry& entry : _entries) {
+        if (!matches(entry)) {
+            continue;
+        }
+        ClockTask* task = entry.task;
+        vacate(entry);
+        if (task) {
+            task->cancel();
+        }
+    }
+}
+
+void Clock::vacate(Entry& entry) {
+    if (entry.task) {
+        entry.task->_clock = nullptr;
+    }
+    entry = {};
+}
+
+void Clock::removeById(ClockId id) {
+    cancelIf(hasId(id));
+}
+
+void Clock::removeTweens(const Object* target) {
+    cancelIf(isTweenOf(target));
+}
+
+void Clock::removeDelayedCalls(const Callback<>& function) {
+    cancelIf(isCallOf(function));
+}
+
+void Clock::purge() {
+    cancelIf(IS_OCCUPIED);
+}
+
+bool Clock::containsId(ClockId id) const {
+    return std::ranges::any_of(_entries, hasId(id));
+}
+
+bool Clock::containsTweens(const Object* target) const {
+    return std::ranges::any_of(_entries, isTweenOf(target));
+}
+
+bool Clock::containsDelayedCalls(const Callback<>& function) const {
+    return std::ranges::any_of(_entries, isCallOf(function));
+}
+
+std::size_t Clock::size() const {
+    return std::ranges::count_if(_entries, IS_OCCUPIED);
+}
+
+void Clock::advanceTime(double seconds) {
+    const double step = seconds * _timeScale;
+    if (_advancing || !(step > 0)) {
+        return;
+    }
+    _advancing = true;
+    _elapsedTime += step;
+    for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
+        if (Animatable* object = _entries[i].object) {
+            guarded([&] { object->advanceTime(step); });
+        }
+    }
+    _advancing = false;
+    std::erase_if(_entries, [](const Entry& entry) { return !entry.object; });
+}
+
+} // namespace skyrowan

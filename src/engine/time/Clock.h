@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/time/DelayedCall.h"
+#include "engine/time/Tween.h"
+
+#include <vector>
+
+namespace skyrowan {
+
+/// Advances what it holds in the order of adding; what is added during a step begins with the next. A clock may be
+/// put on another, and stands still while it is on none.
+class Clock : public Object, public Animatable {
+public:
+    /// The display advances it.
+    static Clock& main();
+
+    /// Keeps the object alive until it is removed. One that is here already keeps its place and id; null gives 0.
+    ClockId add(Animatable* object);
+    bool contains(const Animatable* object) const;
+    /// Only takes it off: a tween goes on where it stood when it is added again.
+    void remove(const Animatable* object);
+
+    /// Adds a tween, for the caller to fill. Keep its `id()`, a `Ref` to it, or hand it to a `Scope`.
+    Tween& tween(Object* target, double seconds, Transition transition = {});
+    /// A delay of 0 fires at the next step.
+    DelayedCall& delayCall(Callback<> function, double seconds);
+    /// A count of 0 is endless.
+    DelayedCall& repeatCall(Callback<> function, double interval, int repeatCount = 0);
+
+    /// These cancel for good. An id that is not pending here is ignored.
+    void removeById(ClockId id);
+    void removeTweens(const Object* target);
+    void removeDelayedCalls(const Callback<>& function);
+    void purge();
+
+    bool containsId(ClockId id) const;
+    bool containsTweens(const Object* target) const;
+    bool containsDelayedCalls(const Callback<>& function) const;
+    std::size_t size() const;
+
+    /// An error in one entry is reported, and the others still advance.
+    void advanceTime(double seconds) override;
+    double elapsedTime() const { return _elapsedTime; }
+    double timeScale() const { return _timeScale; }
+    void setTimeScale(double scale) { _timeScale = scale; }
+
+private:
+    /// Emptied on removal and erased after the step, so that positions hold while it runs.
+    struct Entry {
+        Ref<Animatable> object;
+        ClockTask* task = nullptr;
+        ClockId id = 0;
+    };
+
+    template <class Predicate>
+    void cancelIf(Predicate matches);
+    static void vacate(Entry& entry);
+
+    std::vector<Entry> _entries;
+    double _elapsedTime = 0;
+    double _timeScale = 1;
+    bool _advancing = false;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,36 @@
+#include "engine/time/DelayedCall.h"
+
+#include "engine/core/Faults.h"
+
+#include <utility>
+
+namespace skyrowan {
+
+void DelayedCall::construct(Callback<> function, double delay, int repeatCount) {
+    _function = std::move(function);
+    _delay = delay > TOLERANCE ? delay : 0;
+    _repeatCount = repeatCount;
+}
+
+void DelayedCall::advanceTime(double seconds) {
+    _elapsed += seconds;
+    while (!hasEnded() && _elapsed >= _delay - TOLERANCE) {
+        _elapsed -= _delay;
+        fire();
+        if (_delay == 0) {
+            return;
+        }
+    }
+}
+
+void DelayedCall::fire() {
+    const Callback<> function = _function;
+    if (_repeatCount > 1) {
+        --_repeatCount;
+    } else if (_repeatCount != 0) {
+        complete();
+    }
+    guarded(function);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Numbers.h"
+
+namespace skyrowan {
+
+/// The running time and the calendar as the host last set them; both stand still during a turn of the loop.
+class SystemTime {
+public:
+    /// Since the launch.
+    static Milliseconds runningTime();
+    /// The device's calendar, since 1970 in UTC.
+    static Milliseconds now();
+    /// What to add to UTC to get the device's local time.
+    static Milliseconds utcOffset();
+
+    /// For the host: moves the running time forward, the calendar with it, and ticks the timers that are due.
+    static void advanceTo(Milliseconds runningTime);
+    /// For the host: sets the calendar, which may jump either way.
+    static void setCalendar(Milliseconds now, Milliseconds utcOffset = 0);
+};
+
+} // namespace skyrowan

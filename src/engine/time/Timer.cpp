@@ -1,0 +1,110 @@
+#include "engine/time/Timer.h"
+
+#include "engine/core/Faults.h"
+#include "engine/time/SystemTime.h"
+
+#include <algorithm>
+#include <map>
+
+namespace skyrowan {
+
+namespace {
+
+std::uint64_t lastSerial = 0;
+
+auto& runningTimers() {
+    static std::map<std::pair<Milliseconds, std::uint64_t>, Ref<Timer>> timers;
+    return timers;
+}
+
+} // namespace
+
+Timer& Timer::after(Milliseconds delay, Callback<> function) {
+    Timer& timer = startWith(delay, 1, std::move(function));
+    timer.addEventListener(TIMER_COMPLETE, callback([](Event& event) { event.target()->removeEventListeners(); }));
+    return timer;
+}
+
+Timer& Timer::every(Milliseconds interval, Callback<> function) {
+    return startWith(interval, 0, std::move(function));
+}
+
+Timer& Timer::startWith(Milliseconds interval, int repeatCount, Callback<> function) {
+    const auto timer = make<Timer>(interval, repeatCount);
+    timer->addEventListener(TIMER, callback([function = std::move(function)] { function(); }));
+    timer->start();
+    return *timer;
+}
+
+void Timer::tickDue() {
+    // What a tick schedules sorts behind this slot, and so waits for the next turn.
+    const Slot last{SystemTime::runningTime(), lastSerial};
+    const auto& timers = runningTimers();
+    while (!timers.empty() && timers.begin()->first <= last) {
+        timers.begin()->second->tick();
+    }
+}
+
+std::optional<Milliseconds> Timer::nextDue() {
+    const auto& timers = runningTimers();
+    return timers.empty() ? std::nullopt : std::optional(timers.begin()->first.first);
+}
+
+void Timer::construct(Milliseconds interval, int repeatCount) {
+    setInterval(interval);
+    _repeatCount = repeatCount;
+}
+
+void Timer::start() {
+    if (!running()) {
+        schedule(SystemTime::runningTime() + _interval);
+    }
+}
+
+void Timer::stop() {
+    if (const auto slot = std::exchange(_slot, std::nullopt)) {
+        runningTimers().erase(*slot);
+    }
+}
+
+void Timer::reset() {
+    stop();
+    _currentCount = 0;
+}
+
+void Timer::cancel() {
+    stop();
+    removeEventListeners();
+}
+
+void Timer::setInterval(Milliseconds interval) {
+    constexpr Milliseconds LONGEST = Milliseconds{1} << 53; // Keeps an "infinite" interval from overflowing.
+    _interval = std::clamp<Milliseconds>(interval, 0, LONGEST);
+    if (running()) {
+        schedule(SystemTime::runningTime() + _interval);
+    }
+}
+
+void Timer::schedule(Milliseconds due) {
+    stop();
+    _slot = Slot{due, ++lastSerial};
+    runningTimers().emplace(*_slot, this);
+}
+
+void Timer::tick() {
+    ++_currentCount;
+    const auto isSpent = [this] { return _repeatCount > 0 && _currentCount >= _repeatCount; };
+    if (isSpent()) {
+        stop();
+    } else {
+        const Milliseconds now = SystemTime::runningTime();
+        const Milliseconds onBeat = _slot->first + _interval;
+        schedule(onBeat > now ? onBeat : now + _interval);
+    }
+    guarded([this] { dispatch(TIMER); });
+    if (isSpent() && !running()) {
+        guarded([this] { dispatch(TIMER_COMPLETE); });
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/Numbers.h"
+#include "engine/core/Scope.h"
+
+#include <optional>
+
+namespace skyrowan {
+
+/// Ticks on the running time, which goes on while the display and its clocks are stopped. A running timer is kept
+/// alive; ticks that were missed are not made up for.
+class Timer : public EventDispatcher, public Cancellable {
+public:
+    static constexpr auto TIMER = EventName{"timer"};
+    /// Follows the last tick.
+    static constexpr auto TIMER_COMPLETE = EventName{"timerComplete"};
+
+    /// Started timers that call the function. An interval of 0 ticks in the loop's next turn.
+    static Timer& after(Milliseconds delay, Callback<> function);
+    static Timer& every(Milliseconds interval, Callback<> function);
+
+    /// For the host: ticks each timer that is due, the earliest first, and those due together as they were started.
+    static void tickDue();
+    /// For the host: the running time of the next tick of any timer.
+    static std::optional<Milliseconds> nextDue();
+
+    /// A repeat count of 0 is endless.
+    void construct(Milliseconds interval, int repeatCount = 0);
+
+    void start();
+    void stop();
+    /// Stops and sets the tick count to 0.
+    void reset();
+    /// Stops and drops the listeners.
+    void cancel() override;
+    bool isPending() const override { return running(); }
+
+    bool running() const { return _slot.has_value(); }
+    Milliseconds interval() const { return _interval; }
+    /// A running timer begins its wait anew.
+    void setInterval(Milliseconds interval);
+    int repeatCount() const { return _repeatCount; }
+    void setRepeatCount(int count) { _repeatCount = count; }
+    int currentCount() const { return _currentCount; }
+
+private:
+    /// When it is due, and a serial number.
+    using Slot = std::pair<Milliseconds, std::uint64_t>;
+
+    static Timer& startWith(Milliseconds interval, int repeatCount, Callback<> function);
+    void schedule(Milliseconds due);
+    void tick();
+
+    std::optional<Slot> _slot;
+    Milliseconds _interval = 0;
+    int _repeatCount = 0;
+    int _currentCount = 0;
+};
+
+} // namespace skyrowan

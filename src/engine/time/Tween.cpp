@@ -1,0 +1,219 @@
+#include "engine/time/Tween.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Property.h"
+#include "engine/time/Clock.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr double SHORTEST_DURATION = 0.0001;
+
+/// NaN gives the least value too.
+double atLeast(double least, double value) {
+    return value > least ? value : least;
+}
+
+struct Setting {
+    std::string_view name;
+    void (*apply)(Tween&, const Value&);
+};
+
+template <class Type, Tween& (Tween::*Setter)(Type)>
+void set(Tween& tween, const Value& value) {
+    (tween.*Setter)(value.to<Type>());
+}
+
+constexpr Setting SETTINGS[] = {
+    {"transition", [](Tween& tween, const Value& name) { tween.setTransition(name.toString()); }},
+    {"delay", set<double, &Tween::setDelay>},
+    {"repeatCount", set<int, &Tween::setRepeatCount>},
+    {"repeatDelay", set<double, &Tween::setRepeatDelay>},
+    {"reverse", set<bool, &Tween::setReverse>},
+    {"roundToInt", set<bool, &Tween::setRoundToInt>},
+    {"onStart", set<Callback<>, &Tween::setOnStart>},
+    {"onUpdate", set<Callback<>, &Tween::setOnUpdate>},
+    {"onRepeat", set<Callback<>, &Tween::setOnRepeat>},
+    {"onComplete", set<Callback<>, &Tween::setOnComplete>},
+    {"nextTween", set<Tween*, &Tween::setNextTween>},
+};
+
+} // namespace
+
+void Tween::construct(Object* target, double seconds, Transition transition) {
+    reset(target, seconds, std::move(transition));
+}
+
+Tween& Tween::reset(Object* target, double seconds, Transition transition) {
+    revive();
+    ++_resets;
+    _run = {};
+    _held = {.target = target};
+    _target = target;
+    _duration = atLeast(SHORTEST_DURATION, seconds);
+    return setTransition(std::move(transition));
+}
+
+Tween& Tween::animate(std::string_view property, double endValue) {
+    if (_target) {
+        _run.tracks.push_back({&propertyOf(property), NOT_A_NUMBER, endValue});
+    }
+    return *this;
+}
+
+Tween& Tween::configure(const Value& settings) {
+    for (const auto& [name, value] : settings.members()) {
+        const auto* setting = std::ranges::find(SETTINGS, name, &Setting::name);
+        if (setting != std::end(SETTINGS)) {
+            setting->apply(*this, value);
+        } else {
+            animate(name, value.toNumber());
+        }
+    }
+    return *this;
+}
+
+Tween& Tween::setDelay(double seconds) {
+    const double delay = atLeast(0, seconds);
+    _run.time += _run.delay - delay;
+    _run.delay = delay;
+    return *this;
+}
+
+Tween& Tween::setTransition(Transition transition) {
+    _transition = std::move(transition);
+    return *this;
+}
+
+Tween& Tween::setRepeatCount(int count) {
+    _run.repeatCount = count;
+    return *this;
+}
+
+Tween& Tween::setRepeatDelay(double seconds) {
+    _run.repeatDelay = atLeast(0, seconds);
+    return *this;
+}
+
+Tween& Tween::setReverse(bool reverse) {
+    _run.reverse = reverse;
+    return *this;
+}
+
+Tween& Tween::setRoundToInt(bool round) {
+    _run.roundToInt = round;
+    return *this;
+}
+
+Tween& Tween::setOnStart(Callback<> function) {
+    _held.onStart = std::move(function);
+    return *this;
+}
+
+Tween& Tween::setOnUpdate(Callback<> function) {
+    _held.onUpdate = std::move(function);
+    return *this;
+}
+
+Tween& Tween::setOnRepeat(Callback<> function) {
+    _held.onRepeat = std::move(function);
+    return *this;
+}
+
+Tween& Tween::setOnComplete(Callback<> function) {
+    _held.onComplete = std::move(function);
+    return *this;
+}
+
+Tween& Tween::setNextTween(Tween* next) {
+    _held.next = next;
+    return *this;
+}
+
+bool Tween::animatesProperty(std::string_view property) const {
+    return std::ranges::any_of(_run.tracks, [&](const Track& track) { return track.property->name == property; });
+}
+
+const Property& Tween::propertyOf(std::string_view name) const {
+    const Property* property = _target->findProperty(name);
+    if (!property) {
+        throw Error("{} has no property \"{}\" to tween", _target->className().name(), name);
+    }
+    return *property;
+}
+
+void Tween::advanceTime(double seconds) {
+    while (seconds > TOLERANCE && !hasEnded()) {
+        seconds = advanceCycle(seconds);
+    }
+}
+
+template <class Function>
+bool Tween::survives(const Function& function) {
+    const int resets = _resets;
+    guarded(function);
+    return !hasEnded() && resets == _resets;
+}
+
+double Tween::advanceCycle(double seconds) {
+    const double reached = _run.time + seconds;
+    const bool atEnd = reached >= _duration - TOLERANCE;
+    _run.time = atEnd ? _duration : reached;
+    if (_run.time <= TOLERANCE) {
+        return 0;
+    }
+    if (!std::exchange(_run.started, true) && !survives(_held.onStart)) {
+        return 0;
+    }
+
+    const double ratio = _run.time / _duration;
+    const bool backwards = _run.reverse && _run.cycle % 2 == 1;
+    _run.progress = _transition(backwards ? 1 - ratio : ratio);
+    if (!survives([this] { update(); }) || !survives(_held.onUpdate) || !atEnd) {
+        return 0;
+    }
+
+    if (_run.repeatCount == 0 || _run.repeatCount > 1) {
+        return repeat() ? reached - _duration : 0;
+    }
+    finish();
+    return 0;
+}
+
+void Tween::update() {
+    // By index, since a setter may add to the tracks or end the tween.
+    for (std::size_t i = 0; i < _run.tracks.size() && !hasEnded(); ++i) {
+        Track& track = _run.tracks[i];
+        if (std::isnan(track.start)) {
+            track.start = track.property->get(*_target);
+        }
+        const double value = std::lerp(track.start, track.end, _run.progress);
+        track.property->set(*_target, _run.roundToInt ? roundHalfUp(value) : value);
+    }
+}
+
+bool Tween::repeat() {
+    _run.time = -_run.repeatDelay;
+    ++_run.cycle;
+    if (_run.repeatCount > 1) {
+        --_run.repeatCount;
+    }
+    return survives(_held.onRepeat);
+}
+
+void Tween::finish() {
+    const Held held = _held;
+    Clock* const lastClock = clock();
+    complete();
+    if (lastClock && held.next) {
+        lastClock->add(held.next);
+    }
+    guarded(held.onComplete);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/time/ClockTask.h"
+#include "engine/time/Transitions.h"
+
+#include <string_view>
+#include <vector>
+
+namespace skyrowan {
+
+/// Moves named properties of a target (see `Property`) from where they stand after its delay to their end values.
+///
+///     clock.tween(star, 0.3, "easeOut").moveTo(10, 20).fadeTo(0).setOnComplete(callback(this, &Hud::onArrival));
+class Tween : public ClockTask {
+public:
+    /// The target may be null, for a tween that only calls back.
+    void construct(Object* target, double seconds, Transition transition = {});
+    /// Makes it as new, but leaves it on its clock.
+    virtual Tween& reset(Object* target, double seconds, Transition transition = {});
+    void advanceTime(double seconds) override;
+
+    /// Throws when the target has no such property.
+    virtual Tween& animate(std::string_view property, double endValue);
+    Tween& moveTo(double x, double y) { return animate("x", x).animate("y", y); }
+    Tween& scaleTo(double scale) { return animate("scaleX", scale).animate("scaleY", scale); }
+    Tween& fadeTo(double alpha) { return animate("alpha", alpha); }
+    /// Takes a map from data: the name of a setter below ("delay", "onComplete"…) sets that, any other is animated.
+    Tween& configure(const Value& settings);
+
+    Tween& setTransition(Transition transition);
+    Tween& setDelay(double seconds);
+    /// How many times it runs in all; 0 is endless.
+    Tween& setRepeatCount(int count);
+    Tween& setRepeatDelay(double seconds);
+    /// Every second run goes backwards.
+    Tween& setReverse(bool reverse);
+    Tween& setRoundToInt(bool round);
+    /// Called after the delay, before the start values are read.
+    Tween& setOnStart(Callback<> function);
+    Tween& setOnUpdate(Callback<> function);
+    Tween& setOnRepeat(Callback<> function);
+    /// Called when the tween has left its clock; never after a cancellation.
+    Tween& setOnComplete(Callback<> function);
+    /// Put on this tween's clock when it completes.
+    Tween& setNextTween(Tween* next);
+
+    Object* target() const { return _target; }
+    bool animatesProperty(std::string_view property) const;
+    double totalTime() const { return _duration; }
+    /// Negative during a delay.
+    double currentTime() const { return _run.time; }
+    /// The eased share of the way.
+    double progress() const { return _run.progress; }
+    double delay() const { return _run.delay; }
+    int repeatCount() const { return _run.repeatCount; }
+    double repeatDelay() const { return _run.repeatDelay; }
+    bool reverse() const { return _run.reverse; }
+    const Callback<>& onUpdate() const { return _held.onUpdate; }
+    const Callback<>& onComplete() const { return _held.onComplete; }
+    Tween* nextTween() const { return _held.next; }
+
+protected:
+    /// Sets the target's properties for the current `progress`; the update callback follows.
+    virtual void update();
+    void letGo() override { _held = {}; }
+    /// Throws when the target has no such property.
+    const Property& propertyOf(std::string_view name) const;
+
+private:
+    struct Track {
+        const Property* property;
+        double start;
+        double end;
+    };
+
+    /// All that `reset` forgets, apart from what is held.
+    struct Run {
+        std::vector<Track> tracks;
+        double time = 0;
+        double progress = 0;
+        double delay = 0;
+        double repeatDelay = 0;
+        int repeatCount = 1;
+        int cycle = 0;
+        bool started = false;
+        bool reverse = false;
+        bool roundToInt = false;
+    };
+
+    struct Held {
+        Ref<Object> target;
+        Ref<Tween> next;
+        Callback<> onStart;
+        Callback<> onUpdate;
+        Callback<> onRepeat;
+        Callback<> onComplete;
+    };
+
+    /// Returns the time that is left over for the next cycle.
+    double advanceCycle(double seconds);
+    /// False when the function cancelled or reset the tween.
+    template <class Function>
+    bool survives(const Function& function);
+    bool repeat();
+    void finish();
+
+    Weak<Object> _target;
+    Transition _transition;
+    double _duration = 0;
+    int _resets = 0;
+    Run _run;
+    Held _held;
+};
+
+} // namespace skyrowan
