@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Error.h"
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace skyrowan {
+
+/// The file holds something other than a whole database.
+class DamagedDatabase : public Error {
+public:
+    using Error::Error;
+};
+
+/// One connection to an SQLite file, which is made when it is absent. Every failure throws.
+class Database {
+public:
+    using Row = std::vector<std::string>;
+
+    explicit Database(const std::filesystem::path& file);
+
+    /// Runs one statement with texts in place of its question marks.
+    std::vector<Row> run(const std::string& statement, std::initializer_list<std::string_view> parameters = {});
+    bool isInTransaction() const;
+
+private:
+    [[noreturn]] void fail() const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+} // namespace skyrowan

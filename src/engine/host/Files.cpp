@@ -1,0 +1,99 @@
+#include "engine/host/Files.h"
+
+#include "engine/core/Faults.h"
+
+#include <fstream>
+
+namespace skyrowan {
+
+Files::Files(std::filesystem::path packageFolder, Threading threading) : _packageFolder(std::move(packageFolder)) {
+    if (threading == Threading::FileThread) {
+        _thread = std::thread(&Files::serve, this);
+    }
+}
+
+Files::~Files() {
+    if (!_thread.joinable()) {
+        return;
+    }
+    {
+        const std::lock_guard lock(_mutex);
+        _isClosing = true;
+    }
+    _wake.notify_one();
+    _thread.join();
+}
+
+bool Files::exists(const std::filesystem::path& path) const {
+    std::error_code error;
+    return std::filesystem::exists(resolve(path), error);
+}
+
+std::optional<std::string> Files::read(const std::filesystem::path& path) const {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(resolve(path), error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::string bytes(size, '\0');
+    if (!std::ifstream(resolve(path), std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+void Files::load(const std::filesystem::path& path, Callback<const std::optional<std::string>&> onLoaded) {
+    const auto bytes = std::make_shared<std::optional<std::string>>();
+    runInBackground([this, path, bytes] { *bytes = read(path); }, callback([onLoaded, bytes] { onLoaded(*bytes); }));
+}
+
+void Files::runInBackground(std::function<void()> work, Callback<const std::string&> onDone) {
+    _waiting.push_back(std::move(onDone));
+    const std::lock_guard lock(_mutex);
+    _jobs.push_back(std::move(work));
+    _wake.notify_one();
+}
+
+void Files::deliver() {
+    if (_waiting.empty()) {
+        return;
+    }
+    std::unique_lock lock(_mutex);
+    while (!_thread.joinable() && !_jobs.empty()) {
+        workOnce(lock);
+    }
+    const std::deque<std::string> outcomes = std::exchange(_outcomes, {});
+    lock.unlock();
+    for (const std::string& error : outcomes) {
+        const auto onDone = std::move(_waiting.front());
+        _waiting.pop_front();
+        guarded([&] { onDone(error); });
+    }
+}
+
+void Files::serve() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _wake.wait(lock, [this] { return _isClosing || !_jobs.empty(); });
+        if (_isClosing) {
+            return;
+        }
+        workOnce(lock);
+    }
+}
+
+void Files::workOnce(std::unique_lock<std::mutex>& lock) {
+    const std::function<void()> work = std::move(_jobs.front());
+    _jobs.pop_front();
+    lock.unlock();
+    std::string outcome;
+    try {
+        work();
+    } catch (const std::exception& error) {
+        outcome = error.what();
+    }
+    lock.lock();
+    _outcomes.push_back(std::move(outcome));
+}
+
+} // namespace skyrowan

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace skyrowan {
+
+/// Reads the package's files, at once or on the file thread; bytes travel in strings.
+class Files {
+public:
+    /// Without a thread the work is done at the start of the next turn, so that a game repeats exactly.
+    enum class Threading { FileThread, NextTurn };
+
+    Files(std::filesystem::path packageFolder, Threading threading);
+    ~Files();
+
+    /// A relative path starts at the package; an absolute one stays as it is.
+    std::filesystem::path resolve(const std::filesystem::path& path) const { return _packageFolder / path; }
+    bool exists(const std::filesystem::path& path) const;
+    /// None when it cannot be read. Safe on the file thread.
+    std::optional<std::string> read(const std::filesystem::path& path) const;
+    /// Calls back in a later turn.
+    void load(const std::filesystem::path& path, Callback<const std::optional<std::string>&> onLoaded);
+
+    /// Runs `work` on the file thread, where it must neither touch nor capture an `Object`. Calls back in a later
+    /// turn, in the order of the requests, with the message of the error that it threw, or an empty text.
+    void runInBackground(std::function<void()> work, Callback<const std::string&> onDone);
+    bool isBusy() const { return !_waiting.empty(); }
+
+    /// Calls back for the work that has ended; the host does so every turn.
+    void deliver();
+
+private:
+    void serve();
+    /// Does the oldest job, with the lock released meanwhile.
+    void workOnce(std::unique_lock<std::mutex>& lock);
+
+    std::filesystem::path _packageFolder;
+    std::deque<Callback<const std::string&>> _waiting;
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _jobs;
+    std::deque<std::string> _outcomes;
+    bool _isClosing = false;
+    std::thread _thread;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/core/EventDispatcher.h"
+#include "engine/host/HostOptions.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace skyrowan {
+
+class Display;
+class Files;
+class Http;
+class Journal;
+class SaveFile;
+class Store;
+
+/// The machine as the game sees it, a phone held upright: the loop, the screen, files, stores and the network.
+/// A process has one, made with `make<SdlHost>` or `make<HeadlessHost>` before anything else.
+class Host : public EventDispatcher {
+public:
+    static constexpr auto ACTIVATE = EventName{"activate"};
+    static constexpr auto DEACTIVATE = EventName{"deactivate"};
+    /// The last chance to write to the stores.
+    static constexpr auto EXITING = EventName{"exiting"};
+
+    static constexpr int STEPS_PER_SECOND = 60;
+
+    enum class Orientation { Portrait, Landscape };
+
+    /// Throws when there is none.
+    static Host& instance();
+    static std::string_view version();
+
+    Host();
+    ~Host() override;
+
+    const HostOptions& options() const { return _options; }
+    /// Made stopped, at the screen's size; the game starts it.
+    Display& display() const { return *_display; }
+    Files& files() const { return *_files; }
+    SaveFile& saveFile() const { return *_saveFile; }
+    Store& store(const std::string& name) const;
+    Http& http() const { return *_http; }
+    Journal& journal() const { return *_journal; }
+
+    std::string_view manufacturer() const { return "Android Linux"; }
+    const std::string& language() const { return _options.language; }
+    std::string userAgent() const;
+    std::string driverInfo() const;
+    Orientation orientation() const;
+    /// Empty when it was not given.
+    std::string startParameter(const std::string& name) const;
+
+    bool isActive() const { return _isActive; }
+    /// Sends `ACTIVATE` or `DEACTIVATE` on a change; the latter also syncs the save to the disk.
+    void setActive(bool active);
+    bool keepAwake() const { return _keepAwake; }
+    virtual void setKeepAwake(bool keepAwake) { _keepAwake = keepAwake; }
+    /// Ends the program after this turn.
+    void exit() { _isExiting = true; }
+    bool isExiting() const { return _isExiting; }
+
+    /// Opens an http(s) address outside the game; false for any other.
+    bool openUrl(const std::string& url);
+    /// Shows a sentence that must reach the player even when the game cannot draw it.
+    virtual void tellPlayer(const std::string& text) = 0;
+    /// A line for developers, on standard error when SKYROWAN_TRACE is set.
+    static void trace(std::string_view text);
+
+    /// Sends `EXITING`, syncs the save and lets go of the machine; repeatable.
+    virtual void shutDown();
+
+protected:
+    /// A real host reads files on a thread and never waits for the network; a virtual one repeats exactly.
+    enum class Pace { Real, Virtual };
+
+    void construct(HostOptions options, Pace pace);
+    /// For subclasses, once their renderer is installed.
+    void createDisplay(int width, int height);
+    /// One turn of the loop: what has arrived, the timers, one step of the display, and then `endTurn`.
+    void turn();
+    /// Commits the stores and frees the objects that were let go.
+    void endTurn();
+    virtual bool launchBrowser(const std::string& url) = 0;
+
+private:
+    HostOptions _options;
+    Pace _pace = Pace::Real;
+    Ref<Display> _display;
+    std::unique_ptr<Files> _files;
+    std::unique_ptr<SaveFile> _saveFile;
+    std::unique_ptr<Http> _http;
+    std::unique_ptr<Journal> _journal;
+    std::int64_t _turns = 0;
+    bool _isActive = true;
+    bool _keepAwake = false;
+    bool _isExiting = false;
+    bool _isShutDown = false;
+};
+
+} // namespace skyrowan

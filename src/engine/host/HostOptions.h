@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace skyrowan {
+
+/// How the program was started.
+struct HostOptions {
+    /// The screen in pixels; 0 leaves the choice to the host.
+    int width = 0;
+    int height = 0;
+    /// Empty: "skyrowan" in the user's data folder.
+    std::filesystem::path saveFolder;
+    /// Empty: the package that was built or installed with the program.
+    std::filesystem::path packageFolder;
+    /// Empty: the device is its own authority.
+    std::string serverUrl;
+    /// A code such as "de". Empty: the system's.
+    std::string language;
+    std::map<std::string, std::string> startParameters;
+
+    /// Reads "540x960"; throws for anything else.
+    void setSize(const std::string& text);
+    /// Fills in the folders and the language that are empty.
+    void completeFromSystem();
+};
+
+} // namespace skyrowan

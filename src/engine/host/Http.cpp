@@ -1,0 +1,172 @@
+#include "engine/host/Http.h"
+
+#include "engine/core/Faults.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+constexpr long MOST_REDIRECTS = 5;
+
+using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
+
+HttpResponse::Outcome outcomeOf(CURLcode result, long status) {
+    using enum HttpResponse::Outcome;
+    switch (result) {
+    case CURLE_OK:
+        return status >= 200 && status < 300 ? Success : BadStatus;
+    case CURLE_OPERATION_TIMEDOUT:
+        return TimedOut;
+    case CURLE_WRITE_ERROR:
+        return TooLarge;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+        return SecurityError;
+    default:
+        return NetworkError;
+    }
+}
+
+} // namespace
+
+/// The library's side of one transfer, attached to `multi` for as long as it lives.
+struct HttpTransfer::Connection {
+    Connection(CURLM* owner, const HttpRequest& request, const std::string& userAgent)
+        : multi(owner), sizeLimit(request.sizeLimit) {
+        for (const std::string& header : request.headers) {
+            headers = curl_slist_append(headers, header.c_str());
+        }
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https") ? "https" : "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout));
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent.c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Connection::receive);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        if (request.body) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body->c_str());
+        }
+        curl_multi_add_handle(multi, easy);
+    }
+
+    ~Connection() {
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+
+    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self) {
+        auto& connection = *static_cast<Connection*>(self);
+        if (connection.body.size() + count > connection.sizeLimit) {
+            return 0;
+        }
+        connection.body.append(bytes, count);
+        return count;
+    }
+
+    CURLM* multi;
+    CURL* easy = curl_easy_init();
+    curl_slist* headers = nullptr;
+    std::size_t sizeLimit;
+    std::string body;
+};
+
+HttpTransfer::HttpTransfer() = default;
+HttpTransfer::~HttpTransfer() = default;
+
+void HttpTransfer::cancel() {
+    _connection.reset();
+    _onResponse = nullptr;
+}
+
+std::string Http::encodeForm(const Value& fields) {
+    std::string form;
+    for (const auto& [name, value] : fields.members()) {
+        form += fmt::format("{}{}={}", form.empty() ? "" : "&", escape(name), escape(value.toString()));
+    }
+    return form;
+}
+
+std::string Http::escape(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    return CurlText(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free).get();
+}
+
+bool Http::isWebAddress(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
+bool Http::isLoopback(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    char* name = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &name, 0) != CURLUE_OK) {
+        return false;
+    }
+    const std::string host = CurlText(name, &curl_free).get();
+    const bool isNumeric = host.find_first_not_of("0123456789.") == std::string::npos;
+    return host == "localhost" || host == "[::1]" || (isNumeric && host.starts_with("127."));
+}
+
+Http::~Http() {
+    for (const Ref<HttpTransfer>& transfer : _transfers) {
+        transfer->cancel();
+    }
+    curl_multi_cleanup(_multi);
+}
+
+Ref<HttpTransfer> Http::send(const HttpRequest& request, Callback<const HttpResponse&> onResponse) {
+    if (!_multi) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        _multi = curl_multi_init();
+    }
+    ++_requestCount;
+    const auto transfer = make<HttpTransfer>();
+    transfer->_connection = std::make_unique<HttpTransfer::Connection>(_multi, request, _userAgent);
+    transfer->_onResponse = std::move(onResponse);
+    return _transfers.emplace_back(transfer);
+}
+
+void Http::deliver(Milliseconds patience) {
+    std::erase_if(_transfers, [](const Ref<HttpTransfer>& transfer) { return !transfer->isPending(); });
+    if (_transfers.empty()) {
+        return;
+    }
+    int count = 0;
+    curl_multi_poll(_multi, nullptr, 0, static_cast<int>(patience), nullptr);
+    curl_multi_perform(_multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+        const auto found = std::ranges::find_if(_transfers, [message](const Ref<HttpTransfer>& transfer) {
+            return transfer->isPending() && transfer->_connection->easy == message->easy_handle;
+        });
+        if (found != _transfers.end()) {
+            finish(**found, message->data.result);
+        }
+    }
+}
+
+void Http::finish(HttpTransfer& transfer, int result) {
+    const auto code = static_cast<CURLcode>(result);
+    long status = 0;
+    curl_easy_getinfo(transfer._connection->easy, CURLINFO_RESPONSE_CODE, &status);
+    HttpResponse response{outcomeOf(code, status), static_cast<int>(status), std::move(transfer._connection->body)};
+    if (!response.ok()) {
+        response.error = code == CURLE_OK ? fmt::format("HTTP status {}", status) : curl_easy_strerror(code);
+    }
+    transfer._connection.reset();
+    guarded([&] { transfer._onResponse.callOnce(response); });
+}
+
+} // namespace skyrowan
