@@ -57,6 +57,9 @@ public:
     void stopImmediatePropagation() { _stopped = _stoppedImmediately = true; }
     bool isStopped() const { return _stopped; }
 
+protected:
+    void setData(Value data) { _data = std::move(data); }
+
 private:
     friend class EventDispatcher;
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace skyrowan {
+
+/// An effect decoded for the device that made it.
+class AudioClip {
+public:
+    virtual ~AudioClip() = default;
+};
+
+/// What makes the noise; this base class is the silent device, which decodes nothing.
+/// A device reports nothing back: sounds end by the host's timers, so that the game runs alike with any device.
+class AudioDevice {
+public:
+    static constexpr int NO_VOICE = -1;
+
+    /// The device in use: the silent one unless another was installed.
+    static std::shared_ptr<AudioDevice> current();
+    static void install(std::shared_ptr<AudioDevice> device);
+
+    /// The machine's sound output, or the silent device when it has none.
+    static std::shared_ptr<AudioDevice> openHardware();
+
+    virtual ~AudioDevice() = default;
+
+    /// May run on the file thread. Throws when the bytes cannot be decoded.
+    virtual std::shared_ptr<AudioClip> decode(const std::string& /*bytes*/) { return nullptr; }
+
+    /// Gives an id that no other play has, or NO_VOICE when all voices are busy.
+    virtual int play(const std::shared_ptr<AudioClip>& /*clip*/, int /*plays*/, double /*volume*/) { return NO_VOICE; }
+    virtual void setVolume(int /*voice*/, double /*volume*/) {}
+    virtual void stop(int /*voice*/) {}
+
+    /// Replaces the music, which is decoded as it plays. Throws when the bytes cannot be decoded.
+    virtual void loadMusic(std::string /*bytes*/) {}
+    virtual void playMusic(int /*plays*/, double /*fromSeconds*/) {}
+    virtual void setMusicVolume(double /*volume*/) {}
+    virtual void stopMusic() {}
+};
+
+} // namespace skyrowan
