@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
+namespace skyrowan {
+
+/// The one logging front: joins its arguments (anything that makes a `Value`) with blanks and hands them to the sink.
+class Log {
+public:
+    /// The channel is empty when there is none.
+    using Sink = std::function<void(std::string_view message, std::string_view level, std::string_view channel)>;
+
+    static constexpr std::string_view LOG = "log";
+    static constexpr std::string_view INFO = "info";
+    static constexpr std::string_view WARNING = "warn";
+    static constexpr std::string_view ERROR = "error";
+    static constexpr std::string_view FATAL = "fatal";
+
+    static constexpr std::string_view CH_NETWORK = "Network";
+    static constexpr std::string_view CH_GLINTRA = "Glintra";
+    static constexpr std::string_view CH_FIELD = "Field";
+    static constexpr std::string_view CH_JIGSAW = "Jigsaw";
+    static constexpr std::string_view CH_SKELVA = "Skelva";
+    static constexpr std::string_view CH_TWEEN_ANIMS = "TweenAnims";
+    static constexpr std::string_view CH_LEVELS = "levels";
+    static constexpr std::string_view CH_DIALOGS = "Dialogs";
+    static constexpr std::string_view CH_AUDIO = "Audio";
+    static constexpr std::string_view CH_OBB = "Obb";
+
+    static void log(const auto&... args) { write(LOG, {}, {Value(args)...}); }
+    static void info(const auto&... args) { write(INFO, {}, {Value(args)...}); }
+    static void warning(const auto&... args) { write(WARNING, {}, {Value(args)...}); }
+    static void error(const auto&... args) { write(ERROR, {}, {Value(args)...}); }
+    static void fatal(const auto&... args) { write(FATAL, {}, {Value(args)...}); }
+    static void dialogs(const auto&... args) { write(INFO, CH_DIALOGS, {Value(args)...}); }
+    static void audio(const auto&... args) { write(INFO, CH_AUDIO, {Value(args)...}); }
+    static void logTemp(const auto&... args) { write(INFO, {}, {Value(args)...}, "[TEMP] "); }
+
+    static void chlog(std::string_view channel, const auto&... args) { write(LOG, channel, {Value(args)...}); }
+    static void chinfo(std::string_view channel, const auto&... args) { write(INFO, channel, {Value(args)...}); }
+    static void chwarning(std::string_view channel, const auto&... args) { write(WARNING, channel, {Value(args)...}); }
+    static void cherror(std::string_view channel, const auto&... args) { write(ERROR, channel, {Value(args)...}); }
+    static void chfatal(std::string_view channel, const auto&... args) { write(FATAL, channel, {Value(args)...}); }
+
+    /// The arguments' texts with a blank between them; null is the empty text.
+    static std::string join(std::initializer_list<Value> arguments);
+    /// Until a sink is set, messages are dropped.
+    static void setSink(Sink sink);
+
+private:
+    static void write(std::string_view level, std::string_view channel, std::initializer_list<Value> arguments,
+                      std::string_view prefix = {});
+};
+
+} // namespace skyrowan

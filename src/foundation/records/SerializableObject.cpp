@@ -1,0 +1,198 @@
+#include "foundation/records/SerializableObject.h"
+
+#include "engine/core/Error.h"
+#include "foundation/records/MemberRules.h"
+
+namespace skyrowan {
+namespace {
+
+/// The members of a record that a copy holds.
+std::vector<ValueMap::Member> copyableMembers(SerializableObject& record) {
+    std::vector<ValueMap::Member> entries;
+    const RecordType::List members = record.recordType().getProperties();
+    for (const RecordMember& member : *members) {
+        if (member.read && member.bind) {
+            entries.emplace_back(member.name, member.read(record, member));
+        }
+    }
+    return entries;
+}
+
+Value listOfMaps(const Value& value) {
+    const Value maps = Value::list();
+    for (const auto& [key, element] : detail::entriesOf(value)) {
+        maps.push(SerializableObject::objectToDictionary(element));
+    }
+    return maps;
+}
+
+} // namespace
+
+std::vector<ValueMap::Member> detail::entriesOf(const Value& value) {
+    if (auto* record = value.toObject<SerializableObject>()) {
+        return copyableMembers(*record);
+    }
+    std::vector<ValueMap::Member> entries(value.members().begin(), value.members().end());
+    entries.reserve(value.size());
+    for (const Value& item : value.items()) {
+        entries.emplace_back(std::to_string(entries.size()), item);
+    }
+    return entries;
+}
+
+void SerializableObject::construct(const Value& object, bool validate) {
+    if (object.isNull()) {
+        _isValid = validate;
+        return;
+    }
+    fromObject(object, validate);
+}
+
+RecordType& SerializableObject::staticType() {
+    static RecordType type(nullptr, nullptr);
+    return type;
+}
+
+void SerializableObject::fromObject(const Value& object, bool validate) {
+    _isValid = true;
+    if (object.isNull()) {
+        _isValid = !validate;
+        return;
+    }
+    const Value source = membersToRead(object);
+    const RecordType::List members = recordType().getProperties();
+    for (const RecordMember& member : *members) {
+        if (const Value* value = source.members().find(member.name)) {
+            // A copy, since a setter may change the map.
+            processProperty(Value(*value), member, validate);
+        } else if (validate) {
+            _isValid = false;
+        }
+    }
+}
+
+Value SerializableObject::membersToRead(const Value& object) const {
+    const auto* record = object.toObject<SerializableObject>();
+    if (!record) {
+        return object;
+    }
+    return typeid(*record) == typeid(*this) ? copyObject(object) : objectToDictionary(object);
+}
+
+void SerializableObject::processProperty(const Value& value, const RecordMember& member, bool validate) {
+    if (!member.bind) {
+        throw Error("Illegal write to read-only property {} on {}.", member.name, className().name());
+    }
+    const BindingSite site{*this, &member, member.name, validate};
+    switch (member.shape) {
+    case RecordMember::Shape::AsTyped:
+        return member.bind(site, value);
+    case RecordMember::Shape::List:
+        return member.bind(site, parseArray(value, member.name, Value::Type::List));
+    case RecordMember::Shape::Map:
+        return member.bind(site, parseArray(value, member.name, Value::Type::Map));
+    case RecordMember::Shape::ListOfMaps:
+        return member.bind(site, listOfMaps(value));
+    }
+}
+
+Ref<SerializableObject> SerializableObject::parseSerializableObject(const RecordSource& source, Creator create) {
+    if (source.value.isNull()) {
+        return nullptr;
+    }
+    const Ref<SerializableObject> target = source.current ? Ref(source.current) : create();
+    target->fromObject(source.value, source.validate);
+    target->nameAfter(source.key);
+    return target;
+}
+
+Value SerializableObject::parseArray(const Value& value, std::string_view, Value::Type type) {
+    // Keyed data where a list is expected keeps its keys: readers index both alike.
+    if (type == Value::Type::Map || !value.members().empty()) {
+        return mergeObjects(Value::map(), value);
+    }
+    return value.items();
+}
+
+bool SerializableObject::hasMember(std::string_view name) const {
+    return recordType().find(name) != nullptr;
+}
+
+Value SerializableObject::getMember(std::string_view name) const {
+    const RecordMember* member = recordType().find(name);
+    // Some getters fill their member on the first read.
+    return member && member->read ? member->read(const_cast<SerializableObject&>(*this), *member) : Value();
+}
+
+void SerializableObject::setMember(std::string_view name, const Value& value) {
+    const RecordMember* member = recordType().find(name);
+    if (!member) {
+        throw Error("Cannot create property {} on {}.", name, className().name());
+    }
+    processProperty(value, *member, false);
+}
+
+void SerializableObject::nameAfter(std::string_view key) {
+    if (getMember("name") == Value("")) {
+        setMember("name", key);
+    }
+}
+
+Value SerializableObject::copyObject(const Value& value) {
+    if (value.isList()) {
+        const Value copy = Value::list();
+        for (const Value& item : value.items()) {
+            copy.push(copyObject(item));
+        }
+        return copy;
+    }
+    if (!value.isMap() && !value.toObject<SerializableObject>()) {
+        return value;
+    }
+    const Value copy = Value::map();
+    for (const auto& [key, member] : detail::entriesOf(value)) {
+        copy.set(key, copyObject(member));
+    }
+    return copy;
+}
+
+Value SerializableObject::objectToDictionary(const Value& value) {
+    return value.isMap() ? value : mergeObjects(Value::map(), value);
+}
+
+Value SerializableObject::mergeObjects(const Value& destination, const Value& source) {
+    if (destination.isNull()) {
+        return destination;
+    }
+    auto* record = destination.toObject<SerializableObject>();
+    for (const auto& [key, member] : detail::entriesOf(source)) {
+        if (record) {
+            record->setMember(key, member);
+        } else {
+            destination.set(key, member);
+        }
+    }
+    return destination;
+}
+
+const std::type_info* SerializableObject::getObjectClass(const Value& value) {
+    switch (value.type()) {
+    case Value::Type::Bool:
+        return &typeid(bool);
+    case Value::Type::Number:
+        return &typeid(double);
+    case Value::Type::String:
+        return &typeid(std::string);
+    case Value::Type::List:
+        return &typeid(ValueList);
+    case Value::Type::Map:
+        return &typeid(ValueMap);
+    case Value::Type::Callback:
+        return &typeid(detail::ValueFunction);
+    default:
+        const Object* object = value.toObject();
+        return object ? &typeid(*object) : nullptr;
+    }
+}
+
+} // namespace skyrowan
