@@ -62,6 +62,7 @@ Curves builtInCurves() {
     Curves curves{{Transitions::LINEAR, Transitions::linear}};
     addFamilyTo(curves, "", cubic);
     addFamilyTo(curves, "Quad", quadratic);
+    addFamilyTo(curves, "Cubic", cubic);
     addFamilyTo(curves, "Back", back);
     addFamilyTo(curves, "Elastic", elastic);
     addFamilyTo(curves, "Bounce", bounce);

@@ -1,0 +1,233 @@
+#include "engine/time/Clock.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Property.h"
+
+#include <gmock/gmock.h>
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+
+/// Has a field and an accessor to tween, and counts its rings.
+class Dial : public Object {
+public:
+    const Property* findProperty(std::string_view name) const override {
+        static constexpr Property PROPERTIES[] = {
+            Property::of<&Dial::x>("x"),
+            Property::of<&Dial::percent, &Dial::setPercent>("percent"),
+        };
+        return Property::find(PROPERTIES, name);
+    }
+
+    double percent() const { return share * 100; }
+    void setPercent(double percent) { share = percent / 100; }
+    void ring() { ++rings; }
+
+    double x = 0;
+    double share = 0;
+    int rings = 0;
+    Ref<ClockTask> task;
+};
+
+class ClockTest : public testing::Test {
+protected:
+    Callback<> note(char letter) {
+        return callback([this, letter] { log += letter; });
+    }
+
+    void step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            clock->advanceTime(1.0 / 60);
+            Counted::collect();
+        }
+    }
+
+    Ref<Clock> clock = make<Clock>();
+    Ref<Dial> dial = make<Dial>();
+    std::string log;
+};
+
+TEST_F(ClockTest, CallsDueTogetherRunAsScheduledAndNewOnesWaitForTheNextStep) {
+    clock->delayCall(note('a'), 0.01);
+    clock->delayCall(callback([&] { clock->delayCall(note('d'), 0); }), 0);
+    clock->delayCall(note('b'), 0);
+    clock->delayCall(note('c'), NOT_A_NUMBER);
+    EXPECT_EQ(log, "");
+    step(1);
+    EXPECT_EQ(log, "abc");
+    step(1);
+    EXPECT_EQ(log, "abcd");
+    EXPECT_EQ(clock->size(), 0u);
+}
+
+TEST_F(ClockTest, WholeFramesAreNotLostToRounding) {
+    for (int frames = 1; frames <= 180; ++frames) {
+        log.clear();
+        clock->delayCall(note('c'), frames / 60.0);
+        clock->tween(dial, frames / 60.0).setOnComplete(note('t'));
+        step(frames - 1);
+        ASSERT_EQ(log, "") << frames;
+        step(1);
+        ASSERT_EQ(log, "ct") << frames;
+    }
+}
+
+TEST_F(ClockTest, RepeatingCallsCatchUpStopAtTheirCountAndCanCancelThemselves) {
+    clock->repeatCall(note('a'), 1, 3);
+    const ClockId endless = clock->repeatCall(note('b'), 0).id();
+    dial->task = &clock->repeatCall(callback([&] { log += 'c', dial->task->cancel(); }), 1);
+    clock->advanceTime(10);
+    EXPECT_EQ(log, "aaabc");
+    EXPECT_EQ(clock->size(), 1u);
+    EXPECT_TRUE(clock->containsId(endless));
+}
+
+TEST_F(ClockTest, RemovesByIdFunctionAndTargetOnlyWhatMatches) {
+    const auto other = make<Dial>();
+    clock->delayCall(callback(dial, &Dial::ring), 1);
+    clock->repeatCall(callback(dial, &Dial::ring), 1);
+    clock->delayCall(callback(other, &Dial::ring), 1);
+    clock->tween(dial, 1).animate("x", 1).setOnComplete(note('x'));
+    clock->tween(other, 1).animate("x", 1);
+    clock->tween(nullptr, 1).setOnComplete(note('n'));
+
+    clock->removeById(clock->delayCall(note('i'), 1).id());
+    clock->removeById(0);
+    clock->removeById(make<Clock>()->delayCall(note('o'), 1).id());
+    clock->removeDelayedCalls(callback(dial, &Dial::ring));
+    clock->removeTweens(dial);
+    clock->removeTweens(nullptr);
+    step(60);
+
+    EXPECT_EQ(log, "n");
+    EXPECT_EQ(dial->rings + dial->x, 0);
+    EXPECT_EQ(other->rings + other->x, 2);
+}
+
+TEST_F(ClockTest, ANestedClockStandsStillWhileDetached) {
+    const auto inner = make<Clock>();
+    inner->tween(dial, 1).animate("x", 60);
+    EXPECT_EQ(clock->add(inner), clock->add(inner));
+    step(10);
+    clock->remove(inner);
+    step(10);
+    EXPECT_NEAR(dial->x, 10, 1e-9);
+    inner->setTimeScale(2);
+    clock->add(inner);
+    step(10);
+    EXPECT_NEAR(dial->x, 30, 1e-9);
+}
+
+TEST_F(ClockTest, APurgeInMidStepStopsTheRestAndFreesWhatWasHeld) {
+    const std::size_t before = Counted::liveCount();
+    clock->delayCall(callback([&] { clock->purge(), clock->delayCall(note('b'), 0); }), 0.5);
+    clock->delayCall(note('a'), 0.5);
+    const Weak<Dial> orphan = make<Dial>();
+    orphan->task = &clock->tween(orphan, 5).animate("x", 1).setOnComplete(callback(orphan, &Dial::ring));
+
+    step(29);
+    ASSERT_TRUE(orphan);
+    EXPECT_GT(orphan->x, 0);
+    step(2);
+    EXPECT_EQ(log, "b");
+    EXPECT_EQ(Counted::liveCount(), before);
+}
+
+TEST_F(ClockTest, AnErrorEndsOnlyItsOwnCallback) {
+    Faults::observe([&](const Fault&) { log += '!'; });
+    const Callback<> fail = callback([] { Ref<Dial>()->ring(); });
+    clock->delayCall(fail, 0);
+    clock->tween(dial, 0).setOnUpdate(fail).setOnComplete(note('a'));
+    clock->delayCall(note('b'), 0);
+    step(2);
+    EXPECT_EQ(log, "!!ab");
+}
+
+TEST_F(ClockTest, AScopeCancelsItsWork) {
+    Scope scope;
+    scope.hold(clock->delayCall(note('a'), 1));
+    scope.hold(clock->tween(dial, 1)).setOnComplete(note('b'));
+    step(1);
+    scope.cancel();
+    step(60);
+    EXPECT_EQ(log, "");
+}
+
+using TweenTest = ClockTest;
+
+TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEndsExactly) {
+    clock->tween(dial, 1, "easeIn").animate("x", 0.1).animate("percent", 80).setDelay(1).setOnStart(note('s'));
+    step(60);
+    EXPECT_EQ(log, "");
+    dial->x = 8.1;
+    step(30);
+    EXPECT_NEAR(dial->x, 7.1, 1e-9);
+    EXPECT_NEAR(dial->share, 0.1, 1e-9);
+    step(30);
+    EXPECT_EQ(dial->x, 0.1);
+    EXPECT_EQ(log, "s");
+    EXPECT_THROW(clock->tween(dial, 1).animate("colour", 1), Error);
+}
+
+TEST_F(TweenTest, RepeatsBackAndForthWithPausesAsDataConfiguresIt) {
+    clock->tween(dial, 1).configure(Value::map({{"x", 8},
+                                                {"repeatCount", 3},
+                                                {"reverse", true},
+                                                {"repeatDelay", 0.5},
+                                                {"onRepeat", note('r')},
+                                                {"onComplete", note('c')}}));
+    std::vector<double> path;
+    for (int i = 0; i < 6; ++i) {
+        clock->advanceTime(0.75);
+        path.push_back(dial->x);
+    }
+    EXPECT_THAT(path, ElementsAre(6, 8, 2, 0, 6, 8));
+    EXPECT_EQ(log, "rrc");
+}
+
+TEST_F(TweenTest, RepeatCountZeroIsEndless) {
+    const Ref tween = &clock->tween(dial, 1).animate("x", 8).setRepeatCount(0);
+    clock->advanceTime(1000.25);
+    EXPECT_EQ(dial->x, 2);
+    EXPECT_TRUE(tween->isPending());
+}
+
+TEST_F(TweenTest, ChainsAndCanBeResetInItsOwnCompletion) {
+    const auto second = make<Tween>(dial, 1);
+    second->animate("x", 20).setOnComplete(callback([&] {
+        second->reset(dial, 1).animate("x", 0).setOnComplete(note('z'));
+        clock->add(second);
+    }));
+    clock->tween(dial, 1).animate("x", 10).setNextTween(second);
+    step(90);
+    EXPECT_NEAR(dial->x, 15, 1e-9);
+    step(90);
+    EXPECT_EQ(dial->x, 0);
+    EXPECT_EQ(log, "z");
+}
+
+TEST_F(TweenTest, RemovedInItsLastUpdateItDoesNotComplete) {
+    clock->tween(dial, 0).setOnUpdate(callback([&] { clock->removeTweens(dial); })).setOnComplete(note('c'));
+    step(2);
+    EXPECT_EQ(log, "");
+}
+
+TEST(TransitionsTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
+    for (const std::string& name : Transitions::names()) {
+        const Easing curve = Transitions::find(name);
+        EXPECT_EQ(curve(0), 0) << name;
+        EXPECT_EQ(curve(1), 1) << name;
+        for (int i = 0; i < 1000; ++i) {
+            ASSERT_NEAR(curve(i / 1000.0), curve((i + 1) / 1000.0), 0.02) << name << " at " << i;
+        }
+    }
+    EXPECT_NEAR(Transitions::find("easeOutBack")(0.58), 1.1, 0.001);
+    EXPECT_NEAR(Transitions::find("easeOutBounce")(1 / 2.75), 1, 1e-9);
+    EXPECT_EQ(Transitions::getTransition("unheardOf")(0.3), 0.3);
+}
+
+} // namespace
+} // namespace skyrowan

@@ -1,0 +1,93 @@
+#include "engine/time/Timer.h"
+
+#include "engine/time/Activity.h"
+#include "engine/time/Chance.h"
+#include "engine/time/SystemTime.h"
+
+#include <gtest/gtest.h>
+
+namespace skyrowan {
+namespace {
+
+class TimerTest : public testing::Test {
+protected:
+    auto note(char letter) {
+        return callback([this, letter] { log += letter; });
+    }
+
+    static void pass(Milliseconds time, int turns = 1) {
+        for (int i = 0; i < turns; ++i) {
+            SystemTime::advanceTo(SystemTime::runningTime() + time);
+            Counted::collect();
+        }
+    }
+
+    std::string log;
+};
+
+TEST_F(TimerTest, CountsItsTicksCompletesAndIsThenFreed) {
+    const Weak<Timer> timer = make<Timer>(100, 3);
+    timer->addEventListener(Timer::TIMER, callback([&] { log += std::to_string(timer->currentCount()); }));
+    timer->addEventListener(Timer::TIMER_COMPLETE, note('c'));
+    timer->start();
+    EXPECT_EQ(Timer::nextDue(), 100);
+    pass(50, 10);
+    EXPECT_EQ(log, "123c");
+    EXPECT_FALSE(timer);
+    EXPECT_FALSE(Timer::nextDue());
+}
+
+TEST_F(TimerTest, KeepsItsBeatButMakesUpForNoMissedTicks) {
+    const Ref timer = &Timer::every(100, {});
+    pass(17, 1000);
+    EXPECT_EQ(timer->currentCount(), 170);
+    pass(60'000);
+    pass(99);
+    EXPECT_EQ(timer->currentCount(), 171);
+}
+
+TEST_F(TimerTest, TicksTheEarliestFirstAndSkipsOneStoppedMeanwhile) {
+    Timer::after(30, note('c'));
+    const Weak stopped = &Timer::after(20, note('x'));
+    Timer::after(10, note('a'));
+    Timer::after(10, callback([&] { stopped->cancel(), Timer::after(0, note('d')); }));
+    Timer::after(10, note('b'));
+    pass(100);
+    EXPECT_EQ(log, "abc");
+    pass(0);
+    EXPECT_EQ(log, "abcd");
+}
+
+TEST_F(TimerTest, IgnoresAJumpOfTheCalendar) {
+    Timer::after(1000, note('a'));
+    SystemTime::setCalendar(5'000'000);
+    pass(999);
+    EXPECT_EQ(log, "");
+    EXPECT_EQ(SystemTime::now(), 5'000'999);
+}
+
+TEST_F(TimerTest, CallsWaitForTheForeground) {
+    Activity::whenActive(note('a'));
+    Activity::setActive(false);
+    Activity::whenActive(note('b'));
+    Activity::whenActive(note('c'));
+    EXPECT_EQ(log, "a");
+    Activity::setActive(true);
+    Activity::setActive(true);
+    EXPECT_EQ(log, "abc");
+}
+
+TEST(ChanceTest, RepeatsWithItsSeedAndCoversItsRange) {
+    Chance::seed(7);
+    const double first = Chance::random();
+    double sum = 0;
+    for (int i = 0; i < 10'000; ++i) {
+        sum += Chance::between(2, 4);
+    }
+    EXPECT_NEAR(sum / 10'000, 3, 0.03);
+    Chance::seed(7);
+    EXPECT_EQ(Chance::random(), first);
+}
+
+} // namespace
+} // namespace skyrowan
