@@ -1,0 +1,34 @@
+#include "foundation/config/BaseConfig.h"
+
+#include "foundation/GameHooks.h"
+
+namespace skyrowan {
+
+void BaseConfig::setData(const Value& tree) {
+    // A merge that fails half-way must not leave its result readable.
+    _isAvailable = false;
+    if (_data.isNull()) {
+        _data = tree;
+    } else if (_mergeMethod) {
+        _data = _mergeMethod(_data, tree);
+    } else {
+        addEntries(tree);
+    }
+    _isAvailable = true;
+}
+
+void BaseConfig::reset() {
+    _isAvailable = false;
+    _data = {};
+}
+
+void BaseConfig::addEntries(const Value& tree) {
+    const bool replaces = GameHooks::instance().isIntegrationMode();
+    for (const auto& [key, entry] : tree.members()) {
+        if (replaces || _data[key].isNull()) {
+            _data.set(key, entry);
+        }
+    }
+}
+
+} // namespace skyrowan

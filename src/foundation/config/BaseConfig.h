@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+#include <functional>
+#include <string_view>
+
+namespace skyrowan {
+
+/// One configuration family: the tree merged from its files, which reads as absent while a file is on its way.
+class BaseConfig {
+public:
+    /// Takes the data so far and a new file's tree, and returns the merged data.
+    using MergeMethod = std::function<Value(const Value& acceptor, const Value& source)>;
+
+    void dataLoadingStarted() { _isAvailable = false; }
+    Value getDataByName(std::string_view configName) const { return getData()[configName]; }
+    Value getData() const { return _isAvailable ? _data : Value(); }
+    /// Merges a file's tree in, and makes the family available.
+    void setData(const Value& tree);
+    /// Without one, a later file only adds the entries that are missing.
+    void setCustomMergeMethod(MergeMethod method) { _mergeMethod = std::move(method); }
+    void reset();
+
+private:
+    void addEntries(const Value& tree);
+
+    Value _data;
+    MergeMethod _mergeMethod;
+    bool _isAvailable = false;
+};
+
+} // namespace skyrowan

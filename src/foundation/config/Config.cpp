@@ -1,0 +1,142 @@
+#include "foundation/config/Config.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "engine/host/Files.h"
+#include "engine/host/Host.h"
+#include "foundation/GameHooks.h"
+#include "foundation/Log.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr std::string_view PACKAGE_SEPARATOR = "::";
+
+bool isConstructed = false;
+
+/// Tells each entry its name and its file, so that the developer tools can write it back.
+void labelEntries(const Value& tree, const std::string& url) {
+    for (const auto& [key, entry] : tree.members()) {
+        if (key.empty() || entry.isList()) {
+            continue;
+        }
+        if (!entry.isMap()) {
+            throw Error("The entry \"{}\" is not an object.", key);
+        }
+        entry.set("name", key);
+        entry.set("path", url);
+    }
+}
+
+} // namespace
+
+Config& Config::instance() {
+    static const Ref<Config> config = make<Config>();
+    return *config;
+}
+
+void Config::construct() {
+    if (std::exchange(isConstructed, true)) {
+        throw Error("Multiple instantiation of singleton.");
+    }
+}
+
+Value Config::getConfigById(std::string_view configId) const {
+    const auto found = _families.find(configId);
+    return found == _families.end() ? Value() : found->second.getData();
+}
+
+Value Config::getConfigByName(std::string_view configId, std::string_view name) {
+    const std::size_t separator = name.find(PACKAGE_SEPARATOR);
+    if (separator != std::string_view::npos) {
+        name.remove_prefix(separator + PACKAGE_SEPARATOR.size());
+    }
+    return instance().getConfigById(configId)[name];
+}
+
+bool Config::isOptionalConfig(std::string_view configId) {
+    return configId == EXTRA_EPISODES_CONFIG || configId == AD_CONFIG;
+}
+
+void Config::setConfigsReadyHandler(Callback<> handler, std::size_t configsCount) {
+    _readyHandler = std::move(handler);
+    _pendingCount = static_cast<int>(configsCount);
+}
+
+void Config::initConfig(std::string_view configName, const std::string& url) {
+    updateConfig(configName, url);
+}
+
+void Config::updateConfig(std::string_view configName, const std::string& url,
+                          BaseConfig::MergeMethod customMergeMethod) {
+    const std::string path = GameHooks::instance().mapUrl(url);
+    if (!_readyHandler) {
+        throw Error("Configs ready handler must be previously set.");
+    }
+    if (configName.empty()) {
+        throw Error("Invalid configName!");
+    }
+    if (path.empty()) {
+        throw Error("Invalid config url: {}", path);
+    }
+    BaseConfig& target = family(configName);
+    target.setCustomMergeMethod(std::move(customMergeMethod));
+    target.dataLoadingStarted();
+
+    const auto onEnded = [this, id = std::string(configName), path](const std::optional<std::string>& text) {
+        onLoaded(id, path, text);
+    };
+    try {
+        Host::instance().files().load(path, callback(this, onEnded));
+    } catch (const std::exception& error) {
+        Host::trace(fmt::format("Cannot load: {}", error.what()));
+    }
+}
+
+void Config::updateDiffMergeConfig(std::string_view configId, const std::function<Value(const Value&)>& mergeMethod) {
+    const Value data = getConfigById(configId);
+    if (!mergeMethod || data.isNull()) {
+        return;
+    }
+    const Value merged = mergeMethod(data);
+    if (!merged.isNull()) {
+        family(configId).reset();
+        family(configId).setData(merged);
+    }
+}
+
+BaseConfig& Config::family(std::string_view configId) {
+    return _families[std::string(configId)];
+}
+
+void Config::onLoaded(const std::string& configId, const std::string& url, const std::optional<std::string>& text) {
+    if (text) {
+        // Tampered prices stop the batch for good: the error leaves this load uncounted.
+        _priceGuard.check(*text);
+    } else {
+        Log::error(fmt::format("Config not found ({}): {}", url, Host::instance().files().resolve(url).string()));
+    }
+    apply(configId, url, text.value_or(""));
+    countDown();
+}
+
+void Config::apply(const std::string& configId, const std::string& url, std::string_view text) {
+    try {
+        const Value tree = Json::parse(text);
+        if (configId == POPUPS_CONFIG || configId == POSITION_CONFIG) {
+            labelEntries(tree, url);
+        }
+        family(configId).setData(tree);
+    } catch (const Error& error) {
+        Log::error(fmt::format("{} Invalid file: {}", error.what(), url));
+        family(configId).dataLoadingStarted();
+    }
+}
+
+void Config::countDown() {
+    if (--_pendingCount == 0) {
+        _readyHandler.callOnce();
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "foundation/config/BaseConfig.h"
+#include "foundation/config/PriceGuard.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace skyrowan {
+
+/// The registry of configuration families. A getter gives one top-level entry, shared with all other readers; it is
+/// absent while the family is loading. Of a name such as "package::Class" only "Class" counts.
+class Config : public Object {
+public:
+    static constexpr std::string_view PROJECT_CONFIG = "projectConfig";
+    static constexpr std::string_view PRELOADER_CONFIG = "preloaderConfig";
+    static constexpr std::string_view POPUPS_CONFIG = "popupsConfig";
+    static constexpr std::string_view EVENT_CONFIG = "currentEventConfig";
+    static constexpr std::string_view MOBILE_CONFIG = "mobileConfig";
+    static constexpr std::string_view EXTRA_EPISODES_CONFIG = "extraEpisodesConfig";
+    static constexpr std::string_view AD_CONFIG = "adConfig";
+    static constexpr std::string_view ANIMATION_CONFIG = "animationConfig";
+    static constexpr std::string_view DISPLAY_CONFIG = "displayConfig";
+    static constexpr std::string_view GAME_SETTINS_CONFIG = "gameSettingsConfig";
+    static constexpr std::string_view IMAGE_CONFIG = "imageConfig";
+    static constexpr std::string_view POSITION_CONFIG = "positionConfig";
+    static constexpr std::string_view SOUND_CONFIG = "soundConfig";
+    static constexpr std::string_view TUTORIAL_CONFIG = "tutorialConfig";
+    static constexpr std::string_view CURRENCY_CONFIG = "currencyConfig";
+    static constexpr std::string_view FARM_CONFIG = "farmConfig";
+
+    static Config& instance();
+    void construct();
+
+    static Value getProjectConfig(std::string_view name) { return getConfigByName(PROJECT_CONFIG, name); }
+    static Value getPreloaderConfig(std::string_view name) { return getConfigByName(PRELOADER_CONFIG, name); }
+    static Value getPopupsConfig(std::string_view name) { return getConfigByName(POPUPS_CONFIG, name); }
+    static Value getEventConfig(std::string_view name) { return getConfigByName(EVENT_CONFIG, name); }
+    static Value getMobileConfig(std::string_view name) { return getConfigByName(MOBILE_CONFIG, name); }
+    static Value getExtraEpisodesConfig(std::string_view name) { return getConfigByName(EXTRA_EPISODES_CONFIG, name); }
+    static Value getAnimationConfig(std::string_view name) { return getConfigByName(ANIMATION_CONFIG, name); }
+    static Value getDisplayConfig(std::string_view name) { return getConfigByName(DISPLAY_CONFIG, name); }
+    static Value getGameSettingsConfig(std::string_view name) { return getConfigByName(GAME_SETTINS_CONFIG, name); }
+    static Value getImageConfig(std::string_view name) { return getConfigByName(IMAGE_CONFIG, name); }
+    static Value getPositionConfig(std::string_view name) { return getConfigByName(POSITION_CONFIG, name); }
+    static Value getSoundConfig(std::string_view name) { return getConfigByName(SOUND_CONFIG, name); }
+    static Value getTutorialConfig(std::string_view name) { return getConfigByName(TUTORIAL_CONFIG, name); }
+    static Value getFarmConfig(std::string_view name) { return getConfigByName(FARM_CONFIG, name); }
+
+    /// These give a family's whole tree.
+    static Value getProjectConfig() { return instance().getConfigById(PROJECT_CONFIG); }
+    static Value getAdConfig() { return instance().getConfigById(AD_CONFIG); }
+    static Value getCurrencyConfig() { return instance().getConfigById(CURRENCY_CONFIG); }
+    Value getConfigById(std::string_view configId) const;
+
+    /// Whether the project configuration may name no file for the family.
+    static bool isOptionalConfig(std::string_view configId);
+
+    /// Begins a batch: the handler runs once, when that many loads have ended. Batches must not overlap.
+    void setConfigsReadyHandler(Callback<> handler, std::size_t configsCount);
+    /// Starts to load a file into a family; it ends in a later turn. A file that fails is logged and counted.
+    void initConfig(std::string_view configName, const std::string& url);
+    /// The merge method also applies to the family's loads that are still running.
+    void updateConfig(std::string_view configName, const std::string& url,
+                      BaseConfig::MergeMethod customMergeMethod = nullptr);
+    /// Replaces an available family by what the method makes of it.
+    void updateDiffMergeConfig(std::string_view configId, const std::function<Value(const Value&)>& mergeMethod);
+
+    /// Made on first use. Tests and tools fill a family with `family(id).setData(tree)`.
+    BaseConfig& family(std::string_view configId);
+    PriceGuard& priceGuard() { return _priceGuard; }
+
+private:
+    static Value getConfigByName(std::string_view configId, std::string_view name);
+
+    void onLoaded(const std::string& configId, const std::string& url, const std::optional<std::string>& text);
+    void apply(const std::string& configId, const std::string& url, std::string_view text);
+    void countDown();
+
+    std::map<std::string, BaseConfig, std::less<>> _families;
+    PriceGuard _priceGuard;
+    Callback<> _readyHandler;
+    int _pendingCount = 0;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,118 @@
+// The part of EventPathHelper that merges configuration trees. Lists are merged like maps keyed by position.
+
+#include "foundation/GameHooks.h"
+#include "foundation/config/EventPathHelper.h"
+#include "foundation/records/SerializableObject.h"
+#include "foundation/utils/ObjectUtils.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+bool isScalar(const Value& value) {
+    return value.isString() || value.isNumber() || value.isBool();
+}
+
+void removeMember(const Value& container, std::string_view key) {
+    if (!container.erase(key)) {
+        ObjectUtils::setValue(container, key, nullptr);
+    }
+}
+
+/// The sibling in `container` that `patch` names as its base; absent when there is none.
+Value baseOf(const Value& patch, const Value& container) {
+    const Value name = patch[EventPathHelper::BASE_OBJECT_KEY];
+    return name.isNull() ? Value() : ObjectUtils::getValue(container, name.toString());
+}
+
+Value patchedCopy(const Value& base, const Value& patch) {
+    return EventPathHelper::mergeWithDiff(SerializableObject::copyObject(base), patch);
+}
+
+void toggle(ValueList& items, const Value& text) {
+    const auto found = std::find(items.begin(), items.end(), text);
+    if (found == items.end()) {
+        items.push_back(text);
+    } else {
+        items.erase(found);
+    }
+}
+
+void mergeMobileList(const Value& list, const Value& changes) {
+    ValueList& items = list.editItems();
+    const bool togglesTexts = !GameHooks::instance().isIntegrationMode();
+    for (const auto& [position, change] : ObjectUtils::entries(changes)) {
+        if (togglesTexts && change.isString()) {
+            toggle(items, change);
+        } else {
+            ObjectUtils::setValue(list, position, change);
+        }
+    }
+}
+
+} // namespace
+
+Value EventPathHelper::mergeConfigs(const Value& acceptor, const Value& source) {
+    if (acceptor.isNull()) {
+        return source.valueOr(acceptor);
+    }
+    for (const auto& [key, value] : ObjectUtils::entries(source)) {
+        const Value current = ObjectUtils::getValue(acceptor, key);
+        if (current.isNull() || value.isString() || value.isNumber() || value.isList()) {
+            ObjectUtils::setValue(acceptor, key, value);
+        } else {
+            mergeConfigs(current, value);
+        }
+    }
+    return acceptor;
+}
+
+Value EventPathHelper::mergeMobileConfigs(const Value& acceptor, const Value& source) {
+    for (const auto& [key, value] : ObjectUtils::entries(source)) {
+        const Value current = ObjectUtils::getValue(acceptor, key);
+        if (current.isNull() || value.isString() || value.isNumber()) {
+            ObjectUtils::setValue(acceptor, key, value);
+        } else if (value.isList()) {
+            mergeMobileList(current, value);
+        } else {
+            mergeMobileConfigs(current, value);
+        }
+    }
+    return acceptor;
+}
+
+Value EventPathHelper::mergeGUIConfigs(const Value& acceptor, const Value& source) {
+    return acceptor.isNull() ? source : SerializableObject::mergeObjects(acceptor, source);
+}
+
+Value EventPathHelper::mergeWithDiff(const Value& acceptor, const Value& source) {
+    for (const auto& [key, value] : ObjectUtils::entries(source)) {
+        const Value current = ObjectUtils::getValue(acceptor, key);
+        if (current.isNull()) {
+            const Value base = baseOf(source, acceptor);
+            ObjectUtils::setValue(acceptor, key, base.isNull() ? value : patchedCopy(base, value));
+        } else if (isScalar(value)) {
+            ObjectUtils::setValue(acceptor, key, value);
+        } else if (value.size() == 0) {
+            removeMember(acceptor, key);
+        } else {
+            mergeWithDiff(current, value);
+        }
+    }
+    return acceptor;
+}
+
+Value EventPathHelper::diffMergeMethod(const Value& tree) {
+    for (const auto& [key, entry] : ObjectUtils::entries(tree)) {
+        const Value base = baseOf(entry, tree);
+        if (base.isNull()) {
+            diffMergeMethod(entry);
+        } else {
+            ObjectUtils::setValue(tree, key, patchedCopy(base, entry));
+        }
+    }
+    return tree;
+}
+
+} // namespace skyrowan

@@ -1,0 +1,62 @@
+#include "foundation/config/PriceGuard.h"
+
+#include "engine/core/Digest.h"
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "engine/host/Files.h"
+#include "engine/host/Host.h"
+#include "foundation/config/PlatformPathHelper.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr auto NOWHERE = std::string_view::npos;
+
+/// Where the first object at or after `start` is closed.
+std::size_t closingBrace(std::string_view text, std::size_t start) {
+    int depth = 0;
+    for (auto brace = text.find('{', start); brace != NOWHERE; brace = text.find_first_of("{}", brace + 1)) {
+        depth += text[brace] == '{' ? 1 : -1;
+        if (depth == 0) {
+            return brace;
+        }
+    }
+    return NOWHERE;
+}
+
+} // namespace
+
+std::optional<std::string> PriceGuard::sectionDigest(std::string_view text, std::string_view key) {
+    const std::size_t start = text.find(key);
+    const std::size_t end = closingBrace(text, start);
+    if (end == NOWHERE) {
+        return std::nullopt;
+    }
+    std::string section(text.substr(start, end + 1 - start));
+    std::erase_if(section, [](char character) { return character == ' ' || character == '\r' || character == '\n'; });
+    return Digest::md5(section);
+}
+
+void PriceGuard::check(std::string_view text) {
+    for (const std::string_view key : KEYS) {
+        if (text.find(key) == NOWHERE) {
+            continue;
+        }
+        const std::string expected = digests()[key].toString();
+        const std::string whole = Digest::md5(text);
+        const std::string found = whole == expected ? whole : sectionDigest(text, key).value_or(whole);
+        if (found != expected) {
+            throw Error("Config hash is invalid! key={}   {}", key, found);
+        }
+    }
+}
+
+const Value& PriceGuard::digests() {
+    if (_digests.isAbsent()) {
+        // Without the file no section passes.
+        _digests = Json::parse(Host::instance().files().read(insertPlatformToURL(DIGESTS_PATH)).value_or("{}"));
+    }
+    return _digests;
+}
+
+} // namespace skyrowan

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace skyrowan {
+
+/// Shuffles, sorts and converts lists. Shuffles draw from the general random source.
+class ArrayUtils {
+public:
+    /// Options of `sortOnVector`, to be joined with `|`. Without `NUMERIC`, fields compare as texts.
+    static constexpr unsigned CASEINSENSITIVE = 1;
+    static constexpr unsigned DESCENDING = 2;
+    static constexpr unsigned NUMERIC = 16;
+
+    /// Moves a random element to the end, once for each element.
+    template <class T>
+    static std::vector<T>& shuffle(std::vector<T>& list) {
+        for (std::size_t round = 0; round < list.size(); ++round) {
+            move(list, randomPosition(list.size()), list.size() - 1);
+        }
+        return list;
+    }
+    static Value shuffle(const Value& list);
+
+    /// Moves a random element to a random place, once for each element.
+    template <class T>
+    static void shuffleVector(std::vector<T>& list) {
+        for (std::size_t round = 0; list.size() > 1 && round < list.size(); ++round) {
+            const std::size_t source = randomPosition(list.size());
+            move(list, source, randomPosition(list.size()));
+        }
+    }
+
+    /// A copy of a list of records or maps, sorted by the named members.
+    template <class T>
+    static std::vector<T> sortOnVector(const std::vector<T>& list, const std::vector<std::string>& fieldNames,
+                                       unsigned options = 0) {
+        return array2Vector<T>(sortedOn(list, fieldNames, options));
+    }
+
+    template <class T>
+    static Value vector2Array(const std::vector<T>& list) {
+        return list;
+    }
+
+    template <class T>
+    static std::vector<T> array2Vector(const Value& list) {
+        return list.to<std::vector<T>>();
+    }
+
+private:
+    static std::size_t randomPosition(std::size_t size);
+    /// Sorts the list in place, and returns it.
+    static Value sortedOn(const Value& list, const std::vector<std::string>& fieldNames, unsigned options);
+
+    template <class T>
+    static void move(std::vector<T>& list, std::ptrdiff_t source, std::ptrdiff_t target) {
+        T element = std::move(list[source]);
+        list.erase(list.begin() + source);
+        list.insert(list.begin() + target, std::move(element));
+    }
+};
+
+} // namespace skyrowan
