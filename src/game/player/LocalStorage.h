@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace skyrowan {
+
+class Store;
+
+/// Typed access to the device's three stores; values are copied in and out, and records are kept as plain maps.
+/// No operation throws: a store that fails is logged and reads as empty.
+class LocalStorage {
+public:
+    /// The player: the save and its bookkeeping.
+    static constexpr std::string_view USER_LOCAL_STORAGE = "local";
+    /// The installation: what outlives a change of player. An unknown store name means this one.
+    static constexpr std::string_view APPLICATION_LOCAL_STORAGE = "app";
+    static constexpr std::string_view WEB_LOCAL_STORAGE = "web";
+
+    LocalStorage() = delete;
+
+    /// Nothing is written under the empty key.
+    static void saveObject(std::string_view key, const Value& value, std::string_view store = USER_LOCAL_STORAGE);
+    static void saveNumber(std::string_view key, double value, std::string_view store = USER_LOCAL_STORAGE);
+    static void saveBoolean(std::string_view key, bool value, std::string_view store = USER_LOCAL_STORAGE);
+    static void saveString(std::string_view key, std::string_view value, std::string_view store = USER_LOCAL_STORAGE);
+    static void saveArray(std::string_view key, const Value& value, std::string_view store = USER_LOCAL_STORAGE);
+
+    /// Null when absent.
+    static Value getObject(std::string_view key, std::string_view store = USER_LOCAL_STORAGE);
+    static double getNumber(std::string_view key, std::string_view store = USER_LOCAL_STORAGE);
+    static bool getBoolean(std::string_view key, std::string_view store = USER_LOCAL_STORAGE);
+    static std::optional<std::string> getString(std::string_view key, std::string_view store = USER_LOCAL_STORAGE);
+    /// An empty list when absent; null when what is stored is no list.
+    static Value getArray(std::string_view key, std::string_view store = USER_LOCAL_STORAGE);
+    static bool hasData(std::string_view key, std::string_view store = USER_LOCAL_STORAGE);
+
+    /// The stored record; when there is none, a new one, which is stored at once.
+    template <class T>
+    static Ref<T> getOrCreateRecord(std::string_view key, std::string_view store = USER_LOCAL_STORAGE) {
+        const Ref<T> record = make<T>(getObject(key, store));
+        if (!hasData(key, store)) {
+            saveObject(key, record, store);
+        }
+        return record;
+    }
+
+    /// Removes every key of the store.
+    static void resetSO(std::string_view store = USER_LOCAL_STORAGE);
+
+    /// Null when the store cannot be opened.
+    static Store* userSO();
+    static Store* applicationSO();
+    static Store* webSO();
+
+private:
+    static Store* storeNamed(std::string_view name);
+    static Value peek(std::string_view key, std::string_view store);
+    static void saveObjectToStore(std::string_view key, const Value& value, std::string_view store);
+};
+
+} // namespace skyrowan

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/records/Record.h"
+#include "game/player/contracts/SharedList.h"
+
+namespace skyrowan {
+
+/// The best result of one level that the player has reached.
+class HistoryItemContract : public Record<HistoryItemContract> {
+public:
+    /// The score of a level that the locker opened and that was never played.
+    static constexpr double UNLOCKED_SCORE = 1;
+
+    static void describe(Members<HistoryItemContract>& members);
+    static Ref<HistoryItemContract> of(int level, double scores = 0, int stars = 0);
+    /// The first entry of the level, or none; the history may be none too.
+    static Ref<HistoryItemContract> find(const History& history, int level);
+    /// Gives a missing or empty history its entry for level 1.
+    static const History& neverEmpty(History& history);
+
+    bool isWon() const { return stars > 0; }
+    /// Keeps the better score and the better stars.
+    void improve(double newScores, int newStars);
+
+    int level = 1;
+    double scores = 0;
+    int stars = 0;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <memory>
+#include <vector>
+
+namespace skyrowan {
+
+class GameHelperData;
+class HistoryItemContract;
+class ItemContract;
+
+/// A list of records that several holders see and change together. Entries may be empty.
+template <class T>
+using SharedList = std::shared_ptr<std::vector<Ref<T>>>;
+
+template <class T>
+SharedList<T> makeSharedList(std::vector<Ref<T>> entries = {}) {
+    return std::make_shared<std::vector<Ref<T>>>(std::move(entries));
+}
+
+/// The results of a realm's levels, in the order in which they were reached.
+using History = SharedList<HistoryItemContract>;
+using ItemList = SharedList<ItemContract>;
+using GameHelperList = SharedList<GameHelperData>;
+
+} // namespace skyrowan

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+namespace skyrowan {
+
+class GetItemsContract;
+class PlayerStatData;
+class StartGameContract;
+
+/// Loads, refreshes and writes the one save that is held in memory, and the records and dates kept beside it.
+class LiveSave {
+public:
+    /// The live save, not a copy; its blocks that depend on the time are refreshed at every call. A change is kept
+    /// by `updateStartGameContract`.
+    static Ref<StartGameContract> startGameContract();
+    /// Makes the record the live save, with no balance below 0, and writes it; without one, writes the held save.
+    static void updateStartGameContract(StartGameContract* contract = nullptr);
+    /// Starts over for another player: only the regular history is kept.
+    static void resetData();
+
+    /// A new copy at every call.
+    static Ref<PlayerStatData> getPlayerStatsData();
+    static void savePlayerStatsData(const PlayerStatData* data);
+    /// The shop's catalogue, built once from the game settings.
+    static Ref<GetItemsContract> getItemsContract();
+    static void updateGetItemsContract(GetItemsContract* contract = nullptr);
+
+    /// Notes today's login, and whether the one before was on another day.
+    static void updateLastLoginDate();
+    static bool isFirstLoginPerDay();
+    static void updateShowRateUsDate();
+    static bool wasRateUsShownToday();
+    static bool isStartBalanceAccepted();
+    static void acceptStartBalance(bool reset = false);
+
+private:
+    friend class SavedEconomy;
+    friend class SavedEpisodes;
+    friend class SavedHistory;
+    friend class SavedIdentity;
+
+    static bool isLoaded();
+    /// The live save as it stands, loaded if need be.
+    static StartGameContract& held();
+    static void write();
+    /// A save was made on this device.
+    static bool isRegistered();
+    static void markRegistered();
+    static void generateStartGameContract();
+};
+
+} // namespace skyrowan

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/core/Numbers.h"
+#include "game/player/contracts/SharedList.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace skyrowan {
+
+class DailyBonusContract;
+class DailyBonusManager;
+class GiftContract;
+class RewardContract;
+class StartGameContract;
+class UnlimitedLivesContract;
+class UnlockHelper;
+class UserCurrencySyncContract;
+
+/// The save's balances, lives, items, bonuses, helpers and switches.
+class SavedEconomy {
+public:
+    /// The keys of `updateSettings`.
+    static constexpr std::string_view SOUND = "sound";
+    static constexpr std::string_view MUSIC = "music";
+
+    static void updateBalance(double coins);
+    static void updateSoftBalance(double soft);
+    /// What was gained offline and waits to be sent.
+    static double getHardCurrencyDelta();
+    static double getSoftCurrencyDelta();
+    static void addHardCurrencyDelta(double delta);
+    static void addSoftCurrencyDelta(double delta);
+    static void resetHardCurrencyDelta();
+    static void resetSoftCurrencyDelta();
+    /// -1 leaves a balance out of the request.
+    static Ref<UserCurrencySyncContract> generateUserBalanceSyncData(double hard = -1, double soft = -1);
+    /// Buys soft currency for coins; false when it cannot be paid.
+    static bool exchangeHC(std::string_view itemId);
+
+    /// Also starts or stops the regeneration. A decrease is ignored while the lives are unlimited.
+    static void updateLives(double lives);
+    static void onLifeRestored();
+    /// With what time has given back; -1 while no save is loaded.
+    static int getUpdatedUserLives();
+    /// The grant that holds from now on, for the caller to put into the save. With a realm it may put the offer there.
+    static Ref<UnlimitedLivesContract> updateUnlimitedLives(StartGameContract* save, std::string_view realm = {},
+                                                            int levelId = 0, bool grant = false, int lul = -1);
+
+    /// The save takes a copy of the list.
+    static void updateItems(const ItemList& items);
+    static void updateLevelReward(RewardContract* reward);
+    static void updateTimeBonus(GiftContract* gift);
+
+    /// A new copy at every call.
+    static Ref<DailyBonusManager> getDailyBonus();
+    /// With a date, uses up a free spin; with a block, refreshes and returns it.
+    static Ref<DailyBonusContract> updateDailyBonus(std::optional<Milliseconds> spinDate,
+                                                    DailyBonusContract* block = nullptr);
+
+    /// Pays for the bonus level at that rate; false when it cannot be paid.
+    static bool playBonusLevel(std::string_view rateKey);
+    static void endBonusLevel(double prize, bool won);
+    static double timeToFreeBonusLevel();
+
+    /// Upgrades a helper, such as "p1", for soft currency; false when that cannot be done or paid.
+    static bool updateMetaObject(std::string_view extendedId, std::string_view currency, int targetItemLevel);
+    static Ref<GameHelperData> unlockGameHelper(int helperId);
+    static bool debugSetGameHelperItemLevel(int helperId, int targetItemLevel);
+
+    static void updateSettings(std::string_view key, bool on);
+
+    /// The friends who helped to open an episode.
+    static std::vector<Ref<UnlockHelper>> getHelpersList();
+    static void updateHelpersList(std::vector<Ref<UnlockHelper>> helpers);
+    /// -1 removes nothing.
+    static void removeHelpers(int episodeId = -1, int levelId = -1);
+
+private:
+    static bool buyHelperUpgrade(int helperId, int targetItemLevel);
+    static void setHelperItemLevel(int helperId, int itemLevel);
+};
+
+} // namespace skyrowan
