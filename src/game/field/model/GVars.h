@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/core/EventDispatcher.h"
+#include "game/field/model/GameStates.h"
+
+#include <optional>
+#include <string>
+
+namespace skyrowan {
+
+class DisplayObjectContainer;
+class FieldMobile;
+class LevelInfo;
+class MathRandom;
+
+/// The state of the level in play, a few flags that outlive screens, and the global event bus.
+class GVars {
+public:
+    GVars() = delete;
+
+    /// The bus; its names are in `GameEvents`.
+    static EventDispatcher& eventDispatcherMobile();
+
+    /// Empty outside a level.
+    static const Ref<FieldMobile>& field() { return _field; }
+    static void setField(Ref<FieldMobile> field) { _field = std::move(field); }
+    /// The level screen's view.
+    static const Ref<DisplayObjectContainer>& globalLayerMobile() { return _globalLayerMobile; }
+    static void setGlobalLayerMobile(Ref<DisplayObjectContainer> layer) { _globalLayerMobile = std::move(layer); }
+    /// The level that is being prepared or played.
+    static const Ref<LevelInfo>& currentLevel() { return _currentLevel; }
+    static void setCurrentLevel(Ref<LevelInfo> level) { _currentLevel = std::move(level); }
+
+    static GameStates state() { return _state; }
+    /// A change sends `STATE_CHANGE`; if the state is then ready for a turn, the move is reported as complete.
+    static void setState(GameStates state);
+    static bool inputBlocked();
+
+    /// Draws the starting colours; each field replaces it.
+    static MathRandom& rand();
+    static void setRand(const MathRandom& generator);
+
+    /// Set these two through `Realms`, which validates them.
+    static const std::string& realm() { return _realm; }
+    static void setRealm(std::string realm) { _realm = std::move(realm); }
+    /// The background episode whose level is being played; empty when there is none.
+    static const std::string& realmBackground() { return _realmBackground; }
+    static void setRealmBackground(std::string realm) { _realmBackground = std::move(realm); }
+    /// The background realm if there is one, else the realm.
+    static const std::string& effectiveRealm() { return _realmBackground.empty() ? _realm : _realmBackground; }
+    /// Such as "Lobby12"; none without a current level.
+    static std::optional<std::string> realmLevelKey();
+
+    /// The sequence of winning or losing has begun.
+    static bool endGameInitialized() { return _endGameInitialized; }
+    static void setEndGameInitialized(bool value) { _endGameInitialized = value; }
+    /// The goals banner has closed.
+    static bool initialized() { return _initialized; }
+    static void setInitialized(bool value) { _initialized = value; }
+    /// A colour bomb's blast is running.
+    static bool bombBlowing() { return _bombBlowing; }
+    static void setBombBlowing(bool value) { _bombBlowing = value; }
+    /// The level just won had not been won before.
+    static bool isNewLevelComplete() { return _isNewLevelComplete; }
+    static void setIsNewLevelComplete(bool value) { _isNewLevelComplete = value; }
+    static bool isBonusLevel() { return _isBonusLevel; }
+    static void setIsBonusLevel(bool value) { _isBonusLevel = value; }
+    static bool isOptionalLevel() { return _isOptionalLevel; }
+    static void setIsOptionalLevel(bool value) { _isOptionalLevel = value; }
+    /// The game that start-up began by itself is running.
+    static bool isFirstPlay() { return _isFirstPlay; }
+    static void setIsFirstPlay(bool value) { _isFirstPlay = value; }
+    /// The installation's very first game has not been counted yet.
+    static bool isUnicCondition() { return _isUnicCondition; }
+    static void setIsUnicCondition(bool value) { _isUnicCondition = value; }
+    static bool firstLevelFailed() { return _firstLevelFailed; }
+    static void setFirstLevelFailed(bool value) { _firstLevelFailed = value; }
+    /// Today's free spin has been used.
+    static bool isFreeBonusUsed() { return _isFreeBonusUsed; }
+    static void setIsFreeBonusUsed(bool value) { _isFreeBonusUsed = value; }
+    /// What was paid to weaken the level's boss, or 0.
+    static int levelEasingBoughtPrice() { return _levelEasingBoughtPrice; }
+    static void setLevelEasingBoughtPrice(int value) { _levelEasingBoughtPrice = value; }
+
+    static void reset() { _isNewLevelComplete = false; }
+
+private:
+    static inline Ref<FieldMobile> _field;
+    static inline Ref<DisplayObjectContainer> _globalLayerMobile;
+    static inline Ref<LevelInfo> _currentLevel;
+    static inline GameStates _state = GameStates::IDLE;
+    static inline std::string _realm = "Lobby";
+    static inline std::string _realmBackground;
+    static inline bool _endGameInitialized = false;
+    static inline bool _initialized = false;
+    static inline bool _bombBlowing = false;
+    static inline bool _isNewLevelComplete = false;
+    static inline bool _isBonusLevel = false;
+    static inline bool _isOptionalLevel = false;
+    static inline bool _isFirstPlay = false;
+    static inline bool _isUnicCondition = false;
+    static inline bool _firstLevelFailed = true;
+    static inline bool _isFreeBonusUsed = false;
+    static inline int _levelEasingBoughtPrice = 0;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,127 @@
+#include "game/field/model/LevelInfo.h"
+
+#include "game/field/model/SpecialBoosterInfo.h"
+#include "game/field/model/map/FieldConverter.h"
+#include "game/field/model/map/GameConfig.h"
+#include "game/field/model/map/LevelCheck.h"
+#include "game/jigsaw/JPLevelSettings.h"
+
+namespace skyrowan {
+
+namespace {
+
+std::set<std::string> keysInUse(const Value& object) {
+    std::set<std::string> keys;
+    for (const auto& [key, member] : object.members()) {
+        if (!member.isNull()) {
+            keys.insert(key);
+        }
+    }
+    return keys;
+}
+
+} // namespace
+
+void LevelInfo::describe(Members<LevelInfo>& members) {
+    members.field("id", &LevelInfo::_idLevel).alias("idLevel");
+    members.field("T", &LevelInfo::_type).alias("type");
+    members.field("m", &LevelInfo::_moves).alias("moves");
+    members.field("t", &LevelInfo::_time).alias("time");
+    members.field("s", &LevelInfo::_scores).alias("scores");
+    members.field("e", &LevelInfo::_episode).alias("episode");
+    members.field("l", &LevelInfo::_levelType).alias("levelType");
+    members.field("c", &LevelInfo::_creationCells).alias("creationCells");
+    members.field("bC", &LevelInfo::_ballsCount).alias("ballsCount");
+    members.field("cP", &LevelInfo::_colorProbabilities).asMap().alias("colorProbabilities");
+    members.field("p", &LevelInfo::_presetProbabilities).asMap().alias("presetProbabilities");
+    members.field("a", &LevelInfo::_autoMatchSettings).asMap().alias("autoMatchSettings");
+    members.field("S", &LevelInfo::_blockerSettings).alias("blockerSettings");
+    members.field("g", &LevelInfo::_glassTurn).alias("glassTurn");
+    members.field("gC", &LevelInfo::_gingermanColorCount).alias("gingermanColorCount");
+    members.field("eT", &LevelInfo::_emberTurn).alias("emberTurn");
+    members.field("mmT", &LevelInfo::_blMovableMarkerTurn).alias("blMovableMarkerTurn");
+    members.field("bT", &LevelInfo::_basketTurn).alias("basketTurn");
+    members.field("dT", &LevelInfo::_dropTurn).alias("dropTurn");
+    members.field("tB", &LevelInfo::_timebombTurns).alias("timebombTurns");
+    members.field("lC", &LevelInfo::_lockerConditions).asMap().alias("lockerConditions");
+    members.field("lE", &LevelInfo::_lockerConditionsExt).asMap().alias("lockerConditionsExt");
+    members.field("cM", &LevelInfo::_collectModeConditions).asMap().alias("collectModeConditions");
+    members.field("bM", &LevelInfo::_bossModeConditions).asMap().alias("bossModeConditions");
+    members.field("B", &LevelInfo::_bossLife).alias("bossLife");
+    members.field("jP", &LevelInfo::_jigsawLevelSettings).alias("jigsawLevelSettings");
+    members.field("bD", &LevelInfo::_levelEasingData).asMap();
+    members.field("o", &LevelInfo::_easingPositionOldPrice);
+    members.field("h", &LevelInfo::_gameHelperConditions).asMap();
+    members.field("sg", &LevelInfo::_specialRootGenerationSize);
+    members.field("sc", &LevelInfo::_softCurrency);
+    members.field("map", &LevelInfo::_map);
+    members.field("ingradients", &LevelInfo::_ingradients).asList();
+    members.field("specialBoosters", &LevelInfo::_specialBoosters).asList().alias("specialBoost");
+    members.field("currentSpecialBooster", &LevelInfo::_currentSpecialBooster);
+    members.field("isBonusLevel", &LevelInfo::_isBonusLevel);
+    members.field("isOptionalLevel", &LevelInfo::_isOptionalLevel);
+    members.field("key", &LevelInfo::_key);
+    members.field("BI", &LevelInfo::_bossId);
+    members.field("M", &LevelInfo::_mapText);
+    members.field("i", &LevelInfo::_dropItems).asList();
+    members.field("bestScore", &LevelInfo::bestScore);
+    members.field("task", &LevelInfo::task);
+    members.field("movesCount", &LevelInfo::movesCount);
+    members.field("timeCount", &LevelInfo::timeCount);
+    members.field("timebombExplosionTurns", &LevelInfo::timebombExplosionTurns);
+    members.field("episodeId", &LevelInfo::episodeId);
+    members.field("scoresStars", &LevelInfo::scoresStars).asList();
+    members.field("levelMap", &LevelInfo::levelMap);
+    members.field("seed", &LevelInfo::seed);
+}
+
+Ref<LevelInfo> LevelInfo::getLevelInfoByObject(const Value& object) {
+    if (auto* level = object.toObject<LevelInfo>()) {
+        return level;
+    }
+    return make<LevelInfo>(object);
+}
+
+Value LevelInfo::convertIngradients(const Value& list) {
+    if (!list.isList()) {
+        return list;
+    }
+    for (Value& item : list.editItems()) {
+        const std::string text = item.isString() ? item.toString() : "";
+        if (item.isString() && !text.starts_with(';')) {
+            item = Value::map({{"count", text.substr(0, text.find(';'))}});
+        }
+    }
+    return list;
+}
+
+void LevelInfo::fromObject(const Value& object, bool validate) {
+    Record::fromObject(object, validate);
+    if (const Value mapText = Value(_mapText).valueOr(object["map"]); mapText.isString()) {
+        _map = FieldConverter::getRowsFromString(mapText.toString());
+    }
+    _ingradients = convertIngradients(_dropItems.valueOr(_ingradients));
+    _baseObject = object;
+}
+
+std::optional<std::string> LevelInfo::findBuildProblem() const {
+    LevelCheck check{.id = _idLevel,
+                     .isJigsaw = _jigsawLevelSettings != nullptr,
+                     .columns = _map,
+                     .hasSpawnCodes = _creationCells.has_value(),
+                     .colorCount = _ballsCount};
+    for (const std::string& block : keysInUse(_colorProbabilities)) {
+        check.weightBlocks[block] = keysInUse(_colorProbabilities[block]);
+    }
+    return check.findProblem();
+}
+
+Value LevelInfo::getSettingsForBlocker(std::string_view key) const {
+    std::string entry(key);
+    if (key.find(GameConfig::MAP_GINGERMAN_RANDOM) != std::string_view::npos) {
+        entry.replace(entry.find('0'), 1, "_random");
+    }
+    return _blockerSettings[entry];
+}
+
+} // namespace skyrowan

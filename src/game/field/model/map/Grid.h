@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace skyrowan {
+
+/// A cell's place: column `x` from the left, row `y` from the bottom.
+struct GridPoint {
+    int x = 0;
+    int y = 0;
+
+    GridPoint left() const { return {x - 1, y}; }
+    GridPoint right() const { return {x + 1, y}; }
+    GridPoint above() const { return {x, y + 1}; }
+    GridPoint below() const { return {x, y - 1}; }
+    /// Diagonal cells are not neighbours.
+    bool isNeighbourOf(GridPoint other) const { return std::abs(x - other.x) + std::abs(y - other.y) == 1; }
+
+    GridPoint operator+(GridPoint other) const { return {x + other.x, y + other.y}; }
+    GridPoint operator-(GridPoint other) const { return {x - other.x, y - other.y}; }
+    bool operator==(const GridPoint&) const = default;
+};
+
+/// One `T` for each cell of a square field; outside the field it reads as empty and ignores writes.
+template <class T>
+class Grid {
+public:
+    Grid() = default;
+    explicit Grid(int size) : _size(size), _entries(static_cast<std::size_t>(size * size)) {}
+
+    /// The length of a side.
+    int size() const { return _size; }
+    bool contains(GridPoint point) const { return point.x >= 0 && point.x < _size && point.y >= 0 && point.y < _size; }
+
+    /// The slot itself: copy it before anything that may change the grid.
+    const T& operator[](GridPoint point) const { return contains(point) ? _entries[indexOf(point)].value : _outside; }
+
+    void set(GridPoint point, T value) {
+        if (contains(point)) {
+            _entries[indexOf(point)].value = std::move(value);
+        }
+    }
+
+    /// Column by column from the left, each from the bottom.
+    std::vector<GridPoint> points() const {
+        std::vector<GridPoint> points;
+        points.reserve(_entries.size());
+        for (int x = 0; x < _size; ++x) {
+            for (int y = 0; y < _size; ++y) {
+                points.push_back({x, y});
+            }
+        }
+        return points;
+    }
+
+private:
+    /// Wrapped, so that a grid of `bool` has real slots too.
+    struct Entry {
+        T value{};
+    };
+
+    std::size_t indexOf(GridPoint point) const { return static_cast<std::size_t>(point.x * _size + point.y); }
+
+    int _size = 0;
+    std::vector<Entry> _entries;
+    T _outside{};
+};
+
+} // namespace skyrowan

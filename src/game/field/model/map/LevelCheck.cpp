@@ -1,0 +1,174 @@
+#include "game/field/model/map/LevelCheck.h"
+
+#include "game/field/model/map/FieldConverter.h"
+#include "game/field/model/map/Grid.h"
+#include "game/field/model/map/MapSymbol.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace skyrowan {
+
+namespace {
+
+using Problem = std::optional<std::string>;
+using Stacks = Grid<FieldConverter::Texts>;
+using Feature = MapSymbol::Feature;
+
+constexpr int FIELD_SIZE = LevelCheck::FIELD_SIZE;
+constexpr int FEWEST_COLORS = 2;
+
+/// The cells that carry the two cases of one letter.
+struct Teleport {
+    std::vector<GridPoint> entrances;
+    std::vector<GridPoint> exits;
+};
+
+using Teleports = std::map<char, Teleport>;
+
+Feature featureOf(const std::string& symbol) {
+    const MapSymbol* meaning = MapSymbol::find(symbol);
+    return meaning ? meaning->feature : Feature::None;
+}
+
+Problem findShortMap(const std::vector<std::string>& columns) {
+    if (columns.size() < FIELD_SIZE) {
+        return fmt::format("its map has {} columns, not {}", columns.size(), FIELD_SIZE);
+    }
+    for (int x = 0; x < FIELD_SIZE; ++x) {
+        if (const auto cells = FieldConverter::getColumnsFromString(columns[x]).size(); cells < FIELD_SIZE) {
+            return fmt::format("column {} of its map has {} cells, not {}", x + 1, cells, FIELD_SIZE);
+        }
+    }
+    return {};
+}
+
+Problem findBadSetting(const LevelCheck& level) {
+    if (!level.hasSpawnCodes) {
+        return "it has no spawn codes (\"c\")";
+    }
+    if (level.colorCount < FEWEST_COLORS) {
+        return fmt::format("it has fewer than {} colours (\"bC\" is {})", FEWEST_COLORS, level.colorCount);
+    }
+    const auto& blocks = level.weightBlocks;
+    const bool usesGoalWeights = blocks.contains("d") && !blocks.contains("dE") && !blocks.contains("dB");
+    if (usesGoalWeights && !blocks.at("d").contains("P")) {
+        return "its \"d\" weights have no priorities (\"P\")";
+    }
+    return {};
+}
+
+Stacks stacksOf(const std::vector<std::string>& columns) {
+    Stacks stacks(FIELD_SIZE);
+    for (int x = 0; x < FIELD_SIZE; ++x) {
+        const auto cells = FieldConverter::getColumnsFromString(columns[x]);
+        for (int y = 0; y < FIELD_SIZE; ++y) {
+            stacks.set({x, y}, FieldConverter::getElementsFromString(cells[y]));
+        }
+    }
+    return stacks;
+}
+
+bool isKnown(const std::string& symbol, const FieldConverter::Texts& stack) {
+    return MapSymbol::find(FieldConverter::resolveRandom(symbol)) ||
+           FieldConverter::isHiddenObjectPart(symbol, GameConfig::SPECIAL_ROOT_PREF) ||
+           FieldConverter::isHiddenObjectPart(symbol, GameConfig::SPECIAL_ROOT_CLONE_PREF) ||
+           (!symbol.empty() && symbol == FieldConverter::findConveyorPart(stack));
+}
+
+Problem findUnknownSymbol(const Stacks& stacks) {
+    for (const GridPoint cell : stacks.points()) {
+        for (const std::string& symbol : stacks[cell]) {
+            if (!isKnown(symbol, stacks[cell])) {
+                return fmt::format("the symbol \"{}\" in column {}, row {} from the top, is unknown", symbol,
+                                   cell.x + 1, FIELD_SIZE - cell.y);
+            }
+        }
+    }
+    return {};
+}
+
+Teleports teleportsOf(const Stacks& stacks) {
+    Teleports teleports;
+    for (const GridPoint cell : stacks.points()) {
+        for (const std::string& symbol : stacks[cell]) {
+            const Feature feature = featureOf(symbol);
+            if (feature == Feature::TeleportEntrance) {
+                teleports[symbol.front()].entrances.push_back(cell);
+            } else if (feature == Feature::TeleportExit) {
+                teleports[static_cast<char>(std::toupper(symbol.front()))].exits.push_back(cell);
+            }
+        }
+    }
+    return teleports;
+}
+
+/// Only holes count: a blocker may be cleared away in play.
+bool stopsFalls(const FieldConverter::Texts& stack) {
+    return std::ranges::any_of(stack, [](const std::string& symbol) {
+        const Feature feature = featureOf(symbol);
+        return feature == Feature::StoppingHole || feature == Feature::SpawningHole;
+    });
+}
+
+bool canFall(const Stacks& stacks, GridPoint from, GridPoint to) {
+    for (GridPoint cell = from; stacks.contains(cell) && !stopsFalls(stacks[cell]); cell = cell.below()) {
+        if (cell == to) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Adds every teleport that a chip can enter, sooner or later, after it has come out of this one.
+void followFalls(const Stacks& stacks, const Teleports& teleports, char letter, std::set<char>& entered) {
+    for (const auto& [next, teleport] : teleports) {
+        const bool isReached = canFall(stacks, teleports.at(letter).exits.front(), teleport.entrances.front());
+        if (isReached && entered.insert(next).second) {
+            followFalls(stacks, teleports, next, entered);
+        }
+    }
+}
+
+Problem findBadTeleport(const Stacks& stacks) {
+    const Teleports teleports = teleportsOf(stacks);
+    for (const auto& [letter, teleport] : teleports) {
+        if (teleport.entrances.size() != 1 || teleport.exits.size() != 1) {
+            return fmt::format("teleport {} is unpaired (entrances: {}, exits: {})", letter, teleport.entrances.size(),
+                               teleport.exits.size());
+        }
+    }
+    for (const auto& [letter, teleport] : teleports) {
+        std::set<char> entered;
+        followFalls(stacks, teleports, letter, entered);
+        if (entered.contains(letter)) {
+            return fmt::format("teleport {} lies on a loop", letter);
+        }
+    }
+    return {};
+}
+
+Problem findReason(const LevelCheck& level, LevelCheck::Symbols symbols) {
+    if (auto problem = findShortMap(level.columns)) {
+        return problem;
+    }
+    if (auto problem = findBadSetting(level)) {
+        return problem;
+    }
+    const Stacks stacks = stacksOf(level.columns);
+    if (auto problem = findBadTeleport(stacks)) {
+        return problem;
+    }
+    return symbols == LevelCheck::Symbols::KnownOnly ? findUnknownSymbol(stacks) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> LevelCheck::findProblem(Symbols symbols) const {
+    const Problem reason = isJigsaw ? std::nullopt : findReason(*this, symbols);
+    return reason ? Problem(fmt::format("Level {} cannot be built: {}.", id, *reason)) : std::nullopt;
+}
+
+} // namespace skyrowan

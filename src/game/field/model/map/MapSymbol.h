@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/field/model/map/ChipKind.h"
+#include "game/field/model/map/GameConfig.h"
+
+#include <optional>
+#include <string_view>
+
+namespace skyrowan {
+
+/// What one symbol of a level map stands for.
+struct MapSymbol {
+    /// What the symbol does besides placing chips.
+    enum class Feature {
+        None,
+        Gap,
+        StoppingHole,
+        SpawningHole,
+        DropExit,
+        TeleportEntrance,
+        TeleportExit,
+        TeleportPoint,
+        Wall,
+        WallThatMatchesPass,
+    };
+
+    /// A chip, with the colour, the charges or the index that it is made with.
+    struct Chip {
+        static constexpr int CELL_COLOR = -1;
+
+        ChipKind kind = ChipKind::Ball;
+        int number = CELL_COLOR;
+        int highestNumber = GameConfig::MAX_COLORS;
+
+        int numberFor(int cellColor) const;
+    };
+
+    /// Null for a symbol outside the vocabulary. Symbols are compared whole and exactly.
+    static const MapSymbol* find(std::string_view symbol);
+
+    std::optional<Chip> ball;
+    std::optional<Chip> blocker;
+    std::optional<Chip> marker;
+    std::optional<Chip> glass;
+    Feature feature = Feature::None;
+};
+
+} // namespace skyrowan
