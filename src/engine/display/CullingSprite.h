@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/display/Sprite.h"
+
+#include <optional>
+#include <vector>
+
+namespace skyrowan {
+
+/// A container for a large world, which attaches only the members whose bounds meet its viewport.
+///
+/// `addChild` and its kin work on members; `numChildren` and `getChildAt` see the attached ones, and a culled member
+/// has no parent. Attachments follow at the end of the step in which something changed.
+class CullingSprite : public Sprite {
+public:
+    ~CullingSprite() override;
+    /// With `maintainOrder` the attached members are sorted by their order index.
+    void construct(const Rectangle& worldBounds, bool maintainOrder = true);
+    void dispose() override;
+
+    const Rectangle& worldBounds() const { return _worldBounds; }
+    bool maintainOrder() const { return _maintainOrder; }
+    /// In the container's own space; at first the whole world.
+    const Rectangle& visibleViewport() const { return _viewport; }
+    void setVisibleViewport(const Rectangle& viewport);
+
+    /// Puts the child above all members.
+    void addChild(DisplayObject* child) override;
+    /// Enters the child with its present bounds under an order index, which may be any number. When it meets the
+    /// viewport it is attached at once.
+    void addChildAt(DisplayObject* child, int orderIndex) override;
+    void removeChild(DisplayObject* child, bool dispose = false) override;
+    DisplayObject* removeChildAt(int index, bool dispose = false) override;
+    void removeChildren(int first = 0, int last = -1, bool dispose = false) override;
+
+    /// All members, attached or not, in the order of their entry.
+    int dynamicNumChildren() const { return static_cast<int>(_members.size()); }
+    DisplayObject* dynamicGetChildAt(int index) const { return _members.at(index).object.get(); }
+    bool isMember(const DisplayObject* object) const;
+    std::optional<int> orderIndexOf(const DisplayObject* member) const;
+    /// None without members.
+    std::optional<int> highestOrderIndex() const;
+
+    /// Takes a member's bounds anew after it moved or grew; false for an object that is no member.
+    bool updateChild(const DisplayObject* member);
+    /// Has the attachments worked out again at the end of this step.
+    void invalidate();
+    /// Works them out now.
+    void refresh();
+    /// Refreshes every container that was invalidated; the display calls it after each step.
+    static void refreshInvalidated();
+
+private:
+    struct Member {
+        Ref<DisplayObject> object;
+        Rectangle bounds;
+        int orderIndex;
+    };
+
+    std::size_t indexOfMember(const DisplayObject* object) const;
+    bool meetsViewport(const Rectangle& bounds) const;
+    std::vector<Member> membersInView() const;
+    void attach(DisplayObject* member, int index);
+
+    std::vector<Member> _members;
+    Rectangle _worldBounds;
+    Rectangle _viewport;
+    bool _maintainOrder = true;
+    bool _isInvalidated = false;
+};
+
+} // namespace skyrowan

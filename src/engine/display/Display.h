@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/display/input/Touch.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawState.h"
+
+#include <memory>
+
+namespace skyrowan {
+
+class Painter;
+class StatsDisplay;
+class TexturePage;
+class TouchProcessor;
+
+/// The running display: the stage with its root, the input that reaches it and the frames drawn of it.
+class Display : public EventDispatcher {
+public:
+    /// Sent at the first step after `start`, when `root` is on the stage.
+    static constexpr auto ROOT_CREATED = EventName{"rootCreated"};
+    /// Sent after a lost context, when render textures are blank.
+    static constexpr auto CONTEXT_CREATED = EventName{"contextCreated"};
+    /// Sent one step later, when all other textures have their pixels again.
+    static constexpr auto TEXTURES_RESTORED = EventName{"texturesRestored"};
+
+    /// The display that was made last, while it lives.
+    static Display* current();
+
+    Display();
+    ~Display() override;
+    /// The size of the screen in pixels, which is at first also that of the stage in points.
+    void construct(int width, int height);
+    void dispose();
+
+    const Ref<Stage>& stage() const { return _stage; }
+    const Ref<Sprite>& root() const { return _root; }
+    /// A second stage that is drawn above the first and touched before it, even while the display is stopped.
+    const Ref<Stage>& overlay() const { return _overlay; }
+    /// The part of the screen that the stage fills.
+    const Rectangle& viewport() const { return _viewport; }
+    void setViewport(const Rectangle& viewport);
+    std::string driverInfo() const;
+
+    /// A stopped display freezes the main clock, sends no frame events and takes no input.
+    void start();
+    void stop();
+    bool isStarted() const { return _isStarted; }
+    bool skipUnchangedFrames() const { return _skipUnchangedFrames; }
+    void setSkipUnchangedFrames(bool skip) { _skipUnchangedFrames = skip; }
+
+    /// Shows the statistics at the bottom left.
+    StatsDisplay& showStats();
+    void hideStats();
+    /// None until they are first shown.
+    const Ref<StatsDisplay>& stats() const { return _stats; }
+
+    /// Drops the GPU context and goes through its restoring, as a phone may at any time.
+    void loseContext();
+    /// The stage and the overlay as they are now, at the screen's size; empty under the null renderer.
+    Bitmap snapshot();
+
+    // The rest is for the host.
+    /// One step: the frame events, the main clock, and what they made pending.
+    void advance(double seconds);
+    /// True when `render` would draw something new.
+    bool needsRender() const;
+    /// Draws the screen into `area` of a window of the given size, with black around it.
+    void render(int windowWidth, int windowHeight, const PixelRect& area);
+    /// Of the last frame.
+    int drawCalls() const { return _drawCalls; }
+    /// Gives the screen a new size and sends `Stage::RESIZE`.
+    void resize(int width, int height);
+
+    /// Delivers a touch, in pixels of the screen, at once.
+    void touch(TouchPhase phase, double x, double y, int touchId = 0);
+    /// Ends all touches as cancelled, hovering included.
+    void cancelTouches();
+    /// Sends a `KeyboardEvent` to the overlay and the stage; true when a listener prevented its default.
+    bool key(bool isDown, int keyCode, char32_t character = 0);
+    /// True while the pointer is over an object that asks for the hand cursor.
+    bool wantsHandCursor() const;
+
+private:
+    void createRoot();
+    void restoreTextures();
+    void paintScreen(const std::shared_ptr<TexturePage>& page, const PixelRect& area);
+    void paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page, const Rectangle& area);
+
+    Ref<Stage> _stage;
+    Ref<Sprite> _root;
+    Ref<Stage> _overlay;
+    Ref<StatsDisplay> _stats;
+    std::unique_ptr<TouchProcessor> _touches;
+    std::unique_ptr<TouchProcessor> _overlayTouches;
+    std::unique_ptr<Painter> _painter;
+    Rectangle _viewport;
+    double _time = 0;
+    std::uint64_t _drawnRevision = 0;
+    int _drawCalls = 0;
+    bool _isStarted = false;
+    bool _hasRoot = false;
+    bool _isRestoring = false;
+    bool _skipUnchangedFrames = true;
+};
+
+} // namespace skyrowan

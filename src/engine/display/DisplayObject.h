@@ -1,0 +1,190 @@
+#pragma once
+
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Geometry.h"
+#include "engine/display/Align.h"
+#include "engine/render/BlendMode.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skyrowan {
+
+class DisplayObjectContainer;
+class Filter;
+class FilterCache;
+class Painter;
+class Stage;
+struct Matrix3D;
+
+/// Anything that has a place in the display tree.
+class DisplayObject : public EventDispatcher {
+public:
+    /// These two bubble.
+    static constexpr auto ADDED = EventName{"added"};
+    static constexpr auto REMOVED = EventName{"removed"};
+    static constexpr auto ADDED_TO_STAGE = EventName{"addedToStage"};
+    static constexpr auto REMOVED_FROM_STAGE = EventName{"removedFromStage"};
+    /// Sent at every step to listening objects on the stage; its data is the seconds passed.
+    static constexpr auto ENTER_FRAME = EventName{"enterFrame"};
+
+    const Property* findProperty(std::string_view name) const override;
+
+    DisplayObject();
+    ~DisplayObject() override;
+    /// Drops listeners, filter and mask. The object stays in its parent.
+    virtual void dispose();
+
+    const std::string& name() const { return _name; }
+    void setName(std::string name) { _name = std::move(name); }
+
+    DisplayObjectContainer* parent() const { return _parent; }
+    /// The topmost ancestor, or the object itself.
+    const DisplayObject* base() const;
+    /// None while the object is not on the stage.
+    Stage* stage() const;
+    void removeFromParent(bool dispose = false);
+
+    // Overriding these changes what callers see; drawing uses the values that this class was given.
+    virtual double x() const { return _x; }
+    virtual void setX(double x) { place(_x, x); }
+    virtual double y() const { return _y; }
+    virtual void setY(double y) { place(_y, y); }
+    /// The size in the parent's space. Setting it scales the object.
+    virtual double width() const;
+    virtual void setWidth(double width);
+    virtual double height() const;
+    virtual void setHeight(double height);
+    void moveTo(double x, double y);
+    void setSize(double width, double height);
+
+    double pivotX() const { return _pivotX; }
+    void setPivotX(double x) { place(_pivotX, x); }
+    double pivotY() const { return _pivotY; }
+    void setPivotY(double y) { place(_pivotY, y); }
+    /// Puts the pivot on the edge or the middle of the object's own bounds.
+    virtual void alignPivot(std::string_view horizontal = Align::CENTER, std::string_view vertical = Align::CENTER);
+
+    double scaleX() const { return _scaleX; }
+    virtual void setScaleX(double scale) { place(_scaleX, scale); }
+    double scaleY() const { return _scaleY; }
+    virtual void setScaleY(double scale) { place(_scaleY, scale); }
+    double scale() const { return _scaleX; }
+    void setScale(double scale);
+    /// Angles are clockwise radians, and read back within −π…π.
+    double rotation() const { return _rotation; }
+    void setRotation(double angle);
+    double skewX() const { return _skewX; }
+    void setSkewX(double angle);
+    double skewY() const { return _skewY; }
+    void setSkewY(double angle);
+
+    /// From the object's space into its parent's.
+    const Matrix& transformationMatrix() const;
+    /// Sets position, scale, skew and rotation to match, and the pivot to 0.
+    void setTransformationMatrix(const Matrix& matrix);
+
+    double alpha() const { return _alpha; }
+    virtual void setAlpha(double alpha);
+    bool visible() const { return _visible; }
+    virtual void setVisible(bool visible);
+    bool touchable() const { return _touchable; }
+    virtual void setTouchable(bool touchable) { _touchable = touchable; }
+    bool useHandCursor() const { return _useHandCursor; }
+    void setUseHandCursor(bool use) { _useHandCursor = use; }
+    BlendMode blendMode() const { return _blendMode; }
+    void setBlendMode(BlendMode mode);
+
+    const Ref<Filter>& filter() const { return _filter; }
+    void setFilter(Ref<Filter> filter);
+    /// Only what the mask's shapes cover is drawn and touched; see also `Quad::setMaskThreshold`. A mask in the same
+    /// tree masks where it stands, any other lies in this object's space. It is not drawn, and may be hidden.
+    const Ref<DisplayObject>& mask() const { return _mask; }
+    virtual void setMask(Ref<DisplayObject> mask);
+    bool isMask() const { return !_maskedObjects.empty(); }
+
+    // A space is any display object; none, or one of another tree, stands for the space that holds the whole tree.
+    /// Leaves tilts out.
+    Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
+    virtual Rectangle getBounds(const DisplayObject* targetSpace) const;
+    /// In the parent's space.
+    Rectangle bounds() const;
+    Point localToGlobal(Point point) const;
+    Point globalToLocal(Point point) const;
+    Point localToSpace(Point point, const DisplayObject* targetSpace) const;
+    /// True when the object or an ancestor is a `Sprite3D`.
+    bool is3D() const;
+
+    /// The topmost touchable object under a point of this object's space.
+    virtual DisplayObject* hitTest(Point localPoint);
+    /// True without a mask.
+    bool hitTestMask(Point localPoint) const;
+
+    /// Draws the object's contents in its own space. It is not called without a renderer, so it must decide nothing.
+    virtual void render(Painter& painter);
+    /// To be called whenever `render` would draw something else.
+    void setRequiresRedraw();
+    bool requiresRedraw() const { return _requiresRedraw; }
+
+    /// Sends `ENTER_FRAME` to the listening objects on a stage, in the order in which they began to listen.
+    static void broadcastEnterFrame(const Stage& stage, double seconds);
+
+protected:
+    /// What an object that draws by itself covers in its own space; it gives the default bounds and hit test.
+    virtual Rectangle localBounds() const { return {}; }
+    /// The box around a rectangle of this object's space, in another space.
+    Rectangle boundsIn(const DisplayObject* targetSpace, const Rectangle& local) const;
+    /// False when the object is hidden or untouchable, or its mask leaves the point out.
+    bool acceptsTouchAt(Point localPoint) const { return _visible && _touchable && hitTestMask(localPoint); }
+
+    /// From the object's space into its parent's, with depth.
+    virtual Matrix3D transformationMatrix3D() const;
+    void setTilted(bool tilted);
+    /// Redraws what holds the object, whose own contents are unchanged.
+    void placementChanged();
+
+    EventDispatcher* eventParent() const override;
+    void onListeningChanged(EventName name) override;
+
+private:
+    friend class DisplayObjectContainer;
+    friend class Filter;
+    friend class Painter;
+
+    void place(double& member, double value);
+    const DisplayObject* commonAncestor(const DisplayObject* other) const;
+    Matrix matrixUpTo(const DisplayObject* ancestor) const;
+    bool isTiltedBelow(const DisplayObject* ancestor) const;
+    Matrix3D globalMatrix3D() const;
+    Matrix maskPlacement() const;
+
+    DisplayObjectContainer* _parent = nullptr;
+    double _x = 0;
+    double _y = 0;
+    double _pivotX = 0;
+    double _pivotY = 0;
+    double _scaleX = 1;
+    double _scaleY = 1;
+    double _rotation = 0;
+    double _skewX = 0;
+    double _skewY = 0;
+    double _alpha = 1;
+    mutable Matrix _matrix;
+    mutable bool _isMatrixStale = false;
+    /// Cleared by drawing, so changes inside a hidden object stop at it and cost no frame.
+    bool _requiresRedraw = true;
+    bool _visible = true;
+    bool _touchable = true;
+    bool _useHandCursor = false;
+    bool _isTilted = false;
+    BlendMode _blendMode = BlendMode::Auto;
+    Ref<DisplayObject> _mask;
+    Ref<Filter> _filter;
+    std::vector<DisplayObject*> _maskedObjects;
+    std::unique_ptr<FilterCache> _filterCache;
+    std::string _name;
+};
+
+} // namespace skyrowan

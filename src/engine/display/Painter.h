@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/display/Patch.h"
+#include "engine/display/Perspective.h"
+#include "engine/render/QuadBatch.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+
+namespace skyrowan {
+
+class DisplayObject;
+class Texture;
+
+/// What patches are filled with. Consecutive patches with one page and one blend mode take one draw call.
+struct Brush {
+    /// None fills with the corners' colours alone.
+    const Texture* texture = nullptr;
+    /// `Auto` is the mode of the object being drawn.
+    BlendMode blendMode = BlendMode::Auto;
+    bool smooth = true;
+    /// Texels whose alpha is not above this are left out; a negative value keeps all.
+    double alphaThreshold = -1;
+    const Shading* shading = nullptr;
+};
+
+/// Walks display objects and turns them into batches of quads on the screen or a page.
+class Painter {
+public:
+    struct Target {
+        /// None is the screen.
+        std::shared_ptr<TexturePage> page;
+        PixelRect clip;
+        /// From points to the target's pixels.
+        Matrix transform;
+        /// Its centre is in pixels.
+        Camera camera;
+    };
+
+    void begin(Target target);
+    void finish();
+
+    /// Draws a child where it stands, unless it is hidden or serves as a mask.
+    void paint(DisplayObject& object);
+    /// Draws an object, even a hidden one, through `placement` in place of its own transformation.
+    void paint(DisplayObject& object, const Matrix& placement, double alpha = 1);
+    /// Draws what the object holds in the present space, without its own alpha, blend mode, mask and filter.
+    void paintContents(DisplayObject& object);
+
+    // For `DisplayObject::render`: these draw in the object's space, with its alpha.
+    void draw(std::span<const Patch> patches, const Brush& brush);
+    void draw(const Patch& patch, const Brush& brush) { draw({&patch, 1}, brush); }
+    /// Draws a texture at its natural size, its top left corner at the origin of `placement`.
+    void drawTexture(const Texture& texture, const Matrix& placement, std::uint32_t color = 0xffffff, double alpha = 1,
+                     BlendMode blendMode = BlendMode::Auto);
+
+    /// From the present space to the target's pixels; inside a tilted container, the scale near the origin alone.
+    Matrix pixelTransform() const;
+    const Camera& camera() const { return _camera; }
+    /// Pixels to a point of the stage.
+    double pixelsPerPoint() const { return _pixelsPerPoint; }
+
+private:
+    struct State {
+        /// Into pixels, or into `plane` when there is one.
+        Matrix transform;
+        const Matrix3D* plane = nullptr;
+        double alpha = 1;
+        BlendMode blendMode = BlendMode::Normal;
+    };
+
+    void paintPlaced(DisplayObject& object);
+    void paintTilted(DisplayObject& object);
+    void paintMasked(DisplayObject& object, DisplayObject& mask);
+    void paintUnmasked(DisplayObject& object);
+    void stencil(DisplayObject& mask, const Matrix& placement, DrawState::MaskStep step);
+    std::optional<PixelRect> clipFor(const DisplayObject& mask, const Matrix& placement) const;
+    DrawState stateFor(const Brush& brush, const Patch& first) const;
+    void place(const Patch& patch, Vertex* vertices) const;
+
+    QuadBatch _batch;
+    State _state;
+    Camera _camera;
+    PixelRect _clip;
+    double _pixelsPerPoint = 1;
+    DrawState::MaskStep _maskStep = DrawState::MaskStep::None;
+    std::uint8_t _maskDepth = 0;
+    bool _isOnScreen = true;
+};
+
+} // namespace skyrowan

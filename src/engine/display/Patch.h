@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace skyrowan {
+
+class Texture;
+
+/// Four corners to be filled with a colour or a piece of a texture's page.
+struct Patch {
+    struct Corner {
+        float x = 0;
+        float y = 0;
+        /// On the page: see `Texture::toPage`.
+        float u = 0;
+        float v = 0;
+        std::uint32_t color = 0xffffff;
+        float alpha = 1;
+    };
+
+    /// Top left, top right, bottom left, bottom right; a triangle repeats its last corner.
+    std::array<Corner, 4> corners;
+
+    static Patch covering(const Rectangle& area);
+    /// A texture at its natural size.
+    static Patch showing(const Texture& texture);
+    /// A part of a texture stretched over an area; nothing when that part was trimmed away.
+    static std::optional<Patch> showing(const Texture& texture, const Rectangle& part, const Rectangle& area);
+
+    void tint(std::uint32_t color, double alpha = 1);
+    void transform(const Matrix& matrix);
+};
+
+} // namespace skyrowan

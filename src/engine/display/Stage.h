@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Perspective.h"
+
+#include <cstdint>
+
+namespace skyrowan {
+
+/// The top of the display tree, whose space is the global one; it gets the keys and the touches that hit nothing.
+class Stage : public DisplayObjectContainer {
+public:
+    /// Sent when the screen's size has changed; the stage's size is the listener's to set.
+    static constexpr auto RESIZE = EventName{"resize"};
+
+    void construct(double width, double height);
+
+    double stageWidth() const { return _stageWidth; }
+    double stageHeight() const { return _stageHeight; }
+    void setStageSize(double width, double height);
+    /// What shows where nothing is drawn.
+    std::uint32_t color() const { return _color; }
+    void setColor(std::uint32_t color);
+    Camera camera() const { return Camera::facing(_stageWidth, _stageHeight); }
+
+    DisplayObject* hitTest(Point localPoint) override;
+
+private:
+    double _stageWidth = 0;
+    double _stageHeight = 0;
+    std::uint32_t _color = 0;
+};
+
+} // namespace skyrowan

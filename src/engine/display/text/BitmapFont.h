@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/render/Texture.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace skyrowan {
+
+struct Xml;
+
+/// A font whose characters are regions of a texture, and the registry in which text fields find it by name.
+class BitmapFont : public Object {
+public:
+    struct Glyph {
+        /// None for a blank.
+        Ref<Texture> texture;
+        double xOffset = 0;
+        double yOffset = 0;
+        double xAdvance = 0;
+    };
+
+    /// Names are compared without regard to case.
+    static void registerFont(std::string_view name, Ref<BitmapFont> font);
+    static void unregisterFont(std::string_view name);
+    /// None for a name that is not registered.
+    static BitmapFont* find(std::string_view name);
+    /// What stands in for a missing font: the one registered under the default name, else a built-in pixel font.
+    static BitmapFont& fallback();
+    static void setDefaultName(std::string name);
+
+    /// Reads a BMFont description, given its `font` element. Throws when it is not one.
+    void construct(const Ref<Texture>& texture, const Xml& description);
+    /// Starts a font without characters.
+    void construct(std::string name, double size, double lineHeight);
+
+    const std::string& name() const { return _name; }
+    double size() const { return _size; }
+    double lineHeight() const { return _lineHeight; }
+    double baseline() const { return _baseline; }
+    bool smoothing() const { return _smoothing; }
+    void setSmoothing(bool smooth) { _smoothing = smooth; }
+
+    void addGlyph(char32_t character, Glyph glyph);
+    /// None for a character that the font lacks.
+    const Glyph* glyph(char32_t character) const;
+    /// True when the font has every character of a UTF-8 text, white space aside.
+    bool hasChars(std::string_view text) const;
+    void addKerning(char32_t first, char32_t second, double amount);
+    double kerning(char32_t first, char32_t second) const;
+
+private:
+    std::string _name;
+    std::unordered_map<char32_t, Glyph> _glyphs;
+    std::unordered_map<std::uint64_t, double> _kernings;
+    double _size = 0;
+    double _lineHeight = 0;
+    double _baseline = 0;
+    bool _smoothing = true;
+};
+
+} // namespace skyrowan

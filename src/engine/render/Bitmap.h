@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace skyrowan {
+
+/// A picture in memory: rows from the top, four bytes (red, green, blue, alpha) to a pixel, colours premultiplied.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    static Bitmap filled(int width, int height, std::uint32_t rgb, double alpha = 1);
+
+    /// Turns straight colours, as picture files hold them, into premultiplied ones.
+    void premultiply();
+    void unpremultiply();
+    bool isOpaque() const;
+    /// The pixel as 0xAARRGGBB; 0 outside the picture.
+    std::uint32_t argbAt(int x, int y) const;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawState.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace skyrowan {
+
+/// Pixels that a renderer holds, to be drawn from or into.
+class Surface {
+public:
+    virtual ~Surface() = default;
+};
+
+/// What draws quads; the null renderer is in place until a host installs another.
+class Renderer {
+public:
+    /// The longest side of a surface.
+    static constexpr int MAX_SURFACE_SIZE = 4096;
+
+    static Renderer& current();
+    /// Nothing puts the null renderer back, which a host must do before it closes its context.
+    static void install(std::unique_ptr<Renderer> renderer);
+    /// Changes whenever all surfaces become void: on `install` and `loseContext`.
+    static std::uint32_t generation();
+
+    virtual ~Renderer() = default;
+
+    /// False for the null renderer: loaders then need only a picture's size.
+    virtual bool drawsPixels() const = 0;
+    virtual std::string driverInfo() const = 0;
+
+    /// A bitmap without pixels gives a transparent surface of its size.
+    virtual std::unique_ptr<Surface> createSurface(const Bitmap& bitmap, bool mipmaps) = 0;
+    virtual void setScreenSize(int width, int height) = 0;
+
+    // In these three, no target means the screen.
+    virtual void clear(Surface* target, PackedColor color) = 0;
+    virtual Bitmap read(Surface* target) = 0;
+    /// Takes four vertices to a quad: top left, top right, bottom left, bottom right.
+    void draw(Surface* target, const DrawState& state, std::span<const Vertex> vertices);
+
+    /// Drops everything that the GPU holds and starts afresh, as a phone may force at any time.
+    void loseContext();
+    /// Calls of `draw` so far.
+    std::int64_t drawCalls() const { return _drawCalls; }
+
+protected:
+    virtual void drawQuads(Surface* target, const DrawState& state, std::span<const Vertex> vertices) = 0;
+    virtual void resetContext() = 0;
+
+private:
+    std::int64_t _drawCalls = 0;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,228 @@
+#include "engine/render/gles/GlesRenderer.h"
+
+#include "engine/core/Error.h"
+#include "engine/render/gles/GlesPrograms.h"
+#include "engine/render/gles/GlesSurface.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <vector>
+
+namespace skyrowan {
+namespace {
+
+struct BlendFactors {
+    GLenum source;
+    GLenum destination;
+};
+
+/// In the order of `BlendMode`, for premultiplied colours.
+constexpr BlendFactors BLEND_FACTORS[] = {
+    {GL_ONE, GL_ONE_MINUS_SRC_ALPHA},       // Auto
+    {GL_ONE, GL_ONE_MINUS_SRC_ALPHA},       // Normal
+    {GL_ONE, GL_ONE},                       // Add
+    {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA}, // Multiply
+    {GL_ONE, GL_ONE_MINUS_SRC_COLOR},       // Screen
+    {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA},      // Erase
+    {GL_ZERO, GL_SRC_ALPHA},                // Mask
+    {GL_ONE, GL_ZERO},                      // None
+};
+
+/// In the order of `DrawState::MaskStep`.
+constexpr GLenum STENCIL_OPERATIONS[] = {GL_KEEP, GL_INCR, GL_DECR};
+
+void setEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+void setColorWrites(bool enabled) {
+    glColorMask(enabled, enabled, enabled, enabled);
+}
+
+bool usesStencil(const DrawState& state) {
+    return state.maskDepth > 0 || state.maskStep != DrawState::MaskStep::None;
+}
+
+void applyBlending(BlendMode mode) {
+    const BlendFactors& factors = BLEND_FACTORS[static_cast<std::size_t>(mode)];
+    setEnabled(GL_BLEND, mode != BlendMode::None);
+    glBlendFunc(factors.source, factors.destination);
+}
+
+void applyStencil(const DrawState& state) {
+    setEnabled(GL_STENCIL_TEST, usesStencil(state));
+    setColorWrites(state.maskStep == DrawState::MaskStep::None);
+    if (usesStencil(state)) {
+        glStencilFunc(GL_EQUAL, state.maskDepth, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, STENCIL_OPERATIONS[static_cast<std::size_t>(state.maskStep)]);
+    }
+}
+
+void flipRows(Bitmap& bitmap) {
+    const std::ptrdiff_t stride = std::ptrdiff_t{bitmap.width} * 4;
+    for (int row = 0; row < bitmap.height / 2; ++row) {
+        const auto upper = bitmap.pixels.begin() + row * stride;
+        std::swap_ranges(upper, upper + stride, bitmap.pixels.end() - (row + 1) * stride);
+    }
+}
+
+/// The buffers through which quads reach the GPU.
+class QuadStream {
+public:
+    QuadStream() {
+        glGenVertexArrays(1, &_layout);
+        glBindVertexArray(_layout);
+        glGenBuffers(2, _buffers);
+        glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+        describe(GlesPrograms::POSITION, 3, GL_FLOAT, offsetof(Vertex, x));
+        describe(GlesPrograms::TEX_COORDS, 2, GL_FLOAT, offsetof(Vertex, u));
+        describe(GlesPrograms::COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    }
+
+    QuadStream(const QuadStream&) = delete;
+    QuadStream& operator=(const QuadStream&) = delete;
+
+    ~QuadStream() {
+        glDeleteVertexArrays(1, &_layout);
+        glDeleteBuffers(2, _buffers);
+    }
+
+    void draw(std::span<const Vertex> vertices) {
+        const std::size_t quads = vertices.size() / 4;
+        if (quads > _indexedQuads) {
+            writeIndices(std::bit_ceil(quads));
+        }
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+        glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(vertices.size() - 1), static_cast<GLsizei>(quads * 6),
+                            GL_UNSIGNED_INT, nullptr);
+    }
+
+private:
+    static void describe(GLuint attribute, GLint size, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    }
+
+    void writeIndices(std::size_t quads) {
+        std::vector<GLuint> indices;
+        for (GLuint first = 0; first < quads * 4; first += 4) {
+            indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                     GL_STATIC_DRAW);
+        _indexedQuads = quads;
+    }
+
+    GLuint _layout = 0;
+    GLuint _buffers[2] = {};
+    std::size_t _indexedQuads = 0;
+};
+
+/// Draws with OpenGL ES 3.0. Surfaces keep their top row first, so only the screen is drawn upside down.
+class GlesRenderer : public Renderer {
+public:
+    GlesRenderer() {
+        glDisable(GL_DITHER);
+        _context->programs.use(DrawState{}, {});
+    }
+
+    bool drawsPixels() const override { return true; }
+
+    std::string driverInfo() const override {
+        return std::string("OpenGL ES (") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ")";
+    }
+
+    std::unique_ptr<Surface> createSurface(const Bitmap& bitmap, bool mipmaps) override {
+        auto surface = std::make_unique<GlesSurface>(bitmap, mipmaps, _context);
+        if (bitmap.pixels.empty()) {
+            clear(surface.get(), {});
+        }
+        return surface;
+    }
+
+    void setScreenSize(int width, int height) override { _screen = {0, 0, width, height}; }
+
+    void clear(Surface* target, PackedColor color) override {
+        bind(target, false);
+        glDisable(GL_SCISSOR_TEST);
+        setColorWrites(true);
+        glClearColor(color.red / 255.0F, color.green / 255.0F, color.blue / 255.0F, color.alpha / 255.0F);
+        glClear(GL_COLOR_BUFFER_BIT);
+        _isScreenStencilClean = _isScreenStencilClean && target;
+    }
+
+    Bitmap read(Surface* target) override {
+        const PixelRect area = bind(target, false);
+        Bitmap bitmap{area.width, area.height, std::vector<std::uint8_t>(std::size_t{4} * area.width * area.height)};
+        glReadPixels(0, 0, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        if (!target) {
+            flipRows(bitmap);
+        }
+        return bitmap;
+    }
+
+protected:
+    void drawQuads(Surface* target, const DrawState& state, std::span<const Vertex> vertices) override {
+        const PixelRect area = bind(target, usesStencil(state));
+        const PixelRect& clip = state.clip;
+        setEnabled(GL_SCISSOR_TEST, clip != area);
+        glScissor(clip.x, target ? clip.y : area.height - clip.y - clip.height, clip.width, clip.height);
+        applyBlending(state.blendMode);
+        applyStencil(state);
+        if (state.texture) {
+            static_cast<const GlesSurface*>(state.texture)->bindAsTexture(state.smooth);
+        }
+        const float down = target ? 1 : -1;
+        _context->programs.use(state, {2.0F / area.width, down * 2 / area.height, -1, -down});
+        _context->quads.draw(vertices);
+    }
+
+    void resetContext() override { _context = std::make_shared<Context>(); }
+
+private:
+    struct Context {
+        GlesPrograms programs;
+        QuadStream quads;
+    };
+
+    PixelRect bind(Surface* target, bool needsStencil) {
+        PixelRect area = _screen;
+        if (auto* surface = static_cast<GlesSurface*>(target)) {
+            surface->bindAsTarget(needsStencil);
+            area = {0, 0, surface->width(), surface->height()};
+        } else {
+            bindScreen(needsStencil);
+        }
+        glViewport(0, 0, area.width, area.height);
+        return area;
+    }
+
+    /// Most frames have no mask, and a software driver pays for every cleared pixel.
+    void bindScreen(bool needsStencil) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (needsStencil && !_isScreenStencilClean) {
+            glDisable(GL_SCISSOR_TEST);
+            glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            _isScreenStencilClean = true;
+        }
+    }
+
+    std::shared_ptr<Context> _context = std::make_shared<Context>();
+    PixelRect _screen;
+    bool _isScreenStencilClean = false;
+};
+
+} // namespace
+
+std::unique_ptr<Renderer> createGlesRenderer() {
+    if (!glGetString(GL_VERSION)) {
+        throw Error("There is no OpenGL ES context to draw with.");
+    }
+    return std::make_unique<GlesRenderer>();
+}
+
+} // namespace skyrowan

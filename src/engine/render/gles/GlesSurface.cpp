@@ -1,0 +1,68 @@
+#include "engine/render/gles/GlesSurface.h"
+
+#include <GLES3/gl3.h>
+
+namespace skyrowan {
+
+GlesSurface::GlesSurface(const Bitmap& bitmap, bool mipmaps, std::weak_ptr<void> context)
+    : _context(std::move(context)), _width(bitmap.width), _height(bitmap.height),
+      _mipmaps(mipmaps && !bitmap.pixels.empty()) {
+    glGenTextures(1, &_texture);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (_mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    applyFilter(true);
+}
+
+GlesSurface::~GlesSurface() {
+    if (_context.expired()) {
+        return;
+    }
+    glDeleteFramebuffers(1, &_frameBuffer);
+    glDeleteRenderbuffers(1, &_stencil);
+    glDeleteTextures(1, &_texture);
+}
+
+void GlesSurface::bindAsTexture(bool smooth) const {
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    if (smooth != _smooth) {
+        applyFilter(smooth);
+    }
+}
+
+void GlesSurface::bindAsTarget(bool needsStencil) {
+    const bool isNew = _frameBuffer == 0;
+    if (isNew) {
+        glGenFramebuffers(1, &_frameBuffer);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
+    if (isNew) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+    }
+    if (needsStencil && _stencil == 0) {
+        attachStencil();
+    }
+}
+
+void GlesSurface::applyFilter(bool smooth) const {
+    const GLint smoothShrinking = _mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? smoothShrinking : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    _smooth = smooth;
+}
+
+void GlesSurface::attachStencil() {
+    glGenRenderbuffers(1, &_stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _width, _height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencil);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+} // namespace skyrowan

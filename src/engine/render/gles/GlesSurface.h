@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+#include <memory>
+
+namespace skyrowan {
+
+/// A GL texture, which gains a frame buffer when it is first drawn into and a stencil when it is first masked.
+class GlesSurface : public Surface {
+public:
+    /// The GL objects are deleted only while `context` lives: otherwise they went with it.
+    GlesSurface(const Bitmap& bitmap, bool mipmaps, std::weak_ptr<void> context);
+    GlesSurface(const GlesSurface&) = delete;
+    GlesSurface& operator=(const GlesSurface&) = delete;
+    ~GlesSurface() override;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+
+    void bindAsTexture(bool smooth) const;
+    void bindAsTarget(bool needsStencil);
+
+private:
+    void applyFilter(bool smooth) const;
+    void attachStencil();
+
+    std::weak_ptr<void> _context;
+    int _width;
+    int _height;
+    bool _mipmaps;
+    mutable bool _smooth = true;
+    unsigned _texture = 0;
+    unsigned _frameBuffer = 0;
+    unsigned _stencil = 0;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace skyrowan {
+
+/// The renderer of a game that nobody watches: it holds no pixels and draws none.
+class NullRenderer : public Renderer {
+public:
+    bool drawsPixels() const override { return false; }
+    std::string driverInfo() const override { return "OpenGL ES (headless)"; }
+    std::unique_ptr<Surface> createSurface(const Bitmap&, bool) override { return std::make_unique<Surface>(); }
+    void setScreenSize(int, int) override {}
+    void clear(Surface*, PackedColor) override {}
+    Bitmap read(Surface*) override { return {}; }
+
+protected:
+    void drawQuads(Surface*, const DrawState&, std::span<const Vertex>) override {}
+    void resetContext() override {}
+};
+
+} // namespace skyrowan
