@@ -32,6 +32,8 @@ public:
     static constexpr auto IO_ERROR = EventName{"ioError"};
     static constexpr auto PARSE_ERROR = EventName{"parseError"};
 
+    void construct();
+
     /// Under the file's name without folder and extension.
     void enqueue(const std::string& path);
     void enqueueWithName(const std::string& path, const std::string& name);

@@ -22,6 +22,7 @@ public:
         Xml xml = {};
     };
 
+    /// Too late once the queue is started.
     void append(std::string path, Kind kind);
     /// Only the first call counts.
     void load();
@@ -36,7 +37,7 @@ public:
     Callback<> onComplete;
 
 private:
-    void take(Item& item, const std::string& bytes, const std::string& readError);
+    void take(Item& read, const std::string& error);
     void complete();
 
     std::vector<Item> _items;

@@ -26,6 +26,9 @@ public:
 
     virtual ~AudioDevice() = default;
 
+    /// Asks to be mixed with the sound of other programs, as a desktop does unasked.
+    virtual void shareOutput() {}
+
     /// May run on the file thread. Throws when the bytes cannot be decoded.
     virtual std::shared_ptr<AudioClip> decode(const std::string& /*bytes*/) { return nullptr; }
 

@@ -1,7 +1,10 @@
 #include "engine/audio/Mp3.h"
 
+#include "engine/core/Error.h"
+
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace skyrowan {
 namespace {
@@ -54,18 +57,21 @@ std::optional<Frame> readFrame(std::string_view bytes) {
 
 } // namespace
 
-std::optional<double> mp3Duration(std::string_view bytes) {
+double mp3Duration(std::string_view bytes) {
     bytes = withoutLeadingTag(bytes);
     double seconds = 0;
     while (!bytes.empty() && !bytes.starts_with("TAG") && !bytes.starts_with("APETAGEX")) {
         const auto frame = readFrame(bytes);
         if (!frame || frame->size > bytes.size()) {
-            return std::nullopt;
+            throw Error("the sound is damaged or cut short");
         }
         seconds += frame->seconds;
         bytes.remove_prefix(frame->size);
     }
-    return seconds > 0 ? std::optional(seconds) : std::nullopt;
+    if (seconds == 0) {
+        throw Error("the sound is empty");
+    }
+    return seconds;
 }
 
 } // namespace skyrowan

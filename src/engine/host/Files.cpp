@@ -1,10 +1,28 @@
 #include "engine/host/Files.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Faults.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace skyrowan {
+namespace {
+
+std::optional<std::string> readFront(const std::filesystem::path& path, std::size_t mostBytes) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::string bytes(std::min<std::uintmax_t>(size, mostBytes), '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
 
 Files::Files(std::filesystem::path packageFolder, Threading threading) : _packageFolder(std::move(packageFolder)) {
     if (threading == Threading::FileThread) {
@@ -30,16 +48,15 @@ bool Files::exists(const std::filesystem::path& path) const {
 }
 
 std::optional<std::string> Files::read(const std::filesystem::path& path) const {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(resolve(path), error);
-    if (error) {
-        return std::nullopt;
+    return readFront(resolve(path), std::string::npos);
+}
+
+std::string Files::require(const std::filesystem::path& path, std::size_t mostBytes) const {
+    std::optional<std::string> bytes = readFront(resolve(path), mostBytes);
+    if (!bytes) {
+        throw Error("the file cannot be read");
     }
-    std::string bytes(size, '\0');
-    if (!std::ifstream(resolve(path), std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
-        return std::nullopt;
-    }
-    return bytes;
+    return std::move(*bytes);
 }
 
 void Files::load(const std::filesystem::path& path, Callback<const std::optional<std::string>&> onLoaded) {

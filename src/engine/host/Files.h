@@ -27,6 +27,8 @@ public:
     bool exists(const std::filesystem::path& path) const;
     /// None when it cannot be read. Safe on the file thread.
     std::optional<std::string> read(const std::filesystem::path& path) const;
+    /// The same, up to a number of bytes, but throws when it cannot be read.
+    std::string require(const std::filesystem::path& path, std::size_t mostBytes = std::string::npos) const;
     /// Calls back in a later turn.
     void load(const std::filesystem::path& path, Callback<const std::optional<std::string>&> onLoaded);
 

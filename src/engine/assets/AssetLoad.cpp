@@ -1,0 +1,199 @@
+#include "engine/assets/AssetLoad.h"
+
+#include "engine/assets/Picture.h"
+#include "engine/assets/TextureAtlas.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/Sound.h"
+#include "engine/core/Error.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Json.h"
+#include "engine/core/Xml.h"
+#include "engine/display/text/BitmapFont.h"
+#include "engine/host/Files.h"
+#include "engine/host/Host.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+/// In the order of storing: atlases need their pictures, and fonts may need atlases.
+enum class Kind { Picture, Object, Sound, Bytes, Document, Atlas, Font };
+
+/// The size of a picture stands within its first bytes.
+constexpr std::size_t PICTURE_HEADER_BYTES = 16 * 1024;
+
+Kind kindOf(const std::filesystem::path& path) {
+    constexpr std::pair<const char*, Kind> KINDS[] = {
+        {".png", Kind::Picture},  {".jpg", Kind::Picture}, {".atf", Kind::Picture}, {".xml", Kind::Document},
+        {".pex", Kind::Document}, {".json", Kind::Object}, {".mp3", Kind::Sound},   {".fnt", Kind::Font},
+    };
+    const std::string extension = path.extension();
+    for (const auto& [known, kind] : KINDS) {
+        if (extension == known) {
+            return kind;
+        }
+    }
+    return Kind::Bytes;
+}
+
+/// Reads the picture again after a lost context, so that no copy of its pixels is kept.
+std::function<Bitmap()> restorerOf(std::string path) {
+    return [path = std::move(path)] { return Picture::decode(Host::instance().files().require(path)); };
+}
+
+} // namespace
+
+struct AssetLoad::File {
+    void read(const Files& files, bool needsPixels, AudioDevice& audio);
+
+    std::string path;
+    std::string name;
+    Kind kind = Kind::Bytes;
+    bool wasRead = false;
+    bool failed = false;
+    std::string bytes;
+    Bitmap bitmap;
+    Xml xml;
+    Value object;
+    SoundData sound;
+};
+
+void AssetLoad::File::read(const Files& files, bool needsPixels, AudioDevice& audio) {
+    const bool needsSizeOnly = kind == Kind::Picture && !needsPixels;
+    std::string content = files.require(path, needsSizeOnly ? PICTURE_HEADER_BYTES : std::string::npos);
+    wasRead = true;
+    switch (kind) {
+    case Kind::Picture:
+        bitmap = needsSizeOnly ? Picture::measure(content) : Picture::decode(content);
+        break;
+    case Kind::Object:
+        object = Json::parse(content);
+        break;
+    case Kind::Sound:
+        sound = SoundData::read(content, audio);
+        break;
+    case Kind::Bytes:
+        bytes = std::move(content);
+        break;
+    default:
+        xml = Xml::parse(content);
+    }
+}
+
+void AssetLoad::construct(AssetManager* store, Handlers handlers) {
+    _store = store;
+    _handlers = std::move(handlers);
+}
+
+void AssetLoad::start(const std::vector<AssetManager::Request>& requests) {
+    Files& files = Host::instance().files();
+    const bool needsPixels = Renderer::current().drawsPixels();
+    for (const AssetManager::Request& request : requests) {
+        if (request.path.empty()) {
+            _givenObjects[request.name] = request.object;
+            continue;
+        }
+        const auto file = _files.emplace_back(std::make_shared<File>());
+        file->path = request.path;
+        file->name = request.name;
+        file->kind = kindOf(request.path);
+        files.runInBackground(
+            [&files, file, needsPixels, audio = AudioDevice::current()] { file->read(files, needsPixels, *audio); },
+            callback(this, [this, file](const std::string& error) { onFileRead(*file, error); }));
+    }
+    _store->_filesInFlight += static_cast<int>(_files.size());
+    if (_files.empty()) {
+        storeAll();
+    }
+}
+
+void AssetLoad::onFileRead(File& file, const std::string& error) {
+    --_store->_filesInFlight;
+    if (!error.empty()) {
+        fail(file, file.wasRead ? AssetManager::PARSE_ERROR : AssetManager::IO_ERROR, error);
+    } else if (file.kind == Kind::Picture) {
+        makeTexture(file);
+    } else if (file.kind == Kind::Document && file.xml.name == "TextureAtlas") {
+        file.kind = Kind::Atlas;
+    }
+    if (++_endedCount == _files.size()) {
+        storeAll();
+    } else {
+        _handlers.onProgress(static_cast<double>(_endedCount) / _files.size());
+    }
+}
+
+void AssetLoad::makeTexture(File& file) {
+    // Text is drawn at many sizes, most of them smaller than its page's.
+    const bool isFontPage = std::ranges::any_of(
+        _files, [&file](const auto& other) { return other->name == file.name && kindOf(other->path) == Kind::Font; });
+    _textures[file.name] =
+        Texture::fromBitmap(std::move(file.bitmap), {.mipmaps = isFontPage, .restore = restorerOf(file.path)});
+}
+
+void AssetLoad::storeAll() {
+    for (const auto& [name, object] : _givenObjects) {
+        _store->addObject(name, object);
+    }
+    std::ranges::stable_sort(_files, {}, [](const auto& file) { return file->kind; });
+    for (const auto& file : _files) {
+        try {
+            if (!file->failed) {
+                store(*file);
+            }
+        } catch (const std::exception& error) {
+            fail(*file, AssetManager::PARSE_ERROR, error.what());
+        }
+    }
+    guarded([this] { _handlers.onProgress(1); });
+    _handlers.onComplete();
+}
+
+void AssetLoad::store(File& file) {
+    switch (file.kind) {
+    case Kind::Picture:
+        return _store->addTexture(file.name, _textures[file.name]);
+    case Kind::Object:
+        return _store->addObject(file.name, file.object);
+    case Kind::Sound:
+        return _store->addSound(file.name, make<Sound>(file.sound));
+    case Kind::Bytes:
+        return _store->addByteArray(file.name, std::move(file.bytes));
+    case Kind::Document:
+        return _store->addXml(file.name, std::move(file.xml));
+    case Kind::Atlas:
+        return storeAtlas(file);
+    case Kind::Font:
+        return storeFont(file);
+    }
+}
+
+void AssetLoad::storeAtlas(const File& file) {
+    const auto held = _store->_textures.find(file.name);
+    const Ref<Texture> texture = held == _store->_textures.end() ? _textures[file.name] : held->second;
+    if (!texture) {
+        throw Error("the atlas has no picture");
+    }
+    _store->removeTexture(file.name);
+    _store->addTextureAtlas(file.name, make<TextureAtlas>(texture, file.xml));
+}
+
+void AssetLoad::storeFont(const File& file) {
+    const std::string page = std::filesystem::path(file.xml.child("pages").child("page").attribute("file")).stem();
+    const Ref<Texture> texture = _store->getTexture(page.empty() ? file.name : page);
+    if (!texture) {
+        throw Error("the font's page \"{}\" is not loaded", page);
+    }
+    _store->addBitmapFont(file.name, make<BitmapFont>(texture, file.xml));
+}
+
+void AssetLoad::fail(File& file, EventName event, const std::string& reason) {
+    file.failed = true;
+    // An error in a handler must not keep the load from completing.
+    guarded([&] { _store->dispatch(event, file.name); });
+    guarded([&] { _handlers.onError(file.path + ": " + reason); });
+}
+
+} // namespace skyrowan

@@ -1,0 +1,104 @@
+#include "engine/assets/Picture.h"
+
+#include "engine/core/Error.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+namespace skyrowan {
+namespace {
+
+using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr std::string_view PNG_START = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view JPEG_START = "\xff\xd8";
+constexpr std::string_view JPEG_SCAN = "\xff\xda";
+constexpr std::string_view JPEG_END = "\xff\xd9";
+constexpr size_t BYTES_PER_PIXEL = 4;
+
+unsigned bigEndianAt(std::string_view bytes, size_t offset, size_t length) {
+    if (offset + length > bytes.size()) {
+        throw Error("the picture is cut short");
+    }
+    unsigned number = 0;
+    for (const unsigned char byte : bytes.substr(offset, length)) {
+        number = number << 8 | byte;
+    }
+    return number;
+}
+
+Bitmap sized(unsigned width, unsigned height) {
+    constexpr unsigned LONGEST = Renderer::MAX_SURFACE_SIZE;
+    if (width == 0 || height == 0 || width > LONGEST || height > LONGEST) {
+        throw Error("a picture cannot be {} by {} pixels", width, height);
+    }
+    return {static_cast<int>(width), static_cast<int>(height), {}};
+}
+
+Bitmap measureJpeg(std::string_view bytes) {
+    constexpr unsigned FIRST_FRAME_MARKER = 0xffc0;
+    constexpr unsigned LAST_FRAME_MARKER = 0xffc2;
+    for (size_t at = JPEG_START.size();; at += 2 + bigEndianAt(bytes, at + 2, 2)) {
+        const unsigned marker = bigEndianAt(bytes, at, 2);
+        if (marker >= FIRST_FRAME_MARKER && marker <= LAST_FRAME_MARKER) {
+            return sized(bigEndianAt(bytes, at + 7, 2), bigEndianAt(bytes, at + 5, 2));
+        }
+    }
+}
+
+/// The decoder would fill the missing part of a JPEG with grey and call that a success.
+bool isCutJpeg(std::string_view bytes) {
+    return bytes.starts_with(JPEG_START) && bytes.find(JPEG_END, bytes.rfind(JPEG_SCAN)) == bytes.npos;
+}
+
+SdlSurface loadRgba(std::string_view bytes) {
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                       &SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) {
+        throw Error("the picture is damaged: {}", std::string_view(IMG_GetError()));
+    }
+    return surface;
+}
+
+} // namespace
+
+Bitmap Picture::measure(std::string_view bytes) {
+    if (bytes.starts_with(PNG_START)) {
+        return sized(bigEndianAt(bytes, 16, 4), bigEndianAt(bytes, 20, 4));
+    }
+    if (bytes.starts_with(JPEG_START)) {
+        return measureJpeg(bytes);
+    }
+    throw Error("not a PNG or JPEG picture");
+}
+
+Bitmap Picture::decode(std::string_view bytes) {
+    measure(bytes);
+    if (isCutJpeg(bytes)) {
+        throw Error("the picture is cut short");
+    }
+    const SdlSurface surface = loadRgba(bytes);
+    Bitmap bitmap = sized(surface->w, surface->h);
+    const size_t rowSize = bitmap.width * BYTES_PER_PIXEL;
+    bitmap.pixels.resize(rowSize * bitmap.height);
+    for (int row = 0; row < bitmap.height; ++row) {
+        std::memcpy(&bitmap.pixels[row * rowSize], static_cast<char*>(surface->pixels) + row * surface->pitch, rowSize);
+    }
+    bitmap.premultiply();
+    return bitmap;
+}
+
+Ref<Texture> Picture::textureFromBytes(std::string bytes) {
+    Bitmap bitmap = Renderer::current().drawsPixels() ? decode(bytes) : measure(bytes);
+    return Texture::fromBitmap(std::move(bitmap), {.restore = [bytes = std::move(bytes)] { return decode(bytes); }});
+}
+
+} // namespace skyrowan

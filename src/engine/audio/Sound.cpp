@@ -1,0 +1,61 @@
+#include "engine/audio/Sound.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/Mp3.h"
+#include "engine/audio/SoundChannel.h"
+#include "engine/core/Error.h"
+#include "engine/host/Files.h"
+#include "engine/host/Host.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+SoundData SoundData::read(const std::string& bytes, AudioDevice& device) {
+    const double duration = mp3Duration(bytes);
+    return {duration, device.decode(bytes)};
+}
+
+Value AudioError::describe(const std::string& path, const std::string& reason) {
+    const Code code = Host::instance().files().exists(path) ? DAMAGED : UNREADABLE;
+    return Value::map({{"code", code}, {"text", path + ": " + reason}});
+}
+
+void Sound::load(const std::string& path) {
+    Files& files = Host::instance().files();
+    const auto data = std::make_shared<SoundData>();
+    const auto read = [&files, path, data, device = AudioDevice::current()] {
+        *data = SoundData::read(files.require(path), *device);
+    };
+    files.runInBackground(read, callback(this, [this, path, data, serial = ++_loadSerial](const std::string& error) {
+                              if (serial != _loadSerial) {
+                                  return;
+                              }
+                              if (!error.empty()) {
+                                  endLoad(FAILED, AudioError::describe(path, error));
+                                  return;
+                              }
+                              _data = std::move(*data);
+                              endLoad(LOADED, {});
+                          }));
+}
+
+void Sound::close() {
+    ++_loadSerial;
+    removeEventListeners(LOADED);
+    removeEventListeners(FAILED);
+}
+
+Ref<SoundChannel> Sound::play(int loops, double volume) {
+    return isLoaded() ? make<SoundChannel>(_data, std::max(1, loops), volume) : nullptr;
+}
+
+void Sound::endLoad(EventName outcome, const Value& data) {
+    const unsigned serial = _loadSerial;
+    dispatch(outcome, data);
+    if (serial == _loadSerial) {
+        close();
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,108 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include "engine/core/Property.h"
+#include "engine/display/Painter.h"
+#include "engine/render/Texture.h"
+#include "engine/time/Clock.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace skyrowan {
+namespace {
+
+/// Keeps the streams of systems with neighbouring ids apart.
+constexpr std::uint32_t SEED_STRIDE = 2654435761;
+
+std::uint32_t tintOf(const Particle& particle) {
+    const auto level = [](double share) { return static_cast<std::uint32_t>(share * 255 + 0.5); };
+    return level(particle.red()) << 16 | level(particle.green()) << 8 | level(particle.blue());
+}
+
+} // namespace
+
+const Property* ParticleSystem::findProperty(std::string_view name) const {
+    static constexpr Property PROPERTIES[] = {
+        Property::of<&ParticleSystem::_emitterX>("emitterX"),
+        Property::of<&ParticleSystem::_emitterY>("emitterY"),
+    };
+    return Property::find(PROPERTIES, name, DisplayObject::findProperty(name));
+}
+
+void ParticleSystem::construct(const Xml& description, Ref<Texture> texture) {
+    construct(EmitterConfig::read(description), std::move(texture));
+}
+
+void ParticleSystem::construct(const EmitterConfig& config, Ref<Texture> texture) {
+    _config = config;
+    _texture = std::move(texture);
+    _random.seed(static_cast<std::uint32_t>(objectId() * SEED_STRIDE));
+    setBlendMode(config.blendMode);
+}
+
+void ParticleSystem::dispose() {
+    stop(true);
+    Clock::main().remove(this);
+    DisplayObject::dispose();
+}
+
+void ParticleSystem::start(double duration) {
+    _emissionLeft = duration < 0 ? INFINITE : duration;
+}
+
+void ParticleSystem::stop(bool clearParticles) {
+    _emissionLeft = 0;
+    _untilNextParticle = 0;
+    if (clearParticles) {
+        _particles.clear();
+        setRequiresRedraw();
+    }
+}
+
+void ParticleSystem::advanceTime(double seconds) {
+    if (_particles.empty() && !isEmitting()) {
+        return;
+    }
+    for (Particle& particle : _particles) {
+        particle.advance(_config, seconds);
+    }
+    std::erase_if(_particles, [](const Particle& particle) { return !particle.isAlive(); });
+    if (isEmitting()) {
+        emit(seconds);
+    }
+    setRequiresRedraw();
+    if (_particles.empty() && !isEmitting()) {
+        dispatch(Event::COMPLETE);
+    }
+}
+
+void ParticleSystem::emit(double seconds) {
+    const double emitting = std::min(seconds, _emissionLeft);
+    const double interval = _config.lifespan.value / std::max(1, _config.maxParticles);
+    for (int tries = _config.maxParticles - numParticles(); tries > 0 && _untilNextParticle < emitting; --tries) {
+        // A particle that was due early in the step has already flown for the rest of it.
+        Particle particle(_config, _emitterX, _emitterY, _random);
+        particle.advance(_config, seconds - _untilNextParticle);
+        if (particle.isAlive()) {
+            _particles.push_back(particle);
+        }
+        _untilNextParticle += interval;
+    }
+    _untilNextParticle = std::max(0.0, _untilNextParticle - emitting);
+    _emissionLeft -= emitting;
+}
+
+void ParticleSystem::render(Painter& painter) {
+    if (!_texture || _texture->width() <= 0) {
+        return;
+    }
+    const Matrix centring = Matrix::translation(-_texture->width() / 2, -_texture->height() / 2);
+    for (const Particle& particle : _particles) {
+        const double scale = particle.size() / _texture->width();
+        const Matrix placement = Matrix::translation(particle.x(), particle.y()) *
+                                 Matrix::rotation(particle.rotation()) * Matrix::scaling(scale, scale) * centring;
+        painter.drawTexture(*_texture, placement, tintOf(particle), particle.alpha(_config.fadeIn));
+    }
+}
+
+} // namespace skyrowan

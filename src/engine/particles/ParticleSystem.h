@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/display/DisplayObject.h"
+#include "engine/particles/Particle.h"
+#include "engine/time/Animatable.h"
+
+#include <random>
+#include <vector>
+
+namespace skyrowan {
+
+class Texture;
+
+/// Emits, moves and draws the particles of one emitter while it is on a clock. It has no size and takes no touches.
+/// It sends `Event::COMPLETE` when emitting has ended and the last particle has died.
+class ParticleSystem : public DisplayObject, public Animatable {
+public:
+    const Property* findProperty(std::string_view name) const override;
+
+    /// Throws when the description is not an emitter's.
+    void construct(const Xml& description, Ref<Texture> texture);
+    void construct(const EmitterConfig& config, Ref<Texture> texture);
+    /// Stops, clears and leaves the main clock.
+    void dispose() override;
+
+    /// Emits for the duration that the description gives.
+    void start() { start(_config.duration); }
+    /// A negative duration has no end.
+    void start(double duration);
+    void stop(bool clearParticles = false);
+    bool isEmitting() const { return _emissionLeft > 0; }
+    int numParticles() const { return static_cast<int>(_particles.size()); }
+    const std::vector<Particle>& particles() const { return _particles; }
+
+    /// Where new particles appear; those alive stay where they are.
+    double emitterX() const { return _emitterX; }
+    void setEmitterX(double x) { _emitterX = x; }
+    double emitterY() const { return _emitterY; }
+    void setEmitterY(double y) { _emitterY = y; }
+
+    /// Changes hold for the particles to come.
+    EmitterConfig& config() { return _config; }
+    double lifespan() const { return _config.lifespan.value; }
+    double startSize() const { return _config.startSize.value; }
+    void setStartSize(double size) { _config.startSize.value = size; }
+    double endSize() const { return _config.endSize.value; }
+    void setEndSize(double size) { _config.endSize.value = size; }
+    const Ref<Texture>& texture() const { return _texture; }
+
+    void advanceTime(double seconds) override;
+    void render(Painter& painter) override;
+
+private:
+    void emit(double seconds);
+
+    EmitterConfig _config;
+    Ref<Texture> _texture;
+    std::vector<Particle> _particles;
+    /// Its own, so that effects take nothing from the game's chance.
+    std::minstd_rand _random;
+    double _emitterX = 0;
+    double _emitterY = 0;
+    double _emissionLeft = 0;
+    double _untilNextParticle = 0;
+};
+
+} // namespace skyrowan

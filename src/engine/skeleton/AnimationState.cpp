@@ -1,0 +1,165 @@
+#include "engine/skeleton/AnimationState.h"
+
+#include "engine/core/Error.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace skyrowan {
+namespace {
+
+/// Sixty steps of 1/60 s must reach the end of a second, however their sum was rounded.
+constexpr double TIME_TOLERANCE = 1e-9;
+
+double roundsPlayed(double time, double duration) {
+    return std::floor(std::max(time, 0.0) / duration);
+}
+
+} // namespace
+
+void TrackEntry::construct(Ref<SkeletonData> data, const AnimationData& animation, bool loop) {
+    _data = std::move(data);
+    _animation = &animation;
+    _loop = loop;
+    _time = TIME_TOLERANCE;
+}
+
+void AnimationState::construct(Ref<Skeleton> skeleton) {
+    _skeleton = std::move(skeleton);
+}
+
+Ref<TrackEntry> AnimationState::setAnimation(int track, std::string_view name, bool loop) {
+    const auto entry = makeEntry(name, loop);
+    start(track, entry);
+    return entry;
+}
+
+Ref<TrackEntry> AnimationState::addAnimation(int track, std::string_view name, bool loop) {
+    Ref<TrackEntry> last = current(track);
+    if (!last) {
+        return setAnimation(track, name, loop);
+    }
+    while (last->next && !last->next->loop()) {
+        last = last->next;
+    }
+    last->next = makeEntry(name, loop);
+    return last->next;
+}
+
+Ref<TrackEntry> AnimationState::current(int track) const {
+    const auto found = _tracks.find(track);
+    return found == _tracks.end() ? nullptr : found->second;
+}
+
+void AnimationState::clearTrack(int track) {
+    _tracks.erase(track);
+}
+
+void AnimationState::clearTracks() {
+    _tracks.clear();
+}
+
+void AnimationState::advanceTime(double seconds) {
+    startQueuedEntries();
+    if (_tracks.empty()) {
+        return;
+    }
+    for (const auto& [track, entry] : _tracks) {
+        entry->_time += std::max(0.0, seconds * entry->timeScale);
+    }
+    poseFromTracks();
+    crossFade(seconds);
+    _skeleton->updateWorldTransform();
+    _hasPlayed = true;
+    for (const auto& [track, entry] : entries()) {
+        report(track, *entry);
+    }
+    startQueuedEntries();
+}
+
+void AnimationState::apply() {
+    if (!_tracks.empty()) {
+        poseFromTracks();
+    }
+    _skeleton->updateWorldTransform();
+}
+
+Ref<TrackEntry> AnimationState::makeEntry(std::string_view name, bool loop) const {
+    const AnimationData* animation = _skeleton->data()->findAnimation(name);
+    if (!animation) {
+        throw Error("Animation not found: {}", name);
+    }
+    return make<TrackEntry>(_skeleton->data(), *animation, loop);
+}
+
+void AnimationState::start(int track, Ref<TrackEntry> entry) {
+    _tracks[track] = std::move(entry);
+    _fadeLeft = _hasPlayed ? defaultMixTime : 0;
+    if (_fadeLeft > 0) {
+        _fadingPose.clear();
+        for (const Skeleton::Bone& bone : _skeleton->bones()) {
+            _fadingPose.push_back(bone.pose);
+        }
+    }
+}
+
+void AnimationState::startQueuedEntries() {
+    for (const auto& [track, entry] : entries()) {
+        if (!entry->isComplete()) {
+            continue;
+        }
+        if (entry->next) {
+            start(track, std::exchange(entry->next, nullptr));
+        } else if (!entry->loop()) {
+            clearTrack(track);
+        }
+    }
+}
+
+void AnimationState::poseFromTracks() {
+    _skeleton->resetPose();
+    for (const auto& [track, entry] : _tracks) {
+        const double duration = entry->animation().duration;
+        const double time = entry->loop() ? std::fmod(entry->time(), duration) : std::min(entry->time(), duration);
+        _skeleton->applyAnimation(entry->animation(), time, entry->loop());
+    }
+}
+
+void AnimationState::crossFade(double seconds) {
+    _fadeLeft -= seconds;
+    if (_fadeLeft > 0 && defaultMixTime > 0) {
+        _skeleton->blendFrom(_fadingPose, std::min(1.0, _fadeLeft / defaultMixTime));
+    }
+}
+
+void AnimationState::report(int track, TrackEntry& entry) {
+    const double duration = entry.animation().duration;
+    const double before = std::exchange(entry._reportedTime, entry.time());
+    sendEvents(track, entry, before);
+    const bool endedRound = roundsPlayed(entry.time(), duration) > roundsPlayed(before, duration);
+    if (!endedRound || current(track).get() != &entry) {
+        return;
+    }
+    const auto handlers = entry.loop() ? entry.onComplete : std::exchange(entry.onComplete, {});
+    for (const auto& handler : handlers) {
+        handler(&entry);
+    }
+}
+
+void AnimationState::sendEvents(int track, TrackEntry& entry, double after) {
+    const AnimationData& animation = entry.animation();
+    // A step that spans several rounds sends the events of the last two only.
+    const double lastRound = entry.loop() ? roundsPlayed(entry.time(), animation.duration) : 0;
+    for (const double round : {lastRound - 1, lastRound}) {
+        for (const SkeletonEvent& event : animation.events) {
+            const double time = round * animation.duration + event.time;
+            const bool isDue = round >= 0 && time > after && time <= entry.time();
+            if (isDue && current(track).get() == &entry) {
+                onEvent(event.name, event.stringValue);
+            }
+        }
+    }
+}
+
+} // namespace skyrowan

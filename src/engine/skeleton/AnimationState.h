@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/core/Object.h"
+#include "engine/skeleton/Skeleton.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skyrowan {
+
+/// One play of an animation on a track.
+class TrackEntry : public Object {
+public:
+    void construct(Ref<SkeletonData> data, const AnimationData& animation, bool loop);
+
+    const AnimationData& animation() const { return *_animation; }
+    const std::string& animationName() const { return _animation->name; }
+    bool loop() const { return _loop; }
+
+    /// Seconds played, over all rounds of a loop.
+    double time() const { return _time; }
+
+    /// Whether the play has reached the animation's end at least once.
+    bool isComplete() const { return _time >= _animation->duration; }
+
+    double timeScale = 1;
+    /// The entry that is queued behind this one.
+    Ref<TrackEntry> next;
+    /// Called with the entry at the end of each round. A single play drops them just before it calls them.
+    std::vector<Callback<TrackEntry*>> onComplete;
+
+private:
+    friend class AnimationState;
+
+    Ref<SkeletonData> _data;
+    const AnimationData* _animation = nullptr;
+    bool _loop = false;
+    double _time = 0;
+    /// Events up to and including this time were sent.
+    double _reportedTime = -1;
+};
+
+/// Plays animations on the numbered tracks of one skeleton; a higher track overrides what it animates.
+/// Handlers may change the tracks freely.
+class AnimationState : public Object {
+public:
+    void construct(Ref<Skeleton> skeleton);
+
+    /// Replaces what the track plays and has queued. Throws when the skeleton has no such animation.
+    Ref<TrackEntry> setAnimation(int track, std::string_view name, bool loop);
+
+    /// Starts at once on an empty track, else when the entries before it are complete. A loop that still waits at the
+    /// end of the queue gives up its place, since it would only hold the new entry back.
+    Ref<TrackEntry> addAnimation(int track, std::string_view name, bool loop);
+
+    /// Nothing when the track is empty; a single play leaves its track after its completion.
+    Ref<TrackEntry> current(int track) const;
+
+    /// The skeleton keeps its pose.
+    void clearTrack(int track);
+    void clearTracks();
+
+    /// Moves time on, poses the skeleton and calls the handlers.
+    void advanceTime(double seconds);
+
+    /// Poses the skeleton as the tracks stand, without a cross-fade.
+    void apply();
+
+    /// Seconds over which a newly started animation takes over from the pose before it.
+    double defaultMixTime = 0;
+    /// Called for each named event with its name and its text value.
+    Callback<const std::string&, const std::string&> onEvent;
+
+private:
+    using Entries = std::vector<std::pair<int, Ref<TrackEntry>>>;
+
+    Ref<TrackEntry> makeEntry(std::string_view name, bool loop) const;
+    void start(int track, Ref<TrackEntry> entry);
+    void startQueuedEntries();
+    void poseFromTracks();
+    void crossFade(double seconds);
+    void report(int track, TrackEntry& entry);
+    void sendEvents(int track, TrackEntry& entry, double after);
+    Entries entries() const { return {_tracks.begin(), _tracks.end()}; }
+
+    Ref<Skeleton> _skeleton;
+    std::map<int, Ref<TrackEntry>> _tracks;
+    bool _hasPlayed = false;
+    std::vector<BonePose> _fadingPose;
+    double _fadeLeft = 0;
+};
+
+} // namespace skyrowan

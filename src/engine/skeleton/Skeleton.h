@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/core/Geometry.h"
+#include "engine/skeleton/SkeletonData.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace skyrowan {
+
+/// One posed instance of a skeleton's data.
+class Skeleton : public Object {
+public:
+    struct Bone {
+        BonePose pose;
+        /// The picture of the slot while no animation says otherwise, and the one that it shows.
+        int attachment = BoneData::NONE;
+        int picture = BoneData::NONE;
+        Matrix world;
+        double worldAlpha = 1;
+    };
+
+    void construct(Ref<SkeletonData> data);
+
+    const Ref<SkeletonData>& data() const { return _data; }
+    const std::vector<Bone>& bones() const { return _bones; }
+    const SkinData& skin() const { return *_skin; }
+
+    /// Each gives false and changes nothing when a name is unknown. An empty attachment name empties the slot.
+    bool setSkin(std::string_view name);
+    bool setAttachment(std::string_view slot, std::string_view attachment);
+
+    /// Also takes back what setAttachment did.
+    void setToSetupPose();
+
+    /// Where the bone lies in the space of the skeleton's view, as of the last updateWorldTransform.
+    std::optional<Point> bonePosition(std::string_view name) const;
+
+    /// The steps of posing, in their order.
+    void resetPose();
+    void applyAnimation(const AnimationData& animation, double time, bool loops);
+    void blendFrom(const std::vector<BonePose>& earlier, double earlierWeight);
+    void updateWorldTransform();
+
+    /// The place of the whole skeleton; a flip is about that place.
+    void setX(double x) { place(_placement.tx, x); }
+    void setY(double y) { place(_placement.ty, y); }
+    void setFlipX(bool flip) { place(_placement.a, flip ? -1 : 1); }
+    void setFlipY(bool flip) { place(_placement.d, flip ? -1 : 1); }
+
+    /// Called whenever the skeleton may look different.
+    Callback<> onChanged;
+
+private:
+    void place(double& member, double value);
+
+    Ref<SkeletonData> _data;
+    const SkinData* _skin = nullptr;
+    std::vector<Bone> _bones;
+    Matrix _placement;
+};
+
+} // namespace skyrowan
