@@ -79,7 +79,7 @@ protected:
     void construct(HostOptions options, Pace pace);
     /// For subclasses, once their renderer is installed.
     void createDisplay(int width, int height);
-    /// One turn of the loop: what has arrived, the timers, one step of the display, and then `endTurn`.
+    /// One turn of the loop, once the time is set: what has arrived, one step of the display, and then `endTurn`.
     void turn();
     /// Commits the stores and frees the objects that were let go.
     void endTurn();

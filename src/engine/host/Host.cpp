@@ -1,0 +1,127 @@
+#include "engine/host/Host.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Faults.h"
+#include "engine/display/Display.h"
+#include "engine/host/Files.h"
+#include "engine/host/Http.h"
+#include "engine/host/SaveFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/services/Journal.h"
+#include "engine/time/Activity.h"
+
+#include <cstdlib>
+
+namespace skyrowan {
+namespace {
+
+/// A game that is never closed properly still gets a backup this often.
+constexpr std::int64_t TURNS_BETWEEN_SYNCS = 5 * 60 * Host::STEPS_PER_SECOND;
+
+Ref<Host> current;
+
+} // namespace
+
+Host& Host::instance() {
+    return *current;
+}
+
+std::string_view Host::version() {
+    return SKYROWAN_VERSION;
+}
+
+Host::Host() = default;
+Host::~Host() = default;
+
+void Host::construct(HostOptions options, Pace pace) {
+    _options = std::move(options);
+    _options.completeFromSystem();
+    _pace = pace;
+    _saveFile = std::make_unique<SaveFile>(_options.saveFolder, [this](const std::string& text) { tellPlayer(text); });
+    _files = std::make_unique<Files>(_options.packageFolder,
+                                     pace == Pace::Real ? Files::Threading::FileThread : Files::Threading::NextTurn);
+    _http = std::make_unique<Http>(userAgent());
+    _journal = std::make_unique<Journal>(_options.saveFolder / "services.jsonl");
+    current = this;
+}
+
+void Host::createDisplay(int width, int height) {
+    _options.width = width;
+    _options.height = height;
+    _display = make<Display>(width, height);
+}
+
+Store& Host::store(const std::string& name) const {
+    return _saveFile->store(name);
+}
+
+std::string Host::userAgent() const {
+    return fmt::format("Skyrowan/{} (Android; Linux; {})", version(), language());
+}
+
+std::string Host::driverInfo() const {
+    return Renderer::current().driverInfo();
+}
+
+Host::Orientation Host::orientation() const {
+    return _options.width > _options.height ? Orientation::Landscape : Orientation::Portrait;
+}
+
+std::string Host::startParameter(const std::string& name) const {
+    const auto found = _options.startParameters.find(name);
+    return found == _options.startParameters.end() ? "" : found->second;
+}
+
+void Host::setActive(bool active) {
+    if (std::exchange(_isActive, active) == active) {
+        return;
+    }
+    if (active) {
+        guarded([this] { dispatch(ACTIVATE); });
+        Activity::setActive(true);
+        return;
+    }
+    guarded([this] { _display->cancelTouches(); });
+    Activity::setActive(false);
+    guarded([this] { dispatch(DEACTIVATE); });
+    _saveFile->sync();
+}
+
+bool Host::openUrl(const std::string& url) {
+    return Http::isWebAddress(url) && launchBrowser(url);
+}
+
+void Host::trace(std::string_view text) {
+    static const bool IS_ON = std::getenv("SKYROWAN_TRACE") != nullptr;
+    if (IS_ON) {
+        fmt::print(stderr, "{}\n", text);
+    }
+}
+
+void Host::turn() {
+    _files->deliver();
+    _http->deliver(_pace == Pace::Virtual ? 1000 / STEPS_PER_SECOND : 0);
+    guarded([this] { _display->advance(1.0 / STEPS_PER_SECOND); });
+    endTurn();
+}
+
+void Host::endTurn() {
+    _saveFile->commit();
+    if (++_turns % TURNS_BETWEEN_SYNCS == 0) {
+        _saveFile->sync();
+    }
+    Counted::collect();
+}
+
+void Host::shutDown() {
+    if (std::exchange(_isShutDown, true)) {
+        return;
+    }
+    guarded([this] { dispatch(EXITING); });
+    _saveFile->sync();
+    _http.reset();
+    _files.reset();
+    _saveFile.reset();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,83 @@
+#include "engine/host/headless/HeadlessHost.h"
+
+#include "engine/display/Display.h"
+#include "engine/host/sdl/GlWindow.h"
+#include "engine/time/Chance.h"
+#include "engine/time/SystemTime.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr int DEFAULT_WIDTH = 540;
+constexpr int DEFAULT_HEIGHT = 960;
+/// The running time at the start is the seed, kept small enough for code that counts milliseconds in 32 bits.
+constexpr std::uint32_t LATEST_START = 100'000'000;
+
+} // namespace
+
+HeadlessHost::HeadlessHost() = default;
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::construct(HostOptions options, HeadlessOptions headless) {
+    _headless = headless;
+    const int width = options.width > 0 ? options.width : DEFAULT_WIDTH;
+    const int height = options.height > 0 ? options.height : DEFAULT_HEIGHT;
+    if (options.language.empty()) {
+        options.language = "en";
+    }
+    Host::construct(std::move(options), Pace::Virtual);
+    if (headless.render) {
+        _window = std::make_unique<GlWindow>(GlWindow::Kind::Offscreen, width, height);
+    }
+    createDisplay(width, height);
+    Chance::seed(headless.seed);
+    publishTime();
+    SystemTime::setCalendar(headless.date);
+}
+
+void HeadlessHost::step() {
+    ++_steps;
+    publishTime();
+    turn();
+}
+
+bool HeadlessHost::draw() {
+    if (!_window || !isActive() || !display().needsRender()) {
+        return false;
+    }
+    const PixelRect screen = _window->bounds();
+    display().render(screen.width, screen.height, screen);
+    return true;
+}
+
+void HeadlessHost::finishDrawing() {
+    if (_window) {
+        _window->finish();
+    }
+}
+
+void HeadlessHost::skipTime(Milliseconds duration) {
+    _skipped += duration;
+    publishTime();
+}
+
+void HeadlessHost::publishTime() {
+    SystemTime::advanceTo(_headless.seed % LATEST_START + _steps * 1000 / STEPS_PER_SECOND + _skipped);
+}
+
+void HeadlessHost::tellPlayer(const std::string& text) {
+    _notices.push_back(text);
+    fmt::print(stderr, "{}\n", text);
+}
+
+bool HeadlessHost::launchBrowser(const std::string& url) {
+    _openedUrls.push_back(url);
+    return true;
+}
+
+void HeadlessHost::shutDown() {
+    Host::shutDown();
+    _window.reset();
+}
+
+} // namespace skyrowan

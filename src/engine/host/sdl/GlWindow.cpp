@@ -1,0 +1,85 @@
+#include "engine/host/sdl/GlWindow.h"
+
+#include "engine/core/Error.h"
+#include "engine/render/gles/GlesRenderer.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+namespace skyrowan {
+namespace {
+
+constexpr double SHARE_OF_MONITOR = 0.9;
+
+void startVideo(GlWindow::Kind kind) {
+    if (kind == GlWindow::Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // Without a display SDL falls back on a driver that shows nothing.
+    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    const bool isBlind = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!started || isBlind) {
+        throw Error("Skyrowan needs a display, and none could be opened.");
+    }
+}
+
+void askForGles() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(bits, 8);
+    }
+}
+
+PixelRect fittedToMonitor() {
+    SDL_Rect monitor{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &monitor);
+    const int unit = static_cast<int>(std::min(monitor.w / 9.0, monitor.h / 16.0) * SHARE_OF_MONITOR);
+    return {0, 0, unit * 9, unit * 16};
+}
+
+} // namespace
+
+GlWindow::GlWindow(Kind kind, int width, int height)
+    : _window(nullptr, &SDL_DestroyWindow), _context(nullptr, &SDL_GL_DeleteContext) {
+    startVideo(kind);
+    askForGles();
+    const PixelRect size = width > 0 ? PixelRect{0, 0, width, height} : fittedToMonitor();
+    _window.reset(SDL_CreateWindow("Skyrowan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+    _context.reset(_window ? SDL_GL_CreateContext(_window.get()) : nullptr);
+    if (!_context) {
+        throw Error("Skyrowan needs OpenGL ES 3.0, which this machine does not offer ({}).", SDL_GetError());
+    }
+    SDL_GL_SetSwapInterval(1);
+    Renderer::install(createGlesRenderer());
+}
+
+GlWindow::~GlWindow() {
+    Renderer::install(nullptr);
+    _context.reset();
+    _window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelRect GlWindow::bounds() const {
+    PixelRect bounds;
+    SDL_GL_GetDrawableSize(handle(), &bounds.width, &bounds.height);
+    return bounds;
+}
+
+void GlWindow::present() {
+    SDL_GL_SwapWindow(handle());
+}
+
+void GlWindow::finish() {
+    glFinish();
+}
+
+} // namespace skyrowan

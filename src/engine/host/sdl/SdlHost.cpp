@@ -1,0 +1,167 @@
+#include "engine/host/sdl/SdlHost.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Faults.h"
+#include "engine/display/Display.h"
+#include "engine/host/sdl/GlWindow.h"
+#include "engine/host/sdl/SdlInput.h"
+#include "engine/time/Chance.h"
+#include "engine/time/SystemTime.h"
+
+#include <SDL.h>
+
+#include <ctime>
+#include <random>
+#include <thread>
+
+namespace skyrowan {
+namespace {
+
+using namespace std::chrono;
+
+constexpr auto STEP = nanoseconds(1s) / Host::STEPS_PER_SECOND;
+/// How often a minimised game looks at its timers and its window.
+constexpr auto BACKGROUND_PAUSE = 100ms;
+/// A machine that falls further behind slows the game down instead of never drawing.
+constexpr int MOST_TURNS_A_FRAME = 5;
+
+Milliseconds localUtcOffset(system_clock::time_point moment) {
+    const std::time_t seconds = system_clock::to_time_t(moment);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local.tm_gmtoff * 1000;
+}
+
+} // namespace
+
+SdlHost::SdlHost() = default;
+SdlHost::~SdlHost() = default;
+
+void SdlHost::construct(HostOptions options) {
+    _window = std::make_unique<GlWindow>(GlWindow::Kind::OnScreen, options.width, options.height);
+    const PixelRect size = options.width > 0 ? PixelRect{0, 0, options.width, options.height} : _window->bounds();
+    Host::construct(std::move(options), Pace::Real);
+    createDisplay(size.width, size.height);
+    _handCursor = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), &SDL_FreeCursor};
+    AudioDevice::install(AudioDevice::openHardware());
+    Chance::seed(std::random_device()());
+    publishTime();
+}
+
+void SdlHost::run() {
+    while (!isExiting()) {
+        handleEvents();
+        takeDueTurns();
+        draw();
+        if (!isActive()) {
+            _nextTurn = steady_clock::now() + BACKGROUND_PAUSE;
+        }
+        std::this_thread::sleep_until(_nextTurn);
+    }
+    shutDown();
+}
+
+void SdlHost::handleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        guarded([&] { handle(event); });
+    }
+}
+
+void SdlHost::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        exit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+        handleWindowEvent(event.window.event);
+    } else {
+        SdlInput::deliver(event, display(), screenArea(), screen());
+    }
+}
+
+void SdlHost::handleWindowEvent(int kind) {
+    switch (kind) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        setActive(false);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        setActive(true);
+        [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        _isExposed = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlHost::takeDueTurns() {
+    const Moment now = steady_clock::now();
+    _nextTurn = std::max(_nextTurn, now - STEP * (MOST_TURNS_A_FRAME - 1));
+    for (; _nextTurn <= now && !isExiting(); _nextTurn += STEP) {
+        publishTime();
+        turn();
+    }
+}
+
+void SdlHost::publishTime() {
+    const auto date = system_clock::now();
+    const Milliseconds runningTime = duration_cast<milliseconds>(steady_clock::now() - _launch).count();
+    // The calendar moves on with the running time, so it is set to where it stood a turn ago.
+    const Milliseconds elapsed = runningTime - SystemTime::runningTime();
+    SystemTime::setCalendar(duration_cast<milliseconds>(date.time_since_epoch()).count() - elapsed,
+                            localUtcOffset(date));
+    SystemTime::advanceTo(runningTime);
+}
+
+void SdlHost::draw() {
+    if (!isActive()) {
+        return;
+    }
+    SDL_Cursor* cursor = display().wantsHandCursor() ? _handCursor.get() : SDL_GetDefaultCursor();
+    if (cursor && cursor != SDL_GetCursor()) {
+        SDL_SetCursor(cursor);
+    }
+    if (std::exchange(_isExposed, false) || display().needsRender()) {
+        const PixelRect window = _window->bounds();
+        guarded([&] { display().render(window.width, window.height, screenArea()); });
+        _window->present();
+    }
+}
+
+PixelRect SdlHost::screen() const {
+    return {0, 0, options().width, options().height};
+}
+
+PixelRect SdlHost::screenArea() const {
+    const PixelRect window = _window->bounds();
+    const double scale = std::min(1.0 * window.width / screen().width, 1.0 * window.height / screen().height);
+    const int width = std::max(1, toInt32(std::round(screen().width * scale)));
+    const int height = std::max(1, toInt32(std::round(screen().height * scale)));
+    return {(window.width - width) / 2, (window.height - height) / 2, width, height};
+}
+
+void SdlHost::setKeepAwake(bool keepAwake) {
+    Host::setKeepAwake(keepAwake);
+    keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void SdlHost::tellPlayer(const std::string& text) {
+    fmt::print(stderr, "{}\n", text);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Skyrowan", text.c_str(), _window ? _window->handle() : nullptr);
+}
+
+bool SdlHost::launchBrowser(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+void SdlHost::shutDown() {
+    Host::shutDown();
+    AudioDevice::install(std::make_shared<AudioDevice>());
+    _handCursor.reset();
+    _window.reset();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/host/Host.h"
+#include "engine/render/DrawState.h"
+
+#include <chrono>
+
+union SDL_Event;
+struct SDL_Cursor;
+
+namespace skyrowan {
+
+class GlWindow;
+
+/// The desktop standing in for a phone: a window, the mouse, real time and real sound.
+class SdlHost : public Host {
+public:
+    SdlHost();
+    ~SdlHost() override;
+    /// Throws a sentence for the player when the machine or the save folder cannot be used.
+    void construct(HostOptions options);
+
+    /// Runs the loop until the game exits or the window is closed, and shuts down.
+    void run();
+
+    void setKeepAwake(bool keepAwake) override;
+    void tellPlayer(const std::string& text) override;
+    void shutDown() override;
+
+private:
+    using Moment = std::chrono::steady_clock::time_point;
+
+    bool launchBrowser(const std::string& url) override;
+    void handleEvents();
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(int kind);
+    void takeDueTurns();
+    void publishTime();
+    void draw();
+    PixelRect screen() const;
+    /// The largest part of the window that has the screen's shape.
+    PixelRect screenArea() const;
+
+    std::unique_ptr<GlWindow> _window;
+    std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> _handCursor{nullptr, nullptr};
+    Moment _launch = std::chrono::steady_clock::now();
+    Moment _nextTurn = _launch;
+    bool _isExposed = true;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,62 @@
+#include "engine/host/sdl/SdlInput.h"
+
+#include "engine/display/Display.h"
+#include "engine/display/input/KeyboardEvent.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+constexpr std::pair<SDL_Keycode, int> NAMED_KEYS[] = {
+    {SDLK_ESCAPE, Keyboard::BACK},    {SDLK_AC_BACK, Keyboard::BACK},        {SDLK_LSHIFT, Keyboard::SHIFT},
+    {SDLK_RSHIFT, Keyboard::SHIFT},   {SDLK_LCTRL, Keyboard::CONTROL},       {SDLK_RCTRL, Keyboard::CONTROL},
+    {SDLK_PAGEUP, Keyboard::PAGE_UP}, {SDLK_PAGEDOWN, Keyboard::PAGE_DOWN},  {SDLK_CAPSLOCK, Keyboard::CAPS_LOCK},
+    {SDLK_LEFT, Keyboard::LEFT},      {SDLK_RIGHT, Keyboard::RIGHT},         {SDLK_UP, Keyboard::UP},
+    {SDLK_DOWN, Keyboard::DOWN},      {SDLK_BACKQUOTE, Keyboard::BACKQUOTE},
+};
+
+void deliverKey(const SDL_KeyboardEvent& event, Display& display) {
+    const SDL_Keycode key = event.keysym.sym;
+    const bool isDown = event.type == SDL_KEYDOWN;
+    const auto* named = std::ranges::find(NAMED_KEYS, key, &std::pair<SDL_Keycode, int>::first);
+    if (named != std::end(NAMED_KEYS)) {
+        if (!event.repeat || named->second != Keyboard::BACK) {
+            display.key(isDown, named->second);
+        }
+    } else if (key < 128) {
+        const int capital = SDL_toupper(key);
+        display.key(isDown, capital, (event.keysym.mod & KMOD_SHIFT) ? capital : key);
+    }
+}
+
+} // namespace
+
+void SdlInput::deliver(const SDL_Event& event, Display& display, const PixelRect& area, const PixelRect& screen) {
+    const auto touch = [&](TouchPhase phase, double x, double y) {
+        display.touch(phase, (x - area.x) * screen.width / area.width, (y - area.y) * screen.height / area.height);
+    };
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            touch(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, event.button.x,
+                  event.button.y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        touch((event.motion.state & SDL_BUTTON_LMASK) ? TouchPhase::Moved : TouchPhase::Hover, event.motion.x,
+              event.motion.y);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        deliverKey(event.key, display);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace skyrowan

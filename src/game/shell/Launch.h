@@ -1,0 +1,9 @@
+#pragma once
+
+namespace skyrowan {
+
+/// Starts the game on the host that has just been made; the loop does the rest.
+// TODO(shell): create the preloader.
+inline void launchGame() {}
+
+} // namespace skyrowan

@@ -1,0 +1,29 @@
+#include "engine/host/sdl/SdlHost.h"
+#include "game/shell/Launch.h"
+
+#include <CLI/CLI.hpp>
+
+using namespace skyrowan;
+
+int main(int argc, char** argv) try {
+    HostOptions options;
+    CLI::App app("Skyrowan, a match-three game. The mouse is your finger and Esc is the back key.", "skyrowan");
+    app.set_version_flag("--version", fmt::format("Skyrowan {}", Host::version()));
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& size) { options.setSize(size); }, "The screen (default: 9:16, fitted)")
+        ->option_text("WxH");
+    app.add_option("--save-dir", options.saveFolder, "Where the save lives")->option_text("DIR");
+    app.add_option("--server", options.serverUrl, "Synchronise with this game server")->option_text("URL");
+    app.add_option("--language", options.language, "en, de, es, fr or it (default: the system's)")->option_text("L");
+    app.add_option("--package", options.packageFolder, "The baked content")->option_text("DIR");
+    app.add_option("--parameter", options.startParameters, "A start parameter")->option_text("NAME VALUE");
+    CLI11_PARSE(app, argc, argv);
+
+    const auto host = make<SdlHost>(options);
+    launchGame();
+    host->run();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+}
