@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/config/Config.h"
+#include <string>
+
+namespace skyrowan {
+
+/// What follows a won level.
+// TODO(rewards): everything but the length of the main map.
+class LevelWinHelper {
+public:
+    static int getMaxLevelIdForRealm(const std::string&) {
+        return Config::getGameSettingsConfig("levelsAmount").toInt();
+    }
+};
+
+} // namespace skyrowan

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace skyrowan {
+
+/// The platform and the application's life cycle.
+// TODO(shell): everything; ask the host for the platform.
+class AppLifecycleUtil {
+public:
+    static bool isAndroid() { return true; }
+    static bool isIOS() { return false; }
+};
+
+} // namespace skyrowan

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "foundation/time/TimeUtil.h"
+
+namespace skyrowan {
+
+/// The application object.
+// TODO(shell): everything; the server clock is the device's until then.
+class Main : public Object {
+public:
+    static double serverTime() { return TimeUtil::getCurrentTimestampSec(); }
+};
+
+} // namespace skyrowan

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "foundation/config/EventPathHelper.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace skyrowan {
+
+class ExtraEpisodeData;
+class ExtraEpisodeSettings;
+
+/// Sets up the packages of one group of episodes: their settings, configuration files, texts and asset folders.
+/// This class serves the group "extraEpisodes".
+class ExtraEpisodesPathHelper : public EventPathHelper {
+public:
+    static ExtraEpisodesPathHelper& instance();
+
+    /// Takes the group's object, which its manager must have been given before. It uses the registry's one batch, so
+    /// groups are set up one after another.
+    void setup(const Value& config, Callback<> onReady);
+    /// Loads the episodes' texts, and leaves the setting "langPath" at the last episode's folder.
+    void updateLocalization(Callback<> onComplete) override;
+    /// The assets folder of the last episode that lists the asset.
+    std::optional<std::string> getAssetsRelativePath(std::string_view assetType, std::string_view assetName) const;
+
+protected:
+    virtual void applyEpisodeManagerSettings(const std::string& episodeKey, ExtraEpisodeSettings* settings);
+
+private:
+    using Episodes = std::vector<Ref<ExtraEpisodeData>>;
+
+    void loadBatch(std::string_view configId, const std::vector<std::string>& urls, Callback<> onLoaded);
+    void onEpisodeConfigsLoaded();
+    void readEpisodeConfig(ExtraEpisodeData& episode, const Value& entry);
+    void applyConfigsLastToFirst(Episodes episodes);
+    void loadSeparateDialogs();
+    void loadTexts(std::vector<std::string> folders, Callback<> onComplete);
+
+    Episodes _episodes;
+};
+
+/// The packages of the group "storyEpisodes".
+class StoryEpisodesPathHelper : public ExtraEpisodesPathHelper {
+public:
+    static StoryEpisodesPathHelper& instance();
+
+protected:
+    void applyEpisodeManagerSettings(const std::string& episodeKey, ExtraEpisodeSettings* settings) override;
+};
+
+/// The packages of the group "extraServerEpisodes".
+class ExtraServerEpisodesPathHelper : public ExtraEpisodesPathHelper {
+public:
+    static ExtraServerEpisodesPathHelper& instance();
+
+protected:
+    void applyEpisodeManagerSettings(const std::string& episodeKey, ExtraEpisodeSettings* settings) override;
+};
+
+/// The packages of the group "additionalServerEpisodes".
+class AdditionalServerEpisodesPathHelper : public ExtraEpisodesPathHelper {
+public:
+    static AdditionalServerEpisodesPathHelper& instance();
+
+protected:
+    void applyEpisodeManagerSettings(const std::string& episodeKey, ExtraEpisodeSettings* settings) override;
+};
+
+/// The packages of the group "backgroundServerEpisodes".
+class BackgroundServerEpisodesPathHelper : public ExtraEpisodesPathHelper {
+public:
+    static BackgroundServerEpisodesPathHelper& instance();
+
+protected:
+    void applyEpisodeManagerSettings(const std::string& episodeKey, ExtraEpisodeSettings* settings) override;
+};
+
+/// The packages of the group "singleTimerServerEpisodes".
+class SingleTimerServerEpisodesPathHelper : public ExtraEpisodesPathHelper {
+public:
+    static SingleTimerServerEpisodesPathHelper& instance();
+
+protected:
+    void applyEpisodeManagerSettings(const std::string& episodeKey, ExtraEpisodeSettings* settings) override;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,21 @@
+#include "game/shell/installGameHooks.h"
+
+#include "foundation/GameHooks.h"
+#include "foundation/Log.h"
+#include "game/console/ConsoleWrapper.h"
+#include "game/console/DebugHelper.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Main.h"
+
+namespace skyrowan {
+
+void installGameHooks() {
+    Log::setSink(&ConsoleWrapper::log);
+    GameHooks::instance() = {.mapUrl = &DisplayManager::checkOBB,
+                             .isIntegrationMode = &DebugHelper::isIntegrationMode,
+                             .setLocalTest = &Frame::setLocalTest,
+                             .serverTime = &Main::serverTime};
+}
+
+} // namespace skyrowan

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+#include <string>
+
+namespace skyrowan {
+
+/// Tracks the events of the game.
+// TODO(tracking): everything.
+class TrackService_1 : public Object {
+public:
+    void onResumedFromLocalNotification(const Value&) {}
+    void trackNotificationsRestriction(const std::string&, const std::string&, const std::string&) {}
+};
+
+} // namespace skyrowan
