@@ -11,6 +11,7 @@ class ExtraEpisodeSettings;
 // TODO(realms): everything.
 class AbstractEpisodeManager : public EventDispatcher {
 public:
+    std::vector<std::string> getExtraEpisodesKeys() const { return {}; }
     void applySettings(const std::string&, ExtraEpisodeSettings*) {}
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "foundation/time/TimeUtil.h"
+#include "game/player/AppUserModel.h"
 
 namespace skyrowan {
 
@@ -9,6 +10,10 @@ namespace skyrowan {
 // TODO(shell): everything; the server clock is the device's until then.
 class Main : public Object {
 public:
+    static const Ref<AppUserModel>& userModel() {
+        static const auto model = make<AppUserModel>();
+        return model;
+    }
     static double serverTime() { return TimeUtil::getCurrentTimestampSec(); }
 };
 

@@ -121,9 +121,10 @@ TEST(Baker, TurnsGridRowsIntoColumnsFromTheBottom) {
     grid.front() = "I . . . . . . . H";
     grid.back() = "o,9 . . . . . . . b3";
     const Project project;
-    project.write("levels/levels/a.json", Json{{"defaults", {{"m", 20}, {"legend", {{"o", "b0,d"}}}}},
-                                               {"levels", {{{"id", 2}, {"grid", grid}}, {{"id", 1}, {"m", 5}}}}}
-                                              .dump());
+    project.write("levels/levels/a.json",
+                  Json{{"defaults", {{"m", 20}, {"bC", 5}, {"legend", {{"o", "b0,d"}}}}},
+                       {"levels", {{{"id", 2}, {"grid", grid}}, {{"id", 1}, {"m", 5}, {"grid", grid}}}}}
+                      .dump());
     ASSERT_THAT(project.bake(), IsEmpty());
 
     const auto levels = project.json("levels/android/levels.json");
@@ -136,6 +137,11 @@ TEST(Baker, TurnsGridRowsIntoColumnsFromTheBottom) {
 }
 
 TEST(Baker, RefusesBadContentNamingTheFile) {
+    const auto levelFile = [](const std::string& firstColumn, Json level) {
+        level["id"] = 8;
+        level["grid"] = std::vector<std::string>(9, firstColumn + " . . . . . . . .");
+        return Json{{"levels", Json::array({level})}}.dump();
+    };
     const struct {
         std::string file;
         std::string text;
@@ -160,7 +166,9 @@ TEST(Baker, RefusesBadContentNamingTheFile) {
         {"texts/value.json", R"({"b": ["{0}", "{0}", "x", "{0}", "{0}"]})", "(fr) has other placeholders"},
         {"texts/glyph.json", R"({"c": "♥"})", "U+2665"},
         {"levels/levels/grid.json", R"({"levels": [{"id": 7, "grid": ["."]}]})", "level 7: the grid has 1 rows"},
-        {"levels/levels/ids.json", R"({"levels": [{"id": 1}, {"id": 1}]})", "level 1 is also"},
+        {"levels/levels/ids.json", R"({"defaults": {"jP": {}}, "levels": [{"id": 1}, {"id": 1}]})", "level 1 is also"},
+        {"levels/levels/symbol.json", levelFile("b7", {{"bC", 5}}), "Level 8 cannot be built: the symbol \"b7\""},
+        {"levels/levels/weights.json", levelFile(".", {{"bC", 5}, {"cP", {{"d", {{"P", nullptr}}}}}}), "priorities"},
         {"fonts/a.json", R"({"face": "no.ttf", "sizes": {"": 10}})", "cannot read the font"},
         {"audio/circle.json", R"({"a": "b", "b": "a"})", "circle"},
         {"audio/typo.json", R"({"c": [{"lenght": 1}]})", "lenght"},

@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "bake/support/Text.h"
+#include "game/field/model/map/FieldConverter.h"
+#include "game/field/model/map/LevelCheck.h"
 
 namespace skyrowan::bake {
 
 namespace {
 
-constexpr std::size_t FIELD_SIDE = 9;
+constexpr std::size_t FIELD_SIDE = LevelCheck::FIELD_SIZE;
 constexpr const char* SETS_LOADED_AT_START[] = {"levels", "levelsEasy", "levelsBonus", "levelsOptional"};
 
 std::string expandCell(const std::string& cell, const Json& legend) {
@@ -57,6 +59,35 @@ Json recordOf(const Json& level, const Json& defaults) try {
     refuse("level {}: {}", level.value("id", Json()).dump(), error.what());
 }
 
+std::set<std::string> keysInUse(const Json& object) {
+    std::set<std::string> keys;
+    for (const auto& member : object.items()) {
+        if (!member.value().is_null()) {
+            keys.insert(member.key());
+        }
+    }
+    return keys;
+}
+
+Json checked(const Json& record) {
+    const auto keys = keysInUse(record);
+    LevelCheck check{.id = record.at("id").get<int>(),
+                     .isJigsaw = keys.contains("jP"),
+                     .hasSpawnCodes = keys.contains("c"),
+                     .colorCount = record.value("bC", 0)};
+    if (keys.contains("M")) {
+        check.columns = FieldConverter::getRowsFromString(record.at("M").get<std::string>());
+    }
+    const auto weights = record.value("cP", Json::object());
+    for (const auto& block : keysInUse(weights)) {
+        check.weightBlocks[block] = keysInUse(weights.at(block));
+    }
+    if (const auto problem = check.findProblem(LevelCheck::Symbols::KnownOnly)) {
+        refuse("{}", *problem);
+    }
+    return record;
+}
+
 int idOf(const Document& level) {
     return level.json.at("id").get<int>();
 }
@@ -83,7 +114,7 @@ void LevelStep::readEpisode(const std::string& set, const fs::path& file) {
     const auto defaults = episode.value("defaults", Json::object());
     auto& levels = _bundle.levels[set];
     for (const auto& level : episode.at("levels")) {
-        _bakery.problems.guard(file, [&] { levels.push_back({file, recordOf(level, defaults)}); });
+        _bakery.problems.guard(file, [&] { levels.push_back({file, checked(recordOf(level, defaults))}); });
     }
 }
 

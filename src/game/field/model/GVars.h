@@ -37,8 +37,8 @@ public:
     static bool inputBlocked();
 
     /// Draws the starting colours; each field replaces it.
-    static MathRandom& rand();
-    static void setRand(const MathRandom& generator);
+    static const Ref<MathRandom>& rand();
+    static void setRand(Ref<MathRandom> generator) { _rand = std::move(generator); }
 
     /// Set these two through `Realms`, which validates them.
     static const std::string& realm() { return _realm; }
@@ -88,6 +88,7 @@ private:
     static inline Ref<FieldMobile> _field;
     static inline Ref<DisplayObjectContainer> _globalLayerMobile;
     static inline Ref<LevelInfo> _currentLevel;
+    static inline Ref<MathRandom> _rand;
     static inline GameStates _state = GameStates::IDLE;
     static inline std::string _realm = "Lobby";
     static inline std::string _realmBackground;

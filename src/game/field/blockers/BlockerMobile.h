@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/field/model/GameChip.h"
+
+namespace skyrowan {
+
+/// The base of the obstacles that take a cell.
+// TODO(blockers): everything.
+class BlockerMobile : public GameChip {};
+
+} // namespace skyrowan

@@ -1,0 +1,419 @@
+#include "game/field/model/BallMobile.h"
+
+#include "engine/display/Image.h"
+#include "engine/display/input/TouchEvent.h"
+#include "engine/time/Clock.h"
+#include "game/effects/GameActionAnimation.h"
+#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/effects/GameChipTopDecoration.h"
+#include "game/field/blockers/BlockerMobile.h"
+#include "game/field/match/FieldMatchChecker.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/match/SelectionMobile.h"
+#include "game/field/model/BallTweenData.h"
+#include "game/field/model/CellMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/FieldConfig.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/assets/IngameAnimationsConfig.h"
+#include "game/shell/assets/SubTexturesConfig.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr double FADE_IN_SECONDS = 0.3;
+constexpr double REMOVED_SCALE = 0.2;
+constexpr auto ADD_TIME_TEXTURE = "mc_addTimeChip";
+
+Clock& fieldClock() {
+    return GVars::field()->animationClock();
+}
+
+void send(EventName name, const Value& data) {
+    GVars::eventDispatcherMobile().dispatch(name, data);
+}
+
+void countActive(int change) {
+    GVars::field()->setActiveBallsCount(GVars::field()->activeBallsCount() + change);
+}
+
+/// One cell along the longer side of an offset whose y runs upwards; a tie is vertical.
+GridPoint stepAlong(double dx, double dy) {
+    if (std::abs(dx) > std::abs(dy)) {
+        return {dx > 0 ? 1 : -1, 0};
+    }
+    return {0, dy < 0 ? -1 : 1};
+}
+
+std::string_view directionOf(GridPoint step) {
+    if (step.x != 0) {
+        return step.x > 0 ? BallMobile::DIRECTION_RIGHT : BallMobile::DIRECTION_LEFT;
+    }
+    return step.y > 0 ? BallMobile::DIRECTION_TOP : BallMobile::DIRECTION_BOTTOM;
+}
+
+} // namespace
+
+void BallMobile::construct(int colorId, bool fromChild) {
+    GameChip::construct();
+    setType(ChipTypes::SIMPLE);
+    setAnimationType(IngameAnimationsConfig::BALL_BLOW_SIMPLE);
+    setColorId(colorId);
+    setOriginScale(FieldConfig::current()->ballsScale);
+    if (!fromChild) {
+        _clipName = SubTexturesConfig::BALL_TEXTURE;
+        showSprite(ImageManagerMobile::createImage(_clipName + std::to_string(colorId)));
+        setTaskAvailable();
+    }
+    // Without a receiver, or the ball's own listener would keep a ball that is never placed alive.
+    addEventListener(TouchEvent::TOUCH, callback([this](TouchEvent& event) { onTouch(event); }));
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::ALL_BALLS_FELLDOWN_2,
+                                                    callback(this, &BallMobile::onAllBallsFell));
+}
+
+void BallMobile::destroy() {
+    removeBallFromBallsMatrix();
+    GameTasksMobile::onBallDestroy(this);
+    setDestroyed(true);
+    if (const auto view = sprite()) {
+        keepTexture();
+        view->removeFromParent(true);
+    }
+    setRemoved(true);
+    SelectionMobile::remove();
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN_2,
+                                                       callback(this, &BallMobile::onAllBallsFell));
+    GameChip::destroy();
+}
+
+bool BallMobile::isInGrid() const {
+    return GVars::field() && GVars::field()->balls[position()] == this;
+}
+
+void BallMobile::removeBallFromBallsMatrix() {
+    if (isInGrid()) {
+        GVars::field()->balls.set(position(), nullptr);
+    }
+}
+
+Ref<BlockerMobile> BallMobile::blocker() const {
+    return GVars::field() && !isHelpersChip() ? GVars::field()->blockers[position()] : nullptr;
+}
+
+void BallMobile::setIsMoved(bool value) {
+    _isMoved = value;
+    alignDecoration();
+}
+
+Point BallMobile::centerPosition() const {
+    const auto view = sprite();
+    return view ? Point{x() + view->x(), y() + view->y()} : GameChip::centerPosition();
+}
+
+void BallMobile::addTime() {
+    _addTimeChip = ImageManagerMobile::createImage(ADD_TIME_TEXTURE + std::to_string(colorId()));
+    addChild(_addTimeChip);
+    _haveTime = true;
+}
+
+// Goals
+
+int BallMobile::getColorByType(std::string_view goalKey) {
+    std::string rest(goalKey);
+    std::erase(rest, 'b');
+    const std::size_t index = goalKey.starts_with('b') ? 0 : 1;
+    return index < rest.size() ? toInt32(parseInt(rest.substr(index, 1))) : 0;
+}
+
+void BallMobile::setTaskAvailable() {
+    const auto& level = GVars::currentLevel();
+    if (isTaskAvailable() || !level) {
+        return;
+    }
+    const auto keys = level->bossModeConditions().valueOr(level->collectModeConditions()).members().keys();
+    const bool isWanted =
+        std::ranges::any_of(keys, [this](const auto& key) { return getColorByType(key) == colorId(); });
+    setIsTaskAvailable(isWanted || (!keys.empty() && GameTasksMobile::isHelperTask(keys.back())));
+}
+
+// Blowing and removal
+
+bool BallMobile::blowEnabled() {
+    if (!GVars::field()) {
+        return true;
+    }
+    if (const auto cover = blocker()) {
+        cover->setBlower(type());
+        cover->blow();
+        FieldMatchChecker::matrix().set(position(), 0);
+        return false;
+    }
+    return isHelpersChip() || (isInGrid() && !_isMoved && !blowed());
+}
+
+void BallMobile::blow() {
+    if (!blowEnabled()) {
+        return;
+    }
+    send(GameEvents::BALL_BLOWING, this);
+    FieldMatchChecker::matrix().set(position(), colorId());
+    if (type() == ChipTypes::SIMPLE && !_noScoresForBall && !blowed()) {
+        ScoresManager::addScores(ChipTypes::SIMPLE, _inLine);
+    }
+    setBlowed(true);
+    taskBallBlow();
+}
+
+void BallMobile::taskBallBlow() {
+    GVars::field()->taskBallBlow(this);
+}
+
+void BallMobile::remove() {
+    setRemoved(true);
+    if (_removing) {
+        return;
+    }
+    _isFlying = false;
+    animateRemove();
+    _removing = true;
+    addToActiveBalls();
+    if (std::exchange(_haveTime, false)) {
+        send(GameEvents::BALL_ADD_TIME, this);
+    }
+    if (const auto arrows = direction()) {
+        arrows->remove();
+    }
+    removeView(callback(this, &BallMobile::onRemovalEnd));
+}
+
+void BallMobile::animateRemove() {
+    if (type() != ChipTypes::SIMPLE || !playBlowAnimation()) {
+        return;
+    }
+    if (ChipTypes::isColorValid(colorId())) {
+        GameChipBlowAnimationProperties request;
+        request.delay = blowAnimDelay();
+        request.animName = animationType();
+        request.position = centerPosition();
+        request.skinTypeId = colorId();
+        request.chip = this;
+        GameChipBlowAnimationManager::createBlowAnimation(request);
+    }
+    setPlayBlowAnimation(false);
+}
+
+void BallMobile::removeView(Callback<> onComplete) {
+    if (const auto view = sprite()) {
+        fieldClock()
+            .tween(view, REMOVAL_SECONDS, Transitions::EASE_OUT)
+            .fadeTo(0)
+            .scaleTo(REMOVED_SCALE * originScale());
+    }
+    // Not the tween's completion: others cancel the view's tweens, and the turn waits for this call.
+    fieldClock().delayCall(std::move(onComplete), REMOVAL_SECONDS);
+}
+
+void BallMobile::onRemovalEnd() {
+    destroy();
+    removeFromActiveBalls();
+    blowDispatch();
+}
+
+void BallMobile::blowDispatch() {
+    send(GameEvents::BALL_BLOWED, this);
+    send(GameEvents::BALL_REMOVED, this);
+}
+
+void BallMobile::addToActiveBalls() {
+    countActive(+1);
+}
+
+void BallMobile::removeFromActiveBalls() {
+    countActive(-1);
+}
+
+void BallMobile::checkIsRemoved() {
+    if (!parent() || !isInGrid()) {
+        GVars::field()->balls.set(position(), nullptr);
+        destroy();
+    }
+}
+
+// Falling
+
+void BallMobile::playAnimationCreated(double delay) {
+    if (const auto view = sprite()) {
+        view->setAlpha(0);
+        fieldClock().tween(view, FADE_IN_SECONDS).fadeTo(1).setDelay(delay);
+    }
+}
+
+void BallMobile::startMoveHandler() {
+    if (std::exchange(_hasStartedFalling, true)) {
+        return;
+    }
+    const auto view = sprite();
+    if (!parent() || !view || type() == ChipTypes::GINGERMAN || type() == ChipTypes::INGRADIENT) {
+        return;
+    }
+    GameActionAnimation::removeTweensIdsByObject(view, fieldClock());
+    fieldClock().removeById(_fallingTweenId);
+    const auto backToRest = callback(this, [this, view] { view->moveTo(restOfView().x, restOfView().y); });
+    _fallingTweenId = tweenSquash(BallTweenData::current()->fallStart()).setOnComplete(backToRest).id();
+}
+
+void BallMobile::playEndFalling() {
+    if (!sprite() || type() == ChipTypes::GINGERMAN || type() == ChipTypes::INGRADIENT ||
+        type() == ChipTypes::PUZZLE_DROP) {
+        return;
+    }
+    fieldClock().removeById(_fallingTweenId);
+    _fallingTweenId = playLandingPhase(BallTweenData::END_FALLING).id();
+    _hasStartedFalling = false;
+}
+
+Tween& BallMobile::playLandingPhase(std::size_t index) {
+    const Squash squash = BallTweenData::current()->landing()[index];
+    Tween& tween = tweenSquash(squash);
+    if (index == BallTweenData::MOVE_UP || index == BallTweenData::STOP) {
+        bounceArrows(squash.seconds, squash.lift);
+    }
+    return tween.setOnComplete(callback(this, [this, index] {
+        if (index == BallTweenData::STOP) {
+            _fallingTweenId = 0;
+        } else {
+            playLandingPhase(index + 1);
+        }
+    }));
+}
+
+Tween& BallMobile::tweenSquash(const Squash& squash) {
+    const Point rest = restOfView();
+    return fieldClock()
+        .tween(sprite(), squash.seconds, BallTweenData::current()->transition)
+        .moveTo(rest.x, rest.y - squash.lift)
+        .animate("scaleX", squash.scaleX * originScale())
+        .animate("scaleY", squash.scaleY * originScale());
+}
+
+void BallMobile::bounceArrows(double seconds, double lift) {
+    if (direction() && direction()->topView()) {
+        DisplayObject* arrows = direction()->topView();
+        fieldClock().tween(arrows, seconds, BallTweenData::current()->transition).animate("y", arrows->y() - lift);
+    }
+}
+
+Point BallMobile::restOfView() const {
+    return posSprite().value_or(FieldConfig::current()->halfCell());
+}
+
+// Touches and swaps
+
+void BallMobile::onTouch(TouchEvent& event) {
+    if (GVars::endGameInitialized()) {
+        return;
+    }
+    if (event.getTouch(this, TouchPhase::Ended)) {
+        onSelect();
+        _drag = {};
+    }
+    const Touch* moved = event.getTouch(this, TouchPhase::Moved);
+    if (!moved) {
+        _drag = {};
+    } else if (event.touches().size() == 1) {
+        _drag = _drag + moved->getMovement(this);
+        processDrag();
+    }
+}
+
+void BallMobile::processDrag() {
+    const FieldConfig& config = *FieldConfig::current();
+    const bool isLongEnough = std::abs(_drag.x) > config.cellSizeX / 2 || std::abs(_drag.y) > config.cellSizeY / 2;
+    if (!isLongEnough || GVars::inputBlocked()) {
+        return;
+    }
+    if (SelectionMobile::selectedBall()) {
+        SelectionMobile::remove();
+    } else {
+        swapByDrag();
+    }
+}
+
+void BallMobile::swapByDrag() {
+    FieldMobile& field = *GVars::field();
+    const GridPoint step = stepAlong(_drag.x, -_drag.y);
+    const GridPoint target = position() + step;
+    const Ref<BallMobile> neighbour = field.balls[target];
+    if (!neighbour || !field.cells[target] || (field.blockers[target] && field.cells[target]->isSwapBlocked())) {
+        return;
+    }
+    if (field.swapBalls(this, neighbour, forbids(step))) {
+        SelectionMobile::remove();
+        _drag = {};
+    }
+}
+
+void BallMobile::onSelect() {
+    if (GVars::inputBlocked()) {
+        return;
+    }
+    BallMobile* selected = SelectionMobile::selectedBall();
+    if (!selected) {
+        SelectionMobile::setSelectedBall(this);
+    } else if (selected == this) {
+        SelectionMobile::remove();
+    } else {
+        swapByTap(selected);
+    }
+}
+
+void BallMobile::swapByTap(BallMobile* selected) {
+    SelectionMobile::hide();
+    const GridPoint offset = selected->position() - position();
+    if (!GVars::field()->swapBalls(selected, this, forbids(stepAlong(offset.x, offset.y)))) {
+        SelectionMobile::remove();
+    }
+}
+
+bool BallMobile::forbids(GridPoint step) const {
+    return !_allowedSwitches.empty() && std::ranges::count(_allowedSwitches, directionOf(step)) == 0;
+}
+
+void BallMobile::swapBall(bool forward, double seconds, bool isTouch) {
+    countActive(+1);
+    _isSwapped = true;
+    const Point corner = FieldConfig::current()->cornerOf(position());
+    fieldClock()
+        .tween(this, seconds, Transitions::EASE_OUT)
+        .moveTo(corner.x, corner.y)
+        .setOnComplete(callback(this, [this, forward, isTouch] { onSwapEnd(forward, isTouch); }));
+}
+
+void BallMobile::onSwapEnd(bool forward, bool isTouch) {
+    _isSwapped = false;
+    countActive(-1);
+    const bool isLast = GVars::field()->activeBallsCount() == 0;
+    if (!forward) {
+        if (isLast) {
+            GVars::setState(GameStates::READY_FOR_TURN);
+        }
+        return;
+    }
+    const Value data = Value::map({{"ball", this}});
+    if (isTouch && isLast) {
+        send(GameEvents::BALL_SWAPPED_2, data);
+    }
+    send(GameEvents::BALL_SWAPPED_1, data);
+    send(GameEvents::BALL_SWAPPED, data);
+}
+
+} // namespace skyrowan

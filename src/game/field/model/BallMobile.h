@@ -1,0 +1,159 @@
+#pragma once
+
+#include "engine/time/ClockTask.h"
+#include "game/field/model/GameChip.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skyrowan {
+
+class BlockerMobile;
+class Image;
+class TouchEvent;
+class Tween;
+struct Squash;
+
+/// The plain coloured ball, and the base of everything that lives in the field's grid of balls.
+class BallMobile : public GameChip {
+public:
+    /// A swapped ball's answer to its partner.
+    enum Pairing {
+        NOT_COMBINATED,
+        /// The two have fired together, and the swap counts as a match.
+        COMBINATED,
+        /// The ball has taken the move over, and will run the match pass again itself.
+        BREAK_CHECKING,
+    };
+
+    static constexpr std::string_view DIRECTION_RIGHT = "right";
+    static constexpr std::string_view DIRECTION_LEFT = "left";
+    static constexpr std::string_view DIRECTION_BOTTOM = "bottom";
+    static constexpr std::string_view DIRECTION_TOP = "top";
+    static constexpr std::string_view DIRECTION_NONE = "none";
+
+    static constexpr double SWAP_SECONDS = 0.25;
+    static constexpr double REMOVAL_SECONDS = 0.2;
+
+    /// The colour of a goal key such as "b3"; 0 for other keys.
+    static int getColorByType(std::string_view goalKey);
+
+    /// A subclass passes `fromChild` and builds its own view.
+    void construct(int colorId, bool fromChild = false);
+    void destroy() override;
+
+    virtual Pairing checkCombination(BallMobile* /*partner*/) { return NOT_COMBINATED; }
+    /// Slides to its `position`, which the field has already exchanged.
+    virtual void swapBall(bool forward = false, double seconds = SWAP_SECONDS, bool isTouch = true);
+    /// A tap on the ball.
+    virtual void onSelect();
+
+    /// Not a mere question: a blocker on the ball's cell takes the hit instead, each time that this is asked.
+    virtual bool blowEnabled();
+    void blow() override;
+    /// Fades the ball out, once, and keeps the field busy until it is destroyed.
+    virtual void remove();
+    /// Finishes off a removed ball that has left the display or its slot.
+    void checkIsRemoved();
+    void activate() { _activated = true; }
+    /// The blocker on its cell; none for a helper's chip.
+    Ref<BlockerMobile> blocker() const;
+
+    /// Gravity calls the first at every step of a fall, and the second at its end.
+    virtual void startMoveHandler();
+    virtual void playEndFalling();
+    void playAnimationCreated(double delay = 0.05);
+    Point centerPosition() const override;
+
+    /// Shows the badge of a ball that gives extra time when it is removed.
+    void addTime();
+    const Ref<Image>& addTimeChip() const { return _addTimeChip; }
+
+    /// Unless this is empty, a swap in any other direction is taken back.
+    std::vector<std::string>& allowedSwitches() { return _allowedSwitches; }
+    void setAllowedSwitches(std::vector<std::string> directions) { _allowedSwitches = std::move(directions); }
+    /// It is falling or walking, and cannot be blown.
+    bool isMoved() const { return _isMoved; }
+    void setIsMoved(bool value);
+
+    /// The view's texture name, without the colour.
+    const std::string& clipName() const { return _clipName; }
+    void setClipName(std::string_view text) { _clipName = text; }
+    /// Cleared on chips that must not count for a goal.
+    bool canBeInTask() const { return _canBeInTask; }
+    void setCanBeInTask(bool value) { _canBeInTask = value; }
+    /// Its swap tween is running.
+    bool isSwapped() const { return _isSwapped; }
+    void setIsSwapped(bool value) { _isSwapped = value; }
+    /// It is part of a matched run.
+    bool inLine() const { return _inLine; }
+    void setInLine(bool value) { _inLine = value; }
+    bool inVerticalLine() const { return _inVerticalLine; }
+    void setInVerticalLine(bool value) { _inVerticalLine = value; }
+    /// The head cell of that run, as "column_row".
+    const std::string& headCombinationID() const { return _headCombinationID; }
+    void setHeadCombinationID(std::string_view text) { _headCombinationID = text; }
+    /// A special chip that the next match pass will blow.
+    bool activated() const { return _activated; }
+    void setActivated(bool value) { _activated = value; }
+    bool blowDelay() const { return _blowDelay; }
+    void setBlowDelay(bool value) { _blowDelay = value; }
+    bool isBigBlow() const { return _isBigBlow; }
+    void setIsBigBlow(bool value) { _isBigBlow = value; }
+    bool noScoresForBall() const { return _noScoresForBall; }
+    void setNoScoresForBall(bool value) { _noScoresForBall = value; }
+    bool isFlying() const { return _isFlying; }
+    void setIsFlying(bool value) { _isFlying = value; }
+
+protected:
+    virtual void addToActiveBalls();
+    virtual void removeFromActiveBalls();
+    /// Hands the ball to the goals, which remove it.
+    virtual void taskBallBlow();
+    virtual void blowDispatch();
+    void animateRemove() override;
+    void removeView(Callback<> onComplete) override;
+    void setTaskAvailable() override;
+
+    bool isInGrid() const;
+    void removeBallFromBallsMatrix();
+
+private:
+    void onRemovalEnd();
+    void onAllBallsFell() {}
+
+    Tween& tweenSquash(const Squash& squash);
+    Tween& playLandingPhase(std::size_t index);
+    void bounceArrows(double seconds, double lift);
+    Point restOfView() const;
+
+    void onTouch(TouchEvent& event);
+    void processDrag();
+    void swapByDrag();
+    void swapByTap(BallMobile* selected);
+    bool forbids(GridPoint step) const;
+    void onSwapEnd(bool forward, bool isTouch);
+
+    std::vector<std::string> _allowedSwitches;
+    Ref<Image> _addTimeChip;
+    Point _drag;
+    ClockId _fallingTweenId = 0;
+    std::string _clipName;
+    bool _canBeInTask = true;
+    bool _isSwapped = false;
+    bool _inLine = false;
+    bool _inVerticalLine = true;
+    std::string _headCombinationID;
+    bool _activated = false;
+    bool _blowDelay = false;
+    bool _isBigBlow = false;
+    bool _noScoresForBall = false;
+    bool _isFlying = false;
+    bool _isMoved = false;
+    bool _haveTime = false;
+    bool _removing = false;
+    bool _hasStartedFalling = false;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,193 @@
+#include "game/field/model/CellMobile.h"
+
+#include "engine/display/Image.h"
+#include "engine/time/Clock.h"
+#include "game/field/blockers/BlockerMobile.h"
+#include "game/field/features/TeleportMobile.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/CreationCellMobile.h"
+#include "game/field/model/FieldConfig.h"
+#include "game/field/model/GVars.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/assets/SubTexturesConfig.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr double EXIT_SQUASH_SECONDS = 0.4;
+constexpr double EXIT_SQUASH_SCALE = 0.7;
+
+Ref<Image> addToForeground(const char* texture) {
+    const auto image = ImageManagerMobile::createImage(texture);
+    image->setTouchable(false);
+    GVars::field()->layerForeground->addChild(image);
+    return image;
+}
+
+} // namespace
+
+void CellMobile::initialize() {
+    _field = GVars::field();
+}
+
+void CellMobile::destroy() {
+    _field.reset();
+}
+
+const FieldGrids& CellMobile::grids() {
+    static const FieldGrids none{};
+    return _field ? *_field : none;
+}
+
+void CellMobile::construct(GridPoint position, bool pairView) {
+    Sprite::construct();
+    _position = position;
+    addChild(ImageManagerMobile::createImage(pairView ? SubTexturesConfig::CELL_BASE_TEXTURE
+                                                      : SubTexturesConfig::CELL_LIGHT_TEXTURE));
+    setTouchable(false);
+}
+
+void CellMobile::dispose() {
+    if (removeCell()) {
+        _dropArrow->removeFromParent(true);
+        _dropDecoration->removeFromParent(true);
+    }
+    _teleportIn.reset();
+    _teleportOut.reset();
+    _pretendent.reset();
+    _tempChip.reset();
+    Sprite::dispose();
+}
+
+void CellMobile::updateView() {
+    if (isWhole()) {
+        setVisible(false);
+    } else if (_horizontalStrokeHeight == 0 && isOuterCorner()) {
+        const auto corner = ImageManagerMobile::createImage(SubTexturesConfig::CELL_CORNER_OUTER_TEXTURE);
+        _horizontalStrokeHeight = corner->height();
+        _verticalStrokeWidth = corner->width();
+    }
+}
+
+bool CellMobile::isOuterCorner() const {
+    const auto isOutside = [this](GridPoint offset) {
+        const auto& neighbour = grids().cells[_position + offset];
+        return !neighbour || neighbour->isWhole();
+    };
+    constexpr GridPoint CORNERS[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+    return std::ranges::any_of(CORNERS, [&](GridPoint corner) {
+        return isOutside({corner.x, 0}) && isOutside(corner) && isOutside({0, corner.y});
+    });
+}
+
+void CellMobile::setCreationProperties() {
+    const auto standsOn = [](GridPoint cell) {
+        return [cell](const Ref<CreationCellMobile>& point) { return point && point->position() == cell; };
+    };
+    _isCreationCell = std::ranges::any_of(grids().creationCells, standsOn(_position.above()));
+    _isCustomCreation = std::ranges::any_of(grids().creationCellsCustom, standsOn(_position));
+}
+
+Point CellMobile::centerPoint() const {
+    return Point{x(), y()} + FieldConfig::current()->halfCell();
+}
+
+Ref<BallMobile> CellMobile::ball() const {
+    return grids().balls[_position];
+}
+
+Ref<BallMobile> CellMobile::pretendent() const {
+    return _pretendent ? grids().balls[_pretendent->position()] : nullptr;
+}
+
+bool CellMobile::isWhole() const {
+    const auto& blocker = grids().blockers[_position];
+    return blocker && blocker->type() == ChipTypes::WHOLE;
+}
+
+bool CellMobile::isBlocked() const {
+    const auto& blocker = grids().blockers[_position];
+    return (blocker && ChipTypes::isBlockerBlockedCell(blocker->type())) || isHeldInPlace();
+}
+
+bool CellMobile::isSwapBlocked() const {
+    const auto& blocker = grids().blockers[_position];
+    return (blocker && ChipTypes::isBlockerBlockedSwapCell(blocker->type())) || isHeldInPlace();
+}
+
+bool CellMobile::isHeldInPlace() const {
+    const auto& ball = grids().balls[_position];
+    return grids().markers[_position] || (ball && ball->blocked());
+}
+
+bool CellMobile::isFree() const {
+    return !grids().balls[_position] && !isBlocked();
+}
+
+bool CellMobile::accessible() const {
+    static std::uint64_t walks = 0;
+    return isReachedOnWalk(++walks);
+}
+
+bool CellMobile::isReachedOnWalk(std::uint64_t walk) const {
+    if (std::exchange(_lastWalk, walk) == walk) {
+        return false;
+    }
+    const bool blocked = isBlocked();
+    const bool passesChipsOn = _teleportIn ? isWhole() : _isCustomCreation;
+    if (blocked && !passesChipsOn) {
+        return false;
+    }
+    if (_isCreationCell || _isCustomCreation) {
+        return true;
+    }
+    if (_teleportOut && _teleportOut->pair() && _teleportOut->pair()->cell()->isReachedOnWalk(walk)) {
+        return true;
+    }
+    if ((!blocked && grids().balls[_position]) || pretendent() || _tempChip) {
+        return true;
+    }
+    const auto& above = grids().cells[_position.above()];
+    return above && above->isReachedOnWalk(walk);
+}
+
+void CellMobile::setRemoveCell(bool isDropExit) {
+    if (!isDropExit || removeCell()) {
+        return;
+    }
+    const auto centredX = [this](const DisplayObject& view) { return x() + std::floor((width() - view.width()) / 2); };
+    _dropArrow = addToForeground(SubTexturesConfig::CELL_DROP_REMOVE_MARKER_TEXTURE);
+    _dropArrow->moveTo(centredX(*_dropArrow), y() + height());
+
+    _dropDecoration = addToForeground(SubTexturesConfig::CELL_DROP_REMOVE_MARKER_DECORATION_TEXTURE);
+    _dropDecoration->setWidth(FieldConfig::current()->cellSizeX);
+    _dropDecorationScale = _dropDecoration->scaleX();
+    _dropDecoration->setScaleY(_dropDecorationScale);
+    _dropDecoration->alignPivot(Align::LEFT, Align::BOTTOM);
+    _dropDecoration->moveTo(centredX(*_dropDecoration), y() + height() + _dropDecoration->height());
+}
+
+void CellMobile::animateDropArrowDecoration() {
+    if (!removeCell()) {
+        return;
+    }
+    Clock& clock = GVars::field()->animationClock();
+    clock.tween(_dropDecoration, EXIT_SQUASH_SECONDS)
+        .animate("scaleY", EXIT_SQUASH_SCALE * _dropDecorationScale)
+        .setRepeatCount(2)
+        .setReverse(true)
+        .setOnComplete(callback(this, &CellMobile::onDropExitSquashed));
+}
+
+void CellMobile::onDropExitSquashed() {
+    _dropDecoration->setScaleY(_dropDecorationScale);
+    GVars::field()->flyChips();
+}
+
+} // namespace skyrowan

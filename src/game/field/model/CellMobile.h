@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/display/Sprite.h"
+#include "game/field/model/map/Grid.h"
+
+#include <cstdint>
+
+namespace skyrowan {
+
+class BallMobile;
+class FieldMobile;
+class GameChip;
+class TeleportMobile;
+struct FieldGrids;
+
+/// One square of the field. It holds no chip, but answers for its place from the field's grids.
+class CellMobile : public Sprite {
+public:
+    /// Makes all cells read the grids of `GVars::field`, until `destroy`.
+    static void initialize();
+    static void destroy();
+    /// The size of the outline's corner; 0 until the first field has been shown.
+    static double horizontalStrokeHeight() { return _horizontalStrokeHeight; }
+    static double verticalStrokeWidth() { return _verticalStrokeWidth; }
+
+    /// `pairView` chooses between the two tiles of the chessboard.
+    void construct(GridPoint position, bool pairView = true);
+    void dispose() override;
+
+    /// The field calls these two on each cell once the whole map is placed.
+    void updateView();
+    void setCreationProperties();
+
+    GridPoint position() const { return _position; }
+    /// In the layer of the cells.
+    Point centerPoint() const;
+    virtual bool isTransporterCell() const { return false; }
+
+    Ref<BallMobile> ball() const;
+    /// A hole of any sort.
+    bool isWhole() const;
+    /// Nothing falls into it or out of it.
+    bool isBlocked() const;
+    bool isSwapBlocked() const;
+    bool isFree() const;
+    /// A chip is in it or can still fall into it, straight down or through teleports.
+    bool accessible() const;
+
+    /// The map made it a hole.
+    bool empty() const { return _empty; }
+    void setEmpty(bool empty) { _empty = empty; }
+    /// That hole stops falling chips.
+    bool blocking() const { return _blocking; }
+    void setBlocking(bool blocking) { _blocking = blocking; }
+    /// The entrance that chips leave the cell by, and the exit that they reach it by.
+    const Ref<TeleportMobile>& teleportIn() const { return _teleportIn; }
+    void setTeleportIn(Ref<TeleportMobile> entrance) { _teleportIn = std::move(entrance); }
+    const Ref<TeleportMobile>& teleportOut() const { return _teleportOut; }
+    void setTeleportOut(Ref<TeleportMobile> exit) { _teleportOut = std::move(exit); }
+
+    /// Drop items leave the field here. Set it once the cell is placed; it cannot be undone.
+    bool removeCell() const { return _dropDecoration != nullptr; }
+    void setRemoveCell(bool isDropExit);
+    /// Squashes a drop exit, and then starts the field's waiting flights.
+    void animateDropArrowDecoration();
+
+    /// Whichever ball now stands where the ball that reserved the cell is, so a claim lapses with its ball.
+    Ref<BallMobile> pretendent() const;
+    void setPretendent(Ref<BallMobile> ball) { _pretendent = std::move(ball); }
+    bool waitingBall() const { return _waitingBall; }
+    void setWaitingBall(bool isReserved) { _waitingBall = isReserved; }
+    /// The chip that is passing through, or was just spawned for the cell.
+    const Ref<GameChip>& tempChip() const { return _tempChip; }
+    void setTempChip(Ref<GameChip> chip) { _tempChip = std::move(chip); }
+
+private:
+    static const FieldGrids& grids();
+
+    bool isHeldInPlace() const;
+    bool isReachedOnWalk(std::uint64_t walk) const;
+    bool isOuterCorner() const;
+    void onDropExitSquashed();
+
+    static inline Ref<FieldMobile> _field;
+    static inline double _horizontalStrokeHeight = 0;
+    static inline double _verticalStrokeWidth = 0;
+
+    GridPoint _position;
+    Ref<TeleportMobile> _teleportIn;
+    Ref<TeleportMobile> _teleportOut;
+    Ref<BallMobile> _pretendent;
+    Ref<GameChip> _tempChip;
+    Ref<DisplayObject> _dropArrow;
+    Ref<DisplayObject> _dropDecoration;
+    double _dropDecorationScale = 1;
+    /// The last `accessible` that came by, so that a loop of teleports is walked only once.
+    mutable std::uint64_t _lastWalk = 0;
+    bool _empty = false;
+    bool _blocking = false;
+    bool _waitingBall = false;
+    bool _isCreationCell = false;
+    bool _isCustomCreation = false;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,141 @@
+#include "game/field/model/ChipBuilder.h"
+
+#include "engine/core/Error.h"
+#include "game/field/blockers/BlockerMobile.h"
+#include "game/field/blockers/GlassMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+
+namespace skyrowan {
+
+namespace {
+
+using enum ChipKind;
+using T = ChipTypes;
+
+// One function for each way in which the classes take their arguments.
+
+template <class Chip>
+Ref<GameChip> ball(int number, bool fromChild) {
+    return make<Chip>(number, fromChild);
+}
+
+template <class Chip>
+Ref<GameChip> byColor(int number, bool) {
+    return make<Chip>(number);
+}
+
+template <class Chip>
+Ref<GameChip> blocker(int, bool fromChild) {
+    return make<Chip>(fromChild);
+}
+
+template <class Chip, auto... FURTHER_ARGUMENTS>
+Ref<GameChip> numberedBlocker(int number, bool fromChild) {
+    return make<Chip>(fromChild, number, FURTHER_ARGUMENTS...);
+}
+
+template <class Chip>
+Ref<GameChip> bare(int, bool) {
+    return make<Chip>();
+}
+
+// TODO(chips), TODO(blockers): a kind without a class yet is its base class under the kind's type. Replace each
+// `standIn` below by what its comment says.
+template <class Base, const std::string_view& TYPE>
+Ref<GameChip> standIn(int number, bool) {
+    Ref<GameChip> chip;
+    if constexpr (std::is_same_v<Base, BallMobile>) {
+        chip = make<Base>(ChipTypes::isColorValid(number) ? number : 1);
+    } else {
+        chip = make<Base>();
+    }
+    chip->setType(TYPE);
+    chip->setId(number);
+    return chip;
+}
+
+constexpr struct {
+    ChipKind kind;
+    Ref<GameChip> (*build)(int number, bool fromChild);
+} CLASSES[] = {
+    // clang-format off
+    {Ball, ball<BallMobile>},
+    {StripedHorizontal, standIn<BallMobile, T::COMB_4X_HORIZONTAL>}, // byColor<BallComb4xHorizontal>
+    {StripedVertical, standIn<BallMobile, T::COMB_4X_VERTICAL>}, // byColor<BallComb4xVertical>
+    {StripedLimitedHorizontal, standIn<BallMobile, T::COMB_4X_LIMITED_HORIZONTAL>}, // byColor<BallComb4xLimitedHorizontal>
+    {StripedLimitedVertical, standIn<BallMobile, T::COMB_4X_LIMITED_VERTICAL>}, // byColor<BallComb4xLimitedVertical>
+    {Wrapped, standIn<BallMobile, T::WRAPPED>}, // ball<BallWrappedMobile>
+    {WrappedLimited, standIn<BallMobile, T::WRAPPED_LIMITED>}, // ball<BallWrappedLimitedMobile>
+    {Diagonal, standIn<BallMobile, T::DIAGONAL>}, // ball<BallDiagonalBoosterMobile>
+    {DiagonalLimited, standIn<BallMobile, T::DIAGONAL_LIMITED>}, // ball<BallDiagonaLimitedBoosterMobile>
+    {ColorBomb, standIn<BallMobile, T::BOMB>}, // byColor<BallBombMobile>
+
+    {LineDestroyerHorizontal, standIn<BallMobile, T::LINE_DESTROYER_HORIZONTAL>}, // ball<BallLineDestroyerHorizontal>
+    {LineDestroyerVertical, standIn<BallMobile, T::LINE_DESTROYER_VERTICAL>}, // ball<BallLineDestroyerVertical>
+
+    {DropItem, standIn<BallMobile, T::INGRADIENT>}, // ball<BallIngradientMobile>
+    {PuzzlePiece, standIn<BallMobile, T::PUZZLE_DROP>}, // ball<BallPuzzleDrop>
+
+    {Licorice, standIn<BallMobile, T::LICORICE>}, // ball<BallLicoriceMobile>
+    {TimeBomb, standIn<BallMobile, T::TIMEBOMB>}, // ball<BallTimebombMobile>
+    {Crawler, standIn<BallMobile, T::GINGERMAN>}, // ball<BallGingermanMobile>
+    {EasyCrawler, standIn<BallMobile, T::GINGERMAN>}, // ball<BallGingermanEasy>
+    {MarkedCandy, standIn<BallMobile, T::MARKED_CANDY>}, // ball<BallMarkedCandy>
+    {DestroyItem, standIn<BallMobile, T::DESTROY_ITEM>}, // ball<BallDestroyItem>
+
+    {Glass, standIn<GlassMobile, T::GLASS>}, // blocker<GlassMobile>
+    {GlassMedium, standIn<GlassMobile, T::GLASS_MEDIUM>}, // blocker<GlassMediumMobile>
+    {GlassHard, standIn<GlassMobile, T::GLASS_HARD>}, // blocker<GlassHardMobile>
+    {SpecialGlass, standIn<GlassMobile, T::SPECIAL_GLASS>}, // bare<GlassMobileSpecial>
+    {SpecialGlassMedium, standIn<GlassMobile, T::SPECIAL_GLASS>}, // bare<GlassMediumMobileSpecial>
+    {SpecialGlassHard, standIn<GlassMobile, T::SPECIAL_GLASS>}, // bare<GlassHardMobileSpecial>
+    {Hole, standIn<BlockerMobile, T::WHOLE>}, // bare<BlockerWholeMobile>
+
+    {Net, standIn<BlockerMobile, T::NET>}, // blocker<BlockerNetMobile>
+    {Liana, standIn<BlockerMobile, T::NET_CLONE>}, // blocker<BlockerNetClone>
+    {Liana1, standIn<BlockerMobile, T::NET_CLONE_1>}, // bare<BlockerNetClone1>
+    {Liana2, standIn<BlockerMobile, T::NET_CLONE_2>}, // bare<BlockerNetClone2>
+    {MovableNet, standIn<BlockerMobile, T::NET_MOVABLE>}, // numberedBlocker<BlockerNetMovable>
+    {Wrapper, standIn<BlockerMobile, T::WRAPPER>}, // numberedBlocker<BlockerWrapperMobile>
+    {Cake, standIn<BlockerMobile, T::WRAPPER_CLONE>}, // numberedBlocker<BlockerWrapperClone>
+    {GoldBar, standIn<BlockerMobile, T::BLOCKER_GOLD_BAR>}, // numberedBlocker<BlockerGoldBar>
+    {EmptyGoldBar, standIn<BlockerMobile, T::BLOCKER_GOLD_BAR_EMPTY>}, // numberedBlocker<BlockerGoldBar, true>
+    {Target, standIn<BlockerMobile, T::TARGET>}, // blocker<BlockerTarget>
+    {MovableMarker, standIn<BlockerMobile, T::MOVABLE_MARKER>}, // bare<BlockerMovableMarker>
+
+    {Cream, standIn<BlockerMobile, T::CREAM>}, // numberedBlocker<BlockerCreamMobile>
+    {Mould, standIn<BlockerMobile, T::FORM>}, // numberedBlocker<BlockerForm>
+    {Pie5, standIn<BlockerMobile, T::PIE_5>}, // blocker<BlockerPie5>
+    {Pie6, standIn<BlockerMobile, T::PIE_6>}, // blocker<BlockerPie6>
+    {Dish, standIn<BlockerMobile, T::DISH>}, // bare<BlockerDish>
+    {LockedPet, standIn<BlockerMobile, T::LOCKED_PETS>}, // numberedBlocker<BlockerLockedPet>
+
+    {Spreader, standIn<BlockerMobile, T::RESPAWN>}, // blocker<BlockerRespawnMobile>
+    {Ember, standIn<BlockerMobile, T::EMBER>}, // blocker<BlockerEmberMobile>
+    {EmberMedium, standIn<BlockerMobile, T::EMBER_MEDIUM>}, // blocker<BlockerEmberMediumMobile>
+    {EmberHard, standIn<BlockerMobile, T::EMBER_HARD>}, // blocker<BlockerEmberHardMobile>
+    {BasketFull, standIn<BlockerMobile, T::BASKET_FULL>}, // blocker<BlockerBasketFullMobile>
+    {BasketAlmostFull, standIn<BlockerMobile, T::BASKET_ALLMOST_FULL>}, // blocker<BlockerBasketAlmostFullMobile>
+    {BasketHalfFull, standIn<BlockerMobile, T::BASKET_HALF_FULL>}, // blocker<BlockerBasketHalfFullMobile>
+    {BasketEmpty, standIn<BlockerMobile, T::BASKET_EMTY>}, // blocker<BlockerBasketEmptyMobile>
+
+    {ColorGenerator, standIn<BlockerMobile, T::BLOCKER_GENERATOR_STATIC>}, // numberedBlocker<BlockerGeneratorStatic>
+    {StripedGenerator, standIn<BlockerMobile, T::BLOCKER_GENERATOR_BOOSTER_STATIC>}, // blocker<BlockerGeneratorBooster4xStatic>
+    {WrappedGenerator, standIn<BlockerMobile, T::BLOCKER_GENERATOR_BOOSTER_STATIC>}, // blocker<BlockerGeneratorBoosterLStatic>
+    {DiagonalGenerator, standIn<BlockerMobile, T::BLOCKER_GENERATOR_BOOSTER_STATIC>}, // blocker<BlockerGeneratorBoosterTStatic>
+    // clang-format on
+};
+
+} // namespace
+
+Ref<GameChip> ChipBuilder::build(ChipKind kind, int number, bool fromChild) {
+    for (const auto& row : CLASSES) {
+        if (row.kind == kind) {
+            return row.build(number, fromChild);
+        }
+    }
+    throw Error("No class for the chip kind {}", static_cast<int>(kind));
+}
+
+} // namespace skyrowan

@@ -1,0 +1,175 @@
+#include "game/field/model/ChipTypes.h"
+
+#include "engine/core/Error.h"
+#include "engine/time/Chance.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipBuilder.h"
+#include "game/field/model/map/GameConfig.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+struct NamedKind {
+    std::string_view name;
+    ChipKind kind;
+};
+
+constexpr NamedKind BALL_TYPES[] = {
+    {ChipTypes::SIMPLE, ChipKind::Ball},
+    {ChipTypes::COMB_4X_HORIZONTAL, ChipKind::StripedHorizontal},
+    {ChipTypes::COMB_4X_VERTICAL, ChipKind::StripedVertical},
+    {ChipTypes::COMB_4X_LIMITED_HORIZONTAL, ChipKind::StripedLimitedHorizontal},
+    {ChipTypes::COMB_4X_LIMITED_VERTICAL, ChipKind::StripedLimitedVertical},
+    {ChipTypes::WRAPPED, ChipKind::Wrapped},
+    {ChipTypes::WRAPPED_LIMITED, ChipKind::WrappedLimited},
+    {ChipTypes::DIAGONAL, ChipKind::Diagonal},
+    {ChipTypes::DIAGONAL_LIMITED, ChipKind::DiagonalLimited},
+    {ChipTypes::BOMB, ChipKind::ColorBomb},
+    {ChipTypes::LINE_DESTROYER_HORIZONTAL, ChipKind::LineDestroyerHorizontal},
+    {ChipTypes::LINE_DESTROYER_VERTICAL, ChipKind::LineDestroyerVertical},
+    {ChipTypes::INGRADIENT, ChipKind::DropItem},
+    {ChipTypes::PUZZLE_DROP, ChipKind::PuzzlePiece},
+    {ChipTypes::LICORICE, ChipKind::Licorice},
+    {ChipTypes::TIMEBOMB, ChipKind::TimeBomb},
+    {ChipTypes::GINGERMAN, ChipKind::EasyCrawler},
+    {ChipTypes::MARKED_CANDY, ChipKind::MarkedCandy},
+    {ChipTypes::DESTROY_ITEM, ChipKind::DestroyItem},
+};
+
+constexpr NamedKind BLOCKER_TYPES[] = {
+    {ChipTypes::GLASS, ChipKind::Glass},
+    {ChipTypes::GLASS_MEDIUM, ChipKind::GlassMedium},
+    {ChipTypes::GLASS_HARD, ChipKind::GlassHard},
+    {ChipTypes::WHOLE, ChipKind::Hole},
+    {ChipTypes::NET, ChipKind::Net},
+    {ChipTypes::NET_CLONE, ChipKind::Liana},
+    {ChipTypes::NET_MOVABLE, ChipKind::MovableNet},
+    {ChipTypes::WRAPPER, ChipKind::Wrapper},
+    {ChipTypes::WRAPPER_CLONE, ChipKind::Cake},
+    {ChipTypes::TARGET, ChipKind::Target},
+    {ChipTypes::CREAM, ChipKind::Cream},
+    {ChipTypes::FORM, ChipKind::Mould},
+    {ChipTypes::PIE_5, ChipKind::Pie5},
+    {ChipTypes::PIE_6, ChipKind::Pie6},
+    {ChipTypes::LOCKED_PETS, ChipKind::LockedPet},
+    {ChipTypes::RESPAWN, ChipKind::Spreader},
+    {ChipTypes::EMBER, ChipKind::Ember},
+    {ChipTypes::EMBER_MEDIUM, ChipKind::EmberMedium},
+    {ChipTypes::EMBER_HARD, ChipKind::EmberHard},
+    {ChipTypes::BASKET_FULL, ChipKind::BasketFull},
+    {ChipTypes::BASKET_ALLMOST_FULL, ChipKind::BasketAlmostFull},
+    {ChipTypes::BASKET_HALF_FULL, ChipKind::BasketHalfFull},
+    {ChipTypes::BASKET_EMTY, ChipKind::BasketEmpty},
+};
+
+constexpr NamedKind GOAL_SAMPLES[] = {
+    {"tl", ChipKind::Licorice},
+    {"tg", ChipKind::Crawler},
+    {"ig", ChipKind::DropItem},
+    {"tmb", ChipKind::MarkedCandy},
+};
+
+std::optional<ChipKind> findKind(std::span<const NamedKind> table, std::string_view name) {
+    const auto row = std::ranges::find(table, name, &NamedKind::name);
+    return row == table.end() ? std::nullopt : std::optional(row->kind);
+}
+
+bool isOneOf(std::string_view type, std::initializer_list<std::string_view> types) {
+    return std::ranges::find(types, type) != types.end();
+}
+
+bool isLineDestroyer(std::string_view type) {
+    return isOneOf(type, {ChipTypes::LINE_DESTROYER_HORIZONTAL, ChipTypes::LINE_DESTROYER_VERTICAL});
+}
+
+} // namespace
+
+Ref<GameChip> ChipTypes::getChipByType(std::string_view type, int color, bool fromChild, const Value& data) {
+    if (const auto kind = findKind(BALL_TYPES, type)) {
+        return ChipBuilder::build(*kind, color, fromChild);
+    }
+    if (const auto kind = findKind(BLOCKER_TYPES, type)) {
+        return ChipBuilder::build(*kind, data.toInt(), fromChild);
+    }
+    throw Error("Invalid type chip");
+}
+
+Ref<BallMobile> ChipTypes::getChipByConditionType(std::string_view goalKey) {
+    if (const auto kind = findKind(GOAL_SAMPLES, goalKey)) {
+        return as<BallMobile>(ChipBuilder::build(*kind, 1));
+    }
+    const int color = BallMobile::getColorByType(goalKey);
+    return isColorValid(color) && goalKey == getSimpleBallConditionType(color) ? make<BallMobile>(color) : nullptr;
+}
+
+std::string_view ChipTypes::getChipTypeByMapType(std::string_view symbol) {
+    if (symbol == GameConfig::MAP_BOOSTER_4V_LIMITED) {
+        return COMB_4X_LIMITED_VERTICAL;
+    }
+    return symbol == GameConfig::MAP_BOOSTER_4H_LIMITED ? COMB_4X_LIMITED_HORIZONTAL : std::string_view();
+}
+
+std::string ChipTypes::getSimpleBallConditionType(int colorId) {
+    return isColorValid(colorId) ? fmt::format("{}{}", GameConfig::MAP_BALL, colorId) : "";
+}
+
+bool ChipTypes::isColorValid(int colorId) {
+    return colorId >= 1 && colorId <= GameConfig::MAX_COLORS;
+}
+
+int ChipTypes::getRandomColorIfColorNotValid(int colorId) {
+    while (!isColorValid(colorId)) {
+        colorId = toInt32(Chance::random() * GameConfig::BALLS_COUNT) + 1;
+    }
+    return colorId;
+}
+
+bool ChipTypes::isBallSpecialAndCombinatingByType(std::string_view type) {
+    return isOneOf(type, {COMB_4X_HORIZONTAL, COMB_4X_VERTICAL, WRAPPED, DIAGONAL, BOMB});
+}
+
+bool ChipTypes::isBallSpecialByType(std::string_view type) {
+    return isLineDestroyer(type) || isBallSpecialAndCombinatingByType(type);
+}
+
+bool ChipTypes::isBallSpecialByBall(const BallMobile* ball) {
+    // TODO(chips): ask `is<…>` of BallComb4xHorizontal, BallComb4xVertical, BallWrappedMobile,
+    // BallDiagonalBoosterMobile and BallBombMobile instead, since a pairing may change a chip's type.
+    return ball && (isBallSpecialAndCombinatingByType(ball->type()) ||
+                    isOneOf(ball->type(),
+                            {COMB_4X_LIMITED_HORIZONTAL, COMB_4X_LIMITED_VERTICAL, WRAPPED_LIMITED, DIAGONAL_LIMITED}));
+}
+
+bool ChipTypes::isBallColoringAndCombinatingByType(std::string_view type) {
+    return isOneOf(
+        type, {SIMPLE, GINGERMAN, COMB_4X_HORIZONTAL, COMB_4X_VERTICAL, DIAGONAL, TIMEBOMB, MARKED_CANDY, WRAPPED});
+}
+
+bool ChipTypes::isBallColoringByType(std::string_view type) {
+    return isBallColoringAndCombinatingByType(type) || isLineDestroyer(type);
+}
+
+bool ChipTypes::isBallNotBlowedByType(std::string_view type) {
+    return isOneOf(type, {INGRADIENT, PUZZLE_DROP});
+}
+
+bool ChipTypes::isChipMovingByType(std::string_view type) {
+    return !isOneOf(type, {WRAPPER, WRAPPER_CLONE, TARGET, DISH, PIE_5, PIE_6});
+}
+
+bool ChipTypes::isBallBlowLineHorizontal(std::string_view type) {
+    return isOneOf(type, {COMB_4X_HORIZONTAL, LINE_DESTROYER_HORIZONTAL, COMB_4X_LIMITED_HORIZONTAL});
+}
+
+bool ChipTypes::isBallBlowLineVertical(std::string_view type) {
+    return isOneOf(type, {COMB_4X_VERTICAL, LINE_DESTROYER_VERTICAL, COMB_4X_LIMITED_VERTICAL});
+}
+
+bool ChipTypes::isBallBlowLine(std::string_view type) {
+    return isBallBlowLineHorizontal(type) || isBallBlowLineVertical(type);
+}
+
+} // namespace skyrowan

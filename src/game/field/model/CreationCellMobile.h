@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/display/Sprite.h"
+#include "game/field/model/map/Grid.h"
+
+#include <string>
+#include <string_view>
+
+namespace skyrowan {
+
+class GameChip;
+
+/// A spawn point, above a column or inside the field, which feeds the cell below it.
+class CreationCellMobile : public Sprite {
+public:
+    /// Whether a column with that spawn code has a spawn point.
+    static bool isSpawningCode(std::string_view code);
+
+    /// A negative row stands for the one above the field.
+    void construct(int columnId, int positionY = 9, std::string_view cellType = "1");
+    void destroy();
+
+    GridPoint position() const { return _position; }
+    int columnId() const { return _position.x; }
+    /// The spawn code, which says what its new chips may become.
+    const std::string& cellType() const { return _cellType; }
+    void setCellType(std::string_view code) { _cellType = code; }
+    /// Not a ball yet: listeners of the spawn events may still change its type and colour.
+    const Ref<GameChip>& lastChipCreated() const { return _lastChipCreated; }
+    void setLastChipCreated(Ref<GameChip> chip) { _lastChipCreated = std::move(chip); }
+
+private:
+    GridPoint _position;
+    std::string _cellType;
+    Ref<GameChip> _lastChipCreated;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,63 @@
+#include "game/field/model/GVars.h"
+
+#include "foundation/MathRandom.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/player/AppUserModel.h"
+#include "game/rules/goals/GameActionsController.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+
+namespace skyrowan {
+
+namespace {
+
+constexpr unsigned SEED_BEFORE_FIRST_FIELD = 12345;
+
+} // namespace
+
+EventDispatcher& GVars::eventDispatcherMobile() {
+    static const Ref<EventDispatcher> bus = make<EventDispatcher>();
+    return *bus;
+}
+
+void GVars::setState(GameStates state) {
+    if (state == _state) {
+        return;
+    }
+    _state = state;
+    // A listener may move the state on, so from here only `_state` counts.
+    eventDispatcherMobile().dispatch(GameEvents::STATE_CHANGE);
+    FieldMobile::log("dispatchEvent:GameEvents::STATE_CHANGE to", toString(_state));
+    if (_state == GameStates::READY_FOR_TURN) {
+        GameActionsController::moveComplete();
+    }
+}
+
+bool GVars::inputBlocked() {
+    const bool hasNoMoves = !Main::userModel() || Main::userModel()->moves() <= 0;
+    const bool hasNoTime = !_currentLevel || _currentLevel->time() <= 0;
+    const bool isBusy = _state != GameStates::READY_FOR_TURN;
+    const bool isBlocked = (hasNoMoves && hasNoTime) || isBusy || _endGameInitialized;
+    if (isBlocked) {
+        FieldMobile::log("inputBlocked reason", hasNoMoves, hasNoTime, isBusy, _endGameInitialized);
+    }
+    return isBlocked;
+}
+
+const Ref<MathRandom>& GVars::rand() {
+    if (!_rand) {
+        _rand = make<MathRandom>(SEED_BEFORE_FIRST_FIELD);
+    }
+    return _rand;
+}
+
+std::optional<std::string> GVars::realmLevelKey() {
+    if (!_currentLevel) {
+        return std::nullopt;
+    }
+    return Realms::getRealmLevelKey(_realm, _currentLevel->id());
+}
+
+} // namespace skyrowan

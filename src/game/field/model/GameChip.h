@@ -1,0 +1,170 @@
+#pragma once
+
+#include "engine/display/Sprite.h"
+#include "game/field/model/map/Grid.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace skyrowan {
+
+class ChipViewController;
+class FlyingObjectConfig;
+class GameChipDecoration;
+class GameChipTopDecoration;
+class Texture;
+
+/// Anything that stands on the field: it lies at its cell's top left corner, with its main view centred in the cell.
+class GameChip : public Sprite {
+public:
+    static constexpr int DEFAULT_COLOR_ID = -1;
+
+    /// The largest rectangle of the view's shape that fits a cell with that margin on each side.
+    static Rectangle getCorrectRect(const DisplayObject* view, double margin = -1);
+
+    virtual void blow() {}
+    /// Takes the chip off the display for good. It stays readable, `texture` included.
+    virtual void destroy();
+    virtual void blowView();
+    virtual void createIdleAnimation(const Value& /*parameters*/ = {}) {}
+    void createBlowAnimation(const Value& /*parameters*/ = {}, Callback<> /*onComplete*/ = {}) {}
+    virtual int charges() const { return 0; }
+
+    GridPoint position() const { return _position; }
+    /// Does not move the chip on the display.
+    void setPosition(GridPoint position);
+    /// The decoration follows these.
+    void setX(double x) override;
+    void setY(double y) override;
+    /// In the field's coordinates.
+    virtual Point centerPosition() const;
+    /// Brings the chip to the top of its layer.
+    void setLayer();
+
+    /// The main view.
+    virtual Ref<DisplayObject> sprite() const { return _sprite; }
+    virtual void setSprite(Ref<DisplayObject> view) { _sprite = std::move(view); }
+    /// A chip that had no main view takes the new one without adding it as a child.
+    virtual void replaceSprite(Ref<DisplayObject> view);
+    /// Fits the main view into the cell; a negative margin stands for the configured padding.
+    virtual void correctSize(double sideMargin = -1);
+    /// Puts the main view back as it was fitted.
+    void reset();
+    /// The fitted view's place and scale, from which its animations start.
+    std::optional<Point> posSprite() const { return _posSprite; }
+    void setPosSprite(std::optional<Point> place) { _posSprite = place; }
+    double originScale() const { return _originScale; }
+    void setOriginScale(double scale) { _originScale = scale; }
+
+    /// What flies to the goal panel: the composite view if there is one, else an image of the texture.
+    virtual Ref<DisplayObject> compositeView() { return nullptr; }
+    virtual Ref<Texture> texture() const;
+
+    /// An overlay on the field's decoration layer, which it joins only if the chip has a parent by then.
+    const Ref<GameChipDecoration>& decoration() const { return _decoration; }
+    void setDecoration(Ref<GameChipDecoration> decoration);
+    /// The arrows of a special chip.
+    const Ref<GameChipTopDecoration>& direction() const { return _direction; }
+    void setDirection(Ref<GameChipTopDecoration> direction) { _direction = std::move(direction); }
+
+    /// The number within the kind: a drop item's kind, a puzzle piece's index, a licorice's layers.
+    int id() const { return _id; }
+    void setId(int value) { _id = value; }
+    /// 1 to 6; kinds that never match carry numbers far outside that.
+    int colorId() const { return _colorId; }
+    void setColorId(int value) { _colorId = value; }
+    /// One of `ChipTypes`.
+    const std::string& type() const { return _type; }
+    void setType(std::string_view text) { _type = text; }
+    /// The goal key of the kind.
+    const std::string& typeId() const { return _typeId; }
+    void setTypeId(std::string_view text) { _typeId = text; }
+    /// One of `IngameAnimationsConfig`.
+    const std::string& animationType() const { return _animationType; }
+    void setAnimationType(std::string_view text) { _animationType = text; }
+    /// The map symbol, which some kinds note.
+    const std::string& map() const { return _map; }
+    void setMap(std::string_view text) { _map = text; }
+
+    /// The type of whatever hit it.
+    virtual std::string blower() const { return _blower; }
+    virtual void setBlower(std::string_view type) { _blower = type; }
+    /// Spawned, and not yet taken over by gravity.
+    bool justCreated() const { return _justCreated; }
+    void setJustCreated(bool value) { _justCreated = value; }
+    /// The blasts that it has still to fire.
+    unsigned blowsCount() const { return _blowsCount; }
+    void setBlowsCount(unsigned value) { _blowsCount = value; }
+    bool blowed() const { return _blowed; }
+    void setBlowed(bool value) { _blowed = value; }
+    double blowAnimDelay() const { return _blowAnimDelay; }
+    void setBlowAnimDelay(double value) { _blowAnimDelay = value; }
+    /// Its blow animation is still to be played.
+    bool playBlowAnimation() const { return _playBlowAnimation; }
+    void setPlayBlowAnimation(bool value) { _playBlowAnimation = value; }
+    /// Armed: its own blast is still to be fired.
+    bool fallAfterBlowComplete() const { return _fallAfterBlowComplete; }
+    void setFallAfterBlowComplete(bool value) { _fallAfterBlowComplete = value; }
+    /// Its removal has begun.
+    bool removed() const { return _removed; }
+    void setRemoved(bool value) { _removed = value; }
+    bool destroyed() const { return _destroyed; }
+    void setDestroyed(bool value) { _destroyed = value; }
+    /// A blocked ball neither falls nor lets others fall through its cell.
+    bool blocked() const { return _blocked; }
+    void setBlocked(bool value) { _blocked = value; }
+    /// It counts for a goal.
+    bool isTaskAvailable() const { return _isTaskAvailable; }
+    void setIsTaskAvailable(bool value) { _isTaskAvailable = value; }
+    /// A helper's chip ignores the blocker on its cell, and may blow from outside the grid.
+    void setIsHelpersChip(bool value) { _isHelpersChip = value; }
+
+protected:
+    /// From the "fly" member of that animation entry; none when it has none.
+    static Ref<FlyingObjectConfig> getFlyChipConfig(std::string_view name, bool cache = false);
+
+    virtual void animateRemove() {}
+    virtual void removeView(Callback<> /*onComplete*/) {}
+    /// Works out `isTaskAvailable`.
+    virtual void setTaskAvailable() {}
+    virtual void scaleChip(DisplayObject* view, double margin);
+
+    /// Adds the view as a child, and makes it the fitted main view.
+    void showSprite(Ref<DisplayObject> view, double sideMargin = -1);
+    /// Call before disposing the main view: the goal panel may still want a copy of a destroyed chip.
+    void keepTexture();
+    void alignDecoration();
+    bool isHelpersChip() const { return _isHelpersChip; }
+
+    Ref<ChipViewController> _viewController;
+
+private:
+    GridPoint _position;
+    Ref<DisplayObject> _sprite;
+    Ref<Texture> _keptTexture;
+    Ref<GameChipDecoration> _decoration;
+    Ref<GameChipTopDecoration> _direction;
+    std::optional<Point> _posSprite;
+    double _originScale = 1;
+    int _id = 0;
+    int _colorId = DEFAULT_COLOR_ID;
+    std::string _type;
+    std::string _typeId;
+    std::string _animationType;
+    std::string _map;
+    std::string _blower;
+    bool _justCreated = false;
+    unsigned _blowsCount = 1;
+    bool _blowed = false;
+    double _blowAnimDelay = 0;
+    bool _playBlowAnimation = true;
+    bool _fallAfterBlowComplete = true;
+    bool _removed = false;
+    bool _destroyed = false;
+    bool _blocked = false;
+    bool _isTaskAvailable = false;
+    bool _isHelpersChip = false;
+};
+
+} // namespace skyrowan

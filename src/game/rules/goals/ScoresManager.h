@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace skyrowan {
+
+/// The score of the running level.
+// TODO(goals): everything.
+class ScoresManager {
+public:
+    static void addScores(std::string_view /*type*/, bool /*isCombined*/ = false) {}
+};
+
+} // namespace skyrowan

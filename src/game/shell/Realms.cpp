@@ -1,0 +1,163 @@
+#include "game/shell/Realms.h"
+
+#include "engine/core/Error.h"
+
+#include "foundation/config/Config.h"
+#include "game/console/DebugHelper.h"
+#include "game/field/model/GVars.h"
+#include "game/realms/EEManager.h"
+#include "game/server/Language.h"
+
+#include <algorithm>
+#include <map>
+
+namespace skyrowan {
+
+namespace {
+
+using Aliases = std::map<std::string, std::string, std::less<>>;
+
+constexpr std::string_view GROUPS[] = {
+    Realms::REALMS_CONFIG_EE,  Realms::REALMS_CONFIG_SE,   Realms::REALMS_CONFIG_EES,
+    Realms::REALMS_CONFIG_AES, Realms::REALMS_CONFIG_BEES, Realms::REALMS_CONFIG_STEES,
+};
+
+struct Episode {
+    std::string_view group;
+    std::string key;
+    std::string alias;
+};
+
+std::vector<Episode> readEnabledEpisodes() {
+    std::vector<Episode> episodes;
+    for (const std::string_view group : GROUPS) {
+        const Value entries = Config::getExtraEpisodesConfig(group);
+        for (const auto& [key, entry] : entries.members()) {
+            if (DebugHelper::isEEMode() || entry["isEnabled"]) {
+                episodes.push_back({group, key, entry["alias"].toString()});
+            }
+        }
+    }
+    return episodes;
+}
+
+/// Fixed from the first time that there are any.
+const std::vector<Episode>& enabledEpisodes() {
+    static std::vector<Episode> episodes;
+    if (episodes.empty()) {
+        episodes = readEnabledEpisodes();
+    }
+    return episodes;
+}
+
+Aliases readAliases() {
+    Aliases aliases;
+    for (const Episode& episode : readEnabledEpisodes()) {
+        if (!episode.alias.empty()) {
+            aliases[episode.key] = episode.alias;
+        }
+    }
+    return aliases;
+}
+
+std::string_view orCurrent(std::string_view realm) {
+    return realm.empty() ? std::string_view(GVars::realm()) : realm;
+}
+
+bool isOfKind(std::string_view realm, std::string_view group, std::initializer_list<std::string_view> prefixes) {
+    const std::string_view key = orCurrent(realm);
+    if (key == Realms::REGULAR) {
+        return false;
+    }
+    const auto& episodes = enabledEpisodes();
+    if (episodes.empty()) {
+        return std::ranges::any_of(prefixes, [&](std::string_view prefix) { return key.starts_with(prefix); });
+    }
+    return std::ranges::any_of(episodes,
+                               [&](const Episode& entry) { return entry.group == group && entry.key == key; });
+}
+
+} // namespace
+
+bool Realms::isRegular(std::string_view realm) {
+    return orCurrent(realm) == REGULAR;
+}
+
+bool Realms::isExtraEpisode(std::string_view realm) {
+    return isOfKind(realm, REALMS_CONFIG_EE, {EXTRA_EPISODE_COMMON, EXTRA_EPISODE_COMMON_OLD});
+}
+
+bool Realms::isExtraEpisodeServer(std::string_view realm) {
+    return isOfKind(realm, REALMS_CONFIG_EES, {EXTRA_EPISODE_SERVER_COMMON});
+}
+
+bool Realms::isAdditionalEpisodeServer(std::string_view realm) {
+    return isOfKind(realm, REALMS_CONFIG_AES, {ADDITIONAL_EPISODE_SERVER_COMMON});
+}
+
+bool Realms::isBackgroundEpisodeServer(std::string_view realm) {
+    return isOfKind(realm, REALMS_CONFIG_BEES, {BACKGROUND_EPISODE_SERVER_COMMON});
+}
+
+bool Realms::isSingleTimerEpisodeServer(std::string_view realm) {
+    return isOfKind(realm, REALMS_CONFIG_STEES, {SINGLE_TIMER_EPISODE_SERVER_COMMON});
+}
+
+bool Realms::isStoryEpisode(std::string_view realm) {
+    return isOfKind(realm, REALMS_CONFIG_SE, {});
+}
+
+bool Realms::isServerEpisode(std::string_view realm) {
+    return isExtraEpisodeServer(realm) || isAdditionalEpisodeServer(realm) || isBackgroundEpisodeServer(realm) ||
+           isSingleTimerEpisodeServer(realm);
+}
+
+std::string Realms::getRealmLocalizedName(std::string_view realm) {
+    return Language::getText(fmt::format("{}{}", REALM_NAME_LOCALE_PREFIX, orCurrent(realm)));
+}
+
+bool Realms::isValid(std::string_view realm) {
+    return !realm.empty() &&
+           (isRegular(realm) || isExtraEpisode(realm) || isStoryEpisode(realm) || isServerEpisode(realm));
+}
+
+void Realms::updateCurrentRealm(std::string_view realm) {
+    if (!isValid(realm)) {
+        throw Error("Realm is not valid");
+    }
+    GVars::setRealm(std::string(realm));
+}
+
+void Realms::updateBackgroundRealm(std::optional<std::string_view> realm) {
+    const bool isKnown = realm && isValid(*realm);
+    GVars::setRealmBackground(isKnown && isBackgroundEpisodeServer(*realm) ? std::string(*realm) : "");
+    if (realm && !isKnown) {
+        throw Error("Background realm is not valid");
+    }
+}
+
+std::string Realms::getRealmLevelKey(std::string_view realm, int levelId) {
+    return fmt::format("{}{}", realm, levelId);
+}
+
+std::string Realms::getRealmAlias(std::string_view realm) {
+    static const Aliases aliases = readAliases();
+    const auto found = aliases.find(realm);
+    return found == aliases.end() ? std::string(realm) : found->second;
+}
+
+std::vector<std::string> Realms::getRealmsKeys() {
+    std::vector<std::string> keys = EEManager::instance().getExtraEpisodesKeys();
+    keys.insert(keys.begin(), REGULAR);
+    return keys;
+}
+
+std::vector<std::string> Realms::getAllRealmsKeys() {
+    std::vector<std::string> keys;
+    for (const Episode& episode : enabledEpisodes()) {
+        keys.push_back(episode.key);
+    }
+    return keys;
+}
+
+} // namespace skyrowan
