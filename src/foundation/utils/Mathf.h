@@ -4,6 +4,10 @@
 
 namespace skyrowan {
 
+constexpr double zeroIfNaN(double number) {
+    return number == number ? number : 0;
+}
+
 /// Small operations on numbers.
 class Mathf {
 public:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/player/contracts/RealmContract.h"
 #include "game/realms/AbstractEpisodeManager.h"
+#include "game/shell/episodes/ExtraEpisodeData.h"
 
 namespace skyrowan {
 
@@ -12,6 +14,9 @@ public:
         static const Ref<SEManager> manager = make<SEManager>();
         return *manager;
     }
+    static Ref<StoryRealmContract> updateRealmUserData(StoryRealmContract* current, int /*lul*/) { return current; }
+    static void updateLastStoryRealmContract(int /*lul*/) {}
+    Ref<ExtraEpisodeData> getEpisodeByKey(const std::string& /*key*/) const { return nullptr; }
 };
 
 } // namespace skyrowan

@@ -12,6 +12,11 @@ public:
     static int getMaxLevelIdForRealm(const std::string&) {
         return Config::getGameSettingsConfig("levelsAmount").toInt();
     }
+    static int lastUnlockedLevelId() { return _lastUnlockedLevelId; }
+    static void setLastUnlockedLevelId(int levelId) { _lastUnlockedLevelId = levelId; }
+
+private:
+    static inline int _lastUnlockedLevelId = 0;
 };
 
 } // namespace skyrowan

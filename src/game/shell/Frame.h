@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/server/Social.h"
+#include "game/shell/UserModel.h"
+
 namespace skyrowan {
 
 /// Holds the application, the social connector and the player's social profile.
@@ -8,6 +11,11 @@ class Frame {
 public:
     static bool localTest() { return _localTest; }
     static void setLocalTest(bool on) { _localTest = on; }
+    static Ref<Social> social() { return nullptr; }
+    static const Ref<UserModel>& userModel() {
+        static const auto profile = make<UserModel>();
+        return profile;
+    }
 
 private:
     static inline bool _localTest = false;

@@ -15,6 +15,7 @@ public:
         return model;
     }
     static double serverTime() { return TimeUtil::getCurrentTimestampSec(); }
+    static void setServerTime(double /*seconds*/) {}
 };
 
 } // namespace skyrowan

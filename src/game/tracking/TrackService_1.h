@@ -12,6 +12,7 @@ class TrackService_1 : public Object {
 public:
     void onResumedFromLocalNotification(const Value&) {}
     void trackNotificationsRestriction(const std::string&, const std::string&, const std::string&) {}
+    void onBalanceUpdated(double /*oldBalance*/, double /*newBalance*/) {}
 };
 
 } // namespace skyrowan

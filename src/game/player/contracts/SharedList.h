@@ -20,6 +20,19 @@ SharedList<T> makeSharedList(std::vector<Ref<T>> entries = {}) {
     return std::make_shared<std::vector<Ref<T>>>(std::move(entries));
 }
 
+/// The first entry that passes the test, or none; the list may be none too.
+template <class T, class Test>
+Ref<T> findIn(const SharedList<T>& list, Test passes) {
+    if (list) {
+        for (const Ref<T>& entry : *list) {
+            if (entry && passes(*entry)) {
+                return entry;
+            }
+        }
+    }
+    return nullptr;
+}
+
 /// The results of a realm's levels, in the order in which they were reached.
 using History = SharedList<HistoryItemContract>;
 using ItemList = SharedList<ItemContract>;

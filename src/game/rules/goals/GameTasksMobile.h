@@ -13,6 +13,7 @@ public:
     static bool isHelperTask(std::string_view /*goalKey*/) { return false; }
     static void onBallDestroy(BallMobile*) {}
     static void debugEndGame(bool = true) {}
+    static double softSubtracted() { return -1; }
 };
 
 } // namespace skyrowan

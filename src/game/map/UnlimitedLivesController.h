@@ -1,0 +1,16 @@
+#pragma once
+
+namespace skyrowan {
+
+/// Runs a grant of unlimited lives.
+// TODO(map): everything.
+class UnlimitedLivesController {
+public:
+    static UnlimitedLivesController& instance() {
+        static UnlimitedLivesController one;
+        return one;
+    }
+    bool isUnlimit() const { return false; }
+};
+
+} // namespace skyrowan

@@ -1,0 +1,178 @@
+#include "game/player/AppUserModel.h"
+
+#include "engine/core/EventDispatcher.h"
+#include "foundation/time/ISODateUtil.h"
+#include "game/ads/RMModule.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/HistoryManager.h"
+#include "game/player/UnlockLevelsController.h"
+#include "game/player/UserLivesController.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/SaveRules.h"
+#include "game/rewards/AchievementsHelper.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/helpers/GameHelpersManager.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Realms.h"
+#include "game/shell/UserModel.h"
+#include "game/shop/ShopItem.h"
+#include "game/shop/ShopMobile.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+constexpr auto SPEND_COINS_ACHIEVEMENT = "rowan_spend_coins";
+constexpr auto EARN_COINS_ACHIEVEMENT = "rowan_earn_coins";
+constexpr double EARN_COINS_BALANCE = 500;
+
+void announce(EventName name, Value data) {
+    GVars::eventDispatcherMobile().dispatch(name, std::move(data));
+}
+
+/// An id that the shop does not know still gives the item, without a type.
+Ref<ItemContract> newItem(int id, int count) {
+    const auto article = ShopMobile::getInstance().getItemById(id);
+    return article ? ItemContract::of(id, count, article->type, article->relation_lvl) : ItemContract::of(id, count);
+}
+
+} // namespace
+
+void AppUserModel::setLevel(int level) {
+    _level = level;
+    Frame::userModel()->Level = level;
+}
+
+void AppUserModel::setLives(int lives) {
+    const bool isLastLifeLost = _lives == 1 && lives == 0;
+    _lives = std::min(lives, MAX_LIVES_AMOUNT);
+    if (isLastLifeLost) {
+        RMModule::callAPI("no_lives");
+    }
+    UserLivesController::update();
+    GameDataManager::updateLives(_lives);
+    announce(GameEvents::LIVES_COUNT_CHANGED, _lives);
+}
+
+void AppUserModel::setMoves(int moves) {
+    _moves = std::max(moves, 0);
+    announce(GameEvents::MOVES_COUNT_CHANGE, _moves);
+}
+
+void AppUserModel::setMovesAfterWin(int moves) {
+    _movesAfterWin = std::max(moves, 0);
+}
+
+void AppUserModel::setBalance(double coins) {
+    if (coins < _balance) {
+        AchievementsHelper::hitAchievementProgress(SPEND_COINS_ACHIEVEMENT, toInt32(_balance - coins));
+    }
+    TrackGame::instance().ts1()->onBalanceUpdated(_balance, coins);
+    _balance = coins;
+    if (_balance >= EARN_COINS_BALANCE) {
+        AchievementsHelper::hitAchievementProgress(EARN_COINS_ACHIEVEMENT);
+    }
+    announce(GameEvents::BALANCE_CHANGED, _balance);
+}
+
+void AppUserModel::setSoftCurrency(double amount) {
+    // A won level's reward is held back until its presentation ends.
+    const double pending = GameTasksMobile::softSubtracted();
+    _softCurrency = pending >= 0 ? pending : amount;
+    announce(GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED, softCurrencyToDisplay());
+}
+
+void AppUserModel::setFakeSoftCurrency(double amount) {
+    _fakeSoftCurrency = std::max(0.0, amount);
+    announce(GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED, softCurrencyToDisplay());
+}
+
+double AppUserModel::softCurrencyToDisplay() const {
+    if (_fakeSoftCurrency >= WITHHELD_SOFT_CURRENCY) {
+        return _softCurrency - (_fakeSoftCurrency - WITHHELD_SOFT_CURRENCY);
+    }
+    return _softCurrency + _fakeSoftCurrency;
+}
+
+void AppUserModel::setItems(ItemList items) {
+    _items = items ? std::move(items) : makeSharedList<ItemContract>();
+}
+
+void AppUserModel::chargeBooster(int boosterId, int count) {
+    setItems(GameDataManager::startGameContract()->items);
+    if (const auto held = ItemContract::find(_items, boosterId)) {
+        held->value += count;
+    } else {
+        _items->push_back(newItem(boosterId, count));
+    }
+    GameDataManager::updateItems(_items);
+    BoosterMobile::updateUser();
+}
+
+int AppUserModel::getHelperLevel(int helperId) const {
+    const int level = GameHelpersManager::instance().getHelperLevel(helperId);
+    return level == -1 ? 1 : level;
+}
+
+History AppUserModel::history() const {
+    return getHistoryByRealm(GVars::realm());
+}
+
+void AppUserModel::setHistory(const History& history) {
+    HistoryManager::updateUserHistory(Realms::REGULAR, history ? Value(*history) : Value::list());
+}
+
+History AppUserModel::getHistoryByRealm(std::string_view realm) const {
+    return HistoryManager::getHistoryByRealm(realm);
+}
+
+Ref<HistoryItemContract> AppUserModel::getLevelFromHistory(int levelId, std::string_view realm) const {
+    return HistoryManager::getLevelFromHistory(levelId, realm);
+}
+
+int AppUserModel::getLastLevelIdByRealm(std::string_view realm) const {
+    return HistoryManager::getLastLevelIdByRealm(realm);
+}
+
+bool AppUserModel::isCurrentExtraEpisode(std::string_view realm) const {
+    return !isMainMap(realm) && _realm && _realm->key == realm;
+}
+
+std::string AppUserModel::getTutorialByRealm(std::string_view realm) const {
+    return isCurrentExtraEpisode(realm) ? _realm->tutorial : _tutorial;
+}
+
+void AppUserModel::setTutorialByRealm(std::string progress, std::string_view realm) {
+    if (isMainMap(realm)) {
+        _tutorial = std::move(progress);
+    } else if (isCurrentExtraEpisode(realm)) {
+        _realm->tutorial = std::move(progress);
+    }
+}
+
+void AppUserModel::setDateRegistration(std::string isoDate) {
+    _dateRegistration = std::move(isoDate);
+    // The parser would take a text without a year for the start of 1970.
+    const bool isDate = parseInt(_dateRegistration) > 0;
+    _daysAfterRegistration = isDate ? std::max(0, ISODateUtil::getDaysAfterDate(_dateRegistration)) : 0;
+}
+
+void AppUserModel::setUserUnlockEpisodeTime(double time) {
+    _userUnlockEpisodeTime = time;
+    UnlockLevelsController::update();
+}
+
+const std::map<std::string, int>& AppUserModel::realmsLevelsAmount() {
+    if (_realmsLevelsAmount.empty()) {
+        _realmsLevelsAmount = GameDataManager::getRealmsLevelsAmount();
+    }
+    return _realmsLevelsAmount;
+}
+
+} // namespace skyrowan

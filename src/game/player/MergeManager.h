@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace skyrowan {
+
+/// Merges the server's copy of the save with the device's.
+// TODO(player): everything but the id.
+class MergeManager {
+public:
+    static const std::string& userSocialId() { return _userSocialId; }
+    static void setUserSocialId(std::string id) { _userSocialId = std::move(id); }
+
+private:
+    static inline std::string _userSocialId;
+};
+
+} // namespace skyrowan

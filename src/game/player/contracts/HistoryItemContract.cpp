@@ -1,0 +1,40 @@
+#include "game/player/contracts/HistoryItemContract.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+void HistoryItemContract::describe(Members<HistoryItemContract>& members) {
+    members.field("level", &HistoryItemContract::level).alias("l");
+    members.field("scores", &HistoryItemContract::scores).alias("sc");
+    members.field("stars", &HistoryItemContract::stars).alias("st");
+}
+
+Ref<HistoryItemContract> HistoryItemContract::of(int level, double scores, int stars) {
+    const auto entry = make<HistoryItemContract>();
+    entry->level = level;
+    entry->scores = scores;
+    entry->stars = stars;
+    return entry;
+}
+
+Ref<HistoryItemContract> HistoryItemContract::find(const History& history, int level) {
+    return findIn(history, [level](const HistoryItemContract& entry) { return entry.level == level; });
+}
+
+const History& HistoryItemContract::neverEmpty(History& history) {
+    if (!history) {
+        history = makeSharedList<HistoryItemContract>();
+    }
+    if (history->empty()) {
+        history->push_back(make<HistoryItemContract>());
+    }
+    return history;
+}
+
+void HistoryItemContract::improve(double newScores, int newStars) {
+    scores = std::max(scores, newScores);
+    stars = std::max(stars, newStars);
+}
+
+} // namespace skyrowan

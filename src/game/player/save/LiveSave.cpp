@@ -1,0 +1,255 @@
+#include "game/player/save/LiveSave.h"
+
+#include "engine/core/Error.h"
+#include "engine/host/Host.h"
+#include "engine/host/SaveFile.h"
+#include "foundation/Log.h"
+#include "foundation/config/Config.h"
+#include "foundation/time/TimeUtil.h"
+#include "game/console/DebugHelper.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/LocalStorage.h"
+#include "game/player/contracts/RealmHelperData.h"
+#include "game/player/contracts/ReplyContracts.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/SaveRules.h"
+#include "game/realms/BonusLevelBackend.h"
+#include "game/realms/ExtraEpisodesCarousele.h"
+#include "game/realms/SEManager.h"
+#include "game/rules/helpers/GameHelperUpgradeManager.h"
+#include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"
+#include "game/shell/Main.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+constexpr auto SAVE_KEY = "StartGame";
+constexpr auto REGISTRATION_KEY = "registration";
+constexpr auto PLAYER_STATS_KEY = "playerStat";
+constexpr auto CATALOGUE_KEY = "GetItems";
+constexpr auto LAST_LOGIN_KEY = "lastLoginData";
+constexpr auto RATE_US_KEY = "showRateUsDate";
+constexpr auto START_BALANCE_KEY = "startBalanceData";
+
+Ref<StartGameContract> liveSave;
+Ref<GetItemsContract> catalogue;
+bool isFirstLoginToday = false;
+bool isRefreshing = false;
+
+/// Stands for as long as the save is being refreshed, when the services that do it may read the save themselves.
+class RefreshMark {
+public:
+    RefreshMark() = default;
+    RefreshMark(const RefreshMark&) = delete;
+    RefreshMark& operator=(const RefreshMark&) = delete;
+    ~RefreshMark() { isRefreshing = _wasRefreshing; }
+
+private:
+    bool _wasRefreshing = std::exchange(isRefreshing, true);
+};
+
+void logLoadError(const std::exception& error) {
+    Log::error(fmt::format("GameDataManager | generateStartGameContract | {}", error.what()));
+}
+
+/// Binding forgives anything, and would make a new player of rubbish.
+Ref<StartGameContract> bindSave(const Value& stored) {
+    if (!stored.isNull() && !(stored["game"].isMap() && stored["history"].isList())) {
+        throw Error("The stored value is not a save.");
+    }
+    return make<StartGameContract>(stored);
+}
+
+/// What cannot be understood is set aside for the backup, and that for empty stores, so this ends.
+Ref<StartGameContract> readSave() {
+    try {
+        return bindSave(LocalStorage::getObject(SAVE_KEY));
+    } catch (const Error& error) {
+        logLoadError(error);
+        Host::instance().saveFile().setAside();
+        return readSave();
+    }
+}
+
+void applyDailyBonusSettings(DailyBonusContract& block) {
+    const Value settings = Config::getGameSettingsConfig("platform_settings")["dailyBonus"];
+    block.price = settings["dailyBonusPrice"].valueOr(block.price).toNumber();
+    block.priceStep = settings["dailyBonusPriceStep"].valueOr(block.priceStep).toNumber();
+    block.priceUSD = settings["dailyBonusPriceUSD"].valueOr(block.priceUSD).toNumber();
+    block.showOnStartGamePeriod =
+        Config::getGameSettingsConfig("showDailyBonusSettings")["showOnStartGamePeriod"].valueOr(0).toNumber();
+    GameDataManager::updateDailyBonus({}, &block);
+}
+
+void leaveRewardedEpisode(StartGameContract& save, int lul) {
+    const auto helperData = GameDataManager::getExtraEpisodesHelperData();
+    const std::string& key = helperData->rewardedEpisodeKey;
+    if (key.empty()) {
+        return;
+    }
+    if (save.realm && save.realm->key == key) {
+        save.realm = ExtraEpisodesCarousele::getNextExtraEpisode(save.realm, lul, true);
+    } else if (save.storyRealm && save.storyRealm->key == key) {
+        save.storyRealm = SEManager::updateRealmUserData(save.storyRealm, lul);
+    }
+    GameDataManager::saveExtraEpisodesHelperData(&helperData->resetRewardedEpisode());
+}
+
+/// Applies the time that has passed since the last run, and this run's configuration.
+void catchUp(StartGameContract& save) {
+    const RefreshMark mark;
+    const int lul = GameDataManager::getLulByHistory(save.history());
+    GameDataManager::getUpdatedUserLives();
+    save.realm = ExtraEpisodesCarousele::updateRealmUserData(save.realm, lul);
+    save.storyRealm = SEManager::updateRealmUserData(save.storyRealm, lul);
+    save.bonusLevel = BonusLevelBackend::updateBonusLevelUserData(save.bonusLevel, true);
+    save.unlimitedLives = GameDataManager::updateUnlimitedLives(&save);
+    save.meta = GameHelpersUpgradeConfigWrapper::instance().parseBackendLikeConfig(
+        GameHelperUpgradeManager::instance().generateGameHelperConfig());
+    save.realmsLevelsAmount = GameDataManager::getRealmsLevelsAmount();
+    applyDailyBonusSettings(*save.dailyBonus);
+    leaveRewardedEpisode(save, lul);
+}
+
+void refresh(StartGameContract& save) {
+    const RefreshMark mark;
+    const int lul = GameDataManager::getLulByHistory(save.history());
+    save.user->current_time = deviceSeconds();
+    if (!DebugHelper::isEEMode()) {
+        save.realm = ExtraEpisodesCarousele::updateRealmUserData(save.realm, lul);
+    }
+    save.bonusLevel = BonusLevelBackend::updateBonusLevelUserData(save.bonusLevel);
+    GameDataManager::updateDailyBonus({}, save.dailyBonus);
+    save.unlimitedLives = GameDataManager::updateUnlimitedLives(&save, {}, 0, false, lul);
+}
+
+} // namespace
+
+Ref<StartGameContract> LiveSave::startGameContract() {
+    StartGameContract& save = held();
+    if (!isRefreshing) {
+        refresh(save);
+    }
+    return &save;
+}
+
+void LiveSave::generateStartGameContract() {
+    liveSave = readSave();
+    markRegistered();
+    try {
+        catchUp(*liveSave);
+    } catch (const std::exception& error) {
+        // The fault lies in the configuration or a service: the player's save is good, and stays.
+        logLoadError(error);
+    }
+    updateStartGameContract(liveSave);
+}
+
+void LiveSave::updateStartGameContract(StartGameContract* contract) {
+    if (contract) {
+        contract->game->currency = std::max(0.0, contract->game->currency);
+        contract->game->soft = std::max(0.0, contract->game->soft);
+        liveSave = contract;
+    }
+    write();
+}
+
+bool LiveSave::isLoaded() {
+    return liveSave != nullptr;
+}
+
+StartGameContract& LiveSave::held() {
+    if (!liveSave) {
+        generateStartGameContract();
+    }
+    return *liveSave;
+}
+
+void LiveSave::write() {
+    LocalStorage::saveObject(SAVE_KEY, &held());
+}
+
+bool LiveSave::isRegistered() {
+    return LocalStorage::getBoolean(REGISTRATION_KEY);
+}
+
+void LiveSave::markRegistered() {
+    if (!isRegistered()) {
+        LocalStorage::saveBoolean(REGISTRATION_KEY, true);
+    }
+}
+
+void LiveSave::resetData() {
+    const History history = held().history();
+    LocalStorage::resetSO();
+    liveSave.reset();
+    const auto fresh = startGameContract();
+    fresh->setHistory(history);
+    write();
+    if (const auto model = Main::userModel()) {
+        model->setBalance(fresh->game->currency);
+    }
+}
+
+Ref<PlayerStatData> LiveSave::getPlayerStatsData() {
+    return LocalStorage::getOrCreateRecord<PlayerStatData>(PLAYER_STATS_KEY);
+}
+
+void LiveSave::savePlayerStatsData(const PlayerStatData* data) {
+    LocalStorage::saveObject(PLAYER_STATS_KEY, data);
+}
+
+Ref<GetItemsContract> LiveSave::getItemsContract() {
+    if (!catalogue) {
+        catalogue = make<GetItemsContract>();
+        for (const auto name : {"items_package", "items_prices", "exchangeHCItems", "softItems"}) {
+            catalogue->setMember(name, Config::getGameSettingsConfig(name));
+        }
+    }
+    return catalogue;
+}
+
+void LiveSave::updateGetItemsContract(GetItemsContract* contract) {
+    if (contract) {
+        catalogue = contract;
+    }
+    LocalStorage::saveObject(CATALOGUE_KEY, catalogue);
+}
+
+void LiveSave::updateLastLoginDate() {
+    const CalendarFields date = Date::now().local();
+    const Value today = Value::map({{"day", date.day}, {"month", date.month - 1}, {"year", date.year}});
+    const Value lastLogin = LocalStorage::getObject(LAST_LOGIN_KEY, LocalStorage::WEB_LOCAL_STORAGE);
+    isFirstLoginToday = !lastLogin.isNull() && !lastLogin.deepEquals(today);
+    LocalStorage::saveObject(LAST_LOGIN_KEY, today, LocalStorage::WEB_LOCAL_STORAGE);
+}
+
+bool LiveSave::isFirstLoginPerDay() {
+    const auto model = Main::userModel();
+    return isFirstLoginToday || (model && model->isFirstDailyVisit());
+}
+
+void LiveSave::updateShowRateUsDate() {
+    LocalStorage::saveNumber(RATE_US_KEY, TimeUtil::getCurrentTimestampSec());
+}
+
+bool LiveSave::wasRateUsShownToday() {
+    return LocalStorage::hasData(RATE_US_KEY) && TimeUtil::isToday({}, LocalStorage::getNumber(RATE_US_KEY));
+}
+
+bool LiveSave::isStartBalanceAccepted() {
+    return LocalStorage::getBoolean(START_BALANCE_KEY);
+}
+
+void LiveSave::acceptStartBalance(bool reset) {
+    LocalStorage::saveBoolean(START_BALANCE_KEY, !reset);
+    if (liveSave) {
+        GameDataManager::updateDailyBonus({}, liveSave->dailyBonus);
+        write();
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,354 @@
+#include "game/player/save/SavedEconomy.h"
+
+#include "foundation/Log.h"
+#include "foundation/config/Config.h"
+#include "foundation/time/TimeUtil.h"
+#include "foundation/utils/Mathf.h"
+#include "game/map/UnlimitedLivesController.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/DailyBonusManager.h"
+#include "game/player/LocalStorage.h"
+#include "game/player/UnlimitedLivesBackend.h"
+#include "game/player/UserLivesController.h"
+#include "game/player/contracts/ReplyContracts.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/LiveSave.h"
+#include "game/player/save/SaveRules.h"
+#include "game/player/save/SavedHistory.h"
+#include "game/realms/BonusLevelBackend.h"
+#include "game/rewards/DailyBonusHelper.h"
+#include "game/rules/helpers/GameHelperData.h"
+#include "game/rules/helpers/GameHelperUpgradeManager.h"
+#include "game/rules/helpers/GameHelpersManager.h"
+#include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"
+#include "game/server/ServerAPI.h"
+#include "game/shell/Main.h"
+#include "game/shop/CurrencyExchangeManager.h"
+#include "game/social/HelpersList.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+constexpr auto HARD_DELTA_KEY = "d";
+constexpr auto SOFT_DELTA_KEY = "scd";
+constexpr auto DAILY_BONUS_KEY = "DailyBonus";
+constexpr auto HELPERS_KEY = "helpersFriends";
+
+constexpr int MAX_LIVES = AppUserModel::MAX_LIVES_AMOUNT;
+constexpr double NO_COUNTDOWN = -1;
+
+void startCountdownNow(UserContract& user) {
+    user.countdown = TimeUtil::getCurrentTimestampSec();
+    Main::setServerTime(user.countdown);
+}
+
+void updateCountdown(StartGameContract& save, double lives) {
+    if (lives > MAX_LIVES) {
+        return;
+    }
+    if (lives == MAX_LIVES) {
+        save.user->countdown = 0;
+    } else if (UserLivesController::countdown() != NO_COUNTDOWN) {
+        save.user->countdown = UserLivesController::countdown();
+    } else if (save.game->lives == MAX_LIVES) {
+        startCountdownNow(*save.user);
+    }
+    UserLivesController::resetCountdown();
+}
+
+void useFreeSpin(DailyBonusManager& state, Milliseconds date) {
+    if (state.daily_bonus()) {
+        state.lastUsed = date;
+    } else if (state.freeSpinsExtra > 0) {
+        --state.freeSpinsExtra;
+    }
+    LocalStorage::saveObject(DAILY_BONUS_KEY, &state);
+}
+
+std::vector<Ref<DailyBonusRewardContract>> dailyBonusPrizes() {
+    const auto list = DailyBonusHelper::instance().isFirstPackAvailable() ? "firstRewards" : "rewards";
+    const Value prizes = Config::getGameSettingsConfig("platform_settings")["dailyBonus"][list];
+    return SerializableObject::parseVector<Ref<DailyBonusRewardContract>>(prizes);
+}
+
+bool removeFirst(std::vector<int>& ids, int id) {
+    const auto found = std::find(ids.begin(), ids.end(), id);
+    if (id == -1 || found == ids.end()) {
+        return false;
+    }
+    ids.erase(found);
+    return true;
+}
+
+} // namespace
+
+void SavedEconomy::updateBalance(double coins) {
+    LiveSave::held().game->currency = coins;
+    LiveSave::updateStartGameContract(&LiveSave::held());
+}
+
+void SavedEconomy::updateSoftBalance(double soft) {
+    LiveSave::held().game->soft = soft;
+    LiveSave::updateStartGameContract(&LiveSave::held());
+}
+
+double SavedEconomy::getHardCurrencyDelta() {
+    return LocalStorage::getNumber(HARD_DELTA_KEY);
+}
+
+double SavedEconomy::getSoftCurrencyDelta() {
+    return LocalStorage::getNumber(SOFT_DELTA_KEY);
+}
+
+void SavedEconomy::addHardCurrencyDelta(double delta) {
+    LocalStorage::saveNumber(HARD_DELTA_KEY, getHardCurrencyDelta() + delta);
+}
+
+void SavedEconomy::addSoftCurrencyDelta(double delta) {
+    LocalStorage::saveNumber(SOFT_DELTA_KEY, getSoftCurrencyDelta() + delta);
+}
+
+void SavedEconomy::resetHardCurrencyDelta() {
+    LocalStorage::saveNumber(HARD_DELTA_KEY, 0);
+}
+
+void SavedEconomy::resetSoftCurrencyDelta() {
+    LocalStorage::saveNumber(SOFT_DELTA_KEY, 0);
+}
+
+Ref<UserCurrencySyncContract> SavedEconomy::generateUserBalanceSyncData(double hard, double soft) {
+    const auto balances = make<UserCurrencySyncContract>();
+    balances->hardCurrency = hard;
+    balances->softCurrency = soft;
+    return balances;
+}
+
+bool SavedEconomy::exchangeHC(std::string_view itemId) {
+    GameContract& game = *LiveSave::held().game;
+    const auto item = CurrencyExchangeManager::instance().getItemById(std::string(itemId));
+    if (!item || !(game.currency >= item->price)) {
+        return false;
+    }
+    const double gain = zeroIfNaN(item->sc + item->scBonus);
+    game.currency -= item->price;
+    game.soft += gain;
+    ServerAPI::updateHardAndSoftBalance(game.currency, -item->price, game.soft, gain, nullptr);
+    LiveSave::write();
+    return true;
+}
+
+void SavedEconomy::updateLives(double lives) {
+    StartGameContract& save = LiveSave::held();
+    if (lives < save.game->lives && UnlimitedLivesController::instance().isUnlimit()) {
+        return;
+    }
+    updateCountdown(save, lives);
+    save.user->current_time = Main::serverTime();
+    save.game->lives = toInt32(lives);
+    LiveSave::write();
+}
+
+void SavedEconomy::onLifeRestored() {
+    StartGameContract& save = LiveSave::held();
+    startCountdownNow(*save.user);
+    if (save.game->lives >= MAX_LIVES) {
+        save.user->countdown = 0;
+    }
+    // Left unwritten, the old start would give the same life again after a relaunch.
+    LiveSave::write();
+}
+
+int SavedEconomy::getUpdatedUserLives() {
+    if (!LiveSave::isLoaded()) {
+        return -1;
+    }
+    StartGameContract& save = LiveSave::held();
+    save.game->lives = UserLivesController::getLivesAtTime(save.game->lives, save.user->countdown);
+    // The start moves on together with the lives, so that no write in between lets a period count twice.
+    if (save.game->lives >= MAX_LIVES) {
+        updateCountdown(save, MAX_LIVES);
+    } else if (UserLivesController::countdown() != NO_COUNTDOWN) {
+        save.user->countdown = UserLivesController::countdown();
+    }
+    return save.game->lives;
+}
+
+Ref<UnlimitedLivesContract> SavedEconomy::updateUnlimitedLives(StartGameContract* save, std::string_view realm,
+                                                               int levelId, bool grant, int lul) {
+    if (!save) {
+        return nullptr;
+    }
+    if (lul < 0) {
+        lul = SavedHistory::getLulByHistory(save->history());
+    }
+    const int lives = save->game->lives;
+    const int offer = UnlimitedLivesBackend::getShopItemId(save->unlimitedLives, lives, lul, realm, levelId);
+    if (offer != StartGameContract::NO_ITEM) {
+        save->showItemSalePopup = offer;
+    }
+    const bool isOffered = save->showItemSalePopup != StartGameContract::NO_ITEM;
+    const std::string_view grantRealm = grant && isOffered ? realm : std::string_view();
+    const auto result = UnlimitedLivesBackend::update(save->unlimitedLives, lives, lul, grantRealm, levelId, isOffered);
+    if (result) {
+        save->showItemSalePopup = StartGameContract::NO_ITEM;
+    }
+    return result;
+}
+
+void SavedEconomy::updateItems(const ItemList& items) {
+    LiveSave::held().items = items ? makeSharedList(*items) : makeSharedList<ItemContract>();
+    LiveSave::write();
+}
+
+void SavedEconomy::updateLevelReward(RewardContract* reward) {
+    LiveSave::held().reward = reward;
+    LiveSave::write();
+}
+
+void SavedEconomy::updateTimeBonus(GiftContract* gift) {
+    LiveSave::held().gift = gift;
+    LiveSave::write();
+}
+
+Ref<DailyBonusManager> SavedEconomy::getDailyBonus() {
+    const auto state = make<DailyBonusManager>(LocalStorage::getObject(DAILY_BONUS_KEY));
+    state->current_time = deviceSeconds();
+    return state;
+}
+
+Ref<DailyBonusContract> SavedEconomy::updateDailyBonus(std::optional<Milliseconds> spinDate,
+                                                       DailyBonusContract* block) {
+    const auto state = getDailyBonus();
+    if (spinDate) {
+        useFreeSpin(*state, *spinDate);
+    }
+    if (block) {
+        block->freeForToday = state->daily_bonus();
+        block->setFreeSpins(state->freeSpinsExtra);
+        block->rewards = dailyBonusPrizes();
+    }
+    return block;
+}
+
+bool SavedEconomy::playBonusLevel(std::string_view rateKey) {
+    if (rateKey.empty()) {
+        return false;
+    }
+    const std::string rate(rateKey);
+    const double price = BonusLevelBackend::getBonusLevelPrice(rate);
+    GameContract& game = *LiveSave::held().game;
+    const bool isAffordable = price <= game.currency;
+    if (isAffordable) {
+        game.currency -= price;
+        ServerAPI::updateBalance(game.currency, -price, nullptr);
+        // The report may have replaced the live save by a merged one.
+        StartGameContract& save = LiveSave::held();
+        save.bonusLevel = BonusLevelBackend::playBonusLevel(rate, save.bonusLevel);
+    }
+    LiveSave::write();
+    return isAffordable;
+}
+
+void SavedEconomy::endBonusLevel(double, bool won) {
+    StartGameContract& save = LiveSave::held();
+    save.bonusLevel = BonusLevelBackend::endBonusLevel(save.bonusLevel, won);
+    LiveSave::write();
+}
+
+double SavedEconomy::timeToFreeBonusLevel() {
+    return BonusLevelBackend::getTimeToFreeBonusLevel(LiveSave::startGameContract()->bonusLevel);
+}
+
+bool SavedEconomy::updateMetaObject(std::string_view extendedId, std::string_view, int targetItemLevel) {
+    const bool isBought =
+        !extendedId.empty() && targetItemLevel >= 0 &&
+        buyHelperUpgrade(GameHelpersUpgradeConfigWrapper::convertExtendedIdToId(std::string(extendedId)),
+                         targetItemLevel);
+    LiveSave::write();
+    return isBought;
+}
+
+bool SavedEconomy::buyHelperUpgrade(int helperId, int targetItemLevel) {
+    const int itemLevel = GameHelpersManager::instance().getHelperItemLevel(helperId);
+    if (itemLevel < 0) {
+        return false;
+    }
+    const double price =
+        GameHelperUpgradeManager::instance().getHelperUpgradePriceSC(helperId, itemLevel, targetItemLevel);
+    GameContract& game = *LiveSave::held().game;
+    if (!(price >= 0 && game.soft >= price)) {
+        return false;
+    }
+    setHelperItemLevel(helperId, targetItemLevel);
+    game.soft -= price;
+    ServerAPI::updateSoftBalance(game.soft, -price, nullptr);
+    return true;
+}
+
+void SavedEconomy::setHelperItemLevel(int helperId, int itemLevel) {
+    auto helper = findIn(LiveSave::held().game->meta, [helperId](const auto& owned) { return owned.id == helperId; });
+    if (!helper) {
+        helper = unlockGameHelper(helperId);
+    }
+    helper->itemLevel = itemLevel;
+    helper->helperSkillLevel = GameHelperUpgradeManager::instance().getHelperLevelByItemLevel(helperId, itemLevel);
+}
+
+Ref<GameHelperData> SavedEconomy::unlockGameHelper(int helperId) {
+    Ref<GameHelperData> helper = GameHelpersManager::instance().getHelperById(helperId);
+    if (helper) {
+        Log::log("GameHelperUpgradeManager - unlockHelper | helper already exists");
+    } else {
+        helper = GameHelpersManager::instance().generateHelperData(helperId, 0, 1);
+        LiveSave::held().game->meta->push_back(helper);
+    }
+    LiveSave::write();
+    return helper;
+}
+
+bool SavedEconomy::debugSetGameHelperItemLevel(int helperId, int targetItemLevel) {
+    const bool isValid = helperId != -1 && targetItemLevel >= 0;
+    if (isValid) {
+        setHelperItemLevel(helperId, targetItemLevel);
+    }
+    LiveSave::write();
+    return isValid;
+}
+
+void SavedEconomy::updateSettings(std::string_view key, bool on) {
+    GameContract& game = *LiveSave::held().game;
+    if (key == SOUND) {
+        game.sound = on ? 1 : 0;
+    } else if (key == MUSIC) {
+        game.music = on ? 1 : 0;
+    }
+    LiveSave::write();
+}
+
+std::vector<Ref<UnlockHelper>> SavedEconomy::getHelpersList() {
+    return make<HelpersList>(LocalStorage::getObject(HELPERS_KEY))->helpers;
+}
+
+void SavedEconomy::updateHelpersList(std::vector<Ref<UnlockHelper>> helpers) {
+    const auto list = make<HelpersList>();
+    list->helpers = std::move(helpers);
+    LocalStorage::saveObject(HELPERS_KEY, list);
+}
+
+void SavedEconomy::removeHelpers(int episodeId, int levelId) {
+    const auto helpers = getHelpersList();
+    bool hasChanged = false;
+    for (const auto& helper : helpers) {
+        if (helper) {
+            hasChanged |= removeFirst(helper->episodes, episodeId);
+            hasChanged |= removeFirst(helper->levels, levelId);
+        }
+    }
+    if (hasChanged) {
+        updateHelpersList(helpers);
+    }
+}
+
+} // namespace skyrowan

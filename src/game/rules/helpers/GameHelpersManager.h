@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/rules/helpers/GameHelperData.h"
+
+namespace skyrowan {
+
+/// Holds the player's helpers.
+// TODO(helpers): everything.
+class GameHelpersManager {
+public:
+    static GameHelpersManager& instance() {
+        static GameHelpersManager one;
+        return one;
+    }
+    int getHelperLevel(int /*helperId*/) const { return -1; }
+    int getHelperItemLevel(int /*helperId*/) const { return -1; }
+    Ref<GameHelperData> getHelperById(int /*helperId*/) const { return nullptr; }
+    Ref<GameHelperData> generateHelperData(int id, int itemLevel, int skillLevel) const {
+        return make<GameHelperData>(Value::map({{"id", id},
+                                                {"extendedId", fmt::format("p{}", id)},
+                                                {"itemLevel", itemLevel},
+                                                {"helperSkillLevel", skillLevel}}));
+    }
+};
+
+} // namespace skyrowan

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/records/Record.h"
+
+namespace skyrowan {
+
+/// One item of the catalogue.
+// TODO(shop): the other fields.
+class ShopItem : public Record<ShopItem> {
+public:
+    static void describe(Members<ShopItem>& members) {
+        members.field("id", &ShopItem::id);
+        members.field("type", &ShopItem::type);
+        members.field("relation_lvl", &ShopItem::relation_lvl);
+    }
+
+    int id = 0;
+    int type = 0;
+    int relation_lvl = 0;
+};
+
+} // namespace skyrowan

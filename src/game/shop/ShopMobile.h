@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/shop/ShopItem.h"
+
+namespace skyrowan {
+
+/// The item catalogue.
+// TODO(shop): everything.
+class ShopMobile {
+public:
+    static ShopMobile& getInstance() {
+        static ShopMobile one;
+        return one;
+    }
+    Ref<ShopItem> getItemById(int /*id*/, bool /*inLevel*/ = false) const { return nullptr; }
+};
+
+} // namespace skyrowan

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/records/Record.h"
+#include "game/social/UnlockHelper.h"
+
+#include <vector>
+
+namespace skyrowan {
+
+/// The stored form of the friends who helped.
+// TODO(social): check against the messages' needs.
+class HelpersList : public Record<HelpersList> {
+public:
+    static void describe(Members<HelpersList>& members) { members.field("helpers", &HelpersList::helpers); }
+
+    std::vector<Ref<UnlockHelper>> helpers;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foundation/records/Record.h"
+
+#include <string>
+#include <vector>
+
+namespace skyrowan {
+
+/// A friend who helped to open episodes.
+// TODO(social): check against the messages' needs.
+class UnlockHelper : public Record<UnlockHelper> {
+public:
+    static void describe(Members<UnlockHelper>& members) {
+        members.field("sid", &UnlockHelper::sid);
+        members.field("episodes", &UnlockHelper::episodes);
+        members.field("levels", &UnlockHelper::levels);
+    }
+
+    std::string sid;
+    std::vector<int> episodes;
+    std::vector<int> levels;
+};
+
+} // namespace skyrowan
