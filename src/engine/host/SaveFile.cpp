@@ -4,6 +4,7 @@
 #include "engine/host/Database.h"
 
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -31,7 +32,7 @@ std::string tableOf(std::string_view name) {
 SaveFile::SaveFile(fs::path folder, Notice tellPlayer)
     : _folder(std::move(folder)), _tellPlayer(std::move(tellPlayer)) {
     lockFolder();
-    if (!tryToOpen()) {
+    if (isCutToNothing() || !tryToOpen()) {
         setAside();
     }
 }
@@ -42,12 +43,18 @@ void SaveFile::lockFolder() {
     std::error_code ignored;
     fs::create_directories(_folder, ignored);
     _lock.reset(std::fopen((_folder / "save.lock").c_str(), "ae"));
-    if (!_lock) {
+    if (!_lock || access(_folder.c_str(), W_OK) != 0) {
         throw Error("Cannot write to the save folder {}: {}.", _folder.string(), std::strerror(errno));
     }
     if (flock(fileno(_lock.get()), LOCK_EX | LOCK_NB) != 0) {
         throw Error("Skyrowan is already running with the save folder {}.", _folder.string());
     }
+}
+
+bool SaveFile::isCutToNothing() const {
+    // SQLite takes an empty file for a new database, whose first sync would then replace the backup.
+    std::error_code error;
+    return fs::file_size(_folder / SAVE, error) == 0 && fs::exists(_folder / BACKUP);
 }
 
 bool SaveFile::tryToOpen() {
@@ -88,21 +95,29 @@ void SaveFile::readTable(const std::string& name) {
 }
 
 void SaveFile::setAside() {
-    keepDamagedFile();
-    if (!std::exchange(_isBackupTried, true) && fs::exists(_folder / BACKUP)) {
-        fs::copy_file(_folder / BACKUP, _folder / SAVE);
-        if (tryToOpen()) {
-            _tellPlayer(fmt::format("Your save could not be read, so the game goes on from its last backup. "
-                                    "The damaged file is kept in {}.",
-                                    _folder.string()));
-            return;
-        }
-        keepDamagedFile();
+    if (!std::exchange(_isBackupTried, true) && fs::exists(_folder / BACKUP) && tryBackup()) {
+        _tellPlayer(fmt::format("Your save could not be read, so the game goes on from its last backup. "
+                                "The damaged file is kept in {}.",
+                                _folder.string()));
+        return;
     }
+    keepDamagedFile();
     open();
     _tellPlayer(fmt::format("Your save could not be read and has no good backup, so the game starts afresh. "
                             "The damaged file is kept in {}.",
                             _folder.string()));
+}
+
+bool SaveFile::tryBackup() {
+    // Copying comes first: if it failed with the save already moved, the next launch would start afresh.
+    std::error_code error;
+    if (!fs::copy_file(_folder / BACKUP, _folder / NEXT_BACKUP, fs::copy_options::overwrite_existing, error)) {
+        throw Error("The save in {} is damaged, and its backup cannot be restored: {}.", _folder.string(),
+                    error.message());
+    }
+    keepDamagedFile();
+    fs::rename(_folder / NEXT_BACKUP, _folder / SAVE);
+    return tryToOpen();
 }
 
 void SaveFile::keepDamagedFile() {

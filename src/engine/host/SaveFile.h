@@ -36,9 +36,11 @@ public:
 
 private:
     void lockFolder();
+    bool isCutToNothing() const;
     bool tryToOpen();
     void open();
     void readTable(const std::string& name);
+    bool tryBackup();
     void keepDamagedFile();
     void writeChanges();
     void renewBackup();

@@ -4,10 +4,19 @@
 #include "engine/core/Json.h"
 
 namespace skyrowan {
+namespace {
+
+bool endsInMidLine(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    return stream.seekg(-1, std::ios::end) && stream.get() != '\n';
+}
+
+} // namespace
 
 void Journal::write(std::string_view service, std::string_view event, const Value& data) {
     if (!_stream.is_open()) {
         _stream.open(_file, std::ios::app | std::ios::ate);
+        _stream << (endsInMidLine(_file) ? "\n" : "");
     }
     _stream.clear();
     _stream << Json::write(Value::map({{"service", service}, {"event", event}, {"data", data}})) << std::endl;

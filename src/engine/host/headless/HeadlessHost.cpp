@@ -2,6 +2,7 @@
 
 #include "engine/display/Display.h"
 #include "engine/host/sdl/GlWindow.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Chance.h"
 #include "engine/time/SystemTime.h"
 
@@ -42,10 +43,10 @@ void HeadlessHost::step() {
 }
 
 bool HeadlessHost::draw() {
-    if (!_window || !isActive() || !display().needsRender()) {
+    if (!Renderer::current().drawsPixels() || !isActive() || !display().needsRender()) {
         return false;
     }
-    const PixelRect screen = _window->bounds();
+    const PixelRect screen{0, 0, options().width, options().height};
     display().render(screen.width, screen.height, screen);
     return true;
 }

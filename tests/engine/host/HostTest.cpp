@@ -1,0 +1,113 @@
+#include "engine/core/Error.h"
+#include "engine/host/Store.h"
+#include "engine/time/Activity.h"
+#include "engine/time/Chance.h"
+#include "engine/time/Clock.h"
+#include "engine/time/SystemTime.h"
+#include "engine/time/Timer.h"
+#include "playtest/driver/ChildProcess.h"
+#include "support/Harness.h"
+
+#include <csignal>
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class HostTest : public HarnessTest {
+protected:
+    auto note(std::string what) {
+        return callback([this, what] { notes.push_back(what); });
+    }
+
+    std::vector<std::string> notes;
+};
+
+TEST_F(HostTest, AStoppedDisplayFreezesItsClockWhileTimersRunOn) {
+    Clock::main().delayCall(note("clock"), 0.5);
+    Timer::after(1000, note("timer"));
+    display().stop();
+    wait(2);
+    EXPECT_THAT(notes, ElementsAre("timer"));
+    display().start();
+    wait(0.45);
+    EXPECT_THAT(notes, ElementsAre("timer"));
+    wait(0.1);
+    EXPECT_THAT(notes, ElementsAre("timer", "clock"));
+}
+
+TEST_F(HostTest, SendsEachChangeOfTheLifeCycleOnce) {
+    for (const EventName name : {Host::ACTIVATE, Host::DEACTIVATE, Host::EXITING}) {
+        host().addEventListener(name, note(std::string(name.text())));
+    }
+    minimise();
+    minimise();
+    Activity::whenActive(note("deferred"));
+    restore();
+    host().shutDown();
+    host().shutDown();
+    EXPECT_THAT(notes, ElementsAre("deactivate", "activate", "deferred", "exiting"));
+}
+
+TEST_F(HostTest, AnErrorEndsOnlyItsOwnCallback) {
+    Timer::after(0, callback([] { throw Error("in a timer"); }));
+    Clock::main().delayCall(callback([] { throw Error("in a delayed call"); }), 0);
+    Clock::main().delayCall(note("went on"), 0);
+    step();
+    EXPECT_THAT(faults().take(), ElementsAre(HasSubstr("in a timer"), HasSubstr("in a delayed call")));
+    EXPECT_THAT(notes, ElementsAre("went on"));
+}
+
+TEST_F(HostTest, OpensWebAddressesOnly) {
+    for (const char* url : {"file:///bin/sh", "--help", "javascript:go()", "https://example.com/?a=$(b)"}) {
+        host().openUrl(url);
+    }
+    EXPECT_THAT(host().openedUrls(), ElementsAre("https://example.com/?a=$(b)"));
+}
+
+TEST(HostLaunchTest, KeepsWholeTurnsAndWhatIsWrittenWhileExiting) {
+    const TemporaryFolder folder;
+    const DriverOptions options{.host = {.saveFolder = folder.path()}};
+    Harness::runApart(options, [](Harness& game) {
+        game.host().addEventListener(Host::EXITING, callback([] { Host::instance().store("app").set("exit", 1); }));
+        return Value();
+    });
+    ChildProcess([&] {
+        Driver game(options);
+        game.host().store("app").set("whole turn", 1);
+        game.step();
+        game.host().store("app").set("broken turn", 1);
+        return std::raise(SIGKILL);
+    }).wait();
+
+    const Harness game(options);
+    EXPECT_THAT(game.host().store("app").entries().keys(), ElementsAre("exit", "whole turn"));
+}
+
+TEST(HostLaunchTest, TheSeedAloneDecidesChanceAndTime) {
+    const auto sample = [](std::uint32_t seed, bool render) {
+        return Harness::runApart({.seed = seed, .render = render}, [](Harness& game) {
+            game.wait(1);
+            return Value::list({Chance::random(), SystemTime::runningTime(), SystemTime::now()});
+        });
+    };
+    const Value first = sample(7, false);
+    const Value other = sample(8, false);
+    EXPECT_TRUE(first.deepEquals(sample(7, true)));
+    EXPECT_NE(first[0].toNumber(), other[0].toNumber());
+    EXPECT_NE(first[1].toNumber(), other[1].toNumber());
+}
+
+TEST(HostOptionsTest, TakesOnlyASensibleSize) {
+    HostOptions options;
+    options.setSize("720x1280");
+    EXPECT_EQ(std::pair(options.width, options.height), std::pair(720, 1280));
+    for (const char* size : {"", "720", "720x", "0x0", "-720x1280", "720x1280x3", "720x99999999999"}) {
+        EXPECT_THROW(options.setSize(size), Error) << size;
+    }
+}
+
+} // namespace
+} // namespace skyrowan

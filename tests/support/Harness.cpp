@@ -1,0 +1,29 @@
+#include "support/Harness.h"
+
+#include "playtest/driver/ChildProcess.h"
+
+namespace skyrowan {
+
+Value Harness::runApart(const DriverOptions& options, const std::function<Value(Harness&)>& play) {
+    const auto launch = [&] {
+        Harness harness(options);
+        return play(harness);
+    };
+    const auto outcome = ChildProcess([&] {
+                             const Value result = launch();
+                             return Value::map({{"result", result}, {"hasFailed", testing::Test::HasFailure()}});
+                         }).wait();
+    EXPECT_TRUE(outcome.isComplete) << testing::PrintToString(outcome.faults);
+    EXPECT_FALSE(outcome.result["hasFailed"].toBool()) << "The launch in its own process failed; see above.";
+    return outcome.result["result"];
+}
+
+Harness::~Harness() {
+    // Exiting runs game code too, so it comes before the verdict.
+    guarded([this] { host().shutDown(); });
+    for (const std::string& fault : faults().take()) {
+        ADD_FAILURE() << fault;
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "playtest/driver/Driver.h"
+
+#include <gmock/gmock.h>
+
+namespace skyrowan {
+
+/// The `Driver` of a test: every fault that the test has not taken from `faults()` fails it.
+///
+///     Harness game({.boot = Boot::Game});
+///     game.tap("AlertDialog.buttonOk");
+///     EXPECT_TRUE(game.waitUntil([&] { return !game.find("AlertDialog"); }));
+class Harness : public Driver {
+public:
+    /// One launch in a process of its own, for tests that launch twice on one save folder. Call it before the test
+    /// has a harness itself. What fails in there fails the test; the result travels as JSON.
+    static Value runApart(const DriverOptions& options, const std::function<Value(Harness&)>& play);
+
+    using Driver::Driver;
+    ~Harness() override;
+};
+
+/// A fixture that is the harness, by default on a bare stage; a subclass may pass other options.
+class HarnessTest : public testing::Test, public Harness {
+protected:
+    explicit HarnessTest(DriverOptions options = {}) : Harness(std::move(options)) {}
+};
+
+} // namespace skyrowan

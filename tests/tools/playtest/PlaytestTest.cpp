@@ -1,0 +1,89 @@
+#include "playtest/Playtest.h"
+
+#include "engine/core/Error.h"
+#include "playtest/driver/ChildProcess.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sstream>
+#include <thread>
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Goes wrong in the way that it is told to.
+class TrialVerb : public Verb {
+public:
+    void describe(Arguments& arguments) override {
+        arguments.addChoice("trouble", _trouble, {"fault", "error"}, "");
+        arguments.addScreen();
+    }
+
+    void run(const DriverOptions& options, Report& report) override {
+        if (_trouble == "error") {
+            throw Error("out of luck");
+        }
+        if (_trouble == "fault") {
+            Faults::report(Fault::Kind::MissingSound, "sound_win");
+        }
+        report.result(Value::map({{"seed", options.seed}, {"width", options.host.width}}));
+    }
+
+private:
+    std::string _trouble;
+};
+
+TEST(PlaytestTest, ExitsAndPrintsByWhatHappened) {
+    constexpr VerbEntry VERBS[] = {{"trial", "", createVerb<TrialVerb>}};
+    const struct {
+        std::vector<std::string> words;
+        int status;
+        const char* output;
+    } cases[] = {
+        {{"trial", "--json", "--seed", "9", "--size", "300x400"}, 0, "{\"seed\":9,\"width\":300}\n"},
+        {{"trial"}, 0, "seed 1  width 0\n"},
+        {{"trial", "fault", "--seed", "42"}, 1, "missing sound: sound_win (repeat with --seed 42)"},
+        {{"trial", "error"}, 1, "out of luck"},
+        {{"trial", "--size", "huge"}, 2, "is not a size"},
+        {{"trial", "nonsense"}, 2, "nonsense"},
+        {{"--help"}, 0, "trial"},
+    };
+    for (const auto& [words, status, output] : cases) {
+        std::ostringstream printed;
+        EXPECT_EQ(runPlaytest(VERBS, words, {printed, printed}), status) << output;
+        EXPECT_THAT(printed.str(), HasSubstr(output));
+    }
+}
+
+TEST(ChildProcessTest, ReportsInOrderAndContainsEveryKindOfEnd) {
+    const std::function<Value()> works[] = {
+        [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return std::string(200'000, 'x');
+        },
+        [] { return std::raise(SIGKILL); },
+        []() -> Value { throw Error("out of luck"); },
+        []() -> Value { std::_Exit(0); },
+        [] {
+            Faults::report(Fault::Kind::Stall, "on the map");
+            return "done";
+        },
+    };
+    std::vector<std::string> lines;
+    ChildProcess::runAll(
+        std::size(works), 2, [&](int index) { return works[index](); },
+        [&](int index, const ChildProcess::Outcome& outcome) {
+            lines.push_back(fmt::format("{} {} {} {}", index, outcome.isComplete, outcome.result.toString().size(),
+                                        Value(outcome.faults)));
+        });
+    EXPECT_THAT(lines, ElementsAre("0 true 200000 ", HasSubstr("1 false 0 crash: signal 9"),
+                                   "2 false 0 uncaught error: out of luck", "3 false 0 crash: exit status 0",
+                                   "4 true 4 stall: on the map"));
+}
+
+} // namespace
+} // namespace skyrowan

@@ -1,0 +1,43 @@
+#include "playtest/Arguments.h"
+
+#include "playtest/driver/Driver.h"
+
+#include <CLI/CLI.hpp>
+
+namespace skyrowan {
+
+void Arguments::add(const std::string& name, std::string& target, const std::string& help) {
+    _command.add_option(name, target, help)->capture_default_str();
+}
+
+void Arguments::add(const std::string& name, int& target, const std::string& help) {
+    _command.add_option(name, target, help)->capture_default_str()->check(CLI::Range(1, INT_MAX).description(""));
+}
+
+void Arguments::addChoice(const std::string& name, std::string& target, std::vector<std::string> choices,
+                          const std::string& help) {
+    _command.add_option(name, target, help)->capture_default_str()->check(CLI::IsMember(std::move(choices)));
+}
+
+void Arguments::addFlag(const std::string& name, bool& target, const std::string& help) {
+    _command.add_flag(name, target, help);
+}
+
+void Arguments::require(const std::string& name) {
+    _command.get_option(name)->required();
+}
+
+void Arguments::addCommon() {
+    _command.add_option("--seed", _options.seed, "The same seed gives the same run")->capture_default_str();
+    _command.add_option("--server", _options.host.serverUrl, "Synchronise with this server")->type_name("URL");
+    _command.add_option("--save-dir", _options.host.saveFolder, "Keep the save here, not in a temporary folder")
+        ->type_name("DIR");
+}
+
+void Arguments::addScreen() {
+    const auto setSize = [&host = _options.host](const std::string& size) { host.setSize(size); };
+    _command.add_option_function<std::string>("--size", setSize, "The screen in pixels")->type_name("WxH");
+    _command.add_option("--language", _options.host.language, "A code such as de");
+}
+
+} // namespace skyrowan

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "playtest/bench/FrameMeter.h"
+
+namespace skyrowan {
+
+// A scene boots what it needs, calls `startMeasuring` and plays on. Each has a file here and a line in BenchVerb.cpp.
+
+/// 20,000 small sprites that move and turn.
+void playSpritesScene(FrameMeter& meter);
+
+} // namespace skyrowan

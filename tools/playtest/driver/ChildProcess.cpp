@@ -1,0 +1,133 @@
+#include "playtest/driver/ChildProcess.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "playtest/driver/FaultLog.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <vector>
+
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace skyrowan {
+namespace {
+
+Value attempt(const std::function<Value()>& work) {
+    FaultLog faults;
+    const Value message = Value::map();
+    guarded([&] {
+        message.set("result", work());
+        message.set("isComplete", true);
+    });
+    message.set("faults", faults.take());
+    return message;
+}
+
+[[noreturn]] void workAndExit(const std::function<Value()>& work, int pipe) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const std::string text = Json::write(attempt(work));
+    std::FILE* output = fdopen(pipe, "w");
+    const bool isWritten = output && std::fwrite(text.data(), 1, text.size(), output) == text.size();
+    std::fflush(nullptr);
+    // The parent's exit handlers are the parent's to run.
+    _exit(isWritten ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+} // namespace
+
+void ChildProcess::runAll(int count, int jobs, const std::function<Value(int)>& work,
+                          const std::function<void(int, const Outcome&)>& onOutcome) {
+    std::deque<ChildProcess> unreported;
+    std::vector<ChildProcess*> running;
+    int started = 0;
+    for (int reported = 0; reported < count;) {
+        for (; started < count && std::ssize(running) < std::max(jobs, 1); ++started) {
+            running.push_back(&unreported.emplace_back([&] { return work(started); }));
+        }
+        waitForOutput(running);
+        std::erase_if(running, [](const ChildProcess* child) { return !child->isWriting(); });
+        for (; !unreported.empty() && !unreported.front().isWriting(); unreported.pop_front()) {
+            onOutcome(reported++, unreported.front().wait());
+        }
+    }
+}
+
+ChildProcess::ChildProcess(const std::function<Value()>& work) {
+    std::array<int, 2> ends{};
+    std::fflush(nullptr);
+    if (pipe(ends.data()) != 0 || (_id = fork()) < 0) {
+        throw Error("Cannot start a process: {}", std::strerror(errno));
+    }
+    const auto [readEnd, writeEnd] = ends;
+    if (_id == 0) {
+        close(readEnd);
+        workAndExit(work, writeEnd);
+    }
+    close(writeEnd);
+    _pipe = readEnd;
+}
+
+ChildProcess::~ChildProcess() {
+    if (_id > 0) {
+        kill();
+        wait();
+    }
+}
+
+void ChildProcess::kill() {
+    if (_id > 0) {
+        ::kill(_id, SIGKILL);
+    }
+}
+
+ChildProcess::Outcome ChildProcess::wait() {
+    if (_id <= 0) {
+        throw Error("The process has already been waited for");
+    }
+    while (isWriting()) {
+        readSome();
+    }
+    int status = 0;
+    waitpid(std::exchange(_id, 0), &status, 0);
+    if (WIFSIGNALED(status)) {
+        return {.faults = {fmt::format("crash: signal {} ({})", WTERMSIG(status), strsignal(WTERMSIG(status)))}};
+    }
+    if (WEXITSTATUS(status) != EXIT_SUCCESS || _output.empty()) {
+        return {.faults = {fmt::format("crash: exit status {}", WEXITSTATUS(status))}};
+    }
+    const Value message = Json::parse(_output);
+    return {message["isComplete"].toBool(), message["result"], message["faults"].to<std::vector<std::string>>()};
+}
+
+void ChildProcess::waitForOutput(std::span<ChildProcess* const> children) {
+    std::vector<pollfd> pipes;
+    for (const ChildProcess* child : children) {
+        pipes.push_back({.fd = child->_pipe, .events = POLLIN});
+    }
+    poll(pipes.data(), pipes.size(), -1);
+    for (std::size_t index = 0; index < pipes.size(); ++index) {
+        if (pipes[index].revents != 0) {
+            children[index]->readSome();
+        }
+    }
+}
+
+void ChildProcess::readSome() {
+    std::array<char, 4096> buffer{};
+    const ssize_t size = read(_pipe, buffer.data(), buffer.size());
+    if (size > 0) {
+        _output.append(buffer.data(), static_cast<std::size_t>(size));
+    } else if (size == 0 || errno != EINTR) {
+        close(std::exchange(_pipe, -1));
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace skyrowan {
+
+/// Does some work in a copy of this process, which gives a game static state of its own and contains a crash.
+/// Start it before this process has a `Driver`: threads, databases and GPU contexts do not survive the copying.
+class ChildProcess {
+public:
+    /// How the work went; a crash or an error that ended it early is its last fault.
+    struct Outcome {
+        bool isComplete = false;
+        /// It travels as JSON.
+        Value result;
+        std::vector<std::string> faults;
+    };
+
+    /// Runs `work(0)` … `work(count - 1)`, at most `jobs` at a time, and hands over their outcomes in that order.
+    static void runAll(int count, int jobs, const std::function<Value(int)>& work,
+                       const std::function<void(int, const Outcome&)>& onOutcome);
+
+    explicit ChildProcess(const std::function<Value()>& work);
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    /// Ends the work at once, as a power cut would.
+    void kill();
+    Outcome wait();
+
+private:
+    static void waitForOutput(std::span<ChildProcess* const> children);
+    bool isWriting() const { return _pipe >= 0; }
+    void readSome();
+
+    int _id = 0;
+    int _pipe = -1;
+    std::string _output;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,177 @@
+#include "playtest/driver/Driver.h"
+
+#include "engine/core/Error.h"
+#include "engine/display/input/KeyboardEvent.h"
+#include "engine/host/Screenshot.h"
+#include "game/shell/Launch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skyrowan {
+namespace {
+
+/// An object that moves less than this in a step can be aimed at, though it may pulse or sway.
+constexpr double RESTING_SPEED = 1;
+
+int stepsIn(double seconds) {
+    constexpr double ROUNDING_SLACK = 1e-6;
+    return toInt32(std::ceil(seconds * Host::STEPS_PER_SECOND - ROUNDING_SLACK));
+}
+
+} // namespace
+
+Driver::Driver(DriverOptions options) {
+    if (options.host.saveFolder.empty()) {
+        options.host.saveFolder = _scratch.path();
+    }
+    HeadlessOptions headless{.seed = options.seed, .render = options.render};
+    headless.date += options.dateOffset;
+    _host = make<HeadlessHost>(std::move(options.host), headless);
+    if (options.boot == Boot::Stage) {
+        startStage();
+    } else if (options.boot == Boot::Game) {
+        launch();
+    }
+}
+
+Driver::~Driver() {
+    guarded([this] { _host->shutDown(); });
+}
+
+void Driver::startStage() {
+    display().start();
+    step();
+}
+
+void Driver::launch() {
+    guarded(launchGame);
+}
+
+void Driver::step(int steps) {
+    for (int done = 0; done < steps; ++done) {
+        turn();
+        ++_steps;
+    }
+}
+
+void Driver::turn() {
+    _host->step();
+}
+
+void Driver::wait(double seconds) {
+    step(stepsIn(seconds));
+}
+
+bool Driver::waitUntil(const Condition& isMet, double seconds) {
+    for (int left = stepsIn(seconds); !isMet(); --left) {
+        if (left <= 0) {
+            return false;
+        }
+        step();
+    }
+    return true;
+}
+
+bool Driver::await(std::string_view what, const Condition& isMet) {
+    if (waitUntil(isMet)) {
+        return true;
+    }
+    Faults::report(Fault::Kind::Stall, fmt::format("waited {} s for {}", STALL_SECONDS, what));
+    return false;
+}
+
+double Driver::gameSeconds() const {
+    return static_cast<double>(_steps) / Host::STEPS_PER_SECOND;
+}
+
+void Driver::press(Point point) {
+    touch(TouchPhase::Began, point);
+}
+
+void Driver::moveFinger(Point point) {
+    touch(TouchPhase::Moved, point);
+}
+
+void Driver::release() {
+    touch(TouchPhase::Ended, _finger);
+}
+
+void Driver::touch(TouchPhase phase, Point point) {
+    _finger = point;
+    const Rectangle& viewport = display().viewport();
+    const double x = viewport.x + point.x * viewport.width / stage().stageWidth();
+    const double y = viewport.y + point.y * viewport.height / stage().stageHeight();
+    guarded([&] { display().touch(phase, x, y); });
+    step();
+}
+
+void Driver::tap(Point point) {
+    press(point);
+    release();
+}
+
+void Driver::tap(DisplayObject* object) {
+    const auto point = object ? Search::touchPoint(*object) : std::nullopt;
+    if (!point) {
+        throw Error("No finger can reach:\n{}", object ? Search(object).outline() : "an object that was not found");
+    }
+    tap(*point);
+}
+
+void Driver::tap(std::string_view path) {
+    std::optional<Point> point;
+    const auto isAtRest = [&] {
+        const auto object = find(path);
+        const auto before = std::exchange(point, object ? Search::touchPoint(*object) : std::nullopt);
+        return point && before && point->distanceTo(*before) < RESTING_SPEED;
+    };
+    if (!waitUntil(isAtRest)) {
+        throw Error("\"{}\" never came within reach. The stage shows:\n{}", path, search().outline());
+    }
+    tap(*point);
+}
+
+void Driver::drag(Point from, Point to, double seconds) {
+    const int steps = std::max(stepsIn(seconds), 1);
+    press(from);
+    for (int done = 1; done <= steps; ++done) {
+        moveFinger(from + (to - from) * (static_cast<double>(done) / steps));
+    }
+    release();
+}
+
+void Driver::pressKey(int keyCode, char32_t character) {
+    for (const bool isDown : {true, false}) {
+        guarded([&] { display().key(isDown, keyCode, character); });
+        step();
+    }
+}
+
+void Driver::pressBack() {
+    pressKey(Keyboard::BACK);
+}
+
+void Driver::minimise() {
+    _host->setActive(false);
+    step();
+}
+
+void Driver::restore() {
+    _host->setActive(true);
+    step();
+}
+
+Bitmap Driver::picture() const {
+    Bitmap picture = display().snapshot();
+    if (picture.pixels.empty()) {
+        throw Error("A picture needs the option `render`");
+    }
+    return picture;
+}
+
+void Driver::savePicture(const std::filesystem::path& file) const {
+    savePng(picture(), file);
+}
+
+} // namespace skyrowan

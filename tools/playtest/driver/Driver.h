@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/display/Display.h"
+#include "engine/host/headless/HeadlessHost.h"
+#include "playtest/driver/FaultLog.h"
+#include "playtest/driver/Search.h"
+#include "playtest/driver/TemporaryFolder.h"
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace skyrowan {
+
+/// What a `Driver` starts on its host.
+enum class Boot {
+    /// A running display with an empty root.
+    Stage,
+    /// The real game, from its first instruction.
+    Game,
+    /// Nothing yet, so that the save and the services can be prepared before `launch`.
+    Nothing,
+};
+
+/// How to set up a driven game: `{.boot = Boot::Game, .render = true, .host = {.language = "de"}}`.
+struct DriverOptions {
+    Boot boot = Boot::Stage;
+    std::uint32_t seed = 1;
+    /// Needed for pictures only.
+    bool render = false;
+    /// How much later than usual the calendar starts, as for a relaunch.
+    Milliseconds dateOffset = 0;
+    /// Without a save folder, a temporary one is used.
+    HostOptions host;
+};
+
+/// A player's hands and eyes on the headless host, for bots and tests alike. A process has at most one.
+/// Points are the stage's. Whatever lets time pass ends a turn, so hold objects by `Ref` across it.
+class Driver {
+public:
+    using Condition = std::function<bool()>;
+
+    /// Waiting longer than this for the game is a fault.
+    static constexpr double STALL_SECONDS = 60;
+
+    explicit Driver(DriverOptions options = {});
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    /// Exits as a closed window does.
+    virtual ~Driver();
+
+    // After `Boot::Nothing`, one of these.
+    void startStage();
+    void launch();
+
+    HeadlessHost& host() const { return *_host; }
+    Display& display() const { return _host->display(); }
+    Stage& stage() const { return *display().stage(); }
+    Sprite& root() const { return *display().root(); }
+    FaultLog& faults() { return _faults; }
+
+    void step(int steps = 1);
+    void wait(double seconds);
+    /// False when the time ran out first.
+    bool waitUntil(const Condition& isMet, double seconds = STALL_SECONDS);
+    /// Like `waitUntil`, but reports a stall, naming what never came.
+    bool await(std::string_view what, const Condition& isMet);
+    /// The time that the steps so far stand for.
+    double gameSeconds() const;
+
+    Search search() const { return Search(&stage()); }
+    /// What `Search::named` finds on the stage, or none.
+    Ref<DisplayObject> find(std::string_view path) const { return search().named(path); }
+    /// The topmost shown object of a class, or none.
+    template <class T>
+    Ref<T> find() const {
+        return search().topmost<T>();
+    }
+
+    // Each of these takes one step.
+    void press(Point point);
+    void moveFinger(Point point);
+    void release();
+
+    void tap(Point point);
+    /// Throws when no finger could reach the object.
+    void tap(DisplayObject* object);
+    /// Waits until the object is there, within reach and at rest; throws when that takes `STALL_SECONDS`.
+    void tap(std::string_view path);
+    void drag(Point from, Point to, double seconds = 0.1);
+    void pressKey(int keyCode, char32_t character = 0);
+    void pressBack();
+    void minimise();
+    void restore();
+
+    /// The screen as it is now; throws without the option `render`.
+    Bitmap picture() const;
+    void savePicture(const std::filesystem::path& file) const;
+
+protected:
+    /// One turn of the loop.
+    virtual void turn();
+
+private:
+    void touch(TouchPhase phase, Point point);
+
+    FaultLog _faults;
+    TemporaryFolder _scratch;
+    Ref<HeadlessHost> _host;
+    Point _finger;
+    std::int64_t _steps = 0;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+namespace skyrowan {
+
+/// A fresh folder that is removed with all its contents when this object goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& path() const { return _path; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return _path / name; }
+
+private:
+    std::filesystem::path _path;
+};
+
+} // namespace skyrowan

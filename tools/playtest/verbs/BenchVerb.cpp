@@ -1,0 +1,74 @@
+#include "playtest/verbs/BenchVerb.h"
+
+#include "playtest/Usage.h"
+#include "playtest/bench/Scenes.h"
+#include "playtest/driver/ChildProcess.h"
+
+namespace skyrowan {
+namespace {
+
+struct Scene {
+    std::string_view name;
+    void (*play)(FrameMeter&);
+};
+
+constexpr Scene SCENES[] = {
+    {"sprites", playSpritesScene},
+};
+
+std::vector<std::string> sceneNames() {
+    std::vector<std::string> names;
+    for (const Scene& scene : SCENES) {
+        names.emplace_back(scene.name);
+    }
+    return names;
+}
+
+ChildProcess::Outcome playApart(const Scene& scene, const DriverOptions& options, FrameMeter::Drawing drawing) {
+    const auto play = [&] {
+        FrameMeter meter(options, drawing);
+        scene.play(meter);
+        return Value::map({{"frameMs", roundToHundredths(meter.meanFrameMs())},
+                           {"cpuMsP50", roundToHundredths(meter.cpuMs(50))},
+                           {"cpuMsP99", roundToHundredths(meter.cpuMs(99))},
+                           {"drawCalls", meter.mostDrawCalls()},
+                           {"peakMiB", roundToHundredths(Usage::peakMiB())}});
+    };
+    return ChildProcess(play).wait();
+}
+
+void measure(const Scene& scene, const DriverOptions& options, Report& report) {
+    report.progress(fmt::format("{}: with the GL driver", scene.name));
+    const auto real = playApart(scene, options, FrameMeter::Drawing::Real);
+    report.faults(real.faults, options.seed);
+    if (!real.isComplete) {
+        return;
+    }
+    report.progress(fmt::format("{}: without the GL driver", scene.name));
+    const auto dry = playApart(scene, options, FrameMeter::Drawing::Dry);
+    if (dry.faults != real.faults) {
+        report.faults(dry.faults, options.seed);
+    }
+    report.result(Value::map({{"scene", scene.name},
+                              {"frameMs", real.result["frameMs"]},
+                              {"cpuMsP50", dry.result["cpuMsP50"]},
+                              {"cpuMsP99", dry.result["cpuMsP99"]},
+                              {"drawCalls", real.result["drawCalls"]},
+                              {"peakMiB", real.result["peakMiB"]}}));
+}
+
+} // namespace
+
+void BenchVerb::describe(Arguments& arguments) {
+    arguments.addChoice("scene", _sceneName, sceneNames(), "The scene; without it, all");
+}
+
+void BenchVerb::run(const DriverOptions& options, Report& report) {
+    for (const Scene& scene : SCENES) {
+        if (_sceneName.empty() || _sceneName == scene.name) {
+            measure(scene, options, report);
+        }
+    }
+}
+
+} // namespace skyrowan
