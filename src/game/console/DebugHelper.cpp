@@ -1,5 +1,6 @@
 #include "game/console/DebugHelper.h"
 
+#include "engine/display/StatsDisplay.h"
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
 #include "game/console/ConsoleWrapper.h"

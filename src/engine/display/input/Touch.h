@@ -18,6 +18,13 @@ public:
     Touch();
     ~Touch() override;
     void construct(int id) { _id = id; }
+    /// A finished tap that no finger made, at a global location.
+    void construct(DisplayObject* target, Point location) {
+        setTarget(target);
+        _location = _previousLocation = location;
+        _phase = TouchPhase::Ended;
+        _tapCount = 1;
+    }
 
     int id() const { return _id; }
     TouchPhase phase() const { return _phase; }

@@ -14,6 +14,7 @@ public:
     static constexpr auto TOUCH = EventName{"touch"};
 
     explicit TouchEvent(std::vector<Ref<Touch>> touches);
+    TouchEvent(Ref<Touch> touch, bool bubbles) : Event(TOUCH, {}, bubbles), _touches{std::move(touch)} {}
 
     const std::vector<Ref<Touch>>& touches() const { return _touches; }
     /// The touches on an object or inside it, in one phase or in any.
