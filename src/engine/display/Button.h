@@ -6,8 +6,6 @@
 
 namespace skyrowan {
 
-class TouchEvent;
-
 /// The names of a button's four looks.
 struct ButtonState {
     static constexpr const char* UP = "up";
@@ -27,6 +25,7 @@ public:
     /// A state without a texture shows the up texture; without a down texture a press shrinks the button to 0.9.
     void construct(Ref<Texture> upState, std::string text = {}, Ref<Texture> downState = {},
                    Ref<Texture> overState = {}, Ref<Texture> disabledState = {});
+    void dispose() override;
 
     /// One of `ButtonState`; any other name throws.
     const std::string& state() const { return _state; }
@@ -69,9 +68,11 @@ public:
     /// A container above the picture and the label, which scales with them.
     const Ref<Sprite>& overlay();
 
+protected:
+    void followTouches(TouchEvent& event) override;
+
 private:
-    void onTouch(TouchEvent& event);
-    void followPress(Point globalPoint);
+    void enter(const char* state);
     void restyle(double& member, double value);
     void showState();
 

@@ -58,6 +58,7 @@ private:
     };
 
     std::size_t indexOfMember(const DisplayObject* object) const;
+    void forget(DisplayObject& member);
     bool meetsViewport(const Rectangle& bounds) const;
     std::vector<Member> membersInView() const;
     void attach(DisplayObject* member, int index);

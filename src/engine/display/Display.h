@@ -18,7 +18,7 @@ class TouchProcessor;
 /// The running display: the stage with its root, the input that reaches it and the frames drawn of it.
 class Display : public EventDispatcher {
 public:
-    /// Sent at the first step after `start`, when `root` is on the stage.
+    /// Sent at the first step after `start`.
     static constexpr auto ROOT_CREATED = EventName{"rootCreated"};
     /// Sent after a lost context, when render textures are blank.
     static constexpr auto CONTEXT_CREATED = EventName{"contextCreated"};
@@ -83,10 +83,11 @@ public:
     bool wantsHandCursor() const;
 
 private:
-    void createRoot();
+    bool isShowingStats() const;
     void restoreTextures();
     void paintScreen(const std::shared_ptr<TexturePage>& page, const PixelRect& area);
     void paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page, const Rectangle& area);
+    Point toStage(Point onScreen) const;
 
     Ref<Stage> _stage;
     Ref<Sprite> _root;
@@ -100,7 +101,7 @@ private:
     std::uint64_t _drawnRevision = 0;
     int _drawCalls = 0;
     bool _isStarted = false;
-    bool _hasRoot = false;
+    bool _hasAnnouncedRoot = false;
     bool _isRestoring = false;
     bool _skipUnchangedFrames = true;
 };

@@ -6,6 +6,7 @@
 #include "engine/render/BlendMode.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ class Filter;
 class FilterCache;
 class Painter;
 class Stage;
+class TouchEvent;
+struct Camera;
 struct Matrix3D;
 
 /// Anything that has a place in the display tree.
@@ -115,7 +118,7 @@ public:
     Point globalToLocal(Point point) const;
     Point localToSpace(Point point, const DisplayObject* targetSpace) const;
     /// True when the object or an ancestor is a `Sprite3D`.
-    bool is3D() const;
+    virtual bool is3D() const;
 
     /// The topmost touchable object under a point of this object's space.
     virtual DisplayObject* hitTest(Point localPoint);
@@ -145,20 +148,29 @@ protected:
     /// Redraws what holds the object, whose own contents are unchanged.
     void placementChanged();
 
+    /// Sees a touch event on its way, before this object's listeners do.
+    virtual void followTouches(TouchEvent&) {}
+
     EventDispatcher* eventParent() const override;
     void onListeningChanged(EventName name) override;
 
 private:
+    friend class CullingSprite;
     friend class DisplayObjectContainer;
     friend class Filter;
     friend class Painter;
+    friend class TouchProcessor;
 
     void place(double& member, double value);
     const DisplayObject* commonAncestor(const DisplayObject* other) const;
     Matrix matrixUpTo(const DisplayObject* ancestor) const;
     bool isTiltedBelow(const DisplayObject* ancestor) const;
+    std::optional<Matrix> flatMatrixTo(const DisplayObject* targetSpace) const;
     Matrix3D globalMatrix3D() const;
+    Camera camera() const;
     Matrix maskPlacement() const;
+    void releaseMask();
+    void releaseFilter();
 
     DisplayObjectContainer* _parent = nullptr;
     double _x = 0;
@@ -179,10 +191,13 @@ private:
     bool _touchable = true;
     bool _useHandCursor = false;
     bool _isTilted = false;
+    bool _isLeaving = false;
     BlendMode _blendMode = BlendMode::Auto;
     Ref<DisplayObject> _mask;
     Ref<Filter> _filter;
     std::vector<DisplayObject*> _maskedObjects;
+    /// The `CullingSprite` that holds the object, also while it is culled and has no parent.
+    DisplayObjectContainer* _culler = nullptr;
     std::unique_ptr<FilterCache> _filterCache;
     std::string _name;
 };

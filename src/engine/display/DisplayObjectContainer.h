@@ -56,6 +56,8 @@ private:
     std::size_t checkedIndex(int index) const;
     std::size_t indexOfOwnChild(const DisplayObject* child) const;
     void detach(DisplayObject& child);
+    void insert(DisplayObject& child, std::size_t index);
+    void announceRemoval(DisplayObject& child);
     void releaseChildren();
     Point pointInChild(const DisplayObject& child, Point localPoint) const;
 

@@ -14,6 +14,7 @@ public:
 
     /// Needs at least one texture. The clip starts out playing and looping.
     void construct(const std::vector<Ref<Texture>>& textures, double fps = 12);
+    void dispose() override;
 
     int numFrames() const { return static_cast<int>(_frames.size()); }
     void addFrame(Ref<Texture> texture);
@@ -50,6 +51,7 @@ private:
     };
 
     double durationOfFirst(int count) const;
+    bool hasFrameRunOut() const;
     void showFrame(int index);
 
     std::vector<Frame> _frames;

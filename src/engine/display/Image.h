@@ -34,6 +34,7 @@ private:
 
     Slicing& slicing();
     void slice() const;
+    void addSlice(const Rectangle& part, const Rectangle& area) const;
 
     std::unique_ptr<Slicing> _slicing;
 };

@@ -37,9 +37,17 @@ public:
         Matrix transform;
         /// Its centre is in pixels.
         Camera camera;
+        /// What filters measure their sizes by.
+        double pixelsPerPoint = 1;
     };
 
+    /// The pixels whose centres lie in an area.
+    static PixelRect pixelsOf(const Rectangle& area);
+    static Rectangle rectangleOf(const PixelRect& pixels);
+
     void begin(Target target);
+    /// Hands over the quads that wait.
+    void flush() { _batch.flush(); }
     void finish();
 
     /// Draws a child where it stands, unless it is hidden or serves as a mask.
@@ -52,11 +60,13 @@ public:
     // For `DisplayObject::render`: these draw in the object's space, with its alpha.
     void draw(std::span<const Patch> patches, const Brush& brush);
     void draw(const Patch& patch, const Brush& brush) { draw({&patch, 1}, brush); }
+    /// The same with a bare page in place of the brush's texture.
+    void draw(std::span<const Patch> patches, const std::shared_ptr<TexturePage>& page, const Brush& brush = {});
     /// Draws a texture at its natural size, its top left corner at the origin of `placement`.
     void drawTexture(const Texture& texture, const Matrix& placement, std::uint32_t color = 0xffffff, double alpha = 1,
                      BlendMode blendMode = BlendMode::Auto);
 
-    /// From the present space to the target's pixels; inside a tilted container, the scale near the origin alone.
+    /// From the present space to the target's pixels; inside a tilted container, just its scale.
     Matrix pixelTransform() const;
     const Camera& camera() const { return _camera; }
     /// Pixels to a point of the stage.
@@ -71,14 +81,15 @@ private:
         BlendMode blendMode = BlendMode::Normal;
     };
 
+    void inherit(const DisplayObject& object, double alpha);
     void paintPlaced(DisplayObject& object);
     void paintTilted(DisplayObject& object);
     void paintMasked(DisplayObject& object, DisplayObject& mask);
     void paintUnmasked(DisplayObject& object);
     void stencil(DisplayObject& mask, const Matrix& placement, DrawState::MaskStep step);
     std::optional<PixelRect> clipFor(const DisplayObject& mask, const Matrix& placement) const;
-    DrawState stateFor(const Brush& brush, const Patch& first) const;
-    void place(const Patch& patch, Vertex* vertices) const;
+    void place(const Patch& patch, bool adds, Vertex* vertices) const;
+    void project(Vertex& vertex) const;
 
     QuadBatch _batch;
     State _state;

@@ -65,7 +65,7 @@ private:
     Ref<Texture> _texture;
     double _maskThreshold = -1;
     bool _textureSmoothing = true;
-    bool _isDisposed = false;
+    bool _isEmptied = false;
     double _naturalWidth = 0;
     double _naturalHeight = 0;
     std::array<std::array<float, 2>, 4> _texCoords{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};

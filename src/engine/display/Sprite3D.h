@@ -25,6 +25,8 @@ public:
     double rotationZ() const { return rotation(); }
     void setRotationZ(double angle) { setRotation(angle); }
 
+    bool is3D() const override { return true; }
+
 protected:
     Matrix3D transformationMatrix3D() const override;
 

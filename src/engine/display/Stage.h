@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/display/DisplayObjectContainer.h"
-#include "engine/display/Perspective.h"
 
 #include <cstdint>
 
@@ -21,9 +20,10 @@ public:
     /// What shows where nothing is drawn.
     std::uint32_t color() const { return _color; }
     void setColor(std::uint32_t color);
-    Camera camera() const { return Camera::facing(_stageWidth, _stageHeight); }
 
+    void setVisible(bool visible) override;
     DisplayObject* hitTest(Point localPoint) override;
+    void render(Painter& painter) override;
 
 private:
     double _stageWidth = 0;

@@ -73,6 +73,7 @@ private:
     friend class DisplayObject;
     friend class FilterChain;
 
+    bool canReuse(const FilterCache& kept, const Painter& painter, const DisplayObject& object) const;
     std::unique_ptr<FilterCache> produce(const Painter& painter, DisplayObject& object) const;
 
     std::vector<DisplayObject*> _objects;

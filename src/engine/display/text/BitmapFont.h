@@ -22,12 +22,15 @@ public:
         double xAdvance = 0;
     };
 
+    /// The name of a tiny font of capitals that is always there; it is sharpest at multiples of size 7.
+    static constexpr const char* BUILT_IN = "builtIn";
+
     /// Names are compared without regard to case.
     static void registerFont(std::string_view name, Ref<BitmapFont> font);
     static void unregisterFont(std::string_view name);
     /// None for a name that is not registered.
     static BitmapFont* find(std::string_view name);
-    /// What stands in for a missing font: the one registered under the default name, else a built-in pixel font.
+    /// What stands in for a missing font: the one registered under the default name, else the built-in one.
     static BitmapFont& fallback();
     static void setDefaultName(std::string name);
 

@@ -1,0 +1,186 @@
+#include "engine/display/CullingSprite.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Faults.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+std::vector<Weak<CullingSprite>>& invalidated() {
+    static std::vector<Weak<CullingSprite>> containers;
+    return containers;
+}
+
+} // namespace
+
+CullingSprite::~CullingSprite() {
+    for (const Member& member : _members) {
+        member.object->_culler = nullptr;
+    }
+}
+
+void CullingSprite::construct(const Rectangle& worldBounds, bool maintainOrder) {
+    _worldBounds = worldBounds;
+    _viewport = worldBounds;
+    _maintainOrder = maintainOrder;
+}
+
+void CullingSprite::dispose() {
+    for (const Member& member : std::exchange(_members, {})) {
+        member.object->_culler = nullptr;
+        if (!member.object->parent()) {
+            member.object->dispose();
+        }
+    }
+    Sprite::dispose();
+}
+
+void CullingSprite::setVisibleViewport(const Rectangle& viewport) {
+    if (std::exchange(_viewport, viewport) != viewport) {
+        invalidate();
+    }
+}
+
+void CullingSprite::addChild(DisplayObject* child) {
+    addChildAt(child, std::max(dynamicNumChildren(), highestOrderIndex().value_or(-1) + 1));
+}
+
+void CullingSprite::addChildAt(DisplayObject* child, int orderIndex) {
+    if (!child) {
+        throw Error("There is no child to add");
+    }
+    if (!isMember(child)) {
+        child->removeFromParent();
+        child->_culler = this;
+        _members.push_back({child, {}, 0});
+    }
+    _members[indexOfMember(child)] = {child, child->bounds(), orderIndex};
+    invalidate();
+    if (!child->parent() && meetsViewport(_members[indexOfMember(child)].bounds)) {
+        Sprite::addChildAt(child, numChildren());
+    }
+}
+
+void CullingSprite::removeChild(DisplayObject* child, bool dispose) {
+    if (!isMember(child)) {
+        return;
+    }
+    forget(*child);
+    if (child->parent() == this) {
+        Sprite::removeChildAt(getChildIndex(child), dispose);
+    } else if (dispose) {
+        child->dispose();
+    }
+}
+
+DisplayObject* CullingSprite::removeChildAt(int index, bool dispose) {
+    forget(*getChildAt(index));
+    return Sprite::removeChildAt(index, dispose);
+}
+
+void CullingSprite::removeChildren(int first, int last, bool dispose) {
+    if (first != 0 || last >= 0) {
+        Sprite::removeChildren(first, last, dispose);
+        return;
+    }
+    for (const Member& member : std::vector(_members)) {
+        removeChild(member.object, dispose);
+    }
+}
+
+void CullingSprite::forget(DisplayObject& member) {
+    if (isMember(&member)) {
+        _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(indexOfMember(&member)));
+        member._culler = nullptr;
+    }
+}
+
+bool CullingSprite::isMember(const DisplayObject* object) const {
+    return object && object->_culler == this;
+}
+
+std::size_t CullingSprite::indexOfMember(const DisplayObject* object) const {
+    const auto found = std::ranges::find_if(_members, [object](const Member& each) { return each.object == object; });
+    return static_cast<std::size_t>(found - _members.begin());
+}
+
+std::optional<int> CullingSprite::orderIndexOf(const DisplayObject* member) const {
+    return isMember(member) ? std::optional(_members[indexOfMember(member)].orderIndex) : std::nullopt;
+}
+
+std::optional<int> CullingSprite::highestOrderIndex() const {
+    if (_members.empty()) {
+        return std::nullopt;
+    }
+    return std::ranges::max_element(_members, {}, &Member::orderIndex)->orderIndex;
+}
+
+bool CullingSprite::updateChild(const DisplayObject* member) {
+    if (!isMember(member)) {
+        return false;
+    }
+    const Rectangle bounds = member->bounds();
+    if (std::exchange(_members[indexOfMember(member)].bounds, bounds) != bounds) {
+        invalidate();
+    }
+    return true;
+}
+
+void CullingSprite::invalidate() {
+    if (!std::exchange(_isInvalidated, true)) {
+        invalidated().emplace_back(this);
+    }
+}
+
+/// Touching counts, so that a member that is still empty shows once it is filled.
+bool CullingSprite::meetsViewport(const Rectangle& bounds) const {
+    return bounds.x <= _viewport.right() && bounds.right() >= _viewport.x && bounds.y <= _viewport.bottom() &&
+           bounds.bottom() >= _viewport.y;
+}
+
+/// A scan over stored boxes: for the few thousand members of a map it beats keeping a tree in order.
+std::vector<CullingSprite::Member> CullingSprite::membersInView() const {
+    std::vector<Member> shown;
+    std::ranges::copy_if(_members, std::back_inserter(shown),
+                         [this](const Member& member) { return meetsViewport(member.bounds); });
+    if (_maintainOrder) {
+        std::ranges::stable_sort(shown, {}, &Member::orderIndex);
+    }
+    return shown;
+}
+
+void CullingSprite::refresh() {
+    _isInvalidated = false;
+    const std::vector<Member> shown = membersInView();
+    for (DisplayObject* child : std::vector(children())) {
+        const auto isChild = [child](const Member& member) { return member.object == child; };
+        if (child->parent() == this && std::ranges::none_of(shown, isChild)) {
+            Sprite::removeChildAt(getChildIndex(child));
+        }
+    }
+    int index = 0;
+    for (const Member& member : shown) {
+        // A listener of an earlier attachment may have taken the member away.
+        if (isMember(member.object)) {
+            attach(member.object, std::min(index++, numChildren()));
+        }
+    }
+}
+
+void CullingSprite::attach(DisplayObject* member, int index) {
+    if (index == numChildren() || getChildAt(index) != member) {
+        Sprite::addChildAt(member, index);
+    }
+}
+
+void CullingSprite::refreshInvalidated() {
+    for (CullingSprite* container : std::exchange(invalidated(), {})) {
+        if (container && container->_isInvalidated) {
+            guarded([container] { container->refresh(); });
+        }
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,445 @@
+#include "engine/display/DisplayObject.h"
+
+#include "engine/core/Faults.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Property.h"
+#include "engine/display/Extent.h"
+#include "engine/display/Perspective.h"
+#include "engine/display/Stage.h"
+#include "engine/display/filters/Filter.h"
+#include "engine/display/filters/FilterCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skyrowan {
+namespace {
+
+std::vector<Weak<DisplayObject>>& frameListeners() {
+    static std::vector<Weak<DisplayObject>> listeners;
+    return listeners;
+}
+
+double normalizedAngle(double angle) {
+    return std::abs(angle) <= PI ? angle : std::remainder(angle, 2 * PI);
+}
+
+int depthOf(const DisplayObject* object) {
+    int depth = 0;
+    for (; object; object = object->parent()) {
+        ++depth;
+    }
+    return depth;
+}
+
+/// The angle and the signed length of an axis, such that a mirrored axis keeps its angle.
+std::pair<double, double> polarOf(double along, double across) {
+    const double angle = along == 0 && across == 0 ? 0 : std::atan(across / along);
+    return {angle, std::abs(angle) < PI / 4 ? along / std::cos(angle) : across / std::sin(angle)};
+}
+
+} // namespace
+
+const Property* DisplayObject::findProperty(std::string_view name) const {
+    using Self = DisplayObject;
+    static constexpr Property PROPERTIES[] = {
+        Property::of<&Self::x, &Self::setX>("x"),
+        Property::of<&Self::y, &Self::setY>("y"),
+        Property::of<&Self::alpha, &Self::setAlpha>("alpha"),
+        Property::of<&Self::scale, &Self::setScale>("scale"),
+        Property::of<&Self::scaleX, &Self::setScaleX>("scaleX"),
+        Property::of<&Self::scaleY, &Self::setScaleY>("scaleY"),
+        Property::of<&Self::rotation, &Self::setRotation>("rotation"),
+        Property::of<&Self::width, &Self::setWidth>("width"),
+        Property::of<&Self::height, &Self::setHeight>("height"),
+        Property::of<&Self::pivotX, &Self::setPivotX>("pivotX"),
+        Property::of<&Self::pivotY, &Self::setPivotY>("pivotY"),
+        Property::of<&Self::skewX, &Self::setSkewX>("skewX"),
+        Property::of<&Self::skewY, &Self::setSkewY>("skewY"),
+        Property::of<&Self::visible, &Self::setVisible>("visible"),
+    };
+    return Property::find(PROPERTIES, name, EventDispatcher::findProperty(name));
+}
+
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+    releaseMask();
+    releaseFilter();
+}
+
+void DisplayObject::dispose() {
+    removeEventListeners();
+    setFilter(nullptr);
+    DisplayObject::setMask(nullptr);
+}
+
+const DisplayObject* DisplayObject::base() const {
+    const DisplayObject* object = this;
+    while (object->_parent) {
+        object = object->_parent;
+    }
+    return object;
+}
+
+Stage* DisplayObject::stage() const {
+    return as<Stage>(const_cast<DisplayObject*>(base()));
+}
+
+void DisplayObject::removeFromParent(bool dispose) {
+    if (DisplayObjectContainer* holder = _parent ? _parent : _culler) {
+        holder->removeChild(this, dispose);
+    } else if (dispose) {
+        this->dispose();
+    }
+}
+
+double DisplayObject::width() const {
+    return bounds().width;
+}
+
+void DisplayObject::setWidth(double width) {
+    setScaleX(1);
+    if (const double natural = this->width(); natural != 0) {
+        setScaleX(width / natural);
+    }
+}
+
+double DisplayObject::height() const {
+    return bounds().height;
+}
+
+void DisplayObject::setHeight(double height) {
+    setScaleY(1);
+    if (const double natural = this->height(); natural != 0) {
+        setScaleY(height / natural);
+    }
+}
+
+void DisplayObject::moveTo(double x, double y) {
+    setX(x);
+    setY(y);
+}
+
+void DisplayObject::setSize(double width, double height) {
+    setWidth(width);
+    setHeight(height);
+}
+
+void DisplayObject::alignPivot(std::string_view horizontal, std::string_view vertical) {
+    const Rectangle own = getBounds(this);
+    setPivotX(own.x + own.width * Align::fraction(horizontal));
+    setPivotY(own.y + own.height * Align::fraction(vertical));
+}
+
+void DisplayObject::setScale(double scale) {
+    setScaleX(scale);
+    setScaleY(scale);
+}
+
+void DisplayObject::setRotation(double angle) {
+    place(_rotation, normalizedAngle(angle));
+}
+
+void DisplayObject::setSkewX(double angle) {
+    place(_skewX, normalizedAngle(angle));
+}
+
+void DisplayObject::setSkewY(double angle) {
+    place(_skewY, normalizedAngle(angle));
+}
+
+void DisplayObject::place(double& member, double value) {
+    if (member != value) {
+        member = value;
+        _isMatrixStale = true;
+        placementChanged();
+    }
+}
+
+const Matrix& DisplayObject::transformationMatrix() const {
+    if (!_isMatrixStale) {
+        return _matrix;
+    }
+    _isMatrixStale = false;
+    _matrix = Matrix::scaling(_scaleX, _scaleY);
+    if (_skewX != 0 || _skewY != 0) {
+        _matrix = Matrix{std::cos(_skewY), std::sin(_skewY), -std::sin(_skewX), std::cos(_skewX)} * _matrix;
+    }
+    if (_rotation != 0) {
+        _matrix = Matrix::rotation(_rotation) * _matrix;
+    }
+    _matrix.tx = _x - _matrix.a * _pivotX - _matrix.c * _pivotY;
+    _matrix.ty = _y - _matrix.b * _pivotX - _matrix.d * _pivotY;
+    return _matrix;
+}
+
+void DisplayObject::setTransformationMatrix(const Matrix& matrix) {
+    constexpr double SAME_ANGLE = 1e-6;
+    const auto [skewY, scaleX] = polarOf(matrix.a, matrix.b);
+    const auto [skewX, scaleY] = polarOf(matrix.d, -matrix.c);
+    const bool isTurned = std::abs(skewX - skewY) < SAME_ANGLE;
+    place(_x, matrix.tx);
+    place(_y, matrix.ty);
+    setPivotX(0);
+    setPivotY(0);
+    setScaleX(scaleX);
+    setScaleY(scaleY);
+    setRotation(isTurned ? skewX : 0);
+    setSkewX(isTurned ? 0 : skewX);
+    setSkewY(isTurned ? 0 : skewY);
+}
+
+void DisplayObject::setAlpha(double alpha) {
+    const double limited = alpha > 0 ? std::min(alpha, 1.0) : 0;
+    if (_alpha != limited) {
+        _alpha = limited;
+        placementChanged();
+    }
+}
+
+void DisplayObject::setVisible(bool visible) {
+    if (_visible == visible) {
+        return;
+    }
+    _visible = visible;
+    if (_parent) {
+        _parent->setRequiresRedraw();
+    }
+}
+
+void DisplayObject::setBlendMode(BlendMode mode) {
+    if (_blendMode != mode) {
+        _blendMode = mode;
+        placementChanged();
+    }
+}
+
+void DisplayObject::setFilter(Ref<Filter> filter) {
+    if (_filter == filter) {
+        return;
+    }
+    releaseFilter();
+    _filter = std::move(filter);
+    if (_filter) {
+        _filter->_objects.push_back(this);
+    }
+    placementChanged();
+}
+
+void DisplayObject::releaseFilter() {
+    if (_filter) {
+        std::erase(_filter->_objects, this);
+    }
+    _filterCache.reset();
+}
+
+void DisplayObject::setMask(Ref<DisplayObject> mask) {
+    if (_mask == mask) {
+        return;
+    }
+    releaseMask();
+    const Ref<DisplayObject> previous = std::exchange(_mask, std::move(mask));
+    if (previous) {
+        previous->placementChanged();
+    }
+    if (_mask) {
+        _mask->_maskedObjects.push_back(this);
+        _mask->placementChanged();
+    }
+    placementChanged();
+}
+
+void DisplayObject::releaseMask() {
+    if (_mask) {
+        std::erase(_mask->_maskedObjects, this);
+    }
+}
+
+/// From the mask's space into this object's.
+Matrix DisplayObject::maskPlacement() const {
+    return commonAncestor(_mask) ? _mask->getTransformationMatrix(this) : _mask->transformationMatrix();
+}
+
+const DisplayObject* DisplayObject::commonAncestor(const DisplayObject* other) const {
+    if (!other || other == this || other == _parent) {
+        return other;
+    }
+    const DisplayObject* own = this;
+    int surplus = depthOf(own) - depthOf(other);
+    for (; surplus > 0; --surplus) {
+        own = own->_parent;
+    }
+    for (; surplus < 0; ++surplus) {
+        other = other->_parent;
+    }
+    while (own != other) {
+        own = own->_parent;
+        other = other->_parent;
+    }
+    return own;
+}
+
+Matrix DisplayObject::matrixUpTo(const DisplayObject* ancestor) const {
+    Matrix matrix;
+    for (const DisplayObject* object = this; object != ancestor; object = object->_parent) {
+        matrix = object->transformationMatrix() * matrix;
+    }
+    return matrix;
+}
+
+bool DisplayObject::isTiltedBelow(const DisplayObject* ancestor) const {
+    for (const DisplayObject* object = this; object != ancestor; object = object->_parent) {
+        if (object->_isTilted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const {
+    const DisplayObject* ancestor = commonAncestor(targetSpace);
+    const Matrix up = matrixUpTo(ancestor);
+    return !targetSpace || targetSpace == ancestor ? up : targetSpace->matrixUpTo(ancestor).inverted() * up;
+}
+
+/// None when a tilt lies between the two spaces, so that no flat matrix relates them.
+std::optional<Matrix> DisplayObject::flatMatrixTo(const DisplayObject* targetSpace) const {
+    const DisplayObject* ancestor = commonAncestor(targetSpace);
+    if (isTiltedBelow(ancestor) || (targetSpace && targetSpace->isTiltedBelow(ancestor))) {
+        return std::nullopt;
+    }
+    return getTransformationMatrix(targetSpace);
+}
+
+Matrix3D DisplayObject::transformationMatrix3D() const {
+    return Matrix3D::from(transformationMatrix());
+}
+
+Matrix3D DisplayObject::globalMatrix3D() const {
+    return _parent ? transformationMatrix3D().then(_parent->globalMatrix3D()) : transformationMatrix3D();
+}
+
+/// Off the stage there is no perspective.
+Camera DisplayObject::camera() const {
+    const Stage* top = stage();
+    return top ? Camera::facing(top->stageWidth(), top->stageHeight()) : Camera{{}, INFINITE};
+}
+
+void DisplayObject::setTilted(bool tilted) {
+    _isTilted = tilted;
+    placementChanged();
+}
+
+bool DisplayObject::is3D() const {
+    return _parent && _parent->is3D();
+}
+
+Point DisplayObject::localToGlobal(Point point) const {
+    if (!isTiltedBelow(nullptr)) {
+        return matrixUpTo(nullptr).transformPoint(point);
+    }
+    return camera().project(globalMatrix3D().apply({point.x, point.y, 0}));
+}
+
+Point DisplayObject::globalToLocal(Point point) const {
+    if (!isTiltedBelow(nullptr)) {
+        return matrixUpTo(nullptr).inverted().transformPoint(point);
+    }
+    return camera().unproject(point, globalMatrix3D());
+}
+
+Point DisplayObject::localToSpace(Point point, const DisplayObject* targetSpace) const {
+    if (const std::optional<Matrix> matrix = flatMatrixTo(targetSpace)) {
+        return matrix->transformPoint(point);
+    }
+    const Point global = localToGlobal(point);
+    return targetSpace ? targetSpace->globalToLocal(global) : global;
+}
+
+Rectangle DisplayObject::boundsIn(const DisplayObject* targetSpace, const Rectangle& local) const {
+    if (targetSpace == this) {
+        return local;
+    }
+    if (const std::optional<Matrix> matrix = flatMatrixTo(targetSpace)) {
+        return matrix->transformBounds(local);
+    }
+    Extent extent;
+    for (const double x : {local.left(), local.right()}) {
+        for (const double y : {local.top(), local.bottom()}) {
+            extent.include(localToSpace({x, y}, targetSpace));
+        }
+    }
+    return extent.rectangle();
+}
+
+Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    return boundsIn(targetSpace, localBounds());
+}
+
+Rectangle DisplayObject::bounds() const {
+    return getBounds(_parent);
+}
+
+DisplayObject* DisplayObject::hitTest(Point localPoint) {
+    return acceptsTouchAt(localPoint) && getBounds(this).contains(localPoint) ? this : nullptr;
+}
+
+bool DisplayObject::hitTestMask(Point localPoint) const {
+    if (!_mask) {
+        return true;
+    }
+    const Matrix placement = maskPlacement();
+    if (placement.determinant() == 0) {
+        return false;
+    }
+    // A mask counts by its shape, however hidden or untouchable it is itself.
+    const bool wasVisible = std::exchange(_mask->_visible, true);
+    const bool wasTouchable = std::exchange(_mask->_touchable, true);
+    const bool isHit = _mask->hitTest(placement.inverted().transformPoint(localPoint)) != nullptr;
+    _mask->_visible = wasVisible;
+    _mask->_touchable = wasTouchable;
+    return isHit;
+}
+
+void DisplayObject::render(Painter&) {}
+
+void DisplayObject::setRequiresRedraw() {
+    if (!std::exchange(_requiresRedraw, true)) {
+        placementChanged();
+    }
+}
+
+void DisplayObject::placementChanged() {
+    if (_parent && _visible) {
+        _parent->setRequiresRedraw();
+    }
+    for (DisplayObject* masked : _maskedObjects) {
+        masked->setRequiresRedraw();
+    }
+}
+
+EventDispatcher* DisplayObject::eventParent() const {
+    return _parent;
+}
+
+void DisplayObject::onListeningChanged(EventName name) {
+    if (name != ENTER_FRAME) {
+        return;
+    }
+    std::erase_if(frameListeners(), [this](const DisplayObject* object) { return !object || object == this; });
+    if (hasEventListener(ENTER_FRAME)) {
+        frameListeners().emplace_back(this);
+    }
+}
+
+void DisplayObject::broadcastEnterFrame(const Stage& stage, double seconds) {
+    const std::vector<Weak<DisplayObject>> listeners = frameListeners();
+    for (DisplayObject* object : listeners) {
+        if (object && object->base() == &stage) {
+            guarded([&] { object->dispatch(ENTER_FRAME, seconds); });
+        }
+    }
+}
+
+} // namespace skyrowan
