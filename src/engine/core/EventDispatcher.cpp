@@ -81,6 +81,11 @@ void EventDispatcher::dispatchEvent(Event& event) {
     }
 }
 
+void EventDispatcher::relay(Event& event, EventDispatcher* target) {
+    event._target = target;
+    deliver(event);
+}
+
 const EventDispatcher::Channel* EventDispatcher::findChannel(EventName name) const {
     for (const Channel& channel : _channels) {
         if (channel.name == name) {

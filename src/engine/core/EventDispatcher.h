@@ -26,6 +26,8 @@ public:
     /// Sends the event here and then to each parent.
     void bubble(EventName name, Value data = {});
     virtual void dispatchEvent(Event& event);
+    /// Calls only this object's listeners, for a sender that walks the way up from `target` by itself.
+    void relay(Event& event, EventDispatcher* target);
 
 protected:
     /// Where a bubbling event goes next.

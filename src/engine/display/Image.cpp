@@ -168,7 +168,8 @@ void Image::slice() const {
 void Image::addSlice(const Rectangle& part, const Rectangle& area) const {
     // Smoothing would blend the texture's rim with its neighbours in the atlas and show a seam between tiles.
     const Rectangle inner = texture()->trimmedBounds().inflated(-0.5 / texture()->scale(), -0.5 / texture()->scale());
-    const bool isWholeTile = !_slicing->scale9Grid && texture()->trimmedBounds().contains(part) && part.intersects(inner);
+    const bool isWholeTile =
+        !_slicing->scale9Grid && texture()->trimmedBounds().contains(part) && part.intersects(inner);
     if (std::optional<Patch> patch = Patch::showing(*texture(), isWholeTile ? part.intersection(inner) : part, area)) {
         patch->tint(color(), getVertexAlpha(TOP_LEFT));
         _slicing->patches.push_back(*patch);

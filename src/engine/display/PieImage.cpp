@@ -25,8 +25,8 @@ Patch::Corner cornerWithin(const Patch& whole, Point unit) {
         return static_cast<float>(start + (right.*member - start) * unit.x + (below.*member - start) * unit.y);
     };
     using Corner = Patch::Corner;
-    return {between(&Corner::x), between(&Corner::y), between(&Corner::u), between(&Corner::v),
-            origin.color,        origin.alpha};
+    return {between(&Corner::x), between(&Corner::y), between(&Corner::u),
+            between(&Corner::v), origin.color,        origin.alpha};
 }
 
 } // namespace

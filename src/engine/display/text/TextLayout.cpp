@@ -71,8 +71,8 @@ public:
         walk(line.text, [&](std::size_t, const BitmapFont::Glyph& glyph, double pen) {
             if (glyph.texture) {
                 Patch patch = Patch::showing(*glyph.texture);
-                patch.transform({_scale, 0, 0, _scale, origin.x + pen + glyph.xOffset * _scale,
-                                 origin.y + glyph.yOffset * _scale});
+                patch.transform(
+                    {_scale, 0, 0, _scale, origin.x + pen + glyph.xOffset * _scale, origin.y + glyph.yOffset * _scale});
                 patch.tint(_format.color());
                 layout.patches.push_back(patch);
                 layout.texture = glyph.texture;
@@ -89,7 +89,8 @@ private:
     void walk(std::u32string_view text, Visitor visit) const {
         double pen = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
-            const BitmapFont::Glyph* glyph = _font.glyph(isBlank(text[i]) || text[i] == NO_BREAK_SPACE ? U' ' : text[i]);
+            const BitmapFont::Glyph* glyph =
+                _font.glyph(isBlank(text[i]) || text[i] == NO_BREAK_SPACE ? U' ' : text[i]);
             if (!glyph) {
                 continue;
             }

@@ -1,0 +1,179 @@
+#include "foundation/config/Config.h"
+#include "engine/core/Digest.h"
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "foundation/GameHooks.h"
+#include "foundation/LoaderMain.h"
+#include "foundation/Log.h"
+#include "foundation/config/EventPathHelper.h"
+#include "foundation/config/MainConfig.h"
+#include "foundation/config/PlatformPathHelper.h"
+#include "support/FileContents.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class ConfigTest : public HarnessTest {
+protected:
+    ConfigTest() {
+        Log::setSink([this](auto message, auto, auto) { logged.emplace_back(message); });
+    }
+    ~ConfigTest() override { Log::setSink(nullptr); }
+
+    std::string file(const std::string& name, std::string_view text) {
+        putContents(folder / name, text);
+        return folder / name;
+    }
+
+    Callback<> counting() {
+        return callback([this] { ++calls; });
+    }
+
+    void load(std::string_view family, const std::vector<std::string>& urls) {
+        config.setConfigsReadyHandler(counting(), urls.size());
+        for (const std::string& url : urls) {
+            config.initConfig(family, url);
+        }
+        step(2);
+    }
+
+    Config& config = Config::instance();
+    TemporaryFolder folder;
+    std::vector<std::string> logged;
+    int calls = 0;
+};
+
+TEST_F(ConfigTest, TheFirstFileKeepsAnEntryExceptInIntegrationMode) {
+    const std::string second = file("b.json", R"({"kept": 2, "filled": 2, "a::b": 3})");
+    load(Config::SOUND_CONFIG, {file("a.json", R"({"kept": 1, "filled": null})"), second});
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Config::getSoundConfig("some.package::kept").toInt(), 1);
+    EXPECT_EQ(Config::getSoundConfig("filled").toInt(), 2);
+    EXPECT_EQ(Config::getSoundConfig("x::a::b").toInt(), 3);
+
+    GameHooks::instance().isIntegrationMode = [] { return true; };
+    load(Config::SOUND_CONFIG, {second});
+    EXPECT_EQ(Config::getSoundConfig("kept").toInt(), 2);
+}
+
+TEST_F(ConfigTest, ABatchEndsLaterAndItsHandlerMayBeginTheNext) {
+    const std::string url = file("a.json", R"({"a": 1})");
+    const auto loadAgain = [&] {
+        EXPECT_TRUE(Config::getAdConfig());
+        config.setConfigsReadyHandler(counting(), 1);
+        config.initConfig(Config::AD_CONFIG, url);
+        config.initConfig(Config::AD_CONFIG, url);
+        EXPECT_FALSE(Config::getAdConfig());
+    };
+    config.setConfigsReadyHandler(callback(loadAgain), 1);
+    config.initConfig(Config::AD_CONFIG, url);
+    EXPECT_FALSE(Config::getAdConfig());
+    step(4);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ConfigTest, RefusesBadRequests) {
+    EXPECT_THROW(config.initConfig("a", "a.json"), Error);
+    config.setConfigsReadyHandler(counting(), 1);
+    EXPECT_THROW(config.initConfig("", "a.json"), Error);
+    EXPECT_THROW(config.initConfig("a", ""), Error);
+    EXPECT_THROW(make<Config>(), Error);
+}
+
+TEST_F(ConfigTest, AFailedFileIsCountedAndHidesItsFamilyUntilTheNextGoodOne) {
+    const std::string good = file("~good.json", R"({"Alert": {}, "list": [1], "": 5})");
+    load(Config::POPUPS_CONFIG, {good});
+    EXPECT_EQ(Json::write(Config::getPopupsConfig("Alert")), fmt::format(R"({{"name":"Alert","path":"{}"}})", good));
+
+    load(Config::POPUPS_CONFIG, {"missing.json", file("bad.json", R"({"New": {}, "number": 1})")});
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(Config::getPopupsConfig("Alert"));
+    EXPECT_THAT(logged, ElementsAre(StartsWith("Config not found (missing.json): "),
+                                    EndsWith(" Invalid file: missing.json"), EndsWith("bad.json")));
+
+    load(Config::POPUPS_CONFIG, {file("empty.json", "{}")});
+    EXPECT_TRUE(Config::getPopupsConfig("Alert"));
+    EXPECT_FALSE(Config::getPopupsConfig("New"));
+}
+
+TEST_F(ConfigTest, AnEditedPriceStopsTheBatch) {
+    config.priceGuard().setDigests(
+        Value::map({{"items_package", Digest::md5("items_package\":{\"a\":{\"price\":\t9}}")},
+                    {"platform_settings", Digest::md5(R"(["platform_settings"])")}}));
+    load("first", {file("a.json", "{\"items_package\": {\r\n \"a\": {\"price\":\t9}}, \"other\": {}}")});
+    load("second", {file("b.json", R"(["platform_settings"])")});
+    EXPECT_EQ(calls, 2);
+
+    load("third", {file("c.json", R"({"items_package": {"a": {"price": 1}}})")});
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(config.getConfigById("third"));
+    EXPECT_THAT(faults().take(), ElementsAre(HasSubstr("Config hash is invalid! key=items_package   " +
+                                                       Digest::md5(R"(items_package":{"a":{"price":1}})"))));
+}
+
+TEST_F(ConfigTest, EveryFileOfTheBakedProjectLoads) {
+    load(Config::PROJECT_CONFIG, {insertPlatformToURL("configs/{p}/projectConfig.json")});
+    const Value files = Config::getProjectConfig("configs");
+    ASSERT_GE(files.size(), 25u);
+    for (const auto& [key, path] : files.members()) {
+        if (path.toString().ends_with(".json")) {
+            load(key, {insertPlatformToURL(path.toString())});
+        }
+    }
+    EXPECT_THAT(logged, IsEmpty());
+}
+
+TEST_F(ConfigTest, EventContentPatchesEachFamilyByItsOwnRule) {
+    EventPathHelper::instance().initialize(counting());
+    EXPECT_EQ(calls, 1);
+
+    MainConfig::configs().set("dataPath", folder.path().string());
+    config.family(Config::PROJECT_CONFIG)
+        .setData(Json::parse(R"({"content": {"event": "/e/", "assetsMobile": "m/"}})"));
+    config.family(Config::MOBILE_CONFIG).setData(Json::parse(R"({"atlases": ["a", "b"]})"));
+    config.family(Config::POSITION_CONFIG).setData(Json::parse(R"({"Top": {"x": 1, "y": 1}})"));
+    file("e/eventConfig.json", R"({"languages": "l/", "assets": {"atlases": ["snow"]},
+        "configs": {"mobileConfig": ["{p}.json", null], "positionConfig": ["p.json"], "soundConfig": null}})");
+    file("e/m/android.json", R"({"atlases": ["a", "snow"]})");
+    file("e/m/p.json", R"({"Top": {"y": {}}, "Bottom": {"BASE": "Top"}})");
+    EventPathHelper::instance().initialize(counting());
+    step(4);
+    config.updateDiffMergeConfig(Config::POSITION_CONFIG, &EventPathHelper::diffMergeMethod);
+
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(Config::getMobileConfig("atlases").toString(), "b,snow");
+    EXPECT_EQ(Config::getPositionConfig("Bottom")["x"].toInt(), 1);
+    EXPECT_FALSE(Config::getPositionConfig("Bottom").has("y"));
+    EXPECT_TRUE(EventPathHelper::isEventAsset("atlases", "snow"));
+    EXPECT_FALSE(EventPathHelper::isEventAsset("sounds", "snow"));
+}
+
+TEST_F(ConfigTest, ALoaderServesOneBatchInOrder) {
+    std::string loaded;
+    double progress = 0;
+    const auto keep = callback([&](const ValueList& values) { loaded += Json::write(values); });
+    const auto loader = make<LoaderMain>();
+    EXPECT_THROW(loader->loadJSON({}, keep, counting()), Error);
+    EXPECT_THROW(loader->loadJSON({"a"}, nullptr, counting()), Error);
+    loader->loadJSON({file("a.json", "[1]"), file("b.json", "{}")}, keep, counting(),
+                     callback([&](double fraction) { progress = fraction; }));
+    loader->loadJSON({}, nullptr, nullptr);
+    make<LoaderMain>()->loadXML({file("c.xml", "<root/>")},
+                                callback([&](const std::vector<Xml>& files) { loaded += files.at(0).name; }),
+                                counting());
+    make<LoaderMain>()->loadJSON({"missing.json"}, keep, counting());
+    step(4);
+    EXPECT_EQ(loaded, "[[1],{}]root");
+    EXPECT_EQ(progress, 1);
+    EXPECT_EQ(calls, 1);
+}
+
+} // namespace
+} // namespace skyrowan
