@@ -9,6 +9,7 @@ namespace skyrowan {
 // TODO(player): everything.
 class LevelHelper {
 public:
+    static std::string getCurrentLevelGameType() { return "game"; }
     static int getLevelsAmount(std::string_view realm = {}) {
         const std::string key = realm.empty() ? GVars::realm() : std::string(realm);
         return Config::getMobileConfig(key == "Lobby" ? "levels" : "levels" + key)["levelsAmount"].toInt();

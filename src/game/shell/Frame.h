@@ -2,6 +2,7 @@
 
 #include "game/server/Social.h"
 #include "game/shell/UserModel.h"
+#include "game/shell/sound/AndroidSoundPlayer.h"
 
 namespace skyrowan {
 
@@ -12,6 +13,10 @@ public:
     static bool localTest() { return _localTest; }
     static void setLocalTest(bool on) { _localTest = on; }
     static Ref<Social> social() { return nullptr; }
+    static ISoundPlayer& soundsCollection() {
+        static const Ref<ISoundPlayer> player = make<AndroidSoundPlayer>();
+        return *player;
+    }
     static const Ref<UserModel>& userModel() {
         static const auto profile = make<UserModel>();
         return profile;

@@ -13,6 +13,7 @@ public:
     void onResumedFromLocalNotification(const Value&) {}
     void trackNotificationsRestriction(const std::string&, const std::string&, const std::string&) {}
     void onBalanceUpdated(double /*oldBalance*/, double /*newBalance*/) {}
+    void trackDriverInfo(const std::string& /*driver*/, bool /*isHardware*/) {}
 };
 
 } // namespace skyrowan

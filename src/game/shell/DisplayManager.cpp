@@ -1,0 +1,182 @@
+#include "game/shell/DisplayManager.h"
+
+#include "engine/display/Display.h"
+#include "engine/display/StatsDisplay.h"
+#include "engine/host/Host.h"
+#include "foundation/utils/StringUtils.h"
+#include "game/console/ConsoleWrapper.h"
+#include "game/shell/AppLifecycleUtil.h"
+#include "game/shell/LostContextHandlerUtil.h"
+#include "game/shell/assets/EnableAssetsUtil.h"
+#include "game/shell/preloader/Preloader.h"
+#include "game/tracking/TrackGame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skyrowan {
+namespace {
+
+struct AspectClass {
+    std::string name;
+    double ratio = NOT_A_NUMBER;
+};
+
+const AspectClass ASPECT_CLASSES[] = {{DisplayManager::ASPECT_4X3, 1.3333}, {DisplayManager::ASPECT_16X9, 1.7777}};
+
+constexpr double CONSOLE_SHARE = 0.8;
+
+struct Screen {
+    Weak<Display> display;
+    Callback<> onInitialised;
+    double textScale = 1;
+    AspectClass aspect;
+    std::optional<Host::Orientation> handledOrientation;
+    bool isLandscape = true;
+    bool isHardware = false;
+};
+
+Screen& screen() {
+    static Screen instance;
+    return instance;
+}
+
+/// The overlay always covers the whole screen, pixel for pixel.
+Rectangle fullScreen() {
+    const Stage& overlay = *Host::instance().display().overlay();
+    return {0, 0, std::trunc(overlay.stageWidth()), std::trunc(overlay.stageHeight())};
+}
+
+const AspectClass& nearestAspectClass(double ratio) {
+    return *std::ranges::min_element(ASPECT_CLASSES, {},
+                                     [ratio](const AspectClass& aspect) { return std::abs(aspect.ratio - ratio); });
+}
+
+void measure(const Rectangle& viewport) {
+    const double width = viewport.width / DisplayManager::scaleFactor();
+    const double height = viewport.height / DisplayManager::scaleFactor();
+    const auto [shorter, longer] = std::minmax(width, height);
+    screen().textScale = shorter / std::min(DisplayManager::BASE_WIDTH, DisplayManager::BASE_HEIGHT);
+    screen().aspect = nearestAspectClass(longer / shorter);
+    if (Display* display = screen().display) {
+        display->stage()->setStageSize(width, height);
+        display->setViewport(viewport);
+    }
+}
+
+bool isStageWide() {
+    const Stage& stage = *screen().display->stage();
+    return stage.stageWidth() >= stage.stageHeight();
+}
+
+void followOrientation() {
+    const Display& display = *screen().display;
+    if (StatsDisplay* stats = display.stats()) {
+        stats->moveTo(0, display.viewport().height / DisplayManager::scaleFactor() - stats->height());
+    }
+    ConsoleWrapper::setConsoleSize(screen().isLandscape ? CONSOLE_SHARE : 1, CONSOLE_SHARE);
+}
+
+void reportDriver() {
+    const std::string driver = StringUtils::toLowerCase(screen().display->driverInfo());
+    screen().isHardware = !StringUtils::contains(driver, "software");
+    TrackGame::instance().ts1()->trackDriverInfo(driver, screen().isHardware);
+}
+
+} // namespace
+
+void DisplayManager::init(Callback<> onComplete) {
+    Display& display = Host::instance().display();
+    screen().onInitialised = std::move(onComplete);
+    screen().display = &display;
+    display.addEventListener(Display::ROOT_CREATED, callback(&onRootCreated));
+    measure(fullScreen());
+    display.start();
+    display.setSkipUnchangedFrames(true);
+    display.stage()->addEventListener(Stage::RESIZE, callback(&checkStageResize));
+    screen().isLandscape = isStageWide();
+    Names& prefixes = EnableAssetsUtil::prefixes();
+    prefixes.insert(prefixes.end(), {"skelva_", "jpg-", "atf-compressed-", "skelva_atf-compressed-"});
+}
+
+void DisplayManager::initViewportValues() {
+    measure(fullScreen());
+}
+
+void DisplayManager::checkStageResize() {
+    if (!screen().display) {
+        return;
+    }
+    measure(fullScreen());
+    const bool wasLandscape = std::exchange(screen().isLandscape, isStageWide());
+    const Host::Orientation orientation = Host::instance().orientation();
+    if (wasLandscape != screen().isLandscape || orientation != screen().handledOrientation) {
+        followOrientation();
+        screen().handledOrientation = orientation;
+    }
+}
+
+StatsDisplay* DisplayManager::showStats() {
+    return screen().display ? &screen().display->showStats() : nullptr;
+}
+
+Display* DisplayManager::displayFramework() {
+    return screen().display;
+}
+
+DisplayObjectContainer* DisplayManager::stage() {
+    return screen().display ? screen().display->overlay().get() : nullptr;
+}
+
+int DisplayManager::stageWidth() {
+    const Stage& stage = *screen().display->stage();
+    return toInt32(std::min(stage.stageWidth(), stage.stageHeight()));
+}
+
+int DisplayManager::stageHeight() {
+    const Stage& stage = *screen().display->stage();
+    return toInt32(std::max(stage.stageWidth(), stage.stageHeight()));
+}
+
+double DisplayManager::textScale() {
+    return screen().textScale;
+}
+
+const std::string& DisplayManager::aspectRatioString() {
+    return screen().aspect.name;
+}
+
+double DisplayManager::aspectRatio() {
+    return screen().aspect.ratio;
+}
+
+bool DisplayManager::isLandscapeOrientation() {
+    return screen().isLandscape;
+}
+
+std::string DisplayManager::currentOrientation() {
+    return screen().isLandscape ? LANDSCAPE : PORTRAIT;
+}
+
+bool DisplayManager::isHW() {
+    return screen().isHardware;
+}
+
+double DisplayManager::fps() {
+    const Display* display = screen().display;
+    return display && display->stats() ? display->stats()->fps() : 0;
+}
+
+void DisplayManager::onRootCreated() {
+    Display& display = *screen().display;
+    AppLifecycleUtil::setup(display);
+    display.removeEventListener(Display::ROOT_CREATED, callback(&onRootCreated));
+    reportDriver();
+    createAssetManager();
+    screen().onInitialised.callOnce();
+    LostContextHandlerUtil::setup(stage());
+    LostContextHandlerUtil::setMaskView(screen().isLandscape ? Preloader::StartupImage()
+                                                             : Preloader::StartupImagePortrait());
+}
+
+} // namespace skyrowan

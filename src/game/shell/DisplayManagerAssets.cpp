@@ -1,0 +1,254 @@
+#include "game/shell/DisplayManager.h"
+
+#include "engine/core/Xml.h"
+#include "engine/host/Host.h"
+#include "foundation/Log.h"
+#include "foundation/config/Config.h"
+#include "foundation/utils/StringUtils.h"
+#include "game/effects/AnimationsManager.h"
+#include "game/shell/AndroidExpansionFilesUtil.h"
+#include "game/shell/Realms.h"
+#include "game/shell/SettingsConfig.h"
+#include "game/shell/assets/AssetQueuer.h"
+#include "game/shell/assets/AssetsDescriptor.h"
+#include "game/shell/assets/AssetsNamesConfig.h"
+#include "game/shell/device/DeviceServicesUtil.h"
+
+namespace skyrowan {
+namespace {
+
+using Names = DisplayManager::Names;
+
+constexpr std::string_view EXPANSION_MARK = "OBB-FILE/";
+
+struct Assets {
+    Ref<AssetManager> store;
+    Callback<double> progressListener;
+};
+
+Assets& assets() {
+    static Assets instance;
+    return instance;
+}
+
+Names orStartUpSet(const std::optional<Names>& names, const std::string& key) {
+    return names ? *names : Config::getMobileConfig(key).to<Names>();
+}
+
+Names setStringsParams(Names names, const Names& parameters) {
+    std::erase(names, "");
+    for (std::string& name : names) {
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            name = StringUtils::replaceFirst(name, fmt::format("{{{}}}", i), parameters[i]);
+        }
+    }
+    return names;
+}
+
+/// Takes the asset back from the animation manager, and gives the name under which it is stored.
+std::string releaseStateAsset(const std::string& name) {
+    const std::string file = AssetPrefix::removed(name, AssetPrefix::SKELETAL);
+    const std::string stored = AssetPrefix::removed(file, AssetPrefix::INGAME_FOLDER);
+    if (AssetPrefix::has(name, AssetPrefix::SKELETAL)) {
+        AnimationsManager::instance().removeFromStateAssetsNames(stored);
+        AnimationsManager::instance().disposeAssets(stored, stored, true);
+    }
+    return stored;
+}
+
+void logMachine() {
+    const Host& host = Host::instance();
+    Log::info(fmt::format("Runtime: {}", Host::version()));
+    Log::info("3D mode: " + host.driverInfo());
+    Log::info(fmt::format("bounds: {} {}", DisplayManager::stageWidth(), DisplayManager::stageHeight()));
+    Log::info(fmt::format("Scale factor: {}", DisplayManager::scaleFactor()));
+    Log::info("Aspect ratio: " + DisplayManager::aspectRatioString());
+    Log::info("Device details", DeviceServicesUtil::getPrintableDeviceInfo());
+}
+
+void onSetProgress(double fraction) {
+    assets().progressListener(fraction);
+}
+
+void onSetLoaded(const Callback<>& onComplete) {
+    if (!onComplete) {
+        Log::warning("GlintraManager - onAssetLoaded | invalid onCompleteHandler");
+        return;
+    }
+    Log::chlog(Log::CH_GLINTRA, "Glintra manager loaded assets");
+    assets().progressListener = nullptr;
+    onComplete();
+}
+
+} // namespace
+
+AssetManager* DisplayManager::assetManager() {
+    return assets().store;
+}
+
+Ref<Texture> DisplayManager::getTexture(std::string_view name) {
+    return assets().store ? assets().store->getTexture(name) : nullptr;
+}
+
+std::vector<Ref<Texture>> DisplayManager::getTextures(std::string_view prefix) {
+    return assets().store ? assets().store->getTextures(prefix) : std::vector<Ref<Texture>>{};
+}
+
+Ref<TextureAtlas> DisplayManager::getTextureAtlas(std::string_view name) {
+    return assets().store ? assets().store->getTextureAtlas(name) : nullptr;
+}
+
+XmlRef DisplayManager::getXML(std::string_view name) {
+    return assets().store ? assets().store->getXml(name) : nullptr;
+}
+
+Value DisplayManager::getObject(std::string_view name) {
+    return assets().store ? assets().store->getObject(name) : Value{};
+}
+
+void DisplayManager::addTextureAtlas(const std::string& name, Ref<TextureAtlas> atlas) {
+    assets().store->addTextureAtlas(name, std::move(atlas));
+}
+
+void DisplayManager::addTexture(const std::string& name, Ref<Texture> texture) {
+    assets().store->addTexture(name, std::move(texture));
+}
+
+void DisplayManager::addXml(const std::string& name, Xml document) {
+    assets().store->addXml(name, std::move(document));
+}
+
+void DisplayManager::addObject(const std::string& name, Value object) {
+    assets().store->addObject(name, std::move(object));
+}
+
+void DisplayManager::removeTextureAtlas(const std::string& name) {
+    assets().store->removeTextureAtlas(name);
+}
+
+void DisplayManager::removeTexture(const std::string& name) {
+    assets().store->removeTexture(name);
+}
+
+void DisplayManager::enqueueWithName(const Value& asset, const std::string& name) {
+    if (asset.isString()) {
+        assets().store->enqueueWithName(AssetPaths::formatPath(asset.toString()), name);
+    } else {
+        assets().store->enqueueObject(asset, name);
+    }
+}
+
+std::string DisplayManager::checkOBB(const std::string& path) {
+    if (!StringUtils::contains(path, EXPANSION_MARK)) {
+        return path;
+    }
+    return StringUtils::replaceFirst(path, EXPANSION_MARK, AndroidExpansionFilesUtil::getExpansionFilePath() + "/");
+}
+
+void DisplayManager::startLoadAssets(Callback<> onComplete, const AssetsNamesConfig* names) {
+    if (!assets().store) {
+        return;
+    }
+    if (!names) {
+        names = make<AssetsNamesConfig>();
+        enqueueTextures();
+    }
+    AssetQueuer queue(*assets().store, names->assetsPath);
+    queue.fonts(orStartUpSet(names->fontsNames, "fontsBitmap"));
+    queue.atlases(orStartUpSet(names->atlasesNames, "atlases"));
+    queue.particles(orStartUpSet(names->particlesNames, "particles"));
+    queue.skeletons(orStartUpSet(names->skeletonsNames, "skeletons"));
+    if (!names->assetsPath) {
+        queue.startLevels();
+    }
+    loadSet(std::move(onComplete));
+    logMachine();
+}
+
+void DisplayManager::enqueueTextures(const std::optional<Names>& names, const std::optional<std::string>& folder,
+                                     const Names& storeNames) {
+    AssetQueuer(*assets().store, folder).textures(orStartUpSet(names, "textures"), storeNames);
+}
+
+Ref<AssetsDescriptor> DisplayManager::getStateAssetsDescriptor(const std::string& stateId) {
+    const Value lists = Config::getMobileConfig(Realms::getRealmAlias(stateId));
+    const auto descriptor = make<AssetsDescriptor>();
+    descriptor->setAtlases(lists["atlases"].to<Names>());
+    descriptor->setSkeletons(lists["skeletons"].to<Names>());
+    descriptor->setSounds(lists["sounds"].to<Names>());
+    descriptor->setMusic(lists["music"].to<Names>());
+    descriptor->setParticles(lists["particles"].to<Names>());
+    descriptor->additionalLevels = lists["levels"].to<Names>();
+    descriptor->additionalFonts = lists["fontsBitmap"].to<Names>();
+    return descriptor;
+}
+
+void DisplayManager::loadStateAssets(const AssetsDescriptor* descriptor, Callback<> onComplete,
+                                     const Names& parameters) {
+    if (!descriptor) {
+        onComplete();
+        return;
+    }
+    AssetQueuer queue(*assets().store);
+    queue.particles(setStringsParams(descriptor->particles(), parameters));
+    queue.skeletons(setStringsParams(descriptor->skeletons(), parameters));
+    queue.atlases(setStringsParams(descriptor->atlases(), parameters));
+    if (SettingsConfig::Sound()) {
+        queue.sounds(setStringsParams(descriptor->sounds(), parameters));
+    }
+    if (SettingsConfig::Music()) {
+        queue.sounds(setStringsParams(descriptor->music(), parameters));
+    }
+    queue.levels(setStringsParams(descriptor->additionalLevels, parameters));
+    queue.fonts(setStringsParams(descriptor->additionalFonts, parameters));
+    loadSet(std::move(onComplete));
+}
+
+void DisplayManager::disposeStateAssets(const AssetsDescriptor* descriptor) {
+    if (!descriptor) {
+        return;
+    }
+    AssetManager& store = *assets().store;
+    for (const std::string& name : descriptor->atlases()) {
+        const std::string stored = releaseStateAsset(name);
+        store.removeTexture(stored);
+        store.removeTextureAtlas(stored);
+    }
+    for (const std::string& name : descriptor->skeletons()) {
+        const std::string stored = releaseStateAsset(name);
+        if (AssetPrefix::has(name, AssetPrefix::SKELETAL)) {
+            store.removeObject(stored);
+        } else {
+            store.removeXml(stored);
+        }
+    }
+    for (const Names& names : {descriptor->sounds(), descriptor->music()}) {
+        for (const std::string& name : names) {
+            store.removeSound(name);
+        }
+    }
+}
+
+void DisplayManager::setProgressListener(Callback<double> listener) {
+    assets().progressListener = std::move(listener);
+}
+
+bool DisplayManager::isLoading() {
+    return assets().store && assets().store->numQueuedAssets() > 0;
+}
+
+void DisplayManager::createAssetManager() {
+    assets().store = make<AssetManager>();
+    assets().store->setTrace(callback([](const std::string& path) { Host::trace("Enqueuing " + path); }));
+}
+
+void DisplayManager::onAssetError(const std::string& text) {
+    Log::warning("GlintraManager - onAssetError | " + text);
+}
+
+void DisplayManager::loadSet(Callback<> onComplete) {
+    assets().store->loadQueue(callback([onComplete] { onSetLoaded(onComplete); }), callback(&onAssetError),
+                              callback(&onSetProgress));
+}
+
+} // namespace skyrowan

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/display/Sprite.h"
+
+namespace skyrowan {
+
+// TODO(shell): the frame, the element and the child blocks.
+/// A rectangle that is laid out relative to the screen.
+class LayoutBlock : public Sprite {
+public:
+    double skeletonWidth() const { return width(); }
+    double skeletonHeight() const { return height(); }
+};
+
+} // namespace skyrowan
