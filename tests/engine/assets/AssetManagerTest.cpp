@@ -1,0 +1,157 @@
+#include "engine/assets/AssetManager.h"
+
+#include "engine/assets/FileQueue.h"
+#include "engine/assets/Picture.h"
+#include "engine/assets/TextureAtlas.h"
+#include "engine/core/Error.h"
+#include "engine/display/Image.h"
+#include "engine/display/text/BitmapFont.h"
+#include "support/AssetFiles.h"
+
+#include <SDL_image.h>
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+
+/// A picture of 32 by 16 pixels: red on the left, blue on the right.
+std::string pictureFile(bool isJpeg) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    const SDL_Rect left{0, 0, 16, 16};
+    SDL_FillRect(surface, nullptr, 0xff0000ff);
+    SDL_FillRect(surface, &left, 0xffff0000);
+    std::string bytes(8192, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    isJpeg ? IMG_SaveJPG_RW(surface, stream, 0, 95) : IMG_SavePNG_RW(surface, stream, 0);
+    bytes.resize(SDL_RWtell(stream));
+    SDL_RWclose(stream);
+    SDL_FreeSurface(surface);
+    return bytes;
+}
+
+class AssetManagerTest : public OwnPackageTest {
+protected:
+    AssetManagerTest() : OwnPackageTest({.render = true}) {}
+
+    void enqueue(const std::string& path, std::string_view bytes) {
+        put(path, bytes);
+        store->enqueue(path);
+    }
+
+    void load() {
+        int completions = 0;
+        store->loadQueue(callback([&] { ++completions; }),
+                         callback([this](const std::string& text) { errors.push_back(text); }));
+        EXPECT_EQ(completions, 0);
+        step(2);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(store->numQueuedAssets(), 0);
+    }
+
+    Ref<AssetManager> store = make<AssetManager>();
+    std::vector<std::string> errors;
+};
+
+TEST_F(AssetManagerTest, AssemblesAtlasesAndFontsWhateverTheOrderOfTheirFiles) {
+    enqueue("fonts/tiny.fnt", R"(<font><info face="tiny" size="8"/><common lineHeight="8"/>
+        <pages><page file="gem2.png"/></pages><chars><char id="65" width="4" height="4"/></chars></font>)");
+    enqueue("art/gems.xml", R"(<TextureAtlas><SubTexture name="gem2" x="16" width="16" height="16"/>
+        <SubTexture name="gem1" width="16" height="8" frameX="-2" frameWidth="20" frameHeight="30"/></TextureAtlas>)");
+    enqueue("art/gems.atf", pictureFile(false));
+    enqueue("gem0.png", pictureFile(true));
+    load();
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_TRUE(BitmapFont::find("tiny"));
+    std::vector<double> sides;
+    for (const auto& texture : store->getTextures("gem")) {
+        sides.push_back(texture->width() + texture->height());
+    }
+    EXPECT_THAT(sides, ElementsAre(32 + 16, 20 + 30, 16 + 16));
+    store->removeTextureAtlas("gems");
+    EXPECT_FALSE(store->getTexture("gem1"));
+}
+
+TEST_F(AssetManagerTest, BadFilesAreNamedAndTheLoadGoesOn) {
+    const std::string png = pictureFile(false);
+    const std::string jpeg = pictureFile(true);
+    std::string deepXml;
+    for (int i = 0; i < 100'000; ++i) {
+        deepXml += "<a>";
+    }
+    const std::pair<std::string, std::string> files[] = {
+        {"cut.png", png.substr(0, png.size() / 2)},
+        {"cut.jpg", jpeg.substr(0, jpeg.size() - 10)},
+        {"huge.png", pngHeader(60'000, 60'000)},
+        {"junk.atf", "junk"},
+        {"deep.json", std::string(100'000, '[')},
+        {"deep.pex", deepXml},
+        {"junk.mp3", "junk"},
+        {"sheet.xml", R"(<TextureAtlas><SubTexture name="far" x="30" width="16" height="16"/></TextureAtlas>)"},
+        {"lonely.xml", "<TextureAtlas/>"},
+        {"pageless.fnt", "<font/>"},
+    };
+    for (const auto& [path, bytes] : files) {
+        enqueue(path, bytes);
+    }
+    store->enqueue("absent.json");
+    enqueue("sheet.png", png);
+    enqueue("good.json", "[1]");
+    load();
+    for (const auto& [path, bytes] : files) {
+        EXPECT_THAT(errors, testing::Contains(testing::StartsWith(path + ": ")));
+    }
+    EXPECT_EQ(errors.size(), std::size(files) + 1);
+    EXPECT_EQ(store->getObject("good").size(), 1u);
+}
+
+TEST_F(AssetManagerTest, TurnedRegionsStandUprightAndReturnAfterALostContext) {
+    enqueue("page.png", pictureFile(false));
+    load();
+    const auto atlas = TextureAtlas::fromText(
+        store->getTexture("page"),
+        "page.png\nformat: x\nfilter: a,b\nrepeat: no\nbar\nrotate: true\nxy: 0,0\nsize: 16,32\norig: 20,32\n"
+        "offset: 4,0\nindex: -1\n");
+    root().addChild(make<Image>(atlas->getTexture("bar")));
+    bool restored = false;
+    store->addEventListener(AssetManager::TEXTURES_RESTORED, callback([&] { restored = true; }));
+    display().loseContext();
+    step(3);
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(picture().argbAt(18, 4), 0xffff0000);
+    EXPECT_EQ(picture().argbAt(18, 28), 0xff0000ff);
+    EXPECT_NE(picture().argbAt(1, 4), 0xffff0000);
+}
+
+TEST_F(AssetManagerTest, AFileQueueKeepsItsOrderAndReportsFailures) {
+    put("a.json", "7");
+    put("b.xml", "<b/>");
+    const auto queue = make<FileQueue>();
+    queue->append("a.json", FileQueue::Kind::Json);
+    queue->append("b.xml", FileQueue::Kind::Json);
+    queue->append("b.xml", FileQueue::Kind::Xml);
+    std::vector<std::string> heard;
+    queue->onError = callback([&](const std::string&, const std::string& path) { heard.push_back(path); });
+    queue->onProgress = callback([&](double share) { heard.push_back(fmt::format("{:.1f}", share)); });
+    queue->onComplete = callback([&] { heard.push_back("done"); });
+    queue->load();
+    step();
+    EXPECT_THAT(heard, ElementsAre("0.3", "b.xml", "0.7", "1.0", "done"));
+    EXPECT_EQ(queue->items()[0].content.toInt(), 7);
+    EXPECT_EQ(queue->items()[2].xml.name, "b");
+}
+
+TEST(Picture, EveryCutOfAFileIsMeasuredRightOrRefused) {
+    for (const std::string& file : {pictureFile(false), pictureFile(true)}) {
+        EXPECT_EQ(Picture::textureFromBytes(file)->height(), 16);
+        for (std::size_t size = 0; size < file.size(); ++size) {
+            try {
+                EXPECT_EQ(Picture::measure(file.substr(0, size)).width, 32);
+            } catch (const Error&) {
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace skyrowan

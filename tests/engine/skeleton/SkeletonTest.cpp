@@ -1,0 +1,184 @@
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "engine/render/Texture.h"
+#include "engine/skeleton/SkeletonView.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+Ref<Texture> squareNamed(const std::string& name) {
+    return name.starts_with("lost") ? nullptr : Texture::fromColor(20, 20, name.ends_with("red") ? 0xff0000 : 0xffffff);
+}
+
+Ref<SkeletonView> viewOf(std::string_view json, double mixTime = 0) {
+    return make<SkeletonView>(SkeletonData::read(Json::parse(json), squareNamed), mixTime);
+}
+
+void play(SkeletonView& view, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        view.advanceTime(1.0 / 60);
+    }
+}
+
+Point placeOf(const SkeletonView& view, std::string_view bone) {
+    const Point place = view.skeleton()->bonePosition(bone).value();
+    return {std::round(place.x * 10) / 10, std::round(place.y * 10) / 10};
+}
+
+constexpr const char* WALKER = R"({
+    "events": {"drop": "left"},
+    "bones": {"a": {"image": "plain", "images": {"hat": "red"}}},
+    "animations": {
+        "idle": {"a.x": 0, "events": {"step": [0, 0.5]}},
+        "go": {"a.x": "100 200/linear", "events": {"drop": 1}},
+        "blink": {"a.image": "- hat"}
+    }})";
+
+TEST(Skeleton, BonesFollowTheirParentsMirrorsAndFlips) {
+    const auto view = viewOf(R"({"origin": [0, 5], "bones": {
+        "hand": {"parent": "armR", "at": [10, 0]},
+        "armL": {"at": [-30, 0], "rotate": 90, "scale": 2},
+        "armR": {"like": "armL", "mirror": true}}})");
+    EXPECT_EQ(placeOf(*view, "hand"), (Point{30, 25}));
+    view->skeleton()->setFlipX(true);
+    view->skeleton()->setX(100);
+    EXPECT_EQ(placeOf(*view, "hand"), (Point{70, 25}));
+    EXPECT_FALSE(view->skeleton()->bonePosition("tail"));
+}
+
+TEST(Skeleton, TracksGiveTheirValueAtHalfASecond) {
+    const std::pair<const char*, double> cases[] = {
+        {"0 40", 5.9},    {"0 40/linear", 10},      {"0 8 0 0 0", 8},        {"0 25%:7 0", 7},     {"1:3 9", 3},
+        {".1:1 .2:6", 6}, {"0 1:40/in", 10},        {"0 1:40/out", 30},      {"0 1:40/step", 0},   {"~5", 5},
+        {"~5 2 .25", -5}, {"0 1:40/.5,0,.5,1", 20}, {"0 1:40/bounce", 30.6}, {"0 1:40/back", 43.5}};
+    for (const auto& [track, expected] : cases) {
+        const auto view = viewOf(
+            fmt::format(R"({{"bones": {{"a": {{}}}}, "animations": {{"t": {{"length": 2, "a.x": "{}"}}}}}})", track));
+        view->state()->setAnimation(0, "t", false);
+        play(*view, 30);
+        EXPECT_EQ(placeOf(*view, "a").x, expected) << track;
+    }
+}
+
+TEST(Skeleton, StaggeredCopiesFanOutAndAllArriveByTheEnd) {
+    const auto view = viewOf(R"({"bones": {"s": {"at": [5, 0], "copies": 4, "stagger": 0.1}},
+                                 "animations": {"burst": {"s.y": "0 -50"}}})");
+    view->state()->setAnimation(0, "burst", false);
+    const auto& bones = view->skeleton()->bones();
+    play(*view, 12);
+    EXPECT_LT(bones[0].world.ty, -1);
+    EXPECT_NEAR(bones[3].world.tx, 5, 1e-6);
+    play(*view, 48);
+    EXPECT_NEAR(bones[1].world.tx, 55, 1e-6);
+    EXPECT_NEAR(bones[3].world.tx, -45, 1e-6);
+}
+
+TEST(Skeleton, QueueSendsEventsAndCompletionsInOrder) {
+    const auto view = viewOf(WALKER);
+    std::vector<std::string> heard;
+    AnimationState& state = *view->state();
+    state.onEvent = callback([&](const std::string& name, const std::string& text) { heard.push_back(name + text); });
+    state.addAnimation(0, "idle", true)->onComplete.push_back(callback([&] { heard.push_back("round"); }));
+    const auto go = state.addAnimation(0, "go", false);
+    go->timeScale = 2;
+    go->onComplete.push_back(callback([&] { heard.push_back("done"); }));
+    play(*view, 89);
+    EXPECT_THAT(heard, ElementsAre("step", "step", "step", "round"));
+    play(*view, 60);
+    EXPECT_THAT(std::span(heard).subspan(4), ElementsAre("dropleft", "done"));
+    EXPECT_FALSE(state.current(0));
+    EXPECT_EQ(placeOf(*view, "a").x, 200);
+}
+
+TEST(Skeleton, AWaitingLoopDoesNotHoldBackTheNextPlay) {
+    const auto view = viewOf(WALKER);
+    view->state()->addAnimation(0, "go", false);
+    view->state()->addAnimation(0, "idle", true);
+    view->state()->addAnimation(0, "blink", false);
+    play(*view, 60);
+    EXPECT_EQ(view->state()->current(0)->animationName(), "blink");
+}
+
+TEST(Skeleton, AHandlerMayReplaceTheTrackOrDisposeTheView) {
+    const auto view = viewOf(WALKER);
+    bool completed = false;
+    const auto replay = [&] {
+        view->state()->setAnimation(0, "go", false)->onComplete.push_back(callback([&] { completed = true; }));
+        view->state()->onEvent = callback(view, &SkeletonView::dispose);
+    };
+    view->state()->setAnimation(0, "go", false)->onComplete.push_back(callback(replay));
+    play(*view, 61);
+    EXPECT_LT(placeOf(*view, "a").x, 110);
+    play(*view, 90);
+    EXPECT_FALSE(completed);
+}
+
+TEST(Skeleton, CrossFadesFromThePoseBeforeButStillsShowAtOnce) {
+    const auto view = viewOf(WALKER, 0.5);
+    view->state()->setAnimation(0, "go", false);
+    play(*view, 60);
+    view->state()->setAnimation(0, "idle", true);
+    play(*view, 15);
+    EXPECT_EQ(placeOf(*view, "a").x, 100);
+    view->state()->setAnimation(0, "idle", false);
+    view->state()->apply();
+    EXPECT_EQ(placeOf(*view, "a").x, 0);
+}
+
+TEST(Skeleton, AnAttachmentOutlastsAnimationsThatLeaveItsSlotAlone) {
+    const auto view = viewOf(WALKER);
+    Skeleton& skeleton = *view->skeleton();
+    const int plain = skeleton.bones()[0].picture;
+    EXPECT_FALSE(skeleton.setAttachment("a", "cap"));
+    ASSERT_TRUE(skeleton.setAttachment("a", "hat"));
+    view->state()->setAnimation(0, "go", false);
+    play(*view, 1);
+    EXPECT_NE(skeleton.bones()[0].picture, plain);
+    view->state()->setAnimation(0, "blink", false);
+    play(*view, 29);
+    EXPECT_TRUE(view->bounds().isEmpty());
+    play(*view, 2);
+    EXPECT_EQ(view->bounds(), (Rectangle{-10, -10, 20, 20}));
+    skeleton.setToSetupPose();
+    EXPECT_EQ(skeleton.bones()[0].picture, plain);
+}
+
+TEST(Skeleton, MistakesSayWhereTheyAre) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[]", "expected an object"},
+        {R"({"bones": {"a": {"imgae": "x"}}})", R"(bone "a": unknown key "imgae")"},
+        {R"({"bones": {"a": {"at": "far"}}})", "at: expected a number"},
+        {R"({"bones": {"a": {"parent": "b"}, "b": {"parent": "a"}}})", "circle"},
+        {R"({"bones": {"a": {"copies": 1e12}}})", "at most"},
+        {R"({"bones": {"a": {"image": "lost_{skin}"}}, "skins": ["red"]})", R"(unknown picture "lost_red")"},
+        {R"({"bones": {"a": {}}, "animations": {"t": {"b.x": 1}}})", R"(animation "t": b.x: unknown bone)"},
+        {R"({"bones": {"a": {}}, "animations": {"t": {"a.x": "1:0 .5:1"}}})", "order of time"},
+        {R"({"bones": {"a": {}}, "animations": {"t": {"a.x": "0 1/fast"}}})", "not an ease"},
+        {R"({"bones": {"a": {}}, "animations": {"t": {"a.color": "~1"}}})", "wave"},
+    };
+    for (const auto& mistake : cases) {
+        EXPECT_THAT([&] { viewOf(mistake.first); }, testing::ThrowsMessage<Error>(HasSubstr(mistake.second)));
+    }
+}
+
+TEST(Skeleton, DrawsInOrderWithItsSkinAndTint) {
+    Harness game({.render = true});
+    const auto view = viewOf(R"({"skins": {"plain": {"color": "#0000ff"}, "red": {"color": "#00ff00"}}, "bones": {
+        "front": {"image": "gem_{skin}", "anchor": [0, 0], "z": 1},
+        "back": {"image": "plain", "color": "{skin}", "imageScale": 4}}})");
+    view->moveTo(100, 100);
+    game.root().addChild(view);
+    EXPECT_EQ(game.picture().argbAt(70, 70), 0xff0000ff);
+    EXPECT_TRUE(view->skeleton()->setSkin("red"));
+    EXPECT_TRUE(view->requiresRedraw());
+    const Bitmap picture = game.picture();
+    EXPECT_EQ(picture.argbAt(115, 115), 0xffff0000);
+    EXPECT_EQ(picture.argbAt(95, 95), 0xff00ff00);
+}
+
+} // namespace
+} // namespace skyrowan

@@ -1,0 +1,205 @@
+#include "game/shell/DisplayManager.h"
+
+#include "engine/assets/TextureAtlas.h"
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "engine/display/Button.h"
+#include "engine/display/text/BitmapFont.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/time/Activity.h"
+#include "foundation/config/Config.h"
+#include "foundation/config/MainConfig.h"
+#include "game/shell/assets/AssetsDescriptor.h"
+#include "game/shell/assets/EnableAssetsUtil.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/assets/byteArrayToXML.h"
+#include "game/shell/display/DisposeUtil.h"
+#include "game/shell/display/ParticleFactory.h"
+#include "game/shell/display/TextFieldHelper.h"
+#include "support/AssetFiles.h"
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+
+class DisplayManagerTest : public OwnPackageTest {
+protected:
+    DisplayManagerTest() : OwnPackageTest({.boot = Boot::Nothing, .host = {.width = 1080, .height = 1920}}) {
+        for (const std::string key : {"atlases", "skeletons", "particles", "fonts", "levelsPath"}) {
+            MainConfig::configs().set(key, key + "/");
+        }
+        DisplayManager::init({});
+        step();
+        DisplayManager::assetManager()->setTrace(callback([this](const std::string& path) { queued.push_back(path); }));
+    }
+
+    static void configure(std::string_view family, std::string_view json) {
+        Config::instance().family(family).setData(Json::parse(json));
+    }
+
+    void putAtlas(const std::string& name) const {
+        put("atlases/x1/" + name + ".png", pngHeader(8, 8));
+        put("atlases/x1/" + name + ".xml",
+            "<TextureAtlas><SubTexture name='" + name + "Region' width='4' height='4'/></TextureAtlas>");
+    }
+
+    auto noting(std::string note) {
+        return callback([this, note] { heard.push_back(note); });
+    }
+
+    std::vector<std::string> queued;
+    std::vector<std::string> heard;
+};
+
+TEST_F(DisplayManagerTest, MeasuresFollowTheScreen) {
+    EXPECT_EQ(DisplayManager::aspectRatioString(), "16x9");
+    EXPECT_NEAR(DisplayManager::textScale(), 1.6744, 1e-4);
+    EXPECT_EQ(DisplayManager::currentOrientation(), "portrait");
+    display().resize(2048, 1536);
+    EXPECT_EQ(DisplayManager::aspectRatioString(), "4x3");
+    EXPECT_NEAR(DisplayManager::textScale(), 2.3814, 1e-4);
+    EXPECT_EQ(DisplayManager::stageWidth(), 1536);
+    EXPECT_TRUE(DisplayManager::isLandscapeOrientation());
+}
+
+TEST_F(DisplayManagerTest, PrefixesChooseTheFilesOfTheStartUpSet) {
+    configure(Config::MOBILE_CONFIG, R"({
+        "atlases": ["skelva_atf-compressed-a", "jpg-b"], "fontsBitmap": ["included-c", "d"], "skeletons": ["skelva_e"],
+        "levels": {"levelsName": "l", "levelsBonusName": "bonus"}, "levelsComplexityGroups": ["Whales"]})");
+    DisplayManager::startLoadAssets(noting("done"));
+    EXPECT_THAT(queued, ElementsAre("fonts/c.fnt", "fonts/d.png", "fonts/d.fnt", "atlases/x1/atf-compressed-a.atlas",
+                                    "atlases/x1/atf-compressed-a.atf", "atlases/x1/jpg-b.xml", "atlases/x1/jpg-b.jpg",
+                                    "skeletons/e.json", "levelsPath/l.json", "levelsPath/bonus.json",
+                                    "levelsPath/lWhales.json"));
+    EXPECT_TRUE(DisplayManager::isLoading());
+    step();
+    EXPECT_THAT(heard, ElementsAre("done"));
+}
+
+TEST_F(DisplayManagerTest, SetLoadsBesideAndInsideEachOtherAllComplete) {
+    for (const char* name : {"map", "sky3", "inner"}) {
+        putAtlas(name);
+    }
+    const auto setOf = [](std::string atlas) {
+        const auto set = make<AssetsDescriptor>();
+        set->setAtlases({atlas});
+        return set;
+    };
+    DisplayManager::loadStateAssets(
+        setOf("map"), callback([&] { DisplayManager::loadStateAssets(setOf("inner"), noting("inside")); }));
+    DisplayManager::loadStateAssets(setOf("sky{0}"), noting("beside"), {"3"});
+    step(2);
+    DisplayManager::loadStateAssets(setOf("sky3"), noting("held"));
+    EXPECT_THAT(heard, ElementsAre("beside", "inside", "held"));
+    DisplayManager::disposeStateAssets(setOf("map"));
+    EXPECT_FALSE(DisplayManager::getTexture("mapRegion"));
+    EXPECT_TRUE(DisplayManager::getTexture("innerRegion"));
+}
+
+TEST_F(DisplayManagerTest, AtlasRequestsShareALoadAndAreAnsweredLastFirstWhenActive) {
+    putAtlas("a");
+    DisplayManager::requestAtlas("a", noting("first"));
+    DisplayManager::requestTexture("aRegion", "a", noting("texture"));
+    DisplayManager::requestTexture("lacking", "a", noting("never"));
+    DisplayManager::requestAtlas("absent", noting("never"), false, noting("failed"));
+    EXPECT_EQ(queued.size(), 4u);
+    Activity::setActive(false);
+    step();
+    EXPECT_THAT(heard, testing::IsEmpty());
+    Activity::setActive(true);
+    EXPECT_THAT(heard, ElementsAre("texture", "first", "failed"));
+}
+
+TEST_F(DisplayManagerTest, EachAnimationIsCalledOnceWithItsOwnNamesWhenItsFilesHaveEnded) {
+    putAtlas("a");
+    put("skeletons/one.json", "{}");
+    put("skeletons/two.json", "{}");
+    const auto note = callback([this](const std::string& skeleton, const std::string& atlas) {
+        const bool isWhole = DisplayManager::getObject(skeleton) && DisplayManager::getTextureAtlas(atlas);
+        heard.push_back(skeleton + (isWhole ? " whole" : " lacking"));
+    });
+    for (const char* skeleton : {"one", "two", "one", "absent"}) {
+        DisplayManager::loadAnimationAssets(skeleton, "a", note, true);
+    }
+    EXPECT_EQ(queued.size(), 5u);
+    step();
+    DisplayManager::loadAnimationAssets("two", "a", note, true);
+    EXPECT_THAT(heard, ElementsAre("one whole", "one whole", "two whole", "absent lacking", "two whole"));
+    EXPECT_EQ(faults().take().size(), 1u);
+}
+
+TEST_F(DisplayManagerTest, ThePoolKeepsAPlaceholderUntilItIsCleared) {
+    EXPECT_EQ(ImageManagerMobile::getTexture("late")->width(), 100);
+    DisplayManager::addTexture("late", Texture::empty(7, 7));
+    EXPECT_EQ(ImageManagerMobile::createImage("late")->width(), 100);
+    ImageManagerMobile::clearPool();
+    EXPECT_EQ(ImageManagerMobile::getTexture("late")->width(), 7);
+    EXPECT_EQ(faults().take().size(), 1u);
+}
+
+TEST_F(DisplayManagerTest, TextFieldsChooseTheirFontBeforeScaling) {
+    configure(Config::DISPLAY_CONFIG, R"({"DefaultTextFormat": {"fontName": "f", "hAlign": "left"},
+        "Title": {"fontSize": 30, "fontName": null, "vAlign": "middle", "sizeMax": 40, "dx": 645}})");
+    BitmapFont::registerFont("f_big", make<BitmapFont>("f_big", 64, 64));
+    const auto fitted = TextFieldHelper::createTF(9, 9, "Title", {.fitToScreen = true, .fontSize = 29});
+    EXPECT_EQ(fitted->format(), TextFormat("f", 29 * DisplayManager::textScale(), 0xffffff, "left", "center"));
+    const auto forced = TextFieldHelper::createTF(
+        9, 9, "Title", {.fitToScreen = true, .fontSize = 9, .hAlign = "right", .forceFormat = true});
+    EXPECT_EQ(forced->format(), TextFormat("f_big", 40, 0xffffff, "left", "center"));
+    EXPECT_NEAR(forced->x(), 1080, 1e-6);
+}
+
+TEST_F(DisplayManagerTest, AnEffectIsCentredAndGoesWithItsContainer) {
+    configure(Config::DISPLAY_CONFIG, R"({"Rain": {"specialItem": {"pexName": "p", "particlesTextureName": "t"}}})");
+    DisplayManager::addXml("p", Xml::parse("<particleEmitterConfig/>"));
+    DisplayManager::addTexture("t", Texture::empty(101, 11));
+    const auto container = make<Sprite>();
+    const auto image = ImageManagerMobile::createImage("t");
+    container->addChild(make<Button>(image->texture()));
+    container->addChild(image);
+    const auto factory = make<ParticleFactory>("Rain", container);
+    factory->activate();
+    step(10);
+    EXPECT_EQ(factory->particles()->x(), 50);
+    EXPECT_GT(factory->particles()->numParticles(), 0);
+
+    DisposeUtil::disposeSprite(container);
+    step();
+    EXPECT_EQ(container->numChildren(), 2) << "only the button leaves";
+    EXPECT_FALSE(image->texture());
+    EXPECT_EQ(factory->particles()->numParticles(), 0);
+}
+
+TEST(EnableAssetsUtil, MergesTheListsOfFallingYearsDownToTheDevice) {
+    EnableAssetsUtil::setup(2012, Json::parse(R"([
+        {"availableYear": 2013, "blackList": [{"assetName": "pip"}]}, null,
+        {"availableYear": 2014, "blackList": [{"assetName": "later"}]},
+        {"availableYear": 2012, "blackList": [{"assetName": "owl"}]},
+        {"availableYear": 2011, "blackList": [{"assetName": "older"}]}])"));
+    EXPECT_FALSE(EnableAssetsUtil::isEnabled("skelva_pipAssets"));
+    EXPECT_FALSE(EnableAssetsUtil::isEnabled("owl"));
+    EXPECT_TRUE(EnableAssetsUtil::isEnabled("later"));
+    EXPECT_TRUE(EnableAssetsUtil::isEnabled("older"));
+}
+
+TEST(ByteArrayToXml, ReadsLinesByTheirPlaceAndKeepsNamesWhole) {
+    const std::string text =
+        "\r\na.png\r\nsize: 9,9\r\nf: x\r\nf: a,b\r\nr: no\r\n"
+        "<\"&>\rr: true\rxy: 1, 2\rs: -3, 4px\rsplit: 1,1,1,1\rpad: 2,2,2,2\ro: 5,6\ro: 7,8\ri: 0\n"
+        "\nb.png\nf: x\nf: a,b\nr: no\nplain\nr: false\nxy: 0,0\ns: 1,1\no: 1,1\no: 0,0\ni: 0";
+    const Xml atlas = Xml::parse(byteArrayToXML(text).value().toString());
+    EXPECT_EQ(atlas.attribute("imagePath"), "a.png");
+    ASSERT_EQ(atlas.children.size(), 2u);
+    std::vector<std::string> values;
+    for (const auto& [key, value] : atlas.children[0].attributes) {
+        values.push_back(value);
+    }
+    EXPECT_THAT(values, ElementsAre("<\"&>", "1", "2", "3", "4", "5", "6", "7", "8", "true"));
+    EXPECT_FALSE(atlas.children[1].hasAttribute("rotated"));
+    EXPECT_FALSE(byteArrayToXML(""));
+    EXPECT_THROW(byteArrayToXML(text.substr(0, text.size() - 9)), Error);
+}
+
+} // namespace
+} // namespace skyrowan
