@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/ui/dialogs/DialogMobile.h"
+
+#include <string_view>
+
+namespace skyrowan {
+
+/// Makes the dialogs that configurations name; each has a row in DialogRegistry.cpp.
+class DialogRegistry {
+public:
+    using Factory = Ref<DialogMobile> (*)();
+
+    DialogRegistry() = delete;
+
+    /// Takes the class's name with or without its package; none for an unknown one.
+    static Ref<DialogMobile> create(std::string_view className);
+    static void add(std::string_view className, Factory factory);
+};
+
+} // namespace skyrowan
