@@ -22,6 +22,8 @@ struct GameChipBlowAnimationProperties {
 // TODO(effects): everything, and the rest of the request.
 class GameChipBlowAnimationManager {
 public:
+    static void prepareAnimation(const GameChipBlowAnimationProperties&) {}
+    static void dispose() {}
     static void createBlowAnimation(const GameChipBlowAnimationProperties&) {}
 };
 

@@ -4,11 +4,16 @@
 
 namespace skyrowan {
 
+class GameChip;
+
 /// The arrows over a special chip.
 // TODO(effects): everything.
 class GameChipTopDecoration : public Sprite {
 public:
+    static std::vector<Ref<GameChipTopDecoration>> directions() { return {}; }
+    static void removeDirections() {}
     DisplayObject* topView() const { return nullptr; }
+    GameChip* chip() const { return nullptr; }
     void remove() { removeFromParent(true); }
 };
 

@@ -4,10 +4,13 @@
 
 namespace skyrowan {
 
+class BoosterMobile;
+
 /// Advances the player's achievements.
 // TODO(rewards): everything.
 class AchievementsHelper {
 public:
+    static std::string getKeyForBooster(const BoosterMobile*, bool /*isOpen*/ = true) { return ""; }
     static void hitAchievementProgress(const std::string& /*key*/, int /*multiplier*/ = 1) {}
 };
 

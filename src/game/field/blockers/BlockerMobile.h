@@ -6,6 +6,10 @@ namespace skyrowan {
 
 /// The base of the obstacles that take a cell.
 // TODO(blockers): everything.
-class BlockerMobile : public GameChip {};
+class BlockerMobile : public GameChip {
+public:
+    virtual void remove() {}
+    void setIsFlying(bool) {}
+};
 
 } // namespace skyrowan

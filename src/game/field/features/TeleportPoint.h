@@ -6,6 +6,9 @@ namespace skyrowan {
 
 /// One of the cells among which chips are passed round after each move.
 // TODO(features): everything.
-class TeleportPoint : public TeleportMobile {};
+class TeleportPoint : public TeleportMobile {
+public:
+    bool isDouble() const override { return false; }
+};
 
 } // namespace skyrowan

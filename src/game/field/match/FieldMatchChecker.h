@@ -1,18 +1,37 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/field/model/map/Grid.h"
+
+#include <memory>
 
 namespace skyrowan {
 
-/// Finds the matches on the field.
-// TODO(match): everything.
+class BallMobile;
+class BlockerMobile;
+
+/// What a blast hits on one cell: the blocker, or else the ball.
+struct BlowObject {
+    Ref<BallMobile> ball;
+    Ref<BlockerMobile> blocker;
+};
+
+/// The match pass, which decides what a swap or a fall has matched and blows it.
 class FieldMatchChecker {
 public:
-    /// The colours of the chips that were matched or blown.
-    static Grid<int>& matrix() { return _matrix; }
+    FieldMatchChecker() = delete;
+
+    /// From a swap, a match spends the move and none takes the swap back. Without `updateMatrix`, whatever the blow
+    /// matrix already holds counts as a match.
+    static void checkThreeInLineMobile(bool fromSwapBalls, bool updateMatrix = true, bool ignoreActivated = false);
+
+    /// The colours of the chips that were matched or blown. The field shares it only once a pass has ended, and the
+    /// goals clear only the field's: that is how a pass sees what was blown during a colour bomb's hold.
+    static Grid<int>& matrix() { return *_matrix; }
+    static void setMatrix(std::shared_ptr<Grid<int>> matrix) { _matrix = std::move(matrix); }
 
 private:
-    static inline Grid<int> _matrix;
+    static inline std::shared_ptr<Grid<int>> _matrix = std::make_shared<Grid<int>>();
 };
 
 } // namespace skyrowan

@@ -1,20 +1,35 @@
 #pragma once
 
-#include "game/field/model/BallMobile.h"
+#include "engine/core/Ref.h"
 
 namespace skyrowan {
 
-/// The one ball that the player has tapped.
-// TODO(match): the marker.
+class BallMobile;
+class Image;
+class TweenPackage;
+
+/// The one ball that the player has tapped, and the marker on it.
 class SelectionMobile {
 public:
+    SelectionMobile() = delete;
+
+    static void initialize() { selection(); }
+    /// The marker, made when it is first needed.
+    static const Ref<Image>& selection();
+
     static const Ref<BallMobile>& selectedBall() { return _selectedBall; }
-    static void setSelectedBall(BallMobile* ball) { _selectedBall = ball; }
-    static void remove() { _selectedBall.reset(); }
-    static void hide() {}
+    /// Throws for null: use `remove`.
+    static void setSelectedBall(BallMobile* ball);
+    static void remove();
+    /// The ball stays selected.
+    static void hide();
 
 private:
+    static void stopTween();
+
     static inline Ref<BallMobile> _selectedBall;
+    static inline Ref<Image> _marker;
+    static inline Ref<TweenPackage> _tween;
 };
 
 } // namespace skyrowan

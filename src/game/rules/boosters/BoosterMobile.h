@@ -8,6 +8,11 @@ namespace skyrowan {
 // TODO(boosters): everything.
 class BoosterMobile : public Object {
 public:
+    static Ref<BoosterMobile> getBoosterByType(int /*id*/) { return nullptr; }
+    static bool isBoosterActivated() { return false; }
+    void setIsOnGameStart(bool) {}
+    void activate() {}
+    void usedRespond() {}
     static void updateUser() {}
 };
 

@@ -4,12 +4,27 @@
 
 namespace skyrowan {
 
+class GameChip;
+class GameLogData;
+class LevelInfo;
+
 class BallMobile;
 
 /// The goals of the running level, and its end.
 // TODO(goals): everything.
 class GameTasksMobile : public Object {
 public:
+    static void setGameTask(LevelInfo*) {}
+    static void destroy() {}
+    static void checkGameStatus() {}
+    static bool isGameEnded() { return false; }
+    static void initializeGameLoose(bool = false, bool = false, bool = false) {}
+    static bool checkComplete(const GameChip*, bool /*isSimple*/) { return false; }
+    static bool hasIngradientsToRemove() { return false; }
+    static void onRemoveBallManually(BallMobile*) {}
+    static void onReplaceBall(BallMobile*) {}
+    static void logBoostsCount(bool /*created*/, BallMobile*, BallMobile*) {}
+    static Ref<GameLogData> gameLogData() { return nullptr; }
     static bool isHelperTask(std::string_view /*goalKey*/) { return false; }
     static void onBallDestroy(BallMobile*) {}
     static void debugEndGame(bool = true) {}

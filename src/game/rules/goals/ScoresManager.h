@@ -8,6 +8,8 @@ namespace skyrowan {
 // TODO(goals): everything.
 class ScoresManager {
 public:
+    static void initialize() {}
+    static void setCurrent(int /*score*/) {}
     static void addScores(std::string_view /*type*/, bool /*isCombined*/ = false) {}
 };
 

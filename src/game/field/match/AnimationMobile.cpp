@@ -1,0 +1,21 @@
+#include "game/field/match/AnimationMobile.h"
+
+#include "game/effects/AnimationPicker.h"
+#include "game/effects/IGameObjectAnimation.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/GVars.h"
+
+namespace skyrowan {
+
+Ref<IGameObjectAnimation> AnimationMobile::getGameObjectAnimation(std::string_view key, bool needAddToView) {
+    const auto create = AnimationPicker::getAnimationClass(key);
+    const Ref<IGameObjectAnimation> animation = create ? create() : nullptr;
+    if (needAddToView && animation) {
+        GVars::field()->layerForeground->addChild(animation->view());
+    } else if (needAddToView) {
+        Log::log("AnimationMobile - getGameObjectAnimation | invalid animation name", key);
+    }
+    return animation;
+}
+
+} // namespace skyrowan

@@ -1,0 +1,322 @@
+#include "game/field/match/CreateManager.h"
+
+#include "game/effects/GameChipBlowManager.h"
+#include "game/field/blockers/BlockerMobile.h"
+#include "game/field/blockers/GlassMobile.h"
+#include "game/field/blockers/StaticBorder.h"
+#include "game/field/features/TeleportMobile.h"
+#include "game/field/match/CreateManagerInfo.h"
+#include "game/field/match/GameChipTemplates.h"
+#include "game/field/match/colors/AutomatchChecker.h"
+#include "game/field/match/colors/ColorsGenerator.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/CellMobile.h"
+#include "game/field/model/ChipBuilder.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/CreationCellMobile.h"
+#include "game/field/model/FieldObjectFactory.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/map/GameConfig.h"
+#include "game/rules/goals/GameActionsController.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/ScoresManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace skyrowan {
+
+namespace {
+
+using Runs = std::vector<CreateManager::Balls>;
+
+/// The best shape first.
+constexpr struct {
+    GameChipTemplates::Shape (*find)(const Grid<int>&, GridPoint, int);
+    ChipKind earns;
+} SHAPES[] = {
+    {GameChipTemplates::getCreation5xTemplatePoints, ChipKind::ColorBomb},
+    {GameChipTemplates::getCreationTTemplatePoints, ChipKind::Diagonal},
+    {GameChipTemplates::getCreationLTemplatePoints, ChipKind::Wrapped},
+    {GameChipTemplates::getCreation4xHTemplatePoints, ChipKind::StripedVertical},
+    {GameChipTemplates::getCreation4xVTemplatePoints, ChipKind::StripedHorizontal},
+};
+
+struct FoundShape {
+    CombinationObject combination;
+    ChipKind earns;
+};
+
+CreateManagerInfo field;
+Ref<AutomatchChecker> automatch;
+
+BallMobile* ballAt(GridPoint position) {
+    return (*field.balls())[position];
+}
+
+BlockerMobile* blockerAt(GridPoint position) {
+    return (*field.blockers())[position];
+}
+
+CellMobile* cellAt(GridPoint position) {
+    return (*field.cells())[position];
+}
+
+/// Gives the chip the other's place, in the grid and on the display, and returns it.
+template <class Chip, class Place>
+Chip* standingAt(const Place* place, Chip* chip) {
+    chip->setPosition(place->position());
+    chip->moveTo(place->x(), place->y());
+    return chip;
+}
+
+void addTeleport(TeleportMobile* end, const std::string& symbol, CellMobile* cell) {
+    end->setType(symbol);
+    if (end->isDouble() && end->inner()) {
+        end->setPairType(std::string(1, static_cast<char>(std::tolower(symbol.front()))));
+        cell->setTeleportIn(end);
+    } else if (end->isDouble()) {
+        end->setPairType(std::string(1, static_cast<char>(std::toupper(symbol.front()))));
+        cell->setTeleportOut(end);
+    }
+    end->setCell(cell);
+    field.addTeleport()(end, symbol);
+}
+
+/// The cell that the spawn point can feed now, or null.
+CellMobile* getFreeCell(const CreationCellMobile* spawnPoint) {
+    CellMobile* cell = spawnPoint ? cellAt(spawnPoint->position().below()) : nullptr;
+    if (!cell || cell->ball() || cell->pretendent()) {
+        return nullptr;
+    }
+    if (cell->teleportIn() && cell->isWhole()) {
+        cell = cell->teleportIn()->pair()->cell();
+    }
+    return cell->isFree() && !cell->pretendent() && !cell->tempChip() ? cell : nullptr;
+}
+
+std::optional<FoundShape> findShape(const Runs& runs, const Grid<int>& unused) {
+    for (const auto& [find, earns] : SHAPES) {
+        for (const auto& run : runs) {
+            for (BallMobile* anchor : run) {
+                auto cells = unused[anchor->position()] == 0 ? std::nullopt
+                                                             : find(unused, anchor->position(), anchor->colorId());
+                if (cells) {
+                    cells->push_back(anchor->position());
+                    return FoundShape{{anchor, std::move(*cells)}, earns};
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// Colour generators take one charge for each head, so the whole shape gets the anchor's.
+void consume(const CombinationObject& shape, Grid<int>& unused) {
+    const GridPoint anchor = shape.targetBall->position();
+    for (const GridPoint cell : shape.combinationPoint) {
+        if (BallMobile* ball = ballAt(cell)) {
+            ball->setHeadCombinationID(fmt::format("{}_{}", anchor.x, anchor.y));
+        }
+        unused.set(cell, 0);
+    }
+}
+
+/// The special chip appears where the player put a chip, if that is part of the shape.
+BallMobile* chooseTarget(const CombinationObject& shape, BallMobile* selected1, BallMobile* selected2) {
+    if (shape.targetBall == selected1 || shape.targetBall == selected2) {
+        return shape.targetBall;
+    }
+    for (BallMobile* selected : {selected1, selected2}) {
+        if (selected && std::ranges::count(shape.combinationPoint, selected->position()) > 0) {
+            return selected;
+        }
+    }
+    return shape.targetBall;
+}
+
+void takeTargetAway(BallMobile* target, ChipKind successor) {
+    const std::string type = target->type();
+    if (type == ChipTypes::LINE_DESTROYER_HORIZONTAL || type == ChipTypes::LINE_DESTROYER_VERTICAL) {
+        return;
+    }
+    if (successor == ChipKind::StripedVertical || successor == ChipKind::StripedHorizontal) {
+        field.taskBallBlow()(target, true, nullptr);
+        ScoresManager::addScores(ChipTypes::COMB_4X_VERTICAL);
+    } else if (successor == ChipKind::ColorBomb && ChipTypes::isBallColoringAndCombinatingByType(type)) {
+        field.taskBallBlow()(target, true, nullptr);
+        ScoresManager::addScores(ChipTypes::SIMPLE, true);
+    } else if (type != ChipTypes::SIMPLE && target->isTaskAvailable()) {
+        field.taskBallBlow()(target, false, nullptr);
+    } else {
+        target->remove();
+    }
+}
+
+void createSpecialBall(const CombinationObject& shape, ChipKind kind, bool fromSwapBalls) {
+    const int color = kind == ChipKind::ColorBomb ? 0 : shape.targetBall->colorId();
+    BallMobile* special = as<BallMobile>(ChipBuilder::build(kind, color));
+    field.setChipToSpecialBallAnim()(shape);
+    takeTargetAway(shape.targetBall, kind);
+    if (CreateManager::replaceBall(special, shape.targetBall) != special) {
+        special->destroy();
+    }
+    GameActionsController::createCombo(special, fromSwapBalls);
+}
+
+} // namespace
+
+void CreateManager::initialization(const CreateManagerInfo& info) {
+    field = info;
+    GameConfig::BALLS_COUNT = info.ballsCount();
+    automatch = make<AutomatchChecker>();
+    automatch->initialize();
+    automatch->setSettings(info.settings);
+}
+
+void CreateManager::addElementByMapId(const std::string& symbol, int colorId, CellMobile* cell) {
+    const FieldObject objects = FieldObjectFactory::getChipByMapSymbol(symbol, colorId, cell);
+    if (objects.ball) {
+        ColorsGenerator::setStatistic(objects.ball->colorId());
+        field.addBall()(cell->position(), standingAt(cell, objects.ball.get()));
+    }
+    if (objects.blocker) {
+        field.addBlocker()(standingAt(cell, objects.blocker.get()));
+    }
+    if (objects.marker) {
+        field.addMarker()(standingAt(cell, objects.marker.get()));
+    }
+    if (objects.staticBorder) {
+        field.addStaticBorder()(standingAt(cell, objects.staticBorder.get()));
+    }
+    if (objects.glass) {
+        field.addGlass()(standingAt(cell, objects.glass.get()));
+    }
+    if (objects.customCreation) {
+        field.addCustomCreation()(objects.customCreation);
+    }
+    if (objects.teleport) {
+        addTeleport(objects.teleport, symbol, cell);
+    }
+}
+
+// Spawning
+
+void CreateManager::checkCreate() {
+    for (const auto* spawnPoints : {field.creationCells(), field.creationCellsCustom()}) {
+        for (CreationCellMobile* spawnPoint : *spawnPoints) {
+            if (CellMobile* target = getFreeCell(spawnPoint)) {
+                createBall(spawnPoint, target);
+            }
+        }
+    }
+}
+
+bool CreateManager::isCheckCreate() {
+    return std::ranges::any_of(*field.creationCells(), getFreeCell) ||
+           std::ranges::any_of(*field.creationCellsCustom(), getFreeCell);
+}
+
+void CreateManager::createBall(CreationCellMobile* creationCell, CellMobile* targetCell) {
+    const auto chip = make<GameChip>();
+    chip->setType(ChipTypes::SIMPLE);
+    chip->setColorId(ColorsGenerator::getColorsByProbability());
+    chip->moveTo(creationCell->x(), creationCell->y());
+    chip->setPosition(targetCell->position());
+    creationCell->setLastChipCreated(chip);
+
+    const Value data = Value::map({{"chip", chip}, {"cell", creationCell}});
+    field.eventDispatcherMobile()->dispatch(GameEvents::BALL_CREATED_1, data);
+    field.eventDispatcherMobile()->dispatch(GameEvents::BALL_CREATED, data);
+
+    GameChip* spawned = creationCell->lastChipCreated();
+    spawned->setJustCreated(true);
+    targetCell->setTempChip(spawned);
+    field.addBall()(targetCell->position(), spawned);
+}
+
+int CreateManager::fixOrCreateAutomatch(GridPoint position, const Grid<int>& ballColors) {
+    return automatch->tryFixAutomatch(position, ballColors);
+}
+
+// Matches
+
+void CreateManager::blowSimpleAndCreateSpecialBalls(const Runs& runs, BallMobile* selectedBall1,
+                                                    BallMobile* selectedBall2, bool fromSwapBalls) {
+    if (runs.empty()) {
+        return;
+    }
+    Grid<int> unused = GameChipTemplates::getCrossingMatrix(runs, field.balls()->size());
+    Balls matched;
+    for (const GridPoint point : unused.points()) {
+        if (unused[point] > 0 && ballAt(point)) {
+            matched.emplace_back(ballAt(point));
+        }
+    }
+    if (!ballsWillBeBlocked(matched)) {
+        while (auto shape = findShape(runs, unused)) {
+            consume(shape->combination, unused);
+            shape->combination.targetBall = chooseTarget(shape->combination, selectedBall1, selectedBall2);
+            createSpecialBall(shape->combination, shape->earns, fromSwapBalls);
+            GameTasksMobile::logBoostsCount(true, selectedBall1, selectedBall2);
+        }
+    }
+    for (BallMobile* ball : matched) {
+        ball->blow();
+    }
+}
+
+bool CreateManager::ballWillBeBlocked(const BallMobile* ball) {
+    const BlockerMobile* blocker = ball ? blockerAt(ball->position()) : nullptr;
+    return !ball || (blocker && blocker->charges() > 1);
+}
+
+bool CreateManager::ballsWillBeBlocked(const Balls& balls) {
+    return balls.empty() || std::ranges::any_of(balls, ballWillBeBlocked);
+}
+
+// Replacing
+
+Ref<BallMobile> CreateManager::replaceBall(BallMobile* newBall, BallMobile* oldBall, std::string_view calledFrom,
+                                           bool forceDestroyOldBall, bool needBlow) {
+    const GridPoint position = oldBall->position();
+    if (oldBall->isMoved() || ballAt(position) != oldBall) {
+        return oldBall;
+    }
+    if (needBlow || (!forceDestroyOldBall && ChipTypes::isBallSpecialByType(oldBall->type()))) {
+        oldBall->blow();
+        GameChipBlowManager::forceBlow(oldBall);
+    }
+    standingAt(cellAt(position), newBall);
+    newBall->setJustCreated(oldBall->justCreated());
+    newBall->setAllowedSwitches(oldBall->allowedSwitches());
+    field.balls()->set(position, newBall);
+    if (!calledFrom.empty()) {
+        GameTasksMobile::onReplaceBall(newBall);
+    }
+    oldBall->destroy();
+    field.addBall()(position, newBall);
+    return newBall;
+}
+
+Ref<BlockerMobile> CreateManager::replaceBlocker(BlockerMobile* newBlocker, BlockerMobile* oldBlocker) {
+    if (blockerAt(oldBlocker->position()) != oldBlocker) {
+        return oldBlocker;
+    }
+    field.blockers()->set(oldBlocker->position(), standingAt(oldBlocker, newBlocker));
+    oldBlocker->destroy();
+    field.addBlocker()(newBlocker);
+    return newBlocker;
+}
+
+Ref<BallMobile> CreateManager::replaceBlockerOnBall(BallMobile* newBall, BlockerMobile* oldBlocker) {
+    if (blockerAt(oldBlocker->position()) != oldBlocker) {
+        return nullptr;
+    }
+    standingAt(oldBlocker, newBall);
+    oldBlocker->destroy();
+    field.addBall()(newBall->position(), newBall);
+    return newBall;
+}
+
+} // namespace skyrowan

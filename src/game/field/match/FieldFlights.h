@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/field/match/FieldMobile.h"
+
+namespace skyrowan {
+
+class ColorQuadMask;
+
+/// One copy of a chip on its way to a goal's counter.
+struct FlyingChipParams {
+    Ref<DisplayObject> chipView;
+    std::string key;
+    /// The counter, with its corner in the foreground layer; none makes the flight end at once.
+    std::optional<Rectangle> targetPosition;
+    /// The copy's size on arrival; none leaves it unscaled.
+    std::optional<Point> tweenWidthHeight;
+    Callback<> completeHandler;
+    Ref<FlyingObjectConfig> flyConfig;
+};
+
+/// Hands blown chips to the goals, and flies all that leaves or crosses the field. Flights end with its clock.
+class FieldFlights : public Object {
+public:
+    using FlightEnd = FieldMobile::FlightEnd;
+
+    void construct(FieldMobile* field);
+    void destroy();
+
+    /// Counts the ball for the open goals, sends a copy to each, and removes it.
+    void taskBallBlow(BallMobile* ball, bool needCollectSimple, FlyingObjectConfig* flyConfig);
+    void taskBlockerBlow(BlockerMobile* blocker, FlyingObjectConfig* flyConfig);
+    void taskMarkerBlow(GlassMobile* glass, FlyingObjectConfig* flyConfig);
+    void taskSpecialRootBlow(GameChip* root, FlyingObjectConfig* flyConfig);
+
+    Ref<DisplayObject> getChipFlyingObject(GameChip* chip);
+    /// The arrival sends `FLYING_BLOWED` for a simple ball, else `FLYING_BLOCKER_BLOWED`.
+    void startFly(DisplayObject* copy, const std::string& key, int taskFlag, bool isSimpleBall, bool saveSize,
+                  FlyingObjectConfig* flyConfig, const Value& meta);
+    void flyChips();
+
+    /// These two dispose the object at its end. A duration of 0 is that of a flight to the goals.
+    void bossActionFly(DisplayObject* object, FlightEnd onEnd, Point end);
+    void actionFly(DisplayObject* object, FlightEnd onEnd, Point start, Point end, double seconds);
+    /// From the moves counter, and to it.
+    void spendMovesEffectFly(DisplayObject* object, FlightEnd onEnd, Point end, const TweenConfig* tween);
+    void addMovesEffectFly(DisplayObject* object, FlightEnd onEnd, Point start, const TweenConfig* tween);
+    void markerFly(DisplayObject* object, std::optional<Point> start, Point end, double seconds, Callback<> onComplete);
+
+private:
+    void handOffAsBlocker(BallMobile* ball, FlyingObjectConfig* flyConfig);
+    void flyAsBlocker(GameChip* chip, const std::string& key, FlyingObjectConfig* flyConfig);
+    void aim(FlyingChipParams& flight, Rectangle counter, bool saveSize) const;
+    void fly(const FlyingChipParams& flight);
+    double flyConfigured(const FlyingChipParams& flight, double seconds);
+    void flyThrough(DisplayObject* object, Point via, Point end, double seconds, Callback<> onEnd);
+    void arrive(DisplayObject* copy, const std::string& key, bool isSimpleBall);
+
+    void adoptEffect(DisplayObject* object);
+    Point movesCounterFor(const DisplayObject* object) const;
+    void shoot(DisplayObject* object, FlightEnd onEnd, Point start, Point end, const TweenConfig* tween);
+
+    Weak<FieldMobile> _field;
+    std::vector<FlyingChipParams> _queue;
+    Ref<ColorQuadMask> _mask;
+    double _flightSeconds = 0;
+    double _helperFlightSeconds = 0;
+    bool _isDestroyed = false;
+};
+
+} // namespace skyrowan

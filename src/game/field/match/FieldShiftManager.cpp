@@ -1,0 +1,309 @@
+#include "game/field/match/FieldShiftManager.h"
+
+#include "foundation/config/Config.h"
+#include "game/field/blockers/StaticBorderController.h"
+#include "game/field/features/TeleportMobile.h"
+#include "game/field/match/CreateManager.h"
+#include "game/field/match/FieldMatchChecker.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/CellMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/shell/sound/SoundManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr double RECHECK_DELAY = 0.02;
+
+bool isOpen(const CellMobile* cell) {
+    return cell && cell->isFree() && !cell->pretendent();
+}
+
+bool isFedByTeleport(const CellMobile* cell) {
+    return cell->teleportOut() && cell->teleportOut()->pair()->cell()->accessible();
+}
+
+bool takesOrdinaryFall(const CellMobile* cell) {
+    return isOpen(cell) && !isFedByTeleport(cell);
+}
+
+bool keepsSpawnColor(std::string_view type) {
+    return type.starts_with(ChipTypes::LICORICE) || ChipTypes::isBallNotBlowedByType(type);
+}
+
+/// Balls in flight already stand on their landing cells.
+Grid<int> futureColors(const FieldMobile& field) {
+    Grid<int> colors(field.balls.size());
+    for (const GridPoint point : colors.points()) {
+        colors.set(point, field.balls[point] ? field.balls[point]->colorId() : 0);
+    }
+    return colors;
+}
+
+void placeAbove(GameChip* chip, const CellMobile* cell) {
+    chip->moveTo(cell->x(), cell->y() - FieldMobile::config()->cellSizeY);
+}
+
+} // namespace
+
+void FieldShiftManager::construct(FieldMobile* field) {
+    _field = field;
+    _config = Config::getAnimationConfig("BallMobile");
+    _lastOrders.resize(field->cells.size());
+}
+
+void FieldShiftManager::destroy() {
+    _count = 0;
+    _config = {};
+    for (const auto& [id, fall] : std::exchange(_falls, {})) {
+        _field->animationClock().removeTweens(fall.ball);
+    }
+}
+
+double FieldShiftManager::setting(std::string_view key, double fallback) const {
+    return _config[key] ? _config[key].toNumber() : fallback;
+}
+
+// A pass
+
+void FieldShiftManager::shiftField() {
+    if (GVars::field() && GVars::state() == GameStates::FALLING && _count == 0) {
+        runShift();
+    }
+}
+
+void FieldShiftManager::runShift() {
+    clearRemovedBall();
+    std::ranges::fill(_lastOrders, 0);
+    for (int y = 0; y < _field->balls.size(); ++y) {
+        for (int x = 0; x < _field->balls.size(); ++x) {
+            BallMobile* ball = _field->balls[{x, y}];
+            if (ball && !ball->isMoved() && !_field->cells[{x, y}]->isBlocked() && checkPossibleMove(ball, {})) {
+                ++_lastOrders[x];
+            }
+        }
+    }
+    checkCreate();
+    if (_count == 0) {
+        allBallFelldownHandler();
+    }
+}
+
+void FieldShiftManager::clearRemovedBall() {
+    for (const GridPoint point : _field->balls.points()) {
+        if (BallMobile* ball = _field->balls[point]; ball && ball->removed()) {
+            ball->checkIsRemoved();
+        }
+    }
+}
+
+void FieldShiftManager::checkCreate() {
+    if (_count == 0) {
+        ++_count;
+        FieldMatchChecker::checkThreeInLineMobile(false);
+        --_count;
+    }
+    CreateManager::checkCreate();
+}
+
+void FieldShiftManager::allBallFelldownHandler() {
+    for (const EventName name : {GameEvents::ALL_BALLS_FELLDOWN_3, GameEvents::ALL_BALLS_FELLDOWN_2,
+                                 GameEvents::ALL_BALLS_FELLDOWN_1, GameEvents::ALL_BALLS_FELLDOWN}) {
+        GVars::eventDispatcherMobile().dispatch(name);
+    }
+    if (_field->activeBallsCount() == 0) {
+        _field->moveEnd();
+    }
+}
+
+// Planning
+
+void FieldShiftManager::addBall(GameChip* chip, GridPoint position) {
+    if (!chip || _config.isNull()) {
+        return;
+    }
+    const Ref<CellMobile> target = _field->cells[position];
+    chip->setPosition(position);
+    placeAbove(chip, &*target);
+    checkPossibleMove(chip, {target});
+    _lastOrders[position.x] = 0;
+}
+
+bool FieldShiftManager::checkPossibleMove(GameChip* chip, Path path) {
+    if (chip->type() != ChipTypes::GINGERMAN || !chip->blocked()) {
+        checkPossiblePath(chip->position(), path);
+    }
+    if (path.empty()) {
+        return false;
+    }
+    const GridPoint landing = path.back()->position();
+    const double delay = _lastOrders[landing.x] * setting("delayMove", DEFAULT_DELAY);
+    BallMobile* ball = chip->justCreated() ? checkNewBallByAutoMatch(chip, landing, delay) : as<BallMobile>(chip);
+    runMove(ball, std::move(path), delay);
+    return true;
+}
+
+void FieldShiftManager::checkPossiblePath(GridPoint origin, Path& path) const {
+    CellMobile* next = checkPossibleCell(origin);
+    while (next && std::ranges::count(path, next, &Ref<CellMobile>::get) == 0) {
+        path.emplace_back(next);
+        next = checkPossibleCell(next->position());
+    }
+}
+
+CellMobile* FieldShiftManager::checkPossibleCell(GridPoint from) const {
+    CellMobile* next = checkTeleportCell(from);
+    next = next ? next : checkBottomCell(from);
+    next = next ? next : checkLeftCell(from);
+    return next ? next : checkRightCell(from);
+}
+
+CellMobile* FieldShiftManager::checkTeleportCell(GridPoint from) const {
+    const auto& entrance = _field->cells[from]->teleportIn();
+    CellMobile* exit = entrance ? entrance->pair()->cell() : nullptr;
+    return isOpen(exit) && isFedByTeleport(exit) ? exit : nullptr;
+}
+
+CellMobile* FieldShiftManager::checkBottomCell(GridPoint from) const {
+    CellMobile* below = _field->cells[from.below()];
+    return takesOrdinaryFall(below) ? below : nullptr;
+}
+
+CellMobile* FieldShiftManager::checkDiagonalCell(GridPoint side) const {
+    CellMobile* target = _field->cells[side.below()];
+    return takesOrdinaryFall(target) && !target->tempChip() && !checkPriorityFromTop(side) ? target : nullptr;
+}
+
+bool FieldShiftManager::checkPriorityFromTop(GridPoint side) const {
+    return _field->cells[side] && _field->cells[side]->accessible();
+}
+
+BallMobile* FieldShiftManager::checkNewBallByAutoMatch(GameChip* spawned, GridPoint landing, double delay) {
+    const GridPoint origin = spawned->position();
+    if (!keepsSpawnColor(spawned->type())) {
+        Grid<int> colors = futureColors(*_field);
+        colors.set(origin, 0);
+        spawned->setColorId(CreateManager::fixOrCreateAutomatch(landing, colors));
+    }
+    const Ref<BallMobile> ball = as<BallMobile>(ChipTypes::getChipByType(spawned->type(), spawned->colorId()));
+    ball->setPosition(origin);
+    ball->moveTo(spawned->x(), spawned->y());
+    spawned->destroy();
+    ball->playAnimationCreated(delay);
+    _field->addBall(origin, ball);
+    return ball;
+}
+
+// Falling
+
+void FieldShiftManager::runMove(BallMobile* ball, Path path, double delay) {
+    CellMobile* landing = path.back();
+    if (const auto rival = landing->pretendent(); rival && !rival->removed() && rival->parent()) {
+        return;
+    }
+    landing->setWaitingBall(true);
+    landing->setPretendent(ball);
+    ++_count;
+    _field->balls.set(ball->position(), nullptr);
+    _field->cells[ball->position()]->setPretendent(nullptr);
+    _field->balls.set(landing->position(), ball);
+    ball->setPosition(landing->position());
+    ball->setIsMoved(true);
+
+    // A long fall takes shorter steps.
+    const double haste =
+        path.size() > 1 ? static_cast<double>(path.size()) * setting("multiplyMoveValue", DEFAULT_SPEED) : 0;
+    const ObjectId id = ball->objectId();
+    _falls[id] = {ball, std::move(path), setting("ballSpeed", DEFAULT_SPEED) / (1 + haste)};
+    if (delay > 0) {
+        _field->animationClock().delayCall(callback(this, [this, id] { startFall(id); }), delay);
+    } else {
+        startFall(id);
+    }
+}
+
+void FieldShiftManager::startFall(ObjectId ball) {
+    GVars::setState(GameStates::BUSY);
+    _field->setActiveBallsCount(_field->activeBallsCount() + 1);
+    takeStep(ball);
+    _falls.at(ball).ball->startMoveHandler();
+}
+
+void FieldShiftManager::takeStep(ObjectId ball) {
+    Fall& fall = _falls.at(ball);
+    if (fall.stepsTaken == fall.path.size()) {
+        completeMove(ball);
+        return;
+    }
+    (fall.stepsTaken == 0 ? fall.path.back() : fall.path[fall.stepsTaken - 1])->setTempChip(nullptr);
+    CellMobile* cell = fall.path[fall.stepsTaken++];
+    cell->setTempChip(fall.ball);
+    if (const auto& exit = cell->teleportOut()) {
+        if (exit->displayed()) {
+            SoundManager::playSound("sound_teleportation");
+        }
+        placeAbove(fall.ball, cell);
+        fall.ball->playAnimationCreated();
+    }
+    Clock& clock = _field->animationClock();
+    clock.tween(fall.ball, fall.stepSeconds).moveTo(cell->x(), cell->y()).setOnComplete(callback(this, [this, ball] {
+        takeStep(ball);
+    }));
+    clock.delayCall(callback(this, &FieldShiftManager::checkCreate), RECHECK_DELAY);
+}
+
+void FieldShiftManager::completeMove(ObjectId ball) {
+    const Fall fall = std::move(_falls.extract(ball).mapped());
+    CellMobile* landing = fall.path.back();
+    landing->setWaitingBall(false);
+    landing->setPretendent(nullptr);
+    landing->setTempChip(nullptr);
+    _field->setActiveBallsCount(_field->activeBallsCount() - 1);
+    --_count;
+    fall.ball->setIsMoved(false);
+    fall.ball->playEndFalling();
+    if (_count == 0 && _field->activeBallsCount() == 0) {
+        GVars::setState(GameStates::FALLING);
+        checkCreate();
+        shiftField();
+    }
+}
+
+// With walls
+
+void FieldShiftManagerStaticBorder::construct(FieldMobile* field) {
+    FieldShiftManager::construct(field);
+    _walls = make<StaticBorderController>();
+}
+
+void FieldShiftManagerStaticBorder::destroy() {
+    FieldShiftManager::destroy();
+    _walls->destroy();
+}
+
+CellMobile* FieldShiftManagerStaticBorder::checkPossibleCell(GridPoint from) const {
+    CellMobile* next = checkTeleportCell(from);
+    if (next || from.y <= 0) {
+        return next;
+    }
+    next = _walls->checkBottomCell(from) ? checkBottomCell(from) : nullptr;
+    if (!next && _walls->checkLeftDiagonal(from)) {
+        next = checkLeftCell(from);
+    }
+    if (!next && _walls->checkRightDiagonal(from)) {
+        next = checkRightCell(from);
+    }
+    return next;
+}
+
+bool FieldShiftManagerStaticBorder::checkPriorityFromTop(GridPoint side) const {
+    return FieldShiftManager::checkPriorityFromTop(side) && _walls->checkPriorityFromTop(side);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/Value.h"
+#include "game/field/model/map/Grid.h"
+
+#include <map>
+#include <vector>
+
+namespace skyrowan {
+
+class BallMobile;
+class CellMobile;
+class FieldMobile;
+class GameChip;
+class StaticBorderController;
+
+/// Gravity and refill. A ball takes its landing cell in the grid as it sets off; only its view goes cell by cell.
+class FieldShiftManager : public Object {
+public:
+    static constexpr double DEFAULT_SPEED = 0.1;
+    static constexpr double DEFAULT_DELAY = 0;
+
+    void construct(FieldMobile* field);
+    virtual void destroy();
+
+    /// Starts a pass, if the state is `FALLING` and nothing is in flight.
+    void shiftField();
+    /// Takes a chip that was just spawned for that cell, and lets its real ball fall in.
+    void addBall(GameChip* chip, GridPoint position);
+
+protected:
+    /// The next cell of a fall, or null.
+    virtual CellMobile* checkPossibleCell(GridPoint from) const;
+    /// The cell is fed from above, so nothing slides in underneath it.
+    virtual bool checkPriorityFromTop(GridPoint side) const;
+
+    CellMobile* checkTeleportCell(GridPoint from) const;
+    CellMobile* checkBottomCell(GridPoint from) const;
+    CellMobile* checkDiagonalCell(GridPoint side) const;
+    CellMobile* checkLeftCell(GridPoint from) const { return checkDiagonalCell(from.left()); }
+    CellMobile* checkRightCell(GridPoint from) const { return checkDiagonalCell(from.right()); }
+
+private:
+    using Path = std::vector<Ref<CellMobile>>;
+
+    struct Fall {
+        Ref<BallMobile> ball;
+        Path path;
+        double stepSeconds = 0;
+        std::size_t stepsTaken = 0;
+    };
+
+    void runShift();
+    void clearRemovedBall();
+    bool checkPossibleMove(GameChip* chip, Path path);
+    void checkPossiblePath(GridPoint origin, Path& path) const;
+    BallMobile* checkNewBallByAutoMatch(GameChip* spawned, GridPoint landing, double delay);
+    void runMove(BallMobile* ball, Path path, double delay);
+    void startFall(ObjectId ball);
+    void takeStep(ObjectId ball);
+    void completeMove(ObjectId ball);
+    void checkCreate();
+    void allBallFelldownHandler();
+    double setting(std::string_view key, double fallback) const;
+
+    Weak<FieldMobile> _field;
+    Value _config;
+    /// By the ball's id.
+    std::map<ObjectId, Fall> _falls;
+    /// How many falls each column has started in this pass; later ones wait a little.
+    std::vector<int> _lastOrders;
+    /// The falls in flight, and one more during a match pass, so that no gravity pass starts from inside it.
+    int _count = 0;
+};
+
+/// Gravity on a field with walls.
+class FieldShiftManagerStaticBorder : public FieldShiftManager {
+public:
+    void construct(FieldMobile* field);
+    void destroy() override;
+
+protected:
+    CellMobile* checkPossibleCell(GridPoint from) const override;
+    bool checkPriorityFromTop(GridPoint side) const override;
+
+private:
+    Ref<StaticBorderController> _walls;
+};
+
+} // namespace skyrowan

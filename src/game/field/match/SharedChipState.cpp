@@ -1,0 +1,71 @@
+#include "game/field/match/SharedChipState.h"
+
+#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/effects/GameChipBlowManager.h"
+#include "game/effects/GameChipDecoration.h"
+#include "game/effects/GameChipTopDecoration.h"
+#include "game/field/blockers/BlockerBasketAlmostFullMobile.h"
+#include "game/field/blockers/BlockerEmberMobile.h"
+#include "game/field/blockers/BlockerMovableMarkerManager.h"
+#include "game/field/blockers/BlockerRespawnMobile.h"
+#include "game/field/chips/BallBombMobile.h"
+#include "game/field/chips/BallGingermanMobile.h"
+#include "game/field/chips/BallMarkedCandy.h"
+#include "game/field/chips/BallPuzzleDrop.h"
+#include "game/field/chips/BallTimebombMobile.h"
+#include "game/field/match/SelectionMobile.h"
+#include "game/field/match/colors/SpawnManager.h"
+#include "game/field/model/GVars.h"
+#include "game/rules/bosses/BossActions.h"
+#include "game/rules/goals/GameActionsController.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/ScoresManager.h"
+
+namespace skyrowan {
+
+void SharedChipState::initialize() {
+    GameActionsController::initialize();
+    SelectionMobile::initialize();
+    ScoresManager::initialize();
+    BallTimebombMobile::initialize();
+    BallGingermanMobile::initialize();
+    BlockerEmberMobile::initialize();
+    BlockerEmberMediumMobile::initialize();
+    BlockerEmberHardMobile::initialize();
+    GameChipBlowManager::initialize();
+    BallMarkedCandy::initialize();
+}
+
+void SharedChipState::startLevel() {
+    BlockerRespawnMobile::setRespawnedOne(true);
+}
+
+void SharedChipState::spendMove() {
+    BallGingermanMobile::setMovesDecrased(true);
+    BlockerRespawnMobile::setMovesDecrased(true);
+    BlockerEmberMobile::setMovesDecrased(true);
+    BossActions::setMovesDecrased(true);
+    BlockerBasketAlmostFullMobile::setMovesDecrased(true);
+}
+
+void SharedChipState::endLevel() {
+    GameTasksMobile::destroy();
+    BallGingermanMobile::deinitialize();
+    BlockerEmberMobile::deinitialize();
+    BallMarkedCandy::deinitialize();
+    GameChipDecoration::removeDecorations();
+    GameChipTopDecoration::removeDirections();
+    BallPuzzleDrop::setComponentsCount(-1);
+    SpawnManager::destroy();
+}
+
+void SharedChipState::reset() {
+    BlockerRespawnMobile::resetSharedState();
+    BallBombMobile::resetSharedState();
+    GVars::setBombBlowing(false);
+    GameChipBlowManager::destroy();
+    GameChipBlowAnimationManager::dispose();
+    BlockerMovableMarkerManager::destroy();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/effects/BaseAnimationProperties.h"
+#include "game/field/model/map/Grid.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace skyrowan {
+
+class BallMobile;
+class FieldMobile;
+class IBoneAnimation;
+
+/// How a reshuffle looks, from the display entry "FieldShuffleHelperMobile".
+class FieldShuffleHelperConfig : public Record<FieldShuffleHelperConfig, BaseAnimationProperties> {
+public:
+    static void describe(Members<FieldShuffleHelperConfig>& members);
+
+    std::string animationName;
+    double animationScale = 1;
+    double animationShowDuration = 0.5;
+    double ballUpAlpha = 1;
+    double putBallUpDuration = 0.5;
+    double dropBallDownDuration = 0.5;
+    double dropBallDownDelay = 1;
+};
+
+/// Rearranges the balls when no move is left, recolouring a few if no colour has three.
+class FieldShuffleHelperMobile : public Object {
+public:
+    static constexpr int MIN_MATCH_AMOUNT = 3;
+
+    void construct();
+    /// Takes `GVars::field`.
+    void initialization();
+    void destroy();
+
+    /// False when no reshuffle can help; the balls then stand as they did. `force` skips the test for room.
+    bool shuffle(bool force = false);
+
+private:
+    /// So many balls must take that colour.
+    struct Recoloring {
+        int color = 0;
+        int count = 0;
+    };
+
+    std::optional<Recoloring> getNeededColors() const;
+    bool checkToMinCellsForMatch() const;
+    bool findSpecialCombination() const;
+    bool isMovable(GridPoint cell) const;
+    std::vector<GridPoint> movableCells() const;
+
+    bool tryToShuffle();
+    bool exchangeAtRandom(std::size_t attempts);
+    void place(BallMobile* ball, GridPoint cell);
+
+    void putBallsUp();
+    void putBallUp(BallMobile* ball);
+    void dropBallDown(BallMobile* ball, bool wasTouchable);
+    void showAnimation();
+    void hideAnimation();
+    void disposeAnimation();
+
+    Weak<FieldMobile> _field;
+    /// Empty after `destroy`.
+    Ref<FieldShuffleHelperConfig> _config;
+    Ref<IBoneAnimation> _animation;
+    Recoloring _needed;
+};
+
+} // namespace skyrowan

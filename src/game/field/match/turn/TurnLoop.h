@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Scope.h"
+#include "game/field/model/map/Grid.h"
+
+namespace skyrowan {
+
+class BallMobile;
+class FieldMobile;
+class IGameObjectAnimation;
+class IdleTurn;
+class QueueMediator;
+class StaticBorderController;
+class Timer;
+
+/// Carries a move from the swap to the next turn. It has no loop: events on the bus hand it from step to step.
+///
+///     swap → match pass → removals → fall → rest → (cascade: match pass again) → move end
+///          → ready check → (a step of the queue: fall again) → ready for a turn
+class TurnLoop : public Object {
+public:
+    void construct(FieldMobile* field, IdleTurn* idleTurn);
+    void destroy();
+
+    /// True when the swap started. With `cancelSwap` it comes back whatever it would match.
+    bool swapBalls(BallMobile* ball1, BallMobile* ball2, bool cancelSwap);
+    void cancelSwapBalls();
+    /// Spends the move.
+    void finishSwapBalls();
+    void deselectBalls();
+    /// One wave of removals, which fires the activated chips that were matched.
+    void removeBalls(bool fromSwapBalls);
+    /// Blows the one ball, as a booster does.
+    void deleteBall(GridPoint position);
+    /// Follows every settle, so several times a move. A count above 0 replaces that of the removed balls.
+    void moveEnd(double ballsRemovedCount);
+    void checkReadyForTurn();
+    void countRemovedBall() { ++_ballsRemovedCount; }
+
+private:
+    void exchange(BallMobile* ball1, BallMobile* ball2, bool forward);
+    void swapBall();
+    void swapBallsEnd();
+    void removeBall();
+    void playFallBallsAnimation();
+    void allBallsFeldown();
+    void setPosibleMovesCheck();
+    void readyTurnWithMove();
+    void readyTurnWithoutMove();
+    void showComboText(int index);
+    void setCorrectBallsLayers();
+    void setCorrectDirectionsLayers();
+
+    Weak<FieldMobile> _field;
+    Ref<IdleTurn> _idleTurn;
+    /// Empty after `destroy`.
+    Ref<QueueMediator> _queue;
+    Ref<StaticBorderController> _walls;
+    Ref<Timer> _readyCheck;
+    Ref<IGameObjectAnimation> _splash;
+    double _ballsRemovedCount = 0;
+    bool _hasPlayedLanding = false;
+    Scope _scope;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "engine/core/Scope.h"
+#include "engine/render/Texture.h"
+#include "foundation/config/Config.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/CellMobile.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/player/AppUserModel.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/Main.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+
+/// The least that the rules of a field need: cells of 80 units, and plain squares for art.
+class FieldStage : public HarnessTest {
+protected:
+    static constexpr double CELL = 80;
+
+    FieldStage() : HarnessTest({.boot = Boot::Nothing}) {
+        configure(Config::DISPLAY_CONFIG, R"({"FieldMobile": {"cellSizeX": 80, "cellSizeY": 80, "cellPadding": 5}})");
+        configure(Config::ANIMATION_CONFIG, R"({"BallMobile": {"delayMove": 0.02}})");
+        DisplayManager::init({});
+        step();
+        for (const char* name : {"ball1", "ball2", "ball3", "ball4", "ball5", "ball6"}) {
+            DisplayManager::addTexture(name, Texture::fromColor(100, 100));
+        }
+        for (const char* name : {"cellBase", "cellLight", "selection"}) {
+            DisplayManager::addTexture(name, Texture::fromColor(CELL, CELL));
+        }
+        DisplayManager::addTexture("cellCornerOuter", Texture::fromColor(6, 8));
+        DisplayManager::addTexture("arrowBottomGame", Texture::fromColor(21, 10));
+        DisplayManager::addTexture("forDrop", Texture::fromColor(160, 40));
+    }
+
+    /// Missing content is expected here; errors and stalls are not.
+    void TearDown() override {
+        for (const std::string& fault : faults().take()) {
+            for (const Fault::Kind kind : {Fault::Kind::UncaughtError, Fault::Kind::Stall}) {
+                EXPECT_THAT(fault, testing::Not(testing::StartsWith(Fault{kind}.toString())));
+            }
+        }
+    }
+
+    static void configure(std::string_view family, std::string_view json) {
+        Config::instance().family(family).setData(Json::parse(json));
+    }
+
+    CellMobile& cell(int x, int y) const { return *field->cells[{x, y}]; }
+
+    /// From now on these events are noted in `heard`, without their prefix.
+    void listenTo(std::initializer_list<EventName> names) {
+        for (const EventName name : names) {
+            _scope.listen(GVars::eventDispatcherMobile(), name, callback([this, name] {
+                              heard.emplace_back(name.text().substr(name.text().rfind(':') + 1));
+                          }));
+        }
+    }
+
+    Ref<FieldMobile> field;
+    std::vector<std::string> heard;
+
+private:
+    Scope _scope;
+};
+
+} // namespace skyrowan

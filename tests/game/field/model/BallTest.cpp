@@ -1,0 +1,234 @@
+#include "engine/core/Error.h"
+#include "engine/display/Image.h"
+#include "game/field/blockers/BlockerMobile.h"
+#include "game/field/match/SelectionMobile.h"
+#include "game/field/model/BareField.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/map/GameConfig.h"
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Balls : public BareField {
+protected:
+    Balls() { GVars::setState(GameStates::READY_FOR_TURN); }
+
+    Point centerOf(const BallMobile* ball) const { return field->localToGlobal(ball->centerPosition()); }
+};
+
+/// Counts its hits and survives them.
+class Anvil : public BlockerMobile {
+public:
+    void blow() override { ++hits; }
+
+    int hits = 0;
+};
+
+TEST_F(Balls, AViewIsFittedAndCentredKeepingItsShape) {
+    const auto ball = addBall({0, 0});
+    EXPECT_EQ(ball->sprite()->bounds(), (Rectangle{5, 5, 70, 70}));
+    ball->replaceSprite(make<Image>(Texture::fromColor(200, 100)));
+    ball->correctSize(0);
+    EXPECT_EQ(ball->numChildren(), 1);
+    ball->sprite()->setScale(3);
+    ball->reset();
+    EXPECT_EQ(ball->sprite()->bounds(), (Rectangle{0, 20, 80, 40}));
+
+    ball->replaceSprite(make<Sprite>());
+    EXPECT_EQ(ball->originScale(), 1) << "an empty view is left unscaled";
+}
+
+TEST_F(Balls, ABlockerOnTheCellTakesTheHit) {
+    const auto ball = addBall({2, 2});
+    const auto anvil = make<Anvil>();
+    field->blockers.set({2, 2}, anvil);
+    FieldMatchChecker::matrix().set({2, 2}, 1);
+    listenTo({GameEvents::BALL_BLOWING});
+
+    ball->blow();
+    EXPECT_EQ(anvil->hits, 1);
+    EXPECT_EQ(anvil->blower(), ChipTypes::SIMPLE);
+    EXPECT_EQ((FieldMatchChecker::matrix()[{2, 2}]), 0);
+    EXPECT_FALSE(ball->blowed());
+    EXPECT_THAT(heard, IsEmpty());
+
+    ball->setIsHelpersChip(true);
+    ball->blow();
+    EXPECT_EQ(anvil->hits, 1);
+    EXPECT_TRUE(ball->blowed());
+}
+
+TEST_F(Balls, ARemovalRunsOnceAndHoldsTheFieldUntilItsEnd) {
+    const auto ball = addBall({2, 2});
+    ball->addTime();
+    listenTo({GameEvents::BALL_BLOWING, GameEvents::BALL_ADD_TIME, GameEvents::BALL_BLOWED, GameEvents::BALL_REMOVED});
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::BALL_BLOWED, callback([this](BallMobile* blown) {
+                                                        EXPECT_TRUE(blown->destroyed() && !cell(2, 2).ball());
+                                                        EXPECT_EQ(field->activeBallsCount(), 0);
+                                                    }));
+
+    ball->setIsMoved(true);
+    ball->blow();
+    EXPECT_THAT(heard, IsEmpty());
+    ball->setIsMoved(false);
+    ball->blow();
+    ball->blow();
+    ball->remove();
+    wait(0.15);
+    EXPECT_EQ(field->activeBallsCount(), 1);
+    EXPECT_THAT(heard, ElementsAre("BALL_BLOWING", "BALL_ADD_TIME"));
+    wait(0.1);
+    EXPECT_THAT(heard, ElementsAre("BALL_BLOWING", "BALL_ADD_TIME", "BALL_BLOWED", "BALL_REMOVED"));
+}
+
+TEST_F(Balls, ADestroyedBallStaysUsableSparesItsSuccessorAndIsFreed) {
+    auto ball = addBall({2, 2});
+    const auto texture = ball->texture();
+    ball->destroy();
+    const auto successor = addBall({2, 2});
+    ball->remove();
+    wait(0.3);
+    EXPECT_EQ(ball->texture(), texture);
+    EXPECT_EQ(cell(2, 2).ball(), successor);
+
+    const Weak<BallMobile> watched = std::exchange(ball, nullptr);
+    step();
+    EXPECT_FALSE(watched);
+}
+
+TEST_F(Balls, LandingSquashesAndComesToRest) {
+    const auto ball = addBall({2, 2});
+    const auto view = ball->sprite();
+    ball->startMoveHandler();
+    wait(0.3);
+    EXPECT_NEAR(view->scaleX(), 0.8 * ball->originScale(), 1e-9);
+    EXPECT_EQ(view->y(), 40);
+    ball->startMoveHandler();
+    EXPECT_FALSE(field->animationClock().containsTweens(view)) << "once for each fall";
+
+    ball->playEndFalling();
+    double lowest = 0;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            lowest = std::max(lowest, view->y());
+            return !field->animationClock().containsTweens(view);
+        },
+        1.3));
+    EXPECT_NEAR(lowest, 70, 1e-9);
+    EXPECT_NEAR(view->y(), 40, 1e-9);
+    EXPECT_NEAR(view->scaleY(), ball->originScale(), 1e-9);
+}
+
+TEST_F(Balls, CountForTheBossesColoursBeforeTheCollectedOnes) {
+    GVars::currentLevel()->setCollectModeConditions(Value::map({{"b2", 5}, {"tl", 1}}));
+    EXPECT_TRUE(make<BallMobile>(2)->isTaskAvailable());
+    EXPECT_FALSE(make<BallMobile>(3)->isTaskAvailable());
+    GVars::currentLevel()->setBossModeConditions(Value::map({{"b3", 0}}));
+    EXPECT_FALSE(make<BallMobile>(2)->isTaskAvailable());
+    EXPECT_TRUE(make<BallMobile>(3)->isTaskAvailable());
+}
+
+TEST_F(Balls, ADragOfMoreThanHalfACellSwapsAndATieIsVertical) {
+    const auto ball = addBall({2, 2});
+    addBall({3, 2});
+    const auto below = addBall({2, 1});
+    listenTo({GameEvents::BALL_SWAPPED_2, GameEvents::BALL_SWAPPED_1, GameEvents::BALL_SWAPPED});
+    const Point start = centerOf(ball);
+    press(start);
+    moveFinger(start + Point{40, 40});
+    EXPECT_FALSE(ball->isSwapped());
+    moveFinger(start + Point{41, 41});
+    EXPECT_EQ(cell(2, 1).ball(), ball);
+
+    wait(0.3);
+    EXPECT_EQ(centerOf(below), start);
+    EXPECT_THAT(heard,
+                ElementsAre("BALL_SWAPPED_1", "BALL_SWAPPED", "BALL_SWAPPED_2", "BALL_SWAPPED_1", "BALL_SWAPPED"));
+}
+
+TEST_F(Balls, ADragAtNothingOrAtABlockerAsksForNoSwap) {
+    const auto ball = addBall({0, 2});
+    addBall({1, 2});
+    field->blockers.set({1, 2}, make<Anvil>());
+    const Point start = centerOf(ball);
+    press(start);
+    for (const Point offset : {Point{-41, 0}, Point{0, -60}, Point{60, 0}}) {
+        moveFinger(start + offset);
+        EXPECT_FALSE(ball->isSwapped());
+    }
+}
+
+TEST_F(Balls, TapsSelectDeselectAndSwap) {
+    const auto first = addBall({2, 2});
+    const auto second = addBall({3, 2});
+    const auto distant = addBall({5, 2});
+    for (BallMobile* next : {first, distant}) {
+        tap(centerOf(first));
+        EXPECT_EQ(SelectionMobile::selectedBall(), first);
+        tap(centerOf(next));
+        EXPECT_FALSE(SelectionMobile::selectedBall());
+    }
+    second->setAllowedSwitches({"none", "left"});
+    tap(centerOf(first));
+    tap(centerOf(second));
+    EXPECT_EQ(cell(2, 2).ball(), second);
+    EXPECT_FALSE(field->returnAfterSwapBalls);
+}
+
+TEST_F(Balls, ASwapInAForbiddenDirectionIsToBeTakenBack) {
+    const auto ball = addBall({2, 2});
+    addBall({2, 3});
+    ball->setAllowedSwitches({"bottom"});
+    press(centerOf(ball));
+    moveFinger(centerOf(ball) + Point{0, -50});
+    EXPECT_TRUE(ball->isSwapped() && field->returnAfterSwapBalls);
+}
+
+TEST_F(Balls, TheLastOneToSwapBackMakesTheFieldReady) {
+    GVars::setState(GameStates::BUSY);
+    addBall({2, 2})->swapBall();
+    addBall({3, 2})->swapBall(false, 0.5);
+    wait(0.3);
+    EXPECT_TRUE(GVars::inputBlocked());
+    wait(0.3);
+    EXPECT_FALSE(GVars::inputBlocked());
+}
+
+TEST_F(Balls, InputNeedsMovesOrTimeAndALevelThatGoesOn) {
+    listenTo({GameEvents::STATE_CHANGE});
+    GVars::setState(GameStates::READY_FOR_TURN);
+    EXPECT_THAT(heard, IsEmpty());
+    Main::userModel()->setMoves(0);
+    EXPECT_TRUE(GVars::inputBlocked());
+    GVars::currentLevel()->setTime(30);
+    EXPECT_FALSE(GVars::inputBlocked());
+    GVars::setEndGameInitialized(true);
+    EXPECT_TRUE(GVars::inputBlocked());
+}
+
+TEST_F(Balls, AreMadeByTypeAndByGoalKey) {
+    EXPECT_EQ(ChipTypes::getChipByType(ChipTypes::SIMPLE, 3)->colorId(), 3);
+    EXPECT_EQ(ChipTypes::getChipByConditionType("b4")->colorId(), 4);
+    for (const char* key : {"b7", "b12", "t3", ""}) {
+        EXPECT_FALSE(ChipTypes::getChipByConditionType(key)) << key;
+    }
+    for (const auto type : {ChipTypes::LICORICE_HARD, ChipTypes::DISH, ChipTypes::SPECIAL_GLASS}) {
+        EXPECT_THROW(ChipTypes::getChipByType(type), Error) << type;
+    }
+}
+
+TEST(ChipTypes, RepairsAColourWithOneInPlay) {
+    GameConfig::BALLS_COUNT = 3;
+    EXPECT_EQ(ChipTypes::getRandomColorIfColorNotValid(6), 6);
+    std::set<int> drawn;
+    for (int invalid = 7; invalid < 100; ++invalid) {
+        drawn.insert(ChipTypes::getRandomColorIfColorNotValid(invalid));
+    }
+    EXPECT_THAT(drawn, ElementsAre(1, 2, 3));
+}
+
+} // namespace
+} // namespace skyrowan

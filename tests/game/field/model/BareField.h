@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/field/FieldStage.h"
+#include "game/field/match/FieldMatchChecker.h"
+
+namespace skyrowan {
+
+/// A field of empty cells on which no turn loop listens.
+class BareField : public FieldStage {
+protected:
+    BareField() {
+        GVars::setCurrentLevel(make<LevelInfo>());
+        Main::userModel()->setMoves(10);
+        field = make<FieldMobile>();
+        GVars::eventDispatcherMobile().removeEventListeners();
+        GVars::setField(field);
+        root().addChild(field);
+        field->resetGrids(9);
+        FieldMatchChecker::setMatrix(std::make_shared<Grid<int>>(9));
+        CellMobile::initialize();
+        for (const GridPoint point : field->cells.points()) {
+            field->cells.set(point, placed(make<CellMobile>(point), point));
+        }
+    }
+
+    template <class View>
+    Ref<View> placed(Ref<View> view, GridPoint point) {
+        const Point corner = FieldConfig::current()->cornerOf(point);
+        view->moveTo(corner.x, corner.y);
+        field->layerBalls->addChild(view);
+        return view;
+    }
+
+    Ref<BallMobile> addBall(GridPoint point, int color = 1) {
+        const auto ball = placed(make<BallMobile>(color), point);
+        ball->setPosition(point);
+        field->balls.set(point, ball);
+        return ball;
+    }
+};
+
+} // namespace skyrowan

@@ -1,0 +1,63 @@
+#include "game/shell/Realms.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "foundation/config/Config.h"
+#include "game/console/DebugHelper.h"
+#include "game/field/model/GVars.h"
+
+#include <gmock/gmock.h>
+
+namespace skyrowan {
+namespace {
+
+void configureEpisodes() {
+    Config::instance().family(Config::EXTRA_EPISODES_CONFIG).setData(Json::parse(R"({
+        "extraEpisodes": {"EE1": {"isEnabled": true, "alias": "Volcano"}, "EE2": {"isEnabled": false, "alias": "Ice"}},
+        "storyEpisodes": {"Tale": {"isEnabled": true}},
+        "backgroundServerEpisodes": {"Hunt": {"isEnabled": true}}
+    })"));
+}
+
+TEST(Realms, PrefixesDecideOnlyUntilEpisodesAreConfigured) {
+    EXPECT_TRUE(Realms::isExtraEpisode("EES7") && Realms::isExtraEpisodeServer("EES7"));
+    EXPECT_TRUE(Realms::isExtraEpisode("ExtraEpisode2"));
+    EXPECT_FALSE(Realms::isValid("Tale"));
+
+    configureEpisodes();
+    EXPECT_TRUE(Realms::isStoryEpisode("Tale"));
+    EXPECT_TRUE(Realms::isServerEpisode("Hunt"));
+    for (const char* realm : {"EES7", "EE2", ""}) {
+        EXPECT_FALSE(Realms::isValid(realm)) << realm;
+    }
+    EXPECT_THAT(Realms::getAllRealmsKeys(), testing::UnorderedElementsAre("EE1", "Tale", "Hunt"));
+    EXPECT_EQ(Realms::getRealmAlias("EE1"), "Volcano");
+    EXPECT_EQ(Realms::getRealmAlias("EE2"), "EE2");
+}
+
+TEST(Realms, TheDebugModeEnablesEveryEpisode) {
+    configureEpisodes();
+    DebugHelper::setEEMode(true);
+    EXPECT_TRUE(Realms::isExtraEpisode("EE2"));
+    EXPECT_EQ(Realms::getRealmAlias("EE2"), "Ice");
+}
+
+TEST(Realms, OnlyValidKeysBecomeCurrent) {
+    configureEpisodes();
+    EXPECT_TRUE(Realms::isRegular());
+    Realms::updateCurrentRealm("EE1");
+    EXPECT_THROW(Realms::updateCurrentRealm("EE2"), Error);
+    EXPECT_TRUE(Realms::isExtraEpisode());
+
+    Realms::updateBackgroundRealm("Hunt");
+    EXPECT_EQ(GVars::effectiveRealm(), "Hunt");
+    Realms::updateBackgroundRealm("Lobby");
+    EXPECT_EQ(GVars::effectiveRealm(), "EE1");
+    Realms::updateBackgroundRealm("Hunt");
+    EXPECT_THROW(Realms::updateBackgroundRealm(""), Error);
+    EXPECT_EQ(GVars::realmBackground(), "");
+    EXPECT_NO_THROW(Realms::updateBackgroundRealm(std::nullopt));
+}
+
+} // namespace
+} // namespace skyrowan
