@@ -16,7 +16,7 @@
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/shell/assets/ImageManagerMobile.h"
-#include "game/ui/panels/ColorQuadMask.h"
+#include "game/ui/widgets/ColorQuadMask.h"
 
 #include <algorithm>
 #include <cmath>
