@@ -10,6 +10,7 @@
 #include "bake/steps/ReferenceCheck.h"
 #include "bake/steps/SoundStep.h"
 #include "bake/steps/TextStep.h"
+#include "bake/steps/ViewStep.h"
 
 namespace skyrowan::bake {
 
@@ -24,6 +25,7 @@ void runStep(Bakery& bakery) {
 
 void runSteps(Bakery& bakery) {
     runStep<ConfigStep>(bakery);
+    runStep<ViewStep>(bakery);
     runStep<ArtStep>(bakery);
     runStep<MotionStep>(bakery);
     runStep<FontStep>(bakery);

@@ -53,19 +53,20 @@ std::vector<Band> tileBands(const Axis& axis, double offset, double tileLength) 
 }
 
 /// A grid that spans one axis whole has two ends rather than four corners, and they keep their proportions.
-double endScaleFor(const Rectangle& grid, const Axis& across, const Axis& down) {
+double endScaleFor(const Rectangle& grid, const Axis& across, const Axis& down, double cornerScale) {
     const bool spansWidth = grid.x <= 0 && grid.right() >= across.textureLength;
     const bool spansHeight = grid.y <= 0 && grid.bottom() >= down.textureLength;
     if (spansHeight) {
         return down.shownLength() / down.textureLength;
     }
-    return spansWidth ? across.shownLength() / across.textureLength : 1;
+    return spansWidth ? across.shownLength() / across.textureLength : cornerScale;
 }
 
 } // namespace
 
 struct Image::Slicing {
     std::optional<Rectangle> scale9Grid;
+    double cornerScale = 1;
     std::optional<Rectangle> tileGrid;
     std::vector<Patch> patches;
     bool isStale = true;
@@ -85,7 +86,8 @@ std::optional<Rectangle> Image::scale9Grid() const {
     return _slicing ? _slicing->scale9Grid : std::nullopt;
 }
 
-void Image::setScale9Grid(std::optional<Rectangle> grid) {
+void Image::setScale9Grid(std::optional<Rectangle> grid, double cornerScale) {
+    slicing().cornerScale = cornerScale;
     slicing().scale9Grid = grid;
     patchChanged();
 }
@@ -150,7 +152,7 @@ void Image::slice() const {
     std::vector<Band> columns;
     std::vector<Band> rows;
     if (const auto& grid = _slicing->scale9Grid) {
-        const double endScale = endScaleFor(*grid, across, down);
+        const double endScale = endScaleFor(*grid, across, down, _slicing->cornerScale);
         columns = stretchBands(across, grid->x, grid->right(), endScale);
         rows = stretchBands(down, grid->y, grid->bottom(), endScale);
     } else {

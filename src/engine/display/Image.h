@@ -17,7 +17,8 @@ public:
 
     /// The part of the texture that stretches; what lies around it keeps its size. It holds over a tile grid.
     std::optional<Rectangle> scale9Grid() const;
-    void setScale9Grid(std::optional<Rectangle> grid);
+    /// `cornerScale` is the size at which the corners show, relative to the texture's.
+    void setScale9Grid(std::optional<Rectangle> grid, double cornerScale = 1);
     /// The place and size of one tile, as the parent measures; a side of 0 is the texture's.
     std::optional<Rectangle> tileGrid() const;
     void setTileGrid(std::optional<Rectangle> grid);
