@@ -1,17 +1,38 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skyrowan {
 
-/// The localised texts.
-// TODO(server): load the language files.
+/// Every text that the game shows, by language and key.
 class Language {
 public:
-    static void initialize(Callback<> onComplete, const std::vector<std::string>&) { onComplete(); }
-    static std::string getText(std::string_view key) { return std::string(key); }
+    Language() = delete;
+
+    /// Adds the files of these languages from the folder that the setting "langPath" names now. It calls back when all
+    /// have arrived or failed.
+    static void initialize(Callback<> onComplete, const std::vector<std::string>& codes);
+    /// Adds the texts of one file; a key that comes again replaces its text. Throws when the file is not XML.
+    static void onRespond(std::string_view file, const std::string& code);
+    static void onError();
+
+    /// The key's text in the current language, with "{0}", "{1}"… filled by the values (or by the items of a single
+    /// list) and "/n" as a line break. A key without a text is its own, and is reported as a fault.
+    static std::string getText(std::string_view key, const auto&... values) {
+        return getFilledText(key, ValueList{Value(values)...});
+    }
+    /// For what may be a key or a finished text.
+    static bool hasText(std::string_view key);
+
+    /// The name of the social network's currency for that count; empty when there is none.
+    static std::string getValuteName(int count);
+
+private:
+    static std::string getFilledText(std::string_view key, const ValueList& values);
 };
 
 } // namespace skyrowan

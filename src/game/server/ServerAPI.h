@@ -1,23 +1,112 @@
 #pragma once
 
-#include "engine/core/Callback.h"
+#include "game/server/Answer.h"
+
+#include <string>
+#include <vector>
 
 namespace skyrowan {
 
-/// The one entry of every game request.
-// TODO(server): everything.
+/// The one entry of every game request. A callback may be empty; an answer of the device comes before the call returns.
 class ServerAPI {
 public:
-    static void updateBalance(double /*balance*/, double /*delta*/, const Callback<Value>& done) {
-        done(Value::map({{"success", true}}));
-    }
-    static void updateSoftBalance(double /*balance*/, double /*delta*/, const Callback<Value>& done) {
-        done(Value::map({{"success", true}}));
-    }
-    static void updateHardAndSoftBalance(double /*hcBalance*/, double /*hcDelta*/, double /*scBalance*/,
-                                         double /*scDelta*/, const Callback<Value>& done) {
-        done(Value::map({{"success", true}}));
-    }
+    using Text = const std::string&;
+
+    static constexpr const char* START_GAME = "StartGame";
+    static constexpr const char* GET_ITEMS = "GetItems";
+    static constexpr const char* BUY_ITEMS = "BuyItems";
+    static constexpr const char* BUY_ITEMS_BY_SOFT = "BuyItemsBySoft";
+    static constexpr const char* GET_CURRENCY = "GetCurrency";
+    static constexpr const char* GET_INFO_LEVELS = "GetInfoLevels";
+    static constexpr const char* GET_PROMOTION = "GetPromotion";
+    static constexpr const char* END_GAME = "EndGame";
+    static constexpr const char* PLAY_GAME = "PlayGame";
+    static constexpr const char* GET_FRIENDS = "GetFriends";
+    static constexpr const char* SEND_NOTIFIED = "SendNotified";
+    static constexpr const char* GET_NOTIFIED = "GetNotified";
+    static constexpr const char* ACCEPT_GIFT = "AcceptGift";
+    static constexpr const char* CANCEL_GIFT = "CancelGift";
+    static constexpr const char* GAME_PROPERTIES = "GameProperties";
+    static constexpr const char* USE_DAILY_BONUS = "UseDailyBonus";
+    static constexpr const char* DAILY_BONUS = "DailyBonus";
+    static constexpr const char* SET_TUTORIAL = "SetTutorial";
+    static constexpr const char* SET_ITEM = "SetItem";
+    static constexpr const char* SET_LANG = "SetLang";
+    static constexpr const char* SET_BONUS = "SetBonus";
+    static constexpr const char* TRACKING_CORVANE = "TrackingCorvane";
+    static constexpr const char* ADD_MEDIA_REWARD = "AddMediaReward";
+    static constexpr const char* MOBILE_SYNC_METHOD = "MobileSync";
+    static constexpr const char* START_REALM = "StartRealm";
+    static constexpr const char* END_REALM = "EndRealm";
+    static constexpr const char* PLAY_BONUS_GAME = "PlayBonusGame";
+    static constexpr const char* END_BONUS_GAME = "EndBonusGame";
+    static constexpr const char* GET_USER_DATA = "GetUserData";
+    static constexpr const char* UPDATE_META_OBJECT = "updateMetaObject";
+    static constexpr const char* EXCHANGE_HC = "ExchangeCurrency";
+    static constexpr const char* PLAY_OPTIONAL_GAME = "PlayOptionalGame";
+    static constexpr const char* END_OPTIONAL_GAME = "EndOptionalGame";
+
+    ServerAPI() = delete;
+
+    // These answer with the save, a `StartGameContract`.
+    static void startGame(AnswerCallback done, const Value& params = {}, Text event = "", Text group = "");
+    static void getUserData(AnswerCallback done);
+    static void startRealm(AnswerCallback done, Text realm);
+    static void endRealm(AnswerCallback done, Text realm);
+
+    // A play answers with a `PlayGameContract` and an end with the save. A play while a level is running, and an end
+    // while none is, are dropped without an answer.
+    static void playGame(AnswerCallback done, int levelId, const std::vector<int>& boosters, Text realm,
+                         const Value& additionalParams = {});
+    static void endGame(AnswerCallback done, int scores, Text key, Text realm = "", Text gameLog = "");
+    static void playBonusGame(AnswerCallback done, int rate);
+    static void endBonusGame(AnswerCallback done, int scores, Text key, Text gameLog = "");
+    static void playOptionalGame(AnswerCallback done, int levelId, const Value& additionalParams = {});
+    static void endOptionalGame(AnswerCallback done, int scores, Text key, Text gameLog = "");
+    static bool getIsGameStarted();
+
+    // A purchase answers with the save, or with a failure when it cannot be paid.
+    static void buyItems(AnswerCallback done, int id, int type = 0, int specialItem = 0, int step = -1);
+    static void buyItemsBySoft(AnswerCallback done, int id, int type = 0);
+    // These two answer with null when they cannot be paid.
+    static void updateMetaObject(Text helperId, Text currencyType, int targetItemLevel, AnswerCallback done);
+    static void exchangeHC(Text itemId, AnswerCallback done);
+    /// Uses up one unit of the item.
+    static void setItem(AnswerCallback done, int id);
+    /// Answers with a `TimeBonusRespondContract` for the chest's types, else with a `DailyBonusResponseContract`.
+    static void useDailyBonus(Text type, AnswerCallback done, Text paymentId = "", int step = 1);
+
+    // Each reports balances that the caller has written to the save, with the changes that led to them.
+    static void updateBalance(double balance, double delta, AnswerCallback done);
+    static void updateSoftBalance(double balance, double delta, AnswerCallback done);
+    static void updateHardAndSoftBalance(double hcBalance, double hcDelta, double scBalance, double scDelta,
+                                         AnswerCallback done);
+
+    static void getItems(AnswerCallback done);
+    static void getCurrency(AnswerCallback done);
+    static void getInfoLevels(AnswerCallback done, Text realm);
+    static void setTutorial(AnswerCallback done, Text tutorial, Text realm, const Value& boostArray = {});
+
+    // Lists of social ids have commas between.
+    static void getFriends(AnswerCallback done, Text sids, int level, Text type, int episodeId = -1);
+    /// Goes to those of `fids` who are known friends, and fails at once when there is none.
+    static void sendNotified(AnswerCallback done, Text fids, int type, int item, Text message, Text sids = "",
+                             int id = 0);
+    static void getNotified(AnswerCallback done);
+    static void acceptGift(AnswerCallback done, int id);
+    static void cancelGift(AnswerCallback done, int id);
+
+    // These go past the connector to the default responder.
+    static void getPromotion(AnswerCallback done, int id);
+    static void gameProperties(AnswerCallback done, int sound, int music);
+    static void setLang(AnswerCallback done, Text lang);
+    static void setBonus(AnswerCallback done);
+    static void tracking(AnswerCallback done, Text event, const Value& params);
+    static void addMediaRewards(AnswerCallback done);
+    static void sendRequest(Text method, AnswerCallback done, const Value& params = {});
+
+    /// The server has sent the player's history, or there is no server to wait for.
+    static bool isRealHistoryAccepted();
 };
 
 } // namespace skyrowan

@@ -1,16 +1,62 @@
 #pragma once
 
 #include "engine/core/EventDispatcher.h"
+#include "game/server/SocialEvents.h"
 
 #include <string>
+#include <vector>
 
 namespace skyrowan {
 
-/// The connector to a social network.
-// TODO(server): everything.
+class UserModel;
+
+/// The base of the connectors to a social network, and itself that of a player without one: it then does nothing.
 class Social : public EventDispatcher {
 public:
-    std::string userSocialId() const { return {}; }
+    using Text = const std::string&;
+
+    virtual void getUserInfo() {}
+    /// Empty while nobody is logged in.
+    const std::string& userSocialId() const { return _userSocialId; }
+    virtual void wallPost(Text /*extId*/, Text /*messageBody*/, Text /*headerBody*/ = "", Text /*photo*/ = "",
+                          Text /*link*/ = "") {}
+    virtual void loadFriendsInfo() {}
+    virtual void getFriendsSids() {}
+    virtual void inviteFriend(Text /*friendsSids*/ = "", Text /*message*/ = "", Text /*title*/ = "",
+                              bool /*isAppUsers*/ = false) {}
+    virtual void postStory(Text /*actionName*/, const Value& /*data*/, Text /*appPostfix*/,
+                           bool /*isExplicit*/ = true) {}
+    virtual void getUserBalance() {}
+    virtual void reachargeBallance(double /*price*/ = 0, double /*smsPrice*/ = 0, Text /*serviceName*/ = "",
+                                   Text /*code*/ = "1") {}
+    virtual void buyItem(Text /*type*/, const Value& /*item*/, Text /*product*/ = "", int /*quantity*/ = 1,
+                         Text /*pricepointId*/ = "") {}
+    virtual void getMobilePaymentsInfo() {}
+    virtual void getUsersInfo(Text /*sid*/, Callback<Value> /*onAnswer*/) {}
+    virtual void sendNotification(Text /*sid*/, Text /*text*/) {}
+    virtual void checkCommunityLike(Callback<> /*onChecked*/ = {}) {}
+    bool isCommunityLiked() const { return _isCommunityLiked; }
+
+    /// Forgets the player and the friends, but not whether the community is liked.
+    void resetData();
+
+    /// The price points for paying by phone bill; null until they are loaded.
+    Value mobilePaymentsInfo = nullptr;
+    /// The ids of all friends, players first, and of those who play.
+    std::vector<std::string> friendsSids;
+    std::vector<std::string> friendsAppSids;
+    /// The friends who play, all of them, and those who can be invited.
+    std::vector<Ref<UserModel>> friends;
+    std::vector<Ref<UserModel>> friendsAll;
+    std::vector<Ref<UserModel>> friendsNotApp;
+    ValueList friendsFilter;
+    /// Purchases in progress, by their time stamps.
+    Value paymentsList = Value::map();
+    bool isFriendsLoaded = false;
+
+protected:
+    bool _isCommunityLiked = false;
+    std::string _userSocialId;
 };
 
 } // namespace skyrowan

@@ -1,0 +1,114 @@
+#include "game/server/Language.h"
+
+#include "engine/core/Faults.h"
+#include "engine/core/Xml.h"
+#include "engine/host/Host.h"
+#include "foundation/Log.h"
+#include "foundation/config/MainConfig.h"
+#include "foundation/utils/StringUtils.h"
+#include "game/server/HttpQuery.h"
+#include "game/shell/SettingsConfig.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace skyrowan {
+namespace {
+
+using Texts = std::map<std::string, std::string, std::less<>>;
+
+std::map<std::string, Texts>& textsByLanguage() {
+    static std::map<std::string, Texts> texts;
+    return texts;
+}
+
+const std::string* findText(std::string_view key) {
+    const auto language = textsByLanguage().find(MainConfig::language());
+    if (language == textsByLanguage().end()) {
+        return nullptr;
+    }
+    const auto text = language->second.find(key);
+    return text == language->second.end() ? nullptr : &text->second;
+}
+
+/// Callers also pass numbers and finished sentences, which are rightly shown as they are.
+bool looksLikeKey(std::string_view text) {
+    return StringUtils::contains(text, "_") && !StringUtils::contains(text, " ");
+}
+
+} // namespace
+
+void Language::initialize(Callback<> onComplete, const std::vector<std::string>& codes) {
+    if (codes.empty()) {
+        onComplete();
+        return;
+    }
+    const auto countDown = [onComplete, filesLeft = std::make_shared<std::size_t>(codes.size())] {
+        if (--*filesLeft == 0) {
+            onComplete();
+        }
+    };
+    for (const std::string& code : codes) {
+        const std::string path = fmt::format("{}localization_{}.xml", MainConfig::setting("langPath"), code);
+        const auto skip = [path, countDown](const std::string& reason) {
+            onError();
+            Log::error(path + ": " + reason);
+            countDown();
+        };
+        const auto take = [code, skip, countDown](const std::string& file) {
+            try {
+                onRespond(file, code);
+            } catch (const std::exception& error) {
+                return skip(error.what());
+            }
+            countDown();
+        };
+        HttpQuery::getFileContent(path, callback(take), callback(skip));
+    }
+}
+
+void Language::onRespond(std::string_view file, const std::string& code) {
+    Xml root = Xml::parse(file);
+    Texts& texts = textsByLanguage()[code];
+    for (Xml& element : root.children) {
+        texts[element.attribute("key")] = std::move(element.text);
+    }
+}
+
+void Language::onError() {
+    Log::log("Locale error");
+}
+
+bool Language::hasText(std::string_view key) {
+    return findText(key) != nullptr;
+}
+
+std::string Language::getValuteName(int count) {
+    const std::string prefix = "currency_" + SettingsConfig::social() + "_";
+    const std::string* text = findText(prefix + std::to_string(count));
+    if (!text) {
+        text = findText(prefix + "default");
+    }
+    return text ? *text : "";
+}
+
+std::string Language::getFilledText(std::string_view key, const ValueList& values) {
+    if (!textsByLanguage().contains(MainConfig::language())) {
+        Log::log("Locale NOT FOUND");
+        Host::trace(fmt::format("Value of '{}' is not found in locale", key));
+        return std::string(key);
+    }
+    const std::string* found = findText(key);
+    if (!found && looksLikeKey(key)) {
+        Faults::report(Fault::Kind::RawTextKey, key);
+    }
+    std::string text = found ? *found : std::string(key);
+    const ValueList& fillings = values.size() == 1 && values[0].isList() ? values[0].items() : values;
+    for (std::size_t i = 0; i < fillings.size(); ++i) {
+        text = StringUtils::replaceFirst(text, fmt::format("{{{}}}", i), fillings[i].toString());
+    }
+    return StringUtils::replaceAll(text, "/n", "\n");
+}
+
+} // namespace skyrowan
