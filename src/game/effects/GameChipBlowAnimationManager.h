@@ -25,6 +25,8 @@ public:
     static void prepareAnimation(const GameChipBlowAnimationProperties&) {}
     static void dispose() {}
     static void createBlowAnimation(const GameChipBlowAnimationProperties&) {}
+    /// False for the atlases of the pooled animations, which stay loaded.
+    static bool needDisposeAnimation(const std::string& /*atlasName*/) { return true; }
 };
 
 } // namespace skyrowan

@@ -10,6 +10,9 @@ class SplashAnimation : public IGameObjectAnimation {
 public:
     static int getComboIndex(int /*levelId*/, double /*count*/) { return -1; }
     void playCombo(int /*index*/) {}
+    void play() override {}
+    void setOnComplete(Callback<>) override {}
+    void setDuration(double) override {}
 };
 
 } // namespace skyrowan

@@ -4,7 +4,7 @@
 #include "engine/time/Chance.h"
 #include "foundation/config/Config.h"
 #include "foundation/easing/BezierTween.h"
-#include "game/effects/TweenConfig.h"
+#include "game/effects/actions/TweenPackageConfig.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/model/BallMobile.h"

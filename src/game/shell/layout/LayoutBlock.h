@@ -10,6 +10,8 @@ class LayoutBlock : public Sprite {
 public:
     double skeletonWidth() const { return width(); }
     double skeletonHeight() const { return height(); }
+    DisplayObject* element() const { return numChildren() > 0 ? getChildAt(0) : nullptr; }
+    void updateElement() {}
 };
 
 } // namespace skyrowan

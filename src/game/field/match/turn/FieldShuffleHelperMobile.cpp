@@ -2,8 +2,8 @@
 
 #include "engine/time/Chance.h"
 #include "foundation/config/Config.h"
-#include "game/effects/AnimationCreateHelper.h"
-#include "game/effects/IBoneAnimation.h"
+#include "game/effects/bones/AnimationCreateHelper.h"
+#include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
@@ -67,7 +67,7 @@ void FieldShuffleHelperMobile::construct() {
 void FieldShuffleHelperMobile::initialization() {
     _field = GVars::field();
     disposeAnimation();
-    if (!_config->atlasName.empty() && !_config->skeletonName.empty()) {
+    if (!_config->atlasName().empty() && !_config->skeletonName.empty()) {
         _animation = AnimationCreateHelper::createAnimation(_config);
         _animation->setCurrentAnimationName(_config->animationName);
         _animation->init();

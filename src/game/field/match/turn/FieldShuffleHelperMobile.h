@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/effects/BaseAnimationProperties.h"
+#include "game/effects/bones/BaseAnimationProperties.h"
 #include "game/field/model/map/Grid.h"
 
 #include <optional>

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/effects/actions/TweenPackage.h"
+
+namespace skyrowan {
+
+/// A tween package that moves an element found by name, or a copy of its target, and can fly it to another element.
+class TweenPackageExtended : public TweenPackage {
+public:
+    void stop(bool callCompleteHandler = false, bool resetTarget = false) override;
+
+protected:
+    void setTarget(DisplayObject* target) override;
+    void startTweenTarget() override;
+    void customProcessing(Tween& tween, const TweenConfig& config) override;
+
+private:
+    void liftCopyOntoRoot();
+    void scaleToDestination(double factor);
+
+    /// The object that the package was given.
+    Ref<DisplayObject> _primeTarget;
+    Ref<DisplayObject> _cloneSource;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/effects/actions/TweenPackage.h"
+
+namespace skyrowan {
+
+/// A tween package that makes its target the mask of an element of the same view, and tweens the mask's threshold.
+class TweenPackageMaskStyle : public TweenPackage {
+public:
+    void stop(bool callCompleteHandler = false, bool resetTarget = false) override;
+
+protected:
+    void setTarget(DisplayObject* target) override;
+    void startTweenTarget() override;
+    void customProcessing(Tween& tween, const TweenConfig& config) override;
+
+private:
+    Ref<DisplayObject> _masked;
+    bool _wasMaskedVisible = false;
+};
+
+} // namespace skyrowan

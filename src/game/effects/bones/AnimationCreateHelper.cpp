@@ -1,0 +1,66 @@
+#include "game/effects/bones/AnimationCreateHelper.h"
+
+#include "engine/core/Error.h"
+#include "foundation/utils/StringUtils.h"
+#include "game/effects/bones/BaseAnimationProperties.h"
+#include "game/effects/bones/EmptyAnimation.h"
+#include "game/effects/bones/SkeletalAnimation.h"
+#include "game/effects/bones/TweenAnimation.h"
+#include "game/shell/assets/EnableAssetsUtil.h"
+#include "game/ui/views/records/AnimationUIProperties.h"
+
+namespace skyrowan {
+namespace {
+
+void setSkeletalProperties(SkeletalAnimation& animation, const AnimationUIProperties& element) {
+    animation.setRepeatCount(element.playOnce ? 1 : 0);
+    animation.setStartDelay(element.startDelay);
+    animation.setPlayDelay(element.playDelay);
+    animation.setCustomTimeScale(element.customTimeScale);
+    const std::vector<std::string> names = StringUtils::split(element.singleAnimationName, ",");
+    if (names.size() > 1) {
+        animation.setAnimationSeqence(names);
+    }
+}
+
+Ref<IBoneAnimation> makeOfType(std::string_view type, const AnimationUIProperties* element, bool forIngameBlow) {
+    if (type == AnimationCreateHelper::ANIMATION_TYPE_JUGGLE) {
+        return make<TweenAnimation>();
+    }
+    if (type != AnimationCreateHelper::ANIMATION_TYPE_SKELETAL) {
+        throw Error("Unknown animation type.");
+    }
+    const auto animation =
+        forIngameBlow ? Ref<SkeletalAnimation>(make<SkeletalBlowAnimation>()) : make<SkeletalAnimation>();
+    if (element) {
+        setSkeletalProperties(*animation, *element);
+    }
+    return animation;
+}
+
+} // namespace
+
+Ref<IBoneAnimation> AnimationCreateHelper::createAnimation(const Value& configObject, bool forIngameBlow) {
+    Ref<BaseAnimationProperties> config = configObject.toObject<BaseAnimationProperties>();
+    if (!config) {
+        config = make<BaseAnimationProperties>(configObject);
+    }
+    if (!EnableAssetsUtil::isEnabled(config->atlasName()) || config->atlasName() == "empty") {
+        return make<EmptyAnimation>();
+    }
+    const auto animation =
+        makeOfType(config->animationType, configObject.toObject<AnimationUIProperties>(), forIngameBlow);
+    // Before the names, or it would start the load.
+    animation->setWaitForAssetsNames(config->waitForAssetsNames || _waitForAssetsNames);
+    if (animation->border() != config->border) {
+        animation->setBorder(config->border);
+    }
+    animation->setAtlasName(config->atlasName());
+    animation->setSkeletonName(config->skeletonName);
+    if (!config->graphicsType.empty()) {
+        animation->setGraphicsType(config->graphicsType);
+    }
+    return animation;
+}
+
+} // namespace skyrowan

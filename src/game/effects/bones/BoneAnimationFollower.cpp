@@ -1,0 +1,107 @@
+#include "game/effects/bones/BoneAnimationFollower.h"
+
+#include "engine/skeleton/SkeletonView.h"
+#include "foundation/Log.h"
+#include "game/effects/bones/SkeletalAnimation.h"
+#include "game/effects/bones/TweenAnimation.h"
+#include "game/effects/poses/JuggleBone.h"
+#include "game/effects/poses/JuggleSkeleton.h"
+
+namespace skyrowan {
+namespace {
+
+void logRefusal(std::string_view reason, const DisplayObject* target, const IBoneAnimation* animation,
+                const std::string& boneName) {
+    std::string text = fmt::format("[BoneAnimationFollowerFactory] createFollower | {}", reason);
+    if (target) {
+        const std::string name = target->name().empty() ? "" : "(name=" + target->name() + ")";
+        text += fmt::format(" Target{}:{}", name, target->className().qualifiedName);
+    }
+    if (animation) {
+        text += fmt::format(" Animation(skeletonName={} animationName={}):{}", animation->skeletonName(),
+                            animation->currentAnimationName(), animation->className().qualifiedName);
+    }
+    Log::error(text + (boneName.empty() ? "null" : boneName));
+}
+
+} // namespace
+
+void BoneAnimationFollower::bind(DisplayObject* target, IBoneAnimation* animation, const std::string& boneName,
+                                 bool selfUpdate) {
+    release();
+    if (!target || !animation || boneName.empty()) {
+        return;
+    }
+    _target = target;
+    if (!animation->isReady() && !animation->graphicsType().empty()) {
+        const auto bindAgain = [this, boneName, selfUpdate](IBoneAnimation* loaded) {
+            bind(_target, loaded, boneName, selfUpdate);
+        };
+        _scope.listen(animation, animationInitCompleteEventName(), callback(this, bindAgain));
+        return;
+    }
+    _view = animation->view();
+    initTargetBone(animation, boneName);
+    if (selfUpdate && isReady()) {
+        _scope.listen(_view.get(), DisplayObject::ENTER_FRAME, callback(this, &BoneAnimationFollower::update));
+    }
+}
+
+void BoneAnimationFollower::release() {
+    _scope.cancel();
+    _target.reset();
+    _view.reset();
+    initTargetBone(nullptr, {});
+}
+
+void BoneAnimationFollower::update() {
+    if (isReady() && _view && _target->parent()) {
+        const Point position = _view->localToSpace(getBonePosition(), _target->parent());
+        _target->moveTo(position.x, position.y);
+    }
+}
+
+EventName BoneAnimationFollower::animationInitCompleteEventName() const {
+    return IBoneAnimation::EVENT_INIT_COMPLETE;
+}
+
+Point BoneAnimationFollowerSkeletal::getBonePosition() const {
+    return _skeleton->bonePosition(_boneName).value();
+}
+
+void BoneAnimationFollowerSkeletal::initTargetBone(IBoneAnimation* animation, const std::string& boneName) {
+    const auto* skeletal = as<SkeletalAnimation>(animation);
+    _skeleton = skeletal && skeletal->getBonePosition(boneName) ? skeletal->skeletonView()->skeleton() : nullptr;
+    _boneName = boneName;
+}
+
+Point BoneAnimationFollowerTween::getBonePosition() const {
+    return {_bone->x(), _bone->y()};
+}
+
+void BoneAnimationFollowerTween::initTargetBone(IBoneAnimation* animation, const std::string& boneName) {
+    const auto* tweened = as<TweenAnimation>(animation);
+    _bone = tweened && tweened->juggleSkeleton() ? tweened->juggleSkeleton()->findBone(boneName) : nullptr;
+}
+
+Ref<BoneAnimationFollower> BoneAnimationFollowerFactory::createFollower(DisplayObject* target,
+                                                                        IBoneAnimation* animation,
+                                                                        const std::string& boneName, bool selfUpdate) {
+    if (!target || !animation || boneName.empty()) {
+        const char* missing = !target ? "Target" : !animation ? "Animation" : "Bone name";
+        logRefusal(fmt::format("{} can not be null.", missing), target, animation, boneName);
+        return nullptr;
+    }
+    Ref<BoneAnimationFollower> follower;
+    if (is<SkeletalAnimation>(animation)) {
+        follower = make<BoneAnimationFollowerSkeletal>();
+    } else if (is<TweenAnimation>(animation)) {
+        follower = make<BoneAnimationFollowerTween>();
+    } else {
+        return nullptr;
+    }
+    follower->bind(target, animation, boneName, selfUpdate);
+    return follower;
+}
+
+} // namespace skyrowan
