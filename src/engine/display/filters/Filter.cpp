@@ -71,6 +71,9 @@ void Filter::paint(Painter& painter, DisplayObject& object) {
     }
     if (kept->page) {
         painter.draw({&kept->patch, 1}, kept->page);
+    } else {
+        // Nothing shows, but only a painted object reports its next change.
+        painter.paintContents(object);
     }
 }
 

@@ -1,0 +1,279 @@
+#include "engine/display/DisplayTest.h"
+
+#include "engine/core/Numbers.h"
+#include "engine/display/PieImage.h"
+#include "engine/display/RenderTexture.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Sprite3D.h"
+#include "engine/display/StampCanvas.h"
+#include "engine/display/filters/BlurFilter.h"
+#include "engine/display/filters/ColorMatrixFilter.h"
+#include "engine/display/filters/DropShadowFilter.h"
+#include "engine/display/filters/FilterChain.h"
+#include "engine/display/input/TouchEvent.h"
+#include "engine/display/text/BitmapFont.h"
+#include "engine/display/text/TextField.h"
+#include "engine/render/Renderer.h"
+
+namespace skyrowan {
+namespace {
+
+struct Probe {
+    int x;
+    int y;
+    std::uint32_t color;
+};
+
+/// Rows of letters: r, g, b and w are colours, h is half-transparent white and anything else is clear.
+Bitmap bitmapOf(std::initializer_list<std::string_view> rows) {
+    Bitmap bitmap{static_cast<int>(rows.begin()->size()), static_cast<int>(rows.size()), {}};
+    for (const std::string_view row : rows) {
+        for (const char letter : row) {
+            const std::uint32_t color = letter == 'r' ? RED : letter == 'g' ? GREEN : letter == 'b' ? BLUE : WHITE;
+            const Bitmap pixel = Bitmap::filled(1, 1, color, letter == '.' ? 0 : letter == 'h' ? 0.5 : 1);
+            bitmap.pixels.insert(bitmap.pixels.end(), pixel.pixels.begin(), pixel.pixels.end());
+        }
+    }
+    return bitmap;
+}
+
+class PixelTest : public DisplayTest {
+protected:
+    PixelTest() : DisplayTest(true) {}
+
+    /// Each texel becomes a crisp square of 10 pixels.
+    Ref<Image> putBlocks(const Ref<Texture>& texture, Point at) {
+        const auto image = put(make<Image>(texture), at);
+        image->setTextureSmoothing(false);
+        image->setScale(10);
+        return image;
+    }
+
+    /// Draws a frame as the host does, and reads it from the screen.
+    Bitmap frame() {
+        const int width = toInt32(stage().stageWidth());
+        const int height = toInt32(stage().stageHeight());
+        display().render(width, height, {0, 0, width, height});
+        return Renderer::current().read(nullptr);
+    }
+
+    /// On the screen and in a snapshot, which are drawn opposite ways up.
+    void expectPixels(std::initializer_list<Probe> probes) {
+        for (const Bitmap& shot : {picture(), frame()}) {
+            for (const auto& [x, y, expected] : probes) {
+                const std::uint32_t actual = shot.argbAt(x, y) & WHITE;
+                const auto off = [&, wanted = expected](int shift) {
+                    return std::abs(static_cast<int>(actual >> shift & 0xff) -
+                                    static_cast<int>(wanted >> shift & 0xff));
+                };
+                EXPECT_LE(std::max({off(0), off(8), off(16)}), 3)
+                    << fmt::format("({}, {}) is {:06x}, not {:06x}", x, y, actual, expected);
+            }
+        }
+    }
+};
+
+TEST_F(PixelTest, BlendModes) {
+    putQuad({0, 0, 100, 10}, 0x804020);
+    const BlendMode modes[] = {BlendMode::Normal, BlendMode::Add,  BlendMode::Multiply, BlendMode::Screen,
+                               BlendMode::Erase,  BlendMode::Mask, BlendMode::None};
+    for (double x = 0; const BlendMode mode : modes) {
+        const auto holder = put(make<Sprite>());
+        holder->setBlendMode(mode);
+        putQuad({std::exchange(x, x + 10), 0, 10, 10}, 0x00ff80, holder)->setAlpha(0.25);
+    }
+    expectPixels({{5, 5, 0x607038},
+                  {15, 5, 0x808040},
+                  {25, 5, 0x60401c},
+                  {35, 5, 0x80703c},
+                  {45, 5, 0x603018},
+                  {55, 5, 0x201008},
+                  {65, 5, 0x004020}});
+}
+
+TEST_F(PixelTest, TurnedAndTrimmedRegionsStandUpright) {
+    const auto atlas = Texture::fromBitmap(bitmapOf({"wrg", "wbw"}));
+    using Turn = TextureRegion::Turn;
+    putBlocks(Texture::fromTexture(*atlas, {{1, 0, 2, 2}, {}, Turn::Clockwise}), {0, 0});
+    putBlocks(Texture::fromTexture(*atlas, {{1, 0, 2, 2}, {}, Turn::CounterClockwise}), {50, 0});
+    const auto trimmed = Texture::fromTexture(*atlas, {{1, 0, 1, 2}, Rectangle{-1, -2, 4, 3}, Turn::Clockwise});
+    EXPECT_EQ(putBlocks(trimmed, {100, 0})->width(), 40);
+
+    expectPixels({{5, 5, GREEN}, {5, 15, RED}, {15, 15, BLUE}, {55, 5, BLUE}, {65, 5, RED}, {65, 15, GREEN}});
+    expectPixels({{105, 25, BLACK}, {115, 25, RED}, {125, 25, BLUE}, {135, 25, BLACK}, {115, 15, BLACK}});
+}
+
+TEST_F(PixelTest, ImagesSliceTileCropAndFan) {
+    const auto texture = Texture::fromBitmap(bitmapOf({"rrggbb", "rrggbb", "wwwwww", "wwwwww", "bbggrr", "bbggrr"}));
+    putBlocks(texture, {0, 0})->setScale9Grid(Rectangle{2, 2, 2, 2});
+    putBlocks(texture, {100, 0})->setTileGrid(Rectangle{0, 0, 30, 60});
+    const auto cropped = putBlocks(texture, {200, 0});
+    cropped->setTexCoords(Quad::TOP_RIGHT, 1.0 / 3, 0);
+    cropped->setTexCoords(Quad::BOTTOM_RIGHT, 1.0 / 3, 1);
+    put(make<PieImage>(Texture::fromColor(60, 60)), {300, 0})->setRatio(0.375);
+
+    expectPixels({{1, 1, RED}, {3, 1, GREEN}, {57, 1, GREEN}, {58, 1, BLUE}, {1, 3, WHITE}, {58, 58, RED}});
+    expectPixels({{102, 5, RED}, {127, 5, BLUE}, {132, 5, RED}, {162, 5, BLACK}, {255, 5, RED}, {255, 55, BLUE}});
+    expectPixels({{335, 5, WHITE}, {358, 52, WHITE}, {352, 58, BLACK}, {325, 5, BLACK}});
+}
+
+TEST_F(PixelTest, MasksNestAndLeaveNoTraceOnLaterObjects) {
+    const auto outer = put(make<Sprite>(), {100, 100});
+    const auto circle = make<Shape>();
+    circle->drawCircle(50, 50, 50);
+    circle->drawCircle(60, 50, 20);
+    outer->setMask(circle);
+    putQuad({0, 0, 100, 100}, BLUE, outer);
+    const auto turned = putQuad({150, 100, 200, 200});
+    turned->setRotation(0.001);
+    putQuad({0, 0, 100, 100}, RED, outer)->setMask(turned);
+    putQuad({0, 0, 100, 100}, GREEN, outer)->setMask(make<Quad>(100, 20));
+    putQuad({190, 190, 20, 20}, WHITE);
+
+    expectPixels({{103, 103, BLACK},
+                  {120, 150, BLUE},
+                  {160, 150, RED},
+                  {150, 110, GREEN},
+                  {250, 150, BLACK},
+                  {195, 195, WHITE}});
+}
+
+TEST_F(PixelTest, APictureMasksByItsAlphaAboveTheThreshold) {
+    const auto mask = putBlocks(Texture::fromBitmap(bitmapOf({"wh."})), {0, 0});
+    mask->setVisible(false);
+    putQuad({0, 0, 40, 10}, RED)->setMask(mask);
+    expectPixels({{25, 5, RED}, {35, 5, BLACK}});
+    mask->setMaskThreshold(0);
+    EXPECT_TRUE(display().needsRender());
+    expectPixels({{15, 5, RED}, {25, 5, BLACK}});
+    mask->setMaskThreshold(0.6);
+    expectPixels({{5, 5, RED}, {15, 5, BLACK}});
+}
+
+TEST_F(PixelTest, OnePassErasesHolesFromARenderTexture) {
+    putQuad({0, 0, 100, 100}, WHITE);
+    const auto veil = make<RenderTexture>(100, 100, false);
+    put(make<Image>(veil));
+    const auto hole = make<Shape>();
+    hole->drawCircle(30, 20, 10);
+    hole->setBlendMode(BlendMode::Erase);
+    veil->drawBundled([&] {
+        veil->draw(*make<Quad>(100, 100, BLUE));
+        veil->draw(*hole);
+        veil->draw(*hole, Matrix::translation(40, 0), 0.5);
+    });
+    expectPixels({{30, 20, WHITE}, {70, 20, 0x8080ff}, {30, 80, BLUE}});
+
+    veil->draw(*make<Quad>(10, 10, RED));
+    EXPECT_TRUE(display().needsRender());
+    expectPixels({{5, 5, RED}, {30, 80, WHITE}});
+}
+
+TEST_F(PixelTest, FiltersRecolourBlurGlowAndCastShadows) {
+    const auto grey = make<ColorMatrixFilter>();
+    grey->adjustSaturation(-1);
+    grey->adjustBrightness(0.2);
+    putQuad({20, 20, 40, 40}, RED)->setFilter(grey);
+    putQuad({100, 20, 40, 40}, WHITE)->setFilter(make<BlurFilter>(4, 0));
+    const auto chained = putQuad({200, 20, 20, 20}, RED);
+    chained->setScale(2);
+    chained->setFilter(make<FilterChain>(
+        std::vector<Ref<Filter>>{make<GlowFilter>(GREEN, 20, 2, 1), make<DropShadowFilter>(20, PI / 2, BLUE, 0.5, 0)}));
+
+    expectPixels({{20, 20, 0x7f7f7f}, {19, 20, BLACK}});
+    expectPixels({{120, 20, WHITE}, {120, 19, BLACK}, {99, 40, 0x737373}, {85, 40, BLACK}});
+    expectPixels({{200, 40, RED}, {198, 40, GREEN}, {190, 40, BLACK}, {220, 78, 0x000080}, {220, 90, BLACK}});
+}
+
+TEST_F(PixelTest, AFilterIsWorkedOutAgainOnlyWhenItMustBe) {
+    const auto view = put(make<Sprite>());
+    const auto filter = make<ColorMatrixFilter>();
+    filter->invert();
+    view->setFilter(filter);
+    frame();
+    const auto quad = putQuad({0, 0, 10, 10}, RED, view);
+    EXPECT_TRUE(display().needsRender());
+    frame();
+    view->setX(20);
+    frame();
+    EXPECT_EQ(display().drawCalls(), 1);
+
+    quad->setColor(GREEN);
+    expectPixels({{25, 5, 0xff00ff}});
+    filter->cache();
+    frame();
+    quad->setColor(BLUE);
+    view->setX(40);
+    expectPixels({{45, 5, 0xff00ff}});
+    filter->clearCache();
+    expectPixels({{45, 5, 0xffff00}});
+}
+
+TEST_F(PixelTest, TextIsDrawnAlignedInItsColour) {
+    put(make<TextField>(100, 70, "lt", TextFormat(BitmapFont::BUILT_IN, 70, GREEN, Align::RIGHT)));
+    expectPixels(
+        {{25, 15, GREEN}, {45, 15, BLACK}, {45, 55, GREEN}, {65, 15, GREEN}, {65, 55, BLACK}, {75, 55, GREEN}});
+}
+
+TEST_F(PixelTest, ATouchThroughATiltLandsOnWhatIsDrawnThere) {
+    const auto plane = put(make<Sprite3D>());
+    plane->setRotationX(toRadians(-30));
+    const auto ground = put(make<Image>(Texture::fromBitmap(bitmapOf({"r", "b"}))), {150, 100}, plane);
+    ground->setTextureSmoothing(false);
+    ground->setSize(100, 600);
+
+    // The border between the colours lies 400 down the plane, so 200 nearer than the stage.
+    const Point center{stage().stageWidth() / 2, stage().stageHeight() / 2};
+    const double focalLength = center.x / std::tan(0.5);
+    const Point border = center + (Point{200, 400 * std::cos(PI / 6)} - center) * (focalLength / (focalLength - 200));
+    const int x = toInt32(border.x);
+    const int y = toInt32(border.y);
+    expectPixels({{x, y - 2, RED}, {x, y + 2, BLUE}});
+
+    std::optional<Point> touched;
+    ground->addEventListener(
+        TouchEvent::TOUCH, callback([&](TouchEvent& event) { touched = event.touches().front()->getLocation(plane); }));
+    display().touch(TouchPhase::Began, border.x, border.y);
+    ASSERT_TRUE(touched);
+    EXPECT_THAT(*touched, IsNearPoint(Point{200, 400}));
+}
+
+TEST_F(PixelTest, OnePageIsOneDrawCallAndAnUnchangedFrameIsNone) {
+    const auto atlas = Texture::fromBitmap(bitmapOf({"rg"}));
+    const auto red = putBlocks(Texture::fromTexture(*atlas, {{0, 0, 1, 1}}), {0, 0});
+    const auto green = putBlocks(Texture::fromTexture(*atlas, {{1, 0, 1, 1}}), {0, 0});
+    green->setBlendMode(BlendMode::Add);
+    const auto canvas = put(make<StampCanvas>(), {0, 20});
+    canvas->stamp(*red, 0.5);
+    const auto hidden = put(make<Sprite>());
+    hidden->setVisible(false);
+    const auto unseen = putQuad({0, 0, 5, 5}, WHITE, hidden);
+
+    expectPixels({{5, 5, 0xffff00}, {5, 25, 0x800000}});
+    EXPECT_EQ(display().drawCalls(), 1);
+    unseen->setX(50);
+    red->setX(0);
+    EXPECT_FALSE(display().needsRender());
+    hidden->setVisible(true);
+    EXPECT_TRUE(display().needsRender());
+}
+
+TEST_F(PixelTest, TexturesComeBackAfterALostContextAndRenderTexturesDoNot) {
+    putBlocks(Texture::fromBitmap(bitmapOf({"r"})), {0, 0});
+    putBlocks(Texture::fromBitmap(bitmapOf({"w"}), {.restore = [] { return bitmapOf({"g"}); }}), {10, 0});
+    const auto drawn = make<RenderTexture>(1, 1);
+    drawn->clear(BLUE, 1);
+    putBlocks(drawn, {20, 0});
+    expectPixels({{15, 5, WHITE}, {25, 5, BLUE}});
+
+    std::string log;
+    display().addEventListener(Display::CONTEXT_CREATED, callback([&] { log += "created "; }));
+    display().addEventListener(Display::TEXTURES_RESTORED, callback([&] { log += "restored"; }));
+    display().loseContext();
+    step();
+    EXPECT_EQ(log, "created restored");
+    expectPixels({{5, 5, RED}, {15, 5, GREEN}, {25, 5, BLACK}});
+}
+
+} // namespace
+} // namespace skyrowan

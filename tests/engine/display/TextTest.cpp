@@ -1,0 +1,82 @@
+#include "engine/display/DisplayTest.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Xml.h"
+#include "engine/display/text/BitmapFont.h"
+#include "engine/display/text/TextField.h"
+
+namespace skyrowan {
+namespace {
+
+/// Every letter fills a square of 10; "b" moves 2 closer after "a".
+constexpr const char* BLOCK_FONT = R"(<font><info face="block" size="10"/><common lineHeight="10" base="8"/>
+    <chars><char id="32" xadvance="10"/><char id="45" width="10" height="10" xadvance="10"/>
+        <char id="97" width="10" height="10" xadvance="10"/><char id="98" width="10" height="10" xadvance="10"/>
+        <char id="8364" width="10" height="10" xadvance="10"/></chars>
+    <kernings><kerning first="97" second="98" amount="-2"/></kernings></font>)";
+
+class TextTest : public DisplayTest {
+protected:
+    static Ref<BitmapFont> read(std::string_view xml) {
+        return make<BitmapFont>(Texture::empty(10, 10), Xml::parse(xml));
+    }
+
+    static Ref<TextField> field(std::string text) {
+        BitmapFont::registerFont("Block", read(BLOCK_FONT));
+        return make<TextField>(50, 30, std::move(text), TextFormat("block", 10, WHITE, Align::LEFT, Align::TOP));
+    }
+};
+
+TEST_F(TextTest, LinesBreakAndMeasure) {
+    const struct {
+        const char* text;
+        Rectangle covered;
+        bool overflows = false;
+    } cases[] = {
+        {"", {}},
+        {"ab", {0, 0, 18, 10}},
+        {"€€", {0, 0, 20, 10}},
+        {"a\xe2\x82?a", {0, 0, 20, 10}},
+        {"aaaaa   aa", {0, 0, 50, 20}},
+        {"aa-aaaa", {0, 0, 40, 20}},
+        {"a\r\n\na", {0, 0, 10, 30}},
+        {"aaaaaaa", {0, 0, 50, 20}, true},
+        {"a\na\na\na", {0, 0, 10, 40}, true},
+    };
+    for (const auto& each : cases) {
+        const auto text = field(each.text);
+        EXPECT_THAT(text->textBounds(), IsNearBox(each.covered)) << each.text;
+        EXPECT_EQ(text->overflows(), each.overflows) << each.text;
+    }
+}
+
+TEST_F(TextTest, TheFormatAndTheBoxShapeTheText) {
+    const auto text = field("aaa aaaaaaaaaa");
+    text->setAutoScale(true);
+    EXPECT_THAT(text->textBounds(), IsNearBox(Rectangle{0, 0, 50, 10}));
+
+    text->setText("aa ");
+    text->format().setHorizontalAlign(Align::RIGHT);
+    text->format().setVerticalAlign(Align::CENTER);
+    text->setWidth(80);
+    EXPECT_THAT(text->textBounds(), IsNearBox(Rectangle{60, 10, 20, 10}));
+
+    text->format().setSize(60);
+    text->setAutoSize(TextAutoSize::BothDirections);
+    EXPECT_THAT(text->bounds(), IsNearBox(Rectangle{0, 0, 120, 60}));
+}
+
+TEST_F(TextTest, AFieldTakesItsFontWhenThatArrives) {
+    const auto text = make<TextField>(100, 100, "aa", TextFormat("late", 7));
+    EXPECT_NEAR(text->textBounds().width, 7, 1e-4);
+    BitmapFont::registerFont("late", read(BLOCK_FONT));
+    EXPECT_NEAR(text->textBounds().width, 14, 1e-4);
+}
+
+TEST_F(TextTest, WhatIsNoFontIsRefused) {
+    EXPECT_THROW(read("<font/>"), Error);
+    EXPECT_THROW(read(R"(<font><info size="9"/><common lineHeight="9"/></font>)"), Error);
+}
+
+} // namespace
+} // namespace skyrowan

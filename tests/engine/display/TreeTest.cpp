@@ -1,0 +1,167 @@
+#include "engine/display/DisplayTest.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Numbers.h"
+#include "engine/display/CullingSprite.h"
+#include "engine/display/FrameClip.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Sprite3D.h"
+#include "engine/display/filters/GlowFilter.h"
+#include "engine/time/Clock.h"
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+using TreeTest = DisplayTest;
+
+TEST_F(TreeTest, BoundsAndPointsFollowPivotScaleAndTurnIntoAnySpace) {
+    const auto holder = put(make<Sprite>(), {100, 50});
+    holder->setScaleX(-2);
+    const auto quad = putQuad({10, 20, 40, 20}, WHITE, holder);
+    quad->alignPivot();
+    quad->setRotation(2.5 * PI);
+    const auto stranger = put(make<Sprite>(), {0, 30});
+
+    EXPECT_NEAR(quad->rotation(), PI / 2, 1e-9);
+    EXPECT_THAT(quad->bounds(), IsNearBox(Rectangle{0, 0, 20, 40}));
+    EXPECT_THAT(quad->getBounds(stranger), IsNearBox(Rectangle{60, 20, 40, 40}));
+    EXPECT_THAT(quad->localToGlobal({0, 0}), IsNearPoint(Point{60, 50}));
+    EXPECT_THAT(quad->globalToLocal({60, 50}), IsNearPoint(Point{0, 0}));
+
+    holder->setSize(10, 120);
+    EXPECT_THAT((Point{holder->scaleX(), holder->scaleY()}), IsNearPoint(Point{0.5, 3}));
+}
+
+TEST_F(TreeTest, AMatrixComesBackAsItWasSet) {
+    const auto sprite = make<Sprite>();
+    for (const Matrix& matrix : {Matrix{-2, 0, 0, 3, 5, 6}, Matrix::rotation(PI / 2), Matrix{1, 2, -0.5, -3, 0, 1}}) {
+        sprite->setTransformationMatrix(matrix);
+        EXPECT_THAT(sprite->localToGlobal({7, 11}), IsNearPoint(matrix.transformPoint({7, 11})));
+    }
+}
+
+TEST_F(TreeTest, StageEventsReachDescendantsAndAListenerMayRemoveItsObjectAgain) {
+    const auto view = make<Sprite>();
+    const auto leaf = putQuad({0, 0, 1, 1}, WHITE, view);
+    std::string log;
+    leaf->addEventListener(DisplayObject::ADDED_TO_STAGE, callback([&] { log += "+"; }));
+    leaf->addEventListener(DisplayObject::ENTER_FRAME, callback([&] { log += "f"; }));
+    leaf->addEventListener(DisplayObject::REMOVED_FROM_STAGE, callback([&] {
+                               log += "-";
+                               view->removeFromParent();
+                           }));
+    step();
+    root().addChild(view);
+    step(2);
+    view->removeFromParent();
+    step();
+
+    EXPECT_EQ(log, "+ff-");
+    EXPECT_EQ(root().numChildren(), 0);
+    EXPECT_THROW(view->addChild(view), Error);
+    EXPECT_THROW(view->getChildAt(1), Error);
+}
+
+TEST_F(TreeTest, AViewDisposedTwiceStaysReadableAndLeavesNothingBehind) {
+    step();
+    const std::size_t before = Counted::liveCount();
+    {
+        const auto view = put(make<Sprite>(), {3, 4});
+        const auto image = put(make<Image>(Texture::fromColor(8, 8)), {}, view);
+        image->addEventListener(DisplayObject::ENTER_FRAME, callback(view, [] {}));
+        image->setFilter(make<GlowFilter>());
+        view->setMask(putQuad({0, 0, 4, 4}, WHITE, view));
+        view->removeFromParent(true);
+        view->dispose();
+        EXPECT_EQ(view->x(), 3);
+        EXPECT_EQ(image->width(), 8);
+    }
+    step();
+    EXPECT_EQ(Counted::liveCount(), before);
+}
+
+TEST_F(TreeTest, HitTestsHonourOrderMasksGroupsAndExactShapes) {
+    const auto floor = putQuad({0, 0, 200, 200});
+    const auto group = put(make<Sprite>());
+    const auto top = putQuad({0, 0, 200, 200}, WHITE, group);
+    const auto hole = put(make<Shape>());
+    hole->drawCircle(50, 50, 40);
+    hole->drawPolygon({{100, 100}, {100, 200}, {200, 200}, {200, 180}, {120, 180}, {120, 100}});
+    hole->setVisible(false);
+    group->setMask(hole);
+
+    EXPECT_EQ(stage().hitTest({50, 11}), top);
+    EXPECT_EQ(stage().hitTest({15, 15}), floor);
+    EXPECT_EQ(stage().hitTest({190, 190}), top);
+    EXPECT_EQ(stage().hitTest({140, 160}), floor);
+    EXPECT_EQ(stage().hitTest({250, 10}), &stage());
+    group->setTouchGroup(true);
+    EXPECT_EQ(stage().hitTest({50, 50}), group);
+    group->setScale(0);
+    EXPECT_EQ(stage().hitTest({50, 50}), floor);
+}
+
+TEST_F(TreeTest, ACullingSpriteShowsWhatMeetsItsViewportInOrder) {
+    const auto world = put(make<CullingSprite>(Rectangle{0, 0, 100, 1000}));
+    world->setVisibleViewport({0, 0, 100, 100});
+    const auto add = [&](double y, int order) {
+        const auto quad = make<Quad>(10, 10);
+        quad->setY(y);
+        world->addChildAt(quad, order);
+        return quad;
+    };
+    const auto high = add(20, 5000);
+    const auto low = add(60, 7);
+    const auto distant = add(140, 9);
+    step();
+    EXPECT_THAT(world->children(), ElementsAre(low, high));
+
+    world->setVisibleViewport({0, 50, 100, 100});
+    step();
+    EXPECT_THAT(world->children(), ElementsAre(low, distant));
+
+    high->setY(70);
+    EXPECT_TRUE(world->updateChild(high));
+    step();
+    EXPECT_THAT(world->children(), ElementsAre(low, distant, high));
+
+    const auto culled = add(900, 1);
+    root().addChild(culled);
+    low->removeFromParent();
+    world->addChild(distant);
+    step();
+    EXPECT_EQ(world->dynamicNumChildren(), 2);
+    EXPECT_EQ(world->orderIndexOf(distant), 5001);
+    EXPECT_THAT(world->children(), ElementsAre(high, distant));
+}
+
+TEST_F(TreeTest, AFrameClipLoopsOrRestsOnItsLastFrame) {
+    const std::vector frames{Texture::empty(1, 1), Texture::empty(1, 1), Texture::empty(1, 1)};
+    const auto clip = make<FrameClip>(frames, 10);
+    int rounds = 0;
+    clip->addEventListener(Event::COMPLETE, callback([&] { ++rounds; }));
+    Clock::main().add(clip);
+    step(24);
+    EXPECT_EQ(rounds, 1);
+    EXPECT_EQ(clip->texture(), frames[1]);
+
+    clip->setLoop(false);
+    step(60);
+    EXPECT_EQ(rounds, 2);
+    EXPECT_EQ(clip->currentFrame(), 2);
+    EXPECT_FALSE(clip->isPlaying());
+}
+
+TEST_F(TreeTest, AStoppedDisplayFreezesTweensOfItsObjects) {
+    const auto card = put(make<Sprite3D>());
+    Clock::main().tween(card, 1).animate("rotationY", 1).animate("x", 60);
+    step(30);
+    display().stop();
+    step(30);
+    EXPECT_NEAR(card->rotationY(), 0.5, 1e-6);
+    EXPECT_NEAR(card->x(), 30, 1e-6);
+}
+
+} // namespace
+} // namespace skyrowan
