@@ -223,6 +223,26 @@ TEST(Baker, BakesAtOnceShareACache) {
     EXPECT_EQ(project.json(CONFIGS + "soundConfig.json")["soundList"]["alias"], "beep.mp3");
 }
 
+TEST(ViewStep, ADerivedViewIsMeasuredAtItsOwnSize) {
+    const Project project;
+    project.write("configs/styles.json", R"({"label": {"type": "text", "text": {"size": 20}}})");
+    project.write("views/Base.json", R"({"size": [360, 360], "elements": {
+        "title": {"like": "label", "at": "50%, 100%-180, 90, 72"}, "spare": {"type": "image"}}})");
+    project.write("views/Tall.json",
+                  R"({"BASE": "Base", "size": [360, 720], "elements": {"title": {"text": "key"}, "spare": null}})");
+    ASSERT_THAT(project.bake(), IsEmpty());
+
+    const Json tall = project.json(CONFIGS + "guiConfig.json")["Tall"];
+    EXPECT_EQ(tall["height"], 1);
+    EXPECT_EQ(tall["name"], "Tall");
+    EXPECT_EQ(tall["elements"].size(), 1u);
+    EXPECT_EQ(tall["elements"]["title"]["bounds"], "0.5000000000,0.7500000000,0.2500000000,0.1000000000");
+    EXPECT_EQ(tall["elements"]["title"]["text"], Json::parse(R"({"size": 20, "text": "key"})"));
+
+    project.write("views/Loop.json", R"({"BASE": "Loop"})");
+    EXPECT_THAT(project.bake(), Contains(HasSubstr("its own base")));
+}
+
 TEST(Synthesiser, PlaysTheWrittenPitchAtTheWrittenVolume) {
     const auto sound = synthesise(
         Json::parse(R"({"volume": 0.5, "transpose": 12, "layers": [{"notes": "Bb3", "length": 1, "decay": 0}]})"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 
 namespace skyrowan {
@@ -10,8 +11,16 @@ class LayoutBlock : public Sprite {
 public:
     double skeletonWidth() const { return width(); }
     double skeletonHeight() const { return height(); }
-    DisplayObject* element() const { return numChildren() > 0 ? getChildAt(0) : nullptr; }
+    DisplayObject* element() const { return numChildren() > 1 ? getChildAt(1) : nullptr; }
     void updateElement() {}
+    void construct(double width = 1, double height = 1) {
+        addChild(make<Quad>(width, height));
+        setIsVisibleBounds(false);
+    }
+    void addElement(DisplayObject* content, bool /*fit*/ = false) { addChild(content); }
+    void alignElement(const std::string& /*hAlign*/, const std::string& /*vAlign*/) {}
+    void setIsVisibleBounds(bool visible) { setBoundsAlpha(visible ? 0.5 : 0); }
+    void setBoundsAlpha(double alpha) { getChildAt(0)->setAlpha(alpha); }
 };
 
 } // namespace skyrowan

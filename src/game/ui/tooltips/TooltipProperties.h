@@ -7,7 +7,8 @@
 namespace skyrowan {
 
 /// The "tooltip" of a view's element.
-struct TooltipProperties : Record<TooltipProperties> {
+class TooltipProperties : public Record<TooltipProperties> {
+public:
     static void describe(Members<TooltipProperties>& members) {
         members.field("msg", &TooltipProperties::msg);
         members.field("toParent", &TooltipProperties::toParent);

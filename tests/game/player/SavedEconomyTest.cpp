@@ -1,0 +1,125 @@
+#include "engine/time/SystemTime.h"
+#include "foundation/time/TimeUtil.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/PlayerStatData.h"
+#include "game/player/SaveFixture.h"
+#include "game/player/UnlimitedLivesBackend.h"
+
+namespace skyrowan {
+namespace {
+
+using SavedEconomyTest = SaveFixture;
+using AppUserModelTest = SaveFixture;
+
+TEST_F(SavedEconomyTest, TheCountdownRunsFromTheFirstLifeSpentUntilAllAreBack) {
+    const double start = TimeUtil::getCurrentTimestampSec();
+    const auto countdown = [] { return stored()["user"]["countdown"].toNumber(); };
+    GameDataManager::updateLives(4);
+    host().skipTime(100'000);
+    GameDataManager::updateLives(2);
+    EXPECT_EQ(countdown(), start);
+
+    host().skipTime(3'600'000);
+    EXPECT_EQ(GameDataManager::getUpdatedUserLives(), 4);
+    EXPECT_EQ(GameDataManager::getUpdatedUserLives(), 4);
+    GameDataManager::updateLives(4);
+    EXPECT_EQ(countdown(), start + 3600);
+    GameDataManager::updateLives(5);
+    EXPECT_EQ(countdown(), 0);
+}
+
+TEST_F(SavedEconomyTest, NothingIsBoughtOnCredit) {
+    GameDataManager::updateBalance(-5);
+    EXPECT_EQ(stored()["game"]["currency"].toInt(), 0);
+    GameDataManager::updateBalance(60);
+    EXPECT_TRUE(GameDataManager::playBonusLevel("50"));
+    EXPECT_FALSE(GameDataManager::playBonusLevel("50"));
+    EXPECT_FALSE(GameDataManager::exchangeHC("no such item"));
+    EXPECT_EQ(stored()["game"]["currency"].toInt(), 10);
+}
+
+TEST_F(SavedEconomyTest, TodaysSpinGoesBeforeTheExtraOnesAndComesBackTomorrow) {
+    LocalStorage::saveObject("DailyBonus", Value::map({{"freeSpinsExtra", 1}}));
+    EXPECT_EQ(save()->dailyBonus->price, 9);
+    EXPECT_EQ(save()->dailyBonus->rewards.at(0)->bonus, "7");
+    for (const int spinsLeft : {2, 1, 0, 0}) {
+        EXPECT_EQ(save()->dailyBonus->freeSpins(), spinsLeft);
+        GameDataManager::updateDailyBonus(SystemTime::now());
+    }
+    host().skipTime(24 * 3600 * 1000);
+    EXPECT_EQ(save()->dailyBonus->freeSpins(), 1);
+}
+
+TEST_F(SavedEconomyTest, UnlimitedLivesAreOfferedAtNoLivesRunOutAndPause) {
+    const auto offerAfterLevel = [] {
+        GameDataManager::updateUnlimitedLives(save(), "Lobby", 1);
+        return save()->showItemSalePopup;
+    };
+    EXPECT_EQ(offerAfterLevel(), -1);
+    GameDataManager::updateLives(0);
+    EXPECT_EQ(offerAfterLevel(), 135);
+
+    save()->unlimitedLives = GameDataManager::updateUnlimitedLives(save(), "Lobby", 1, true);
+    EXPECT_EQ(save()->showItemSalePopup, -1);
+    host().skipTime(60'000);
+    EXPECT_TRUE(save()->unlimitedLives);
+    host().skipTime(1000);
+    EXPECT_FALSE(save()->unlimitedLives);
+    EXPECT_EQ(offerAfterLevel(), -1);
+    host().skipTime(940'000);
+    EXPECT_EQ(offerAfterLevel(), 135);
+}
+
+TEST_F(SavedEconomyTest, AnEpisodeOffersUnlimitedLivesAtExactlyItsTrigger) {
+    for (const auto& [losses, item] : {std::pair{3, -1}, {5, -1}, {4, 135}}) {
+        const auto stats = GameDataManager::getPlayerStatsData();
+        stats->loseLevelCounts["Tale1"] = losses;
+        GameDataManager::savePlayerStatsData(stats);
+        EXPECT_EQ(UnlimitedLivesBackend::getShopItemId(nullptr, 5, 1, "Tale", 1), item) << losses;
+    }
+    EXPECT_TRUE(UnlimitedLivesBackend::update(nullptr, 5, 1, "Tale", 1));
+    EXPECT_TRUE(GameDataManager::getPlayerStatsData()->loseLevelCounts.empty());
+}
+
+TEST_F(AppUserModelTest, SettersClampAndAnnounceWhatTheyStored) {
+    const auto model = make<AppUserModel>();
+    const Value heard = Value::list();
+    for (const auto name : {GameEvents::LIVES_COUNT_CHANGED, GameEvents::MOVES_COUNT_CHANGE,
+                            GameEvents::BALANCE_CHANGED, GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED}) {
+        GVars::eventDispatcherMobile().addEventListener(name, callback([heard](Value data) { heard.push(data); }));
+    }
+    model->setLives(7);
+    model->setLives(3);
+    model->setMoves(-3);
+    model->setBalance(650);
+    model->setSoftCurrency(40);
+    model->setFakeSoftCurrency(100015);
+    model->setFakeSoftCurrency(15);
+
+    EXPECT_THAT(heard, IsJson("[5, 3, 0, 650, 40, 25, 55]"));
+    EXPECT_EQ(stored()["game"]["lives"].toInt(), 3);
+}
+
+TEST_F(AppUserModelTest, ChargingABoosterAddsToItsFirstRecord) {
+    given(R"({"items": [null, {"id": 3, "value": 1}, {"id": 3, "value": 5}]})");
+    const auto model = make<AppUserModel>();
+    model->chargeBooster(3, 2);
+    model->chargeBooster(4, 1);
+
+    const Value items = stored()["items"];
+    EXPECT_THAT(Value::list({items[1]["value"], items[2]["value"], items[3]["id"]}), IsJson("[3, 5, 4]"));
+    EXPECT_EQ(model->items()->size(), 4u);
+}
+
+TEST_F(AppUserModelTest, AnUnreadableRegistrationDateIsNoDaysAgo) {
+    const auto model = make<AppUserModel>();
+    model->setDateRegistration("2020-01-01T00:00:00.000Z");
+    EXPECT_GT(model->daysAfterRegistration(), 2000);
+    model->setDateRegistration("rubbish");
+    EXPECT_EQ(model->daysAfterRegistration(), 0);
+}
+
+} // namespace
+} // namespace skyrowan

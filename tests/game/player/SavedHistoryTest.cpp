@@ -1,0 +1,119 @@
+#include "game/player/PlayerStatData.h"
+#include "game/player/SaveFixture.h"
+#include "game/player/contracts/RealmHelperData.h"
+
+namespace skyrowan {
+namespace {
+
+using SavedHistoryTest = SaveFixture;
+using SavedEpisodesTest = SaveFixture;
+
+TEST_F(SavedHistoryTest, AWinOpensTheNextLevelAndAWorseReplayLowersNothing) {
+    const History shared = save()->history();
+    GameDataManager::updateHistory(1, 500, 2, "Lobby");
+    GameDataManager::updateHistory(1, 100, 1, "Lobby");
+    GameDataManager::updateHistory(9, 100, 1, "Lobby");
+
+    EXPECT_EQ(historyOf(), "1:500/2 2:0/0");
+    EXPECT_EQ(shared->size(), 2u);
+    EXPECT_EQ(stored()["game"]["level"].toInt(), 2);
+    EXPECT_EQ(GameDataManager::getUserLul(), 1);
+    EXPECT_THAT(GameDataManager::getScoresToSync(), IsJson(R"({"1": 500})"));
+}
+
+TEST_F(SavedHistoryTest, OnlyTheExtraServerEpisodeEndsWithItsLastLevel) {
+    given(R"({"quest": [{"t": "realm", "d": {"k": "Fair"}}]})");
+    for (int level = 1; level <= 3; ++level) {
+        GameDataManager::updateHistory(level, 10, 1, "Lobby");
+        GameDataManager::updateHistory(level, 20, 1, "Fair");
+    }
+    EXPECT_EQ(historyOf(), "1:10/1 2:10/1 3:10/1 4:0/0");
+    EXPECT_EQ(historyOf("Fair"), "1:20/1 2:20/1 3:20/1");
+    EXPECT_THAT(GameDataManager::getScoresToSync(), IsJson(R"({"1": 10, "2": 10, "3": 10, "4": 1})"));
+}
+
+TEST_F(SavedHistoryTest, AReplyDropsOnlyTheScoresThatItsRequestCarried) {
+    GameDataManager::setScoresToSync(1, 100);
+    GameDataManager::setScoresToSync(2, 200);
+    GameDataManager::setScoresToSync(5, 500);
+    GameDataManager::setOptionalScoresToSync(1, 10);
+    const Value sent = GameDataManager::getScoresToSync();
+    const Value sentOptional = GameDataManager::getOptionalScoresToSync();
+    GameDataManager::setScoresToSync(2, 250);
+    GameDataManager::setScoresToSync(4, 400);
+    GameDataManager::setOptionalScoresToSync(2, 20);
+
+    GameDataManager::onScoresSynced(save(), sent);
+    EXPECT_EQ(GameDataManager::getScoresToSync().size(), 4u) << "an answer of the device confirms nothing";
+    GameDataManager::onScoresSynced(Json::parse(R"({"history": [{"l": 1}, {"l": 2}, {"l": 4}]})"), sent);
+    GameDataManager::onOptionalScoresSynced(sentOptional);
+    EXPECT_THAT(GameDataManager::getScoresToSync(), IsJson(R"({"2": 250, "4": 400, "5": 500})"));
+    EXPECT_THAT(GameDataManager::getOptionalScoresToSync(), IsJson(R"({"2": 20})"));
+}
+
+TEST_F(SavedHistoryTest, LosingTheNewestLevelFallsBackToTheCheckPoint) {
+    const auto afterLosing = [](int level, std::string_view checkPoints) {
+        given(fmt::format(R"({{"quest": [{{"t": "realm", "d": {{"k": "Fair", "p": {},
+            "h": [{{"l": 1, "st": 1}}, {{"l": 2, "st": 1}}, {{"l": 3}}]}}}}]}})",
+                          checkPoints));
+        GameDataManager::dropHistoryToCheckPoint("Fair", level);
+        return historyOf("Fair");
+    };
+    EXPECT_EQ(afterLosing(3, "[1, 3]"), "1:0/1 2:0/0");
+    EXPECT_EQ(afterLosing(3, "[3]"), "1:0/0");
+    EXPECT_EQ(afterLosing(2, "[1]"), "1:0/1 2:0/1 3:0/0");
+    EXPECT_EQ(afterLosing(3, "[]"), "1:0/1 2:0/1 3:0/0");
+}
+
+TEST_F(SavedEpisodesTest, ConditionalSlotsHideThePlainList) {
+    given(R"({"quest": [{"t": "realm", "d": {"k": "Fair"}}], "qc": [null, {"c": [{}], "d": []}]})");
+    EXPECT_EQ(historyOf("Fair"), "");
+
+    given(R"({"qc": [{"c": [{}], "d": [{"t": "realm", "d": {"k": "Fair"}}]}]})");
+    GameDataManager::updateExtraEpisodeStartTime(7, "Fair");
+    EXPECT_EQ(stored()["qc"][0]["d"][0]["d"]["start"].toInt(), 7000);
+    EXPECT_EQ(stored()["quest"][0]["d"]["start"].toInt(), 0);
+}
+
+TEST_F(SavedEpisodesTest, EachKindIsCompletedInItsOwnWay) {
+    given(R"({"storyRealm": {"k": "Tale"}, "quest": [{"t": "realm", "d": {"k": "Fair", "d": 9}}],
+        "aq": [{"t": "realm", "d": {"k": "Hunt", "d": 9, "s": 9, "h": [{"l": 1, "st": 3}, {"l": 2}]}}]})");
+    GameDataManager::completeStoryEpisode("Tale");
+    GameDataManager::completeServerExtraEpisode("Fair");
+    GameDataManager::completeAdditionalExtraServerEpisode("Hunt");
+
+    EXPECT_TRUE(stored()["storyRealm"]["finished"]);
+    EXPECT_THAT(stored()["quest"], IsJson("[null]"));
+    const Value hunt = stored()["aq"][0]["d"];
+    EXPECT_EQ(hunt["duration"].toInt() + hunt["start"].toInt(), 0);
+    EXPECT_EQ(hunt["history"].size(), 1u);
+    EXPECT_GT(hunt["end"].toNumber(), 1e12);
+}
+
+TEST_F(SavedEpisodesTest, OneStoryAtATimeWaitsForTheServer) {
+    given(R"({"storyRealm": {"k": "Saga"}})");
+    GameDataManager::updateHistory(1, 50, 1, "Saga");
+    given(R"({"storyRealm": {"k": "Tale", "h": []}})");
+    GameDataManager::updateHistory(1, 70, 1, "Tale");
+    EXPECT_THAT(GameDataManager::getRealmsDataToSync(), IsJson(R"({"Tale": {"1": 70}})"));
+
+    GameDataManager::updateExtraEpisodeSyncData("Tale", true);
+    const Value repair = GameDataManager::getRealmsDataToSync();
+    EXPECT_THAT(repair["Tale"], IsJson(R"({"1": 70, "2": 320000, "3": 320000})"));
+    EXPECT_EQ(repair["testKey"].toString().size(), 32u);
+
+    GameDataManager::onRealmDataSynced(Json::parse(R"({"storyRealm": {"k": "Tale", "h": [{"l": 1}, {"l": 2}]}})"),
+                                       repair);
+    EXPECT_THAT(GameDataManager::getRealmsDataToSync(), IsJson(R"({"Tale": {"3": 320000}})"));
+}
+
+TEST_F(SavedEpisodesTest, ATutorialIsListedOnceWhenAllItsStepsAreDone) {
+    GameDataManager::updateTutorial("10", "Tale");
+    EXPECT_FALSE(GameDataManager::getExtraEpisodesHelperData()->hasCompletedTutorial("Tale"));
+    GameDataManager::updateTutorial("11", "Tale");
+    GameDataManager::updateTutorial("11", "Tale");
+    EXPECT_THAT(GameDataManager::getExtraEpisodesHelperData()->completedTutorials, testing::ElementsAre("Tale"));
+}
+
+} // namespace
+} // namespace skyrowan

@@ -1,0 +1,137 @@
+#include "game/player/ApplicationDataManager.h"
+#include "game/player/MergeManager.h"
+#include "game/player/PlayerStatData.h"
+#include "game/player/SaveFixture.h"
+#include "game/player/contracts/SocialUserStorageData.h"
+
+namespace skyrowan {
+namespace {
+
+using StorageTest = SaveFixture;
+
+constexpr Milliseconds DAY = 24 * 3600 * 1000;
+
+DriverOptions launchOn(const TemporaryFolder& folder, Milliseconds later = 0) {
+    return {.dateOffset = later, .host = {.saveFolder = folder.path()}};
+}
+
+Value readSave(Harness& game) {
+    configureSmallGame();
+    const auto save = GameDataManager::startGameContract();
+    return Value::map({{"level", save->game->level},
+                       {"lives", save->game->lives},
+                       {"coins", save->game->currency},
+                       {"notices", game.host().notices().size()}});
+}
+
+Value winAndEarn(Harness&) {
+    configureSmallGame();
+    GameDataManager::updateHistory(1, 500, 2);
+    GameDataManager::updateBalance(40);
+    return {};
+}
+
+TEST_F(StorageTest, StoresAreApartAndCopyTheirValues) {
+    const Value list = Value::list({1});
+    LocalStorage::saveArray("k", list);
+    LocalStorage::saveNumber("k", 7, "no such store");
+    list.push(2);
+    LocalStorage::getArray("k").push(3);
+
+    EXPECT_THAT(LocalStorage::getArray("k"), IsJson("[1]"));
+    EXPECT_TRUE(LocalStorage::getArray("k", "app").isNull());
+    EXPECT_THAT(LocalStorage::getArray("k", "web"), IsJson("[]"));
+    LocalStorage::resetSO();
+    EXPECT_FALSE(LocalStorage::hasData("k"));
+    EXPECT_EQ(LocalStorage::getNumber("k"), 0);
+    EXPECT_EQ(LocalStorage::getNumber("k", "app"), 7);
+}
+
+TEST(Relaunch, OnlyTheFirstProcessIsTheFirstLaunch) {
+    const TemporaryFolder folder;
+    const auto askTwice = [](Harness&) {
+        return Value::list({ApplicationDataManager::isFirstLaunch(), ApplicationDataManager::isFirstLaunch(),
+                            ApplicationDataManager::secondsFromInstall() >= 3600});
+    };
+    EXPECT_THAT(Harness::runApart(launchOn(folder), askTwice), IsJson("[true, true, false]"));
+    EXPECT_THAT(Harness::runApart(launchOn(folder, DAY), askTwice), IsJson("[false, false, true]"));
+}
+
+TEST(Relaunch, ANewPlayersProgressIsKept) {
+    const TemporaryFolder folder;
+    EXPECT_THAT(Harness::runApart(launchOn(folder), readSave),
+                IsJson(R"({"level": 1, "lives": 5, "coins": 0, "notices": 0})"));
+    Harness::runApart(launchOn(folder), winAndEarn);
+    EXPECT_THAT(Harness::runApart(launchOn(folder), readSave),
+                IsJson(R"({"level": 2, "lives": 5, "coins": 40, "notices": 0})"));
+}
+
+TEST(Relaunch, TheTimeAwayGivesLivesBackOnce) {
+    const TemporaryFolder folder;
+    Harness::runApart(launchOn(folder), [](Harness&) {
+        GameDataManager::updateLives(2);
+        return Value();
+    });
+    EXPECT_EQ(Harness::runApart(launchOn(folder, 3'700'000), readSave)["lives"].toInt(), 4);
+    EXPECT_EQ(Harness::runApart(launchOn(folder, 3'701'000), readSave)["lives"].toInt(), 4);
+    EXPECT_EQ(Harness::runApart(launchOn(folder, 5'405'000), readSave)["lives"].toInt(), 5);
+}
+
+TEST(Relaunch, ASaveThatMakesNoSenseIsSetAsideForItsBackup) {
+    const TemporaryFolder folder;
+    Harness::runApart(launchOn(folder), winAndEarn);
+    const Value result = Harness::runApart(launchOn(folder), [](Harness& game) {
+        LocalStorage::saveString("StartGame", "rubbish");
+        game.step();
+        return readSave(game);
+    });
+    EXPECT_THAT(result, IsJson(R"({"level": 2, "lives": 5, "coins": 40, "notices": 1})"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "save.damaged-1.db"));
+}
+
+TEST_F(StorageTest, ASaveIsLoadedEvenWithoutItsRegistration) {
+    LocalStorage::saveObject("StartGame", Json::parse(R"({"game": {"currency": 30}, "history": []})"));
+    EXPECT_EQ(save()->game->currency, 30);
+}
+
+TEST_F(StorageTest, AnotherPlayerKeepsOnlyTheHistory) {
+    MergeManager::setUserSocialId("ann");
+    GameDataManager::updateLastUserID();
+    winAndEarn(*this);
+    ApplicationDataManager::setIsAppLiked(true);
+
+    MergeManager::setUserSocialId("bea");
+    EXPECT_TRUE(GameDataManager::isSyncRequired());
+    GameDataManager::updateLastUserID(false);
+    EXPECT_EQ(save()->game->currency, 40);
+
+    MergeManager::setUserSocialId("cyd");
+    GameDataManager::updateLastUserID();
+    EXPECT_EQ(GameDataManager::lastUserID(), "cyd");
+    EXPECT_EQ(save()->game->currency, 0);
+    EXPECT_EQ(stored()["history"].size(), 2u);
+    EXPECT_THAT(GameDataManager::getScoresToSync(), IsJson("{}"));
+    EXPECT_TRUE(ApplicationDataManager::isAppLiked());
+    EXPECT_THROW(GameDataManager::updateSocialUserData(make<SocialUserStorageData>()), std::runtime_error);
+}
+
+TEST_F(StorageTest, DailyMarksStartOverOnTheNextDay) {
+    const auto logIn = [] {
+        GameDataManager::updateLastLoginDate();
+        const auto stats = GameDataManager::getPlayerStatsData();
+        stats->startSession();
+        GameDataManager::savePlayerStatsData(stats);
+        return std::pair{GameDataManager::isFirstLoginPerDay(), stats->sessionsTodayCount};
+    };
+    EXPECT_EQ(logIn(), std::pair(false, 1));
+    EXPECT_EQ(logIn(), std::pair(false, 2));
+    GameDataManager::updateShowRateUsDate();
+    EXPECT_TRUE(GameDataManager::wasRateUsShownToday());
+
+    host().skipTime(DAY);
+    EXPECT_EQ(logIn(), std::pair(true, 1));
+    EXPECT_FALSE(GameDataManager::wasRateUsShownToday());
+}
+
+} // namespace
+} // namespace skyrowan
