@@ -2,6 +2,7 @@
 
 #include "engine/display/Display.h"
 #include "engine/display/StatsDisplay.h"
+#include "engine/display/text/BitmapFont.h"
 #include "engine/host/Host.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/console/ConsoleWrapper.h"
@@ -93,6 +94,7 @@ void DisplayManager::init(Callback<> onComplete) {
     measure(fullScreen());
     display.start();
     display.setSkipUnchangedFrames(true);
+    BitmapFont::setDefaultName("fontMain");
     display.stage()->addEventListener(Stage::RESIZE, callback(&checkStageResize));
     screen().isLandscape = isStageWide();
     Names& prefixes = EnableAssetsUtil::prefixes();
