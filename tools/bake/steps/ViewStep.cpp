@@ -139,8 +139,12 @@ void ViewStep::run() {
 Json ViewStep::entryNamed(const std::string& name, int depth) const {
     const Json* own = find(_bundle, VIEWS, name);
     const Json* source = own ? own : find(_bakery.bundles.front(), VIEWS, name);
-    if (!source || depth > MAX_DEPTH) {
-        refuse("the base entry \"{}\" is missing, or is its own base", name);
+    if (!source) {
+        // The reference check names the file that asks for it.
+        return Json::object();
+    }
+    if (depth > MAX_DEPTH) {
+        refuse("the entry \"{}\" is its own base", name);
     }
     Json entry = styled(*source, 0);
     if (!entry.is_object() || !entry.contains("BASE")) {
