@@ -1,0 +1,220 @@
+#include "game/server/ServerAPI.h"
+
+#include "engine/core/Json.h"
+#include "foundation/Log.h"
+#include "foundation/utils/StringUtils.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/player/GameDataManager.h"
+#include "game/server/TransportManager.h"
+#include "game/server/connector/ServerAPIMobile.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Realms.h"
+
+#include <utility>
+
+namespace skyrowan {
+namespace {
+
+bool isGameStarted = false;
+
+IServerConnector& connector() {
+    static const Ref<IServerConnector> mobile = make<ServerAPIMobile>();
+    return *mobile;
+}
+
+bool acceptPlay() {
+    return !std::exchange(isGameStarted, true);
+}
+
+bool acceptEnd(std::string_view note = "") {
+    if (!isGameStarted) {
+        Log::error(fmt::format(" >>> double endGame <<<{}", note));
+    }
+    return std::exchange(isGameStarted, false);
+}
+
+/// A play that brings no level will never be ended, so it must not stand in the way of the next.
+AnswerCallback unlessRefused(const AnswerCallback& done) {
+    return callback([done](const Value& answer) {
+        if (!Answer::isSuccess(answer) || Answer::field(answer, "data").isNull()) {
+            isGameStarted = false;
+        }
+        done(answer);
+    });
+}
+
+int currentLevelId() {
+    return GVars::currentLevel() ? GVars::currentLevel()->idLevel() : 0;
+}
+
+void noteOfflineGains(double coins, double soft) {
+    if (!(coins > 0 || soft > 0) || TransportManager::isOnline() || GameDataManager::isGuest()) {
+        return;
+    }
+    if (coins > 0) {
+        GameDataManager::addHardCurrencyDelta(coins);
+    }
+    if (soft > 0) {
+        GameDataManager::addSoftCurrencyDelta(soft);
+    }
+}
+
+} // namespace
+
+void ServerAPI::startGame(AnswerCallback done, const Value& params, Text event, Text group) {
+    connector().startGame(done, params, event, group);
+}
+
+void ServerAPI::getUserData(AnswerCallback done) {
+    connector().getUserData(done);
+}
+
+void ServerAPI::startRealm(AnswerCallback done, Text realm) {
+    connector().startRealm(done, realm);
+}
+
+void ServerAPI::endRealm(AnswerCallback done, Text realm) {
+    connector().endRealm(done, realm);
+}
+
+void ServerAPI::playGame(AnswerCallback done, int levelId, const std::vector<int>& boosters, Text realm, const Value& additionalParams) {
+    if (acceptPlay()) { connector().playGame(unlessRefused(done), levelId, boosters, realm, additionalParams); }
+}
+
+void ServerAPI::endGame(AnswerCallback done, int scores, Text key, Text realm, Text gameLog) {
+    if (acceptEnd()) { connector().endGame(done, scores, key, realm, gameLog); }
+}
+
+void ServerAPI::playBonusGame(AnswerCallback done, int rate) {
+    if (acceptPlay()) { connector().playBonusGame(unlessRefused(done), rate); }
+}
+
+void ServerAPI::endBonusGame(AnswerCallback done, int scores, Text key, Text gameLog) {
+    if (acceptEnd(" (bonus)")) { connector().endBonusGame(done, scores, key, gameLog); }
+}
+
+void ServerAPI::playOptionalGame(AnswerCallback done, int levelId, const Value& additionalParams) {
+    if (acceptPlay()) { connector().playOptionalGame(unlessRefused(done), levelId, additionalParams); }
+}
+
+void ServerAPI::endOptionalGame(AnswerCallback done, int scores, Text key, Text gameLog) {
+    if (acceptEnd()) { connector().endOptionalGame(done, scores, key, gameLog); }
+}
+
+bool ServerAPI::getIsGameStarted() {
+ return isGameStarted;
+}
+
+void ServerAPI::buyItems(AnswerCallback done, int id, int type, int specialItem, int step) {
+    connector().buyItems(done, id, currentLevelId(), GVars::realm(), type, specialItem, step);
+}
+
+void ServerAPI::buyItemsBySoft(AnswerCallback done, int id, int type) {
+    connector().buyItemsBySoft(done, id, currentLevelId(), GVars::realm(), type);
+}
+
+void ServerAPI::updateMetaObject(Text helperId, Text currencyType, int targetItemLevel, AnswerCallback done) {
+    connector().updateMetaObject(helperId, currencyType, targetItemLevel, done);
+}
+
+void ServerAPI::exchangeHC(Text itemId, AnswerCallback done) {
+    connector().exchangeHC(itemId, done);
+}
+
+void ServerAPI::setItem(AnswerCallback done, int id) {
+    connector().setItem(done, id);
+}
+
+void ServerAPI::useDailyBonus(Text type, AnswerCallback done, Text paymentId, int step) {
+    connector().useDailyBonus(type, done, paymentId, step);
+}
+
+void ServerAPI::updateBalance(double balance, double delta, AnswerCallback done) {
+    noteOfflineGains(delta, 0);
+connector().updateBalance(balance, done);
+}
+
+void ServerAPI::updateSoftBalance(double balance, double delta, AnswerCallback done) {
+    noteOfflineGains(0, delta);
+connector().updateSoftBalance(balance, done);
+}
+
+void ServerAPI::updateHardAndSoftBalance(double hcBalance, double hcDelta, double scBalance, double scDelta, AnswerCallback done) {
+    noteOfflineGains(hcDelta, scDelta);
+connector().updateHardAndSoftBalance(hcBalance, scBalance, done);
+}
+
+void ServerAPI::getItems(AnswerCallback done) {
+    connector().getItems(done);
+}
+
+void ServerAPI::getCurrency(AnswerCallback done) {
+    connector().getCurrency(done);
+}
+
+void ServerAPI::getInfoLevels(AnswerCallback done, Text realm) {
+    connector().getInfoLevels(done, realm);
+}
+
+void ServerAPI::setTutorial(AnswerCallback done, Text tutorial, Text realm, const Value& boostArray) {
+    connector().setTutorial(done, tutorial, realm, boostArray);
+}
+
+void ServerAPI::getFriends(AnswerCallback done, Text sids, int level, Text type, int episodeId) {
+    connector().getFriends(done, sids, level, type, episodeId);
+}
+
+void ServerAPI::getNotified(AnswerCallback done) {
+    connector().getNotified(done);
+}
+
+void ServerAPI::acceptGift(AnswerCallback done, int id) {
+    connector().acceptGift(done, id);
+}
+
+void ServerAPI::cancelGift(AnswerCallback done, int id) {
+    connector().cancelGift(done, id);
+}
+
+void ServerAPI::sendNotified(AnswerCallback done, Text fids, int type, int item, Text message, Text sids, int id) {
+    std::vector<std::string> recipients = StringUtils::split(fids, ",");
+std::erase_if(recipients, [](Text sid) { return !Frame::getFriendBySID(sid); });
+if (recipients.empty()) { done(Answer::bare(false)); return; }
+connector().sendNotified(done, Value(recipients).toString(), type, item, message, sids, id);
+}
+
+void ServerAPI::getPromotion(AnswerCallback done, int id) {
+    sendRequest(GET_PROMOTION, done, Value::map({{"id", id}}));
+}
+
+void ServerAPI::gameProperties(AnswerCallback done, int sound, int music) {
+    sendRequest(GAME_PROPERTIES, done, Value::map({{"sound", sound}, {"music", music}}));
+}
+
+void ServerAPI::setLang(AnswerCallback done, Text lang) {
+    sendRequest(SET_LANG, done, Value::map({{"lang", lang}}));
+}
+
+void ServerAPI::setBonus(AnswerCallback done) {
+    sendRequest(SET_BONUS, done);
+}
+
+void ServerAPI::tracking(AnswerCallback done, Text event, const Value& params) {
+    sendRequest(TRACKING_CORVANE, done, Value::map({{"event", event}, {"params", Json::write(params)}}));
+}
+
+void ServerAPI::addMediaRewards(AnswerCallback done) {
+    sendRequest(ADD_MEDIA_REWARD, done);
+}
+
+void ServerAPI::sendRequest(Text method, AnswerCallback done, const Value& params) {
+    if (params["realm"] == Realms::REGULAR) { params.erase("realm"); }
+TransportManager::sendRequest(method, done, params);
+}
+
+bool ServerAPI::isRealHistoryAccepted() {
+ return connector().isRealHistoryAccepted();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,35 @@
+#include "game/server/SupportUtil.h"
+
+#include "engine/core/Uri.h"
+#include "engine/host/Host.h"
+#include "foundation/config/MainConfig.h"
+#include "game/server/Language.h"
+#include "game/server/SupportReport.h"
+#include "game/server/TransportManager.h"
+#include "game/shell/AppLifecycleUtil.h"
+#include "game/ui/dialogs/AlertMobile.h"
+
+namespace skyrowan {
+
+bool SupportUtil::isSupportAllowed() {
+    return !MainConfig::setting("supportUrl").empty();
+}
+
+void SupportUtil::callSupport() {
+    if (!TransportManager::isOnline()) {
+        AlertMobile::showMessage(Language::getText("no_connection"));
+        return;
+    }
+    if (!isSupportAllowed()) {
+        return;
+    }
+    const bool isPhone = AppLifecycleUtil::isIOS() || AppLifecycleUtil::isAndroid();
+    const Ref<SupportReport> report = isPhone ? Ref<SupportReport>(make<SupportReportMobile>()) : make<SupportReport>();
+    std::string link = MainConfig::setting("supportUrl") + "?ref=skyrowan-fr-mobile";
+    for (const auto& [name, value] : report->fields().members()) {
+        link += fmt::format("&{}={}", name, encodeURIComponent(value.toString()));
+    }
+    Host::instance().openUrl(link);
+}
+
+} // namespace skyrowan

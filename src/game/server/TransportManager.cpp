@@ -1,0 +1,90 @@
+#include "game/server/TransportManager.h"
+
+#include "engine/core/Error.h"
+#include "engine/host/Host.h"
+#include "engine/time/Activity.h"
+#include "foundation/Log.h"
+#include "foundation/config/MainConfig.h"
+#include "game/server/ConnectionMonitor.h"
+#include "game/server/Language.h"
+#include "game/server/connector/ServerAPIMobile.h"
+#include "game/server/device/DummyResponder.h"
+#include "game/server/transport/BackendResponder.h"
+#include "game/ui/dialogs/AlertMobile.h"
+
+namespace skyrowan {
+namespace {
+
+using Responder = TransportManager::Responder;
+
+constexpr std::string_view API_PATH = "/v4/api/";
+
+/// `Default` until `setup` has chosen.
+Responder defaultResponder = Responder::Default;
+
+Ref<IResponder> responderFor(Responder wanted) {
+    const Responder kind = wanted == Responder::Default ? defaultResponder : wanted;
+    if (kind == Responder::Default) {
+        throw Error("Invalid responder");
+    }
+    if (kind == Responder::Server && TransportManager::hasServer()) {
+        return make<BackendResponder>();
+    }
+    return make<DummyResponder>();
+}
+
+void fallBackToDevice(const std::string& method, const AnswerCallback& done, const Value& params) {
+    if (ServerAPIMobile::isValidOfflineRequestMethod(method)) {
+        TransportManager::sendRequest(method, done, params, Responder::Device);
+    } else {
+        AlertMobile::showMessage(Language::getText("payment_unavailable"));
+    }
+}
+
+/// An address that names only the host gets the path of the API.
+std::string withApiPath(std::string address) {
+    const std::size_t scheme = address.find("://");
+    if (scheme == address.npos) {
+        return address;
+    }
+    const std::size_t path = std::min(address.find('/', scheme + 3), address.size());
+    return path + 1 < address.size() ? address : address.substr(0, path).append(API_PATH);
+}
+
+} // namespace
+
+void TransportManager::setup(bool connectToServer) {
+    const bool online = isOnline() && connectToServer;
+    Log::info(fmt::format("TransportManager::isWorkingOnline = {}", online));
+    defaultResponder = online ? Responder::Server : Responder::Device;
+}
+
+bool TransportManager::isOnline() {
+    bool online = false;
+    try {
+        online = ConnectionMonitor::isOnline();
+    } catch (const std::exception& error) {
+        Log::log(fmt::format("[ERROR] TransportManager | isOnline {}", error.what()), "error");
+    }
+    Log::info(fmt::format("isOnline = {}", online));
+    return online;
+}
+
+std::string TransportManager::serverAddress() {
+    const std::string& given = Host::instance().options().serverUrl;
+    return withApiPath(given.empty() ? MainConfig::setting("apiUrl") : given);
+}
+
+void TransportManager::sendRequest(const std::string& method, AnswerCallback done, Value params,
+                                   Responder exactResponder) {
+    const Ref<IResponder> responder = responderFor(exactResponder);
+    params = params.valueOr(Value::map());
+    params.set("method", method);
+    const auto onAnswer = [done](const Value& answer) {
+        Activity::whenActive(callback([done, answer] { done(answer); }));
+    };
+    const auto onError = [method, done, params] { fallBackToDevice(method, done, params); };
+    responder->sendRequest(params, callback(onAnswer), callback(onError));
+}
+
+} // namespace skyrowan

@@ -1,0 +1,256 @@
+#include "game/server/connector/ServerAPIMobile.h"
+
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/LevelsComplexityGroupsManager.h"
+#include "game/player/MergeManager.h"
+#include "game/player/UserSkillManager.h"
+#include "game/player/contracts/RewardContract.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/realms/EpisodeManagersFactory.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rules/helpers/GameHelperUpgradeManager.h"
+#include "game/server/ServerAPI.h"
+#include "game/server/TransportManager.h"
+#include "game/server/connector/Purchase.h"
+#include "game/server/connector/Route.h"
+#include "game/server/connector/Synchroniser.h"
+#include "game/server/device/LevelWin.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/shell/SettingsConfig.h"
+#include "game/shell/UserModel.h"
+
+namespace skyrowan {
+namespace {
+
+using Text = IServerConnector::Text;
+
+Value withAll(const Value& fields, const Value& more) {
+    for (const auto& [key, value] : more.members()) {
+        fields.set(key, value);
+    }
+    return fields;
+}
+
+/// A player of this device alone, whose save the server knows: nothing can have changed there that is worth a wait.
+bool isSettledDevicePlayer() {
+    return GameDataManager::isSynchronized() && MergeManager::userSocialId().empty();
+}
+
+LevelWin recordWin(int level, int scores, int stars, Text realm, Text gameLog) {
+    const LevelWin win = LevelWin::record(level, scores, stars, realm);
+    UserSkillManager::onLevelWin(level, realm, gameLog);
+    LevelsComplexityGroupsManager::onLevelWin(level, realm);
+    LevelWinHelper::updateLastEpisodeUnlockedLevelId(level);
+    if (LevelWinHelper::isNewLevelComplete()) {
+        GameHelperUpgradeManager::instance().onNewLevelWin(level, realm);
+    }
+    return win;
+}
+
+void recordLoss(int level, int scores, Text realm, Text gameLog) {
+    if (!Realms::isRegular(realm)) {
+        GameDataManager::dropHistoryToCheckPoint(realm, level, scores);
+    }
+    GameDataManager::updateLives(Main::userModel()->lives());
+    UserSkillManager::onLevelLoose(level, realm, gameLog);
+    LevelsComplexityGroupsManager::onLevelLoose(level, realm);
+}
+
+/// Says whether the balances were raised.
+bool recordLevelEnd(int level, int scores, Text realm, Text gameLog) {
+    LevelWin win;
+    if (const int stars = LevelHelper::getLevelStarsCount(level, scores, realm); stars > 0) {
+        win = recordWin(level, scores, stars, realm, gameLog);
+    } else {
+        recordLoss(level, scores, realm, gameLog);
+    }
+    GameDataManager::updateLevelReward(win.reward);
+    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    save->unlimitedLives = GameDataManager::updateUnlimitedLives(save, realm, level);
+    return win.hasChargedCurrency;
+}
+
+bool hasRealmReward(Text realm, int level) {
+    if (Realms::isRegular(realm)) {
+        return false;
+    }
+    return EpisodeManagersFactory::getManagerByEpisodeKey(realm)->hasRewardCurrencies(realm, level);
+}
+
+} // namespace
+
+bool ServerAPIMobile::isValidOfflineRequestMethod(Text method) {
+    return method != ServerAPI::BUY_ITEMS && method != ServerAPI::BUY_ITEMS_BY_SOFT;
+}
+
+void ServerAPIMobile::construct() {
+    _synchroniser = make<Synchroniser>();
+}
+
+void ServerAPIMobile::startGame(AnswerCallback done, const Value&, Text, Text) {
+    const bool sendsBalances = GameDataManager::isSyncRequired() || GameDataManager::isGuest();
+    const Balances balances = sendsBalances ? Balances::ofSave() : Balances{};
+    if (!Route::isServerInReach()) {
+        _synchroniser->synchroniseLocally(balances, done);
+    } else if (isSettledDevicePlayer()) {
+        _synchroniser->synchroniseLocally(balances, done);
+        _synchroniser->synchronise(ServerAPI::START_GAME, balances, callback(&Main::updateStartGameData));
+    } else {
+        _synchroniser->synchronise(ServerAPI::START_GAME, balances, done);
+    }
+}
+
+void ServerAPIMobile::playGame(AnswerCallback done, int levelId, const std::vector<int>& boosters, Text realm,
+                               const Value& additionalParams) {
+    const auto onAnswer = [this, done, coinsBefore = Balances::ofSave().coins](const Value& answer) {
+        const double coins = Balances::ofSave().coins;
+        done(answer);
+        if (coins != coinsBefore) {
+            updateBalance(coins, callback(&Main::updateUser));
+        }
+    };
+    const Value fields = Value::map({{"level", levelId}, {"boosters", Value(boosters).toString()}, {"realm", realm}});
+    Route::toDevice(ServerAPI::PLAY_GAME, callback(this, onAnswer), withAll(fields, additionalParams));
+    UserSkillManager::onPlayLevel(levelId, realm);
+    LevelsComplexityGroupsManager::onPlayLevel(levelId, realm);
+}
+
+void ServerAPIMobile::endGame(AnswerCallback done, int scores, Text, Text givenRealm, Text gameLog) {
+    const int level = GVars::currentLevel()->idLevel();
+    const std::string realm = givenRealm.empty() ? GVars::realm() : givenRealm;
+    const Balances balances = recordLevelEnd(level, scores, realm, gameLog) ? Balances::ofSave() : Balances{};
+    if (Route::isServerInReach() && (!isSettledDevicePlayer() || hasRealmReward(realm, level))) {
+        _synchroniser->synchronise(ServerAPI::END_GAME, balances, done);
+        return;
+    }
+    _synchroniser->synchroniseLocally(balances, done);
+    // The callback may have paid out more, so 0 asks for the balances as they are by now.
+    _synchroniser->synchronise(ServerAPI::END_GAME, balances == Balances{} ? balances : Balances{0, 0}, callback([] {}));
+}
+
+void ServerAPIMobile::buyItems(AnswerCallback done, int id, int level, Text realm, int type, int, int step) {
+    make<Purchase>(_synchroniser, Purchase::Order{Purchase::Currency::Coins, id, type, step, level, realm}, done);
+}
+
+void ServerAPIMobile::buyItemsBySoft(AnswerCallback done, int id, int level, Text realm, int type) {
+    make<Purchase>(_synchroniser, Purchase::Order{Purchase::Currency::Soft, id, type, -1, level, realm}, done);
+}
+
+void ServerAPIMobile::useDailyBonus(Text type, AnswerCallback done, Text paymentId, int) {
+    const Value fields = Value::map({{"dbType", type}});
+    if (!paymentId.empty()) {
+        fields.set("paymentId", paymentId);
+    }
+    Route::toDevice(ServerAPI::USE_DAILY_BONUS, done, fields);
+}
+
+void ServerAPIMobile::setItem(AnswerCallback done, int id) {
+    Route::toDevice(ServerAPI::SET_ITEM, done, Value::map({{"id", id}}));
+}
+
+void ServerAPIMobile::getInfoLevels(AnswerCallback done, Text realm) {
+    Route::toDevice(ServerAPI::GET_INFO_LEVELS, done, Value::map({{"realm", realm}}));
+}
+
+void ServerAPIMobile::getCurrency(AnswerCallback done) {
+    Route::toDevice(ServerAPI::GET_CURRENCY, done);
+}
+
+void ServerAPIMobile::getItems(AnswerCallback done) {
+    Route::toDevice(ServerAPI::GET_ITEMS, done);
+}
+
+void ServerAPIMobile::getFriends(AnswerCallback done, Text sids, int level, Text type, int episodeId) {
+    const Value fields = Value::map({{"sids", sids}, {"level", level}, {"type", type}});
+    if (episodeId > 0) {
+        fields.set("episode", episodeId);
+    }
+    Route::toServerUnlessGuest(ServerAPI::GET_FRIENDS, done, fields);
+}
+
+void ServerAPIMobile::sendNotified(AnswerCallback done, Text fids, int type, int item, Text message, Text sids, int id) {
+    const Value fields =
+        Value::map({{"fids", fids}, {"type", type}, {"item", item}, {"message", message}, {"sids", sids}, {"id", id}});
+    const auto send = [done, fields] { Route::toServerUnlessGuest(ServerAPI::SEND_NOTIFIED, done, fields); };
+    _synchroniser->synchronise(ServerAPI::SEND_NOTIFIED, {}, callback(send));
+}
+
+void ServerAPIMobile::getNotified(AnswerCallback done) {
+    Route::toServerUnlessGuest(ServerAPI::GET_NOTIFIED, done);
+}
+
+void ServerAPIMobile::acceptGift(AnswerCallback done, int id) {
+    const Value fields =
+        Value::map({{"SID", Frame::userModel()->ExternalID}, {"social", SettingsConfig::social()}, {"id", id}});
+    Route::toServerUnlessGuest(ServerAPI::ACCEPT_GIFT, done, fields);
+}
+
+void ServerAPIMobile::cancelGift(AnswerCallback done, int id) {
+    Route::toServerUnlessGuest(ServerAPI::CANCEL_GIFT, done, Value::map({{"id", id}}));
+}
+
+void ServerAPIMobile::setTutorial(AnswerCallback done, Text tutorial, Text realm, const Value&) {
+    GameDataManager::updateTutorial(tutorial, realm);
+    done(nullptr);
+}
+
+void ServerAPIMobile::updateBalance(double balance, AnswerCallback done) {
+    _synchroniser->synchronise("updateBalance", {balance, Balances::ofSave().soft}, done);
+}
+
+void ServerAPIMobile::startRealm(AnswerCallback done, Text realm) {
+    Route::toDevice(ServerAPI::START_REALM, done, Value::map({{"realm", realm}}));
+}
+
+void ServerAPIMobile::endRealm(AnswerCallback done, Text realm) {
+    Route::toDevice(ServerAPI::END_REALM, done, Value::map({{"realm", realm}}));
+}
+
+void ServerAPIMobile::playBonusGame(AnswerCallback done, int rate) {
+    Route::toDevice(ServerAPI::PLAY_BONUS_GAME, done, Value::map({{"rate", rate}}));
+}
+
+void ServerAPIMobile::endBonusGame(AnswerCallback done, int scores, Text, Text) {
+    Route::toDevice(ServerAPI::END_BONUS_GAME, done, Value::map({{"scores", scores}}));
+}
+
+void ServerAPIMobile::getUserData(AnswerCallback done) {
+    _synchroniser->synchronise(ServerAPI::GET_USER_DATA, Balances::ofSave(), done);
+}
+
+void ServerAPIMobile::updateSoftBalance(double balance, AnswerCallback done) {
+    updateHardAndSoftBalance(Balances::ofSave().coins, balance, done);
+}
+
+void ServerAPIMobile::updateMetaObject(Text helperId, Text currencyType, int targetItemLevel, AnswerCallback done) {
+    const Value fields = Value::map({{"id", helperId}, {"type", currencyType}, {"level", targetItemLevel}});
+    Route::toDevice(ServerAPI::UPDATE_META_OBJECT, done, fields);
+}
+
+void ServerAPIMobile::exchangeHC(Text itemId, AnswerCallback done) {
+    Route::toDevice(ServerAPI::EXCHANGE_HC, done, Value::map({{"id", itemId}}));
+}
+
+void ServerAPIMobile::updateHardAndSoftBalance(double hardBalance, double softBalance, AnswerCallback done) {
+    _synchroniser->synchronise("updateSoftBalance", {hardBalance, softBalance}, done);
+}
+
+void ServerAPIMobile::playOptionalGame(AnswerCallback done, int levelId, const Value& additionalParams) {
+    Route::toDevice(ServerAPI::PLAY_OPTIONAL_GAME, done, withAll(Value::map({{"level", levelId}}), additionalParams));
+}
+
+void ServerAPIMobile::endOptionalGame(AnswerCallback done, int scores, Text key, Text) {
+    Route::toDevice(ServerAPI::END_OPTIONAL_GAME, done, Value::map({{"scores", scores}, {"key", key}}));
+}
+
+bool ServerAPIMobile::isRealHistoryAccepted() const {
+    return !TransportManager::hasServer() || _synchroniser->isRealHistoryAccepted();
+}
+
+} // namespace skyrowan

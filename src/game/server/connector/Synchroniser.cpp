@@ -1,0 +1,300 @@
+#include "game/server/connector/Synchroniser.h"
+
+#include "engine/core/Json.h"
+#include "foundation/Log.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/BranchesLevels.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/MergeManager.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/server/ServerAPI.h"
+#include "game/server/connector/Route.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Main.h"
+#include "game/shell/SettingsConfig.h"
+#include "game/shell/UserModel.h"
+#include "game/shell/device/DeviceHelper.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skyrowan {
+namespace {
+
+constexpr double NOT_SENT = Balances::NOT_SENT;
+
+std::string deviceId() {
+    const std::string id = DeviceHelper::deviceUniqueID();
+    const bool isUnknown = id.empty() || id == "null" || id == "mac_unknown";
+    if (!isUnknown || DeviceHelper::isMobilePlatform()) {
+        return id;
+    }
+    return Frame::localTest() ? Frame::userModel()->ExternalID : "1";
+}
+
+std::string osName() {
+    const std::string name = DeviceHelper::osName();
+    return name == "windows" && Frame::localTest() && !DeviceHelper::isMobileDevice() ? "android" : name;
+}
+
+/// Gives the save to the player who is logged in, if it is another's or the application's id has changed, and says
+/// which balances then go with it.
+Balances adoptUser(const Value& fields, const Balances& given, bool isLocal) {
+    const bool isForced = GameDataManager::isSyncRequired();
+    const bool isNewAppId = GameDataManager::isNewAppId();
+    const Balances saved = Balances::ofSave();
+    if (!isForced && !isNewAppId) {
+        return {given.coins == 0 ? saved.coins : given.coins, given.soft == 0 ? saved.soft : given.soft};
+    }
+    if (isNewAppId && !GameDataManager::lastUserID().empty()) {
+        fields.set("sourceSID", GameDataManager::lastUserID());
+    }
+    if (!MergeManager::userSocialId().empty()) {
+        GameDataManager::updateLastUserID(!isNewAppId);
+    }
+    if (isForced) {
+        fields.set("fSync", 1);
+    }
+    if (!isNewAppId) {
+        return {Main::userModel()->balance(), Main::userModel()->softCurrency()};
+    }
+    const bool sendsSoft = !isLocal && (saved.soft > 0 || given.soft == 0);
+    return {!isLocal && saved.coins > 0 ? saved.coins : NOT_SENT, sendsSoft ? saved.soft : NOT_SENT};
+}
+
+Value sentScores(const Value& fields, std::string_view key) {
+    return Json::parse(fields[key].toString());
+}
+
+/// Binding forgives anything, and would empty the purse for a balance that is no number.
+bool isSoundSave(const Value& answer) {
+    const auto isAbsentOr = [](const Value& value, Value::Type type) { return value.isAbsent() || value.type() == type; };
+    if (!isAbsentOr(answer["history"], Value::Type::List) || !isAbsentOr(answer["items"], Value::Type::List) ||
+        !isAbsentOr(answer["game"]["currency"], Value::Type::Number) ||
+        !isAbsentOr(answer["game"]["soft"], Value::Type::Number)) {
+        return false;
+    }
+    try {
+        make<StartGameContract>(answer);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+Balances balancesIn(const Value& answer, const Value& sent) {
+    return {answer["game"]["currency"].valueOr(sent["coin"]).toNumber(),
+            answer["game"]["soft"].valueOr(sent["soft"]).toNumber()};
+}
+
+void forgetOfflineGains(const Balances& taken) {
+    const Balances waiting = Balances::offlineGains();
+    GameDataManager::addHardCurrencyDelta(-std::min(taken.coins, waiting.coins));
+    GameDataManager::addSoftCurrencyDelta(-std::min(taken.soft, waiting.soft));
+}
+
+/// Puts back what a balance of the server has just overwritten; false when there is nothing.
+bool restoreOfflineGains(StartGameContract& save) {
+    const Balances gains = Balances::offlineGains();
+    if (!(gains.coins > 0 || gains.soft > 0)) {
+        return false;
+    }
+    save.game->currency += gains.coins;
+    save.game->soft += gains.soft;
+    GameDataManager::updateStartGameContract(&save);
+    return true;
+}
+
+void deliver(const AnswerCallback& done, StartGameContract* save) {
+    done(save);
+    MergeManager::checkGameHelpersUnlock(save);
+}
+
+void syncLevelBranch(const Value& levels) {
+    if (!levels.isNull()) {
+        BranchesLevels& branches = BranchesLevels::instance();
+        branches.syncLevels(levels["l"], levels["e"], levels["f"], levels["s"].valueOr(branches.branch()).toInt());
+    }
+}
+
+} // namespace
+
+void Synchroniser::construct() {
+    _deviceId = deviceId();
+    _osName = osName();
+    Log::log("osUUID=" + _deviceId + " _osName=" + _osName, "info");
+    _isRealHistoryAccepted = GameDataManager::isSynchronized();
+}
+
+void Synchroniser::synchronise(const std::string& reason, const Balances& balances, AnswerCallback done) {
+    send({reason, !Route::isServerInReach(), std::move(done)}, balances);
+}
+
+void Synchroniser::synchroniseLocally(const Balances& balances, AnswerCallback done) {
+    send({"", true, std::move(done)}, balances);
+}
+
+void Synchroniser::send(Request request, const Balances& given) {
+    const bool hadLastUser = !GameDataManager::lastUserID().empty();
+    const Balances chosen = adoptUser(request.fields, {std::trunc(given.coins), std::trunc(given.soft)}, request.isLocal);
+    if (Balances::knownToServer()) {
+        request.balancesAtStart = Balances::ofSave();
+    }
+    request.offlineGains = Balances::offlineGains();
+    const Balances balances = balancesToSend(request, chosen, hadLastUser);
+    request.fields.set("coin", std::max(balances.coins, NOT_SENT));
+    request.fields.set("soft", std::max(balances.soft, NOT_SENT));
+    addScores(request);
+    addIdentity(request, hadLastUser);
+
+    const auto handler = callback(this, [this, request](const Value& answer) { onAnswer(request, answer); });
+    if (request.isLocal) {
+        Route::toDevice(ServerAPI::MOBILE_SYNC_METHOD, handler, request.fields);
+        return;
+    }
+    Log::chinfo(Log::CH_NETWORK, "MobileSync call reason " + request.reason);
+    Route::toServer(ServerAPI::MOBILE_SYNC_METHOD, handler, request.fields);
+}
+
+Balances Synchroniser::balancesToSend(const Request& request, Balances balances, bool hadLastUser) const {
+    // Until the server has told its side, the device's balances would overwrite what the player has there.
+    const bool hasHeardServer = GameDataManager::isSynchronized() || _isRealHistoryAccepted;
+    const bool isGuestStart = request.reason == ServerAPI::START_GAME && !hadLastUser && !request.isForced();
+    if (!request.isLocal && (!hasHeardServer || isGuestStart)) {
+        balances = {};
+    }
+    if (request.balancesAtStart != Balances::knownToServer()) {
+        balances.soft = balances.soft < 0 ? request.balancesAtStart->soft : balances.soft;
+    }
+    if (balances.soft >= 0 && balances.coins < 0) {
+        balances.coins = Balances::ofSave().coins;
+    }
+    return balances;
+}
+
+void Synchroniser::addScores(const Request& request) const {
+    const Value realms = GameDataManager::getRealmsDataToSync();
+    if (realms.has("testKey")) {
+        request.fields.set("testMode", realms["testKey"]);
+        realms.erase("testKey");
+    }
+    if (!_isRealHistoryAccepted && !request.isLocal) {
+        return;
+    }
+    if (const Value scores = GameDataManager::getScoresToSync(); scores.size() > 0) {
+        request.fields.set("lvls", Json::write(scores));
+    }
+    if (realms) {
+        request.fields.set("realmLvls", Json::write(realms));
+    }
+    if (const Value scores = GameDataManager::getOptionalScoresToSync(); scores.size() > 0) {
+        request.fields.set("oLvls", Json::write(scores));
+    }
+}
+
+void Synchroniser::addIdentity(const Request& request, bool hadLastUser) const {
+    const Value& fields = request.fields;
+    fields.set("social", SettingsConfig::social());
+    fields.set(_osName, _deviceId);
+    fields.set("SID", GameDataManager::lastUserID());
+    fields.set("ll", BranchesLevels::instance().lastSyncLevel());
+    if (request.reason == ServerAPI::START_GAME || request.reason == UPDATE_HISTORY) {
+        fields.set("h", 1);
+    }
+    if (GameDataManager::isGuest() || (request.isForced() && !hadLastUser)) {
+        fields.set("me", _deviceId);
+    }
+}
+
+void Synchroniser::onAnswer(const Request& request, const Value& answer) {
+    if (answer.isObject()) {
+        onDeviceAnswer(request);
+    } else if (Answer::isSuccess(answer) && isSoundSave(answer)) {
+        onServerAnswer(request, answer);
+    } else {
+        onRefusal(request, answer);
+    }
+}
+
+void Synchroniser::onRefusal(const Request& request, const Value& answer) {
+    answer.erase("token");
+    Log::error("[Network] ServerAPIMobile | syncRequestCallback | " + Json::write(answer));
+    const bool repairs = answer["error"] == "Level is not accessable" && !std::exchange(_hasRepaired, true);
+    if (repairs) {
+        GameDataManager::tryToFixExtraEpisodeSyncData();
+    }
+    onDeviceAnswer(request);
+    if (repairs) {
+        requestHistory();
+    }
+}
+
+void Synchroniser::onDeviceAnswer(const Request& request) {
+    if (!request.done) {
+        return;
+    }
+    // An answer that waited in the background may be a save that has been replaced since.
+    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    deliver(request.done, GameDataManager::isGuest() ? save : MergeManager::mergeData(save, request.isForced()));
+}
+
+void Synchroniser::onServerAnswer(const Request& request, const Value& answer) {
+    if (request.done || request.carriesBalances()) {
+        Balances::rememberAsKnownToServer(balancesIn(answer, request.fields));
+    }
+    if (request.carriesBalances()) {
+        forgetOfflineGains(request.offlineGains);
+    }
+    syncLevelBranch(answer["lvls"]);
+    if (!request.done) {
+        return;
+    }
+    const bool hadHistory = _isRealHistoryAccepted;
+    acknowledge(request, answer);
+    if (request.balancesAtStart && request.balancesAtStart != Balances::ofSave()) {
+        answer["game"].erase("currency");
+        answer["game"].erase("soft");
+    }
+    const bool overwritesGains = !request.carriesBalances() && answer["game"].has("currency");
+    const Ref<StartGameContract> merged = GameDataManager::isGuest()
+                                              ? MergeManager::mergeData(answer, false, !request.carriesBalances())
+                                              : MergeManager::mergeData(answer, request.isForced());
+    const bool hasGainsToReport = overwritesGains && restoreOfflineGains(*merged);
+    deliver(request.done, merged);
+    if (hasGainsToReport) {
+        synchronise("updateSoftBalance", Balances::ofSave(), callback(&Main::updateUser));
+    }
+    if (_isRealHistoryAccepted && !hadHistory) {
+        requestHistory();
+    }
+}
+
+void Synchroniser::acknowledge(const Request& request, const Value& answer) {
+    const Value& sent = request.fields;
+    if (request.isForced()) {
+        if (GameDataManager::isNewAppId()) {
+            GameDataManager::updateAppId();
+        }
+        GameDataManager::updateFSyncFlag(true);
+    }
+    _isRealHistoryAccepted = _isRealHistoryAccepted || answer.has("history") || answer.has("storyRealm");
+    if (sent.has("lvls")) {
+        GameDataManager::onScoresSynced(answer, sentScores(sent, "lvls"));
+    }
+    if (sent.has("realmLvls")) {
+        GameDataManager::onRealmDataSynced(answer, sentScores(sent, "realmLvls"));
+    }
+    if (sent.has("lvls") || sent.has("realmLvls")) {
+        GameDataManager::updateIsSynchronizedFlag(_isRealHistoryAccepted);
+    }
+    if (sent.has("oLvls")) {
+        GameDataManager::onOptionalScoresSynced(sentScores(sent, "oLvls"));
+    }
+}
+
+void Synchroniser::requestHistory() {
+    // It needs a callback to be merged, though nobody waits for it.
+    synchronise(UPDATE_HISTORY, Balances::ofSave(), callback([] {}));
+}
+
+} // namespace skyrowan

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/server/Answer.h"
+#include "game/server/connector/Balances.h"
+
+#include <string>
+
+namespace skyrowan {
+
+class StartGameContract;
+
+/// Sends "MobileSync", which takes the waiting scores and the balances to the server, and merges the answer into the
+/// save. Requests may overlap; each calls back once, with the save, whatever the server does.
+class Synchroniser : public Object {
+public:
+    static constexpr const char* UPDATE_HISTORY = "updateHistory";
+
+    void construct();
+
+    /// In `balances`, 0 stands for the save's own. Without a callback the answer is not merged.
+    void synchronise(const std::string& reason, const Balances& balances, AnswerCallback done);
+    /// The same, answered by the device.
+    void synchroniseLocally(const Balances& balances, AnswerCallback done);
+
+    bool isRealHistoryAccepted() const { return _isRealHistoryAccepted; }
+
+private:
+    /// What one request carried, and what held when it left.
+    struct Request {
+        bool isForced() const { return fields["fSync"] == 1; }
+        bool carriesBalances() const { return fields["coin"].toNumber() >= 0; }
+
+        std::string reason;
+        bool isLocal = false;
+        AnswerCallback done = {};
+        Value fields = Value::map();
+        /// Only once the server has answered this save.
+        std::optional<Balances> balancesAtStart = {};
+        Balances offlineGains = {};
+    };
+
+    void send(Request request, const Balances& given);
+    Balances balancesToSend(const Request& request, Balances given, bool hadLastUser) const;
+    void addScores(const Request& request) const;
+    void addIdentity(const Request& request, bool hadLastUser) const;
+
+    void onAnswer(const Request& request, const Value& answer);
+    void onRefusal(const Request& request, const Value& answer);
+    void onDeviceAnswer(const Request& request);
+    void onServerAnswer(const Request& request, const Value& answer);
+    void acknowledge(const Request& request, const Value& answer);
+    void requestHistory();
+
+    std::string _osName;
+    std::string _deviceId;
+    bool _isRealHistoryAccepted = false;
+    bool _hasRepaired = false;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,314 @@
+#include "game/server/device/DummyResponder.h"
+
+#include "engine/core/Error.h"
+#include "foundation/Log.h"
+#include "foundation/time/TimeUtil.h"
+#include "foundation/utils/StringUtils.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/map/TimeBonusManager.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/contracts/ItemContract.h"
+#include "game/player/contracts/ReplyContracts.h"
+#include "game/player/contracts/RewardContract.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/realms/BonusLevelBackend.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/server/ServerAPI.h"
+#include "game/server/device/LevelWin.h"
+#include "game/server/device/spinWheel.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/shop/SoftCurrencyManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+using Reply = Ref<BaseResponseContract>;
+
+Ref<StartGameContract> save() {
+    return GameDataManager::startGameContract();
+}
+
+Reply saveWithReward(RewardContract* reward) {
+    GameDataManager::updateLevelReward(reward);
+    return save();
+}
+
+template <class Contract = BaseResponseContract>
+Ref<Contract> failure(const Value& content = {}) {
+    const auto reply = make<Contract>(content);
+    reply->success = false;
+    return reply;
+}
+
+std::string realmOf(const Value& request, const std::string& fallback = GVars::realm()) {
+    return request["realm"] ? request["realm"].toString() : fallback;
+}
+
+/// Each record gives up one unit at most, the newest first.
+void spendItems(std::vector<int> ids) {
+    const ItemList items = save()->items;
+    if (!items) {
+        return;
+    }
+    for (std::size_t i = items->size(); i-- > 0;) {
+        const Ref<ItemContract> item = (*items)[i];
+        const auto listed = item ? std::ranges::find(ids, item->id) : ids.end();
+        if (listed == ids.end()) {
+            continue;
+        }
+        ids.erase(listed);
+        if (--item->value <= 0) {
+            items->erase(items->begin() + i);
+        }
+    }
+    GameDataManager::updateStartGameContract();
+}
+
+Reply answerWithSave(const Value&) {
+    return save();
+}
+
+Reply answerBare(const Value&) {
+    return make<BaseResponseContract>();
+}
+
+Reply refuse(const Value&) {
+    return failure();
+}
+
+Reply getItems(const Value&) {
+    return GameDataManager::getItemsContract();
+}
+
+Reply getInfoLevels(const Value& request) {
+    const auto reply = make<GetInfoLevelsContract>();
+    reply->levels = LevelHelper::getLocalLevels(Realms::getRealmAlias(realmOf(request, Realms::REGULAR)));
+    return reply;
+}
+
+/// A level that cannot be built is refused, with the reason as its "msg".
+Ref<PlayGameContract> playOf(const Ref<LevelInfo>& level) {
+    const auto reply = make<PlayGameContract>();
+    if (const auto problem = level ? level->findBuildProblem() : std::nullopt) {
+        reply->success = false;
+        reply->msg = *problem;
+    } else {
+        reply->data = level;
+    }
+    return reply;
+}
+
+Reply playGame(const Value& request) {
+    const auto reply = playOf(LevelHelper::getLevelById(request["level"].toInt(), realmOf(request)));
+    if (!reply->data) {
+        return reply;
+    }
+    if (const double easingPrice = request["feedType"].toNumber(); easingPrice > 0) {
+        GameDataManager::updateBalance(save()->game->currency - easingPrice);
+    }
+    spendItems(Value(StringUtils::split(request["boosters"].toString(), ",")).to<std::vector<int>>());
+    return reply;
+}
+
+Reply endGame(const Value& request) {
+    const std::string realm =
+        realmOf(request, GVars::realmBackground().empty() ? GVars::realm() : GVars::realmBackground());
+    const int level = GVars::currentLevel()->idLevel();
+    const int scores = request["scores"].toInt();
+    const int stars = LevelHelper::getLevelStarsCount(level, scores, realm);
+    return saveWithReward(stars > 0 ? LevelWin::record(level, scores, stars, realm).reward : nullptr);
+}
+
+Reply setItem(const Value& request) {
+    if (request.has("id")) {
+        spendItems({request["id"].toInt()});
+    }
+    return answerBare(request);
+}
+
+Reply useDailyBonus(const Value& request) {
+    const std::string type = request["dbType"].toString();
+    if (type == "giftForCoins" || type == "giftForFree") {
+        return TimeBonusManager::generateTimeBonusRespond(type == "giftForFree");
+    }
+    return spinWheel(type);
+}
+
+Reply startRealm(const Value& request) {
+    if (const std::string realm = realmOf(request); realm != Realms::REGULAR) {
+        GameDataManager::updateExtraEpisodeStartTime(TimeUtil::getServerCurrentTimestampSec(), realm);
+    }
+    return save();
+}
+
+Reply endRealm(const Value& request) {
+    struct Kind {
+        bool (*holds)(std::string_view);
+        void (*complete)(std::string_view);
+    };
+    static constexpr Kind KINDS[] = {
+        {Realms::isAdditionalEpisodeServer, GameDataManager::completeAdditionalExtraServerEpisode},
+        {Realms::isExtraEpisodeServer, GameDataManager::completeServerExtraEpisode},
+        {Realms::isBackgroundEpisodeServer, GameDataManager::completeBackgroundServerExtraEpisode},
+        {Realms::isSingleTimerEpisodeServer, GameDataManager::completeSingleTimerServerExtraEpisode},
+        {Realms::isStoryEpisode, GameDataManager::completeStoryEpisode},
+        {[](std::string_view realm) { return realm != Realms::REGULAR; }, GameDataManager::completeExtraEpisode},
+    };
+    const std::string realm = realmOf(request);
+    const auto* kind = std::ranges::find_if(KINDS, [&realm](const Kind& each) { return each.holds(realm); });
+    if (kind != std::end(KINDS)) {
+        kind->complete(realm);
+    }
+    return save();
+}
+
+Reply startBonusLevel(const Value& request) {
+    if (!request.has("rate")) {
+        throw Error("Invalid request data");
+    }
+    // The level is found before it is paid for.
+    const std::string rate = request["rate"].toString();
+    const Ref<LevelInfo> level = BonusLevelBackend::getLevelForRate(rate);
+    const auto reply = playOf(level);
+    if (!reply->data) {
+        throw Error("Can't get valid level for rate");
+    }
+    if (!GameDataManager::playBonusLevel(rate)) {
+        throw Error("Can't validate play bonus level");
+    }
+    reply->coin = save()->game->currency;
+    BonusLevelBackend::onLevelPicked(level);
+    return reply;
+}
+
+Reply playBonusGame(const Value& request) {
+    try {
+        return startBonusLevel(request);
+    } catch (const std::exception& error) {
+        Log::error("DummyResponder - generatePlayBonusGameResponse |", error.what());
+        return failure<PlayGameContract>();
+    }
+}
+
+Reply endBonusGame(const Value& request) {
+    const int stars = BonusLevelBackend::getLevelStarsCount(request["scores"].toInt());
+    if (stars <= 0) {
+        GameDataManager::endBonusLevel(0, false);
+        return saveWithReward(nullptr);
+    }
+    const auto reward = make<RewardContract>();
+    reward->coins = toUint32(BonusLevelBackend::getPrizeForStars(stars));
+    reward->stars = stars;
+    GameDataManager::endBonusLevel(reward->coins, true);
+    GameDataManager::updateBalance(save()->game->currency + reward->coins);
+    return saveWithReward(reward);
+}
+
+/// The save when the trade is made, nothing when it is refused, and a failed copy of the save after an error.
+template <class Trade>
+Reply answerTrade(std::string_view name, Trade trade) {
+    try {
+        return trade() ? save() : nullptr;
+    } catch (const std::exception& error) {
+        Log::error(fmt::format("DummyResponder - {} |", name), error.what());
+        return failure<StartGameContract>(SerializableObject::copyObject(save()));
+    }
+}
+
+Reply updateMetaObject(const Value& request) {
+    return answerTrade("generateUpdateMetaObjectResponse", [&request] {
+        return GameDataManager::updateMetaObject(request["id"].toString(), request["type"].toString(),
+                                                 request["level"].toInt());
+    });
+}
+
+Reply exchangeHC(const Value& request) {
+    return answerTrade("generateExchangeHCResponse",
+                       [&request] { return GameDataManager::exchangeHC(request["id"].toString()); });
+}
+
+Reply playOptionalGame(const Value& request) {
+    const auto reply = playOf(LevelHelper::getOptionalLevel(request["level"].toInt()));
+    if (reply->data) {
+        GameDataManager::updateLives(std::max(0, Main::userModel()->lives() - 1));
+    }
+    return reply;
+}
+
+Reply endOptionalGame(const Value& request) {
+    const int level = GVars::currentLevel()->idLevel();
+    const int scores = request["scores"].toInt();
+    const int stars = LevelHelper::getLevelStarsCount(level, scores, Realms::REGULAR, true);
+    if (stars <= 0) {
+        return saveWithReward(nullptr);
+    }
+    GameDataManager::updateOptionalHistory(level, scores, stars);
+    if (level < LevelWinHelper::getMaxLevelIdForRealm(Realms::REGULAR)) {
+        GameDataManager::setOptionalScoresToSync(level, scores);
+    }
+    GameDataManager::updateLives(std::min(save()->game->lives + 1, AppUserModel::MAX_LIVES_AMOUNT));
+    const double soft = SoftCurrencyManager::instance().getRewardCountForLevel(level, "", true);
+    if (!(soft > 0)) {
+        return saveWithReward(nullptr);
+    }
+    const auto reward = make<RewardContract>();
+    reward->soft = soft;
+    GameDataManager::updateSoftBalance(save()->game->soft + soft);
+    return saveWithReward(reward);
+}
+
+constexpr std::pair<std::string_view, Reply (*)(const Value&)> METHODS[] = {
+    {ServerAPI::START_GAME, answerWithSave},
+    {ServerAPI::GET_PROMOTION, answerWithSave},
+    {ServerAPI::MOBILE_SYNC_METHOD, answerWithSave},
+    {ServerAPI::GET_ITEMS, getItems},
+    {ServerAPI::GET_INFO_LEVELS, getInfoLevels},
+    {ServerAPI::PLAY_GAME, playGame},
+    {ServerAPI::END_GAME, endGame},
+    {ServerAPI::SET_ITEM, setItem},
+    {ServerAPI::USE_DAILY_BONUS, useDailyBonus},
+    {ServerAPI::START_REALM, startRealm},
+    {ServerAPI::END_REALM, endRealm},
+    {ServerAPI::BUY_ITEMS, refuse},
+    {ServerAPI::BUY_ITEMS_BY_SOFT, refuse},
+    {ServerAPI::PLAY_BONUS_GAME, playBonusGame},
+    {ServerAPI::END_BONUS_GAME, endBonusGame},
+    {ServerAPI::UPDATE_META_OBJECT, updateMetaObject},
+    {ServerAPI::EXCHANGE_HC, exchangeHC},
+    {ServerAPI::PLAY_OPTIONAL_GAME, playOptionalGame},
+    {ServerAPI::END_OPTIONAL_GAME, endOptionalGame},
+    {ServerAPI::GET_FRIENDS, answerBare},
+    {ServerAPI::GET_CURRENCY, answerBare},
+    {ServerAPI::GET_NOTIFIED, answerBare},
+    {ServerAPI::SEND_NOTIFIED, answerBare},
+};
+
+Reply generateResponse(const std::string& method, const Value& request) {
+    for (const auto& [name, answer] : METHODS) {
+        if (name == method) {
+            return answer(request);
+        }
+    }
+    Log::log("[ERROR] DummyResponder | generateResponse | Unhandled response method: " + method);
+    return answerBare(request);
+}
+
+} // namespace
+
+void DummyResponder::sendRequest(const Value& request, AnswerCallback onAnswer, Callback<const std::string&>) {
+    const std::string method = request["method"].toString();
+    const Reply reply = generateResponse(method, request);
+    if (reply) {
+        reply->method = method;
+        reply->token = Answer::LOCAL_TOKEN;
+    }
+    onAnswer(reply);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,86 @@
+#include "game/server/device/spinWheel.h"
+
+#include "engine/time/SystemTime.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/DailyBonusManager.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/rewards/DailyBonusHelper.h"
+#include "game/rules/boosters/BoosterDailyJackpotMobile.h"
+#include "game/rules/boosters/GoldCoinsPackMobile.h"
+#include "game/server/ServerAPI.h"
+#include "game/shell/Main.h"
+
+namespace skyrowan {
+namespace {
+
+double coins() {
+    return GameDataManager::startGameContract()->game->currency;
+}
+
+bool isAllowed(std::string_view type, const DailyBonusManager& wheel) {
+    if (type == "daily") {
+        return wheel.daily_bonus() || wheel.freeSpinsExtra > 0;
+    }
+    if (type == "buyForCoins") {
+        return !DailyBonusHelper::instance().needBillingProducts();
+    }
+    return type == "friend" || type == "ad" || type == "buy";
+}
+
+void grant(const BoosterMobile* booster) {
+    if (const auto* pack = as<GoldCoinsPackMobile>(booster)) {
+        GameDataManager::updateBalance(coins() + Value(pack->value()).toInt());
+    } else if (booster) {
+        Main::userModel()->chargeBooster(booster->type(), 1);
+    }
+}
+
+void grantPrize(DailyBonusRewardContract* prize) {
+    const Ref<BoosterMobile> booster = DailyBonusHelper::instance().getBoosterByPrize(prize);
+    const auto* jackpot = as<BoosterDailyJackpotMobile>(booster);
+    if (!jackpot) {
+        grant(booster);
+        return;
+    }
+    for (const int id : jackpot->prizes()) {
+        grant(BoosterMobile::getBoosterByType(id));
+    }
+}
+
+void spin(std::string_view type, DailyBonusManager& wheel) {
+    if (type == "daily") {
+        GameDataManager::updateDailyBonus(SystemTime::now());
+    }
+    if (type == "buyForCoins") {
+        wheel.cost = DailyBonusHelper::instance().getSoftPrice();
+        if (Main::userModel()->balance() < wheel.cost || coins() < wheel.cost) {
+            wheel.error = "Error";
+            return;
+        }
+        GameDataManager::updateBalance(coins() - wheel.cost);
+    }
+    if (const Ref<DailyBonusRewardContract> prize = DailyBonusHelper::instance().getRandomPrize(type != "buy")) {
+        wheel.bonus = Value(prize->bonus).toInt();
+        grantPrize(prize);
+    }
+    ServerAPI::updateBalance(coins(), -wheel.cost, callback([] {}));
+}
+
+} // namespace
+
+Ref<DailyBonusResponseContract> spinWheel(std::string_view type) {
+    const auto reply = make<DailyBonusResponseContract>();
+    const Ref<DailyBonusManager> wheel = GameDataManager::getDailyBonus();
+    wheel->cost = 0;
+    wheel->bonus = NOT_A_NUMBER;
+    wheel->error.clear();
+    if (isAllowed(type, *wheel)) {
+        spin(type, *wheel);
+        reply->fromObject(wheel);
+    }
+    reply->dailyBonus = GameDataManager::startGameContract()->dailyBonus;
+    return reply;
+}
+
+} // namespace skyrowan
