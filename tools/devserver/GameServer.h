@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Value.h"
+#include "engine/host/Database.h"
+#include "game/server/transport/HTTPTalk.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace skyrowan {
+
+/// What a stand-in for the game server takes from the game's package.
+struct ServerRules {
+    struct Level {
+        int episode = 1;
+        std::vector<double> starScores;
+    };
+
+    /// Throws when the project configuration or the levels cannot be read.
+    static ServerRules fromPackage(const std::filesystem::path& folder);
+
+    std::string signingKey;
+    std::map<int, Level> levels;
+};
+
+/// Keeps each player's best scores and balances, and answers signed requests with them.
+class GameServer {
+public:
+    GameServer(const std::filesystem::path& databaseFile, ServerRules rules);
+
+    /// The body of the reply to one envelope.
+    std::string respond(std::string_view envelope);
+
+private:
+    Value answer(const Value& request);
+    Value synchronise(const std::string& player, const Value& request);
+    void adoptProgress(const std::string& player, const std::string& from);
+    void storeScores(const std::string& player, const Value& scoresText);
+    void storeBalance(const std::string& player, const std::string& currency, const Value& amount);
+    Value historyOf(const std::string& player);
+    Value gameBlockOf(const std::string& player, const Value& history);
+    int starsFor(int level, double score) const;
+
+    ServerRules _rules;
+    HTTPTalk _signer;
+    Database _database;
+    int _replyCount = 0;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,59 @@
+#include "devserver/LoopbackServer.h"
+
+#include "engine/core/Error.h"
+#include "game/server/transport/HTTPTalk.h"
+
+#include <httplib.h>
+
+namespace skyrowan {
+namespace {
+
+constexpr const char* LOOPBACK = "127.0.0.1";
+constexpr const char* API_PATH = "/v4/api/";
+constexpr std::size_t LARGEST_REQUEST = 1 << 20;
+
+/// Unlike the library's default, lets no second server share the port.
+void reuseAddressOnly(int socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+}
+
+/// The library would refuse a form of over 8 KiB, which a long list of scores exceeds.
+std::string readEnvelope(const httplib::ContentReader& read) {
+    std::string body;
+    read([&body](const char* bytes, std::size_t size) { return body.append(bytes, size).size() <= LARGEST_REQUEST; });
+    httplib::Params form;
+    httplib::detail::parse_query_text(body, form);
+    const auto field = form.find(HTTPTalk::FIELD);
+    return field == form.end() ? "" : field->second;
+}
+
+} // namespace
+
+LoopbackServer::LoopbackServer(Responder respond, int port) : _http(std::make_unique<httplib::Server>()) {
+    _http->set_socket_options(reuseAddressOnly);
+    _http->set_keep_alive_max_count(1);
+    _http->Post(API_PATH, [this, respond](const httplib::Request&, httplib::Response& response,
+                                          const httplib::ContentReader& content) {
+        const std::string envelope = readEnvelope(content);
+        const std::lock_guard lock(_mutex);
+        response.set_content(respond(envelope), "application/json");
+    });
+    const int bound = port == 0 ? _http->bind_to_any_port(LOOPBACK) : _http->bind_to_port(LOOPBACK, port) ? port : -1;
+    if (bound < 0) {
+        throw Error("Cannot listen on port {}.", port);
+    }
+    _url = fmt::format("http://{}:{}{}", LOOPBACK, bound, API_PATH);
+    _thread = std::thread([this] { _http->listen_after_bind(); });
+    // A server that is not yet running cannot be stopped.
+    while (!_http->is_running()) {
+        std::this_thread::yield();
+    }
+}
+
+LoopbackServer::~LoopbackServer() {
+    _http->stop();
+    _thread.join();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace skyrowan {
+
+/// Takes the game's requests over HTTP, from this machine only, for as long as it exists.
+class LoopbackServer {
+public:
+    /// Turns an envelope into the body of the reply. It runs on the server's threads, one call at a time.
+    using Responder = std::function<std::string(const std::string& envelope)>;
+
+    /// Port 0 is any free one. Throws when the port is taken.
+    explicit LoopbackServer(Responder respond, int port = 0);
+    ~LoopbackServer();
+
+    /// What to give the game as `--server`.
+    const std::string& url() const { return _url; }
+
+private:
+    std::unique_ptr<httplib::Server> _http;
+    std::mutex _mutex;
+    std::string _url;
+    std::thread _thread;
+};
+
+} // namespace skyrowan
