@@ -99,8 +99,7 @@ Value GameServer::synchronise(const std::string& player, const Value& request) {
 
 /// What the player has already stands.
 void GameServer::adoptProgress(const std::string& player, const std::string& from) {
-    _database.run("INSERT OR IGNORE INTO scores SELECT ?, level, score FROM scores WHERE player = ?",
-                  {player, from});
+    _database.run("INSERT OR IGNORE INTO scores SELECT ?, level, score FROM scores WHERE player = ?", {player, from});
     _database.run("INSERT OR IGNORE INTO balances SELECT ?, currency, amount FROM balances WHERE player = ?",
                   {player, from});
 }
@@ -157,7 +156,8 @@ int GameServer::starsFor(int level, double score) const {
     if (found == _rules.levels.end()) {
         return 0;
     }
-    return static_cast<int>(std::ranges::count_if(found->second.starScores, [score](double bar) { return score > bar; }));
+    return static_cast<int>(
+        std::ranges::count_if(found->second.starScores, [score](double bar) { return score > bar; }));
 }
 
 } // namespace skyrowan

@@ -19,6 +19,8 @@ public:
     int lastSyncLevel() const { return 0; }
     std::string levelsUrl() const { return ""; }
     bool isLevelsUpdateNeeded() const { return false; }
+    void syncLevels(const Value&, const Value&, const Value&, int) {}
+    int branch() const { return 0; }
 };
 
 } // namespace skyrowan

@@ -7,6 +7,7 @@ namespace skyrowan {
 class UnlockLevelsController {
 public:
     static void update() {}
+    static double getUnlockedAt(int = -1) { return 0; }
 };
 
 } // namespace skyrowan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EventDispatcher.h"
+#include "game/shell/episodes/ExtraEpisodeData.h"
 #include <string>
 
 namespace skyrowan {
@@ -13,6 +14,8 @@ class AbstractEpisodeManager : public EventDispatcher {
 public:
     std::vector<std::string> getExtraEpisodesKeys() const { return {}; }
     void applySettings(const std::string&, ExtraEpisodeSettings*) {}
+    bool hasRewardCurrencies(const std::string& /*realm*/, int /*level*/) const { return false; }
+    Ref<ExtraEpisodeData> currentExtraEpisode() const { return nullptr; }
 };
 
 } // namespace skyrowan

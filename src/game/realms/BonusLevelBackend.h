@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/utils/Mathf.h"
+#include "game/field/model/LevelInfo.h"
 #include "game/realms/BonusLevelUserContract.h"
 
 #include <string>
@@ -21,6 +22,10 @@ public:
     }
     static Ref<BonusLevelUserContract> endBonusLevel(BonusLevelUserContract* data, bool /*won*/) { return data; }
     static double getTimeToFreeBonusLevel(const BonusLevelUserContract* /*data*/) { return 0; }
+    static Ref<LevelInfo> getLevelForRate(const std::string& /*rateKey*/) { return nullptr; }
+    static void onLevelPicked(LevelInfo*) {}
+    static int getLevelStarsCount(double /*score*/) { return -1; }
+    static double getPrizeForStars(int /*stars*/) { return 0; }
 };
 
 } // namespace skyrowan

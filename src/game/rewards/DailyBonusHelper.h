@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/player/contracts/DailyBonusContract.h"
+#include "game/rules/boosters/BoosterMobile.h"
+
 namespace skyrowan {
 
 /// The rules of the daily wheel.
@@ -11,6 +14,10 @@ public:
         return one;
     }
     bool isFirstPackAvailable() const { return false; }
+    bool needBillingProducts() const { return true; }
+    int getSoftPrice() const { return 0; }
+    Ref<DailyBonusRewardContract> getRandomPrize(bool /*isFreeSpin*/) const { return nullptr; }
+    Ref<BoosterMobile> getBoosterByPrize(const DailyBonusRewardContract*) const { return nullptr; }
 };
 
 } // namespace skyrowan

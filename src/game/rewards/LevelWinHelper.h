@@ -14,6 +14,9 @@ public:
     }
     static int lastUnlockedLevelId() { return _lastUnlockedLevelId; }
     static void setLastUnlockedLevelId(int levelId) { _lastUnlockedLevelId = levelId; }
+    static bool isNewLevelComplete() { return false; }
+    static void updateLastEpisodeUnlockedLevelId(int /*wonLevel*/) {}
+    static int getLastWinLevelId(const std::string& /*realm*/ = "") { return 0; }
 
 private:
     static inline int _lastUnlockedLevelId = 0;

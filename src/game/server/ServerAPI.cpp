@@ -78,32 +78,45 @@ void ServerAPI::endRealm(AnswerCallback done, Text realm) {
     connector().endRealm(done, realm);
 }
 
-void ServerAPI::playGame(AnswerCallback done, int levelId, const std::vector<int>& boosters, Text realm, const Value& additionalParams) {
-    if (acceptPlay()) { connector().playGame(unlessRefused(done), levelId, boosters, realm, additionalParams); }
+void ServerAPI::playGame(AnswerCallback done, int levelId, const std::vector<int>& boosters, Text realm,
+                         const Value& additionalParams) {
+    if (acceptPlay()) {
+        connector().playGame(unlessRefused(done), levelId, boosters, realm, additionalParams);
+    }
 }
 
 void ServerAPI::endGame(AnswerCallback done, int scores, Text key, Text realm, Text gameLog) {
-    if (acceptEnd()) { connector().endGame(done, scores, key, realm, gameLog); }
+    if (acceptEnd()) {
+        connector().endGame(done, scores, key, realm, gameLog);
+    }
 }
 
 void ServerAPI::playBonusGame(AnswerCallback done, int rate) {
-    if (acceptPlay()) { connector().playBonusGame(unlessRefused(done), rate); }
+    if (acceptPlay()) {
+        connector().playBonusGame(unlessRefused(done), rate);
+    }
 }
 
 void ServerAPI::endBonusGame(AnswerCallback done, int scores, Text key, Text gameLog) {
-    if (acceptEnd(" (bonus)")) { connector().endBonusGame(done, scores, key, gameLog); }
+    if (acceptEnd(" (bonus)")) {
+        connector().endBonusGame(done, scores, key, gameLog);
+    }
 }
 
 void ServerAPI::playOptionalGame(AnswerCallback done, int levelId, const Value& additionalParams) {
-    if (acceptPlay()) { connector().playOptionalGame(unlessRefused(done), levelId, additionalParams); }
+    if (acceptPlay()) {
+        connector().playOptionalGame(unlessRefused(done), levelId, additionalParams);
+    }
 }
 
 void ServerAPI::endOptionalGame(AnswerCallback done, int scores, Text key, Text gameLog) {
-    if (acceptEnd()) { connector().endOptionalGame(done, scores, key, gameLog); }
+    if (acceptEnd()) {
+        connector().endOptionalGame(done, scores, key, gameLog);
+    }
 }
 
 bool ServerAPI::getIsGameStarted() {
- return isGameStarted;
+    return isGameStarted;
 }
 
 void ServerAPI::buyItems(AnswerCallback done, int id, int type, int specialItem, int step) {
@@ -132,17 +145,18 @@ void ServerAPI::useDailyBonus(Text type, AnswerCallback done, Text paymentId, in
 
 void ServerAPI::updateBalance(double balance, double delta, AnswerCallback done) {
     noteOfflineGains(delta, 0);
-connector().updateBalance(balance, done);
+    connector().updateBalance(balance, done);
 }
 
 void ServerAPI::updateSoftBalance(double balance, double delta, AnswerCallback done) {
     noteOfflineGains(0, delta);
-connector().updateSoftBalance(balance, done);
+    connector().updateSoftBalance(balance, done);
 }
 
-void ServerAPI::updateHardAndSoftBalance(double hcBalance, double hcDelta, double scBalance, double scDelta, AnswerCallback done) {
+void ServerAPI::updateHardAndSoftBalance(double hcBalance, double hcDelta, double scBalance, double scDelta,
+                                         AnswerCallback done) {
     noteOfflineGains(hcDelta, scDelta);
-connector().updateHardAndSoftBalance(hcBalance, scBalance, done);
+    connector().updateHardAndSoftBalance(hcBalance, scBalance, done);
 }
 
 void ServerAPI::getItems(AnswerCallback done) {
@@ -179,9 +193,12 @@ void ServerAPI::cancelGift(AnswerCallback done, int id) {
 
 void ServerAPI::sendNotified(AnswerCallback done, Text fids, int type, int item, Text message, Text sids, int id) {
     std::vector<std::string> recipients = StringUtils::split(fids, ",");
-std::erase_if(recipients, [](Text sid) { return !Frame::getFriendBySID(sid); });
-if (recipients.empty()) { done(Answer::bare(false)); return; }
-connector().sendNotified(done, Value(recipients).toString(), type, item, message, sids, id);
+    std::erase_if(recipients, [](Text sid) { return !Frame::getFriendBySID(sid); });
+    if (recipients.empty()) {
+        done(Answer::bare(false));
+        return;
+    }
+    connector().sendNotified(done, Value(recipients).toString(), type, item, message, sids, id);
 }
 
 void ServerAPI::getPromotion(AnswerCallback done, int id) {
@@ -209,12 +226,14 @@ void ServerAPI::addMediaRewards(AnswerCallback done) {
 }
 
 void ServerAPI::sendRequest(Text method, AnswerCallback done, const Value& params) {
-    if (params["realm"] == Realms::REGULAR) { params.erase("realm"); }
-TransportManager::sendRequest(method, done, params);
+    if (params["realm"] == Realms::REGULAR) {
+        params.erase("realm");
+    }
+    TransportManager::sendRequest(method, done, params);
 }
 
 bool ServerAPI::isRealHistoryAccepted() {
- return connector().isRealHistoryAccepted();
+    return connector().isRealHistoryAccepted();
 }
 
 } // namespace skyrowan

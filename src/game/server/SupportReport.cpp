@@ -34,7 +34,8 @@ void SupportReport::construct() {
     if (!Realms::isRegular()) {
         add("realmLevel", levelReachedIn(GVars::realm()));
     }
-    if (const Ref<ExtraEpisodeData> episode = EEManager::instance().currentExtraEpisode(); episode && episode->isPlayed) {
+    if (const Ref<ExtraEpisodeData> episode = EEManager::instance().currentExtraEpisode();
+        episode && episode->isPlayed) {
         add("eeRealm", episode->key);
         add("eeLevel", levelReachedIn(episode->key));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace skyrowan {
 
 class Display;
@@ -12,6 +14,7 @@ public:
     static bool isIOS() { return false; }
     static void setup(Display&) {}
     static bool isNewAppVersion() { return false; }
+    static std::string appVersionLabel() { return ""; }
 };
 
 } // namespace skyrowan

@@ -3,6 +3,7 @@
 #include "game/server/Social.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/sound/AndroidSoundPlayer.h"
+#include <string>
 
 namespace skyrowan {
 
@@ -21,6 +22,7 @@ public:
         static const auto profile = make<UserModel>();
         return profile;
     }
+    static Ref<UserModel> getFriendBySID(const std::string& /*sid*/) { return nullptr; }
 
 private:
     static inline bool _localTest = false;

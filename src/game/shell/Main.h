@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Value.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
 
@@ -16,6 +17,8 @@ public:
     }
     static double serverTime() { return TimeUtil::getCurrentTimestampSec(); }
     static void setServerTime(double /*seconds*/) {}
+    static void updateUser(const Value& /*reply*/) {}
+    static void updateStartGameData(const Value& /*reply*/) {}
 };
 
 } // namespace skyrowan

@@ -16,6 +16,7 @@ public:
     std::string PhotoBig;
     std::string email;
     int Level = 0;
+    std::string auth_key;
 };
 
 } // namespace skyrowan

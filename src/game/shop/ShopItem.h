@@ -17,6 +17,7 @@ public:
     int id = 0;
     int type = 0;
     int relation_lvl = 0;
+    int count = 0;
 };
 
 } // namespace skyrowan

@@ -13,6 +13,9 @@ public:
         return one;
     }
     Ref<ShopItem> getItemById(int /*id*/, bool /*inLevel*/ = false) const { return nullptr; }
+    int getItemPrice(int /*id*/, int /*type*/, int /*step*/) const { return 0; }
+    int getSoftItemPrice(int /*id*/) const { return 0; }
+    void itemBought(ShopItem*) {}
 };
 
 } // namespace skyrowan

@@ -15,6 +15,9 @@ public:
     void trackNotificationsRestriction(const std::string&, const std::string&, const std::string&) {}
     void onBalanceUpdated(double /*oldBalance*/, double /*newBalance*/) {}
     void trackDriverInfo(const std::string& /*driver*/, bool /*isHardware*/) {}
+    void anotherActiveSession(int /*level*/) {}
+    void levelsListIsIncorrect(int /*level*/) {}
+    void pleaseTryAgainLater(int /*level*/) {}
 };
 
 } // namespace skyrowan

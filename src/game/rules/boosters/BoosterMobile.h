@@ -14,6 +14,7 @@ public:
     void activate() {}
     void usedRespond() {}
     static void updateUser() {}
+    int type() const { return 0; }
 };
 
 } // namespace skyrowan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Value.h"
+#include <string>
 
 namespace skyrowan {
 
@@ -15,6 +16,7 @@ public:
     Value generateGameHelperConfig() const { return {}; }
     int getHelperLevelByItemLevel(int /*helperId*/, int /*itemLevel*/) const { return -1; }
     double getHelperUpgradePriceSC(int /*helperId*/, int /*fromItemLevel*/, int /*toItemLevel*/) const { return -1; }
+    void onNewLevelWin(int /*level*/, const std::string& /*realm*/) {}
 };
 
 } // namespace skyrowan

@@ -24,7 +24,8 @@ Balances Balances::offlineGains() {
 
 std::optional<Balances> Balances::knownToServer() {
     const Value stored = LocalStorage::getObject(SERVER_BALANCES_KEY);
-    return stored.isMap() ? std::optional(Balances{stored["coin"].toNumber(), stored["soft"].toNumber()}) : std::nullopt;
+    return stored.isMap() ? std::optional(Balances{stored["coin"].toNumber(), stored["soft"].toNumber()})
+                          : std::nullopt;
 }
 
 void Balances::rememberAsKnownToServer(const Balances& balances) {

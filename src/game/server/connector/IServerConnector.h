@@ -13,7 +13,8 @@ public:
     using Text = const std::string&;
 
     virtual void startGame(AnswerCallback done, const Value& params, Text event, Text group) = 0;
-    virtual void playGame(AnswerCallback done, int levelId, const std::vector<int>& boosters, Text realm, const Value& additionalParams) = 0;
+    virtual void playGame(AnswerCallback done, int levelId, const std::vector<int>& boosters, Text realm,
+                          const Value& additionalParams) = 0;
     virtual void endGame(AnswerCallback done, int scores, Text key, Text realm, Text gameLog) = 0;
     virtual void buyItems(AnswerCallback done, int id, int level, Text realm, int type, int specialItem, int step) = 0;
     virtual void buyItemsBySoft(AnswerCallback done, int id, int level, Text realm, int type) = 0;

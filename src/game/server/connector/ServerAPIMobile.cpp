@@ -131,7 +131,8 @@ void ServerAPIMobile::endGame(AnswerCallback done, int scores, Text, Text givenR
     }
     _synchroniser->synchroniseLocally(balances, done);
     // The callback may have paid out more, so 0 asks for the balances as they are by now.
-    _synchroniser->synchronise(ServerAPI::END_GAME, balances == Balances{} ? balances : Balances{0, 0}, callback([] {}));
+    _synchroniser->synchronise(ServerAPI::END_GAME, balances == Balances{} ? balances : Balances{0, 0},
+                               callback([] {}));
 }
 
 void ServerAPIMobile::buyItems(AnswerCallback done, int id, int level, Text realm, int type, int, int step) {
@@ -174,7 +175,8 @@ void ServerAPIMobile::getFriends(AnswerCallback done, Text sids, int level, Text
     Route::toServerUnlessGuest(ServerAPI::GET_FRIENDS, done, fields);
 }
 
-void ServerAPIMobile::sendNotified(AnswerCallback done, Text fids, int type, int item, Text message, Text sids, int id) {
+void ServerAPIMobile::sendNotified(AnswerCallback done, Text fids, int type, int item, Text message, Text sids,
+                                   int id) {
     const Value fields =
         Value::map({{"fids", fids}, {"type", type}, {"item", item}, {"message", message}, {"sids", sids}, {"id", id}});
     const auto send = [done, fields] { Route::toServerUnlessGuest(ServerAPI::SEND_NOTIFIED, done, fields); };

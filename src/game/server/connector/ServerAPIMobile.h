@@ -16,7 +16,8 @@ public:
     void construct();
 
     void startGame(AnswerCallback done, const Value& params, Text event, Text group) override;
-    void playGame(AnswerCallback done, int levelId, const std::vector<int>& boosters, Text realm, const Value& additionalParams) override;
+    void playGame(AnswerCallback done, int levelId, const std::vector<int>& boosters, Text realm,
+                  const Value& additionalParams) override;
     void endGame(AnswerCallback done, int scores, Text key, Text realm, Text gameLog) override;
     void buyItems(AnswerCallback done, int id, int level, Text realm, int type, int specialItem, int step) override;
     void buyItemsBySoft(AnswerCallback done, int id, int level, Text realm, int type) override;

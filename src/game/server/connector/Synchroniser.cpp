@@ -68,7 +68,9 @@ Value sentScores(const Value& fields, std::string_view key) {
 
 /// Binding forgives anything, and would empty the purse for a balance that is no number.
 bool isSoundSave(const Value& answer) {
-    const auto isAbsentOr = [](const Value& value, Value::Type type) { return value.isAbsent() || value.type() == type; };
+    const auto isAbsentOr = [](const Value& value, Value::Type type) {
+        return value.isAbsent() || value.type() == type;
+    };
     if (!isAbsentOr(answer["history"], Value::Type::List) || !isAbsentOr(answer["items"], Value::Type::List) ||
         !isAbsentOr(answer["game"]["currency"], Value::Type::Number) ||
         !isAbsentOr(answer["game"]["soft"], Value::Type::Number)) {
@@ -136,7 +138,8 @@ void Synchroniser::synchroniseLocally(const Balances& balances, AnswerCallback d
 
 void Synchroniser::send(Request request, const Balances& given) {
     const bool hadLastUser = !GameDataManager::lastUserID().empty();
-    const Balances chosen = adoptUser(request.fields, {std::trunc(given.coins), std::trunc(given.soft)}, request.isLocal);
+    const Balances chosen =
+        adoptUser(request.fields, {std::trunc(given.coins), std::trunc(given.soft)}, request.isLocal);
     if (Balances::knownToServer()) {
         request.balancesAtStart = Balances::ofSave();
     }

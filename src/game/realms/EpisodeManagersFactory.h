@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/realms/EEManager.h"
+#include <string>
+
+namespace skyrowan {
+
+/// Finds the manager of an episode.
+// TODO(realms): everything.
+class EpisodeManagersFactory {
+public:
+    static AbstractEpisodeManager* getManagerByEpisodeKey(const std::string& /*key*/) { return &EEManager::instance(); }
+};
+
+} // namespace skyrowan

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace skyrowan {
+
+/// Knows what levels pay in soft currency.
+// TODO(shop): everything.
+class SoftCurrencyManager {
+public:
+    static SoftCurrencyManager& instance() {
+        static SoftCurrencyManager one;
+        return one;
+    }
+    double getRewardCountForNewWonLevel(const std::string& /*realm*/, bool /*isOptional*/ = false) const { return 0; }
+    double getRewardCountForLevel(int /*level*/, const std::string& /*realm*/, bool /*isOptional*/ = false) const {
+        return 0;
+    }
+};
+
+} // namespace skyrowan
