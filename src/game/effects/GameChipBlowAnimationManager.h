@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-#include "engine/core/Ref.h"
+#include "engine/display/Sprite.h"
 #include <optional>
 #include <string>
 
@@ -11,7 +11,18 @@ class GameChip;
 
 /// A request for one animation of a chip.
 struct GameChipBlowAnimationProperties {
+    static constexpr auto EXPLOSION_ANIM_NAME = "explosion";
+    static constexpr auto IDLE_ANIM_NAME = "idle";
+    static constexpr auto CREATE_ANIM_NAME = "create";
+
     std::string animName;
+    std::string animType = EXPLOSION_ANIM_NAME;
+    bool touchable = false;
+    Callback<DisplayObject*> playCallback;
+    Callback<DisplayObject*> onAddToStage;
+    Callback<DisplayObject*> completeCallback;
+    Ref<DisplayObjectContainer> animContainer;
+    Ref<DisplayObject> chipView;
     std::optional<Point> position;
     int skinTypeId = -1;
     double delay = 0;

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include <vector>
+
 namespace skyrowan {
+
+class ILightAnimatable;
 
 /// The garland on the field's frame.
 // TODO(effects): everything.
 class LightAnimation {
 public:
+    void addLoop(std::vector<Ref<ILightAnimatable>>) {}
     static LightAnimation& instance() {
         static LightAnimation garland;
         return garland;

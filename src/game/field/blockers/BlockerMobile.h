@@ -2,14 +2,75 @@
 
 #include "game/field/model/GameChip.h"
 
+#include <vector>
+
 namespace skyrowan {
 
-/// The base of the obstacles that take a cell.
-// TODO(blockers): everything.
+class BallMobile;
+
+/// A blocker that covers several cells.
+class ICompositeChip {
+public:
+    virtual const std::vector<GridPoint>& positions() const = 0;
+    virtual void setPositions(std::vector<GridPoint> positions) = 0;
+
+protected:
+    ~ICompositeChip() = default;
+};
+
+/// An obstacle that takes a cell. Each hit calls `blow`; a kind with layers calls this class's only for the last.
 class BlockerMobile : public GameChip {
 public:
+    // Ways to put a blocker on the field in play. Each takes the ball of its cell away without blowing it.
+    static void addBlocker(BlockerMobile* blocker);
+    static void addBlockerAndDestroyBall(BlockerMobile* blocker);
+    /// A picture of the blocker flies to the ball; nothing happens without one.
+    static void moveToAndDestroy(BlockerMobile* blocker, BallMobile* ball, double seconds = 1);
+    /// The blocker leaves its cell for the ball's, following the ball if that moves.
+    static void swapAndDestroyBall(BlockerMobile* target, BallMobile* ball, double seconds = 1,
+                                   const Value& transition = {});
+    /// The transition is a name, or a list of one for x and one for y; an axis whose entry is null stays.
+    static void doSwapAnimation(DisplayObject* view, Callback<> onComplete, Point end, double seconds = 0.25,
+                                const Value& transition = {});
+
+    /// A kind sets its type, goal key and view afterwards, and then calls `setTaskAvailable` again.
+    void construct(bool fromChild = false, int data = 0);
+    /// Once only, and only while it stands in the grid: to the goals, destroyed, and `BLOCKER_BLOWED`.
+    void blow() override;
+    void destroy() override;
+    /// The field calls it once it has decided whether a copy flies to the goals.
     virtual void remove() {}
-    void setIsFlying(bool) {}
+
+    bool isFlying() const { return _isFlying; }
+    void setIsFlying(bool value) { _isFlying = value; }
+
+protected:
+    virtual void addListeners();
+    virtual void removeListeners();
+    void setTaskAvailable() override;
+    /// It is the blocker of its cell.
+    virtual bool checkBlow() const;
+    virtual void taskBlockerBlow();
+    /// The kind's damage rule; here, a ball that was blown in its own cell hits it.
+    virtual void onBallBlow(BallMobile* ball);
+
+    /// The rule of wrappers and their like: a neighbour that was matched, or struck by a colour bomb.
+    bool isHitByNeighbour(const BallMobile* ball) const;
+    /// Sends the event with {"type": its type}.
+    void announce(EventName name) const;
+
+private:
+    bool _isFlying = false;
+};
+
+/// A hole in the field, which nothing hits.
+class BlockerWholeMobile : public BlockerMobile {
+public:
+    void construct();
+    void blow() override {}
+
+protected:
+    void setTaskAvailable() override {}
 };
 
 } // namespace skyrowan

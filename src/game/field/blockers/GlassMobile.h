@@ -4,8 +4,43 @@
 
 namespace skyrowan {
 
-/// A layer of glass under a cell's chip.
-// TODO(blockers): everything.
-class GlassMobile : public GameChip {};
+class BallMobile;
+
+/// Glass under a cell's chip, of one to three layers; special glass covers hidden objects. A coloured ball that is
+/// blown on it breaks it once, and a new glass with one layer less takes its place.
+class GlassMobile : public GameChip {
+public:
+    enum class Sort { Plain, Special };
+
+    static constexpr std::string_view DESTROY_MODE_TARGET_GLASS = "tgl";
+    static constexpr std::string_view HELPER_TARGET_SPECIAL_GLASS = "tsg";
+
+    void construct(int layers = 1, Sort sort = Sort::Plain);
+    void blow() override;
+    /// The last special layer sends `SPECIAL_GLASS_BLOWED` with {"type", "position": the boxed `GridPoint`}.
+    void destroy() override;
+    void correctSize(double sideMargin = -1) override;
+    Point centerPosition() const override;
+
+    /// The number of layers.
+    int typeGlass() const { return _layers; }
+
+protected:
+    void setTaskAvailable() override;
+    void animateRemove() override;
+
+private:
+    bool isLastSpecialLayer() const { return _sort == Sort::Special && _layers == 1; }
+    void onBallBlow(BallMobile* ball);
+    void reportToGoals();
+    void changeGlass();
+    Ref<GlassMobile> lowerGlass() const;
+
+    /// Every break but the program's first scores double.
+    static inline bool _glassWasBroken = false;
+
+    int _layers = 1;
+    Sort _sort = Sort::Plain;
+};
 
 } // namespace skyrowan

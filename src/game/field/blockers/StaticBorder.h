@@ -4,11 +4,19 @@
 
 namespace skyrowan {
 
-/// A wall on sides of a cell; its type is its map symbol.
-// TODO(blockers): the view.
+/// The walls on the sides of one cell; its type is its map symbol. Nothing hits it.
 class StaticBorder : public GameChip {
 public:
-    void construct(std::string_view symbol, bool /*isMatch*/ = false) { setType(symbol); }
+    /// `isMatch` chooses the look of walls that let matches pass.
+    void construct(std::string_view symbol, bool isMatch = false);
+
+    /// See `StaticBorderID`.
+    unsigned sides() const { return _sides; }
+
+private:
+    void addBar(const char* texture, bool isFarSide);
+
+    unsigned _sides = 0;
 };
 
 } // namespace skyrowan

@@ -1,15 +1,28 @@
 #pragma once
 
-#include "engine/core/EventDispatcher.h"
+#include "engine/core/Scope.h"
+#include "game/field/model/map/Grid.h"
+
+#include <vector>
 
 namespace skyrowan {
 
-/// Runs the teleport points' step of the queue.
-// TODO(features): everything.
+class TeleportPoint;
+
+/// The queue's last step: it passes the chips on the uncovered teleport points round, in a random order.
 class TeleportController : public Object {
 public:
-    void construct(EventDispatcher&) {}
-    void dispose() {}
+    void construct(EventDispatcher& actionTarget);
+    void dispose();
+
+private:
+    void takePoints();
+    void onStep();
+    void rotate(const std::vector<GridPoint>& cells);
+
+    Ref<EventDispatcher> _target;
+    std::vector<Ref<TeleportPoint>> _points;
+    Scope _scope;
 };
 
 } // namespace skyrowan

@@ -35,9 +35,9 @@ Ref<GameChip> numberedBlocker(int number, bool fromChild) {
     return make<Chip>(fromChild, number, FURTHER_ARGUMENTS...);
 }
 
-template <class Chip>
+template <class Chip, auto... ARGUMENTS>
 Ref<GameChip> bare(int, bool) {
-    return make<Chip>();
+    return make<Chip>(ARGUMENTS...);
 }
 
 // TODO(chips), TODO(blockers): a kind without a class yet is its base class under the kind's type. Replace each
@@ -84,13 +84,13 @@ constexpr struct {
     {MarkedCandy, standIn<BallMobile, T::MARKED_CANDY>}, // ball<BallMarkedCandy>
     {DestroyItem, standIn<BallMobile, T::DESTROY_ITEM>}, // ball<BallDestroyItem>
 
-    {Glass, standIn<GlassMobile, T::GLASS>}, // blocker<GlassMobile>
-    {GlassMedium, standIn<GlassMobile, T::GLASS_MEDIUM>}, // blocker<GlassMediumMobile>
-    {GlassHard, standIn<GlassMobile, T::GLASS_HARD>}, // blocker<GlassHardMobile>
-    {SpecialGlass, standIn<GlassMobile, T::SPECIAL_GLASS>}, // bare<GlassMobileSpecial>
-    {SpecialGlassMedium, standIn<GlassMobile, T::SPECIAL_GLASS>}, // bare<GlassMediumMobileSpecial>
-    {SpecialGlassHard, standIn<GlassMobile, T::SPECIAL_GLASS>}, // bare<GlassHardMobileSpecial>
-    {Hole, standIn<BlockerMobile, T::WHOLE>}, // bare<BlockerWholeMobile>
+    {Glass, bare<GlassMobile, 1>},
+    {GlassMedium, bare<GlassMobile, 2>},
+    {GlassHard, bare<GlassMobile, 3>},
+    {SpecialGlass, bare<GlassMobile, 1, GlassMobile::Sort::Special>},
+    {SpecialGlassMedium, bare<GlassMobile, 2, GlassMobile::Sort::Special>},
+    {SpecialGlassHard, bare<GlassMobile, 3, GlassMobile::Sort::Special>},
+    {Hole, bare<BlockerWholeMobile>},
 
     {Net, standIn<BlockerMobile, T::NET>}, // blocker<BlockerNetMobile>
     {Liana, standIn<BlockerMobile, T::NET_CLONE>}, // blocker<BlockerNetClone>

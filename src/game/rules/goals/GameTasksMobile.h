@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Object.h"
 
 namespace skyrowan {
+
+class TaskConditionModel;
 
 class GameChip;
 class GameLogData;
@@ -14,6 +18,8 @@ class BallMobile;
 // TODO(goals): everything.
 class GameTasksMobile : public Object {
 public:
+    static constexpr int TASK_FLAG_COLLECT_INGRADIENTS = 4;
+    static std::vector<Ref<TaskConditionModel>> getTasksConditions() { return {}; }
     static void setGameTask(LevelInfo*) {}
     static void destroy() {}
     static void checkGameStatus() {}

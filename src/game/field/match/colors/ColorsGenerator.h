@@ -1,19 +1,43 @@
 #pragma once
 
 #include "engine/core/Value.h"
-#include "engine/time/Chance.h"
-#include "game/field/model/map/GameConfig.h"
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace skyrowan {
 
-/// Chooses the colours of new chips.
-// TODO(match): the weights; all colours are equally likely yet.
+/// Chooses the colour of each new chip by the level's weights, which a weighting may shift as the goals progress.
 class ColorsGenerator {
 public:
-    static void setProbabilities(const Value&) {}
-    static int getColorsByProbability() { return 1 + toInt32(Chance::random() * GameConfig::BALLS_COUNT); }
-    static void setStatistic(int /*colorId*/) {}
-    static void destroy() {}
+    using Keys = std::vector<std::string>;
+
+    /// How many colours had a weight at the last draw.
+    static inline int currCountOfColors = 6;
+
+    ColorsGenerator() = delete;
+
+    /// Takes the level's "cP", once its goals exist.
+    static void setProbabilities(const Value& block);
+    static void destroy();
+
+    /// Differs from a previous colour other than 0, unless no other can be drawn.
+    static int getColorsByProbability(int prevColorId = 0);
+    /// How many colours the present weights can give.
+    static int drawableColorCount();
+    static void setStatistic(int colorId);
+    /// After extra moves were bought: favours what the goals still need.
+    static void forceCollect();
+    static bool isControlAutomatchDisabled();
+    /// "b1" to "b6".
+    static const Keys& colorKeys();
+
+    /// One key of any table of weights, of which only whole parts count; empty when none has a weight. With a list,
+    /// other keys cannot come, and their share goes to the last one that can.
+    static std::string getProbabilityByIndex(const Value& table, const Keys* keys = nullptr);
+    /// Where the range of each key that can come begins.
+    static std::map<std::string, int> formatPropabilities(const Value& table, const Keys* keys = nullptr);
 };
 
 } // namespace skyrowan

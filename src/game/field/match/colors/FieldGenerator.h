@@ -1,22 +1,26 @@
 #pragma once
 
-#include "game/field/model/GVars.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/field/model/map/FieldConverter.h"
 #include "game/field/model/map/Grid.h"
 
 namespace skyrowan {
 
-/// Chooses the colours that a field starts with.
-// TODO(match): random colours that heed the map; this is a fixed pattern without lines.
+/// Chooses the colours that a field starts with, from `GVars::rand`, so that no line stands ready.
 class FieldGenerator {
 public:
-    static Grid<int> generateField(int /*key*/, const std::vector<std::string>& columns) {
-        Grid<int> colors(static_cast<int>(columns.size()));
-        for (const GridPoint cell : colors.points()) {
-            colors.set(cell, 1 + (cell.x / 2 + cell.y) % GVars::currentLevel()->ballsCount());
-        }
-        return colors;
-    }
+    /// The symbols of each cell.
+    using Stacks = Grid<FieldConverter::Texts>;
+
+    FieldGenerator() = delete;
+
+    /// A colour for every cell. A map whose own colours force a line gets it, and it blows at the start.
+    static Grid<int> generateField(int key, const std::vector<std::string>& columns);
+    /// Never the excluded one, unless there is no other.
+    static int getRandomColor(int excludedColor = 0);
+    /// The colours that the map fixes; 0 elsewhere.
+    static Grid<int> getPresetedBalls(const Stacks& stacks);
+    /// Which cells take part in matches.
+    static Grid<bool> getCombinatedMatrix(const Stacks& stacks);
 };
 
 } // namespace skyrowan

@@ -1,0 +1,202 @@
+#include "game/field/blockers/BlockerMobile.h"
+
+#include "engine/display/Image.h"
+#include "game/field/match/CreateManager.h"
+#include "game/field/match/FieldMatchChecker.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/screen/FlyingObjectConfig.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+
+namespace skyrowan {
+
+namespace {
+
+constexpr double SAME_PLACE = 0.01;
+
+EventDispatcher& bus() {
+    return GVars::eventDispatcherMobile();
+}
+
+Point placeOf(const DisplayObject* object) {
+    return {object->x(), object->y()};
+}
+
+void takeOff(BlockerMobile* blocker) {
+    blocker->setIsFlying(true);
+    GVars::field()->setActiveBallsCount(GVars::field()->activeBallsCount() + 1);
+    GVars::setState(GameStates::BUSY);
+}
+
+void endMove() {
+    GVars::field()->setActiveBallsCount(GVars::field()->activeBallsCount() - 1);
+    if (GVars::field()->activeBallsCount() == 0) {
+        GVars::setState(GameStates::IDLE);
+        FieldMatchChecker::checkThreeInLineMobile(false);
+    }
+}
+
+void landOn(BlockerMobile* blocker, GridPoint cell) {
+    const GridPoint from = blocker->position();
+    blocker->setIsFlying(false);
+    blocker->setPosition(cell);
+    BlockerMobile::addBlockerAndDestroyBall(blocker);
+    if (from != cell && GVars::field()->blockers[from] == blocker) {
+        GVars::field()->blockers.set(from, nullptr);
+    }
+    bus().dispatch(GameEvents::BLOCKER_MOVE_AND_DESTROY_END, Value::map());
+    endMove();
+}
+
+void chase(Ref<BlockerMobile> blocker, Ref<BallMobile> ball, double seconds, const Value& transition) {
+    const auto arrive = callback([blocker, ball, seconds] {
+        if (placeOf(blocker).distanceTo(placeOf(ball)) < SAME_PLACE) {
+            landOn(blocker, ball->position());
+        } else if (const auto next = ball->parent() ? ball : FieldMobile::getRandomFreeBallWithField()) {
+            chase(blocker, next, seconds, {});
+        } else {
+            // With no ball left to take, it goes back to where it stood.
+            landOn(blocker, blocker->position());
+        }
+    });
+    BlockerMobile::doSwapAnimation(blocker, arrive, placeOf(ball), seconds, transition);
+}
+
+} // namespace
+
+void BlockerMobile::construct(bool, int) {
+    GameChip::construct();
+    addListeners();
+    setTaskAvailable();
+}
+
+void BlockerMobile::addListeners() {
+    bus().addEventListener(GameEvents::BALL_BLOWED, callback(this, &BlockerMobile::onBallBlow));
+}
+
+void BlockerMobile::removeListeners() {
+    bus().removeEventListener(GameEvents::BALL_BLOWED, callback(this, &BlockerMobile::onBallBlow));
+}
+
+void BlockerMobile::setTaskAvailable() {
+    const auto& level = GVars::currentLevel();
+    if (level && !typeId().empty() &&
+        (level->lockerConditions().has(typeId()) || level->bossModeConditions().has(typeId()))) {
+        setIsTaskAvailable(true);
+    }
+}
+
+void BlockerMobile::onBallBlow(BallMobile* ball) {
+    if (ball && ball->position() == position()) {
+        blow();
+    }
+}
+
+bool BlockerMobile::isHitByNeighbour(const BallMobile* ball) const {
+    return ball && ball->position().isNeighbourOf(position()) && (ball->inLine() || ball->blower() == ChipTypes::BOMB);
+}
+
+bool BlockerMobile::checkBlow() const {
+    return GVars::field() && GVars::field()->blockers[position()] == this;
+}
+
+void BlockerMobile::blow() {
+    if (blowed() || !checkBlow()) {
+        return;
+    }
+    setBlowed(true);
+    taskBlockerBlow();
+    destroy();
+    announce(GameEvents::BLOCKER_BLOWED);
+}
+
+void BlockerMobile::taskBlockerBlow() {
+    GVars::field()->taskBlockerBlow(this, getFlyChipConfig(className().name(), true));
+    announce(GameEvents::BLOCKER_BLOWED_TASK);
+}
+
+void BlockerMobile::announce(EventName name) const {
+    bus().dispatch(name, Value::map({{"type", type()}}));
+}
+
+void BlockerMobile::destroy() {
+    keepTexture();
+    if (const auto view = sprite()) {
+        view->removeFromParent(true);
+    }
+    if (GVars::field()) {
+        GVars::field()->removeBlocker(this);
+    }
+    removeListeners();
+    bus().dispatch(GameEvents::BLOCKER_DESTROYED, this);
+}
+
+void BlockerMobile::addBlocker(BlockerMobile* blocker) {
+    GVars::field()->addBlocker(blocker);
+}
+
+void BlockerMobile::addBlockerAndDestroyBall(BlockerMobile* blocker) {
+    if (BallMobile* ball = GVars::field()->balls[blocker->position()]) {
+        // A colourless ball goes in its place, so that the events of the removal break nothing.
+        const auto gone = CreateManager::replaceBall(make<BallMobile>(0, true), ball, {}, true);
+        gone->remove();
+        gone->destroy();
+    }
+    addBlocker(blocker);
+    bus().dispatch(GameEvents::BALL_REMOVED);
+}
+
+void BlockerMobile::moveToAndDestroy(BlockerMobile* blocker, BallMobile* ball, double seconds) {
+    if (!ball) {
+        return;
+    }
+    takeOff(blocker);
+    const auto texture = blocker->texture();
+    const auto picture = make<Image>(texture ? texture : ImageManagerMobile::getEmptyTexture());
+    const auto arrive = callback(blocker, [blocker, target = Ref(ball)] {
+        blocker->setPosition(target->position());
+        addBlockerAndDestroyBall(blocker);
+        blocker->setIsFlying(false);
+        endMove();
+    });
+    GVars::field()->actionFly(picture, arrive, placeOf(blocker), placeOf(ball), seconds);
+}
+
+void BlockerMobile::swapAndDestroyBall(BlockerMobile* target, BallMobile* ball, double seconds,
+                                       const Value& transition) {
+    takeOff(target);
+    chase(target, ball, seconds, transition);
+}
+
+void BlockerMobile::doSwapAnimation(DisplayObject* view, Callback<> onComplete, Point end, double seconds,
+                                    const Value& transition) {
+    Clock& clock = GVars::field()->animationClock();
+    if (transition.size() < 2) {
+        const std::string ease = (transition.isList() ? transition[0] : transition).toString();
+        clock.tween(view, seconds, ease.empty() ? Transitions::EASE_OUT : ease)
+            .moveTo(end.x, end.y)
+            .setOnComplete(onComplete);
+        return;
+    }
+    // The y tween is added first, so that both have ended when the last one calls back.
+    Tween* last = transition[1] ? &clock.tween(view, seconds, transition[1].toString()).animate("y", end.y) : nullptr;
+    if (transition[0]) {
+        last = &clock.tween(view, seconds, transition[0].toString()).animate("x", end.x);
+    }
+    if (last) {
+        last->setOnComplete(onComplete);
+    } else {
+        clock.delayCall(onComplete, seconds);
+    }
+}
+
+void BlockerWholeMobile::construct() {
+    BlockerMobile::construct();
+    setType(ChipTypes::WHOLE);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,153 @@
+#include "game/field/blockers/GlassMobile.h"
+
+#include "engine/display/Image.h"
+#include "engine/time/Chance.h"
+#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/assets/IngameAnimationsConfig.h"
+#include "game/shell/assets/SubTexturesConfig.h"
+#include "game/shell/sound/SoundManager.h"
+
+#include <cmath>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr double ENLARGEMENT = 1.2;
+constexpr double LONGEST_BREAK_DELAY = 0.2;
+
+/// By the number of layers.
+constexpr struct {
+    std::string_view plainType;
+    const char* plainTexture;
+    const char* specialTexture;
+} LOOKS[] = {
+    {ChipTypes::GLASS, SubTexturesConfig::BLOCKER_GLASS_TEXTURE, SubTexturesConfig::BLOCKER_GLASS_SPECIAL_TEXTURE},
+    {ChipTypes::GLASS_MEDIUM, SubTexturesConfig::BLOCKER_GLASS_MEDIUM_TEXTURE,
+     SubTexturesConfig::BLOCKER_GLASS_SPECIAL_MEDIUM_TEXTURE},
+    {ChipTypes::GLASS_HARD, SubTexturesConfig::BLOCKER_GLASS_HARD_TEXTURE,
+     SubTexturesConfig::BLOCKER_GLASS_SPECIAL_HARD_TEXTURE},
+};
+
+bool isLicorice(const BallMobile* ball) {
+    return ball && ball->type().starts_with(ChipTypes::LICORICE);
+}
+
+void sendType(EventName name, std::string_view type) {
+    GVars::eventDispatcherMobile().dispatch(name, Value::map({{"type", type}}));
+}
+
+} // namespace
+
+void GlassMobile::construct(int layers, Sort sort) {
+    GameChip::construct();
+    _layers = layers;
+    _sort = sort;
+    const auto& look = LOOKS[layers - 1];
+    const bool isPlain = sort == Sort::Plain;
+    setType(isPlain ? look.plainType : ChipTypes::SPECIAL_GLASS);
+    setTypeId(isPlain ? DESTROY_MODE_TARGET_GLASS : HELPER_TARGET_SPECIAL_GLASS);
+    setAnimationType(isPlain ? IngameAnimationsConfig::BLOCKER_GLASS : IngameAnimationsConfig::BLOCKER_GLASS_SPECIAL);
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::BALL_BLOWED, callback(this, &GlassMobile::onBallBlow));
+    showSprite(ImageManagerMobile::createImage(isPlain ? look.plainTexture : look.specialTexture));
+    setTaskAvailable();
+}
+
+void GlassMobile::setTaskAvailable() {
+    const auto& level = GVars::currentLevel();
+    const bool isGoal = level && (level->glassTurn() > 0 || level->bossModeConditions().has(DESTROY_MODE_TARGET_GLASS));
+    setIsTaskAvailable(isGoal || isLastSpecialLayer());
+}
+
+void GlassMobile::correctSize(double sideMargin) {
+    GameChip::correctSize(sideMargin);
+    setOriginScale(originScale() * ENLARGEMENT);
+    reset();
+}
+
+Point GlassMobile::centerPosition() const {
+    return {x() + std::floor(sprite()->width() / 2), y() + std::floor(sprite()->height() / 2)};
+}
+
+void GlassMobile::onBallBlow(BallMobile* ball) {
+    if (ball && ball->position() == position() && ChipTypes::isColorValid(ball->colorId()) && !isLicorice(ball)) {
+        blow();
+    }
+}
+
+void GlassMobile::blow() {
+    FieldMobile& field = *GVars::field();
+    if (blowed() || (!field.blockers[position()] && isLicorice(field.balls[position()]))) {
+        return;
+    }
+    setBlowed(true);
+    SoundManager::playSound(isLastSpecialLayer() ? "sound_glass_special_destroyed" : "sound_glass_destroyed");
+    const double delay = Chance::between(0, LONGEST_BREAK_DELAY);
+    field.animationClock().delayCall(callback(this, &GlassMobile::animateRemove), delay);
+    ScoresManager::addScores(type(), std::exchange(_glassWasBroken, true));
+    reportToGoals();
+    field.animationClock().delayCall(callback(this, &GlassMobile::changeGlass), delay);
+}
+
+void GlassMobile::reportToGoals() {
+    if (!isTaskAvailable()) {
+        sendType(GameEvents::BLOCKER_BLOWED, type());
+        return;
+    }
+    sendType(GameEvents::BLOCKER_BLOWED_TASK, type());
+    if (type() == ChipTypes::GLASS) {
+        GVars::field()->taskMarkerBlow(this);
+        setIsTaskAvailable(false);
+    } else {
+        sendType(GameEvents::FLYING_BLOCKER_BLOWED, typeId());
+    }
+}
+
+void GlassMobile::animateRemove() {
+    if (playBlowAnimation()) {
+        GameChipBlowAnimationProperties request;
+        request.animName = animationType();
+        request.position = centerPosition();
+        request.skinTypeId = _layers;
+        GameChipBlowAnimationManager::createBlowAnimation(request);
+    }
+}
+
+void GlassMobile::changeGlass() {
+    if (_sort == Sort::Special && _layers > 1) {
+        const double delay = Chance::between(0, LONGEST_BREAK_DELAY);
+        GVars::field()->animationClock().delayCall(callback(this, &GlassMobile::animateRemove), delay);
+    }
+    destroy();
+    if (const auto thinner = lowerGlass()) {
+        thinner->setPosition(position());
+        GVars::field()->addGlass(thinner);
+    }
+}
+
+Ref<GlassMobile> GlassMobile::lowerGlass() const {
+    return _layers > 1 ? make<GlassMobile>(_layers - 1, _sort) : nullptr;
+}
+
+void GlassMobile::destroy() {
+    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    if (isLastSpecialLayer()) {
+        bus.dispatch(GameEvents::SPECIAL_GLASS_BLOWED,
+                     Value::map({{"type", type()}, {"position", Value::box(position())}}));
+    }
+    keepTexture();
+    if (GVars::field()) {
+        GVars::field()->removeGlass(this);
+    }
+    bus.removeEventListener(GameEvents::BALL_BLOWED, callback(this, &GlassMobile::onBallBlow));
+}
+
+} // namespace skyrowan

@@ -1,0 +1,151 @@
+#include "game/field/blockers/IngameElementsDecorationsManager.h"
+
+#include "engine/core/Scope.h"
+#include "foundation/config/Config.h"
+#include "game/console/DebugHelper.h"
+#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/effects/GameChipView.h"
+#include "game/effects/IngameDecorationLayerController.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameChip.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/assets/EnableAssetsUtil.h"
+
+namespace skyrowan {
+
+namespace {
+
+using Request = GameChipBlowAnimationProperties;
+
+constexpr auto DEFAULT_SET = "defaultYear";
+
+Ref<IngameElementsDecorationsManagerConfig> config;
+bool needsCount = false;
+int activeCount = 0;
+Ref<IngameDecorationLayerController> layers;
+Scope pending;
+
+/// The set of the smallest year that is not below the device's; absent when there is none.
+Value setForDevice() {
+    const int deviceYear = EnableAssetsUtil::currentYearClass();
+    if (deviceYear == -1) {
+        return config->decorationsNames[DEFAULT_SET];
+    }
+    Value chosen;
+    double chosenYear = INFINITE;
+    for (const auto& [key, set] : config->decorationsNames.members()) {
+        if (const double year = parseNumber(key); year >= deviceYear && year < chosenYear) {
+            chosen = set;
+            chosenYear = year;
+        }
+    }
+    return chosen;
+}
+
+void readConfig() {
+    if (!config || DebugHelper::isIntegrationMode()) {
+        config = make<IngameElementsDecorationsManagerConfig>(Config::getAnimationConfig("IngameElementsDecorations"));
+        needsCount = setForDevice()["needUseMaxCountOfAnimation"].valueOr(needsCount).toBool();
+    }
+}
+
+Value lookUp(std::string_view prefix, const Request& request) {
+    const std::string color = ChipTypes::isColorValid(request.skinTypeId) ? std::to_string(request.skinTypeId) : "";
+    const std::string key = fmt::format("{}{}{}", prefix, request.animName, color);
+    return setForDevice()[key].valueOr(config->decorationsNames[DEFAULT_SET][key]);
+}
+
+std::string_view kindOf(std::string_view animType) {
+    if (animType == Request::EXPLOSION_ANIM_NAME) {
+        return "Blow";
+    }
+    if (animType == Request::IDLE_ANIM_NAME) {
+        return "Idle";
+    }
+    return animType == Request::CREATE_ANIM_NAME ? "Create" : animType;
+}
+
+Value viewConfigFor(const std::string& name, GameChip* chip) {
+    const Value plain = Config::getPopupsConfig(name);
+    const bool isGoal =
+        !chip || (chip->isTaskAvailable() && GameTasksMobile::checkComplete(chip, chip->type() == ChipTypes::SIMPLE));
+    return isGoal ? plain : Config::getPopupsConfig(name + "NotTask").valueOr(plain);
+}
+
+void show(GameChipView* view, const Request& request, int layer) {
+    if (request.animContainer) {
+        request.animContainer->addChild(view);
+    } else if (GVars::field()) {
+        layers = layers ? layers : make<IngameDecorationLayerController>(GVars::field()->layerForeground);
+        layers->addChildAtLayer(view, layer);
+    } else {
+        view->dispose();
+        return;
+    }
+    view->setScaleX(view->scaleX() / DisplayManager::textScale());
+    view->setScaleY(view->scaleY() / DisplayManager::textScale());
+    view->activateTweens();
+    view->checkAnimations();
+    view->updateMasks();
+    request.onAddToStage(view);
+}
+
+void complete(GameChipView* view, const Request& request) {
+    --activeCount;
+    request.completeCallback(request.chipView);
+    if (layers && layers->hasChild(view)) {
+        layers->removeChild(view);
+    }
+    view->removeFromParent(true);
+}
+
+} // namespace
+
+void IngameElementsDecorationsManagerConfig::describe(Members<IngameElementsDecorationsManagerConfig>& members) {
+    members.setter("defaultDuration", &IngameElementsDecorationsManagerConfig::setDefaultDuration);
+    members.field("decorationsNames", &IngameElementsDecorationsManagerConfig::decorationsNames).asMap();
+}
+
+bool IngameElementsDecorationsManager::createBlowDecoration(const Request& request) {
+    readConfig();
+    const Value name = lookUp(kindOf(request.animType), request);
+    const Value viewConfig = name ? viewConfigFor(name.toString(), request.chip) : Value();
+    if (viewConfig.isNull()) {
+        return false;
+    }
+    const Value ownDuration = viewConfig["duration"].toNumber();
+    const double seconds = ownDuration ? ownDuration.toNumber() : config->defaultDuration();
+    const auto view = make<GameChipView>(viewConfig);
+    view->setTouchable(request.touchable);
+    if (request.position) {
+        view->moveTo(request.position->x, request.position->y);
+    }
+    if (seconds != 0) {
+        const int layer = lookUp("Layer", request).toInt();
+        pending.hold(Clock::main().delayCall(callback([view, request, layer] { show(view, request, layer); }), 0));
+    }
+    if (seconds > 0) {
+        ++activeCount;
+        pending.hold(Clock::main().delayCall(callback([view, request] { complete(view, request); }), seconds));
+    } else if (seconds == 0) {
+        ++activeCount;
+        complete(view, request);
+    }
+    request.playCallback(view);
+    return true;
+}
+
+int IngameElementsDecorationsManager::countOfActiveAnimation() {
+    return needsCount ? activeCount : 0;
+}
+
+void IngameElementsDecorationsManager::destroy() {
+    pending.cancel();
+    activeCount = 0;
+    layers.reset();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,108 @@
+#include "game/field/match/colors/AutomatchChecker.h"
+
+#include "engine/time/Chance.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/match/colors/ColorsGenerator.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/map/GameConfig.h"
+#include "game/player/AppUserModel.h"
+#include "game/shell/Main.h"
+
+#include <algorithm>
+#include <set>
+
+namespace skyrowan {
+
+namespace {
+
+bool completesLine(GridPoint cell, const Grid<int>& colors, int color) {
+    const auto holds = [&](GridPoint step, int distance) {
+        return colors[cell + GridPoint{step.x * distance, step.y * distance}] == color;
+    };
+    const auto along = [&](GridPoint step) {
+        return (holds(step, 1) && (holds(step, -1) || holds(step, 2))) || (holds(step, -1) && holds(step, -2));
+    };
+    return along({1, 0}) || along({0, 1});
+}
+
+/// Notes the colour; true when it was tried before, and so were as many as can come.
+bool isExhausted(std::set<int>& tried, int color, int possible) {
+    return !tried.insert(color).second && std::ssize(tried) >= std::min(ColorsGenerator::currCountOfColors, possible);
+}
+
+} // namespace
+
+void AutomatchChecker::initialize() {
+    _startUserSteps = Main::userModel()->moves();
+}
+
+void AutomatchChecker::setSettings(const Value& block) {
+    _startStep = block["cs"].toInt();
+    _timeOut = block["to"].toInt();
+    _maxCount = block["mg"].toInt();
+    _massCount = block["cig"].toInt();
+    _countAfterEndGame = block["cag"].toInt();
+    _enableColors.clear();
+    for (std::string key : block["c"].to<std::vector<std::string>>()) {
+        const int color = toInt32(parseInt(key.starts_with('b') ? key.substr(1) : key));
+        if (color >= 1 && color <= GameConfig::BALLS_COUNT) {
+            _enableColors.push_back(color);
+        }
+    }
+}
+
+int AutomatchChecker::tryFixAutomatch(GridPoint position, const Grid<int>& colors) {
+    if (ColorsGenerator::isControlAutomatchDisabled()) {
+        return ColorsGenerator::getColorsByProbability();
+    }
+    const bool isWanted = !_enableColors.empty() && isNeedAutomatch();
+    return isWanted ? tryCreateAutomatchColor(position, colors) : tryCreateNotAutomatchColor(position, colors);
+}
+
+bool AutomatchChecker::isNeedAutomatch() {
+    const int step = _startUserSteps - Main::userModel()->moves();
+    const bool isEnding = GVars::endGameInitialized();
+    if (std::exchange(_currentStep, step) != step) {
+        _currentCount = 0;
+        _currentMassCount = isEnding ? _countAfterEndGame : toInt32(Chance::random() * _massCount) + 1;
+    }
+    const bool isDue =
+        step == _startStep || (_timeOut != 0 && step > _startStep && (step - _startStep) % _timeOut == 0);
+    return isDue &&
+           ((_currentCount < _currentMassCount && _maxCount > 0) || (isEnding && _currentCount < _countAfterEndGame));
+}
+
+int AutomatchChecker::tryCreateAutomatchColor(GridPoint position, const Grid<int>& colors) {
+    const auto distinct = std::ssize(std::set(_enableColors.begin(), _enableColors.end()));
+    std::set<int> tried;
+    int color = drawEnabledColor();
+    while (!completesLine(position, colors, color)) {
+        color = drawEnabledColor();
+        if (isExhausted(tried, color, static_cast<int>(distinct))) {
+            return color;
+        }
+    }
+    _maxCount = std::max(_maxCount - 1, 0);
+    ++_currentCount;
+    FieldMobile::log("AutomatchChecker: create automatch colorId =", color);
+    return color;
+}
+
+int AutomatchChecker::tryCreateNotAutomatchColor(GridPoint position, const Grid<int>& colors) const {
+    std::set<int> tried;
+    int color = ColorsGenerator::getColorsByProbability();
+    while (completesLine(position, colors, color)) {
+        color = ColorsGenerator::getColorsByProbability(color);
+        if (isExhausted(tried, color, ColorsGenerator::drawableColorCount())) {
+            break;
+        }
+    }
+    return color;
+}
+
+int AutomatchChecker::drawEnabledColor() const {
+    return _enableColors[toUint32(Chance::random() * static_cast<double>(_enableColors.size()))];
+}
+
+} // namespace skyrowan

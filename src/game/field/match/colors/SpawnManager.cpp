@@ -1,0 +1,126 @@
+#include "game/field/match/colors/SpawnManager.h"
+
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/CreationCellMobile.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameChip.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/map/GameConfig.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+struct SpawnElementConfig {
+    std::string_view mapKey;
+    std::string_view chipType;
+    int colorID = SpawnManager::DEFAULT_COLOR;
+};
+
+constexpr SpawnElementConfig KINDS[] = {
+    {GameConfig::MAP_LICORICE_1, ChipTypes::LICORICE, 1},
+    {GameConfig::MAP_LICORICE_2, ChipTypes::LICORICE, 2},
+    {GameConfig::MAP_LICORICE_3, ChipTypes::LICORICE, 3},
+    {GameConfig::MAP_LICORICE_4, ChipTypes::LICORICE, 4},
+    {GameConfig::MAP_LICORICE_5, ChipTypes::LICORICE, 5},
+    {GameConfig::MAP_BALL_H_LINE_DESTROYER, ChipTypes::LINE_DESTROYER_HORIZONTAL},
+    {GameConfig::MAP_BALL_V_LINE_DESTROYER, ChipTypes::LINE_DESTROYER_VERTICAL},
+};
+
+struct Supply {
+    SpawnElementConfig kind;
+    int most = 0;
+    int interval = 0;
+    int turnsToWait = 0;
+    int alive = 0;
+};
+
+/// Empty outside a level.
+std::span<const SpawnElementConfig> kinds;
+std::vector<Supply> supplies;
+
+SpawnElementConfig kindOf(std::string_view mapKey) {
+    const auto found = std::ranges::find(kinds, mapKey, &SpawnElementConfig::mapKey);
+    return found == kinds.end() ? SpawnElementConfig() : *found;
+}
+
+void count(std::string_view chipType, int colorId, int change) {
+    for (Supply& supply : supplies) {
+        if (supply.kind.chipType == chipType && supply.kind.colorID == colorId) {
+            supply.alive += change;
+        }
+    }
+}
+
+void onStateChange() {
+    if (GVars::state() == GameStates::READY_FOR_TURN) {
+        for (Supply& supply : supplies) {
+            --supply.turnsToWait;
+        }
+    }
+}
+
+void onBallCreated(const Value& data) {
+    const auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
+    GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
+    if (GVars::endGameInitialized() || !chip || chip->type() != ChipTypes::SIMPLE || chip->destroyed()) {
+        return;
+    }
+    const auto due = std::ranges::find_if(
+        supplies, [](const Supply& supply) { return supply.turnsToWait <= 0 && supply.alive < supply.most; });
+    if (due == supplies.end()) {
+        return;
+    }
+    due->turnsToWait = due->interval;
+    chip->setType(due->kind.chipType);
+    if (due->kind.colorID != SpawnManager::DEFAULT_COLOR) {
+        chip->setColorId(due->kind.colorID);
+    }
+}
+
+} // namespace
+
+void SpawnManager::init(const Value& blockerSettings) {
+    kinds = KINDS;
+    supplies.clear();
+    for (const auto& [key, settings] : blockerSettings.members()) {
+        if (const SpawnElementConfig kind = kindOf(key); !kind.chipType.empty()) {
+            supplies.push_back({kind, settings["max"].toInt(), settings["spawn"].toInt(), settings["spawn"].toInt()});
+        }
+    }
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::STATE_CHANGE, callback(onStateChange));
+}
+
+void SpawnManager::destroy() {
+    kinds = {};
+    supplies.clear();
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::STATE_CHANGE, callback(onStateChange));
+}
+
+void SpawnManager::addChipCount(std::string_view chipType, int colorId) {
+    count(chipType, colorId, +1);
+}
+
+void SpawnManager::removeChipCount(std::string_view chipType, int colorId) {
+    count(chipType, colorId, -1);
+}
+
+std::string_view SpawnManager::getChipTypeByMapKey(std::string_view mapKey) {
+    return kindOf(mapKey).chipType;
+}
+
+int SpawnManager::getChipColorByMapKey(std::string_view mapKey) {
+    return kindOf(mapKey).colorID;
+}
+
+std::string_view SpawnManager::getMapKeyByChipType(std::string_view chipType, int colorId) {
+    const auto found = std::ranges::find_if(
+        kinds, [&](const auto& kind) { return kind.chipType == chipType && kind.colorID == colorId; });
+    return found == kinds.end() ? std::string_view() : found->mapKey;
+}
+
+} // namespace skyrowan

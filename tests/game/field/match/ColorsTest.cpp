@@ -1,0 +1,166 @@
+#include "game/field/PlayedField.h"
+#include "game/field/match/colors/AutomatchChecker.h"
+#include "game/field/match/colors/ColorsGenerator.h"
+#include "game/field/match/colors/DynamicColorForBlockersHelper.h"
+#include "game/field/match/colors/FieldGenerator.h"
+#include "game/field/match/colors/SpawnManager.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/CreationCellMobile.h"
+#include "game/field/model/map/GameConfig.h"
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+using Weights = DynamicColorHelper::Weights;
+using Progress = DynamicColorHelper::Progress;
+
+class Colors : public PlayedField {
+protected:
+    static Grid<int> generate(const Rows& rows, std::string_view settings) {
+        GVars::setCurrentLevel(make<LevelInfo>(levelOf(rows, settings)));
+        return FieldGenerator::generateField(0, GVars::currentLevel()->map());
+    }
+
+    static std::map<int, int> draw(std::string_view weights, int previous = 0) {
+        ColorsGenerator::setProbabilities(Json::parse(weights));
+        std::map<int, int> counts;
+        for (int i = 0; i < 1000; ++i) {
+            ++counts[ColorsGenerator::getColorsByProbability(previous)];
+        }
+        return counts;
+    }
+
+    template <class Weighting>
+    void weigh(std::string_view block, int movesLeft = 30) {
+        Main::userModel()->setMoves(movesLeft);
+        weighting = make<Weighting>(Json::parse(block), EVEN);
+    }
+
+    const Weights& after(const Progress& progress) const {
+        weighting->setCollectElementCounts(progress);
+        return weighting->currentProbability();
+    }
+
+    const Weights EVEN = {{"b1", 25}, {"b2", 25}, {"b3", 25}, {"b4", 25}};
+    Ref<DynamicColorHelper> weighting;
+};
+
+TEST_F(Colors, AFieldStartsWithItsPresetsAndWithoutLines) {
+    Rows rows(8, "b0 b0 b0 b0 b0 b0 b0 b0 b0");
+    rows.push_back("2 b0 2 b0 b0 b0 b0 b0 v3");
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const Grid<int> colors = generate(rows, R"({"bC": 3})");
+        EXPECT_EQ((colors[{8, 0}]), 3);
+        for (const GridPoint cell : colors.points()) {
+            EXPECT_FALSE(colors[cell] == colors[cell.left()] && colors[cell] == colors[cell.right()]);
+            EXPECT_FALSE(colors[cell] == colors[cell.above()] && colors[cell] == colors[cell.below()]);
+        }
+    }
+    EXPECT_EQ((generate({"1 1 1"}, "{}")[{2, 0}]), 1) << "a forced line ends the restarts";
+}
+
+TEST_F(Colors, WeightsDecideAndARedrawAlwaysEnds) {
+    const auto counts = draw(R"({"b1": 1, "b2": 0, "b3": 3, "b4": 0.5, "cY": "nO"})");
+    EXPECT_EQ(counts.size(), 2u);
+    EXPECT_NEAR(counts.at(1), 250, 50);
+    EXPECT_THAT(draw(R"({"b1": 99, "b2": 1})", 1), ElementsAre(std::pair(2, 1000)));
+    EXPECT_THAT(draw(R"({"b1": 5, "b2": 0.5})", 1), ElementsAre(std::pair(1, 1000)));
+
+    GameConfig::BALLS_COUNT = 4;
+    EXPECT_EQ(draw("null").size(), 4u);
+    EXPECT_EQ(ColorsGenerator::currCountOfColors, 0);
+}
+
+TEST_F(Colors, AColorGoalMovesThroughItsPartsAndOthersKeepTheTotal) {
+    weigh<DynamicColorHelper>(R"({"P": {"b1": 1, "b2": 2, "b3": 3, "b4": 0},
+        "cn": [{"b1": 60}, {"b1": 20}], "C": [{"b1": 35}, {"b1": 60}]})");
+    EXPECT_EQ(after({{"b1", 61}}), (Weights{{"b1", 25}, {"b2", 25}, {"b3", 25}}));
+    EXPECT_EQ(after({{"b1", 10}}), (Weights{{"b1", 35}, {"b2", 25}, {"b3", 15}})) << "one part for each draw";
+    EXPECT_EQ(after({{"b1", 10}}), (Weights{{"b1", 60}, {"b2", 15}}));
+    EXPECT_EQ(after({{"b1", 0}}).at("b3"), 25);
+    EXPECT_TRUE(weighting->allTasksCollected());
+}
+
+TEST_F(Colors, PhasesFollowTheMovesAndBoughtMovesForceTheGoals) {
+    weigh<DynamicColorHelperExtended>(R"({"ph1": {"m": {"f": 32, "t": 0}, "cd": {
+        "b1": {"pr": 1, "pb": [40, 30, 20, 10]}, "b2": {"pr": 2, "pb": [20]},
+        "b3": {"pr": 3, "pb": [0]}, "b4": {"pr": 3, "pb": [0]}}}})",
+                                      32);
+    EXPECT_EQ(after({{"b1", 100}}), EVEN);
+    EXPECT_TRUE(weighting->autoMatchEnabled());
+    Main::userModel()->setMoves(31);
+    EXPECT_EQ(after({{"b1", 74}}), (Weights{{"b1", 30}, {"b2", 20}, {"b3", 25}, {"b4", 25}}));
+    EXPECT_FALSE(weighting->autoMatchEnabled());
+
+    Main::userModel()->setMoves(0);
+    EXPECT_EQ(after({{"b3", 5}}), (Weights{{"b1", 19}, {"b2", 19}, {"b3", 62}}));
+    EXPECT_TRUE(weighting->autoMatchEnabled());
+    weighting->setPlusFiveMoveUsed(true);
+    EXPECT_EQ(after({{"b2", 30}, {"b4", 40}, {"b5", 10}}), (Weights{{"b2", 25}, {"b4", 25}, {"b5", 50}}));
+}
+
+TEST_F(Colors, ABlockerGoalNarrowsTheColors) {
+    weigh<DynamicColorForBlockersHelper>(R"({"k": "tl", "C": [2], "cn": [60]})");
+    EXPECT_EQ(after({{"tl", 61}}), EVEN);
+    EXPECT_EQ(after({{"tl", 60}}), (Weights{{"b1", 50}, {"b2", 50}}));
+    weighting->setPlusFiveMoveUsed(true);
+    weighting->setBlockerPieNotCollectedColor({2, 5});
+    EXPECT_THAT(after({{"tl", 9}}), ElementsAre(testing::Key("b1"), testing::Key("b2"), testing::Key("b5")));
+}
+
+TEST_F(Colors, PhasedBlockerWeightsTurnToTheSecondGoalOnce) {
+    weigh<DynamicColorForBlockersHelperExt>(R"({"bd": [{"cb": "tmb", "gb": 60, "ab": 30}, {"cb": "tl"}],
+        "ph1": {"m": {"f": 99, "t": 0}, "cd": {"b1": {"pr": 1, "pb": [10, 20, 30, 40]}, "b2": {"pr": 3}}}})");
+    EXPECT_EQ(after({{"tmb", 70}, {"tl", 100}}).at("b1"), 20);
+    EXPECT_EQ(after({{"tmb", 39}, {"tl", 100}}).at("b1"), 10);
+    EXPECT_EQ(after({{"tmb", 5}, {"tl", 70}}).at("b1"), 20);
+}
+
+TEST_F(Colors, NewChipsAvoidLinesExceptOnTheMovesThatTheLevelNames) {
+    Grid<int> colors(9);
+    colors.set({0, 0}, 2);
+    colors.set({1, 0}, 2);
+    ColorsGenerator::setProbabilities(Json::parse(R"({"b1": 1, "b2": 50})"));
+    Main::userModel()->setMoves(20);
+    const auto checker = make<AutomatchChecker>();
+    checker->initialize();
+    checker->setSettings(Json::parse(R"({"cs": 1, "to": 2, "mg": 2, "cig": 1, "c": ["b2", "b2", "b9"]})"));
+    std::string landed;
+    for (int movesLeft = 20; movesLeft > 14; --movesLeft) {
+        Main::userModel()->setMoves(movesLeft);
+        checker->tryFixAutomatch({5, 5}, colors);
+        landed += fmt::format("{}", checker->tryFixAutomatch({2, 0}, colors));
+        landed += fmt::format("{} ", checker->tryFixAutomatch({2, 0}, colors));
+    }
+    EXPECT_EQ(landed, "11 21 11 21 11 11 ");
+
+    ColorsGenerator::setProbabilities(Json::parse(R"({"b1": 0.5, "b2": 50})"));
+    EXPECT_EQ(checker->tryFixAutomatch({2, 0}, colors), 2) << "no other can be drawn";
+}
+
+TEST_F(Colors, KindsSpawnAfterTheirTurnsAndUpToTheirLimit) {
+    SpawnManager::init(Json::parse(R"({"mb0": {"max": 9}, "km": {"max": 1, "spawn": 2}})"));
+    const auto spawnPoint = make<CreationCellMobile>(0);
+    const auto spawnsLicoriceAfter = [&](int turns) {
+        while (turns-- > 0) {
+            GVars::setState(GameStates::BUSY);
+            GVars::setState(GameStates::READY_FOR_TURN);
+        }
+        const auto chip = make<GameChip>();
+        chip->setType(ChipTypes::SIMPLE);
+        spawnPoint->setLastChipCreated(chip);
+        GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_CREATED, Value::map({{"cell", spawnPoint}}));
+        return chip->type() == ChipTypes::LICORICE && chip->colorId() == 2;
+    };
+    EXPECT_FALSE(spawnsLicoriceAfter(1));
+    EXPECT_TRUE(spawnsLicoriceAfter(1));
+    EXPECT_FALSE(spawnsLicoriceAfter(0));
+    SpawnManager::addChipCount(ChipTypes::LICORICE, 2);
+    EXPECT_FALSE(spawnsLicoriceAfter(3));
+    SpawnManager::removeChipCount(ChipTypes::LICORICE, 2);
+    EXPECT_TRUE(spawnsLicoriceAfter(0));
+}
+
+} // namespace
+} // namespace skyrowan
