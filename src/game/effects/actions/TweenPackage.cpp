@@ -184,14 +184,16 @@ void TweenPackage::onTimeUp() {
         finish();
         return;
     }
-    // From here on only the target holds the package, so one that never shows again leaves nothing behind.
+    // From here on only the target holds the package, so disposing it leaves nothing behind.
     detachClock();
-    _lastFrame.listen(_target.get(), DisplayObject::ENTER_FRAME, callback(this, &TweenPackage::finish));
+    _target->addEventListener(DisplayObject::ENTER_FRAME, callback(this, &TweenPackage::finish));
 }
 
 void TweenPackage::stop(bool callCompleteHandler, bool resetTarget) {
     _isCaptured = false;
-    _lastFrame.cancel();
+    if (_target) {
+        _target->removeEventListener(DisplayObject::ENTER_FRAME, callback(this, &TweenPackage::finish));
+    }
     detachClock();
     clock().purge();
     if (resetTarget || _paused) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Scope.h"
 #include "game/effects/actions/Action.h"
 
 #include <optional>
@@ -69,7 +68,6 @@ private:
     Ref<Clock> _clock;
     /// Outlasts the run.
     std::optional<Capture> _capture;
-    Scope _lastFrame;
     double _cycleDuration = 0;
     bool _isCaptured = false;
 };

@@ -33,30 +33,39 @@ void BoneAnimationFollower::bind(DisplayObject* target, IBoneAnimation* animatio
         return;
     }
     _target = target;
+    _animation = animation;
+    _wantedBone = boneName;
+    _updatesItself = selfUpdate;
+    // No scope holds these listeners: it would keep the follower alive after the animation has been disposed.
     if (!animation->isReady() && !animation->graphicsType().empty()) {
-        const auto bindAgain = [this, boneName, selfUpdate](IBoneAnimation* loaded) {
-            bind(_target, loaded, boneName, selfUpdate);
-        };
-        _scope.listen(animation, animationInitCompleteEventName(), callback(this, bindAgain));
+        animation->addEventListener(animationInitCompleteEventName(),
+                                    callback(this, &BoneAnimationFollower::onAnimationReady));
         return;
     }
-    _view = animation->view();
     initTargetBone(animation, boneName);
     if (selfUpdate && isReady()) {
-        _scope.listen(_view.get(), DisplayObject::ENTER_FRAME, callback(this, &BoneAnimationFollower::update));
+        animation->addEventListener(DisplayObject::ENTER_FRAME, callback(this, &BoneAnimationFollower::update));
     }
 }
 
+void BoneAnimationFollower::onAnimationReady() {
+    bind(_target, _animation, _wantedBone, _updatesItself);
+}
+
 void BoneAnimationFollower::release() {
-    _scope.cancel();
+    if (_animation) {
+        _animation->removeEventListener(animationInitCompleteEventName(),
+                                        callback(this, &BoneAnimationFollower::onAnimationReady));
+        _animation->removeEventListener(DisplayObject::ENTER_FRAME, callback(this, &BoneAnimationFollower::update));
+    }
     _target.reset();
-    _view.reset();
+    _animation.reset();
     initTargetBone(nullptr, {});
 }
 
 void BoneAnimationFollower::update() {
-    if (isReady() && _view && _target->parent()) {
-        const Point position = _view->localToSpace(getBonePosition(), _target->parent());
+    if (isReady() && _animation && _target->parent()) {
+        const Point position = _animation->localToSpace(getBonePosition(), _target->parent());
         _target->moveTo(position.x, position.y);
     }
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Geometry.h"
-#include "engine/core/Scope.h"
 
-#include <optional>
 #include <string>
 
 namespace skyrowan {
@@ -32,9 +31,12 @@ protected:
     virtual void initTargetBone(IBoneAnimation* animation, const std::string& boneName) = 0;
 
 private:
+    void onAnimationReady();
+
     Ref<DisplayObject> _target;
-    Weak<DisplayObject> _view;
-    Scope _scope;
+    Weak<IBoneAnimation> _animation;
+    std::string _wantedBone;
+    bool _updatesItself = true;
 };
 
 /// Follows a bone of a `SkeletalAnimation`.
