@@ -127,6 +127,7 @@ private:
     }
 
     static DialogManagerHelper& helper();
+    static void checkMaskLayer();
     static void updateCurrentParams(Test test, const Value& params);
     static DialogMobile* findDialog(Test test, bool shownOnly);
     static void hideDialog(DialogMobile* dialog, bool force);

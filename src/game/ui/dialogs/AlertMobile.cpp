@@ -1,0 +1,86 @@
+#include "game/ui/dialogs/AlertMobile.h"
+
+#include "engine/display/text/TextField.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+
+void AlertMobile::showMessage(const std::string& text, Callback<> onClose, bool hideCloseButton) {
+    dismiss();
+    const auto alert = make<AlertMobile>();
+    // It may be dismissed before its turn to be prepared has come.
+    alert->_onClose = onClose;
+    _instance = alert;
+    DialogManager::showDialog(alert, text, onClose, hideCloseButton);
+}
+
+void AlertMobile::dismiss() {
+    AlertMobile* alert = std::exchange(_instance, nullptr);
+    if (!alert) {
+        return;
+    }
+    alert->_hideCloseButton = false;
+    alert->setCloseOnHide(true);
+    if (!alert->isShown()) {
+        DialogManager::instance().removeDialog(alert);
+    }
+    alert->hide();
+}
+
+void AlertMobile::initElementNames() {
+    _mainButtonLayerName = MAIN_BUTTON_LAYER_NAME;
+    _mainButtonName = MAIN_BUTTON_NAME;
+    _descriptionTFName = DESCRIPTION_TF_NAME;
+}
+
+void AlertMobile::prepare(const Value& params) {
+    _onClose = _view ? params[1].to<Callback<>>() : nullptr;
+    _hideCloseButton = _view && params[2];
+    if (TextField* description = _view ? _view->getTextFieldByName(_descriptionTFName) : nullptr) {
+        description->setText(params[0].isString() ? params[0].toString() : "");
+    }
+    if (Sprite* buttonLayer = _view ? _view->getSpriteByName(_mainButtonLayerName) : nullptr) {
+        buttonLayer->setVisible(!_hideCloseButton);
+    }
+    DialogMobile::prepare(params);
+}
+
+void AlertMobile::show() {
+    if (_onClose && _view && DialogManager::isLocked()) {
+        DialogManager::locker()->addChild(_view);
+    }
+    DialogMobile::show();
+}
+
+void AlertMobile::activate() {
+    closeOnTap(_mainButtonName);
+    DialogMobile::activate();
+}
+
+void AlertMobile::hide() {
+    if (_hideCloseButton) {
+        return;
+    }
+    const bool goesForGood = closeOnHide() || !DialogManager::instance().isCovered(this);
+    if (goesForGood) {
+        // Whatever the callback shows must not find an alert that would come back.
+        setCloseOnHide(true);
+        if (!std::exchange(_hasCalledBack, true)) {
+            _onClose.callOnce();
+        }
+    }
+    if (isShown() && !isHiding()) {
+        DialogMobile::hide();
+    }
+}
+
+void AlertMobile::onHideComplete() {
+    const bool hasClosed = closeOnHide() || !DialogManager::instance().isCovered(this);
+    if (hasClosed && _instance == this) {
+        _instance = nullptr;
+    }
+    DialogMobile::onHideComplete();
+}
+
+} // namespace skyrowan

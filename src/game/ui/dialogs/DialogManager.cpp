@@ -1,0 +1,201 @@
+#include "game/ui/dialogs/DialogManager.h"
+
+#include "engine/core/Error.h"
+#include "engine/time/Clock.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/ui/dialogs/DialogManagerHelper.h"
+#include "game/ui/lockers/LoadingLockerWrapper.h"
+
+namespace skyrowan {
+
+namespace {
+
+std::string_view stateSuffix() {
+    if (GVars::isBonusLevel()) {
+        return "BL";
+    }
+    if (Realms::isRegular()) {
+        return "";
+    }
+    if (Realms::isExtraEpisodeServer() || Realms::isSingleTimerEpisodeServer()) {
+        return "EES";
+    }
+    return Realms::isAdditionalEpisodeServer() ? "EESA" : "EE";
+}
+
+} // namespace
+
+DialogManager& DialogManager::instance() {
+    static const Ref<DialogManager> manager = make<DialogManager>();
+    return *manager;
+}
+
+void DialogManager::construct() {
+    static bool exists = false;
+    if (std::exchange(exists, true)) {
+        throw Error("[ERROR] DialogManager | Duplicate instantiation of singleton.");
+    }
+    _dialogContainer = make<Sprite>();
+    addChild(_dialogContainer);
+    _loadingLocker = make<LoadingLockerWrapper>();
+    if (MobileRoot* root = MobileRoot::instance()) {
+        root->loadingLockerContainer()->addChild(_loadingLocker);
+    }
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::ORIENTATION_CHANGED, callback(this, &DialogManager::onOrientationChanged));
+}
+
+/// Made late, because it reads the popups configuration once.
+DialogManagerHelper& DialogManager::helper() {
+    DialogManager& manager = instance();
+    if (!manager._dialogsHelper) {
+        manager._dialogsHelper = make<DialogManagerHelper>(manager._dialogContainer);
+    }
+    return *manager._dialogsHelper;
+}
+
+const DialogManagerConfig& DialogManager::config() {
+    return helper().configHelper().config();
+}
+
+void DialogManager::updateConfig(const Value& data) {
+    helper().configHelper().config().maskParams = nullptr;
+    helper().updateConfig(data);
+}
+
+void DialogManager::setState(std::string_view stateId, bool wait) {
+    helper().setState(fmt::format("{}{}", stateId, stateSuffix()), wait);
+}
+
+const std::string& DialogManager::getState() {
+    return helper().currentStateId();
+}
+
+void DialogManager::setWaiting() {
+    helper().setWaiting();
+}
+
+void DialogManager::showDialogsQueue() {
+    helper().showQueue();
+}
+
+void DialogManager::addDialogWith(DialogMobile* dialog, int customPriority, const Value& params) {
+    helper().addDialog(dialog, customPriority, params);
+}
+
+void DialogManager::showDialogWith(DialogMobile* dialog, const Value& params) {
+    helper().showDialog(dialog, params);
+}
+
+void DialogManager::updateCurrentParams(Test test, const Value& params) {
+    helper().updateCurrentDialogParams(test, params);
+}
+
+void DialogManager::updateCurrentDialog() {
+    helper().updateCurrentDialogView();
+}
+
+void DialogManager::updateCurrentDialogViewConfig() {
+    constexpr double DELAY = 0.01;
+    if (DialogMobile* dialog = helper().currentDialog()) {
+        dialog->hide();
+        Clock::main().delayCall(callback(&DialogManager::updateCurrentDialog), DELAY);
+    }
+}
+
+void DialogManager::showLoadingLocker(bool isSplash, DisplayObjectContainer* background) {
+    instance()._loadingLocker->showLoadingLocker(isSplash, background);
+    checkMaskLayer();
+}
+
+void DialogManager::showLoadingLockerPayment(bool isSplash, DisplayObjectContainer* background) {
+    instance()._loadingLocker->showLoadingLockerPayment(isSplash, background);
+    checkMaskLayer();
+}
+
+void DialogManager::showLoadingLockerWithMoblieRoot(bool isSplash) {
+    instance()._loadingLocker->showLoadingLocker(isSplash, nullptr, true);
+    checkMaskLayer();
+}
+
+/// A locker may be asked for before the configuration is there, and must not make the helper.
+void DialogManager::checkMaskLayer() {
+    if (instance()._dialogsHelper) {
+        helper().checkMaskLayer();
+    }
+}
+
+void DialogManager::hideLoadingLocker() {
+    instance()._loadingLocker->hideLoadingLocker();
+}
+
+void DialogManager::hideLoadingLockerPayment() {
+    instance()._loadingLocker->hideLoadingLockerPayment();
+}
+
+bool DialogManager::isLocked() {
+    return instance()._loadingLocker->isLocked();
+}
+
+DisplayObjectContainer* DialogManager::locker() {
+    return instance()._loadingLocker;
+}
+
+int DialogManager::dialogsCount() {
+    return _dialogsHelper ? _dialogsHelper->dialogsCount() : 0;
+}
+
+DialogMobile* DialogManager::currentDialog() {
+    return _dialogsHelper ? _dialogsHelper->currentDialog() : nullptr;
+}
+
+bool DialogManager::isCovered(const DialogMobile* dialog) {
+    return helper().isCovered(dialog);
+}
+
+DialogMobile* DialogManager::getDialogByName(std::string_view className, bool shownOnly) {
+    return helper().getDialogByName(className, shownOnly);
+}
+
+DialogMobile* DialogManager::findDialog(Test test, bool shownOnly) {
+    return helper().getDialog(test, shownOnly);
+}
+
+void DialogManager::hideDialog(DialogMobile* dialog, bool force) {
+    if (dialog) {
+        force ? dialog->forceHide() : dialog->hide();
+    }
+}
+
+void DialogManager::closeDialog(DialogMobile* dialog, bool force) {
+    removeDialog(dialog);
+    hideDialog(dialog, force);
+}
+
+void DialogManager::hideAllDialogs(bool force) {
+    helper().hideAllDialogs(force);
+}
+
+bool DialogManager::removeDialog(const DialogMobile* dialog) {
+    return helper().removeDialog(dialog);
+}
+
+void DialogManager::dispatchEvent(Event& event) {
+    // The display tree's own events, which bubble through here, are nothing for the bus.
+    if (event.name().text().starts_with("DialogManager::")) {
+        GVars::eventDispatcherMobile().dispatch(event.name(), event.data());
+    }
+    Sprite::dispatchEvent(event);
+}
+
+void DialogManager::onOrientationChanged() {
+    _loadingLocker->updateOrientation();
+    if (_dialogsHelper) {
+        _dialogsHelper->updateDialogsOrientation(DisplayManager::isLandscapeOrientation());
+    }
+}
+
+} // namespace skyrowan
