@@ -6,6 +6,9 @@ namespace skyrowan {
 
 /// Key codes; a letter's or a digit's is its capital's character.
 struct Keyboard {
+    /// Kept up to date by the host.
+    static inline bool capsLock = false;
+
     static constexpr int BACKSPACE = 8;
     static constexpr int TAB = 9;
     static constexpr int ENTER = 13;

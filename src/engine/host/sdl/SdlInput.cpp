@@ -21,6 +21,7 @@ constexpr std::pair<SDL_Keycode, int> NAMED_KEYS[] = {
 void deliverKey(const SDL_KeyboardEvent& event, Display& display) {
     const SDL_Keycode key = event.keysym.sym;
     const bool isDown = event.type == SDL_KEYDOWN;
+    Keyboard::capsLock = (event.keysym.mod & KMOD_CAPS) != 0;
     const auto* named = std::ranges::find(NAMED_KEYS, key, &std::pair<SDL_Keycode, int>::first);
     if (named != std::end(NAMED_KEYS)) {
         if (!event.repeat || named->second != Keyboard::BACK) {

@@ -37,10 +37,10 @@ void AlertMobile::initElementNames() {
 void AlertMobile::prepare(const Value& params) {
     _onClose = _view ? params[1].to<Callback<>>() : nullptr;
     _hideCloseButton = _view && params[2];
-    if (TextField* description = _view ? _view->getTextFieldByName(_descriptionTFName) : nullptr) {
+    if (const auto description = _view ? _view->getTextFieldByName(_descriptionTFName) : nullptr) {
         description->setText(params[0].isString() ? params[0].toString() : "");
     }
-    if (Sprite* buttonLayer = _view ? _view->getSpriteByName(_mainButtonLayerName) : nullptr) {
+    if (const auto buttonLayer = _view ? _view->getSpriteByName(_mainButtonLayerName) : nullptr) {
         buttonLayer->setVisible(!_hideCloseButton);
     }
     DialogMobile::prepare(params);

@@ -62,7 +62,7 @@ double DialogMobile::getDialogHideDuration(const DialogMobile* dialog) {
 }
 
 bool DialogMobile::isTouchPhaseValid(const TouchEvent& event, TouchPhase phase) {
-    if (DebugHelper::isIntegrationMode() && Keyboard::capsLock()) {
+    if (DebugHelper::isIntegrationMode() && Keyboard::capsLock) {
         return false;
     }
     const auto* target = as<DisplayObject>(event.currentTarget());
@@ -465,8 +465,8 @@ void DialogMobile::onTap(DisplayObject* target, Callback<> handler) {
 }
 
 void DialogMobile::onTap(std::string_view elementName, Callback<> handler) {
-    if (const UIElement* element = _view ? _view->getElementByName(elementName) : nullptr) {
-        onTap(element->display(), std::move(handler));
+    if (_view) {
+        onTap(_view->getDisplayByName(elementName), std::move(handler));
     }
 }
 

@@ -42,11 +42,11 @@ void AdditionalGUIManager::construct() {
 }
 
 void AdditionalGUIManager::onStateStarted(State* state) {
-    if (!state || !state->view() || state->id().empty()) {
+    if (!state || !state->view() || state->stateID().empty()) {
         return;
     }
     for (AdditionalGUIParams* params : SerializableObject::parseVector<Ref<AdditionalGUIParams>>(Config::getDisplayConfig(CONFIG_NAME))) {
-        if (params && params->stateID == state->id() && !params->layoutName.empty() && !params->viewName.empty()) {
+        if (params && params->stateID == state->stateID() && !params->layoutName.empty() && !params->viewName.empty()) {
             build(*state, *params);
         }
     }
@@ -80,7 +80,7 @@ void AdditionalGUIManager::onViewTouch(TouchEvent& event) {
 }
 
 void AdditionalGUIManager::onStateStopped(State* state) {
-    const auto isOfState = [&](const AdditionalGUI& gui) { return state && gui.params->stateID == state->id(); };
+    const auto isOfState = [&](const AdditionalGUI& gui) { return state && gui.params->stateID == state->stateID(); };
     for (const AdditionalGUI& gui : _uiData) {
         if (isOfState(gui)) {
             gui.view->removeFromParent(true);

@@ -45,7 +45,7 @@ DialogView* StatePanels::getPanelView(std::string_view name) const {
 }
 
 void StatePanels::init(StateLayout* layout, const StatePanelsConfig* config) {
-    if (!layout || !layout->root()) {
+    if (!layout || !layout->rootBlock()) {
         throw Error("Invalid layout");
     }
     if (!config || !config->panels) {

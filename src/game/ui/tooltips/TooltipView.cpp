@@ -20,7 +20,7 @@ void TooltipView::setFlipX(bool flip) {
 }
 
 void TooltipView::setText(const std::string& key, const Value& arguments) {
-    _text = Language::getText(key, arguments);
+    _text = Language::hasText(key) ? Language::getText(key, arguments) : key;
     if (TextField* field = getTextFieldByName(TEXT_FIELD)) {
         field->setText(_text);
     }
