@@ -9,7 +9,6 @@ namespace skyrowan {
 // TODO(rewards): everything but the length of the main map.
 class LevelWinHelper {
 public:
-    static int getLastWinLevelId(const std::string& /*realm*/) { return 0; }
     static int getMaxLevelIdForRealm(const std::string&) {
         return Config::getGameSettingsConfig("levelsAmount").toInt();
     }

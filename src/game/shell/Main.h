@@ -11,6 +11,8 @@ namespace skyrowan {
 // TODO(shell): everything; the server clock is the device's until then.
 class Main : public Object {
 public:
+    static bool configsReady() { return _configsReady; }
+    static void setConfigsReady(bool ready) { _configsReady = ready; }
     static const Ref<AppUserModel>& userModel() {
         static const auto model = make<AppUserModel>();
         return model;
@@ -19,6 +21,9 @@ public:
     static void setServerTime(double /*seconds*/) {}
     static void updateUser(const Value& /*reply*/) {}
     static void updateStartGameData(const Value& /*reply*/) {}
+
+private:
+    static inline bool _configsReady = false;
 };
 
 } // namespace skyrowan

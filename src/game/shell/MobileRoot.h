@@ -6,6 +6,8 @@
 
 namespace skyrowan {
 
+class State;
+
 // TODO(shell): the state machine and the layers.
 /// The root of all screens.
 class MobileRoot : public Sprite {
@@ -15,6 +17,9 @@ public:
         return *root;
     }
 
+    static bool hasInstance() { return false; }
+    Sprite* loadingLockerContainer() { return this; }
+    State* getCurrentState() const { return nullptr; }
     static std::string currentStateID() { return ""; }
     static bool isInGameState() { return false; }
 };

@@ -10,7 +10,6 @@ namespace skyrowan {
 // TODO(tracking): everything.
 class TrackService_1 : public Object {
 public:
-    void popupActivity(const std::string& /*dialog*/, const std::string& /*action*/) {}
     void match(int /*level*/, int /*number*/) {}
     void onResumedFromLocalNotification(const Value&) {}
     void trackNotificationsRestriction(const std::string&, const std::string&, const std::string&) {}

@@ -18,7 +18,9 @@ public:
         setIsVisibleBounds(false);
     }
     void addElement(DisplayObject* content, bool /*fit*/ = false) { addChild(content); }
-    void alignElement(const std::string& /*hAlign*/, const std::string& /*vAlign*/) {}
+    void alignElement(const std::string& /*hAlign*/, const std::string& /*vAlign*/, bool /*weak*/ = false) {}
+    void setElement(DisplayObject* content) { addChild(content); }
+    void removeElement() { removeChild(element()); }
     void setIsVisibleBounds(bool visible) { setBoundsAlpha(visible ? 0.5 : 0); }
     void setBoundsAlpha(double alpha) { getChildAt(0)->setAlpha(alpha); }
 };

@@ -42,8 +42,8 @@ void DialogManager::construct() {
     _dialogContainer = make<Sprite>();
     addChild(_dialogContainer);
     _loadingLocker = make<LoadingLockerWrapper>();
-    if (MobileRoot* root = MobileRoot::instance()) {
-        root->loadingLockerContainer()->addChild(_loadingLocker);
+    if (MobileRoot::hasInstance()) {
+        MobileRoot::instance().loadingLockerContainer()->addChild(_loadingLocker);
     }
     GVars::eventDispatcherMobile().addEventListener(GameEvents::ORIENTATION_CHANGED, callback(this, &DialogManager::onOrientationChanged));
 }

@@ -16,10 +16,10 @@ namespace skyrowan {
 namespace {
 
 DisplayObjectContainer* backgroundOf(DisplayObjectContainer* given, bool useMoblieRoot) {
-    MobileRoot* root = MobileRoot::instance();
-    if (given || !useMoblieRoot || !root) {
+    if (given || !useMoblieRoot || !MobileRoot::hasInstance()) {
         return given;
     }
+    MobileRoot* root = &MobileRoot::instance();
     const State* state = root->getCurrentState();
     DisplayObjectContainer* screen = state ? as<DisplayObjectContainer>(state->view()) : nullptr;
     return screen ? screen : root;

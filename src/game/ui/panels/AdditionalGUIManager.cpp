@@ -35,7 +35,7 @@ struct AdditionalGUIParams : Record<AdditionalGUIParams> {
 };
 
 void AdditionalGUIManager::construct() {
-    MobileRoot& root = *Ref(MobileRoot::instance());
+    MobileRoot& root = MobileRoot::instance();
     root.addEventListener(EventName{"stateStarted"}, callback(this, &AdditionalGUIManager::onStateStarted));
     root.addEventListener(EventName{"stateStopped"}, callback(this, &AdditionalGUIManager::onStateStopped));
     GVars::eventDispatcherMobile().addEventListener(GameEvents::ORIENTATION_CHANGED, callback(this, &AdditionalGUIManager::onOrientationChanged));
