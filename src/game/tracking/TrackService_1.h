@@ -11,6 +11,7 @@ namespace skyrowan {
 class TrackService_1 : public Object {
 public:
     void match(int /*level*/, int /*number*/) {}
+    void popupActivity(const std::string& /*dialog*/, const std::string& /*action*/) {}
     void onResumedFromLocalNotification(const Value&) {}
     void trackNotificationsRestriction(const std::string&, const std::string&, const std::string&) {}
     void onBalanceUpdated(double /*oldBalance*/, double /*newBalance*/) {}

@@ -50,8 +50,8 @@ protected:
 
         const auto screen = make<Quad>(DisplayManager::stageWidth(), DisplayManager::stageHeight());
         screen->addEventListener(TouchEvent::TOUCH, callback([this](TouchEvent& event) {
-            tapsOnScreen += DialogMobile::isTouchPhaseValid(event);
-        }));
+                                     tapsOnScreen += DialogMobile::isTouchPhaseValid(event);
+                                 }));
         root().addChild(screen);
         root().addChild(&manager());
         root().addChild(DialogManager::locker());
@@ -75,7 +75,8 @@ protected:
 
 private:
     void record(EventName name, const char* sign) {
-        GVars::eventDispatcherMobile().addEventListener(name, callback([=, this](DialogMobile* dialog) { log += sign + dialog->name(); }));
+        GVars::eventDispatcherMobile().addEventListener(
+            name, callback([=, this](DialogMobile* dialog) { log += sign + dialog->name(); }));
     }
 };
 

@@ -62,7 +62,8 @@ TEST_F(DialogManagerTest, DialogsThatCannotBeShownAreSkipped) {
     const auto halted = make<Offer>();
     halted->halted = true;
     DialogManager::setWaiting();
-    for (DialogMobile* dialog : std::initializer_list<DialogMobile*>{halted, make<Unconfigured>(), make<Gift>(), make<Note>()}) {
+    for (DialogMobile* dialog :
+         std::initializer_list<DialogMobile*>{halted, make<Unconfigured>(), make<Gift>(), make<Note>()}) {
         DialogManager::addDialog(dialog);
     }
     DialogManager::showDialogsQueue();
@@ -215,7 +216,8 @@ TEST(DialogConfigTest, StatesFallBackByTheirShortestPrefixAndTakeTheServersChang
     EXPECT_EQ(helper.getDialogConfig("Prize", "StartGame").priority, 31);
     EXPECT_EQ(helper.getDialogConfig("Prize", "StartGameEES").priority, 0);
 
-    helper.updateConfig(Json::parse(R"({"s": {"StartGame": {"l": 3, "w": "soon", "d": {"Prize": {"p": 50}}}, "New": {"l": 1}}})"));
+    helper.updateConfig(
+        Json::parse(R"({"s": {"StartGame": {"l": 3, "w": "soon", "d": {"Prize": {"p": 50}}}, "New": {"l": 1}}})"));
     EXPECT_EQ(helper.getStateConfig("StartGame").maxQueueLength, 3);
     EXPECT_EQ(helper.getStateConfig("StartGame").waitingTime, 0);
     EXPECT_EQ(helper.getDialogConfig("Prize", "StartGame").priority, 50);
@@ -230,12 +232,14 @@ TEST(DialogConfigTest, LevelRules) {
         int level;
         bool expected;
     } cases[] = {
-        {"", "", 7, true}, {"0-21", "", 0, true}, {"0-21", "", 22, false}, {"12, 20-25", "", 12, true}, {"5-5", "", 5, false},
-        {"-5", "", 3, true}, {"0", "", 0, false}, {"", "0-9", 9, false}, {"4", "0-9", 4, true}, {"4", "0-9", 10, true},
+        {"", "", 7, true},     {"0-21", "", 0, true},  {"0-21", "", 22, false}, {"12, 20-25", "", 12, true},
+        {"5-5", "", 5, false}, {"-5", "", 3, true},    {"0", "", 0, false},     {"", "0-9", 9, false},
+        {"4", "0-9", 4, true}, {"4", "0-9", 10, true},
     };
     for (const auto& [allowed, forbidden, level, expected] : cases) {
         const auto config = make<DialogConfig>(Value::map({{"la", allowed}, {"levelsForbidden", forbidden}}));
-        EXPECT_EQ(DialogManagerConfigHelper::isDialogAllowedOnLevel(config, level), expected) << allowed << " " << level;
+        EXPECT_EQ(DialogManagerConfigHelper::isDialogAllowedOnLevel(config, level), expected)
+            << allowed << " " << level;
     }
 }
 

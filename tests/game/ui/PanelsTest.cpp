@@ -33,7 +33,9 @@ protected:
         root().addChildAt(layout->rootBlock(), 1);
     }
 
-    void init(const char* entries) { panels->init(layout, make<StatePanelsConfig>(Value::map({{"panels", Json::parse(entries)}}))); }
+    void init(const char* entries) {
+        panels->init(layout, make<StatePanelsConfig>(Value::map({{"panels", Json::parse(entries)}})));
+    }
     LayoutBlock& block(const char* name) const { return *Ref(layout->getChildBlock(name)); }
 
     Ref<StateLayout> layout = make<StateLayout>();
@@ -132,7 +134,7 @@ protected:
     }
 
     void restOn(const DisplayObject& target, double seconds) {
-        display().pointerMove(0, target.bounds().center());
+        display().touch(TouchPhase::Hover, target.x() + 5, target.y() + 5);
         wait(seconds);
     }
 };
@@ -150,7 +152,8 @@ TEST_F(TooltipTest, GoesToTheSideThatHasRoom) {
     const struct {
         Point target;
         Point direction;
-    } cases[] = {{{0.5, 0.8}, {0, -1}}, {{0.5, 0.2}, {0, 1}}, {{0, 0.5}, {1, 0}}, {{0.95, 0.5}, {-1, 0}}, {{0, 0}, {1, 1}}};
+    } cases[] = {
+        {{0.5, 0.8}, {0, -1}}, {{0.5, 0.2}, {0, 1}}, {{0, 0.5}, {1, 0}}, {{0.95, 0.5}, {-1, 0}}, {{0, 0}, {1, 1}}};
     const auto sideOf = [](double offset) { return std::abs(offset) < 2 ? 0 : std::copysign(1.0, offset); };
     for (const auto& [place, direction] : cases) {
         const auto target = addTarget(place.x, place.y);

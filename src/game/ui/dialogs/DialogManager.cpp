@@ -45,7 +45,8 @@ void DialogManager::construct() {
     if (MobileRoot::hasInstance()) {
         MobileRoot::instance().loadingLockerContainer()->addChild(_loadingLocker);
     }
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::ORIENTATION_CHANGED, callback(this, &DialogManager::onOrientationChanged));
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::ORIENTATION_CHANGED,
+                                                    callback(this, &DialogManager::onOrientationChanged));
 }
 
 /// Made late, because it reads the popups configuration once.

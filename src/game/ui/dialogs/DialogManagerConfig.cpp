@@ -8,7 +8,8 @@ namespace {
 
 template <class Named>
 Named* findNamed(const std::vector<Ref<Named>>& records, std::string_view name) {
-    const auto found = std::ranges::find_if(records, [&](const Named* record) { return record && record->name == name; });
+    const auto found =
+        std::ranges::find_if(records, [&](const Named* record) { return record && record->name == name; });
     return found == records.end() ? nullptr : found->get();
 }
 

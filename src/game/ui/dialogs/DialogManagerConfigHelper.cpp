@@ -82,7 +82,8 @@ bool DialogManagerConfigHelper::isDialogAllowedOnLevel(const DialogConfig* dialo
     if (!dialog || ruleMatches(dialog->levelsAllowed, levelId)) {
         return true;
     }
-    return dialog->levelsForbidden.empty() ? dialog->levelsAllowed.empty() : !ruleMatches(dialog->levelsForbidden, levelId);
+    return dialog->levelsForbidden.empty() ? dialog->levelsAllowed.empty()
+                                           : !ruleMatches(dialog->levelsForbidden, levelId);
 }
 
 DialogManagerConfigHelper::DialogManagerConfigHelper(const Value& data) : _config(readConfig()) {
@@ -120,7 +121,8 @@ const DialogManagerStateConfig& DialogManagerConfigHelper::getStateConfig(std::s
     return state ? *state : *Ref(_config->findState(DEFAULT_NAME));
 }
 
-const DialogConfig& DialogManagerConfigHelper::getDialogConfig(std::string_view dialogName, std::string_view stateId) const {
+const DialogConfig& DialogManagerConfigHelper::getDialogConfig(std::string_view dialogName,
+                                                               std::string_view stateId) const {
     const DialogConfig* listed = getStateConfig(stateId).findDialog(dialogName);
     return listed ? *listed : *_config->defaultDialog;
 }

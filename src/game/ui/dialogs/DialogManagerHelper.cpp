@@ -271,7 +271,8 @@ Ref<Item> DialogManagerHelper::takeNextQueued() {
         const Ref<Item> head = _queuedItems.front();
         _queuedItems.erase(_queuedItems.begin());
         const DialogConfig& config = configOf(*head->dialog);
-        if (!head->dialog->isHalted() && config.enabled && DialogManagerConfigHelper::isDialogAllowedOnLevel(&config, lastWonLevel())) {
+        if (!head->dialog->isHalted() && config.enabled &&
+            DialogManagerConfigHelper::isDialogAllowedOnLevel(&config, lastWonLevel())) {
             return head;
         }
     }
@@ -303,7 +304,8 @@ void DialogManagerHelper::prepareToShow(std::string_view operation, DialogMobile
     const Ref<Item> item = _current;
     item->dialog->setIsLandscapeOrientation(DisplayManager::isLandscapeOrientation());
     log(Level::Log, "{} | prepareToShow {}", operation, item->dialog->name());
-    item->dialog->prepareToShow(std::move(onReady), callback(this, &DialogManagerHelper::onDialogHideComplete), item->params);
+    item->dialog->prepareToShow(std::move(onReady), callback(this, &DialogManagerHelper::onDialogHideComplete),
+                                item->params);
 }
 
 void DialogManagerHelper::onDialogReady(DialogMobile* dialog) {
@@ -383,7 +385,8 @@ void DialogManagerHelper::checkMask(const DialogMobile* dialog) {
 }
 
 bool DialogManagerHelper::isCovered(const DialogMobile* dialog) const {
-    return dialog != currentDialog() && findIn(_shownItems, [&](const DialogMobile& shown) { return &shown == dialog; });
+    return dialog != currentDialog() &&
+           findIn(_shownItems, [&](const DialogMobile& shown) { return &shown == dialog; });
 }
 
 Item* DialogManagerHelper::findItem(const Test& test) const {

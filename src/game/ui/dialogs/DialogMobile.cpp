@@ -94,7 +94,8 @@ bool DialogMobile::isTouchMoveOut(const TouchEvent& event) {
     return touch.phase() == TouchPhase::Moved;
 }
 
-Ref<Image> DialogMobile::createImageOnHolder(std::string_view textureName, DisplayObjectContainer* holder, double scale) {
+Ref<Image> DialogMobile::createImageOnHolder(std::string_view textureName, DisplayObjectContainer* holder,
+                                             double scale) {
     const Ref<Texture> texture = DisplayManager::getTexture(textureName);
     if (!texture || !holder) {
         return nullptr;
@@ -105,7 +106,8 @@ Ref<Image> DialogMobile::createImageOnHolder(std::string_view textureName, Displ
     return image;
 }
 
-Ref<Image> DialogMobile::createImageOnHolderElement(std::string_view textureName, const UIElement* element, double scale) {
+Ref<Image> DialogMobile::createImageOnHolderElement(std::string_view textureName, const UIElement* element,
+                                                    double scale) {
     return element ? createImageOnHolder(textureName, as<DisplayObjectContainer>(element->display()), scale) : nullptr;
 }
 
@@ -113,7 +115,8 @@ void DialogMobile::fitObject(DisplayObject* object, const DisplayObject* referen
     if (!object || !reference || object->bounds().isEmpty()) {
         return;
     }
-    const double factor = scale * std::min(reference->width() / object->width(), reference->height() / object->height());
+    const double factor =
+        scale * std::min(reference->width() / object->width(), reference->height() / object->height());
     object->setSize(object->width() * factor, object->height() * factor);
     if (center) {
         object->moveTo(half(reference->width() - object->width()), half(reference->height() - object->height()));
@@ -133,7 +136,8 @@ std::string DialogMobile::fillPlaceholders(std::string_view text, std::initializ
 
 std::string DialogMobile::replaceContainerName(std::string_view elementName, std::string_view containerName,
                                                std::string_view placeholder) {
-    return containerName.empty() ? std::string(elementName) : StringUtils::replaceFirst(elementName, placeholder, containerName);
+    return containerName.empty() ? std::string(elementName)
+                                 : StringUtils::replaceFirst(elementName, placeholder, containerName);
 }
 
 void DialogMobile::construct(const std::string& customViewName, bool isAdditionalName) {
@@ -189,7 +193,8 @@ void DialogMobile::dialogReady() {
 }
 
 std::string DialogMobile::viewConfigName() const {
-    return DialogView::getCorrectConfigName(_customViewName.empty() ? name() : _customViewName, _isLandscapeOrientation);
+    return DialogView::getCorrectConfigName(_customViewName.empty() ? name() : _customViewName,
+                                            _isLandscapeOrientation);
 }
 
 void DialogMobile::initializeView() {
@@ -220,7 +225,8 @@ void DialogMobile::fitViewSize() {
     _view->setScale(1);
     if (!DisplayManager::isLandscapeOrientation()) {
         const Rectangle bounds = _view->getBounds(_view);
-        _view->setScale(std::min({1.0, DisplayManager::stageWidth() / bounds.width, DisplayManager::stageHeight() / bounds.height}));
+        _view->setScale(std::min(
+            {1.0, DisplayManager::stageWidth() / bounds.width, DisplayManager::stageHeight() / bounds.height}));
     }
 }
 
@@ -230,7 +236,8 @@ void DialogMobile::scaleViewToStageSize(const Value& config) {
         return;
     }
     _view->setScale(1);
-    const double fit = std::min(entry["width"].toNumber() / _view->width(), entry["height"].toNumber() / _view->height());
+    const double fit =
+        std::min(entry["width"].toNumber() / _view->width(), entry["height"].toNumber() / _view->height());
     _view->setScale(fit * DisplayManager::stageWidth());
     updateViewPosition();
 }

@@ -31,7 +31,8 @@ void LoadingLocker::initText() {
     }
     _textFieldLayoutBlock = LayoutHelper::createScreenRelativeBlock(description);
     addChild(_textFieldLayoutBlock);
-    const auto field = TextFieldHelper::createTF(_textFieldLayoutBlock->width(), _textFieldLayoutBlock->height(), TEXT_FIELD_NAME);
+    const auto field =
+        TextFieldHelper::createTF(_textFieldLayoutBlock->width(), _textFieldLayoutBlock->height(), TEXT_FIELD_NAME);
     field->setText(Language::hasText(TEXT_LOCALE_TAG) ? Language::getText(TEXT_LOCALE_TAG) : "");
     _textFieldLayoutBlock->addElement(field);
     _textFieldLayoutBlock->alignElement("center", "top", true);

@@ -15,7 +15,8 @@ public:
     static constexpr auto TEXT_FIELD_NAME = "LoadingLockerText";
     static constexpr auto TEXT_LOCALE_TAG = "loading_text";
 
-    void activate(bool isSplash = false, DisplayObjectContainer* background = nullptr, DisplayObjectContainer* alternate = nullptr) override;
+    void activate(bool isSplash = false, DisplayObjectContainer* background = nullptr,
+                  DisplayObjectContainer* alternate = nullptr) override;
     void disable() override;
     void updateView() override;
 

@@ -51,7 +51,8 @@ void LoadingLockerBasic::init() {
     addChild(_splashContainer);
 }
 
-void LoadingLockerBasic::activate(bool isSplash, DisplayObjectContainer* background, DisplayObjectContainer* alternate) {
+void LoadingLockerBasic::activate(bool isSplash, DisplayObjectContainer* background,
+                                  DisplayObjectContainer* alternate) {
     _isActive = true;
     _isLandscapeOnActivate = DisplayManager::isLandscapeOrientation();
     if (isSplash && _splashContainer) {
@@ -62,7 +63,8 @@ void LoadingLockerBasic::activate(bool isSplash, DisplayObjectContainer* backgro
 }
 
 void LoadingLockerBasic::createBackground(DisplayObjectContainer* background, DisplayObjectContainer* alternate) {
-    _bgImage = background ? blurredPictureOf(*background, DisplayManager::stageWidth(), DisplayManager::stageHeight()) : stockPicture();
+    _bgImage = background ? blurredPictureOf(*background, DisplayManager::stageWidth(), DisplayManager::stageHeight())
+                          : stockPicture();
     if (alternate) {
         _bgImageAlter = pictureForOtherOrientation(*alternate);
     } else if (StateView* screen = as<StateView>(background)) {

@@ -13,7 +13,8 @@ public:
     void construct() { init(); }
 
     /// The alternate background is for the other orientation.
-    virtual void activate(bool isSplash = false, DisplayObjectContainer* background = nullptr, DisplayObjectContainer* alternate = nullptr);
+    virtual void activate(bool isSplash = false, DisplayObjectContainer* background = nullptr,
+                          DisplayObjectContainer* alternate = nullptr);
     virtual void disable();
     /// Lays it out for the present stage.
     virtual void updateView();

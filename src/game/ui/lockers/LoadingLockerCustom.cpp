@@ -17,7 +17,8 @@ void LoadingLockerCustom::dispose() {
     LoadingLockerBasic::dispose();
 }
 
-void LoadingLockerCustom::activate(bool isSplash, DisplayObjectContainer* background, DisplayObjectContainer* alternate) {
+void LoadingLockerCustom::activate(bool isSplash, DisplayObjectContainer* background,
+                                   DisplayObjectContainer* alternate) {
     LoadingLockerBasic::activate(isSplash, background, alternate);
     _curConfigName = isSplash ? _config->getHintView() : _config->getDefaultView();
     buildView();
@@ -36,7 +37,8 @@ void LoadingLockerCustom::updateView() {
 }
 
 Value LoadingLockerCustom::getCurrentViewConfig(const std::string& viewName) const {
-    return Config::getPopupsConfig(DialogView::getCorrectConfigName(viewName, DisplayManager::isLandscapeOrientation()));
+    return Config::getPopupsConfig(
+        DialogView::getCorrectConfigName(viewName, DisplayManager::isLandscapeOrientation()));
 }
 
 void LoadingLockerCustom::buildView() {
@@ -46,7 +48,8 @@ void LoadingLockerCustom::buildView() {
         return;
     }
     _view = make<DialogView>(entry);
-    _view->moveTo(toInt32(DisplayManager::stageWidth() - _view->width()) >> 1, toInt32(DisplayManager::stageHeight() - _view->height()) >> 1);
+    _view->moveTo(toInt32(DisplayManager::stageWidth() - _view->width()) >> 1,
+                  toInt32(DisplayManager::stageHeight() - _view->height()) >> 1);
     _view->initalizeTweens();
     _view->activateTweens();
     addChild(_view);

@@ -15,7 +15,8 @@ public:
     void construct(const Value& config = {});
     void dispose() override;
 
-    void activate(bool isSplash = false, DisplayObjectContainer* background = nullptr, DisplayObjectContainer* alternate = nullptr) override;
+    void activate(bool isSplash = false, DisplayObjectContainer* background = nullptr,
+                  DisplayObjectContainer* alternate = nullptr) override;
     void disable() override;
     void updateView() override;
 

@@ -31,7 +31,8 @@ void LoadingLockerWrapper::showLoadingLocker(bool isSplash, DisplayObjectContain
     show(plainLocker(), isSplash, backgroundOf(background, useMoblieRoot));
 }
 
-void LoadingLockerWrapper::showLoadingLockerPayment(bool isSplash, DisplayObjectContainer* background, bool useMoblieRoot) {
+void LoadingLockerWrapper::showLoadingLockerPayment(bool isSplash, DisplayObjectContainer* background,
+                                                    bool useMoblieRoot) {
     show(paymentLocker(), isSplash, backgroundOf(background, useMoblieRoot));
 }
 

@@ -15,8 +15,10 @@ public:
     static constexpr auto CUSTOM_LOCKER_CONFIG = "LoadingLockerCustom";
 
     /// These do nothing until the configuration is loaded.
-    void showLoadingLocker(bool isSplash = false, DisplayObjectContainer* background = nullptr, bool useMoblieRoot = false);
-    void showLoadingLockerPayment(bool isSplash = false, DisplayObjectContainer* background = nullptr, bool useMoblieRoot = false);
+    void showLoadingLocker(bool isSplash = false, DisplayObjectContainer* background = nullptr,
+                           bool useMoblieRoot = false);
+    void showLoadingLockerPayment(bool isSplash = false, DisplayObjectContainer* background = nullptr,
+                                  bool useMoblieRoot = false);
     void hideLoadingLocker();
     void hideLoadingLockerPayment();
     void updateOrientation();

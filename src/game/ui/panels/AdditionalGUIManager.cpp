@@ -38,14 +38,16 @@ void AdditionalGUIManager::construct() {
     MobileRoot& root = MobileRoot::instance();
     root.addEventListener(EventName{"stateStarted"}, callback(this, &AdditionalGUIManager::onStateStarted));
     root.addEventListener(EventName{"stateStopped"}, callback(this, &AdditionalGUIManager::onStateStopped));
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::ORIENTATION_CHANGED, callback(this, &AdditionalGUIManager::onOrientationChanged));
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::ORIENTATION_CHANGED,
+                                                    callback(this, &AdditionalGUIManager::onOrientationChanged));
 }
 
 void AdditionalGUIManager::onStateStarted(State* state) {
     if (!state || !state->view() || state->stateID().empty()) {
         return;
     }
-    for (AdditionalGUIParams* params : SerializableObject::parseVector<Ref<AdditionalGUIParams>>(Config::getDisplayConfig(CONFIG_NAME))) {
+    for (AdditionalGUIParams* params :
+         SerializableObject::parseVector<Ref<AdditionalGUIParams>>(Config::getDisplayConfig(CONFIG_NAME))) {
         if (params && params->stateID == state->stateID() && !params->layoutName.empty() && !params->viewName.empty()) {
             build(*state, *params);
         }
@@ -53,12 +55,14 @@ void AdditionalGUIManager::onStateStarted(State* state) {
 }
 
 void AdditionalGUIManager::build(State& state, AdditionalGUIParams& params) {
-    const std::string configName = DialogView::getCorrectConfigName(params.viewName, DisplayManager::isLandscapeOrientation());
+    const std::string configName =
+        DialogView::getCorrectConfigName(params.viewName, DisplayManager::isLandscapeOrientation());
     const Value entry = Config::getPopupsConfig(configName);
     if (entry.isNull()) {
         return;
     }
-    const Ref<LayoutBlock> block = LayoutHelper::createScreenRelativeBlock(LayoutHelper::getBlockDescription(params.layoutName));
+    const Ref<LayoutBlock> block =
+        LayoutHelper::createScreenRelativeBlock(LayoutHelper::getBlockDescription(params.layoutName));
     const auto view = make<DialogView>(entry, DialogView::getConfigNameBase(configName));
     view->addEventListener(TouchEvent::TOUCH, callback(this, &AdditionalGUIManager::onViewTouch));
     state.view()->addChild(block);
@@ -68,8 +72,10 @@ void AdditionalGUIManager::build(State& state, AdditionalGUIParams& params) {
 }
 
 void AdditionalGUIManager::onViewTouch(TouchEvent& event) {
-    const auto touched = std::ranges::find_if(_uiData, [&](const AdditionalGUI& gui) { return gui.view == event.currentTarget(); });
-    if (!DialogMobile::isTouchPhaseValid(event) || touched == _uiData.end() || touched->params->dialogClassName.empty()) {
+    const auto touched =
+        std::ranges::find_if(_uiData, [&](const AdditionalGUI& gui) { return gui.view == event.currentTarget(); });
+    if (!DialogMobile::isTouchPhaseValid(event) || touched == _uiData.end() ||
+        touched->params->dialogClassName.empty()) {
         return;
     }
     if (const Ref<DialogMobile> dialog = DialogRegistry::create(touched->params->dialogClassName)) {
@@ -93,7 +99,8 @@ void AdditionalGUIManager::onStateStopped(State* state) {
 void AdditionalGUIManager::onOrientationChanged() {
     for (const AdditionalGUI& gui : _uiData) {
         if (gui.params->stateID == MobileRoot::currentStateID()) {
-            LayoutHelper::updateBlockDescription(gui.layoutBlock, LayoutHelper::getBlockDescription(gui.params->layoutName));
+            LayoutHelper::updateBlockDescription(gui.layoutBlock,
+                                                 LayoutHelper::getBlockDescription(gui.params->layoutName));
         }
     }
 }

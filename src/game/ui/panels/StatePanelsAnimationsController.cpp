@@ -36,7 +36,8 @@ void StatePanelsAnimationsController::playNext() {
     }
     const Turn turn = _turns[_next++ % _turns.size()];
     turn.animation->playAnimation(turn.animation->currentAnimationName(), turn.entry->repeatCount);
-    _pending.hold(Clock::main().delayCall(callback(this, &StatePanelsAnimationsController::playNext), turn.entry->duration));
+    _pending.hold(
+        Clock::main().delayCall(callback(this, &StatePanelsAnimationsController::playNext), turn.entry->duration));
 }
 
 void StatePanelsAnimationsController::destroy() {
