@@ -1,25 +1,17 @@
 #pragma once
 
-#include "foundation/config/Config.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/LevelInfo.h"
-#include <string_view>
+#include "game/player/levels/CurrentLevel.h"
+#include "game/player/levels/LevelProgress.h"
+#include "game/player/levels/LevelSets.h"
+#include "game/player/levels/MapRecords.h"
 
 namespace skyrowan {
 
-/// Knows the levels.
-// TODO(player): everything.
-class LevelHelper {
+/// The one way to the levels and to the player's progress through them. Its static operations are those of its bases,
+/// one for each concern.
+class LevelHelper : public LevelSets, public CurrentLevel, public LevelProgress, public MapRecords {
 public:
-    static std::string getCurrentLevelGameType() { return "game"; }
-    static int getLevelsAmount(std::string_view realm = {}) {
-        const std::string key = realm.empty() ? GVars::realm() : std::string(realm);
-        return Config::getMobileConfig(key == "Lobby" ? "levels" : "levels" + key)["levelsAmount"].toInt();
-    }
-    static int getLevelStarsCount(int, double, std::string_view, bool = false) { return -1; }
-    static Ref<LevelInfo> getLevelById(int, std::string_view) { return nullptr; }
-    static Ref<LevelInfo> getOptionalLevel(int) { return nullptr; }
-    static Value getLocalLevels(std::string_view) { return Value::list(); }
+    LevelHelper() = delete;
 };
 
 } // namespace skyrowan

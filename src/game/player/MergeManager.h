@@ -1,23 +1,41 @@
 #pragma once
 
-#include "game/player/GameDataManager.h"
+#include "engine/core/Value.h"
+#include "game/player/contracts/SharedList.h"
+#include "game/shell/Realms.h"
+
 #include <string>
+#include <string_view>
 
 namespace skyrowan {
 
-/// Merges the server's copy of the save with the device's.
-// TODO(player): everything but the id.
+class StartGameContract;
+
+/// Reconciles the server's copy of the save with the device's: progress only grows, what is timed or counted on the
+/// device stays, and the server decides the rest.
 class MergeManager {
 public:
+    MergeManager() = delete;
+
+    /// Empty while nobody is logged in through the social network.
     static const std::string& userSocialId() { return _userSocialId; }
     static void setUserSocialId(std::string id) { _userSocialId = std::move(id); }
-    static Ref<StartGameContract> mergeData(const Value&, bool = false, bool = false) {
-        return GameDataManager::startGameContract();
-    }
-    static void checkGameHelpersUnlock(StartGameContract*) {}
+    /// An answer other than the save itself has been merged.
+    static bool hasExternalData() { return _hasExternalData; }
+
+    /// Takes a plain reply or an answer record, and gives the new live save, already stored. With `mergeCurrency` the
+    /// larger of each balance stands, and otherwise the answer's. `fSync` has no effect.
+    static Ref<StartGameContract> mergeData(const Value& data, bool fSync = false, bool mergeCurrency = false);
+    /// Keeps the best score of each level, with the stars that it earns in that realm, and opens the level after a won
+    /// last one. When one list is none, the other is itself the result.
+    static History mergeHistory(const History& incoming, const History& stored,
+                                std::string_view realm = Realms::REGULAR, bool isOptional = false);
+    /// Adds the helpers that the history has earned; the next write of the save keeps them.
+    static void checkGameHelpersUnlock(StartGameContract* contract);
 
 private:
     static inline std::string _userSocialId;
+    static inline bool _hasExternalData = false;
 };
 
 } // namespace skyrowan

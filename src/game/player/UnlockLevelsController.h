@@ -1,13 +1,60 @@
 #pragma once
 
+#include "engine/core/Object.h"
+#include "game/shell/Realms.h"
+
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace skyrowan {
 
-/// Runs the level locker.
-// TODO(player): everything.
-class UnlockLevelsController {
+class ExtendedTimer;
+class UnlockHelpersBlockData;
+
+/// Decides where the main map's next closed locker stands, and counts down to its opening.
+class UnlockLevelsController : public Object {
 public:
-    static void update() {}
-    static double getUnlockedAt(int = -1) { return 0; }
+    using Blocks = std::vector<Ref<UnlockHelpersBlockData>>;
+
+    static constexpr int NO_LOCKER = std::numeric_limits<int>::max();
+
+    void construct();
+
+    /// Recomputes the blocks, the next locked level and the countdown.
+    static void update();
+    /// The last level before the next closed locker, or `NO_LOCKER`.
+    static int nextLockedLevelId() { return instance()._nextLockedLevelId; }
+    /// Sorted by level.
+    static const Blocks& helpersBlocksData() { return instance()._blocks; }
+    static bool isLockerLevel(int levelId);
+
+    /// "HH:MM:SS", and "MM:SS" in the last hour; empty without a countdown.
+    static std::string timeString();
+    /// The server time at which the locker after a level, by default the last won, opens by itself; 0 for never.
+    static double getUnlockedAt(int level = -1);
+    /// Opens the locker without a purchase.
+    static void unlockLevels();
+
+    /// The friends who have helped at the locker that the player stands before.
+    static int getUnlockHelpersCount(std::string_view realm = Realms::REGULAR);
+    static void onUnlockVideoRewardObtain(int episodeId);
+    static int getVideoRewardObtainCount(int episodeId);
+
+private:
+    static UnlockLevelsController& instance();
+
+    void initConfig();
+    void updateBlocksData(int minimum);
+    void updateBlock(UnlockHelpersBlockData& block, int reachedLevel);
+    void updateCountdown();
+    void initializeTimer(int seconds);
+
+    Blocks _blocks;
+    int _nextLockedLevelId = NO_LOCKER;
+    bool _isNextLevelLocked = false;
+    Ref<ExtendedTimer> _countdown;
 };
 
 } // namespace skyrowan

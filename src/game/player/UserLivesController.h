@@ -1,28 +1,30 @@
 #pragma once
 
-#include "foundation/time/TimeUtil.h"
-
-#include <algorithm>
+#include <string>
 
 namespace skyrowan {
 
-/// Gives lives back as time passes.
-// TODO(player): the timer, its text and awake.
+/// Gives lives back as time passes, and counts down to the next one. Times are the device's, in seconds.
 class UserLivesController {
 public:
-    static int getLivesAtTime(int lives, double start) {
-        constexpr int PERIOD = 1800;
-        const double elapsed = TimeUtil::getCurrentTimestampSec() - start;
-        if (start <= 0 || elapsed <= PERIOD) {
-            return lives;
-        }
-        const int periods = toInt32(elapsed / PERIOD);
-        _countdown = start + periods * PERIOD;
-        return std::min(lives + periods, 5);
-    }
-    static void update() {}
+    UserLivesController() = delete;
+
+    static constexpr int oneLifeRestoreTime() { return 1800; }
+    static constexpr int userLivesTimerInterval() { return oneLifeRestoreTime(); }
+
+    /// With those that have come back since `start`; if any have, `countdown` becomes the start of the next one.
+    static int getLivesAtTime(int lives, double start);
+    /// Waits for the save's next update of the lives; -1 for none.
     static double countdown() { return _countdown; }
     static void resetCountdown() { _countdown = -1; }
+
+    /// Sets the timer from the player model; from the first call on, `LIVES_TIMER_UPDATE` is sent every second.
+    static void update();
+    /// Catches up when the application is activated.
+    static void awake();
+    /// "MM:SS", or the text for full lives; empty before the first `update`.
+    static std::string timeString();
+    static int timeToRestoreLeft();
 
 private:
     static inline double _countdown = -1;

@@ -1,0 +1,179 @@
+#include "game/player/HistoryManager.h"
+
+#include "foundation/Log.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/contracts/RealmContract.h"
+#include "game/player/save/SaveRules.h"
+#include "game/realms/AbstractEpisodeManager.h"
+#include "game/realms/EpisodeManagersFactory.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/server/ServerAPI.h"
+#include "game/server/Social.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Main.h"
+#include "game/social/FriendsModelData.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+using Entries = std::vector<Ref<HistoryItemContract>>;
+
+History regularHistory;
+
+Ref<RealmContract> findRealmRecord(std::string_view realm) {
+    std::vector<Ref<RealmContract>> records;
+    if (const auto model = Main::userModel()) {
+        records = {model->realmStoryUserData(),
+                   model->realmUserData(),
+                   model->realmServerUserData(),
+                   model->realmAdditionalServerUserData(),
+                   model->realmBackgroundServerUserData(),
+                   model->realmSingleTimerServerUserData()};
+    }
+    if (const auto manager = EpisodeManagersFactory::getManagerByEpisodeKey(std::string(realm))) {
+        records.emplace_back(manager->silentCompletedRealmContract());
+    }
+    const auto found = std::ranges::find_if(records, [realm](const auto& one) { return one && one->key == realm; });
+    return found == records.end() ? nullptr : *found;
+}
+
+Entries entriesOfEpisode(const History& history, std::string_view realm, int episodeId) {
+    Entries entries = history ? *history : Entries();
+    std::erase_if(entries, [&](const auto& entry) {
+        return !entry || LevelHelper::getEpisodeIdByLevelId(entry->level, realm) != episodeId;
+    });
+    return entries;
+}
+
+int levelsInEpisode(int episodeId) {
+    const std::vector<int>& ends = LevelWinHelper::episodeLevels();
+    if (ends.empty() || episodeId > std::ssize(ends)) {
+        return 0;
+    }
+    return episodeId <= 1 ? ends.front() : ends[episodeId - 1] - ends[episodeId - 2];
+}
+
+bool isOnlyUnlocked(const HistoryItemContract* entry) {
+    return entry && entry->scores == HistoryItemContract::UNLOCKED_SCORE;
+}
+
+/// A server takes a locker's mark for a win, and so lists the level after it too.
+Entries castServerHistory(const Value& history) {
+    Entries entries;
+    Ref<HistoryItemContract> previous;
+    for (const Value& item : history.items()) {
+        const auto entry = make<HistoryItemContract>(item);
+        if (!isOnlyUnlocked(std::exchange(previous, entry)) || entry->scores > 0) {
+            entries.push_back(entry);
+        }
+    }
+    return entries;
+}
+
+Entries castSavedHistory(const Value& history) {
+    auto entries = history.to<Entries>();
+    if (entries.size() > 1 && isOnlyUnlocked(entries[entries.size() - 2])) {
+        // The save's list may be ours, which must lose the entry as well.
+        if (regularHistory) {
+            std::erase(*regularHistory, entries.back());
+        }
+        entries.pop_back();
+    }
+    return entries;
+}
+
+Entries castHistory(const Value& history) {
+    const bool isFromSave = std::ranges::any_of(history.items(), &Value::isObject);
+    return isFromSave ? castSavedHistory(history) : castServerHistory(history);
+}
+
+void mergeWithUsersHistory(const Entries& incoming) {
+    if (!regularHistory) {
+        regularHistory = makeSharedList<HistoryItemContract>();
+    }
+    for (const auto& entry : incoming) {
+        if (!entry) {
+            continue;
+        }
+        if (const auto held = HistoryItemContract::find(regularHistory, entry->level)) {
+            held->improve(entry->scores, entry->stars);
+        } else {
+            regularHistory->push_back(entry);
+        }
+    }
+    HistoryManager::sortByLevel(regularHistory);
+}
+
+std::string friendIds() {
+    const std::string ids = Frame::social() ? Value(Frame::social()->friendsAppSids()).toString() : "";
+    return ids.empty() ? "0" : ids;
+}
+
+void onHistory(const Value& reply) {
+    Log::log("onHistory", reply);
+    FriendsModelData::update(reply);
+    if (const Value history = SerializableObject::objectToDictionary(reply)["history"]; !history.isNull()) {
+        HistoryManager::updateUserHistory(Realms::REGULAR, history);
+    }
+}
+
+} // namespace
+
+History HistoryManager::getHistoryByRealm(std::string_view realm) {
+    if (isMainMap(realm)) {
+        return regularHistory;
+    }
+    const auto record = findRealmRecord(realm);
+    return record ? record->history() : nullptr;
+}
+
+Ref<HistoryItemContract> HistoryManager::getLevelFromHistory(int levelId, std::string_view realm) {
+    return HistoryItemContract::find(getHistoryByRealm(realm), levelId);
+}
+
+int HistoryManager::getLastLevelIdByRealm(std::string_view realm) {
+    const History history = getHistoryByRealm(realm);
+    return history && !history->empty() ? GameDataManager::getLulByHistory(history) : 0;
+}
+
+History HistoryManager::getHistoryForEpisode(std::string_view realm, int episodeId) {
+    const History episode = makeSharedList(entriesOfEpisode(getHistoryByRealm(realm), realm, episodeId));
+    sortByLevel(episode);
+    return episode;
+}
+
+bool HistoryManager::hasEpisodeInHistory(int episodeId, std::string_view realm) {
+    return std::ssize(entriesOfEpisode(regularHistory, realm, episodeId)) >= levelsInEpisode(episodeId);
+}
+
+bool HistoryManager::isEpisodeAvailable(std::string_view realm, int episodeId) {
+    return LevelHelper::getEpisodeIdByLevelId(getLastLevelIdByRealm(realm), realm) > episodeId;
+}
+
+void HistoryManager::requestHistory(std::string_view realm, Callback<> onComplete, int episodeId) {
+    if (hasEpisodeInHistory(episodeId, realm) || !isEpisodeAvailable(realm, episodeId)) {
+        onComplete();
+        return;
+    }
+    const auto onReply = callback([onComplete](const Value& reply) {
+        onHistory(reply);
+        onComplete();
+    });
+    ServerAPI::getFriends(friendIds(), 1, "all", onReply, episodeId);
+}
+
+void HistoryManager::updateUserHistory(std::string_view realm, const Value& history) {
+    mergeWithUsersHistory(castHistory(history));
+    GameDataManager::updateHistoryAfterMerge(regularHistory, realm);
+}
+
+void HistoryManager::sortByLevel(const History& history) {
+    std::erase_if(*history, [](const auto& entry) { return !entry; });
+    std::stable_sort(history->begin(), history->end(), [](const auto& a, const auto& b) { return a->level < b->level; });
+}
+
+} // namespace skyrowan

@@ -1,0 +1,189 @@
+#include "game/player/MergeManager.h"
+
+#include "game/map/TimeBonusManager.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/HistoryManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/player/merge/QuestMerge.h"
+#include "game/realms/OptionalLevelsUserData.h"
+#include "game/rules/helpers/GameHelperData.h"
+#include "game/rules/helpers/GameHelperUpgradesConfig.h"
+#include "game/rules/helpers/GameHelpersManager.h"
+#include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+using Save = StartGameContract;
+
+constexpr int LIVES_ITEM_ID = 12;
+
+int highestWonLevel(const History& history) {
+    int highest = 0;
+    for (const auto& entry : *history) {
+        if (entry && entry->isWon()) {
+            highest = std::max(highest, entry->level);
+        }
+    }
+    return highest;
+}
+
+Ref<HistoryItemContract> mergeHistoryLevel(const HistoryItemContract& a, const HistoryItemContract& b,
+                                           std::string_view realm, bool isOptional) {
+    const double scores = std::max(a.scores, b.scores);
+    const int stars = LevelHelper::getLevelStarsCount(a.level, scores, realm, isOptional);
+    return HistoryItemContract::of(a.level, scores, stars > 0 ? stars : std::max(a.stars, b.stars));
+}
+
+History joinHistories(const History& incoming, const History& stored, std::string_view realm, bool isOptional) {
+    const History joined = makeSharedList(*incoming);
+    const History unmatched = makeSharedList(*stored);
+    for (auto& entry : *joined) {
+        if (const auto partner = entry ? HistoryItemContract::find(unmatched, entry->level) : nullptr) {
+            entry = mergeHistoryLevel(*entry, *partner, realm, isOptional);
+            std::erase(*unmatched, partner);
+        }
+    }
+    joined->insert(joined->end(), unmatched->begin(), unmatched->end());
+    HistoryManager::sortByLevel(joined);
+    return joined;
+}
+
+void keepLargerBalances(GameContract& result, const GameContract& stored) {
+    result.currency = std::max({0.0, result.currency, stored.currency});
+    result.soft = std::max({0.0, result.soft, stored.soft});
+}
+
+void keepWhatTheDeviceOwns(Save& result, const Save& stored) {
+    result.tutorial = stored.tutorial;
+    result.realm = stored.realm;
+    result.bonusLevel = stored.bonusLevel;
+    result.unlimitedLives = stored.unlimitedLives;
+    result.dailyBonus = stored.dailyBonus;
+    result.meta = stored.meta;
+    result.user->countdown = stored.user->countdown;
+    result.user->current_time = stored.user->current_time;
+    result.game->lives = stored.game->lives;
+    result.game->unlockedAt = stored.game->unlockedAt;
+    result.game->lastUnlockedLevel = stored.game->lastUnlockedLevel;
+    result.game->sound = stored.game->sound;
+    result.game->music = stored.game->music;
+    result.game->meta = stored.game->meta;
+}
+
+void keepWhatTheAnswerLacks(Save& result, const Save& stored) {
+    if (!result.reward) {
+        result.reward = stored.reward;
+    }
+    if (result.showItemSalePopup == Save::NO_ITEM) {
+        result.showItemSalePopup = stored.showItemSalePopup;
+    }
+}
+
+void finishIfWon(StoryRealmContract& story) {
+    const int lastLevel = story.start() > 0 ? LevelHelper::getLastLevelId(story.key) : 0;
+    if (lastLevel > 0 && highestWonLevel(story.history()) >= lastLevel) {
+        story.setFinished(true);
+    }
+}
+
+void mergeStoryRealm(Save& result, const Save& stored) {
+    Ref<StoryRealmContract>& story = result.storyRealm;
+    const StoryRealmContract* held = stored.storyRealm;
+    if (!story) {
+        story = stored.storyRealm;
+    } else if (held && held->key == story->key) {
+        story->setHistory(MergeManager::mergeHistory(story->history(), held->history(), story->key));
+        if (held->start() > 0) {
+            story->setStart(held->start());
+            story->setDuration(held->duration());
+        }
+    }
+    if (story) {
+        finishIfWon(*story);
+    }
+}
+
+void mergeItemsAndLives(Save& result, Save& stored, bool hasServerItems) {
+    if (const auto refill = ItemContract::find(stored.items, LIVES_ITEM_ID)) {
+        std::erase(*stored.items, refill);
+        result.game->lives = AppUserModel::MAX_LIVES_AMOUNT;
+        result.user->countdown = 0;
+    }
+    if (!hasServerItems) {
+        result.items = stored.items ? makeSharedList(*stored.items) : makeSharedList<ItemContract>();
+    }
+}
+
+void mergeProgress(Save& result, const Save& stored) {
+    result.game->level = std::max(result.game->level, stored.game->level);
+    result.game->episode = std::max(result.game->episode, stored.game->episode);
+    result.setHistory(MergeManager::mergeHistory(result.history(), stored.history()));
+    History& optional = result.optionalLevels->history;
+    optional = MergeManager::mergeHistory(optional, stored.optionalLevels->history, Realms::REGULAR, true);
+}
+
+void unlockHelper(GameContract& game, const GameHelperUpgradesConfig& helper) {
+    const int id = GameHelpersUpgradeConfigWrapper::convertExtendedIdToId(helper.helperExtendedId);
+    const bool isListed = findIn(game.meta, [id](const GameHelperData& owned) { return owned.id == id; });
+    if (!isListed && !GameHelpersManager::instance().getHelperById(id)) {
+        game.meta->push_back(GameHelpersManager::instance().generateHelperData(id, 0, 1));
+    }
+}
+
+} // namespace
+
+Ref<StartGameContract> MergeManager::mergeData(const Value& data, bool /*fSync*/, bool mergeCurrency) {
+    const auto stored = GameDataManager::startGameContract();
+    const auto result = make<Save>();
+    if (!data.toObject<Save>()) {
+        _hasExternalData = true;
+        result->fromObject(stored);
+    }
+    result->fromObject(SerializableObject::copyObject(data));
+
+    if (mergeCurrency) {
+        keepLargerBalances(*result->game, *stored->game);
+    }
+    keepWhatTheDeviceOwns(*result, *stored);
+    keepWhatTheAnswerLacks(*result, *stored);
+    mergeStoryRealm(*result, *stored);
+    QuestMerge::mergeAll(*result, *stored);
+    mergeItemsAndLives(*result, *stored, data["items"].isList());
+    mergeProgress(*result, *stored);
+    result->gift = TimeBonusManager::getGiftData(stored);
+
+    GameDataManager::updateStartGameContract(result);
+    return result;
+}
+
+History MergeManager::mergeHistory(const History& incoming, const History& stored, std::string_view realm,
+                                   bool isOptional) {
+    if (!incoming && !stored) {
+        return makeSharedList<HistoryItemContract>();
+    }
+    const History& only = incoming ? incoming : stored;
+    const History merged = incoming && stored ? joinHistories(incoming, stored, realm, isOptional) : only;
+    if (const auto last = merged->empty() ? nullptr : merged->back(); last && last->isWon()) {
+        merged->push_back(HistoryItemContract::of(last->level + 1));
+    }
+    return merged;
+}
+
+void MergeManager::checkGameHelpersUnlock(StartGameContract* contract) {
+    if (!contract) {
+        return;
+    }
+    const int lastWon = std::max(1, highestWonLevel(contract->history()));
+    for (int level = 1; level <= lastWon; ++level) {
+        if (const auto helper = GameHelpersUpgradeConfigWrapper::instance().getHelperToUnlockAfterLevelWin(level)) {
+            unlockHelper(*contract->game, *helper);
+        }
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,187 @@
+#include "game/player/UnlockLevelsController.h"
+
+#include "foundation/config/Config.h"
+#include "foundation/time/ExtendedTimer.h"
+#include "game/console/DebugHelper.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/map/UnlockHelpersBlockData.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/HistoryManager.h"
+#include "game/player/PlayerStatData.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/shell/Main.h"
+#include "game/shop/ShopMobile.h"
+#include "game/shop/UnlockLevelsItem.h"
+#include "game/social/FriendsModelData.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+constexpr int UNLOCK_ITEM_ID = 10;
+
+/// The shop's item, set to tell the price of the locker after that level; none when there is no such item.
+Ref<ShopItem> unlockItemFor(int levelId) {
+    const Ref<ShopItem> item = ShopMobile::getInstance().getItemById(UNLOCK_ITEM_ID);
+    if (auto* unlockItem = as<UnlockLevelsItem>(item)) {
+        unlockItem->setLevelId(levelId);
+    }
+    return item;
+}
+
+/// The last won level, or the one after it once a locker has opened that.
+int reachedLevel() {
+    if (!Main::userModel()) {
+        return 0;
+    }
+    const int last = HistoryManager::getLastLevelIdByRealm(Realms::REGULAR);
+    const auto entry = HistoryManager::getLevelFromHistory(last, Realms::REGULAR);
+    return entry && entry->scores >= HistoryItemContract::UNLOCKED_SCORE ? last : last - 1;
+}
+
+double unlockTime() {
+    return Main::userModel() ? Main::userModel()->userUnlockEpisodeTime() : 0;
+}
+
+int lastUnlockedLevel() {
+    return Main::userModel() ? Main::userModel()->lastUnlockedLevelId() : 0;
+}
+
+void announceTime() {
+    GVars::eventDispatcherMobile().dispatch(GameEvents::UNLOCK_LEVELS_TIMER_UPDATE,
+                                            UnlockLevelsController::timeString());
+}
+
+} // namespace
+
+UnlockLevelsController& UnlockLevelsController::instance() {
+    static const auto controller = make<UnlockLevelsController>();
+    return *controller;
+}
+
+void UnlockLevelsController::construct() {
+    initConfig();
+}
+
+void UnlockLevelsController::initConfig() {
+    const Value config = Config::getPositionConfig("UnlockHelpers");
+    if (config.isNull()) {
+        return;
+    }
+    _blocks.clear();
+    for (const auto& [level, entry] : config.members()) {
+        _blocks.emplace_back(make<UnlockHelpersBlockData>(entry))->levelId = Value(level).toInt();
+    }
+    std::erase_if(_blocks, [](const auto& block) { return block->levelId < 1; });
+    std::stable_sort(_blocks.begin(), _blocks.end(), [](const auto& a, const auto& b) { return a->levelId < b->levelId; });
+}
+
+void UnlockLevelsController::update() {
+    UnlockLevelsController& self = instance();
+    if (DebugHelper::isIntegrationMode()) {
+        self.initConfig();
+    }
+    self.updateBlocksData(lastUnlockedLevel() + 1);
+    self.updateCountdown();
+}
+
+void UnlockLevelsController::updateBlocksData(int minimum) {
+    _nextLockedLevelId = NO_LOCKER;
+    _isNextLevelLocked = false;
+    if (_blocks.empty()) {
+        return;
+    }
+    const int reached = reachedLevel();
+    for (const auto& block : _blocks) {
+        updateBlock(*block, reached);
+    }
+    unlockItemFor(_nextLockedLevelId);
+    _nextLockedLevelId = std::max(_nextLockedLevelId, minimum);
+}
+
+void UnlockLevelsController::updateBlock(UnlockHelpersBlockData& block, int reachedLevel) {
+    const auto item = unlockItemFor(block.levelId);
+    const bool isPriced = item && item->cost() > 0;
+    block.enabled = isPriced && block.levelId <= reachedLevel;
+    if (isPriced && block.levelId >= reachedLevel && _nextLockedLevelId == NO_LOCKER) {
+        if (block.levelId <= LevelWinHelper::lastUnlockedLevelId()) {
+            return;
+        }
+        _nextLockedLevelId = block.levelId;
+        block.enabled = true;
+    }
+    block.isActive = block.levelId == reachedLevel && block.levelId == _nextLockedLevelId;
+    _isNextLevelLocked |= block.isActive;
+}
+
+void UnlockLevelsController::updateCountdown() {
+    const int seconds = unlockTime() > 0 ? toInt32(unlockTime() - Main::serverTime()) : 0;
+    if (seconds <= 0) {
+        if (const auto stopped = std::exchange(_countdown, nullptr)) {
+            stopped->destroy();
+        }
+    } else if (_countdown) {
+        _countdown->setSecondsTime(seconds);
+    } else if (_isNextLevelLocked) {
+        initializeTimer(seconds);
+    }
+}
+
+void UnlockLevelsController::initializeTimer(int seconds) {
+    _countdown = make<ExtendedTimer>(seconds);
+    _countdown->addEventListener(ExtendedTimer::TIME_UPDATED, callback(announceTime));
+    _countdown->addEventListener(ExtendedTimer::TIME_EPLASED, callback(unlockLevels));
+    _countdown->init();
+}
+
+bool UnlockLevelsController::isLockerLevel(int levelId) {
+    return std::ranges::any_of(helpersBlocksData(), [levelId](const auto& block) { return block->levelId == levelId; });
+}
+
+std::string UnlockLevelsController::timeString() {
+    const ExtendedTimer* countdown = instance()._countdown;
+    return countdown ? countdown->getTimeString(countdown->hours() > 0 ? "HH:MM:SS" : "MM:SS") : "";
+}
+
+double UnlockLevelsController::getUnlockedAt(int level) {
+    if (unlockTime() > 0) {
+        return unlockTime();
+    }
+    const int wonLevel = level > 0 ? level : LevelWinHelper::getLastWinLevelId(Realms::REGULAR);
+    const Value delays = Config::getGameSettingsConfig("platform_settings")["unlockLevelsDelay"];
+    const Value delay = delays[std::to_string(wonLevel)];
+    if (delay.isNull() || wonLevel == lastUnlockedLevel()) {
+        return 0;
+    }
+    const auto item = unlockItemFor(wonLevel);
+    return item && item->cost() <= 0 ? 0 : Main::serverTime() + delay.toNumber();
+}
+
+void UnlockLevelsController::unlockLevels() {
+    GVars::eventDispatcherMobile().dispatch(GameEvents::NEW_LEVELS_UNLOCKED);
+    LevelWinHelper::unlockEpisodeForFree();
+}
+
+int UnlockLevelsController::getUnlockHelpersCount(std::string_view realm) {
+    const int wonLevel = LevelWinHelper::getLastWinLevelId(std::string(realm));
+    if (wonLevel < nextLockedLevelId()) {
+        return 0;
+    }
+    const int nextEpisode = LevelWinHelper::getEpisodeIdByLevelId(wonLevel) + 1;
+    return static_cast<int>(FriendsModelData::getUnlockHelpers(nextEpisode, wonLevel).size());
+}
+
+void UnlockLevelsController::onUnlockVideoRewardObtain(int episodeId) {
+    const auto stats = GameDataManager::getPlayerStatsData();
+    ++stats->unlockFromAdRewardsCount[episodeId];
+    GameDataManager::savePlayerStatsData(stats);
+}
+
+int UnlockLevelsController::getVideoRewardObtainCount(int episodeId) {
+    return GameDataManager::getPlayerStatsData()->unlockFromAdRewardsCount[episodeId];
+}
+
+} // namespace skyrowan

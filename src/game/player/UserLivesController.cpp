@@ -1,0 +1,104 @@
+#include "game/player/UserLivesController.h"
+
+#include "foundation/time/ExtendedTimer.h"
+#include "foundation/time/TimeUtil.h"
+#include "foundation/utils/StringUtils.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/server/Language.h"
+#include "game/shell/Main.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+constexpr int PERIOD = UserLivesController::oneLifeRestoreTime();
+constexpr int MAX_LIVES = AppUserModel::MAX_LIVES_AMOUNT;
+
+Ref<ExtendedTimer> timer;
+
+void takeStartFromSave(AppUserModel& model) {
+    model.setLivesTimerStartTimestamp(toInt32(GameDataManager::startGameContract()->user->countdown));
+}
+
+void announceTime() {
+    GVars::eventDispatcherMobile().dispatch(GameEvents::LIVES_TIMER_UPDATE, UserLivesController::timeString());
+}
+
+void restoreLife() {
+    const auto model = Main::userModel();
+    if (!model || model->lives() >= MAX_LIVES) {
+        return;
+    }
+    model->setLives(model->lives() + 1);
+    GameDataManager::onLifeRestored();
+    // With the old start left in the model, a life lost later would come back in less than a period.
+    takeStartFromSave(*model);
+    timer->setSecondsTime(PERIOD + 1);
+}
+
+void createTimer() {
+    timer = make<ExtendedTimer>(PERIOD, true);
+    timer->init();
+    timer->addEventListener(ExtendedTimer::TIME_UPDATED, callback(announceTime));
+    timer->addEventListener(ExtendedTimer::TIME_EPLASED, callback(restoreLife));
+}
+
+} // namespace
+
+int UserLivesController::getLivesAtTime(int lives, double start) {
+    const double elapsed = TimeUtil::getCurrentTimestampSec() - start;
+    if (start <= 0 || elapsed <= PERIOD) {
+        return lives;
+    }
+    const int periods = toInt32(elapsed / PERIOD);
+    _countdown = start + static_cast<double>(periods) * PERIOD;
+    return std::min(lives + periods, MAX_LIVES);
+}
+
+void UserLivesController::update() {
+    if (!timer) {
+        createTimer();
+    }
+    const auto model = Main::userModel();
+    if (!model) {
+        return;
+    }
+    if (const int start = model->livesTimerStartTimestamp(); start != 0) {
+        timer->setSecondsTime(toInt32(start - TimeUtil::getCurrentTimestampSec()) % PERIOD + PERIOD);
+    } else if (model->lives() == MAX_LIVES - 1) {
+        timer->setSecondsTime(PERIOD);
+    }
+}
+
+void UserLivesController::awake() {
+    const auto model = Main::userModel();
+    const int lives = model ? GameDataManager::getUpdatedUserLives() : -1;
+    if (lives < 0) {
+        return;
+    }
+    model->setLives(lives);
+    takeStartFromSave(*model);
+    update();
+}
+
+std::string UserLivesController::timeString() {
+    if (!timer) {
+        return {};
+    }
+    if (const auto model = Main::userModel(); model && model->lives() >= MAX_LIVES) {
+        return Language::getText("lives_max");
+    }
+    return StringUtils::getTimeString(timeToRestoreLeft(), "MM:SS");
+}
+
+int UserLivesController::timeToRestoreLeft() {
+    // While the lives are full, the timer runs on below 0.
+    return timer ? std::max(0, timer->fullSecondsLeft()) : 0;
+}
+
+} // namespace skyrowan

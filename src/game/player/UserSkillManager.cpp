@@ -1,0 +1,91 @@
+#include "game/player/UserSkillManager.h"
+
+#include "foundation/config/Config.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/PlayerStatData.h"
+#include "game/player/USStatsData.h"
+#include "game/player/skill/USConfig.h"
+#include "game/rules/goals/GameLogParser.h"
+
+#include <functional>
+
+namespace skyrowan {
+namespace {
+
+void record(int levelId, std::string_view realm, const std::function<void(USStatsData&)>& change) {
+    if (!UserSkillManager::config().isReady()) {
+        return;
+    }
+    const auto stats = GameDataManager::getPlayerStatsData();
+    Ref<USStatsData>& level = stats->skillData[Realms::getRealmLevelKey(realm, levelId)];
+    if (!level) {
+        level = make<USStatsData>();
+    }
+    if (!level->isCompleted) {
+        change(*level);
+        GameDataManager::savePlayerStatsData(stats);
+    }
+}
+
+/// Of the marks that were attainable on the marker levels played; NaN when none were earned.
+double shareOfMarks(const USRealmConfig& realm) {
+    const auto stats = GameDataManager::getPlayerStatsData();
+    int earned = 0;
+    int attainable = 0;
+    for (const auto& marker : realm.markerLevels) {
+        if (const auto level = marker ? stats->skillData[Realms::getRealmLevelKey(realm.realmName, marker->id)] : nullptr) {
+            earned += marker->calculateMarkForLevel(level);
+            attainable += marker->getMaxMarkForMarkerLevel();
+        }
+    }
+    return earned > 0 && attainable > 0 ? static_cast<double>(earned) / attainable : NOT_A_NUMBER;
+}
+
+} // namespace
+
+void UserSkillManager::onPlayLevel(int levelId, std::string_view realm) {
+    record(levelId, realm, [](USStatsData& level) { ++level.playLevelAttemptsCount; });
+}
+
+void UserSkillManager::onLevelWin(int levelId, std::string_view realm, std::string_view /*playLog*/) {
+    record(levelId, realm, [](USStatsData& level) { level.isCompleted = true; });
+}
+
+void UserSkillManager::onLevelLoose(int levelId, std::string_view realm, std::string_view playLog) {
+    if (playLog.empty()) {
+        return;
+    }
+    record(levelId, realm, [playLog](USStatsData& level) {
+        const auto log = GameLogParser::logFromString(std::string(playLog));
+        if (log && log->tL && level.firstAttemptTargetLeft == 0) {
+            level.firstAttemptTargetLeft = log->tL->getTotalTasks();
+        }
+    });
+}
+
+bool UserSkillManager::isControlLevel(int levelId) {
+    return config().isReady() && levelId == config().getControlLevelId();
+}
+
+std::optional<std::string> UserSkillManager::getUserSkillGroup(std::string_view realm) {
+    const auto realmConfig = config().getConfigByRealm(realm);
+    if (!realmConfig || LevelHelper::getLastAvailableLevelId(Realms::REGULAR) <= config().getControlLevelId()) {
+        return std::nullopt;
+    }
+    const double ratio = shareOfMarks(*realmConfig);
+    std::optional<std::string> name;
+    for (const auto& group : config().getUserGroupSettings()) {
+        if (group && group->isInRange(ratio)) {
+            name = group->name;
+        }
+    }
+    return name;
+}
+
+const USConfigWrapper& UserSkillManager::config() {
+    static const USConfigWrapper wrapper(Config::getGameSettingsConfig("sg"));
+    return wrapper;
+}
+
+} // namespace skyrowan

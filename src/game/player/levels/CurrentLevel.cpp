@@ -1,0 +1,119 @@
+#include "game/player/levels/CurrentLevel.h"
+
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/field/model/SpecialBoosterInfo.h"
+#include "game/jigsaw/JigsawManager.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/levels/LevelSets.h"
+#include "game/realms/AESManager.h"
+#include "game/realms/BEESManager.h"
+#include "game/realms/BonusLevelManager.h"
+#include "game/realms/EEManager.h"
+#include "game/realms/EESManager.h"
+#include "game/realms/SEManager.h"
+#include "game/realms/STEESManager.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Main.h"
+#include "game/shell/episodes/ExtraEpisodeData.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+/// A kind of realm, and where its episodes are.
+struct EpisodeKind {
+    bool (*includes)(std::string_view realm);
+    Ref<ExtraEpisodeData> (*find)(const std::string& realm);
+};
+
+template <class Manager>
+Ref<ExtraEpisodeData> episodeOf(const std::string& realm) {
+    return Manager::instance().getEpisodeByKey(realm);
+}
+
+constexpr EpisodeKind EPISODE_KINDS[] = {
+    {Realms::isExtraEpisodeServer, episodeOf<EESManager>},
+    {Realms::isAdditionalEpisodeServer, episodeOf<AESManager>},
+    {Realms::isBackgroundEpisodeServer, episodeOf<BEESManager>},
+    {Realms::isSingleTimerEpisodeServer, episodeOf<STEESManager>},
+    {Realms::isStoryEpisode, episodeOf<SEManager>},
+    {Realms::isExtraEpisode, episodeOf<EEManager>},
+};
+
+int trackLevelBaseOf(const std::string& realm) {
+    for (const EpisodeKind& kind : EPISODE_KINDS) {
+        if (kind.includes(realm)) {
+            const auto episode = kind.find(realm);
+            return episode && episode->settings ? episode->trackLevelBase : 0;
+        }
+    }
+    return 0;
+}
+
+int highestLevelAllowed() {
+    if (const auto model = Main::userModel(); model && model->history()) {
+        return model->getLastLevelIdByRealm(Realms::REGULAR);
+    }
+    return GVars::currentLevel() ? GVars::currentLevel()->id() : 0;
+}
+
+Ref<SpecialBoosterInfo> readOffer(const Value& entry) {
+    const auto offer = make<SpecialBoosterInfo>();
+    offer->movesLeft = entry["movesLeft"].toInt();
+    offer->count = entry["count"].toInt();
+    offer->discount = entry["discount"].toInt();
+    offer->id = entry["id"].toInt();
+    offer->itemId = entry["itemId"].toInt();
+    offer->oldPrice = entry["oldPrice"].toInt();
+    offer->priceCoin = entry["priceCoins"].valueOr(entry["priceCoin"]).valueOr(0).toNumber();
+    return offer;
+}
+
+void updateSpecialBooster(LevelInfo& level) {
+    if (level.specialBoosters().items().empty()) {
+        return;
+    }
+    ValueList& pending = level.specialBoosters().editItems();
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const Value& a, const Value& b) { return a["movesLeft"].toInt() < b["movesLeft"].toInt(); });
+    const auto next =
+        std::find_if(pending.rbegin(), pending.rend(), [](const Value& entry) { return entry.has("movesLeft"); });
+    const auto offer = next == pending.rend() ? nullptr : readOffer(*next);
+    pending.pop_back();
+    if (offer) {
+        offer->nextMovesLeft = pending.empty() ? 0 : pending.back()["movesLeft"].toInt();
+        level.setCurrentSpecialBooster(offer);
+    }
+}
+
+} // namespace
+
+void CurrentLevel::changeCurrentLevel(int levelId, std::string_view realm) {
+    const int allowedId = Frame::localTest() ? levelId : std::min(levelId, highestLevelAllowed());
+    if (const auto level = LevelSets::getLevelDataById(LevelSets::getLevelsDataList(realm), allowedId)) {
+        updateCurrentLevel(level);
+    }
+}
+
+void CurrentLevel::updateCurrentLevel(const Value& level) {
+    GVars::setCurrentLevel(LevelInfo::getLevelInfoByObject(level));
+    updateSpecialBooster(*GVars::currentLevel());
+}
+
+std::string CurrentLevel::getCurrentLevelGameType() {
+    return GVars::currentLevel() && GVars::currentLevel()->jigsawLevelSettings() ? "Jigsaw" : "game";
+}
+
+int CurrentLevel::getUniqueLevelId(int levelId, std::string_view realm, bool isBonusLevel, bool isUseGlobalsBL) {
+    if (isUseGlobalsBL ? GVars::isBonusLevel() : isBonusLevel) {
+        return BonusLevelManager::getUniqueLevelId(levelId);
+    }
+    if (GVars::isOptionalLevel()) {
+        return JigsawManager::getUniqueLevelId(levelId);
+    }
+    return levelId + trackLevelBaseOf(realm.empty() ? GVars::effectiveRealm() : std::string(realm));
+}
+
+} // namespace skyrowan

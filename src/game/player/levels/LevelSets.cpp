@@ -1,0 +1,203 @@
+#include "game/player/levels/LevelSets.h"
+
+#include "foundation/Log.h"
+#include "foundation/config/Config.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/LevelsComplexityGroupsManager.h"
+#include "game/player/PlayerStatData.h"
+#include "game/player/levels/LevelProgress.h"
+#include "game/player/save/SaveRules.h"
+#include "game/shell/DisplayManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+using Groups = LevelsComplexityGroupsManager;
+
+std::map<std::string, LevelsComplexityGroup> groups;
+LevelList bonusLevels;
+LevelList optionalLevels;
+int lastLevelsAmount = 0;
+
+LevelsComplexityGroup& currentGroup() {
+    const LevelsComplexityGroup& standard = groups[Groups::DEFAULT_GROUP_NAME];
+    const std::string& name = Groups::currentComplexityGroup();
+    if (!groups.contains(name)) {
+        groups[name] = standard.clone();
+    }
+    return groups[name];
+}
+
+LevelsComplexityGroup::Sets& setsFor(std::string_view selector) {
+    return selector == LevelSets::LEVEL_EASY_NAME ? currentGroup().levelsEasy : currentGroup().levelsDefault;
+}
+
+std::string_view orCurrent(std::string_view realm) {
+    return realm.empty() ? GVars::realm() : realm;
+}
+
+/// The names of a realm's level files; its amount of levels is remembered.
+Value readFileBlock(const std::string& alias) {
+    const Value block = Config::getMobileConfig(alias == Realms::REGULAR ? "levels" : "levels" + alias);
+    if (!block.isNull()) {
+        lastLevelsAmount = block["levelsAmount"].toInt();
+    }
+    return block;
+}
+
+Value levelFile(const Value& name, const std::string& suffix = {}) {
+    return name.isNull() ? Value() : DisplayManager::getJSON(name.toString() + suffix);
+}
+
+Value groupLevelFile(const Value& name) {
+    return levelFile(name, Groups::currentGroupPrefix()).valueOr(levelFile(name));
+}
+
+bool isLostOftenEnough(int levelId, std::string_view realm) {
+    const std::string counterKey = Realms::getRealmLevelKey(realm, levelId);
+    const Value threshold = LevelSets::useEasyCountLose()[isMainMap(realm) ? std::to_string(levelId) : counterKey];
+    if (threshold.isNull()) {
+        return false;
+    }
+    const auto losses = GameDataManager::getPlayerStatsData()->loseLevelCounts;
+    return losses.contains(counterKey) && losses.at(counterKey) >= threshold.toNumber();
+}
+
+void warnOfMissingLevel() {
+    Log::warning("Cant't get lul for", LevelProgress::getLastAvailableLevelId(Realms::REGULAR), "in current realm",
+                 GVars::realm());
+}
+
+} // namespace
+
+Value LevelSets::getLocalLevels(std::string_view realm) {
+    const std::string alias = Realms::getRealmAlias(realm);
+    const Value block = readFileBlock(alias);
+    setLevelsDataByParams(groupLevelFile(block["levelsEasyName"]), alias, LEVEL_EASY_NAME);
+    if (!block["levelsBonusName"].isNull()) {
+        bonusLevels = toLevelList(levelFile(block["levelsBonusName"]));
+    }
+    setOptionalLevelsData(levelFile(block["levelsOptionalName"]));
+    return groupLevelFile(block["levelsName"]).items();
+}
+
+void LevelSets::setLevelsDataForKey(const Value& levels, std::string_view realm) {
+    setLevelsDataByParams(levels, realm);
+}
+
+void LevelSets::setLevelsDataByParams(const Value& levels, std::string_view realm, std::string_view selector) {
+    if (!levels.items().empty() && !realm.empty()) {
+        setsFor(selector)[std::string(realm)] = toLevelList(levels);
+    }
+}
+
+void LevelSets::setBonusLevelsData(const Value& levels) {
+    if (!levels.isNull()) {
+        bonusLevels = toLevelList(levels);
+    }
+}
+
+void LevelSets::setOptionalLevelsData(const Value& levels) {
+    if (!levels.isNull()) {
+        optionalLevels = toLevelList(levels);
+    }
+}
+
+void LevelSets::addInfoLevel(const Value& level, std::string_view realm) {
+    if (level.isNull() || !hasLevelsForRealm(realm)) {
+        return;
+    }
+    LevelList& levels = currentGroup().levelsDefault.find(realm)->second;
+    const auto record = LevelInfo::getLevelInfoByObject(level);
+    if (const auto replaced = getLevelDataById(levels, record->id())) {
+        std::replace(levels.begin(), levels.end(), replaced, record);
+    } else {
+        levels.push_back(record);
+    }
+}
+
+const LevelList& LevelSets::getLevelsDataList(std::string_view realm, std::string_view selector) {
+    static const LevelList NONE;
+    const auto& sets = setsFor(selector);
+    const auto found = sets.find(realm);
+    return found == sets.end() ? NONE : found->second;
+}
+
+bool LevelSets::hasLevelsForRealm(std::string_view realm) {
+    return !getLevelsDataList(realm).empty();
+}
+
+Ref<LevelInfo> LevelSets::getLevelById(int levelId, std::string_view realm) {
+    const auto easy = getLevelDataById(getLevelsDataList(realm, LEVEL_EASY_NAME), levelId);
+    return easy && isLostOftenEnough(levelId, realm) ? easy : getLevelDataById(getLevelsDataList(realm), levelId);
+}
+
+Ref<LevelInfo> LevelSets::getLevelInfo(int levelId, std::string_view realm) {
+    const auto level = getLevelById(levelId, realm);
+    if (!level) {
+        warnOfMissingLevel();
+    }
+    return level;
+}
+
+Ref<LevelInfo> LevelSets::getLevelDataById(const LevelList& levels, int levelId) {
+    const auto hasId = [levelId](const Ref<LevelInfo>& level) { return level && level->id() == levelId; };
+    const auto found = std::find_if(levels.begin(), levels.end(), hasId);
+    return found == levels.end() ? nullptr : *found;
+}
+
+Ref<LevelInfo> LevelSets::getBonusLevel(int levelId) {
+    return levelId < 1 ? nullptr : getLevelDataById(bonusLevels, levelId);
+}
+
+Ref<LevelInfo> LevelSets::getOptionalLevel(int levelId) {
+    return levelId < 1 ? nullptr : getLevelDataById(optionalLevels, levelId);
+}
+
+Ref<LevelInfo> LevelSets::getLulCurrentRealm() {
+    const auto level = getLevelInfo(LevelProgress::getLastAvailableLevelId(GVars::realm()));
+    return level ? generateLevelInfoFromData(level) : make<LevelInfo>();
+}
+
+Value LevelSets::getBenchmarkLevel() {
+    return DisplayManager::getJSON(BENCHMARK_LEVEL_NAME);
+}
+
+int LevelSets::getLevelsAmount(std::string_view realm) {
+    readFileBlock(Realms::getRealmAlias(orCurrent(realm)));
+    return lastLevelsAmount;
+}
+
+int LevelSets::getLoadedLevelsAmount(std::string_view realm) {
+    return static_cast<int>(getLevelsDataList(orCurrent(realm)).size());
+}
+
+Value LevelSets::useEasyCountLose() {
+    Value& thresholds = currentGroup().easyCountLose;
+    const std::string suffix = Groups::currentGroupPrefix();
+    if (thresholds.size() == 0) {
+        thresholds = DisplayManager::getJSON("levelLose" + suffix);
+    }
+    if (thresholds.size() == 0) {
+        thresholds = Config::getGameSettingsConfig(std::string(USER_EASY_COUNT_LOSE) + suffix);
+    }
+    return thresholds.size() == 0 ? nullptr : thresholds;
+}
+
+Value LevelSets::getIngradients(const Value& list) {
+    return LevelInfo::convertIngradients(list);
+}
+
+LevelList LevelSets::toLevelList(const Value& levels) {
+    LevelList records;
+    for (const Value& level : levels.items()) {
+        records.push_back(LevelInfo::getLevelInfoByObject(level));
+    }
+    return records;
+}
+
+} // namespace skyrowan

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/shell/Realms.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skyrowan {
+
+class EpisodeData;
+class LevelData;
+class NodeData;
+class NodeLevelsData;
+
+/// Builds what a realm's map shows from its levels, its history and the configuration, anew at every call.
+class MapRecords {
+public:
+    static std::vector<Ref<EpisodeData>> getEpisodes(std::string_view realm = Realms::REGULAR);
+    /// Of the main map; the last one for a level beyond all.
+    static Ref<EpisodeData> getEpisodeByLevel(int levelId);
+    /// The highest episode of the current realm in which every level is won, or -1.
+    static int getLastCompleteEpisodeId();
+    /// Without its goals and its helper; none for an unknown level.
+    static Ref<LevelData> getLevelData(int levelId, std::string_view realm = Realms::REGULAR);
+
+    static std::vector<Ref<NodeData>> getNodesDataForEpisode(int episodeId, std::string_view realm = Realms::REGULAR,
+                                                             const EpisodeData* episode = nullptr);
+    static Ref<NodeData> getNodeDataByLevelId(int levelId, std::string_view realm = Realms::REGULAR,
+                                              bool optional = false);
+    /// Picks from `levelsData` when that is given; none when no level is found.
+    static Ref<NodeLevelsData> getNodeLevelsData(const std::vector<int>& levelIds,
+                                                 const std::vector<Ref<LevelData>>* levelsData = nullptr,
+                                                 std::string_view realm = Realms::REGULAR);
+    /// The share of the node's levels that are won.
+    static double getNodeProgress(const NodeData* node, std::string_view realm = Realms::REGULAR);
+    /// The first thing that is wrong with an episode's nodes, or none.
+    static std::optional<std::string> validateEpisodeNodesData(const EpisodeData* episode);
+};
+
+} // namespace skyrowan
