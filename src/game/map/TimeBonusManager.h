@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/player/contracts/ReplyContracts.h"
+#include "game/player/contracts/StartGameContract.h"
 
 namespace skyrowan {
 
@@ -11,6 +12,7 @@ public:
     static Ref<TimeBonusRespondContract> generateTimeBonusRespond(bool /*isFree*/) {
         return make<TimeBonusRespondContract>(Value::map({{"success", false}}));
     }
+    static Ref<GiftContract> getGiftData(StartGameContract* save = nullptr) { return save ? save->gift : nullptr; }
 };
 
 } // namespace skyrowan

@@ -29,7 +29,8 @@ public:
     /// Merges the pushed lists into the loaded ones, once any were pushed.
     void checkLevelsUpdate();
     /// Where a synchronisation's answer hands in pushed levels; they are ignored.
-    void syncLevels(const Value& /*levels*/, const Value& /*easyLevels*/, const Value& /*loseCounts*/, int /*branch*/) {}
+    void syncLevels(const Value& /*levels*/, const Value& /*easyLevels*/, const Value& /*loseCounts*/, int /*branch*/) {
+    }
 
     int getBranchByLevel(int levelId) const;
     int branch() const { return _branch; }

@@ -9,6 +9,7 @@
 #include "game/realms/AbstractEpisodeManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/rewards/LevelWinHelper.h"
+#include "game/server/Answer.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/Social.h"
 #include "game/shell/Frame.h"
@@ -109,14 +110,14 @@ void mergeWithUsersHistory(const Entries& incoming) {
 }
 
 std::string friendIds() {
-    const std::string ids = Frame::social() ? Value(Frame::social()->friendsAppSids()).toString() : "";
+    const std::string ids = Frame::social() ? Value(Frame::social()->friendsAppSids).toString() : "";
     return ids.empty() ? "0" : ids;
 }
 
 void onHistory(const Value& reply) {
     Log::log("onHistory", reply);
     FriendsModelData::update(reply);
-    if (const Value history = SerializableObject::objectToDictionary(reply)["history"]; !history.isNull()) {
+    if (const Value history = Answer::field(reply, "history"); !history.isNull()) {
         HistoryManager::updateUserHistory(Realms::REGULAR, history);
     }
 }
@@ -163,7 +164,7 @@ void HistoryManager::requestHistory(std::string_view realm, Callback<> onComplet
         onHistory(reply);
         onComplete();
     });
-    ServerAPI::getFriends(friendIds(), 1, "all", onReply, episodeId);
+    ServerAPI::getFriends(onReply, friendIds(), 1, "all", episodeId);
 }
 
 void HistoryManager::updateUserHistory(std::string_view realm, const Value& history) {
@@ -173,7 +174,8 @@ void HistoryManager::updateUserHistory(std::string_view realm, const Value& hist
 
 void HistoryManager::sortByLevel(const History& history) {
     std::erase_if(*history, [](const auto& entry) { return !entry; });
-    std::stable_sort(history->begin(), history->end(), [](const auto& a, const auto& b) { return a->level < b->level; });
+    std::stable_sort(history->begin(), history->end(),
+                     [](const auto& a, const auto& b) { return a->level < b->level; });
 }
 
 } // namespace skyrowan

@@ -2,12 +2,12 @@
 
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
-#include "foundation/records/SerializableObject.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/player/ConditionsValidator.h"
 #include "game/player/LevelHelper.h"
+#include "game/server/Answer.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/MobileRoot.h"
 
@@ -20,9 +20,8 @@ bool isOnLevelScreen() {
 }
 
 void onLevels(const Value& answer) {
-    const Value fields = SerializableObject::objectToDictionary(answer);
-    if (fields["success"] == Value(true)) {
-        LevelHelper::setLevelsDataForKey(fields["levels"], GVars::realm());
+    if (Answer::isSuccess(answer)) {
+        LevelHelper::setLevelsDataForKey(Answer::field(answer, "levels"), GVars::realm());
     }
 }
 
@@ -77,8 +76,9 @@ void LevelsComplexityGroupsManager::updateCurrentComplexityGroup() {
     if (_precalculatedGroup == _currentGroup) {
         return;
     }
-    Log::info(fmt::format("LevelsComplexityGroupsManager | updateCurrentComplexityGroup | complexityGroup: old={} new={}",
-                          _currentGroup, _precalculatedGroup));
+    Log::info(
+        fmt::format("LevelsComplexityGroupsManager | updateCurrentComplexityGroup | complexityGroup: old={} new={}",
+                    _currentGroup, _precalculatedGroup));
     _currentGroup = _precalculatedGroup;
     ServerAPI::getInfoLevels(callback(onLevels), GVars::realm());
 }

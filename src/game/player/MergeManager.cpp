@@ -22,16 +22,6 @@ using Save = StartGameContract;
 
 constexpr int LIVES_ITEM_ID = 12;
 
-int highestWonLevel(const History& history) {
-    int highest = 0;
-    for (const auto& entry : *history) {
-        if (entry && entry->isWon()) {
-            highest = std::max(highest, entry->level);
-        }
-    }
-    return highest;
-}
-
 Ref<HistoryItemContract> mergeHistoryLevel(const HistoryItemContract& a, const HistoryItemContract& b,
                                            std::string_view realm, bool isOptional) {
     const double scores = std::max(a.scores, b.scores);
@@ -86,7 +76,7 @@ void keepWhatTheAnswerLacks(Save& result, const Save& stored) {
 
 void finishIfWon(StoryRealmContract& story) {
     const int lastLevel = story.start() > 0 ? LevelHelper::getLastLevelId(story.key) : 0;
-    if (lastLevel > 0 && highestWonLevel(story.history()) >= lastLevel) {
+    if (lastLevel > 0 && HistoryItemContract::highestWonLevel(story.history()) >= lastLevel) {
         story.setFinished(true);
     }
 }
@@ -178,7 +168,7 @@ void MergeManager::checkGameHelpersUnlock(StartGameContract* contract) {
     if (!contract) {
         return;
     }
-    const int lastWon = std::max(1, highestWonLevel(contract->history()));
+    const int lastWon = std::max(1, HistoryItemContract::highestWonLevel(contract->history()));
     for (int level = 1; level <= lastWon; ++level) {
         if (const auto helper = GameHelpersUpgradeConfigWrapper::instance().getHelperToUnlockAfterLevelWin(level)) {
             unlockHelper(*contract->game, *helper);

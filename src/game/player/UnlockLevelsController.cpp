@@ -76,7 +76,8 @@ void UnlockLevelsController::initConfig() {
         _blocks.emplace_back(make<UnlockHelpersBlockData>(entry))->levelId = Value(level).toInt();
     }
     std::erase_if(_blocks, [](const auto& block) { return block->levelId < 1; });
-    std::stable_sort(_blocks.begin(), _blocks.end(), [](const auto& a, const auto& b) { return a->levelId < b->levelId; });
+    std::stable_sort(_blocks.begin(), _blocks.end(),
+                     [](const auto& a, const auto& b) { return a->levelId < b->levelId; });
 }
 
 void UnlockLevelsController::update() {

@@ -6,7 +6,7 @@
 #include "game/player/PlayerStatData.h"
 #include "game/player/USStatsData.h"
 #include "game/player/skill/USConfig.h"
-#include "game/rules/goals/GameLogParser.h"
+#include "game/rules/goals/GameLogData.h"
 
 #include <functional>
 
@@ -34,7 +34,8 @@ double shareOfMarks(const USRealmConfig& realm) {
     int earned = 0;
     int attainable = 0;
     for (const auto& marker : realm.markerLevels) {
-        if (const auto level = marker ? stats->skillData[Realms::getRealmLevelKey(realm.realmName, marker->id)] : nullptr) {
+        if (const auto level =
+                marker ? stats->skillData[Realms::getRealmLevelKey(realm.realmName, marker->id)] : nullptr) {
             earned += marker->calculateMarkForLevel(level);
             attainable += marker->getMaxMarkForMarkerLevel();
         }
@@ -57,9 +58,9 @@ void UserSkillManager::onLevelLoose(int levelId, std::string_view realm, std::st
         return;
     }
     record(levelId, realm, [playLog](USStatsData& level) {
-        const auto log = GameLogParser::logFromString(std::string(playLog));
-        if (log && log->tL && level.firstAttemptTargetLeft == 0) {
-            level.firstAttemptTargetLeft = log->tL->getTotalTasks();
+        const auto log = GameLogParser::logFromString(playLog);
+        if (log && level.firstAttemptTargetLeft == 0) {
+            level.firstAttemptTargetLeft = log->tL()->getTotalTasks();
         }
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EventDispatcher.h"
+#include "game/player/contracts/RealmContract.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include <string>
 
@@ -16,6 +17,8 @@ public:
     void applySettings(const std::string&, ExtraEpisodeSettings*) {}
     bool hasRewardCurrencies(const std::string& /*realm*/, int /*level*/) const { return false; }
     Ref<ExtraEpisodeData> currentExtraEpisode() const { return nullptr; }
+    Ref<RealmContract> silentCompletedRealmContract() const { return nullptr; }
+    Ref<ExtraEpisodeData> getEpisodeByKey(const std::string& /*key*/) const { return nullptr; }
 };
 
 } // namespace skyrowan

@@ -16,7 +16,6 @@ public:
     }
     static Ref<StoryRealmContract> updateRealmUserData(StoryRealmContract* current, int /*lul*/) { return current; }
     static void updateLastStoryRealmContract(int /*lul*/) {}
-    Ref<ExtraEpisodeData> getEpisodeByKey(const std::string& /*key*/) const { return nullptr; }
 };
 
 } // namespace skyrowan

@@ -1,22 +1,37 @@
 #pragma once
 
 #include "foundation/config/Config.h"
+#include "game/field/model/GVars.h"
+#include "game/player/HistoryManager.h"
+#include "game/player/LevelHelper.h"
 #include <string>
 
 namespace skyrowan {
 
 /// What follows a won level.
-// TODO(rewards): everything but the length of the main map.
+// TODO(rewards): everything but the queries of levels and episodes.
 class LevelWinHelper {
 public:
-    static int getMaxLevelIdForRealm(const std::string&) {
-        return Config::getGameSettingsConfig("levelsAmount").toInt();
+    static int getMaxLevelIdForRealm(const std::string& realm) {
+        return Realms::isRegular(realm) ? Config::getGameSettingsConfig("levelsAmount").toInt()
+                                        : LevelHelper::getLastLevelId(realm);
     }
     static int lastUnlockedLevelId() { return _lastUnlockedLevelId; }
     static void setLastUnlockedLevelId(int levelId) { _lastUnlockedLevelId = levelId; }
     static bool isNewLevelComplete() { return false; }
     static void updateLastEpisodeUnlockedLevelId(int /*wonLevel*/) {}
-    static int getLastWinLevelId(const std::string& /*realm*/ = "") { return 0; }
+    static int getLastWinLevelId(const std::string& realm = "") {
+        return HistoryItemContract::highestWonLevel(
+            HistoryManager::getHistoryByRealm(realm.empty() ? GVars::realm() : realm));
+    }
+    static const std::vector<int>& episodeLevels() {
+        static const auto ends = Config::getGameSettingsConfig("episodeLevels").to<std::vector<int>>();
+        return ends;
+    }
+    static int getEpisodeIdByLevelId(int levelId) {
+        return LevelHelper::getEpisodeIdByLevelId(levelId, Realms::REGULAR);
+    }
+    static void unlockEpisodeForFree() {}
 
 private:
     static inline int _lastUnlockedLevelId = 0;

@@ -18,6 +18,7 @@ public:
     int type = 0;
     int relation_lvl = 0;
     int count = 0;
+    virtual int cost() const { return 0; }
 };
 
 } // namespace skyrowan

@@ -24,6 +24,12 @@ constexpr auto STEP = nanoseconds(1s) / Host::STEPS_PER_SECOND;
 constexpr auto BACKGROUND_PAUSE = 100ms;
 /// A machine that falls further behind slows the game down instead of never drawing.
 constexpr int MOST_TURNS_A_FRAME = 5;
+/// When the calendar gains this much on the running time, the machine has been asleep.
+constexpr Milliseconds SHORTEST_SLEEP = 10'000;
+
+Milliseconds millisecondsSince1970(system_clock::time_point moment) {
+    return duration_cast<milliseconds>(moment.time_since_epoch()).count();
+}
 
 Milliseconds localUtcOffset(system_clock::time_point moment) {
     const std::time_t seconds = system_clock::to_time_t(moment);
@@ -45,6 +51,7 @@ void SdlHost::construct(HostOptions options) {
     _handCursor = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), &SDL_FreeCursor};
     AudioDevice::install(AudioDevice::openHardware());
     Chance::seed(std::random_device()());
+    SystemTime::setCalendar(millisecondsSince1970(system_clock::now()));
     publishTime();
 }
 
@@ -111,8 +118,16 @@ void SdlHost::publishTime() {
     const Milliseconds runningTime = duration_cast<milliseconds>(steady_clock::now() - _launch).count();
     // The calendar moves on with the running time, so it is set to where it stood a turn ago.
     const Milliseconds elapsed = runningTime - SystemTime::runningTime();
-    SystemTime::setCalendar(duration_cast<milliseconds>(date.time_since_epoch()).count() - elapsed,
-                            localUtcOffset(date));
+    const Milliseconds calendar = millisecondsSince1970(date) - elapsed;
+    // A phone that sleeps deactivates the game, which catches up with the calendar when it is activated again.
+    const bool hasSlept = isActive() && calendar - SystemTime::now() > SHORTEST_SLEEP;
+    if (hasSlept) {
+        setActive(false);
+    }
+    SystemTime::setCalendar(calendar, localUtcOffset(date));
+    if (hasSlept) {
+        setActive(true);
+    }
     SystemTime::advanceTo(runningTime);
 }
 

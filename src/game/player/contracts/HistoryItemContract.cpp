@@ -22,6 +22,19 @@ Ref<HistoryItemContract> HistoryItemContract::find(const History& history, int l
     return findIn(history, [level](const HistoryItemContract& entry) { return entry.level == level; });
 }
 
+int HistoryItemContract::highestWonLevel(const History& history) {
+    int highest = 0;
+    if (!history) {
+        return highest;
+    }
+    for (const auto& entry : *history) {
+        if (entry && entry->isWon()) {
+            highest = std::max(highest, entry->level);
+        }
+    }
+    return highest;
+}
+
 const History& HistoryItemContract::neverEmpty(History& history) {
     if (!history) {
         history = makeSharedList<HistoryItemContract>();

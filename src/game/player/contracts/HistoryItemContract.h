@@ -15,6 +15,8 @@ public:
     static Ref<HistoryItemContract> of(int level, double scores = 0, int stars = 0);
     /// The first entry of the level, or none; the history may be none too.
     static Ref<HistoryItemContract> find(const History& history, int level);
+    /// 0 when none is won; the history may be none too.
+    static int highestWonLevel(const History& history);
     /// Gives a missing or empty history its entry for level 1.
     static const History& neverEmpty(History& history);
 

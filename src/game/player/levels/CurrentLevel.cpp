@@ -3,7 +3,7 @@
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/SpecialBoosterInfo.h"
-#include "game/jigsaw/JigsawManager.h"
+#include "game/jigsaw/JPManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/levels/LevelSets.h"
 #include "game/realms/AESManager.h"
@@ -111,7 +111,7 @@ int CurrentLevel::getUniqueLevelId(int levelId, std::string_view realm, bool isB
         return BonusLevelManager::getUniqueLevelId(levelId);
     }
     if (GVars::isOptionalLevel()) {
-        return JigsawManager::getUniqueLevelId(levelId);
+        return JPManager::getUniqueLevelId(levelId);
     }
     return levelId + trackLevelBaseOf(realm.empty() ? GVars::effectiveRealm() : std::string(realm));
 }

@@ -6,11 +6,11 @@
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/levels/LevelSets.h"
 #include "game/rewards/LevelWinHelper.h"
-#include "game/rules/goals/BlowGlassTaskMobile.h"
-#include "game/rules/goals/CollectElementsTaskMobile.h"
-#include "game/rules/goals/CollectIngradientTaskMobile.h"
-#include "game/rules/goals/DestroyBlockerInteractiveTask.h"
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"
+#include "game/rules/goals/tasks/BlowGlassTaskMobile.h"
+#include "game/rules/goals/tasks/CollectElementsTaskMobile.h"
+#include "game/rules/goals/tasks/CollectIngradientTaskMobile.h"
+#include "game/rules/goals/tasks/DestroyBlockerInteractiveTask.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "game/player/levels/LevelSets.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/shell/Main.h"
-#include "BINDHEADER"
+#include "game/ui/views/records/AnimationUIProperties.h"
 
 #include <algorithm>
 

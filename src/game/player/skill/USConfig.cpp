@@ -112,7 +112,8 @@ Ref<USRealmConfig> USConfigWrapper::getConfigByRealm(std::string_view realm) con
 
 Ref<USMarkerLevelConfig> USConfigWrapper::getMarkerLevel(int levelId, std::string_view realm) const {
     const auto config = getConfigByRealm(realm);
-    return config ? firstOf(config->markerLevels, [levelId](const auto& level) { return level.id == levelId; }) : nullptr;
+    return config ? firstOf(config->markerLevels, [levelId](const auto& level) { return level.id == levelId; })
+                  : nullptr;
 }
 
 } // namespace skyrowan

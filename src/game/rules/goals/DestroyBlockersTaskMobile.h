@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Value.h"
+#include "game/rules/goals/TaskConditionModel.h"
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,7 @@ namespace skyrowan {
 // TODO(goals): everything.
 class DestroyBlockersTaskMobile {
 public:
+    static std::vector<Ref<TaskConditionModel>> getConditions(const Value&) { return {}; }
     static std::string getConditionTypeByBlockerType(std::string_view /*type*/) { return ""; }
 };
 

@@ -14,6 +14,7 @@ public:
     }
     static int convertExtendedIdToId(const std::string& /*extendedId*/) { return -1; }
     std::vector<Ref<GameHelperUpgradesConfig>> parseBackendLikeConfig(const Value& /*config*/) const { return {}; }
+    Ref<GameHelperUpgradesConfig> getHelperToUnlockAfterLevelWin(int /*levelId*/) const { return nullptr; }
 };
 
 } // namespace skyrowan
