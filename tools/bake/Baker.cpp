@@ -6,6 +6,7 @@
 #include "bake/steps/ConfigStep.h"
 #include "bake/steps/FontStep.h"
 #include "bake/steps/LevelStep.h"
+#include "bake/steps/MapStep.h"
 #include "bake/steps/MotionStep.h"
 #include "bake/steps/ReferenceCheck.h"
 #include "bake/steps/SoundStep.h"
@@ -26,6 +27,7 @@ void runStep(Bakery& bakery) {
 void runSteps(Bakery& bakery) {
     runStep<ConfigStep>(bakery);
     runStep<ViewStep>(bakery);
+    runStep<MapStep>(bakery);
     runStep<ArtStep>(bakery);
     runStep<MotionStep>(bakery);
     runStep<FontStep>(bakery);

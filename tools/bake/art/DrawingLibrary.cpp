@@ -71,8 +71,8 @@ void DrawingLibrary::addPalette(const fs::path& file) {
     }
 }
 
-void DrawingLibrary::addSharedDefinitions(const fs::path& file) {
-    const auto& sheet = load(file);
+void DrawingLibrary::addSharedDefinitions(const fs::path& file, const std::string& text) {
+    const auto& sheet = load(file, text);
     _sharedSheets.push_back(&sheet);
     std::string clash;
     for (const auto& [id, node] : sheet.definitions) {
@@ -148,10 +148,14 @@ std::vector<const Sheet*> DrawingLibrary::sharedSheets() const {
     return sheets;
 }
 
-Sheet& DrawingLibrary::load(const fs::path& file) {
+Sheet& DrawingLibrary::load(const fs::path& file, const std::string& text) {
     auto& sheet = _sheets.emplace_back();
     sheet.file = file;
-    readXml(file, sheet.document);
+    if (text.empty()) {
+        readXml(file, sheet.document);
+    } else {
+        sheet.document.load_string(text.c_str());
+    }
     if (std::string_view(sheet.root().name()) != "svg") {
         refuse("the root element is not <svg>");
     }

@@ -41,7 +41,8 @@ public:
     void setFallback(const DrawingLibrary* fallback) { _fallback = fallback; }
 
     void addPalette(const std::filesystem::path& file);
-    void addSharedDefinitions(const std::filesystem::path& file);
+    /// A sheet that a step has generated is given as `text`; `file` is then only what gets the blame.
+    void addSharedDefinitions(const std::filesystem::path& file, const std::string& text = {});
 
     /// Every variant of every sprite of a sheet.
     std::vector<Drawing> addSheet(const std::filesystem::path& file);
@@ -55,7 +56,7 @@ public:
     std::vector<const Sheet*> sharedSheets() const;
 
 private:
-    Sheet& load(const std::filesystem::path& file);
+    Sheet& load(const std::filesystem::path& file, const std::string& text = {});
     std::vector<Drawing> variantsOf(const Sheet& sheet, pugi::xml_node node, const std::string& name) const;
     const std::vector<Variables>& palette(const std::string& name) const;
 

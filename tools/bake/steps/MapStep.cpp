@@ -1,0 +1,115 @@
+#include "bake/steps/MapStep.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace skyrowan::bake {
+
+namespace {
+
+constexpr double PICTURE_WIDTH = 768;
+constexpr double MAP_UNITS_PER_PIXEL = 0.5;
+/// How far beside a marker the heroine stands, in pixels, so that she does not hide it.
+constexpr double STANDING_DISTANCE = 72;
+
+} // namespace
+
+void MapStep::run() {
+    const auto folder = _bundle.source / "map";
+    for (int episode = 1;; ++episode) {
+        const auto file = folder / fmt::format("episode{}.json", episode);
+        if (!fs::exists(file)) {
+            break;
+        }
+        _bakery.problems.guard(file, [&] { readEpisode(readJsonObject(file)); });
+    }
+    if (_road.empty()) {
+        return;
+    }
+    addWalkingPaths();
+    mergeJson(_bundle.configs["positionConfig"], _positions);
+
+    std::string roads;
+    for (int episode = 1; episode <= std::ssize(_tops); ++episode) {
+        roads += fmt::format(R"(<path id="road-{}" fill="none" d="{}"/>)", episode, roadOf(episode));
+    }
+    _bundle.drawings.addSharedDefinitions(folder, "<svg><defs>" + roads + "</defs></svg>");
+}
+
+void MapStep::readEpisode(const Json& source) {
+    allowOnly(source, {"height", "road"});
+    const int height = source.at("height");
+    _tops.push_back((_tops.empty() ? 0 : _tops.back()) - height);
+    const int episode = static_cast<int>(_tops.size());
+    _positions["EpisodeView"]["backgroundsHeights"][std::to_string(episode)] = Json::array({height});
+
+    for (const auto& point : source.at("road")) {
+        const double x = point.at(0);
+        const double y = point.at(1);
+        if (x < 0 || x > PICTURE_WIDTH || y < 0 || y > height) {
+            refuse("the road's point {} lies outside its episode", point.dump());
+        }
+        Stop stop{x, y + topOf(episode), episode, {}};
+        if (point.size() > 2) {
+            addMarker(stop, point[2]);
+        }
+        _road.push_back(stop);
+    }
+}
+
+void MapStep::addMarker(Stop& stop, const Json& marker) {
+    stop.markerId = marker.is_object() ? marker.at("id").get<std::string>() : std::to_string(marker.get<int>());
+    if (std::ranges::find(_road, stop.markerId, &Stop::markerId) != _road.end()) {
+        refuse("marker {} stands on the road twice", stop.markerId);
+    }
+    if (marker.is_object()) {
+        _positions["NodesLobby"][std::to_string(stop.episode)].push_back(marker);
+    } else {
+        _positions["LevelsLobby"]["id" + stop.markerId] = {{"x", stop.x * MAP_UNITS_PER_PIXEL},
+                                                           {"y", (stop.y - topOf(stop.episode)) * MAP_UNITS_PER_PIXEL}};
+    }
+}
+
+void MapStep::addWalkingPaths() {
+    std::optional<std::size_t> previous;
+    for (std::size_t index = 0; index < _road.size(); ++index) {
+        if (_road[index].markerId.empty()) {
+            continue;
+        }
+        if (previous) {
+            const auto key = _road[*previous].markerId + "-" + _road[index].markerId;
+            _positions["MapPersonagesConfigLobby"]["paths"]["road"][key] = walkBetween(*previous, index);
+        }
+        previous = index;
+    }
+}
+
+// The end counts from the first episode too, even when it lies in the next: a walk is timed on its bare numbers.
+Json MapStep::walkBetween(std::size_t from, std::size_t to) const {
+    const int episode = _road[from].episode;
+    Json points = Json::array();
+    for (auto index = from; index <= to; ++index) {
+        const auto& stop = _road[index];
+        const double aside = stop.x < PICTURE_WIDTH / 2 ? STANDING_DISTANCE : -STANDING_DISTANCE;
+        points.push_back((stop.x + (stop.markerId.empty() ? 0 : aside)) * MAP_UNITS_PER_PIXEL);
+        points.push_back((stop.y - topOf(episode)) * MAP_UNITS_PER_PIXEL);
+    }
+    return {{"fe", episode}, {"te", episode}, {"p", points}};
+}
+
+// Every episode shows the same smooth curve from its own origin, so the pictures and the dashes on them join.
+std::string MapStep::roadOf(int episode) const {
+    const double top = topOf(episode);
+    const auto last = std::ssize(_road) - 1;
+    const auto at = [&](std::ptrdiff_t index) { return _road[std::clamp<std::ptrdiff_t>(index, 0, last)]; };
+    auto path = fmt::format("M{},{}", at(0).x, at(0).y - top);
+    for (std::ptrdiff_t i = 0; i < last && at(i - 2).episode <= episode; ++i) {
+        const Stop before = at(i - 1), from = at(i), to = at(i + 1), after = at(i + 2);
+        path += fmt::format("C{:.1f},{:.1f} {:.1f},{:.1f} {},{}", from.x + (to.x - before.x) / 6,
+                            from.y + (to.y - before.y) / 6 - top, to.x - (after.x - from.x) / 6,
+                            to.y - (after.y - from.y) / 6 - top, to.x, to.y - top);
+    }
+    return path;
+}
+
+} // namespace skyrowan::bake

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "bake/Step.h"
+
+namespace skyrowan::bake {
+
+/// Derives the main map's markers, walking paths and painted road from `map/episodeN.json`, so that the three agree.
+class MapStep : public Step {
+public:
+    using Step::Step;
+    void run() override;
+
+private:
+    /// A point of the road, in pixels; y counts from the foot of the first episode and is negative above it.
+    struct Stop {
+        double x = 0;
+        double y = 0;
+        int episode = 0;
+        /// The marker that stands here; empty for a mere bend.
+        std::string markerId;
+    };
+
+    void readEpisode(const Json& source);
+    void addMarker(Stop& stop, const Json& marker);
+    void addWalkingPaths();
+    Json walkBetween(std::size_t from, std::size_t to) const;
+    std::string roadOf(int episode) const;
+    double topOf(int episode) const { return _tops[episode - 1]; }
+
+    std::vector<Stop> _road;
+    std::vector<double> _tops;
+    Json _positions = Json::object();
+};
+
+} // namespace skyrowan::bake
