@@ -1,18 +1,35 @@
 #pragma once
 
+#include <string_view>
+
 namespace skyrowan {
 
 class BallMobile;
 class GameChip;
+struct BlowData;
 
-/// Sequences the blasts of special chips.
-// TODO(effects): everything.
+/// The one way of every special chip's blast: it merges, queues or starts it, and tells the field when to go on.
 class GameChipBlowManager {
 public:
-    static void initialize() {}
-    static void destroy() {}
-    static void forceBlow(BallMobile*) {}
-    static int getColorAnimation(const GameChip*) { return -1; }
+    static constexpr int MAX_COUNT_TO_PLAY_BLOW = 2;
+    static constexpr std::string_view BLOW_ANIM_DELAY_CONFIG_NAME = "GameChipBlowManagerBlowDelayCoefficient";
+
+    GameChipBlowManager() = delete;
+
+    /// The field calls these two.
+    static void initialize();
+    static void destroy();
+
+    /// A forced blast neither waits nor merges into one on the same line.
+    static void blowChip(const BlowData& blast, bool force = false);
+    /// Starts the ball's waiting blast, if it has one, because the ball is about to go.
+    static void forceBlow(BallMobile* ball);
+    /// The skin of the chip's blast; -1 for kinds that have none.
+    static int getColorAnimation(const GameChip* chip);
+
+    /// The blasts that are animating. Until the level's end, each keeps the field busy.
+    static int activeCount();
+    static void setActiveCount(int count);
 };
 
 } // namespace skyrowan

@@ -4,11 +4,18 @@
 
 namespace skyrowan {
 
-/// A chip's animated view.
-// TODO(effects): everything.
+/// A chip's view, with a bone animation "chipAnim" and particles "createAnim"; either may be missing.
 class GameChipView : public DialogView {
 public:
-    void startJumpAnimation() {}
+    void startJumpAnimation() { playOnce("startJump", "flyJump"); }
+    void stopJumpAnimation() { playOnce("stopJump", "idle"); }
+    void startIdleAnimation() { playOnce("idle"); }
+    void playFlyingTargetAnimation();
+    void playCreateAnimation();
+
+private:
+    /// Without a loop's name, the one before goes on afterwards.
+    void playOnce(const std::string& name, const std::string& loopName = {});
 };
 
 } // namespace skyrowan

@@ -76,17 +76,20 @@ Value viewConfigFor(const std::string& name, GameChip* chip) {
 }
 
 void show(GameChipView* view, const Request& request, int layer) {
+    // Before it is added, since a chip fits its view as that reaches the stage.
+    view->setScaleX(view->scaleX() / DisplayManager::textScale());
+    view->setScaleY(view->scaleY() / DisplayManager::textScale());
     if (request.animContainer) {
         request.animContainer->addChild(view);
     } else if (GVars::field()) {
         layers = layers ? layers : make<IngameDecorationLayerController>(GVars::field()->layerForeground);
-        layers->addChildAtLayer(view, layer);
+        if (!layers->addChildAtLayer(view, layer)) {
+            GVars::field()->layerForeground->addChild(view);
+        }
     } else {
         view->dispose();
         return;
     }
-    view->setScaleX(view->scaleX() / DisplayManager::textScale());
-    view->setScaleY(view->scaleY() / DisplayManager::textScale());
     view->activateTweens();
     view->checkAnimations();
     view->updateMasks();

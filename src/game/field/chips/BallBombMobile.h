@@ -1,17 +1,89 @@
 #pragma once
 
+#include "engine/core/Scope.h"
 #include "game/field/model/BallMobile.h"
 
 namespace skyrowan {
 
-/// The colour bomb.
-// TODO(chips): everything.
+class BallBombConfig;
+class BallBombViewController;
+struct BombBlast;
+
+/// The colour bomb: it clears a colour, converts it into special chips, or with another bomb hits the whole field.
 class BallBombMobile : public BallMobile {
 public:
-    static void setBlowedAlready(bool) {}
-    /// Forgets the bombs that were blowing when a level was left, and that one was playing.
-    static void resetSharedState() {}
-    void setFromBooster(bool) {}
+    static constexpr auto CLASS = ClassName{"gameLogic.gameObjects.balls.mobile::BallBombMobile"};
+
+    static const Ref<BallBombConfig>& config();
+    /// A bomb has fired on its own during this match pass.
+    static bool blowedAlready() { return _blowedAlready; }
+    static void setBlowedAlready(bool value) { _blowedAlready = value; }
+    /// A bomb has targets still to hit.
+    static bool animationPlaying() { return _animationPlaying; }
+    /// Forgets the bombs that were blowing when a level was left.
+    static void resetSharedState();
+
+    /// The colour is ignored. The view's name defaults to the class's.
+    void construct(int colorId = 0, std::string_view viewName = {});
+    void destroy() override;
+
+    Pairing checkCombination(BallMobile* partner) override;
+    /// The first hit only arms it.
+    void blow() override;
+    void remove() override;
+
+    void replaceSprite(Ref<DisplayObject> view) override;
+    Ref<Texture> texture() const override;
+    void startMoveHandler() override;
+    void playEndFalling() override;
+
+    /// It is not one of the two chips that the player swapped, so it spends no move.
+    bool fromBooster() const { return _fromBooster; }
+    void setFromBooster(bool value) { _fromBooster = value; }
+    /// The colour of the chip whose blast armed it, which it will spare if it can.
+    void setBlowerColor(int color) { _blowerColor = color; }
+
+private:
+    /// Hears of each target as it is started, with the delay of its hit.
+    using TargetHook = Callback<GameChip*, double>;
+
+    void createViewController(std::string_view viewName);
+    BallBombViewController* viewController() const;
+    void playJump(const std::string& onceName, const std::string& loopName);
+
+    Pairing pairWith(BallMobile* partner);
+    void clearColor(GameChip* blower);
+    void clearField(BallBombMobile* partner);
+    void convertColor(BallMobile* partner);
+    void clearColorTwice(BallMobile* wrapped);
+    void fireAlone();
+    void finishColorClear();
+    void finishFieldClear();
+    void finishConversion(BallMobile* partner);
+
+    void startSequence(BombBlast blast, TargetHook hook = {});
+    void startTarget(GameChip* target, bool blows, double delay);
+    void hitTarget(GameChip* target, bool blows);
+    void holdField(bool holds);
+
+    void onGameInitialized();
+    void retryBlow();
+
+    /// While any sequence runs, the other bombs wait.
+    static inline int _blowingBombsCount = 0;
+    static inline bool _blowedAlready = false;
+    static inline bool _animationPlaying = false;
+
+    Scope _scope;
+    /// Targets that still wait for their hit.
+    int _spallsCount = 0;
+    int _blowerColor = DEFAULT_COLOR_ID;
+    bool _fromBooster = true;
+    bool _blowedInCombination = false;
+    bool _waitForBlow = false;
+    bool _holdsField = false;
+    bool _isLeaving = false;
+    bool _isJumping = false;
 };
 
 } // namespace skyrowan

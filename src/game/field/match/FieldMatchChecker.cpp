@@ -62,7 +62,7 @@ BallMobile::Pairing pairSwappedChips(const FieldMobile& field) {
         }
     }
     const auto firstAnswer = first->checkCombination(second);
-    if (firstAnswer == BallMobile::BREAK_CHECKING) {
+    if (firstAnswer == BallMobile::BREAK_CHECKING || second->destroyed()) {
         return firstAnswer;
     }
     const auto secondAnswer = second->checkCombination(first);

@@ -7,6 +7,7 @@
 #include "game/effects/GameChipBlowAnimationManager.h"
 #include "game/effects/GameChipTopDecoration.h"
 #include "game/field/blockers/BlockerMobile.h"
+#include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/SelectionMobile.h"
@@ -239,6 +240,14 @@ void BallMobile::addToActiveBalls() {
 
 void BallMobile::removeFromActiveBalls() {
     countActive(-1);
+}
+
+Ref<BallMobile> BallMobile::replaceBy(BallMobile* other, std::string_view calledFrom) {
+    const Ref<BallMobile> standing = CreateManager::replaceBall(other, this, calledFrom, true);
+    if (standing != other) {
+        other->destroy();
+    }
+    return standing;
 }
 
 void BallMobile::checkIsRemoved() {

@@ -54,6 +54,9 @@ public:
     void blow() override;
     /// Fades the ball out, once, and keeps the field busy until it is destroyed.
     virtual void remove();
+    /// Gives its cell to the other ball and goes without a blast. Returns the one that stands there afterwards: a ball
+    /// that is falling, or has left its cell, stays, and the other is destroyed. See `CreateManager::replaceBall`.
+    Ref<BallMobile> replaceBy(BallMobile* other, std::string_view calledFrom = {});
     /// Finishes off a removed ball that has left the display or its slot.
     void checkIsRemoved();
     void activate() { _activated = true; }

@@ -3,6 +3,10 @@
 #include "engine/core/Error.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
+#include "game/field/chips/BallBombMobile.h"
+#include "game/field/chips/BallComb4x.h"
+#include "game/field/chips/BallDiagonalBoosterMobile.h"
+#include "game/field/chips/BallWrappedMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 
@@ -61,15 +65,15 @@ constexpr struct {
 } CLASSES[] = {
     // clang-format off
     {Ball, ball<BallMobile>},
-    {StripedHorizontal, standIn<BallMobile, T::COMB_4X_HORIZONTAL>}, // byColor<BallComb4xHorizontal>
-    {StripedVertical, standIn<BallMobile, T::COMB_4X_VERTICAL>}, // byColor<BallComb4xVertical>
-    {StripedLimitedHorizontal, standIn<BallMobile, T::COMB_4X_LIMITED_HORIZONTAL>}, // byColor<BallComb4xLimitedHorizontal>
-    {StripedLimitedVertical, standIn<BallMobile, T::COMB_4X_LIMITED_VERTICAL>}, // byColor<BallComb4xLimitedVertical>
-    {Wrapped, standIn<BallMobile, T::WRAPPED>}, // ball<BallWrappedMobile>
-    {WrappedLimited, standIn<BallMobile, T::WRAPPED_LIMITED>}, // ball<BallWrappedLimitedMobile>
-    {Diagonal, standIn<BallMobile, T::DIAGONAL>}, // ball<BallDiagonalBoosterMobile>
-    {DiagonalLimited, standIn<BallMobile, T::DIAGONAL_LIMITED>}, // ball<BallDiagonaLimitedBoosterMobile>
-    {ColorBomb, standIn<BallMobile, T::BOMB>}, // byColor<BallBombMobile>
+    {StripedHorizontal, byColor<BallComb4xHorizontal>},
+    {StripedVertical, byColor<BallComb4xVertical>},
+    {StripedLimitedHorizontal, byColor<BallComb4xLimitedHorizontal>},
+    {StripedLimitedVertical, byColor<BallComb4xLimitedVertical>},
+    {Wrapped, ball<BallWrappedMobile>},
+    {WrappedLimited, ball<BallWrappedLimitedMobile>},
+    {Diagonal, ball<BallDiagonalBoosterMobile>},
+    {DiagonalLimited, ball<BallDiagonaLimitedBoosterMobile>},
+    {ColorBomb, byColor<BallBombMobile>},
 
     {LineDestroyerHorizontal, standIn<BallMobile, T::LINE_DESTROYER_HORIZONTAL>}, // ball<BallLineDestroyerHorizontal>
     {LineDestroyerVertical, standIn<BallMobile, T::LINE_DESTROYER_VERTICAL>}, // ball<BallLineDestroyerVertical>

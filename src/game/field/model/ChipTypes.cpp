@@ -2,7 +2,10 @@
 
 #include "engine/core/Error.h"
 #include "engine/time/Chance.h"
-#include "game/field/model/BallMobile.h"
+#include "game/field/chips/BallBombMobile.h"
+#include "game/field/chips/BallComb4x.h"
+#include "game/field/chips/BallDiagonalBoosterMobile.h"
+#include "game/field/chips/BallWrappedMobile.h"
 #include "game/field/model/ChipBuilder.h"
 #include "game/field/model/map/GameConfig.h"
 
@@ -136,11 +139,8 @@ bool ChipTypes::isBallSpecialByType(std::string_view type) {
 }
 
 bool ChipTypes::isBallSpecialByBall(const BallMobile* ball) {
-    // TODO(chips): ask `is<…>` of BallComb4xHorizontal, BallComb4xVertical, BallWrappedMobile,
-    // BallDiagonalBoosterMobile and BallBombMobile instead, since a pairing may change a chip's type.
-    return ball && (isBallSpecialAndCombinatingByType(ball->type()) ||
-                    isOneOf(ball->type(),
-                            {COMB_4X_LIMITED_HORIZONTAL, COMB_4X_LIMITED_VERTICAL, WRAPPED_LIMITED, DIAGONAL_LIMITED}));
+    return is<BallComb4x>(ball) || is<BallWrappedMobile>(ball) || is<BallDiagonalBoosterMobile>(ball) ||
+           is<BallBombMobile>(ball);
 }
 
 bool ChipTypes::isBallColoringAndCombinatingByType(std::string_view type) {

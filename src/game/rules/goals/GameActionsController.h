@@ -16,6 +16,7 @@ public:
     static void matchCombination(int /*count*/, bool /*fromSwap*/) {}
     static void blowCombinations(const std::vector<std::vector<Ref<BallMobile>>>& /*runs*/) {}
     static void createCombo(BallMobile*, bool /*fromSwap*/) {}
+    static void blowChip(BallMobile*) {}
     static void moveComplete() {}
 };
 

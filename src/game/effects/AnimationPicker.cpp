@@ -1,0 +1,55 @@
+#include "game/effects/AnimationPicker.h"
+
+#include "game/effects/SplashAnimation.h"
+
+namespace skyrowan {
+
+namespace {
+
+template <class Animation>
+Ref<IGameObjectAnimation> create() {
+    return make<Animation>();
+}
+
+// TODO(effects), TODO(screen): replace each use below by the class that its comment names.
+class StandIn : public IGameObjectAnimation {
+public:
+    void play() override { _onComplete.callOnce(); }
+    void setOnComplete(Callback<> onComplete) override { _onComplete = std::move(onComplete); }
+    void setDuration(double) override {}
+
+private:
+    Callback<> _onComplete;
+};
+
+using Key = AnimationPicker;
+
+constexpr std::pair<std::string_view, AnimationPicker::Factory> CLASSES[] = {
+    // clang-format off
+    {Key::BOOSTER_LOLIPOP_ANIMATION, create<StandIn>}, // LolipopAnimation
+    {Key::BOOSTER_LOLIPOP_FLYING_ANIMATION, create<StandIn>}, // LolipopFlyingAnimation
+    {Key::BOOSTER_LINE_DESTROYER_FLYING_ANIMATION, create<StandIn>}, // LineDestroyerFlyingAnimation
+    {Key::BOOSTER_LINE_DESTROYER_VERTICAL_ANIMATION, create<StandIn>}, // BoosterLineDestroyerVerticalAnimation
+    {Key::BOOSTER_LINE_DESTROYER_HORIZONTAL_ANIMATION, create<StandIn>}, // BoosterLineDestroyerHorizontalAnimation
+    {Key::BOOSTER_CANDY_BOMB_ANIMATION, create<StandIn>}, // BoosterCandyBombAnimation
+    {Key::BOOSTER_SWAP_ANIMATION, create<StandIn>}, // SwapAnimation
+
+    {Key::LEVEL_WIN_ANIMATION, create<StandIn>}, // LevelWinInGameAnimation
+    {Key::BONUS_LEVEL_WIN_ANIMATION, create<StandIn>}, // BonusLevelWinInGameAnimation
+
+    {Key::SPLASH_ANIMATION, create<SplashAnimation>},
+    // clang-format on
+};
+
+} // namespace
+
+AnimationPicker::Factory AnimationPicker::getAnimationClass(std::string_view key) {
+    for (const auto& [name, factory] : CLASSES) {
+        if (name == key) {
+            return factory;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace skyrowan

@@ -1,0 +1,403 @@
+#include "game/field/chips/BallBombMobile.h"
+
+#include "engine/display/Image.h"
+#include "engine/time/Chance.h"
+#include "foundation/config/Config.h"
+#include "game/effects/GameChipBlowManager.h"
+#include "game/effects/bones/IBoneAnimation.h"
+#include "game/field/blockers/BlockerMobile.h"
+#include "game/field/chips/bomb/BallBombConfig.h"
+#include "game/field/chips/bomb/BallBombViewControllerV3.h"
+#include "game/field/chips/bomb/BombTargets.h"
+#include "game/field/chips/view/DialogViewLocked.h"
+#include "game/field/match/FieldMatchChecker.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/assets/SubTexturesConfig.h"
+#include "game/shell/sound/SoundManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+/// Each bomb draws a colour that nothing else is likely to have, so that it forms no lines.
+constexpr double FIRST_MARKER = 1000;
+constexpr double MARKERS = 10000;
+constexpr auto BONE_ELEMENT = "animation";
+
+constexpr std::string_view PLAIN_KINDS[] = {ChipTypes::SIMPLE,
+                                            ChipTypes::GINGERMAN,
+                                            ChipTypes::TIMEBOMB,
+                                            ChipTypes::MARKED_CANDY,
+                                            ChipTypes::LINE_DESTROYER_HORIZONTAL,
+                                            ChipTypes::LINE_DESTROYER_VERTICAL};
+constexpr std::string_view SPREADING_KINDS[] = {ChipTypes::COMB_4X_HORIZONTAL, ChipTypes::COMB_4X_VERTICAL,
+                                                ChipTypes::DIAGONAL};
+
+FieldMobile& field() {
+    return *GVars::field();
+}
+
+/// Stands for a colour where a blast wants the chip that set it off.
+Ref<GameChip> plainChipOf(int color) {
+    const auto chip = make<GameChip>();
+    chip->setType(ChipTypes::SIMPLE);
+    chip->setColorId(color);
+    return chip;
+}
+
+void convert(BallMobile* target, const std::string& type, int color) {
+    if (target->destroyed()) {
+        return;
+    }
+    const Ref<BallMobile> special = as<BallMobile>(ChipTypes::getChipByType(type, color));
+    if (target->type() != ChipTypes::SIMPLE && target->type() != type && target->isTaskAvailable()) {
+        field().taskBallBlow(target, false);
+    }
+    target->replaceBy(special, BallBombMobile::CLASS.name());
+    special->activate();
+}
+
+/// Chips that a blast's view has hidden must not stay behind unseen.
+void blowHiddenBalls() {
+    for (const GridPoint point : field().balls.points()) {
+        BallMobile* ball = field().balls[point];
+        if (ball && ball->sprite() && !ball->sprite()->visible() && !ball->blowed()) {
+            ball->blow();
+        }
+    }
+}
+
+} // namespace
+
+const Ref<BallBombConfig>& BallBombMobile::config() {
+    static const auto read = make<BallBombConfig>(Config::getAnimationConfig(CLASS.name()));
+    return read;
+}
+
+void BallBombMobile::resetSharedState() {
+    _blowingBombsCount = 0;
+    _blowedAlready = false;
+    _animationPlaying = false;
+}
+
+void BallBombMobile::construct(int colorId, std::string_view viewName) {
+    BallMobile::construct(colorId, true);
+    setColorId(toInt32(Chance::random() * MARKERS + FIRST_MARKER));
+    setType(ChipTypes::BOMB);
+    SoundManager::playSound("sound_create_color");
+    createViewController(viewName);
+    if (const auto* controller = viewController()) {
+        showSprite(controller->view());
+    } else {
+        showSprite(ImageManagerMobile::createImage(SubTexturesConfig::BALL_5XCOMB_TEXTURE));
+    }
+    _scope.listen(GVars::eventDispatcherMobile(), GameEvents::STATE_CHANGE, callback(this, &BallBombMobile::retryBlow));
+    _scope.listen(GVars::eventDispatcherMobile(), GameEvents::GAME_INITIALIZED,
+                  callback(this, &BallBombMobile::onGameInitialized));
+}
+
+void BallBombMobile::destroy() {
+    if (destroyed()) {
+        return;
+    }
+    if (const auto controller = std::exchange(_viewController, nullptr)) {
+        controller->destroy();
+    }
+    BallMobile::destroy();
+    _scope.cancel();
+    if (GVars::field()) {
+        holdField(false);
+        blowHiddenBalls();
+    }
+}
+
+void BallBombMobile::remove() {
+    if (std::exchange(_isLeaving, true)) {
+        return;
+    }
+    const auto leave = callback(this, [this] {
+        BallMobile::remove();
+        holdField(false);
+    });
+    if (_viewController) {
+        holdField(true);
+        _viewController->setRemoveState(leave);
+    } else {
+        Callback<>{leave}();
+    }
+    _blowingBombsCount = std::max(0, _blowingBombsCount - 1);
+}
+
+// The view
+
+void BallBombMobile::createViewController(std::string_view viewName) {
+    switch (const unsigned index = config()->viewControllerIndex) {
+    case 0:
+        _viewController = make<BallBombViewController>(this, viewName);
+        break;
+    case 1:
+        _viewController = make<BallBombViewControllerV2>(this, viewName);
+        break;
+    case 2:
+        _viewController = make<BallBombViewControllerV3>(this, viewName);
+        break;
+    default:
+        Log::error(fmt::format("BallBombMobile | Invalid config.viewControllerIndex ({}). Check animationsConfig.json",
+                               index));
+    }
+}
+
+/// None unless it has a view.
+BallBombViewController* BallBombMobile::viewController() const {
+    return _viewController && _viewController->view() ? as<BallBombViewController>(_viewController) : nullptr;
+}
+
+void BallBombMobile::replaceSprite(Ref<DisplayObject> view) {
+    if (const auto old = sprite()) {
+        const bool isControlled = viewController() && viewController()->view() == old.get();
+        old->removeFromParent(!isControlled);
+    }
+    showSprite(view);
+}
+
+Ref<Texture> BallBombMobile::texture() const {
+    return ImageManagerMobile::getTexture(SubTexturesConfig::BALL_5XCOMB_TEXTURE);
+}
+
+void BallBombMobile::startMoveHandler() {
+    if (!std::exchange(_isJumping, true)) {
+        playJump("startJump", "flyJump");
+    }
+}
+
+void BallBombMobile::playEndFalling() {
+    _isJumping = false;
+    playJump("stopJump", "idle");
+}
+
+void BallBombMobile::playJump(const std::string& onceName, const std::string& loopName) {
+    IBoneAnimation* animation = viewController() ? viewController()->view()->getAnimationByName(BONE_ELEMENT) : nullptr;
+    if (animation && !blowed()) {
+        animation->setCurrentAnimationName(loopName);
+        animation->playOnce(onceName);
+    }
+}
+
+// Pairings
+
+BallMobile::Pairing BallBombMobile::checkCombination(BallMobile* partner) {
+    if (blowed() || removed() || activated() || !partner) {
+        return NOT_COMBINATED;
+    }
+    const Pairing answer = pairWith(partner);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::TUTORIAL_STEP_COMPLETE);
+    return answer;
+}
+
+BallMobile::Pairing BallBombMobile::pairWith(BallMobile* partner) {
+    if (auto* bomb = as<BallBombMobile>(partner)) {
+        clearField(bomb);
+        return COMBINATED;
+    }
+    if (std::ranges::count(PLAIN_KINDS, partner->type()) > 0) {
+        clearColor(partner);
+    } else if (std::ranges::count(SPREADING_KINDS, partner->type()) > 0) {
+        convertColor(partner);
+    } else if (partner->type() == ChipTypes::WRAPPED) {
+        clearColorTwice(partner);
+    } else {
+        return NOT_COMBINATED;
+    }
+    return BREAK_CHECKING;
+}
+
+void BallBombMobile::clearColor(GameChip* blower) {
+    GVars::setState(GameStates::BUSY);
+    SoundManager::playSound("sound_explosion_color");
+    startSequence({.blower = blower,
+                   .targets = BombTargets::ofColor(field(), blower->colorId()),
+                   .onComplete = callback(this, &BallBombMobile::finishColorClear)});
+}
+
+void BallBombMobile::finishColorClear() {
+    remove();
+    // The mark makes the pass count the move as made.
+    FieldMatchChecker::matrix().set(position(), colorId());
+    FieldMatchChecker::checkThreeInLineMobile(!_fromBooster, false);
+}
+
+void BallBombMobile::clearField(BallBombMobile* partner) {
+    GVars::setState(GameStates::BUSY);
+    GVars::setBombBlowing(true);
+    SoundManager::playSound("sound_mix_color_color");
+    startSequence({.blower = partner,
+                   .targets = BombTargets::everythingBut(field(), this),
+                   .colored = false,
+                   .onComplete = callback(this, &BallBombMobile::finishFieldClear)});
+    partner->activate();
+    partner->_blowedInCombination = true;
+    // Its removal lowers the count again.
+    ++_blowingBombsCount;
+    partner->remove();
+}
+
+void BallBombMobile::finishFieldClear() {
+    activate();
+    remove();
+    FieldMatchChecker::checkThreeInLineMobile(false, false);
+    GVars::setBombBlowing(false);
+}
+
+void BallBombMobile::convertColor(BallMobile* partner) {
+    SoundManager::playSound("sound_mix_color_stripes");
+    const auto convertOnHit = [type = partner->type(), color = partner->colorId(),
+                               isRow = false](GameChip* target, double delay) mutable {
+        isRow = !isRow;
+        const std::string_view striped = isRow ? ChipTypes::COMB_4X_HORIZONTAL : ChipTypes::COMB_4X_VERTICAL;
+        const std::string newType(type == ChipTypes::DIAGONAL ? type : striped);
+        field().animationClock().delayCall(
+            callback([ball = Ref(as<BallMobile>(target)), newType, color] { convert(ball, newType, color); }), delay);
+    };
+    startSequence({.blower = partner,
+                   .targets = BombTargets::convertibleBy(field(), partner),
+                   .fromBomb = false,
+                   .onComplete = callback(this, [this, chip = Ref(partner)] { finishConversion(chip); })},
+                  callback(convertOnHit));
+}
+
+void BallBombMobile::finishConversion(BallMobile* partner) {
+    activate();
+    remove();
+    partner->activate();
+    if (partner->isTaskAvailable()) {
+        field().taskBallBlow(partner);
+    }
+    partner->remove();
+    field().deselectBalls();
+    FieldMatchChecker::checkThreeInLineMobile(!_fromBooster, false);
+    // It is fading, and would be gone before its turn in the queue of blasts.
+    GameChipBlowManager::forceBlow(partner);
+}
+
+void BallBombMobile::clearColorTwice(BallMobile* wrapped) {
+    SoundManager::playSound("sound_mix_ninja_color");
+    const auto second = make<BallBombMobile>(wrapped->colorId());
+    second->replaceSprite(make<Image>(wrapped->texture()));
+    clearColor(plainChipOf(wrapped->colorId()));
+    wrapped->replaceBy(second, CLASS.name());
+    second->activate();
+    activate();
+    field().deselectBalls();
+}
+
+// On its own
+
+void BallBombMobile::blow() {
+    _waitForBlow = _blowingBombsCount > 0;
+    if (_waitForBlow) {
+        return;
+    }
+    if (!activated() || _blowedInCombination) {
+        activate();
+    } else if (!std::exchange(_blowedAlready, true)) {
+        fireAlone();
+    }
+}
+
+void BallBombMobile::fireAlone() {
+    const auto color = BombTargets::commonestColor(field(), _blowerColor);
+    if (!color) {
+        SoundManager::playSound("sound_explosion_color");
+        return;
+    }
+    setActivated(false);
+    // A bomb that was swapped without pairing has had its move spent, or taken back, long ago.
+    _fromBooster = true;
+    clearColor(plainChipOf(*color));
+}
+
+void BallBombMobile::onGameInitialized() {
+    _blowingBombsCount = 0;
+    retryBlow();
+}
+
+void BallBombMobile::retryBlow() {
+    if (_waitForBlow) {
+        blow();
+    }
+}
+
+// The sequence of hits
+
+void BallBombMobile::startSequence(BombBlast blast, TargetHook hook) {
+    _animationPlaying = true;
+    _blowedInCombination = true;
+    setBlowed(true);
+    ++_blowingBombsCount;
+    holdField(true);
+    // Its lightning reaches over its neighbours.
+    setLayer();
+
+    blast.onStartBlowTarget = callback(this, [this, hook](GameChip* target, bool blows, double delay) {
+        startTarget(target, blows, delay);
+        hook(target, delay);
+    });
+    blast.onComplete = callback(this, [this, finish = blast.onComplete] {
+        _animationPlaying = _animationPlaying && _spallsCount > 0;
+        finish();
+    });
+
+    BallBombViewController* controller = viewController();
+    if (!controller) {
+        std::for_each(blast.targets.rbegin(), blast.targets.rend(),
+                      [&](GameChip* target) { blast.onStartBlowTarget(target, blast.fromBomb, 0); });
+        field().animationClock().delayCall(blast.onComplete, 0);
+    } else if (_fromBooster) {
+        controller->setBlowState(blast);
+    } else {
+        controller->setActionState(callback(controller, [controller, blast] { controller->setBlowState(blast); }));
+    }
+}
+
+void BallBombMobile::startTarget(GameChip* target, bool blows, double delay) {
+    ++_spallsCount;
+    addToActiveBalls();
+    field().animationClock().delayCall(callback(this, [this, chip = Ref(target), blows] { hitTarget(chip, blows); }),
+                                       delay);
+}
+
+void BallBombMobile::hitTarget(GameChip* target, bool blows) {
+    if (!target->destroyed() && target->parent()) {
+        target->setBlower(ChipTypes::BOMB);
+        if (blows) {
+            GVars::setState(GameStates::BUSY);
+            target->blow();
+        }
+    }
+    removeFromActiveBalls();
+    if (--_spallsCount == 0) {
+        GVars::setState(GameStates::IDLE);
+        GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_REMOVED);
+        _animationPlaying = false;
+    }
+}
+
+/// From its first beam until it fades, the bomb counts as active: a fall between two hits would move its targets.
+void BallBombMobile::holdField(bool holds) {
+    if (std::exchange(_holdsField, holds) == holds) {
+        return;
+    }
+    if (holds) {
+        addToActiveBalls();
+    } else if (field().activeBallsCount() > 0) {
+        removeFromActiveBalls();
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,94 @@
+#include "game/field/chips/BallComb4x.h"
+
+#include "foundation/config/Config.h"
+#include "foundation/utils/Mathf.h"
+#include "game/effects/blasts/BlowData.h"
+#include "game/field/chips/BallWrappedMobile.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/shell/assets/IngameAnimationsConfig.h"
+#include "game/shell/sound/SoundManager.h"
+
+namespace skyrowan {
+
+void BallComb4x::construct(int colorId, std::string_view type) {
+    BlastingBall::construct(colorId, type);
+    _isHorizontal = ChipTypes::isBallBlowLineHorizontal(type);
+    const bool isFull = ChipTypes::isBallSpecialByType(type);
+    setTypeId(isFull ? GOAL_KEY : "");
+    setTaskAvailable();
+    SoundManager::playSound("sound_create_stripes");
+    if (isFull) {
+        initSprite();
+    } else {
+        showStillImage();
+        initDecoration();
+    }
+}
+
+std::string BallComb4x::animationViewName() const {
+    return _isHorizontal ? IngameAnimationsConfig::COMB_4X_H : IngameAnimationsConfig::COMB_4X_V;
+}
+
+std::string BallComb4x::textureName() const {
+    return fmt::format("ball4X{}Combo{}", _isHorizontal ? 'H' : 'V', colorId());
+}
+
+void BallComb4x::setTaskAvailable() {
+    BallMobile::setTaskAvailable();
+    const auto& level = GVars::currentLevel();
+    if (level && !typeId().empty() && level->lockerConditions().has(typeId())) {
+        setIsTaskAvailable(true);
+    }
+}
+
+void BallComb4x::prepareBlast(BlowData& blast) {
+    blast.soundName = "sound_explosion_stripes";
+    blast.bigBlow = isBigBlow();
+    const bool sweepsRows = isBigBlow() ? blowsCount() != 1 : _isHorizontal;
+    blast.direction = sweepsRows ? BlowData::HORIZONTAL : BlowData::VERTICAL;
+    if (isBigBlow()) {
+        // It stays on its cell while the others fall, so that both stages cross there.
+        setBlocked(true);
+        const auto entry = _isHorizontal ? "BallStrippedMobileHorizontal" : "BallStrippedMobileVertical";
+        blast.duration = zeroIfNaN(Config::getAnimationConfig(entry)["bigBlowDuration"].toNumber());
+    }
+}
+
+BallMobile::Pairing BallComb4x::checkCombination(BallMobile* partner) {
+    if (auto* striped = as<BallComb4x>(partner)) {
+        return blowWithComb4x(striped);
+    }
+    return is<BallWrappedMobile>(partner) ? blowWithWrapped(partner) : NOT_COMBINATED;
+}
+
+BallMobile::Pairing BallComb4x::blowWithComb4x(BallComb4x* partner) {
+    SoundManager::playSound("sound_mix_stripes_stripes");
+    if (GVars::field()->selectedBall1 != this) {
+        return NOT_COMBINATED;
+    }
+    const Ref<BallMobile> crossing =
+        partner->_isHorizontal == _isHorizontal ? partner->turnAcross() : Ref<BallMobile>(partner);
+    crossing->blow();
+    blow();
+    return COMBINATED;
+}
+
+Ref<BallMobile> BallComb4x::turnAcross() {
+    return replaceBy(_isHorizontal ? Ref<BallMobile>(make<BallComb4xVertical>(colorId()))
+                                   : make<BallComb4xHorizontal>(colorId()));
+}
+
+BallMobile::Pairing BallComb4x::blowWithWrapped(BallMobile* partner) {
+    SoundManager::playSound("sound_mix_ninja_stripes");
+    setIsBigBlow(true);
+    setBlowsCount(2);
+    partner->setType(ChipTypes::SIMPLE);
+    partner->setBlowsCount(1);
+    blow();
+    partner->blow();
+    return COMBINATED;
+}
+
+} // namespace skyrowan

@@ -1,0 +1,57 @@
+#include "game/field/chips/BallDiagonalBoosterMobile.h"
+
+#include "game/effects/blasts/BlowData.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/shell/assets/IngameAnimationsConfig.h"
+#include "game/shell/sound/SoundManager.h"
+
+namespace skyrowan {
+
+namespace {
+
+bool pairsWithDiagonal(std::string_view type) {
+    return type == ChipTypes::COMB_4X_HORIZONTAL || type == ChipTypes::COMB_4X_VERTICAL || type == ChipTypes::DIAGONAL;
+}
+
+} // namespace
+
+void BallDiagonalBoosterMobile::construct(int colorId, bool /*fromChild*/) {
+    BlastingBall::construct(colorId, ChipTypes::DIAGONAL);
+    SoundManager::playSound("sound_create_diagonal");
+    initSprite();
+}
+
+std::string BallDiagonalBoosterMobile::animationViewName() const {
+    return IngameAnimationsConfig::COMB_T;
+}
+
+std::string BallDiagonalBoosterMobile::textureName() const {
+    return fmt::format("ballTCombo{}", colorId());
+}
+
+void BallDiagonalBoosterMobile::prepareBlast(BlowData& blast) {
+    blast.soundName = "sound_explosion_diagonal";
+}
+
+BallMobile::Pairing BallDiagonalBoosterMobile::checkCombination(BallMobile* partner) {
+    if (!partner || !pairsWithDiagonal(partner->type())) {
+        return NOT_COMBINATED;
+    }
+    SoundManager::playSound("sound_mix_diagonal_diagonal");
+    blow();
+    partner->blow();
+    remove();
+    partner->remove();
+    return COMBINATED;
+}
+
+void BallDiagonaLimitedBoosterMobile::construct(int colorId, bool fromChild) {
+    BallDiagonalBoosterMobile::construct(colorId);
+    setType(ChipTypes::DIAGONAL_LIMITED);
+    if (!fromChild) {
+        showStillImage();
+        initDecoration();
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/field/chips/BlastingBall.h"
+
+namespace skyrowan {
+
+/// A diagonal chip, which clears both diagonals through its cell.
+class BallDiagonalBoosterMobile : public BlastingBall {
+public:
+    void construct(int colorId, bool fromChild = false);
+
+    Pairing checkCombination(BallMobile* partner) override;
+
+protected:
+    std::string animationViewName() const override;
+    std::string textureName() const override;
+    void prepareBlast(BlowData& blast) override;
+};
+
+/// A helper's diagonal chip, with short beams.
+class BallDiagonaLimitedBoosterMobile : public BallDiagonalBoosterMobile {
+public:
+    /// A beam reaches one cell less than this.
+    static constexpr int BEAM_SIZE = 3;
+
+    void construct(int colorId, bool fromChild = false);
+};
+
+} // namespace skyrowan

@@ -1,0 +1,114 @@
+#include "game/field/chips/BallWrappedMobile.h"
+
+#include "foundation/config/Config.h"
+#include "foundation/utils/Mathf.h"
+#include "game/effects/blasts/BlowData.h"
+#include "game/effects/particles/ParticleBasedAnimation.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/shell/assets/IngameAnimationsConfig.h"
+#include "game/shell/assets/SubTexturesConfig.h"
+#include "game/shell/sound/SoundManager.h"
+
+namespace skyrowan {
+
+namespace {
+
+constexpr auto SPARKS_EMITTER = "ballWrappedAnimation";
+constexpr double ENDLESS = -1;
+
+} // namespace
+
+void BallWrappedMobile::construct(int colorId, bool /*fromChild*/) {
+    BlastingBall::construct(colorId, ChipTypes::WRAPPED);
+    SoundManager::playSound("sound_create_ninja");
+    initSprite();
+    setBlowsCount(2);
+    _firstBlowDelay = zeroIfNaN(Config::getAnimationConfig(className().name())["firstBlowDelay"].toNumber());
+}
+
+void BallWrappedMobile::dispose() {
+    removeSparks();
+    BlastingBall::dispose();
+}
+
+std::string BallWrappedMobile::animationViewName() const {
+    return IngameAnimationsConfig::COMB_L;
+}
+
+std::string BallWrappedMobile::textureName() const {
+    return SubTexturesConfig::BALL_LCOMB_TEXTURE + std::to_string(colorId());
+}
+
+void BallWrappedMobile::createIdleAnimation(const Value& /*parameters*/) {
+    if (_sparks || !sprite()) {
+        return;
+    }
+    _sparks = make<SimpleParticleAnimation>(SPARKS_EMITTER, SubTexturesConfig::BALL_BOMB_PARTICLE_TEXTURE);
+    _sparks->moveTo(sprite()->x(), sprite()->y());
+    addChildAt(_sparks, 0);
+    _sparks->setDuration(ENDLESS);
+    _sparks->play();
+}
+
+void BallWrappedMobile::removeSparks() {
+    if (const auto sparks = std::exchange(_sparks, nullptr)) {
+        sparks->removeFromParent(true);
+    }
+}
+
+void BallWrappedMobile::prepareBlast(BlowData& blast) {
+    blast.soundName = "sound_explosion_bomb";
+    blast.bigBlow = isBigBlow();
+    if (const auto view = sprite()) {
+        blast.positionAnimation = Point{x() + toInt32(view->width() / 2), y() + toInt32(view->height() / 2)};
+    }
+    removeSparks();
+    ScoresManager::addScores(ChipTypes::WRAPPED);
+    if (blowsCount() > 1) {
+        blast.delay = _firstBlowDelay;
+    } else {
+        GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_BLOWED_COUNT_CHANGE, this);
+    }
+}
+
+BallMobile::Pairing BallWrappedMobile::checkCombination(BallMobile* partner) {
+    if (partner && partner->type() == ChipTypes::WRAPPED) {
+        blowWithWrapped(partner);
+    } else if (partner && partner->type() == ChipTypes::DIAGONAL) {
+        blowWithDiagonal(partner);
+    } else {
+        return NOT_COMBINATED;
+    }
+    return COMBINATED;
+}
+
+void BallWrappedMobile::blowWithWrapped(BallMobile* partner) {
+    setIsBigBlow(true);
+    const Ref<BallMobile> plain = partner->replaceBy(make<BallMobile>(partner->colorId()));
+    SoundManager::playSound("sound_mix_ninja_ninja");
+    plain->setBlowsCount(1);
+    setBlowsCount(1);
+    plain->blow();
+    blow();
+}
+
+void BallWrappedMobile::blowWithDiagonal(BallMobile* partner) {
+    SoundManager::playSound("sound_mix_ninja_diagonal");
+    partner->blow();
+    blow();
+}
+
+void BallWrappedLimitedMobile::construct(int colorId, bool fromChild) {
+    BallWrappedMobile::construct(colorId);
+    setType(ChipTypes::WRAPPED_LIMITED);
+    if (!fromChild) {
+        showStillImage();
+        createIdleAnimation();
+    }
+    setBlowsCount(1);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,107 @@
+#include "game/field/chips/BlastingBall.h"
+
+#include "engine/display/Image.h"
+#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/effects/GameChipBlowManager.h"
+#include "game/effects/GameChipTopDecoration.h"
+#include "game/effects/GameChipView.h"
+#include "game/effects/blasts/BlowData.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+
+namespace skyrowan {
+
+void BlastingBall::construct(int colorId, std::string_view type) {
+    BallMobile::construct(colorId, true);
+    setType(type);
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::ALL_BALLS_FELLDOWN_1,
+                                                    callback(this, &BlastingBall::onBallsFelldown));
+}
+
+void BlastingBall::destroy() {
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN_1,
+                                                       callback(this, &BlastingBall::onBallsFelldown));
+    BallMobile::destroy();
+}
+
+void BlastingBall::blow() {
+    if (!fallAfterBlowComplete() || blowsCount() < 1 || !blowEnabled()) {
+        return;
+    }
+    BlowData blast = BlowData::of(this);
+    prepareBlast(blast);
+    GameChipBlowManager::blowChip(blast);
+}
+
+Ref<Texture> BlastingBall::texture() const {
+    return ImageManagerMobile::getTexture(textureName());
+}
+
+void BlastingBall::startMoveHandler() {
+    auto* view = as<GameChipView>(sprite());
+    if (view && !std::exchange(_isJumping, true)) {
+        view->startJumpAnimation();
+    }
+}
+
+void BlastingBall::playEndFalling() {
+    _isJumping = false;
+    if (auto* view = as<GameChipView>(sprite())) {
+        view->stopJumpAnimation();
+    }
+}
+
+void BlastingBall::initSprite() {
+    GameChipBlowAnimationProperties request;
+    request.animName = animationViewName();
+    request.animType = GameChipBlowAnimationProperties::IDLE_ANIM_NAME;
+    request.skinTypeId = colorId();
+    request.animContainer = this;
+    request.chipView = this;
+    request.touchable = true;
+    request.playCallback = callback(this, &BlastingBall::onViewDelivered);
+    GameChipBlowAnimationManager::createBlowAnimation(request);
+}
+
+void BlastingBall::showStillImage() {
+    showSprite(ImageManagerMobile::createImage(textureName()));
+}
+
+void BlastingBall::initDecoration() {
+    if (!direction()) {
+        setDirection(make<GameChipTopDecoration>(this, sprite()));
+    }
+}
+
+void BlastingBall::onViewDelivered(DisplayObject* view) {
+    setSprite(view);
+    correctSize();
+    view->addEventListener(ADDED_TO_STAGE, callback(this, &BlastingBall::onViewOnStage));
+}
+
+void BlastingBall::onViewOnStage(Event& event) {
+    auto* view = as<DisplayObject>(event.currentTarget());
+    view->removeEventListener(ADDED_TO_STAGE, callback(this, &BlastingBall::onViewOnStage));
+    if (removed()) {
+        view->setVisible(false);
+        return;
+    }
+    // A limited chip has shown its still image until now.
+    sprite()->setVisible(sprite() == view);
+    setSprite(view);
+    correctSize();
+    initDecoration();
+    playCreateAnimation();
+}
+
+void BlastingBall::playCreateAnimation() {
+    GameChipBlowAnimationProperties request;
+    request.animName = animationViewName();
+    request.animType = GameChipBlowAnimationProperties::CREATE_ANIM_NAME;
+    request.position = centerPosition();
+    request.skinTypeId = colorId();
+    GameChipBlowAnimationManager::createBlowAnimation(request);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/field/model/BallMobile.h"
+
+namespace skyrowan {
+
+struct BlowData;
+
+/// What striped, wrapped and diagonal chips share: an animated view, and blasts that are armed anew after each fall.
+class BlastingBall : public BallMobile {
+public:
+    /// Leaves the chip without a view: a subclass calls `initSprite` or `showStillImage`.
+    void construct(int colorId, std::string_view type);
+    void destroy() override;
+
+    void blow() override;
+    Ref<Texture> texture() const override;
+    void startMoveHandler() override;
+    void playEndFalling() override;
+
+protected:
+    virtual std::string animationViewName() const = 0;
+    virtual std::string textureName() const = 0;
+    /// Completes the record of a blast that is about to be handed in.
+    virtual void prepareBlast(BlowData& blast) = 0;
+
+    /// Asks for the animated view, which joins the chip a frame later.
+    void initSprite();
+    void showStillImage();
+    void initDecoration();
+    /// The blast stands in for it.
+    void animateRemove() override {}
+
+private:
+    void onBallsFelldown() { setFallAfterBlowComplete(true); }
+    void onViewDelivered(DisplayObject* view);
+    void onViewOnStage(Event& event);
+    void playCreateAnimation();
+
+    bool _isJumping = false;
+};
+
+} // namespace skyrowan

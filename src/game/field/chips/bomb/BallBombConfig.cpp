@@ -1,0 +1,21 @@
+#include "game/field/chips/bomb/BallBombConfig.h"
+
+namespace skyrowan {
+
+void BallBombConfig::describe(Members<BallBombConfig>& members) {
+    members.field("viewControllerIndex", &BallBombConfig::viewControllerIndex);
+    members.field("curve", &BallBombConfig::curve);
+    members.field("delay", &BallBombConfig::delay);
+    members.field("delayColored", &BallBombConfig::delayColored);
+    members.field("particleDelay", &BallBombConfig::particleDelay);
+    members.field("coloredParticleDelay", &BallBombConfig::coloredParticleDelay);
+    members.field("particleScaleStart", &BallBombConfig::particleScaleStart);
+    members.field("particleScaleEnd", &BallBombConfig::particleScaleEnd);
+}
+
+void FlyingScalableObjectParams::describe(Members<FlyingScalableObjectParams>& members) {
+    members.field("scale", &FlyingScalableObjectParams::scale);
+    members.field("scaleTransition", &FlyingScalableObjectParams::scaleTransition);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,118 @@
+#include "engine/core/Error.h"
+#include "game/field/chips/BallBombMobile.h"
+#include "game/field/chips/SpecialsField.h"
+#include "game/field/chips/view/ChipViewConfig.h"
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+using testing::Key;
+using testing::Pair;
+
+/// The parameter is the index of the view controller; there is none for 3.
+class ColorBombTest : public SpecialsField, public testing::WithParamInterface<int> {
+protected:
+    ColorBombTest() { Config::getAnimationConfig("BallBombMobile").set("viewControllerIndex", GetParam()); }
+
+    void expectTurnOver(int movesLeft) {
+        EXPECT_EQ(moves(), movesLeft);
+        EXPECT_EQ(field->activeBallsCount(), 0);
+        EXPECT_EQ(countBalls([](const BallMobile* chip) {
+                      return chip->activated() || chip->blowed() || !chip->sprite()->visible();
+                  }),
+                  0);
+        EXPECT_TRUE(field->layerForeground->visible());
+        EXPECT_FALSE(BallBombMobile::animationPlaying() || GVars::bombBlowing());
+    }
+};
+
+TEST_P(ColorBombTest, ClearsItsPartnersColourAndSpendsTheMoveAtTheEnd) {
+    for (const bool isBombMoved : {true, false}) {
+        startWith(
+            {{{4, 4}, isBombMoved ? "m5" : "6"}, {{5, 4}, isBombMoved ? "6" : "m5"}, {{0, 0}, "6"}, {{8, 1}, "v6"}});
+        swapAndArrive({4, 4}, {5, 4});
+        EXPECT_EQ(moves(), 30);
+        awaitTurn();
+        EXPECT_THAT(hitByBombs(), ElementsAre(Pair(6, 2)));
+        EXPECT_GE(cellsHitBy(ChipTypes::COMB_4X_VERTICAL).size(), 8U);
+        expectTurnOver(29);
+        leave();
+    }
+}
+
+TEST_P(ColorBombTest, TwoBombsHitEveryBallAndSpendTheMoveAtOnce) {
+    startWith({{{4, 4}, "m5"}, {{5, 4}, "m5"}});
+    swapAndArrive({4, 4}, {5, 4});
+    EXPECT_EQ(moves(), 29);
+    awaitTurn();
+    EXPECT_EQ(cellsHitBy(ChipTypes::BOMB).size(), 79U);
+    expectTurnOver(29);
+}
+
+TEST_P(ColorBombTest, TurnsAColourIntoStripesWhichAllFireWithThePartner) {
+    startWith({{{4, 4}, "m5"}, {{5, 4}, "h6"}, {{6, 6}, "6"}, {{7, 2}, "6"}, {{8, 0}, "6"}, {{2, 1}, "6"}});
+    const auto partner = ball(5, 4);
+    swapAndArrive({4, 4}, {5, 4});
+    waitUntil([&] { return moves() == 29; });
+    EXPECT_TRUE(partner->blowed());
+    EXPECT_EQ(countBalls([](const BallMobile* chip) { return chip->type() == ChipTypes::COMB_4X_VERTICAL; }), 2);
+    EXPECT_EQ(countBalls([](const BallMobile* chip) { return chip->type() == ChipTypes::COMB_4X_HORIZONTAL; }), 3);
+    awaitTurn();
+    EXPECT_EQ(countBalls([](const BallMobile* chip) { return chip->colorId() == 6; }), 0);
+    expectTurnOver(29);
+}
+
+TEST_P(ColorBombTest, AConversionWithoutTargetsStillFiresThePartner) {
+    startWith({{{4, 4}, "m5"}, {{5, 4}, "mt6"}});
+    play({5, 4}, {4, 4});
+    EXPECT_GE(cellsHitBy(ChipTypes::DIAGONAL).size(), 14U);
+    expectTurnOver(29);
+}
+
+TEST_P(ColorBombTest, AWrappedPartnerBecomesASecondBomb) {
+    startWith({{{4, 4}, "m5"}, {{5, 4}, "w6"}, {{0, 0}, "6"}});
+    play({4, 4}, {5, 4});
+    EXPECT_THAT(hitByBombs(), ElementsAre(Pair(testing::Le(4), testing::Ge(15)), Pair(6, 1)));
+    expectTurnOver(29);
+}
+
+TEST_P(ColorBombTest, BombsThatABlastHitsFireOneAfterTheOtherAndSpareItsColour) {
+    // The row takes 1s and 3s, which leaves 2 and 4 the commonest.
+    startWith({{{0, 0}, "h2"}, {{3, 0}, "m5"}, {{7, 0}, "m5"}});
+    const FieldMobile::Balls bombs = {ball(3, 0), ball(7, 0)};
+    ball(0, 0)->blow();
+    waitUntil([&] { return bombs[0]->blowed() || bombs[1]->blowed(); });
+    EXPECT_NE(bombs[0]->blowed(), bombs[1]->blowed());
+    awaitTurn();
+    EXPECT_THAT(hitByBombs(), testing::AllOf(testing::SizeIs(2), testing::Not(testing::Contains(Key(2)))));
+    expectTurnOver(30);
+}
+
+TEST_P(ColorBombTest, ALevelLeftInMidBlastLeavesNothingBehind) {
+    startWith({{{4, 4}, "m5"}, {{5, 4}, "m5"}});
+    swapAndArrive({4, 4}, {5, 4});
+    leave();
+    EXPECT_FALSE(BallBombMobile::animationPlaying() || GVars::bombBlowing());
+    startWith({{{4, 4}, "m5"}});
+    ball(4, 4)->activate();
+    ball(4, 4)->blow();
+    EXPECT_TRUE(ball(4, 4)->blowed());
+    awaitTurn();
+    expectTurnOver(30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ColorBombTest, testing::Range(0, 4));
+
+TEST(ChipViewConfigTest, BindsItemsByTheirTypeAndRefusesAnUnknownOne) {
+    const auto config =
+        make<ChipViewConfig>(Json::parse(R"({"state1": {"items": [{}, {"type": "animation", "skinByColor": true}]}})"));
+    const auto* item = as<ChipViewStateAnimationConfig>(config->state("state1")->items[1]);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->skinByColor);
+    EXPECT_EQ(item->name, "1");
+    EXPECT_THROW(make<ChipViewConfig>(Json::parse(R"({"blow": {"items": [{"type": "sound"}]}})")), Error);
+}
+
+} // namespace
+} // namespace skyrowan
