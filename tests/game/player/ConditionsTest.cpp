@@ -1,0 +1,67 @@
+#include "ProgressFixture.h"
+#include "foundation/time/TimeUtil.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/player/ConditionsValidator.h"
+#include "game/player/UserSkillManager.h"
+#include "game/player/skill/USConfig.h"
+
+namespace skyrowan {
+namespace {
+
+using ConditionsTest = ProgressFixture;
+using SkillTest = ProgressFixture;
+
+struct OpenValidator : ConditionsValidator {
+    using ConditionsValidator::isPropertyMatch;
+};
+
+TEST_F(ConditionsTest, TestsRulesOverThePlayer) {
+    Main::userModel()->setLives(5);
+    ApplicationDataManager::setLastPaymentDate(TimeUtil::getCurrentTimestampSec() - 2.5 * 86400);
+    winUpTo(2);
+    for (const char* rule :
+         {"{}", R"({"life": {"e": "5", "ge": 5, "l": 6, "ne": 4}})", R"({"life": 7})", R"({"lul": {"in": "1, 3,9"}})",
+          R"({"lul": {"in": [3], "nin": 3}})", R"({"coin": "nem"})", R"({"ph1": "em", "ph": "em"})",
+          R"({"dlp": {"e": 2}, "pd1": {"l": 0}, "bns": {"e": -1}})", R"({"payDateGap": {"g": 30}})"}) {
+        EXPECT_TRUE(ConditionsValidator::isValid(Json::parse(rule))) << rule;
+    }
+    for (const char* rule : {"null", R"({"luck": 1})", R"({"life": null})", R"({"life": [5]})",
+                             R"({"life": {"is": 5}})", R"({"life": {"l": "9"}})", R"({"life": {"ne": "9"}})",
+                             R"({"life": {"ge": 5, "g": 5}})", R"({"lul": {"in": "1,2"}})", R"({"ph1": "nem"})"}) {
+        EXPECT_FALSE(ConditionsValidator::isValid(Json::parse(rule))) << rule;
+    }
+    EXPECT_EQ(ConditionsValidator::getValidConditionIndex(Json::parse(R"([{"luck": 1}, {}, {}])")), 1);
+    EXPECT_EQ(ConditionsValidator::getValidConditionIndex(nullptr), -1);
+}
+
+TEST_F(ConditionsTest, EveryNamedEntryOfAMapMustMatch) {
+    const auto matches = [](const char* wanted) {
+        return OpenValidator::isPropertyMatch(Json::parse(R"({"a": 1, "b": 2})"), "ino", Json::parse(wanted));
+    };
+    EXPECT_TRUE(matches(R"({"a": {"e": 1}, "b": {"ge": 2}})"));
+    for (const char* wanted : {R"({"a": {"g": 1}, "b": {"ge": 2}})", R"({"c": {"em": 0}})", R"({"a": {}})", "{}"}) {
+        EXPECT_FALSE(matches(wanted)) << wanted;
+    }
+}
+
+TEST_F(SkillTest, NamesAGroupByThePlayedMarkerLevelsOncePastTheControlLevel) {
+    const std::string tries =
+        R"([{"tt": "try", "tv": [{"ct": "gte", "cv": 2, "m": 1}, {"ct": "eq", "cv": 1, "m": 3}]}])";
+    addSettings(fmt::format(R"({{"sg": {{"c": 3, "gs": [{{"n": "any", "r": "0,1"}}, {{"n": "fair", "r": "0.7, 0.6"}}],
+        "realms": [{{"r": "Lobby", "l": [{{"id": "1", "t": {0}}}, {{"id": 2, "t": {0}}}, {{"id": 6, "t": {0}}}]}}]}}}})",
+                            tries));
+    UserSkillManager::onPlayLevel(1, Realms::REGULAR);
+    UserSkillManager::onLevelWin(1, Realms::REGULAR, "");
+    for (const int level : {1, 2, 2}) {
+        UserSkillManager::onPlayLevel(level, Realms::REGULAR);
+    }
+    winUpTo(2);
+    EXPECT_EQ(UserSkillManager::getUserSkillGroup(Realms::REGULAR), std::nullopt);
+    winUpTo(3);
+    EXPECT_EQ(UserSkillManager::getUserSkillGroup(Realms::REGULAR), "fair") << "4 of 6 marks";
+    EXPECT_FALSE(USConfigWrapper(Json::parse(R"({"r": []})")).isReady());
+}
+
+} // namespace
+
+} // namespace skyrowan

@@ -1,0 +1,136 @@
+#include "ProgressFixture.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/field/model/SpecialBoosterInfo.h"
+#include "game/map/EpisodeData.h"
+#include "game/player/BranchesLevels.h"
+#include "game/player/LevelsComplexityGroupsManager.h"
+#include "game/player/PlayerStatData.h"
+#include "game/shell/DisplayManager.h"
+
+namespace skyrowan {
+namespace {
+
+using LevelHelperTest = ProgressFixture;
+
+TEST_F(LevelHelperTest, AStarNeedsMoreThanItsThreshold) {
+    for (const auto& [score, stars] : {std::pair{1000, 0}, {1001, 1}, {2000, 2}, {2001, 3}}) {
+        EXPECT_EQ(LevelHelper::getLevelStarsCount(1, score), stars) << score;
+    }
+    EXPECT_EQ(LevelHelper::getLevelStarsCount(7, 5000), -1);
+}
+
+TEST_F(LevelHelperTest, AWinOpensTheNextLevelUpToTheLast) {
+    EXPECT_EQ(LevelHelper::getLastAvailableLevelId(Realms::REGULAR), 1);
+    winUpTo(3);
+    EXPECT_EQ(LevelHelper::getLastAvailableLevelId(Realms::REGULAR), 4);
+    LevelHelper::changeCurrentLevel(6);
+    EXPECT_EQ(GVars::currentLevel()->id(), 4);
+    EXPECT_EQ(LevelHelper::getLulCurrentRealm()->episodeId, 2);
+    winUpTo(6);
+    EXPECT_EQ(LevelHelper::getLastAvailableLevelId(Realms::REGULAR), 6);
+    EXPECT_TRUE(LevelHelper::isLastLevelCompleted(Realms::REGULAR));
+}
+
+TEST_F(LevelHelperTest, SwitchesToTheEasyVariantAfterEnoughLosses) {
+    addSettings(R"({"useEaseCountLose": {"1": 3, "2": 3, "3": 3}})");
+    LevelHelper::setLevelsDataForKey(levels(2, {1000}), "Tale");
+    for (const char* realm : {"Lobby", "Tale"}) {
+        LevelHelper::setLevelsDataByParams(levels(2, {10}), realm, LevelHelper::LEVEL_EASY_NAME);
+    }
+    const auto stats = GameDataManager::getPlayerStatsData();
+    stats->loseLevelCounts = {{"Lobby1", 2}, {"Lobby2", 3}, {"Lobby3", 9}, {"Tale2", 9}};
+    GameDataManager::savePlayerStatsData(stats);
+
+    EXPECT_EQ(LevelHelper::getLevelById(1)->scores()[0], 1000);
+    EXPECT_EQ(LevelHelper::getLevelById(2)->scores()[0], 10);
+    EXPECT_EQ(LevelHelper::getLevelById(3)->scores()[0], 1000) << "it has no easy variant";
+    EXPECT_EQ(LevelHelper::getLevelById(2, "Tale")->scores()[0], 1000) << "the threshold is the main map's";
+}
+
+TEST_F(LevelHelperTest, APurchaseCanSwitchToAGroupsOwnFiles) {
+    DisplayManager::init(nullptr);
+    display().dispatch(Display::ROOT_CREATED);
+    DisplayManager::addObject("levelsWhales", levels(6, {7}));
+    DisplayManager::addObject("levelsEasy", levels(1, {3}));
+    DisplayManager::addObject("levelsBonus", levels(2, {5}));
+    addSettings(R"({"levelsComplexityGroupsConditions": {"Whales": {"soft": {"g": 100}}}})");
+    LevelsComplexityGroupsManager::onStartGame();
+    EXPECT_TRUE(LevelsComplexityGroupsManager::isDefaultGroup());
+
+    Main::userModel()->setSoftCurrency(500);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::IAP_ITEM_PURCHASED);
+    EXPECT_EQ(LevelHelper::getLevelById(1)->scores()[0], 7);
+    EXPECT_EQ(LevelHelper::getLevelsDataList(Realms::REGULAR, LevelHelper::LEVEL_EASY_NAME).size(), 1u);
+    EXPECT_TRUE(LevelHelper::getBonusLevel(2));
+
+    Main::userModel()->setSoftCurrency(0);
+    LevelsComplexityGroupsManager::onStartGame();
+    EXPECT_EQ(LevelHelper::getLevelById(1)->scores()[0], 1000);
+}
+
+TEST_F(LevelHelperTest, UsesUpOneBoosterOfferAtEachStart) {
+    const auto level = make<LevelInfo>(Json::parse(
+        R"({"specialBoost": [{"movesLeft": 5, "priceCoin": 1, "priceCoins": 9}, {"movesLeft": 3, "priceCoin": 4}]})"));
+    for (const auto& expected : {std::tuple{5, 3, 9.0}, {3, 0, 4.0}, {3, 0, 4.0}}) {
+        LevelHelper::updateCurrentLevel(level);
+        const auto offer = level->currentSpecialBooster();
+        EXPECT_EQ(std::tuple(offer->movesLeft, offer->nextMovesLeft, offer->priceCoin), expected);
+    }
+}
+
+TEST_F(LevelHelperTest, ReadsLongKeys) {
+    const auto level = LevelHelper::generateLevelInfoFromData(Json::parse(R"({"id": 9, "type": 2, "moves": 20,
+        "map": "b0;b0|b1;b2", "lockerConditions": {}, "collectModeConditions": {"b1": 4}, "ingradients": ["3;x"]})"));
+    EXPECT_EQ(std::tuple(level->id(), level->task, level->type(), level->movesCount), std::tuple(9, 2, 2, 20));
+    EXPECT_EQ(level->levelType(), "normal");
+    EXPECT_THAT(level->levelMap, testing::ElementsAre("b0;b0", "b1;b2"));
+    EXPECT_TRUE(level->lockerConditions().isNull());
+    EXPECT_THAT(level->collectModeConditions(), IsJson(R"({"b1": 4})"));
+    EXPECT_THAT(level->ingradients(), IsJson(R"([{"count": "3"}])"));
+}
+
+TEST_F(LevelHelperTest, BuildsTheMapsEpisodesAndNodes) {
+    configure(Config::POSITION_CONFIG, R"({"LevelsLobby": {"id1": {"x": 10, "y": 20}}, "NodesLobby": {"2": [
+        {"id": "side", "type": "optional", "viewName": "tent", "levels": [6]}, {"type": "levels"},
+        {"id": "keep", "type": "levels", "viewName": "tower", "levels": [5, 6]}]}})");
+    winUpTo(5);
+    Main::userModel()->setEpisode(1);
+    EXPECT_FALSE(LevelHelper::getEpisodes()[1]->isOpen) << "the save has not reached it";
+    Main::userModel()->setEpisode(2);
+
+    const auto episodes = LevelHelper::getEpisodes();
+    ASSERT_EQ(episodes.size(), 2u);
+    EXPECT_EQ(episodes[0]->levelsData.at(0)->position, (Point{10, 20}));
+    EXPECT_FALSE(episodes[0]->levelsData.at(1)->position);
+    EXPECT_FALSE(episodes[1]->levelsData.at(1)->isCurrentLevel);
+    EXPECT_TRUE(episodes[1]->levelsData.at(2)->isCurrentLevel);
+    ASSERT_EQ(episodes[1]->nodesData.size(), 2u);
+    EXPECT_FALSE(episodes[1]->nodesData[0]->isLastNode);
+    EXPECT_TRUE(episodes[1]->nodesData[1]->isLastNode);
+
+    EXPECT_EQ(LevelHelper::getNodeDataByLevelId(6, Realms::REGULAR, true)->id, "side");
+    EXPECT_EQ(LevelHelper::getNodeProgress(LevelHelper::getNodeDataByLevelId(6)), 0.5);
+    EXPECT_EQ(LevelHelper::getEpisodeByLevel(3)->episodeId, 1);
+    EXPECT_EQ(LevelHelper::getLastCompleteEpisodeId(), 1);
+    EXPECT_EQ(LevelHelper::validateEpisodeNodesData(episodes[1]), std::nullopt);
+    episodes[1]->nodesData[1]->levels = {4, 6};
+    EXPECT_EQ(LevelHelper::validateEpisodeNodesData(episodes[1]), "nodeData keep has invalid 'levels'.");
+}
+
+TEST_F(LevelHelperTest, PushedLevelsReplaceTheirIdsAndEveryStartDropsThem) {
+    const auto pushed = LevelHelper::toLevelList(Json::parse(R"([{"id": 5}, {"id": 3}])"));
+    const auto current = LevelHelper::toLevelList(Json::parse(R"([{"id": 1}, {"id": 3}, {"id": 4}])"));
+    EXPECT_EQ(BranchesLevels::mergeLevels(pushed, current), (LevelList{current[0], pushed[1], current[2], pushed[0]}));
+
+    BranchesLevels& branches = BranchesLevels::instance();
+    branches.saveLoseCounts(Value::map({{"1", 2}}));
+    ASSERT_TRUE(std::filesystem::exists(branches.levelsUrl() + "/levelLose.json"));
+    branches.init(false);
+    EXPECT_FALSE(std::filesystem::exists(branches.levelsUrl()));
+}
+
+} // namespace
+
+} // namespace skyrowan
