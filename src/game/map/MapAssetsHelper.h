@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Callback.h"
+
 #include <string>
 
 namespace skyrowan {
@@ -9,6 +11,7 @@ namespace skyrowan {
 class MapAssetsHelper {
 public:
     static std::string fullscreenAssetsPrefix() { return {}; }
+    static void updateMapStateAssets(Callback<> onComplete) { onComplete(); }
 };
 
 } // namespace skyrowan

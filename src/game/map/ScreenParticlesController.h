@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Callback.h"
+
 namespace skyrowan {
 
 // TODO(map): everything.
@@ -7,6 +9,7 @@ namespace skyrowan {
 class ScreenParticlesController {
 public:
     static void stopCurrent() {}
+    static void init() {}
 };
 
 } // namespace skyrowan

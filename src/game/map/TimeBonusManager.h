@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/StartGameContract.h"
 
@@ -13,6 +14,9 @@ public:
         return make<TimeBonusRespondContract>(Value::map({{"success", false}}));
     }
     static Ref<GiftContract> getGiftData(StartGameContract* save = nullptr) { return save ? save->gift : nullptr; }
+    static void awake() {}
+    static void showTimeBonusDialog() {}
+    static bool isTimeBonusDialogAvailable() { return false; }
 };
 
 } // namespace skyrowan

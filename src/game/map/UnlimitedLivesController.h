@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Callback.h"
+
 namespace skyrowan {
 
 /// Runs a grant of unlimited lives.
@@ -11,6 +13,7 @@ public:
         return one;
     }
     bool isUnlimit() const { return false; }
+    void init() {}
 };
 
 } // namespace skyrowan

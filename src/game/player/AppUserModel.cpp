@@ -73,7 +73,7 @@ void AppUserModel::setBalance(double coins) {
     if (coins < _balance) {
         AchievementsHelper::hitAchievementProgress(SPEND_COINS_ACHIEVEMENT, toInt32(_balance - coins));
     }
-    TrackGame::instance().ts1()->onBalanceUpdated(_balance, coins);
+    TrackGame::instance().ts1().onBalanceUpdated(_balance, coins);
     _balance = coins;
     if (_balance >= EARN_COINS_BALANCE) {
         AchievementsHelper::hitAchievementProgress(EARN_COINS_ACHIEVEMENT);

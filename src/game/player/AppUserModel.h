@@ -128,6 +128,10 @@ public:
     void setPaymentHistory(Value history) { _paymentHistory = std::move(history); }
     const std::string& offerType() const { return _offerType; }
     void setOfferType(std::string type) { _offerType = std::move(type); }
+    int promo() const { return _promo; }
+    void setPromo(int id) { _promo = id; }
+    const Value& comingSoon() const { return _comingSoon; }
+    void setComingSoon(Value banner) { _comingSoon = std::move(banner); }
 
 private:
     static constexpr int TUTORIAL_LENGTH = 22;
@@ -168,6 +172,8 @@ private:
     std::string _userGroup;
     Value _paymentHistory;
     std::string _offerType;
+    Value _comingSoon;
+    int _promo = 0;
 };
 
 } // namespace skyrowan

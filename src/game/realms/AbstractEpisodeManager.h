@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/EventDispatcher.h"
 #include "game/player/contracts/RealmContract.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
@@ -7,6 +8,8 @@
 
 namespace skyrowan {
 
+class ExtraEpisodeData;
+class RealmContract;
 class ExtraEpisodeSettings;
 
 /// The base of the six episode managers.
@@ -19,6 +22,14 @@ public:
     Ref<ExtraEpisodeData> currentExtraEpisode() const { return nullptr; }
     Ref<RealmContract> silentCompletedRealmContract() const { return nullptr; }
     Ref<ExtraEpisodeData> getEpisodeByKey(const std::string& /*key*/) const { return nullptr; }
+    void setup(const Value&) {}
+    void updateUserData(RealmContract*) {}
+    void disableAllEpisodes() {}
+    void showEnterDialog(const std::string&) {}
+    void goToEpisodeRealm(const std::string&, bool /*force*/ = false, const std::string& /*origin*/ = {}, Callback<> = {}) {}
+    void checkCurrentEpisodeComplete() {}
+    ExtraEpisodeData* getExtraEpsiodeToInvite() const { return nullptr; }
+    bool isEpisodeOutdated(const std::string&) const { return false; }
 };
 
 } // namespace skyrowan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "game/realms/AbstractEpisodeManager.h"
 
 namespace skyrowan {
@@ -12,6 +13,8 @@ public:
         static const Ref<BEESManager> manager = make<BEESManager>();
         return *manager;
     }
+    std::string backgroundRealm() const { return ""; }
+    void loadEpisodeAssets(const std::string&, Callback<> onComplete) { onComplete(); }
 };
 
 } // namespace skyrowan

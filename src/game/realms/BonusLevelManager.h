@@ -1,12 +1,23 @@
 #pragma once
 
+#include "engine/core/Callback.h"
+
 namespace skyrowan {
+
+class BonusLevelUserContract;
 
 /// Runs the bonus level.
 // TODO(realms): everything; the base of the id comes from the setting "trackLevelBase".
 class BonusLevelManager {
 public:
     static int getUniqueLevelId(int levelId) { return levelId + 30000; }
+    static BonusLevelManager& instance() {
+ static BonusLevelManager one;
+ return one;
+}
+    void updateUserData(BonusLevelUserContract*) {}
+    void onBonusLevelEntryPoint(const std::string&) {}
+    bool isPlayBonusLevelAvailable() const { return false; }
 };
 
 } // namespace skyrowan

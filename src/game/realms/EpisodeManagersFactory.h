@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "game/realms/EEManager.h"
 #include <string>
 
@@ -10,6 +11,7 @@ namespace skyrowan {
 class EpisodeManagersFactory {
 public:
     static AbstractEpisodeManager* getManagerByEpisodeKey(const std::string& /*key*/) { return &EEManager::instance(); }
+    static std::string getEEKeyToInvite() { return ""; }
 };
 
 } // namespace skyrowan

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Callback.h"
+
 #include <string>
 
 namespace skyrowan {
@@ -12,6 +14,7 @@ class AchievementsHelper {
 public:
     static std::string getKeyForBooster(const BoosterMobile*, bool /*isOpen*/ = true) { return ""; }
     static void hitAchievementProgress(const std::string& /*key*/, int /*multiplier*/ = 1) {}
+    static void setup() {}
 };
 
 } // namespace skyrowan

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/rules/boosters/BoosterMobile.h"
 
 namespace skyrowan {
+
+class DailyBonusContract;
 
 /// The rules of the daily wheel.
 // TODO(rewards): everything.
@@ -18,6 +21,8 @@ public:
     int getSoftPrice() const { return 0; }
     Ref<DailyBonusRewardContract> getRandomPrize(bool /*isFreeSpin*/) const { return nullptr; }
     Ref<BoosterMobile> getBoosterByPrize(const DailyBonusRewardContract*) const { return nullptr; }
+    void update(DailyBonusContract*) {}
+    void showDailyBonusEnterGame() {}
 };
 
 } // namespace skyrowan

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/player/GameDataManager.h"
+#include "game/ui/dialogs/DialogManager.h"
 #include "foundation/config/Config.h"
 #include "game/field/model/GVars.h"
 #include "game/player/HistoryManager.h"
@@ -32,6 +34,13 @@ public:
         return LevelHelper::getEpisodeIdByLevelId(levelId, Realms::REGULAR);
     }
     static void unlockEpisodeForFree() {}
+    static void reset() {}
+    static void checkEpisodeFinished() {}
+    static void showFirstDialog() {}
+    static void showLevelComix(int, const std::string&, Callback<> onComplete, const std::string& /*background*/ = {}) {
+ onComplete();
+ DialogManager::showDialogsQueue();
+ }
 
 private:
     static inline int _lastUnlockedLevelId = 0;

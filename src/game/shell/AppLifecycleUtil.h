@@ -6,15 +6,26 @@ namespace skyrowan {
 
 class Display;
 
-/// The platform and the application's life cycle.
-// TODO(shell): everything; ask the host for the platform.
+/// The platform, the application's version, and what the game does when it is left and returned to.
 class AppLifecycleUtil {
 public:
-    static bool isAndroid() { return true; }
-    static bool isIOS() { return false; }
-    static void setup(Display&) {}
-    static bool isNewAppVersion() { return false; }
-    static std::string appVersionLabel() { return ""; }
+    AppLifecycleUtil() = delete;
+
+    static bool isAndroid();
+    static bool isIOS();
+    static void setup(Display& display);
+    static void shutdown();
+
+    // These are empty, or false, before `setup`.
+    static const std::string& appVersion() { return _appVersion; }
+    static const std::string& appVersionLabel() { return _appVersion; }
+    static bool isNewAppVersion() { return _isNewAppVersion; }
+
+private:
+    static void readVersion();
+
+    static inline std::string _appVersion;
+    static inline bool _isNewAppVersion = false;
 };
 
 } // namespace skyrowan

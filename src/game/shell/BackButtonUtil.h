@@ -1,39 +1,19 @@
 #pragma once
 
 #include "engine/core/Callback.h"
-#include "engine/display/Display.h"
-#include "engine/display/Stage.h"
-#include "engine/display/input/KeyboardEvent.h"
-#include "game/shell/DisplayManager.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace skyrowan {
 
-// TODO(shell): `setup` and `isReady`, and keeping the key from other listeners.
-/// The device's back key, which calls the callback that was added last.
+/// Gives the back key to whichever screen or dialog asked for it last.
 class BackButtonUtil {
 public:
-    static void addCallback(Callback<> function) {
-        if (std::ranges::find(_stack, function) == _stack.end()) {
-            _stack.push_back(std::move(function));
-        }
-        if (Display* display = DisplayManager::displayFramework()) {
-            display->stage()->addEventListener(KeyboardEvent::KEY_DOWN, callback(&onKeyDown));
-        }
-    }
+    BackButtonUtil() = delete;
 
-    static void removeCallback(const Callback<>& function) { std::erase(_stack, function); }
-
-private:
-    static void onKeyDown(int keyCode) {
-        if (keyCode == Keyboard::BACK && !_stack.empty()) {
-            _stack.back()();
-        }
-    }
-
-    static inline std::vector<Callback<>> _stack;
+    static void setup();
+    static bool isReady();
+    /// One that is there already keeps its place. It stays until its owner removes it.
+    static void addCallback(Callback<> handler);
+    static void removeCallback(const Callback<>& handler);
 };
 
 } // namespace skyrowan

@@ -81,7 +81,7 @@ void followOrientation() {
 void reportDriver() {
     const std::string driver = StringUtils::toLowerCase(screen().display->driverInfo());
     screen().isHardware = !StringUtils::contains(driver, "software");
-    TrackGame::instance().ts1()->trackDriverInfo(driver, screen().isHardware);
+    TrackGame::instance().ts1().trackDriverInfo(driver, screen().isHardware);
 }
 
 } // namespace

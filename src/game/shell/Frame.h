@@ -1,30 +1,36 @@
 #pragma once
 
+#include "engine/core/EventDispatcher.h"
 #include "game/server/Social.h"
 #include "game/shell/UserModel.h"
-#include "game/shell/sound/AndroidSoundPlayer.h"
-#include <string>
+#include "game/shell/sound/ISoundPlayer.h"
 
 namespace skyrowan {
 
-/// Holds the application, the social connector and the player's social profile.
-// TODO(shell): everything but the switch.
+/// Holds the application, the social connector, the player's social profile and the sound player.
 class Frame {
 public:
+    static constexpr auto SOCIAL_INITIALIZED = EventName{"Frame::SOCIAL_INITIALIZED"};
+
+    Frame() = delete;
+
+    static Object* application() { return _application; }
+    static void setApplication(Object* application) { _application = application; }
+    static const Ref<Social>& social() { return _social; }
+    static void setSocial(Ref<Social> connector) { _social = std::move(connector); }
     static bool localTest() { return _localTest; }
     static void setLocalTest(bool on) { _localTest = on; }
-    static Ref<Social> social() { return nullptr; }
-    static ISoundPlayer& soundsCollection() {
-        static const Ref<ISoundPlayer> player = make<AndroidSoundPlayer>();
-        return *player;
-    }
-    static const Ref<UserModel>& userModel() {
-        static const auto profile = make<UserModel>();
-        return profile;
-    }
-    static Ref<UserModel> getFriendBySID(const std::string& /*sid*/) { return nullptr; }
+    static const Ref<UserModel>& userModel();
+    static ISoundPlayer& soundsCollection();
+    static EventDispatcher& eventDispatcher();
+
+    /// A friend who plays, or one of the game settings' "permanentFriends".
+    static Ref<UserModel> getFriendBySID(const std::string& socialId);
+    static Ref<UserModel> getFriendAllBySID(const std::string& socialId);
 
 private:
+    static inline Weak<Object> _application;
+    static inline Ref<Social> _social;
     static inline bool _localTest = false;
 };
 

@@ -1,29 +1,59 @@
 #pragma once
 
-#include "engine/core/Object.h"
-#include "engine/core/Value.h"
-#include "foundation/time/TimeUtil.h"
+#include "engine/core/Callback.h"
 #include "game/player/AppUserModel.h"
 
 namespace skyrowan {
 
-/// The application object.
-// TODO(shell): everything; the server clock is the device's until then.
+class DisplayObjectContainer;
+
+/// The application object: the player, the server clock, and the front of the steps in startup/.
 class Main : public Object {
 public:
-    static bool configsReady() { return _configsReady; }
-    static void setConfigsReady(bool ready) { _configsReady = ready; }
-    static const Ref<AppUserModel>& userModel() {
-        static const auto model = make<AppUserModel>();
-        return model;
-    }
-    static double serverTime() { return TimeUtil::getCurrentTimestampSec(); }
-    static void setServerTime(double /*seconds*/) {}
-    static void updateUser(const Value& /*reply*/) {}
-    static void updateStartGameData(const Value& /*reply*/) {}
+    static constexpr auto CLASS = ClassName{"Main"};
+
+    /// The keys that reload the configuration, without and with the assets.
+    static constexpr unsigned RELOAD_CONFIGS_KEY = 112;
+    static constexpr unsigned RELOAD_ASSETS_KEY = 114;
+
+    static Main& getInstance();
+    static const Ref<AppUserModel>& userModel();
+    static DisplayObjectContainer* m_stage();
+    /// Whether the first start-game reply has arrived.
+    static bool isGameStarted();
+    static bool configsReady();
+
+    /// Whole seconds since 1970; the device's until there is an application.
+    static double serverTime();
+    static void setServerTime(double seconds);
+
+    /// Applies a successful reply, plain or typed, to the player and to the owners of its blocks.
+    static void updateUser(const Value& reply);
+    /// Takes the server's own start-game reply, when the save has answered first.
+    static void updateStartGameData(const Value& reply);
+    static void setCurrentLevel();
+    static bool isFirstPlay();
+    static void showStartGameDialogs();
+    static void showLastLevelStartPopup();
+
+    /// Without a network, the device is the player's identity.
+    static void initSocialMobile(const std::string& network = {});
+    /// Calls back with false when the device is offline, and with true once the login has gone through.
+    static void loginSocial(Callback<bool> onDone = {}, const std::string& network = "fb");
+    static void logoutSocial(Callback<> onDone = {});
+
+    static void updateConfigs(unsigned keyCode = RELOAD_CONFIGS_KEY);
+    static void integrationUpdate();
+
+    void construct();
+    /// Starts the clock and the chain that leads to the first screen.
+    void onAdded();
 
 private:
-    static inline bool _configsReady = false;
+    void tickServerClock();
+
+    double _serverTime = 0;
+    Milliseconds _lastTimerTick = 0;
 };
 
 } // namespace skyrowan

@@ -1,27 +1,74 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
-
-#include <string>
+#include "game/shell/states/StateMachine.h"
 
 namespace skyrowan {
 
-class State;
+class StateView;
 
-// TODO(shell): the state machine and the layers.
-/// The root of all screens.
+/// The root of the game's display tree: the current screen, and above it dialogs, tooltips, tutorial and locker.
+/// It sends on its machine's `STATE_STARTED` and `STATE_STOPPED`.
 class MobileRoot : public Sprite {
 public:
-    static MobileRoot& instance() {
-        static const Ref<MobileRoot> root = make<MobileRoot>();
-        return *root;
-    }
+    static constexpr auto CLASS = ClassName{"gameMobile::MobileRoot"};
 
-    static bool hasInstance() { return false; }
-    Sprite* loadingLockerContainer() { return this; }
-    State* getCurrentState() const { return nullptr; }
-    static std::string currentStateID() { return ""; }
-    static bool isInGameState() { return false; }
+    static constexpr auto LOBBY_STATE = "Lobby";
+    static constexpr auto GAME_STATE = "game";
+    static constexpr auto FARM_STATE = "Farm";
+    static constexpr auto JIGSAW_STATE = "Jigsaw";
+
+    /// Throws before there is one.
+    static MobileRoot& instance();
+    /// Whether the first screen has started.
+    static bool isReady();
+    /// Empty before the first switch.
+    static std::string currentStateID();
+    static bool isInGameState() { return isGameStateId(currentStateID()); }
+    static bool isGameStateId(std::string_view id);
+
+    void construct();
+
+    /// Registers the screens. With a callback it starts the first; without one that is left to the caller.
+    void start(Callback<> onStarted);
+    void initStates();
+    /// Asked for a game during a game, it restarts the running one in place.
+    void startState(const std::string& id, const Value& arguments = {}, const ExtraStateAssets& extras = {});
+    void restartGame(Callback<> onComplete);
+    /// Leaves for the current realm's map, and calls back when the game's screen has stopped.
+    void endGame(Callback<> onStopped = {});
+
+    State* getCurrentState() const;
+    StateView* getCurrentStateView() const;
+    std::string currentStateId() const;
+    std::string prevStateId() const;
+
+    /// Each is called once, at the next such event.
+    void setStateStartedHandler(Callback<> handler);
+    void setStateStoppedHandler(Callback<> handler);
+
+    Sprite* tutorialContainer() const { return _tutorialContainer; }
+    Sprite* loadingLockerContainer() const { return _loadingLockerContainer; }
+
+private:
+    void registerState(const std::string& id);
+    void chooseInitialState();
+    void restartInPlace();
+    void listenWhile(bool isWanted, EventName name, const Listener& listener);
+    void onFirstStateStarted(State* state);
+    void onGameStopped(State* state);
+    void onNextStateStarted();
+    void onNextStateStopped();
+
+    Ref<Sprite> _tutorialContainer;
+    Ref<Sprite> _loadingLockerContainer;
+    Ref<StateMachine> _machine;
+    std::string _initialStateId = LOBBY_STATE;
+    Callback<> _rootStartedHandler;
+    Callback<> _stateStartedHandler;
+    Callback<> _stateStoppedHandler;
+    Callback<> _endGameHandler;
+    bool _isReady = false;
 };
 
 } // namespace skyrowan

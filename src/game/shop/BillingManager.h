@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shop/OfferManager.h"
 #include "engine/core/Value.h"
 
 namespace skyrowan {
@@ -10,6 +11,14 @@ class BillingManager {
 public:
     static Value getPaymentHistory() { return nullptr; }
     static double getOverallPayment() { return 0; }
+    static void setup() {}
+    static void chargeOfflineProducts() {}
+    static void trackPaymentMarkerFB() {}
+    static bool isMobilePayUser() { return false; }
+    static OfferManager& offerManager() {
+ static OfferManager offers;
+ return offers;
+}
 };
 
 } // namespace skyrowan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "game/shop/ShopItem.h"
 
 namespace skyrowan {
@@ -16,6 +17,9 @@ public:
     int getItemPrice(int /*id*/, int /*type*/, int /*step*/) const { return 0; }
     int getSoftItemPrice(int /*id*/) const { return 0; }
     void itemBought(ShopItem*) {}
+    void updateItemsPackages(const Value&) {}
+    bool isInitialized() const { return true; }
+    void getShopItems(Callback<> onComplete) { onComplete(); }
 };
 
 } // namespace skyrowan

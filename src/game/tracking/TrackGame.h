@@ -4,19 +4,22 @@
 
 namespace skyrowan {
 
-/// The entry point of tracking.
-// TODO(tracking): everything.
-class TrackGame : public Object {
-public:
-    static TrackGame& instance() {
-        static const Ref<TrackGame> tracking = make<TrackGame>();
-        return *tracking;
-    }
+class TrackService_2;
 
-    TrackService_1* ts1() const { return _ts1; }
+/// The game's way into tracking, usable from the first moment: `TrackGame::instance().ts1().playLevel(…)`.
+class TrackGame {
+public:
+    static TrackGame& instance();
+
+    TrackService_1& ts1() const;
+    TrackService_2& ts2() const;
+
+    void initTrackService1();
+    /// Service two sends nothing unless the project configuration names a "trackingHost" under "connection".
+    void initTrackService2();
 
 private:
-    Ref<TrackService_1> _ts1 = make<TrackService_1>();
+    TrackGame() = default;
 };
 
 } // namespace skyrowan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/display/Sprite.h"
 
 namespace skyrowan {
@@ -12,6 +13,8 @@ public:
         static const auto tutorial = make<TutorialMobile>();
         return *tutorial;
     }
+    bool isShowLevelStartBlocked(int) { return false; }
+    std::string validateStateLength(std::string progress) const { return progress; }
 };
 
 } // namespace skyrowan

@@ -1,5 +1,5 @@
 #include "engine/core/Error.h"
-#include "game/shell/layout/StateLayout.h"
+#include "game/shell/states/StateLayout.h"
 #include "game/ui/DialogFixture.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/panels/BoundsGUIHelper.h"

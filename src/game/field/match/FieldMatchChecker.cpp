@@ -141,7 +141,7 @@ void trackEarlyMatch(bool isSwapMatch) {
         trackedMatches = 0;
     }
     if (isSwapMatch && trackedMatches < TRACKED_MATCHES) {
-        TrackGame::instance().ts1()->match(level, ++trackedMatches);
+        TrackGame::instance().ts1().match(level, ++trackedMatches);
     }
 }
 

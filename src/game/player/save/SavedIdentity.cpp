@@ -33,7 +33,7 @@ Ref<SocialUserStorageData> currentProfile() {
     const auto profile = make<SocialUserStorageData>();
     profile->externalID = user->ExternalID;
     profile->social = SettingsConfig::social();
-    profile->photoBig = user->PhotoBig;
+    profile->photoBig = user->PhotoBig();
     profile->firstName = user->FirstName;
     profile->lastName = user->LastName;
     profile->email = user->email;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Callback.h"
+
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -35,6 +37,7 @@ public:
     static void onBallDestroy(BallMobile*) {}
     static void debugEndGame(bool = true) {}
     static double softSubtracted() { return -1; }
+    static void showTaskAnimation(bool /*force*/ = false) {}
 };
 
 } // namespace skyrowan

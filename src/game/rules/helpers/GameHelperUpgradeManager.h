@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/Value.h"
 #include <string>
 
@@ -17,6 +18,7 @@ public:
     int getHelperLevelByItemLevel(int /*helperId*/, int /*itemLevel*/) const { return -1; }
     double getHelperUpgradePriceSC(int /*helperId*/, int /*fromItemLevel*/, int /*toItemLevel*/) const { return -1; }
     void onNewLevelWin(int /*level*/, const std::string& /*realm*/) {}
+    void updateConfig(const Value&) {}
 };
 
 } // namespace skyrowan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "game/rules/helpers/GameHelperData.h"
 
 namespace skyrowan {
@@ -21,6 +22,7 @@ public:
                                                 {"itemLevel", itemLevel},
                                                 {"helperSkillLevel", skillLevel}}));
     }
+    void update(const Value&) {}
 };
 
 } // namespace skyrowan

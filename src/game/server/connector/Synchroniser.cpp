@@ -13,7 +13,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/UserModel.h"
-#include "game/shell/device/DeviceHelper.h"
+#include "game/shell/DeviceHelper.h"
 
 #include <algorithm>
 #include <cmath>

@@ -67,7 +67,7 @@ void onNotification(const LocalNotification& notification) {
 
 void onResumedFromNotification(const LocalNotification& notification) {
     logNotification("Resumed from local notification:", notification);
-    TrackGame::instance().ts1()->onResumedFromLocalNotification(notification.extraData);
+    TrackGame::instance().ts1().onResumedFromLocalNotification(notification.extraData);
 }
 
 void startServices() {

@@ -20,7 +20,7 @@ void restrictIfListed(const std::string& model, const std::string& name) {
         const std::string entry = StringUtils::toLowerCase(device);
         if (StringUtils::contains(model, entry) || StringUtils::contains(name, entry)) {
             isRestricted = true;
-            TrackGame::instance().ts1()->trackNotificationsRestriction(name, model, entry);
+            TrackGame::instance().ts1().trackNotificationsRestriction(name, model, entry);
             return;
         }
     }

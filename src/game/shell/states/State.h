@@ -1,17 +1,42 @@
 #pragma once
 
-#include "game/shell/states/StateView.h"
-
-#include <string>
+#include "engine/core/Callback.h"
 
 namespace skyrowan {
 
-// TODO(shell): everything.
-/// One screen of the game.
+class AssetsDescriptor;
+class StateView;
+
+/// One screen of the game: the assets that it needs, and the one view that it owns for life.
 class State : public Object {
 public:
-    std::string stateID() const { return {}; }
-    StateView* view() const { return nullptr; }
+    void construct(std::string stateId) { _stateID = std::move(stateId); }
+
+    const std::string& stateID() const { return _stateID; }
+    virtual StateView* view() const = 0;
+    bool isInitialized() const { return _isInitialized; }
+    void setIsInitialized(bool initialized) { _isInitialized = initialized; }
+    virtual AssetsDescriptor* necessaryAssets() { return _necessaryAssets; }
+    void setNecessaryAssets(Ref<AssetsDescriptor> assets) { _necessaryAssets = std::move(assets); }
+
+    virtual void init() = 0;
+    /// The place to load more than the declared assets.
+    virtual void preload(Callback<> onReady) { onReady(); }
+    /// Initialises the view when it needs it, calls back, and then tells the view that it is on the stage.
+    virtual void start(Callback<> onComplete, const Value& arguments = {});
+    virtual void restart(Callback<> onComplete);
+    void stop();
+    virtual void onEnter() = 0;
+    virtual void onExit() = 0;
+
+protected:
+    /// The list that the running start was given.
+    Value _arguments;
+
+private:
+    std::string _stateID;
+    Ref<AssetsDescriptor> _necessaryAssets;
+    bool _isInitialized = false;
 };
 
 } // namespace skyrowan

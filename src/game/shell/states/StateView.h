@@ -4,11 +4,49 @@
 
 namespace skyrowan {
 
-// TODO(shell): everything.
-/// The view of a screen.
+class State;
+class StateLayout;
+class StatePanels;
+
+/// What a screen shows. It is disposed when the screen is left, and initialised again at its next start.
 class StateView : public Sprite {
 public:
-    virtual void updateOrientation(bool /*isLandscape*/) {}
+    /// Builds the view, sets `isInitialized` and calls back.
+    virtual void init(Callback<> onComplete) = 0;
+    virtual void restart(Callback<> onComplete) = 0;
+    virtual void onAddToStage() = 0;
+    virtual void setState(State* state) = 0;
+    virtual void onRemoveFromStage();
+    virtual void updateOrientation(bool isLandscape) { updateLayout(isLandscape); }
+
+    bool isInitialized() const { return _isInitialized; }
+    void setIsInitialized(bool initialized) { _isInitialized = initialized; }
+    StateLayout* layout() const { return _layout; }
+    /// Made at the first call.
+    StatePanels* panels();
+    /// Where others put what belongs on the screen.
+    virtual DisplayObjectContainer* specificContainer() { return this; }
+
+    bool effectsPlaying() const { return _effectsPlaying; }
+    void showStartStateEffects(Callback<> onComplete) { playEffects("showPanels", std::move(onComplete)); }
+    virtual void showStopStateEffects(Callback<> onComplete) { playEffects("hidePanels", std::move(onComplete)); }
+
+protected:
+    /// Add the panel controllers first. The postfix names a variant of the layout and the panels.
+    virtual void initLayout(const State* state, const std::string& postfix = {});
+    void updateLayout(bool isLandscape);
+    void removeLayout();
+    void removePanels();
+
+    Callback<> _initComplete;
+
+private:
+    void playEffects(const std::string& groupName, Callback<> onComplete);
+
+    Ref<StateLayout> _layout;
+    Ref<StatePanels> _panels;
+    bool _isInitialized = false;
+    bool _effectsPlaying = false;
 };
 
 } // namespace skyrowan

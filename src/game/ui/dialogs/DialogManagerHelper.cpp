@@ -324,7 +324,7 @@ void DialogManagerHelper::onDialogReady(DialogMobile* dialog) {
     }
     log(Level::Log, "onDialogReady | Show dialog {}", dialog->name());
     dialog->show();
-    TrackGame::instance().ts1()->popupActivity(dialog->name(), "show");
+    TrackGame::instance().ts1().popupActivity(dialog->name(), "show");
 }
 
 void DialogManagerHelper::onDialogHideComplete(DialogMobile* dialog) {

@@ -442,7 +442,7 @@ void DialogMobile::onHideComplete() {
 void DialogMobile::closeDialog() {
     _closeOnHide = true;
     hide();
-    TrackGame::instance().ts1()->popupActivity(name(), "close");
+    TrackGame::instance().ts1().popupActivity(name(), "close");
 }
 
 void DialogMobile::onCloseTouch(TouchEvent& event) {

@@ -5,7 +5,7 @@
 #include "foundation/Log.h"
 #include "game/console/DebugHelper.h"
 #include "game/shell/layout/LayoutBlock.h"
-#include "game/shell/layout/StateLayout.h"
+#include "game/shell/states/StateLayout.h"
 #include "game/ui/panels/StatePanelsAnimationsController.h"
 #include "game/ui/panels/StatePanelsConfig.h"
 #include "game/ui/views/DialogView.h"

@@ -1,0 +1,45 @@
+#include "engine/services/ExpansionFiles.h"
+
+#include "engine/host/Files.h"
+#include "engine/host/Host.h"
+#include "engine/time/Timer.h"
+
+namespace skyrowan {
+namespace {
+
+/// A folder of the package, which is always delivered and mounts in the next turn; there is no archive to unzip.
+class LocalExpansionFiles : public ExpansionFiles {
+public:
+    bool isSupported() const override { return true; }
+    std::string version() const override { return "local"; }
+    void setup() override { sendLater(CONNECTED); }
+    std::string authorisationStatus() const override { return "authorised"; }
+    void requestAuthorisation() override { sendLater(AUTHORISATION_CHANGED, authorisationStatus()); }
+    void addFile(const ExpansionFile&) override {}
+    bool isDelivered() const override { return true; }
+    void download() override { sendLater(DOWNLOAD_COMPLETE); }
+    std::string mountedPath(const ExpansionFile&) const override { return folder() + "expansion"; }
+    std::string folder() const override { return std::filesystem::absolute(Host::instance().files().resolve("")).string(); }
+
+    bool mount(const ExpansionFile&) override {
+        sendLater(MOUNT_STATE_CHANGED, MOUNTED);
+        return true;
+    }
+
+    void unzip(const std::string&, const std::string&, Callback<bool> onDone) override {
+        Timer::after(0, callback([onDone] { onDone(false); }));
+    }
+
+private:
+    void sendLater(EventName name, const Value& data = {}) {
+        Timer::after(0, callback(this, [this, name, data] { dispatch(name, data); }));
+    }
+};
+
+} // namespace
+
+Ref<ExpansionFiles> ExpansionFiles::createLocal() {
+    return make<LocalExpansionFiles>();
+}
+
+} // namespace skyrowan

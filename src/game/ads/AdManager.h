@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+
+namespace skyrowan {
+
+/// What the ad rules know of the player.
+struct UserAdMetaInfo {
+    int lastWonLevel = 0;
+    bool isPayer = false;
+};
+
+/// Decides where ads may show.
+// TODO(ads): everything.
+class AdManager {
+public:
+    static void setup(const UserAdMetaInfo&) {}
+    static void precacheInterstitial() {}
+    static void showInterstitial(const std::string&) {}
+    static void onMainUserInfoLoaded() {}
+    static void initAdSettings() {}
+};
+
+} // namespace skyrowan

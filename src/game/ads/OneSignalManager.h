@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+
+namespace skyrowan {
+
+/// Registers for push notifications and tags the player.
+// TODO(ads): everything.
+class OneSignalManager {
+public:
+    static void setup() {}
+    static void tagDailyStartSession(int) {}
+    static void tagAppVersion(const std::string&) {}
+};
+
+} // namespace skyrowan

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+
+namespace skyrowan {
+
+/// Shows promotion banners.
+// TODO(ads): everything.
+class PromotionManager {
+public:
+    static PromotionManager& instance() {
+ static PromotionManager one;
+ return one;
+}
+    void onEnterGame() {}
+};
+
+} // namespace skyrowan

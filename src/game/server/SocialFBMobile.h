@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/server/Social.h"
+#include "game/server/SocialEvents.h"
+
+namespace skyrowan {
+
+/// The connector of the phone's social network.
+// TODO(server): everything.
+class SocialFBMobile : public Social {
+public:
+    static void setup(const std::string& /*appId*/) {}
+    static void activateApp() {}
+    static bool isReady() { return false; }
+    static bool hasOpenedSession() { return false; }
+    static void logout(Callback<> onDone) { onDone(); }
+    void startSession() { dispatch(SocialEvents::LOGIN_FAILED); }
+};
+
+} // namespace skyrowan

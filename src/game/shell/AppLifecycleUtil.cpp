@@ -1,0 +1,99 @@
+#include "game/shell/AppLifecycleUtil.h"
+
+#include "engine/display/Display.h"
+#include "engine/host/Host.h"
+#include "foundation/Log.h"
+#include "game/ads/PushNotificationsManager.h"
+#include "game/map/TimeBonusManager.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/player/DailyBonusManager.h"
+#include "game/player/UserLivesController.h"
+#include "game/server/SocialFBMobile.h"
+#include "game/shell/BackButtonUtil.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/tracking/SessionInfoManager.h"
+#include "game/tracking/TrackGame.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace skyrowan {
+namespace {
+
+bool isMadeBy(std::string_view word) {
+    return Host::instance().manufacturer().find(word) != std::string_view::npos;
+}
+
+void onActivate(Display& display) {
+    if (!display.isStarted()) {
+        display.start();
+        if (AppLifecycleUtil::isAndroid()) {
+            SoundManager::resumeAllSounds();
+        }
+    }
+    PushNotificationsManager::appActivated();
+    SocialFBMobile::activateApp();
+    DialogManager::hideLoadingLocker();
+    TrackGame::instance().ts1().activateHandler();
+    TimeBonusManager::awake();
+    DailyBonusManager::awake();
+    SessionInfoManager::instance().onAppActivated();
+    UserLivesController::awake();
+    Host::instance().setKeepAwake(true);
+    DisplayManager::checkStageResize();
+}
+
+void onDeactivate(Display& display) {
+    if (display.isStarted()) {
+        if (AppLifecycleUtil::isAndroid()) {
+            SoundManager::stopAllSounds();
+        }
+        display.stop();
+    }
+    PushNotificationsManager::setupNotificationsOnExit();
+    PushNotificationsManager::appDeactivated();
+    TrackGame::instance().ts1().deactivateHandler();
+    SessionInfoManager::instance().onAppDeactivated();
+    Host::instance().setKeepAwake(false);
+}
+
+void onExiting() {
+    SessionInfoManager::instance().onAppClosed();
+    Host::instance().removeEventListener(Host::EXITING, callback(&onExiting));
+    TrackGame::instance().ts1().appCloseHandler();
+}
+
+} // namespace
+
+bool AppLifecycleUtil::isAndroid() {
+    return isMadeBy("Android");
+}
+
+bool AppLifecycleUtil::isIOS() {
+    return isMadeBy("iOS");
+}
+
+void AppLifecycleUtil::setup(Display& display) {
+    BackButtonUtil::setup();
+    Host& host = Host::instance();
+    host.setKeepAwake(true);
+    host.addEventListener(Host::ACTIVATE, callback(&display, [&display] { onActivate(display); }));
+    host.addEventListener(Host::DEACTIVATE, callback(&display, [&display] { onDeactivate(display); }));
+    host.addEventListener(Host::EXITING, callback(&onExiting));
+    readVersion();
+}
+
+void AppLifecycleUtil::shutdown() {
+    Host::instance().exit();
+}
+
+void AppLifecycleUtil::readVersion() {
+    _appVersion = Host::version();
+    const std::string stored = ApplicationDataManager::appVersion();
+    if (!stored.empty() && stored != _appVersion) {
+        Log::info("App update", stored, "->", _appVersion);
+        _isNewAppVersion = true;
+    }
+    ApplicationDataManager::setAppVersion(_appVersion);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,46 @@
+#include "game/shell/Frame.h"
+
+#include "foundation/config/Config.h"
+#include "game/shell/sound/AndroidSoundPlayer.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+Ref<UserModel> findProfile(const std::vector<Ref<UserModel>>& profiles, const std::string& socialId) {
+    const auto found = std::ranges::find(profiles, socialId, &UserModel::ExternalID);
+    return found == profiles.end() ? nullptr : *found;
+}
+
+} // namespace
+
+const Ref<UserModel>& Frame::userModel() {
+    static const auto profile = make<UserModel>();
+    return profile;
+}
+
+ISoundPlayer& Frame::soundsCollection() {
+    static const Ref<ISoundPlayer> player = make<AndroidSoundPlayer>();
+    return *player;
+}
+
+EventDispatcher& Frame::eventDispatcher() {
+    static const auto dispatcher = make<EventDispatcher>();
+    return *dispatcher;
+}
+
+Ref<UserModel> Frame::getFriendBySID(const std::string& socialId) {
+    Ref<UserModel> profile = findProfile(_social->friends, socialId);
+    if (!profile && std::ranges::count(Config::getGameSettingsConfig("permanentFriends").items(), Value(socialId)) > 0) {
+        profile = make<UserModel>();
+        profile->ExternalID = socialId;
+    }
+    return profile;
+}
+
+Ref<UserModel> Frame::getFriendAllBySID(const std::string& socialId) {
+    return findProfile(_social->friendsAll, socialId);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,202 @@
+#include "game/shell/preloader/Preloader.h"
+
+#include "engine/audio/MusicPlayer.h"
+#include "engine/core/Error.h"
+#include "engine/core/Faults.h"
+#include "engine/display/Display.h"
+#include "engine/host/Host.h"
+#include "engine/time/Timer.h"
+#include "foundation/Log.h"
+#include "foundation/config/Config.h"
+#include "foundation/config/PlatformPathHelper.h"
+#include "game/field/model/GVars.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/shell/AndroidExpansionFilesUtil.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/assets/AssetsNamesConfig.h"
+#include "game/shell/preloader/Splash.h"
+#include "game/shell/preloader/StartupPicture.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/monitor/MonitorWrapper.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr double DEFAULT_SCALE = 1.3;
+constexpr double MUSIC_VOLUME = 0.5;
+constexpr Milliseconds STARTUP_IMAGE_DELAY = 10;
+
+Ref<Preloader> single;
+
+std::string dataPath() {
+    return Host::instance().startParameter("dataPath");
+}
+
+double preloaderScale() {
+    const double scale = parseNumber(Host::instance().startParameter("preloaderScale"));
+    return scale > 0 ? scale : DEFAULT_SCALE;
+}
+
+void loadConfig(std::string_view family, const std::string& path, Callback<> onReady) {
+    Config::instance().setConfigsReadyHandler(std::move(onReady), 1);
+    Config::instance().initConfig(family, insertPlatformToURL(dataPath() + path));
+}
+
+Ref<AssetsNamesConfig> ownAssets() {
+    const auto assets = make<AssetsNamesConfig>();
+    assets->initDefaultValues();
+    assets->fromObject(Config::getPreloaderConfig("assets"));
+    if (const Value folder = Config::getProjectConfig("content")["preloaderAssetsPath"]) {
+        assets->assetsPath = Config::getProjectConfig("connection")["dataPath"].toString() + folder.toString();
+    }
+    assets->assetsPath = dataPath() + assets->assetsPath.value_or("");
+    return assets;
+}
+
+} // namespace
+
+Ref<DisplayObject> Preloader::StartupImage() {
+    return StartupPicture::create();
+}
+
+void Preloader::showLogin(Callback<const std::string&> onChoice) {
+    if (!isRemoved()) {
+        single->_splash->showLogin(std::move(onChoice));
+    }
+}
+
+void Preloader::hideLogin() {
+    if (!isRemoved()) {
+        single->_splash->hideLogin();
+    }
+}
+
+void Preloader::remove() {
+    if (isRemoved()) {
+        return;
+    }
+    single->_isRemoved = true;
+    single->stopMusic();
+    single->removeStartupImage();
+    DisplayManager::removeTexture(BACKGROUND_PNG);
+    DisplayManager::removeTexture(LOGO_PNG);
+    single->_splash->removeFromParent(true);
+    single->_scope.cancel();
+}
+
+bool Preloader::isRemoved() {
+    return !single || single->_isRemoved;
+}
+
+void Preloader::construct() {
+    if (single) {
+        throw Error("Multiply instantiation of singleton class.");
+    }
+    single = this;
+    Faults::observe([](const Fault& fault) { single->onFault(fault); });
+    _splash = make<Splash>(preloaderScale());
+    DisplayManager::initViewportValues();
+    Display& display = Host::instance().display();
+    if ((_startupImage = StartupImage())) {
+        StartupPicture::coverScreen(*_startupImage);
+        display.overlay()->addChild(_startupImage);
+    }
+    TrackGame::instance().ts1().loadingFunnel(Variables::LoadingSteps::LUMEN_FOLD);
+    DisplayManager::init(callback(this, &Preloader::onFrameworkReady));
+    _scope.listen(display.stage(), Stage::RESIZE, callback(this, &Preloader::onResize));
+}
+
+void Preloader::onFault(const Fault& fault) {
+    if (fault.kind != Fault::Kind::UncaughtError) {
+        Host::trace(fault.toString());
+        return;
+    }
+    fmt::print(stderr, "{}\n", fault.detail);
+    Log::error("[UncaughtError] " + fault.detail);
+    MonitorWrapper::instance().trackError(0, fault.detail);
+    if (_isRemoved || std::exchange(_hasFailed, true)) {
+        return;
+    }
+    if (_splash->showFailure(fault.detail)) {
+        removeStartupImage();
+    } else {
+        Host::instance().tellPlayer("Skyrowan cannot start. " + fault.detail);
+    }
+}
+
+void Preloader::onFrameworkReady() {
+    Sprite& root = *DisplayManager::displayFramework()->root();
+    root.addChild(_splash);
+    loadConfig(Config::PROJECT_CONFIG, "configs/{p}/projectConfig.json", callback(this, &Preloader::loadPreloaderConfig));
+    Log::log("Init mobile root");
+    root.addChild(make<MobileRoot>());
+}
+
+void Preloader::loadPreloaderConfig() {
+    const Value path = Config::getProjectConfig("configs")["preloaderConfig"];
+    if (!path) {
+        throw Error("Preloader - invalid preloader config URL");
+    }
+    loadConfig(Config::PRELOADER_CONFIG, path.toString(), callback(this, &Preloader::loadAssets));
+}
+
+void Preloader::loadAssets() {
+    const Ref<AssetsNamesConfig> assets = ownAssets();
+    DisplayManager::enqueueTextures(assets->texturesNames, assets->assetsPath, {BACKGROUND_PNG, LOGO_PNG});
+    if (assets->soundsNames && !assets->soundsNames->empty()) {
+        _musicUrl = insertPlatformToURL(*assets->assetsPath + assets->soundsNames->front());
+        assets->soundsNames->clear();
+    }
+    DisplayManager::startLoadAssets(callback(this, &Preloader::onAssetsLoaded), assets);
+}
+
+void Preloader::onAssetsLoaded() {
+    make<Main>()->onAdded();
+    startMusic();
+    _splash->build();
+    DisplayManager::setProgressListener(callback(_splash, &Splash::setProgress));
+    _scope.listen(GVars::eventDispatcherMobile(), AndroidExpansionFilesUtil::OBB_LOAD_MESSAGE_EVENT, callback(_splash, &Splash::showMessage));
+    Timer::after(STARTUP_IMAGE_DELAY, callback(this, &Preloader::removeStartupImage));
+}
+
+void Preloader::onResize() {
+    if (_startupImage) {
+        StartupPicture::coverScreen(*_startupImage);
+        _splash->fitToStage();
+    }
+}
+
+void Preloader::removeStartupImage() {
+    if (_startupImage) {
+        std::exchange(_startupImage, nullptr)->removeFromParent();
+    }
+}
+
+void Preloader::startMusic() {
+    if (_musicUrl.empty() || !ApplicationDataManager::isPreloaderMusicEnabled()) {
+        return;
+    }
+    MusicPlayer& player = MusicPlayer::instance();
+    _scope.listen(player, MusicPlayer::LOADED, callback(this, [this, &player] {
+        if (player.path() == _musicUrl) {
+            player.setVolume(MUSIC_VOLUME);
+            player.play();
+        }
+    }));
+    _scope.listen(player, MusicPlayer::FAILED, callback(this, [this](const Value& failure) {
+        stopMusic();
+        Log::log("Preloader - sound loading failed: " + failure.toString());
+    }));
+    player.load(_musicUrl);
+}
+
+void Preloader::stopMusic() {
+    // The first screen may have begun its own music by now.
+    if (!_musicUrl.empty() && MusicPlayer::instance().path() == _musicUrl) {
+        MusicPlayer::instance().stop();
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,28 @@
+#include "game/shell/preloader/StartupPicture.h"
+
+#include "engine/assets/Picture.h"
+#include "engine/display/Image.h"
+#include "engine/host/Files.h"
+#include "engine/host/Host.h"
+#include "engine/render/Texture.h"
+#include "game/shell/layout/ScaleMode.h"
+
+namespace skyrowan {
+
+Ref<DisplayObject> StartupPicture::create() {
+    // Decoded once: it is shown again with every lost context.
+    static const Ref<Texture> texture = [] {
+        const std::optional<std::string> bytes = Host::instance().files().read("startup.png");
+        return bytes ? Picture::textureFromBytes(*bytes) : nullptr;
+    }();
+    return texture ? make<Image>(texture) : nullptr;
+}
+
+void StartupPicture::coverScreen(DisplayObject& picture) {
+    const HostOptions& options = Host::instance().options();
+    const Point screen{static_cast<double>(options.width), static_cast<double>(options.height)};
+    picture.setScale(picture.scale() * ScaleMode::factor({picture.width(), picture.height()}, screen, ScaleMode::NO_BORDER));
+    picture.moveTo(std::floor((screen.x - picture.width()) / 2), std::floor((screen.y - picture.height()) / 2));
+}
+
+} // namespace skyrowan

@@ -1,0 +1,131 @@
+#include "game/shell/startup/FirstScreen.h"
+
+#include "game/ads/AdManager.h"
+#include "game/field/model/GVars.h"
+#include "game/map/EpisodeComix.h"
+#include "game/map/LevelData.h"
+#include "game/map/MapState.h"
+#include "game/map/ScreenParticlesController.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/contracts/HistoryItemContract.h"
+#include "game/realms/EESManager.h"
+#include "game/realms/STEESManager.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/server/ServerAPI.h"
+#include "game/server/TransportManager.h"
+#include "game/shell/AppLifecycleUtil.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/episodes/ExtraEpisodeData.h"
+#include "game/shell/preloader/Preloader.h"
+#include "game/shell/startup/Session.h"
+#include "game/shell/startup/StartDialogs.h"
+#include "game/tracking/TrackGame.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/panels/AdditionalGUIManager.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr int FIRST_LEVEL = 1;
+
+bool canStartFirstGame() {
+    return FirstScreen::isFirstPlay() && Main::userModel()->lives() > 0;
+}
+
+void trackVersion() {
+    TrackGame::instance().ts1().trackVersion(AppLifecycleUtil::appVersion(), AppLifecycleUtil::appVersionLabel());
+}
+
+void goToGameFirstTime() {
+    DialogManager::showLoadingLockerWithMoblieRoot(false);
+    MapState::startGameFirstTime(LevelHelper::getLevelData(FIRST_LEVEL));
+    if (!ApplicationDataManager::getAppStatsData()->isFirstPlayTracked) {
+        GVars::setIsUnicCondition(true);
+    }
+}
+
+void showStartComixComplete() {
+    if (EpisodeComix::isOnScene()) {
+        GameTasksMobile::showTaskAnimation(true);
+    }
+    TrackGame::instance().ts1().loadingFunnel(Variables::LoadingSteps::COMIX_FINISH);
+    trackVersion();
+}
+
+void onGameStateReady() {
+    LevelWinHelper::showLevelComix(0, Realms::REGULAR, callback(&showStartComixComplete), "episodeBackgroundLow_1");
+    TrackGame::instance().ts1().loadingFunnel(Variables::LoadingSteps::COMIX_START);
+    Preloader::remove();
+    DialogManager::hideLoadingLocker();
+}
+
+/// False when there is none to enter, or its manager refuses.
+bool enterPlayedEpisode(AbstractEpisodeManager& manager) {
+    const ExtraEpisodeData* episode = manager.currentExtraEpisode();
+    if (!episode || !episode->isPlayed) {
+        return false;
+    }
+    manager.goToEpisodeRealm(episode->key, false, {}, callback(&FirstScreen::mobileRootReady));
+    return MobileRoot::currentStateID() == episode->key;
+}
+
+bool enterExpectedRealm() {
+    const std::string& realm = Session::current().expectedRealm;
+    if (realm.empty() || realm == MobileRoot::currentStateID()) {
+        return false;
+    }
+    return (!Realms::isExtraEpisodeServer() && enterPlayedEpisode(EESManager::instance())) ||
+           (!Realms::isSingleTimerEpisodeServer() && enterPlayedEpisode(STEESManager::instance()));
+}
+
+} // namespace
+
+bool FirstScreen::isFirstPlay() {
+    if (!Realms::isRegular() || (TransportManager::isOnline() && !ServerAPI::isRealHistoryAccepted())) {
+        return false;
+    }
+    const History history = Main::userModel()->history();
+    const auto first = Main::userModel()->getLevelFromHistory(FIRST_LEVEL, Realms::REGULAR);
+    return history && history->size() == 1 && first && first->scores == 0;
+}
+
+void FirstScreen::startMobileRoot() {
+    Log::info("Start mobile root");
+    make<AdditionalGUIManager>();
+    MobileRoot& root = MobileRoot::instance();
+    if (!canStartFirstGame()) {
+        root.start(callback(&mobileRootReady));
+        return;
+    }
+    root.start(nullptr);
+    root.setStateStartedHandler(callback(&onGameStateReady));
+    Main::userModel()->setEpisode(1);
+    goToGameFirstTime();
+}
+
+void FirstScreen::mobileRootReady() {
+    Log::info("App | mobileRootReady");
+    const bool isFirstLogin = Session::current().isFirstUserPerSession;
+    if (isFirstLogin) {
+        trackVersion();
+    }
+    if (enterExpectedRealm()) {
+        return;
+    }
+    Log::info("App| Init complete");
+    ScreenParticlesController::init();
+    Preloader::remove();
+    if (isFirstLogin) {
+        AdManager::showInterstitial("enter_game");
+    }
+    if (canStartFirstGame()) {
+        goToGameFirstTime();
+    } else {
+        StartDialogs::show();
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,189 @@
+#include "game/shell/startup/Login.h"
+
+#include "foundation/config/MainConfig.h"
+#include "game/ads/GoogleAnalytic.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/MergeManager.h"
+#include "game/server/Language.h"
+#include "game/server/SocialEvents.h"
+#include "game/server/SocialFBMobile.h"
+#include "game/server/TransportManager.h"
+#include "game/shell/DeviceHelper.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Main.h"
+#include "game/shell/SettingsConfig.h"
+#include "game/shell/preloader/Preloader.h"
+#include "game/shell/startup/Session.h"
+#include "game/shell/startup/StartGame.h"
+#include "game/shell/startup/StartupLoading.h"
+#include "game/tracking/TessaryManager.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr auto SOCIAL_NETWORK = "fb";
+constexpr auto NO_NETWORK = "local";
+
+TrackManager& tracking() {
+    return TessaryManager::instance().track();
+}
+
+void setNetwork(const std::string& network) {
+    SettingsConfig::setSocial(network);
+    MainConfig::setSocial(network);
+    MainConfig::configs().set("social", network);
+}
+
+void socialFriendsInfoLoaded() {
+    Frame::social()->removeEventListener(SocialEvents::EXTERNAL_FRIENDS_SIDS_LOADED, callback(&socialFriendsInfoLoaded));
+    GVars::eventDispatcherMobile().dispatch(GameEvents::FRIENDS_INFO_LOADED);
+}
+
+void takeProfileId() {
+    std::string& profileId = Frame::userModel()->ExternalID;
+    const std::string& socialId = Frame::social()->userSocialId();
+    if (!socialId.empty()) {
+        profileId = socialId;
+        MergeManager::setUserSocialId(socialId);
+    } else if (DeviceHelper::isMobilePlatform()) {
+        profileId = DeviceHelper::deviceUniqueID();
+        MergeManager::setUserSocialId({});
+        SettingsConfig::setSocial(NO_NETWORK);
+    }
+    if (const std::string lastId = GameDataManager::lastUserID(); !lastId.empty()) {
+        Log::info("lastUserId=" + lastId);
+    }
+    Log::info("UserID=" + profileId + " social=" + SettingsConfig::social());
+}
+
+void onSocialUserInfoLoaded() {
+    Log::info("Social connector initialized. Data ready.");
+    Frame::social()->removeEventListener(SocialEvents::EXTERNAL_USER_INFO_LOADED, callback(&onSocialUserInfoLoaded));
+    Frame::social()->addEventListener(SocialEvents::EXTERNAL_FRIENDS_SIDS_LOADED, callback(&socialFriendsInfoLoaded));
+    GameDataManager::checkAppId();
+    takeProfileId();
+    GoogleAnalytic::send(GoogleAnalytic::CATEGORY_FUNNEL, GoogleAnalytic::EVENT_INIT);
+    TransportManager::setup();
+    if (Session::current().isFirstUserPerSession) {
+        StartupLoading::initLocalization(callback(&StartGame::send));
+    } else {
+        StartGame::send();
+    }
+}
+
+void onLoginFailed() {
+    Frame::social()->removeEventListener(SocialEvents::LOGIN_FAILED, callback(&onLoginFailed));
+    Preloader::showLogin(callback(&Login::identify));
+}
+
+void trackLogin() {
+    try {
+        const Ref<LevelInfo>& current = GVars::currentLevel();
+        const int levelId = current && current->id() != 0
+                                ? current->id()
+                                : LevelHelper::getLevelById(LevelHelper::getLastAvailableLevelId(Realms::REGULAR))->id();
+        tracking().serviceOne().FBConnectSuccess(levelId, GVars::realm(), current->levelType(), toInt32(Main::userModel()->balance()));
+    } catch (const std::exception&) {
+        Log::warning("Cant't track FBConnectSuccess");
+    }
+}
+
+template <class Connector>
+Connector& useConnector() {
+    if (Social* previous = Frame::social()) {
+        previous->resetData();
+        if (typeid(*previous) == typeid(Connector)) {
+            return static_cast<Connector&>(*previous);
+        }
+        previous->removeEventListener(SocialEvents::EXTERNAL_USER_INFO_LOADED, callback(&onSocialUserInfoLoaded));
+        previous->removeEventListener(SocialEvents::EXTERNAL_FRIENDS_SIDS_LOADED, callback(&socialFriendsInfoLoaded));
+    }
+    const auto connector = make<Connector>();
+    Frame::setSocial(connector);
+    return *connector;
+}
+
+void useSocialNetwork() {
+    auto& connector = useConnector<SocialFBMobile>();
+    connector.addEventListener(SocialEvents::EXTERNAL_USER_INFO_LOADED, callback(&onSocialUserInfoLoaded));
+    connector.addEventListener(SocialEvents::LOGIN_FAILED, callback(&onLoginFailed));
+    connector.addEventListener(SocialEvents::LOGIN_SUCCESS, callback(&trackLogin));
+    connector.startSession();
+}
+
+void useDeviceIdentity(const std::string& userId, const std::string& network = NO_NETWORK) {
+    if (userId.empty()) {
+        Log::warning("Parameter 'userId' is invalid.");
+    }
+    Frame::userModel()->ExternalID = userId;
+    setNetwork(network);
+    useConnector<Social>();
+    onSocialUserInfoLoaded();
+}
+
+} // namespace
+
+void Login::decide() {
+    Frame::userModel()->ExternalID.clear();
+    MergeManager::setUserSocialId({});
+    SocialFBMobile::setup(MainConfig::setting("appID"));
+    SocialFBMobile::activateApp();
+    GameDataManager::checkAppId();
+    if (GameDataManager::isNewAppId() && SocialFBMobile::hasOpenedSession()) {
+        SocialFBMobile::logout(callback([] { Preloader::showLogin(callback(&identify)); }));
+        return;
+    }
+    const bool isFirstLaunch = ApplicationDataManager::isFirstLaunch();
+    identify(!isFirstLaunch && TransportManager::isOnline() && SocialFBMobile::hasOpenedSession() ? SOCIAL_NETWORK : "");
+    if (isFirstLaunch) {
+        tracking().serviceOne().firstSession();
+        tracking().serviceTwo().sendInstall();
+    }
+}
+
+void Login::identify(const std::string& network) {
+    const std::string& deviceId = DeviceHelper::deviceUniqueID();
+    MergeManager::setUserSocialId({});
+    setNetwork(network);
+    if (!DeviceHelper::isMobilePlatform()) {
+        const bool isLocal = network.empty() || network == NO_NETWORK;
+        useDeviceIdentity(isLocal ? "MOBILE_" + deviceId : deviceId, isLocal ? NO_NETWORK : network);
+    } else if (network == SOCIAL_NETWORK && SocialFBMobile::isReady()) {
+        useSocialNetwork();
+    } else {
+        useDeviceIdentity(deviceId);
+    }
+}
+
+void Login::logInLater(Callback<bool> onDone, const std::string& network) {
+    if (!TransportManager::isOnline()) {
+        AlertMobile::showMessage(Language::getText("no_connection"));
+        Session::current().loginHandler = nullptr;
+        onDone(false);
+        return;
+    }
+    Session::current().loginHandler = std::move(onDone);
+    Session::current().isFirstUserPerSession = false;
+    DialogManager::showLoadingLocker();
+    DialogManager::instance().hideAllDialogs(true);
+    SocialFBMobile::setup(MainConfig::setting("appID"));
+    identify(network);
+}
+
+void Login::logOut(Callback<> onDone) {
+    DialogManager::showLoadingLocker();
+    MergeManager::setUserSocialId({});
+    if (Frame::social()) {
+        SocialFBMobile::logout(std::move(onDone));
+    }
+    GVars::eventDispatcherMobile().dispatch(GameEvents::FB_LOGOUT);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,234 @@
+#include "game/shell/startup/ReplyBlocks.h"
+
+#include "foundation/time/TimeUtil.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/RMModule.h"
+#include "game/map/UnlimitedLives.h"
+#include "game/map/UnlimitedLivesController.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/player/HistoryManager.h"
+#include "game/player/UserLivesController.h"
+#include "game/player/contracts/DailyBonusContract.h"
+#include "game/player/contracts/GiftContract.h"
+#include "game/player/contracts/ItemContract.h"
+#include "game/player/contracts/RealmContract.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/player/contracts/UnlimitedLivesContract.h"
+#include "game/realms/BonusLevelManager.h"
+#include "game/realms/BonusLevelUserContract.h"
+#include "game/realms/EEManager.h"
+#include "game/realms/OptionalLevelsManager.h"
+#include "game/realms/SEManager.h"
+#include "game/rewards/DailyBonusHelper.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/helpers/GameHelperUpgradeManager.h"
+#include "game/rules/helpers/GameHelpersManager.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/shell/SettingsConfig.h"
+#include "game/shell/startup/QuestBlocks.h"
+#include "game/shell/startup/ReplyPart.h"
+#include "game/shell/startup/Session.h"
+#include "game/shell/states/StateView.h"
+#include "game/shop/BillingManager.h"
+#include "game/shop/OfferDelegate.h"
+#include "game/shop/PaymentHandler.h"
+#include "game/shop/ShopMobile.h"
+#include "game/tracking/TessaryManager.h"
+#include "game/tutorial/TutorialMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/panels/StatePanels.h"
+
+namespace skyrowan {
+namespace {
+
+AppUserModel& player() {
+    return *Main::userModel();
+}
+
+/// What to do with one member of a reply, or of a block.
+struct Rule {
+    std::string_view name;
+    void (*apply)(const Value&);
+};
+
+enum class Nulls { Skipped, Applied };
+
+void applyRules(const ReplyPart& part, std::span<const Rule> rules, Nulls nulls = Nulls::Applied) {
+    for (const Rule& rule : rules) {
+        if (part.has(rule.name) && (nulls == Nulls::Applied || !part[rule.name].isNull())) {
+            rule.apply(part[rule.name]);
+        }
+    }
+}
+
+template <auto Setter, class Type>
+void setOnPlayer(const Value& value) {
+    (player().*Setter)(value.to<Type>());
+}
+
+void applyHistory(const Value& history) {
+    if (history.size() > 0) {
+        HistoryManager::updateUserHistory(Realms::REGULAR, history);
+    }
+}
+
+void applyDailyBonus(const Value& block) {
+    if (ReplyPart(block)["rewards"].size() > 0) {
+        DailyBonusHelper::instance().update(make<DailyBonusContract>(block));
+    }
+}
+
+void applyHelpers(const Value& helpers) {
+    if (!helpers.isNull()) {
+        GameHelpersManager::instance().update(helpers);
+    }
+}
+
+void applyRealm(const Value& block) {
+    player().setRealmUserData(ReplyPart(block).has("key") ? make<RealmContract>(block) : nullptr);
+    if (player().realmUserData()) {
+        EEManager::instance().updateUserData(player().realmUserData());
+    }
+}
+
+void applyStoryRealm(const Value& block) {
+    const ReplyPart story(block);
+    player().setRealmStoryUserData(story.has("key") && !story["finished"] ? make<StoryRealmContract>(block) : nullptr);
+    if (player().realmStoryUserData()) {
+        SEManager::instance().updateUserData(player().realmStoryUserData());
+    }
+}
+
+void applyLevelsAmounts(const Value& block) {
+    if (block.isNull()) {
+        return;
+    }
+    std::map<std::string, int> amounts;
+    for (const auto& [realm, amount] : block.members()) {
+        amounts[realm] = amount.toInt();
+    }
+    player().setRealmsLevelsAmount(std::move(amounts));
+}
+
+void applyBonusLevel(const Value& block) {
+    const Ref<BonusLevelUserContract> data = block.isNull() ? nullptr : make<BonusLevelUserContract>(block);
+    if (data) {
+        BonusLevelManager::instance().updateUserData(data);
+    }
+    player().setBonusLevelData(data && data->isValid() ? data : nullptr);
+}
+
+constexpr Rule SETTINGS_BLOCKS[] = {
+    {"shopItems", [](const Value& items) { ShopMobile::getInstance().updateItemsPackages(items); }},
+    {"dialogsConfig", [](const Value& config) { DialogManager::instance().updateConfig(config); }},
+    {"history", &applyHistory},
+    {"dailyBonus", &applyDailyBonus},
+    {"meta", [](const Value& config) { GameHelperUpgradeManager::instance().updateConfig(config); }},
+    {"paymentHistory", &setOnPlayer<&AppUserModel::setPaymentHistory, Value>},
+};
+
+constexpr Rule GAME_MEMBERS[] = {
+    {"lives", &setOnPlayer<&AppUserModel::setLives, int>},
+    {"currency", &setOnPlayer<&AppUserModel::setBalance, double>},
+    {"soft", [](const Value& soft) { player().setSoftCurrency(std::isnan(soft.toNumber()) ? 0 : soft.toNumber()); }},
+    {"meta", &applyHelpers},
+    {"unlockedAt", &setOnPlayer<&AppUserModel::setUserUnlockEpisodeTime, double>},
+    {"lastUnlockedLevel", &setOnPlayer<&AppUserModel::setLastUnlockedLevelId, int>},
+    {"episode", &setOnPlayer<&AppUserModel::setEpisode, int>},
+    {"level", &setOnPlayer<&AppUserModel::setLevel, int>},
+    {"music", [](const Value& music) { SettingsConfig::setMusic(music.toNumber() == 1); }},
+    {"sound", [](const Value& sound) { SettingsConfig::setSound(sound.toNumber() == 1); }},
+    {"showGiftForTransfer", [](const Value&) { Session::current().isRelocatedUser = true; }},
+};
+
+constexpr Rule USER_MEMBERS[] = {
+    {"first_visit", [](const Value& visit) { player().setIsFirstDailyVisit(visit.toNumber() > 0); }},
+    {"current_time", [](const Value& time) { Main::setServerTime(time.toNumber()); }},
+    {"countdown", &setOnPlayer<&AppUserModel::setLivesTimerStartTimestamp, int>},
+    {"last_pay", &setOnPlayer<&AppUserModel::setLastPay, std::string>},
+    {"date_registration", &setOnPlayer<&AppUserModel::setDateRegistration, std::string>},
+    {"s", &RMModule::setS},
+    {"t", &RMModule::setT},
+    {"ug", &setOnPlayer<&AppUserModel::setUserGroup, std::string>},
+};
+
+void applyUser(const Value& user) {
+    applyRules(ReplyPart(user), USER_MEMBERS);
+    player().setIsFreshUser(ApplicationDataManager::isFirstLaunch());
+}
+
+constexpr Rule PROGRESS_BLOCKS[] = {
+    {"user", &applyUser},
+    {"transfer", &RMModule::setTransferObject},
+    {"gift", [](const Value& gift) { player().setGiftData(make<GiftContract>(gift)); }},
+    {"tutorial", [](const Value& steps) { player().setTutorial(TutorialMobile::instance().validateStateLength(steps.toString())); }},
+    {"realmsLevelsAmount", &applyLevelsAmounts},
+    {"realm", &applyRealm},
+    {"storyRealm", &applyStoryRealm},
+};
+
+constexpr Rule EXTRA_BLOCKS[] = {
+    {"bonusLevel", &applyBonusLevel},
+    {"promo", &setOnPlayer<&AppUserModel::setPromo, int>},
+    {"offerType", &setOnPlayer<&AppUserModel::setOfferType, std::string>},
+    {"optionalLevels", [](const Value& levels) { OptionalLevelsManager::instance().update(levels); }},
+    {"baner", &setOnPlayer<&AppUserModel::setComingSoon, Value>},
+};
+
+/// A typed reply is the live save, whose list the player goes on sharing.
+void applyItems(const Value& reply) {
+    ReplyPart(reply).ifPresent("items", [&](const Value& items) {
+        const auto* save = reply.toObject<StartGameContract>();
+        player().setItems(save ? save->items : makeSharedList(ReplyPart::recordsOf<ItemContract>(items)));
+        BoosterMobile::updateUser();
+    });
+}
+
+void placePanelsAgain() {
+    if (!MobileRoot::currentStateID().empty() && !MobileRoot::isInGameState()) {
+        MobileRoot::instance().getCurrentStateView()->panels()->update();
+    }
+}
+
+void applyUnlimitedLives(const Value& block) {
+    const auto grant = make<UnlimitedLivesContract>(block);
+    if (block.isNull() || player().unlimitedLives() || grant->isOutdated(TimeUtil::getCurrentTimestampSec())) {
+        player().setLives(std::max(player().lives(), 0));
+        return;
+    }
+    player().setUnlimitedLives(grant);
+    UnlimitedLivesController::instance().init();
+    UnlimitedLives::setIsNeedShow(false);
+}
+
+void refreshServices() {
+    UserLivesController::update();
+    TessaryManager::instance().offer().init(make<OfferDelegate>(), player().lastPay());
+    BillingManager::offerManager().updateOfferSettingsProvider();
+    PaymentHandler::init();
+    AdManager::onMainUserInfoLoaded();
+    AdManager::initAdSettings();
+}
+
+} // namespace
+
+void ReplyBlocks::apply(const Value& reply) {
+    const ReplyPart blocks(reply);
+    if (blocks["success"] != true) {
+        return;
+    }
+    applyRules(blocks, SETTINGS_BLOCKS, Nulls::Skipped);
+    applyRules(ReplyPart(blocks["game"]), GAME_MEMBERS);
+    applyItems(reply);
+    applyRules(blocks, PROGRESS_BLOCKS);
+    if (QuestBlocks::apply(blocks)) {
+        placePanelsAgain();
+    }
+    applyRules(blocks, EXTRA_BLOCKS);
+    applyUnlimitedLives(blocks["unlimitedLives"]);
+    refreshServices();
+}
+
+} // namespace skyrowan

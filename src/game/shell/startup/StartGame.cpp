@@ -1,0 +1,295 @@
+#include "game/shell/startup/StartGame.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "engine/host/Host.h"
+#include "game/ads/GoogleAnalytic.h"
+#include "game/ads/OneSignalManager.h"
+#include "game/ads/PromotionManager.h"
+#include "game/ads/RMModule.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/map/MapAssetsHelper.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/LevelsComplexityGroupsManager.h"
+#include "game/player/MergeManager.h"
+#include "game/player/PlayerStatData.h"
+#include "game/player/UnlockLevelsController.h"
+#include "game/player/UserLivesController.h"
+#include "game/player/contracts/RealmContract.h"
+#include "game/realms/BEESManager.h"
+#include "game/realms/EESManager.h"
+#include "game/realms/SEManager.h"
+#include "game/realms/STEESManager.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/server/ServerAPI.h"
+#include "game/shell/AppLifecycleUtil.h"
+#include "game/shell/DeviceHelper.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/device/DeviceServicesUtil.h"
+#include "game/shell/episodes/ExtraEpisodeData.h"
+#include "game/shell/startup/FirstScreen.h"
+#include "game/shell/startup/Session.h"
+#include "game/shop/BankFactory.h"
+#include "game/shop/BillingManager.h"
+#include "game/shop/PaymentGroupsManager.h"
+#include "game/shop/ShopMobile.h"
+#include "game/social/FriendsModelData.h"
+#include "game/social/MessagesMobile.h"
+#include "game/tracking/TessaryManager.h"
+#include "game/tracking/analytics/TrackServicesSettings.h"
+#include "game/tutorial/TutorialMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace skyrowan {
+namespace {
+
+AppUserModel& player() {
+    return *Main::userModel();
+}
+
+int lastWonOnMainMap() {
+    return LevelWinHelper::getLastWinLevelId(Realms::REGULAR);
+}
+
+void trackEntry(const Value& reply) {
+    Session::attempt("trackStartGame failed (GoogleAnalytic): ", [&] {
+        const bool isInstall = Answer::field(Answer::field(reply, "game"), "registration") == true;
+        GoogleAnalytic::send(GoogleAnalytic::CATEGORY_FUNNEL, isInstall ? GoogleAnalytic::EVENT_INSTALL : GoogleAnalytic::EVENT_ENTER_GAME);
+    });
+    Session::attempt("trackStartGame failed (TessaryManager): ", [] {
+        RMModule::sendEvent("enter_game");
+        PromotionManager::instance().onEnterGame();
+        BillingManager::trackPaymentMarkerFB();
+        TessaryManager::instance().track().serviceTwo().sendEnterGame();
+        TessaryManager::instance().offer().checkOffer(false);
+    });
+}
+
+void initUserData(const Value& reply) {
+    Log::info("Initialize user data");
+    if (!Answer::isSuccess(reply)) {
+        Log::log("Accepted user data is invalid:" + Json::write(SerializableObject::copyObject(reply)), "error");
+        return;
+    }
+    Log::log("Main | initUserData - data.success");
+    Main::updateUser(reply);
+    PaymentGroupsManager::updateCurrentGroupId();
+    LevelsComplexityGroupsManager::onStartGame();
+    BillingManager::chargeOfflineProducts();
+    UserLivesController::update();
+    StartGame::setCurrentLevel();
+    if (Session::current().isFirstUserPerSession) {
+        trackEntry(reply);
+    }
+}
+
+void onGetFriends(const Value& reply) {
+    Log::log("onGetFriends", reply);
+    FriendsModelData::update(reply);
+    MessagesMobile::getNotified();
+    GVars::eventDispatcherMobile().dispatch(GameEvents::ORIENTATION_CHANGED);
+}
+
+void getFriends() {
+    // Also without a server: a gate's time may have run out while the game was closed.
+    StartGame::updateUnlockLevelsTimer();
+    const bool isMerged = MergeManager::hasExternalData() && !MergeManager::userSocialId().empty();
+    if (!Session::current().hasOpenSession && !isMerged) {
+        MessagesMobile::getNotified();
+        return;
+    }
+    StartGame::setCurrentLevel();
+    LevelWinHelper::reset();
+    GVars::reset();
+    GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
+    DialogManager::hideLoadingLocker();
+    ServerAPI::getFriends(callback(&onGetFriends), Value(Frame::social()->friendsAppSids).toString(), 1, "all");
+}
+
+void levelsDataLoadingComplete(const Value& reply) {
+    Log::log("Level data loading complete");
+    if (!Answer::isSuccess(reply)) {
+        throw Error("App | levelsDataLoadingComplete - invalid levels {} {}", Answer::field(reply, "error"), Answer::field(reply, "response"));
+    }
+    Log::log("App | levelsDataLoadingComplete - data.success");
+    LevelHelper::setLevelsDataForKey(Answer::field(reply, "levels"), Realms::REGULAR);
+    StartGame::setCurrentLevel();
+    FirstScreen::startMobileRoot();
+}
+
+void onBackgroundLevelsLoadComplete(const Value& reply) {
+    if (Answer::isSuccess(reply)) {
+        Log::log("Main | onBackgroundLevelsLoadComplete - data.success");
+        LevelHelper::setLevelsDataForKey(Answer::field(reply, "levels"), BEESManager::instance().backgroundRealm());
+    }
+    if (!Session::current().isFirstUserPerSession && MobileRoot::isReady()) {
+        Session::current().loginHandler.callOnce(true);
+        MapAssetsHelper::updateMapStateAssets(callback(&FirstScreen::mobileRootReady));
+        return;
+    }
+    Log::log("Main | startGameCallback - try to get regular levels info...");
+    ServerAPI::getInfoLevels(callback(&levelsDataLoadingComplete), Realms::REGULAR);
+}
+
+void loadLevelLists() {
+    const std::string realm = BEESManager::instance().backgroundRealm();
+    if (realm.empty()) {
+        onBackgroundLevelsLoadComplete({});
+        return;
+    }
+    BEESManager::instance().loadEpisodeAssets(realm, callback([realm] {
+        Log::log("Main | startGameCallback - try to get " + realm + " levels info...");
+        ServerAPI::getInfoLevels(callback(&onBackgroundLevelsLoadComplete), realm);
+    }));
+}
+
+void startTracking() {
+    TrackService_1& tracking = TessaryManager::instance().track().serviceOne();
+    Session::attempt("initMobileTrack failed: ", [&] {
+        tracking.initMobileTrack(Frame::userModel()->ExternalID, player().level(), ApplicationDataManager::installDate(),
+                                 ApplicationDataManager::isFirstLaunch(), TrackServicesSettings(),
+                                 DeviceHelper::deviceUniqueID(), DeviceServicesUtil::deviceModelCasted());
+    });
+    Session::attempt("trackUserGroup failed: ", [&] { tracking.trackUserGroup(player().userGroup()); });
+}
+
+void startGameCallback(const Value& reply) {
+    Log::log("Start game response");
+    if (!MergeManager::userSocialId().empty()) {
+        GameDataManager::updateSocialUserData();
+    }
+    Session::current().isGameStarted = true;
+    initUserData(reply);
+    ShopMobile::getInstance().getShopItems(callback(&getFriends));
+    loadLevelLists();
+    BankFactory::getData(true);
+    startTracking();
+}
+
+void countSession() {
+    const auto stats = GameDataManager::getPlayerStatsData();
+    stats->startSession();
+    OneSignalManager::tagDailyStartSession(stats->sessionsTodayCount);
+    OneSignalManager::tagAppVersion(AppLifecycleUtil::appVersionLabel());
+    GameDataManager::savePlayerStatsData(stats);
+}
+
+void onStartGameReply(const Value& reply) {
+    GameDataManager::updateLastLoginDate();
+    if (Session::current().isFirstUserPerSession) {
+        countSession();
+    }
+    RMModule::analyze(reply, callback(&startGameCallback));
+}
+
+/// The manager of an episode that the player has begun but is not in, or null.
+AbstractEpisodeManager* runningEpisodeElsewhere() {
+    const Ref<RealmContract>& story = player().realmStoryUserData();
+    const std::pair<AbstractEpisodeManager*, bool> candidates[] = {
+        {&EESManager::instance(), player().realmServerUserData() && !Realms::isExtraEpisodeServer()},
+        {&STEESManager::instance(), player().realmSingleTimerServerUserData() && !Realms::isSingleTimerEpisodeServer()},
+        {&SEManager::instance(), story && story->duration() > 0 && !Realms::isStoryEpisode()},
+    };
+    for (const auto& [manager, isElsewhere] : candidates) {
+        if (isElsewhere && manager->currentExtraEpisode() && manager->currentExtraEpisode()->isPlayed) {
+            return manager;
+        }
+    }
+    return nullptr;
+}
+
+void redirectTo(AbstractEpisodeManager& manager) {
+    const std::string key = manager.currentExtraEpisode()->key;
+    if (MobileRoot::isReady()) {
+        manager.goToEpisodeRealm(key);
+        Main::showStartGameDialogs();
+    } else if (MobileRoot::currentStateID() != key) {
+        Session::current().expectedRealm = key;
+    } else {
+        manager.showEnterDialog(key);
+    }
+}
+
+/// The start dialog that is up, or waits, is for a level that the server knows to be won.
+void replaceLevelStartDialog() {
+    const bool isBlocked = TutorialMobile::instance().isShowLevelStartBlocked(LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1);
+    DialogManager& dialogs = DialogManager::instance();
+    const DialogMobile* dialog = dialogs.getDialogByName("LevelStartMobile", false);
+    if (!dialog) {
+        return;
+    }
+    Log::info("Main | updateStartGameData | update start game dialog");
+    if (isBlocked) {
+        dialogs.closeByName(dialog->Object::className().name(), true);
+        return;
+    }
+    dialogs.hideByName(dialog->Object::className().name(), true);
+    LevelWinHelper::showFirstDialog();
+}
+
+} // namespace
+
+void StartGame::send() {
+    Log::log("Send StartGame command.");
+    const Value parameters = RMModule::getParams();
+    parameters.set("locale", Frame::userModel()->locale);
+    const Host& host = Host::instance();
+    ServerAPI::startGame(callback(&onStartGameReply), parameters,
+                         host.options().startParameters.contains("code") ? "install" : "", host.startParameter("ref"));
+}
+
+void StartGame::updateStartGameData(const Value& reply) {
+    if (!std::exchange(Session::current().hasOpenSession, true) && ShopMobile::getInstance().isInitialized()) {
+        getFriends();
+    }
+    Session::current().expectedRealm.clear();
+    if (!reply) {
+        return;
+    }
+    const int lastWonBefore = lastWonOnMainMap();
+    Main::updateUser(reply);
+    const bool hasProgressed = lastWonOnMainMap() != lastWonBefore;
+    if (hasProgressed) {
+        GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
+    }
+    if (AbstractEpisodeManager* manager = runningEpisodeElsewhere()) {
+        redirectTo(*manager);
+    } else if (hasProgressed) {
+        replaceLevelStartDialog();
+    }
+}
+
+void StartGame::setCurrentLevel() {
+    const int levelId = std::min({player().level(), UnlockLevelsController::nextLockedLevelId(),
+                                  LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1});
+    if (!GVars::currentLevel()) {
+        GVars::setCurrentLevel(LevelInfo::getLevelInfoByObject());
+        GVars::currentLevel()->setIdLevel(levelId);
+        return;
+    }
+    LevelHelper::changeCurrentLevel(levelId);
+    if (!GVars::currentLevel()) {
+        throw Error("Level data for level {} is undefined.", levelId);
+    }
+}
+
+void StartGame::updateUnlockLevelsTimer() {
+    double unlockTime = UnlockLevelsController::getUnlockedAt();
+    const int lastUnlocked = player().lastUnlockedLevelId();
+    if (unlockTime > 0 && unlockTime < Main::serverTime()) {
+        UnlockLevelsController::unlockLevels();
+        unlockTime = 0;
+    } else if (unlockTime == 0 && lastUnlocked > 0 && lastUnlocked == lastWonOnMainMap()) {
+        UnlockLevelsController::update();
+    }
+    GameDataManager::updateUnlockTimer(unlockTime);
+    player().setUserUnlockEpisodeTime(unlockTime);
+}
+
+} // namespace skyrowan

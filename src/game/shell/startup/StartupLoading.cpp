@@ -1,0 +1,330 @@
+#include "game/shell/startup/StartupLoading.h"
+
+#include "engine/core/Error.h"
+#include "engine/host/Host.h"
+#include "engine/time/SystemTime.h"
+#include "engine/time/Timer.h"
+#include "foundation/LoaderMain.h"
+#include "foundation/config/Config.h"
+#include "foundation/config/MainConfig.h"
+#include "foundation/config/PlatformPathHelper.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/OneSignalManager.h"
+#include "game/ads/PromotionManager.h"
+#include "game/console/DebugHelper.h"
+#include "game/effects/AnimationsManager.h"
+#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/player/BranchesLevels.h"
+#include "game/player/GameDataManager.h"
+#include "game/realms/AESManager.h"
+#include "game/realms/BEESManager.h"
+#include "game/realms/EEManager.h"
+#include "game/realms/EESManager.h"
+#include "game/realms/SEManager.h"
+#include "game/realms/STEESManager.h"
+#include "game/server/Language.h"
+#include "game/shell/AndroidExpansionFilesUtil.h"
+#include "game/shell/DeviceHelper.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/shell/SettingsConfig.h"
+#include "game/shell/WorkerManager.h"
+#include "game/shell/assets/AssetsNamesConfig.h"
+#include "game/shell/assets/EnableAssetsUtil.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/episodes/ExtraEpisodesPathHelper.h"
+#include "game/shell/startup/Login.h"
+#include "game/shell/startup/Session.h"
+#include "game/shop/BillingManager.h"
+#include "game/shop/PaymentGroupsManager.h"
+#include "game/social/SocialController.h"
+#include "game/tracking/TrackGame.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr Milliseconds PROMOTIONS_DELAY = 100;
+
+/// A key of the project configuration's "configs", and the family that its file goes into.
+struct ConfigFile {
+    std::string_view key;
+    std::string_view family;
+};
+
+constexpr ConfigFile CONFIG_FILES[] = {
+    {"displayConfig", Config::DISPLAY_CONFIG},
+    {"positionConfig", Config::POSITION_CONFIG},
+    {"layoutConfig", Config::POSITION_CONFIG},
+    {"panelsConfig", Config::POSITION_CONFIG},
+    {"tutorialConfig", Config::TUTORIAL_CONFIG},
+    {"sgConfig", Config::GAME_SETTINS_CONFIG},
+    {"gameSettingsConfig", Config::GAME_SETTINS_CONFIG},
+    {"itemsConfig", Config::GAME_SETTINS_CONFIG},
+    {"billingConfig", Config::GAME_SETTINS_CONFIG},
+    {"wallPostConfig", Config::GAME_SETTINS_CONFIG},
+    {"notificationsConfig", Config::GAME_SETTINS_CONFIG},
+    {"platformMobileConfig", Config::GAME_SETTINS_CONFIG},
+    {"anroidServicesConfig", Config::GAME_SETTINS_CONFIG},
+    {"bonusLevelConfig", Config::GAME_SETTINS_CONFIG},
+    {"helpersConfig", Config::GAME_SETTINS_CONFIG},
+    {"soundConfig", Config::SOUND_CONFIG},
+    {"imageConfig", Config::IMAGE_CONFIG},
+    {"guiConfig", Config::POPUPS_CONFIG},
+    {"dialogManagerConfig", Config::POPUPS_CONFIG},
+    {"animationConfig", Config::ANIMATION_CONFIG},
+    {"groupAnimationsConfig", Config::ANIMATION_CONFIG},
+    {"mobileConfig", Config::MOBILE_CONFIG},
+    {"currencyConfig", Config::CURRENCY_CONFIG},
+    {"adConfig", Config::AD_CONFIG},
+    {"extraEpisodesConfig", Config::EXTRA_EPISODES_CONFIG},
+};
+
+struct EpisodeFamily {
+    std::string_view section;
+    AbstractEpisodeManager& manager;
+    ExtraEpisodesPathHelper& packages;
+};
+
+/// In the order of their set-up.
+std::span<const EpisodeFamily> episodeFamilies() {
+    static const EpisodeFamily FAMILIES[] = {
+        {Realms::REALMS_CONFIG_SE, SEManager::instance(), StoryEpisodesPathHelper::instance()},
+        {Realms::REALMS_CONFIG_EES, EESManager::instance(), ExtraServerEpisodesPathHelper::instance()},
+        {Realms::REALMS_CONFIG_AES, AESManager::instance(), AdditionalServerEpisodesPathHelper::instance()},
+        {Realms::REALMS_CONFIG_BEES, BEESManager::instance(), BackgroundServerEpisodesPathHelper::instance()},
+        {Realms::REALMS_CONFIG_STEES, STEESManager::instance(), SingleTimerServerEpisodesPathHelper::instance()},
+        {Realms::REALMS_CONFIG_EE, EEManager::instance(), ExtraEpisodesPathHelper::instance()},
+    };
+    return FAMILIES;
+}
+
+/// Places in `episodeFamilies`.
+constexpr std::size_t LOCALIZATION_ORDER[] = {4, 3, 2, 0, 1, 5};
+
+/// The key that asked for the configuration to be loaded again; 0 at start-up.
+unsigned reloadKey = 0;
+
+double runningSeconds() {
+    return SystemTime::runningTime() / 1000.0;
+}
+
+std::string inDataPath(const Value& path) {
+    return MainConfig::setting("dataPath") + path.toString();
+}
+
+// The steps of the chain follow from the last to the first.
+
+void finishReload() {
+    if (reloadKey == Main::RELOAD_CONFIGS_KEY) {
+        StartupLoading::integrationUpdate();
+        return;
+    }
+    GameChipBlowAnimationManager::dispose();
+    AnimationsManager::instance().clearPool();
+    ImageManagerMobile::clearPool();
+    DisplayManager::startLoadAssets(callback(&StartupLoading::integrationUpdate), make<AssetsNamesConfig>());
+}
+
+void onStartAssetsLoaded() {
+    WorkerManager::gameStarted(true);
+    OneSignalManager::setup();
+    BranchesLevels::instance().checkLevelsUpdate();
+    Log::log("App| loading start assets complete(100%)| time : " + numberToString(runningSeconds()));
+    TrackGame::instance().ts1().track100PercentLoad(runningSeconds());
+    Login::decide();
+}
+
+void loadStartAssets() {
+    Log::log("App| loading start assets(0%)| time : " + numberToString(runningSeconds()));
+    TrackGame::instance().ts1().track0PercentLoad(runningSeconds());
+    DisplayManager::startLoadAssets(callback(&onStartAssetsLoaded));
+}
+
+void setUpServices() {
+    EnableAssetsUtil::setup();
+    BranchesLevels::instance().init(ApplicationDataManager::isFirstLaunch());
+    Session::current().configsReady = true;
+    AdManager::setup(UserAdMetaInfo{GameDataManager::getUserLul(), BillingManager::isMobilePayUser()});
+    AdManager::precacheInterstitial();
+    Timer::after(PROMOTIONS_DELAY, callback([] { PromotionManager::instance(); }));
+    PaymentGroupsManager::updateCurrentGroupId();
+    BillingManager::setup();
+}
+
+void onConfigsReady() {
+    for (const std::string_view family : {Config::POPUPS_CONFIG, Config::POSITION_CONFIG}) {
+        Config::instance().updateDiffMergeConfig(family, &EventPathHelper::diffMergeMethod);
+    }
+    if (reloadKey != 0) {
+        StartupLoading::initLocalization(callback(&finishReload));
+        return;
+    }
+    setUpServices();
+    loadStartAssets();
+    SocialController::initSocialValidator();
+}
+
+void setUpEpisodeFamilies(std::span<const EpisodeFamily> families) {
+    if (families.empty()) {
+        onConfigsReady();
+        return;
+    }
+    const Callback<> next = callback([families] { setUpEpisodeFamilies(families.subspan(1)); });
+    const EpisodeFamily& family = families.front();
+    const Value section = Config::getExtraEpisodesConfig(family.section);
+    if (!section && !(family.section == Realms::REALMS_CONFIG_EE && DebugHelper::isIntegrationMode())) {
+        next();
+        return;
+    }
+    family.manager.setup(section);
+    family.packages.setup(section, next);
+}
+
+void onMainConfigsLoadComplete() {
+    DialogManager::instance().updateConfig();
+    DialogManager::setState(DialogManager::STATE_START_GAME, true);
+    setUpEpisodeFamilies(episodeFamilies());
+}
+
+/// Loads further files of a family, which the developer switches keep apart.
+void loadListedFiles(const Value& names, std::string_view family, const BaseConfig::MergeMethod& merge, void (*next)()) {
+    if (names.items().empty()) {
+        next();
+        return;
+    }
+    Config::instance().setConfigsReadyHandler(callback(next), names.size());
+    for (const Value& name : names.items()) {
+        Config::instance().updateConfig(family, insertPlatformToURL(MainConfig::setting("assetsMobile") + name.toString()), merge);
+    }
+}
+
+void loadLayoutFiles() {
+    const Value names = DebugHelper::isUseSeparatedLayoutConfig() ? Config::getPositionConfig("configsList") : Value();
+    loadListedFiles(names, Config::POSITION_CONFIG, &EventPathHelper::mergeWithDiff, &onMainConfigsLoadComplete);
+}
+
+void loadDialogLists() {
+    const Value names = DebugHelper::isUseSeparatedGUIConfig() ? Config::getPopupsConfig("dialogsList") : Value();
+    loadListedFiles(names, Config::POPUPS_CONFIG, nullptr, &loadLayoutFiles);
+}
+
+void initConfigs(const Value& paths) {
+    if (!paths) {
+        throw Error("Invalid projectConfig.json!");
+    }
+    std::vector<ConfigFile> files;
+    for (const ConfigFile& file : CONFIG_FILES) {
+        if (!paths[file.key].isNull()) {
+            files.push_back(file);
+        } else if (!Config::isOptionalConfig(file.key)) {
+            throw Error("Invalid projectConfig.json! Path of {}.json missing.", file.key);
+        }
+    }
+    Config::instance().setConfigsReadyHandler(callback(&loadDialogLists), files.size());
+    for (const ConfigFile& file : files) {
+        Config::instance().initConfig(file.family, insertPlatformToURL(inDataPath(paths[file.key])));
+    }
+    if (paths.has("ingameAnimationConfigs")) {
+        MainConfig::configs().set("ingameAnimationConfigs", paths["ingameAnimationConfigs"]);
+    }
+}
+
+void applyContentFolders(const Value& content) {
+    if (!content) {
+        throw Error("Invalid projectConfig.json! The section \"content\" is missing.");
+    }
+    const Value& settings = MainConfig::configs();
+    if (content.has("assetsMobile")) {
+        settings.set("assetsMobile", inDataPath(content["assetsMobile"]));
+    }
+    for (const char* key : {"atlases", "particles", "skeletons", "fonts", "levelsPath", "ingameAnimation", "bitmapFontsSubdirectory"}) {
+        if (content.has(key)) {
+            settings.set(key, content[key]);
+        }
+    }
+    settings.set("imagesPath", inDataPath(content["images"]));
+    settings.set("langPath", inDataPath(content["languages"]));
+    settings.set("prefabs", inDataPath(content["prefabs"]));
+    settings.set("soundsPath", inDataPath(content["sounds"]));
+}
+
+void loadProjectConfigComplete(const Value& config) {
+    if (!config) {
+        throw Error("projectConfig is invalid");
+    }
+    MainConfig::initConfigLocalFile(config);
+    DebugHelper::applyConfig(config);
+    if (reloadKey == 0) {
+        TrackGame::instance().initTrackService1();
+        TrackGame::instance().initTrackService2();
+    }
+    applyContentFolders(config["content"]);
+    initConfigs(config["configs"]);
+}
+
+void loadProjectConfig() {
+    if (const Value config = Config::getProjectConfig()) {
+        loadProjectConfigComplete(config);
+        return;
+    }
+    const std::string url = Host::instance().startParameter("dataPath") + insertPlatformToURL("configs/{p}/projectConfig.json");
+    make<LoaderMain>()->loadJSON({url}, callback([](const ValueList& files) { loadProjectConfigComplete(Value(files)[0]); }),
+                                 callback([] { throw Error("Load config is error"); }));
+}
+
+void chooseLanguage() {
+    std::string& locale = Frame::userModel()->locale;
+    if (DeviceHelper::isMobilePlatform()) {
+        locale = Host::instance().language();
+    }
+    const std::string code = locale.substr(0, 2);
+    MainConfig::setLanguage(std::ranges::count(SettingsConfig::allowedLanguages(), code) > 0 ? code : "en");
+}
+
+void localizeEpisodes(std::span<const std::size_t> order, const Callback<>& onComplete) {
+    if (order.empty()) {
+        onComplete();
+        return;
+    }
+    episodeFamilies()[order.front()].packages.updateLocalization(
+        callback([order, onComplete] { localizeEpisodes(order.subspan(1), onComplete); }));
+}
+
+} // namespace
+
+void StartupLoading::begin() {
+    AndroidExpansionFilesUtil::instance().addCallOnComplete(
+        callback(&loadProjectConfig), callback([] { throw Error("Can't start whithount expansion file"); }));
+}
+
+void StartupLoading::initLocalization(Callback<> onComplete) {
+    if (!DebugHelper::isIntegrationMode()) {
+        chooseLanguage();
+    }
+    Language::initialize(callback([onComplete] { localizeEpisodes(LOCALIZATION_ORDER, onComplete); }),
+                         SettingsConfig::allowedLanguages());
+}
+
+void StartupLoading::reload(unsigned keyCode) {
+    if (keyCode == Main::RELOAD_CONFIGS_KEY || keyCode == Main::RELOAD_ASSETS_KEY) {
+        reloadKey = keyCode;
+        loadProjectConfig();
+    }
+}
+
+void StartupLoading::integrationUpdate() {
+    if (!DebugHelper::isLevelMode() && !DebugHelper::isEEMode() && !DebugHelper::isIntegrationMode()) {
+        return;
+    }
+    DialogManager::updateCurrentDialogViewConfig();
+    GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::ORIENTATION_CHANGED, Value::map({{"key", reloadKey}}));
+}
+
+} // namespace skyrowan

@@ -1,0 +1,133 @@
+#include "game/shell/states/StateMachine.h"
+
+#include "engine/core/Error.h"
+#include "engine/time/SystemTime.h"
+#include "foundation/Log.h"
+#include "game/console/DebugHelper.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/assets/AssetsDescriptor.h"
+#include "game/shell/states/State.h"
+#include "game/shell/states/StateView.h"
+#include "game/tracking/TrackGame.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace skyrowan {
+namespace {
+
+void releaseAssets(AssetsDescriptor* assets) {
+    if (!assets) {
+        return;
+    }
+    DisplayManager::disposeStateAssets(assets);
+    assets->additionalAtlases.clear();
+    assets->additionalFonts.clear();
+    assets->additionalSkeletons.clear();
+    assets->additionalSounds.clear();
+    assets->additionalMusic.clear();
+}
+
+} // namespace
+
+void StateMachine::setCanvas(DisplayObjectContainer* canvas) {
+    _canvas = canvas;
+}
+
+void StateMachine::addState(State* state) {
+    _states[state->stateID()] = state;
+}
+
+State* StateMachine::getStateByID(const std::string& id) const {
+    const auto found = _states.find(id);
+    return found == _states.end() ? nullptr : found->second.get();
+}
+
+template <class Step>
+void StateMachine::duringSwitch(const Step& step) {
+    try {
+        step();
+    } catch (...) {
+        _isSwitching = false;
+        throw;
+    }
+}
+
+void StateMachine::startState(const std::string& id, const Value& arguments, const ExtraStateAssets& extras) {
+    if (_current && _current->stateID() == id) {
+        return;
+    }
+    if (_isSwitching) {
+        Log::warning("StateMachine | refused to switch to", id, "while switching to", _current->stateID());
+        return;
+    }
+    State* next = getStateByID(id);
+    if (!next) {
+        throw Error(id);
+    }
+    DialogManager::showLoadingLockerWithMoblieRoot(_current != nullptr);
+    _isSwitching = true;
+    _previous = std::exchange(_current, next);
+    _previousArguments = std::exchange(_arguments, arguments);
+    duringSwitch([&] {
+        clearPreviousState();
+        loadAssets(extras);
+    });
+}
+
+void StateMachine::restartState(Callback<> onComplete) {
+    _current->restart(std::move(onComplete));
+}
+
+void StateMachine::clearPreviousState() {
+    if (!_previous) {
+        return;
+    }
+    _previousId = _previous->stateID();
+    _previous->view()->removeFromParent(true);
+    releaseAssets(_previous->necessaryAssets());
+    DialogManager::instance().hideByName("SettingsDialogMobile");
+}
+
+void StateMachine::loadAssets(const ExtraStateAssets& extras) {
+    if (DebugHelper::isIntegrationMode()) {
+        _current->setNecessaryAssets(DisplayManager::getStateAssetsDescriptor(_current->stateID()));
+    }
+    AssetsDescriptor* assets = _current->necessaryAssets();
+    if (assets) {
+        assets->additionalAtlases = extras.atlases;
+        assets->additionalSkeletons = extras.skeletons;
+    }
+    DisplayManager::loadStateAssets(assets, callback(this, &StateMachine::onAssetsLoaded), extras.parameters);
+}
+
+void StateMachine::onAssetsLoaded() {
+    duringSwitch([this] {
+        if (_previous) {
+            _previous->stop();
+            dispatch(STATE_STOPPED, _previous);
+            _previous = nullptr;
+            _previousArguments = {};
+        } else {
+            TrackGame::instance().ts1().trackCompleteLoad(SystemTime::runningTime() / 1000.0);
+        }
+        _current->preload(callback(this, &StateMachine::onPreloaded));
+    });
+}
+
+void StateMachine::onPreloaded() {
+    duringSwitch([this] { _current->start(callback(this, &StateMachine::onStarted), _arguments); });
+}
+
+void StateMachine::onStarted() {
+    duringSwitch([this] {
+        _current->onEnter();
+        _canvas->addChildAt(_current->view(), 0);
+    });
+    _isSwitching = false;
+    dispatch(STATE_STARTED, _current);
+    // A listener may have begun the next switch, which the locker now covers.
+    if (!_isSwitching) {
+        DialogManager::hideLoadingLocker();
+    }
+}
+
+} // namespace skyrowan

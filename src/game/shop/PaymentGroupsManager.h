@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+
+namespace skyrowan {
+
+/// Chooses the player's payment group.
+// TODO(shop): everything.
+class PaymentGroupsManager {
+public:
+    static void updateCurrentGroupId() {}
+};
+
+} // namespace skyrowan

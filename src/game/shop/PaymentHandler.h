@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+
+namespace skyrowan {
+
+/// Handles a browser's payments.
+// TODO(shop): everything.
+class PaymentHandler {
+public:
+    static void init() {}
+};
+
+} // namespace skyrowan

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/tracking/TrackService_1.h"
+#include "game/tracking/TrackService_2.h"
+#include "game/tracking/currency/Currency.h"
+#include "game/tracking/currency/Payments.h"
+#include "game/tracking/offers/OfferManager.h"
+
+namespace skyrowan {
+
+/// Owns the two tracking services.
+class TrackManager {
+public:
+    TrackService_1& serviceOne() { return _serviceOne; }
+    TrackService_2& serviceTwo() { return *_serviceTwo; }
+
+private:
+    TrackService_1 _serviceOne;
+    Ref<TrackService_2> _serviceTwo = make<TrackService_2>();
+};
+
+/// The root of the in-house library: currency, payments, offers and tracking.
+class TessaryManager {
+public:
+    static TessaryManager& instance() {
+        static TessaryManager manager;
+        return manager;
+    }
+
+    Currency& userCurrency() { return _userCurrency; }
+    Payments& payments() { return _payments; }
+    tessary::OfferManager& offer() { return _offer; }
+    TrackManager& track() { return _track; }
+
+private:
+    TessaryManager() = default;
+
+    Currency _userCurrency;
+    Payments _payments;
+    tessary::OfferManager _offer;
+    TrackManager _track;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,45 @@
+#include "game/tracking/TrackedPlayer.h"
+
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/BranchesLevels.h"
+#include "game/player/LevelHelper.h"
+#include "game/server/TransportManager.h"
+#include "game/shell/Main.h"
+
+namespace skyrowan {
+
+bool TrackedPlayer::isFresh() {
+    return !Main::userModel() || Main::userModel()->isFreshUser();
+}
+
+bool TrackedPlayer::isInLevel() {
+    return Main::userModel() && Main::userModel()->isInGameNow();
+}
+
+double TrackedPlayer::balance() {
+    return Main::userModel() ? Main::userModel()->balance() : 0;
+}
+
+bool TrackedPlayer::isOnline() {
+    return TransportManager::isOnline();
+}
+
+int TrackedPlayer::currentLevelId() {
+    return GVars::currentLevel() ? GVars::currentLevel()->id() : 0;
+}
+
+int TrackedPlayer::branch() {
+    return BranchesLevels::branch();
+}
+
+int TrackedPlayer::branchOfLevel(int level) {
+    return BranchesLevels::getBranchByLevel(level);
+}
+
+unsigned TrackedPlayer::uniqueLevel(unsigned level, std::string_view realm, bool isBonusLevel, bool useGameState) {
+    return LevelHelper::getUniqueLevelId(static_cast<int>(level), realm, isBonusLevel, useGameState);
+}
+
+} // namespace skyrowan
