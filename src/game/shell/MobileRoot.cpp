@@ -66,6 +66,10 @@ MobileRoot& MobileRoot::instance() {
     return *root;
 }
 
+bool MobileRoot::hasInstance() {
+    return root != nullptr;
+}
+
 bool MobileRoot::isReady() {
     return root && root->_isReady;
 }

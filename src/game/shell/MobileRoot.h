@@ -20,6 +20,7 @@ public:
 
     /// Throws before there is one.
     static MobileRoot& instance();
+    static bool hasInstance();
     /// Whether the first screen has started.
     static bool isReady();
     /// Empty before the first switch.

@@ -31,11 +31,11 @@ int TrackedPlayer::currentLevelId() {
 }
 
 int TrackedPlayer::branch() {
-    return BranchesLevels::branch();
+    return BranchesLevels::instance().branch();
 }
 
 int TrackedPlayer::branchOfLevel(int level) {
-    return BranchesLevels::getBranchByLevel(level);
+    return BranchesLevels::instance().getBranchByLevel(level);
 }
 
 unsigned TrackedPlayer::uniqueLevel(unsigned level, std::string_view realm, bool isBonusLevel, bool useGameState) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+
+namespace skyrowan {
+
+/// Chooses and shows the special offers.
+// TODO(shop): everything.
+class OfferManager {
+public:
+    void updateOfferSettingsProvider() {}
+    void showAtferStartGame(int) {}
+};
+
+} // namespace skyrowan
