@@ -6,6 +6,7 @@
 #include "game/map/ScreenParticlesController.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shell/states/StateView.h"
 #include "game/shell/states/State.h"
 #include "game/ui/lockers/LoadingLocker.h"
 #include "game/ui/lockers/LoadingLockerCustom.h"
