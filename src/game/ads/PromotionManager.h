@@ -9,9 +9,9 @@ namespace skyrowan {
 class PromotionManager {
 public:
     static PromotionManager& instance() {
- static PromotionManager one;
- return one;
-}
+        static PromotionManager one;
+        return one;
+    }
     void onEnterGame() {}
 };
 

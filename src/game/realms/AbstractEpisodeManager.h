@@ -26,7 +26,8 @@ public:
     void updateUserData(RealmContract*) {}
     void disableAllEpisodes() {}
     void showEnterDialog(const std::string&) {}
-    void goToEpisodeRealm(const std::string&, bool /*force*/ = false, const std::string& /*origin*/ = {}, Callback<> = {}) {}
+    void goToEpisodeRealm(const std::string&, bool /*force*/ = false, const std::string& /*origin*/ = {},
+                          Callback<> = {}) {}
     void checkCurrentEpisodeComplete() {}
     ExtraEpisodeData* getExtraEpsiodeToInvite() const { return nullptr; }
     bool isEpisodeOutdated(const std::string&) const { return false; }

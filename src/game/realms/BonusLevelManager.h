@@ -12,9 +12,9 @@ class BonusLevelManager {
 public:
     static int getUniqueLevelId(int levelId) { return levelId + 30000; }
     static BonusLevelManager& instance() {
- static BonusLevelManager one;
- return one;
-}
+        static BonusLevelManager one;
+        return one;
+    }
     void updateUserData(BonusLevelUserContract*) {}
     void onBonusLevelEntryPoint(const std::string&) {}
     bool isPlayBonusLevelAvailable() const { return false; }

@@ -6,7 +6,6 @@ namespace skyrowan {
 
 /// The map of an episode realm.
 // TODO(realms): everything.
-class MapStateExtraEpisode : public EmptyState {
-};
+class MapStateExtraEpisode : public EmptyState {};
 
 } // namespace skyrowan

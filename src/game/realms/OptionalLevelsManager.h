@@ -9,9 +9,9 @@ namespace skyrowan {
 class OptionalLevelsManager {
 public:
     static OptionalLevelsManager& instance() {
- static OptionalLevelsManager one;
- return one;
-}
+        static OptionalLevelsManager one;
+        return one;
+    }
     void update(const Value&) {}
     void playMandatoryLevel() {}
     bool isMandatoryMode() const { return false; }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/player/GameDataManager.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "foundation/config/Config.h"
 #include "game/field/model/GVars.h"
+#include "game/player/GameDataManager.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/LevelHelper.h"
+#include "game/ui/dialogs/DialogManager.h"
 #include <string>
 
 namespace skyrowan {
@@ -38,9 +38,9 @@ public:
     static void checkEpisodeFinished() {}
     static void showFirstDialog() {}
     static void showLevelComix(int, const std::string&, Callback<> onComplete, const std::string& /*background*/ = {}) {
- onComplete();
- DialogManager::showDialogsQueue();
- }
+        onComplete();
+        DialogManager::showDialogsQueue();
+    }
 
 private:
     static inline int _lastUnlockedLevelId = 0;

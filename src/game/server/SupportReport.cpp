@@ -7,9 +7,9 @@
 #include "game/realms/EEManager.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/shell/AppLifecycleUtil.h"
+#include "game/shell/DeviceHelper.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/shell/DeviceHelper.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 
 namespace skyrowan {

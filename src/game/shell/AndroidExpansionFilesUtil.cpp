@@ -122,7 +122,8 @@ void AndroidExpansionFilesUtil::checkAuthorisationStatus() {
     if (status == "authorised") {
         updateExpansionFile();
     } else if (status == "not_determined" || status == "should_explain") {
-        service().addEventListener(ExpansionFiles::AUTHORISATION_CHANGED, callback(this, &Self::onAuthorisationChanged));
+        service().addEventListener(ExpansionFiles::AUTHORISATION_CHANGED,
+                                   callback(this, &Self::onAuthorisationChanged));
         service().requestAuthorisation();
     } else {
         giveUp();
@@ -192,11 +193,11 @@ void AndroidExpansionFilesUtil::readExpansionFilesAsZip() {
     std::error_code ignored;
     note("Unzip", archive, std::filesystem::file_size(archive, ignored), std::filesystem::exists(target, ignored));
     service().unzip(archive, target.string(), callback(this, [this](bool succeeded) {
-        note(succeeded ? "zipUtils_unzipCompleteHandler" : "zipUtils_unzipErrorHandler");
-        if (succeeded) {
-            callOnSetupSuccess();
-        }
-    }));
+                        note(succeeded ? "zipUtils_unzipCompleteHandler" : "zipUtils_unzipErrorHandler");
+                        if (succeeded) {
+                            callOnSetupSuccess();
+                        }
+                    }));
 }
 
 void AndroidExpansionFilesUtil::callOnSetupSuccess() {

@@ -32,7 +32,8 @@ EventDispatcher& Frame::eventDispatcher() {
 
 Ref<UserModel> Frame::getFriendBySID(const std::string& socialId) {
     Ref<UserModel> profile = findProfile(_social->friends, socialId);
-    if (!profile && std::ranges::count(Config::getGameSettingsConfig("permanentFriends").items(), Value(socialId)) > 0) {
+    if (!profile &&
+        std::ranges::count(Config::getGameSettingsConfig("permanentFriends").items(), Value(socialId)) > 0) {
         profile = make<UserModel>();
         profile->ExternalID = socialId;
     }

@@ -113,7 +113,8 @@ void MobileRoot::initStates() {
     addChildAt(canvas, 0);
     _machine = make<StateMachine>();
     for (const EventName name : {StateMachine::STATE_STARTED, StateMachine::STATE_STOPPED}) {
-        _machine->addEventListener(name, callback(this, [this](Event& event) { dispatch(event.name(), event.data()); }));
+        _machine->addEventListener(name,
+                                   callback(this, [this](Event& event) { dispatch(event.name(), event.data()); }));
     }
     _machine->setCanvas(canvas);
     for (const char* id : {LOBBY_STATE, GAME_STATE, FARM_STATE, JIGSAW_STATE}) {
@@ -196,12 +197,14 @@ std::string MobileRoot::prevStateId() const {
 
 void MobileRoot::setStateStartedHandler(Callback<> handler) {
     _stateStartedHandler = std::move(handler);
-    listenWhile(_machine && _stateStartedHandler, StateMachine::STATE_STARTED, callback(this, &MobileRoot::onNextStateStarted));
+    listenWhile(_machine && _stateStartedHandler, StateMachine::STATE_STARTED,
+                callback(this, &MobileRoot::onNextStateStarted));
 }
 
 void MobileRoot::setStateStoppedHandler(Callback<> handler) {
     _stateStoppedHandler = std::move(handler);
-    listenWhile(_machine && _stateStoppedHandler, StateMachine::STATE_STOPPED, callback(this, &MobileRoot::onNextStateStopped));
+    listenWhile(_machine && _stateStoppedHandler, StateMachine::STATE_STOPPED,
+                callback(this, &MobileRoot::onNextStateStopped));
 }
 
 void MobileRoot::listenWhile(bool isWanted, EventName name, const Listener& listener) {

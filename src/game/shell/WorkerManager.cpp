@@ -29,8 +29,8 @@ void WorkerManager::loadRawAssetsWithWorker(const std::string& url, Callback<con
         }
     };
     Host::instance().files().load(url, callback([report](const Bytes& bytes) {
-        Activity::whenActive(callback([report, bytes] { report(bytes); }));
-    }));
+                                      Activity::whenActive(callback([report, bytes] { report(bytes); }));
+                                  }));
 }
 
 bool WorkerManager::notBusyLoad() {

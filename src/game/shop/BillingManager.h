@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/shop/OfferManager.h"
 #include "engine/core/Value.h"
+#include "game/shop/OfferManager.h"
 
 namespace skyrowan {
 
@@ -16,9 +16,9 @@ public:
     static void trackPaymentMarkerFB() {}
     static bool isMobilePayUser() { return false; }
     static OfferManager& offerManager() {
- static OfferManager offers;
- return offers;
-}
+        static OfferManager offers;
+        return offers;
+    }
 };
 
 } // namespace skyrowan

@@ -23,7 +23,8 @@ constexpr double LONG_ABSENCE_SECONDS = 3 * SECONDS_A_DAY;
 constexpr int LAST_RETENTION_DAY = 5;
 
 double now() {
-    return DebugHelper::isDebugEnabled() ? TimeUtil::getCurrentTimestampSec() : TimeUtil::getServerCurrentTimestampSec();
+    return DebugHelper::isDebugEnabled() ? TimeUtil::getCurrentTimestampSec()
+                                         : TimeUtil::getServerCurrentTimestampSec();
 }
 
 std::string dateOf(double seconds) {
@@ -35,7 +36,8 @@ AppsFlyerWrapper* attribution() {
 }
 
 void reportLength(const SessionInfoRecord& record) {
-    Log::log("SessionInfoManager - trackSessionLength - started", dateOf(record.startTime), "total sec", record.totalTime);
+    Log::log("SessionInfoManager - trackSessionLength - started", dateOf(record.startTime), "total sec",
+             record.totalTime);
     if (record.totalTime < LONG_SESSION_SECONDS) {
         Log::log("SessionInfoManager - trackSessionLength less than 11min");
         return;
@@ -91,7 +93,8 @@ void SessionInfoManager::onAppDeactivated() {
     }
     if (SessionInfoRecord* record = currentRecord(*stats)) {
         record->deactivate(now());
-        Log::log("SessionInfoManager - updateDeactivatedTimestamp", dateOf(now()), "current total sec", record->totalTime);
+        Log::log("SessionInfoManager - updateDeactivatedTimestamp", dateOf(now()), "current total sec",
+                 record->totalTime);
     }
     stats->setLastSessionEndTimeSec(now());
     Log::log("SessionInfoManager - updateDeactivatedTimestamp - lastSessionEndTimeSec ", dateOf(now()));

@@ -19,7 +19,9 @@ public:
     bool isDelivered() const override { return true; }
     void download() override { sendLater(DOWNLOAD_COMPLETE); }
     std::string mountedPath(const ExpansionFile&) const override { return folder() + "expansion"; }
-    std::string folder() const override { return std::filesystem::absolute(Host::instance().files().resolve("")).string(); }
+    std::string folder() const override {
+        return std::filesystem::absolute(Host::instance().files().resolve("")).string();
+    }
 
     bool mount(const ExpansionFile&) override {
         sendLater(MOUNT_STATE_CHANGED, MOUNTED);

@@ -10,7 +10,9 @@ public:
     bool isAndroid() const override { return true; }
     bool isIOS() const override { return false; }
     bool isOnDevice() const override { return true; }
-    Value properties() const override { return Value::map({{"model", "Desktop"}, {"os", "Android"}, {"version", "13"}}); }
+    Value properties() const override {
+        return Value::map({{"model", "Desktop"}, {"os", "Android"}, {"version", "13"}});
+    }
 };
 
 } // namespace

@@ -9,11 +9,11 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/connector/Route.h"
+#include "game/shell/DeviceHelper.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/UserModel.h"
-#include "game/shell/DeviceHelper.h"
 
 #include <algorithm>
 #include <cmath>

@@ -182,7 +182,8 @@ void LayoutBlock::addChildBlock(LayoutBlock* block) {
 }
 
 void LayoutBlock::updateChildBlocks() {
-    std::ranges::stable_sort(_childBlocks, std::greater(), [](const Ref<LayoutBlock>& block) { return block->layer(); });
+    std::ranges::stable_sort(_childBlocks, std::greater(),
+                             [](const Ref<LayoutBlock>& block) { return block->layer(); });
     for (LayoutBlock* block : _childBlocks) {
         insertAboveSkeleton(block);
         alignChildBlock(*block);

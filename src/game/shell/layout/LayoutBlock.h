@@ -45,7 +45,8 @@ public:
     std::string blockName() const { return _descriptionKey.substr(_descriptionKey.rfind('.') + 1); }
 
     DisplayObject* element() const { return _element; }
-    void addElement(DisplayObject* element, bool fit = false, double fitPadding = 0, Text scaleMode = ScaleMode::SHOW_ALL);
+    void addElement(DisplayObject* element, bool fit = false, double fitPadding = 0,
+                    Text scaleMode = ScaleMode::SHOW_ALL);
     /// A previous element stays where it is: remove it first.
     void setElement(DisplayObject* element);
     void removeElement();

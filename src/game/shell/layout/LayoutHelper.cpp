@@ -31,7 +31,8 @@ std::string baseOf(const std::string& name) {
 
 /// The keys under which a block may stand, the most specific first.
 std::array<std::string, 5> variantsOf(const std::string& base, bool inverse) {
-    const std::string orientation = DisplayManager::isLandscapeOrientation() != inverse ? "" : PORTRAIT_ORIENTATION_PREFIX;
+    const std::string orientation =
+        DisplayManager::isLandscapeOrientation() != inverse ? "" : PORTRAIT_ORIENTATION_PREFIX;
     const std::string aspect = "_" + DisplayManager::aspectRatioString();
     return {base + orientation + aspect, base + aspect + orientation, base + orientation, base + aspect, base};
 }
@@ -147,7 +148,7 @@ void alignBlocks(const LayoutBlock& group, const Axis& axis, std::string_view mo
     }
     std::erase_if(blocks, [](const Ref<LayoutBlock>& block) { return !block->visible(); });
     const double stride = gap / std::max(static_cast<double>(blocks.size()) - 1, 1.0);
-    for (double distance = 0; LayoutBlock* block : blocks) {
+    for (double distance = 0; LayoutBlock * block : blocks) {
         axis.move(block, std::exchange(distance, distance + stride));
     }
 }

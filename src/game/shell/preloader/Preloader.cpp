@@ -129,7 +129,8 @@ void Preloader::onFault(const Fault& fault) {
 void Preloader::onFrameworkReady() {
     Sprite& root = *DisplayManager::displayFramework()->root();
     root.addChild(_splash);
-    loadConfig(Config::PROJECT_CONFIG, "configs/{p}/projectConfig.json", callback(this, &Preloader::loadPreloaderConfig));
+    loadConfig(Config::PROJECT_CONFIG, "configs/{p}/projectConfig.json",
+               callback(this, &Preloader::loadPreloaderConfig));
     Log::log("Init mobile root");
     root.addChild(make<MobileRoot>());
 }
@@ -157,7 +158,8 @@ void Preloader::onAssetsLoaded() {
     startMusic();
     _splash->build();
     DisplayManager::setProgressListener(callback(_splash, &Splash::setProgress));
-    _scope.listen(GVars::eventDispatcherMobile(), AndroidExpansionFilesUtil::OBB_LOAD_MESSAGE_EVENT, callback(_splash, &Splash::showMessage));
+    _scope.listen(GVars::eventDispatcherMobile(), AndroidExpansionFilesUtil::OBB_LOAD_MESSAGE_EVENT,
+                  callback(_splash, &Splash::showMessage));
     Timer::after(STARTUP_IMAGE_DELAY, callback(this, &Preloader::removeStartupImage));
 }
 
@@ -180,15 +182,15 @@ void Preloader::startMusic() {
     }
     MusicPlayer& player = MusicPlayer::instance();
     _scope.listen(player, MusicPlayer::LOADED, callback(this, [this, &player] {
-        if (player.path() == _musicUrl) {
-            player.setVolume(MUSIC_VOLUME);
-            player.play();
-        }
-    }));
+                      if (player.path() == _musicUrl) {
+                          player.setVolume(MUSIC_VOLUME);
+                          player.play();
+                      }
+                  }));
     _scope.listen(player, MusicPlayer::FAILED, callback(this, [this](const Value& failure) {
-        stopMusic();
-        Log::log("Preloader - sound loading failed: " + failure.toString());
-    }));
+                      stopMusic();
+                      Log::log("Preloader - sound loading failed: " + failure.toString());
+                  }));
     player.load(_musicUrl);
 }
 

@@ -76,7 +76,8 @@ void Splash::build() {
 
 void Splash::fitToStage() {
     fitBackground();
-    const bool isTurned = std::exchange(_wasLandscape, DisplayManager::isLandscapeOrientation()) != DisplayManager::isLandscapeOrientation();
+    const bool isTurned = std::exchange(_wasLandscape, DisplayManager::isLandscapeOrientation()) !=
+                          DisplayManager::isLandscapeOrientation();
     for (DisplayObject* element : _elements) {
         stopTween(*element);
         if (const Value description = descriptionOf(*element)) {
@@ -97,7 +98,8 @@ void Splash::fitBackground() {
         return;
     }
     _background->setScale(1);
-    _background->setScale(ScaleMode::factor({_background->width(), _background->height()}, stageSize() * _overscan, ScaleMode::NO_BORDER));
+    _background->setScale(ScaleMode::factor({_background->width(), _background->height()}, stageSize() * _overscan,
+                                            ScaleMode::NO_BORDER));
     _background->moveTo(stageCentre().x, stageCentre().y);
 }
 
@@ -225,10 +227,13 @@ void Splash::stopTween(const DisplayObject& element) {
 
 void Splash::startParallax() {
     if (!_parallax->parallaxMoveCoords.empty()) {
-        _scope.hold(Ref(&Clock::main().repeatCall(callback(this, &Splash::followParallaxPath), _parallax->tweenDuration)));
+        _scope.hold(
+            Ref(&Clock::main().repeatCall(callback(this, &Splash::followParallaxPath), _parallax->tweenDuration)));
         return;
     }
-    _scope.listen(this, TouchEvent::TOUCH, callback(this, [this](TouchEvent& event) { moveLayers(event.touches().at(0)->getLocation(nullptr)); }));
+    _scope.listen(this, TouchEvent::TOUCH, callback(this, [this](TouchEvent& event) {
+                      moveLayers(event.touches().at(0)->getLocation(nullptr));
+                  }));
 }
 
 void Splash::followParallaxPath() {
@@ -245,7 +250,9 @@ void Splash::moveLayers(Point towards) {
     for (std::size_t index = 0; index < _parallax->parallaxCoefficients.size(); ++index) {
         const Point goal = offset * _parallax->parallaxCoefficients[index];
         Clock::main().removeTweens(_layers[index]);
-        Clock::main().tween(_layers[index], _parallax->tweenDuration, _parallax->tweenTransition).moveTo(goal.x, goal.y);
+        Clock::main()
+            .tween(_layers[index], _parallax->tweenDuration, _parallax->tweenTransition)
+            .moveTo(goal.x, goal.y);
     }
 }
 

@@ -35,7 +35,8 @@ void setLabel(Button& button, const PreloaderTextProperties& label) {
     };
     const Rectangle box = button.textBounds();
     button.setTextBounds({box.x + part(label.x, button.width(), 0), box.y + part(label.y, button.height(), 0),
-                          part(label.width, button.width(), box.width), part(label.height, button.height(), box.height)});
+                          part(label.width, button.width(), box.width),
+                          part(label.height, button.height(), box.height)});
 }
 
 Ref<DisplayObject> createButton(const Value& description) {
@@ -60,7 +61,8 @@ Ref<DisplayObject> createButton(const Value& description) {
 Ref<DisplayObject> createText(const Value& description) {
     const std::string horizontal = description["horizontalAlign"].toString();
     const std::string vertical = description["verticalAlign"].toString();
-    const TextFormat format(description["font"].toString(), description["size"].toNumber() * DisplayManager::textScale(),
+    const TextFormat format(description["font"].toString(),
+                            description["size"].toNumber() * DisplayManager::textScale(),
                             description["color"].valueOr(0xffffff).toUint(),
                             Align::isValidHorizontal(horizontal) ? horizontal : Align::LEFT,
                             Align::isValidVertical(vertical) ? vertical : Align::CENTER);

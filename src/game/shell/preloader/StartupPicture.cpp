@@ -21,7 +21,8 @@ Ref<DisplayObject> StartupPicture::create() {
 void StartupPicture::coverScreen(DisplayObject& picture) {
     const HostOptions& options = Host::instance().options();
     const Point screen{static_cast<double>(options.width), static_cast<double>(options.height)};
-    picture.setScale(picture.scale() * ScaleMode::factor({picture.width(), picture.height()}, screen, ScaleMode::NO_BORDER));
+    picture.setScale(picture.scale() *
+                     ScaleMode::factor({picture.width(), picture.height()}, screen, ScaleMode::NO_BORDER));
     picture.moveTo(std::floor((screen.x - picture.width()) / 2), std::floor((screen.y - picture.height()) / 2));
 }
 

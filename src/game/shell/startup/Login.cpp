@@ -42,7 +42,8 @@ void setNetwork(const std::string& network) {
 }
 
 void socialFriendsInfoLoaded() {
-    Frame::social()->removeEventListener(SocialEvents::EXTERNAL_FRIENDS_SIDS_LOADED, callback(&socialFriendsInfoLoaded));
+    Frame::social()->removeEventListener(SocialEvents::EXTERNAL_FRIENDS_SIDS_LOADED,
+                                         callback(&socialFriendsInfoLoaded));
     GVars::eventDispatcherMobile().dispatch(GameEvents::FRIENDS_INFO_LOADED);
 }
 
@@ -86,10 +87,12 @@ void onLoginFailed() {
 void trackLogin() {
     try {
         const Ref<LevelInfo>& current = GVars::currentLevel();
-        const int levelId = current && current->id() != 0
-                                ? current->id()
-                                : LevelHelper::getLevelById(LevelHelper::getLastAvailableLevelId(Realms::REGULAR))->id();
-        tracking().serviceOne().FBConnectSuccess(levelId, GVars::realm(), current->levelType(), toInt32(Main::userModel()->balance()));
+        const int levelId =
+            current && current->id() != 0
+                ? current->id()
+                : LevelHelper::getLevelById(LevelHelper::getLastAvailableLevelId(Realms::REGULAR))->id();
+        tracking().serviceOne().FBConnectSuccess(levelId, GVars::realm(), current->levelType(),
+                                                 toInt32(Main::userModel()->balance()));
     } catch (const std::exception&) {
         Log::warning("Cant't track FBConnectSuccess");
     }
@@ -141,7 +144,8 @@ void Login::decide() {
         return;
     }
     const bool isFirstLaunch = ApplicationDataManager::isFirstLaunch();
-    identify(!isFirstLaunch && TransportManager::isOnline() && SocialFBMobile::hasOpenedSession() ? SOCIAL_NETWORK : "");
+    identify(!isFirstLaunch && TransportManager::isOnline() && SocialFBMobile::hasOpenedSession() ? SOCIAL_NETWORK
+                                                                                                  : "");
     if (isFirstLaunch) {
         tracking().serviceOne().firstSession();
         tracking().serviceTwo().sendInstall();

@@ -31,7 +31,9 @@ struct QuestKind {
 
 /// Absent when the reply has neither key; the short one counts first.
 Value listOf(const ReplyPart& reply, std::string_view longKey, std::string_view shortKey) {
-    return reply.has(shortKey) || reply.has(longKey) ? reply[reply.has(shortKey) ? shortKey : longKey].valueOr(Value::list()) : Value();
+    return reply.has(shortKey) || reply.has(longKey)
+               ? reply[reply.has(shortKey) ? shortKey : longKey].valueOr(Value::list())
+               : Value();
 }
 
 void tryLoadBackgroundQuestLevels(const std::string& realm) {
@@ -45,9 +47,10 @@ void tryLoadBackgroundQuestLevels(const std::string& realm) {
         }
     });
     BEESManager::instance().loadEpisodeAssets(realm, callback([realm, store] {
-        Log::log("Main | tryLoadBackgroundQuestLevels - try to get " + realm + " levels info...");
-        ServerAPI::getInfoLevels(store, realm);
-    }));
+                                                  Log::log("Main | tryLoadBackgroundQuestLevels - try to get " + realm +
+                                                           " levels info...");
+                                                  ServerAPI::getInfoLevels(store, realm);
+                                              }));
 }
 
 bool applyEntry(const QuestKind& kind, const QuestDataItem* entry) {
@@ -95,7 +98,8 @@ bool applyPlainList(const QuestKind& kind, const Value& entries) {
 
 void dropWhenOutdated(const QuestKind& kind) {
     const RealmServerContract* data = kind.data();
-    if (data && kind.manager.isEpisodeOutdated(data->key) && (data->end <= 0 || &kind.manager == &EESManager::instance())) {
+    if (data && kind.manager.isEpisodeOutdated(data->key) &&
+        (data->end <= 0 || &kind.manager == &EESManager::instance())) {
         kind.drop();
     }
 }
@@ -104,15 +108,20 @@ void dropWhenOutdated(const QuestKind& kind) {
 
 bool QuestBlocks::apply(const ReplyPart& reply) {
     using Player = AppUserModel;
-    const QuestKind additional{AESManager::instance(), &Player::realmAdditionalServerUserData, &Player::setRealmAdditionalServerUserData};
+    const QuestKind additional{AESManager::instance(), &Player::realmAdditionalServerUserData,
+                               &Player::setRealmAdditionalServerUserData};
     bool isApplied = applySlots(additional, listOf(reply, "additionalQuestConditions", "aqc"));
     if (applyPlainList(additional, listOf(reply, "additionalQuest", "aq"))) {
         isApplied = false;
     }
     const std::pair<QuestKind, Value> others[] = {
-        {{BEESManager::instance(), &Player::realmBackgroundServerUserData, &Player::setRealmBackgroundServerUserData}, listOf(reply, "backgroundQuestConditions", "bqc")},
-        {{STEESManager::instance(), &Player::realmSingleTimerServerUserData, &Player::setRealmSingleTimerServerUserData}, listOf(reply, "singleTimerQuestConditions", "stqc")},
-        {{EESManager::instance(), &Player::realmServerUserData, &Player::setRealmServerUserData}, listOf(reply, "questConditions", "qc")},
+        {{BEESManager::instance(), &Player::realmBackgroundServerUserData, &Player::setRealmBackgroundServerUserData},
+         listOf(reply, "backgroundQuestConditions", "bqc")},
+        {{STEESManager::instance(), &Player::realmSingleTimerServerUserData,
+          &Player::setRealmSingleTimerServerUserData},
+         listOf(reply, "singleTimerQuestConditions", "stqc")},
+        {{EESManager::instance(), &Player::realmServerUserData, &Player::setRealmServerUserData},
+         listOf(reply, "questConditions", "qc")},
     };
     for (const auto& [kind, slots] : others) {
         isApplied |= applySlots(kind, slots);

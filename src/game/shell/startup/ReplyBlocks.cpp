@@ -163,7 +163,10 @@ constexpr Rule PROGRESS_BLOCKS[] = {
     {"user", &applyUser},
     {"transfer", &RMModule::setTransferObject},
     {"gift", [](const Value& gift) { player().setGiftData(make<GiftContract>(gift)); }},
-    {"tutorial", [](const Value& steps) { player().setTutorial(TutorialMobile::instance().validateStateLength(steps.toString())); }},
+    {"tutorial",
+     [](const Value& steps) {
+         player().setTutorial(TutorialMobile::instance().validateStateLength(steps.toString()));
+     }},
     {"realmsLevelsAmount", &applyLevelsAmounts},
     {"realm", &applyRealm},
     {"storyRealm", &applyStoryRealm},

@@ -11,7 +11,9 @@ public:
 
     /// A record has every member that its type declares.
     bool has(std::string_view name) const { return _record ? _record->hasMember(name) : _source.has(name); }
-    Value operator[](std::string_view name) const { return _record && has(name) ? _record->getMember(name) : _source[name]; }
+    Value operator[](std::string_view name) const {
+        return _record && has(name) ? _record->getMember(name) : _source[name];
+    }
 
     /// Hands a member that is present to the function, also when it is null.
     template <class Take>

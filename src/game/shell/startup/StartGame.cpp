@@ -60,7 +60,8 @@ int lastWonOnMainMap() {
 void trackEntry(const Value& reply) {
     Session::attempt("trackStartGame failed (GoogleAnalytic): ", [&] {
         const bool isInstall = Answer::field(Answer::field(reply, "game"), "registration") == true;
-        GoogleAnalytic::send(GoogleAnalytic::CATEGORY_FUNNEL, isInstall ? GoogleAnalytic::EVENT_INSTALL : GoogleAnalytic::EVENT_ENTER_GAME);
+        GoogleAnalytic::send(GoogleAnalytic::CATEGORY_FUNNEL,
+                             isInstall ? GoogleAnalytic::EVENT_INSTALL : GoogleAnalytic::EVENT_ENTER_GAME);
     });
     Session::attempt("trackStartGame failed (TessaryManager): ", [] {
         RMModule::sendEvent("enter_game");
@@ -115,7 +116,8 @@ void getFriends() {
 void levelsDataLoadingComplete(const Value& reply) {
     Log::log("Level data loading complete");
     if (!Answer::isSuccess(reply)) {
-        throw Error("App | levelsDataLoadingComplete - invalid levels {} {}", Answer::field(reply, "error"), Answer::field(reply, "response"));
+        throw Error("App | levelsDataLoadingComplete - invalid levels {} {}", Answer::field(reply, "error"),
+                    Answer::field(reply, "response"));
     }
     Log::log("App | levelsDataLoadingComplete - data.success");
     LevelHelper::setLevelsDataForKey(Answer::field(reply, "levels"), Realms::REGULAR);
@@ -143,18 +145,20 @@ void loadLevelLists() {
         onBackgroundLevelsLoadComplete({});
         return;
     }
-    BEESManager::instance().loadEpisodeAssets(realm, callback([realm] {
-        Log::log("Main | startGameCallback - try to get " + realm + " levels info...");
-        ServerAPI::getInfoLevels(callback(&onBackgroundLevelsLoadComplete), realm);
-    }));
+    BEESManager::instance().loadEpisodeAssets(
+        realm, callback([realm] {
+            Log::log("Main | startGameCallback - try to get " + realm + " levels info...");
+            ServerAPI::getInfoLevels(callback(&onBackgroundLevelsLoadComplete), realm);
+        }));
 }
 
 void startTracking() {
     TrackService_1& tracking = TessaryManager::instance().track().serviceOne();
     Session::attempt("initMobileTrack failed: ", [&] {
-        tracking.initMobileTrack(Frame::userModel()->ExternalID, player().level(), ApplicationDataManager::installDate(),
-                                 ApplicationDataManager::isFirstLaunch(), TrackServicesSettings(),
-                                 DeviceHelper::deviceUniqueID(), DeviceServicesUtil::deviceModelCasted());
+        tracking.initMobileTrack(Frame::userModel()->ExternalID, player().level(),
+                                 ApplicationDataManager::installDate(), ApplicationDataManager::isFirstLaunch(),
+                                 TrackServicesSettings(), DeviceHelper::deviceUniqueID(),
+                                 DeviceServicesUtil::deviceModelCasted());
     });
     Session::attempt("trackUserGroup failed: ", [&] { tracking.trackUserGroup(player().userGroup()); });
 }
@@ -218,7 +222,8 @@ void redirectTo(AbstractEpisodeManager& manager) {
 
 /// The start dialog that is up, or waits, is for a level that the server knows to be won.
 void replaceLevelStartDialog() {
-    const bool isBlocked = TutorialMobile::instance().isShowLevelStartBlocked(LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1);
+    const bool isBlocked =
+        TutorialMobile::instance().isShowLevelStartBlocked(LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1);
     DialogManager& dialogs = DialogManager::instance();
     const DialogMobile* dialog = dialogs.getDialogByName("LevelStartMobile", false);
     if (!dialog) {

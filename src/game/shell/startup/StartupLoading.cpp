@@ -193,14 +193,16 @@ void onMainConfigsLoadComplete() {
 }
 
 /// Loads further files of a family, which the developer switches keep apart.
-void loadListedFiles(const Value& names, std::string_view family, const BaseConfig::MergeMethod& merge, void (*next)()) {
+void loadListedFiles(const Value& names, std::string_view family, const BaseConfig::MergeMethod& merge,
+                     void (*next)()) {
     if (names.items().empty()) {
         next();
         return;
     }
     Config::instance().setConfigsReadyHandler(callback(next), names.size());
     for (const Value& name : names.items()) {
-        Config::instance().updateConfig(family, insertPlatformToURL(MainConfig::setting("assetsMobile") + name.toString()), merge);
+        Config::instance().updateConfig(
+            family, insertPlatformToURL(MainConfig::setting("assetsMobile") + name.toString()), merge);
     }
 }
 
@@ -243,7 +245,8 @@ void applyContentFolders(const Value& content) {
     if (content.has("assetsMobile")) {
         settings.set("assetsMobile", inDataPath(content["assetsMobile"]));
     }
-    for (const char* key : {"atlases", "particles", "skeletons", "fonts", "levelsPath", "ingameAnimation", "bitmapFontsSubdirectory"}) {
+    for (const char* key :
+         {"atlases", "particles", "skeletons", "fonts", "levelsPath", "ingameAnimation", "bitmapFontsSubdirectory"}) {
         if (content.has(key)) {
             settings.set(key, content[key]);
         }
@@ -273,8 +276,10 @@ void loadProjectConfig() {
         loadProjectConfigComplete(config);
         return;
     }
-    const std::string url = Host::instance().startParameter("dataPath") + insertPlatformToURL("configs/{p}/projectConfig.json");
-    make<LoaderMain>()->loadJSON({url}, callback([](const ValueList& files) { loadProjectConfigComplete(Value(files)[0]); }),
+    const std::string url =
+        Host::instance().startParameter("dataPath") + insertPlatformToURL("configs/{p}/projectConfig.json");
+    make<LoaderMain>()->loadJSON({url},
+                                 callback([](const ValueList& files) { loadProjectConfigComplete(Value(files)[0]); }),
                                  callback([] { throw Error("Load config is error"); }));
 }
 

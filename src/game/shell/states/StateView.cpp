@@ -72,9 +72,9 @@ void StateView::removePanels() {
 void StateView::playEffects(const std::string& groupName, Callback<> onComplete) {
     _effectsPlaying = true;
     panels()->startPanelsTweens(groupName, callback(this, [this, onComplete] {
-        _effectsPlaying = false;
-        onComplete();
-    }));
+                                    _effectsPlaying = false;
+                                    onComplete();
+                                }));
 }
 
 } // namespace skyrowan

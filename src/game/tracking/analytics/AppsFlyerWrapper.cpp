@@ -33,9 +33,10 @@ AttributionService& service() {
 
 void logAnswers(std::initializer_list<EventName> names, const char* heading) {
     for (const EventName name : names) {
-        service().addEventListener(name, callback([heading](Event& event) {
-            Log::log(fmt::format("\n{}{}; \nData: {} \n", heading, event.name().text(), event.data().toString()));
-        }));
+        service().addEventListener(
+            name, callback([heading](Event& event) {
+                Log::log(fmt::format("\n{}{}; \nData: {} \n", heading, event.name().text(), event.data().toString()));
+            }));
     }
 }
 
@@ -43,7 +44,9 @@ void logAnswers(std::initializer_list<EventName> names, const char* heading) {
 
 void AppsFlyerWrapper::setup(Text userId, int /*level*/, Text developerKey, Text appId) {
     using Service = AttributionService;
-    logAnswers({Service::CONVERSION_LOADED, Service::CONVERSION_FAILED, Service::ATTRIBUTION_FAILED, Service::APP_OPENED}, "-- Event: ");
+    logAnswers(
+        {Service::CONVERSION_LOADED, Service::CONVERSION_FAILED, Service::ATTRIBUTION_FAILED, Service::APP_OPENED},
+        "-- Event: ");
     logAnswers({Service::VALIDATION_PASSED, Service::VALIDATION_FAILED}, "-- validationEventHandler: ");
     service().setKeys(developerKey, appId);
     service().registerForConversionData();
@@ -70,20 +73,29 @@ void AppsFlyerWrapper::trackNewLevelComplete(int levelId, Text realm) {
     }
 }
 
-void AppsFlyerWrapper::validateAndTrackInAppPurchaseAndroid(Text signature, Text purchaseData, double price, Text currencyCode, int level) {
-    service().validatePurchase(TrackServicesSettings().storePublicKey, signature, purchaseData, numberToString(price), currencyCode, purchaseParameters(level));
+void AppsFlyerWrapper::validateAndTrackInAppPurchaseAndroid(Text signature, Text purchaseData, double price,
+                                                            Text currencyCode, int level) {
+    service().validatePurchase(TrackServicesSettings().storePublicKey, signature, purchaseData, numberToString(price),
+                               currencyCode, purchaseParameters(level));
 }
 
-void AppsFlyerWrapper::validateAndTrackInAppPurchaseIOS(Text packId, Text transactionId, double price, Text currencyCode, int level) {
-    service().validatePurchase(packId, transactionId, "", numberToString(price), currencyCode, purchaseParameters(level));
+void AppsFlyerWrapper::validateAndTrackInAppPurchaseIOS(Text packId, Text transactionId, double price,
+                                                        Text currencyCode, int level) {
+    service().validatePurchase(packId, transactionId, "", numberToString(price), currencyCode,
+                               purchaseParameters(level));
 }
 
 void AppsFlyerWrapper::realPayment(double price, Text packId, int quantity, Text currencyCode, Text reference) {
-    send("af_purchase", Value::map({{"af_revenue", price}, {"af_content_type", reference}, {"af_content_id", packId}, {"af_quantity", quantity}, {"af_currency", currencyCode}}));
+    send("af_purchase", Value::map({{"af_revenue", price},
+                                    {"af_content_type", reference},
+                                    {"af_content_id", packId},
+                                    {"af_quantity", quantity},
+                                    {"af_currency", currencyCode}}));
 }
 
 std::string AppsFlyerWrapper::numbered(Text eventName, int number) {
-    return std::string(eventName).replace(eventName.find(PARAM_PLACEHOLDER), PARAM_PLACEHOLDER.size(), std::to_string(number));
+    return std::string(eventName).replace(eventName.find(PARAM_PLACEHOLDER), PARAM_PLACEHOLDER.size(),
+                                          std::to_string(number));
 }
 
 void AppsFlyerWrapper::send(Text eventName, const Value& parameters) {
@@ -91,7 +103,8 @@ void AppsFlyerWrapper::send(Text eventName, const Value& parameters) {
 }
 
 std::string AppsFlyerWrapper::purchaseParameters(int level) const {
-    return Json::write(Value::map({{"level", _uniqueLevel ? Value(_uniqueLevel(level, {}, false, true)) : Value(level)}}));
+    return Json::write(
+        Value::map({{"level", _uniqueLevel ? Value(_uniqueLevel(level, {}, false, true)) : Value(level)}}));
 }
 
 } // namespace skyrowan
