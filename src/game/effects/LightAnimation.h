@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include <string>
 #include <vector>
 
 namespace skyrowan {
@@ -16,7 +17,10 @@ public:
         static LightAnimation garland;
         return garland;
     }
-    void show() {}
+    void show(const std::string& /*configName*/ = "FieldFrame") {}
+    /// Starts over with a new garland.
+    static void renew() {}
+    void hide(bool /*disposeLights*/ = true) {}
 };
 
 } // namespace skyrowan

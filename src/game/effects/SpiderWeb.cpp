@@ -74,7 +74,7 @@ void SpiderWeb::hangInColumn(int column) {
 }
 
 void SpiderWeb::advanceTime(double /*seconds*/) {
-    const IBoneAnimation* body = _spider && _view && _view->parent() ? _spider->view() : nullptr;
+    const IBoneAnimation* body = _spider && _view && _view->parent() ? _spider->animation() : nullptr;
     const auto bone = body ? body->getBonePosition(_spider->anchorName()) : std::nullopt;
     if (!bone) {
         return;

@@ -13,6 +13,7 @@ public:
     void play() override {}
     void setOnComplete(Callback<>) override {}
     void setDuration(double) override {}
+    void updateLayout() {}
 };
 
 } // namespace skyrowan

@@ -12,6 +12,7 @@ class MapAssetsHelper {
 public:
     static std::string fullscreenAssetsPrefix() { return {}; }
     static void updateMapStateAssets(Callback<> onComplete) { onComplete(); }
+    static void loadMapAssets() {}
 };
 
 } // namespace skyrowan

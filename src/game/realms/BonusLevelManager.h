@@ -18,6 +18,7 @@ public:
     void updateUserData(BonusLevelUserContract*) {}
     void onBonusLevelEntryPoint(const std::string&) {}
     bool isPlayBonusLevelAvailable() const { return false; }
+    static double getCurrentPrize(int /*score*/) { return 0; }
 };
 
 } // namespace skyrowan

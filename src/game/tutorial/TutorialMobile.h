@@ -15,6 +15,7 @@ public:
     }
     bool isShowLevelStartBlocked(int) { return false; }
     std::string validateStateLength(std::string progress) const { return progress; }
+    static void gameStateStart() {}
 };
 
 } // namespace skyrowan

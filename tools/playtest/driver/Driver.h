@@ -52,6 +52,10 @@ public:
     // After `Boot::Nothing`, one of these.
     void startStage();
     void launch();
+    /// Launches as a player who has come as far as that level of the main map, and starts it: no comic, no map to
+    /// cross, no start dialog. It returns when the field stands, with the goals banner still to come. `level`, in the
+    /// form of the level files, is played in place of the packaged one.
+    void launchIntoLevel(int levelId, const Value& level = {});
 
     HeadlessHost& host() const { return *_host; }
     Display& display() const { return _host->display(); }

@@ -204,7 +204,7 @@ void FieldFlights::fly(const FlyingChipParams& flight) {
 double FieldFlights::flyConfigured(const FlyingChipParams& flight, double seconds) {
     if (flight.flyConfig->maskConfig) {
         _mask = _mask ? _mask : make<ColorQuadMask>();
-        _mask->show(flight.chipView, make<ColorQuadMaskConfig>(flight.flyConfig->maskConfig));
+        _mask->show(flight.chipView, flight.flyConfig->maskConfig);
     }
     const auto end = flight.targetPosition ? std::optional(flight.targetPosition->topLeft()) : std::nullopt;
     const Tween* tween = FlyAnimationHelper::startFly(flight.chipView, end, flight.flyConfig, flight.completeHandler, 0,

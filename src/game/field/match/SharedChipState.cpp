@@ -16,6 +16,7 @@
 #include "game/field/match/SelectionMobile.h"
 #include "game/field/match/colors/SpawnManager.h"
 #include "game/field/model/GVars.h"
+#include "game/level/screen/win/BonusChipManager.h"
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -63,6 +64,7 @@ void SharedChipState::reset() {
     BlockerRespawnMobile::resetSharedState();
     BallBombMobile::resetSharedState();
     GVars::setBombBlowing(false);
+    BonusChipManager::reset();
     GameChipBlowManager::destroy();
     GameChipBlowAnimationManager::dispose();
     BlockerMovableMarkerManager::destroy();

@@ -1,21 +1,38 @@
 #pragma once
 
-#include "engine/core/Object.h"
-
-#include <string>
+#include "game/level/personages/BaseGamePersonage.h"
 
 namespace skyrowan {
 
-class IBoneAnimation;
-
-/// A crawler's bone view.
-// TODO(personages): everything.
-class BallGingermanAnimation : public Object {
+/// The bone view of the crawler, which smiles now and then.
+class BallGingermanAnimation : public BaseGamePersonage {
 public:
-    IBoneAnimation* view() const { return nullptr; }
-    /// The bone that a web holds, and the web's texture.
-    std::string anchorName() const { return {}; }
-    std::string additionalTextureName() const { return {}; }
+    void init(Callback<IBoneAnimation*> onComplete = nullptr) override;
+    /// These only start and stop the smiles.
+    void activate() override;
+    void deactivate() override { _smile.cancel(); }
+
+    const Value& config() const { return _config; }
+    double scale() const { return _config["scale"].valueOr(1).toNumber(); }
+    /// The bone that its thread hangs from.
+    std::string anchorName() const { return _config["anchorBoneName"].toString(); }
+    /// The texture of that thread.
+    std::string additionalTextureName() const { return _config["additionalTextureName"].toString(); }
+    void setColorId(int colorId);
+
+    void actionMove();
+    void actionSwap(bool forward = false);
+    /// Calls back at once when the view is not ready.
+    void actionRemove(Callback<> onComplete = nullptr);
+
+private:
+    std::string idleName() const { return _config["animationIdle"].valueOr("idle").toString(); }
+    std::string moveName() const { return _config["animationMove"].valueOr("run_down").toString(); }
+    void smile();
+
+    int _colorId = 1;
+    Milliseconds _smileInterval = 0;
+    Scope _smile;
 };
 
 } // namespace skyrowan

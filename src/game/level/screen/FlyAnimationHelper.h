@@ -3,6 +3,8 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Geometry.h"
 
+#include <optional>
+
 namespace skyrowan {
 
 class Clock;
@@ -10,15 +12,16 @@ class DisplayObject;
 class FlyingObjectConfig;
 class Tween;
 
-/// Flies an object along a configured curve.
-// TODO(screen): the flight; it ends at once yet.
+/// Flies an object to a point along a configured curve.
 class FlyAnimationHelper {
 public:
-    static Tween* startFly(DisplayObject*, std::optional<Point> /*end*/, FlyingObjectConfig*, Callback<> onEnd,
-                           double /*seconds*/, bool /*removeAtEnd*/, Clock*, DisplayObject* /*space*/) {
-        onEnd();
-        return nullptr;
-    }
+    FlyAnimationHelper() = delete;
+
+    /// The end is in the space of the target's parent. Without a target or an end it calls back at once and gives no
+    /// tween. 0 seconds means the configured time; the clock and the space are by default the field's.
+    static Tween* startFly(DisplayObject* target, std::optional<Point> end, FlyingObjectConfig* config,
+                           Callback<> onComplete = nullptr, double seconds = 0, bool removeOnComplete = true,
+                           Clock* clock = nullptr, DisplayObject* space = nullptr);
 };
 
 } // namespace skyrowan

@@ -1,30 +1,27 @@
 #pragma once
 
 #include "foundation/records/Record.h"
-#include "game/shell/DisplayManager.h"
+
+#include <string>
+#include <vector>
 
 namespace skyrowan {
 
-/// One curved flight.
-// TODO(screen): `invert` and `clone`.
+/// The curve and the timing of one case of a flight.
 class FlyingObjectParams : public Record<FlyingObjectParams> {
 public:
-    static void describe(Members<FlyingObjectParams>& members) {
-        members.field("duration", &FlyingObjectParams::duration);
-        members.field("transition", &FlyingObjectParams::transition);
-        members.field("useUnitCurveCoords", &FlyingObjectParams::useUnitCurveCoords);
-        members.field("curve", &FlyingObjectParams::_curve);
-        members.field("curvePortrait", &FlyingObjectParams::curvePortrait);
-    }
+    static void describe(Members<FlyingObjectParams>& members);
+    /// The case mirrored across the straight line of its flight; one without a curve is its own mirror.
+    static Ref<FlyingObjectParams> invert(FlyingObjectParams* original);
 
-    /// The portrait curve, where there is one and the screen is upright.
-    const std::vector<double>& curve() const {
-        return curvePortrait.empty() || DisplayManager::isLandscapeOrientation() ? _curve : curvePortrait;
-    }
-    void setCurve(std::vector<double> curve) { _curve = std::move(curve); }
+    Ref<FlyingObjectParams> clone() const;
+    /// The control points for the screen's orientation, as x and y in turn.
+    const std::vector<double>& curve() const;
+    void setCurve(std::vector<double> points) { _curve = std::move(points); }
 
     double duration = 0;
     std::string transition = "linear";
+    /// (0, 0) is then the start and (1, 1) the end; otherwise points are fractions of the coordinate space.
     bool useUnitCurveCoords = true;
     std::vector<double> curvePortrait;
 

@@ -17,6 +17,7 @@ public:
     int mM = 0;
     int aM = 0;
     Ref<UnclosedTasksData> tL() const { return make<UnclosedTasksData>(); }
+    int pB = 0;
 };
 
 /// Reads a play log.

@@ -38,6 +38,9 @@ public:
     static void debugEndGame(bool = true) {}
     static double softSubtracted() { return -1; }
     static void showTaskAnimation(bool /*force*/ = false) {}
+    static constexpr int TASK_FLAG_GAME_HELPER_TASK = 1;
+    static constexpr int TASK_FLAG_TIME_MODE = 8;
+    static constexpr int TASK_FLAG_BOSS_TASK = 16;
 };
 
 } // namespace skyrowan

@@ -11,6 +11,8 @@ public:
     static void initialize() {}
     static void setCurrent(int /*score*/) {}
     static void addScores(std::string_view /*type*/, bool /*isCombined*/ = false) {}
+    static int current() { return 0; }
+    static int getCurrentStarsCount() { return 0; }
 };
 
 } // namespace skyrowan

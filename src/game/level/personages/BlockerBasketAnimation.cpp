@@ -1,0 +1,45 @@
+#include "game/level/personages/BlockerBasketAnimation.h"
+
+#include "game/effects/bones/IBoneAnimation.h"
+
+namespace skyrowan {
+
+void BlockerBasketAnimation::init(Callback<IBoneAnimation*> onComplete) {
+    createView(true);
+    BaseGamePersonage::init(std::move(onComplete));
+}
+
+bool BlockerBasketAnimation::visible() const {
+    return _view ? _view->visible() : _visible;
+}
+
+void BlockerBasketAnimation::setAnimationsNameByKey(int basketType) {
+    choose(_idleName, "idle", basketType);
+    if (!_basketType || basketType > *_basketType) {
+        choose(_burstName, "explosion", _basketType.value_or(basketType));
+    } else {
+        choose(_burstName, "revert", basketType);
+    }
+    _basketType = basketType;
+}
+
+void BlockerBasketAnimation::choose(std::string& name, std::string_view key, int basketType) const {
+    name = _config[fmt::format("{}{}", key, basketType)].valueOr(name).toString();
+}
+
+void BlockerBasketAnimation::startIdleAnimation() {
+    if (_view) {
+        loop(_idleName);
+    }
+}
+
+void BlockerBasketAnimation::actionRemove(Callback<> onComplete) {
+    if (!isViewReady()) {
+        return onComplete();
+    }
+    _view->setToSetupPose();
+    _view->playOnce(_burstName, std::move(onComplete));
+    _view->setCurrentAnimationName(_idleName);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,149 @@
+#include "game/level/screen/GameState.h"
+
+#include "engine/core/Error.h"
+#include "foundation/Log.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/screen/GameStateView.h"
+#include "game/map/MapAssetsHelper.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/contracts/HistoryItemContract.h"
+#include "game/rules/boosters/BoosterEvent.h"
+#include "game/rules/goals/GameLogData.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/shell/BackButtonUtil.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/SettingsConfig.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/tutorial/TutorialMobile.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/panels/SettingsManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+constexpr int MAX_STARS = 3;
+
+void recallBestScore(LevelInfo& level) {
+    Log::info(fmt::format("GameState | init | levelId={} realm={} episode={} levelType={}", level.id(), GVars::realm(),
+                          level.episode(), level.levelType()));
+    if (const auto result = Main::userModel()->getLevelFromHistory(level.id(), GVars::realm())) {
+        level.bestScore = toUint32(result->scores);
+    }
+}
+
+/// The highest star whose threshold lies between the two scores, or 0. A score equal to it has not won it yet.
+int starCrossed(const std::vector<int>& thresholds, int before, int now) {
+    for (int star = std::min<int>(MAX_STARS, std::ssize(thresholds)); star > 0; --star) {
+        if (before <= thresholds[star - 1] && thresholds[star - 1] < now) {
+            return star;
+        }
+    }
+    return 0;
+}
+
+void countManualBooster() {
+    if (const auto log = GameTasksMobile::gameLogData()) {
+        ++log->pB;
+    }
+}
+
+} // namespace
+
+void GameState::construct() {
+    State::construct(ID);
+    _view = make<GameStateView>();
+    _view->setState(this);
+}
+
+StateView* GameState::view() const {
+    return _view;
+}
+
+void GameState::init() {
+    TutorialMobile::gameStateStart();
+    DialogManager::instance().hideAllDialogs(true);
+    DialogManager::setState(ID);
+    setIsInitialized(true);
+    _lastScores = 0;
+    if (_arguments[0].isNull()) {
+        throw Error("Invalid game data");
+    }
+    LevelHelper::updateCurrentLevel(_arguments[0]);
+    if (const auto level = GVars::currentLevel()) {
+        if (const auto problem = level->findBuildProblem()) {
+            return AlertMobile::showMessage(*problem, callback([] { MobileRoot::instance().endGame(); }));
+        }
+        recallBestScore(*level);
+    }
+    GVars::eventDispatcherMobile().dispatch(GameEvents::LEVEL_START);
+    GVars::setIsNewLevelComplete(false);
+    if (!GVars::isBonusLevel()) {
+        Main::userModel()->setLives(std::max(Main::userModel()->lives() - 1, 0));
+    }
+}
+
+void GameState::restart(Callback<> onComplete) {
+    listenForWin();
+    State::restart(std::move(onComplete));
+}
+
+void GameState::onEnter() {
+    init();
+    BackButtonUtil::addCallback(callback(this, &GameState::onBackKey));
+    SettingsConfig::Music() ? SoundManager::playMusic() : SoundManager::stopMusic();
+
+    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    _scope.listen(bus, GameEvents::SCORES_COUNT_CHANGED, callback(this, &GameState::updateScores));
+    _scope.listen(bus, GameEvents::MOVES_COUNT_CHANGE, callback(_view, &GameStateView::movesCountChange));
+    _scope.listen(bus, BoosterEvent::BOOSTER_APPLIED, callback(_view, &GameStateView::boosterApplied));
+    _scope.listen(bus, BoosterEvent::BOOSTER_USED_MANUAL, callback(&countManualBooster));
+    listenForWin();
+    MapAssetsHelper::loadMapAssets();
+}
+
+void GameState::onExit() {
+    BackButtonUtil::removeCallback(callback(this, &GameState::onBackKey));
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::GAME_WIN, callback(this, &GameState::onWin));
+    _scope.cancel();
+}
+
+void GameState::listenForWin() {
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::GAME_WIN, callback(this, &GameState::onWin));
+}
+
+void GameState::onBackKey() {
+    if (MobileRoot::currentStateID() == ID) {
+        SettingsManager::quitGame();
+    }
+}
+
+void GameState::updateScores() {
+    const auto level = GVars::currentLevel();
+    if (!level || level->scores().empty()) {
+        return Log::warning("GameState - updateScores failed");
+    }
+    const int score = ScoresManager::current();
+    if (const int star = starCrossed(level->scores(), _lastScores, score)) {
+        _view->starCollected(star);
+        SoundManager::playSound("sound_star_reached");
+    }
+    _lastScores = score;
+    _view->scoresChanged(score);
+}
+
+void GameState::onWin(const Value& onPresented) {
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::GAME_WIN, callback(this, &GameState::onWin));
+    if (onPresented.isCallback()) {
+        _view->showWinAnimation(onPresented.to<Callback<>>());
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,84 @@
+#include "game/level/screen/GameStateSubstrate.h"
+
+#include "engine/display/Quad.h"
+#include "engine/time/Clock.h"
+#include "foundation/config/Config.h"
+#include "game/effects/LightAnimation.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/level/dialogs/AllTasksComplete.h"
+#include "game/level/screen/SubstrateConfig.h"
+#include "game/level/screen/stageSize.h"
+#include "game/rules/boosters/BoosterDecorationConfig.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace skyrowan {
+
+void GameStateSubstrate::construct() {
+    Sprite::construct();
+    const Value entry = Config::getDisplayConfig("GameStateSubstrate");
+    _config = make<BoosterDecorationConfig>(entry);
+    if (!entry.isNull() && _config->enabled) {
+        _scope.listen(GVars::eventDispatcherMobile(), GameEvents::ALL_TASKS_COMPLETE,
+                      callback(this, &GameStateSubstrate::show));
+        _scope.listen(GVars::eventDispatcherMobile(), GameEvents::GAME_WIN, callback(this, &GameStateSubstrate::hide));
+    }
+}
+
+void GameStateSubstrate::dispose() {
+    hide();
+    Sprite::dispose();
+}
+
+void GameStateSubstrate::show() {
+    if (!_config->lightsConfigName.empty()) {
+        LightAnimation::instance().show(_config->lightsConfigName);
+    }
+    if (std::exchange(_isShown, true)) {
+        return;
+    }
+    createMask();
+    updateLayer();
+    DialogManager::addDialog(make<AllTasksComplete>(), DialogManager::CONFIGURED_PRIORITY,
+                             AllTasksComplete::showTime());
+}
+
+void GameStateSubstrate::createMask() {
+    const auto& look = _config->mask;
+    if (!look) {
+        return;
+    }
+    _tint = make<Quad>(stageSize().x, stageSize().y, look->color);
+    _tint->setTouchable(look->touchable);
+    _tint->setAlpha(GVars::field() ? 0 : look->alpha);
+    if (GVars::field()) {
+        GVars::field()->animationClock().tween(_tint, look->delay).fadeTo(look->alpha);
+    }
+    addChild(_tint);
+}
+
+void GameStateSubstrate::hide() {
+    DialogManager::instance().hideByClass<AllTasksComplete>(true);
+    _scope.cancel();
+    if (const auto tint = std::exchange(_tint, nullptr)) {
+        tint->removeFromParent(true);
+    }
+    LightAnimation::instance().hide(false);
+    _isShown = false;
+}
+
+void GameStateSubstrate::setIsLandscapeOrientation(bool isLandscape) {
+    if (_tint) {
+        _tint->setSize(stageSize(isLandscape).x, stageSize(isLandscape).y);
+        updateLayer();
+    }
+}
+
+void GameStateSubstrate::updateLayer() {
+    if (parent()) {
+        parent()->setChildIndex(this, 1);
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,467 @@
+#include "game/level/screen/GameStateView.h"
+
+#include "engine/time/Clock.h"
+#include "engine/time/SystemTime.h"
+#include "foundation/Log.h"
+#include "game/effects/LightAnimation.h"
+#include "game/effects/SplashAnimation.h"
+#include "game/farm/HelperUnlockPreviewController.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/hud/BoostersPanel.h"
+#include "game/level/hud/GameHelpersPanel.h"
+#include "game/level/hud/GameStartDecorationPanel.h"
+#include "game/level/hud/GameTaskPanel.h"
+#include "game/level/hud/MovesPanel.h"
+#include "game/level/hud/PersonagePanel.h"
+#include "game/level/hud/ScoresPanelController.h"
+#include "game/level/hud/ScoresPanelControllerBL.h"
+#include "game/level/personages/BossPersonage.h"
+#include "game/level/personages/GamePersonageMobile.h"
+#include "game/level/screen/BoosterAnimationController.h"
+#include "game/level/screen/BoosterAnimationFactory.h"
+#include "game/level/screen/FlyingObject.h"
+#include "game/level/screen/GameStateSubstrate.h"
+#include "game/level/screen/LevelBackground.h"
+#include "game/level/screen/win/WinPresentation.h"
+#include "game/map/hud/CrossPromoPanel.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/rules/bosses/BossSplashAnimation.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/layout/LayoutBlock.h"
+#include "game/shell/layout/LayoutHelper.h"
+#include "game/shell/layout/LayoutVars.h"
+#include "game/shell/states/State.h"
+#include "game/shell/states/StateLayout.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Variables.h"
+#include "game/ui/panels/SettingsPanel.h"
+#include "game/ui/panels/StatePanels.h"
+#include "game/ui/views/LightsDecorationsManager.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr auto SCORES_PANEL = "ScoresPanel";
+constexpr auto TASK_PANEL = "GameTaskPanel";
+constexpr auto MOVES_PANEL = "MovesPanel";
+constexpr auto HELPERS_PANEL = "GameHelpersPanel";
+constexpr auto DECORATION_PANEL = "GameStartDecorationPanel";
+constexpr double HELPER_POPUP_DELAY = 2;
+
+constexpr const char* NAMED_BLOCKS[] = {
+    LayoutHelper::FIELD_BLOCK,
+    LayoutHelper::BOSS_BLOCK,
+    LayoutHelper::PERSONAGE_BLOCK,
+    LayoutHelper::SECONDARY_PERSONAGE_BLOCK,
+    LayoutHelper::BOOSTER_PERSONAGE_BLOCK,
+    LayoutHelper::LEVEL_TARGET_BLOCK,
+    LayoutHelper::BOOSTER_OFFER_BLOCK,
+    LayoutHelper::WIN_LIGHT_BLOCK,
+};
+
+bool isBossLevel() {
+    return GameStateView::levelHasTask(GameTasksMobile::TASK_FLAG_BOSS_TASK);
+}
+
+std::string layoutPostfix() {
+    if (GVars::isBonusLevel()) {
+        return "BL";
+    }
+    return isBossLevel() ? "Boss" : "";
+}
+
+template <class Part>
+void discard(Ref<Part>& part) {
+    if (const auto old = std::exchange(part, nullptr)) {
+        old->removeFromParent(true);
+    }
+}
+
+} // namespace
+
+bool GameStateView::levelHasTask(int taskFlag) {
+    return GVars::currentLevel() && (GVars::currentLevel()->type() & taskFlag) != 0;
+}
+
+template <class Panel>
+Panel* GameStateView::panel(std::string_view name) {
+    return as<Panel>(panels()->getPanelController(name));
+}
+
+// Building and taking down
+
+void GameStateView::setState(State* state) {
+    _state = state;
+}
+
+void GameStateView::init(Callback<> onComplete) {
+    _boosterAnimationFactory = make<BoosterAnimationFactory>(this);
+    setIsInitialized(true);
+    _isOnStage = false;
+    LightAnimation::renew();
+    renewBackground();
+    registerPanels();
+    initLayout(_state, layoutPostfix());
+    createNamedBlocks();
+    initPersonages();
+    _animationLayer = make<Sprite>();
+    _animationLayer->setTouchable(false);
+    addChild(_animationLayer);
+    renewSubstrate();
+    FlyingObject::initTextures();
+    _visit.listen(GVars::eventDispatcherMobile(), GameEvents::ORIENTATION_CHANGED,
+                  callback(this, &GameStateView::onOrientationChanged));
+    Log::info("GameStateView init complete");
+    onComplete();
+}
+
+void GameStateView::registerPanels() {
+    StatePanels& hud = *panels();
+    if (GVars::isBonusLevel()) {
+        hud.addPanelController(make<ScoresPanelControllerBL>());
+    } else {
+        hud.addPanelController(make<ScoresPanelController>());
+    }
+    hud.addPanelController(make<SettingsPanel>());
+    hud.addPanelController(make<CrossPromoPanel>());
+    hud.addPanelController(make<GameTaskPanel>());
+    hud.addPanelController(make<MovesPanel>());
+    hud.addPanelController(make<BoostersPanel>());
+    const auto decoration = hud.addPanelController(make<GameStartDecorationPanel>());
+    hud.addPanelController(make<MainPersonagePanel>());
+    hud.addPanelController(make<SecondaryPersonagePanel>());
+    hud.addPanelController(make<BossPersonagePanel>());
+    hud.addPanelController(make<GameHelpersPanel>(HELPERS_PANEL, decoration->isPanelAllowed()));
+}
+
+void GameStateView::createNamedBlocks() {
+    for (const char* key : NAMED_BLOCKS) {
+        Ref<LayoutBlock> block = layout()->getChildBlock(key);
+        if (const auto description = block ? nullptr : LayoutHelper::getBlockDescription(key);
+            description && !description->name.empty()) {
+            block = LayoutHelper::createScreenRelativeBlock(description);
+            addChild(block);
+        }
+        if (block) {
+            _blocks[key] = block->getChildBlock(0, LayoutBlock::DEEPEST);
+        }
+    }
+}
+
+LayoutBlock* GameStateView::namedBlock(std::string_view key) const {
+    const auto found = _blocks.find(key);
+    return found == _blocks.end() ? nullptr : found->second;
+}
+
+void GameStateView::renewBackground() {
+    discard(_background);
+    _background = make<LevelBackground>();
+    addChildAt(_background, 0);
+}
+
+void GameStateView::renewSubstrate() {
+    discard(_substrate);
+    if (GVars::isBonusLevel()) {
+        _substrate = make<GameStateSubstrate>();
+        addChildAt(_substrate, 1);
+    }
+}
+
+void GameStateView::initPersonages() {
+    if (const auto splash = std::exchange(_bossSplash, nullptr)) {
+        splash->deactivate();
+    }
+    if (BossPersonage* boss = getBossPersonage()) {
+        boss->setEpisodeId(GVars::currentLevel()->bossID());
+        boss->init();
+        const auto splash = make<BossSplashAnimation>();
+        splash->init();
+        splash->isAvailable() ? splash->activate() : splash->deactivate();
+        _bossSplash = splash->isAvailable() ? splash : nullptr;
+    }
+    if (!_boosterAnimationController) {
+        _boosterAnimationController = make<BoosterAnimationController>();
+        _boosterAnimationController->init();
+        _boosterAnimationController->activate();
+    }
+}
+
+void GameStateView::onAddToStage() {
+    if (ApplicationDataManager::isFirstLaunch()) {
+        TrackGame::instance().ts1().loadingFunnel(Variables::LoadingSteps::LEVEL_LOADING_FINISH);
+    }
+    if (std::exchange(_isOnStage, true)) {
+        return;
+    }
+    GVars::setGlobalLayerMobile(this);
+    _splashLayer = make<Sprite>();
+    addChild(_splashLayer);
+    createField();
+    Log::log("GameStateView| add to stage| time :", static_cast<double>(SystemTime::runningTime()) / 1000);
+    showStartStateEffects(callback(this, &GameStateView::onStartEffectsComplete));
+}
+
+void GameStateView::createField() {
+    // The state has told the player of a level that cannot be built.
+    if (!GVars::currentLevel() || GVars::currentLevel()->findBuildProblem()) {
+        return;
+    }
+    _gameField = make<FieldMobile>();
+    GVars::setField(_gameField);
+    _gameField->generateField();
+    if (LayoutBlock* block = namedBlock(LayoutHelper::FIELD_BLOCK)) {
+        block->setElement(_gameField);
+    }
+    const Weak<GameStateView> self = this;
+    _gameField->getTargetPosition = [self](const std::string& key, int taskFlag, const Value& meta) {
+        return self->getTaskTargetPosition(key, taskFlag, meta);
+    };
+    _gameField->getMoveTFPosition = [self] { return self->getMoveTFPosition(); };
+    _gameField->animateTargetTask =
+        callback([goals = Weak(panel<GameTaskPanel>(TASK_PANEL))](const std::string& key) { goals->animateTask(key); });
+    _gameField->splashLayer = _splashLayer;
+    panel<MovesPanel>(MOVES_PANEL)->initViewElements();
+}
+
+void GameStateView::destroyField() {
+    if (!_gameField) {
+        return;
+    }
+    _gameField->destroy();
+    if (LayoutBlock* block = namedBlock(LayoutHelper::FIELD_BLOCK)) {
+        block->removeElement();
+    }
+    discard(_gameField);
+    GVars::setField(nullptr);
+}
+
+void GameStateView::onStartEffectsComplete() {
+    if (_isOnStage) {
+        GVars::eventDispatcherMobile().dispatch(GameEvents::GAME_VIEW_INITIALIZED);
+        scheduleHelperPopup();
+    }
+}
+
+void GameStateView::scheduleHelperPopup() {
+    const auto offerPopup = [this] {
+        HelperUnlockPreviewController::showUnlockHelperPopup(callback(this, &GameStateView::onHelperPopupClosed));
+    };
+    _level.hold(Clock::main().delayCall(callback(this, offerPopup), HELPER_POPUP_DELAY));
+}
+
+void GameStateView::onHelperPopupClosed() {
+    if (auto* decoration = panel<GameStartDecorationPanel>(DECORATION_PANEL)) {
+        decoration->startCustomViewTweensGroup("showPanels");
+    }
+    if (auto* helpers = panel<GameHelpersPanel>(HELPERS_PANEL)) {
+        helpers->updateHelperStartStates();
+    }
+}
+
+void GameStateView::restart(Callback<> onComplete) {
+    _level.cancel();
+    renewBackground();
+    if (GamePersonageMobile* heroine = getMainPersonage(); heroine && heroine->view()) {
+        heroine->view()->setMask(nullptr);
+        heroine->reset();
+    }
+    panel<ScoresPanelController>(SCORES_PANEL)->reset();
+    destroyField();
+    endWin();
+    LightAnimation::instance().hide();
+    LightAnimation::renew();
+    panels()->update();
+    createField();
+    panel<GameTaskPanel>(TASK_PANEL)->update();
+    initPersonages();
+    FlyingObject::initTextures();
+    onComplete();
+    renewSubstrate();
+    scheduleHelperPopup();
+}
+
+void GameStateView::onOrientationChanged() {
+    updateOrientation(DisplayManager::isLandscapeOrientation());
+    if (_substrate) {
+        _substrate->updateLayer();
+    }
+}
+
+void GameStateView::updateOrientation(bool isLandscape) {
+    if (!_isOnStage) {
+        return;
+    }
+    _background->fit(isLandscape);
+    if (_gameField) {
+        _gameField->stopPulseHint(false);
+        _gameField->stopGameActionsAnim();
+    }
+    StateView::updateOrientation(isLandscape);
+    // That has put the layout on top; it belongs right above the background and its tint.
+    if (layout() && layout()->rootBlock()) {
+        setChildIndex(layout()->rootBlock(), _substrate ? 2 : 1);
+    }
+    for (const auto& child : _splashLayer->children()) {
+        if (auto* splash = as<SplashAnimation>(child)) {
+            splash->updateLayout();
+        }
+    }
+    if (_win) {
+        _win->updateOrientation(isLandscape);
+    }
+    if (_substrate) {
+        _substrate->setIsLandscapeOrientation(isLandscape);
+    }
+}
+
+void GameStateView::showStopStateEffects(Callback<> onComplete) {
+    StateView::showStopStateEffects(std::move(onComplete));
+    if (_win) {
+        _win->removeStars();
+    }
+}
+
+void GameStateView::dispose() {
+    _level.cancel();
+    _visit.cancel();
+    endWin();
+    destroyField();
+    GVars::setGlobalLayerMobile(nullptr);
+    if (const auto controller = std::exchange(_boosterAnimationController, nullptr)) {
+        controller->deactivate();
+        controller->dispose();
+    }
+    if (const auto factory = std::exchange(_boosterAnimationFactory, nullptr)) {
+        factory->destroy();
+    }
+    if (const auto splash = std::exchange(_bossSplash, nullptr)) {
+        splash->deactivate();
+    }
+    discard(_background);
+    discard(_substrate);
+    discard(_animationLayer);
+    discard(_splashLayer);
+    _blocks.clear();
+    LightAnimation::instance().hide();
+    LightsDecorationsManager::instance().clearLightsData();
+    ImageManagerMobile::clearPool();
+    panels()->remove();
+    StateView::dispose();
+    setIsInitialized(false);
+    _isOnStage = false;
+}
+
+// What others ask
+
+DisplayObjectContainer* GameStateView::specificContainer() {
+    return _gameField ? static_cast<DisplayObjectContainer*>(_gameField) : this;
+}
+
+Rectangle GameStateView::getMoveTFPosition() {
+    auto* moves = panel<MovesPanel>(MOVES_PANEL);
+    return moves ? moves->getMovesCountTFPosition() : Rectangle();
+}
+
+std::optional<Rectangle> GameStateView::getTaskTargetPosition(const std::string& key, int taskFlag, const Value& meta) {
+    std::optional<Rectangle> target;
+    if (BossPersonage* boss = isBossLevel() ? getBossPersonage() : nullptr) {
+        target = boss->getTaskTargetRect();
+    }
+    auto* helpers = panel<GameHelpersPanel>(HELPERS_PANEL);
+    if (helpers && levelHasTask(GameTasksMobile::TASK_FLAG_GAME_HELPER_TASK) && GameTasksMobile::isHelperTask(key)) {
+        target = helpers->getTargetPosition(key, taskFlag);
+    }
+    auto* goals = panel<GameTaskPanel>(TASK_PANEL);
+    return target || !goals ? target : goals->getTargetPosition(key, taskFlag, meta);
+}
+
+std::optional<Rectangle> GameStateView::getHelperSlotPositionById(int helperId) {
+    auto* helpers = panel<GameHelpersPanel>(HELPERS_PANEL);
+    return helpers ? helpers->getTargetPosition({}, FieldMobile::NO_TASK_FLAG, helperId) : std::nullopt;
+}
+
+template <class Personage>
+Personage* GameStateView::personageOf(std::string_view panelName) {
+    auto* owner = panel<PersonagePanel>(panelName);
+    return owner && owner->isPanelAllowed() ? as<Personage>(owner->personage()) : nullptr;
+}
+
+GamePersonageMobile* GameStateView::getMainPersonage() {
+    return personageOf<GamePersonageMobile>("MainPersonagePanel");
+}
+
+GamePersonageMobile* GameStateView::getSecondaryPersonage() {
+    return personageOf<GamePersonageMobile>("SecondaryPersonagePanel");
+}
+
+BossPersonage* GameStateView::getBossPersonage() {
+    return personageOf<BossPersonage>("BossPersonagePanel");
+}
+
+GamePersonageMobile* GameStateView::getReplacedBoosterPersonage() {
+    return DisplayManager::isLandscapeOrientation() || isBossLevel() ? getMainPersonage() : getSecondaryPersonage();
+}
+
+// The running level
+
+void GameStateView::starCollected(int starsCount) {
+    GVars::eventDispatcherMobile().dispatch(GameEvents::COLLECT_STAR);
+    FlyingObject::getSkin();
+    if (GamePersonageMobile* heroine = getMainPersonage()) {
+        heroine->setCurrentSkin(FlyingObject::currentSkin());
+        heroine->starCollected();
+    }
+    if (auto* scores = panel<ScoresPanelController>(SCORES_PANEL)) {
+        scores->setStarsCount(starsCount);
+    }
+    if (_win) {
+        _win->onStarCollected(starsCount);
+    }
+}
+
+void GameStateView::scoresChanged(int score) {
+    if (auto* scores = panel<ScoresPanelController>(SCORES_PANEL)) {
+        scores->setScoresCount(score);
+    }
+}
+
+void GameStateView::movesCountChange(int moves) {
+    if (_win) {
+        _win->onMovesChange(moves);
+    }
+}
+
+void GameStateView::boosterApplied() {
+    if (GamePersonageMobile* heroine = getMainPersonage()) {
+        heroine->boosterActivate();
+    }
+}
+
+void GameStateView::showWinAnimation(Callback<> onComplete) {
+    if (GamePersonageMobile* heroine = getMainPersonage()) {
+        heroine->onWinGame();
+    }
+    if (_gameField) {
+        _gameField->onLevelWin();
+    }
+    endWin();
+    _win = make<WinPresentation>(this, namedBlock(LayoutHelper::WIN_LIGHT_BLOCK));
+    if (auto* moves = panel<MovesPanel>(MOVES_PANEL)) {
+        moves->levelCompleteHandler();
+    }
+    _win->start(std::move(onComplete));
+}
+
+void GameStateView::endWin() {
+    if (const auto win = std::exchange(_win, nullptr)) {
+        win->dispose();
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/core/Scope.h"
+#include "game/shell/states/StateView.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace skyrowan {
+
+class BoosterAnimationController;
+class BoosterAnimationFactory;
+class BossPersonage;
+class BossSplashAnimation;
+class FieldMobile;
+class GamePersonageMobile;
+class GameStateSubstrate;
+class LayoutBlock;
+class LevelBackground;
+class WinPresentation;
+
+/// All that the level screen shows: background, panels, field, flights and the win. One serves every level.
+class GameStateView : public StateView {
+public:
+    static constexpr auto LEVEL_WIN_INGAME_ANIMATION_DEFAULT = "LevelWinInGameAnimationDefault";
+    static constexpr auto LEVEL_WIN_INGAME_ANIMATION_BOSS = "LevelWinInGameAnimationBoss";
+    static constexpr auto LEVEL_WIN_INGAME_ANIMATION_HELPER = "LevelWinInGameAnimationHelper";
+
+    /// Whether there is a current level and its goals include the flag.
+    static bool levelHasTask(int taskFlag);
+
+    void setState(State* state) override;
+    void init(Callback<> onComplete) override;
+    /// Builds the field, once.
+    void onAddToStage() override;
+    /// Rebuilds the level in place; the layout stays.
+    void restart(Callback<> onComplete) override;
+    void updateOrientation(bool isLandscape) override;
+    void showStopStateEffects(Callback<> onComplete) override;
+    void dispose() override;
+
+    const Ref<FieldMobile>& gameField() const { return _gameField; }
+    DisplayObjectContainer* specificContainer() override;
+
+    // Rectangles are the stage's.
+    Rectangle getMoveTFPosition();
+    /// Where a chip that counts for that goal flies to.
+    std::optional<Rectangle> getTaskTargetPosition(const std::string& key, int taskFlag = -1, const Value& meta = {});
+    std::optional<Rectangle> getHelperSlotPositionById(int helperId);
+
+    // None unless its panel is allowed.
+    GamePersonageMobile* getMainPersonage();
+    GamePersonageMobile* getSecondaryPersonage();
+    BossPersonage* getBossPersonage();
+    /// The one that a booster's animation hides.
+    GamePersonageMobile* getReplacedBoosterPersonage();
+
+    void starCollected(int starsCount = 0);
+    void scoresChanged(int score);
+    void movesCountChange(int moves);
+    void boosterApplied();
+    /// Calls back when the win has been presented.
+    void showWinAnimation(Callback<> onComplete);
+
+private:
+    /// The registered controller of that name, if it is a `Panel`.
+    template <class Panel>
+    Panel* panel(std::string_view name);
+    template <class Personage>
+    Personage* personageOf(std::string_view panelName);
+
+    void registerPanels();
+    void createNamedBlocks();
+    LayoutBlock* namedBlock(std::string_view key) const;
+    void renewBackground();
+    void renewSubstrate();
+    void createField();
+    void destroyField();
+    void initPersonages();
+    void endWin();
+    void onOrientationChanged();
+    void onStartEffectsComplete();
+    void scheduleHelperPopup();
+    void onHelperPopupClosed();
+
+    Weak<State> _state;
+    Ref<FieldMobile> _gameField;
+    Ref<LevelBackground> _background;
+    Ref<GameStateSubstrate> _substrate;
+    Ref<Sprite> _animationLayer;
+    Ref<Sprite> _splashLayer;
+    /// The innermost block of each named one.
+    std::map<std::string, Ref<LayoutBlock>, std::less<>> _blocks;
+    Ref<BossSplashAnimation> _bossSplash;
+    Ref<BoosterAnimationController> _boosterAnimationController;
+    Ref<BoosterAnimationFactory> _boosterAnimationFactory;
+    Ref<WinPresentation> _win;
+    bool _isOnStage = false;
+    /// What ends with the visit to the screen, and what with each level.
+    Scope _visit;
+    Scope _level;
+};
+
+} // namespace skyrowan

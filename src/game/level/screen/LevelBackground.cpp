@@ -1,0 +1,86 @@
+#include "game/level/screen/LevelBackground.h"
+
+#include "engine/display/filters/BlurFilter.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/screen/stageSize.h"
+#include "game/shell/Realms.h"
+#include "game/shell/device/DeviceServicesUtil.h"
+#include "game/ui/widgets/ImageRecreatable.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+constexpr int LAST_SLOW_YEAR = 2013;
+constexpr double BLUR = 3;
+constexpr double BLUR_RESOLUTION = 2;
+
+struct AssetNames {
+    std::string texture;
+    std::string atlas;
+};
+
+AssetNames currentNames() {
+    if (!DisplayManager::isHW() && GVars::isFirstPlay()) {
+        return {"episodeBackgroundLow_1", "jpg-episodeBackgroundLow"};
+    }
+    if (GVars::isBonusLevel() || Realms::isRegular()) {
+        const int episode = std::max(1, GVars::currentLevel() ? GVars::currentLevel()->episode() : 1);
+        return {fmt::format("episodeBackgroundLow_{}", episode), fmt::format("jpg-episodeBackgroundLow{}", episode)};
+    }
+    const std::string alias = Realms::getRealmAlias(GVars::realm());
+    return {fmt::format("episodeBackground{}Low_1", alias), fmt::format("jpg-episodeBackground{}Low", alias)};
+}
+
+void applyBlur(ImageRecreatable* picture) {
+    const int year = DeviceServicesUtil::deviceYearClass();
+    if (DisplayManager::isHW() && (year == -1 || year > LAST_SLOW_YEAR)) {
+        const auto blur = make<BlurFilter>(BLUR, BLUR, BLUR_RESOLUTION);
+        picture->setFilter(blur);
+        blur->cache();
+    }
+}
+
+} // namespace
+
+void LevelBackground::construct() {
+    Sprite::construct();
+    setTouchable(false);
+    const AssetNames names = currentNames();
+    _textureName = names.texture;
+    if (DisplayManager::getTexture(_textureName)) {
+        showPicture();
+    } else {
+        DisplayManager::requestAtlas(names.atlas, callback(this, &LevelBackground::showPicture));
+    }
+}
+
+void LevelBackground::dispose() {
+    // So that an atlas that arrives late shows nothing.
+    _textureName.clear();
+    Sprite::dispose();
+}
+
+void LevelBackground::showPicture() {
+    const auto texture = DisplayManager::getTexture(_textureName);
+    if (!texture) {
+        return;
+    }
+    const auto picture = make<ImageRecreatable>(texture);
+    picture->setGetTextureHandler([name = _textureName] { return DisplayManager::getTexture(name); });
+    picture->setApplyFilterHandler(callback(&applyBlur));
+    applyBlur(picture);
+    addChild(picture);
+    fit(DisplayManager::isLandscapeOrientation());
+}
+
+void LevelBackground::fit(bool isLandscape) {
+    const Rectangle picture = getBounds(this);
+    if (!picture.isEmpty()) {
+        setScale(std::max(stageSize(isLandscape).x / picture.width, stageSize(isLandscape).y / picture.height));
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,216 @@
+#include "game/level/screen/win/BonusChipManager.h"
+
+#include "engine/time/Chance.h"
+#include "engine/time/Clock.h"
+#include "foundation/config/Config.h"
+#include "foundation/utils/ArrayUtils.h"
+#include "game/effects/actions/TweenPackageConfig.h"
+#include "game/effects/particles/IParticleAnimation.h"
+#include "game/field/blockers/BlockerMobile.h"
+#include "game/field/match/CreateManager.h"
+#include "game/field/match/FieldMatchChecker.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/CellMobile.h"
+#include "game/field/model/GVars.h"
+#include "game/rules/goals/ScoresManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+constexpr auto FLIGHT_ENTRY = "SpendMovesEndGameTween";
+
+struct BonusChip {
+    int colorId;
+    GridPoint position;
+    std::string type;
+};
+
+int chipsUnderWay = 0;
+std::vector<GridPoint> busyCells;
+
+FieldMobile& field() {
+    return *GVars::field();
+}
+
+bool isBusy(GridPoint position) {
+    return std::ranges::count(busyCells, position) > 0;
+}
+
+bool isOnGlass(const GameChip& chip) {
+    return field().glasses[chip.position()] != nullptr;
+}
+
+bool isStriped(std::string_view type) {
+    return type == ChipTypes::COMB_4X_HORIZONTAL || type == ChipTypes::COMB_4X_VERTICAL;
+}
+
+/// Adds the grid's chips that pass the test, in a random order.
+template <class Wanted, class Chip, class Test>
+void addGroup(std::vector<Ref<Wanted>>& list, const Grid<Ref<Chip>>& grid, Test passes) {
+    std::vector<Ref<Wanted>> group;
+    for (const GridPoint position : grid.points()) {
+        if (grid[position] && passes(*grid[position])) {
+            group.push_back(grid[position]);
+        }
+    }
+    ArrayUtils::shuffleVector(group);
+    list.insert(list.end(), group.begin(), group.end());
+}
+
+GridPoint aim(GridPoint target) {
+    if (field().glasses[target] && !isBusy(target)) {
+        return target;
+    }
+    const auto candidates = BonusChipManager::getBlowableObjects();
+    if (candidates.empty() || !isOnGlass(*candidates.front())) {
+        return target;
+    }
+    const auto free = std::ranges::find_if(candidates, [](const auto& chip) { return !isBusy(chip->position()); });
+    return free == candidates.end() ? target : (*free)->position();
+}
+
+void hit(BallMobile& ball) {
+    const Ref<BlockerMobile> blocker = field().blockers[ball.position()];
+    if (!blocker) {
+        ball.setActivated(false);
+        return ball.blow();
+    }
+    if (blocker->type() == ChipTypes::WRAPPER || blocker->type() == ChipTypes::WRAPPER_CLONE) {
+        ScoresManager::addScores(ChipTypes::BONUS_CHIP, true);
+    }
+    blocker->blow();
+    if (const Ref<BlockerMobile> survivor = field().blockers[ball.position()]) {
+        survivor->remove();
+    }
+}
+
+void fireAs(BallMobile& ball, std::string_view type) {
+    const auto special = ChipTypes::getChipByType(type, ChipTypes::getRandomColorIfColorNotValid(ball.colorId()));
+    if (const auto placed = CreateManager::replaceBall(as<BallMobile>(special), &ball)) {
+        placed->blow();
+    }
+}
+
+/// False for a type that a chip cannot be.
+bool turn(BallMobile& ball, std::string_view type) {
+    if (type == ChipTypes::SIMPLE) {
+        hit(ball);
+    } else if (isStriped(type)) {
+        fireAs(ball, Chance::random() < 0.5 ? ChipTypes::COMB_4X_HORIZONTAL : ChipTypes::COMB_4X_VERTICAL);
+    } else if (type == ChipTypes::WRAPPED) {
+        fireAs(ball, type);
+    } else if (type == ChipTypes::BOMB) {
+        ball.blow();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void createSpecialBall(const BonusChip& chip) {
+    const Ref<BallMobile> ball = field().balls[chip.position];
+    if (!ball || ball->justCreated() || ball->isMoved()) {
+        return;
+    }
+    if (ball->type() == chip.type) {
+        return ball->blow();
+    }
+    ball->setNoScoresForBall(true);
+    if (ball->colorId() == chip.colorId) {
+        ScoresManager::addScores(ChipTypes::BONUS_CHIP, true);
+    }
+    ball->setBlower(ChipTypes::BONUS_CHIP);
+    if (turn(*ball, chip.type) && --chipsUnderWay == 0) {
+        std::erase(busyCells, chip.position);
+        FieldMatchChecker::checkThreeInLineMobile(false, false);
+        GVars::setState(GameStates::FALLING);
+    }
+}
+
+void land(const BonusChip& chip) {
+    field().setFlyChipsCount(field().flyChipsCount() - 1);
+    createSpecialBall(chip);
+}
+
+void burst(const Ref<SpendMovesView>& spark, const BonusChip& chip) {
+    const auto finish = [spark, chip] {
+        spark->removeFromParent(true);
+        land(chip);
+    };
+    const auto blow = spark->blowView();
+    if (!blow) {
+        return finish();
+    }
+    if (const auto trail = spark->moveView()) {
+        trail->dispose();
+    }
+    blow->play();
+    field().animationClock().delayCall(callback(finish), std::max(0.0, blow->duration()));
+}
+
+void createAnimation(const BonusChip& chip) {
+    const Value entry = Config::getAnimationConfig(FLIGHT_ENTRY);
+    if (entry.isNull()) {
+        return land(chip);
+    }
+    const auto spark = make<SpendMovesView>(DialogView::configOf(entry["viewConfigName"].toString()));
+    field().spendMovesEffectFly(spark, callback([spark, chip] { burst(spark, chip); }),
+                                field().cells[chip.position]->centerPoint(), make<TweenConfig>(entry));
+}
+
+} // namespace
+
+void BonusChipManager::createCandy(int colorId, CellMobile* target, std::string_view type, bool endGame) {
+    if (!GVars::field() || !target) {
+        return;
+    }
+    if (endGame) {
+        ScoresManager::addScores(ChipTypes::BONUS_CHIP);
+    }
+    ++chipsUnderWay;
+    const BonusChip chip{colorId, aim(target->position()), std::string(type.empty() ? ChipTypes::SIMPLE : type)};
+    busyCells.push_back(chip.position);
+    field().setFlyChipsCount(field().flyChipsCount() + 1);
+    createAnimation(chip);
+    GVars::setEndGameInitialized(true);
+}
+
+int BonusChipManager::activeCandies() {
+    return chipsUnderWay;
+}
+
+void BonusChipManager::reset() {
+    chipsUnderWay = 0;
+    busyCells.clear();
+}
+
+std::vector<Ref<BallMobile>> BonusChipManager::getBlowableBalls(int color, bool useStripped) {
+    const auto hasColor = [color](const BallMobile& ball) { return color == ANY_COLOR || ball.colorId() == color; };
+    std::vector<Ref<BallMobile>> balls;
+    addGroup(balls, field().balls, [&](const BallMobile& ball) {
+        return ball.type() == ChipTypes::SIMPLE && isOnGlass(ball) && hasColor(ball);
+    });
+    if (balls.size() != BONUS_BALL_COUNT) {
+        addGroup(balls, field().balls, [&](const BallMobile& ball) {
+            return hasColor(ball) && (ball.type() == ChipTypes::SIMPLE || (useStripped && isStriped(ball.type())));
+        });
+    }
+    return balls;
+}
+
+std::vector<Ref<GameChip>> BonusChipManager::getBlowableObjects() {
+    std::vector<Ref<GameChip>> chips;
+    addGroup(chips, field().balls, isOnGlass);
+    if (chips.size() != BONUS_BALL_COUNT) {
+        addGroup(chips, field().blockers, [](const GameChip& blocker) { return blocker.type() != ChipTypes::WHOLE; });
+    }
+    if (chips.size() != BONUS_BALL_COUNT) {
+        addGroup(chips, field().balls, [](const GameChip&) { return true; });
+    }
+    return chips;
+}
+
+} // namespace skyrowan

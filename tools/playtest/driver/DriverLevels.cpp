@@ -1,0 +1,53 @@
+// The part of Driver that goes straight into a level.
+
+#include "engine/core/Error.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/LocalStorage.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/shell/MobileRoot.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "playtest/driver/Driver.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+constexpr double TOKEN_SCORE = 2;
+
+/// At least the first level is won, since a new player would be led into it behind the comic.
+void pretendProgress(int levelId) {
+    const auto save = make<StartGameContract>();
+    save->game->level = std::max(levelId, 2);
+    const History history = makeSharedList<HistoryItemContract>();
+    for (int level = 1; level < save->game->level; ++level) {
+        history->push_back(HistoryItemContract::of(level, TOKEN_SCORE, 1));
+    }
+    history->push_back(HistoryItemContract::of(save->game->level));
+    save->setHistory(history);
+    LocalStorage::saveObject("StartGame", save);
+}
+
+} // namespace
+
+void Driver::launchIntoLevel(int levelId, const Value& level) {
+    if (!LocalStorage::hasData("StartGame")) {
+        pretendProgress(levelId);
+    }
+    launch();
+    if (!await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); })) {
+        throw Error("The game did not start.");
+    }
+    const Value data = level.valueOr(LevelHelper::getLevelById(levelId));
+    if (data.isNull()) {
+        throw Error("There is no level {}.", levelId);
+    }
+    LevelHelper::updateCurrentLevel(data);
+    MobileRoot::instance().startState(MobileRoot::GAME_STATE, Value::list({data}),
+                                      {.parameters = {std::to_string(GVars::currentLevel()->episode())}});
+    await("the field", [] { return GVars::field() != nullptr; });
+}
+
+} // namespace skyrowan
