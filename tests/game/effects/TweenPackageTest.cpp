@@ -1,4 +1,5 @@
 #include "game/effects/actions/TweenPackage.h"
+#include "game/shell/MobileRoot.h"
 
 #include "AnimationFixture.h"
 #include "engine/display/Quad.h"
@@ -110,6 +111,7 @@ TEST_F(TweenPackageTest, TheMaskKindTweensTheThresholdOfAContainersPicture) {
 }
 
 TEST_F(TweenPackageTest, ACopyFliesBackToItsSourceAndIsRemoved) {
+    root().addChild(make<MobileRoot>());
     target->moveTo(100, 200);
     const auto package = play(R"({"cloneTarget": true, "tweens": [
         {"duration": 1, "targetProperties": {"destinationName": ""}}]})");

@@ -1,3 +1,4 @@
+#include "game/shell/startup/Session.h"
 #include "game/ui/DialogFixture.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManagerConfigHelper.h"
@@ -119,7 +120,7 @@ TEST_F(DialogManagerTest, HidingAllInMidMotionBringsUpNoOtherDialog) {
 }
 
 TEST_F(DialogManagerTest, TheBackKeyClosesOnlyAnActiveDialogWithNoLockerUp) {
-    Main::setConfigsReady(true);
+    Session::current().configsReady = true;
     const auto note = make<Note>();
     DialogManager::showDialog(note);
     pressBack();
@@ -195,7 +196,7 @@ TEST_F(AlertTest, EachMessageEndsTheOneBeforeAndTheCoveredDialogReturns) {
 }
 
 TEST_F(AlertTest, CanBeAnsweredAboveALockerAndAForcedHideCallsNothing) {
-    Main::setConfigsReady(true);
+    Session::current().configsReady = true;
     DialogManager::showLoadingLocker();
     showAlert();
     wait(SETTLING);

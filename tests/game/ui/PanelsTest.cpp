@@ -1,4 +1,5 @@
 #include "engine/core/Error.h"
+#include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/states/StateLayout.h"
 #include "game/ui/DialogFixture.h"
 #include "game/ui/dialogs/DialogRegistry.h"
@@ -25,11 +26,9 @@ public:
 class PanelsTest : public DialogFixture {
 protected:
     PanelsTest() {
-        for (const char* name : {"first", "second"}) {
-            const auto block = make<LayoutBlock>();
-            block->setName(name);
-            layout->rootBlock()->addChild(block);
-        }
+        Config::instance().family(Config::POSITION_CONFIG).setData(Json::parse(R"({"screen": {"children": {
+            "first": {"width": 100, "height": 100}, "second": {"width": 100, "height": 100}}}})"));
+        layout->init("screen");
         root().addChildAt(layout->rootBlock(), 1);
     }
 
@@ -81,6 +80,7 @@ TEST_F(PanelsTest, ASharedViewIsRebuiltInPlaceByItsOwnerAndFreedWithThePanels) {
     EXPECT_TRUE(fickle->isActive());
 
     panels->remove();
+    layout->remove();
     step();
     EXPECT_FALSE(view);
     EXPECT_FALSE(panels->getPanelController("Owner"));

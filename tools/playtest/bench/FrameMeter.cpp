@@ -45,6 +45,14 @@ void FrameMeter::startMeasuring() {
     _mostDrawCalls = 0;
 }
 
+void FrameMeter::measureAsOneFrame(const std::function<void()>& play) {
+    const double wallBefore = Usage::wallSeconds();
+    const double cpuBefore = Usage::cpuSeconds();
+    play();
+    _cpuSeconds = {Usage::cpuSeconds() - cpuBefore};
+    _wallSeconds = Usage::wallSeconds() - wallBefore;
+}
+
 double FrameMeter::meanFrameMs() const {
     return _cpuSeconds.empty() ? 0 : MS_PER_SECOND * _wallSeconds / static_cast<double>(_cpuSeconds.size());
 }

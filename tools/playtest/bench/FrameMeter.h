@@ -17,6 +17,8 @@ public:
 
     /// Forgets the frames so far.
     void startMeasuring();
+    /// Forgets the frames so far, and counts all that `play` does as one.
+    void measureAsOneFrame(const std::function<void()>& play);
 
     /// By the wall clock, until the driver has finished the frame.
     double meanFrameMs() const;

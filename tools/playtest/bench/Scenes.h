@@ -8,5 +8,7 @@ namespace skyrowan {
 
 /// 20,000 small sprites that move and turn.
 void playSpritesScene(FrameMeter& meter);
+/// From the launch until the first screen takes touches, as one frame.
+void playStartScene(FrameMeter& meter);
 
 } // namespace skyrowan

@@ -14,6 +14,7 @@ struct Scene {
 
 constexpr Scene SCENES[] = {
     {"sprites", playSpritesScene},
+    {"start", playStartScene},
 };
 
 std::vector<std::string> sceneNames() {

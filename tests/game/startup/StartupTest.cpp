@@ -1,0 +1,144 @@
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "engine/display/text/TextField.h"
+#include "engine/host/Files.h"
+#include "engine/host/Http.h"
+#include "foundation/config/MainConfig.h"
+#include "game/shell/BackButtonUtil.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/SettingsConfig.h"
+#include "game/shell/preloader/Preloader.h"
+#include "game/shell/states/EmptyState.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "playtest/driver/TemporaryFolder.h"
+#include "support/Harness.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace skyrowan {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartupTest : public HarnessTest {
+protected:
+    explicit StartupTest(DriverOptions options = {.boot = Boot::Game}) : HarnessTest(std::move(options)) {
+        EXPECT_TRUE(waitUntil(&Preloader::isRemoved));
+    }
+};
+
+TEST_F(StartupTest, ANewPlayerStartsInLevelOneAndNothingLeavesTheMachine) {
+    EXPECT_TRUE(MobileRoot::isReady());
+    EXPECT_EQ(MobileRoot::currentStateID(), "game");
+    EXPECT_EQ(Main::userModel()->level(), 1);
+    EXPECT_EQ(Main::userModel()->balance(), 0);
+    EXPECT_EQ(host().http().requestCount(), 0);
+}
+
+TEST_F(StartupTest, AReplyIsAppliedOnlyWhenItSucceededAndOnlyInWhatItHolds) {
+    const int lives = Main::userModel()->lives();
+    Main::updateUser(Json::parse(R"({"success": 1, "game": {"currency": 70}})"));
+    EXPECT_EQ(Main::userModel()->balance(), 0);
+    Main::updateUser(
+        Json::parse(R"({"success": true, "game": {"currency": 70, "soft": null, "music": 2}, "user": {"ug": 3}})"));
+    EXPECT_EQ(Main::userModel()->balance(), 70);
+    EXPECT_EQ(Main::userModel()->lives(), lives);
+    EXPECT_EQ(Main::userModel()->userGroup(), "3");
+    EXPECT_FALSE(SettingsConfig::Music());
+}
+
+TEST_F(StartupTest, TheServerClockKeepsUpWithALateTick) {
+    const double before = Main::serverTime();
+    host().skipTime(30'000);
+    EXPECT_NEAR(Main::serverTime() - before, 30, 1);
+}
+
+TEST_F(StartupTest, TheBackKeyReachesOnlyTheTopCallback) {
+    std::string heard;
+    const Callback<> lower = callback([&] { heard += "lower "; });
+    const Callback<> upper = callback([&] { heard += "upper "; });
+    for (const auto& handler : {lower, upper, lower}) {
+        BackButtonUtil::addCallback(handler);
+    }
+    pressBack();
+    BackButtonUtil::removeCallback(upper);
+    pressBack();
+    EXPECT_EQ(heard, "upper lower ");
+}
+
+TEST_F(StartupTest, MinimisingStopsTheDisplayAndALostContextIsCoveredUntilTheTexturesReturn) {
+    minimise();
+    EXPECT_FALSE(display().isStarted());
+    restore();
+    EXPECT_TRUE(display().isStarted());
+    display().loseContext();
+    EXPECT_EQ(display().overlay()->numChildren(), 1);
+    step(2);
+    EXPECT_EQ(display().overlay()->numChildren(), 0);
+}
+
+TEST_F(StartupTest, ASwitchIsRefusedDuringASwitchButNotFromItsLastEvent) {
+    const auto machine = make<StateMachine>();
+    machine->setCanvas(&root());
+    for (const char* id : {"a", "b", "c"}) {
+        machine->addState(make<EmptyState>(id));
+    }
+    ASSERT_TRUE(waitUntil([] { return !DialogManager::isLocked(); }));
+    EXPECT_THROW(machine->startState("nowhere"), Error);
+    EXPECT_FALSE(DialogManager::isLocked());
+
+    machine->addEventListener(StateMachine::STATE_STARTED, callback([&] { machine->startState("c"); }));
+    minimise();
+    machine->startState("a");
+    machine->startState("b");
+    restore();
+    wait(1);
+    EXPECT_EQ(machine->prevStateId(), "a");
+    EXPECT_EQ(machine->currentState()->stateID(), "c");
+}
+
+TEST(StartupLanguageTest, FollowsTheDeviceWhereItCan) {
+    for (const auto& [device, chosen] : {std::pair{"fr", "fr"}, std::pair{"pt", "en"}}) {
+        const Value language = Harness::runApart({.boot = Boot::Game, .host = {.language = device}}, [](Harness& game) {
+            game.waitUntil(&Preloader::isRemoved);
+            return MainConfig::language();
+        });
+        EXPECT_EQ(language, chosen);
+    }
+}
+
+/// What the player is shown when the game starts from a package in which one JSON file was edited.
+std::string failureWithEdited(const fs::path& file, void (*edit)(const Value&)) {
+    HostOptions real;
+    real.completeFromSystem();
+    const TemporaryFolder package;
+    fs::copy(real.packageFolder, package.path(), fs::copy_options::recursive);
+    Harness game({.boot = Boot::Nothing, .host = {.packageFolder = package.path()}});
+    const Value content = Json::parse(game.host().files().read(file).value());
+    edit(content);
+    std::ofstream(package.path() / file) << Json::write(content);
+
+    game.launch();
+    game.wait(2);
+    EXPECT_FALSE(Preloader::isRemoved());
+    EXPECT_EQ(game.faults().take().size(), 1U);
+    return game.find<TextField>()->text();
+}
+
+TEST(StartupFailureTest, AMissingConfigurationKeyIsShown) {
+    EXPECT_EQ(failureWithEdited("configs/android/projectConfig.json",
+                                [](const Value& config) { config["configs"].erase("tutorialConfig"); }),
+              "Invalid projectConfig.json! Path of tutorialConfig.json missing.");
+}
+
+TEST(StartupFailureTest, AnEditedPriceSectionIsShown) {
+    EXPECT_THAT(failureWithEdited("configs/android/gameConfigs/platformMobileConfig.json",
+                                  [](const Value& config) { config["platform_settings"].set("bargain", 1); }),
+                testing::StartsWith("Config hash is invalid! key=platform_settings"));
+}
+
+} // namespace
+} // namespace skyrowan
