@@ -1,23 +1,36 @@
 #pragma once
 
-#include "engine/core/Ref.h"
-#include <vector>
+#include "game/rules/goals/GameActionEvent.h"
 
 namespace skyrowan {
 
-class BallMobile;
-
-/// Announces what the player does on the field.
-// TODO(goals): everything.
+/// Announces what the player does and sees on the field. A report without its objects sends nothing.
 class GameActionsController {
 public:
-    static void initialize() {}
-    static void swapBalls(BallMobile*, BallMobile*) {}
-    static void matchCombination(int /*count*/, bool /*fromSwap*/) {}
-    static void blowCombinations(const std::vector<std::vector<Ref<BallMobile>>>& /*runs*/) {}
-    static void createCombo(BallMobile*, bool /*fromSwap*/) {}
-    static void blowChip(BallMobile*) {}
-    static void moveComplete() {}
+    GameActionsController() = delete;
+
+    static void initialize();
+    static void endGame(bool loseGame);
+    /// Acts once in a level.
+    static void allTasksComplete();
+    static bool isAllTasksComplete() { return _isAllTasksComplete; }
+
+    static void swapBalls(BallMobile* ball1, BallMobile* ball2);
+    static void matchCombination(int combinationsCount, bool fromSwap);
+    static void createCombo(GameChip* chip, bool fromSwap);
+    static void blowCombinations(const GameActionEvent::Lines& chips);
+    static void blowChip(GameChip* chip);
+    static void boosterApply(BoosterMobile* booster);
+    static void moveComplete();
+
+private:
+    static void send(GameActionEvent event, const std::string& trace);
+
+    /// Searches that found lines since the last move ended: after a swap, and in cascades.
+    static inline int _matchesCount = 0;
+    static inline int _automatchesCount = 0;
+    static inline bool _isAllTasksComplete = false;
+    static inline bool _logEnabled = false;
 };
 
 } // namespace skyrowan

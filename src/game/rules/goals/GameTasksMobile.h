@@ -1,46 +1,42 @@
 #pragma once
 
-#include "engine/core/Callback.h"
-
-#include <vector>
-
-#include "engine/core/Object.h"
+#include "game/rules/goals/flow/EndReply.h"
+#include "game/rules/goals/flow/EndRequest.h"
+#include "game/rules/goals/flow/GoalsBanner.h"
+#include "game/rules/goals/flow/LevelGoals.h"
+#include "game/rules/goals/flow/LossFlow.h"
+#include "game/rules/goals/flow/PlayCounters.h"
+#include "game/rules/goals/flow/WinFlow.h"
 
 namespace skyrowan {
 
-class TaskConditionModel;
-
-class GameChip;
-class GameLogData;
 class LevelInfo;
 
-class BallMobile;
-
-/// The goals of the running level, and its end.
-// TODO(goals): everything.
-class GameTasksMobile : public Object {
+/// Sets a level's goals up and judges each settled turn; the flows that follow are its bases.
+class GameTasksMobile : public LevelGoals,
+                        public PlayCounters,
+                        public GoalsBanner,
+                        public WinFlow,
+                        public LossFlow,
+                        public EndRequest,
+                        public EndReply {
 public:
-    static constexpr int TASK_FLAG_COLLECT_INGRADIENTS = 4;
-    static std::vector<Ref<TaskConditionModel>> getTasksConditions() { return {}; }
-    static void setGameTask(LevelInfo*) {}
-    static void destroy() {}
-    static void checkGameStatus() {}
-    static bool isGameEnded() { return false; }
-    static void initializeGameLoose(bool = false, bool = false, bool = false) {}
-    static bool checkComplete(const GameChip*, bool /*isSimple*/) { return false; }
-    static bool hasIngradientsToRemove() { return false; }
-    static void onRemoveBallManually(BallMobile*) {}
-    static void onReplaceBall(BallMobile*) {}
-    static void logBoostsCount(bool /*created*/, BallMobile*, BallMobile*) {}
-    static Ref<GameLogData> gameLogData() { return nullptr; }
-    static bool isHelperTask(std::string_view /*goalKey*/) { return false; }
-    static void onBallDestroy(BallMobile*) {}
-    static void debugEndGame(bool = true) {}
-    static double softSubtracted() { return -1; }
-    static void showTaskAnimation(bool /*force*/ = false) {}
-    static constexpr int TASK_FLAG_GAME_HELPER_TASK = 1;
-    static constexpr int TASK_FLAG_TIME_MODE = 8;
-    static constexpr int TASK_FLAG_BOSS_TASK = 16;
+    GameTasksMobile() = delete;
+
+    /// Starts a level, or resumes it after a play-on.
+    static void setGameTask(LevelInfo* level, bool fromStart = true);
+    static bool fromStart() { return _fromStart; }
+    static void checkGameStatus();
+    static void destroy();
+
+    // For the flows of a level.
+    static void onTimeElapsed();
+    static void listenToTurns(bool listens);
+    static void listenToExit(bool listens);
+    static void removeListeners();
+
+private:
+    static inline bool _fromStart = true;
 };
 
 } // namespace skyrowan

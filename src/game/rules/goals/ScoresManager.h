@@ -4,15 +4,34 @@
 
 namespace skyrowan {
 
-/// The score of the running level.
-// TODO(goals): everything.
+/// The score as the rest of the game hears of it.
+class GameProtocol {
+public:
+    GameProtocol() = delete;
+
+    static int scores() { return _scores; }
+    /// Sends `SCORES_COUNT_CHANGED` with `{scores}`, changed or not.
+    static void setScores(int scores);
+
+private:
+    static inline int _scores = 0;
+};
+
+/// The score of the running level, and what each chip adds to it.
 class ScoresManager {
 public:
+    ScoresManager() = delete;
+
     static void initialize() {}
-    static void setCurrent(int /*score*/) {}
-    static void addScores(std::string_view /*type*/, bool /*isCombined*/ = false) {}
-    static int current() { return 0; }
-    static int getCurrentStarsCount() { return 0; }
+    static int current() { return _current; }
+    static void setCurrent(int score);
+    /// `isCombinated` is the richer case, such as a chip inside a matched line.
+    static void addScores(std::string_view type, bool isCombinated = false);
+    /// A score that equals a threshold has not earned that star.
+    static int getCurrentStarsCount();
+
+private:
+    static inline int _current = 0;
 };
 
 } // namespace skyrowan

@@ -1,15 +1,20 @@
 #pragma once
 
-#include "engine/core/Value.h"
-#include "game/rules/goals/TaskConditionModel.h"
+#include "game/rules/goals/tasks/CountingTask.h"
 
 namespace skyrowan {
 
-/// The goal of glass.
-// TODO(goals): everything.
-class BlowGlassTaskMobile {
+/// The goal of breaking layers of glass.
+class BlowGlassTaskMobile : public CountingTask {
 public:
-    static std::vector<Ref<TaskConditionModel>> getConditions(int) { return {}; }
+    static TaskConditions getConditions(int glassCount);
+
+    void init() override;
+    const Ref<TaskConditionModel>& taskCondition() const { return _taskConditions.front(); }
+
+private:
+    void onBlockerBlow(const Value& blow);
+    void onFlyingBlow(const Value& arrival);
 };
 
 } // namespace skyrowan

@@ -1,15 +1,23 @@
 #pragma once
 
-#include "engine/core/Value.h"
-#include "game/rules/goals/TaskConditionModel.h"
+#include "game/rules/goals/tasks/CollectIngradientTaskMobile.h"
 
 namespace skyrowan {
 
-/// The goal of interactive blockers.
-// TODO(goals): everything.
-class DestroyBlockerInteractiveTask {
+/// The goal of bringing down the numbered pieces of a puzzle.
+class DestroyBlockerInteractiveTask : public CollectIngradientTaskMobile {
 public:
-    static std::vector<Ref<TaskConditionModel>> formatConditions(const Value&) { return {}; }
+    static constexpr std::string_view DESTROY_MODE_TARGET_PUZZLE_DROP = "tpd";
+
+    /// Takes lists of piece ids by goal key.
+    static TaskConditions formatConditions(const Value& pieces);
+
+protected:
+    std::string_view taskChipType() const override;
+    std::string_view settingsKey() const override;
+    void initTaskConditional() override;
+    void countCollected(const GameChip& piece) override;
+    std::optional<int> chooseDropChip() const override;
 };
 
 } // namespace skyrowan

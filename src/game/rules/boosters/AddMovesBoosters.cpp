@@ -1,0 +1,133 @@
+#include "game/rules/boosters/AddMovesBoosters.h"
+
+#include "engine/time/Clock.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/GVars.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/shell/Main.h"
+#include "game/shell/sound/SoundManager.h"
+
+namespace skyrowan {
+
+void BoosterAddMovesBaseMobile::activate(const TouchEvent* event) {
+    if (_isWaitingForResponce || !isTouchPhaseValid(event)) {
+        return;
+    }
+    if (event) {
+        SoundManager::playSound(boosterConfig().soundActivate);
+    }
+    if (GVars::inputBlocked() && !ignoreInputBlocked() && !chooseOnLevelStart()) {
+        return;
+    }
+    setIgnoreInputBlocked(false);
+    if (canBeUsed()) {
+        send(BoosterEvent::BOOSTER_APPLIED);
+    }
+    BoosterMobile::activate();
+    reset();
+}
+
+void BoosterAddMovesBaseMobile::cancelPending() {
+    _pending.cancel();
+    BoosterMobile::cancelPending();
+}
+
+void BoosterAddMovesBaseMobile::activateRespond() {
+    if (isOnGameStart() && !GVars::initialized()) {
+        _pending.listen(GVars::eventDispatcherMobile(), GameEvents::GAME_INITIALIZED,
+                        callback(this, &BoosterAddMovesBaseMobile::launch));
+    } else {
+        launch();
+    }
+}
+
+void BoosterAddMovesBaseMobile::launch() {
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::GAME_INITIALIZED,
+                                                       callback(this, &BoosterAddMovesBaseMobile::launch));
+    const int steps = getMovesToAdd();
+    const bool resumesLevel = std::exchange(fromLevelFailed, false);
+    addMoves(steps);
+    if (resumesLevel) {
+        GameTasksMobile::setGameTask(GVars::currentLevel(), false);
+    }
+}
+
+void BoosterAddMovesBaseMobile::addMoves(int steps) {
+    if (steps <= 0) {
+        setActivated(true);
+        deactivate();
+        setActivated(false);
+        return;
+    }
+    addMove();
+    const double seconds = static_cast<double>(additionDelay()) / 1000;
+    _pending.hold(Clock::main().delayCall(callback(this, [this, steps] { addMoves(steps - 1); }), seconds));
+}
+
+void BoosterAddMovesBaseMobile::addOneMove() {
+    Main::userModel()->setMoves(Main::userModel()->moves() + 1);
+}
+
+void BoosterAddMovesBaseMobile::addOneBombStep() {
+    GVars::eventDispatcherMobile().dispatch(GameEvents::ADD_BOMB_TIME, 1);
+}
+
+void BoosterAddMovesBaseMobile::pushCrawlersBack() const {
+    GVars::eventDispatcherMobile().dispatch(GameEvents::GINGERMAN_ADD_MOVES, Value::map({{"moves", _movesToAdd}}));
+}
+
+void BoosterAddMovesMobile::reset() {
+    BoosterAddMovesBaseMobile::reset();
+    setChooseOnLevelStart(true);
+}
+
+/// A loss with moves to spare was to a crawler, and pushing that back is all that it needs.
+int BoosterAddMovesMobile::getMovesToAdd() {
+    if (fromLevelFailed || count() > 0) {
+        onUsed();
+    }
+    pushCrawlersBack();
+    return fromLevelFailed && Main::userModel()->moves() > 0 ? 0 : _movesToAdd;
+}
+
+void BoosterAddMovesByHelper::construct() {
+    identify(ID, NEVER, false);
+    _movesToAdd = 1;
+}
+
+void BoosterAddMovesByHelper::activate(const TouchEvent* event) {
+    setIgnoreInputBlocked(true);
+    BoosterAddMovesBaseMobile::activate(event);
+}
+
+void Booster3ExtraMovesMobile::construct() {
+    identify(ID, NEVER, false);
+    setTitle("BoosterTitle");
+    _movesToAdd = MOVES_TO_ADD;
+}
+
+void Booster3ExtraMovesMobile::addMove() {
+    if (fromTimeBomb || useToAll) {
+        addOneBombStep();
+    }
+    if (!fromTimeBomb || useToAll) {
+        addOneMove();
+    }
+}
+
+int Booster3ExtraMovesMobile::getMovesToAdd() {
+    if (!fromLevelFailed || (fromTimeBomb && !useToAll)) {
+        return _movesToAdd;
+    }
+    pushCrawlersBack();
+    return Main::userModel()->moves() > 0 && !useToAll ? 0 : _movesToAdd;
+}
+
+int BoosterAddBombTimeMobile::getMovesToAdd() {
+    if (fromLevelFailed) {
+        onUsed();
+    }
+    return MOVES_TO_ADD;
+}
+
+} // namespace skyrowan

@@ -1,0 +1,35 @@
+#include "game/rules/boosters/BoosterAddTimeMobile.h"
+
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+
+namespace skyrowan {
+
+void BoosterAddTimeMobile::activate(const TouchEvent*) {
+    if (_isWaitingForResponce) {
+        return;
+    }
+    BoosterMobile::activate();
+    _pending.listen(GVars::eventDispatcherMobile(), GameEvents::GAME_INITIALIZED,
+                    callback(this, &BoosterAddTimeMobile::addTime));
+    deactivate();
+}
+
+void BoosterAddTimeMobile::reset() {
+    BoosterMobile::reset();
+    setChooseOnLevelStart(true);
+}
+
+void BoosterAddTimeMobile::cancelPending() {
+    _pending.cancel();
+    BoosterMobile::cancelPending();
+}
+
+void BoosterAddTimeMobile::addTime() {
+    _pending.cancel();
+    GVars::currentLevel()->setTime(GVars::currentLevel()->time() + SECONDS_TO_ADD);
+    send(BoosterEvent::BOOSTER_APPLIED);
+}
+
+} // namespace skyrowan

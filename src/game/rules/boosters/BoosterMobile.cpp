@@ -1,0 +1,291 @@
+#include "game/rules/boosters/BoosterMobile.h"
+
+#include "engine/core/Faults.h"
+#include "engine/display/Image.h"
+#include "engine/display/input/TouchEvent.h"
+#include "engine/time/Clock.h"
+#include "foundation/config/Config.h"
+#include "@ICompositeChip"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/CellMobile.h"
+#include "game/field/model/GameChip.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "@BoosterOfferMobile"
+#include "game/rewards/AchievementsHelper.h"
+#include "game/rules/boosters/BoosterDecoration.h"
+#include "game/rules/boosters/BoosterHighlight.h"
+#include "game/rules/goals/GameActionsController.h"
+#include "game/server/Language.h"
+#include "game/server/ServerAPI.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shop/ShopMobile.h"
+#include "game/tracking/TrackGame.h"
+#include "@TrackMapping"
+#include "game/tracking/TrackService_1.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+constexpr int ALLOWED_BOOSTERS[] = {1, 120, 121, 2, 9, 5, 7};
+/// Of the boosters that are chosen before a level, this level allows only one.
+constexpr int RESTRICTED_LEVEL = 113;
+constexpr int BOOSTER_OF_RESTRICTED_LEVEL = 9;
+constexpr int OFFER_IN_LEVEL = 1;
+
+Ref<ShopItem> packOf(int boosterId) {
+    const ShopMobile& shop = ShopMobile::getInstance();
+    const Ref<ShopItem> inLevel = shop.getItemById(boosterId, true);
+    return inLevel ? inLevel : shop.getItemById(boosterId, false);
+}
+
+/// From a chip's own cell to the one of its cells that is touched.
+GridPoint touchedOffset(const GameChip& chip, const Touch& touch) {
+    const auto* composite = as<ICompositeChip>(&chip);
+    if (!composite) {
+        return {};
+    }
+    const Point location = touch.getLocation(&chip);
+    for (const GridPoint position : composite->positions()) {
+        const CellMobile* cell = GVars::field()->cells[position];
+        if (cell && cell->getBounds(&chip).contains(location)) {
+            return position - chip.position();
+        }
+    }
+    return {};
+}
+
+Touch* endedTouchOf(const TouchEvent& event) {
+    return event.getTouch(as<DisplayObject>(event.currentTarget()), TouchPhase::Ended);
+}
+
+} // namespace
+
+void BoosterMobile::identify(int id, int levelNeed, bool chooseOnLevelStart, std::optional<int> entryId) {
+    _id = id;
+    _entryId = entryId.value_or(id);
+    _levelNeed = levelNeed;
+    _chooseOnLevelStart = chooseOnLevelStart;
+    initBoosterConfig();
+}
+
+/// The entry and its texts are read when they are first needed: the registry may be older than they are.
+void BoosterMobile::initBoosterConfig() {
+    _boosterConfig = nullptr;
+    _title.reset();
+    _hintText.reset();
+}
+
+const BoosterConfig& BoosterMobile::boosterConfig() const {
+    if (!_boosterConfig) {
+        _boosterConfig = make<BoosterConfig>(Config::getDisplayConfig(CONFIG_NAME)[_entryId]);
+    }
+    return *_boosterConfig;
+}
+
+std::string BoosterMobile::title() const {
+    if (_title) {
+        return *_title;
+    }
+    const std::string& key = boosterConfig().title;
+    return Language::getText(key.empty() ? fmt::format("booster_title_{}", _entryId) : key);
+}
+
+std::string BoosterMobile::hintText() const {
+    if (_hintText) {
+        return *_hintText;
+    }
+    return boosterConfig().hint.empty() ? "" : Language::getText(boosterConfig().hint);
+}
+
+Ref<DisplayObject> BoosterMobile::flyingIcon() const {
+    const Ref<Texture> texture = icon().empty() ? nullptr : DisplayManager::getTexture(icon());
+    if (!texture) {
+        return nullptr;
+    }
+    const auto image = make<Image>(texture);
+    image->alignPivot();
+    return image;
+}
+
+BoosterAnimConfig* BoosterMobile::animConfig() const {
+    return boosterConfig().animConfig;
+}
+
+bool BoosterMobile::allowedOnLevel(int) const {
+    const LevelInfo* level = GVars::currentLevel();
+    if (level && level->id() == RESTRICTED_LEVEL && _chooseOnLevelStart && _id != BOOSTER_OF_RESTRICTED_LEVEL) {
+        return false;
+    }
+    return std::ranges::count(ALLOWED_BOOSTERS, _id) > 0;
+}
+
+void BoosterMobile::send(EventName name) {
+    BoosterEvent event(name, this);
+    GVars::eventDispatcherMobile().dispatchEvent(event);
+}
+
+void BoosterMobile::updateCount() {
+    send(BoosterEvent::BOOSTER_UPDATE_COUNT);
+}
+
+bool BoosterMobile::isTouchPhaseValid(const TouchEvent* event) {
+    return !event || endedTouchOf(*event);
+}
+
+void BoosterMobile::activate(const TouchEvent* event) {
+    if (!isTouchPhaseValid(event)) {
+        return;
+    }
+    if (!canBeUsed()) {
+        offerForSale();
+        return;
+    }
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::TOUCHED_CELL_CHANGED,
+                                                    callback(this, &BoosterMobile::onTouchedCellChanged));
+    showDecoration();
+    activateRespond();
+    send(BoosterEvent::BOOSTER_ACTIVATED);
+}
+
+void BoosterMobile::offerForSale() {
+    const Ref<ShopItem> pack = packOf(_id);
+    if (const LevelInfo* level = GVars::currentLevel()) {
+        TrackGame::instance().ts1().clickBoosterBuy(level->id(), GVars::effectiveRealm(), level->levelType(),
+                                                    trackingName(pack ? pack->count : 1), pack ? pack->cost : -1);
+    }
+    deactivate();
+    DialogManager::showDialog(make<BoosterOfferMobile>(), this, OFFER_IN_LEVEL);
+}
+
+void BoosterMobile::deactivate(const TouchEvent* event) {
+    if (!isTouchPhaseValid(event)) {
+        return;
+    }
+    _isWaitingForResponce = false;
+    _isOnGameStart = false;
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::TOUCHED_CELL_CHANGED,
+                                                       callback(this, &BoosterMobile::onTouchedCellChanged));
+    resetTargetCellsPositions();
+    BoosterHighlight::unhighlightBoosterTargets();
+    if (_activated) {
+        send(BoosterEvent::BOOSTER_DEACTIVATED);
+    }
+}
+
+void BoosterMobile::showDecoration() {
+    decoration().show(_id);
+}
+
+void BoosterMobile::onClick(TouchEvent& event) {
+    const Touch* touch = endedTouchOf(event);
+    if (!touch || GVars::inputBlocked()) {
+        return;
+    }
+    _clickedPosition = {};
+    event.stopImmediatePropagation();
+    if (auto* chip = as<GameChip>(event.currentTarget())) {
+        _clickedObject = chip;
+        _clickedPosition = touchedOffset(*chip, *touch);
+        touchHandler();
+    }
+}
+
+void BoosterMobile::touchHandler() {
+    onUsed();
+    playUseSound();
+    send(BoosterEvent::BOOSTER_USED_MANUAL);
+    if (const BoosterAnimConfig* animation = animConfig(); animation && animation->boostActionDelay >= 0) {
+        _pendingApply.hold(
+            Clock::main().delayCall(callback(this, &BoosterMobile::startApply), animation->boostActionDelay));
+    } else {
+        startApply();
+    }
+}
+
+void BoosterMobile::startApply() {
+    animationBehavior() ? animationBehavior()(this) : apply();
+}
+
+void BoosterMobile::apply() {
+    GameActionsController::boosterApply(this);
+    send(BoosterEvent::BOOSTER_APPLIED);
+}
+
+void BoosterMobile::onUsed() {
+    const bool isFree = std::exchange(_cheat, false);
+    if (_isOnGameStart || _isWaitingForResponce) {
+        return;
+    }
+    _isWaitingForResponce = true;
+    AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(this, false));
+    if (isFree) {
+        usedRespond();
+    } else {
+        ServerAPI::setItem(callback(this, &BoosterMobile::usedRespond), _id);
+    }
+    guarded([this] { trackUse(); });
+}
+
+void BoosterMobile::usedRespond() {
+    decoration().hide(_id);
+    setCount(_count - 1);
+    updateCount();
+    _isWaitingForResponce = false;
+}
+
+std::string BoosterMobile::trackingName(int count) const {
+    return fmt::format("{}{}_{}", TrackMapping::instance().getBoosters(_id), _isSpecial ? "Special" : "", count);
+}
+
+void BoosterMobile::trackUse() const {
+    const LevelInfo* level = GVars::currentLevel();
+    if (!level) {
+        return;
+    }
+    TrackService_1& tracker = TrackGame::instance().ts1();
+    const std::string& realm = GVars::effectiveRealm();
+    tracker.useBooster(level->id(), realm, level->levelType(), trackingName(1), "");
+    tracker.boosterSpent(level->id(), realm, level->levelType(), 1, TrackMapping::instance().getBoosters(_id), "use");
+    const Ref<ShopItem> pack = packOf(_id);
+    tracker.storageData().gotBenefitsInHCEquivalent(pack && pack->count != 0 ? 1.0 * pack->cost / pack->count : 0);
+}
+
+void BoosterMobile::removeAnimation() {
+    if (_animation) {
+        _animation->removeFromParent();
+    }
+}
+
+std::optional<GridPoint> BoosterMobile::getClickedCellPosition() const {
+    return _clickedObject ? std::optional(_clickedObject->position() + _clickedPosition) : std::nullopt;
+}
+
+std::optional<Point> BoosterMobile::getApplyPoint() const {
+    const std::optional<GridPoint> cell = getClickedCellPosition();
+    const auto area = cell && GVars::field() ? GVars::field()->getCellBounds(cell->x, cell->y) : std::nullopt;
+    return area ? std::optional(area->center()) : std::nullopt;
+}
+
+int BoosterMobile::clickedColorID() const {
+    return _clickedObject ? _clickedObject->colorId() : GameChip::DEFAULT_COLOR_ID;
+}
+
+void BoosterMobile::updateTargetCellsPositions(GridPoint) {
+    resetTargetCellsPositions();
+}
+
+void BoosterMobile::onTouchedCellChanged(GridPoint cell) {
+    updateTargetCellsPositions(cell);
+    if (_targetCellsPositions.empty()) {
+        BoosterHighlight::unhighlightBoosterTargets();
+    }
+    BoosterHighlight::setBoosterId(_id);
+    BoosterHighlight::highlightBoosterTargets(_targetCellsPositions, cell);
+}
+
+} // namespace skyrowan

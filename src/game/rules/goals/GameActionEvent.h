@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <vector>
+
+namespace skyrowan {
+
+class BallMobile;
+class BoosterMobile;
+class GameChip;
+
+/// A moment of play that the field may react to; its data is always a map.
+class GameActionEvent : public Event {
+public:
+    using Lines = std::vector<std::vector<Ref<BallMobile>>>;
+
+    static constexpr std::string_view EVENT_NAME_PREFIX = "GameActionEvent::";
+    static constexpr auto LEVEL_START = EventName{"GameActionEvent::LEVEL_START"};
+    static constexpr auto LEVEL_WIN = EventName{"GameActionEvent::LEVEL_WIN"};
+    static constexpr auto LEVEL_LOSE = EventName{"GameActionEvent::LEVEL_LOSE"};
+    static constexpr auto ALL_TASKS_COMPLETE = EventName{"GameActionEvent::ALL_TASKS_COMPLETE"};
+    static constexpr auto BOOSTER = EventName{"GameActionEvent::BOOSTER"};
+    static constexpr auto MOVE_END = EventName{"GameActionEvent::MOVE_END"};
+    static constexpr auto CREATE_COMBO = EventName{"GameActionEvent::CREATE_COMBO"};
+    static constexpr auto BLOW = EventName{"GameActionEvent::BLOW"};
+    static constexpr auto BLOW_COMBINATION = EventName{"GameActionEvent::BLOW_COMBINATION"};
+    static constexpr auto SWAP = EventName{"GameActionEvent::SWAP"};
+    static constexpr auto MATCH = EventName{"GameActionEvent::MATCH"};
+    static constexpr auto AUTOMATCH = EventName{"GameActionEvent::AUTOMATCH"};
+
+    // The data has each parameter under its name.
+    static GameActionEvent createLevelStartEvent();
+    static GameActionEvent createLevelEndEvent(bool loseGame);
+    static GameActionEvent createAllTasksCompleteEvent();
+    static GameActionEvent createBoosterEvent(BoosterMobile* booster, std::string_view action);
+    static GameActionEvent createMoveEndEvent(int matchesCount, int automatchesCount);
+    static GameActionEvent createComboChipEvent(GameChip* chip, bool fromSwap);
+    static GameActionEvent createBlowChipEvent(GameChip* chip);
+    static GameActionEvent createBlowCombinationEvent(const Lines& chips);
+    static GameActionEvent createSwapBallsEvent(BallMobile* ball1, BallMobile* ball2);
+    static GameActionEvent createMatchEvent(int combinationsCount);
+    static GameActionEvent createAutomatchEvent(int combinationsCount);
+
+    explicit GameActionEvent(EventName name, Value data = Value::map()) : Event(name, std::move(data)) {}
+};
+
+} // namespace skyrowan

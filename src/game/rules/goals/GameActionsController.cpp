@@ -1,0 +1,95 @@
+#include "game/rules/goals/GameActionsController.h"
+
+#include "foundation/Log.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/GVars.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/shell/Main.h"
+
+namespace skyrowan {
+namespace {
+
+const char* originOf(bool fromSwap) {
+    return fromSwap ? "" : " AUTO";
+}
+
+} // namespace
+
+void GameActionsController::send(GameActionEvent event, const std::string& trace) {
+    if (_logEnabled) {
+        Log::chinfo(Log::CH_FIELD, "GameActionsController | " + trace);
+    }
+    GVars::eventDispatcherMobile().dispatchEvent(event);
+}
+
+void GameActionsController::initialize() {
+    _matchesCount = 0;
+    _automatchesCount = 0;
+    _isAllTasksComplete = false;
+    send(GameActionEvent::createLevelStartEvent(), "LevelStart");
+}
+
+void GameActionsController::endGame(bool loseGame) {
+    moveComplete();
+    send(GameActionEvent::createLevelEndEvent(loseGame), fmt::format("LevelEnd: player {}", loseGame ? "lose" : "win"));
+}
+
+void GameActionsController::allTasksComplete() {
+    if (!std::exchange(_isAllTasksComplete, true)) {
+        moveComplete();
+        send(GameActionEvent::createAllTasksCompleteEvent(), "AllTasksComplete");
+    }
+}
+
+void GameActionsController::swapBalls(BallMobile* ball1, BallMobile* ball2) {
+    if (ball1 && ball2) {
+        send(GameActionEvent::createSwapBallsEvent(ball1, ball2),
+             fmt::format("SwapBalls: {}:{}+{}:{}", ball1->type(), ball1->colorId(), ball2->type(), ball2->colorId()));
+    }
+}
+
+void GameActionsController::matchCombination(int combinationsCount, bool fromSwap) {
+    if (combinationsCount <= 0) {
+        return;
+    }
+    ++(fromSwap ? _matchesCount : _automatchesCount);
+    send(fromSwap ? GameActionEvent::createMatchEvent(combinationsCount)
+                  : GameActionEvent::createAutomatchEvent(combinationsCount),
+         fmt::format("MatchCombination: combinationsCount={}{}", combinationsCount, originOf(fromSwap)));
+}
+
+void GameActionsController::createCombo(GameChip* chip, bool fromSwap) {
+    if (chip) {
+        send(GameActionEvent::createComboChipEvent(chip, fromSwap),
+             fmt::format("CreateComboBall: type={} color={}{}", chip->type(), chip->colorId(), originOf(fromSwap)));
+    }
+}
+
+void GameActionsController::blowCombinations(const GameActionEvent::Lines& chips) {
+    if (!chips.empty()) {
+        send(GameActionEvent::createBlowCombinationEvent(chips),
+             fmt::format("BlowCombinations: count={}", chips.size()));
+    }
+}
+
+void GameActionsController::blowChip(GameChip* chip) {
+    if (chip) {
+        send(GameActionEvent::createBlowChipEvent(chip), "BlowChip: type=" + chip->type());
+    }
+}
+
+void GameActionsController::boosterApply(BoosterMobile* booster) {
+    if (booster) {
+        send(GameActionEvent::createBoosterEvent(booster, "apply"), fmt::format("BoosterApply: id={}", booster->id()));
+    }
+}
+
+void GameActionsController::moveComplete() {
+    const int matches = std::exchange(_matchesCount, 0);
+    const int automatches = std::exchange(_automatchesCount, 0);
+    const int moves = Main::userModel()->moves();
+    send(GameActionEvent::createMoveEndEvent(matches, automatches),
+         fmt::format("MoveEnd: movesLeft={} matches={} automatches={}", moves, matches, automatches));
+}
+
+} // namespace skyrowan

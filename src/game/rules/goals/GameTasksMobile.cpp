@@ -1,0 +1,155 @@
+#include "game/rules/goals/GameTasksMobile.h"
+
+#include "game/console/DebugHelper.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/goals/GameActionsController.h"
+#include "game/rules/goals/GameLogData.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/rules/goals/flow/LevelReturn.h"
+#include "@ItemSaleHelper"
+#include "game/shop/ShopMobile.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "@LevelStartRewardHelper"
+
+namespace skyrowan {
+namespace {
+
+/// The key of the integration mode that restarts the level.
+constexpr int RESTART_KEY = 114;
+
+void setListener(EventName name, const Listener& listener, bool listens) {
+    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    listens ? bus.addEventListener(name, listener) : bus.removeEventListener(name, listener);
+}
+
+void onOrientationChanged(const Value& data) {
+    if (data["key"] == RESTART_KEY) {
+        LevelReturn::restartGame();
+        MobileRoot::instance().restartGame();
+    }
+}
+
+void forgetPendingRewards() {
+    ItemSaleHelper::resetData();
+    LevelWinHelper::setLevelReward(nullptr);
+    LevelStartRewardHelper::instance().resetReward();
+}
+
+void startLevel() {
+    GameTasksMobile::startLog();
+    GameTasksMobile::allowEndRequest();
+    Main::userModel()->setMovesAfterWin(0);
+    ShopMobile::getInstance().getShopItems();
+    GameTasksMobile::resetOldHistory();
+    GameTasksMobile::setSoftSubtracted(GameTasksMobile::NO_PENDING_REWARD);
+    GameTasksMobile::buildGoals();
+    GVars::setLevelEasingBoughtPrice(0);
+    GVars::setState(GameStates::BUSY);
+    GameTasksMobile::showTaskAnimation();
+}
+
+bool isGameLost() {
+    if (GVars::bombBlowing()) {
+        return false;
+    }
+    if (GameTasksMobile::isGameTask(TaskFlags::TASK_FLAG_TIME_MODE)) {
+        return GVars::currentLevel()->time() <= 0;
+    }
+    return Main::userModel()->moves() <= 0;
+}
+
+/// A bonus level is played to its last move, for the score.
+void judgeMetBonusLevel() {
+    if (!GameTasksMobile::hasMovesToReset()) {
+        LossFlow::hasThirdStarScore() ? GameTasksMobile::initializeGameWin()
+                                      : GameTasksMobile::proceedBonusLevelAttempt();
+        return;
+    }
+    AppUserModel& player = *Main::userModel();
+    if (!GameTasksMobile::beginBonusPlayOn() && player.movesAfterWin() == 0) {
+        player.setMovesAfterWin(player.moves());
+    }
+    GameActionsController::allTasksComplete();
+    GameTasksMobile::afterWinDelay([] { GVars::eventDispatcherMobile().dispatch(GameEvents::ALL_TASKS_COMPLETE); });
+}
+
+} // namespace
+
+void GameTasksMobile::setGameTask(LevelInfo* level, bool fromStart) {
+    _fromStart = fromStart;
+    resetLoss(fromStart);
+    GVars::setInitialized(false);
+    forgetPendingRewards();
+    initGameTasks(level->type(), fromStart);
+    LevelReturn::stopWatchingDialogs();
+    if (fromStart) {
+        cancelWin();
+        cancelBanner();
+        startLevel();
+    } else {
+        ++gameLogData()->nP;
+        onTaskAnimationEnd();
+    }
+    GVars::setEndGameInitialized(false);
+    listenToTurns(true);
+    listenToExit(true);
+    if (!fromStart && GVars::isBonusLevel()) {
+        GVars::setState(GameStates::BUSY);
+        checkGameStatus();
+        GVars::setState(GameStates::IDLE);
+    }
+    if (GVars::field()) {
+        GVars::field()->moveEnd();
+    }
+    if (fromStart) {
+        GVars::eventDispatcherMobile().dispatch(GameEvents::GAME_TASKS_INITIALIZED);
+    }
+}
+
+void GameTasksMobile::checkGameStatus() {
+    if (isAllTasksCompleted()) {
+        GVars::isBonusLevel() ? judgeMetBonusLevel() : initializeGameWin();
+    } else if (isGameLost()) {
+        initializeGameLoose();
+    }
+}
+
+void GameTasksMobile::onTimeElapsed() {
+    if (GVars::state() == GameStates::IDLE) {
+        checkGameStatus();
+    }
+}
+
+void GameTasksMobile::destroy() {
+    BoosterMobile::deactivateAll();
+    cancelLoss();
+    cancelWin();
+    cancelBanner();
+    removeListeners();
+    dropGoals();
+}
+
+void GameTasksMobile::listenToTurns(bool listens) {
+    setListener(GameEvents::NEW_TURN_READY, callback(&checkGameStatus), listens);
+    setListener(GameEvents::TASK_AUTO_COMPLETED, callback(&checkGameStatus), listens);
+    setListener(GameEvents::ORIENTATION_CHANGED, callback(&onOrientationChanged),
+                listens && DebugHelper::isIntegrationMode());
+}
+
+void GameTasksMobile::listenToExit(bool listens) {
+    setListener(GameEvents::EXIT_GAME, callback(&exitGame), listens);
+}
+
+void GameTasksMobile::removeListeners() {
+    setListener(GameEvents::MOVE_END, callback(&onEndGame), false);
+    listenToTurns(false);
+    listenToExit(false);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,66 @@
+#include "game/rules/goals/ScoresManager.h"
+
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+struct Points {
+    std::string_view type;
+    int plain;
+    int combinated;
+};
+
+constexpr Points SCORE_TABLE[] = {
+    {ChipTypes::SIMPLE, 1, 60},
+    {ChipTypes::MARKED_CANDY, 1, 60},
+    {ChipTypes::BONUS_CHIP, 500, 1020},
+    {ChipTypes::RESPAWN, 20, 20},
+    {ChipTypes::WRAPPER, 20, 20},
+    {ChipTypes::WRAPPER_CLONE, 20, 20},
+    {ChipTypes::GLASS, 1020, 2040},
+    {ChipTypes::GLASS_MEDIUM, 1020, 2040},
+    {ChipTypes::GLASS_HARD, 1020, 2040},
+    {ChipTypes::INGRADIENT, 10000, 10000},
+    {ChipTypes::PUZZLE_DROP, 10000, 10000},
+    {ChipTypes::LICORICE, 60, 60},
+    {ChipTypes::LICORICE_MEDIUM, 60, 60},
+    {ChipTypes::LICORICE_HARD, 60, 60},
+    {ChipTypes::TIMEBOMB, 3000, 3000},
+    {ChipTypes::COMB_4X_HORIZONTAL, 120, 120},
+    {ChipTypes::COMB_4X_VERTICAL, 120, 120},
+};
+constexpr Points OTHER_POINTS{{}, 1, 1};
+
+} // namespace
+
+void GameProtocol::setScores(int scores) {
+    _scores = scores;
+    GVars::eventDispatcherMobile().dispatch(GameEvents::SCORES_COUNT_CHANGED, Value::map({{"scores", scores}}));
+}
+
+void ScoresManager::setCurrent(int score) {
+    _current = score;
+    GameProtocol::setScores(score);
+}
+
+void ScoresManager::addScores(std::string_view type, bool isCombinated) {
+    const Points* row = std::ranges::find(SCORE_TABLE, type, &Points::type);
+    const Points& points = row == std::end(SCORE_TABLE) ? OTHER_POINTS : *row;
+    setCurrent(toInt32(1.0 * _current + (isCombinated ? points.combinated : points.plain)));
+}
+
+int ScoresManager::getCurrentStarsCount() {
+    if (!GVars::currentLevel()) {
+        return 0;
+    }
+    const auto isPassed = [](int threshold) { return threshold < _current; };
+    return static_cast<int>(std::ranges::count_if(GVars::currentLevel()->scores(), isPassed));
+}
+
+} // namespace skyrowan

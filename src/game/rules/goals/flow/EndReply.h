@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Value.h"
+#include "game/player/contracts/SharedList.h"
+
+#include <string>
+
+namespace skyrowan {
+
+/// Applies the answer to a level's end, and leads to the result dialogs or the map.
+class EndReply {
+public:
+    static constexpr std::string_view FROM_EXIT = "fromExit:1";
+    static constexpr double NO_PENDING_REWARD = -1;
+
+    // The reply is null when nothing was sent.
+    static void endGameResponseWin(const Value& reply);
+    static void endGameResponseLose(const Value& reply);
+
+    /// For tracking: "collectItem1:2, blue:3".
+    static std::string getRemainingTasks();
+    /// The player's history as it was before a loss was applied, or none.
+    static const History& oldHistory() { return _oldHistory; }
+    static void resetOldHistory() { _oldHistory = nullptr; }
+    /// The soft currency without the level's reward, which is shown until the reward has been presented.
+    static double softSubtracted() { return _softSubtracted; }
+    static void setSoftSubtracted(double balance) { _softSubtracted = balance; }
+
+private:
+    static inline History _oldHistory;
+    static inline double _softSubtracted = NO_PENDING_REWARD;
+};
+
+} // namespace skyrowan

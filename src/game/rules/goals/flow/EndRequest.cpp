@@ -1,0 +1,118 @@
+#include "game/rules/goals/flow/EndRequest.h"
+
+#include "engine/core/Digest.h"
+#include "@OneSignalManager"
+#include "game/console/DebugHelper.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "@EpisodeView"
+#include "game/map/UnlimitedLivesController.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/PlayerStatData.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rules/goals/GameActionsController.h"
+#include "game/rules/goals/GameLogData.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/rules/goals/flow/LevelReturn.h"
+#include "game/server/HttpQuery.h"
+#include "game/server/ServerAPI.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace skyrowan {
+namespace {
+
+/// Ends the signed text; the server's check has the same.
+constexpr char SIGNATURE_MARK = 's';
+
+/// Proves that the result comes from this player's current login.
+std::string signature() {
+    const std::string& playerId = Frame::userModel()->ExternalID;
+    return Digest::md5(Digest::md5(HttpQuery::lastKey() + playerId) + playerId + SIGNATURE_MARK);
+}
+
+void setLevelLooseCounts(bool isLost) {
+    const std::string& realm = GVars::effectiveRealm();
+    const auto key = GVars::realmLevelKey();
+    const bool isEpisode = Realms::isExtraEpisode(realm) || Realms::isStoryEpisode(realm) || Realms::isServerEpisode(realm);
+    if (!key || GVars::isBonusLevel() || (isEpisode && UnlimitedLivesController::instance().isUnlimit())) {
+        return;
+    }
+    const Ref<PlayerStatData> stats = GameDataManager::getPlayerStatsData();
+    if (isLost) {
+        ++stats->loseLevelCounts[*key];
+    } else {
+        stats->loseLevelCounts.erase(*key);
+    }
+    GameDataManager::savePlayerStatsData(stats);
+}
+
+void countFrontierResult(bool isLost) {
+    if (GVars::currentLevel()->id() <= LevelWinHelper::getLastWinLevelId(GVars::realm())) {
+        return;
+    }
+    const Ref<PlayerStatData> stats = GameDataManager::getPlayerStatsData();
+    stats->looseInARowCount = isLost ? stats->looseInARowCount + 1 : 0;
+    OneSignalManager::tagLevelFailed(stats->looseInARowCount);
+    GameDataManager::savePlayerStatsData(stats);
+}
+
+void prepareWin() {
+    if (GVars::currentLevel()->id() != 1 || !Realms::isRegular(GVars::effectiveRealm())) {
+        LevelReturn::playStopEffects({});
+    }
+    LevelWinHelper::checkIsNewLevelComplete();
+    TrackGame::instance().ts1().storageData().setBalanceBeforeWin(toInt32(Main::userModel()->balance()));
+}
+
+void send(const AnswerCallback& onReply, int score) {
+    const std::string log = PlayCounters::gameLogData()->toString();
+    const std::string realm = GVars::effectiveRealm();
+    if (DebugHelper::isEditorCMD() && !ServerAPI::getIsGameStarted()) {
+        onReply(Value::map());
+    } else if (GVars::isBonusLevel()) {
+        ServerAPI::endBonusGame(onReply, score, signature(), log);
+    } else if (GVars::isOptionalLevel()) {
+        ServerAPI::endOptionalGame(onReply, score, signature(), log);
+    } else if (Realms::isRegular(realm) || !LevelReturn::isEpisodeOutdated(realm)) {
+        ServerAPI::endGame(onReply, score, signature(), realm, log);
+    } else {
+        onReply(nullptr);
+    }
+}
+
+} // namespace
+
+void EndRequest::dummyEndGame(bool loseGame) {
+    if (std::exchange(_wasSent, true)) {
+        return;
+    }
+    EpisodeView::setForceMoveAvatar(false);
+    GameTasksMobile::removeListeners();
+    GoalsBanner::cancelBanner();
+    GVars::setEndGameInitialized(true);
+    DialogManager::instance().hideAllDialogs(true);
+
+    const bool isLost = loseGame || ScoresManager::current() <= 1;
+    GameActionsController::endGame(isLost);
+    if (isLost) {
+        ++_looseCounter;
+    } else {
+        prepareWin();
+    }
+    PlayCounters::updateGameLogData(isLost);
+    TrackGame::instance().ts1().trackDeviceOrientation(DisplayManager::currentOrientation());
+    setLevelLooseCounts(isLost);
+    countFrontierResult(isLost);
+    GVars::setIsFirstPlay(false);
+    send(callback(isLost ? &EndReply::endGameResponseLose : &EndReply::endGameResponseWin),
+         isLost ? 0 : ScoresManager::current());
+}
+
+} // namespace skyrowan

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace skyrowan {
+
+/// Freezes the level, counts its result and sends it.
+class EndRequest {
+public:
+    /// Levels lost since the launch.
+    static int looseCounter() { return _looseCounter; }
+
+    // For the flows of a level.
+    /// Acts once in a level. A score of 1 or less is a loss too.
+    static void dummyEndGame(bool loseGame = false);
+    static void allowEndRequest() { _wasSent = false; }
+
+private:
+    static inline int _looseCounter = 0;
+    static inline bool _wasSent = false;
+};
+
+} // namespace skyrowan

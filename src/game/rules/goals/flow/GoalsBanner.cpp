@@ -1,0 +1,126 @@
+#include "game/rules/goals/flow/GoalsBanner.h"
+
+#include "engine/core/Scope.h"
+#include "engine/time/Clock.h"
+#include "foundation/config/Config.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/GVars.h"
+#include "@GameTasksDialog"
+#include "game/level/dialogs/LevelStartMobile.h"
+#include "@EpisodeComix"
+#include "game/realms/BonusLevelManager.h"
+#include "@BonusGameTasksDialog"
+#include "game/rules/boosters/BoosterAddTimeMobile.h"
+#include "game/rules/goals/flow/LevelGoals.h"
+#include "game/rules/goals/tasks/TimeModeTaskMobile.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+constexpr double DEFAULT_AUTO_HIDE_SECONDS = 2;
+constexpr double RETRY_SECONDS = 0.1;
+
+Scope& pendingCalls() {
+    static Scope calls;
+    return calls;
+}
+
+bool isEpisodeRealm(const std::string& realm) {
+    return Realms::isExtraEpisode(realm) || Realms::isStoryEpisode(realm) || Realms::isServerEpisode(realm);
+}
+
+Ref<DialogMobile> getGameTasksDialog(const std::string& viewName) {
+    const bool isAdditionalName = !viewName.empty();
+    if (LevelGoals::isGameTask(TaskFlags::TASK_FLAG_BOSS_TASK)) {
+        return make<GameTasksDialogBoss>(viewName, isAdditionalName);
+    }
+    if (LevelGoals::isGameTask(TaskFlags::TASK_FLAG_GAME_HELPER_TASK)) {
+        return make<GameTasksDialogHelper>(viewName, isAdditionalName);
+    }
+    if (LevelGoals::isJigsawLevel()) {
+        return make<GameTasksDialogJigsaw>(GVars::isOptionalLevel() ? "Optional" : "", true);
+    }
+    return make<GameTasksDialog>(viewName, isAdditionalName);
+}
+
+void showBanner() {
+    const std::string& realm = GVars::effectiveRealm();
+    if (GVars::isBonusLevel()) {
+        BonusLevelManager::showGameTask();
+    } else if (Realms::isRegular(realm) || isEpisodeRealm(realm)) {
+        DialogManager::showDialog(getGameTasksDialog(Realms::isRegular(realm) ? "" : realm),
+                                  GVars::levelEasingBoughtPrice());
+    }
+}
+
+void hideBanner() {
+    DialogManager& dialogs = DialogManager::instance();
+    const DialogMobile* banner = GVars::isBonusLevel()
+                                     ? static_cast<DialogMobile*>(dialogs.getDialogByType<BonusGameTasksDialog>())
+                                     : dialogs.getDialogByType<GameTasksDialog>();
+    if (banner) {
+        dialogs.hideByName(banner->name());
+    }
+}
+
+double autoHideDelay() {
+    const Value config = Config::getDisplayConfig("GameTasksDialog");
+    const Value usual = config["autoHideDelaySec"].valueOr(DEFAULT_AUTO_HIDE_SECONDS);
+    return (GVars::isBonusLevel() ? config["autoHideExtendedDelaySec"].valueOr(usual) : usual).toNumber();
+}
+
+void onDialogHide(DialogMobile* dialog) {
+    if (is<GameTasksDialog>(dialog) || is<BonusGameTasksDialog>(dialog)) {
+        GoalsBanner::onTaskAnimationEnd();
+    }
+}
+
+void startLevelTimer() {
+    auto* timeGoal = LevelGoals::goal<TimeModeTaskMobile>();
+    if (timeGoal && std::ranges::count(LevelStartMobile::selectedBoosters(), BoosterAddTimeMobile::ID) == 0) {
+        timeGoal->startTimer();
+    }
+}
+
+void endUnlessPlaying() {
+    if (!GVars::initialized()) {
+        GoalsBanner::onTaskAnimationEnd();
+    }
+}
+
+} // namespace
+
+void GoalsBanner::showTaskAnimation(bool force) {
+    if (EpisodeComix::isOnScene() && !force) {
+        return;
+    }
+    DialogManager::instance().addEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
+    showBanner();
+    pendingCalls().hold(Clock::main().delayCall(callback(&onTaskAnimationEnd), autoHideDelay()));
+}
+
+void GoalsBanner::onTaskAnimationEnd() {
+    if (GVars::state() == GameStates::FALLING) {
+        // Nothing else would let play begin.
+        pendingCalls().hold(Clock::main().delayCall(callback(&endUnlessPlaying), RETRY_SECONDS));
+        return;
+    }
+    DialogManager::instance().removeEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
+    hideBanner();
+    startLevelTimer();
+    DialogManager::setState(MobileRoot::currentStateID());
+    GVars::setInitialized(true);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::GAME_INITIALIZED);
+}
+
+void GoalsBanner::cancelBanner() {
+    pendingCalls().cancel();
+    DialogManager::instance().removeEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
+}
+
+} // namespace skyrowan

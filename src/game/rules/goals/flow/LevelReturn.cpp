@@ -1,0 +1,183 @@
+#include "game/rules/goals/flow/LevelReturn.h"
+
+#include "@AdManager"
+#include "@PromotionManager"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "@LevelFailedIngameMobile"
+#include "@LevelFailedJigsaw"
+#include "@LevelFailedMobile"
+#include "game/level/dialogs/LevelStartMobile.h"
+#include "@NodeDialogCombined"
+#include "@EpisodeView"
+#include "game/player/ApplicationDataManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/realms/BonusLevelManager.h"
+#include "game/realms/EEManager.h"
+#include "game/realms/EpisodeManagersFactory.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rules/goals/GameLogData.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/shell/states/State.h"
+#include "game/shell/states/StateView.h"
+#include "game/shop/BillingManager.h"
+#include "@TessaryManager"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace skyrowan {
+namespace {
+
+bool canRestartGame() {
+    return !LossFlow::fromExitButton() && Main::userModel()->lives() > 0 && !GVars::isBonusLevel() &&
+           !LevelReturn::isEpisodeOutdated(GVars::effectiveRealm());
+}
+
+void leaveLevel(const Callback<>& onStopped, bool afterLoss) {
+    MobileRoot::instance().endGame(onStopped);
+    if (afterLoss) {
+        BillingManager::offerManager().showAfterLoose(LevelHelper::getLastAvailableLevelId(Realms::REGULAR));
+        PromotionManager::instance().onLevelFaied();
+    }
+    Main::userModel()->setIsInGameNow(false);
+}
+
+void clearLevelKind() {
+    GVars::setIsBonusLevel(false);
+    GVars::setIsOptionalLevel(false);
+}
+
+void markFirstPlayTracked() {
+    GVars::setIsUnicCondition(false);
+    const Ref<AppStatData> stats = ApplicationDataManager::getAppStatsData();
+    stats->isFirstPlayTracked = true;
+    ApplicationDataManager::saveAppStatsData(stats);
+}
+
+void gameStateStoppedWinCallback() {
+    LevelStartMobile::clearSelectedBoosters();
+    LevelWinHelper::updateDialogsQueue(GVars::effectiveRealm());
+    if (GVars::isUnicCondition()) {
+        markFirstPlayTracked();
+    }
+    AdManager::showInterstitial("level_completed");
+    clearLevelKind();
+    Realms::updateBackgroundRealm(std::nullopt);
+}
+
+/// None for an episode that has run out.
+Ref<DialogMobile> failureDialogFor(const std::string& realm) {
+    const bool isRegular = Realms::isRegular(realm);
+    if (!isRegular && LevelReturn::isEpisodeOutdated(realm)) {
+        return nullptr;
+    }
+    if (LevelGoals::isJigsawLevel() && !Realms::isBackgroundEpisodeServer(realm)) {
+        return make<LevelFailedJigsaw>(GVars::isOptionalLevel() ? "Optional" : "", true);
+    }
+    if (LevelGoals::isSoftCurrencyLevel() && LevelGoals::isLevelLul(GVars::currentLevel()->id(), realm)) {
+        return make<LevelFailedMobile>(isRegular ? "LevelFailedSoftCurrency" : "LevelFailedSoftCurrencyEE");
+    }
+    return isRegular ? make<LevelFailedMobile>() : make<LevelFailedMobile>(realm, true);
+}
+
+void showLevelFailedOffer() {
+    TessaryManager::instance().offer().showLevelFailed();
+}
+
+void gameStateStoppedLooseCallback(bool restart) {
+    if (GVars::isBonusLevel()) {
+        BonusLevelManager::showBonusLevelFailed(
+            callback([] { BonusLevelManager::onBonusLevelEntryPoint("BLRetryEntry"); }));
+    } else if (const Ref<DialogMobile> dialog = failureDialogFor(GVars::effectiveRealm())) {
+        DialogManager::addDialog(dialog);
+    }
+    if (!MobileRoot::isInGameState() && !LossFlow::fromExitButton()) {
+        showLevelFailedOffer();
+    }
+    AdManager::showInterstitial("level_failed");
+    clearLevelKind();
+    if (!restart) {
+        Realms::updateBackgroundRealm(std::nullopt);
+    }
+    DialogManager::showDialogsQueue();
+}
+
+/// Some of these show the start dialog as they answer.
+bool leadsToAnotherPlay(DialogMobile& dialog) {
+    if (const auto* start = as<LevelStartMobile>(&dialog); start && start->isPlayButtonPressed()) {
+        return true;
+    }
+    const auto* node = as<NodeDialogCombined>(&dialog);
+    const auto* failed = as<LevelFailedMobile>(&dialog);
+    if ((node && node->mode() == "LevelComplete") || (failed && failed->isRetry())) {
+        return LevelWinHelper::showLevelStartDialog(true);
+    }
+    return is<LevelFailedIngameMobile>(&dialog) && canRestartGame();
+}
+
+void leaveAfterResult() {
+    if (LevelGoals::isAllTasksCompleted()) {
+        EpisodeView::setForceMoveAvatar(true);
+        leaveLevel({}, false);
+    } else {
+        leaveLevel(callback(&showLevelFailedOffer), true);
+    }
+}
+
+void onDialogHide(DialogMobile* dialog) {
+    DialogManager& dialogs = DialogManager::instance();
+    if (!dialog || dialog != dialogs.currentDialog() || leadsToAnotherPlay(*dialog) || dialogs.dialogsCount() > 1) {
+        return;
+    }
+    LevelReturn::stopWatchingDialogs();
+    LevelReturn::playStopEffects(callback(&leaveAfterResult));
+}
+
+} // namespace
+
+void LevelReturn::afterWin(bool goesToMap) {
+    if (goesToMap) {
+        playStopEffects(callback([] { leaveLevel(callback(&gameStateStoppedWinCallback), false); }));
+    } else {
+        restartGame(callback(&gameStateStoppedWinCallback));
+    }
+}
+
+void LevelReturn::afterLoss() {
+    if (canRestartGame()) {
+        restartGame(callback(&gameStateStoppedLooseCallback));
+    } else {
+        playStopEffects(callback([] { leaveLevel(callback([] { gameStateStoppedLooseCallback(false); }), true); }));
+    }
+}
+
+void LevelReturn::restartGame(const Callback<bool>& onStopped) {
+    PlayCounters::gameLogData()->reset();
+    EndReply::resetOldHistory();
+    DialogManager::instance().addEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
+    onStopped(true);
+    DialogManager::hideLoadingLocker();
+}
+
+void LevelReturn::stopWatchingDialogs() {
+    DialogManager::instance().removeEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
+}
+
+void LevelReturn::playStopEffects(const Callback<>& onComplete) {
+    const State* state = MobileRoot::hasInstance() ? MobileRoot::instance().getCurrentState() : nullptr;
+    if (state && state->view()) {
+        state->view()->showStopStateEffects(onComplete);
+    } else {
+        onComplete();
+    }
+}
+
+bool LevelReturn::isEpisodeOutdated(const std::string& realm) {
+    AbstractEpisodeManager* manager =
+        Realms::isRegular(realm) ? &EEManager::instance() : EpisodeManagersFactory::getManagerByEpisodeKey(realm);
+    return manager && manager->isEpisodeOutdated(realm);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,100 @@
+#include "game/rules/goals/flow/PlayCounters.h"
+
+#include "engine/time/SystemTime.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/LevelStartMobile.h"
+#include "game/rules/goals/GameLogData.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/rules/goals/flow/LevelGoals.h"
+#include "game/shell/Main.h"
+
+namespace skyrowan {
+namespace {
+
+Milliseconds startTime = 0;
+
+bool isCountedSpecial(const BallMobile* ball) {
+    return ball && !GVars::endGameInitialized() && ChipTypes::isBallSpecialByType(ball->type());
+}
+
+void logRemainingTasks(UnclosedTasksData& left) {
+    left.reset();
+    for (const TaskConditionModel* condition : LevelGoals::getTasksConditions()) {
+        switch (condition->taskFlag()) {
+        case TaskFlags::TASK_FLAG_BOSS_TASK:
+        case TaskFlags::TASK_FLAG_COLLECT_CHIPS:
+            left.e += condition->count();
+            break;
+        case TaskFlags::TASK_FLAG_BLOW_GLASSES:
+        case TaskFlags::TASK_FLAG_DESTROY_BLOCKERS:
+            left.i += condition->count();
+            break;
+        case TaskFlags::TASK_FLAG_COLLECT_INGRADIENTS:
+            left.d += condition->count();
+            break;
+        }
+    }
+}
+
+} // namespace
+
+const Ref<GameLogData>& PlayCounters::gameLogData() {
+    static const auto log = make<GameLogData>();
+    return log;
+}
+
+void PlayCounters::onReplaceBall(const BallMobile* ball) {
+    if (isCountedSpecial(ball)) {
+        ++gameLogData()->aCB;
+    }
+}
+
+void PlayCounters::logBoostsCount(bool created, const BallMobile* ball1, const BallMobile* ball2) {
+    if (created && ball1 && ball2 && !GVars::endGameInitialized()) {
+        --gameLogData()->aCB;
+        ++gameLogData()->cB;
+    }
+}
+
+void PlayCounters::onBallDestroy(const BallMobile* ball) {
+    if (isCountedSpecial(ball) && !ball->destroyed()) {
+        ++gameLogData()->aUB;
+    }
+}
+
+void PlayCounters::onRemoveBallManually(const BallMobile* ball) {
+    if (ball && ChipTypes::isBallSpecialAndCombinatingByType(ball->type())) {
+        ++gameLogData()->uB;
+        --gameLogData()->aUB;
+    }
+}
+
+void PlayCounters::startLog() {
+    startTime = SystemTime::now();
+    _helperActionsCounter = 0;
+    GameLogData& log = *gameLogData();
+    log.reset();
+    log.sB = static_cast<int>(LevelStartMobile::selectedBoosters().size());
+    log.lT = GVars::currentLevel()->levelType();
+    log.l = GVars::currentLevel()->id();
+    log.f = GVars::levelEasingBoughtPrice();
+}
+
+void PlayCounters::updateGameLogData(bool isLost) {
+    GameLogData& log = *gameLogData();
+    log.d = static_cast<int>((SystemTime::now() - startTime) / 1000);
+    log.s = ScoresManager::current();
+    log.aUB -= log.pB;
+    if (isLost) {
+        logRemainingTasks(*log.tL());
+        log.m = Main::userModel()->moves();
+    } else {
+        log.m = Main::userModel()->movesAfterWin();
+        log.r = GameLogData::LOOSE_REASON_WIN;
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,85 @@
+#include "game/rules/goals/flow/ResultTracking.h"
+
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/UserSkillManager.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/rules/goals/tasks/JigsawTaskMobile.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/shell/device/DeviceHelper.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "@AppsFlyerWrapper"
+#include "@MonitorWrapper"
+
+namespace skyrowan {
+namespace {
+
+TrackService_1& tracker() {
+    return TrackGame::instance().ts1();
+}
+
+MonitorEventTracker& monitor() {
+    return MonitorWrapper::instance().eventTracker();
+}
+
+double benefits() {
+    return tracker().storageData().benefitsInHCEquivalent();
+}
+
+} // namespace
+
+void ResultTracking::trackWin(bool isFirstWin) {
+    const int id = GVars::currentLevel()->id();
+    const std::string& type = GVars::currentLevel()->levelType();
+    if (LevelGoals::isJigsawLevel()) {
+        tracker().winJigsawLevel(id, type);
+    } else {
+        tracker().winLevel(id, type, LevelGoals::getMisschipsCount(), Main::userModel()->movesAfterWin(),
+                           ScoresManager::getCurrentStarsCount(), PlayCounters::helperActionsCounter(),
+                           LevelGoals::getActiveHelpersCount());
+        tracker().winLevelScore(id, type, ScoresManager::current(), benefits());
+    }
+    monitor().onLevelWin(id, GVars::effectiveRealm(), type, ApplicationDataManager::installDate());
+    if (isFirstWin && UserSkillManager::isControlLevel(id)) {
+        tracker().userSkillGroup(UserSkillManager::getUserSkillGroup(Realms::REGULAR));
+    }
+    if (isFirstWin && tracker().appsflyer()) {
+        tracker().appsflyer()->trackNewLevelComplete(id, GVars::realm());
+    }
+}
+
+void ResultTracking::trackLevelUp() {
+    monitor().onLevelUp(Main::userModel()->balance(), GVars::currentLevel()->id(), GVars::effectiveRealm(),
+                        DeviceHelper::deviceUniqueID(), ApplicationDataManager::installDate());
+}
+
+void ResultTracking::trackLoose(const std::string& remainingTasks) {
+    const int id = GVars::currentLevel()->id();
+    const std::string& type = GVars::currentLevel()->levelType();
+    const int missed = LevelGoals::getMisschipsCount();
+    const int actions = PlayCounters::helperActionsCounter();
+    const int helpers = LevelGoals::getActiveHelpersCount();
+    if (!LossFlow::fromExitButton()) {
+        tracker().looseLevel(id, type, missed, remainingTasks, actions, helpers);
+        tracker().looseLevelScore(id, type, ScoresManager::current(), benefits());
+    } else if (const auto* jigsaw = LevelGoals::goal<JigsawTaskMobile>()) {
+        tracker().exitJigsawLevel(id, type, jigsaw->getTotalPiecesCount(), jigsaw->getNotBindedPiecesCount());
+    } else {
+        tracker().exitLevel(id, type, missed, remainingTasks, benefits(), actions, helpers);
+    }
+    monitor().onLevelLoose(id, GVars::effectiveRealm(), type, ApplicationDataManager::installDate());
+}
+
+void ResultTracking::trackRewardBox(double coins) {
+    const std::string& realm = GVars::effectiveRealm();
+    const int id = LevelHelper::getLastAvailableLevelId(realm);
+    const Ref<LevelInfo> level = LevelHelper::getLevelById(id, realm);
+    tracker().coinsGet(id, realm, level ? level->levelType() : "", coins, "rewardBox");
+}
+
+} // namespace skyrowan

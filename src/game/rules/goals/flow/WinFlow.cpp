@@ -1,0 +1,269 @@
+#include "game/rules/goals/flow/WinFlow.h"
+
+#include "engine/core/Scope.h"
+#include "engine/time/Chance.h"
+#include "engine/time/Clock.h"
+#include "foundation/config/Config.h"
+#include "foundation/utils/ArrayUtils.h"
+#include "game/field/blockers/GlassMobile.h"
+#include "game/field/match/FieldMatchChecker.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/field/model/map/GameConfig.h"
+#include "game/jigsaw/JPManager.h"
+#include "@BonusChipManager"
+#include "game/rules/goals/GameActionsController.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/shell/Main.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+using Balls = FieldMobile::Balls;
+
+constexpr double CONVERSION_SECONDS = 0.2;
+constexpr double MATCH_CHECK_DELAY = 0.01;
+constexpr int DEBUG_WIN_SCORE = 230000;
+/// A chip that cannot be set off must not hold the win: a volley is waited for only so long, and only so many are fired.
+constexpr double VOLLEY_CHECK_SECONDS = 2;
+constexpr int MOST_CHECKS_OF_A_VOLLEY = 10;
+constexpr int MOST_VOLLEYS = 60;
+
+struct Win {
+    bool hasBegun = false;
+    /// The presentation has called back, and the request is not sent yet.
+    bool isMessageShowed = false;
+    bool isSequenceFinished = false;
+    int volleys = 0;
+    /// Tells a presentation that outlived its level from the next level's.
+    int serial = 0;
+    Scope pending;
+    Scope volleyWatch;
+};
+
+Win& win() {
+    static Win state;
+    return state;
+}
+
+EventDispatcher& bus() {
+    return GVars::eventDispatcherMobile();
+}
+
+int moves() {
+    return Main::userModel()->moves();
+}
+
+void later(Callback<> call, double seconds) {
+    win().pending.hold(Clock::main().delayCall(std::move(call), seconds));
+}
+
+double getWinDelay() {
+    const Value delay = Config::getAnimationConfig("GameTasksMobile")["winDelay"];
+    return delay ? delay.toNumber() : 0;
+}
+
+/// Column by column, each from the bottom.
+template <class Test>
+Balls ballsThat(Test passes) {
+    Balls found;
+    if (const FieldMobile* field = GVars::field()) {
+        for (const GridPoint cell : field->balls.points()) {
+            if (BallMobile* ball = field->balls[cell]; ball && passes(*ball)) {
+                found.emplace_back(ball);
+            }
+        }
+    }
+    return found;
+}
+
+Balls pendingSpecials() {
+    if (GVars::isBonusLevel() || win().volleys >= MOST_VOLLEYS) {
+        return {};
+    }
+    return ballsThat([](const BallMobile& ball) {
+        return ChipTypes::isBallSpecialByType(ball.type()) || ChipTypes::isBallSpecialByBall(&ball);
+    });
+}
+
+void watchVolley(int checksLeft) {
+    const auto check = [checksLeft] {
+        const bool isQuiet = !GVars::field() || (GVars::field()->activeBallsCount() == 0 && !GVars::bombBlowing());
+        isQuiet || checksLeft == 0 ? WinFlow::onEndGame() : watchVolley(checksLeft - 1);
+    };
+    win().volleyWatch.hold(Clock::main().delayCall(callback(check), VOLLEY_CHECK_SECONDS));
+}
+
+/// The cascade that follows ends in `MOVE_END`, which brings the next step.
+void activateBoosters(const Balls& specials) {
+    ++win().volleys;
+    watchVolley(MOST_CHECKS_OF_A_VOLLEY);
+    for (BallMobile* special : specials) {
+        special->type() == ChipTypes::BOMB ? special->activate() : special->blow();
+    }
+    later(callback([] { FieldMatchChecker::checkThreeInLineMobile(false, false); }), MATCH_CHECK_DELAY);
+}
+
+/// Plain chips on glass come first.
+Balls getBallsForCandies(int count) {
+    const auto shuffledPlain = [](bool onGlass) {
+        Balls balls = ballsThat([onGlass](const BallMobile& ball) {
+            return ball.type() == ChipTypes::SIMPLE && (GVars::field()->glasses[ball.position()] != nullptr) == onGlass;
+        });
+        return Balls(ArrayUtils::shuffle(balls));
+    };
+    Balls targets = shuffledPlain(true);
+    if (std::ssize(targets) < count) {
+        std::ranges::copy(shuffledPlain(false), std::back_inserter(targets));
+    }
+    return targets;
+}
+
+void checkEndGame() {
+    bus().addEventListener(GameEvents::MOVE_END, callback(&WinFlow::onEndGame));
+    WinFlow::onEndGame();
+}
+
+void sendCandy(const BallMobile& target) {
+    const int color = 1 + toInt32(Chance::random() * GameConfig::BALLS_COUNT);
+    const std::string_view kind = Chance::random() < 0.5 ? ChipTypes::COMB_4X_HORIZONTAL : ChipTypes::COMB_4X_VERTICAL;
+    BonusChipManager::createCandy(color, target.position(), kind, true);
+}
+
+void makeCandies(Balls targets) {
+    if (moves() <= 0 || !pendingSpecials().empty()) {
+        checkEndGame();
+        return;
+    }
+    bus().removeEventListener(GameEvents::MOVE_END, callback(&WinFlow::onEndGame));
+    Main::userModel()->setMoves(moves() - 1);
+    // The last move may have sent the request, whose answer may have closed the level.
+    if (!GVars::field() || !win().hasBegun) {
+        return;
+    }
+    if (targets.empty()) {
+        later(callback(&checkEndGame), CONVERSION_SECONDS);
+        return;
+    }
+    sendCandy(*targets.front());
+    targets.erase(targets.begin());
+    later(callback([targets] { makeCandies(targets); }), CONVERSION_SECONDS);
+}
+
+/// Met goals are worth a star, in the save as on the screen.
+void ensureFirstStar() {
+    const std::vector<int>& thresholds = GVars::currentLevel()->scores();
+    const int firstStar = std::max(thresholds.empty() ? 0 : thresholds.front(), 1);
+    if (!GVars::isBonusLevel() && ScoresManager::current() <= firstStar) {
+        ScoresManager::setCurrent(toInt32(firstStar + 1.0));
+    }
+}
+
+void checkExitGame() {
+    if (std::exchange(win().isMessageShowed, false)) {
+        ensureFirstStar();
+        EndRequest::dummyEndGame();
+    }
+}
+
+void onMovesChange() {
+    if (moves() <= 0) {
+        checkExitGame();
+    }
+}
+
+void checkEndGameAfterAnimation() {
+    win().isMessageShowed = true;
+    if (moves() <= 0 || LevelGoals::isJigsawLevel() || win().isSequenceFinished) {
+        checkExitGame();
+    } else {
+        win().pending.listen(bus(), GameEvents::MOVES_COUNT_CHANGE, callback(&onMovesChange));
+    }
+}
+
+void initGameWin() {
+    const int serial = win().serial;
+    bus().dispatch(GameEvents::GAME_WIN, callback([serial] {
+                       if (serial == win().serial) {
+                           checkEndGameAfterAnimation();
+                       }
+                   }));
+    if (serial == win().serial) {
+        LevelGoals::disableAllTasks();
+        WinFlow::initializeGameEnd();
+    }
+}
+
+} // namespace
+
+void WinFlow::initializeGameWin() {
+    if (std::exchange(win().hasBegun, true)) {
+        return;
+    }
+    GameActionsController::allTasksComplete();
+    if (getWinDelay() > 0) {
+        GVars::setState(GameStates::BUSY);
+    }
+    afterWinDelay(&initGameWin);
+}
+
+void WinFlow::afterWinDelay(void (*call)()) {
+    const double delay = getWinDelay();
+    delay > 0 ? later(callback(call), delay) : call();
+}
+
+void WinFlow::initializeGameEnd() {
+    win().hasBegun = true;
+    GameTasksMobile::listenToExit(false);
+    checkEndGame();
+}
+
+void WinFlow::onEndGame() {
+    win().volleyWatch.cancel();
+    GVars::setEndGameInitialized(true);
+    GVars::setState(GameStates::IDLE);
+    if (const Balls specials = pendingSpecials(); !specials.empty()) {
+        activateBoosters(specials);
+    } else if (hasMovesToReset()) {
+        makeCandies(getBallsForCandies(moves()));
+    } else {
+        win().isSequenceFinished = true;
+        GVars::setState(GameStates::BUSY);
+        GameTasksMobile::removeListeners();
+        checkExitGame();
+    }
+}
+
+bool WinFlow::hasMovesToReset() {
+    return moves() > 0 && !LevelGoals::isGameTask(TaskFlags::TASK_FLAG_TIME_MODE | TaskFlags::TASK_FLAG_JIGSAW);
+}
+
+void WinFlow::debugEndGame(bool win) {
+    ScoresManager::setCurrent(win ? DEBUG_WIN_SCORE : 0);
+    if (!win) {
+        EndRequest::dummyEndGame();
+    } else if (LevelGoals::isJigsawLevel()) {
+        JPManager::instance().skipJigsawLevel();
+    } else {
+        initializeGameWin();
+    }
+}
+
+void WinFlow::cancelWin() {
+    Win& state = win();
+    state.pending.cancel();
+    state.volleyWatch.cancel();
+    state.hasBegun = state.isMessageShowed = state.isSequenceFinished = false;
+    state.volleys = 0;
+    ++state.serial;
+    bus().removeEventListener(GameEvents::MOVE_END, callback(&onEndGame));
+}
+
+} // namespace skyrowan

@@ -1,0 +1,44 @@
+#include "game/rules/goals/tasks/BlowGlassTaskMobile.h"
+
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/rules/goals/DestroyBlockersTaskMobile.h"
+#include "game/rules/goals/TaskFlags.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr std::string_view GLASS_KEY = DestroyBlockersTaskMobile::DESTROY_MODE_TARGET_GLASS;
+
+} // namespace
+
+TaskConditions BlowGlassTaskMobile::getConditions(int glassCount) {
+    return {make<TaskConditionModel>(TaskFlags::TASK_FLAG_BLOW_GLASSES, std::string(GLASS_KEY), glassCount)};
+}
+
+void BlowGlassTaskMobile::init() {
+    _taskConditions = getConditions(GVars::currentLevel()->glassTurn());
+    listen(GameEvents::BLOCKER_BLOWED_TASK, callback(this, &BlowGlassTaskMobile::onBlockerBlow));
+    listen(GameEvents::FLYING_BLOCKER_BLOWED, callback(this, &BlowGlassTaskMobile::onFlyingBlow));
+    listen(GameEvents::TASK_GUARANTED_COMPLETE, callback(this, &BlowGlassTaskMobile::completeTask));
+}
+
+void BlowGlassTaskMobile::onBlockerBlow(const Value& blow) {
+    if (DestroyBlockersTaskMobile::getConditionTypeByBlockerType(blow["type"].toString()) != GLASS_KEY) {
+        return;
+    }
+    countDown(GLASS_KEY);
+    completeIfAllMet();
+    if (_isComplete) {
+        report(taskCondition());
+    }
+}
+
+void BlowGlassTaskMobile::onFlyingBlow(const Value& arrival) {
+    if (arrival["type"].toString() == GLASS_KEY) {
+        report(taskCondition());
+    }
+}
+
+} // namespace skyrowan

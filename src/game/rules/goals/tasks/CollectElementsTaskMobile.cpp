@@ -1,0 +1,60 @@
+#include "game/rules/goals/tasks/CollectElementsTaskMobile.h"
+
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/rules/goals/TaskFlags.h"
+
+namespace skyrowan {
+
+TaskConditions CollectElementsTaskMobile::getConditions(const Value& counts) {
+    return conditionsOf(TaskFlags::TASK_FLAG_COLLECT_CHIPS, counts);
+}
+
+std::string CollectElementsTaskMobile::getTypeByColor(int color) {
+    return "b" + std::to_string(color);
+}
+
+int CollectElementsTaskMobile::getColorByType(std::string_view key) {
+    std::string digits(key);
+    if (const std::size_t prefix = digits.find('b'); prefix != std::string::npos) {
+        digits.erase(prefix, 1);
+    }
+    return toInt32(parseNumber(digits));
+}
+
+void CollectElementsTaskMobile::init() {
+    setStartConditions();
+    startCounting();
+    listen(GameEvents::TASK_GUARANTED_COMPLETE, callback(this, &CollectElementsTaskMobile::completeTask));
+}
+
+void CollectElementsTaskMobile::setStartConditions() {
+    _taskConditions = getConditions(GVars::currentLevel()->collectModeConditions());
+}
+
+void CollectElementsTaskMobile::startCounting() {
+    listen(GameEvents::BALL_BLOWED_TASK, callback(this, &CollectElementsTaskMobile::onBallBlow));
+    listen(GameEvents::FLYING_BLOWED, callback(this, &CollectElementsTaskMobile::onFlyingBlow));
+}
+
+void CollectElementsTaskMobile::onBallBlow(BallMobile& ball) {
+    if (checkTask(getTypeByColor(ball.colorId()))) {
+        ball.setIsTaskAvailable(false);
+    }
+}
+
+bool CollectElementsTaskMobile::checkTask(const std::string& key) {
+    const bool hasCounted = !countDown(key).empty();
+    completeIfAllMet();
+    return hasCounted;
+}
+
+void CollectElementsTaskMobile::onFlyingBlow(int color) {
+    for (TaskConditionModel* condition : getConditionsByType(getTypeByColor(color))) {
+        dispatchCollectElement(condition);
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,169 @@
+#include "game/rules/goals/tasks/GameHelperTasks.h"
+
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/rules/goals/TaskFlags.h"
+#include "@GameHelperActions"
+#include "game/shell/Main.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+bool namesColor(std::string_view key) {
+    for (int color = 1; ChipTypes::isColorValid(color); ++color) {
+        if (key.find(ChipTypes::getSimpleBallConditionType(color)) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// What charges a helper after its first action; none for a helper without one.
+Ref<TaskConditionModel> defaultTaskOf(int helperId) {
+    const auto task = GameHelperActions::getDefaultTask(helperId);
+    return task ? make<TaskConditionModel>(TaskFlags::TASK_FLAG_GAME_HELPER_TASK, task->key, task->count, helperId)
+                : nullptr;
+}
+
+} // namespace
+
+TaskConditions GameHelperTasks::getConditions(const Value& block) {
+    const int id = block["id"].toInt();
+    const bool namesHelper = block.has("id");
+    if (namesHelper && !GameHelperActions::isAvailableHelperById(id)) {
+        return {};
+    }
+    const int discount =
+        namesHelper ? GameHelperActions::getConditionsDiscount(id, Main::userModel()->getHelperLevel(id)) : 0;
+    TaskConditions conditions;
+    for (const auto& [key, target] : block["t"].members()) {
+        if (namesColor(key)) {
+            conditions.push_back(
+                make<TaskConditionModel>(TaskFlags::TASK_FLAG_GAME_HELPER_TASK, key, target.toInt() - discount, id));
+        }
+    }
+    return conditions;
+}
+
+void GameHelperTasks::construct() {
+    _helperAction = make<GameHelperActions>(GVars::currentLevel()->gameHelperConditions().valueOr(Value::map()));
+    CollectElementsTaskMobile::construct();
+    listen(GameEvents::GAME_HELPER_UNLOKED, callback(this, &GameHelperTasks::onHelperUnlocked));
+    listen(GameEvents::HELPER_ACTION_FINISH, callback(this, &GameHelperTasks::onHelperActionFinish));
+    listen(GameEvents::GAME_HELPER_READY, callback(this, &GameHelperTasks::onHelperReady));
+    listen(GameEvents::BALL_BLOWING, callback(this, &GameHelperTasks::onBallBlowing));
+    listen(GameEvents::HELPER_READY_ANIMATION_DONE, callback(this, &GameHelperTasks::restartReminder));
+}
+
+void GameHelperTasks::init() {
+    setStartConditions();
+}
+
+void GameHelperTasks::disable() {
+    _afterCollectedTask.clear();
+    _isComplete = true;
+    if (const Ref<GameHelperActions> action = std::exchange(_helperAction, nullptr)) {
+        action->destroy();
+    }
+    _taskConditions.clear();
+    CollectElementsTaskMobile::disable();
+}
+
+void GameHelperTasks::setStartConditions() {
+    const Value& block = GVars::currentLevel()->gameHelperConditions();
+    _taskConditions = getConditions(block);
+    _activeHelpersCount = static_cast<int>(_taskConditions.size());
+    _helperLevel = Main::userModel()->getHelperLevel(block["id"].toInt());
+    if (!_taskConditions.empty()) {
+        TaskConditionModel& first = *_taskConditions.front();
+        first.setCount(std::max(0, first.count() - block["hSC"].toInt()));
+    }
+}
+
+int GameHelperTasks::getHelperIdByConditionKey(std::string_view key) const {
+    const TaskConditionModel* condition = getConditionByType(key);
+    return condition ? condition->id() : TaskConditionModel::NO_ID;
+}
+
+void GameHelperTasks::onHelperReady() {
+    if (!std::exchange(_isCounting, true)) {
+        startCounting();
+    }
+}
+
+bool GameHelperTasks::checkTask(const std::string& key) {
+    if (GVars::endGameInitialized()) {
+        _isComplete = true;
+        return false;
+    }
+    const TaskConditions counted = countDown(key);
+    for (const TaskConditionModel* condition : counted) {
+        GVars::eventDispatcherMobile().dispatch(GameEvents::GAME_HELPER_TARGET_COLLECTED,
+                                                Value::map({{"id", condition->id()}}));
+    }
+    return !counted.empty();
+}
+
+void GameHelperTasks::dispatchCollectElement(TaskConditionModel* condition) {
+    if (condition->count() <= 0) {
+        restartReminder(condition->id());
+    }
+    report(condition);
+}
+
+void GameHelperTasks::restartReminder(int helperId) {
+    const Ref<TaskConditionModel> task = defaultTaskOf(helperId);
+    _afterCollectedTask[helperId] = task ? task->count() / 2 : 0;
+}
+
+void GameHelperTasks::onBallBlowing(BallMobile& ball) {
+    const int helperId = getHelperIdByConditionKey(ChipTypes::getSimpleBallConditionType(ball.colorId()));
+    const auto reminder = _afterCollectedTask.find(helperId);
+    if (reminder == _afterCollectedTask.end()) {
+        return;
+    }
+    if (reminder->second > 1) {
+        --reminder->second;
+    } else {
+        GVars::eventDispatcherMobile().dispatch(GameEvents::HELPER_READY_ANIMATION, helperId);
+    }
+}
+
+void GameHelperTasks::onHelperActionFinish(const Value& action) {
+    if (action["id"].isNull()) {
+        return;
+    }
+    const int helperId = action["id"].toInt();
+    const Ref<TaskConditionModel> task = defaultTaskOf(helperId);
+    for (TaskConditionModel* condition : TaskConditions(_taskConditions)) {
+        if (condition->id() != helperId) {
+            continue;
+        }
+        if (task) {
+            condition->setConditionKey(task->conditionKey());
+            condition->setCount(task->count());
+        }
+        report(condition);
+    }
+    _afterCollectedTask.erase(helperId);
+    _isComplete = false;
+}
+
+void GameHelperTasks::onHelperUnlocked(const Value& helper) {
+    const Ref<TaskConditionModel> condition = defaultTaskOf(helper["id"].toInt());
+    if (!condition) {
+        return;
+    }
+    _taskConditions.push_back(condition);
+    dispatchCollectElement(condition);
+    condition->fulfil();
+    dispatchCollectElement(condition);
+    onHelperActivated(condition->id());
+}
+
+} // namespace skyrowan

@@ -1,0 +1,41 @@
+#include "game/rules/goals/tasks/JigsawTaskMobile.h"
+
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/jigsaw/JPLevelSettings.h"
+#include "game/rules/goals/ScoresManager.h"
+
+#include <limits>
+
+namespace skyrowan {
+
+void JigsawTaskMobile::init() {
+    listen(GameEvents::JIGSAW_PUZZLE_COMPLETED, callback(this, &JigsawTaskMobile::onPuzzleCompleted));
+    listen(GameEvents::JIGSAW_PIECE_BINDED, callback(this, &JigsawTaskMobile::onPieceBinded));
+}
+
+void JigsawTaskMobile::disable() {
+    _bindedPieces.clear();
+    CountingTask::disable();
+}
+
+int JigsawTaskMobile::getTotalPiecesCount() const {
+    const LevelInfo* level = GVars::currentLevel();
+    const JPLevelSettings* settings = level ? level->jigsawLevelSettings().get() : nullptr;
+    return settings ? settings->columns * settings->rows : 0;
+}
+
+void JigsawTaskMobile::onPieceBinded(Object& piece) {
+    _bindedPieces.insert(piece.objectId());
+}
+
+void JigsawTaskMobile::onPuzzleCompleted() {
+    _isComplete = true;
+    const LevelInfo* level = GVars::currentLevel();
+    const bool hasScores = level && !level->scores().empty();
+    ScoresManager::setCurrent(hasScores ? level->scores().back() : std::numeric_limits<int>::max());
+    completeTask();
+}
+
+} // namespace skyrowan
