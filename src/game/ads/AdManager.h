@@ -19,6 +19,7 @@ public:
     static void showInterstitial(const std::string&) {}
     static void onMainUserInfoLoaded() {}
     static void initAdSettings() {}
+    static void updateAdSettings() {}
 };
 
 } // namespace skyrowan

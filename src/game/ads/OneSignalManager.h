@@ -11,6 +11,7 @@ public:
     static void setup() {}
     static void tagDailyStartSession(int) {}
     static void tagAppVersion(const std::string&) {}
+    static void tagLevelFailed(int /*lossesInARow*/) {}
 };
 
 } // namespace skyrowan

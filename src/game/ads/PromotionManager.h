@@ -13,6 +13,7 @@ public:
         return one;
     }
     void onEnterGame() {}
+    void onLevelFaied() {}
 };
 
 } // namespace skyrowan

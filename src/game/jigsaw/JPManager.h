@@ -7,6 +7,8 @@ namespace skyrowan {
 class JPManager {
 public:
     static int getUniqueLevelId(int levelId) { return levelId + 5000; }
+    static JPManager& instance() { static JPManager one; return one; }
+    void skipJigsawLevel() {}
 };
 
 } // namespace skyrowan

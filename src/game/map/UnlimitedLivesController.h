@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Value.h"
 #include "engine/core/Callback.h"
 
 namespace skyrowan {
@@ -14,6 +15,7 @@ public:
     }
     bool isUnlimit() const { return false; }
     void init() {}
+    void updateData(const Value& /*reply*/) {}
 };
 
 } // namespace skyrowan

@@ -31,6 +31,8 @@ public:
     void checkCurrentEpisodeComplete() {}
     ExtraEpisodeData* getExtraEpsiodeToInvite() const { return nullptr; }
     bool isEpisodeOutdated(const std::string&) const { return false; }
+    void onCoinsReward(int /*coins*/) {}
+    void onSoftReward(double /*amount*/) {}
 };
 
 } // namespace skyrowan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/rules/boosters/BoosterMobile.h"
 namespace skyrowan {
 
 /// Knows the bonus level's play-on items.
@@ -7,6 +8,7 @@ namespace skyrowan {
 class BonusLevelShopHelper {
 public:
     static bool isBonusLevelProceedItem(int /*itemId*/) { return false; }
+    static Ref<BoosterMobile> getCurrentProceedBooster() { return nullptr; }
 };
 
 } // namespace skyrowan

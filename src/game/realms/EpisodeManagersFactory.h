@@ -12,6 +12,7 @@ class EpisodeManagersFactory {
 public:
     static AbstractEpisodeManager* getManagerByEpisodeKey(const std::string& /*key*/) { return &EEManager::instance(); }
     static std::string getEEKeyToInvite() { return ""; }
+    static Ref<ExtraEpisodeData> getEpisodeDataByKey(const std::string& /*key*/) { return nullptr; }
 };
 
 } // namespace skyrowan

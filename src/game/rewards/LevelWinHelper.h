@@ -41,6 +41,10 @@ public:
         onComplete();
         DialogManager::showDialogsQueue();
     }
+    static void setLevelReward(const Value&) {}
+    static void checkIsNewLevelComplete() {}
+    static void updateDialogsQueue(const std::string& /*realm*/) { DialogManager::showDialogsQueue(); }
+    static bool showLevelStartDialog(bool /*force*/ = false) { return false; }
 
 private:
     static inline int _lastUnlockedLevelId = 0;

@@ -10,6 +10,7 @@ namespace skyrowan {
 class RewardBoxHelper {
 public:
     static Ref<RewardContract> getLevelReward(const std::string& /*realm*/, int /*level*/) { return nullptr; }
+    static void setReward(int /*coins*/) {}
 };
 
 } // namespace skyrowan

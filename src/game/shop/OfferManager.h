@@ -10,6 +10,7 @@ class OfferManager {
 public:
     void updateOfferSettingsProvider() {}
     void showAtferStartGame(int) {}
+    void showAfterLoose(int /*lastAvailableLevel*/) {}
 };
 
 } // namespace skyrowan

@@ -9,6 +9,7 @@ namespace skyrowan {
 class PaymentGroupsManager {
 public:
     static void updateCurrentGroupId() {}
+    static int currentPlayOnBoosterId() { return 0; }
 };
 
 } // namespace skyrowan

@@ -16,6 +16,10 @@ public:
     double getRewardCountForLevel(int /*level*/, const std::string& /*realm*/, bool /*isOptional*/ = false) const {
         return 0;
     }
+    void earnSoftCurrency(double /*amount*/, const std::string& /*realm*/) {}
+    void trackEarnSoftCurrency(double /*amount*/, int /*level*/) {}
+    double getFakeReward(int /*level*/, const std::string& /*realm*/) const { return 0; }
+    void earnFakeSoftCurrency(double /*amount*/) {}
 };
 
 } // namespace skyrowan

@@ -5,14 +5,14 @@
 #include "engine/display/input/TouchEvent.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "@ICompositeChip"
+#include "game/field/blockers/ICompositeChip.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/GameChip.h"
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
-#include "@BoosterOfferMobile"
+#include "game/level/dialogs/BoosterOfferMobile.h"
 #include "game/rewards/AchievementsHelper.h"
 #include "game/rules/boosters/BoosterDecoration.h"
 #include "game/rules/boosters/BoosterHighlight.h"
@@ -22,7 +22,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
-#include "@TrackMapping"
+#include "game/tracking/TrackMapping.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/dialogs/DialogManager.h"
 
@@ -156,7 +156,7 @@ void BoosterMobile::offerForSale() {
     const Ref<ShopItem> pack = packOf(_id);
     if (const LevelInfo* level = GVars::currentLevel()) {
         TrackGame::instance().ts1().clickBoosterBuy(level->id(), GVars::effectiveRealm(), level->levelType(),
-                                                    trackingName(pack ? pack->count : 1), pack ? pack->cost : -1);
+                                                    trackingName(pack ? pack->count : 1), pack ? pack->cost() : -1);
     }
     deactivate();
     DialogManager::showDialog(make<BoosterOfferMobile>(), this, OFFER_IN_LEVEL);
@@ -252,7 +252,7 @@ void BoosterMobile::trackUse() const {
     tracker.useBooster(level->id(), realm, level->levelType(), trackingName(1), "");
     tracker.boosterSpent(level->id(), realm, level->levelType(), 1, TrackMapping::instance().getBoosters(_id), "use");
     const Ref<ShopItem> pack = packOf(_id);
-    tracker.storageData().gotBenefitsInHCEquivalent(pack && pack->count != 0 ? 1.0 * pack->cost / pack->count : 0);
+    tracker.storageData().gotBenefitsInHCEquivalent(pack && pack->count != 0 ? 1.0 * pack->cost() / pack->count : 0);
 }
 
 void BoosterMobile::removeAnimation() {

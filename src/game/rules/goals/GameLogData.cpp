@@ -38,7 +38,7 @@ const Ref<UnclosedTasksData>& GameLogData::tL() const {
 }
 
 std::string GameLogData::toString() const {
-    return Json::stringify(copyObject(this));
+    return Json::write(copyObject(this));
 }
 
 std::optional<std::string> GameLogParser::stringFromLog(const GameLogData* log) {

@@ -12,10 +12,10 @@
 #include "game/rules/goals/GameLogData.h"
 #include "game/rules/goals/ScoresManager.h"
 #include "game/rules/goals/flow/LevelReturn.h"
-#include "@ItemSaleHelper"
+#include "game/shop/ItemSaleHelper.h"
 #include "game/shop/ShopMobile.h"
 #include "game/rewards/LevelWinHelper.h"
-#include "@LevelStartRewardHelper"
+#include "game/rewards/LevelStartRewardHelper.h"
 
 namespace skyrowan {
 namespace {
@@ -31,7 +31,7 @@ void setListener(EventName name, const Listener& listener, bool listens) {
 void onOrientationChanged(const Value& data) {
     if (data["key"] == RESTART_KEY) {
         LevelReturn::restartGame();
-        MobileRoot::instance().restartGame();
+        MobileRoot::instance().restartGame({});
     }
 }
 
@@ -45,7 +45,7 @@ void startLevel() {
     GameTasksMobile::startLog();
     GameTasksMobile::allowEndRequest();
     Main::userModel()->setMovesAfterWin(0);
-    ShopMobile::getInstance().getShopItems();
+    ShopMobile::getInstance().getShopItems({});
     GameTasksMobile::resetOldHistory();
     GameTasksMobile::setSoftSubtracted(GameTasksMobile::NO_PENDING_REWARD);
     GameTasksMobile::buildGoals();

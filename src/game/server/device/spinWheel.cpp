@@ -32,7 +32,7 @@ void grant(const BoosterMobile* booster) {
     if (const auto* pack = as<GoldCoinsPackMobile>(booster)) {
         GameDataManager::updateBalance(coins() + Value(pack->value()).toInt());
     } else if (booster) {
-        Main::userModel()->chargeBooster(booster->type(), 1);
+        Main::userModel()->chargeBooster(booster->id(), 1);
     }
 }
 

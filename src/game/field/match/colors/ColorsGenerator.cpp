@@ -108,11 +108,11 @@ std::optional<Counts> remainingCounts() {
     Counts counts;
     int dropItems = 0;
     for (const auto& condition : conditions) {
-        const bool isColor = std::ranges::count(ColorsGenerator::colorKeys(), condition->conditionKey) > 0;
-        if (condition->taskFlag == GameTasksMobile::TASK_FLAG_COLLECT_INGRADIENTS) {
-            dropItems += condition->count;
+        const bool isColor = std::ranges::count(ColorsGenerator::colorKeys(), condition->conditionKey()) > 0;
+        if (condition->taskFlag() == GameTasksMobile::TASK_FLAG_COLLECT_INGRADIENTS) {
+            dropItems += condition->count();
         } else if (isColor == (rules.mode == Mode::Colors)) {
-            counts[condition->conditionKey] = condition->count;
+            counts[condition->conditionKey()] = condition->count();
         }
     }
     if (rules.mode == Mode::Blockers && dropItems > 0) {

@@ -1,9 +1,9 @@
 #include "game/rules/goals/flow/EndReply.h"
 
-#include "@AdManager"
+#include "game/ads/AdManager.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
-#include "@LevelStartRewardHelper"
+#include "game/rewards/LevelStartRewardHelper.h"
 #include "game/map/UnlimitedLivesController.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UserSkillManager.h"
@@ -14,8 +14,8 @@
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/RewardBoxHelper.h"
-#include "@RewardsQuestManager"
-#include "@BossTaskMobile"
+#include "game/rewards/RewardsQuestManager.h"
+#include "game/rules/bosses/BossTaskMobile.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/rules/goals/flow/LevelReturn.h"
 #include "game/rules/goals/flow/LossFlow.h"
@@ -26,7 +26,7 @@
 #include "game/shell/Realms.h"
 #include "game/shop/SoftCurrencyManager.h"
 #include "game/shop/getRewardsVector.h"
-#include "@MessagesMobile"
+#include "game/social/MessagesMobile.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -120,7 +120,7 @@ Ref<RewardContract> takeReward(const Value& reply) {
             LevelWinHelper::setLevelReward(nullptr);
             setAside = nullptr;
         }
-        BonusLevelManager::earnPrizeCoins(coins.toInt(), stars.toInt());
+        BonusLevelManager::instance().earnPrizeCoins(coins.toInt(), stars.toInt());
     } else if (!coins.isAbsent()) {
         creditCoins(coins.toInt());
     }
@@ -204,7 +204,7 @@ void EndReply::endGameResponseLose(const Value& reply) {
     const std::string remaining =
         LossFlow::fromExitButton() ? fmt::format("{}, {}", getRemainingTasks(), FROM_EXIT) : getRemainingTasks();
     if (GVars::isBonusLevel()) {
-        BonusLevelManager::onBonusLevelLoose(remaining);
+        BonusLevelManager::instance().onBonusLevelLoose(remaining);
     } else {
         takeSkill(reply);
         ResultTracking::trackLoose(remaining);

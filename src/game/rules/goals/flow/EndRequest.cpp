@@ -1,11 +1,11 @@
 #include "game/rules/goals/flow/EndRequest.h"
 
 #include "engine/core/Digest.h"
-#include "@OneSignalManager"
+#include "game/ads/OneSignalManager.h"
 #include "game/console/DebugHelper.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
-#include "@EpisodeView"
+#include "game/map/EpisodeView.h"
 #include "game/map/UnlimitedLivesController.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"

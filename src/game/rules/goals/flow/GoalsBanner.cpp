@@ -5,11 +5,12 @@
 #include "foundation/config/Config.h"
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/GVars.h"
-#include "@GameTasksDialog"
+#include "game/level/dialogs/GameTasksDialog.h"
+#include "game/jigsaw/GameTasksDialogJigsaw.h"
 #include "game/level/dialogs/LevelStartMobile.h"
-#include "@EpisodeComix"
+#include "game/map/EpisodeComix.h"
 #include "game/realms/BonusLevelManager.h"
-#include "@BonusGameTasksDialog"
+#include "game/realms/BonusGameTasksDialog.h"
 #include "game/rules/boosters/BoosterAddTimeMobile.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/rules/goals/tasks/TimeModeTaskMobile.h"
@@ -51,7 +52,7 @@ Ref<DialogMobile> getGameTasksDialog(const std::string& viewName) {
 void showBanner() {
     const std::string& realm = GVars::effectiveRealm();
     if (GVars::isBonusLevel()) {
-        BonusLevelManager::showGameTask();
+        BonusLevelManager::instance().showGameTask();
     } else if (Realms::isRegular(realm) || isEpisodeRealm(realm)) {
         DialogManager::showDialog(getGameTasksDialog(Realms::isRegular(realm) ? "" : realm),
                                   GVars::levelEasingBoughtPrice());

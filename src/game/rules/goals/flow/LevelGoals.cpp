@@ -5,7 +5,7 @@
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/LevelHelper.h"
-#include "@BossTaskMobile"
+#include "game/rules/bosses/BossTaskMobile.h"
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameTasksMobile.h"

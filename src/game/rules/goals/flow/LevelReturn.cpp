@@ -1,15 +1,15 @@
 #include "game/rules/goals/flow/LevelReturn.h"
 
-#include "@AdManager"
-#include "@PromotionManager"
+#include "game/ads/AdManager.h"
+#include "game/ads/PromotionManager.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
-#include "@LevelFailedIngameMobile"
-#include "@LevelFailedJigsaw"
-#include "@LevelFailedMobile"
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/jigsaw/LevelFailedJigsaw.h"
+#include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"
-#include "@NodeDialogCombined"
-#include "@EpisodeView"
+#include "game/level/dialogs/NodeDialogCombined.h"
+#include "game/map/EpisodeView.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/realms/BonusLevelManager.h"
@@ -21,10 +21,9 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
-#include "game/shell/states/State.h"
 #include "game/shell/states/StateView.h"
 #include "game/shop/BillingManager.h"
-#include "@TessaryManager"
+#include "game/tracking/TessaryManager.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace skyrowan {
@@ -88,8 +87,8 @@ void showLevelFailedOffer() {
 
 void gameStateStoppedLooseCallback(bool restart) {
     if (GVars::isBonusLevel()) {
-        BonusLevelManager::showBonusLevelFailed(
-            callback([] { BonusLevelManager::onBonusLevelEntryPoint("BLRetryEntry"); }));
+        BonusLevelManager::instance().showBonusLevelFailed(
+            callback([] { BonusLevelManager::instance().onBonusLevelEntryPoint("BLRetryEntry"); }));
     } else if (const Ref<DialogMobile> dialog = failureDialogFor(GVars::effectiveRealm())) {
         DialogManager::addDialog(dialog);
     }
@@ -166,9 +165,8 @@ void LevelReturn::stopWatchingDialogs() {
 }
 
 void LevelReturn::playStopEffects(const Callback<>& onComplete) {
-    const State* state = MobileRoot::hasInstance() ? MobileRoot::instance().getCurrentState() : nullptr;
-    if (state && state->view()) {
-        state->view()->showStopStateEffects(onComplete);
+    if (StateView* view = MobileRoot::hasInstance() ? MobileRoot::instance().getCurrentStateView() : nullptr) {
+        view->showStopStateEffects(onComplete);
     } else {
         onComplete();
     }

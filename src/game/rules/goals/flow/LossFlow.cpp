@@ -5,7 +5,7 @@
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
-#include "@LevelFailedIngameMobile"
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"
 #include "game/realms/BonusLevelManager.h"
@@ -18,9 +18,9 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
-#include "@PaymentGroupsManager"
+#include "game/shop/PaymentGroupsManager.h"
 #include "game/shop/ShopMobile.h"
-#include "@TessaryManager"
+#include "game/tracking/TessaryManager.h"
 
 namespace skyrowan {
 namespace {
@@ -61,7 +61,7 @@ void showOffer() {
     const auto [fromExitButton, fromTimebomb, fromGingerman] = loss().reason;
     const auto handler = callback(&LossFlow::gameLoosePopupCallback);
     if (GVars::isBonusLevel()) {
-        BonusLevelManager::showBonusLevelFailedIngame(handler, fromExitButton, fromTimebomb, fromGingerman, false);
+        BonusLevelManager::instance().showBonusLevelFailedIngame(handler, fromExitButton, fromTimebomb, fromGingerman, false);
     } else {
         LevelFailedIngameMobile::initInfo(handler, fromExitButton, fromTimebomb, fromGingerman);
     }
@@ -88,7 +88,7 @@ bool hasRealmBooster() {
 Ref<BoosterMobile> chooseMovesBooster() {
     int& preferred = loss().preferredBoosterId;
     if (preferred <= 0) {
-        preferred = PaymentGroupsManager::instance().currentGroupConfig()->playOnBoosterId;
+        preferred = PaymentGroupsManager::currentPlayOnBoosterId();
     }
     if (GVars::isBonusLevel()) {
         return BonusLevelShopHelper::getCurrentProceedBooster();
@@ -193,7 +193,7 @@ void LossFlow::proceedBonusLevelAttempt() {
     PlayCounters::gameLogData()->r = GameLogData::LOOSE_REASON_NO_MOVES;
     loss().booster = BonusLevelShopHelper::getCurrentProceedBooster();
     GameTasksMobile::listenToTurns(false);
-    BonusLevelManager::showBonusLevelFailedIngame(callback(&bonusLevelBuyMovesPopupCallback), false, false, false, true);
+    BonusLevelManager::instance().showBonusLevelFailedIngame(callback(&bonusLevelBuyMovesPopupCallback), false, false, false, true);
 }
 
 void LossFlow::bonusLevelBuyMovesPopupCallback(bool proceedGame, bool isInvite, bool isBoosterBought,

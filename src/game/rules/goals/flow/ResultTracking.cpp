@@ -10,11 +10,11 @@
 #include "game/rules/goals/tasks/JigsawTaskMobile.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/shell/device/DeviceHelper.h"
+#include "game/shell/DeviceHelper.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
-#include "@AppsFlyerWrapper"
-#include "@MonitorWrapper"
+#include "game/tracking/analytics/AppsFlyerWrapper.h"
+#include "game/tracking/monitor/MonitorWrapper.h"
 
 namespace skyrowan {
 namespace {

@@ -9,13 +9,14 @@
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
+#include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/map/GameConfig.h"
 #include "game/jigsaw/JPManager.h"
-#include "@BonusChipManager"
+#include "game/level/screen/win/BonusChipManager.h"
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
@@ -134,7 +135,7 @@ void checkEndGame() {
 void sendCandy(const BallMobile& target) {
     const int color = 1 + toInt32(Chance::random() * GameConfig::BALLS_COUNT);
     const std::string_view kind = Chance::random() < 0.5 ? ChipTypes::COMB_4X_HORIZONTAL : ChipTypes::COMB_4X_VERTICAL;
-    BonusChipManager::createCandy(color, target.position(), kind, true);
+    BonusChipManager::createCandy(color, GVars::field()->cells[target.position()], kind, true);
 }
 
 void makeCandies(Balls targets) {

@@ -1,6 +1,6 @@
 #include "game/rules/goals/tasks/CollectIngradientTaskMobile.h"
 
-#include "@BallIngradientMobile"
+#include "game/field/chips/BallIngradientMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"

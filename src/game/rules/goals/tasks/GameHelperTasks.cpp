@@ -6,7 +6,7 @@
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/rules/goals/TaskFlags.h"
-#include "@GameHelperActions"
+#include "game/rules/helpers/GameHelperActions.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>
