@@ -49,6 +49,7 @@ protected:
 
 TEST_F(GoalsTest, AColourCountsAtOnceAndIsReportedWhenItsCopyLands) {
     startWith(R"({"T": 65, "cM": {"b1": 5, "b6": 1}})");
+    field->getTargetPosition = [](const std::string&, int, const Value&) { return Rectangle{0, 0, 40, 40}; };
     listenTo({GameEvents::TASK_CONDITION_CHANGED});
     swap({2, 0}, {2, 1});
     ASSERT_TRUE(await("the count", [] { return conditions() == "b1:2 b6:1 "; }));

@@ -31,6 +31,11 @@ Scope& pendingCalls() {
     return calls;
 }
 
+/// A field may be played bare, without a screen around it.
+bool hasScreen() {
+    return !MobileRoot::currentStateID().empty();
+}
+
 bool isEpisodeRealm(const std::string& realm) {
     return Realms::isExtraEpisode(realm) || Realms::isStoryEpisode(realm) || Realms::isServerEpisode(realm);
 }
@@ -101,7 +106,9 @@ void GoalsBanner::showTaskAnimation(bool force) {
         return;
     }
     DialogManager::instance().addEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
-    showBanner();
+    if (hasScreen()) {
+        showBanner();
+    }
     pendingCalls().hold(Clock::main().delayCall(callback(&onTaskAnimationEnd), autoHideDelay()));
 }
 
@@ -114,7 +121,9 @@ void GoalsBanner::onTaskAnimationEnd() {
     DialogManager::instance().removeEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
     hideBanner();
     startLevelTimer();
-    DialogManager::setState(MobileRoot::currentStateID());
+    if (hasScreen()) {
+        DialogManager::setState(MobileRoot::currentStateID());
+    }
     GVars::setInitialized(true);
     GVars::eventDispatcherMobile().dispatch(GameEvents::GAME_INITIALIZED);
 }
