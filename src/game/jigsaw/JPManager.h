@@ -7,7 +7,10 @@ namespace skyrowan {
 class JPManager {
 public:
     static int getUniqueLevelId(int levelId) { return levelId + 5000; }
-    static JPManager& instance() { static JPManager one; return one; }
+    static JPManager& instance() {
+        static JPManager one;
+        return one;
+    }
     void skipJigsawLevel() {}
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace skyrowan {
 
 /// The scrolling map.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Value.h"
 #include "engine/core/Callback.h"
+#include "engine/core/Value.h"
 
 namespace skyrowan {
 

@@ -20,7 +20,10 @@ public:
     bool isPlayBonusLevelAvailable() const { return false; }
     static double getCurrentPrize(int /*score*/) { return 0; }
     void showGameTask() {}
-    void showBonusLevelFailedIngame(Callback<bool, bool, bool, bool, int> onClose, bool /*fromExitButton*/, bool /*fromTimebomb*/, bool /*fromGingerman*/, bool /*isExtraMoves*/) { onClose(false, false, false, false, 0); }
+    void showBonusLevelFailedIngame(Callback<bool, bool, bool, bool, int> onClose, bool /*fromExitButton*/,
+                                    bool /*fromTimebomb*/, bool /*fromGingerman*/, bool /*isExtraMoves*/) {
+        onClose(false, false, false, false, 0);
+    }
     void showBonusLevelFailed(Callback<> /*onRetry*/) {}
     void onBonusLevelLoose(const std::string& /*remainingTasks*/) {}
     void earnPrizeCoins(int /*coins*/, int /*stars*/) {}

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace skyrowan {
 
 /// Runs the reward quests.

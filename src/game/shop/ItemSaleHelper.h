@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace skyrowan {
 
 /// Offers an item after a level.

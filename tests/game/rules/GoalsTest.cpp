@@ -18,7 +18,9 @@ protected:
     void startWith(std::string_view settings) { start({"3 4 5 6", "2 3 1 2", "1 1 2 3"}, settings); }
 
     static void send(EventName name, const Value& data = {}) { GVars::eventDispatcherMobile().dispatch(name, data); }
-    static void blowBlocker(std::string_view type) { send(GameEvents::BLOCKER_BLOWED_TASK, Value::map({{"type", type}})); }
+    static void blowBlocker(std::string_view type) {
+        send(GameEvents::BLOCKER_BLOWED_TASK, Value::map({{"type", type}}));
+    }
 
     static std::string conditions() {
         std::string text;
@@ -32,7 +34,8 @@ protected:
     static Ref<GameChip> spawn(std::string_view cellCode = "3") {
         const auto chip = make<GameChip>();
         chip->setType(ChipTypes::SIMPLE);
-        send(GameEvents::BALL_CREATED_1, Value::map({{"chip", chip}, {"cell", make<CreationCellMobile>(0, 9, cellCode)}}));
+        send(GameEvents::BALL_CREATED_1,
+             Value::map({{"chip", chip}, {"cell", make<CreationCellMobile>(0, 9, cellCode)}}));
         if (chip->type() == ChipTypes::SIMPLE) {
             return nullptr;
         }

@@ -1,7 +1,7 @@
 #include "game/rules/boosters/BoosterAddTimeMobile.h"
 
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 
 namespace skyrowan {

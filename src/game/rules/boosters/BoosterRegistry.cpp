@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "foundation/config/Config.h"
 #include "game/field/model/GVars.h"
+#include "game/player/contracts/ItemContract.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/boosters/BoosterAddTimeMobile.h"
 #include "game/rules/boosters/BoosterDailyJackpotMobile.h"
@@ -10,7 +11,6 @@
 #include "game/rules/boosters/BoosterHighlight.h"
 #include "game/rules/boosters/FieldBoosters.h"
 #include "game/rules/boosters/GoldCoinsPackMobile.h"
-#include "game/player/contracts/ItemContract.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 
@@ -30,14 +30,14 @@ Boosters oneOfEach() {
 }
 
 Boosters createBoosters() {
-    Boosters all = oneOfEach<BoosterDestroyItemMobile, BoosterLineDestroyerHorizontalMobile,
-                             BoosterLineDestroyerVerticalMobile, BoosterAddMovesIngameMobileBL0,
-                             BoosterAddMovesIngameMobileBL1, BoosterAddMovesIngameMobileBL2,
-                             BoosterAddMovesIngameMobileBL3, BoosterAddMovesIngameMobileBL4,
-                             BoosterAddMovesIngameMobile, BoosterAddMovesIngameRealmMobile, BoosterAddMovesByHelper,
-                             BoosterAddMovesMobile, BoosterSpecialMobile, BoosterBombMobile, BoosterAddTimeMobile,
-                             Booster3ExtraMovesMobile, BoosterAddBombTimeMobile, BoosterBombSelectableMobile,
-                             BoosterCandyBombMobile, BoosterDailyJackpotMobile>();
+    Boosters all =
+        oneOfEach<BoosterDestroyItemMobile, BoosterLineDestroyerHorizontalMobile, BoosterLineDestroyerVerticalMobile,
+                  BoosterAddMovesIngameMobileBL0, BoosterAddMovesIngameMobileBL1, BoosterAddMovesIngameMobileBL2,
+                  BoosterAddMovesIngameMobileBL3, BoosterAddMovesIngameMobileBL4, BoosterAddMovesIngameMobile,
+                  BoosterAddMovesIngameRealmMobile, BoosterAddMovesByHelper, BoosterAddMovesMobile,
+                  BoosterSpecialMobile, BoosterBombMobile, BoosterAddTimeMobile, Booster3ExtraMovesMobile,
+                  BoosterAddBombTimeMobile, BoosterBombSelectableMobile, BoosterCandyBombMobile,
+                  BoosterDailyJackpotMobile>();
     for (const int id : GoldCoinsPackMobile::IDS) {
         all.push_back(make<GoldCoinsPackMobile>(id));
     }

@@ -9,7 +9,9 @@ namespace skyrowan {
 // TODO(bosses): everything.
 class BossTaskMobile : public CountingTask {
 public:
-    static TaskConditions getConditions(const Value& counts) { return conditionsOf(TaskFlags::TASK_FLAG_BOSS_TASK, counts); }
+    static TaskConditions getConditions(const Value& counts) {
+        return conditionsOf(TaskFlags::TASK_FLAG_BOSS_TASK, counts);
+    }
 
     void init() override {}
     void setBossModes(std::vector<unsigned>) {}

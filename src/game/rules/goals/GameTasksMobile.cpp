@@ -2,20 +2,20 @@
 
 #include "game/console/DebugHelper.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/shell/Main.h"
-#include "game/shell/MobileRoot.h"
+#include "game/rewards/LevelStartRewardHelper.h"
+#include "game/rewards/LevelWinHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameLogData.h"
 #include "game/rules/goals/ScoresManager.h"
 #include "game/rules/goals/flow/LevelReturn.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
 #include "game/shop/ItemSaleHelper.h"
 #include "game/shop/ShopMobile.h"
-#include "game/rewards/LevelWinHelper.h"
-#include "game/rewards/LevelStartRewardHelper.h"
 
 namespace skyrowan {
 namespace {

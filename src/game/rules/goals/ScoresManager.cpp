@@ -1,8 +1,8 @@
 #include "game/rules/goals/ScoresManager.h"
 
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 
 #include <algorithm>

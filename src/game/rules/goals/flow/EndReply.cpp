@@ -3,7 +3,6 @@
 #include "game/ads/AdManager.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/rewards/LevelStartRewardHelper.h"
 #include "game/map/UnlimitedLivesController.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UserSkillManager.h"
@@ -12,6 +11,7 @@
 #include "game/realms/AbstractEpisodeManager.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
+#include "game/rewards/LevelStartRewardHelper.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/RewardBoxHelper.h"
 #include "game/rewards/RewardsQuestManager.h"
@@ -160,7 +160,8 @@ void applyWin(const Value& reply) {
 void onFirstWin() {
     ResultTracking::trackLevelUp();
     SoftCurrencyManager& softCurrency = SoftCurrencyManager::instance();
-    if (const double fake = softCurrency.getFakeReward(GVars::currentLevel()->id(), GVars::effectiveRealm()); fake > 0) {
+    if (const double fake = softCurrency.getFakeReward(GVars::currentLevel()->id(), GVars::effectiveRealm());
+        fake > 0) {
         softCurrency.earnFakeSoftCurrency(fake);
     }
     AdManager::updateAdSettings();

@@ -40,7 +40,8 @@ std::string signature() {
 void setLevelLooseCounts(bool isLost) {
     const std::string& realm = GVars::effectiveRealm();
     const auto key = GVars::realmLevelKey();
-    const bool isEpisode = Realms::isExtraEpisode(realm) || Realms::isStoryEpisode(realm) || Realms::isServerEpisode(realm);
+    const bool isEpisode =
+        Realms::isExtraEpisode(realm) || Realms::isStoryEpisode(realm) || Realms::isServerEpisode(realm);
     if (!key || GVars::isBonusLevel() || (isEpisode && UnlimitedLivesController::instance().isUnlimit())) {
         return;
     }

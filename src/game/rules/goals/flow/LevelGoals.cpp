@@ -1,8 +1,8 @@
 #include "game/rules/goals/flow/LevelGoals.h"
 
 #include "foundation/Log.h"
-#include "game/field/model/GameChip.h"
 #include "game/field/model/GVars.h"
+#include "game/field/model/GameChip.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/LevelHelper.h"
 #include "game/rules/bosses/BossTaskMobile.h"

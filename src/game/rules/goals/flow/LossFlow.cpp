@@ -2,8 +2,8 @@
 
 #include "engine/core/Scope.h"
 #include "engine/time/Clock.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/player/GameDataManager.h"
@@ -61,7 +61,8 @@ void showOffer() {
     const auto [fromExitButton, fromTimebomb, fromGingerman] = loss().reason;
     const auto handler = callback(&LossFlow::gameLoosePopupCallback);
     if (GVars::isBonusLevel()) {
-        BonusLevelManager::instance().showBonusLevelFailedIngame(handler, fromExitButton, fromTimebomb, fromGingerman, false);
+        BonusLevelManager::instance().showBonusLevelFailedIngame(handler, fromExitButton, fromTimebomb, fromGingerman,
+                                                                 false);
     } else {
         LevelFailedIngameMobile::initInfo(handler, fromExitButton, fromTimebomb, fromGingerman);
     }
@@ -193,7 +194,8 @@ void LossFlow::proceedBonusLevelAttempt() {
     PlayCounters::gameLogData()->r = GameLogData::LOOSE_REASON_NO_MOVES;
     loss().booster = BonusLevelShopHelper::getCurrentProceedBooster();
     GameTasksMobile::listenToTurns(false);
-    BonusLevelManager::instance().showBonusLevelFailedIngame(callback(&bonusLevelBuyMovesPopupCallback), false, false, false, true);
+    BonusLevelManager::instance().showBonusLevelFailedIngame(callback(&bonusLevelBuyMovesPopupCallback), false, false,
+                                                             false, true);
 }
 
 void LossFlow::bonusLevelBuyMovesPopupCallback(bool proceedGame, bool isInvite, bool isBoosterBought,

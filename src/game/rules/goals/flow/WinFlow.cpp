@@ -11,8 +11,8 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/map/GameConfig.h"
 #include "game/jigsaw/JPManager.h"
@@ -32,7 +32,8 @@ using Balls = FieldMobile::Balls;
 constexpr double CONVERSION_SECONDS = 0.2;
 constexpr double MATCH_CHECK_DELAY = 0.01;
 constexpr int DEBUG_WIN_SCORE = 230000;
-/// A chip that cannot be set off must not hold the win: a volley is waited for only so long, and only so many are fired.
+/// A chip that cannot be set off must not hold the win: a volley is waited for only so long, and only so many are
+/// fired.
 constexpr double VOLLEY_CHECK_SECONDS = 2;
 constexpr int MOST_CHECKS_OF_A_VOLLEY = 10;
 constexpr int MOST_VOLLEYS = 60;

@@ -1,7 +1,7 @@
 #include "game/rules/goals/tasks/BlowGlassTaskMobile.h"
 
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"
 #include "game/rules/goals/TaskFlags.h"

@@ -1,8 +1,8 @@
 #include "game/rules/goals/tasks/CollectElementsTaskMobile.h"
 
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/rules/goals/TaskFlags.h"
 

@@ -2,8 +2,8 @@
 
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/rules/goals/TaskFlags.h"
 #include "game/rules/helpers/GameHelperActions.h"

@@ -1,7 +1,7 @@
 #include "game/rules/goals/tasks/JigsawTaskMobile.h"
 
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/jigsaw/JPLevelSettings.h"
 #include "game/rules/goals/ScoresManager.h"
