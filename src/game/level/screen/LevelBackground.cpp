@@ -16,6 +16,8 @@ namespace {
 constexpr int LAST_SLOW_YEAR = 2013;
 constexpr double BLUR = 3;
 constexpr double BLUR_RESOLUTION = 2;
+/// The blur fades the picture's rim, which must therefore lie outside the screen.
+constexpr double OVERSCAN = 10;
 
 struct AssetNames {
     std::string texture;
@@ -78,9 +80,12 @@ void LevelBackground::showPicture() {
 
 void LevelBackground::fit(bool isLandscape) {
     const Rectangle picture = getBounds(this);
-    if (!picture.isEmpty()) {
-        setScale(std::max(stageSize(isLandscape).x / picture.width, stageSize(isLandscape).y / picture.height));
+    if (picture.isEmpty()) {
+        return;
     }
+    const Point covered = stageSize(isLandscape) + Point{OVERSCAN, OVERSCAN} * 2;
+    setScale(std::max(covered.x / picture.width, covered.y / picture.height));
+    moveTo(-OVERSCAN, -OVERSCAN);
 }
 
 } // namespace skyrowan

@@ -1,5 +1,6 @@
 #include "game/ui/views/ViewTweensHelper.h"
 
+#include "engine/core/Property.h"
 #include "engine/display/DisplayObject.h"
 #include "game/effects/actions/BaseStarter.h"
 #include "game/effects/actions/IAction.h"
@@ -32,13 +33,38 @@ bool hasNothingToPlay(const TweenUIProperties& description) {
            (description.type.empty() || description.type == TweenUIProperties::TYPE_TWEEN);
 }
 
+/// Makes the paused action of an entry that starts with the view, and notes what that did to the target.
+void prepareAction(Entry& entry, DisplayObject* target, TweenUIProperties& description) {
+    struct Jump {
+        const Property* property;
+        double from;
+        double to = 0;
+    };
+    std::vector<Jump> jumps;
+    for (const std::string_view name : {"x", "y", "scaleX", "scaleY", "rotation", "alpha"}) {
+        const Property* property = target->findProperty(name);
+        jumps.push_back({property, property->get(*target)});
+    }
+    entry.tween = makeAction(target, description, true, !description.isOneOff);
+    for (Jump& jump : jumps) {
+        jump.to = jump.property->get(*target);
+    }
+    entry.undoJump = callback(target, [target, jumps] {
+        for (const Jump& jump : jumps) {
+            if (jump.property->get(*target) == jump.to) {
+                jump.property->set(*target, jump.from);
+            }
+        }
+    });
+}
+
 Ref<Entry> fileEntry(DisplayObject* target, TweenUIProperties& description) {
     const auto entry = make<Entry>();
     entry->eventName = description.eventName.empty() ? ViewTweensHelper::NO_EVENT : description.eventName;
     entry->eventDataName = description.eventData;
     entry->group = description.groupName;
     if (description.eventName.empty() && description.groupName.empty()) {
-        entry->tween = makeAction(target, description, true, !description.isOneOff);
+        prepareAction(*entry, target, description);
         return entry->tween ? entry : nullptr;
     }
     entry->tweenProperties = &description;
@@ -56,6 +82,7 @@ bool renewAction(Entry& entry) {
 }
 
 void startTween(Entry& entry) {
+    entry.undoJump = nullptr;
     if (!renewAction(entry) && entry.tween && entry.tween->paused()) {
         entry.tween->start();
     }
@@ -109,7 +136,12 @@ void ViewTweensHelper::construct(DisplayObject* target, const UIElementTweens* l
 
 void ViewTweensHelper::destroy() {
     deactivate();
-    stopAll(std::exchange(_entries, {}), false);
+    const Entries entries = std::exchange(_entries, {});
+    stopAll(entries, false);
+    // Or the next helper would take that first frame for the element's place of rest.
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        (*entry)->undoJump.callOnce();
+    }
 }
 
 void ViewTweensHelper::setObjectTweens(DisplayObject* target, const UIElementTweens* list) {

@@ -36,6 +36,8 @@ public:
     /// Both are kept only while actions are still to be made.
     Ref<TweenUIProperties> tweenProperties;
     Ref<DisplayObject> target;
+    /// Until the first start: takes back the jump to its first frame that a backward tween made when it was filed.
+    Callback<> undoJump;
 };
 
 /// Plays the tween lists of one view: with the view, on events of the global bus, or by group.

@@ -190,6 +190,20 @@ TEST_F(DialogViewTest, TweensPlayWithTheViewOnEventsAndByGroup) {
     EXPECT_THAT(ended, ElementsAre("out", "atOnce"));
 }
 
+TEST_F(DialogViewTest, AnEntranceEndsAtRestAlsoWhenItsTweensAreFiledTwice) {
+    configure(Config::ANIMATION_CONFIG, R"({"tweenPackageAnimations": {
+        "in": {"tweens": [{"duration": 0.2, "reverse": true, "targetProperties": {"alpha": 0, "scale": 0.1}}]}}})");
+    const auto view = show(R"("a": {"type": "image", "bounds": "0,0,1,1", "tween": "in"})");
+    const auto element = view->getSpriteByName("a");
+    element->setX(30);
+    view->initalizeTweens();
+    view->activateTweens();
+    EXPECT_EQ(element->alpha(), 0);
+    wait(0.3);
+    EXPECT_EQ(element->alpha(), 1);
+    EXPECT_EQ(describe(element->bounds()), "30,0 600x600");
+}
+
 TEST_F(DialogViewTest, CompactTextsGiveTweensAndLights) {
     const auto list = make<UIElementTweens>(" , a|e1|e2%g$yes, b$TRUE");
     ASSERT_EQ(list->tweens.size(), 2u);

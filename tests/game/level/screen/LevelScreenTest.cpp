@@ -1,0 +1,150 @@
+#include "engine/core/Json.h"
+#include "foundation/config/Config.h"
+#include "game/effects/bones/IBoneAnimation.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/CellMobile.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/personages/ChipAnimation.h"
+#include "game/level/personages/GamePersonageMobile.h"
+#include "game/level/screen/GameStateView.h"
+#include "game/level/screen/win/BonusChipManager.h"
+#include "game/level/screen/win/LevelWinInGameCustomAnimation.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/LevelHelper.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+/// The real game, in level 2.
+class LevelScreenTest : public HarnessTest {
+protected:
+    LevelScreenTest() : HarnessTest({.boot = Boot::Nothing}) {
+        launchIntoLevel(2);
+        await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
+    }
+
+    static void startInPlace(int levelId) {
+        MobileRoot::instance().startState("game", Value::list({LevelHelper::getLevelById(levelId)}));
+    }
+
+    /// Hands the win to the screen alone, with the message's entry replaced.
+    void presentWin(std::string_view entry) {
+        const Value animations = Config::instance().getConfigById(Config::ANIMATION_CONFIG);
+        animations.set(GameStateView::LEVEL_WIN_INGAME_ANIMATION_DEFAULT, Json::parse(entry));
+        find<GameStateView>()->showWinAnimation(callback([this] { ++presented; }));
+    }
+
+    int presented = 0;
+};
+
+TEST_F(LevelScreenTest, EachStartTakesALifeAndBuildsOneFieldOnTheScreen) {
+    const Ref<FieldMobile> first = GVars::field();
+    EXPECT_EQ(Main::userModel()->lives(), 4);
+    EXPECT_TRUE(Rectangle(0, 0, 540, 960).contains(first->getCellBounds(0, 4)->united(*first->getCellBounds(8, 4))));
+
+    startInPlace(3);
+    EXPECT_EQ(Main::userModel()->lives(), 3);
+    EXPECT_EQ(GVars::currentLevel()->id(), 3);
+    EXPECT_FALSE(first->stage());
+    EXPECT_TRUE(GVars::field()->stage());
+
+    MobileRoot::instance().endGame();
+    await("the map", [] { return MobileRoot::instance().getCurrentStateView()->stage() != nullptr; });
+    EXPECT_FALSE(GVars::field());
+    startInPlace(2);
+    await("the field", [] { return GVars::field() != nullptr; });
+    EXPECT_TRUE(GVars::field()->stage());
+}
+
+TEST_F(LevelScreenTest, AStarLightsOnlyAboveItsThresholdAndOnceForAJump) {
+    int stars = 0;
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::COLLECT_STAR, callback([&stars] { ++stars; }));
+    const std::vector<int> thresholds = GVars::currentLevel()->scores();
+    for (const auto& [score, expected] :
+         {std::pair{thresholds[0], 0}, {thresholds[0] + 1, 1}, {thresholds[0] + 2, 1}, {thresholds[2] + 1, 2}}) {
+        ScoresManager::setCurrent(score);
+        EXPECT_EQ(stars, expected) << score;
+    }
+    GVars::eventDispatcherMobile().removeEventListeners(GameEvents::COLLECT_STAR);
+}
+
+TEST_F(LevelScreenTest, TheMessageWaitsForTheMovesToBeSpent) {
+    presentWin(R"({"duration": 1, "minUserMovesForShow": 3})");
+    Main::userModel()->setMoves(4);
+    EXPECT_FALSE(find<LevelWinInGameCustomAnimation>());
+    Main::userModel()->setMoves(3);
+    Main::userModel()->setMoves(2);
+    wait(0.9);
+    EXPECT_TRUE(find<LevelWinInGameCustomAnimation>());
+    EXPECT_EQ(presented, 0);
+    wait(0.2);
+    EXPECT_FALSE(find<LevelWinInGameCustomAnimation>());
+    EXPECT_EQ(presented, 1);
+}
+
+TEST_F(LevelScreenTest, AWinEndsOnATimedLevelWithMovesLeftAndWithoutADuration) {
+    GVars::currentLevel()->setType(8);
+    presentWin("{}");
+    step(2);
+    EXPECT_EQ(presented, 1);
+}
+
+TEST_F(LevelScreenTest, ASparkFiresTheBallThatItLandsOnAndALostOneGoesWithItsField) {
+    const auto sendTo = [](GridPoint cell) {
+        BonusChipManager::createCandy(1, GVars::field()->cells[cell], ChipTypes::COMB_4X_HORIZONTAL, true);
+    };
+    const Ref<BallMobile> target = GVars::field()->balls[{4, 4}];
+    sendTo({4, 4});
+    EXPECT_EQ(ScoresManager::current(), 500);
+    EXPECT_TRUE(waitUntil([] { return BonusChipManager::activeCandies() == 0; }, 1));
+    EXPECT_NE(GVars::field()->balls[(GridPoint{4, 4})], target);
+
+    sendTo({2, 2});
+    startInPlace(2);
+    EXPECT_EQ(BonusChipManager::activeCandies(), 0);
+    wait(2);
+}
+
+TEST_F(LevelScreenTest, TheHeroineDropsHerCandyBeforeSheEndsAndOnlyForTheLatestStar) {
+    const auto heroine = make<GamePersonageMobile>();
+    heroine->init();
+    await("her skeleton", [&] { return heroine->isViewReady(); });
+    std::string heard;
+    const auto note = [&heard](char letter) { return callback([&heard, letter] { heard += letter; }); };
+    heroine->starCollected(note('a'), note('b'));
+    heroine->starCollected(note('c'), note('d'));
+    wait(5);
+    EXPECT_EQ(heard, "cd");
+    heroine->release();
+}
+
+TEST_F(LevelScreenTest, AChipViewReplacesThePictureAndPlaysItsStatesBlow) {
+    Config::instance().getConfigById(Config::ANIMATION_CONFIG).set("DollAnimation", Json::parse(R"({
+        "skeletonName": "heroine", "atlasName": "heroine", "states": [{"animIdle": "idle"}, {"animIdle": "talk", "animBlow": "wave"}]})"));
+    const Ref<BallMobile> chip = GVars::field()->balls[{4, 4}];
+    const auto doll = make<ChipAnimation>("Doll");
+    doll->initialize(chip, 1);
+    await("its skeleton", [&] { return doll->isViewReady(); });
+    EXPECT_EQ(chip->sprite().get(), doll->view());
+
+    int blows = 0;
+    doll->doBlowAction(callback([&blows] { ++blows; }));
+    EXPECT_EQ(blows, 1) << "state 1 has nothing to play";
+    doll->setAnimIndex(5);
+    doll->doBlowAction(callback([&blows] { ++blows; }));
+    EXPECT_TRUE(doll->isBlowAnimationPlaying());
+    wait(5);
+    EXPECT_EQ(blows, 2);
+    EXPECT_EQ(doll->animation()->currentAnimationName(), "talk");
+    doll->release();
+}
+
+} // namespace
+} // namespace skyrowan
