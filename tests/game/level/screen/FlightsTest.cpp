@@ -12,7 +12,9 @@ class FlightsTest : public ViewFixture {
 protected:
     FlightsTest() { root().addChild(flyer); }
 
-    static Ref<FlyingObjectConfig> configOf(std::string_view json) { return make<FlyingObjectConfig>(Json::parse(json)); }
+    static Ref<FlyingObjectConfig> configOf(std::string_view json) {
+        return make<FlyingObjectConfig>(Json::parse(json));
+    }
 
     Ref<Quad> flyer = make<Quad>(10, 10);
     int arrivals = 0;
@@ -36,7 +38,8 @@ TEST_F(FlightsTest, TheDirectionAndTheLengthChooseTheCase) {
 }
 
 TEST_F(FlightsTest, ACaseWithoutACurveFliesStraightAndSwellsHalfWay) {
-    FlyAnimationHelper::startFly(flyer, Point{400, 200}, configOf(R"({"leftToRight": {"duration": 1}, "flyingScale": 1.5})"), onArrival);
+    FlyAnimationHelper::startFly(flyer, Point{400, 200},
+                                 configOf(R"({"leftToRight": {"duration": 1}, "flyingScale": 1.5})"), onArrival);
     wait(0.5);
     EXPECT_NEAR(flyer->x(), 200, 1);
     EXPECT_NEAR(flyer->y(), 100, 1);
