@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/field/model/LevelInfo.h"
+#include "game/player/LevelHelper.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/EmptyState.h"
 
@@ -12,7 +14,10 @@ class LevelData;
 class MapState : public EmptyState {
 public:
     void construct() { State::construct("Lobby"); }
-    static void startGameFirstTime(LevelData*) { MobileRoot::instance().startState(MobileRoot::GAME_STATE); }
+    static void startGameFirstTime(LevelData*) {
+        MobileRoot::instance().startState(MobileRoot::GAME_STATE, Value::list({LevelHelper::getLevelById(1)}),
+                                          {.parameters = {"1"}});
+    }
 };
 
 } // namespace skyrowan

@@ -10,5 +10,7 @@ namespace skyrowan {
 void playSpritesScene(FrameMeter& meter);
 /// From the launch until the first screen takes touches, as one frame.
 void playStartScene(FrameMeter& meter);
+/// A few moves of a level with glass.
+void playLevelScene(FrameMeter& meter);
 
 } // namespace skyrowan

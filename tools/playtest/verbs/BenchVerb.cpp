@@ -15,6 +15,7 @@ struct Scene {
 constexpr Scene SCENES[] = {
     {"sprites", playSpritesScene},
     {"start", playStartScene},
+    {"level", playLevelScene},
 };
 
 std::vector<std::string> sceneNames() {

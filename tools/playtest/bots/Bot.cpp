@@ -1,0 +1,134 @@
+#include "playtest/bots/Bot.h"
+
+#include "engine/core/Digest.h"
+#include "engine/core/Faults.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/GVars.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/TaskConditionModel.h"
+#include "game/shell/Main.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "playtest/driver/Driver.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+// What the goal bot thinks things are worth, in chips.
+constexpr double PAIRING_WORTH = 16;
+constexpr double SPECIAL_WORTH = 4;
+constexpr double GOAL_WORTH = 3;
+constexpr double WORTH_OF_A_LOWER_ROW = 0.05;
+
+bool isWantedColor(int color) {
+    const TaskConditions conditions = GameTasksMobile::getTasksConditions();
+    return std::ranges::any_of(conditions, [color](const TaskConditionModel* condition) {
+        return condition->count() > 0 && BallMobile::getColorByType(condition->conditionKey()) == color;
+    });
+}
+
+int goalsReachedAt(const FieldGrids& field, GridPoint place, int color) {
+    const auto [x, y] = place;
+    int goals = isWantedColor(color) + (field.glasses[place] ? 1 : 0);
+    for (const GridPoint near : {place, GridPoint{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+        goals += field.blockers[near] ? 1 : 0;
+    }
+    return goals;
+}
+
+} // namespace
+
+DialogMobile* Bot::readyDialog() {
+    DialogMobile* dialog = DialogManager::instance().currentDialog();
+    return dialog && dialog->isReady() && !DialogManager::isLocked() ? dialog : nullptr;
+}
+
+Bot::Outcome Bot::playLevel() {
+    for (double lastMove = _game.gameSeconds(); _game.gameSeconds() - lastMove < Driver::STALL_SECONDS; _game.step()) {
+        if (const auto outcome = shownOutcome()) {
+            return *outcome;
+        }
+        if (tryMove()) {
+            lastMove = _game.gameSeconds();
+        }
+    }
+    Faults::report(Fault::Kind::Stall, fmt::format("no move after the {}th, in {}", _moves, toString(GVars::state())));
+    return Outcome::Stalled;
+}
+
+std::optional<Bot::Outcome> Bot::shownOutcome() {
+    static constexpr std::pair<std::string_view, Outcome> ENDINGS[] = {
+        {"LevelComplete", Outcome::Won}, {"LevelFailed", Outcome::Lost}, {"Alert", Outcome::Refused}};
+    const Object* dialog = readyDialog();
+    for (const auto& [prefix, outcome] : ENDINGS) {
+        if (dialog && dialog->className().name().starts_with(prefix)) {
+            return outcome;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Bot::isFieldReady() {
+    return GVars::field() && GVars::state() == GameStates::READY_FOR_TURN && !GameTasksMobile::isGameEnded() &&
+           !DialogManager::instance().currentDialog() && !DialogManager::isLocked();
+}
+
+bool Bot::tryMove() {
+    if (!isFieldReady()) {
+        return false;
+    }
+    std::vector<std::pair<double, Move>> choices;
+    for (const Move& move : MoveFinder(*GVars::field()).moves()) {
+        choices.emplace_back(worthOf(move), move);
+    }
+    std::ranges::stable_sort(choices, std::greater(), &std::pair<double, Move>::first);
+    // A wall between two cells is only found by trying.
+    return std::ranges::any_of(choices, [this](const auto& choice) { return isFieldReady() && swap(choice.second); });
+}
+
+double Bot::worthOf(const Move& move) {
+    const double whim = static_cast<double>(_random()) / std::mt19937::max();
+    if (_style == Style::Random) {
+        return whim;
+    }
+    const FieldGrids& field = *GVars::field();
+    double worth = move.matched.empty() ? PAIRING_WORTH : SPECIAL_WORTH * (move.matched.size() - 3.0);
+    for (const GridPoint place : move.matched) {
+        const GridPoint origin = place == move.from ? move.to : place == move.to ? move.from : place;
+        const BallMobile& ball = *field.balls[origin];
+        worth += GOAL_WORTH * goalsReachedAt(field, place, ball.colorId()) - WORTH_OF_A_LOWER_ROW * place.y;
+        worth += MoveFinder::isSpecial(ball) ? SPECIAL_WORTH : 0;
+    }
+    return worth + whim * WORTH_OF_A_LOWER_ROW;
+}
+
+bool Bot::swap(const Move& move) {
+    const Ref<FieldMobile> field = GVars::field();
+    const int movesBefore = Main::userModel()->moves();
+    remember();
+    _game.press(field->getCellBounds(move.from.x, move.from.y)->center());
+    _game.moveFinger(field->getCellBounds(move.to.x, move.to.y)->center());
+    _game.release();
+    _game.waitUntil(
+        [&] { return GVars::state() == GameStates::READY_FOR_TURN || Main::userModel()->moves() != movesBefore; });
+    const bool hasCounted = Main::userModel()->moves() != movesBefore;
+    _moves += hasCounted;
+    return hasCounted;
+}
+
+void Bot::remember() {
+    const FieldGrids& field = *GVars::field();
+    for (const GridPoint place : field.balls.points()) {
+        const Ref<BallMobile> ball = field.balls[place];
+        _history += ball ? ball->type() + std::to_string(ball->colorId()) : ".";
+    }
+    _history = Digest::md5(_history);
+}
+
+std::string Bot::hash() const {
+    return _history.substr(0, 12);
+}
+
+} // namespace skyrowan

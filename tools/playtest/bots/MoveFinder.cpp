@@ -1,0 +1,87 @@
+#include "playtest/bots/MoveFinder.h"
+
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/CellMobile.h"
+#include "game/field/model/ChipTypes.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr GridPoint DIRECTIONS[] = {{1, 0}, {0, 1}};
+constexpr std::size_t SHORTEST_LINE = 3;
+
+GridPoint stepped(GridPoint place, GridPoint direction, int steps = 1) {
+    return {place.x + direction.x * steps, place.y + direction.y * steps};
+}
+
+} // namespace
+
+bool MoveFinder::isSpecial(const BallMobile& ball) {
+    return ball.type() != ChipTypes::SIMPLE;
+}
+
+MoveFinder::MoveFinder(const FieldGrids& field) : _field(field), _colors(field.balls.size()) {
+    for (const GridPoint place : field.balls.points()) {
+        const Ref<BallMobile> ball = field.balls[place];
+        _colors.set(place, ball ? std::max(ball->colorId(), 0) : 0);
+    }
+}
+
+std::vector<Move> MoveFinder::moves() {
+    std::vector<Move> found;
+    for (const GridPoint from : _colors.points()) {
+        for (const GridPoint direction : DIRECTIONS) {
+            const GridPoint to = stepped(from, direction);
+            if (!canSwap(from) || !canSwap(to)) {
+                continue;
+            }
+            if (isPairing(from, to)) {
+                found.push_back({from, to});
+            } else if (auto matched = matchesAfterSwap(from, to); !matched.empty()) {
+                found.push_back({from, to, std::move(matched)});
+            }
+        }
+    }
+    return found;
+}
+
+bool MoveFinder::canSwap(GridPoint place) const {
+    return _field.balls[place] && !_field.blockers[place] && !_field.cells[place]->isSwapBlocked();
+}
+
+bool MoveFinder::isPairing(GridPoint first, GridPoint second) const {
+    const BallMobile& one = *_field.balls[first];
+    const BallMobile& other = *_field.balls[second];
+    return (isSpecial(one) && isSpecial(other)) || one.type() == ChipTypes::BOMB || other.type() == ChipTypes::BOMB;
+}
+
+std::vector<GridPoint> MoveFinder::matchesAfterSwap(GridPoint first, GridPoint second) {
+    const auto exchange = [&] {
+        const int color = _colors[first];
+        _colors.set(first, _colors[second]);
+        _colors.set(second, color);
+    };
+    std::vector<GridPoint> matched;
+    exchange();
+    for (const GridPoint direction : DIRECTIONS) {
+        addLine(first, direction, matched);
+        addLine(second, direction, matched);
+    }
+    exchange();
+    return matched;
+}
+
+void MoveFinder::addLine(GridPoint through, GridPoint direction, std::vector<GridPoint>& matched) const {
+    const int color = _colors[through];
+    std::vector<GridPoint> line{through};
+    for (const int way : {-1, 1}) {
+        for (int steps = way; color > 0 && _colors[stepped(through, direction, steps)] == color; steps += way) {
+            line.push_back(stepped(through, direction, steps));
+        }
+    }
+    if (line.size() >= SHORTEST_LINE) {
+        matched.insert(matched.end(), line.begin(), line.end());
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,99 @@
+#include "playtest/verbs/LevelsVerb.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "engine/host/Files.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "playtest/Usage.h"
+#include "playtest/bots/Bot.h"
+#include "playtest/driver/ChildProcess.h"
+#include "playtest/driver/Driver.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr auto CAMPAIGN = "levels/android/levels.json";
+constexpr const char* OUTCOME_NAMES[] = {"won", "lost", "refused", "fault"};
+
+/// Draws every frame, as a window would.
+class WatchedDriver : public Driver {
+public:
+    using Driver::Driver;
+
+private:
+    void turn() override {
+        Driver::turn();
+        host().draw();
+    }
+};
+
+} // namespace
+
+void LevelsVerb::describe(Arguments& arguments) {
+    arguments.add("--file", _file, "A baked list of levels (default: the campaign)");
+    arguments.add("--levels", _range, "A-B, or one number (default: all)");
+    arguments.add("--plays", _plays, "Of each level, with the seed counting up");
+    arguments.addChoice("--bot", _bot, {"goal", "random"}, "Who plays");
+    arguments.add("--jobs", _jobs, "Plays at once");
+    arguments.addFlag("--render", _render, "Draw every frame");
+}
+
+void LevelsVerb::run(const DriverOptions& options, Report& report) {
+    const ValueList levels = chosenLevels(options.host);
+    const int count = static_cast<int>(levels.size()) * _plays;
+    const auto seedOf = [&](int index) { return options.seed + index % _plays; };
+    const auto work = [&](int index) {
+        DriverOptions own = options;
+        own.boot = Boot::Nothing;
+        own.seed = seedOf(index);
+        own.render = _render;
+        return play(levels[index / _plays], own);
+    };
+    int ended = 0;
+    ChildProcess::runAll(count, _jobs, work, [&](int index, const ChildProcess::Outcome& outcome) {
+        const Value line = Value::map({{"level", levels[index / _plays]["id"]}, {"seed", seedOf(index)}});
+        for (const auto& [name, field] : outcome.result.members()) {
+            line.set(name, field);
+        }
+        if (!outcome.isComplete || !outcome.faults.empty()) {
+            line.set("outcome", "fault");
+        }
+        report.result(line);
+        report.faults(outcome.faults, seedOf(index));
+        report.progress(fmt::format("{} of {} plays", ++ended, count));
+    });
+}
+
+ValueList LevelsVerb::chosenLevels(HostOptions host) const {
+    host.completeFromSystem();
+    const auto file = _file.empty() ? host.packageFolder / CAMPAIGN : std::filesystem::absolute(_file);
+    const auto text = Files({}, Files::Threading::NextTurn).read(file);
+    if (!text) {
+        throw Error("Cannot read {}.", file.string());
+    }
+    const double first = _range.empty() ? 0 : parseInt(_range);
+    const double last = _range.empty() ? INFINITE : parseInt(_range.substr(_range.find('-') + 1));
+    ValueList levels = Json::parse(*text).items();
+    std::erase_if(levels,
+                  [&](const Value& level) { return !(level["id"].toInt() >= first && level["id"].toInt() <= last); });
+    if (levels.empty()) {
+        throw Error("{} has no such levels.", file.string());
+    }
+    return levels;
+}
+
+Value LevelsVerb::play(const Value& level, const DriverOptions& options) const {
+    WatchedDriver game(options);
+    game.launchIntoLevel(level["id"].toInt(), level);
+    Bot bot(game, _bot == "goal" ? Bot::Style::Goal : Bot::Style::Random, options.seed);
+    const Bot::Outcome outcome = bot.playLevel();
+    return Value::map({{"outcome", OUTCOME_NAMES[static_cast<int>(outcome)]},
+                       {"moves", bot.moves()},
+                       {"score", ScoresManager::current()},
+                       {"stars", outcome == Bot::Outcome::Won ? ScoresManager::getCurrentStarsCount() : 0},
+                       {"gameSeconds", roundToHundredths(game.gameSeconds())},
+                       {"cpuSeconds", roundToHundredths(Usage::cpuSeconds())},
+                       {"hash", bot.hash()}});
+}
+
+} // namespace skyrowan

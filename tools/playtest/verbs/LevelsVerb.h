@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Value.h"
+#include "playtest/Verb.h"
+
+namespace skyrowan {
+
+/// Lets a bot play levels, each play in a process of its own.
+class LevelsVerb : public Verb {
+public:
+    void describe(Arguments& arguments) override;
+    void run(const DriverOptions& options, Report& report) override;
+
+private:
+    ValueList chosenLevels(HostOptions host) const;
+    Value play(const Value& level, const DriverOptions& options) const;
+
+    std::string _file;
+    std::string _range;
+    std::string _bot = "goal";
+    int _plays = 1;
+    int _jobs = 1;
+    bool _render = false;
+};
+
+} // namespace skyrowan
