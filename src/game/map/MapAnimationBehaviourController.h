@@ -3,18 +3,25 @@
 #include "engine/core/Callback.h"
 #include "game/map/AnimationTriggerProperty.h"
 
+#include <string>
+
 namespace skyrowan {
 
 /// The registry of the map's animation triggers.
-// TODO(map): the triggers and their registry.
 class MapAnimationBehaviourController {
 public:
-    static bool vaildateTrigger(const AnimationTriggerProperty* trigger) {
-        return trigger && !trigger->type.empty() && !trigger->settings.isNull() && trigger->action &&
-               !trigger->action->type.empty();
-    }
-    static void addTrigger(const std::string& /*type*/, const Value& /*settings*/, Callback<> /*action*/) {}
-    static void removeTrigger(const std::string& /*type*/, const Callback<>& /*action*/) {}
+    MapAnimationBehaviourController() = delete;
+
+    static bool vaildateTrigger(const AnimationTriggerProperty* trigger);
+    /// An unknown type registers nothing.
+    static void addTrigger(const std::string& type, const Value& settings, Callback<> action);
+    /// Removes the first of that type and action.
+    static void removeTrigger(const std::string& type, const Callback<>& action);
+
+    // These act on all triggers.
+    static void activate();
+    static void disable();
+    static void reset();
 };
 
 } // namespace skyrowan

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "engine/core/Callback.h"
-
 namespace skyrowan {
 
-// TODO(map): everything.
-/// The particles that drift over a whole screen.
+/// Runs the particles that drift over a whole screen, as the animation entry "ScreenParticles" lists them by screen.
 class ScreenParticlesController {
 public:
-    static void stopCurrent() {}
-    static void init() {}
+    ScreenParticlesController() = delete;
+
+    /// From now on it follows the screens by itself.
+    static void init();
+    static void startCurrent();
+    static void stopCurrent();
 };
 
 } // namespace skyrowan

@@ -1,0 +1,115 @@
+#include "game/map/personages/MapPathsHelper.h"
+
+#include "foundation/config/Config.h"
+#include "foundation/utils/StringUtils.h"
+#include "game/map/graphics/ShownMap.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+constexpr double UNITS_PER_SECOND_AT_SPEED_ONE = 30;
+constexpr std::size_t SHORTEST_PATH = 4;
+
+std::vector<double> episodeTops;
+
+} // namespace
+
+void MapPathsHelper::updateEpisodesYPositions() {
+    setEpisodesYPositions(ShownMap::episodeTops());
+}
+
+void MapPathsHelper::setEpisodesYPositions(std::vector<double> tops) {
+    episodeTops = std::move(tops);
+}
+
+double MapPathsHelper::getEpisodeDisplacement(int episodeId) {
+    if (episodeTops.empty()) {
+        updateEpisodesYPositions();
+    }
+    return episodeId >= 0 && episodeId < std::ssize(episodeTops) ? episodeTops.rbegin()[episodeId] : 0;
+}
+
+Ref<MapPersonagesConfig> MapPathsHelper::getPersonagesConfig(const std::string& realm) {
+    const Value entry = Config::getPositionConfig(MAP_PERSONAGES_CONFIG_NAME + realm);
+    return entry ? make<MapPersonagesConfig>(entry) : nullptr;
+}
+
+MapPathsHelper::Paths MapPathsHelper::getPaths(const std::string& setName, const MapPersonagesConfig* config,
+                                               double speedMultiplier) {
+    Paths paths;
+    const Value set = config ? config->paths[setName] : Value();
+    for (const auto& [key, entry] : set.members()) {
+        const std::vector<std::string> ends = StringUtils::split(key, "-");
+        const auto path = make<PathConfig>(entry);
+        if (ends.size() == 2 && path->path.size() >= SHORTEST_PATH) {
+            path->from = ends[0];
+            path->to = ends[1];
+            path->speed *= speedMultiplier;
+            paths.push_back(path);
+        }
+    }
+    return paths;
+}
+
+MapPathsHelper::Paths MapPathsHelper::getPersonagePaths(int personageId, const MapPersonagesConfig* config) {
+    const MapPersonageConfig* personage = config ? config->personage(personageId) : nullptr;
+    return personage ? getPaths(personage->pathKey, config, personage->defaultSpeed) : Paths{};
+}
+
+Ref<PathConfig> MapPathsHelper::getPathFromTo(const std::string& from, const std::string& to, const Paths& paths) {
+    for (const Ref<PathConfig>& path : paths) {
+        if (path->from == from && path->to == to) {
+            path->reverse = false;
+            return path;
+        }
+        if (path->from == to && path->to == from) {
+            const auto back = make<PathConfig>(path);
+            back->reverse = true;
+            return back;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<MapPersonagePositionData> MapPathsHelper::getPersonagePosition(int personageId, const std::string& point,
+                                                                             const MapPersonagesConfig* config,
+                                                                             bool lowToHigh) {
+    const Paths paths = getPersonagePaths(personageId, config);
+    for (const bool wantsEnd : {lowToHigh, !lowToHigh}) {
+        for (const Ref<PathConfig>& path : paths) {
+            if ((wantsEnd ? path->to : path->from) == point) {
+                return MapPersonagePositionData{getPathPoints(*path, wantsEnd).front(), path};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Point> MapPathsHelper::getPathPoints(const PathConfig& path, bool reversed) {
+    const std::size_t count = path.path.size() / 2;
+    std::vector<Point> points;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double top = getEpisodeDisplacement(i + 1 < count ? path.fromEpisode : path.toEpisode);
+        points.push_back({path.path[2 * i], path.path[2 * i + 1] + top});
+    }
+    if (reversed) {
+        std::ranges::reverse(points);
+    }
+    return points;
+}
+
+double MapPathsHelper::getPathLength(const std::vector<Point>& points) {
+    double length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        length += points[i].distanceTo(points[i - 1]);
+    }
+    return length;
+}
+
+double MapPathsHelper::getPathDuration(const PathConfig& path) {
+    return path.speed > 0 ? getPathLength(getPathPoints(path)) / (path.speed * UNITS_PER_SECOND_AT_SPEED_ONE) : 0;
+}
+
+} // namespace skyrowan

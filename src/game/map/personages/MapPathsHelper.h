@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/map/personages/MapPersonagesConfig.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace skyrowan {
+
+/// A place on the map at one end of a path.
+struct MapPersonagePositionData {
+    Point place;
+    Ref<PathConfig> path;
+};
+
+/// Finds the personages' paths, and turns their points into places on the map.
+class MapPathsHelper {
+public:
+    using Paths = std::vector<Ref<PathConfig>>;
+
+    static constexpr auto MAP_PERSONAGES_CONFIG_NAME = "MapPersonagesConfig";
+
+    MapPathsHelper() = delete;
+
+    /// Takes the tops of the episodes from the map that is on the screen, or as given, from the last episode down.
+    static void updateEpisodesYPositions();
+    static void setEpisodesYPositions(std::vector<double> tops);
+    static double getEpisodeDisplacement(int episodeId);
+
+    /// None when the realm has no entry.
+    static Ref<MapPersonagesConfig> getPersonagesConfig(const std::string& realm);
+    // New records at every call, in the order of the configuration.
+    static Paths getPaths(const std::string& setName, const MapPersonagesConfig* config, double speedMultiplier = 1);
+    static Paths getPersonagePaths(int personageId, const MapPersonagesConfig* config);
+    /// The one path that joins the two points, as a reversed copy if it runs the other way; none without one.
+    static Ref<PathConfig> getPathFromTo(const std::string& from, const std::string& to, const Paths& paths);
+    /// From low to high the end of an arriving path is preferred, otherwise the start of a leaving one.
+    static std::optional<MapPersonagePositionData> getPersonagePosition(int personageId, const std::string& point,
+                                                                        const MapPersonagesConfig* config,
+                                                                        bool lowToHigh = true);
+
+    static std::vector<Point> getPathPoints(const PathConfig& path, bool reversed = false);
+    static double getPathLength(const std::vector<Point>& points);
+    /// In seconds, measured on the map; 0 for a speed that is not above 0.
+    static double getPathDuration(const PathConfig& path);
+};
+
+} // namespace skyrowan
