@@ -2,7 +2,7 @@
 
 #include "game/ads/AdManager.h"
 #include "game/field/model/GVars.h"
-#include "game/map/EpisodeComix.h"
+#include "game/map/graphics/EpisodeComix.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
 #include "game/map/ScreenParticlesController.h"
