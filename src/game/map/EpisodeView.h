@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/display/Sprite.h"
+#include <vector>
+
 namespace skyrowan {
 
 /// The scrolling map.
@@ -7,6 +10,9 @@ namespace skyrowan {
 class EpisodeView {
 public:
     static void setForceMoveAvatar(bool) {}
+    double backgroundWidth() const { return 0; }
+    double posYDisplacement() const { return 0; }
+    std::vector<double> episodesYPositions() const { return {}; }
 };
 
 } // namespace skyrowan

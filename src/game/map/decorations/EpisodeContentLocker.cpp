@@ -29,7 +29,8 @@ Ref<DisplayObject> tilted(Sprite& sprite, double degrees) {
 }
 
 Tween& plainTween(Sprite& sprite, const ContentLockerTweenProperties& record) {
-    Tween& tween = Clock::main().tween(&sprite, record.duration, record.transition.empty() ? "linear" : record.transition);
+    Tween& tween =
+        Clock::main().tween(&sprite, record.duration, record.transition.empty() ? "linear" : record.transition);
     tween.setRepeatCount(record.repeatCount).setReverse(record.reverse);
     if (record.alpha >= 0) {
         tween.fadeTo(record.alpha);

@@ -13,18 +13,15 @@ Ref<Base> create() {
 }
 
 constexpr std::pair<std::string_view, Ref<Base> (*)()> CLASSES[] = {
-    {Base::IMAGE, create<MapImageProperties>},
-    {Base::ANIMATION, create<MapBoneAnimationProperties>},
-    {Base::PARTICLE, create<MapParticlesProperties>},
-    {Base::MOVIECLIP, create<MapFrameClipProperties>},
-    {Base::VIEW, create<MapDecorationViewProperties>},
-    {Base::CONTENT_LOCKER, create<MapContentLockerProperties>},
+    {Base::IMAGE, create<MapImageProperties>},         {Base::ANIMATION, create<MapBoneAnimationProperties>},
+    {Base::PARTICLE, create<MapParticlesProperties>},  {Base::MOVIECLIP, create<MapFrameClipProperties>},
+    {Base::VIEW, create<MapDecorationViewProperties>}, {Base::CONTENT_LOCKER, create<MapContentLockerProperties>},
 };
 
 std::string typeOf(const Value& entry) {
     constexpr std::pair<const char*, const char*> TELLING_KEYS[] = {
-        {"particle", Base::PARTICLE}, {"pexName", Base::PARTICLE}, {"skeletonName", Base::ANIMATION},
-        {"configName", Base::VIEW}, {"textureName", Base::IMAGE},
+        {"particle", Base::PARTICLE}, {"pexName", Base::PARTICLE},  {"skeletonName", Base::ANIMATION},
+        {"configName", Base::VIEW},   {"textureName", Base::IMAGE},
     };
     if (entry["type"]) {
         return entry["type"].toString();
@@ -64,10 +61,12 @@ void MapElementParallaxConfig::describe(Members<MapElementParallaxConfig>& membe
 
 void MapElementParallaxConfig::fromObject(const Value& object, bool validate) {
     Record::fromObject(object, validate);
-if (!secondary) { return; }
-secondary->border = secondary->border || border;
-secondary->targetX1 = secondary->targetX1 == 0 ? targetX2 : secondary->targetX1;
-secondary->targetX2 = secondary->targetX2 == 0 ? targetX1 : secondary->targetX2;
+    if (!secondary) {
+        return;
+    }
+    secondary->border = secondary->border || border;
+    secondary->targetX1 = secondary->targetX1 == 0 ? targetX2 : secondary->targetX1;
+    secondary->targetX2 = secondary->targetX2 == 0 ? targetX1 : secondary->targetX2;
 }
 
 void MapElementParallaxConfig::anchorAt(Point place) {
@@ -149,7 +148,7 @@ void MapImageProperties::describe(Members<MapImageProperties>& members) {
 
 void MapImageProperties::fromObject(const Value& object, bool validate) {
     Record::fromObject(object, validate);
-defaultToName(textureName, "_");
+    defaultToName(textureName, "_");
 }
 
 void MapBoneAnimationProperties::describe(Members<MapBoneAnimationProperties>& members) {
@@ -167,8 +166,8 @@ void MapBoneAnimationProperties::describe(Members<MapBoneAnimationProperties>& m
 
 void MapBoneAnimationProperties::fromObject(const Value& object, bool validate) {
     Record::fromObject(object, validate);
-defaultToName(skeletonName, "");
-defaultToName(atlasName, "");
+    defaultToName(skeletonName, "");
+    defaultToName(atlasName, "");
 }
 
 void MapDecorationViewProperties::describe(Members<MapDecorationViewProperties>& members) {
@@ -191,7 +190,9 @@ void MapFrameClipProperties::describe(Members<MapFrameClipProperties>& members) 
 
 void MapFrameClipProperties::fromObject(const Value& object, bool validate) {
     Record::fromObject(object, validate);
-if (textures.empty()) { defaultToName(texturePrefix, "_"); }
+    if (textures.empty()) {
+        defaultToName(texturePrefix, "_");
+    }
 }
 
 void ContentLockerTweenProperties::describe(Members<ContentLockerTweenProperties>& members) {
@@ -214,7 +215,7 @@ void MapContentLockerProperties::describe(Members<MapContentLockerProperties>& m
 
 void MapContentLockerProperties::fromObject(const Value& object, bool validate) {
     Record::fromObject(object, validate);
-defaultToName(textureName, "--");
+    defaultToName(textureName, "--");
 }
 
 } // namespace skyrowan

@@ -72,8 +72,10 @@ Ref<DisplayObject> wrapToSprite3DContainer(DisplayObject& view, const MapDecorat
 void setPlaying(DisplayObject* decoration, bool isInView) {
     if (auto* view = as<DialogView>(decoration)) {
         isInView ? view->awake() : view->sleep();
-    } else if (auto* bones = as<IBoneAnimation>(decoration); bones && bones->isReady() && bones->playing() != isInView) {
-        isInView ? bones->playAnimation(bones->currentAnimationName()) : bones->gotoAndStop(bones->currentAnimationName());
+    } else if (auto* bones = as<IBoneAnimation>(decoration);
+               bones && bones->isReady() && bones->playing() != isInView) {
+        isInView ? bones->playAnimation(bones->currentAnimationName())
+                 : bones->gotoAndStop(bones->currentAnimationName());
     } else if (auto* particles = as<MapParticleBase>(decoration); particles && particles->playing() != isInView) {
         isInView ? particles->play() : particles->stop();
     }
@@ -88,7 +90,8 @@ void MapDecorationTable::construct(LobbyLayersController* layers) {
 void MapDecorationTable::addEpisode(MapDecorationList records, double top, const std::function<int(double)>& partAt) {
     for (const auto& record : inOrderOfLayers(std::move(records))) {
         const int part = partAt(record->y + top);
-        std::erase_if(_entries, [&](const auto& old) { return old.part == part && old.properties->name == record->name; });
+        std::erase_if(_entries,
+                      [&](const auto& old) { return old.part == part && old.properties->name == record->name; });
         if (record->parallax) {
             record->parallax->offsetY = top;
         }
@@ -141,7 +144,7 @@ Ref<MapDecorationProperties> MapDecorationTable::findRecord(const std::string& n
 }
 
 void MapDecorationTable::followScroll() {
-    const double screenMiddle = (toInt32(_layers->visibleViewport().height) >> 1) - _layers->y();
+    const double screenMiddle = (toInt32(_layers->visibleViewport().value_or(Rectangle{}).height) >> 1) - _layers->y();
     for (const MapObjectData& entry : _entries) {
         if (!entry.placed || is<EmptyAnimation>(entry.view)) {
             continue;
@@ -159,7 +162,7 @@ void MapDecorationTable::followScroll() {
 }
 
 void MapDecorationTable::playWhatIsInView(bool isForced) {
-    const Rectangle viewport = _layers->visibleViewport();
+    const Rectangle viewport = _layers->visibleViewport().value_or(Rectangle{});
     if (!isForced && std::abs(viewport.y - _lastViewportY) <= CULLING_STEP) {
         return;
     }

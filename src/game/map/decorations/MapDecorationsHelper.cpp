@@ -2,6 +2,7 @@
 
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
+#include "foundation/utils/Mathf.h"
 #include "game/console/DebugHelper.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
 #include "game/effects/bones/EmptyAnimation.h"

@@ -5,6 +5,7 @@
 #include "engine/display/input/TouchEvent.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
+#include "foundation/utils/Mathf.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/model/GVars.h"

@@ -13,7 +13,8 @@ class Quad;
 class TouchEvent;
 class VideoContainer;
 
-/// One comic that plays over the whole screen and holds the dialogs back meanwhile. Add it to `MobileRoot`, then `init`.
+/// One comic that plays over the whole screen and holds the dialogs back meanwhile. Add it to `MobileRoot`, then
+/// `init`.
 class EpisodeComix : public Sprite {
 public:
     static constexpr auto CLASS = ClassName{"map.animations::EpisodeComix"};

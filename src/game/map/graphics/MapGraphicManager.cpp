@@ -69,8 +69,8 @@ void blur(ImageTemplate& part) {
 
 std::vector<int> MapGraphicManager::getAllowedEpisodesIDs(const Episodes& episodes, std::vector<int> range,
                                                           const std::vector<int>& alterRange, double progressLimit) {
-    const auto topOpen =
-        std::find_if(episodes.rbegin(), episodes.rend(), [](const auto& episode) { return episode && episode->isOpen; });
+    const auto topOpen = std::find_if(episodes.rbegin(), episodes.rend(),
+                                      [](const auto& episode) { return episode && episode->isOpen; });
     if (topOpen == episodes.rend() || range.empty()) {
         return {};
     }
@@ -257,7 +257,7 @@ MapGraphicManager::Visibility MapGraphicManager::measureVisibility() const {
     double bestHeight = -1;
     for (int index = static_cast<int>(_backgrounds.size()) - 1; index >= 0; --index) {
         const ImageTemplate& part = *_backgrounds[index];
-        const double height = _layers->visibleViewport().intersection(part.bounds()).height;
+        const double height = _layers->visibleViewport().value_or(Rectangle{}).intersection(part.bounds()).height;
         if (height > bestHeight) {
             bestHeight = height;
             visibility.mostVisible = index;

@@ -8,7 +8,8 @@ namespace skyrowan {
 namespace {
 
 EpisodeView* shownView() {
-    const auto* screen = as<MapStateView>(MobileRoot::hasInstance() ? MobileRoot::instance().getCurrentStateView() : nullptr);
+    const auto* screen =
+        as<MapStateView>(MobileRoot::hasInstance() ? MobileRoot::instance().getCurrentStateView() : nullptr);
     return screen ? screen->currentEpisodeView() : nullptr;
 }
 

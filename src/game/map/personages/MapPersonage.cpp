@@ -112,7 +112,8 @@ void MapPersonage::updateAngle(const Tween* walk) {
     _lastPlace = {x(), y()};
     if (step == Point{}) {
         _previousAngle.reset();
-    } else if (const double angle = directionOf(step); !_previousAngle || std::abs(angle - *_previousAngle) > ANGLE_DELTA) {
+    } else if (const double angle = directionOf(step);
+               !_previousAngle || std::abs(angle - *_previousAngle) > ANGLE_DELTA) {
         _previousAngle = angle;
         if (const std::string state = getStateByAngle(toDegrees(angle)); state != _currentState) {
             updateState(state);

@@ -1,6 +1,7 @@
 #include "game/map/personages/MapPersonagesConfig.h"
 
 #include "engine/display/Align.h"
+#include "foundation/utils/Mathf.h"
 
 namespace skyrowan {
 namespace {
@@ -75,11 +76,12 @@ void MapPersonageConfig::describe(Members<MapPersonageConfig>& members) {
 
 void MapPersonageConfig::fromObject(const Value& object, bool validate) {
     Record::fromObject(object, validate);
-for (double* number : {&x, &y, &scale, &defaultSpeed, &angle3dX, &angle3dY, &angle3dZ, &moveCallbackDelay}) {
-*number = zeroIfNaN(*number); }
-scale = scale == 0 ? 1 : scale;
-hAlign = Align::isValidHorizontal(hAlign) ? hAlign : Align::CENTER;
-vAlign = Align::isValidVertical(vAlign) ? vAlign : Align::CENTER;
+    for (double* number : {&x, &y, &scale, &defaultSpeed, &angle3dX, &angle3dY, &angle3dZ, &moveCallbackDelay}) {
+        *number = zeroIfNaN(*number);
+    }
+    scale = scale == 0 ? 1 : scale;
+    hAlign = Align::isValidHorizontal(hAlign) ? hAlign : Align::CENTER;
+    vAlign = Align::isValidVertical(vAlign) ? vAlign : Align::CENTER;
 }
 
 void MapPersonageViewConfig::describe(Members<MapPersonageViewConfig>& members) {

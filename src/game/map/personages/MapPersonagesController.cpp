@@ -95,7 +95,8 @@ void MapPersonagesController::setCurrentPointId(const std::string& pointId) {
     }
     updateSteps();
     for (const Ref<MapPersonage>& personage : _personages) {
-        if (const auto position = MapPathsHelper::getPersonagePosition(personage->id(), pointId, _config, !_isNewLevelComplete)) {
+        if (const auto position =
+                MapPathsHelper::getPersonagePosition(personage->id(), pointId, _config, !_isNewLevelComplete)) {
             standAt(*personage, *position);
         }
     }

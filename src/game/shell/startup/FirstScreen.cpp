@@ -2,10 +2,10 @@
 
 #include "game/ads/AdManager.h"
 #include "game/field/model/GVars.h"
-#include "game/map/graphics/EpisodeComix.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
 #include "game/map/ScreenParticlesController.h"
+#include "game/map/graphics/EpisodeComix.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/HistoryItemContract.h"
