@@ -1,6 +1,7 @@
 #include "game/effects/AnimationPicker.h"
 
 #include "game/effects/SplashAnimation.h"
+#include "game/effects/boosters/BoosterAnimationKinds.h"
 
 namespace skyrowan {
 
@@ -11,7 +12,7 @@ Ref<IGameObjectAnimation> create() {
     return make<Animation>();
 }
 
-// TODO(effects), TODO(screen): replace each use below by the class that its comment names.
+// TODO(screen): replace each use below by the class that its comment names.
 class StandIn : public IGameObjectAnimation {
 public:
     void play() override { _onComplete.callOnce(); }
@@ -26,13 +27,13 @@ using Key = AnimationPicker;
 
 constexpr std::pair<std::string_view, AnimationPicker::Factory> CLASSES[] = {
     // clang-format off
-    {Key::BOOSTER_LOLIPOP_ANIMATION, create<StandIn>}, // LolipopAnimation
-    {Key::BOOSTER_LOLIPOP_FLYING_ANIMATION, create<StandIn>}, // LolipopFlyingAnimation
-    {Key::BOOSTER_LINE_DESTROYER_FLYING_ANIMATION, create<StandIn>}, // LineDestroyerFlyingAnimation
-    {Key::BOOSTER_LINE_DESTROYER_VERTICAL_ANIMATION, create<StandIn>}, // BoosterLineDestroyerVerticalAnimation
-    {Key::BOOSTER_LINE_DESTROYER_HORIZONTAL_ANIMATION, create<StandIn>}, // BoosterLineDestroyerHorizontalAnimation
-    {Key::BOOSTER_CANDY_BOMB_ANIMATION, create<StandIn>}, // BoosterCandyBombAnimation
-    {Key::BOOSTER_SWAP_ANIMATION, create<StandIn>}, // SwapAnimation
+    {Key::BOOSTER_LOLIPOP_ANIMATION, create<LolipopAnimation>},
+    {Key::BOOSTER_LOLIPOP_FLYING_ANIMATION, create<LolipopFlyingAnimation>},
+    {Key::BOOSTER_LINE_DESTROYER_FLYING_ANIMATION, create<LineDestroyerFlyingAnimation>},
+    {Key::BOOSTER_LINE_DESTROYER_VERTICAL_ANIMATION, create<BoosterLineDestroyerVerticalAnimation>},
+    {Key::BOOSTER_LINE_DESTROYER_HORIZONTAL_ANIMATION, create<BoosterLineDestroyerHorizontalAnimation>},
+    {Key::BOOSTER_CANDY_BOMB_ANIMATION, create<BoosterCandyBombAnimation>},
+    {Key::BOOSTER_SWAP_ANIMATION, create<SwapAnimation>},
 
     {Key::LEVEL_WIN_ANIMATION, create<StandIn>}, // LevelWinInGameAnimation
     {Key::BONUS_LEVEL_WIN_ANIMATION, create<StandIn>}, // BonusLevelWinInGameAnimation

@@ -4,16 +4,40 @@
 
 namespace skyrowan {
 
+class BaseGamePersonage;
 class GameChip;
 
-/// An animated overlay that follows a chip.
-// TODO(effects): everything.
+/// The base of bone animations that follow a chip on the field's decoration layer.
 class GameChipDecoration : public Sprite {
 public:
-    static std::vector<Ref<GameChipDecoration>> decorations() { return {}; }
-    static void removeDecorations() {}
-    GameChip* chip() const { return nullptr; }
-    void remove() { removeFromParent(true); }
+    /// Those that live and hold an animation.
+    static const std::vector<Ref<GameChipDecoration>>& decorations() { return _decorations; }
+    static void removeDecorations();
+
+    /// Throws without a chip.
+    void construct(GameChip* chip);
+    void dispose() override;
+    void remove();
+
+    GameChip* chip() const { return _chip; }
+
+protected:
+    /// Where a kind of decoration creates its animations.
+    virtual void initialize() {}
+
+    template <class Personage>
+    void createAnimation(double angle = 0) {
+        addAnimation(make<Personage>(), angle);
+    }
+
+private:
+    void addAnimation(BaseGamePersonage* animation, double angle);
+    void prepareAnimationView(const BaseGamePersonage& animation, double angle);
+
+    static inline std::vector<Ref<GameChipDecoration>> _decorations;
+
+    Weak<GameChip> _chip;
+    std::vector<Ref<BaseGamePersonage>> _animations;
 };
 
 } // namespace skyrowan

@@ -1,26 +1,58 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/core/Value.h"
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skyrowan {
 
 class ILightAnimatable;
+class Timer;
 
-/// The garland on the field's frame.
-// TODO(effects): everything.
-class LightAnimation {
+/// Switches garlands of lights on and off, in patterns that follow each other as the configured phases say.
+class LightAnimation : public Object {
 public:
-    void addLoop(std::vector<Ref<ILightAnimatable>>) {}
-    static LightAnimation& instance() {
-        static LightAnimation garland;
-        return garland;
-    }
-    void show(const std::string& /*configName*/ = "FieldFrame") {}
-    /// Starts over with a new garland.
-    static void renew() {}
-    void hide(bool /*disposeLights*/ = true) {}
+    using Loop = std::vector<Ref<ILightAnimatable>>;
+
+    /// The one that was made last; a new one when that has released its lights.
+    static LightAnimation& instance();
+    /// Makes a new one, for a new level.
+    static void renew() { make<LightAnimation>(); }
+
+    void construct() { _instance = this; }
+
+    void addLoop(Loop lights) { _loops.push_back(std::move(lights)); }
+    /// Takes the name of an animation entry, by default "FieldFrame". Does nothing while it is shown.
+    void show(std::string_view configName = {});
+    /// Switches every light off; with `dispose` it also releases them, and is finished.
+    void hide(bool dispose = true);
+
+private:
+    /// Whether a light of a loop is on at a tick.
+    using Pattern = bool (LightAnimation::*)(int light, int count, int tick) const;
+
+    bool beginPhase(std::size_t index);
+    void onTick();
+    bool all(int light, int count, int tick) const;
+    bool chess(int light, int count, int tick) const;
+    bool snake(int light, int count, int tick) const;
+    bool doubleSnake(int light, int count, int tick) const;
+    int placeInSnake(int light, int count, int tick) const;
+
+    static inline Ref<LightAnimation> _instance;
+
+    std::vector<Loop> _loops;
+    Value _phases;
+    Ref<Timer> _timer;
+    std::size_t _phaseIndex = 0;
+    /// The tick at which the next phase begins.
+    int _budget = 0;
+    Pattern _pattern = nullptr;
+    double _snakeLength = 0;
+    double _snakeStep = 0;
+    bool _isShown = false;
 };
 
 } // namespace skyrowan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/effects/LightAnimation.h"
 #include "game/field/FieldStage.h"
 
 #include <sstream>
@@ -48,6 +49,7 @@ protected:
     }
 
     void leave() {
+        LightAnimation::instance().hide();
         field->destroy();
         std::exchange(field, nullptr)->removeFromParent(true);
         GVars::setField(nullptr);

@@ -12,5 +12,7 @@ void playSpritesScene(FrameMeter& meter);
 void playStartScene(FrameMeter& meter);
 /// A few moves of a level with glass.
 void playLevelScene(FrameMeter& meter);
+/// Two colour bombs swapped on a full field, until the next turn.
+void playCascadeScene(FrameMeter& meter);
 
 } // namespace skyrowan

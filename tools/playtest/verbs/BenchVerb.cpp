@@ -14,6 +14,7 @@ struct Scene {
 
 constexpr Scene SCENES[] = {
     {"sprites", playSpritesScene},
+    {"cascade", playCascadeScene},
     {"start", playStartScene},
     {"level", playLevelScene},
 };
