@@ -20,6 +20,7 @@ public:
     static void onMainUserInfoLoaded() {}
     static void initAdSettings() {}
     static void updateAdSettings() {}
+    static void showCrossPromo(const std::string& /*location*/) {}
 };
 
 } // namespace skyrowan

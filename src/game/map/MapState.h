@@ -18,6 +18,7 @@ public:
         MobileRoot::instance().startState(MobileRoot::GAME_STATE, Value::list({LevelHelper::getLevelById(1)}),
                                           {.parameters = {"1"}});
     }
+    static void showLastLevelStart() {}
 };
 
 } // namespace skyrowan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include "engine/core/Callback.h"
 #include "engine/core/Value.h"
 
@@ -16,6 +17,7 @@ public:
     bool isUnlimit() const { return false; }
     void init() {}
     void updateData(const Value& /*reply*/) {}
+    std::string timeLeft() const { return ""; }
 };
 
 } // namespace skyrowan

@@ -33,6 +33,7 @@ public:
     bool isEpisodeOutdated(const std::string&) const { return false; }
     void onCoinsReward(int /*coins*/) {}
     void onSoftReward(double /*amount*/) {}
+    bool isPlayEpisodeAvailable(const std::string& /*key*/) const { return false; }
 };
 
 } // namespace skyrowan

@@ -16,7 +16,7 @@ public:
         return one;
     }
     void updateUserData(BonusLevelUserContract*) {}
-    void onBonusLevelEntryPoint(const std::string&) {}
+    void onBonusLevelEntryPoint(const std::string&, bool /*showAlert*/ = false) {}
     bool isPlayBonusLevelAvailable() const { return false; }
     static double getCurrentPrize(int /*score*/) { return 0; }
     void showGameTask() {}
@@ -27,6 +27,7 @@ public:
     void showBonusLevelFailed(Callback<> /*onRetry*/) {}
     void onBonusLevelLoose(const std::string& /*remainingTasks*/) {}
     void earnPrizeCoins(int /*coins*/, int /*stars*/) {}
+    bool isShowBonusLevelAvailable() const { return false; }
 };
 
 } // namespace skyrowan

@@ -4,6 +4,8 @@
 
 namespace skyrowan {
 
+class LevelInfo;
+
 /// Runs the optional levels.
 // TODO(realms): everything.
 class OptionalLevelsManager {
@@ -15,6 +17,9 @@ public:
     void update(const Value&) {}
     void playMandatoryLevel() {}
     bool isMandatoryMode() const { return false; }
+    std::vector<Ref<LevelInfo>> getAvailableOptionalLevels() const { return {}; }
+    Ref<LevelInfo> getLevelToPlay() const { return nullptr; }
+    void playOptionalLevel(LevelInfo*) {}
 };
 
 } // namespace skyrowan

@@ -15,6 +15,7 @@ public:
     static std::string getKeyForBooster(const BoosterMobile*, bool /*isOpen*/ = true) { return ""; }
     static void hitAchievementProgress(const std::string& /*key*/, int /*multiplier*/ = 1) {}
     static void setup() {}
+    static void showAchievements() {}
 };
 
 } // namespace skyrowan

@@ -23,6 +23,9 @@ public:
     Ref<BoosterMobile> getBoosterByPrize(const DailyBonusRewardContract*) const { return nullptr; }
     void update(DailyBonusContract*) {}
     void showDailyBonusEnterGame() {}
+    int freeSpins() const { return 0; }
+    int spinsCount() const { return 0; }
+    int dailyLevelAccess() const { return std::numeric_limits<int>::max(); }
 };
 
 } // namespace skyrowan

@@ -11,6 +11,9 @@ public:
         return one;
     }
     void setToCheckPass() {}
+    bool isQuestAvailable() const { return false; }
+    int countAvailableQuests() const { return -1; }
+    void showPopup() {}
 };
 
 } // namespace skyrowan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include "engine/core/Callback.h"
 
 namespace skyrowan {
@@ -9,6 +10,9 @@ namespace skyrowan {
 class BankFactory {
 public:
     static void getData(bool /*withoutRequest*/) {}
+    static void setOpenPlace(const std::string&) {}
+    static void show(const std::string& /*place*/) {}
+    static void showSoftCurrencyBank(const std::string& /*place*/) {}
 };
 
 } // namespace skyrowan

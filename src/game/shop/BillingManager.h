@@ -19,6 +19,7 @@ public:
         static OfferManager offers;
         return offers;
     }
+    static void restorePurchases() {}
 };
 
 } // namespace skyrowan

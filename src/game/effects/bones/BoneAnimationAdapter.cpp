@@ -60,6 +60,10 @@ void BoneAnimationAdapter::requestAssets() {
     AnimationsManager::instance().getAnimationData(this);
 }
 
+Rectangle BoneAnimationAdapter::getBounds(const DisplayObject* targetSpace) const {
+    return boundsIn(targetSpace, {0, 0, _box->width(), _box->height()});
+}
+
 bool BoneAnimationAdapter::border() const {
     return _box->alpha() > 0;
 }

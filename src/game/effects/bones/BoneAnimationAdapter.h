@@ -44,6 +44,8 @@ public:
     void setLoadAssetsEnabled(bool enabled) override;
 
     bool isReady() const override { return _isReady; }
+    /// The skeleton's box, wherever its pictures swing, so that layouts fit it the same in every pose.
+    Rectangle getBounds(const DisplayObject* targetSpace) const override;
     bool border() const override;
     void setBorder(bool border) override;
 

@@ -26,7 +26,7 @@
 #include "game/level/screen/GameStateSubstrate.h"
 #include "game/level/screen/LevelBackground.h"
 #include "game/level/screen/win/WinPresentation.h"
-#include "game/map/hud/CrossPromoPanel.h"
+#include "game/map/hud/SocialInfoPanels.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/rules/bosses/BossSplashAnimation.h"
 #include "game/rules/goals/GameTasksMobile.h"

@@ -23,6 +23,7 @@ public:
                                                 {"helperSkillLevel", skillLevel}}));
     }
     void update(const Value&) {}
+    bool isAnyUpgradeAvailable() const { return false; }
 };
 
 } // namespace skyrowan

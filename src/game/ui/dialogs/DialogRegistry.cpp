@@ -1,5 +1,10 @@
 #include "game/ui/dialogs/DialogRegistry.h"
 
+#include "game/console/SandBoxDialog.h"
+#include "game/shop/dialogs/ComingSoonMobile.h"
+#include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"
+#include "game/shop/dialogs/QuitGamePopup.h"
+#include "game/shop/dialogs/SettingsDialogMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
 
 #include <map>
@@ -17,6 +22,11 @@ Ref<DialogMobile> build() {
 auto& factories() {
     static std::map<std::string, DialogRegistry::Factory, std::less<>> byName{
         {"AlertMobile", build<AlertMobile>},
+        {"ComingSoonMobile", build<ComingSoonMobile>},
+        {"InfoSoftCurrencyDialogMobile", build<InfoSoftCurrencyDialogMobile>},
+        {"QuitGamePopup", build<QuitGamePopup>},
+        {"SettingsDialogMobile", build<SettingsDialogMobile>},
+        {"SandBoxDialog", build<SandBoxDialog>},
     };
     return byName;
 }

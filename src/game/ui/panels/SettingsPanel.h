@@ -1,16 +1,30 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
-#include "engine/core/Value.h"
+#include "engine/core/Scope.h"
 #include "game/ui/panels/PanelController.h"
 
 namespace skyrowan {
 
-/// The settings button.
-// TODO(hud): everything.
+class Button;
+class TweenPackage;
+
+/// The HUD's button that opens the settings.
 class SettingsPanel : public PanelController {
 public:
-    bool isPanelAllowed() const override { return false; }
+    void initViewElements() override;
+    /// Builds the view anew.
+    void update() override;
+    void activate() override;
+    void deactivate() override;
+
+private:
+    void onButtonTouch(TouchEvent& event);
+    void openSettings();
+    void setHovering(bool isHovering);
+
+    Ref<Button> _settingsButton;
+    Ref<TweenPackage> _settingsButtonTween;
+    Scope _whileActive;
 };
 
 } // namespace skyrowan

@@ -309,6 +309,18 @@ std::string DialogView::getNameByElement(const DisplayObject* object) const {
     return {};
 }
 
+void DialogView::setElementVisible(std::string_view path, bool visible) const {
+    if (const auto display = getDisplayByName(path)) {
+        display->setVisible(visible);
+    }
+}
+
+void DialogView::setElementText(std::string_view path, std::string text) const {
+    if (const auto field = getTextFieldByName(path)) {
+        field->setText(std::move(text));
+    }
+}
+
 void DialogView::fillElementText(std::string_view path, const ValueList& values) {
     const auto element = getElementByName(path);
     const TextUIProperties* record = element ? element->properties()->textRecord() : nullptr;

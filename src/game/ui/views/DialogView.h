@@ -88,6 +88,9 @@ public:
     /// The path of the element that is, or holds, the object; empty for none.
     std::string getNameByElement(const DisplayObject* object) const;
 
+    /// Both skip an element that the view lacks.
+    void setElementVisible(std::string_view path, bool visible) const;
+    void setElementText(std::string_view path, std::string text) const;
     /// Fills the "{0}", "{1}"… of the element's configured text.
     void updateElementText(std::string_view path, const auto&... values) { fillElementText(path, {Value(values)...}); }
     void fillElementText(std::string_view path, const ValueList& values);

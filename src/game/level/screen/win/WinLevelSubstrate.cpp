@@ -6,6 +6,7 @@
 #include "game/effects/LightAnimation.h"
 #include "game/effects/SimpleLight.h"
 #include "game/level/hud/ScoresPanelController.h"
+#include "game/level/hud/score/ScoresPanelStar.h"
 #include "game/level/screen/stageSize.h"
 #include "game/player/AppUserModel.h"
 #include "game/shell/Main.h"

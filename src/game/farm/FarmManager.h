@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace skyrowan {
+
+class GameHelperData;
+
+/// Enters and leaves the farm.
+// TODO(farm): everything.
+class FarmManager {
+public:
+    static void enterFarm(GameHelperData*, const std::string& /*tutorialMode*/) {}
+    static void leaveFarm() {}
+    static void showStartGamePopupOnReturnFromFarm() {}
+};
+
+} // namespace skyrowan

@@ -1,0 +1,114 @@
+#include "game/map/hud/FarmPanel.h"
+
+#include "engine/time/Clock.h"
+#include "foundation/config/Config.h"
+#include "game/effects/bones/IBoneAnimation.h"
+#include "game/farm/FarmEvents.h"
+#include "game/farm/FarmManager.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rules/helpers/GameHelperData.h"
+#include "game/rules/helpers/GameHelpersManager.h"
+#include "game/shell/MobileRoot.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr double ANIMATION_DELAY = 1.5;
+
+/// Whether the player has come as far as one of the farm's tables of levels asks under the key.
+bool hasReached(std::string_view table, std::string_view key) {
+    int progress = LevelWinHelper::getLastWinLevelId(GVars::realm());
+    if (progress == 0 && GVars::currentLevel()) {
+        progress = GVars::currentLevel()->idLevel();
+    }
+    return progress >= Config::getFarmConfig("FarmPanelSettings")[table][key].toInt();
+}
+
+} // namespace
+
+bool FarmPanel::isPanelAllowed() const {
+    return hasReached("showLevels", GVars::realm());
+}
+
+void FarmPanel::initViewElements() {
+    _helperAnimation = _view ? _view->getAnimationByName("interactiveLayer.iconFarmEnter") : nullptr;
+    if (_helperAnimation) {
+        _helperAnimation->gotoAndStop(GameHelpersManager::instance().isAnyUpgradeAvailable() ? "alert" : "idle");
+    }
+}
+
+void FarmPanel::updateOrientation(bool isLandscape) {
+    PanelController::updateOrientation(isLandscape);
+    restartHelperAnimation();
+}
+
+void FarmPanel::activate() {
+    PanelController::activate();
+    for (const EventName mode : {FarmEvents::HELPER_TUTORIAL_UNLOCK_MODE_ON, FarmEvents::HELPER_TUTORIAL_UPGRADE_MODE_ON}) {
+        _whileActive.listen(GVars::eventDispatcherMobile(), mode, callback(this, &FarmPanel::onTutorialMode));
+    }
+    restartHelperAnimation();
+}
+
+void FarmPanel::deactivate() {
+    stopHelperAnimation();
+    PanelController::deactivate();
+    _whileActive.cancel();
+    _tutorialHelper.reset();
+    _tutorialMode.clear();
+}
+
+void FarmPanel::onTutorialMode(Event& event) {
+    _tutorialHelper = event.data().toObject<GameHelperData>();
+    _tutorialMode = event.name().text();
+    restartHelperAnimation();
+}
+
+void FarmPanel::restartHelperAnimation() {
+    stopHelperAnimation();
+    if (_helperAnimation) {
+        const auto play = [this] { _helperAnimation->playAnimation(_helperAnimation->currentAnimationName()); };
+        _pendingStart.hold(Ref(&Clock::main().delayCall(callback(this, play), ANIMATION_DELAY)));
+    }
+}
+
+void FarmPanel::stopHelperAnimation() {
+    _pendingStart.cancel();
+    if (_helperAnimation) {
+        _helperAnimation->gotoAndStop(_helperAnimation->currentAnimationName());
+        _helperAnimation->setToSetupPose();
+    }
+}
+
+void FarmPanel::viewTouchHandler() {
+    if (hasReached("availableLevels", MobileRoot::currentStateID())) {
+        FarmManager::enterFarm(_tutorialHelper, _tutorialMode);
+    }
+}
+
+void FarmOutPanel::activate() {
+    _startsLevelOnReturn = false;
+    _whileActive.cancel();
+    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    _whileActive.listen(bus, FarmEvents::FARM_OUT_PANEL_SHOW, callback(this, [this] { _view->setVisible(true); }));
+    _whileActive.listen(bus, FarmEvents::FARM_OUT_PANEL_HIDE, callback(this, [this] { _view->setVisible(false); }));
+    _whileActive.listen(bus, FarmEvents::FIRST_ZONE_UPGRADED, callback(this, [this] { _startsLevelOnReturn = true; }));
+    PanelController::activate();
+}
+
+void FarmOutPanel::deactivate() {
+    _whileActive.cancel();
+    PanelController::deactivate();
+}
+
+void FarmOutPanel::viewTouchHandler() {
+    FarmManager::leaveFarm();
+    if (std::exchange(_startsLevelOnReturn, false)) {
+        FarmManager::showStartGamePopupOnReturnFromFarm();
+    }
+}
+
+} // namespace skyrowan

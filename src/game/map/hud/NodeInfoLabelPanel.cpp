@@ -1,0 +1,108 @@
+#include "game/map/hud/NodeInfoLabelPanel.h"
+
+#include "engine/display/Image.h"
+#include "foundation/config/Config.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/map/MapState.h"
+#include "game/map/NodeData.h"
+#include "game/map/NodeInfoLabel.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/contracts/RealmContract.h"
+#include "game/realms/EpisodeManagersFactory.h"
+#include "game/shell/Main.h"
+#include "game/shell/episodes/ExtraEpisodeData.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/ui/dialogs/DialogMobile.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr const char* DEFAULT_SKIN = "default";
+
+/// None unless a story episode runs for the player.
+Ref<RealmContract> runningStory() {
+    const Ref<RealmContract>& story = Main::userModel()->realmStoryUserData();
+    return story && story->duration() > 0 ? story : nullptr;
+}
+
+Ref<LevelInfo> nextLevel() {
+    return LevelHelper::getLevelById(LevelHelper::getLastAvailableLevelId(GVars::realm()), GVars::realm());
+}
+
+/// Empty for a node that has no icon; none for a level without a node.
+std::optional<std::string> skinOf(const LevelInfo& level) {
+    if (runningStory()) {
+        return DEFAULT_SKIN;
+    }
+    const auto node = LevelHelper::getNodeDataByLevelId(level.idLevel(), GVars::realm());
+    if (!node) {
+        return std::nullopt;
+    }
+    return node->type == NodeData::NODE_TYPE_REALM ? "" : NodeInfoLabel::getSkinByLevelType(level.type());
+}
+
+void track(int levelId) {
+    const Ref<LevelInfo> level = nextLevel();
+    TrackGame::instance().ts1().startFromPanel(levelId, level ? level->levelType() : "");
+}
+
+} // namespace
+
+bool NodeInfoLabelPanel::isPanelAllowed() const {
+    return !LevelHelper::isLastLevelCompleted(GVars::realm());
+}
+
+void NodeInfoLabelPanel::initView() {
+    PanelController::initView();
+    update();
+}
+
+void NodeInfoLabelPanel::update() {
+    const Value entry = Config::getPopupsConfig(viewName());
+    const Ref<LevelInfo> level = _view && !entry.isNull() ? nextLevel() : nullptr;
+    const std::optional<std::string> skin = level ? skinOf(*level) : std::nullopt;
+    if (!skin) {
+        return;
+    }
+    const Value paths = entry["elementsMap"].valueOr(Value::map({{"progressTF", "progressTF"}, {"iconHolder", "icon"}}));
+    if (const auto holder = _view->getSpriteByName(paths["iconHolder"].toString())) {
+        showIcon(*holder, skin->empty() ? "" : entry["icons"][*skin].valueOr(entry["icons"][DEFAULT_SKIN]).toString());
+    }
+    if (runningStory()) {
+        _view->setElementVisible(paths["progressTF"].toString(), false);
+        _view->setElementVisible(paths["bg"].toString(), false);
+    } else {
+        _view->updateElementText(paths["progressTF"].toString(), level->idLevel());
+    }
+}
+
+void NodeInfoLabelPanel::showIcon(DisplayObjectContainer& holder, const std::string& textureName) {
+    if (_icon) {
+        _icon->removeFromParent(true);
+    }
+    _icon = textureName.empty() ? nullptr : DialogMobile::createImageOnHolder(textureName, &holder, 1);
+    holder.setVisible(_icon != nullptr);
+    if (_icon && holder.getChildAt(0) != _icon) {
+        holder.getChildAt(0)->setVisible(false);
+    }
+}
+
+void NodeInfoLabelPanel::viewTouchHandler() {
+    const Ref<RealmContract> story = runningStory();
+    if (!story) {
+        MapState::showLastLevelStart();
+        track(LevelHelper::getLastAvailableLevelId(GVars::realm()));
+        return;
+    }
+    AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(story->key);
+    if (manager && manager->currentExtraEpisode() && manager->isPlayEpisodeAvailable(story->key)) {
+        manager->showEnterDialog(story->key);
+        track(manager->currentExtraEpisode()->trackLevelBase);
+    }
+}
+
+} // namespace skyrowan

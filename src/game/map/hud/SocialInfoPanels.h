@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/map/hud/HUDPanelController.h"
+
+namespace skyrowan {
+
+/// Shows how many messages wait, and opens them, after a login if need be.
+class MessagesInfoPanel : public HUDPanelController {
+public:
+    void activate() override;
+
+protected:
+    void mainButtonHandler() override;
+
+private:
+    void showCount();
+};
+
+/// The button for inviting friends.
+class InviteInfoPanel : public HUDPanelController {
+public:
+    static void showInviteDialog();
+
+protected:
+    void viewTouchHandler() override { showInviteDialog(); }
+};
+
+/// The button for other games.
+class CrossPromoPanel : public HUDPanelController {
+protected:
+    void viewTouchHandler() override;
+};
+
+} // namespace skyrowan

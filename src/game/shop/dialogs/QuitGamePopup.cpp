@@ -1,0 +1,14 @@
+#include "game/shop/dialogs/QuitGamePopup.h"
+
+#include "game/shell/AppLifecycleUtil.h"
+
+namespace skyrowan {
+
+void QuitGamePopup::activate() {
+    onTap("interactiveLayer.buttonYes", callback([] { AppLifecycleUtil::shutdown(); }));
+    closeOnTap("interactiveLayer.buttonNo");
+    closeOnTap("interactiveLayer.buttonClose");
+    DialogMobile::activate();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,113 @@
+#include "game/ui/panels/SettingsManager.h"
+
+#include "game/ads/AdManager.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/player/MergeManager.h"
+#include "game/rewards/AchievementsHelper.h"
+#include "game/server/Language.h"
+#include "game/server/SupportUtil.h"
+#include "game/server/TransportManager.h"
+#include "game/shell/Main.h"
+#include "game/shell/SettingsConfig.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/shop/BillingManager.h"
+#include "game/social/MessagesMobile.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace skyrowan {
+namespace {
+
+void click() {
+    SoundManager::playSound("sound_click_button");
+}
+
+} // namespace
+
+void SettingsManager::quitGame() {
+    click();
+    GVars::eventDispatcherMobile().dispatch(GameEvents::EXIT_GAME);
+}
+
+void SettingsManager::toggleMusic() {
+    click();
+    SettingsConfig::setMusic(!SettingsConfig::Music());
+    if (SettingsConfig::Music()) {
+        SoundManager::playMusic();
+    } else {
+        SoundManager::stopMusic();
+    }
+}
+
+void SettingsManager::toggleSound() {
+    click();
+    SettingsConfig::setSound(!SettingsConfig::Sound());
+}
+
+void SettingsManager::toggleLogin(Callback<bool> onComplete) {
+    click();
+    if (!isLoggedIn()) {
+        Main::loginSocial(onComplete);
+        return;
+    }
+    Main::logoutSocial(callback([onComplete] {
+        MessagesMobile::onLogout();
+        onComplete(true);
+    }));
+}
+
+void SettingsManager::updateLoginState(bool showAlert) {
+    if (showAlert) {
+        DialogManager::hideLoadingLocker();
+        AlertMobile::showMessage(Language::getText(isLoggedIn() ? "fb_login" : "fb_logout"));
+    }
+}
+
+void SettingsManager::showAchievements() {
+    if (requireConnection()) {
+        AchievementsHelper::showAchievements();
+    }
+}
+
+void SettingsManager::showCrossPromo() {
+    if (requireConnection("popup_error_ads")) {
+        AdManager::showCrossPromo("");
+    }
+}
+
+bool SettingsManager::isSupportAllowed() {
+    return SupportUtil::isSupportAllowed();
+}
+
+void SettingsManager::callSupport() {
+    SupportUtil::callSupport();
+}
+
+void SettingsManager::restorePurchases() {
+    if (requireConnection()) {
+        BillingManager::restorePurchases();
+    }
+}
+
+bool SettingsManager::requireConnection(std::string_view alertKey) {
+    if (TransportManager::isOnline()) {
+        return true;
+    }
+    AlertMobile::showMessage(Language::getText(alertKey));
+    return false;
+}
+
+bool SettingsManager::isLoggedIn() {
+    return !MergeManager::userSocialId().empty();
+}
+
+void SettingsManager::trackLoginClick(const std::string& place) {
+    const Ref<LevelInfo> level = GVars::currentLevel() ? GVars::currentLevel() : make<LevelInfo>();
+    TrackGame::instance().ts1().FBConnectClick(level->idLevel(), GVars::realm(), level->levelType(), place);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,93 @@
+#include "engine/display/text/TextField.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/map/hud/BalanceInfoLayerSwitcher.h"
+#include "game/map/hud/BalanceInfoPanel.h"
+#include "game/map/hud/LivesInfoPanel.h"
+#include "game/player/AppUserModel.h"
+#include "game/shell/Main.h"
+#include "game/shell/SettingsConfig.h"
+#include "game/shop/dialogs/QuitGamePopup.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+class HudTest : public HarnessTest {
+protected:
+    HudTest() : HarnessTest({.boot = Boot::Nothing}) {
+        launchIntoLevel(3);
+        wait(4);
+    }
+};
+
+TEST_F(HudTest, ASwitchFlipsOnceAtATapOrASwipeTowardsItsOtherSide) {
+    tap("settingBtn");
+    tap("btnSoundOn");
+    EXPECT_FALSE(SettingsConfig::Sound());
+    tap("btnSoundOff");
+    EXPECT_TRUE(SettingsConfig::Sound());
+
+    const Rectangle knob = find("btnMusicOn")->getBounds(nullptr);
+    drag(knob.center(), knob.center() + Point{-4 * knob.width, 0});
+    EXPECT_TRUE(SettingsConfig::Music());
+    drag(knob.center(), knob.center() + Point{knob.width, 0});
+    EXPECT_FALSE(SettingsConfig::Music());
+    EXPECT_TRUE(find("btnMusicOff"));
+}
+
+TEST_F(HudTest, InALevelTheSettingsOfferTheWayOut) {
+    int exits = 0;
+    GVars::eventDispatcherMobile().removeEventListeners(GameEvents::EXIT_GAME);
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::EXIT_GAME, callback([&] { ++exits; }));
+    tap("settingBtn");
+    tap("btnLobbyExitGame");
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(HudTest, OnlyYesQuitsTheGame) {
+    for (const std::string answer : {"buttonNo", "buttonYes"}) {
+        EXPECT_FALSE(host().isExiting());
+        DialogManager::showDialog(make<QuitGamePopup>());
+        tap(answer);
+    }
+    EXPECT_TRUE(host().isExiting());
+}
+
+TEST_F(HudTest, TheLivesShowTheirCountdownUntilTheyAreFull) {
+    const auto lives = make<LivesInfoPanel>();
+    lives->setViewName("LivesInfoPanel");
+    lives->initView();
+    lives->activate();
+    const auto shown = [&] {
+        std::string texts;
+        for (const char* path : {"icon.countTF", "info", "infoAlter"}) {
+            const auto field = lives->view()->getTextFieldByName(path);
+            texts += field->visible() ? field->text() + " " : "";
+        }
+        return texts + (lives->view()->getDisplayByName("buttonMain")->visible() ? "+" : "");
+    };
+    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    bus.dispatch(GameEvents::LIVES_COUNT_CHANGED, 4);
+    bus.dispatch(GameEvents::LIVES_TIMER_UPDATE, "12:34");
+    EXPECT_EQ(shown(), "4 12:34 +");
+    bus.dispatch(GameEvents::LIVES_COUNT_CHANGED, 5);
+    EXPECT_EQ(shown(), "5 Full ");
+}
+
+TEST_F(HudTest, ALiftedBalanceFollowsTheCoinsWithoutItsButton) {
+    const auto switcher = BalanceInfoLayerSwitcher::of<BalanceInfoPanel>();
+    switcher->prepareBalancePanel();
+    switcher->prepareBalancePanel();
+    Main::userModel()->setBalance(1250);
+    const auto view = find<DialogView>();
+    EXPECT_EQ(view->getTextFieldByName("info")->text(), "1250");
+    EXPECT_FALSE(view->getDisplayByName("buttonMain")->visible());
+    switcher->removeBalancePanel();
+    EXPECT_FALSE(view->stage());
+}
+
+} // namespace
+} // namespace skyrowan
