@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
 #include "engine/core/Callback.h"
 #include "engine/core/Value.h"
+#include <string>
 
 namespace skyrowan {
 

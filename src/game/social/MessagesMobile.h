@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/dialogs/DialogMobile.h"
 #include "engine/core/Callback.h"
+#include "game/ui/dialogs/DialogMobile.h"
 
 namespace skyrowan {
 

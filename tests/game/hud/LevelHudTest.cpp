@@ -40,7 +40,8 @@ TEST_F(LevelHudTest, AGoalCountsDownToItsCheckWhereItsChipsLand) {
     const std::string slot = fmt::format("interactiveLayer.taskCounter{}.task0.", conditions.size() - 1);
     const auto announce = [&](int flag, int count) {
         const auto changed = make<TaskConditionModel>(flag, condition->conditionKey(), count);
-        GVars::eventDispatcherMobile().dispatch(GameEvents::TASK_CONDITION_CHANGED, Value::map({{"condition", changed}}));
+        GVars::eventDispatcherMobile().dispatch(GameEvents::TASK_CONDITION_CHANGED,
+                                                Value::map({{"condition", changed}}));
     };
     const auto count = goals->view()->getTextFieldByName(slot + "countTF");
     EXPECT_EQ(count->text(), std::to_string(condition->count()));
@@ -60,7 +61,9 @@ TEST_F(LevelHudTest, AGoalCountsDownToItsCheckWhereItsChipsLand) {
 TEST_F(LevelHudTest, TheWarningBeatsFromFiveMovesAndOutlastsARebuild) {
     const auto moves = panel<MovesPanel>("MovesPanel");
     const auto counter = [&] { return moves->view()->getTextFieldByName("interactiveLayer.movesCount"); };
-    const auto isWarning = [&] { return moves->view()->getDisplayByName("interactiveLayer.movesCountAlert")->visible(); };
+    const auto isWarning = [&] {
+        return moves->view()->getDisplayByName("interactiveLayer.movesCountAlert")->visible();
+    };
     const double rest = counter()->scale();
     Main::userModel()->setMoves(6);
     EXPECT_FALSE(isWarning());
@@ -113,7 +116,8 @@ TEST_F(LevelHudTest, TheHealthBarIsCutToWholePercentages) {
     const double fullWidth = picture->width();
     const auto bar = make<PersonageHealthBar>();
     bar->setExternalView(view);
-    const std::tuple<double, int, int> cases[] = {{0.004, 1, 15}, {0.3, 30, 30}, {0.306, 31, 75}, {-0.2, 0, 15}, {1.7, 100, 100}};
+    const std::tuple<double, int, int> cases[] = {
+        {0.004, 1, 15}, {0.3, 30, 30}, {0.306, 31, 75}, {-0.2, 0, 15}, {1.7, 100, 100}};
     for (const auto& [ratio, percent, band] : cases) {
         bar->initViewElements();
         bar->setRatio(ratio);

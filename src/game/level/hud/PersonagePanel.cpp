@@ -88,7 +88,8 @@ bool BossPersonagePanel::isPanelAllowed() const {
 }
 
 void BossPersonagePanel::initPersonage() {
-    const auto boss = Realms::isRegular(GVars::realm()) ? make<BossPersonage>() : make<BossPersonage>(GVars::realm(), true);
+    const auto boss =
+        Realms::isRegular(GVars::realm()) ? make<BossPersonage>() : make<BossPersonage>(GVars::realm(), true);
     boss->setEpisodeId(GVars::currentLevel()->bossID());
     _personage = boss;
 }

@@ -82,8 +82,8 @@ void ScoresPanelController::initViewElements() {
 
 void ScoresPanelController::bindScoreText() {
     if (const auto field = _view->getTextFieldByName(SCORE_TF_NAME)) {
-        _scoresTFController = make<TwinTextController>(field, config().tweenScoresTFScale,
-                                                       config().tweenScoresTFDuration, config().tweenScoresTFTransition);
+        _scoresTFController = make<TwinTextController>(
+            field, config().tweenScoresTFScale, config().tweenScoresTFDuration, config().tweenScoresTFTransition);
         _scoresTFController->setValue(_currentScores, false);
     }
 }
@@ -247,7 +247,8 @@ int ScoresPanelController::getStarScore(int index) const {
     if (index < 0 || scores.empty()) {
         return 0;
     }
-    return index < std::ssize(scores) ? scores[index] : toInt32(scores.back() * (MAX_STARS_COUNT + 1.0) / MAX_STARS_COUNT);
+    return index < std::ssize(scores) ? scores[index]
+                                      : toInt32(scores.back() * (MAX_STARS_COUNT + 1.0) / MAX_STARS_COUNT);
 }
 
 double ScoresPanelController::getStarX(int index) const {

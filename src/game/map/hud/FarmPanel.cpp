@@ -47,7 +47,8 @@ void FarmPanel::updateOrientation(bool isLandscape) {
 
 void FarmPanel::activate() {
     PanelController::activate();
-    for (const EventName mode : {FarmEvents::HELPER_TUTORIAL_UNLOCK_MODE_ON, FarmEvents::HELPER_TUTORIAL_UPGRADE_MODE_ON}) {
+    for (const EventName mode :
+         {FarmEvents::HELPER_TUTORIAL_UNLOCK_MODE_ON, FarmEvents::HELPER_TUTORIAL_UPGRADE_MODE_ON}) {
         _whileActive.listen(GVars::eventDispatcherMobile(), mode, callback(this, &FarmPanel::onTutorialMode));
     }
     restartHelperAnimation();

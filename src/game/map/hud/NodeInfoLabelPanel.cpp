@@ -68,7 +68,8 @@ void NodeInfoLabelPanel::update() {
     if (!skin) {
         return;
     }
-    const Value paths = entry["elementsMap"].valueOr(Value::map({{"progressTF", "progressTF"}, {"iconHolder", "icon"}}));
+    const Value paths =
+        entry["elementsMap"].valueOr(Value::map({{"progressTF", "progressTF"}, {"iconHolder", "icon"}}));
     if (const auto holder = _view->getSpriteByName(paths["iconHolder"].toString())) {
         showIcon(*holder, skin->empty() ? "" : entry["icons"][*skin].valueOr(entry["icons"][DEFAULT_SKIN]).toString());
     }

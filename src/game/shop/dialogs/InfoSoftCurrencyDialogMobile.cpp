@@ -61,7 +61,8 @@ void InfoSoftCurrencyDialogMobile::activate() {
     DialogMobile::activate();
     closeOnTap("interactiveLayer.buttonClose");
     onTap("interactiveLayer.buttonMain", callback(this, &InfoSoftCurrencyDialogMobile::accept));
-    _whileActive.listen(EEManager::instance(), Event::COMPLETE, callback(this, &InfoSoftCurrencyDialogMobile::onEpisodeOver));
+    _whileActive.listen(EEManager::instance(), Event::COMPLETE,
+                        callback(this, &InfoSoftCurrencyDialogMobile::onEpisodeOver));
 }
 
 void InfoSoftCurrencyDialogMobile::accept() {

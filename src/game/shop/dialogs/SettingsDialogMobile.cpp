@@ -107,7 +107,8 @@ void SettingsDialogMobile::activate() {
         listenToSocialButtons();
     }
     if (SettingsManager::isSupportAllowed()) {
-        onTap(std::string(_ingame ? LEVEL_SUPPORT : MAP_SUPPORT) + ".supportButton", callback(&SettingsManager::callSupport));
+        onTap(std::string(_ingame ? LEVEL_SUPPORT : MAP_SUPPORT) + ".supportButton",
+              callback(&SettingsManager::callSupport));
     }
     onTap("interactiveLayer.btnGameCenter", callback(&SettingsManager::showAchievements));
     onTap("interactiveLayer.btnCrossPromo", callback(&SettingsManager::showCrossPromo));
@@ -130,8 +131,9 @@ void SettingsDialogMobile::listenToSwitch(const Switch& setting) {
         return;
     }
     for (const bool side : {true, false}) {
-        _whileActive.listen(_view->getDisplayByName(setting.knob(side)).get(), TouchEvent::TOUCH,
-                            callback(this, [this, &setting, side](TouchEvent& event) { onKnobTouch(setting, side, event); }));
+        _whileActive.listen(
+            _view->getDisplayByName(setting.knob(side)).get(), TouchEvent::TOUCH,
+            callback(this, [this, &setting, side](TouchEvent& event) { onKnobTouch(setting, side, event); }));
     }
 }
 

@@ -140,7 +140,8 @@ void GameTaskSlot::updateCheck() {
 }
 
 void GameTaskSlot::updateVisibility() {
-    _view->setVisible(!_taskCondition || !isBossCondition(*_taskCondition) || _taskCondition->count() > 0 || _isCountless);
+    _view->setVisible(!_taskCondition || !isBossCondition(*_taskCondition) || _taskCondition->count() > 0 ||
+                      _isCountless);
 }
 
 void GameTaskSlot::updateIcon() {
@@ -158,7 +159,8 @@ void GameTaskSlot::updateIcon() {
 }
 
 Ref<DisplayObject> GameTaskSlot::getTaskIcon() const {
-    const Ref<Texture> texture = DisplayManager::getTexture(TaskImageHelper::getConditionImageName(_taskCondition).value_or(""));
+    const Ref<Texture> texture =
+        DisplayManager::getTexture(TaskImageHelper::getConditionImageName(_taskCondition).value_or(""));
     return make<Image>(texture ? texture : Texture::fromColor(1, 1, 0x000000));
 }
 
@@ -227,7 +229,8 @@ std::string GameTaskSlotInteractive::countValue() const {
 }
 
 Ref<DisplayObject> GameTaskSlotInteractive::getTaskIcon() const {
-    const auto picture = make<DialogView>(DialogView::configOf(TaskImageHelper::getConditionImageName(_taskCondition).value_or("")));
+    const auto picture =
+        make<DialogView>(DialogView::configOf(TaskImageHelper::getConditionImageName(_taskCondition).value_or("")));
     return picture->width() > 0 && picture->height() > 0 ? picture : nullptr;
 }
 

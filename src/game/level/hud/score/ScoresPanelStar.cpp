@@ -71,7 +71,8 @@ void ScoresPanelStar::initParticles() {
     const bool isConfigured = !_config.isNull();
     const Value source = isConfigured ? _config : Config::getPreloaderConfig("particles");
     const XmlRef description = DisplayManager::getXML(source["pexName"].toString());
-    const auto texture = DisplayManager::getTexture(isConfigured ? _config["particlesTextureName"].toString() : TEXTURE_NAME);
+    const auto texture =
+        DisplayManager::getTexture(isConfigured ? _config["particlesTextureName"].toString() : TEXTURE_NAME);
     if (description && texture) {
         _particles = make<ParticleSystem>(*description, texture);
     }
@@ -172,7 +173,8 @@ void ScoresPanelMovingStar::moveStar() {
     const DisplayObject* screen = _movingStar->parent();
     const Point place = _star->localToSpace({_star->pivotX(), _star->pivotY()}, screen);
     const double scale = _star->getBounds(screen).width / _movingStar->texture()->width();
-    Tween& flight = Clock::main().tween(_movingStar, _config["moveStarDuration"].valueOr(DEFAULT_FLIGHT_DURATION).toNumber());
+    Tween& flight =
+        Clock::main().tween(_movingStar, _config["moveStarDuration"].valueOr(DEFAULT_FLIGHT_DURATION).toNumber());
     flight.moveTo(place.x, place.y).scaleTo(scale).animate("rotation", _star->rotation() + 2 * PI);
     flight.setOnComplete(callback(this, &ScoresPanelMovingStar::onCompleteMove));
 }
