@@ -52,7 +52,9 @@ double Currency::convertCurrency(double amount, double exchange, int decimals) {
     if (places < 0) {
         return number;
     }
-    return places == 0 ? std::trunc(number) : parseNumber(fmt::format("{:.{}f}", number, places));
+    // An exact half goes away from zero, where formatting alone would take it to the even digit.
+    const double nudged = std::nextafter(number, number * 2);
+    return places == 0 ? std::trunc(number) : parseNumber(fmt::format("{:.{}f}", nudged, places));
 }
 
 std::string Currency::getCurrPosition(std::string_view symbol, double number, std::string_view position, bool space,

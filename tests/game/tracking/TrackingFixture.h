@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "engine/services/Journal.h"
+#include "game/shell/MobileRoot.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+
+constexpr auto PROGRESS = "progressAnalytics";
+constexpr auto EVENTS = "eventAnalytics";
+
+inline TrackService_1& tracker() {
+    return TrackGame::instance().ts1();
+}
+
+/// What a service was told under an event name, in this run and in earlier ones on the same save.
+inline ValueList told(std::string_view service, std::string_view event) {
+    ValueList found;
+    for (const Value& entry : Host::instance().journal().read()) {
+        if (entry["service"] == service && entry["event"] == event) {
+            found.push_back(entry["data"]);
+        }
+    }
+    return found;
+}
+
+/// Starts the game up to its first screen. What that screen still lacks in looks is not in question here.
+inline void boot(Harness& game) {
+    game.launch();
+    ASSERT_TRUE(game.await("the first screen", &MobileRoot::isReady));
+    game.wait(1);
+    for (const std::string& fault : game.faults().take()) {
+        EXPECT_THAT(fault, testing::Not(testing::StartsWith(Fault{Fault::Kind::UncaughtError}.toString())));
+    }
+}
+
+} // namespace skyrowan
