@@ -1,6 +1,5 @@
 #include "game/tracking/TrackingFixture.h"
 
-#include "engine/time/SystemTime.h"
 #include "game/tracking/DateText.h"
 #include "game/tracking/PopupActivity.h"
 #include "game/tracking/TrackParams.h"
@@ -85,18 +84,18 @@ TEST_F(AnalyticsTest, ALevelPlayedInTwoRunsIsUniqueOnceAndDatedByTheInstall) {
 TEST_F(AnalyticsTest, TheRouterCountsPlayOnsSplitsGoalsAndKeepsPurchasesApart) {
     Harness game(options());
     boot(game);
-    tracker().playLevel(1, "normal", "easy");
-    tracker().playOn(1, "normal", "easy", "noMoves");
-    tracker().exitLevel(1, "easy", 0, "green:3, blue:1, fromExit:1", 0, 0, 0);
+    tracker().playLevel(2, "normal", "easy");
+    tracker().playOn(2, "normal", "easy", "noMoves");
+    tracker().exitLevel(2, "easy", 0, "green:3, blue:1, fromExit:1", 0, 0, 0);
     const Value exit = told(EVENTS, "exitLevel").at(0);
     EXPECT_EQ(Json::write(Value::list({exit["playOns"], exit["target1"], exit["target2"], exit.has("target3"),
                                        exit.has("needCollect")})),
               R"([1,"green:3","blue:1",false,false])");
 
-    tracker().winLevel(1, "easy", 0, 2, 3);
-    tracker().winLevel(1, "easy", 0, 2, 3);
+    tracker().winLevel(2, "easy", 0, 2, 3);
+    tracker().winLevel(2, "easy", 0, 2, 3);
     ASSERT_THAT(told(PROGRESS, "levelUp"), SizeIs(1));
-    EXPECT_EQ(told(PROGRESS, "levelUp")[0]["level"], 2);
+    EXPECT_EQ(told(PROGRESS, "levelUp")[0]["level"], 3);
 
     tracker().successLivesBuy(1, "Lobby", "", "lives", -30, -3);
     EXPECT_EQ(told(PROGRESS, "inAppPurchase").at(0)["price"], 30);

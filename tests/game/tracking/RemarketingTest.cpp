@@ -54,6 +54,14 @@ protected:
     std::atomic<bool> overlapped = false;
 
 private:
+    /// Enters the host between the loading of the project's configuration and its use.
+    void turn() override {
+        if (const Value connection = Config::getProjectConfig("connection"); connection && !address.empty()) {
+            connection.set("trackingHost", address);
+        }
+        HarnessTest::turn();
+    }
+
     std::vector<std::string> paths() {
         const std::lock_guard lock(_mutex);
         return _paths;
@@ -67,10 +75,7 @@ private:
 };
 
 TEST_F(RemarketingTest, TheFirstRunPostsOneAtATimeAndAFailureHoldsNothingUp) {
-    launch();
-    ASSERT_TRUE(await("the project", [] { return !Config::getProjectConfig("connection").isNull(); }));
-    Config::getProjectConfig("connection").set("trackingHost", address);
-    ASSERT_TRUE(await("the first screen", &MobileRoot::isReady));
+    boot(*this);
     TrackGame::instance().ts2().sendFBLogin("42");
     EXPECT_THAT(received(3), ElementsAre("/track/skr/install", "/track/skr/enter_game", "/track/skr/fblogin"));
 
@@ -80,6 +85,7 @@ TEST_F(RemarketingTest, TheFirstRunPostsOneAtATimeAndAFailureHoldsNothingUp) {
 }
 
 TEST_F(RemarketingTest, NothingIsSentByDefaultAndOnlyLoopbackGoesWithoutHttps) {
+    address.clear();
     boot(*this);
     EXPECT_FALSE(TrackGame::instance().ts2().isInit());
 

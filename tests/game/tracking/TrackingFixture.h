@@ -2,7 +2,6 @@
 
 #include "engine/core/Json.h"
 #include "engine/services/Journal.h"
-#include "game/shell/MobileRoot.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "support/Harness.h"
@@ -27,10 +26,9 @@ inline ValueList told(std::string_view service, std::string_view event) {
     return found;
 }
 
-/// Starts the game up to its first screen. What that screen still lacks in looks is not in question here.
+/// Starts the game for a player who has reached level 2. The looks of its screens are not in question here.
 inline void boot(Harness& game) {
-    game.launch();
-    ASSERT_TRUE(game.await("the first screen", &MobileRoot::isReady));
+    game.launchIntoLevel(2);
     game.wait(1);
     for (const std::string& fault : game.faults().take()) {
         EXPECT_THAT(fault, testing::Not(testing::StartsWith(Fault{Fault::Kind::UncaughtError}.toString())));
