@@ -1,11 +1,11 @@
 #include "game/tracking/TrackingFixture.h"
 
+#include "game/player/ApplicationDataManager.h"
 #include "game/tracking/DateText.h"
 #include "game/tracking/PopupActivity.h"
 #include "game/tracking/TrackParams.h"
 #include "game/tracking/currency/Currency.h"
 #include "game/tracking/monitor/MonitorWrapper.h"
-#include "game/player/ApplicationDataManager.h"
 
 namespace skyrowan {
 namespace {
@@ -88,8 +88,8 @@ TEST_F(AnalyticsTest, TheRouterCountsPlayOnsSplitsGoalsAndKeepsPurchasesApart) {
     tracker().playOn(2, "normal", "easy", "noMoves");
     tracker().exitLevel(2, "easy", 0, "green:3, blue:1, fromExit:1", 0, 0, 0);
     const Value exit = told(EVENTS, "exitLevel").at(0);
-    EXPECT_EQ(Json::write(Value::list({exit["playOns"], exit["target1"], exit["target2"], exit.has("target3"),
-                                       exit.has("needCollect")})),
+    EXPECT_EQ(Json::write(Value::list(
+                  {exit["playOns"], exit["target1"], exit["target2"], exit.has("target3"), exit.has("needCollect")})),
               R"([1,"green:3","blue:1",false,false])");
 
     tracker().winLevel(2, "easy", 0, 2, 3);

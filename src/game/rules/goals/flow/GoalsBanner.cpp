@@ -8,7 +8,7 @@
 #include "game/jigsaw/GameTasksDialogJigsaw.h"
 #include "game/level/dialogs/GameTasksDialog.h"
 #include "game/level/dialogs/LevelStartMobile.h"
-#include "game/map/EpisodeComix.h"
+#include "game/map/graphics/EpisodeComix.h"
 #include "game/realms/BonusGameTasksDialog.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/rules/boosters/BoosterAddTimeMobile.h"
