@@ -139,6 +139,10 @@ Ref<HttpTransfer> Http::send(const HttpRequest& request, Callback<const HttpResp
     return _transfers.emplace_back(transfer);
 }
 
+bool Http::isBusy() const {
+    return std::ranges::any_of(_transfers, [](const Ref<HttpTransfer>& transfer) { return transfer->isPending(); });
+}
+
 void Http::deliver(Milliseconds patience) {
     std::erase_if(_transfers, [](const Ref<HttpTransfer>& transfer) { return !transfer->isPending(); });
     if (_transfers.empty()) {

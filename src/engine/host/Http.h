@@ -65,6 +65,8 @@ public:
 
     /// Calls back exactly once, in a later turn, unless the transfer is cancelled.
     Ref<HttpTransfer> send(const HttpRequest& request, Callback<const HttpResponse&> onResponse);
+    /// Whether any request is under way.
+    bool isBusy() const;
     /// All requests so far.
     int requestCount() const { return _requestCount; }
 

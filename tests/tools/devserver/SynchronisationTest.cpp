@@ -1,0 +1,243 @@
+#include "devserver/GameServer.h"
+#include "devserver/LoopbackServer.h"
+#include "engine/core/Json.h"
+#include "engine/host/Http.h"
+#include "foundation/config/Config.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/LocalStorage.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/server/HttpQuery.h"
+#include "game/server/ServerAPI.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "playtest/driver/ChildProcess.h"
+#include "support/FileContents.h"
+#include "support/Harness.h"
+
+#include <random>
+#include <thread>
+
+namespace skyrowan {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int HIGH_SCORE = 900'000;
+
+Ref<StartGameContract> save() {
+    return GameDataManager::startGameContract();
+}
+
+void start(Driver& game, double timeoutSeconds = 10) {
+    game.launch();
+    game.await("the project configuration", [] { return Config::getProjectConfig().isMap(); });
+    Config::getProjectConfig().set("backendResponseTimeout", timeoutSeconds);
+    game.await("the first screen", [] { return MobileRoot::isReady(); });
+}
+
+void settle(Driver& game) {
+    game.await("the last reply", [&] { return !game.host().http().isBusy(); });
+}
+
+/// The requests of a won level, without its field.
+void win(Driver& game, int level, int score = HIGH_SCORE) {
+    int answers = 0;
+    LevelHelper::changeCurrentLevel(level);
+    ServerAPI::playGame(nullptr, level, {}, Realms::REGULAR);
+    ServerAPI::endGame(callback([&](const Value& answer) {
+                           ++answers;
+                           Main::updateUser(answer);
+                       }),
+                       score, "", Realms::REGULAR);
+    game.await("the end of the level", [&] { return answers > 0; });
+    settle(game);
+    EXPECT_EQ(answers, 1);
+}
+
+void setCoins(double coins) {
+    GameDataManager::updateBalance(coins);
+    Main::userModel()->setBalance(coins);
+    ServerAPI::updateBalance(coins, 0, nullptr);
+}
+
+std::string summary() {
+    return fmt::format("won {}, coins {}, pending {}", GameDataManager::getUserLul(), save()->game->currency,
+                       GameDataManager::getScoresToSync().size());
+}
+
+ServerRules packagedRules() {
+    HostOptions options;
+    options.completeFromSystem();
+    return ServerRules::fromPackage(options.packageFolder);
+}
+
+class SynchronisationTest : public testing::Test {
+protected:
+    /// One run of the real game; gives the summary of its save at the end.
+    std::string launch(const std::string& serverUrl, const std::function<void(Driver&)>& play = {},
+                       double timeoutSeconds = 10) const {
+        const DriverOptions options{.boot = Boot::Nothing,
+                                    .host = {.saveFolder = device.path(), .serverUrl = serverUrl}};
+        const auto run = [&](Harness& game) {
+            start(game, timeoutSeconds);
+            settle(game);
+            if (play) {
+                play(game);
+            }
+            settle(game);
+            return summary();
+        };
+        return Harness::runApart(options, run).toString();
+    }
+
+    TemporaryFolder device;
+    TemporaryFolder serverFolder;
+    GameServer game{serverFolder / "server.db", packagedRules()};
+    LoopbackServer server{[this](const std::string& envelope) { return game.respond(envelope); }};
+};
+
+TEST_F(SynchronisationTest, WithoutAnAddressTheDeviceIsItsOwnAuthority) {
+    const auto play = [](Driver& driver) {
+        EXPECT_EQ(std::pair(save()->game->level, save()->game->currency), std::pair(1, 0.0));
+        EXPECT_TRUE(ServerAPI::isRealHistoryAccepted());
+        win(driver, 1);
+        EXPECT_FALSE(GameDataManager::isSynchronized());
+        EXPECT_EQ(driver.host().http().requestCount(), 0);
+    };
+    EXPECT_EQ(launch("", play), "won 1, coins 0, pending 1");
+}
+
+TEST_F(SynchronisationTest, UploadsWhatWasWonOfflineAndRestoresItToAnEmptySave) {
+    launch("", [](Driver& driver) {
+        for (const int level : {1, 2, 3}) {
+            win(driver, level);
+        }
+        setCoins(70);
+    });
+    EXPECT_EQ(launch(server.url()), "won 3, coins 70, pending 0");
+    launch("", [](Driver&) {
+        LocalStorage::resetSO();
+        GameDataManager::updateStartGameContract(make<StartGameContract>());
+    });
+    EXPECT_EQ(launch(""), "won 0, coins 0, pending 0");
+    EXPECT_EQ(launch(server.url()), "won 3, coins 70, pending 0");
+}
+
+TEST_F(SynchronisationTest, CoinsSpentWithoutTheServerDoNotComeBack) {
+    launch(server.url(), [](Driver& driver) {
+        win(driver, 1);
+        setCoins(70);
+    });
+    launch("", [](Driver&) { setCoins(0); });
+    EXPECT_EQ(launch(server.url()), "won 1, coins 0, pending 0");
+    EXPECT_EQ(launch(server.url()), "won 1, coins 0, pending 0");
+}
+
+TEST_F(SynchronisationTest, OverlappingRequestsEachCallBackAndNoReplyUndoesALaterChange) {
+    const auto play = [](Driver& driver) {
+        setCoins(70);
+        settle(driver);
+        std::vector<int> answered;
+        for (const int request : {1, 2}) {
+            ServerAPI::getUserData(callback([&answered, request] { answered.push_back(request); }));
+        }
+        GameDataManager::updateBalance(25);
+        settle(driver);
+        EXPECT_THAT(answered, testing::UnorderedElementsAre(1, 2));
+    };
+    EXPECT_EQ(launch(server.url(), play), "won 0, coins 25, pending 0");
+}
+
+TEST_F(SynchronisationTest, TheServerRefusesAWrongSignature) {
+    const Value request = Value::map({{"method", "MobileSync"}, {"me", "device"}});
+    EXPECT_EQ(Json::parse(game.respond(HTTPTalk("another key").sign(request)))["success"], Value(false));
+}
+
+TEST_F(SynchronisationTest, ARefusedPlayDoesNotBlockTheNext) {
+    launch("", [](Driver& driver) {
+        win(driver, 1);
+        int answers = 0;
+        ServerAPI::playGame(callback([&] { ++answers; }), 99'999, {}, Realms::REGULAR);
+        ServerAPI::playGame(callback([&] { ++answers; }), 2, {}, Realms::REGULAR);
+        EXPECT_EQ(answers, 2);
+        EXPECT_TRUE(ServerAPI::getIsGameStarted());
+    });
+}
+
+TEST_F(SynchronisationTest, AKillAtAnyMomentLosesNoCommittedWin) {
+    constexpr int KILLS = 5;
+    const auto bestScore = [] { return toInt32(save()->history()->front()->scores); };
+    const auto log = serverFolder / "wins";
+    const auto winsLogged = [&] { return static_cast<int>(contentsOf(log).size()); };
+    const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = device.path()}};
+    for (int kill = 0; kill < KILLS; ++kill) {
+        const int winsBefore = winsLogged();
+        ChildProcess player([&]() -> Value {
+            Driver driver(options);
+            start(driver);
+            if (!driver.host().notices().empty() || (winsBefore > 0 && bestScore() < HIGH_SCORE + winsBefore)) {
+                putContents(serverFolder / "loss", summary());
+            }
+            for (int wins = winsBefore + 1;; ++wins) {
+                win(driver, 1, HIGH_SCORE + wins);
+                driver.step();
+                std::ofstream(log, std::ios::app) << '.';
+            }
+        });
+        while (winsLogged() == winsBefore) {
+            std::this_thread::sleep_for(1ms);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::random_device()() % 20'000));
+        player.kill();
+        EXPECT_THAT(player.wait().faults, testing::ElementsAre(testing::HasSubstr("signal 9")));
+        ASSERT_EQ(contentsOf(serverFolder / "loss"), "");
+    }
+    launch("", [&](Driver&) { EXPECT_GE(bestScore(), HIGH_SCORE + winsLogged()); });
+}
+
+struct BadServer {
+    const char* name;
+    /// None: nothing listens.
+    std::optional<std::string> reply;
+    std::chrono::milliseconds delay{};
+};
+
+void PrintTo(const BadServer& server, std::ostream* out) {
+    *out << server.name;
+}
+
+class BadServerTest : public SynchronisationTest, public testing::WithParamInterface<BadServer> {};
+
+TEST_P(BadServerTest, StartUpAndTheLevelEndFinishAndProgressIsKept) {
+    const LoopbackServer bad([](const std::string&) {
+        std::this_thread::sleep_for(GetParam().delay);
+        return *GetParam().reply;
+    });
+    const std::string url = GetParam().reply ? bad.url() : "http://127.0.0.1:1";
+    const auto play = [](Driver& driver) {
+        setCoins(70);
+        win(driver, 1);
+    };
+    EXPECT_EQ(launch(url, play, 0.2), "won 1, coins 70, pending 1");
+    EXPECT_EQ(launch(server.url()), "won 1, coins 70, pending 0");
+}
+
+const std::string EMPTY_SAVE = R"({"success": true, "history": [{"level": 1}], "game": {"currency": 0}})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, BadServerTest,
+    testing::Values(BadServer{"Down"}, BadServer{"TooSlow", EMPTY_SAVE, 400ms}, BadServer{"Empty", ""},
+                    BadServer{"Rubbish", "<html>{oops"},
+                    BadServer{"WrongTypes", R"({"success": true, "history": 5, "game": {"currency": "x"}})"},
+                    BadServer{"NoGameBlock", R"({"success": true, "game": 7})"},
+                    BadServer{"WrongSignature",
+                              Json::write(Value::map({{"_s", HTTPTalk("another key").sign(Json::parse(EMPTY_SAVE))}}))},
+                    BadServer{"Fatal", R"({"success": false, "response": "Go away", "code": 911})"},
+                    BadServer{"EndlessRepair",
+                              R"({"success": false, "response": "No", "error": "Level is not accessable"})"}),
+    testing::PrintToStringParamName());
+
+} // namespace
+
+} // namespace skyrowan
