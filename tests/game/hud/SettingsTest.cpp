@@ -25,6 +25,7 @@ protected:
 
 TEST_F(HudTest, ASwitchFlipsOnceAtATapOrASwipeTowardsItsOtherSide) {
     tap("settingBtn");
+    wait(1);
     tap("btnSoundOn");
     EXPECT_FALSE(SettingsConfig::Sound());
     tap("btnSoundOff");
@@ -43,6 +44,7 @@ TEST_F(HudTest, InALevelTheSettingsOfferTheWayOut) {
     GVars::eventDispatcherMobile().removeEventListeners(GameEvents::EXIT_GAME);
     GVars::eventDispatcherMobile().addEventListener(GameEvents::EXIT_GAME, callback([&] { ++exits; }));
     tap("settingBtn");
+    wait(1);
     tap("btnLobbyExitGame");
     EXPECT_EQ(exits, 1);
 }
@@ -51,7 +53,9 @@ TEST_F(HudTest, OnlyYesQuitsTheGame) {
     for (const std::string answer : {"buttonNo", "buttonYes"}) {
         EXPECT_FALSE(host().isExiting());
         DialogManager::showDialog(make<QuitGamePopup>());
+        wait(1);
         tap(answer);
+        wait(1);
     }
     EXPECT_TRUE(host().isExiting());
 }

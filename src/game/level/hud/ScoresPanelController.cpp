@@ -82,6 +82,8 @@ void ScoresPanelController::initViewElements() {
 
 void ScoresPanelController::bindScoreText() {
     if (const auto field = _view->getTextFieldByName(SCORE_TF_NAME)) {
+        // The counter starts at 0, and writes only what differs from that.
+        field->setText("0");
         _scoresTFController = make<TwinTextController>(
             field, config().tweenScoresTFScale, config().tweenScoresTFDuration, config().tweenScoresTFTransition);
         _scoresTFController->setValue(_currentScores, false);

@@ -64,13 +64,13 @@ void NodeInfoLabelPanel::initView() {
 void NodeInfoLabelPanel::update() {
     const Value entry = Config::getPopupsConfig(viewName());
     const Ref<LevelInfo> level = _view && !entry.isNull() ? nextLevel() : nullptr;
-    const std::optional<std::string> skin = level ? skinOf(*level) : std::nullopt;
-    if (!skin) {
+    if (!level) {
         return;
     }
     const Value paths =
         entry["elementsMap"].valueOr(Value::map({{"progressTF", "progressTF"}, {"iconHolder", "icon"}}));
-    if (const auto holder = _view->getSpriteByName(paths["iconHolder"].toString())) {
+    const std::optional<std::string> skin = skinOf(*level);
+    if (const auto holder = _view->getSpriteByName(paths["iconHolder"].toString()); holder && skin) {
         showIcon(*holder, skin->empty() ? "" : entry["icons"][*skin].valueOr(entry["icons"][DEFAULT_SKIN]).toString());
     }
     if (runningStory()) {
