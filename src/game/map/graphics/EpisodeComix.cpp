@@ -37,6 +37,11 @@ Value displayEntry() {
     return Config::getDisplayConfig(CONFIG_NAME);
 }
 
+/// The name may mark the number's place at its end with "{0}".
+std::string numbered(const std::string& name, int comicId) {
+    return name.substr(0, name.find("{0}")) + std::to_string(comicId);
+}
+
 Ref<Quad> screenQuad(std::uint32_t color, double alpha) {
     const auto quad = make<Quad>(DisplayManager::stageWidth(), DisplayManager::stageHeight(), color);
     quad->setAlpha(alpha);
@@ -147,8 +152,8 @@ void EpisodeComix::startAnimation(int comicId) {
     }
     _animation = AnimationCreateHelper::createAnimation(entry);
     _animation->setCurrentAnimationName(entry["animationName"].toString());
-    _animation->setAtlasName(_animation->atlasName() + std::to_string(comicId));
-    _animation->setSkeletonName(_animation->skeletonName() + std::to_string(comicId));
+    _animation->setAtlasName(numbered(_animation->atlasName(), comicId));
+    _animation->setSkeletonName(numbered(_animation->skeletonName(), comicId));
     _animation->init(callback(this, &EpisodeComix::onAnimationReady));
 }
 
