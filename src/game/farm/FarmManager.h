@@ -1,8 +1,10 @@
 #pragma once
 
+
 #include <string>
 
 namespace skyrowan {
+
 
 class GameHelperData;
 
@@ -10,6 +12,8 @@ class GameHelperData;
 // TODO(farm): everything.
 class FarmManager {
 public:
+    static bool isFarmStartOnLevel(int /*levelId*/, const std::string& /*realm*/) { return false; }
+    static void startUpgradeTutorial(GameHelperData*) {}
     static void enterFarm(GameHelperData*, const std::string& /*tutorialMode*/) {}
     static void leaveFarm() {}
     static void showStartGamePopupOnReturnFromFarm() {}

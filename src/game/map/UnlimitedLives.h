@@ -1,13 +1,17 @@
 #pragma once
 
-#include "engine/core/Callback.h"
+#include "game/ui/dialogs/DialogMobile.h"
+
+
 
 namespace skyrowan {
 
+
 /// The offer of unlimited lives.
 // TODO(map): everything.
-class UnlimitedLives {
+class UnlimitedLives : public DialogMobile {
 public:
+    static bool isNeedShow() { return false; }
     static void setIsNeedShow(bool) {}
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+
 #include "engine/core/Callback.h"
 #include "engine/core/EventDispatcher.h"
 #include "game/player/contracts/RealmContract.h"
@@ -7,6 +8,7 @@
 #include <string>
 
 namespace skyrowan {
+
 
 class ExtraEpisodeData;
 class RealmContract;

@@ -1,8 +1,10 @@
 #pragma once
 
+
 #include "engine/core/Callback.h"
 
 namespace skyrowan {
+
 
 class LevelInfo;
 

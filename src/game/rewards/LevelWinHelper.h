@@ -1,5 +1,6 @@
 #pragma once
 
+
 #include "foundation/config/Config.h"
 #include "game/field/model/GVars.h"
 #include "game/player/GameDataManager.h"
@@ -10,10 +11,13 @@
 
 namespace skyrowan {
 
+
 /// What follows a won level.
 // TODO(rewards): everything but the queries of levels and episodes.
 class LevelWinHelper {
 public:
+    static int maxLevelId() { return getMaxLevelIdForRealm(GVars::realm()); }
+    static void onLevelCompleteHide(bool /*showNextLevelDialog*/) {}
     static int getMaxLevelIdForRealm(const std::string& realm) {
         return Realms::isRegular(realm) ? Config::getGameSettingsConfig("levelsAmount").toInt()
                                         : LevelHelper::getLastLevelId(realm);

@@ -1,13 +1,16 @@
 #pragma once
 
+
 #include "foundation/records/Record.h"
 
 namespace skyrowan {
+
 
 /// One item of the catalogue.
 // TODO(shop): the other fields.
 class ShopItem : public Record<ShopItem> {
 public:
+    virtual void setCost(int) {}
     static void describe(Members<ShopItem>& members) {
         members.field("id", &ShopItem::id);
         members.field("type", &ShopItem::type);

@@ -1,13 +1,16 @@
 #pragma once
 
+
 #include <string>
 
 namespace skyrowan {
+
 
 /// Knows what levels pay in soft currency.
 // TODO(shop): everything.
 class SoftCurrencyManager {
 public:
+    double getRewardCountToDisplay(int /*level*/, const std::string& /*realm*/) const { return 0; }
     static SoftCurrencyManager& instance() {
         static SoftCurrencyManager one;
         return one;

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Callback.h"
 
 namespace skyrowan {
+
 
 /// Posts to the social network.
 // TODO(social): everything.
 class SocialController {
 public:
+    static void sendBossBeaten(int /*picture*/) {}
+    static void sendLevelComplete(int /*levelId*/, int /*stars*/, int /*score*/, const std::string& /*kind*/) {}
     static void initSocialValidator() {}
 };
 

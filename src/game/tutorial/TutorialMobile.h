@@ -1,14 +1,17 @@
 #pragma once
 
+
 #include "engine/core/Callback.h"
 #include "engine/display/Sprite.h"
 
 namespace skyrowan {
 
+
 /// The tutorial and its layer.
 // TODO(tutorial): everything.
 class TutorialMobile : public Sprite {
 public:
+    bool hasStepsOnLevel(int /*levelId*/) const { return false; }
     static TutorialMobile& instance() {
         static const auto tutorial = make<TutorialMobile>();
         return *tutorial;

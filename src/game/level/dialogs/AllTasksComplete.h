@@ -2,13 +2,26 @@
 
 #include "game/ui/dialogs/DialogMobile.h"
 
+
 namespace skyrowan {
 
-/// The banner that says that all goals are met.
-// TODO(leveldialogs): everything.
+
+/// The banner of a bonus level whose goals are met while moves remain.
 class AllTasksComplete : public DialogMobile {
 public:
-    static double showTime() { return 1; }
+    /// The configured parameter: seconds until the banner closes by itself, or less than 0 for never.
+    static double showTime();
+
+    void construct(const std::string& customViewName = {}, bool isAdditionalName = false);
+
+    void activate() override;
+
+protected:
+    void prepare(const Value& params) override;
+
+private:
+    double _showTime = -1;
+    Scope _delay;
 };
 
 } // namespace skyrowan

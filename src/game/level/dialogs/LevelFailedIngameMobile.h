@@ -1,16 +1,62 @@
 #pragma once
 
-#include "game/ui/dialogs/DialogMobile.h"
+#include "game/level/dialogs/PlayOnDialog.h"
+
+#include <optional>
 
 namespace skyrowan {
 
-/// Offers to play on; until it is built, the offer is refused.
-// TODO(leveldialogs): everything.
-class LevelFailedIngameMobile : public DialogMobile {
+class GameTasksContainer;
+class VisualTimer;
+
+/// Asks whether to go on with a level that cannot go on, or that the player wants to leave.
+class LevelFailedIngameMobile : public PlayOnDialog {
 public:
-    static void initInfo(Callback<bool, bool, bool, bool, int> onClose, bool = false, bool = false, bool = false) {
-        onClose(false, false, false, false, 0);
-    }
+    /// Gets: go on, extra moves granted, main item bought, guaranteed win bought, the bought item's id.
+    using CloseHandler = Callback<bool, bool, bool, bool, int>;
+
+    static constexpr int TASK_ITEMS_COUNT = 3;
+
+    /// Shows the dialog at once. All three reasons together stand for a field without matches, none for no moves.
+    static void initInfo(CloseHandler closeHandler, bool fromExitButton = false, bool fromTimeBomb = false,
+                         bool fromGingerman = false);
+    static std::string getCustomViewName(bool fromExitButton, bool fromTimeBomb, bool fromGingerman);
+
+    void activate() override;
+    void deactivate() override;
+    void closeDialog() override;
+
+protected:
+    /// The parameters are those of `initInfo`.
+    void prepare(const Value& params) override;
+    std::string viewConfigName() const override;
+    void onBackButtonTriggered() override {}
+    void onHideComplete() override;
+
+private:
+    /// From the first goal row to the last.
+    struct RowsArea {
+        double top = 0;
+        double height = 0;
+    };
+
+    bool isOutOfMatches() const { return _fromExitButton && _fromTimeBomb && _fromGingerman; }
+    void readParams(const Value& params);
+    Ref<UIElement> findPersonage(const std::string& name) const;
+    void choosePersonage() const;
+    void initSlots();
+    void initFakeTimer();
+    std::string titleKey() const;
+    void playFailureSounds() const;
+    void updateDescription() const;
+    void updateTextTasks();
+    void reportOutcome();
+
+    static inline CloseHandler _closeHandler;
+
+    Ref<GameTasksContainer> _taskContainer;
+    Ref<VisualTimer> _timer;
+    std::optional<RowsArea> _rowsArea;
 };
 
 } // namespace skyrowan

@@ -1,18 +1,80 @@
 #pragma once
 
-#include "game/ui/dialogs/DialogMobile.h"
+#include "game/level/dialogs/IPlayGameDialog.h"
+#include "game/level/dialogs/panels/DialogWithSwitchedPanel.h"
 
 #include <vector>
 
 namespace skyrowan {
 
-/// The dialog before a level.
-// TODO(leveldialogs): everything.
-class LevelStartMobile : public DialogMobile {
+class BoosterContainer;
+class BoosterMobile;
+class GameTasksContainer;
+class LevelData;
+
+/// The dialog before a level: its number, stars and goals, and the boosters to take along.
+class LevelStartMobile : public DialogWithSwitchedPanel, public IPlayGameDialog {
 public:
-    static std::vector<int> selectedBoosters() { return {}; }
-    static void clearSelectedBoosters() {}
-    bool isPlayButtonPressed() const { return false; }
+    /// The first parameter; the second is the level. It gets the level, the boosters, further parameters and the realm.
+    using StartHandler = Callback<LevelData*, const std::vector<int>&, const Value&, const std::string&>;
+
+    static constexpr int MAX_STARS_COUNT = 3;
+    static constexpr auto GOAL_LOCALE_TAG = "level_start_task";
+    static constexpr auto CLOSE_BUTTON_NAME = "interactiveLayer.buttonClose";
+    static constexpr auto PLAY_BUTTON_NAME = "interactiveLayer.buttonMain";
+    static constexpr auto DIALOG_TITLE_TF_NAME = "background.title";
+    static constexpr auto DIALOG_TITLE_NUMBER = "background.levelNumber";
+
+    /// The boosters of the latest choice; none on a bonus level.
+    static std::vector<int> selectedBoosters();
+    static void clearSelectedBoosters() { _selectedBoosters.clear(); }
+
+    void construct(const std::string& customViewName = {}, bool isAdditionalName = false);
+
+    bool isPlayButtonPressed() const override { return _isPlayButtonPressed; }
+    void hideCloseButton() override;
+    DisplayObject* getHolderByBoosterId(int boosterId) const;
+    DisplayObject* getPlayButton() const;
+
+    void activate() override;
+    void deactivate() override;
+    void hide() override;
+    void setIsLandscapeOrientation(bool landscape) override;
+    virtual void onPlayButtonTouch();
+
+protected:
+    void prepare(const Value& params) override;
+    void onHideComplete() override;
+    /// Records the slots' choice for the level, or else only for this dialog's return.
+    void updateSelectedBoosters(bool fromStartGame = true);
+    /// Whether the title is in the view.
+    bool updateTitle(std::string_view elementName, bool visible = true);
+    void updateLevelNumber(std::string_view elementName);
+    virtual void updateStars(int starsCount);
+    void updateGoalText();
+    void initSlots();
+    const Ref<GameTasksContainer>& gameTasksContainer() const { return _gameTasksContainer; }
+    void clearBoosters();
+    void updateBoosters();
+    virtual void startGame();
+
+    StartHandler _startLevelHandler;
+    Ref<LevelData> _levelData;
+    bool _isPlayButtonPressed = false;
+    bool _isButtonJustPressed = false;
+
+private:
+    void recallChoice(int levelId);
+    Ref<DisplayObjectContainer> createSlotHolder(int index) const;
+    void onSlotSelection() { updateSelectedBoosters(); }
+    void removeGoals();
+
+    static inline std::vector<int> _selectedBoosters;
+    static inline int _lastLevelId = -1;
+
+    Ref<GameTasksContainer> _gameTasksContainer;
+    std::vector<int> _lastSelectedBoosters;
+    std::vector<Ref<BoosterContainer>> _boosters;
 };
 
 } // namespace skyrowan

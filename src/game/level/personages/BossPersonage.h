@@ -1,8 +1,10 @@
 #pragma once
 
+
 #include "game/level/personages/BaseGamePersonage.h"
 
 namespace skyrowan {
+
 
 class DialogView;
 class PersonageHealthBar;

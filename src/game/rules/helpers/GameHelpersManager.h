@@ -1,14 +1,18 @@
 #pragma once
 
+
 #include "engine/core/Callback.h"
 #include "game/rules/helpers/GameHelperData.h"
 
 namespace skyrowan {
 
+
 /// Holds the player's helpers.
 // TODO(helpers): everything.
 class GameHelpersManager {
 public:
+    bool isHelperUpgradeAvailable(const GameHelperData*) const { return false; }
+    Ref<GameHelperData> getLastUnlockedHelper() const { return nullptr; }
     static GameHelpersManager& instance() {
         static GameHelpersManager one;
         return one;

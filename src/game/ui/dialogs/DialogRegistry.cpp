@@ -5,6 +5,12 @@
 #include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"
 #include "game/shop/dialogs/QuitGamePopup.h"
 #include "game/shop/dialogs/SettingsDialogMobile.h"
+#include "game/level/dialogs/AllTasksComplete.h"
+#include "game/level/dialogs/GameTasksDialog.h"
+#include "game/level/dialogs/LevelCompleteMobile.h"
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/level/dialogs/LevelFailedMobile.h"
+#include "game/level/dialogs/LevelStartMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
 
 #include <map>
@@ -27,6 +33,13 @@ auto& factories() {
         {"QuitGamePopup", build<QuitGamePopup>},
         {"SettingsDialogMobile", build<SettingsDialogMobile>},
         {"SandBoxDialog", build<SandBoxDialog>},
+        {"AllTasksComplete", build<AllTasksComplete>},
+        {"GameTasksDialog", build<GameTasksDialog>},
+        {"GameTasksDialogBoss", build<GameTasksDialogBoss>},
+        {"LevelCompleteMobile", build<LevelCompleteMobile>},
+        {"LevelFailedIngameMobile", build<LevelFailedIngameMobile>},
+        {"LevelFailedMobile", build<LevelFailedMobile>},
+        {"LevelStartMobile", build<LevelStartMobile>},
     };
     return byName;
 }

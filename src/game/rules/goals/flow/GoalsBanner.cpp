@@ -5,7 +5,6 @@
 #include "foundation/config/Config.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
-#include "game/jigsaw/GameTasksDialogJigsaw.h"
 #include "game/level/dialogs/GameTasksDialog.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/map/graphics/EpisodeComix.h"

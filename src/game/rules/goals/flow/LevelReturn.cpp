@@ -4,7 +4,6 @@
 #include "game/ads/PromotionManager.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/jigsaw/LevelFailedJigsaw.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"

@@ -1,0 +1,216 @@
+#include "game/level/dialogs/GameTasksDialog.h"
+
+#include "engine/display/text/TextField.h"
+#include "foundation/config/Config.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/LevelCharacters.h"
+#include "game/level/dialogs/ViewElements.h"
+#include "game/level/dialogs/goals/GameTasksContainerBoss.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/server/Language.h"
+#include "game/shell/Realms.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/tutorial/TutorialMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/UIElement.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr auto TASK_SLOT_VIEW_NAME = "content.goalContainer.task0";
+
+std::string goalLineName(int index) {
+    return fmt::format("content.goalText{}", index);
+}
+
+bool levelHas(int flags) {
+    return GVars::currentLevel() && (GVars::currentLevel()->type() & flags) != 0;
+}
+
+bool levelHasTutorial() {
+    return GVars::currentLevel() && TutorialMobile::instance().hasStepsOnLevel(GVars::currentLevel()->id());
+}
+
+std::string bossTitleKey() {
+    const int index = GVars::currentLevel() ? std::max(0, GVars::currentLevel()->bossID() - 1) : 0;
+    return "boss_game_tasks_title" + Config::getAnimationConfig("BossPersonage")["titlePrefixes"][index].valueOr("").toString();
+}
+
+} // namespace
+
+void GameTasksDialog::construct(const std::string& customViewName, bool isAdditionalName) {
+    DialogMobile::construct(Realms::getRealmAlias(customViewName), isAdditionalName);
+}
+
+std::string GameTasksDialog::viewConfigName() const {
+    const std::string ofRealm = name() + (Realms::isRegular() ? "" : Realms::getRealmAlias(GVars::realm()));
+    const std::string asked = customViewName().empty() ? name() : customViewName();
+    return ViewElements::firstEntry({asked, ofRealm, name(), "GameTasksDialog"}, _isLandscapeOrientation);
+}
+
+void GameTasksDialog::prepare(const Value& params) {
+    if (_view) {
+        updateTasksTexts();
+        updateTasksItems();
+    }
+    DialogMobile::prepare(params);
+}
+
+void GameTasksDialog::setSounds() {
+    DialogMobile::setSounds();
+    _soundOpenName = "sound_level_start_banner_appear";
+    _soundCloseName = "sound_level_start_banner_disappear";
+}
+
+std::vector<std::string> GameTasksDialog::getTasksTitles() const {
+    std::vector<std::string> keys{"level_failed_task_score"};
+    if (levelHas(TaskFlags::TASK_FLAG_COLLECT_INGRADIENTS)) {
+        keys.emplace_back("level_failed_task_ingradients");
+    }
+    if (levelHas(TaskFlags::TASK_FLAG_COLLECT_CHIPS)) {
+        keys.emplace_back("level_failed_task_collect_items");
+    }
+    if (levelHas(TaskFlags::TASK_FLAG_BLOW_GLASSES | TaskFlags::TASK_FLAG_DESTROY_BLOCKERS)) {
+        keys.emplace_back("level_failed_task_glasses");
+    }
+    return keys;
+}
+
+void GameTasksDialog::updateTasksTexts() {
+    const auto first = _view->getTextFieldByName(goalLineName(0));
+    const auto last = _view->getTextFieldByName(goalLineName(TASKS_TEXTS_COUNT - 1));
+    if (!first || !last) {
+        return;
+    }
+    _linesSpan = _linesSpan.value_or(std::pair(first->y(), last->y()));
+    const auto [top, bottom] = *_linesSpan;
+    const std::vector<std::string> keys = getTasksTitles();
+    const int count = static_cast<int>(keys.size());
+    const double spacing = (bottom - top) / (TASKS_TEXTS_COUNT - 1);
+    const double start = top + (bottom - top - spacing * (count - 1)) / 2;
+    const Ref<LevelInfo>& level = GVars::currentLevel();
+    const int score = level && !level->scores().empty() ? level->scores().front() : 0;
+    for (int index = 0; index < TASKS_TEXTS_COUNT; ++index) {
+        if (const auto line = _view->getTextFieldByName(goalLineName(index))) {
+            line->setText(index < count ? Language::getText(keys[index], score) : "");
+            line->setVisible(index < count);
+            line->setY(start + spacing * index);
+        }
+    }
+}
+
+GameTasksContainer& GameTasksDialog::taskContainer() {
+    if (!_taskContainer) {
+        _taskContainer = make<GameTasksContainer>();
+    }
+    return *_taskContainer;
+}
+
+void GameTasksDialog::updateTasksItems() {
+    const auto holder = ViewElements::container(*_view, "content.goalContainer");
+    if (!holder) {
+        return;
+    }
+    GameTasksContainer& goals = taskContainer();
+    goals.alignAsConfigured(name());
+    if (_view->getElementByName(TASK_SLOT_VIEW_NAME)) {
+        goals.setCustomSlotView(_currentViewConfigName, TASK_SLOT_VIEW_NAME);
+    }
+    goals.initView(holder, _view->getDisplayByName("background.tasksBackground"));
+    ViewElements::show(*_view, "background.noTasks", goals.isEmpty());
+}
+
+void GameTasksDialog::activate() {
+    if (!levelHasTutorial()) {
+        onTap(_view, callback(this, &GameTasksDialog::closeDialog));
+    }
+    DialogMobile::activate();
+}
+
+void GameTasksDialog::hide() {
+    DialogManager::instance().hideByName("NewAdventureMobile", true);
+    DialogMobile::hide();
+}
+
+void GameTasksDialog::onHideComplete() {
+    if (const auto goals = std::exchange(_taskContainer, nullptr)) {
+        goals->remove();
+    }
+    playLevelStartSound();
+    DialogMobile::onHideComplete();
+}
+
+void GameTasksDialog::playLevelStartSound() {
+    SoundManager::playSound("sound_level_start");
+}
+
+void GameTasksDialogBoss::prepare(const Value& params) {
+    _levelEasingBoughtPrice = params[0].toInt();
+    GameTasksDialog::prepare(params);
+}
+
+std::vector<std::string> GameTasksDialogBoss::getTasksTitles() const {
+    std::vector<std::string> keys = GameTasksDialog::getTasksTitles();
+    if (levelHas(TaskFlags::TASK_FLAG_BOSS_TASK)) {
+        keys.insert(keys.begin(), "level_failed_task_boss");
+    }
+    return keys;
+}
+
+GameTasksContainer& GameTasksDialogBoss::taskContainer() {
+    if (!_taskContainer) {
+        const auto goals = make<GameTasksContainerBoss>();
+        const Value mode = Config::getDisplayConfig(name())["bossMode"];
+        goals->setBossMode(mode.valueOr(GameTasksContainerBoss::BOSS_MODE_LIFEBAR_DISCOUNT).toString());
+        _taskContainer = goals;
+    }
+    return *_taskContainer;
+}
+
+void GameTasksDialogBoss::updateTasksItems() {
+    const auto boss = _view->getElementByName(LevelCharacters::BOSS);
+    if (boss && levelHas(TaskFlags::TASK_FLAG_BOSS_TASK)) {
+        GameTasksContainerBoss::updateBossAnimation(boss);
+        ViewElements::remove(*_view, "characterGirl");
+    } else {
+        ViewElements::remove(*_view, LevelCharacters::BOSS);
+    }
+    ViewElements::setText(*_view, "content.title", Language::getText(bossTitleKey()));
+    GameTasksDialog::updateTasksItems();
+}
+
+int GameTasksDialogBoss::easingIndex() const {
+    const Value easings = GVars::currentLevel() ? GVars::currentLevel()->levelEasingData() : Value();
+    if (_levelEasingBoughtPrice <= 0 || !easings.has(std::to_string(_levelEasingBoughtPrice))) {
+        return 0;
+    }
+    return static_cast<int>(std::ranges::count_if(easings.members(), [this](const auto& easing) {
+        const int price = Value(easing.first).toInt();
+        return price > 0 && price < _levelEasingBoughtPrice;
+    }));
+}
+
+void GameTasksDialogBoss::onHideComplete() {
+    if (easingIndex() == 0 && !levelHasTutorial()) {
+        GVars::eventDispatcherMobile().dispatch(GameEvents::BOSS_SPLASH_ANIM);
+    }
+    GameTasksDialog::onHideComplete();
+}
+
+void GameTasksDialogBoss::playLevelStartSound() {
+    SoundManager::playSound("sound_level_start_boss");
+}
+
+void GameTasksDialogHelper::updateTasksItems() {
+    if (levelHas(TaskFlags::TASK_FLAG_GAME_HELPER_TASK)) {
+        GameTaskContainerHelper::updateHelperAnimation(_view->getElementByName(LevelCharacters::HELPER));
+    }
+    GameTasksDialog::updateTasksItems();
+}
+
+} // namespace skyrowan

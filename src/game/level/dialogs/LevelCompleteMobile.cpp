@@ -1,0 +1,336 @@
+#include "game/level/dialogs/LevelCompleteMobile.h"
+
+#include "engine/display/Button.h"
+#include "engine/display/text/TextField.h"
+#include "engine/time/Clock.h"
+#include "foundation/config/Config.h"
+#include "foundation/utils/StringUtils.h"
+#include "game/effects/bones/IBoneAnimation.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/LevelCharacters.h"
+#include "game/level/dialogs/ViewElements.h"
+#include "game/level/hud/score/ScoresPanelStar.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/MergeManager.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/farm/FarmManager.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/rules/helpers/GameHelpersManager.h"
+#include "game/server/Language.h"
+#include "game/social/SocialController.h"
+#include "game/social/SocialValidator.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/shop/SoftCurrencyManager.h"
+#include "game/tracking/TrackGame.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/UIElement.h"
+#include "game/ui/views/records/AnimationUIProperties.h"
+#include "foundation/utils/StringUtils.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr auto MAIN_BUTTON = "interactiveLayer.buttonMain";
+constexpr auto SHARE_BUTTON = "interactiveLayer.buttonBlue";
+constexpr auto SHARE_BOX = "interactiveLayer.share";
+constexpr auto SHARE_MARK = "interactiveLayer.share.check";
+constexpr auto BOSS_PERSONAGE = "interactiveLayer.personageBoss";
+constexpr auto COMPLETE_SOUND = "sound_level_complete";
+constexpr auto COMPLETE_POST = "complete_level";
+constexpr double DELAY_AFTER_LOCKER = 0.5;
+
+bool isBossLevel(const LevelInfo* level) {
+    return GameTasksMobile::isGameTask(TaskFlags::TASK_FLAG_BOSS_TASK, level ? level->type() : 0);
+}
+
+/// The boss's entry of a list of the boss configuration; later bosses take the last.
+std::string bossEntry(std::string_view listName, int bossId) {
+    const Value list = Config::getAnimationConfig("BossPersonage")[listName];
+    const int index = std::min(bossId, static_cast<int>(list.size())) - 1;
+    return index < 0 ? "" : list[index].toString();
+}
+
+int bossPictureNumber(const LevelInfo& level) {
+    const int index = std::max(level.bossID() - 1, 0);
+    return Config::getAnimationConfig("BossPersonage")["skeletonPrefixes"][index].valueOr(index).toInt();
+}
+
+double bestScore(int levelId) {
+    const History history = Main::userModel()->getHistoryByRealm(Realms::REGULAR);
+    const bool isReplay = history && std::ranges::any_of(*history, [&](const auto& item) { return item->level > levelId; });
+    if (!isReplay) {
+        return ScoresManager::current();
+    }
+    const auto item = Main::userModel()->getLevelFromHistory(levelId, Realms::REGULAR);
+    return item ? item->scores : 0;
+}
+
+/// Writes a score after the field's own label.
+void writeScore(DialogView& view, std::string_view path, double score) {
+    if (const auto field = view.getTextFieldByName(path)) {
+        view.updateElementText(path);
+        const std::string label = field->text().empty() ? "" : field->text() + " ";
+        field->setText(label + StringUtils::dividePerGrade(std::to_string(toInt64(score)), " "));
+    }
+}
+
+} // namespace
+
+void LevelCompleteMobile::updateBossAnimation(const UIElement* element) {
+    IBoneAnimation* animation = element ? element->animation() : nullptr;
+    const auto* properties = animation ? as<AnimationUIProperties>(element->properties()) : nullptr;
+    if (!properties || !GVars::currentLevel()) {
+        return;
+    }
+    const int bossId = GVars::currentLevel()->bossID();
+    animation->setAtlasName(properties->atlasName() + bossEntry("atlasPrefixes", bossId));
+    // TODO(bosses): a placeholder picture whose name holds "{0}" should take the skeleton's entry.
+    animation->setSkeletonName(properties->skeletonName + bossEntry("skeletonPrefixes", bossId));
+    if (const std::string skin = bossEntry("skinNames", bossId); !skin.empty()) {
+        animation->setSkin(skin);
+    }
+    animation->setWaitForAssetsNames(false);
+}
+
+void LevelCompleteMobile::construct(const std::string& customViewName, bool isAdditionalName) {
+    DialogWithSwitchedPanel::construct(Realms::getRealmAlias(customViewName), isAdditionalName);
+}
+
+void LevelCompleteMobile::prepare(const Value& params) {
+    const Ref<LevelInfo>& level = GVars::currentLevel();
+    _isNextLevelAvailable = !level || !Realms::isRegular() || level->id() < LevelWinHelper::maxLevelId();
+    _isShareAvailable = level && !MergeManager::userSocialId().empty() && SocialValidator::isShareLevelWin(level->id()) && Realms::isRegular();
+    _isShareChecked = false;
+    if (_view && level) {
+        updateLevelTexts();
+        updateStars(params);
+        updateScores();
+        updateShareBox();
+        updateButtons();
+        LevelCharacters::choose(*_view);
+    }
+    DialogWithSwitchedPanel::prepare(params);
+    if (!_isActive && !DialogManager::isLocked()) {
+        SoundManager::playSound(COMPLETE_SOUND);
+    }
+}
+
+void LevelCompleteMobile::updateLevelTexts() {
+    const int levelId = LevelWinHelper::getLastWinLevelId(GVars::realm());
+    if (const auto number = _view->getTextFieldByName("background.levelNumber")) {
+        number->setText(std::to_string(levelId));
+    } else {
+        _view->updateElementText("background.title", levelId);
+    }
+    const bool isBoss = isBossLevel(LevelHelper::getLevelById(levelId, GVars::realm()));
+    ViewElements::show(*_view, "background.description", !isBoss);
+    ViewElements::show(*_view, "background.descriptionBoss", isBoss);
+    ViewElements::show(*_view, "interactiveLayer.personage", !isBoss);
+    ViewElements::show(*_view, BOSS_PERSONAGE, isBoss);
+    if (isBoss) {
+        updateBossAnimation(_view->getElementByName(BOSS_PERSONAGE));
+    }
+}
+
+void LevelCompleteMobile::updateStars(const Value& params) {
+    _stars.clear();
+    const Value settings = Config::getDisplayConfig(name())["stars"];
+    _starDelay = settings["delay"].valueOr(_starDelay).toNumber();
+    const int score = params.size() > 0 ? params[0].toInt() : ScoresManager::current();
+    const int earned = LevelHelper::getLevelStarsCount(GVars::currentLevel()->id(), score, GVars::realm());
+    for (int index = 0; index < MAX_STARS_COUNT; ++index) {
+        const auto star = _view->getDisplayByName(fmt::format("interactiveLayer.star{}", index));
+        if (!star) {
+            continue;
+        }
+        star->setTouchable(false);
+        star->setVisible(index < earned && _isActive);
+        if (index < earned && !_isActive) {
+            _stars.push_back(make<DialogStar>(star, false, settings));
+            _stars.back()->setSoundName(fmt::format("sound_progress_star{}", _stars.size()));
+        }
+    }
+}
+
+void LevelCompleteMobile::updateScores() {
+    const int levelId = GVars::currentLevel()->id();
+    writeScore(*_view, "background.yourScoreTF", ScoresManager::current());
+    writeScore(*_view, "background.bestScoreTF", bestScore(levelId));
+    if (const double reward = SoftCurrencyManager::instance().getRewardCountToDisplay(levelId, GVars::realm()); reward > 0) {
+        _view->updateElementText("interactiveLayer.softCurrency.rewardTF", reward);
+    }
+}
+
+void LevelCompleteMobile::updateShareBox() {
+    ViewElements::show(*_view, SHARE_BOX, _isShareAvailable);
+    if (const auto mark = _view->getDisplayByName(SHARE_MARK)) {
+        _isShareChecked = SocialValidator::checkSelectedCompleteLevel();
+        mark->setVisible(_isShareChecked);
+    }
+}
+
+void LevelCompleteMobile::updateButtons() {
+    const auto shareButton = _view->getDisplayByName(SHARE_BUTTON);
+    if (shareButton && !_isNextLevelAvailable) {
+        shareButton->setX(toInt32((_view->unscaledWidth() - shareButton->width()) / 2) + shareButton->pivotX());
+    }
+    ViewElements::show(*_view, SHARE_BUTTON, _isShareAvailable);
+    ViewElements::show(*_view, MAIN_BUTTON, _isNextLevelAvailable && !(shareButton && _isShareAvailable));
+
+    const auto mainButton = _view->getButtonByName(MAIN_BUTTON);
+    if (mainButton && !_isNextLevelAvailable && _isShareAvailable && !shareButton) {
+        mainButton->setText(Language::getText("button_share"));
+        mainButton->setVisible(true);
+        ViewElements::show(*_view, SHARE_BOX, false);
+    }
+}
+
+void LevelCompleteMobile::activate() {
+    if (DialogManager::isLocked()) {
+        _lockerWait.listen(GVars::eventDispatcherMobile(), GameEvents::LOADING_LOCKER_DISABLE, callback(this, &LevelCompleteMobile::onLoadingLockerHide));
+        return;
+    }
+    if (_view) {
+        listenToButtons();
+    }
+    lightStars();
+    if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
+        TrackGame::instance().ts1().sharePostBanner(level->id(), GVars::realm(), level->levelType(), COMPLETE_POST);
+    }
+    DialogWithSwitchedPanel::activate();
+}
+
+void LevelCompleteMobile::onLoadingLockerHide() {
+    _lockerWait.cancel();
+    if (!_isActive) {
+        SoundManager::playSound(COMPLETE_SOUND);
+    }
+    _lockerWait.hold(Clock::main().delayCall(callback(this, &LevelCompleteMobile::activate), DELAY_AFTER_LOCKER));
+}
+
+void LevelCompleteMobile::listenToButtons() {
+    onTap("interactiveLayer.buttonClose", callback(this, &LevelCompleteMobile::onCloseButton));
+    if (_isNextLevelAvailable || (_isShareAvailable && !_view->getDisplayByName(SHARE_BUTTON))) {
+        onTap(MAIN_BUTTON, callback(this, &LevelCompleteMobile::onNextButton));
+    }
+    if (_isShareAvailable) {
+        onTap(SHARE_BUTTON, callback(this, &LevelCompleteMobile::onShareButton));
+        onTap(SHARE_BOX, callback(this, &LevelCompleteMobile::onShareBox));
+    }
+}
+
+void LevelCompleteMobile::lightStars() {
+    _starLightings.cancel();
+    double delay = 0;
+    for (const auto& star : _stars) {
+        _starLightings.hold(Clock::main().delayCall(callback([star] { star->activate(); }), delay));
+        delay += _starDelay;
+    }
+}
+
+void LevelCompleteMobile::deactivate() {
+    _lockerWait.cancel();
+    DialogWithSwitchedPanel::deactivate();
+}
+
+void LevelCompleteMobile::onCloseButton() {
+    _isUserActed = true;
+    closeDialog();
+}
+
+void LevelCompleteMobile::closeDialog() {
+    if (_forceShowNextLevel) {
+        onNextButton();
+    } else {
+        DialogWithSwitchedPanel::closeDialog();
+    }
+}
+
+void LevelCompleteMobile::onNextButton() {
+    if (!helperForUpgradeTutorial() && _isShareAvailable && (_isShareChecked || !_isNextLevelAvailable)) {
+        share();
+    }
+    goOn();
+}
+
+void LevelCompleteMobile::onShareButton() {
+    share();
+    goOn();
+}
+
+void LevelCompleteMobile::goOn() {
+    _isUserActed = true;
+    if (_isNextLevelAvailable) {
+        LevelWinHelper::onLevelCompleteHide(true);
+    }
+    customHide();
+}
+
+void LevelCompleteMobile::onShareBox() {
+    _isShareChecked = !_isShareChecked;
+    SocialValidator::setCheckSelectedCompleteLevel(_isShareChecked);
+    ViewElements::show(*_view, SHARE_MARK, _isShareChecked);
+}
+
+void LevelCompleteMobile::share() const {
+    Ref<LevelInfo> level = LevelHelper::getLevelById(LevelWinHelper::getLastWinLevelId(GVars::realm()), GVars::realm());
+    level = level ? level : GVars::currentLevel();
+    if (!level) {
+        return;
+    }
+    const bool isBoss = isBossLevel(level);
+    if (isBoss) {
+        SocialController::sendBossBeaten(bossPictureNumber(*level));
+    } else {
+        const int stars = LevelHelper::getLevelStarsCount(level->id(), ScoresManager::current(), GVars::realm());
+        const char* kind = level->isOptionalLevel() ? "optional" : GameTasksMobile::isJigsawLevel(level->type()) ? "jigsaw" : "";
+        SocialController::sendLevelComplete(level->id(), stars < 0 ? MAX_STARS_COUNT : stars, ScoresManager::current(), kind);
+    }
+    TrackGame::instance().ts1().clickSharePost(level->id(), GVars::realm(), level->levelType(), isBoss ? "beat_boss" : COMPLETE_POST);
+}
+
+void LevelCompleteMobile::hide() {
+    _stars.clear();
+    _starLightings.cancel();
+    if (_closeOnHide) {
+        LevelWinHelper::onLevelCompleteHide(Realms::isRegular() && !GVars::isOptionalLevel() && !GVars::isBonusLevel());
+    }
+    customHide();
+}
+
+void LevelCompleteMobile::customHide() {
+    DialogWithSwitchedPanel::hide();
+}
+
+void LevelCompleteMobile::onHideComplete() {
+    _stars.clear();
+    _starLightings.cancel();
+    DialogWithSwitchedPanel::onHideComplete();
+    if (const auto helper = helperForUpgradeTutorial()) {
+        FarmManager::startUpgradeTutorial(helper);
+    }
+}
+
+Ref<GameHelperData> LevelCompleteMobile::helperForUpgradeTutorial() const {
+    const Ref<LevelInfo>& level = GVars::currentLevel();
+    if (!level || (customViewName() != "LevelCompleteSoftCurrency" && customViewName() != "LevelCompleteSoftCurrencyEE")) {
+        return nullptr;
+    }
+    const auto played = Main::userModel()->getLevelFromHistory(level->id(), GVars::realm());
+    if (!(played && played->scores > 1) && !FarmManager::isFarmStartOnLevel(level->id(), GVars::realm())) {
+        return nullptr;
+    }
+    GameHelpersManager& helpers = GameHelpersManager::instance();
+    const Ref<GameHelperData> first = helpers.getHelperById(0);
+    return first && helpers.isHelperUpgradeAvailable(first) && first == helpers.getLastUnlockedHelper() ? first : nullptr;
+}
+
+} // namespace skyrowan

@@ -1,0 +1,328 @@
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
+
+#include "engine/display/text/TextField.h"
+#include "engine/time/Clock.h"
+#include "foundation/config/Config.h"
+#include "game/effects/bones/IBoneAnimation.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/ViewElements.h"
+#include "game/level/dialogs/goals/GameTasksContainerBoss.h"
+#include "game/rules/boosters/AddMovesBoosters.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/rules/goals/tasks/BlowGlassTaskMobile.h"
+#include "game/rules/bosses/BossTaskMobile.h"
+#include "game/rules/goals/tasks/CollectElementsTaskMobile.h"
+#include "game/rules/goals/tasks/CollectIngradientTaskMobile.h"
+#include "game/rules/goals/DestroyBlockersTaskMobile.h"
+#include "game/server/Language.h"
+#include "game/shell/Realms.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/shop/PaymentGroupsManager.h"
+#include "game/shop/ShopItem.h"
+#include "game/tracking/TrackGame.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/UIElement.h"
+#include "game/ui/widgets/VisualTimer.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr auto DIALOG_NAME = "LevelFailedIngameMobile";
+constexpr auto CLOSE_BUTTON = "interactiveLayer.buttonClose";
+constexpr auto TASK_SLOT_VIEW_NAME = "content.goalContainer.task0";
+constexpr double ENCOURAGEMENT_DELAY = 2;
+
+/// A line of the check list.
+struct GoalLine {
+    std::string text;
+    bool isReached = false;
+};
+
+bool levelHas(int flags) {
+    return GVars::currentLevel() && (GVars::currentLevel()->type() & flags) != 0;
+}
+
+const char* reasonKey(bool fromExitButton, bool fromTimeBomb, bool fromGingerman) {
+    if (levelHas(TaskFlags::TASK_FLAG_JIGSAW)) {
+        return GVars::currentLevel()->isOptionalLevel() ? "optional" : "jigsaw";
+    }
+    if (fromExitButton) {
+        return fromTimeBomb && fromGingerman ? "noMatches" : "exit";
+    }
+    if (fromTimeBomb) {
+        return "timebomb";
+    }
+    return fromGingerman ? "gingerman" : "noMoves";
+}
+
+std::string plainViewName(const std::string& reason) {
+    const Value views = Config::getDisplayConfig(DIALOG_NAME);
+    const bool isDiscount = PaymentGroupsManager::playOnNotice() && views.has(reason + "Discount");
+    return views[isDiscount ? reason + "Discount" : reason].valueOr(DIALOG_NAME).toString();
+}
+
+template <class... Goals>
+bool areFinished() {
+    return (!GameTasksMobile::hasNotCompletedTasks<Goals>() && ...);
+}
+
+/// The reached goals first.
+std::vector<GoalLine> goalLines() {
+    const Ref<LevelInfo>& level = GVars::currentLevel();
+    const int score = level && !level->scores().empty() ? level->scores().front() : 0;
+    std::vector<GoalLine> lines;
+    const auto add = [&](int flags, const char* key, bool isReached) {
+        if (levelHas(flags)) {
+            lines.push_back({Language::getText(key, score), isReached});
+        }
+    };
+    add(TaskFlags::TASK_FLAG_REACH_SCORE | TaskFlags::TASK_FLAG_TIME_MODE, "level_failed_task_score", ScoresManager::current() >= score);
+    add(TaskFlags::TASK_FLAG_BLOW_GLASSES | TaskFlags::TASK_FLAG_DESTROY_BLOCKERS, "level_failed_task_glasses", areFinished<BlowGlassTaskMobile, DestroyBlockersTaskMobile>());
+    add(TaskFlags::TASK_FLAG_COLLECT_INGRADIENTS, "level_failed_task_ingradients", areFinished<CollectIngradientTaskMobile>());
+    add(TaskFlags::TASK_FLAG_COLLECT_CHIPS, "level_failed_task_collect_items", areFinished<CollectElementsTaskMobile>());
+    add(TaskFlags::TASK_FLAG_BOSS_TASK, "level_failed_task_boss", areFinished<BossTaskMobile>());
+    std::ranges::stable_partition(lines, &GoalLine::isReached);
+    return lines;
+}
+
+void fillRow(const DialogView& view, const std::string& row, const GoalLine& line) {
+    ViewElements::setText(view, row + ".content.description", line.text);
+    ViewElements::show(view, row + ".check", line.isReached);
+    ViewElements::show(view, row + ".cross", !line.isReached);
+}
+
+} // namespace
+
+void LevelFailedIngameMobile::initInfo(CloseHandler closeHandler, bool fromExitButton, bool fromTimeBomb, bool fromGingerman) {
+    const auto dialog = make<LevelFailedIngameMobile>(getCustomViewName(fromExitButton, fromTimeBomb, fromGingerman));
+    DialogManager::showDialog(dialog, closeHandler, fromExitButton, fromTimeBomb, fromGingerman);
+}
+
+std::string LevelFailedIngameMobile::getCustomViewName(bool fromExitButton, bool fromTimeBomb, bool fromGingerman) {
+    const std::string name = plainViewName(reasonKey(fromExitButton, fromTimeBomb, fromGingerman));
+    if (Realms::isRegular(GVars::effectiveRealm()) || levelHas(TaskFlags::TASK_FLAG_JIGSAW)) {
+        return name;
+    }
+    const std::string& background = GVars::realmBackground();
+    if (!background.empty() && !Config::getPopupsConfig(name + background).isNull()) {
+        return name + Realms::getRealmAlias(background);
+    }
+    const std::string ofRealm = Realms::isRegular() ? name : name + Realms::getRealmAlias(GVars::realm());
+    return DialogView::configOf(ofRealm).isNull() ? name : ofRealm;
+}
+
+std::string LevelFailedIngameMobile::viewConfigName() const {
+    return ViewElements::firstEntry({customViewName(), DIALOG_NAME}, _isLandscapeOrientation);
+}
+
+void LevelFailedIngameMobile::prepare(const Value& params) {
+    if (_view) {
+        readParams(params);
+        prepareOffers();
+        choosePersonage();
+        initSlots();
+        initFakeTimer();
+        ViewElements::setText(*_view, "content.title", Language::getText(titleKey()));
+        if (isOutOfMatches()) {
+            ViewElements::show(*_view, MAIN_BUTTON_NAME, false);
+            _fromExitButton = _fromTimeBomb = _fromGingerman = false;
+        }
+        playFailureSounds();
+        updateOffers();
+        updateTextTasks();
+        updateDescription();
+    }
+    PlayOnDialog::prepare(params);
+}
+
+void LevelFailedIngameMobile::readParams(const Value& params) {
+    const bool hasHandler = params[0].isCallback();
+    if (hasHandler) {
+        _closeHandler = params[0].to<CloseHandler>();
+    }
+    // The console passes texts.
+    const auto flag = [&](int index) { return params[index].toString() == "true" || params[index].toString() == "1"; };
+    _fromExitButton = flag(1);
+    _fromTimeBomb = flag(2);
+    _fromGingerman = flag(3);
+    if (_fromExitButton) {
+        _outcome.proceedGame = false;
+    }
+}
+
+Ref<UIElement> LevelFailedIngameMobile::findPersonage(const std::string& name) const {
+    for (const char* layer : {"", "background.", "interactiveLayer."}) {
+        if (const auto element = _view->getElementByName(layer + name)) {
+            return element;
+        }
+    }
+    return nullptr;
+}
+
+void LevelFailedIngameMobile::choosePersonage() const {
+    const auto girl = findPersonage("characterGirl");
+    const auto boss = findPersonage("characterBoss");
+    const auto helper = findPersonage("helperPersonage");
+    Ref<UIElement> chosen = girl;
+    if (levelHas(TaskFlags::TASK_FLAG_BOSS_TASK)) {
+        GameTasksContainerBoss::updateBossAnimation(boss);
+        chosen = boss ? boss : girl;
+    } else if (helper && GVars::currentLevel() && !GVars::currentLevel()->gameHelperConditions().isNull()) {
+        GameTaskContainerHelper::updateHelperAnimation(helper);
+        chosen = helper;
+    }
+    for (const auto& personage : {girl, boss, helper}) {
+        if (personage && personage != chosen && personage->display()->parent()) {
+            personage->display()->removeFromParent(true);
+        }
+    }
+}
+
+void LevelFailedIngameMobile::initSlots() {
+    const auto holder = ViewElements::container(*_view, "content.goalContainer");
+    if (!holder) {
+        return;
+    }
+    if (!_taskContainer && levelHas(TaskFlags::TASK_FLAG_BOSS_TASK)) {
+        const auto goals = make<GameTasksContainerBoss>();
+        goals->setBossMode(GameTasksContainerBoss::BOSS_MODE_LIFEBAR);
+        _taskContainer = goals;
+    } else if (!_taskContainer) {
+        _taskContainer = make<GameTasksContainer>();
+    }
+    _taskContainer->alignAsConfigured(DIALOG_NAME);
+    if (_view->getElementByName(TASK_SLOT_VIEW_NAME)) {
+        _taskContainer->setCustomSlotView(_currentViewConfigName, TASK_SLOT_VIEW_NAME);
+    }
+    _taskContainer->initView(holder, _view->getDisplayByName("content.bgBoosterPanelStart"));
+    _taskContainer->updateView();
+    ViewElements::show(*_view, "content.noTasks", _taskContainer->isEmpty());
+}
+
+void LevelFailedIngameMobile::initFakeTimer() {
+    const auto text = _view->getTextFieldByName("content.timerTextField");
+    if (!text) {
+        return;
+    }
+    if (_fromExitButton) {
+        text->setVisible(false);
+        ViewElements::show(*_view, "timerTop", false);
+        return;
+    }
+    if (!_timer) {
+        _timer = make<VisualTimer>();
+    }
+    _timer->init(text, _view->getDisplayByName("timerTop"));
+    _timer->start();
+}
+
+std::string LevelFailedIngameMobile::titleKey() const {
+    if (isOutOfMatches()) {
+        return "level_failed_ingame_no_matches";
+    }
+    if (_fromTimeBomb && !_fromExitButton) {
+        return "level_failed_ingame_title_bomb";
+    }
+    const std::string& realm = GVars::effectiveRealm();
+    if (Realms::isExtraEpisodeServer(realm) || Realms::isSingleTimerEpisodeServer(realm)) {
+        return "level_failed_ingame_exit_" + realm;
+    }
+    return _fromExitButton ? "level_failed_ingame_exit" : "level_failed_get_moves_description";
+}
+
+void LevelFailedIngameMobile::playFailureSounds() const {
+    if (_isActive || _fromExitButton) {
+        return;
+    }
+    SoundManager::playSound("music_level_failed");
+    if (!_fromTimeBomb && !levelHas(TaskFlags::TASK_FLAG_TIME_MODE)) {
+        Clock::main().delayCall(callback([] { SoundManager::playSound("sound_keep_trying_no_moves"); }), ENCOURAGEMENT_DELAY);
+    }
+}
+
+void LevelFailedIngameMobile::updateDescription() const {
+    if (_fromExitButton) {
+        const bool isBoss = levelHas(TaskFlags::TASK_FLAG_BOSS_TASK);
+        ViewElements::setText(*_view, "content.description", isBoss ? "" : Language::getText("level_failed_ingame_exit_decription"));
+    }
+}
+
+void LevelFailedIngameMobile::updateTextTasks() {
+    std::vector<std::string> rows;
+    for (int index = 0; index < TASK_ITEMS_COUNT; ++index) {
+        if (std::string row = fmt::format("content.goal{}", index); ViewElements::container(*_view, row)) {
+            rows.push_back(std::move(row));
+        }
+    }
+    if (rows.empty()) {
+        return;
+    }
+    const double top = _view->getDisplayByName(rows.front())->y();
+    const RowsArea area = _rowsArea.value_or(RowsArea{top, _view->getDisplayByName(rows.back())->y() - top});
+    _rowsArea = area;
+    const std::vector<GoalLine> lines = goalLines();
+    const double step = rows.size() > 1 ? area.height / static_cast<double>(rows.size() - 1) : 0;
+    const double start = area.top + (area.height - step * (static_cast<double>(lines.size()) - 1)) / 2;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const auto row = _view->getDisplayByName(rows[index]);
+        row->setVisible(index < lines.size());
+        if (index < lines.size()) {
+            row->setY(start + step * static_cast<double>(index));
+            fillRow(*_view, rows[index], lines[index]);
+        }
+    }
+}
+
+void LevelFailedIngameMobile::activate() {
+    if (_view) {
+        closeOnTap(CLOSE_BUTTON);
+        ViewElements::bringToFront(_view->getDisplayByName(CLOSE_BUTTON));
+    }
+    PlayOnDialog::activate();
+    if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
+        TrackGame::instance().ts1().showPreLooseWindow(level->id(), GVars::effectiveRealm(), level->levelType());
+    }
+}
+
+void LevelFailedIngameMobile::deactivate() {
+    if (_timer) {
+        _timer->pause();
+    }
+    PlayOnDialog::deactivate();
+}
+
+void LevelFailedIngameMobile::closeDialog() {
+    _outcome.proceedGame = _fromExitButton;
+    PlayOnDialog::closeDialog();
+}
+
+void LevelFailedIngameMobile::onHideComplete() {
+    // Making way for another dialog decides nothing.
+    const bool comesBack = !_closeOnHide && DialogManager::instance().isCovered(this);
+    if (hideHandler() && !comesBack) {
+        reportOutcome();
+    }
+    if (const auto goals = std::exchange(_taskContainer, nullptr)) {
+        goals->remove();
+    }
+    if (_closeOnHide) {
+        _timer = nullptr;
+    }
+    PlayOnDialog::onHideComplete();
+}
+
+void LevelFailedIngameMobile::reportOutcome() {
+    const Outcome outcome = _outcome;
+    if (outcome.extraMovesCount > 0) {
+        BoosterMobile::getInstance<Booster3ExtraMovesMobile>().setMovesToAdd(outcome.extraMovesCount);
+    }
+    const int boosterId = outcome.proceedGame && outcome.isItemBought && _currentItem ? _currentItem->id : 0;
+    CloseHandler(_closeHandler).callOnce(outcome.proceedGame, outcome.extraMovesCount > 0, outcome.isItemBought, outcome.isGuaranteedBought, boosterId);
+}
+
+} // namespace skyrowan

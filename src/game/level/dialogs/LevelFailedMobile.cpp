@@ -1,0 +1,194 @@
+#include "game/level/dialogs/LevelFailedMobile.h"
+
+#include "engine/display/text/TextField.h"
+#include "game/ads/RMModule.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/LevelCharacters.h"
+#include "game/level/dialogs/ViewElements.h"
+#include "game/map/LevelData.h"
+#include "game/map/MapState.h"
+#include "game/map/UnlimitedLives.h"
+#include "game/map/UnlimitedLivesController.h"
+#include "game/player/LevelHelper.h"
+#include "game/realms/AbstractEpisodeManager.h"
+#include "game/realms/EpisodeManagersFactory.h"
+#include "game/realms/BonusLevelManager.h"
+#include "game/realms/OptionalLevelsManager.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr int LOSSES_FOR_BONUS_LEVEL = 3;
+
+/// Makes the level after the realm's last won one current.
+Ref<LevelData> advanceToNextLevel(const std::string& realm, int maxLevelId) {
+    const int id = std::min({LevelWinHelper::getLastWinLevelId(realm) + 1, maxLevelId, LevelHelper::getLastLevelId(realm)});
+    const Ref<LevelData> level = LevelHelper::getLevelData(id, realm);
+    if (level) {
+        LevelHelper::changeCurrentLevel(level->id, realm);
+    }
+    return level;
+}
+
+void offerLevel(LevelData* level, const std::string& realm = {}) {
+    if (MapState* map = MapState::current()) {
+ map->selectLevel(level, false, realm);
+}
+}
+
+/// Whether it was due.
+bool showUnlimitedLivesNotice() {
+    if (!UnlimitedLivesController::instance().isUnlimit() || !UnlimitedLives::isNeedShow()) {
+        return false;
+    }
+    DialogManager::showDialog(make<UnlimitedLives>(), true);
+    return true;
+}
+
+bool isEpisodePlayable(const std::string& key) {
+    AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(key);
+    return manager && manager->isPlayEpisodeAvailable(key);
+}
+
+/// The place by which a bonus level is due, or none.
+const char* bonusLevelEntry() {
+    if (!BonusLevelManager::instance().isPlayBonusLevelAvailable()) {
+        return nullptr;
+    }
+    if (Main::userModel()->lives() == 0) {
+        return "BLNoLivesEntry";
+    }
+    return GameTasksMobile::looseCounter() == LOSSES_FOR_BONUS_LEVEL ? "BLLooseCouneEntry" : nullptr;
+}
+
+void leadOn(LevelData* level) {
+    const auto& story = Main::userModel()->realmStoryUserData();
+    const auto& extra = Main::userModel()->realmUserData();
+    if (story && story->duration() > 0) {
+        if (!isEpisodePlayable(story->key)) {
+            offerLevel(level);
+        }
+    } else if (extra && extra->start() > 0) {
+        if (!isEpisodePlayable(extra->key) || Realms::isExtraEpisodeServer() || Realms::isAdditionalEpisodeServer() || Realms::isSingleTimerEpisodeServer()) {
+            offerLevel(level);
+        }
+    } else if (showUnlimitedLivesNotice()) {
+        return;
+    } else if (const char* entry = bonusLevelEntry()) {
+        BonusLevelManager::instance().onBonusLevelEntryPoint(entry);
+    } else {
+        offerLevel(level);
+    }
+}
+
+} // namespace
+
+void LevelFailedMobile::construct(const std::string& customViewName, bool isAdditionalName) {
+    DialogWithSwitchedPanel::construct(Realms::getRealmAlias(customViewName), isAdditionalName);
+    _realm = GVars::realm();
+    _realmIngame = GVars::effectiveRealm();
+}
+
+std::string LevelFailedMobile::viewConfigName() const {
+    if (customViewName().empty()) {
+        return ViewElements::firstEntry({name(), "LevelFailedMobile"}, _isLandscapeOrientation);
+    }
+    const std::string suffix = Realms::isRegular() ? "" : Realms::getRealmAlias(GVars::realm());
+    return ViewElements::firstEntry({customViewName(), name() + suffix, name(), "LevelFailedMobile"}, _isLandscapeOrientation);
+}
+
+void LevelFailedMobile::prepare(const Value& params) {
+    if (_view && GVars::currentLevel()) {
+        const int levelId = GVars::currentLevel()->id();
+        if (const auto number = _view->getTextFieldByName("background.levelNumber")) {
+            number->setText(std::to_string(levelId));
+        } else {
+            _view->updateElementText("background.title", levelId);
+        }
+        _view->updateElementText("background.textLevelFailed", levelId);
+        LevelCharacters::choose(*_view);
+    }
+    DialogWithSwitchedPanel::prepare(params);
+}
+
+void LevelFailedMobile::playShowSound() {
+    SoundManager::playSound("sound_hero_combo_phrase_lvl_failed");
+}
+
+void LevelFailedMobile::activate() {
+    DialogWithSwitchedPanel::activate();
+    closeOnTap("interactiveLayer.buttonClose");
+    onTap("interactiveLayer.buttonMain", callback(this, &LevelFailedMobile::onRetry));
+    playShowSound();
+}
+
+void LevelFailedMobile::onRetry() {
+    _isRetry = true;
+    hide();
+}
+
+void LevelFailedMobile::hide() {
+    if (!_isRetry) {
+        RMModule::sendEvent("level_failed");
+    }
+    DialogWithSwitchedPanel::hide();
+}
+
+void LevelFailedMobile::onHideComplete() {
+    // Making way for another dialog or for a new view is no answer: the dialog comes back.
+    const bool comesBack = !hideHandler() || (!_closeOnHide && !_isRetry && DialogManager::instance().isCovered(this));
+    DialogWithSwitchedPanel::onHideComplete();
+    if (comesBack) {
+        return;
+    }
+    if (_isRetry || !MobileRoot::isInGameState()) {
+        showLobbyDialog();
+    } else {
+        _mapWait.listen(GVars::eventDispatcherMobile(), MapState::ON_MAP_STATE_ENTER, callback(this, &LevelFailedMobile::showLobbyDialog));
+    }
+}
+
+bool LevelFailedMobile::canRetry() const {
+    return _isRetry && Main::userModel()->lives() > 0;
+}
+
+Ref<LevelData> LevelFailedMobile::chooseLevel() const {
+    if (canRetry() && Realms::isBackgroundEpisodeServer(_realmIngame)) {
+        return advanceToNextLevel(_realmIngame, LevelWinHelper::getMaxLevelIdForRealm(_realmIngame));
+    }
+    if (GVars::realm() != _realm || LevelWinHelper::isNewLevelComplete()) {
+        return advanceToNextLevel(GVars::realm(), LevelWinHelper::maxLevelId());
+    }
+    return MapState::currentLevelData();
+}
+
+void LevelFailedMobile::showLobbyDialog() {
+    _mapWait.cancel();
+    const Ref<LevelData> level = chooseLevel();
+    if (canRetry()) {
+        retry(level);
+    } else {
+        leadOn(level);
+    }
+}
+
+void LevelFailedMobile::retry(LevelData* level) const {
+    if (const Ref<LevelInfo>& lost = GVars::currentLevel(); lost && lost->isOptionalLevel()) {
+        OptionalLevelsManager::instance().playOptionalLevel(lost);
+    } else if (level && MapState::current() && !showUnlimitedLivesNotice()) {
+        offerLevel(level, _realmIngame);
+    }
+}
+
+} // namespace skyrowan

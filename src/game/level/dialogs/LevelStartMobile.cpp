@@ -1,0 +1,287 @@
+#include "game/level/dialogs/LevelStartMobile.h"
+
+#include "engine/display/text/TextField.h"
+#include "foundation/utils/StringUtils.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/BoosterContainer.h"
+#include "game/level/dialogs/ViewElements.h"
+#include "game/level/dialogs/goals/GameTasksContainerBoss.h"
+#include "game/map/LevelData.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/server/Language.h"
+#include "game/shell/Realms.h"
+#include "game/tracking/TrackGame.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/views/UIElement.h"
+#include "game/ui/views/builder/DialogUIBuilder.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr int BOOSTER_SLOTS = 3;
+constexpr auto GOALS_HOLDER_NAME = "interactiveLayer.goalContainer";
+constexpr auto GOALS_SINGLE_HOLDER_NAME = "interactiveLayer.goalContainerSingle";
+constexpr auto TASK_SLOT_VIEW_NAME = "interactiveLayer.goalContainer.task0";
+
+std::string boosterHolderName(int index) {
+    return fmt::format("interactiveLayer.boosterHolder{}", index);
+}
+
+/// Those allowed on the level in their order, then the others backwards.
+std::vector<Ref<BoosterMobile>> offeredBoosters(const LevelInfo& level) {
+    auto boosters = BoosterMobile::getEnabledBoosters(level.id(), true);
+    const auto others = std::ranges::stable_partition(boosters, [&](const auto& each) { return each->allowedOnLevel(level.type()); });
+    std::ranges::reverse(others);
+    boosters.resize(BOOSTER_SLOTS);
+    return boosters;
+}
+
+int goalTextNumber(int taskFlags) {
+    static constexpr std::pair<int, int> NUMBERS[] = {
+        {TaskFlags::TASK_FLAG_BOSS_TASK, 6},
+        {TaskFlags::TASK_FLAG_TIME_MODE, 5},
+        {TaskFlags::TASK_FLAG_COLLECT_INGRADIENTS, 4},
+        {TaskFlags::TASK_FLAG_COLLECT_CHIPS, 3},
+        {TaskFlags::TASK_FLAG_DESTROY_BLOCKERS | TaskFlags::TASK_FLAG_BLOW_GLASSES, 2},
+    };
+    const auto* found = std::ranges::find_if(NUMBERS, [&](const auto& row) { return (taskFlags & row.first) != 0; });
+    return found == std::end(NUMBERS) ? 1 : found->second;
+}
+
+} // namespace
+
+std::vector<int> LevelStartMobile::selectedBoosters() {
+    return GVars::isBonusLevel() ? std::vector<int>() : _selectedBoosters;
+}
+
+void LevelStartMobile::construct(const std::string& customViewName, bool isAdditionalName) {
+    DialogWithSwitchedPanel::construct(Realms::getRealmAlias(customViewName), isAdditionalName);
+}
+
+void LevelStartMobile::prepare(const Value& params) {
+    if (params.size() >= 2) {
+        if (params[0].isCallback()) {
+            _startLevelHandler = params[0].to<StartHandler>();
+        }
+        if (auto* level = params[1].toObject<LevelData>()) {
+            _levelData = level;
+        }
+    }
+    _isPlayButtonPressed = false;
+    _isButtonJustPressed = false;
+    if (_view && _levelData) {
+        updateTitle(DIALOG_TITLE_TF_NAME);
+        updateLevelNumber(DIALOG_TITLE_NUMBER);
+        updateStars(_levelData->stars);
+        initSlots();
+        updateBoosters();
+    }
+    DialogWithSwitchedPanel::prepare(params);
+}
+
+bool LevelStartMobile::updateTitle(std::string_view elementName, bool visible) {
+    const auto title = _view->getDisplayByName(elementName);
+    if (!title) {
+        return false;
+    }
+    _view->updateElementText(elementName, _levelData->id);
+    title->setVisible(visible);
+    ViewElements::bringToFront(title);
+    return title->parent() != nullptr;
+}
+
+void LevelStartMobile::updateLevelNumber(std::string_view elementName) {
+    ViewElements::setText(*_view, elementName, std::to_string(_levelData->id));
+    ViewElements::bringToFront(_view->getTextFieldByName(elementName));
+}
+
+void LevelStartMobile::updateStars(int starsCount) {
+    for (int index = 0; index < MAX_STARS_COUNT; ++index) {
+        ViewElements::show(*_view, fmt::format("background.star{}", index), index < starsCount);
+    }
+}
+
+void LevelStartMobile::updateGoalText() {
+    const Ref<LevelInfo>& level = GVars::currentLevel();
+    if (!_view || !level || level->scores().empty()) {
+        return;
+    }
+    const std::string key = GOAL_LOCALE_TAG + std::to_string(goalTextNumber(level->type()));
+    const std::string score = StringUtils::dividePerGrade(std::to_string(level->scores().front()), ",");
+    ViewElements::setText(*_view, "background.goal", Language::getText(key, score, level->time()));
+}
+
+void LevelStartMobile::initSlots() {
+    removeGoals();
+    if (GVars::currentLevel() && (GVars::currentLevel()->type() & TaskFlags::TASK_FLAG_BOSS_TASK)) {
+        const auto goals = make<GameTasksContainerBoss>();
+        goals->setCustomBossView(_view->getElementByName("interactiveLayer.bossIcon.bossAnimationIcon"),
+                                 _view->getDisplayByName("interactiveLayer.bossIcon"));
+        goals->setBossMode(GameTasksContainerBoss::BOSS_MODE_CUSTOM);
+        _gameTasksContainer = goals;
+    } else {
+        ViewElements::show(*_view, "interactiveLayer.bossIcon", false);
+        _gameTasksContainer = make<GameTasksContainer>();
+    }
+    const bool isSingle = _gameTasksContainer->isSingleTask() && _view->getElementByName(GOALS_SINGLE_HOLDER_NAME);
+    ViewElements::show(*_view, isSingle ? GOALS_HOLDER_NAME : GOALS_SINGLE_HOLDER_NAME, false);
+    _gameTasksContainer->alignAsConfigured(name());
+    if (_view->getElementByName(TASK_SLOT_VIEW_NAME)) {
+        _gameTasksContainer->setCustomSlotView(_currentViewConfigName, TASK_SLOT_VIEW_NAME);
+    }
+    _gameTasksContainer->initView(ViewElements::container(*_view, isSingle ? GOALS_SINGLE_HOLDER_NAME : GOALS_HOLDER_NAME),
+                                  _view->getDisplayByName("background.tasksBackground"));
+    // A level without anything to collect says what it asks for in words.
+    ViewElements::show(*_view, "background.goal", _gameTasksContainer->isEmpty());
+    updateGoalText();
+}
+
+void LevelStartMobile::removeGoals() {
+    if (const auto goals = std::exchange(_gameTasksContainer, nullptr)) {
+        goals->remove();
+    }
+}
+
+void LevelStartMobile::clearBoosters() {
+    for (const auto& slot : std::exchange(_boosters, {})) {
+        slot->setSelected(false);
+        slot->free();
+    }
+}
+
+void LevelStartMobile::recallChoice(int levelId) {
+    if (levelId != _lastLevelId) {
+        _selectedBoosters.clear();
+        _lastSelectedBoosters.clear();
+    } else if (_lastSelectedBoosters.empty()) {
+        _lastSelectedBoosters = _selectedBoosters;
+    }
+}
+
+void LevelStartMobile::updateBoosters() {
+    clearBoosters();
+    const Ref<LevelInfo>& level = GVars::currentLevel();
+    if (!level || level->type() == 0) {
+        return;
+    }
+    recallChoice(level->id());
+    const auto offered = offeredBoosters(*level);
+    for (int index = 0; index < BOOSTER_SLOTS; ++index) {
+        if (const auto holder = createSlotHolder(index)) {
+            const auto slot = make<BoosterContainer>(offered[_boosters.size()], holder, callback(this, &LevelStartMobile::onSlotSelection));
+            slot->setSelected(std::ranges::count(_lastSelectedBoosters, slot->boosterId()) > 0);
+            _boosters.push_back(slot);
+        }
+    }
+}
+
+Ref<DisplayObjectContainer> LevelStartMobile::createSlotHolder(int index) const {
+    const auto place = _view->getDisplayByName(boosterHolderName(index));
+    if (!place || !_view->getElementByName(boosterHolderName(0))) {
+        return nullptr;
+    }
+    const Ref<DisplayObjectContainer> holder = as<DisplayObjectContainer>(DialogUIBuilder::createElementByName(_view, boosterHolderName(0)));
+    if (holder) {
+        holder->moveTo(place->x(), place->y());
+        place->parent()->addChildAt(holder, place->parent()->getChildIndex(place));
+        place->setVisible(false);
+    }
+    return holder;
+}
+
+void LevelStartMobile::updateSelectedBoosters(bool fromStartGame) {
+    std::vector<int>& choice = fromStartGame ? _selectedBoosters : _lastSelectedBoosters;
+    choice.clear();
+    for (const auto& slot : _boosters) {
+        if (slot->selected()) {
+            choice.push_back(slot->boosterId());
+        }
+    }
+    if (GVars::currentLevel()) {
+        _lastLevelId = GVars::currentLevel()->id();
+    }
+}
+
+DisplayObject* LevelStartMobile::getHolderByBoosterId(int boosterId) const {
+    const auto slot = std::ranges::find(_boosters, boosterId, &BoosterContainer::boosterId);
+    return _view && slot != _boosters.end() ? (*slot)->holder() : nullptr;
+}
+
+DisplayObject* LevelStartMobile::getPlayButton() const {
+    return _view ? _view->getDisplayByName(PLAY_BUTTON_NAME).get() : nullptr;
+}
+
+void LevelStartMobile::hideCloseButton() {
+    if (_view && _view->getDisplayByName(CLOSE_BUTTON_NAME)) {
+        ViewElements::show(*_view, CLOSE_BUTTON_NAME, false);
+        _view->setSkipBackButtonAction(true);
+    }
+}
+
+void LevelStartMobile::activate() {
+    DialogWithSwitchedPanel::activate();
+    closeOnTap(CLOSE_BUTTON_NAME);
+    onTap(PLAY_BUTTON_NAME, callback(this, &LevelStartMobile::onPlayButtonTouch));
+    for (const auto& slot : _boosters) {
+        slot->activate();
+    }
+    if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
+        TrackGame::instance().ts1().showPreGameWindow(level->id(), GVars::realm(), level->levelType());
+    }
+}
+
+void LevelStartMobile::deactivate() {
+    DialogWithSwitchedPanel::deactivate();
+    for (const auto& slot : _boosters) {
+        slot->deactivate();
+    }
+}
+
+void LevelStartMobile::onPlayButtonTouch() {
+    if (const auto problem = GVars::currentLevel() ? GVars::currentLevel()->findBuildProblem() : std::nullopt) {
+        AlertMobile::showMessage(*problem);
+        return;
+    }
+    _isPlayButtonPressed = true;
+    _isButtonJustPressed = true;
+    hide();
+}
+
+void LevelStartMobile::hide() {
+    updateSelectedBoosters(false);
+    if (_closeOnHide) {
+        _lastSelectedBoosters.clear();
+    }
+    DialogWithSwitchedPanel::hide();
+}
+
+void LevelStartMobile::onHideComplete() {
+    removeGoals();
+    if (std::exchange(_isButtonJustPressed, false) && _isPlayButtonPressed) {
+        startGame();
+    }
+    clearBoosters();
+    DialogWithSwitchedPanel::onHideComplete();
+}
+
+void LevelStartMobile::setIsLandscapeOrientation(bool landscape) {
+    if (_view) {
+        updateSelectedBoosters(false);
+    }
+    DialogWithSwitchedPanel::setIsLandscapeOrientation(landscape);
+}
+
+void LevelStartMobile::startGame() {
+    updateSelectedBoosters();
+    if (_levelData) {
+        _startLevelHandler(_levelData, selectedBoosters(), {}, {});
+    }
+    TrackGame::instance().ts1().popupActivity(name(), "ok");
+}
+
+} // namespace skyrowan

@@ -1,0 +1,385 @@
+#include "game/level/dialogs/PlayOnDialog.h"
+
+#include "engine/display/Button.h"
+#include "engine/display/Image.h"
+#include "foundation/Log.h"
+#include "foundation/time/TimeUtil.h"
+#include "game/ads/AdManager.h"
+#include "game/effects/bones/IBoneAnimation.h"
+#include "game/field/match/colors/ColorsGenerator.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/ViewElements.h"
+#include "game/map/UnlimitedLivesController.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/realms/EpisodeManagersFactory.h"
+#include "game/shell/episodes/ExtraEpisodeData.h"
+#include "game/shell/episodes/ExtraEpisodeSettings.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/server/Language.h"
+#include "game/server/ServerAPI.h"
+#include "game/server/Social.h"
+#include "game/server/SocialEvents.h"
+#include "game/server/TransportManager.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/shell/UserModel.h"
+#include "game/shop/ItemAddMoves.h"
+#include "game/shop/ItemGuaranteed.h"
+#include "game/shop/ShopMobile.h"
+#include "game/tracking/TrackGame.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/widgets/DisplayObjectLoader.h"
+#include "engine/time/Chance.h"
+
+
+namespace skyrowan {
+
+namespace {
+
+constexpr auto OFFER_CONTAINER = "interactiveLayer.offerContainer";
+constexpr auto ASK_CONTAINER = "interactiveLayer.askContainer";
+constexpr auto BONUS_CONTAINER = "interactiveLayer.bonusContainer";
+constexpr auto AD_CONTAINER = "interactiveLayer.adContainerTwo";
+constexpr auto VIDEO_BUTTON = "interactiveLayer.adContainerTwo.videoButton";
+constexpr auto WIN_LABEL = "interactiveLayer.offerContainer.printWinLabel";
+constexpr auto AD_LOCATION = "out_of_moves";
+constexpr int MAIN_ITEM_MOVES = 10;
+constexpr int FRIEND_MOVES = 3;
+constexpr int IN_GAME_PURCHASE = 1;
+constexpr double BOMB_OLD_PRICE_FACTOR = 1.25;
+
+Ref<ShopItem> inGameItem(int id) {
+    return ShopMobile::getInstance().getItemById(id, true);
+}
+
+bool hasOwnMovesItem(const std::string& realm) {
+    const auto episode = Realms::isRegular(realm) ? nullptr : EpisodeManagersFactory::getEpisodeDataByKey(realm);
+    return episode && episode->settings && !episode->settings->disableCustomAddMovesBooster;
+}
+
+Ref<BoosterMobile> bonusBoosterOf(const ShopItemOffer* offer) {
+    return offer && offer->bonusItem ? BoosterMobile::getBoosterByType(offer->bonusItem->id) : nullptr;
+}
+
+/// Puts a booster's picture in place of the holder's first child.
+void showBoosterOn(DisplayObjectContainer* holder, const BoosterMobile& booster, double scale) {
+    if (DialogMobile::createImageOnHolder(booster.iconBig(), holder, scale) && holder->numChildren() > 1) {
+        holder->getChildAt(0)->setVisible(false);
+    }
+}
+
+void alert(const char* key) {
+    AlertMobile::showMessage(Language::getText(key));
+}
+
+void trackPlayOn(const char* reason, int price = 0, const char* kind = "") {
+    if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
+        TrackGame::instance().ts1().playOn(level->id(), UnlimitedLivesController::instance().trackType(), level->levelType(), reason, price, kind, GameTasksMobile::getCurrentLevelHelperLifePercent());
+    }
+}
+
+void trackPurchase(int price, const char* kind, const char* spentOn) {
+    trackPlayOn("buy", price, kind);
+    if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
+        TrackGame::instance().ts1().coinsSpend(level->id(), GVars::effectiveRealm(), level->levelType(), price, spentOn);
+    }
+}
+
+void takeNextPrice(ShopItem& item, const Value& reply) {
+    if (reply.has("next")) {
+        item.setCost(reply["next"].toInt());
+    }
+}
+
+} // namespace
+
+std::string PlayOnDialog::inContainer(std::string_view path) const {
+    return fmt::format("{}.{}", _isAskAvailable ? ASK_CONTAINER : OFFER_CONTAINER, path);
+}
+
+void PlayOnDialog::prepareOffers() {
+    chooseFriend();
+    _offerItem = as<ItemGuaranteed>(inGameItem(_needShowBooster ? ITEM_EXTRA_MOVES_OFFER : ITEM_GUARANTEED_WIN));
+    updateAdditionalContainer();
+    initAdButton();
+}
+
+void PlayOnDialog::updateOffers() {
+    _currentItem = chooseItem();
+    updateCurrentItemBonus();
+    updateMainButton();
+    updateOfferButton();
+    updateOfferBooster();
+}
+
+void PlayOnDialog::chooseFriend() {
+    _friendSid.clear();
+    if (!_isAskAvailable || !hasSideOffers() || GameTasksMobile::isFriendAsked() || Frame::social()->friendsAll.empty()) {
+        return;
+    }
+    const auto& friends = Frame::social()->friendsAll;
+    const Ref<UserModel>& chosen = friends[static_cast<std::size_t>(Chance::random() * static_cast<double>(friends.size()))];
+    _friendSid = chosen->ExternalID;
+    DisplayObjectLoader::load(chosen->PhotoBig(), callback(this, &PlayOnDialog::onAvatarLoaded));
+}
+
+void PlayOnDialog::onAvatarLoaded(DisplayObject* avatar) {
+    const auto holder = _view ? ViewElements::container(*_view, inContainer("buttonBlue.friendHolder.avatarPlayer")) : nullptr;
+    if (holder && avatar) {
+        fitObject(avatar, holder);
+        holder->addChild(avatar);
+    }
+}
+
+void PlayOnDialog::updateAdditionalContainer() {
+    if (!hasSideOffers() || !_isAskAvailable) {
+        ViewElements::remove(*_view, ASK_CONTAINER);
+    }
+    if (!hasSideOffers() || _isAskAvailable || !_offerItem) {
+        ViewElements::remove(*_view, OFFER_CONTAINER);
+        _offerItem = nullptr;
+        return;
+    }
+    ViewElements::show(*_view, OFFER_CONTAINER);
+    ViewElements::show(*_view, WIN_LABEL, !_needShowBooster);
+    for (const char* decoration : {"rays", "boosterBg", "boosterPlaceholder"}) {
+        ViewElements::show(*_view, inContainer(decoration), _needShowBooster);
+    }
+    if (const auto label = _view->getAnimationByName(WIN_LABEL)) {
+        label->gotoAndStop("start");
+    }
+}
+
+void PlayOnDialog::initAdButton() {
+    _hasVideo = hasSideOffers() && AdManager::isAllowedInLocation(AD_LOCATION) && !GameTasksMobile::isProceededFromAd() && _view->getDisplayByName(VIDEO_BUTTON);
+    ViewElements::show(*_view, AD_CONTAINER, _hasVideo);
+}
+
+Ref<ShopItem> PlayOnDialog::chooseItem() const {
+    if (_fromExitButton) {
+        return nullptr;
+    }
+    if (_fromTimeBomb) {
+        return inGameItem(ITEM_ADD_BOMB_TIME);
+    }
+    if (GVars::currentLevel() && (GVars::currentLevel()->type() & TaskFlags::TASK_FLAG_TIME_MODE)) {
+        return inGameItem(ITEM_EXTRA_TIME);
+    }
+    Ref<ShopItem> item = hasOwnMovesItem(GVars::effectiveRealm()) ? inGameItem(ITEM_EXTRA_MOVES_INGAME_REALM) : nullptr;
+    item = item ? item : inGameItem(ITEM_EXTRA_MOVES_INGAME);
+    return item && GameTasksMobile::preferredProceedingBoosterId() != ITEM_EXTRA_MOVES ? item : inGameItem(ITEM_EXTRA_MOVES);
+}
+
+void PlayOnDialog::updateAddMovesButton(const std::string& name, int moves, int oldPrice, int price) const {
+    const auto button = _view->getButtonByName(name);
+    if (!button) {
+        return;
+    }
+    const bool sells = moves > 0;
+    button->overlay()->setVisible(sells);
+    for (const char* part : {".labelAddMovesText", ".labelAddMovesBg", ".countCoinsBuyMoves"}) {
+        ViewElements::show(*_view, name + part, sells);
+    }
+    ViewElements::show(*_view, name + ".discountCoinsBuyMoves", sells && oldPrice > 0);
+    ViewElements::show(*_view, name + ".discountLine", sells && oldPrice > 0);
+    ViewElements::setText(*_view, name + ".labelAddMovesText",
+                          name == MAIN_BUTTON_NAME ? fmt::format("+{}", moves) : Language::getText("level_failed_ingame_guaranteed_win_label"));
+    ViewElements::setText(*_view, name + ".countCoinsBuyMoves", std::to_string(price));
+    ViewElements::setText(*_view, name + ".discountCoinsBuyMoves", std::to_string(oldPrice));
+    if (!sells) {
+        button->setText(Language::getText("button_quit"));
+    }
+}
+
+void PlayOnDialog::updateMainButton() const {
+    const std::string name = MAIN_BUTTON_NAME;
+    if (_currentItem) {
+        const auto* moves = as<ItemAddMoves>(_currentItem);
+        const int price = _currentItem->cost();
+        const int oldPrice = _fromTimeBomb ? toInt32(BOMB_OLD_PRICE_FACTOR * price) : moves ? moves->oldCost() : -1;
+        updateAddMovesButton(name, MAIN_ITEM_MOVES, oldPrice, price);
+    } else {
+        updateAddMovesButton(name);
+    }
+    if (!_fromTimeBomb) {
+        ViewElements::show(*_view, name + ".labelBombContainer", false);
+    } else if (_view->getElementByName(name + ".labelAddMovesText") && _view->getElementByName(name + ".labelAddMovesBg")) {
+        ViewElements::show(*_view, name + ".labelAddMovesText", false);
+        ViewElements::show(*_view, name + ".labelAddMovesBg", false);
+        ViewElements::setText(*_view, "content.description", Language::getText("level_failed_ingame_bomb_description"));
+    }
+}
+
+void PlayOnDialog::updateCurrentItemBonus() const {
+    const auto* offer = as<ShopItemOffer>(_currentItem);
+    const auto booster = bonusBoosterOf(offer);
+    const bool hasBonus = booster && offer->bonusItem->count > 0;
+    ViewElements::show(*_view, BONUS_CONTAINER, hasBonus);
+    if (hasBonus) {
+        const std::string container = BONUS_CONTAINER;
+        ViewElements::setText(*_view, container + ".tf_countBouns", std::to_string(offer->bonusItem->count));
+        showBoosterOn(ViewElements::container(*_view, container + ".bonusContainer"), *booster, 0.8);
+    }
+}
+
+void PlayOnDialog::updateOfferButton() const {
+    if (_offerItem) {
+        updateAddMovesButton(inContainer("buttonBlue"), _offerItem->movesToAdd(), _offerItem->oldCost(), _offerItem->cost());
+        ViewElements::setText(*_view, inContainer("descriptionTitle"), Language::getText("level_failed_ingame_win_now_description"));
+    }
+}
+
+void PlayOnDialog::updateOfferBooster() const {
+    const auto holder = _offerItem ? ViewElements::container(*_view, inContainer("boosterPlaceholder")) : nullptr;
+    if (!holder) {
+        return;
+    }
+    const auto booster = bonusBoosterOf(_offerItem);
+    if (!booster) {
+        ViewElements::remove(*_view, inContainer("boosterPlaceholder"));
+        return;
+    }
+    showBoosterOn(holder, *booster, 1);
+    ViewElements::setText(*_view, inContainer("boosterCount"), std::to_string(_offerItem->bonusItem->count));
+    ViewElements::show(*_view, inContainer("boosterCount"), _offerItem->bonusItem->count > 1);
+}
+
+void PlayOnDialog::activate() {
+    onTap(MAIN_BUTTON_NAME, callback(this, &PlayOnDialog::onMainButton));
+    if (_hasVideo) {
+        onTap(VIDEO_BUTTON, callback(this, &PlayOnDialog::onVideoButton));
+    }
+    if (_isAskAvailable && hasSideOffers()) {
+        onTap(inContainer("buttonBlue"), callback(this, &PlayOnDialog::onInvite));
+    } else if (_offerItem) {
+        onTap(inContainer("buttonBlue"), callback(this, &PlayOnDialog::onOfferButton));
+        if (const auto label = _view->getAnimationByName(WIN_LABEL)) {
+            label->playOnce("start");
+        }
+    }
+    DialogMobile::activate();
+}
+
+void PlayOnDialog::refuse() {
+    _outcome.proceedGame = false;
+    DialogMobile::closeDialog();
+}
+
+void PlayOnDialog::closeGranted() {
+    _outcome.proceedGame = true;
+    _closeOnHide = true;
+    hide();
+}
+
+void PlayOnDialog::reopen() {
+    if (_view && !_isHiding && !_isActive) {
+        activate();
+    }
+}
+
+void PlayOnDialog::buyItem(const ShopItem* item, Callback<const Value&> onReply, const std::string& place) {
+    _outcome = {};
+    if (!item) {
+        refuse();
+    } else if (!ShopMobile::getInstance().isPurchaseAvaliable()) {
+        alert("payment_unavailable");
+    } else {
+        // Without enough coins the shop shows the bank, after which this dialog is shown anew.
+        if (Main::userModel()->balance() >= item->cost()) {
+            deactivate();
+        }
+        ShopMobile::getInstance().buyItem(item->id, 1, std::move(onReply), place, IN_GAME_PURCHASE);
+        ColorsGenerator::forceCollect();
+    }
+}
+
+void PlayOnDialog::onMainButton() {
+    buyItem(_currentItem, callback(this, &PlayOnDialog::buyBoosterRespond), "LevelFailedIngame");
+}
+
+void PlayOnDialog::buyBoosterRespond(const Value& reply) {
+    _outcome.isItemBought = reply["success"].toBool();
+    if (_outcome.isItemBought) {
+        trackPurchase(_currentItem->cost(), "extraMoves", "buyMoves");
+        takeNextPrice(*_currentItem, reply);
+    }
+    if (!reply.isNull()) {
+        Main::updateUser(reply);
+    }
+    if (_outcome.isItemBought) {
+        closeGranted();
+    } else {
+        reopen();
+    }
+}
+
+void PlayOnDialog::onOfferButton() {
+    _offerItemCost = _offerItem->cost();
+    buyItem(_offerItem, callback(this, &PlayOnDialog::buyOfferRespond), "winGuarantee");
+}
+
+void PlayOnDialog::buyOfferRespond(const Value& reply) {
+    if (!reply["success"]) {
+        reopen();
+        return;
+    }
+    takeNextPrice(*_offerItem, reply);
+    _outcome.isGuaranteedBought = !_needShowBooster;
+    _outcome.extraMovesCount = _offerItem->movesToAdd();
+    if (_needShowBooster) {
+        ServerAPI::setItem(callback(&Main::updateUser), _offerItem->id);
+    }
+    trackPurchase(_offerItemCost, "winGuarantee", "buyWinGuarantee");
+    closeGranted();
+}
+
+void PlayOnDialog::onVideoButton() {
+    if (!TransportManager::isOnline()) {
+        alert("popup_error_ads");
+    } else if (AdManager::isAllowedInLocation(AD_LOCATION)) {
+        AdManager::showRewardVideoByEventType(AD_LOCATION, callback(this, &PlayOnDialog::onVideoEnd), callback([] { alert("popup_no_ads"); }));
+    }
+}
+
+void PlayOnDialog::onVideoEnd(bool isRewardGranted) {
+    if (isRewardGranted) {
+        GameTasksMobile::proceedFromAd();
+        closeGranted();
+    } else {
+        Log::log("Reward is not granted");
+    }
+}
+
+void PlayOnDialog::onInvite() {
+    if (!TransportManager::isOnline()) {
+        alert("no_connection");
+        return;
+    }
+    if (_friendSid.empty()) {
+        return;
+    }
+    ApplicationDataManager::usedFriendsIds().push(Value::map({{"date", TimeUtil::getCurrentTimestampSec()}, {"sid", _friendSid}}));
+    Social& social = *Frame::social();
+    _invite.listen(social, SocialEvents::FRIENDS_INVITE_SUCCESS, callback(this, &PlayOnDialog::onInviteSuccess));
+    _invite.listen(social, SocialEvents::FRIENDS_INVITE_FAIL, callback(this, &PlayOnDialog::onInviteFailure));
+    _invite.listen(social, SocialEvents::FRIENDS_INVITE_CANCEL, callback(this, &PlayOnDialog::onInviteFailure));
+    social.inviteFriend(_friendSid, Language::getText("notification_invite"), Language::getText("popup_invite_title"));
+}
+
+void PlayOnDialog::onInviteSuccess() {
+    _invite.cancel();
+    _outcome = {.extraMovesCount = FRIEND_MOVES};
+    GameTasksMobile::setIsFriendAsked(true);
+    trackPlayOn("askFriend");
+    closeGranted();
+}
+
+void PlayOnDialog::onInviteFailure() {
+    _invite.cancel();
+    _outcome = {};
+}
+
+} // namespace skyrowan

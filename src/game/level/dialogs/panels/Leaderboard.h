@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/level/dialogs/panels/SidePanel.h"
+#include "engine/core/Callback.h"
+
+namespace skyrowan {
+
+
+/// The friends' scores, beside a level dialog.
+// TODO(social): everything.
+class Leaderboard : public SidePanel {
+public:
+    static bool needToShow() { return false; }
+    void setConnectHandler(Callback<>) {}
+};
+
+} // namespace skyrowan

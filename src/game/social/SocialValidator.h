@@ -1,0 +1,16 @@
+#pragma once
+
+
+namespace skyrowan {
+
+
+/// What the player may share.
+// TODO(social): everything.
+class SocialValidator {
+public:
+    static bool isShareLevelWin(int /*levelId*/) { return false; }
+    static bool checkSelectedCompleteLevel() { return true; }
+    static void setCheckSelectedCompleteLevel(bool) {}
+};
+
+} // namespace skyrowan
