@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "engine/core/Callback.h"
 
 namespace skyrowan {
-
 
 /// What the ad rules know of the player.
 struct UserAdMetaInfo {
@@ -17,7 +15,9 @@ struct UserAdMetaInfo {
 class AdManager {
 public:
     static bool isAllowedInLocation(const std::string&) { return false; }
-    static void showRewardVideoByEventType(const std::string&, Callback<bool> /*onEnd*/, Callback<> onNoVideo) { onNoVideo(); }
+    static void showRewardVideoByEventType(const std::string&, Callback<bool> /*onEnd*/, Callback<> onNoVideo) {
+        onNoVideo();
+    }
     static void setup(const UserAdMetaInfo&) {}
     static void precacheInterstitial() {}
     static void showInterstitial(const std::string&) {}

@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include <string>
 
 namespace skyrowan {
-
 
 class GameHelperData;
 

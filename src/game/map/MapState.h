@@ -1,13 +1,11 @@
 #pragma once
 
-
 #include "game/field/model/LevelInfo.h"
 #include "game/player/LevelHelper.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/EmptyState.h"
 
 namespace skyrowan {
-
 
 class LevelData;
 

@@ -2,10 +2,7 @@
 
 #include "game/ui/dialogs/DialogMobile.h"
 
-
-
 namespace skyrowan {
-
 
 /// The offer of unlimited lives.
 // TODO(map): everything.

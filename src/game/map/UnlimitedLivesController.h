@@ -1,12 +1,10 @@
 #pragma once
 
-
 #include "engine/core/Callback.h"
 #include "engine/core/Value.h"
 #include <string>
 
 namespace skyrowan {
-
 
 /// Runs a grant of unlimited lives.
 // TODO(map): everything.

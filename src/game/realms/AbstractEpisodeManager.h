@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/core/Callback.h"
 #include "engine/core/EventDispatcher.h"
 #include "game/player/contracts/RealmContract.h"
@@ -8,7 +7,6 @@
 #include <string>
 
 namespace skyrowan {
-
 
 class ExtraEpisodeData;
 class RealmContract;

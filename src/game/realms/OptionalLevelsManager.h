@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "engine/core/Callback.h"
 
 namespace skyrowan {
-
 
 class LevelInfo;
 

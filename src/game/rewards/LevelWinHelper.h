@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "foundation/config/Config.h"
 #include "game/field/model/GVars.h"
 #include "game/player/GameDataManager.h"
@@ -10,7 +9,6 @@
 #include <string>
 
 namespace skyrowan {
-
 
 /// What follows a won level.
 // TODO(rewards): everything but the queries of levels and episodes.

@@ -4,7 +4,6 @@
 
 namespace skyrowan {
 
-
 /// Moves to play on with.
 // TODO(shop): everything.
 class ItemAddMoves : public ShopItemOffer {

@@ -4,12 +4,10 @@
 
 namespace skyrowan {
 
-
 /// Moves after which the level is won.
 // TODO(shop): everything.
 class ItemGuaranteed : public ItemAddMoves {
 public:
-    
 };
 
 } // namespace skyrowan

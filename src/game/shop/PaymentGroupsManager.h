@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "engine/core/Callback.h"
 
 namespace skyrowan {
-
 
 /// Chooses the player's payment group.
 // TODO(shop): everything.

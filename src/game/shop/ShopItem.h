@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "foundation/records/Record.h"
 
 namespace skyrowan {
-
 
 /// One item of the catalogue.
 // TODO(shop): the other fields.

@@ -1,18 +1,19 @@
 #pragma once
 
-
 #include "engine/core/Callback.h"
 #include "game/shop/ShopItem.h"
 
 namespace skyrowan {
-
 
 /// The item catalogue.
 // TODO(shop): everything.
 class ShopMobile {
 public:
     bool isPurchaseAvaliable() const { return false; }
-    void buyItem(int /*id*/, int /*count*/, Callback<const Value&> onReply, const std::string& /*place*/, int /*type*/) { onReply(Value()); }
+    void buyItem(int /*id*/, int /*count*/, Callback<const Value&> onReply, const std::string& /*place*/,
+                 int /*type*/) {
+        onReply(Value());
+    }
     static ShopMobile& getInstance() {
         static ShopMobile one;
         return one;

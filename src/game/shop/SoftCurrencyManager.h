@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include <string>
 
 namespace skyrowan {
-
 
 /// Knows what levels pay in soft currency.
 // TODO(shop): everything.

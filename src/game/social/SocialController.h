@@ -6,7 +6,6 @@
 
 namespace skyrowan {
 
-
 /// Posts to the social network.
 // TODO(social): everything.
 class SocialController {

@@ -1,8 +1,6 @@
 #pragma once
 
-
 namespace skyrowan {
-
 
 /// What the player may share.
 // TODO(social): everything.

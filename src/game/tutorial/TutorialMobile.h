@@ -1,11 +1,9 @@
 #pragma once
 
-
 #include "engine/core/Callback.h"
 #include "engine/display/Sprite.h"
 
 namespace skyrowan {
-
 
 /// The tutorial and its layer.
 // TODO(tutorial): everything.

@@ -5,7 +5,6 @@
 #include "game/shell/Realms.h"
 #include "game/ui/views/DialogView.h"
 
-
 namespace skyrowan {
 
 double AllTasksComplete::showTime() {
@@ -30,7 +29,8 @@ void AllTasksComplete::activate() {
     }
     _delay.cancel();
     if (_showTime > 0) {
-        _whileActive.hold(_delay.hold(Clock::main().delayCall(callback(this, &AllTasksComplete::closeDialog), _showTime)));
+        _whileActive.hold(
+            _delay.hold(Clock::main().delayCall(callback(this, &AllTasksComplete::closeDialog), _showTime)));
     }
     DialogMobile::activate();
 }

@@ -2,9 +2,7 @@
 
 #include "game/ui/dialogs/DialogMobile.h"
 
-
 namespace skyrowan {
-
 
 /// The banner of a bonus level whose goals are met while moves remain.
 class AllTasksComplete : public DialogMobile {

@@ -2,25 +2,24 @@
 
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
+#include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
+#include "game/effects/actions/TweenPackage.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/BoosterOfferMobile.h"
 #include "game/rules/boosters/BoosterEvent.h"
 #include "game/rules/boosters/BoosterMobile.h"
-#include "game/effects/actions/TweenPackage.h"
-#include "game/shell/Main.h"
 #include "game/shell/DisplayManager.h"
+#include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
-#include "game/level/dialogs/BoosterOfferMobile.h"
-#include "game/shop/ShopMobile.h"
 #include "game/shop/ShopItem.h"
+#include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackMapping.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/tooltips/TooltipManager.h"
 #include "game/ui/tooltips/TooltipProperties.h"
-#include "engine/time/Clock.h"
-
 
 namespace skyrowan {
 
@@ -177,7 +176,8 @@ void BoosterContainer::initViewPosition() const {
         return;
     }
     const Rectangle place = _boosterView->parent()->getChildAt(0)->bounds();
-    _boosterView->moveTo(place.x + (place.width - _boosterView->width()) / 2, place.y + (place.height - _boosterView->height()) / 2);
+    _boosterView->moveTo(place.x + (place.width - _boosterView->width()) / 2,
+                         place.y + (place.height - _boosterView->height()) / 2);
 }
 
 void BoosterContainer::updateButton() const {
@@ -224,8 +224,10 @@ void BoosterContainer::offerBooster() const {
     DialogManager::showDialog(make<BoosterOfferMobile>(), booster, isInLevel ? 1 : 0);
     if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
         const Ref<ShopItem> item = ShopMobile::getInstance().getItemById(booster->id(), isInLevel);
-        const std::string pack = fmt::format("{}_{}", TrackMapping::instance().getBoosters(booster->id()), item ? item->count : 1);
-        TrackGame::instance().ts1().clickBoosterBuy(level->id(), GVars::realm(), level->levelType(), pack, item ? item->cost() : -1);
+        const std::string pack =
+            fmt::format("{}_{}", TrackMapping::instance().getBoosters(booster->id()), item ? item->count : 1);
+        TrackGame::instance().ts1().clickBoosterBuy(level->id(), GVars::realm(), level->levelType(), pack,
+                                                    item ? item->cost() : -1);
     }
 }
 

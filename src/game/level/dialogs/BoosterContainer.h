@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scope.h"
-#include "engine/core/Callback.h"
 
 #include <string_view>
 

@@ -2,8 +2,8 @@
 
 #include "engine/display/text/TextField.h"
 #include "foundation/config/Config.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelCharacters.h"
 #include "game/level/dialogs/ViewElements.h"
@@ -38,7 +38,8 @@ bool levelHasTutorial() {
 
 std::string bossTitleKey() {
     const int index = GVars::currentLevel() ? std::max(0, GVars::currentLevel()->bossID() - 1) : 0;
-    return "boss_game_tasks_title" + Config::getAnimationConfig("BossPersonage")["titlePrefixes"][index].valueOr("").toString();
+    return "boss_game_tasks_title" +
+           Config::getAnimationConfig("BossPersonage")["titlePrefixes"][index].valueOr("").toString();
 }
 
 } // namespace

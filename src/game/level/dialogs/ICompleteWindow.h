@@ -1,9 +1,6 @@
 #pragma once
 
-
-
 namespace skyrowan {
-
 
 /// The result dialog of a won level, as the tutorial sees it.
 class ICompleteWindow {

@@ -1,9 +1,6 @@
 #pragma once
 
-
-
 namespace skyrowan {
-
 
 /// A dialog that leads into a level, as the tutorial sees it.
 class IPlayGameDialog {

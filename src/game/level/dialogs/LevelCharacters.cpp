@@ -7,7 +7,6 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/ui/views/UIElement.h"
 
-
 namespace skyrowan {
 
 void LevelCharacters::choose(const DialogView& view) {

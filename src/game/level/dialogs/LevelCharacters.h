@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace skyrowan {
 
 class DialogView;

@@ -6,8 +6,9 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/effects/bones/IBoneAnimation.h"
-#include "game/field/model/GameEvents.h"
+#include "game/farm/FarmManager.h"
 #include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelCharacters.h"
 #include "game/level/dialogs/ViewElements.h"
@@ -15,22 +16,20 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
 #include "game/rewards/LevelWinHelper.h"
-#include "game/farm/FarmManager.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
 #include "game/rules/helpers/GameHelpersManager.h"
 #include "game/server/Language.h"
-#include "game/social/SocialController.h"
-#include "game/social/SocialValidator.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shop/SoftCurrencyManager.h"
+#include "game/social/SocialController.h"
+#include "game/social/SocialValidator.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/views/records/AnimationUIProperties.h"
-#include "foundation/utils/StringUtils.h"
 
 #include <algorithm>
 
@@ -65,7 +64,8 @@ int bossPictureNumber(const LevelInfo& level) {
 
 double bestScore(int levelId) {
     const History history = Main::userModel()->getHistoryByRealm(Realms::REGULAR);
-    const bool isReplay = history && std::ranges::any_of(*history, [&](const auto& item) { return item->level > levelId; });
+    const bool isReplay =
+        history && std::ranges::any_of(*history, [&](const auto& item) { return item->level > levelId; });
     if (!isReplay) {
         return ScoresManager::current();
     }
@@ -107,7 +107,8 @@ void LevelCompleteMobile::construct(const std::string& customViewName, bool isAd
 void LevelCompleteMobile::prepare(const Value& params) {
     const Ref<LevelInfo>& level = GVars::currentLevel();
     _isNextLevelAvailable = !level || !Realms::isRegular() || level->id() < LevelWinHelper::maxLevelId();
-    _isShareAvailable = level && !MergeManager::userSocialId().empty() && SocialValidator::isShareLevelWin(level->id()) && Realms::isRegular();
+    _isShareAvailable = level && !MergeManager::userSocialId().empty() &&
+                        SocialValidator::isShareLevelWin(level->id()) && Realms::isRegular();
     _isShareChecked = false;
     if (_view && level) {
         updateLevelTexts();
@@ -164,7 +165,8 @@ void LevelCompleteMobile::updateScores() {
     const int levelId = GVars::currentLevel()->id();
     writeScore(*_view, "background.yourScoreTF", ScoresManager::current());
     writeScore(*_view, "background.bestScoreTF", bestScore(levelId));
-    if (const double reward = SoftCurrencyManager::instance().getRewardCountToDisplay(levelId, GVars::realm()); reward > 0) {
+    if (const double reward = SoftCurrencyManager::instance().getRewardCountToDisplay(levelId, GVars::realm());
+        reward > 0) {
         _view->updateElementText("interactiveLayer.softCurrency.rewardTF", reward);
     }
 }
@@ -195,7 +197,8 @@ void LevelCompleteMobile::updateButtons() {
 
 void LevelCompleteMobile::activate() {
     if (DialogManager::isLocked()) {
-        _lockerWait.listen(GVars::eventDispatcherMobile(), GameEvents::LOADING_LOCKER_DISABLE, callback(this, &LevelCompleteMobile::onLoadingLockerHide));
+        _lockerWait.listen(GVars::eventDispatcherMobile(), GameEvents::LOADING_LOCKER_DISABLE,
+                           callback(this, &LevelCompleteMobile::onLoadingLockerHide));
         return;
     }
     if (_view) {
@@ -291,10 +294,14 @@ void LevelCompleteMobile::share() const {
         SocialController::sendBossBeaten(bossPictureNumber(*level));
     } else {
         const int stars = LevelHelper::getLevelStarsCount(level->id(), ScoresManager::current(), GVars::realm());
-        const char* kind = level->isOptionalLevel() ? "optional" : GameTasksMobile::isJigsawLevel(level->type()) ? "jigsaw" : "";
-        SocialController::sendLevelComplete(level->id(), stars < 0 ? MAX_STARS_COUNT : stars, ScoresManager::current(), kind);
+        const char* kind = level->isOptionalLevel()                        ? "optional"
+                           : GameTasksMobile::isJigsawLevel(level->type()) ? "jigsaw"
+                                                                           : "";
+        SocialController::sendLevelComplete(level->id(), stars < 0 ? MAX_STARS_COUNT : stars, ScoresManager::current(),
+                                            kind);
     }
-    TrackGame::instance().ts1().clickSharePost(level->id(), GVars::realm(), level->levelType(), isBoss ? "beat_boss" : COMPLETE_POST);
+    TrackGame::instance().ts1().clickSharePost(level->id(), GVars::realm(), level->levelType(),
+                                               isBoss ? "beat_boss" : COMPLETE_POST);
 }
 
 void LevelCompleteMobile::hide() {
@@ -321,7 +328,8 @@ void LevelCompleteMobile::onHideComplete() {
 
 Ref<GameHelperData> LevelCompleteMobile::helperForUpgradeTutorial() const {
     const Ref<LevelInfo>& level = GVars::currentLevel();
-    if (!level || (customViewName() != "LevelCompleteSoftCurrency" && customViewName() != "LevelCompleteSoftCurrencyEE")) {
+    if (!level ||
+        (customViewName() != "LevelCompleteSoftCurrency" && customViewName() != "LevelCompleteSoftCurrencyEE")) {
         return nullptr;
     }
     const auto played = Main::userModel()->getLevelFromHistory(level->id(), GVars::realm());
@@ -330,7 +338,8 @@ Ref<GameHelperData> LevelCompleteMobile::helperForUpgradeTutorial() const {
     }
     GameHelpersManager& helpers = GameHelpersManager::instance();
     const Ref<GameHelperData> first = helpers.getHelperById(0);
-    return first && helpers.isHelperUpgradeAvailable(first) && first == helpers.getLastUnlockedHelper() ? first : nullptr;
+    return first && helpers.isHelperUpgradeAvailable(first) && first == helpers.getLastUnlockedHelper() ? first
+                                                                                                        : nullptr;
 }
 
 } // namespace skyrowan

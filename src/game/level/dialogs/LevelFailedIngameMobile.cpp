@@ -9,13 +9,13 @@
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/dialogs/goals/GameTasksContainerBoss.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
+#include "game/rules/bosses/BossTaskMobile.h"
+#include "game/rules/goals/DestroyBlockersTaskMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
 #include "game/rules/goals/tasks/BlowGlassTaskMobile.h"
-#include "game/rules/bosses/BossTaskMobile.h"
 #include "game/rules/goals/tasks/CollectElementsTaskMobile.h"
 #include "game/rules/goals/tasks/CollectIngradientTaskMobile.h"
-#include "game/rules/goals/DestroyBlockersTaskMobile.h"
 #include "game/server/Language.h"
 #include "game/shell/Realms.h"
 #include "game/shell/sound/SoundManager.h"
@@ -81,10 +81,14 @@ std::vector<GoalLine> goalLines() {
             lines.push_back({Language::getText(key, score), isReached});
         }
     };
-    add(TaskFlags::TASK_FLAG_REACH_SCORE | TaskFlags::TASK_FLAG_TIME_MODE, "level_failed_task_score", ScoresManager::current() >= score);
-    add(TaskFlags::TASK_FLAG_BLOW_GLASSES | TaskFlags::TASK_FLAG_DESTROY_BLOCKERS, "level_failed_task_glasses", areFinished<BlowGlassTaskMobile, DestroyBlockersTaskMobile>());
-    add(TaskFlags::TASK_FLAG_COLLECT_INGRADIENTS, "level_failed_task_ingradients", areFinished<CollectIngradientTaskMobile>());
-    add(TaskFlags::TASK_FLAG_COLLECT_CHIPS, "level_failed_task_collect_items", areFinished<CollectElementsTaskMobile>());
+    add(TaskFlags::TASK_FLAG_REACH_SCORE | TaskFlags::TASK_FLAG_TIME_MODE, "level_failed_task_score",
+        ScoresManager::current() >= score);
+    add(TaskFlags::TASK_FLAG_BLOW_GLASSES | TaskFlags::TASK_FLAG_DESTROY_BLOCKERS, "level_failed_task_glasses",
+        areFinished<BlowGlassTaskMobile, DestroyBlockersTaskMobile>());
+    add(TaskFlags::TASK_FLAG_COLLECT_INGRADIENTS, "level_failed_task_ingradients",
+        areFinished<CollectIngradientTaskMobile>());
+    add(TaskFlags::TASK_FLAG_COLLECT_CHIPS, "level_failed_task_collect_items",
+        areFinished<CollectElementsTaskMobile>());
     add(TaskFlags::TASK_FLAG_BOSS_TASK, "level_failed_task_boss", areFinished<BossTaskMobile>());
     std::ranges::stable_partition(lines, &GoalLine::isReached);
     return lines;
@@ -98,7 +102,8 @@ void fillRow(const DialogView& view, const std::string& row, const GoalLine& lin
 
 } // namespace
 
-void LevelFailedIngameMobile::initInfo(CloseHandler closeHandler, bool fromExitButton, bool fromTimeBomb, bool fromGingerman) {
+void LevelFailedIngameMobile::initInfo(CloseHandler closeHandler, bool fromExitButton, bool fromTimeBomb,
+                                       bool fromGingerman) {
     const auto dialog = make<LevelFailedIngameMobile>(getCustomViewName(fromExitButton, fromTimeBomb, fromGingerman));
     DialogManager::showDialog(dialog, closeHandler, fromExitButton, fromTimeBomb, fromGingerman);
 }
@@ -241,14 +246,16 @@ void LevelFailedIngameMobile::playFailureSounds() const {
     }
     SoundManager::playSound("music_level_failed");
     if (!_fromTimeBomb && !levelHas(TaskFlags::TASK_FLAG_TIME_MODE)) {
-        Clock::main().delayCall(callback([] { SoundManager::playSound("sound_keep_trying_no_moves"); }), ENCOURAGEMENT_DELAY);
+        Clock::main().delayCall(callback([] { SoundManager::playSound("sound_keep_trying_no_moves"); }),
+                                ENCOURAGEMENT_DELAY);
     }
 }
 
 void LevelFailedIngameMobile::updateDescription() const {
     if (_fromExitButton) {
         const bool isBoss = levelHas(TaskFlags::TASK_FLAG_BOSS_TASK);
-        ViewElements::setText(*_view, "content.description", isBoss ? "" : Language::getText("level_failed_ingame_exit_decription"));
+        ViewElements::setText(*_view, "content.description",
+                              isBoss ? "" : Language::getText("level_failed_ingame_exit_decription"));
     }
 }
 
@@ -322,7 +329,9 @@ void LevelFailedIngameMobile::reportOutcome() {
         BoosterMobile::getInstance<Booster3ExtraMovesMobile>().setMovesToAdd(outcome.extraMovesCount);
     }
     const int boosterId = outcome.proceedGame && outcome.isItemBought && _currentItem ? _currentItem->id : 0;
-    CloseHandler(_closeHandler).callOnce(outcome.proceedGame, outcome.extraMovesCount > 0, outcome.isItemBought, outcome.isGuaranteedBought, boosterId);
+    CloseHandler(_closeHandler)
+        .callOnce(outcome.proceedGame, outcome.extraMovesCount > 0, outcome.isItemBought, outcome.isGuaranteedBought,
+                  boosterId);
 }
 
 } // namespace skyrowan

@@ -12,8 +12,8 @@
 #include "game/map/UnlimitedLivesController.h"
 #include "game/player/LevelHelper.h"
 #include "game/realms/AbstractEpisodeManager.h"
-#include "game/realms/EpisodeManagersFactory.h"
 #include "game/realms/BonusLevelManager.h"
+#include "game/realms/EpisodeManagersFactory.h"
 #include "game/realms/OptionalLevelsManager.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -33,7 +33,8 @@ constexpr int LOSSES_FOR_BONUS_LEVEL = 3;
 
 /// Makes the level after the realm's last won one current.
 Ref<LevelData> advanceToNextLevel(const std::string& realm, int maxLevelId) {
-    const int id = std::min({LevelWinHelper::getLastWinLevelId(realm) + 1, maxLevelId, LevelHelper::getLastLevelId(realm)});
+    const int id =
+        std::min({LevelWinHelper::getLastWinLevelId(realm) + 1, maxLevelId, LevelHelper::getLastLevelId(realm)});
     const Ref<LevelData> level = LevelHelper::getLevelData(id, realm);
     if (level) {
         LevelHelper::changeCurrentLevel(level->id, realm);
@@ -43,8 +44,8 @@ Ref<LevelData> advanceToNextLevel(const std::string& realm, int maxLevelId) {
 
 void offerLevel(LevelData* level, const std::string& realm = {}) {
     if (MapState* map = MapState::current()) {
- map->selectLevel(level, false, realm);
-}
+        map->selectLevel(level, false, realm);
+    }
 }
 
 /// Whether it was due.
@@ -80,7 +81,8 @@ void leadOn(LevelData* level) {
             offerLevel(level);
         }
     } else if (extra && extra->start() > 0) {
-        if (!isEpisodePlayable(extra->key) || Realms::isExtraEpisodeServer() || Realms::isAdditionalEpisodeServer() || Realms::isSingleTimerEpisodeServer()) {
+        if (!isEpisodePlayable(extra->key) || Realms::isExtraEpisodeServer() || Realms::isAdditionalEpisodeServer() ||
+            Realms::isSingleTimerEpisodeServer()) {
             offerLevel(level);
         }
     } else if (showUnlimitedLivesNotice()) {
@@ -105,7 +107,8 @@ std::string LevelFailedMobile::viewConfigName() const {
         return ViewElements::firstEntry({name(), "LevelFailedMobile"}, _isLandscapeOrientation);
     }
     const std::string suffix = Realms::isRegular() ? "" : Realms::getRealmAlias(GVars::realm());
-    return ViewElements::firstEntry({customViewName(), name() + suffix, name(), "LevelFailedMobile"}, _isLandscapeOrientation);
+    return ViewElements::firstEntry({customViewName(), name() + suffix, name(), "LevelFailedMobile"},
+                                    _isLandscapeOrientation);
 }
 
 void LevelFailedMobile::prepare(const Value& params) {
@@ -155,7 +158,8 @@ void LevelFailedMobile::onHideComplete() {
     if (_isRetry || !MobileRoot::isInGameState()) {
         showLobbyDialog();
     } else {
-        _mapWait.listen(GVars::eventDispatcherMobile(), MapState::ON_MAP_STATE_ENTER, callback(this, &LevelFailedMobile::showLobbyDialog));
+        _mapWait.listen(GVars::eventDispatcherMobile(), MapState::ON_MAP_STATE_ENTER,
+                        callback(this, &LevelFailedMobile::showLobbyDialog));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/level/dialogs/panels/DialogWithSwitchedPanel.h"
 
-
 namespace skyrowan {
 
 class LevelData;

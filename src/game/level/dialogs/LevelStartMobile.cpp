@@ -35,7 +35,8 @@ std::string boosterHolderName(int index) {
 /// Those allowed on the level in their order, then the others backwards.
 std::vector<Ref<BoosterMobile>> offeredBoosters(const LevelInfo& level) {
     auto boosters = BoosterMobile::getEnabledBoosters(level.id(), true);
-    const auto others = std::ranges::stable_partition(boosters, [&](const auto& each) { return each->allowedOnLevel(level.type()); });
+    const auto others =
+        std::ranges::stable_partition(boosters, [&](const auto& each) { return each->allowedOnLevel(level.type()); });
     std::ranges::reverse(others);
     boosters.resize(BOOSTER_SLOTS);
     return boosters;
@@ -134,8 +135,9 @@ void LevelStartMobile::initSlots() {
     if (_view->getElementByName(TASK_SLOT_VIEW_NAME)) {
         _gameTasksContainer->setCustomSlotView(_currentViewConfigName, TASK_SLOT_VIEW_NAME);
     }
-    _gameTasksContainer->initView(ViewElements::container(*_view, isSingle ? GOALS_SINGLE_HOLDER_NAME : GOALS_HOLDER_NAME),
-                                  _view->getDisplayByName("background.tasksBackground"));
+    _gameTasksContainer->initView(
+        ViewElements::container(*_view, isSingle ? GOALS_SINGLE_HOLDER_NAME : GOALS_HOLDER_NAME),
+        _view->getDisplayByName("background.tasksBackground"));
     // A level without anything to collect says what it asks for in words.
     ViewElements::show(*_view, "background.goal", _gameTasksContainer->isEmpty());
     updateGoalText();
@@ -173,7 +175,8 @@ void LevelStartMobile::updateBoosters() {
     const auto offered = offeredBoosters(*level);
     for (int index = 0; index < BOOSTER_SLOTS; ++index) {
         if (const auto holder = createSlotHolder(index)) {
-            const auto slot = make<BoosterContainer>(offered[_boosters.size()], holder, callback(this, &LevelStartMobile::onSlotSelection));
+            const auto slot = make<BoosterContainer>(offered[_boosters.size()], holder,
+                                                     callback(this, &LevelStartMobile::onSlotSelection));
             slot->setSelected(std::ranges::count(_lastSelectedBoosters, slot->boosterId()) > 0);
             _boosters.push_back(slot);
         }
@@ -185,7 +188,8 @@ Ref<DisplayObjectContainer> LevelStartMobile::createSlotHolder(int index) const 
     if (!place || !_view->getElementByName(boosterHolderName(0))) {
         return nullptr;
     }
-    const Ref<DisplayObjectContainer> holder = as<DisplayObjectContainer>(DialogUIBuilder::createElementByName(_view, boosterHolderName(0)));
+    const Ref<DisplayObjectContainer> holder =
+        as<DisplayObjectContainer>(DialogUIBuilder::createElementByName(_view, boosterHolderName(0)));
     if (holder) {
         holder->moveTo(place->x(), place->y());
         place->parent()->addChildAt(holder, place->parent()->getChildIndex(place));

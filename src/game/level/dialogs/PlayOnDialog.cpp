@@ -2,6 +2,7 @@
 
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
+#include "engine/time/Chance.h"
 #include "foundation/Log.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/ads/AdManager.h"
@@ -13,8 +14,6 @@
 #include "game/map/UnlimitedLivesController.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
-#include "game/shell/episodes/ExtraEpisodeData.h"
-#include "game/shell/episodes/ExtraEpisodeSettings.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Language.h"
@@ -26,14 +25,14 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/UserModel.h"
+#include "game/shell/episodes/ExtraEpisodeData.h"
+#include "game/shell/episodes/ExtraEpisodeSettings.h"
 #include "game/shop/ItemAddMoves.h"
 #include "game/shop/ItemGuaranteed.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/widgets/DisplayObjectLoader.h"
-#include "engine/time/Chance.h"
-
 
 namespace skyrowan {
 
@@ -77,14 +76,17 @@ void alert(const char* key) {
 
 void trackPlayOn(const char* reason, int price = 0, const char* kind = "") {
     if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
-        TrackGame::instance().ts1().playOn(level->id(), UnlimitedLivesController::instance().trackType(), level->levelType(), reason, price, kind, GameTasksMobile::getCurrentLevelHelperLifePercent());
+        TrackGame::instance().ts1().playOn(level->id(), UnlimitedLivesController::instance().trackType(),
+                                           level->levelType(), reason, price, kind,
+                                           GameTasksMobile::getCurrentLevelHelperLifePercent());
     }
 }
 
 void trackPurchase(int price, const char* kind, const char* spentOn) {
     trackPlayOn("buy", price, kind);
     if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
-        TrackGame::instance().ts1().coinsSpend(level->id(), GVars::effectiveRealm(), level->levelType(), price, spentOn);
+        TrackGame::instance().ts1().coinsSpend(level->id(), GVars::effectiveRealm(), level->levelType(), price,
+                                               spentOn);
     }
 }
 
@@ -117,17 +119,20 @@ void PlayOnDialog::updateOffers() {
 
 void PlayOnDialog::chooseFriend() {
     _friendSid.clear();
-    if (!_isAskAvailable || !hasSideOffers() || GameTasksMobile::isFriendAsked() || Frame::social()->friendsAll.empty()) {
+    if (!_isAskAvailable || !hasSideOffers() || GameTasksMobile::isFriendAsked() ||
+        Frame::social()->friendsAll.empty()) {
         return;
     }
     const auto& friends = Frame::social()->friendsAll;
-    const Ref<UserModel>& chosen = friends[static_cast<std::size_t>(Chance::random() * static_cast<double>(friends.size()))];
+    const Ref<UserModel>& chosen =
+        friends[static_cast<std::size_t>(Chance::random() * static_cast<double>(friends.size()))];
     _friendSid = chosen->ExternalID;
     DisplayObjectLoader::load(chosen->PhotoBig(), callback(this, &PlayOnDialog::onAvatarLoaded));
 }
 
 void PlayOnDialog::onAvatarLoaded(DisplayObject* avatar) {
-    const auto holder = _view ? ViewElements::container(*_view, inContainer("buttonBlue.friendHolder.avatarPlayer")) : nullptr;
+    const auto holder =
+        _view ? ViewElements::container(*_view, inContainer("buttonBlue.friendHolder.avatarPlayer")) : nullptr;
     if (holder && avatar) {
         fitObject(avatar, holder);
         holder->addChild(avatar);
@@ -154,7 +159,8 @@ void PlayOnDialog::updateAdditionalContainer() {
 }
 
 void PlayOnDialog::initAdButton() {
-    _hasVideo = hasSideOffers() && AdManager::isAllowedInLocation(AD_LOCATION) && !GameTasksMobile::isProceededFromAd() && _view->getDisplayByName(VIDEO_BUTTON);
+    _hasVideo = hasSideOffers() && AdManager::isAllowedInLocation(AD_LOCATION) &&
+                !GameTasksMobile::isProceededFromAd() && _view->getDisplayByName(VIDEO_BUTTON);
     ViewElements::show(*_view, AD_CONTAINER, _hasVideo);
 }
 
@@ -170,7 +176,8 @@ Ref<ShopItem> PlayOnDialog::chooseItem() const {
     }
     Ref<ShopItem> item = hasOwnMovesItem(GVars::effectiveRealm()) ? inGameItem(ITEM_EXTRA_MOVES_INGAME_REALM) : nullptr;
     item = item ? item : inGameItem(ITEM_EXTRA_MOVES_INGAME);
-    return item && GameTasksMobile::preferredProceedingBoosterId() != ITEM_EXTRA_MOVES ? item : inGameItem(ITEM_EXTRA_MOVES);
+    return item && GameTasksMobile::preferredProceedingBoosterId() != ITEM_EXTRA_MOVES ? item
+                                                                                       : inGameItem(ITEM_EXTRA_MOVES);
 }
 
 void PlayOnDialog::updateAddMovesButton(const std::string& name, int moves, int oldPrice, int price) const {
@@ -186,7 +193,8 @@ void PlayOnDialog::updateAddMovesButton(const std::string& name, int moves, int 
     ViewElements::show(*_view, name + ".discountCoinsBuyMoves", sells && oldPrice > 0);
     ViewElements::show(*_view, name + ".discountLine", sells && oldPrice > 0);
     ViewElements::setText(*_view, name + ".labelAddMovesText",
-                          name == MAIN_BUTTON_NAME ? fmt::format("+{}", moves) : Language::getText("level_failed_ingame_guaranteed_win_label"));
+                          name == MAIN_BUTTON_NAME ? fmt::format("+{}", moves)
+                                                   : Language::getText("level_failed_ingame_guaranteed_win_label"));
     ViewElements::setText(*_view, name + ".countCoinsBuyMoves", std::to_string(price));
     ViewElements::setText(*_view, name + ".discountCoinsBuyMoves", std::to_string(oldPrice));
     if (!sells) {
@@ -206,7 +214,8 @@ void PlayOnDialog::updateMainButton() const {
     }
     if (!_fromTimeBomb) {
         ViewElements::show(*_view, name + ".labelBombContainer", false);
-    } else if (_view->getElementByName(name + ".labelAddMovesText") && _view->getElementByName(name + ".labelAddMovesBg")) {
+    } else if (_view->getElementByName(name + ".labelAddMovesText") &&
+               _view->getElementByName(name + ".labelAddMovesBg")) {
         ViewElements::show(*_view, name + ".labelAddMovesText", false);
         ViewElements::show(*_view, name + ".labelAddMovesBg", false);
         ViewElements::setText(*_view, "content.description", Language::getText("level_failed_ingame_bomb_description"));
@@ -227,8 +236,10 @@ void PlayOnDialog::updateCurrentItemBonus() const {
 
 void PlayOnDialog::updateOfferButton() const {
     if (_offerItem) {
-        updateAddMovesButton(inContainer("buttonBlue"), _offerItem->movesToAdd(), _offerItem->oldCost(), _offerItem->cost());
-        ViewElements::setText(*_view, inContainer("descriptionTitle"), Language::getText("level_failed_ingame_win_now_description"));
+        updateAddMovesButton(inContainer("buttonBlue"), _offerItem->movesToAdd(), _offerItem->oldCost(),
+                             _offerItem->cost());
+        ViewElements::setText(*_view, inContainer("descriptionTitle"),
+                              Language::getText("level_failed_ingame_win_now_description"));
     }
 }
 
@@ -340,7 +351,8 @@ void PlayOnDialog::onVideoButton() {
     if (!TransportManager::isOnline()) {
         alert("popup_error_ads");
     } else if (AdManager::isAllowedInLocation(AD_LOCATION)) {
-        AdManager::showRewardVideoByEventType(AD_LOCATION, callback(this, &PlayOnDialog::onVideoEnd), callback([] { alert("popup_no_ads"); }));
+        AdManager::showRewardVideoByEventType(AD_LOCATION, callback(this, &PlayOnDialog::onVideoEnd),
+                                              callback([] { alert("popup_no_ads"); }));
     }
 }
 
@@ -361,7 +373,8 @@ void PlayOnDialog::onInvite() {
     if (_friendSid.empty()) {
         return;
     }
-    ApplicationDataManager::usedFriendsIds().push(Value::map({{"date", TimeUtil::getCurrentTimestampSec()}, {"sid", _friendSid}}));
+    ApplicationDataManager::usedFriendsIds().push(
+        Value::map({{"date", TimeUtil::getCurrentTimestampSec()}, {"sid", _friendSid}}));
     Social& social = *Frame::social();
     _invite.listen(social, SocialEvents::FRIENDS_INVITE_SUCCESS, callback(this, &PlayOnDialog::onInviteSuccess));
     _invite.listen(social, SocialEvents::FRIENDS_INVITE_FAIL, callback(this, &PlayOnDialog::onInviteFailure));

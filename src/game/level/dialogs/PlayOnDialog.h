@@ -2,7 +2,6 @@
 
 #include "game/ui/dialogs/DialogMobile.h"
 
-
 namespace skyrowan {
 
 class BoosterMobile;

@@ -3,7 +3,6 @@
 #include "engine/display/text/TextField.h"
 #include "foundation/config/Config.h"
 
-
 namespace skyrowan {
 
 void ViewElements::show(const DialogView& view, std::string_view path, bool visible) {

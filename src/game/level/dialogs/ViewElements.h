@@ -6,7 +6,6 @@
 
 namespace skyrowan {
 
-
 /// What the level dialogs do to the elements of their views. Each skips an element that is missing.
 namespace ViewElements {
 

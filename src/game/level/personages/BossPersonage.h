@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "game/level/personages/BaseGamePersonage.h"
 
 namespace skyrowan {
-
 
 class DialogView;
 class PersonageHealthBar;

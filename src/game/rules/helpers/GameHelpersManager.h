@@ -1,11 +1,9 @@
 #pragma once
 
-
 #include "engine/core/Callback.h"
 #include "game/rules/helpers/GameHelperData.h"
 
 namespace skyrowan {
-
 
 /// Holds the player's helpers.
 // TODO(helpers): everything.

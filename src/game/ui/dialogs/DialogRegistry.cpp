@@ -1,16 +1,16 @@
 #include "game/ui/dialogs/DialogRegistry.h"
 
 #include "game/console/SandBoxDialog.h"
-#include "game/shop/dialogs/ComingSoonMobile.h"
-#include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"
-#include "game/shop/dialogs/QuitGamePopup.h"
-#include "game/shop/dialogs/SettingsDialogMobile.h"
 #include "game/level/dialogs/AllTasksComplete.h"
 #include "game/level/dialogs/GameTasksDialog.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"
+#include "game/shop/dialogs/ComingSoonMobile.h"
+#include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"
+#include "game/shop/dialogs/QuitGamePopup.h"
+#include "game/shop/dialogs/SettingsDialogMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
 
 #include <map>

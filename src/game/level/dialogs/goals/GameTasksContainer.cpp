@@ -39,7 +39,8 @@ void showProgress(GameTaskSlot& slot, const GameTasksContainer::Conditions& runn
         }
     }
     if (!isRunning && slot.view()->visible()) {
-        slot.setTaskCondition(make<TaskConditionModel>(slot.taskCondition()->taskFlag(), slot.taskCondition()->conditionKey(), 0));
+        slot.setTaskCondition(
+            make<TaskConditionModel>(slot.taskCondition()->taskFlag(), slot.taskCondition()->conditionKey(), 0));
     }
 }
 
@@ -60,7 +61,8 @@ void GameTasksContainer::alignAsConfigured(std::string_view dialogName) {
 const GameTasksContainer::Conditions& GameTasksContainer::levelConditions() {
     if (!_levelConditions) {
         const Ref<LevelInfo>& level = GVars::currentLevel();
-        _levelConditions = level ? LevelHelper::getLevelConditions(level->id(), GVars::effectiveRealm(), _isBonusLevel) : Conditions();
+        _levelConditions =
+            level ? LevelHelper::getLevelConditions(level->id(), GVars::effectiveRealm(), _isBonusLevel) : Conditions();
     }
     return *_levelConditions;
 }

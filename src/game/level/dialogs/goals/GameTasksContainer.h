@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Object.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
 
 #include <optional>
 #include <string>

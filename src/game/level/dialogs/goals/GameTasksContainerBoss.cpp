@@ -25,13 +25,15 @@ constexpr double ICON_HEIGHT = 1.5;
 
 /// The share of the boss's life that the bought easing takes.
 double discountRatio(const LevelInfo& level) {
-    const double taken = level.levelEasingData()[std::to_string(GVars::levelEasingBoughtPrice())]["B"].valueOr(0).toNumber();
+    const double taken =
+        level.levelEasingData()[std::to_string(GVars::levelEasingBoughtPrice())]["B"].valueOr(0).toNumber();
     const double life = level.bossLife() ? level.bossLife().toNumber() : 1;
     return std::round(taken / life * 100) / 100;
 }
 
 PersonageHealthBar* healthBarOnScreen() {
-    auto* screen = MobileRoot::hasInstance() ? as<GameStateView>(MobileRoot::instance().getCurrentStateView()) : nullptr;
+    auto* screen =
+        MobileRoot::hasInstance() ? as<GameStateView>(MobileRoot::instance().getCurrentStateView()) : nullptr;
     BossPersonage* boss = screen ? screen->getBossPersonage() : nullptr;
     return boss ? boss->healthBar() : nullptr;
 }

@@ -2,7 +2,6 @@
 
 #include "game/level/dialogs/goals/GameTasksContainer.h"
 
-
 namespace skyrowan {
 
 class Image;

@@ -8,7 +8,6 @@
 
 namespace skyrowan {
 
-
 /// A dialog with a panel that waits behind it and slides out, to the left in landscape and downwards in portrait.
 class DialogWithSidePanel : public DialogMobile {
 public:

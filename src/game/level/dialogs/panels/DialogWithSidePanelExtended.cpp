@@ -4,7 +4,6 @@
 #include "game/shell/DisplayManager.h"
 #include "game/ui/views/DialogView.h"
 
-
 namespace skyrowan {
 
 namespace {

@@ -2,9 +2,7 @@
 
 #include "game/level/dialogs/panels/DialogWithSidePanel.h"
 
-
 namespace skyrowan {
-
 
 /// A dialog whose panel may come in from an edge of the screen instead.
 class DialogWithSidePanelExtended : public DialogWithSidePanel {

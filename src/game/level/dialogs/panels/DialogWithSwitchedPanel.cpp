@@ -7,7 +7,6 @@
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
 
-
 namespace skyrowan {
 
 void DialogWithSwitchedPanel::construct(const std::string& customViewName, bool isAdditionalName) {
@@ -17,7 +16,8 @@ void DialogWithSwitchedPanel::construct(const std::string& customViewName, bool 
 }
 
 std::string DialogWithSwitchedPanel::viewConfigName() const {
-    return ViewElements::firstEntry({customViewName().empty() ? name() : customViewName(), name()}, _isLandscapeOrientation);
+    return ViewElements::firstEntry({customViewName().empty() ? name() : customViewName(), name()},
+                                    _isLandscapeOrientation);
 }
 
 void DialogWithSwitchedPanel::connectButtonHandler() {

@@ -2,9 +2,7 @@
 
 #include "game/level/dialogs/panels/DialogWithSidePanelExtended.h"
 
-
 namespace skyrowan {
-
 
 /// A dialog before or after a level: beside it stand the helpers, or else the friends' scores, when they are due.
 class DialogWithSwitchedPanel : public DialogWithSidePanelExtended {

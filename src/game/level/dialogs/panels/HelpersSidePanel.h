@@ -4,7 +4,6 @@
 
 namespace skyrowan {
 
-
 /// The helpers, beside a level dialog.
 // TODO(helpers): everything.
 class HelpersSidePanel : public SidePanel {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/level/dialogs/panels/SidePanel.h"
 #include "engine/core/Callback.h"
+#include "game/level/dialogs/panels/SidePanel.h"
 
 namespace skyrowan {
-
 
 /// The friends' scores, beside a level dialog.
 // TODO(social): everything.

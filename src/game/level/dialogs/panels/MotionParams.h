@@ -6,7 +6,6 @@
 
 namespace skyrowan {
 
-
 /// How a side panel slides.
 class MotionParams : public Record<MotionParams> {
 public:

@@ -5,7 +5,6 @@
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 
-
 namespace skyrowan {
 
 const Ref<DialogView>& SidePanel::view() {
@@ -42,7 +41,8 @@ void SidePanel::disposeView() {
 }
 
 std::string SidePanel::appearSide() const {
-    const std::string entry = DialogView::getCorrectConfigName(name(), _isLandscapeOrientation, Config::getDisplayConfig);
+    const std::string entry =
+        DialogView::getCorrectConfigName(name(), _isLandscapeOrientation, Config::getDisplayConfig);
     const std::string side = Config::getDisplayConfig(entry)[APPEAR_SIDE].toString();
     return Align::isValidHorizontal(side) || Align::isValidVertical(side) ? side : Align::CENTER;
 }
