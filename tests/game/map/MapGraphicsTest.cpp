@@ -1,0 +1,181 @@
+#include "engine/core/Json.h"
+#include "engine/display/CullingSprite.h"
+#include "engine/display/StampCanvas.h"
+#include "foundation/config/Config.h"
+#include "game/effects/bones/IBoneAnimation.h"
+#include "game/map/EpisodeData.h"
+#include "game/map/LevelData.h"
+#include "game/map/LobbyLayersController.h"
+#include "game/map/MapAnimationBehaviourController.h"
+#include "game/map/decorations/EpisodeContentLocker.h"
+#include "game/map/decorations/MapDecorationTable.h"
+#include "game/map/decorations/MapDecorationsHelper.h"
+#include "game/map/graphics/EpisodeComix.h"
+#include "game/map/graphics/MapGraphicManager.h"
+#include "game/map/personages/MapPathsHelper.h"
+#include "game/map/personages/MapPersonage.h"
+#include "game/map/personages/MapPersonagesController.h"
+#include "game/map/triggers/MapBehaviourDispatcher.h"
+#include "game/shell/MobileRoot.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+
+/// The real game with its content, and an empty map to put things on.
+class MapGraphicsTest : public HarnessTest {
+protected:
+    MapGraphicsTest() : HarnessTest({.boot = Boot::Nothing}) {
+        launchIntoLevel(2);
+        layers = make<LobbyLayersController>(world);
+        root().addChild(world);
+    }
+
+    Callback<> counting() {
+        return callback([this] { ++calls; });
+    }
+
+    Ref<CullingSprite> world = make<CullingSprite>(Rectangle{0, -2000, 384, 4000});
+    Ref<LobbyLayersController> layers;
+    int calls = 0;
+};
+
+TEST(MapWindow, FollowsTheTopOpenEpisodeAndItsProgress) {
+    const auto windowFor = [](int count, int topOpen, int levelsWon, const std::vector<int>& alterRange) {
+        MapGraphicManager::Episodes episodes;
+        for (int id = 1; id <= count; ++id) {
+            episodes.emplace_back(make<EpisodeData>())->isOpen = id <= topOpen;
+        }
+        for (int level = 0; level < 7; ++level) {
+            episodes[topOpen - 1]->levelsData.emplace_back(make<LevelData>())->stars = level < levelsWon;
+        }
+        return MapGraphicManager::getAllowedEpisodesIDs(episodes, {0, -1}, alterRange, 0.5);
+    };
+    EXPECT_THAT(windowFor(45, 12, 3, {-1, 0, 1}), ElementsAre(13, 12, 11));
+    EXPECT_THAT(windowFor(45, 12, 4, {-1, 0, 1}), ElementsAre(13, 12));
+    EXPECT_THAT(windowFor(45, 45, 0, {-1, 0, 1}), ElementsAre(45, 44, 43));
+    EXPECT_THAT(windowFor(45, 12, 0, {}), ElementsAre(12, 11));
+    EXPECT_THAT(windowFor(1, 1, 0, {}), ElementsAre(1));
+}
+
+TEST(MapParallax, SlidesThroughItsRangeAndBackAboveIt) {
+    const auto slide = make<MapElementParallaxConfig>(Json::parse(
+        R"({"mapY1": 100, "mapY2": 300, "targetX1": 50, "targetX2": 250, "secondary": {"mapY1": -100, "mapY2": 100}})"));
+    for (const auto& [mapY, x] : {std::pair{200, 150}, {400, 250}, {0, 150}, {-200, 250}}) {
+        EXPECT_EQ(slide->xAt(mapY), x) << mapY;
+    }
+    slide->mapY2 = 100;
+    EXPECT_EQ(slide->xAt(100), 250);
+}
+
+TEST_F(MapGraphicsTest, DecorationsAreFoundByTheirWholeNameAndSlideWithTheScroll) {
+    Config::getPositionConfig("MapAnimationsLobby").set("episode_9", Json::parse(R"({
+        "node10": {"textureName": "iconCoin", "x": 5, "y": 10, "parallax": {"bounds": "0,0,40,10"}},
+        "far": {"textureName": "iconCoin", "y": 900}, "gone": null, "odd": {"type": "other", "y": 1}})"));
+    const auto table = make<MapDecorationTable>(layers);
+    table->addEpisode(MapDecorationsHelper::getMapObjectsConfigForEpisode(9, "Lobby"), 100,
+                      [](double y) { return y < 500 ? 0 : 1; });
+    table->createPart(0);
+    EXPECT_FALSE(table->find("node1"));
+    EXPECT_FALSE(table->find("far"));
+    EXPECT_EQ(table->findOrCreate("far")->y(), 1000);
+    table->followScroll();
+    EXPECT_EQ(table->find("node10")->x(), 45);
+    table->clear();
+    EXPECT_EQ(world->dynamicNumChildren(), 0);
+}
+
+TEST_F(MapGraphicsTest, ALockerCallsBackOnceWhenItsLastPartHasGone) {
+    Config::getPositionConfig("MapAnimationsLobby").set("locker9", Json::parse(R"({
+        "iconCoin--a": {"tweens": [{"groupName": "idle", "duration": 1}, {"groupName": "open", "duration": 1, "repeatCount": 1}]},
+        "iconCoin--b": {"tweens": [{"groupName": "open", "duration": 2, "repeatCount": 1, "alpha": 0}]}})"));
+    const auto locker = make<EpisodeContentLocker>("locker", 9);
+    root().addChild(locker);
+    locker->open(counting());
+    wait(1.9);
+    EXPECT_EQ(calls, 0);
+    wait(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(locker->parent());
+}
+
+TEST_F(MapGraphicsTest, TheHeroineWalksLeavingPrintsAndArrivesEvenAfterAnUpdateOfTheMap) {
+    const auto controller = make<MapPersonagesController>(layers);
+    controller->initPersonages("Lobby");
+    const Ref<MapPersonage> heroine = controller->mainPersonageView();
+    const double seconds = controller->moveToPoint("2", counting());
+    wait(0.1);
+    EXPECT_NE(heroine->currentState(), MapPersonage::STATE_STOPPED);
+    wait(seconds);
+    const Point goal =
+        MapPathsHelper::getPersonagePosition(0, "2", MapPathsHelper::getPersonagesConfig("Lobby"))->place;
+    EXPECT_LT(goal.distanceTo({heroine->x(), heroine->y()}), 0.01);
+    EXPECT_EQ(heroine->currentState(), MapPersonage::STATE_STOPPED);
+    EXPECT_GT(find<StampCanvas>()->numStamps(), 2);
+    EXPECT_EQ(calls, 1);
+
+    controller->moveToPoint("3", counting());
+    controller->destroy();
+    wait(10);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(MapPersonagesController::isMoving());
+    EXPECT_EQ(world->dynamicNumChildren(), 0);
+}
+
+TEST_F(MapGraphicsTest, LeavingTheMapCancelsTheArrival) {
+    const auto controller = make<MapPersonagesController>(layers);
+    controller->initPersonages("Lobby");
+    controller->moveToPoint("2", counting());
+    controller->destroy();
+    MapPersonagesController::cancelWalks();
+    wait(10);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(MapGraphicsTest, ATriggerFiresLaterByItsRuleUnlessItIsRemoved) {
+    const Callback<> action = counting();
+    MapAnimationBehaviourController::addTrigger(
+        "TriggerLevelComplete", Json::parse(R"({"isNew": true, "comparsionRule": "<", "targetLevelId": 5})"), action);
+    const auto complete = [](int level) {
+        MapBehaviourDispatcher::instance().dispatch(BehaviourEvent::NEW_LEVEL_COMPLETE,
+                                                    Value::map({{"levelId", level}}));
+    };
+    complete(5);
+    complete(6);
+    EXPECT_EQ(calls, 0);
+    step(2);
+    complete(7);
+    MapAnimationBehaviourController::removeTrigger("TriggerLevelComplete", action);
+    step(2);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(MapGraphicsTest, AComicEndsOnceWhetherPlayedSkippedOrLackingItsAnimation) {
+    const auto show = [this] {
+        const auto comic = make<EpisodeComix>();
+        MobileRoot::instance().addChild(comic);
+        comic->init(1, counting());
+        wait(1);
+    };
+    show();
+    EXPECT_TRUE(EpisodeComix::isOnScene());
+    wait(7);
+    EXPECT_EQ(calls, 1);
+
+    show();
+    tap(Point{100, 100});
+    EXPECT_EQ(calls, 1);
+    tap("skipButton");
+    EXPECT_EQ(calls, 2);
+
+    Config::getAnimationConfig("EpisodeComix").set("animationName", "lacking");
+    show();
+    EXPECT_FALSE(EpisodeComix::isOnScene());
+    wait(8);
+    EXPECT_EQ(calls, 3);
+}
+
+} // namespace
+} // namespace skyrowan

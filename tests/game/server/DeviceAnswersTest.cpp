@@ -1,0 +1,109 @@
+#include "engine/host/Http.h"
+#include "engine/services/Services.h"
+#include "engine/services/local/LocalNetworkState.h"
+#include "foundation/config/MainConfig.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/contracts/DailyBonusContract.h"
+#include "game/player/contracts/ItemContract.h"
+#include "game/server/ServerFixture.h"
+#include "game/server/SupportUtil.h"
+#include "game/server/TransportManager.h"
+#include "game/shell/Main.h"
+
+namespace skyrowan {
+namespace {
+
+class DeviceAnswersTest : public SaveFixture {
+protected:
+    DeviceAnswersTest() { prepareConnectedGame(); }
+
+    Answers answers;
+};
+
+TEST_F(DeviceAnswersTest, WithoutAServerTheDeviceAnswersAtOnceAndScoresStayPending) {
+    ServerAPI::startGame(answers.add());
+    ASSERT_EQ(answers.all.size(), 1u);
+    EXPECT_EQ(answers.all[0].toObject(), save().get());
+    EXPECT_TRUE(TransportManager::isOnline());
+    EXPECT_TRUE(ServerAPI::isRealHistoryAccepted());
+
+    Main::userModel()->setLives(3);
+    playLevel(1, 250, answers.add());
+    playLevel(1, 150, answers.add());
+    playLevel(2, 100, answers.add());
+    EXPECT_EQ(answers.all.size(), 4u);
+    EXPECT_EQ(historyOf(), "1:250/2 2:0/0");
+    EXPECT_THAT(GameDataManager::getScoresToSync(), IsJson(R"({"1": 250})"));
+    EXPECT_FALSE(GameDataManager::isSynchronized());
+    EXPECT_EQ(host().http().requestCount(), 0);
+}
+
+TEST_F(DeviceAnswersTest, EachPlayHasOneEndAndARefusedPlayBlocksNothing) {
+    ServerAPI::endGame(answers.add(), 0, "");
+    ServerAPI::playGame(answers.add(), 99, {}, "Lobby");
+    ServerAPI::playBonusGame(answers.add(), 1000);
+    EXPECT_EQ(answers.all.size(), 2u);
+    EXPECT_FALSE(ServerAPI::getIsGameStarted());
+
+    bool wasStartedInCallback = false;
+    ServerAPI::playGame(callback([&] { wasStartedInCallback = ServerAPI::getIsGameStarted(); }), 1, {}, "Lobby");
+    ServerAPI::playGame(answers.add(), 1, {}, "Lobby");
+    EXPECT_TRUE(wasStartedInCallback);
+    EXPECT_EQ(answers.all.size(), 2u);
+}
+
+TEST_F(DeviceAnswersTest, APlaySpendsOneUnitOfEachBoosterAndThePriceOfAnEasing) {
+    given(R"({"game": {"currency": 100}, "items": [{"id": 5, "value": 3}, {"id": 6, "value": 1}]})");
+    ServerAPI::playGame({}, 99, {5, 6}, "Lobby", Value::map({{"feedType", 30}}));
+    ServerAPI::playGame({}, 1, {5, 5, 6, 7}, "Lobby", Value::map({{"feedType", 30}}));
+    EXPECT_EQ(stored()["game"]["currency"], 70);
+    ASSERT_EQ(stored()["items"].size(), 1u);
+    EXPECT_EQ(stored()["items"][0]["value"], 2);
+}
+
+TEST_F(DeviceAnswersTest, APurchaseOfNothingKnownFailsAndCostsNothing) {
+    given(R"({"game": {"currency": 100}})");
+    ServerAPI::buyItems(answers.add(), 4242);
+    ASSERT_EQ(answers.all.size(), 1u);
+    EXPECT_FALSE(answers.lastSucceeded());
+    EXPECT_EQ(save()->game->currency, 100);
+}
+
+TEST_F(DeviceAnswersTest, TheDailySpinIsUsedUp) {
+    ServerAPI::useDailyBonus("daily", answers.add());
+    ServerAPI::useDailyBonus("daily", answers.add());
+    EXPECT_TRUE(answers.all[0].toObject<DailyBonusResponseContract>()->daily_bonus);
+    EXPECT_FALSE(answers.all[1].toObject<DailyBonusResponseContract>()->daily_bonus);
+    EXPECT_EQ(save()->dailyBonus->freeSpins(), 0);
+}
+
+TEST_F(DeviceAnswersTest, AnAnswerWaitsWhileTheGameIsInTheBackground) {
+    minimise();
+    ServerAPI::getItems(answers.add());
+    EXPECT_TRUE(answers.all.empty());
+    restore();
+    EXPECT_TRUE(answers.lastSucceeded());
+}
+
+TEST_F(DeviceAnswersTest, OnlineNeedsBothAnInterfaceAndAnAnswer) {
+    auto& network = *as<LocalNetworkState>(&Services::get<NetworkState>());
+    network.setReachable(false);
+    EXPECT_FALSE(TransportManager::isOnline());
+    network.setReachable(true);
+    network.setConnected(false);
+    EXPECT_FALSE(TransportManager::isOnline());
+    network.setConnected(true);
+    EXPECT_TRUE(TransportManager::isOnline());
+}
+
+TEST_F(DeviceAnswersTest, TheSupportLinkLeavesOutWhatIsNotKnown) {
+    MainConfig::configs().set("supportUrl", "https://help.example/form");
+    SupportUtil::callSupport();
+    EXPECT_THAT(
+        host().openedUrls(),
+        testing::ElementsAre(testing::StartsWith(
+            "https://help.example/form?ref=skyrowan-fr-mobile&clientPlatform=android&coins=0&level=1&realm=Lobby")));
+}
+
+} // namespace
+} // namespace skyrowan
