@@ -1,6 +1,6 @@
 #include "playtest/bench/FrameMeter.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/null/NullRenderer.h"
 #include "playtest/Usage.h"
 
 #include <algorithm>
@@ -11,18 +11,9 @@ namespace {
 constexpr double MS_PER_SECOND = 1000;
 
 /// Unlike the null renderer, it asks for everything to be decoded and painted.
-class DryRenderer : public Renderer {
+class DryRenderer : public NullRenderer {
 public:
     bool drawsPixels() const override { return true; }
-    std::string driverInfo() const override { return "OpenGL (dry)"; }
-    std::unique_ptr<Surface> createSurface(const Bitmap&, bool) override { return std::make_unique<Surface>(); }
-    void setScreenSize(int, int) override {}
-    void clear(Surface*, PackedColor) override {}
-    Bitmap read(Surface*) override { return {}; }
-
-protected:
-    void drawQuads(Surface*, const DrawState&, std::span<const Vertex>) override {}
-    void resetContext() override {}
 };
 
 DriverOptions optionsFor(DriverOptions options, FrameMeter::Drawing drawing) {
