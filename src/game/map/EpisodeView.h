@@ -1,18 +1,205 @@
 #pragma once
 
-#include "engine/display/Sprite.h"
+#include "engine/core/Scope.h"
+#include "game/map/ScrollView.h"
+
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace skyrowan {
 
-/// The scrolling map.
-// TODO(map): everything.
-class EpisodeView {
+class EpisodeContentLocker;
+class EpisodeData;
+class EpisodeHelpersBlock;
+class IMapSelector;
+class LevelData;
+class LevelView;
+class LobbyLayersController;
+class MapDecorationProperties;
+class MapEndDecoration;
+class MapGraphicManager;
+class MapPersonagesController;
+class NodeData;
+class NodeView;
+class Sprite3D;
+class UnlockHelpersBlockData;
+
+/// The map of a realm: its episodes stacked with the highest on top. Only a window of them around the player is built,
+/// and the top of that window lies at y 0. The sources are in episode/, one for each section below.
+class EpisodeView : public ScrollView {
 public:
-    static void setForceMoveAvatar(bool) {}
-    double backgroundWidth() const { return 0; }
-    double posYDisplacement() const { return 0; }
-    std::vector<double> episodesYPositions() const { return {}; }
+    using Episodes = std::vector<Ref<EpisodeData>>;
+    /// The flag is the developer's wish to load the level from a file.
+    using LevelHandler = Callback<LevelData*, bool>;
+    using NodeHandler = Callback<NodeData*, bool>;
+
+    static constexpr auto CONFIG_NAME = "EpisodeView";
+
+    // Building (Building.cpp).
+
+    /// Entry i is episode i + 1. To be set before `activate` and before every `update`.
+    void setEpisodesData(Episodes episodes) { _episodesData = std::move(episodes); }
+    void setSelectLevelHandler(LevelHandler handler) { _selectLevelHandler = std::move(handler); }
+    void setSelectNodeHandler(NodeHandler handler) { _selectNodeHandler = std::move(handler); }
+    void setLockTouchHandler(Callback<bool> handler) { _lockTouchHandler = std::move(handler); }
+
+    void activate() override;
+    void deactivate() override;
+    /// Builds everything anew; `data` may name an "openedEpisode".
+    void update(const Value& data = {}) override;
+    void updateView(bool inverseOrientation = false) override;
+    void onAddToStage();
+    void dispose() override;
+
+    double backgroundWidth() const;
+    /// Where the window's top lies within the whole map.
+    double posYDisplacement() const;
+    Ref<MapDecorationProperties> getMapDecorationPropertiesByKey(const std::string& name) const;
+
+    // Clouds and gates (Lockers.cpp).
+
+    void openEpisodeContentLocker(int episodeId, Callback<> onOpen = {});
+    void reinitCurrentEpisodeContentLocker(int episodeId);
+
+    // Markers (Markers.cpp).
+
+    /// Nodes come before levels.
+    IMapSelector* getSelectorById(const std::string& id, bool ignoreOptional = true) const;
+    LevelView* getLevelView(int levelId) const;
+    /// On the stage.
+    std::optional<Point> getLevelViewPosition(int levelId) const;
+
+    // The camera (Camera.cpp).
+
+    void scrollToCurrentLevel();
+    /// To where the personages last stood in this realm.
+    void scrollToCorrectLevel();
+    void scrollToSelectorById(const std::string& id, double seconds = 0.5, Callback<> onComplete = {});
+
+    // The walk after a won level (Walk.cpp).
+
+    /// Asks the next map that is activated to walk the player on.
+    static void setForceMoveAvatar(bool force) { _forceMoveAvatar = force; }
+    static bool forceMoveAvatar() { return _forceMoveAvatar; }
+    void movePlayerAvatar(Callback<> onComplete = {}, bool isAnimate = true);
+    MapPersonagesController* personagesController() const { return _personagesController; }
+
+protected:
+    void initConfig() override;
+    void initView() override;
+    void initEpisodesYPositions(double bearingHeight) override;
+    void initLayersController() override;
+    void initGraphicManager() override;
+    Rectangle getWorldBounds(double bearingWidth) override;
+    void initListeners() override;
+    void removeListeners() override;
+    bool isScrollingAllowed() const override;
+    void onEnterFrameUpdate() override;
+
+    // What the maps of other realms replace.
+    /// The part of the backgrounds' texture and atlas names that tells the realm.
+    virtual std::string backgroundAlias() const { return {}; }
+    virtual void disposeGraphicsManagerResouces();
+    virtual int getLastLevelId(bool showCurrent) const;
+    virtual void initLevelsView();
+    /// A marker reports a tap twice: at once as a dummy, and for good when it has shown that it was chosen.
+    virtual void selectLevel(LevelView* levelView, bool isLocalLevel, bool dummy);
+    virtual void selectNode(NodeView* nodeView, bool isLocalLevel);
+
+    void showLastSelector(bool showCurrent = true, bool isAnimated = false, bool updateCurrent = true);
+    IMapSelector* getLastSelector(bool showCurrent = true) const;
+    void setCurrentLevelView(LevelView* levelView);
+    void setCurrentNodeView(NodeView* nodeView);
+
+    Episodes _episodesData;
+    LevelHandler _selectLevelHandler;
+    NodeHandler _selectNodeHandler;
+    Callback<bool> _lockTouchHandler;
+    Ref<MapGraphicManager> _graphicManager;
+    Ref<LobbyLayersController> _lobbyLayersController;
+    /// From the highest level down.
+    std::vector<Ref<LevelView>> _levelViews;
+    std::vector<Ref<NodeView>> _nodeViews;
+    Ref<LevelView> _currentLevelView;
+    Ref<NodeView> _currentNodeView;
+
+private:
+    static constexpr int NO_EPISODE = -1;
+
+    void setAngle3D();
+    void initMapEndDecoration();
+    void updateMapEndDecoration(bool inverseOrientation);
+    void disposeScrollContainer();
+    int episodeCount() const { return static_cast<int>(_episodesData.size()); }
+    bool isInWindow(int episodeId) const;
+    /// The episodes of the window from the top down.
+    Episodes builtEpisodes(bool openOnly) const;
+    /// Within the window; episode 0 begins at the foot of the map.
+    double topOfEpisode(int episodeId) const;
+
+    void initContentLockers();
+    void addContentLocker(const std::string& type, int episodeId, double y, std::string_view layer);
+    void removeContentLockers();
+    int episodeBeingOpened() const;
+    double focusDisplacementFor(int episodeId) const;
+    void initEpisodeHelpersBlocks();
+    void addHelpersBlock(const UnlockHelpersBlockData& gate, int episodeId);
+    void removeHelpersBlocks();
+    void onUnlockLevelsUpdate();
+
+    void initNodesView();
+    void addNodeView(NodeData* node, const EpisodeData& episode);
+    void addLevelView(LevelData* level, int episodeId);
+    void bindToBone(LevelView* levelView);
+    void clearMarkers();
+    NodeView* getNodeViewByLevel(int levelId) const;
+    IMapSelector* currentSelector() const;
+    void onVisibleEpisodeChanged(int episodeId);
+    bool showsHistory(const EpisodeData& episode) const;
+    void applyEpisodeHistory(int episodeId);
+
+    bool scrollToPersonage();
+    void scrollToSelector(const IMapSelector* selector, double seconds = 0, Callback<> onUpdate = {});
+    void scrollToPoint(Point focus, double seconds = 0, Callback<> onUpdate = {});
+    void focusOnPersonage();
+    std::optional<Point> personageFocus() const;
+    /// Where the scroll container shows that point of the map in the middle of the screen.
+    Point containerPositionFor(Point focus) const;
+
+    static std::string rememberedSelectorId();
+    static void rememberSelectorId(const std::string& id);
+    std::string previousSelectorIdByState() const;
+    void initMapPersonagesController();
+    void placePersonages(const std::string& pointId);
+    void walkAutomatically();
+    void movePersonages(bool isAnimate);
+    void walkTo(const std::string& targetId);
+    void finishWalk();
+    void onMapPersonageTouch(const TouchEvent& event);
+
+    static inline bool _forceMoveAvatar = false;
+    /// By realm, the marker at which the personages last stood.
+    static inline std::map<std::string, std::string> _selectorsMap;
+
+    Ref<Sprite3D> _container3D;
+    Ref<MapEndDecoration> _mapEndDecoration;
+    std::vector<Ref<EpisodeContentLocker>> _contentLockers;
+    std::vector<Ref<EpisodeHelpersBlock>> _helpersBlocks;
+    Ref<MapPersonagesController> _personagesController;
+    Callback<> _onWalkComplete;
+    int _openedEpisodeId = NO_EPISODE;
+    /// How far the camera is lifted above what it focuses.
+    double _scrollFocusDisplacement = 0;
+    double _mapLastYPosition = 0;
+    bool _isEpisodeLoading = false;
+    bool _walksWhenOnStage = false;
+    bool _hasLeftScreen = false;
+    /// Ends with each rebuild.
+    Scope _whileBuilt;
+    /// Outlasts a rebuild, since the flow after a win waits for the walk, and ends with the screen.
+    Scope _whileShown;
 };
 
 } // namespace skyrowan

@@ -3,15 +3,24 @@
 #include "engine/core/Callback.h"
 
 #include <string>
+#include <string_view>
 
 namespace skyrowan {
 
-/// Names the map's assets.
-// TODO(map): everything.
+class EpisodeViewConfig;
+
+/// Finds a realm's map configuration and refreshes the map that is shown.
 class MapAssetsHelper {
 public:
+    MapAssetsHelper() = delete;
+
+    /// A realm without an entry of its own has that of the main map.
+    static Ref<EpisodeViewConfig> getEpisodeConfigForRealm(std::string_view realm = {});
+    /// Loads what the main map needs after the player's progress has changed and rebuilds it, if it is shown.
+    static void updateMapStateAssets(Callback<> onComplete = {});
+
+    /// Phones have no full-screen set of map assets, so there is no folder for it and nothing to preload.
     static std::string fullscreenAssetsPrefix() { return {}; }
-    static void updateMapStateAssets(Callback<> onComplete) { onComplete(); }
     static void loadMapAssets() {}
 };
 

@@ -1,28 +1,81 @@
 #pragma once
 
-#include "game/field/model/LevelInfo.h"
-#include "game/player/LevelHelper.h"
-#include "game/shell/MobileRoot.h"
-#include "game/shell/states/EmptyState.h"
+#include "engine/core/Event.h"
+#include "game/shell/states/State.h"
+
+#include <string>
+#include <vector>
 
 namespace skyrowan {
 
+class EpisodeData;
 class LevelData;
+class NodeData;
 
-/// The screen of the main map.
-// TODO(map): everything.
-class MapState : public EmptyState {
+/// The screen of the main map, and the base of the other realms' maps. It answers taps on markers with the right start
+/// dialog, and its statics are how the whole game starts a level. An empty realm always means the current one.
+class MapState : public State {
 public:
+    using Realm = const std::string&;
+    /// What a start dialog calls on "play": the level, the chosen boosters, more fields for the request, the realm.
+    using StartHandler = Callback<LevelData*, const std::vector<int>&, const Value&, Realm>;
+
+    static constexpr auto ID = "Lobby";
     static constexpr auto ON_MAP_STATE_ENTER = EventName{"on_map_state_enter"};
-    static MapState* current() { return nullptr; }
-    static LevelData* currentLevelData() { return nullptr; }
-    void selectLevel(LevelData*, bool /*isLocalLevel*/, const std::string& /*realm*/) {}
-    void construct() { State::construct("Lobby"); }
-    static void startGameFirstTime(LevelData*) {
-        MobileRoot::instance().startState(MobileRoot::GAME_STATE, Value::list({LevelHelper::getLevelById(1)}),
-                                          {.parameters = {"1"}});
-    }
-    static void showLastLevelStart() {}
+
+    /// The current screen, if it is a map.
+    static MapState* current();
+    /// The level last started, except in a background episode.
+    static const Ref<LevelData>& currentLevelData() { return _currentLevelData; }
+    static void showLastLevelStart(Realm realm = {});
+    static void startGame(LevelData* level, const std::vector<int>& boosters = {}, const Value& additionalParams = {},
+                          Realm realm = {});
+    static void startGameFirstTime(LevelData* level, const std::vector<int>& boosters = {},
+                                   const Value& additionalParams = {});
+    /// What the level screen needs for the current level besides its own atlases.
+    static std::vector<std::string> getActualIngameAtlases();
+    /// Goes straight to the level screen, without a request.
+    static void runLocalLevel(const Value& level);
+
+    void construct(std::string stateId = ID);
+
+    void init() override;
+    void start(Callback<> onComplete, const Value& arguments = {}) override;
+    void onEnter() override;
+    void onExit() override;
+    StateView* view() const override { return _view; }
+    AssetsDescriptor* necessaryAssets() override;
+
+    void selectLevel(LevelData* level, bool isLocalLevel = false, Realm realm = {});
+    void selectNode(NodeData* node, bool isLocalLevel = false, Realm realm = {});
+    /// Built anew at every call.
+    const std::vector<Ref<EpisodeData>>& episodesData();
+
+protected:
+    virtual void initView();
+    virtual void initEpisodesData() { episodesData(); }
+    virtual void showLevelStart(LevelData* level, const StartHandler& onStart, Realm realm = {});
+    void baseStart(Callback<> onComplete, const Value& arguments) { State::start(std::move(onComplete), arguments); }
+
+    Ref<StateView> _view;
+
+private:
+    /// Offers more lives when there are none.
+    static bool checkLives();
+    static void onPlayAnswer(const Value& answer);
+    static void trackLevelStart();
+    static void onBackButtonTriggered();
+    static void showNodeStartRealm(Realm realm);
+    static void playOptionalLevel(const NodeData& node);
+
+    void showNodeStart(NodeData* node, const StartHandler& onStart, Realm realm);
+    void showNodeStartLevel(NodeData* node, const StartHandler& onStart, Realm realm);
+
+    static inline Ref<LevelData> _currentLevelData;
+    /// Of the play request that is under way.
+    static inline std::string _ingameRealm;
+
+    std::vector<Ref<EpisodeData>> _episodesData;
 };
 
 } // namespace skyrowan

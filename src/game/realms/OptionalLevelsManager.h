@@ -15,6 +15,9 @@ public:
         return one;
     }
     void update(const Value&) {}
+    int getAvailableLevelsCount(const std::vector<int>& /*levels*/) const { return 0; }
+    int getCompletedLevelsCount(const std::vector<int>& /*levels*/) const { return 0; }
+    void playOptionalLevel(int /*levelId*/) {}
     void playMandatoryLevel() {}
     bool isMandatoryMode() const { return false; }
     std::vector<Ref<LevelInfo>> getAvailableOptionalLevels() const { return {}; }

@@ -6,6 +6,7 @@
 #include "game/player/HistoryManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include <algorithm>
 #include <string>
 
 namespace skyrowan {
@@ -35,6 +36,8 @@ public:
     static int getEpisodeIdByLevelId(int levelId) {
         return LevelHelper::getEpisodeIdByLevelId(levelId, Realms::REGULAR);
     }
+    static std::string ingameRealm() { return GVars::realm(); }
+    static bool isEpisodeLevel(int levelId) { return std::ranges::count(episodeLevels(), levelId) > 0; }
     static void unlockEpisodeForFree() {}
     static void reset() {}
     static void checkEpisodeFinished() {}

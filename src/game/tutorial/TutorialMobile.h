@@ -14,7 +14,11 @@ public:
         static const auto tutorial = make<TutorialMobile>();
         return *tutorial;
     }
-    bool isShowLevelStartBlocked(int) { return false; }
+    bool isShowLevelStartBlocked(int, bool /*runStep*/ = true) { return false; }
+    bool isActive() const { return false; }
+    void reinitSteps() {}
+    bool isCustomStepAvailable(const std::string& /*id*/) const { return false; }
+    void setCustomStepComplete(const std::string& /*id*/) {}
     std::string validateStateLength(std::string progress) const { return progress; }
     static void gameStateStart() {}
 };

@@ -213,7 +213,7 @@ void EndReply::endGameResponseLose(const Value& reply) {
     resetOldHistory();
     if (!reply.isNull()) {
         _oldHistory = copyOf(Main::userModel()->history());
-        UnlimitedLivesController::instance().updateData(reply);
+        UnlimitedLivesController::updateData(reply);
         Main::updateUser(reply);
         MessagesMobile::getNotified();
     }

@@ -1,0 +1,230 @@
+#include "game/map/MapState.h"
+
+#include "foundation/Log.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/LevelStartBoss.h"
+#include "game/level/dialogs/LevelStartJigsaw.h"
+#include "game/level/dialogs/LevelStartMobile.h"
+#include "game/level/dialogs/NodeDialogCombined.h"
+#include "game/map/EpisodeData.h"
+#include "game/map/EpisodeViewConfig.h"
+#include "game/map/LevelData.h"
+#include "game/map/MapAssetsHelper.h"
+#include "game/map/graphics/MapGraphicManager.h"
+#include "game/map/MapStateView.h"
+#include "game/map/NodeData.h"
+#include "game/shop/dialogs/QuitGamePopup.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/UnlockLevelsController.h"
+#include "game/realms/BEESNodeDialogCombined.h"
+#include "game/realms/EpisodeManagersFactory.h"
+#include "game/realms/OptionalLevelsManager.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/shell/BackButtonUtil.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/shell/assets/AssetsDescriptor.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tutorial/TutorialMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+std::string realmOrCurrent(const std::string& realm) {
+    return realm.empty() ? GVars::realm() : realm;
+}
+
+bool hasTask(const LevelData& level, int flag) {
+    return (level.type & flag) != 0;
+}
+
+} // namespace
+
+MapState* MapState::current() {
+    return MobileRoot::isReady() ? as<MapState>(MobileRoot::instance().getCurrentState()) : nullptr;
+}
+
+void MapState::construct(std::string stateId) {
+    State::construct(std::move(stateId));
+    init();
+    initView();
+    // TODO(console): hand `runLocalLevel` to the level editor's bridge.
+}
+
+void MapState::init() {
+    if (BackButtonUtil::isReady()) {
+        BackButtonUtil::addCallback(callback(&MapState::onBackButtonTriggered));
+    }
+    setIsInitialized(true);
+    initEpisodesData();
+}
+
+void MapState::initView() {
+    UnlockLevelsController::update();
+    _view = make<MapStateView>();
+    _view->setState(this);
+}
+
+const std::vector<Ref<EpisodeData>>& MapState::episodesData() {
+    _episodesData = LevelHelper::getEpisodes(stateID());
+    return _episodesData;
+}
+
+void MapState::start(Callback<> onComplete, const Value& arguments) {
+    Realms::updateCurrentRealm(stateID());
+    UnlockLevelsController::update();
+    baseStart(std::move(onComplete), arguments);
+}
+
+void MapState::onEnter() {
+    SoundManager::playMusic();
+    TutorialMobile::instance().reinitSteps();
+    GVars::eventDispatcherMobile().dispatch(ON_MAP_STATE_ENTER);
+}
+
+void MapState::onExit() {
+    LevelWinHelper::reset();
+}
+
+AssetsDescriptor* MapState::necessaryAssets() {
+    AssetsDescriptor* assets = State::necessaryAssets();
+    if (!assets || !Realms::isRegular(stateID())) {
+        return assets;
+    }
+    const auto config = MapAssetsHelper::getEpisodeConfigForRealm(stateID());
+    for (const int episodeId : MapGraphicManager::getAllowedEpisodesIDs(
+             _episodesData, config->neighborsShowRange, config->neighborsShowRangeAlter, config->progressLimit)) {
+        const std::string atlas = "mapElements_" + std::to_string(episodeId);
+        if (std::ranges::count(assets->additionalAtlases, atlas) == 0) {
+            assets->additionalAtlases.push_back(atlas);
+        }
+    }
+    return assets;
+}
+
+void MapState::onBackButtonTriggered() {
+    if (!TutorialMobile::instance().isActive() && !DialogManager::instance().getDialogByClass<QuitGamePopup>()) {
+        Log::info("Show quit game dialog");
+        DialogManager::addDialog(make<QuitGamePopup>());
+    }
+}
+
+void MapState::showLastLevelStart(Realm realm) {
+    if (MapState* state = current()) {
+        const std::string key = realmOrCurrent(realm);
+        state->selectLevel(LevelHelper::getLevelData(LevelHelper::getLastAvailableLevelId(key), key), false, key);
+    }
+}
+
+// TODO(console): a local tap lets the developer pick a level file for `runLocalLevel`.
+void MapState::selectLevel(LevelData* level, bool /*isLocalLevel*/, Realm realm) {
+    if (!level) {
+        Log::info("MapState - selectLevel | invalid userData");
+        return;
+    }
+    const std::string key = realmOrCurrent(realm);
+    LevelHelper::changeCurrentLevel(level->id, stateID());
+    const auto& info = GVars::currentLevel();
+    TrackGame::instance().ts1().clickLevelOnMap(level->id, key, info ? info->levelType() : "");
+    if (!checkLives()) {
+        return;
+    }
+    if (const auto node = LevelHelper::getNodeDataByLevelId(level->id, key)) {
+        showNodeStart(node, callback(&MapState::startGame), key);
+    } else {
+        showLevelStart(level, callback(&MapState::startGame), key);
+    }
+}
+
+void MapState::selectNode(NodeData* node, bool /*isLocalLevel*/, Realm realm) {
+    if (Realms::isRegular() &&
+        TutorialMobile::instance().isShowLevelStartBlocked(LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1, false)) {
+        return;
+    }
+    if (!node) {
+        Log::info("MapState - selectNode | invalid nodeData");
+    } else if (checkLives()) {
+        showNodeStart(node, callback(&MapState::startGame), realmOrCurrent(realm));
+    }
+}
+
+void MapState::showLevelStart(LevelData* level, const StartHandler& onStart, Realm realm) {
+    if (DialogManager::instance().getDialogByClass<LevelStartMobile>()) {
+        return;
+    }
+    Ref<DialogMobile> dialog;
+    if (hasTask(*level, GameTasksMobile::TASK_FLAG_JIGSAW)) {
+        dialog = make<LevelStartJigsaw>();
+    } else if (hasTask(*level, GameTasksMobile::TASK_FLAG_BOSS_TASK)) {
+        dialog = make<LevelStartBoss>();
+    } else if (hasTask(*level, GameTasksMobile::TASK_FLAG_GAME_SOFT_CURRENCY) &&
+               GameTasksMobile::isLevelLul(level->id, realmOrCurrent(realm))) {
+        dialog = make<LevelStartMobile>("LevelStartSoftCurrency");
+    } else {
+        dialog = make<LevelStartMobile>();
+    }
+    DialogManager::addDialog(dialog, DialogManager::CONFIGURED_PRIORITY, onStart, level);
+}
+
+void MapState::showNodeStart(NodeData* node, const StartHandler& onStart, Realm realm) {
+    if (node->type == NodeData::NODE_TYPE_REALM) {
+        showNodeStartRealm(node->realm);
+    } else if (node->type == NodeData::NODE_TYPE_OPTIONAL) {
+        playOptionalLevel(*node);
+    } else if (node->type == NodeData::NODE_TYPE_LEVELS || node->type == NodeData::NODE_TYPE_BOSS) {
+        showNodeStartLevel(node, onStart, realm);
+    } else {
+        Log::error("Invalid node type: " + node->type);
+    }
+}
+
+void MapState::showNodeStartRealm(Realm realm) {
+    if (realm.empty() || realm == ID) {
+        return;
+    }
+    auto* manager = EpisodeManagersFactory::getManagerByEpisodeKey(realm);
+    if (manager && manager->isPlayEpisodeAvailable(realm)) {
+        manager->showEnterDialog(realm);
+    }
+}
+
+void MapState::playOptionalLevel(const NodeData& node) {
+    const int available = OptionalLevelsManager::instance().getAvailableLevelsCount(node.levels);
+    if (available > 0 && available <= std::ssize(node.levels)) {
+        OptionalLevelsManager::instance().playOptionalLevel(node.levels[node.levels.size() - available]);
+    }
+}
+
+void MapState::showNodeStartLevel(NodeData* node, const StartHandler& onStart, Realm realm) {
+    const auto found = LevelHelper::getNodeLevelsData(node->levels, nullptr, realm);
+    if (!found || found->completeLevelsCount >= std::ssize(found->levelsData)) {
+        return;
+    }
+    const auto& levels = found->levelsData;
+    const auto next = std::ranges::find_if(levels, [](const auto& level) { return level->isCurrentLevel; });
+    const Ref<LevelData> level = next == levels.end() ? levels.back() : *next;
+
+    const bool isJigsaw = hasTask(*level, GameTasksMobile::TASK_FLAG_JIGSAW);
+    if (isJigsaw && levels.size() == 1) {
+        showLevelStart(level, onStart, realm);
+        return;
+    }
+    const std::string viewName =
+        (isJigsaw ? "Jigsaw" : "") + (Realms::isRegular(realm) ? "" : Realms::getRealmAlias(realm));
+    Ref<DialogMobile> dialog;
+    if (Realms::isBackgroundEpisodeServer(realm)) {
+        dialog = make<BEESNodeDialogCombined>(viewName, !viewName.empty());
+    } else {
+        dialog = make<NodeDialogCombined>(viewName, !viewName.empty());
+    }
+    DialogManager::addDialog(dialog, DialogManager::CONFIGURED_PRIORITY, onStart, level, node, realm);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,111 @@
+#include "engine/core/Error.h"
+#include "foundation/Log.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/map/LevelData.h"
+#include "game/map/MapState.h"
+#include "game/map/UnlimitedLivesController.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/server/Answer.h"
+#include "game/server/Language.h"
+#include "game/server/ServerAPI.h"
+#include "game/shell/DeviceHelper.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/shop/dialogs/NoLivesMobile.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/monitor/MonitorWrapper.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace skyrowan {
+
+bool MapState::checkLives() {
+    if (Main::userModel()->lives() > 0 || UnlimitedLivesController::instance().isUnlimit()) {
+        return true;
+    }
+    DialogManager::addDialog(make<NoLivesMobile>());
+    return false;
+}
+
+void MapState::startGameFirstTime(LevelData* level, const std::vector<int>& boosters, const Value& additionalParams) {
+    GVars::setIsFirstPlay(true);
+    startGame(level, boosters, additionalParams);
+}
+
+void MapState::startGame(LevelData* level, const std::vector<int>& boosters, const Value& additionalParams,
+                         Realm realm) {
+    if (!level) {
+        throw Error("There is no level to start");
+    }
+    if (!Realms::isBackgroundEpisodeServer(realm)) {
+        _currentLevelData = level;
+    }
+    if (!checkLives()) {
+        return;
+    }
+    GVars::eventDispatcherMobile().dispatch(GameEvents::GO_TO_GAME, level->id);
+    Log::info("MapState | startGame | Send to server:", level->id);
+    _ingameRealm = Realms::isValid(realm) ? realm : GVars::realm();
+    ServerAPI::playGame(callback(&MapState::onPlayAnswer), level->id, boosters, _ingameRealm, additionalParams);
+    TrackGame::instance().ts1().loadingFunnel("9_levelloadingstart");
+}
+
+void MapState::onPlayAnswer(const Value& answer) {
+    for (const auto* dialog : {"LevelStartMobile", "NodeDialogCombined", "BEESNodeDialogCombined"}) {
+        DialogManager::instance().hideByName(dialog, true);
+    }
+    const auto level = Answer::isSuccess(answer) ? LevelInfo::getLevelInfoByObject(Answer::field(answer, "data")) : nullptr;
+    if (!level) {
+        Log::error("Invalid new game response:", Answer::field(answer, "msg"));
+        AlertMobile::showMessage(Language::getText("level_cannot_start"));
+        return;
+    }
+    Realms::updateBackgroundRealm(_ingameRealm);
+    if (const Value boosts = Answer::field(answer, "specialBoosts")) {
+        level->setSpecialBoost(boosts.isList() ? boosts : Value::list({boosts}));
+    }
+    runLocalLevel(level);
+    trackLevelStart();
+    Main::userModel()->setIsInGameNow(true);
+    GameTasksMobile::setGuaranteedUsed(false);
+    GVars::setIsBonusLevel(false);
+    GVars::setIsOptionalLevel(false);
+}
+
+void MapState::trackLevelStart() {
+    const LevelInfo& level = *GVars::currentLevel();
+    auto& tracking = TrackGame::instance().ts1();
+    tracking.playLevel(level.id(), UnlimitedLivesController::instance().trackType(), level.levelType());
+    MonitorWrapper::instance().eventTracker().onLevelStart(level.id(), _ingameRealm, DeviceHelper::deviceUniqueID(),
+                                         ApplicationDataManager::installDate());
+    tracking.storageData().playLevel();
+}
+
+void MapState::runLocalLevel(const Value& level) {
+    LevelHelper::updateCurrentLevel(level);
+    ExtraStateAssets assets;
+    assets.atlases = getActualIngameAtlases();
+    assets.parameters = {std::to_string(GVars::currentLevel()->episode())};
+    MobileRoot::instance().startState(LevelHelper::getCurrentLevelGameType(), Value::list({level}), assets);
+}
+
+std::vector<std::string> MapState::getActualIngameAtlases() {
+    std::vector<std::string> atlases;
+    if (LevelHelper::getCurrentLevelGameType() == MobileRoot::JIGSAW_STATE) {
+        // TODO(jigsaw): add the atlas of the level's picture.
+    } else if (!Realms::isRegular()) {
+        atlases.push_back("jpg-episodeBackground" + Realms::getRealmAlias(GVars::realm()) + "Low");
+    }
+    if (GVars::isFirstPlay() && Realms::isRegular()) {
+        atlases.emplace_back("mapElements_1");
+    }
+    return atlases;
+}
+
+} // namespace skyrowan

@@ -1,0 +1,181 @@
+#include "game/map/MapStateView.h"
+
+#include "engine/display/Quad.h"
+#include "engine/time/Clock.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/map/EpisodeData.h"
+#include "game/map/EpisodeView.h"
+#include "game/map/MapState.h"
+#include "game/map/hud/BalanceInfoPanel.h"
+#include "game/map/hud/EntryPanels.h"
+#include "game/map/hud/FarmPanel.h"
+#include "game/map/hud/LivesInfoPanel.h"
+#include "game/map/hud/NodeInfoLabelPanel.h"
+#include "game/map/hud/SocialInfoPanels.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/MobileRoot.h"
+#include "game/ui/panels/SettingsPanel.h"
+#include "game/ui/panels/StatePanels.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+MapStateView* MapStateView::shown() {
+    return MobileRoot::isReady() ? as<MapStateView>(MobileRoot::instance().getCurrentStateView()) : nullptr;
+}
+
+void MapStateView::setState(State* state) {
+    _state = as<MapState>(state);
+}
+
+void MapStateView::init(Callback<> onComplete) {
+    _initComplete = std::move(onComplete);
+    setIsInitialized(true);
+    initEpisodes();
+    addPanels();
+    auto& bus = GVars::eventDispatcherMobile();
+    _whileShown.listen(bus, GameEvents::UPDATE_MAP, callback(this, &MapStateView::update));
+    _whileShown.listen(bus, GameEvents::ORIENTATION_CHANGED, callback(this, [this] { onOrientationChanged(false); }));
+    showEpisode();
+    initLayout(_state.get());
+    checkInitComplete();
+}
+
+void MapStateView::addPanels() {
+    panels()->addPanelController(make<BalanceInfoPanel>());
+    panels()->addPanelController(make<BalanceSoftInfoPanel>());
+    panels()->addPanelController(make<LivesInfoPanel>());
+    panels()->addPanelController(make<InviteInfoPanel>());
+    panels()->addPanelController(make<MessagesInfoPanel>());
+    panels()->addPanelController(make<DailyBonusPanel>());
+    panels()->addPanelController(make<JigsawLevelsPanel>());
+    panels()->addPanelController(make<BonusLevelPanel>());
+    panels()->addPanelController(make<RewardsQuestPanel>());
+    panels()->addPanelController(make<SettingsPanel>());
+    panels()->addPanelController(make<FarmPanel>());
+    panels()->addPanelController(make<NodeInfoLabelPanel>());
+    // TODO(rewards): the time bonus's panel.
+    // TODO(realms): the five buttons of the episodes.
+    // TODO(shop): the panels of the no-ads sale and of the offer, and a refresh when the offers have been set up.
+}
+
+void MapStateView::initEpisodes() {
+    adoptEpisodeView(make<EpisodeView>());
+}
+
+void MapStateView::adoptEpisodeView(Ref<EpisodeView> episodeView) {
+    const Ref<MapState> state = _state.get();
+    _episodeView = std::move(episodeView);
+    _episodeView->setEpisodesData(state->episodesData());
+    _episodeView->setSelectLevelHandler(
+        callback([state](LevelData* level, bool isLocal) { state->selectLevel(level, isLocal); }));
+    _episodeView->setSelectNodeHandler(
+        callback([state](NodeData* node, bool isLocal) { state->selectNode(node, isLocal); }));
+    _episodeView->setLockTouchHandler(
+        callback(this, [this](bool lock) { lock ? lockViewTouch() : unlockViewTouch(); }));
+}
+
+void MapStateView::showEpisode() {
+    if (!_episodeView) {
+        return;
+    }
+    hideCurrentEpisode();
+    _currentEpisodeView = _episodeView;
+    _currentEpisodeView->activate();
+    addChildAt(_currentEpisodeView, 0);
+    _currentEpisodeView->scrollToCorrectLevel();
+}
+
+void MapStateView::hideCurrentEpisode() {
+    if (const auto episodeView = std::exchange(_currentEpisodeView, nullptr)) {
+        episodeView->removeFromParent(true);
+    }
+}
+
+void MapStateView::checkInitComplete() {
+    if (_initComplete && !MobileRoot::isInGameState()) {
+        _episodeView->onAddToStage();
+        _initComplete.callOnce();
+    }
+}
+
+void MapStateView::onAddToStage() {
+    if (_episodeView) {
+        _episodeView->onAddToStage();
+    }
+}
+
+DisplayObjectContainer* MapStateView::specificContainer() {
+    return _currentEpisodeView ? _currentEpisodeView->specificContainer() : this;
+}
+
+void MapStateView::update(const Value& data) {
+    updateEpisodeView(data);
+    unlockViewTouch();
+    panels()->update();
+}
+
+void MapStateView::updateEpisodeView(const Value& data) {
+    if (_episodeView) {
+        _episodeView->setEpisodesData(_state->episodesData());
+        _episodeView->update(data);
+    }
+}
+
+void MapStateView::moveAvatar(Callback<> onComplete) {
+    const Callback<> arrive = callback(this, [this, onComplete] {
+        unlockViewTouch();
+        onComplete();
+    });
+    if (!_episodeView) {
+        arrive();
+        return;
+    }
+    lockViewTouch();
+    _episodeView->movePlayerAvatar(arrive, static_cast<bool>(onComplete));
+}
+
+void MapStateView::lockViewTouch() {
+    _whileShown.hold(Clock::main().delayCall(callback(this, &MapStateView::unlockViewTouch), LONGEST_LOCK_SECONDS));
+    if (!_lockMask) {
+        const double side = std::max(1, DisplayManager::stageHeight());
+        _lockMask = make<Quad>(side, side);
+        _lockMask->setAlpha(0);
+        addChild(_lockMask);
+    }
+}
+
+void MapStateView::unlockViewTouch() {
+    if (const auto mask = std::exchange(_lockMask, nullptr)) {
+        mask->removeFromParent(true);
+    }
+}
+
+void MapStateView::updateOrientation(bool isLandscape) {
+    onOrientationChanged(isLandscape != DisplayManager::isLandscapeOrientation());
+}
+
+void MapStateView::onOrientationChanged(bool inverseOrientation) {
+    updateScrollView(inverseOrientation);
+    StateView::updateOrientation(DisplayManager::isLandscapeOrientation() != inverseOrientation);
+}
+
+void MapStateView::updateScrollView(bool inverseOrientation) {
+    if (_episodeView) {
+        _episodeView->updateView(inverseOrientation);
+        _episodeView->scrollToCurrentLevel();
+    }
+}
+
+void MapStateView::dispose() {
+    _whileShown.cancel();
+    setIsInitialized(false);
+    unlockViewTouch();
+    hideCurrentEpisode();
+    _episodeView = nullptr;
+    StateView::dispose();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,82 @@
+#include "game/map/UnlimitedLivesController.h"
+
+#include "engine/time/Timer.h"
+#include "foundation/time/TimeUtil.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/contracts/UnlimitedLivesContract.h"
+#include "game/server/Answer.h"
+#include "game/shell/Main.h"
+#include "game/tracking/TrackGame.h"
+
+#include <cmath>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr int TICK_MILLISECONDS = 1000;
+
+/// Stores the lives, and has their timer and panel refreshed.
+void refreshLives() {
+    Main::userModel()->setLives(Main::userModel()->lives());
+}
+
+} // namespace
+
+UnlimitedLivesController& UnlimitedLivesController::instance() {
+    static UnlimitedLivesController one;
+    return one;
+}
+
+bool UnlimitedLivesController::updateData(const Value& answer) {
+    const Value grant = Answer::field(answer, "unlimitedLives");
+    if (!grant) {
+        Main::userModel()->setUnlimitedLives(nullptr);
+        return false;
+    }
+    if (!instance().isUnlimit()) {
+        instance().trackEnable();
+    }
+    Main::userModel()->setUnlimitedLives(make<UnlimitedLivesContract>(grant));
+    instance().init();
+    refreshLives();
+    return true;
+}
+
+void UnlimitedLivesController::init() {
+    const auto& grant = Main::userModel()->unlimitedLives();
+    if (!grant) {
+        return;
+    }
+    _total = grant->duration;
+    _startTime = grant->received();
+    _duration = _startTime + _total - std::floor(Main::serverTime());
+    _isUnlimit = _duration > 0;
+    _ticks = 0;
+    _countdown.cancel();
+    if (_isUnlimit) {
+        _countdown.hold(Timer::every(TICK_MILLISECONDS, callback([this] { tick(); })));
+    }
+}
+
+void UnlimitedLivesController::tick() {
+    const double left = _duration - ++_ticks;
+    _timeLeft = TimeUtil::secondsToTimecode(std::max(left, 0.0), TimeUtil::MMSS);
+    if (left < 1) {
+        _countdown.cancel();
+        _isUnlimit = false;
+        Main::userModel()->setUnlimitedLives(nullptr);
+        refreshLives();
+    }
+}
+
+void UnlimitedLivesController::trackEnable() const {
+    const auto& level = GVars::currentLevel();
+    TrackGame::instance().ts1().unlimLivesEnabled(level ? level->id()
+                                                        : LevelHelper::getLastAvailableLevelId(GVars::realm()));
+}
+
+} // namespace skyrowan

@@ -1,0 +1,297 @@
+#include "engine/core/Numbers.h"
+#include "engine/display/Sprite3D.h"
+#include "engine/time/Clock.h"
+#include "foundation/Log.h"
+#include "foundation/config/Config.h"
+#include "game/console/DebugHelper.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/map/EpisodeData.h"
+#include "game/map/EpisodeView.h"
+#include "game/map/LobbyLayersController.h"
+#include "game/map/graphics/MapEndConfig.h"
+#include "game/map/graphics/MapEndDecoration.h"
+#include "game/map/graphics/MapGraphicManager.h"
+#include "game/map/personages/MapPersonagesController.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/Realms.h"
+#include "game/shell/display/DisposeUtil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <ranges>
+
+namespace skyrowan {
+
+void EpisodeView::initConfig() {
+    _config = make<EpisodeViewConfig>(Config::getPositionConfig(CONFIG_NAME));
+}
+
+void EpisodeView::activate() {
+    initView();
+    initListeners();
+    showLastSelector();
+    if (std::exchange(_forceMoveAvatar, false)) {
+        _walksWhenOnStage = !Realms::isRegular() || LevelWinHelper::getLastWinLevelId(GVars::realm()) > 1;
+    }
+}
+
+void EpisodeView::onAddToStage() {
+    if (std::exchange(_walksWhenOnStage, false)) {
+        movePlayerAvatar();
+    }
+}
+
+void EpisodeView::update(const Value& data) {
+    _openedEpisodeId = NO_EPISODE;
+    if (const Value opened = data["openedEpisode"]) {
+        _openedEpisodeId = opened.toInt();
+        Log::info("EpisodeView | update | Opened episode id:", _openedEpisodeId);
+    }
+    deactivate();
+    if (DebugHelper::isIntegrationMode()) {
+        initConfig();
+    }
+    activate();
+    if (_openedEpisodeId <= 0) {
+        showLastSelector(false);
+        _graphicManager->updateQualityBg(true);
+    }
+}
+
+void EpisodeView::updateView(bool inverseOrientation) {
+    ScrollView::updateView(inverseOrientation);
+    updateMapEndDecoration(inverseOrientation);
+    setAngle3D();
+}
+
+void EpisodeView::initView() {
+    initScrollContainer(false, true);
+    initGraphicManager();
+    _graphicManager->createBackground();
+    _graphicManager->initMapAnimationData(_mapScrollContainer->dynamicNumChildren());
+    if (_config->isTilted()) {
+        _container3D = make<Sprite3D>();
+        addChild(_container3D);
+        _container3D->addChild(_mapScrollContainer);
+        setAngle3D();
+    } else {
+        addChild(_mapScrollContainer);
+    }
+    initContentLockers();
+    initMapEndDecoration();
+    initNodesView();
+    initLevelsView();
+    // TODO(map): the reward boxes.
+    scaleView();
+    initEpisodeHelpersBlocks();
+    initMapPersonagesController();
+}
+
+void EpisodeView::initEpisodesYPositions(double bearingHeight) {
+    if (!_episodesYPositions.empty()) {
+        return;
+    }
+    const double unitsPerPixel = static_cast<double>(_config->bgHeight) / _config->templateBgHeight;
+    _episodesYPositions = {0};
+    for (int episodeId = episodeCount(); episodeId >= 1; --episodeId) {
+        double height = bearingHeight;
+        const auto& heights = _config->backgroundsHeights;
+        if (const auto parts = heights.find(std::to_string(episodeId)); parts != heights.end()) {
+            height = std::accumulate(parts->second.begin(), parts->second.end(), 0.0) * unitsPerPixel;
+        }
+        _episodesYPositions.push_back(_episodesYPositions.back() + _config->episodeGap + height);
+    }
+}
+
+Rectangle EpisodeView::getWorldBounds(double bearingWidth) {
+    const auto window = MapGraphicManager::getAllowedEpisodesIDs(
+        _episodesData, _config->neighborsShowRange, _config->neighborsShowRangeAlter, _config->progressLimit);
+    if (window.empty()) {
+        return ScrollView::getWorldBounds(bearingWidth);
+    }
+    const double top = _episodesYPositions.at(episodeCount() - window.front());
+    const double bottom = _episodesYPositions.at(episodeCount() - window.back() + 1);
+    if (top >= bottom) {
+        return ScrollView::getWorldBounds(bearingWidth);
+    }
+    if (window.front() < episodeCount()) {
+        _mapEndDecorationHeight = 0;
+    }
+    return {0, -_mapEndDecorationHeight, bearingWidth, bottom - top - _config->episodeGap + _mapEndDecorationHeight};
+}
+
+void EpisodeView::initLayersController() {
+    _lobbyLayersController = make<LobbyLayersController>(_mapScrollContainer);
+}
+
+void EpisodeView::initGraphicManager() {
+    if (_graphicManager) {
+        _graphicManager->initialize(_lobbyLayersController, _config, _episodesYPositions, _episodesData);
+    } else {
+        _graphicManager = make<MapGraphicManager>(_lobbyLayersController, _config, _episodesYPositions, _episodesData);
+    }
+    const std::string name = "episodeBackground" + backgroundAlias();
+    _graphicManager->setBgTextureName(name + "_");
+    _graphicManager->setBgTextureLowName(name + "Low_");
+    _graphicManager->setBgTextureHighName(name + "High_");
+    _graphicManager->setBgAtlasPrefix("jpg-" + name + "_");
+    _graphicManager->setBgAtlasLowName("atf-compressed-" + name + "Low");
+    _graphicManager->setBgAtlasHighPrefix("atf-compressed-" + name + "High_");
+    _graphicManager->setBlockScrollingHandler(callback(this, [this] { blockScrolling(); }));
+    _graphicManager->setOnVisibleEpisodeChanged(callback(this, &EpisodeView::onVisibleEpisodeChanged));
+    _graphicManager->checkLowTextureAtlas();
+}
+
+void EpisodeView::setAngle3D() {
+    if (!_container3D) {
+        return;
+    }
+    _container3D->setRotationX(toRadians(_config->angle3dX));
+    _container3D->setRotationY(toRadians(_config->angle3dY));
+    _container3D->setRotationZ(toRadians(_config->angle3dZ));
+    if (_config->angle3dX == 0) {
+        return;
+    }
+    // A plane that leans back shows more of its height.
+    const double cosine = std::cos(_container3D->rotationX());
+    Rectangle viewport = _mapScrollContainer->visibleViewport();
+    const double gain =
+        (viewport.height / cosine - viewport.height) * DisplayManager::stageHeight() / DisplayManager::stageWidth();
+    if (DisplayManager::isLandscapeOrientation()) {
+        _correctionHeightValue += gain;
+    } else {
+        _correctionHeightValue =
+            _correctionHeightValue * cosine - gain * DisplayManager::textScale() / DisplayManager::aspectRatio();
+    }
+    viewport.height /= cosine;
+    _mapScrollContainer->setVisibleViewport(viewport);
+    updateContainerViewport();
+}
+
+void EpisodeView::initMapEndDecoration() {
+    const auto& end = _config->mapEndConfig;
+    if (_mapEndDecoration || !end || end->heightCoefficient <= 0 || !isInWindow(episodeCount())) {
+        return;
+    }
+    _mapEndDecoration = make<MapEndDecoration>(_config);
+    _lobbyLayersController->addChildAtLayer(_mapEndDecoration, LobbyLayersController::MAP_END);
+    updateMapEndDecoration(false);
+}
+
+void EpisodeView::updateMapEndDecoration(bool inverseOrientation) {
+    if (_mapEndDecoration) {
+        _mapEndDecoration->updateOrientation(inverseOrientation);
+        _mapEndDecoration->setX(0);
+        _mapEndDecoration->setY(0);
+        _lobbyLayersController->updateChild(_mapEndDecoration);
+    }
+}
+
+bool EpisodeView::isInWindow(int episodeId) const {
+    const auto& window = _graphicManager->allowedEpisodes();
+    return window.empty() || std::ranges::count(window, episodeId) > 0;
+}
+
+EpisodeView::Episodes EpisodeView::builtEpisodes(bool openOnly) const {
+    Episodes built(_episodesData.rbegin(), _episodesData.rend());
+    std::erase_if(built, [&](const auto& episode) {
+        return !episode || (openOnly && !episode->isOpen) || !isInWindow(episode->episodeId);
+    });
+    return built;
+}
+
+double EpisodeView::topOfEpisode(int episodeId) const {
+    return _episodesYPositions.at(episodeCount() - episodeId) - posYDisplacement();
+}
+
+double EpisodeView::backgroundWidth() const {
+    return _graphicManager ? _graphicManager->backroundWidth() : 0;
+}
+
+double EpisodeView::posYDisplacement() const {
+    return _graphicManager ? _graphicManager->displacement() : 0;
+}
+
+Ref<MapDecorationProperties> EpisodeView::getMapDecorationPropertiesByKey(const std::string& name) const {
+    return _graphicManager ? _graphicManager->getMapDecorationPropertiesByKey(name) : nullptr;
+}
+
+void EpisodeView::initListeners() {
+    ScrollView::initListeners();
+    auto& bus = GVars::eventDispatcherMobile();
+    _whileBuilt.listen(bus, GameEvents::FRIENDS_INFO_LOADED, callback(this, &EpisodeView::initEpisodeHelpersBlocks));
+    _whileBuilt.listen(bus, GameEvents::GAME_FRIENDS_RECEIVED, callback(this, &EpisodeView::initEpisodeHelpersBlocks));
+    _whileBuilt.listen(bus, GameEvents::UNLOCK_LEVELS_UPDATE, callback(this, &EpisodeView::onUnlockLevelsUpdate));
+}
+
+void EpisodeView::removeListeners() {
+    ScrollView::removeListeners();
+    _whileBuilt.cancel();
+}
+
+bool EpisodeView::isScrollingAllowed() const {
+    return ScrollView::isScrollingAllowed() && !_isEpisodeLoading;
+}
+
+void EpisodeView::onEnterFrameUpdate() {
+    ScrollView::onEnterFrameUpdate();
+    if (isScrolling() || MapPersonagesController::isMoving()) {
+        _graphicManager->updateQualityBg(false);
+        _graphicManager->updateMapAnimationBounds();
+        if (_personagesController) {
+            _personagesController->updatePersonages();
+        }
+    }
+}
+
+void EpisodeView::deactivate() {
+    if (!_mapScrollContainer) {
+        return;
+    }
+    _mapLastYPosition = _mapScrollContainer->y();
+    removeListeners();
+    removeContentLockers();
+    removeHelpersBlocks();
+    clearMarkers();
+    if (const auto personages = std::exchange(_personagesController, nullptr)) {
+        personages->destroy();
+    }
+    _graphicManager->clear(true);
+    if (const auto mapEnd = std::exchange(_mapEndDecoration, nullptr)) {
+        mapEnd->destroy();
+    }
+    disposeScrollContainer();
+    _episodesYPositions.clear();
+}
+
+void EpisodeView::disposeScrollContainer() {
+    Clock::main().removeTweens(_mapScrollContainer);
+    std::exchange(_mapScrollContainer, nullptr)->removeFromParent(true);
+    _lobbyLayersController = nullptr;
+    _container3D = nullptr;
+    removeChildren(0, -1, true);
+}
+
+void EpisodeView::disposeGraphicsManagerResouces() {
+    if (const auto graphics = std::exchange(_graphicManager, nullptr)) {
+        graphics->clear(true);
+        graphics->setBlockScrollingHandler(nullptr);
+        graphics->setOnVisibleEpisodeChanged(nullptr);
+    }
+}
+
+void EpisodeView::dispose() {
+    _hasLeftScreen = true;
+    _whileShown.cancel();
+    MapPersonagesController::cancelWalks();
+    _onWalkComplete = nullptr;
+    _lockTouchHandler = nullptr;
+    deactivate();
+    disposeGraphicsManagerResouces();
+    ScrollView::dispose();
+}
+
+} // namespace skyrowan

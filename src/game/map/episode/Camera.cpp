@@ -1,0 +1,127 @@
+#include "engine/time/Clock.h"
+#include "engine/time/Tween.h"
+#include "game/console/DebugHelper.h"
+#include "game/map/EpisodeView.h"
+#include "game/map/graphics/MapGraphicManager.h"
+#include "game/map/personages/MapPersonage.h"
+#include "game/map/personages/MapPersonagesController.h"
+#include "game/map/markers/LevelView.h"
+#include "game/map/markers/NodeView.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/Realms.h"
+
+namespace skyrowan {
+
+namespace {
+
+constexpr double SCROLL_SECONDS = 1.5;
+
+} // namespace
+
+void EpisodeView::showLastSelector(bool showCurrent, bool isAnimated, bool updateCurrent) {
+    IMapSelector* selector = getLastSelector(showCurrent);
+    if (updateCurrent) {
+        setCurrentNodeView(dynamic_cast<NodeView*>(selector));
+        setCurrentLevelView(dynamic_cast<LevelView*>(selector));
+        if (_currentLevelView) {
+            _currentLevelView->animateSelection();
+        }
+    }
+    bool scrolls = _openedEpisodeId < 0;
+    if (!showCurrent && updateCurrent && selector) {
+        rememberSelectorId(selector->id());
+        placePersonages(selector->id());
+        if (!isAnimated) {
+            scrolls = !scrollToPersonage();
+        }
+    }
+    if (scrolls) {
+        scrollToSelector(currentSelector(), isAnimated ? SCROLL_SECONDS : 0);
+    }
+}
+
+void EpisodeView::scrollToCurrentLevel() {
+    if (!_mapScrollContainer) {
+        return;
+    }
+    showLastSelector(true, false, false);
+    _graphicManager->updateQualityBg(true);
+    if (Realms::isRegular()) {
+        focusOnPersonage();
+    }
+}
+
+void EpisodeView::scrollToCorrectLevel() {
+    const IMapSelector* selector = getSelectorById(rememberedSelectorId());
+    if (selector && !scrollToPersonage()) {
+        scrollToSelector(selector);
+    }
+}
+
+void EpisodeView::scrollToSelectorById(const std::string& id, double seconds, Callback<> onComplete) {
+    const IMapSelector* selector = getSelectorById(id, false);
+    scrollToSelector(selector, seconds);
+    if (selector && seconds > 0 && onComplete) {
+        _whileShown.hold(Clock::main().delayCall(std::move(onComplete), seconds));
+    } else {
+        onComplete();
+    }
+}
+
+void EpisodeView::scrollToSelector(const IMapSelector* selector, double seconds, Callback<> onUpdate) {
+    if (selector) {
+        scrollToPoint(selector->selectorPosition(), seconds, std::move(onUpdate));
+    }
+}
+
+std::optional<Point> EpisodeView::personageFocus() const {
+    const MapPersonage* personage = _personagesController ? _personagesController->mainPersonageView() : nullptr;
+    if (!personage || (personage->x() == 0 && personage->y() == 0)) {
+        return std::nullopt;
+    }
+    const Point aside = personage->cameraDisplacement();
+    return Point{personage->x() + aside.x, personage->y() + aside.y};
+}
+
+bool EpisodeView::scrollToPersonage() {
+    const auto focus = personageFocus();
+    if (focus) {
+        scrollToPoint(*focus);
+    }
+    return focus.has_value();
+}
+
+void EpisodeView::focusOnPersonage() {
+    if (const auto focus = personageFocus()) {
+        const Point position = containerPositionFor(*focus);
+        _mapScrollContainer->setX(position.x);
+        _mapScrollContainer->setY(position.y);
+    }
+    checkBounds();
+}
+
+Point EpisodeView::containerPositionFor(Point focus) const {
+    const int halfVisibleHeight = (DisplayManager::stageHeight() >> 1) + (static_cast<int>(_correctionHeightValue) >> 1);
+    return {DisplayManager::stageWidth() * 0.5 / _multiresolutionScale - focus.x,
+            halfVisibleHeight + _scrollFocusDisplacement - focus.y};
+}
+
+void EpisodeView::scrollToPoint(Point focus, double seconds, Callback<> onUpdate) {
+    Point target = containerPositionFor(focus);
+    if (DebugHelper::isIntegrationMode() && _mapLastYPosition != 0) {
+        target.y = _mapLastYPosition;
+    }
+    if (seconds > 0) {
+        if (!onUpdate) {
+            onUpdate = callback(this, [this] { checkBounds(); });
+        }
+        Clock::main().tween(_mapScrollContainer, seconds).moveTo(target.x, target.y).setOnUpdate(std::move(onUpdate));
+    } else {
+        _mapScrollContainer->setX(target.x);
+        _mapScrollContainer->setY(target.y);
+    }
+    checkBounds();
+    updateContainerViewport();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,179 @@
+#include "game/console/DebugHelper.h"
+#include "game/field/model/GVars.h"
+#include "game/map/decorations/EpisodeContentLocker.h"
+#include "game/map/EpisodeData.h"
+#include "game/map/EpisodeView.h"
+#include "game/map/LevelData.h"
+#include "game/map/LobbyLayersController.h"
+#include "game/map/UnlockHelpersBlockData.h"
+#include "game/map/markers/EpisodeHelpersBlock.h"
+#include "game/map/markers/LevelView.h"
+#include "game/player/UnlockLevelsController.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/Realms.h"
+#include "game/shell/layout/LayoutBlock.h"
+#include "game/shell/layout/LayoutHelper.h"
+#include "game/shell/layout/LayoutVars.h"
+#include "game/shop/ShopMobile.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr int UNLOCK_LEVELS_ITEM = 10;
+constexpr int FRIENDS_TO_OPEN_GATE = 3;
+
+bool areGatesFree() {
+    const auto item = ShopMobile::getInstance().getItemById(UNLOCK_LEVELS_ITEM);
+    return item && item->cost() == 0;
+}
+
+} // namespace
+
+void EpisodeView::initContentLockers() {
+    removeContentLockers();
+    const int opening = episodeBeingOpened();
+    if (opening > 0) {
+        _scrollFocusDisplacement = focusDisplacementFor(opening);
+    }
+    for (const auto& episode : builtEpisodes(false)) {
+        const int id = episode->episodeId;
+        if (!episode->isOpen || id == opening) {
+            addContentLocker(EpisodeContentLocker::EPISODES_LOCKER, id, topOfEpisode(id - 1),
+                             id == opening ? LobbyLayersController::EPISODE_CONTENT_LOCKER_ACTIVE
+                                           : LobbyLayersController::EPISODE_CONTENT_LOCKER);
+        }
+        if (id != episodeCount() && !areGatesFree()) {
+            addContentLocker(EpisodeContentLocker::BETWEEN_EPISODES, id, topOfEpisode(id) - _config->episodeGap,
+                             LobbyLayersController::EPISODE_CONTENT_LOCKER);
+        }
+    }
+}
+
+int EpisodeView::episodeBeingOpened() const {
+    std::string realm = GVars::realmBackground();
+    if (realm.empty()) {
+        realm = LevelWinHelper::ingameRealm();
+    }
+    if (Realms::isRegular(realm) && LevelWinHelper::isNewLevelComplete()) {
+        const int lastWon = LevelWinHelper::getLastWinLevelId(Realms::REGULAR);
+        if (LevelWinHelper::isEpisodeLevel(lastWon)) {
+            return LevelWinHelper::getEpisodeIdByLevelId(lastWon + 1);
+        }
+    }
+    return _openedEpisodeId;
+}
+
+double EpisodeView::focusDisplacementFor(int episodeId) const {
+    const auto& factors = _config->focusDisplacementCoefficients;
+    if (factors.empty() || _episodesData.empty()) {
+        const int side =
+            DisplayManager::isLandscapeOrientation() ? DisplayManager::stageHeight() : DisplayManager::stageWidth();
+        return _config->focusDisplacementBetweenEpisodes * side / _multiresolutionScale;
+    }
+    if (episodeId > episodeCount()) {
+        return 0;
+    }
+    const double span = topOfEpisode(episodeId - 1) - topOfEpisode(episodeId);
+    return episodeId <= std::ssize(factors) ? span * factors[episodeId - 1] : span;
+}
+
+void EpisodeView::addContentLocker(const std::string& type, int episodeId, double y, std::string_view layer) {
+    const auto locker = make<EpisodeContentLocker>(type, episodeId);
+    locker->setY(y);
+    _lobbyLayersController->addChildAtLayer(locker, layer);
+    _contentLockers.push_back(locker);
+}
+
+void EpisodeView::removeContentLockers() {
+    for (const auto& locker : std::exchange(_contentLockers, {})) {
+        _lobbyLayersController->removeChild(locker);
+        locker->dispose();
+    }
+}
+
+void EpisodeView::openEpisodeContentLocker(int episodeId, Callback<> onOpen) {
+    const auto locker = std::ranges::find(_contentLockers, episodeId, [](const auto& one) { return one->episodeId(); });
+    if (episodeId > 0 && locker != _contentLockers.end()) {
+        (*locker)->open(std::move(onOpen));
+    } else {
+        onOpen();
+    }
+}
+
+void EpisodeView::reinitCurrentEpisodeContentLocker(int episodeId) {
+    for (const auto& locker : _contentLockers) {
+        if (episodeId > 0 && locker->episodeId() == episodeId) {
+            locker->reinit();
+        }
+    }
+}
+
+void EpisodeView::initEpisodeHelpersBlocks() {
+    removeHelpersBlocks();
+    if (DebugHelper::isIntegrationMode()) {
+        UnlockLevelsController::update();
+    }
+    const auto gates = UnlockLevelsController::helpersBlocksData();
+    if (gates.empty()) {
+        return;
+    }
+    for (const auto& episode : builtEpisodes(true)) {
+        for (const auto& gate : gates) {
+            const auto isAtGate = [&](const auto& level) { return level->id == gate->levelId; };
+            if (gate->enabled && std::ranges::any_of(episode->levelsData, isAtGate)) {
+                addHelpersBlock(*gate, episode->episodeId);
+            }
+        }
+    }
+    if (UnlockLevelsController::getUnlockHelpersCount() >= FRIENDS_TO_OPEN_GATE) {
+        UnlockLevelsController::unlockLevels();
+    }
+}
+
+void EpisodeView::addHelpersBlock(const UnlockHelpersBlockData& gate, int episodeId) {
+    const auto description = LayoutHelper::getBlockDescription(LayoutHelper::EPISODE_HELPERS_BLOCK);
+    if (!description) {
+        return;
+    }
+    const auto block = make<EpisodeHelpersBlock>(episodeId, gate.levelId,
+                                                 LevelWinHelper::getLastWinLevelId(GVars::realm()), gate.isActive);
+    const LevelView* marker = getLevelView(gate.levelId);
+    const auto frame = LayoutHelper::createScreenRelativeBlock(description);
+    frame->addElement(block, true);
+    frame->alignElement(Align::LEFT, Align::TOP);
+    frame->setScale(_config->scaleEpisodeLocker * (marker ? marker->scaleX() : 1) / scaleX());
+    frame->setX(gate.x);
+    frame->setY(gate.y + topOfEpisode(episodeId) - _config->episodeGap);
+    _lobbyLayersController->addChildAtLayer(frame, LobbyLayersController::HELPERS_BLOCK);
+    block->activate();
+    _helpersBlocks.push_back(block);
+
+    const bool isNextOpen = episodeId < episodeCount() && _episodesData[episodeId]->isOpen;
+    if (isNextOpen && gate.levelId <= LevelWinHelper::getLastWinLevelId(Realms::REGULAR)) {
+        block->openAnimation();
+    }
+}
+
+void EpisodeView::removeHelpersBlocks() {
+    for (const auto& block : std::exchange(_helpersBlocks, {})) {
+        block->deactivate();
+        if (const Ref<DisplayObject> frame = block->parent()) {
+            _lobbyLayersController->removeChild(frame);
+            frame->dispose();
+        }
+    }
+}
+
+void EpisodeView::onUnlockLevelsUpdate() {
+    for (const auto& block : _helpersBlocks) {
+        if (block->isCurrent()) {
+            block->update();
+        }
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,43 @@
+#include "game/map/markers/NodeViewOptional.h"
+
+#include "game/map/markers/NodeViewConfig.h"
+#include "game/tutorial/TutorialMobile.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+
+namespace {
+
+constexpr auto TUTORIAL = "tutorial";
+
+} // namespace
+
+void NodeViewOptional::refresh() {
+    updateTutorial();
+    NodeView::refresh();
+}
+
+void NodeViewOptional::selectNode() {
+    TutorialMobile::instance().setCustomStepComplete(id());
+    updateTutorial();
+    NodeView::selectNode();
+}
+
+void NodeViewOptional::updateTutorial() {
+    DialogView* view = dialogView();
+    const bool isNeeded = TutorialMobile::instance().isCustomStepAvailable(id());
+    for (const auto& [key, path] : config().elementsMap) {
+        const auto element = view && key.starts_with(TUTORIAL) ? view->getDisplayByName(path) : nullptr;
+        if (!element) {
+            continue;
+        }
+        element->setVisible(isNeeded);
+        if (isNeeded) {
+            view->startTweensGroup(TUTORIAL);
+        } else {
+            view->stopTweensGroup(TUTORIAL);
+        }
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/map/markers/NodeView.h"
+
+namespace skyrowan {
+
+/// A node's picture as an icon for a dialog, on a decoration of its own. It has no view if the decoration is unknown.
+class NodeViewSimple : public NodeView {
+public:
+    void construct(NodeData* data);
+    void destroy() override;
+
+    /// Never empty.
+    Rectangle getViewBounds() const;
+
+protected:
+    void refresh() override;
+    bool isBoss() const override { return false; }
+};
+
+} // namespace skyrowan
