@@ -11,10 +11,9 @@
 #include "game/map/EpisodeViewConfig.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapAssetsHelper.h"
-#include "game/map/graphics/MapGraphicManager.h"
 #include "game/map/MapStateView.h"
 #include "game/map/NodeData.h"
-#include "game/shop/dialogs/QuitGamePopup.h"
+#include "game/map/graphics/MapGraphicManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/realms/BEESNodeDialogCombined.h"
@@ -27,6 +26,7 @@
 #include "game/shell/Realms.h"
 #include "game/shell/assets/AssetsDescriptor.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shop/dialogs/QuitGamePopup.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -144,8 +144,8 @@ void MapState::selectLevel(LevelData* level, bool /*isLocalLevel*/, Realm realm)
 }
 
 void MapState::selectNode(NodeData* node, bool /*isLocalLevel*/, Realm realm) {
-    if (Realms::isRegular() &&
-        TutorialMobile::instance().isShowLevelStartBlocked(LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1, false)) {
+    if (Realms::isRegular() && TutorialMobile::instance().isShowLevelStartBlocked(
+                                   LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1, false)) {
         return;
     }
     if (!node) {

@@ -60,7 +60,8 @@ void MapState::onPlayAnswer(const Value& answer) {
     for (const auto* dialog : {"LevelStartMobile", "NodeDialogCombined", "BEESNodeDialogCombined"}) {
         DialogManager::instance().hideByName(dialog, true);
     }
-    const auto level = Answer::isSuccess(answer) ? LevelInfo::getLevelInfoByObject(Answer::field(answer, "data")) : nullptr;
+    const auto level =
+        Answer::isSuccess(answer) ? LevelInfo::getLevelInfoByObject(Answer::field(answer, "data")) : nullptr;
     if (!level) {
         Log::error("Invalid new game response:", Answer::field(answer, "msg"));
         AlertMobile::showMessage(Language::getText("level_cannot_start"));
@@ -83,7 +84,7 @@ void MapState::trackLevelStart() {
     auto& tracking = TrackGame::instance().ts1();
     tracking.playLevel(level.id(), UnlimitedLivesController::instance().trackType(), level.levelType());
     MonitorWrapper::instance().eventTracker().onLevelStart(level.id(), _ingameRealm, DeviceHelper::deviceUniqueID(),
-                                         ApplicationDataManager::installDate());
+                                                           ApplicationDataManager::installDate());
     tracking.storageData().playLevel();
 }
 

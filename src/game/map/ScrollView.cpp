@@ -100,7 +100,8 @@ void ScrollView::onViewTouch(const TouchEvent& event) {
         _axisX.release();
         _axisY.release();
         _isTouching = false;
-    } else if (touch->phase() == TouchPhase::Moved && _isTouching && _isScrollingEnabled && event.touches().size() == 1) {
+    } else if (touch->phase() == TouchPhase::Moved && _isTouching && _isScrollingEnabled &&
+               event.touches().size() == 1) {
         const Point movement = touch->getMovement(this);
         _axisX.drag(movement.x);
         _axisY.drag(movement.y);

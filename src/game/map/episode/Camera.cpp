@@ -3,10 +3,10 @@
 #include "game/console/DebugHelper.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/graphics/MapGraphicManager.h"
-#include "game/map/personages/MapPersonage.h"
-#include "game/map/personages/MapPersonagesController.h"
 #include "game/map/markers/LevelView.h"
 #include "game/map/markers/NodeView.h"
+#include "game/map/personages/MapPersonage.h"
+#include "game/map/personages/MapPersonagesController.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Realms.h"
 
@@ -101,7 +101,8 @@ void EpisodeView::focusOnPersonage() {
 }
 
 Point EpisodeView::containerPositionFor(Point focus) const {
-    const int halfVisibleHeight = (DisplayManager::stageHeight() >> 1) + (static_cast<int>(_correctionHeightValue) >> 1);
+    const int halfVisibleHeight =
+        (DisplayManager::stageHeight() >> 1) + (static_cast<int>(_correctionHeightValue) >> 1);
     return {DisplayManager::stageWidth() * 0.5 / _multiresolutionScale - focus.x,
             halfVisibleHeight + _scrollFocusDisplacement - focus.y};
 }

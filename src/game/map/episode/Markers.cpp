@@ -7,8 +7,8 @@
 #include "game/map/EpisodeView.h"
 #include "game/map/LevelData.h"
 #include "game/map/LobbyLayersController.h"
-#include "game/map/graphics/MapGraphicManager.h"
 #include "game/map/NodeData.h"
+#include "game/map/graphics/MapGraphicManager.h"
 #include "game/map/markers/LevelView.h"
 #include "game/map/markers/NodeStates.h"
 #include "game/map/markers/NodeViewOptional.h"
@@ -98,8 +98,8 @@ void EpisodeView::addLevelView(LevelData* level, int episodeId) {
         _whileBuilt.hold(
             Clock::main().delayCall(callback(this, [this, levelView] { bindToBone(levelView); }), BONE_BINDING_DELAY));
     }
-    _lobbyLayersController->addChildAtLayer(
-        levelView, level->layerName.empty() ? LobbyLayersController::LEVEL_VIEW_BACK : level->layerName.c_str());
+    _lobbyLayersController->addChildAtLayer(levelView, level->layerName.empty() ? LobbyLayersController::LEVEL_VIEW_BACK
+                                                                                : level->layerName.c_str());
     _levelViews.push_back(levelView);
     if (level->isCurrentLevel) {
         setCurrentLevelView(levelView);
@@ -195,7 +195,8 @@ LevelView* EpisodeView::getLevelView(int levelId) const {
 }
 
 NodeView* EpisodeView::getNodeViewByLevel(int levelId) const {
-    return firstOf(_nodeViews, [&](const NodeView& view) { return std::ranges::count(view.data()->levels, levelId) > 0; });
+    return firstOf(_nodeViews,
+                   [&](const NodeView& view) { return std::ranges::count(view.data()->levels, levelId) > 0; });
 }
 
 std::optional<Point> EpisodeView::getLevelViewPosition(int levelId) const {
@@ -225,7 +226,8 @@ IMapSelector* EpisodeView::getLastSelector(bool showCurrent) const {
 }
 
 std::string EpisodeView::previousSelectorIdByState() const {
-    const NodeView* left = firstOf(_nodeViews, [](const NodeView& view) { return view.state() == NodeState::Previous; });
+    const NodeView* left =
+        firstOf(_nodeViews, [](const NodeView& view) { return view.state() == NodeState::Previous; });
     return left ? left->id() : rememberedSelectorId();
 }
 

@@ -7,11 +7,11 @@
 #include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/LobbyLayersController.h"
-#include "game/map/graphics/MapGraphicManager.h"
-#include "game/map/personages/MapPersonagesController.h"
 #include "game/map/NodeData.h"
+#include "game/map/graphics/MapGraphicManager.h"
 #include "game/map/markers/LevelView.h"
 #include "game/map/markers/NodeView.h"
+#include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/RealmContract.h"
@@ -33,7 +33,8 @@ constexpr double AUTOMATIC_WALK_DELAY = 1;
 constexpr double CAMERA_LEAD_SECONDS = 1;
 
 bool hasJustWonNewLevel() {
-    const std::string played = GVars::realmBackground().empty() ? LevelWinHelper::ingameRealm() : GVars::realmBackground();
+    const std::string played =
+        GVars::realmBackground().empty() ? LevelWinHelper::ingameRealm() : GVars::realmBackground();
     return GVars::isNewLevelComplete() && GVars::realm() == played && !(GVars::currentLevel() && GVars::isBonusLevel());
 }
 

@@ -5,11 +5,11 @@
 #include "engine/display/text/TextField.h"
 #include "foundation/config/Config.h"
 #include "game/field/model/GVars.h"
-#include "game/map/decorations/ILockerDecoration.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapStateView.h"
 #include "game/map/NodeData.h"
+#include "game/map/decorations/ILockerDecoration.h"
 #include "game/map/markers/NodeInfoLabelConfig.h"
 #include "game/map/markers/NodeStates.h"
 #include "game/player/LevelHelper.h"
@@ -63,7 +63,8 @@ NodeProgress progressOf(const NodeData& node) {
 
 double referenceWidth() {
     const MapStateView* map = MapStateView::shown();
-    return map && map->currentEpisodeView() ? map->currentEpisodeView()->backgroundWidth() : DisplayManager::stageWidth();
+    return map && map->currentEpisodeView() ? map->currentEpisodeView()->backgroundWidth()
+                                            : DisplayManager::stageWidth();
 }
 
 } // namespace
@@ -87,7 +88,8 @@ void NodeInfoLabel::update(const NodeData* node) {
     if (node->infoLabelConfig) {
         _config->fromObject(node->infoLabelConfig);
     }
-    const std::string name = DialogView::getCorrectConfigName(_config->viewName, DisplayManager::isLandscapeOrientation());
+    const std::string name =
+        DialogView::getCorrectConfigName(_config->viewName, DisplayManager::isLandscapeOrientation());
     if (const Value entry = Config::getPopupsConfig(name)) {
         _view = make<ContentLockerView>(entry, name + node->id, referenceWidth());
         _placed = _view;

@@ -6,10 +6,10 @@
 #include "foundation/config/Config.h"
 #include "game/console/DebugHelper.h"
 #include "game/field/model/GVars.h"
-#include "game/map/personages/MapPersonagesController.h"
 #include "game/map/NodeData.h"
 #include "game/map/markers/NodeInfoLabel.h"
 #include "game/map/markers/NodeViewConfig.h"
+#include "game/map/personages/MapPersonagesController.h"
 #include "game/player/LevelHelper.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogMobile.h"
@@ -31,7 +31,8 @@ bool isBackFromNewWin() {
 void NodeView::construct(NodeData* data, DisplayObject* view, NodeState state) {
     _data = data;
     _view = view;
-    _config = make<NodeViewConfig>(dialogView() ? Config::getPopupsConfig(dialogView()->configName())["config"] : Value());
+    _config =
+        make<NodeViewConfig>(dialogView() ? Config::getPopupsConfig(dialogView()->configName())["config"] : Value());
     setState(state);
 }
 
@@ -130,7 +131,8 @@ void NodeView::refresh() {
 }
 
 void NodeView::onTouch(const TouchEvent& event) {
-    if (_state == NodeState::Current && DialogMobile::isTouchPhaseValid(event) && !MapPersonagesController::isMoving()) {
+    if (_state == NodeState::Current && DialogMobile::isTouchPhaseValid(event) &&
+        !MapPersonagesController::isMoving()) {
         selectNode();
     }
 }

@@ -2,10 +2,10 @@
 
 #include "game/field/model/GVars.h"
 #include "game/map/EpisodeView.h"
-#include "game/map/decorations/MapDecorationProperties.h"
-#include "game/map/decorations/MapDecorationsHelper.h"
 #include "game/map/MapStateView.h"
 #include "game/map/NodeData.h"
+#include "game/map/decorations/MapDecorationProperties.h"
+#include "game/map/decorations/MapDecorationsHelper.h"
 #include "game/map/markers/NodeViewConfig.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
