@@ -40,6 +40,11 @@ int goalsReachedAt(const FieldGrids& field, GridPoint place, int color) {
 
 } // namespace
 
+const char* Bot::nameOf(Outcome outcome) {
+    constexpr const char* NAMES[] = {"won", "lost", "refused", "fault"};
+    return NAMES[static_cast<int>(outcome)];
+}
+
 DialogMobile* Bot::readyDialog() {
     DialogMobile* dialog = DialogManager::instance().currentDialog();
     return dialog && dialog->isReady() && !DialogManager::isLocked() ? dialog : nullptr;

@@ -16,6 +16,8 @@ public:
     enum class Style { Goal, Random };
     enum class Outcome { Won, Lost, Refused, Stalled };
 
+    /// As reports spell it.
+    static const char* nameOf(Outcome outcome);
     /// The dialog that can be touched now, or null.
     static DialogMobile* readyDialog();
 

@@ -13,7 +13,6 @@ namespace skyrowan {
 namespace {
 
 constexpr auto CAMPAIGN = "levels/android/levels.json";
-constexpr const char* OUTCOME_NAMES[] = {"won", "lost", "refused", "fault"};
 
 /// Draws every frame, as a window would.
 class WatchedDriver : public Driver {
@@ -87,7 +86,7 @@ Value LevelsVerb::play(const Value& level, const DriverOptions& options) const {
     game.launchIntoLevel(level["id"].toInt(), level);
     Bot bot(game, _bot == "goal" ? Bot::Style::Goal : Bot::Style::Random, options.seed);
     const Bot::Outcome outcome = bot.playLevel();
-    return Value::map({{"outcome", OUTCOME_NAMES[static_cast<int>(outcome)]},
+    return Value::map({{"outcome", Bot::nameOf(outcome)},
                        {"moves", bot.moves()},
                        {"score", ScoresManager::current()},
                        {"stars", outcome == Bot::Outcome::Won ? ScoresManager::getCurrentStarsCount() : 0},

@@ -1,13 +1,17 @@
 #include "playtest/verbs/Verbs.h"
 
 #include "playtest/verbs/BenchVerb.h"
+#include "playtest/verbs/JourneyVerb.h"
 #include "playtest/verbs/LevelsVerb.h"
+#include "playtest/verbs/MonkeyVerb.h"
 
 namespace skyrowan {
 
 std::span<const VerbEntry> allVerbs() {
     static constexpr VerbEntry VERBS[] = {
         {"levels", "Lets a bot play levels", createVerb<LevelsVerb>},
+        {"journey", "Goes a player's way from the launch", createVerb<JourneyVerb>},
+        {"monkey", "Touches the game at random", createVerb<MonkeyVerb>},
         {"bench", "Measures what frames cost", createVerb<BenchVerb>},
     };
     return VERBS;

@@ -1,0 +1,177 @@
+#include "playtest/bots/Traveller.h"
+
+#include "engine/core/Faults.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/map/graphics/EpisodeComix.h"
+#include "game/player/AppUserModel.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/shell/states/StateView.h"
+#include "game/tutorial/TutorialMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/panels/StatePanels.h"
+#include "game/ui/views/DialogView.h"
+#include "playtest/driver/Driver.h"
+
+namespace skyrowan {
+namespace {
+
+/// How long the map is given to walk and to open its dialogs by itself.
+constexpr double MAP_PATIENCE = 8;
+constexpr double READING_TIME = 1.5;
+constexpr Milliseconds LIVES_BREAK = 3 * 3600 * 1000;
+/// Actions after which a level that is still not won counts as a stall.
+constexpr int MOST_ACTIONS_FOR_A_LEVEL = 400;
+
+constexpr std::string_view TO_GO_ON[] = {"buttonNext", "buttonOK", "buttonMain", "buttonClose"};
+constexpr std::string_view TO_DECLINE[] = {"buttonOK", "buttonClose", "buttonMain"};
+
+int lastWonLevel() {
+    return LevelWinHelper::getLastWinLevelId(Realms::REGULAR);
+}
+
+bool isCalm() {
+    return MobileRoot::isReady() && !DialogManager::isLocked() && !DialogManager::instance().currentDialog() &&
+           !EpisodeComix::isOnScene();
+}
+
+/// Any other dialog may be an offer, whose main button would cost something.
+bool leadsOn(std::string_view dialogName) {
+    return dialogName.starts_with("LevelStart") || dialogName.starts_with("LevelComplete") ||
+           dialogName.starts_with("NodeDialog") || dialogName == "LevelFailedMobile";
+}
+
+} // namespace
+
+Traveller::Traveller(Driver& game, Options options, Observer observer)
+    : _game(game), _options(std::move(options)), _observer(std::move(observer)) {}
+
+bool Traveller::travelTo(int levelId) {
+    if (!_game.await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); })) {
+        return false;
+    }
+    int actions = 0;
+    for (int reached = lastWonLevel(); !hasArrivedAt(levelId); _game.step()) {
+        if (act()) {
+            _lastAction = _game.gameSeconds();
+            actions = std::exchange(reached, lastWonLevel()) == lastWonLevel() ? actions + 1 : 0;
+        }
+        if (actions > MOST_ACTIONS_FOR_A_LEVEL || _game.gameSeconds() - _lastAction > Driver::STALL_SECONDS) {
+            shoot("stall");
+            const DialogMobile* dialog = DialogManager::instance().currentDialog();
+            Faults::report(Fault::Kind::Stall,
+                           fmt::format("no way to level {} on the screen {}, dialog: {}", reached + 1,
+                                       MobileRoot::currentStateID(), dialog ? dialog->name() : "none"));
+            return false;
+        }
+    }
+    shoot("arrival");
+    return true;
+}
+
+bool Traveller::hasArrivedAt(int levelId) const {
+    if (lastWonLevel() < levelId || MobileRoot::isInGameState()) {
+        return false;
+    }
+    const DialogMobile* dialog = Bot::readyDialog();
+    return dialog ? dialog->name().starts_with("LevelStart")
+                  : isCalm() && _game.gameSeconds() - _lastAction > MAP_PATIENCE;
+}
+
+bool Traveller::act() {
+    if (EpisodeComix::isOnScene()) {
+        _game.wait(READING_TIME);
+        shoot("comic");
+        _game.await("the comic's end", [] { return !EpisodeComix::isOnScene(); });
+        return true;
+    }
+    if (_options.skipsTutorial && tapIfReachable("buttonSkip", &TutorialMobile::instance())) {
+        return true;
+    }
+    if (DialogMobile* dialog = Bot::readyDialog()) {
+        answer(*dialog);
+        return true;
+    }
+    if (!isCalm()) {
+        return false;
+    }
+    return MobileRoot::isInGameState() ? playLevel() : leaveMap();
+}
+
+bool Traveller::playLevel() {
+    if (_isLevelOver || !GVars::field() || GameTasksMobile::isGameEnded()) {
+        return false;
+    }
+    const int levelId = GVars::currentLevel()->idLevel();
+    Bot bot(_game, Bot::Style::Goal, _options.seed + _attempts++);
+    _game.wait(READING_TIME);
+    shoot(fmt::format("level{}", levelId));
+    const Bot::Outcome outcome = bot.playLevel();
+    _observer(levelId, outcome);
+    _isLevelOver = true;
+    return true;
+}
+
+void Traveller::answer(DialogMobile& shown) {
+    const Ref<DialogMobile> dialog = &shown;
+    const std::string name = dialog->name();
+    _game.wait(READING_TIME);
+    if (Bot::readyDialog() != dialog) {
+        return;
+    }
+    shoot(name);
+    if (name.starts_with("LevelStart") || name == "LevelFailedMobile") {
+        _isLevelOver = false;
+        waitForLives();
+    }
+    using Buttons = std::span<const std::string_view>;
+    for (const std::string_view button : leadsOn(name) ? Buttons(TO_GO_ON) : Buttons(TO_DECLINE)) {
+        if (tapIfReachable(button, dialog->view())) {
+            return;
+        }
+    }
+    // A banner has no button, and goes at a touch.
+    tapIfReachable("DialogView", dialog->view());
+}
+
+bool Traveller::leaveMap() {
+    _isLevelOver = false;
+    if (_game.gameSeconds() - _lastAction < MAP_PATIENCE) {
+        return false;
+    }
+    shoot(fmt::format("map{}", lastWonLevel()));
+    waitForLives();
+    return tapIfReachable("button", _game.find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel"));
+}
+
+void Traveller::waitForLives() {
+    if (Main::userModel()->lives() > 0) {
+        return;
+    }
+    _game.minimise();
+    _game.host().skipTime(LIVES_BREAK);
+    _game.restore();
+    _game.wait(READING_TIME);
+}
+
+bool Traveller::tapIfReachable(std::string_view path, DisplayObject* within) {
+    const Ref<DisplayObject> object = within ? Search(within).named(path) : nullptr;
+    const std::optional<Point> point = object ? Search::touchPoint(*object) : std::nullopt;
+    if (point) {
+        _game.tap(*point);
+    }
+    return point.has_value();
+}
+
+void Traveller::shoot(const std::string& name) {
+    if (!_options.shotsFolder.empty() && _shots.insert(name).second) {
+        std::filesystem::create_directories(_options.shotsFolder);
+        _game.savePicture(_options.shotsFolder / fmt::format("{:03}-{}.png", _shots.size(), name));
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "playtest/bots/Bot.h"
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+namespace skyrowan {
+
+class DisplayObject;
+
+/// Goes a player's way through comics, dialogs, the map and the levels, by touches alone. It never pays: it gives a
+/// level up when the moves run out, and puts the phone away when the lives do.
+class Traveller {
+public:
+    /// Hears of each level as its result shows.
+    using Observer = std::function<void(int levelId, Bot::Outcome outcome)>;
+
+    struct Options {
+        std::uint32_t seed = 1;
+        /// Where to put a picture of each screen and dialog when it is first met; empty for none.
+        std::filesystem::path shotsFolder;
+        bool skipsTutorial = false;
+    };
+
+    Traveller(Driver& game, Options options, Observer observer);
+
+    /// Goes on until that level of the main map is won and the game has nothing more to say about it. False, after
+    /// reporting a fault, when it gets stuck.
+    bool travelTo(int levelId);
+
+private:
+    bool hasArrivedAt(int levelId) const;
+    /// Does one thing that the screen asks for; false when there is nothing to do but wait.
+    bool act();
+    bool playLevel();
+    void answer(DialogMobile& dialog);
+    bool leaveMap();
+    void waitForLives();
+    bool tapIfReachable(std::string_view path, DisplayObject* within);
+    void shoot(const std::string& name);
+
+    Driver& _game;
+    Options _options;
+    Observer _observer;
+    std::set<std::string> _shots;
+    /// In game seconds.
+    double _lastAction = 0;
+    int _attempts = 0;
+    bool _isLevelOver = false;
+};
+
+} // namespace skyrowan

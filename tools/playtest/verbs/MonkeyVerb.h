@@ -1,0 +1,17 @@
+#pragma once
+
+#include "playtest/Verb.h"
+
+namespace skyrowan {
+
+/// Taps, swipes, goes back, minimises and restores at random, until its time is up or it has quit the game.
+class MonkeyVerb : public Verb {
+public:
+    void describe(Arguments& arguments) override;
+    void run(const DriverOptions& options, Report& report) override;
+
+private:
+    int _minutes = 1;
+};
+
+} // namespace skyrowan
