@@ -1,5 +1,6 @@
 #include "game/shell/Launch.h"
 
+#include "foundation/easing/TransitionsExtender.h"
 #include "game/shell/installGameHooks.h"
 #include "game/shell/preloader/Preloader.h"
 
@@ -7,6 +8,7 @@ namespace skyrowan {
 
 void launchGame() {
     installGameHooks();
+    TransitionsExtender::registerDefaults();
     make<Preloader>();
 }
 

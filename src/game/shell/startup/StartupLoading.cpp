@@ -283,6 +283,11 @@ void loadProjectConfig() {
                                  callback([] { throw Error("Load config is error"); }));
 }
 
+void onExpansionFileFailed() {
+    Host::trace("Can't start whithount expansion file");
+    throw Error("Can't start without the expansion file. Allow access to storage and try again.");
+}
+
 void chooseLanguage() {
     std::string& locale = Frame::userModel()->locale;
     if (DeviceHelper::isMobilePlatform()) {
@@ -304,8 +309,8 @@ void localizeEpisodes(std::span<const std::size_t> order, const Callback<>& onCo
 } // namespace
 
 void StartupLoading::begin() {
-    AndroidExpansionFilesUtil::instance().addCallOnComplete(
-        callback(&loadProjectConfig), callback([] { throw Error("Can't start whithount expansion file"); }));
+    AndroidExpansionFilesUtil::instance().addCallOnComplete(callback(&loadProjectConfig),
+                                                            callback(&onExpansionFileFailed));
 }
 
 void StartupLoading::initLocalization(Callback<> onComplete) {

@@ -1,0 +1,197 @@
+#include "engine/audio/MusicPlayer.h"
+#include "engine/display/text/TextField.h"
+#include "engine/host/Http.h"
+#include "engine/services/ExpansionFiles.h"
+#include "engine/services/Services.h"
+#include "engine/time/Activity.h"
+#include "engine/time/Transitions.h"
+#include "game/shell/AndroidExpansionFilesUtil.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/WorkerManager.h"
+#include "game/shell/preloader/Preloader.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "support/Harness.h"
+
+#include <httplib.h>
+
+#include <set>
+#include <thread>
+
+namespace skyrowan {
+namespace {
+
+bool isFirstScreenUp() {
+    return Preloader::isRemoved() && MobileRoot::isReady() && !DialogManager::isLocked();
+}
+
+TEST(LaunchTest, TheSplashCountsUpToTheFirstScreen) {
+    Harness game({.boot = Boot::Game});
+    std::vector<int> percents;
+    EXPECT_TRUE(game.waitUntil([&] {
+        if (const auto* field = as<TextField>(game.find("progressTF"))) {
+            percents.push_back(std::stoi(field->text().substr(field->text().find_first_of("0123456789"))));
+        }
+        return isFirstScreenUp();
+    }));
+    ASSERT_FALSE(percents.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(percents));
+    EXPECT_EQ(percents.front(), 0);
+    EXPECT_EQ(percents.back(), 100);
+}
+
+TEST(LaunchTest, TheFurtherEasingsAreKnownFromTheStart) {
+    const Harness game({.boot = Boot::Game});
+    EXPECT_DOUBLE_EQ(Transitions::getTransition("easeInQuart")(0.5), 0.0625);
+    EXPECT_DOUBLE_EQ(Transitions::getTransition("easeInQuart+linear")(0.25), 0.03125);
+}
+
+TEST(LaunchTest, BeingMinimisedAtAnyStepOnlyDelaysTheFirstScreen) {
+    Harness game({.boot = Boot::Game});
+    for (int round = 0; round < 200 && !isFirstScreenUp(); ++round) {
+        game.minimise();
+        game.restore();
+    }
+    EXPECT_TRUE(isFirstScreenUp());
+    EXPECT_EQ(MobileRoot::currentStateID(), "game");
+}
+
+TEST(LaunchTest, TheMusicIsSilentWhileMinimisedAndThenBeginsAgain) {
+    Harness game({.boot = Boot::Nothing});
+    game.launchIntoLevel(3);
+    game.wait(3);
+    const MusicPlayer& music = MusicPlayer::instance();
+    ASSERT_TRUE(music.isPlaying());
+    const std::string track = music.path();
+
+    game.minimise();
+    game.wait(2);
+    EXPECT_FALSE(music.isPlaying());
+    game.restore();
+    game.wait(1);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(music.path(), track);
+    EXPECT_LT(music.position(), 1.5);
+}
+
+TEST(LaunchTest, ALevelLooksTheSameAfterALostContext) {
+    Harness game({.boot = Boot::Nothing, .render = true});
+    game.launchIntoLevel(3);
+    game.wait(7);
+    const Bitmap before = game.picture();
+    game.display().loseContext();
+    game.step(2);
+    const Bitmap after = game.picture();
+
+    // The heroine and the sparkles have moved on a little.
+    std::size_t changed = 0;
+    for (std::size_t index = 0; index < before.pixels.size(); ++index) {
+        changed += std::abs(before.pixels[index] - after.pixels[index]) > 32 ? 1 : 0;
+    }
+    EXPECT_LT(changed, before.pixels.size() / 100);
+}
+
+TEST(LaunchTest, GoesOnWithTheSaveWhenTheServerRefusesToSynchronise) {
+    httplib::Server server;
+    server.Post(".*", [](const httplib::Request&, httplib::Response& response) {
+        response.body = R"({"success": false, "error": "Closed today"})";
+    });
+    server.set_keep_alive_max_count(1);
+    const std::string address = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
+    const std::jthread listener([&] { server.listen_after_bind(); });
+    while (!server.is_running()) {
+        std::this_thread::yield();
+    }
+
+    Harness game({.boot = Boot::Game, .host = {.serverUrl = address}});
+    EXPECT_TRUE(game.waitUntil(&isFirstScreenUp));
+    EXPECT_GT(game.host().http().requestCount(), 0);
+    server.stop();
+}
+
+/// A store that has to ask for storage access and to download the file, and does each when the test says so.
+class SlowStore : public ExpansionFiles {
+public:
+    bool isSupported() const override { return true; }
+    std::string version() const override { return "slow"; }
+    void setup() override {}
+    std::string authorisationStatus() const override { return _status; }
+    void requestAuthorisation() override {}
+    void addFile(const ExpansionFile&) override {}
+    bool isDelivered() const override { return _isDelivered; }
+    void download() override {}
+    bool mount(const ExpansionFile&) override { return true; }
+    std::string mountedPath(const ExpansionFile& file) const override { return createLocal()->mountedPath(file); }
+    std::string folder() const override { return {}; }
+    void unzip(const std::string&, const std::string&, Callback<bool>) override {}
+
+    void answerAccess(const std::string& status) {
+        _status = status;
+        dispatch(AUTHORISATION_CHANGED, status);
+    }
+
+    void finishDownload() {
+        _isDelivered = true;
+        dispatch(DOWNLOAD_COMPLETE);
+    }
+
+private:
+    std::string _status = "not_determined";
+    bool _isDelivered = false;
+};
+
+class ExpansionFileTest : public HarnessTest {
+protected:
+    ExpansionFileTest() : HarnessTest({.boot = Boot::Nothing}) {
+        Services::install<ExpansionFiles>(store);
+        launch();
+        wait(1);
+    }
+
+    Ref<SlowStore> store = make<SlowStore>();
+};
+
+TEST_F(ExpansionFileTest, TheGameWaitsForTheDownloadAndTheMount) {
+    store->answerAccess("authorised");
+    store->dispatch(ExpansionFiles::DOWNLOAD_PROGRESS, Value::box(ExpansionProgress{50, 200, "50 of 200"}));
+    EXPECT_EQ(as<TextField>(find("progressTF"))->text(), "50 of 200");
+    store->finishDownload();
+    EXPECT_FALSE(waitUntil(&isFirstScreenUp, 1));
+    EXPECT_EQ(AndroidExpansionFilesUtil::getExpansionFilePath(), "");
+
+    store->dispatch(ExpansionFiles::MOUNT_STATE_CHANGED, ExpansionFiles::MOUNTED);
+    EXPECT_TRUE(waitUntil(&isFirstScreenUp));
+}
+
+TEST_F(ExpansionFileTest, RefusedAccessIsShownAndTheGameDoesNotStart) {
+    store->answerAccess("denied");
+    EXPECT_FALSE(waitUntil(&isFirstScreenUp, 1));
+    EXPECT_THAT(find<TextField>()->text(), testing::HasSubstr("expansion file"));
+    EXPECT_EQ(faults().take().size(), 1U);
+}
+
+TEST(ExpansionFileVersionTest, TakesThreeNumbersOfTheApplicationsVersion) {
+    for (const auto& [version, number] :
+         {std::pair{"2", 2000000}, {"1.12.3", 1012003}, {"1.2.3.4", 1002003}, {"1.x.3", 1000003}, {"", 0}}) {
+        EXPECT_EQ(AndroidExpansionFilesUtil::getFileVersion(version), number) << version;
+    }
+}
+
+TEST(WorkerManagerTest, AnswersWaitUntilTheApplicationIsActive) {
+    Harness game;
+    WorkerManager::initWorker();
+    std::set<std::string> heard;
+    for (const char* file : {"startup.png", "nowhere.png"}) {
+        WorkerManager::loadRawAssetsWithWorker(
+            file, callback([&](const WorkerManager::Bytes& bytes) { heard.insert(bytes.value().substr(1, 3)); }), {},
+            callback([&](const std::string&) { heard.insert("error"); }));
+    }
+    Activity::setActive(false);
+    game.wait(1);
+    EXPECT_TRUE(heard.empty());
+    Activity::setActive(true);
+    game.step();
+    EXPECT_THAT(heard, testing::ElementsAre("PNG", "error"));
+}
+
+} // namespace
+} // namespace skyrowan
