@@ -2,10 +2,14 @@
 #include "devserver/LoopbackServer.h"
 #include "engine/core/Json.h"
 #include "engine/host/Http.h"
+#include "engine/services/Services.h"
+#include "engine/services/local/LocalNetworkState.h"
+#include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/LocalStorage.h"
+#include "game/player/MergeManager.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/server/HttpQuery.h"
 #include "game/server/ServerAPI.h"
@@ -147,6 +151,37 @@ TEST_F(SynchronisationTest, OverlappingRequestsEachCallBackAndNoReplyUndoesALate
         EXPECT_THAT(answered, testing::UnorderedElementsAre(1, 2));
     };
     EXPECT_EQ(launch(server.url(), play), "won 0, coins 25, pending 0");
+}
+
+TEST_F(SynchronisationTest, OfflineGainsCountOnceAndWaitUntilTheServerHasThem) {
+    const auto play = [](Driver& driver) {
+        MergeManager::setUserSocialId("anna");
+        ServerAPI::getUserData(callback([] {}));
+        settle(driver);
+        auto& network = *as<LocalNetworkState>(&Services::get<NetworkState>());
+        network.setConnected(false);
+        GameDataManager::updateBalance(20);
+        ServerAPI::updateBalance(20, 20, nullptr);
+        network.setConnected(true);
+        ServerAPI::getUserData(callback([] {}));
+        EXPECT_EQ(GameDataManager::getHardCurrencyDelta(), 20);
+        settle(driver);
+        EXPECT_EQ(GameDataManager::getHardCurrencyDelta(), 0);
+    };
+    EXPECT_EQ(launch(server.url(), play), "won 0, coins 20, pending 0");
+}
+
+TEST_F(SynchronisationTest, TheLogShowsNeitherTheKeyNorTheToken) {
+    launch(server.url(), [](Driver& driver) {
+        std::string log;
+        Log::setSink([&log](std::string_view line, std::string_view, std::string_view) { log += line; });
+        setCoins(5);
+        settle(driver);
+        Log::setSink({});
+        EXPECT_THAT(log, testing::HasSubstr("MobileSync"));
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr(HttpQuery::lastKey())));
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr(packagedRules().signingKey)));
+    });
 }
 
 TEST_F(SynchronisationTest, TheServerRefusesAWrongSignature) {
