@@ -29,7 +29,7 @@ const LevelViewConfig& LevelViewConfig::current() {
     static Ref<LevelViewConfig> config;
     static std::string realm;
     if (!config || realm != GVars::realm() || DebugHelper::isIntegrationMode()) {
-        const std::string name = "map.levels::LevelView";
+        const std::string name = "LevelView";
         realm = GVars::realm();
         const Value own = Config::getDisplayConfig(name + Realms::getRealmAlias(realm));
         config = make<LevelViewConfig>(own ? own : Config::getDisplayConfig(name));
