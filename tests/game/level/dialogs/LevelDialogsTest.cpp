@@ -1,0 +1,231 @@
+#include "engine/display/Button.h"
+#include "engine/display/text/TextField.h"
+#include "engine/core/Json.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/AllTasksComplete.h"
+#include "game/level/dialogs/GameTasksDialog.h"
+#include "game/level/dialogs/LevelCompleteMobile.h"
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/level/dialogs/LevelFailedMobile.h"
+#include "game/level/dialogs/LevelStartMobile.h"
+#include "game/map/LevelData.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/LevelHelper.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/shell/Main.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+#include "game/level/dialogs/BoosterContainer.h"
+#include "game/ui/views/UIElement.h"
+#include "game/ui/views/builder/DialogUIBuilder.h"
+#include "@MapState.h"
+#include "@MobileRoot.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+constexpr bool RENDER = true;
+
+/// The real game, in a level with glass and a colour to collect.
+class LevelDialogsTest : public HarnessTest {
+protected:
+    static constexpr int LEVEL = 6;
+    static constexpr double SETTLING = 1.5;
+
+    LevelDialogsTest() : HarnessTest({.boot = Boot::Nothing, .render = RENDER}) {
+        launchIntoLevel(LEVEL);
+        await("the banner", [] { return shown<GameTasksDialog>() && shown<GameTasksDialog>()->isReady(); });
+    }
+
+    template <class Dialog>
+    static Dialog* shown() {
+        return as<Dialog>(DialogManager::instance().currentDialog());
+    }
+    static Ref<DisplayObject> element(std::string_view path) { return shown<DialogMobile>()->view()->getDisplayByName(path); }
+    static std::string text(std::string_view path) { return as<TextField>(element(path))->text(); }
+
+    /// The counts of the goal slots in a holder.
+    static std::string counts(std::string_view holder) {
+        std::string all;
+        for (DisplayObject* child : as<Sprite>(element(holder))->children()) {
+            if (child->visible()) {
+                all += as<TextField>(as<Sprite>(child)->getChildByName("countTF"))->text() + " ";
+            }
+        }
+        return all;
+    }
+
+    void awaitTurn() {
+        await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN && !shown<DialogMobile>(); });
+    }
+    void open(DialogMobile* dialog, const auto&... params) {
+        awaitTurn();
+        DialogManager::showDialog(dialog, params...);
+        wait(SETTLING);
+    }
+    void tapOn(std::string_view path) {
+        tap(element(path));
+        wait(SETTLING);
+    }
+
+    void openStart() {
+        const LevelStartMobile::StartHandler onStart = callback([this](LevelData* level) { started.push_back(level->id); });
+        open(make<LevelStartMobile>(), onStart, LevelHelper::getLevelData(LEVEL));
+    }
+    void askToPlayOn(bool exit = false, bool bomb = false, bool crawler = false) {
+        awaitTurn();
+        LevelFailedIngameMobile::initInfo(callback([this](bool goesOn) { answers += goesOn ? "on " : "off "; }), exit, bomb, crawler);
+        wait(SETTLING);
+    }
+
+    std::vector<int> started;
+    std::string answers;
+};
+
+TEST_F(LevelDialogsTest, TheBannerListsTheGoalsAndGoesAtATouch) {
+    savePicture("/tmp/model_p0.png");
+    EXPECT_EQ(counts("content.goalContainer"), "30 18 ");
+    EXPECT_EQ(text("content.goalText0"), "Score 2500 points");
+    EXPECT_EQ(text("content.goalText2"), "Clear all the blockers");
+    EXPECT_FALSE(element("content.goalText3")->visible());
+    tap(element("background.panel"));
+    EXPECT_TRUE(shown<GameTasksDialog>()->isHiding());
+}
+
+TEST_F(LevelDialogsTest, PlayStartsTheLevelOnceAfterTheDialogHasGone) {
+    openStart();
+    savePicture("/tmp/model_p1.png");
+    EXPECT_EQ(text("background.title"), "Level 6");
+    EXPECT_EQ(counts("interactiveLayer.goalContainer"), "30 18 ");
+    const Ref<LevelStartMobile> dialog = shown<LevelStartMobile>();
+    tap(dialog->getPlayButton());
+    EXPECT_TRUE(started.empty());
+    wait(SETTLING);
+    dialog->forceHide();
+    EXPECT_EQ(started, std::vector{LEVEL});
+}
+
+TEST_F(LevelDialogsTest, ALevelThatCannotBeBuiltIsNotStarted) {
+    openStart();
+    GVars::currentLevel()->setMap({});
+    tapOn(LevelStartMobile::PLAY_BUTTON_NAME);
+    EXPECT_TRUE(shown<AlertMobile>());
+    EXPECT_TRUE(started.empty());
+}
+
+TEST_F(LevelDialogsTest, ABoosterSlotTakesOnlyABoosterThatIsOwned) {
+    awaitTurn();
+    const Ref<BoosterMobile> booster = BoosterMobile::getBoosterByType(2);
+    const auto element = UICreateHelper::createElement("LevelStartMobile", "interactiveLayer.boosterHolder0");
+    root().addChild(element->display());
+    booster->setCount(3);
+    int changes = 0;
+    const auto slot = make<BoosterContainer>(booster, as<Sprite>(element->display()), callback([&] { ++changes; }));
+    slot->activate();
+    tap(slot->holder());
+    savePicture("/tmp/model_p6.png");
+    EXPECT_TRUE(slot->selected());
+    EXPECT_EQ(as<Button>(slot->holder()->getChildByName("btnAdd"))->text(), "3");
+    tap(slot->holder());
+    EXPECT_FALSE(slot->selected());
+
+    booster->setCount(0);
+    tap(slot->holder());
+    EXPECT_FALSE(slot->selected());
+    EXPECT_EQ(changes, 2);
+    slot->free();
+}
+
+TEST_F(LevelDialogsTest, TheStarsThatWereEarnedLightOneAfterAnother) {
+    awaitTurn();
+    GVars::setCurrentLevel(LevelHelper::getLevelById(1));
+    ScoresManager::setCurrent(GVars::currentLevel()->scores().back());
+    DialogManager::showDialog(make<LevelCompleteMobile>());
+    await("the first star", [] { return element("interactiveLayer.star0")->visible(); });
+    EXPECT_FALSE(element("interactiveLayer.star1")->visible());
+    wait(3);
+    savePicture("/tmp/model_p2.png");
+    EXPECT_TRUE(element("interactiveLayer.star1")->visible());
+    EXPECT_FALSE(element("interactiveLayer.star2")->visible()) << "a threshold must be exceeded";
+    EXPECT_EQ(text("background.yourScoreTF"), "8 000");
+    EXPECT_FALSE(element("interactiveLayer.share")->visible());
+    tapOn("interactiveLayer.buttonMain");
+    EXPECT_FALSE(shown<LevelCompleteMobile>());
+}
+
+TEST_F(LevelDialogsTest, TheExitQuestionIsAnsweredByItsButtonsAlone) {
+    askToPlayOn(true);
+    savePicture("/tmp/model_p3.png");
+    pressBack();
+    wait(SETTLING);
+    tapOn("interactiveLayer.buttonClose");
+    askToPlayOn(true);
+    tapOn("interactiveLayer.buttonMain");
+    EXPECT_EQ(answers, "on off ");
+}
+
+TEST_F(LevelDialogsTest, AnAlertOverTheOfferDecidesNothing) {
+    askToPlayOn();
+    savePicture("/tmp/model_p4.png");
+    EXPECT_EQ(counts("content.goalContainer"), "0/30 0/18 ");
+    EXPECT_TRUE(element("content.goal1.cross")->visible());
+    EXPECT_FALSE(element("content.goal2")->visible());
+    AlertMobile::showMessage("Hello");
+    wait(SETTLING);
+    tapOn(AlertMobile::MAIN_BUTTON_NAME);
+    wait(SETTLING);
+    EXPECT_EQ(answers, "");
+    tapOn("interactiveLayer.buttonClose");
+    EXPECT_EQ(answers, "off ");
+}
+
+TEST_F(LevelDialogsTest, AFieldWithoutMatchesOffersNothing) {
+    askToPlayOn(true, true, true);
+    EXPECT_EQ(text("content.title"), "No more possible matches");
+    EXPECT_FALSE(element("interactiveLayer.buttonMain")->visible());
+    tapOn("interactiveLayer.buttonClose");
+    EXPECT_EQ(answers, "off ");
+}
+
+TEST_F(LevelDialogsTest, QuittingALevelLeadsToTheFailedDialog) {
+    // Only a level that was begun from the map can be ended.
+    awaitTurn();
+    MobileRoot::instance().endGame();
+    await("the map", [] { return MapState::current() && !DialogManager::isLocked(); });
+    MapState::current()->selectLevel(LevelHelper::getLevelData(LEVEL));
+    wait(SETTLING);
+    tapOn(LevelStartMobile::PLAY_BUTTON_NAME);
+    await("the level", [] { return GVars::field() != nullptr; });
+    awaitTurn();
+
+    GameTasksMobile::exitGame();
+    wait(SETTLING);
+    tapOn("interactiveLayer.buttonMain");
+    ASSERT_TRUE(await("the result", [] { return shown<LevelFailedMobile>() && shown<LevelFailedMobile>()->isReady(); }));
+    savePicture("/tmp/model_p5.png");
+    const Ref<LevelFailedMobile> dialog = shown<LevelFailedMobile>();
+    tapOn("interactiveLayer.buttonMain");
+    EXPECT_TRUE(dialog->isRetry());
+    EXPECT_TRUE(await("the start dialog", [] { return shown<LevelStartMobile>() != nullptr; }));
+    wait(2); savePicture("/tmp/model_p7.png");
+}
+
+TEST_F(LevelDialogsTest, ADialogWithoutAViewOfItsOwnTakesThePlainOne) {
+    open(make<LevelFailedJigsaw>("Optional", true));
+    EXPECT_EQ(shown<LevelFailedJigsaw>()->view()->id(), "LevelFailedMobile");
+}
+
+TEST_F(LevelDialogsTest, TheAllGoalsBannerClosesByItselfUnlessItsTimeIsNegative) {
+    open(make<AllTasksComplete>(), 0.1);
+    wait(SETTLING);
+    open(make<AllTasksComplete>(), -1);
+    wait(5);
+    EXPECT_TRUE(shown<AllTasksComplete>());
+}
+
+} // namespace
+} // namespace skyrowan
