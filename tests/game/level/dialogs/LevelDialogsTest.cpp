@@ -1,34 +1,33 @@
+#include "engine/core/Json.h"
 #include "engine/display/Button.h"
 #include "engine/display/text/TextField.h"
-#include "engine/core/Json.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/AllTasksComplete.h"
+#include "game/level/dialogs/BoosterContainer.h"
 #include "game/level/dialogs/GameTasksDialog.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/map/LevelData.h"
+#include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
 #include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
-#include "game/level/dialogs/BoosterContainer.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
-#include "@MapState.h"
-#include "@MobileRoot.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
 namespace {
-constexpr bool RENDER = true;
 
 /// The real game, in a level with glass and a colour to collect.
 class LevelDialogsTest : public HarnessTest {
@@ -36,7 +35,7 @@ protected:
     static constexpr int LEVEL = 6;
     static constexpr double SETTLING = 1.5;
 
-    LevelDialogsTest() : HarnessTest({.boot = Boot::Nothing, .render = RENDER}) {
+    LevelDialogsTest() : HarnessTest({.boot = Boot::Nothing}) {
         launchIntoLevel(LEVEL);
         await("the banner", [] { return shown<GameTasksDialog>() && shown<GameTasksDialog>()->isReady(); });
     }
@@ -45,7 +44,9 @@ protected:
     static Dialog* shown() {
         return as<Dialog>(DialogManager::instance().currentDialog());
     }
-    static Ref<DisplayObject> element(std::string_view path) { return shown<DialogMobile>()->view()->getDisplayByName(path); }
+    static Ref<DisplayObject> element(std::string_view path) {
+        return shown<DialogMobile>()->view()->getDisplayByName(path);
+    }
     static std::string text(std::string_view path) { return as<TextField>(element(path))->text(); }
 
     /// The counts of the goal slots in a holder.
@@ -73,12 +74,14 @@ protected:
     }
 
     void openStart() {
-        const LevelStartMobile::StartHandler onStart = callback([this](LevelData* level) { started.push_back(level->id); });
+        const LevelStartMobile::StartHandler onStart =
+            callback([this](LevelData* level) { started.push_back(level->id); });
         open(make<LevelStartMobile>(), onStart, LevelHelper::getLevelData(LEVEL));
     }
     void askToPlayOn(bool exit = false, bool bomb = false, bool crawler = false) {
         awaitTurn();
-        LevelFailedIngameMobile::initInfo(callback([this](bool goesOn) { answers += goesOn ? "on " : "off "; }), exit, bomb, crawler);
+        LevelFailedIngameMobile::initInfo(callback([this](bool goesOn) { answers += goesOn ? "on " : "off "; }), exit,
+                                          bomb, crawler);
         wait(SETTLING);
     }
 
@@ -87,7 +90,6 @@ protected:
 };
 
 TEST_F(LevelDialogsTest, TheBannerListsTheGoalsAndGoesAtATouch) {
-    savePicture("/tmp/model_p0.png");
     EXPECT_EQ(counts("content.goalContainer"), "30 18 ");
     EXPECT_EQ(text("content.goalText0"), "Score 2500 points");
     EXPECT_EQ(text("content.goalText2"), "Clear all the blockers");
@@ -98,7 +100,6 @@ TEST_F(LevelDialogsTest, TheBannerListsTheGoalsAndGoesAtATouch) {
 
 TEST_F(LevelDialogsTest, PlayStartsTheLevelOnceAfterTheDialogHasGone) {
     openStart();
-    savePicture("/tmp/model_p1.png");
     EXPECT_EQ(text("background.title"), "Level 6");
     EXPECT_EQ(counts("interactiveLayer.goalContainer"), "30 18 ");
     const Ref<LevelStartMobile> dialog = shown<LevelStartMobile>();
@@ -127,7 +128,6 @@ TEST_F(LevelDialogsTest, ABoosterSlotTakesOnlyABoosterThatIsOwned) {
     const auto slot = make<BoosterContainer>(booster, as<Sprite>(element->display()), callback([&] { ++changes; }));
     slot->activate();
     tap(slot->holder());
-    savePicture("/tmp/model_p6.png");
     EXPECT_TRUE(slot->selected());
     EXPECT_EQ(as<Button>(slot->holder()->getChildByName("btnAdd"))->text(), "3");
     tap(slot->holder());
@@ -148,7 +148,6 @@ TEST_F(LevelDialogsTest, TheStarsThatWereEarnedLightOneAfterAnother) {
     await("the first star", [] { return element("interactiveLayer.star0")->visible(); });
     EXPECT_FALSE(element("interactiveLayer.star1")->visible());
     wait(3);
-    savePicture("/tmp/model_p2.png");
     EXPECT_TRUE(element("interactiveLayer.star1")->visible());
     EXPECT_FALSE(element("interactiveLayer.star2")->visible()) << "a threshold must be exceeded";
     EXPECT_EQ(text("background.yourScoreTF"), "8 000");
@@ -159,7 +158,6 @@ TEST_F(LevelDialogsTest, TheStarsThatWereEarnedLightOneAfterAnother) {
 
 TEST_F(LevelDialogsTest, TheExitQuestionIsAnsweredByItsButtonsAlone) {
     askToPlayOn(true);
-    savePicture("/tmp/model_p3.png");
     pressBack();
     wait(SETTLING);
     tapOn("interactiveLayer.buttonClose");
@@ -170,7 +168,6 @@ TEST_F(LevelDialogsTest, TheExitQuestionIsAnsweredByItsButtonsAlone) {
 
 TEST_F(LevelDialogsTest, AnAlertOverTheOfferDecidesNothing) {
     askToPlayOn();
-    savePicture("/tmp/model_p4.png");
     EXPECT_EQ(counts("content.goalContainer"), "0/30 0/18 ");
     EXPECT_TRUE(element("content.goal1.cross")->visible());
     EXPECT_FALSE(element("content.goal2")->visible());
@@ -205,13 +202,12 @@ TEST_F(LevelDialogsTest, QuittingALevelLeadsToTheFailedDialog) {
     GameTasksMobile::exitGame();
     wait(SETTLING);
     tapOn("interactiveLayer.buttonMain");
-    ASSERT_TRUE(await("the result", [] { return shown<LevelFailedMobile>() && shown<LevelFailedMobile>()->isReady(); }));
-    savePicture("/tmp/model_p5.png");
+    ASSERT_TRUE(
+        await("the result", [] { return shown<LevelFailedMobile>() && shown<LevelFailedMobile>()->isReady(); }));
     const Ref<LevelFailedMobile> dialog = shown<LevelFailedMobile>();
     tapOn("interactiveLayer.buttonMain");
     EXPECT_TRUE(dialog->isRetry());
     EXPECT_TRUE(await("the start dialog", [] { return shown<LevelStartMobile>() != nullptr; }));
-    wait(2); savePicture("/tmp/model_p7.png");
 }
 
 TEST_F(LevelDialogsTest, ADialogWithoutAViewOfItsOwnTakesThePlainOne) {

@@ -26,7 +26,9 @@ protected:
         popups.set("Strip", popups["Note"].deepCopy());
         popups["Strip"].set("height", 0.2);
         Config::instance().family(Config::POPUPS_CONFIG).setData(popups);
-        Config::instance().family(Config::DISPLAY_CONFIG).setData(Value::map({{"Strip", Value::map({{"appearSide", side}})}}));
+        Config::instance()
+            .family(Config::DISPLAY_CONFIG)
+            .setData(Value::map({{"Strip", Value::map({{"appearSide", side}})}}));
         DialogManager::showDialog(dialog);
         wait(2 * SETTLING);
     }
