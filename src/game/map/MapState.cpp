@@ -101,9 +101,12 @@ AssetsDescriptor* MapState::necessaryAssets() {
     const auto config = MapAssetsHelper::getEpisodeConfigForRealm(stateID());
     for (const int episodeId : MapGraphicManager::getAllowedEpisodesIDs(
              _episodesData, config->neighborsShowRange, config->neighborsShowRangeAlter, config->progressLimit)) {
-        const std::string atlas = "mapElements_" + std::to_string(episodeId);
-        if (std::ranges::count(assets->additionalAtlases, atlas) == 0) {
-            assets->additionalAtlases.push_back(atlas);
+        // With its landscape loaded beforehand, the map never opens on a blank.
+        for (const char* prefix : {"mapElements_", "jpg-episodeBackground_"}) {
+            const std::string atlas = prefix + std::to_string(episodeId);
+            if (std::ranges::count(assets->additionalAtlases, atlas) == 0) {
+                assets->additionalAtlases.push_back(atlas);
+            }
         }
     }
     return assets;

@@ -78,19 +78,21 @@ void MapStep::addWalkingPaths() {
         }
         if (previous) {
             const auto key = _road[*previous].markerId + "-" + _road[index].markerId;
-            _positions["MapPersonagesConfigLobby"]["paths"]["road"][key] = walkBetween(*previous, index);
+            auto& paths = _positions["MapPersonagesConfigLobby"]["paths"];
+            paths["road"][key] = walkBetween(*previous, index, STANDING_DISTANCE);
+            paths["footprints"][key] = walkBetween(*previous, index, 0);
         }
         previous = index;
     }
 }
 
 // The end counts from the first episode too, even when it lies in the next: a walk is timed on its bare numbers.
-Json MapStep::walkBetween(std::size_t from, std::size_t to) const {
+Json MapStep::walkBetween(std::size_t from, std::size_t to, double besideMarkers) const {
     const int episode = _road[from].episode;
     Json points = Json::array();
     for (auto index = from; index <= to; ++index) {
         const auto& stop = _road[index];
-        const double aside = stop.x < PICTURE_WIDTH / 2 ? STANDING_DISTANCE : -STANDING_DISTANCE;
+        const double aside = stop.x < PICTURE_WIDTH / 2 ? besideMarkers : -besideMarkers;
         points.push_back((stop.x + (stop.markerId.empty() ? 0 : aside)) * MAP_UNITS_PER_PIXEL);
         points.push_back((stop.y - topOf(episode)) * MAP_UNITS_PER_PIXEL);
     }

@@ -25,7 +25,7 @@ private:
     void readEpisode(const Json& source);
     void addMarker(Stop& stop, const Json& marker);
     void addWalkingPaths();
-    Json walkBetween(std::size_t from, std::size_t to) const;
+    Json walkBetween(std::size_t from, std::size_t to, double besideMarkers) const;
     std::string roadOf(int episode) const;
     double topOf(int episode) const { return _tops[episode - 1]; }
 
