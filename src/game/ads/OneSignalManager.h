@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include "engine/core/Callback.h"
 
 namespace skyrowan {
@@ -8,6 +9,7 @@ namespace skyrowan {
 // TODO(ads): everything.
 class OneSignalManager {
 public:
+    static void tagLevelComplete(const std::string& /*tag*/, int /*level*/) {}
     static void setup() {}
     static void tagDailyStartSession(int) {}
     static void tagAppVersion(const std::string&) {}

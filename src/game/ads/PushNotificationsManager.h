@@ -8,6 +8,7 @@ namespace skyrowan {
 // TODO(ads): everything.
 class PushNotificationsManager {
 public:
+    static void showAskPermissionsDialog() {}
     static void setup() {}
     static void appActivated() {}
     static void appDeactivated() {}

@@ -11,6 +11,7 @@ namespace skyrowan {
 // TODO(console): the test data, the stopwatch and the developer operations.
 class DebugHelper {
 public:
+    static Value exchangeData() { return Value::list({}); }
     DebugHelper() = delete;
 
     /// Reads the optional "debug" section of the whole project configuration.

@@ -16,6 +16,11 @@ class ExtraEpisodeSettings;
 // TODO(realms): everything.
 class AbstractEpisodeManager : public EventDispatcher {
 public:
+    void showEpisodeOutdatedAlert(bool /*afterWin*/) {}
+    bool isLastLevelInEpisode(const std::string& /*key*/, int /*level*/) const { return false; }
+    void extraEpisodeLevelCompleted(const std::string& /*key*/, int /*level*/, bool /*isSilent*/) {}
+    void regularLevelComplete(int /*level*/) {}
+    bool checkForShowInvitePopup(int /*lastWonLevel*/) { return false; }
     std::vector<std::string> getExtraEpisodesKeys() const { return {}; }
     void applySettings(const std::string&, ExtraEpisodeSettings*) {}
     bool hasRewardCurrencies(const std::string& /*realm*/, int /*level*/) const { return false; }
@@ -25,7 +30,7 @@ public:
     void setup(const Value&) {}
     void updateUserData(RealmContract*) {}
     void disableAllEpisodes() {}
-    void showEnterDialog(const std::string&) {}
+    void showEnterDialog(const std::string&, bool /*afterWin*/ = false) {}
     void goToEpisodeRealm(const std::string&, bool /*force*/ = false, const std::string& /*origin*/ = {},
                           Callback<> = {}) {}
     void checkCurrentEpisodeComplete() {}

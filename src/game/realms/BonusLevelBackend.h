@@ -12,6 +12,7 @@ namespace skyrowan {
 // TODO(realms): everything; it is switched off until then.
 class BonusLevelBackend {
 public:
+    static int getProceedItemPrice(int /*step*/) { return 0; }
     static Ref<BonusLevelUserContract> updateBonusLevelUserData(BonusLevelUserContract* /*data*/,
                                                                 bool /*applySettings*/ = false) {
         return nullptr;

@@ -10,6 +10,8 @@ class BonusLevelUserContract;
 // TODO(realms): everything; the base of the id comes from the setting "trackLevelBase".
 class BonusLevelManager {
 public:
+    void showBonusLevelComplete() {}
+    void onRegularLevelComplete(int /*level*/) {}
     static int getUniqueLevelId(int levelId) { return levelId + 30000; }
     static BonusLevelManager& instance() {
         static BonusLevelManager one;

@@ -10,6 +10,7 @@ class LevelInfo;
 // TODO(realms): everything.
 class OptionalLevelsManager {
 public:
+    void checkShowStartDialog(int /*lastWonLevel*/) {}
     static OptionalLevelsManager& instance() {
         static OptionalLevelsManager one;
         return one;

@@ -12,6 +12,7 @@ class DailyBonusContract;
 // TODO(rewards): everything.
 class DailyBonusHelper {
 public:
+    void showDailyBonusAfterWin() {}
     static DailyBonusHelper& instance() {
         static DailyBonusHelper one;
         return one;

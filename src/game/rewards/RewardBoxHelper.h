@@ -1,16 +1,32 @@
 #pragma once
 
+#include "game/map/RewardBoxData.h"
 #include "game/player/contracts/RewardContract.h"
+
 #include <string>
+#include <vector>
 
 namespace skyrowan {
 
-/// Knows the reward boxes of the map.
-// TODO(rewards): everything.
+/// Knows the piggy banks of the main map, and the coins of the one that is due.
 class RewardBoxHelper {
 public:
-    static Ref<RewardContract> getLevelReward(const std::string& /*realm*/, int /*level*/) { return nullptr; }
-    static void setReward(int /*coins*/) {}
+    static RewardBoxHelper& instance();
+
+    /// The box of a level that was just won for the first time, or none. Level 0 is the last won.
+    static Ref<RewardContract> getLevelReward(const std::string& realm, int levelId = 0);
+    static int reward() { return _reward; }
+    static void setReward(int coins) { _reward = coins; }
+
+    const std::vector<Ref<RewardBoxData>>& rewardBoxesData() const { return _boxes; }
+    bool hasBoxAt(int levelId) const;
+    void updateData();
+
+private:
+    RewardBoxHelper() { updateData(); }
+
+    static inline int _reward = 0;
+    std::vector<Ref<RewardBoxData>> _boxes;
 };
 
 } // namespace skyrowan

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 namespace skyrowan {
 
 /// Runs the reward quests.
 // TODO(rewards): everything.
 class RewardsQuestManager {
 public:
+    bool isCurrentQuestPassed() const { return false; }
+    void onRewardsQuestPopupHide(Callback<> onHidden) { onHidden(); }
+    void showPopupAfterWin() {}
     static RewardsQuestManager& instance() {
         static RewardsQuestManager one;
         return one;

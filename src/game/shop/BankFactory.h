@@ -11,8 +11,8 @@ class BankFactory {
 public:
     static void getData(bool /*withoutRequest*/) {}
     static void setOpenPlace(const std::string&) {}
-    static void show(const std::string& /*place*/) {}
-    static void showSoftCurrencyBank(const std::string& /*place*/) {}
+    static void show(const std::string& /*place*/, int /*itemType*/ = 0, int /*itemId*/ = 0) {}
+    static void showSoftCurrencyBank(const std::string& /*place*/, int /*itemType*/ = 0, int /*itemId*/ = 0) {}
 };
 
 } // namespace skyrowan

@@ -4,23 +4,35 @@
 
 namespace skyrowan {
 
-/// Knows what levels pay in soft currency.
-// TODO(shop): everything.
+/// Changes the player's soft currency outside the shop, and knows what levels pay of it.
 class SoftCurrencyManager {
 public:
-    double getRewardCountToDisplay(int /*level*/, const std::string& /*realm*/) const { return 0; }
-    static SoftCurrencyManager& instance() {
-        static SoftCurrencyManager one;
-        return one;
-    }
-    double getRewardCountForNewWonLevel(const std::string& /*realm*/, bool /*isOptional*/ = false) const { return 0; }
-    double getRewardCountForLevel(int /*level*/, const std::string& /*realm*/, bool /*isOptional*/ = false) const {
-        return 0;
-    }
-    void earnSoftCurrency(double /*amount*/, const std::string& /*realm*/) {}
-    void trackEarnSoftCurrency(double /*amount*/, int /*level*/) {}
-    double getFakeReward(int /*level*/, const std::string& /*realm*/) const { return 0; }
-    void earnFakeSoftCurrency(double /*amount*/) {}
+    static constexpr double NEXT_PRIZE = 50;
+
+    static SoftCurrencyManager& instance();
+
+    double userSoftCurrencyCount() const;
+    /// 0 unless it is a soft-currency level.
+    double getRewardCountForLevel(int levelId, const std::string& realm, bool isOptional = false) const;
+    /// Of the current level, when it has just been won for the first time.
+    double getRewardCountForNewWonLevel(const std::string& realm, bool isOptional = false) const;
+    double getFakeReward(int /*levelId*/, const std::string& /*realm*/) const { return 0; }
+    double getRewardCountToDisplay(int levelId, const std::string& realm) const;
+    double getNextSoftCurrencyPrize() const { return NEXT_PRIZE; }
+
+    /// The save changes at once, and the player's balance with the reply.
+    void earnSoftCurrency(double value, const std::string& realm = "Lobby");
+    /// On the main map only the save changes, unless it is forced.
+    void spendSoftCurrency(double value, const std::string& realm = "Lobby", bool isForce = false);
+    /// These change only what is shown.
+    void earnFakeSoftCurrency(double value);
+    void spendFakeSoftCurrency(double value) { earnFakeSoftCurrency(-value); }
+
+    void trackEarnSoftCurrency(double value, int currentOptionalLevelId) const;
+    void trackSpendSoftCurrency(double value, int helperId) const;
+
+private:
+    SoftCurrencyManager() = default;
 };
 
 } // namespace skyrowan

@@ -1,14 +1,24 @@
 #pragma once
 
-#include "game/shop/ShopItem.h"
+#include "game/shop/ShopItemOffer.h"
 
 namespace skyrowan {
 
-/// The item that opens a locker, priced by the locker's level.
-// TODO(shop): the prices and the bonus item.
-class UnlockLevelsItem : public Record<UnlockLevelsItem, ShopItem> {
+/// The item that opens a locker; only the levels that its price map lists cost anything.
+class UnlockLevelsItem : public ShopItemOffer {
 public:
-    void setLevelId(int /*levelId*/) {}
+    int cost() const override { return pickNumber(_costs, 0); }
+
+    /// The locked level whose price is wanted.
+    int levelId() const { return _levelId; }
+    void setLevelId(int levelId) { _levelId = levelId; }
+
+protected:
+    int index() const override { return _levelId; }
+    Value pick(const Value& list, int index) const override { return index < 0 ? Value() : list[index]; }
+
+private:
+    int _levelId = -1;
 };
 
 } // namespace skyrowan

@@ -10,6 +10,11 @@ namespace skyrowan {
 // TODO(social): everything.
 class SocialController {
 public:
+    static void sendNewRecord(int /*levelId*/) {}
+    static void sendEpisodeFinished(int /*episodeId*/) {}
+    static void showLikeUsDialog() {}
+    static void showLikeUsExternalDialog(const std::string& /*name*/) {}
+    static void showFacebookConnectDialog() {}
     static void sendBossBeaten(int /*picture*/) {}
     static void sendLevelComplete(int /*levelId*/, int /*stars*/, int /*score*/, const std::string& /*kind*/) {}
     static void initSocialValidator() {}

@@ -6,7 +6,7 @@ namespace skyrowan {
 // TODO(social): everything.
 class SocialValidator {
 public:
-    static bool isShareLevelWin(int /*levelId*/) { return false; }
+    static bool isShareLevelWin(int /*levelId*/, int /*playerLevel*/ = 0) { return false; }
     static bool checkSelectedCompleteLevel() { return true; }
     static void setCheckSelectedCompleteLevel(bool) {}
 };

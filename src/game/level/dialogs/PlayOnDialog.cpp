@@ -27,8 +27,7 @@
 #include "game/shell/UserModel.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shell/episodes/ExtraEpisodeSettings.h"
-#include "game/shop/ItemAddMoves.h"
-#include "game/shop/ItemGuaranteed.h"
+#include "game/shop/ShopItemOffer.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -60,7 +59,7 @@ bool hasOwnMovesItem(const std::string& realm) {
 }
 
 Ref<BoosterMobile> bonusBoosterOf(const ShopItemOffer* offer) {
-    return offer && offer->bonusItem ? BoosterMobile::getBoosterByType(offer->bonusItem->id) : nullptr;
+    return offer && offer->bonusItem() ? BoosterMobile::getBoosterByType(offer->bonusItem()->id) : nullptr;
 }
 
 /// Puts a booster's picture in place of the holder's first child.
@@ -225,11 +224,11 @@ void PlayOnDialog::updateMainButton() const {
 void PlayOnDialog::updateCurrentItemBonus() const {
     const auto* offer = as<ShopItemOffer>(_currentItem);
     const auto booster = bonusBoosterOf(offer);
-    const bool hasBonus = booster && offer->bonusItem->count > 0;
+    const bool hasBonus = booster && offer->bonusItem()->count > 0;
     ViewElements::show(*_view, BONUS_CONTAINER, hasBonus);
     if (hasBonus) {
         const std::string container = BONUS_CONTAINER;
-        ViewElements::setText(*_view, container + ".tf_countBouns", std::to_string(offer->bonusItem->count));
+        ViewElements::setText(*_view, container + ".tf_countBouns", std::to_string(offer->bonusItem()->count));
         showBoosterOn(ViewElements::container(*_view, container + ".bonusContainer"), *booster, 0.8);
     }
 }
@@ -254,8 +253,8 @@ void PlayOnDialog::updateOfferBooster() const {
         return;
     }
     showBoosterOn(holder, *booster, 1);
-    ViewElements::setText(*_view, inContainer("boosterCount"), std::to_string(_offerItem->bonusItem->count));
-    ViewElements::show(*_view, inContainer("boosterCount"), _offerItem->bonusItem->count > 1);
+    ViewElements::setText(*_view, inContainer("boosterCount"), std::to_string(_offerItem->bonusItem()->count));
+    ViewElements::show(*_view, inContainer("boosterCount"), _offerItem->bonusItem()->count > 1);
 }
 
 void PlayOnDialog::activate() {

@@ -9,6 +9,7 @@ namespace skyrowan {
 // TODO(helpers): everything.
 class GameHelpersManager {
 public:
+    Ref<GameHelperData> getHelperByExtendedId(const std::string& /*id*/) const { return nullptr; }
     bool isHelperUpgradeAvailable(const GameHelperData*) const { return false; }
     Ref<GameHelperData> getLastUnlockedHelper() const { return nullptr; }
     static GameHelpersManager& instance() {

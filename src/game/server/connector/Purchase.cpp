@@ -44,9 +44,9 @@ void addGoods(StartGameContract& save, const ShopItem& item) {
         addUnits(save, item.id, item.count, item);
     }
     const auto* offer = as<ShopItemOffer>(&item);
-    if (offer && offer->bonusItem && offer->bonusItem->count > 0) {
-        const Ref<ShopItem> kind = shop().getItemById(offer->bonusItem->id);
-        addUnits(save, offer->bonusItem->id, offer->bonusItem->count, kind ? *kind : item);
+    if (offer && offer->bonusItem() && offer->bonusItem()->count > 0) {
+        const Ref<ShopItem> kind = shop().getItemById(offer->bonusItem()->id);
+        addUnits(save, offer->bonusItem()->id, offer->bonusItem()->count, kind ? *kind : item);
     }
 }
 

@@ -11,6 +11,10 @@
 #include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"
 #include "game/shop/dialogs/QuitGamePopup.h"
 #include "game/shop/dialogs/SettingsDialogMobile.h"
+#include "game/level/dialogs/EpisodeFinishedMobile.h"
+#include "game/level/dialogs/NodeDialogCombined.h"
+#include "game/rewards/PrizeDialog.h"
+#include "game/rewards/RewardBoxMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
 
 #include <map>
@@ -28,6 +32,11 @@ Ref<DialogMobile> build() {
 auto& factories() {
     static std::map<std::string, DialogRegistry::Factory, std::less<>> byName{
         {"AlertMobile", build<AlertMobile>},
+        {"CompleteGameMobile", build<CompleteGameMobile>},
+        {"EpisodeFinishedMobile", build<EpisodeFinishedMobile>},
+        {"NodeDialogCombined", build<NodeDialogCombined>},
+        {"PrizeDialog", build<PrizeDialog>},
+        {"RewardBoxMobile", build<RewardBoxMobile>},
         {"ComingSoonMobile", build<ComingSoonMobile>},
         {"InfoSoftCurrencyDialogMobile", build<InfoSoftCurrencyDialogMobile>},
         {"QuitGamePopup", build<QuitGamePopup>},

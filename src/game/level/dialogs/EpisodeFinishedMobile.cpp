@@ -1,0 +1,165 @@
+#include "game/level/dialogs/EpisodeFinishedMobile.h"
+
+#include "engine/display/Image.h"
+#include "engine/display/RenderTexture.h"
+#include "engine/time/Clock.h"
+#include "foundation/Log.h"
+#include "foundation/config/Config.h"
+#include "game/effects/bones/IBoneAnimation.h"
+#include "game/map/EpisodeView.h"
+#include "game/map/MapStateView.h"
+#include "game/player/MergeManager.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/server/Language.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/layout/LayoutBlock.h"
+#include "game/social/SocialController.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/tracking/TrackedLevel.h"
+#include "game/ui/panels/SettingsManager.h"
+#include "game/ui/views/DialogView.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr auto POST_TYPE = "complete_episode";
+/// Shares of the screen's sides, and of the snapshot's height above the level's marker.
+constexpr double SNAPSHOT_SHARE = 0.75;
+constexpr double MARKER_DEPTH = 0.35;
+
+Ref<Image> takeSnapshot(int levelId) {
+    auto* map = MapStateView::shown();
+    EpisodeView* episodes = map ? map->currentEpisodeView() : nullptr;
+    if (!episodes) {
+        return nullptr;
+    }
+    const double width = SNAPSHOT_SHARE * DisplayManager::stageWidth();
+    const double height = SNAPSHOT_SHARE * DisplayManager::stageHeight();
+    const Point marker = episodes->getLevelViewPosition(levelId).value_or(Point{width / 2, height / 2});
+    const double left = std::clamp(marker.x - width / 2, 0.0, DisplayManager::stageWidth() - width);
+    const double top = std::max(0.0, marker.y - MARKER_DEPTH * height);
+    const auto canvas = make<RenderTexture>(width, height);
+    canvas->draw(*episodes, Matrix::translation(-left, -top) * episodes->getTransformationMatrix(nullptr));
+    return make<Image>(canvas);
+}
+
+/// Scales the picture to cover the holder, and cuts what sticks out.
+void cover(Sprite& holder, Image* picture) {
+    const Rectangle frame = holder.getBounds(&holder);
+    picture->setScale(std::max(frame.width / picture->width(), frame.height / picture->height()));
+    picture->moveTo(frame.center().x - picture->width() / 2, frame.center().y - picture->height() / 2);
+    holder.addChild(picture);
+    const auto window = make<Quad>(frame.width, frame.height);
+    window->moveTo(frame.x, frame.y);
+    holder.setMask(window);
+}
+
+void replaceAssets(IBoneAnimation& animation, const Value& settings) {
+    animation.setAtlasName(settings["atlasName"].valueOr(animation.atlasName()).toString());
+    animation.setSkeletonName(settings["skeletonName"].valueOr(animation.skeletonName()).toString());
+    if (animation.isReady()) {
+        animation.init();
+    } else {
+        animation.setWaitForAssetsNames(false);
+    }
+    animation.setToSetupPose();
+    if (auto* block = as<LayoutBlock>(animation.parent())) {
+        block->updateElement();
+    }
+}
+
+void restyle(IBoneAnimation& animation, const Value& settings) {
+    if (settings.has("skinName")) {
+        animation.setSkin(settings["skinName"].toString());
+    }
+    if (settings.has("atlasName") || settings.has("skeletonName")) {
+        replaceAssets(animation, settings);
+    }
+    if (const std::string loop = settings["animationName"].toString(); !loop.empty() && loop != animation.currentAnimationName()) {
+        animation.setCurrentAnimationName(loop);
+        animation.playAnimation(loop);
+    }
+}
+
+} // namespace
+
+void EpisodeFinishedMobile::prepare(const Value& params) {
+    _episodeId = params[0].valueOr(1).toInt();
+    const std::vector<int>& lastLevels = LevelWinHelper::episodeLevels();
+    const bool isListed = _episodeId >= 1 && _episodeId <= std::ssize(lastLevels);
+    const int levelId = isListed ? lastLevels[_episodeId - 1] : LevelWinHelper::getLastWinLevelId();
+    if (_view) {
+        _view->updateElementText(DESCRIPTION_TF_NAME, Language::getText(EPISODE_NAME_LOC_PREFIX + std::to_string(_episodeId)));
+        Clock::main().delayCall(callback(this, [this, levelId] { showSnapshot(levelId); }), 0);
+        applyAnimations();
+    }
+    DialogMobile::prepare(params);
+}
+
+void EpisodeFinishedMobile::showSnapshot(int levelId) {
+    const auto holder = _view ? _view->getSpriteByName(HOLDER_NAME) : nullptr;
+    if (!holder) {
+        return;
+    }
+    if (const auto snapshot = takeSnapshot(levelId)) {
+        cover(*holder, snapshot);
+    } else {
+        Log::error("EpisodeFinishedMobile | prepare | Can not make map snapshot");
+    }
+}
+
+void EpisodeFinishedMobile::applyAnimations() {
+    const Value animations = Config::getDisplayConfig("EpisodeFinishedMobile")[fmt::format("episode{}", _episodeId)];
+    for (const auto& [element, settings] : animations.members()) {
+        if (const auto animation = _view->getAnimationByName("interactiveLayer." + element)) {
+            restyle(*animation, settings);
+        }
+    }
+}
+
+void EpisodeFinishedMobile::activate() {
+    closeOnTap(CLOSE_BUTTON_NAME);
+    closeOnTap("interactiveLayer.buttonOK");
+    onTap(SHARE_BUTTON_NAME, callback(this, &EpisodeFinishedMobile::onShareTap));
+    const auto level = TrackedLevel::current();
+    TrackGame::instance().ts1().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
+    DialogMobile::activate();
+}
+
+void EpisodeFinishedMobile::onShareTap() {
+    const auto level = TrackedLevel::current();
+    TrackGame::instance().ts1().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
+    if (!MergeManager::userSocialId().empty()) {
+        share();
+        return;
+    }
+    TrackGame::instance().ts1().FBConnectClick(level.id, level.realm, level.type, "settings");
+    SettingsManager::toggleLogin(callback(this, [this] {
+        if (!MergeManager::userSocialId().empty()) {
+            share();
+        }
+    }));
+}
+
+void EpisodeFinishedMobile::share() {
+    SocialController::sendEpisodeFinished(_episodeId);
+    if (isShown() && !isHiding()) {
+        hide();
+    }
+}
+
+void EpisodeFinishedMobile::onHideComplete() {
+    DialogMobile::onHideComplete();
+    _onHideCompleteCallback.callOnce();
+}
+
+void CompleteGameMobile::activate() {
+    closeOnTap(CLOSE_BUTTON_NAME);
+    DialogMobile::activate();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,75 @@
+#include "game/rewards/LevelRewardHelper.h"
+
+#include "foundation/config/Config.h"
+#include "game/map/NodeData.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/contracts/ItemContract.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/rewards/afterWin/WinProgress.h"
+#include "game/shell/Main.h"
+#include "game/shop/ItemData.h"
+#include "game/shop/getRewardsVector.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+Value descriptionOf(const std::string& realm, int levelId) {
+    return Config::getGameSettingsConfig("platform_settings")["levelsRewards"][realm][std::to_string(levelId)];
+}
+
+void add(RewardContract& reward, const ItemData& item) {
+    switch (item.id) {
+    case ItemData::REWARD_TYPE_COINS:
+        reward.coins += item.count;
+        break;
+    case ItemData::REWARD_TYPE_SOFT:
+        reward.soft += item.count;
+        break;
+    case ItemData::REWARD_TYPE_STARS:
+        reward.stars += item.count;
+        break;
+    default:
+        reward.items.push_back(ItemContract::of(item.id, item.count));
+    }
+}
+
+} // namespace
+
+Ref<RewardContract> LevelRewardHelper::getLevelReward(const std::string& realm, int levelId, RewardContract* reward) {
+    const auto items = getRewardsVector(descriptionOf(realm, levelId));
+    if (items.empty()) {
+        return reward;
+    }
+    const Ref<RewardContract> record = reward ? Ref(reward) : make<RewardContract>();
+    for (const ItemData* item : items) {
+        add(*record, *item);
+    }
+    record->reason = RewardContract::REASON_LEVEL;
+    return record;
+}
+
+Ref<RewardContract> LevelRewardHelper::chargeLevelReward(const std::string& realm, int levelId) {
+    const Ref<RewardContract> reward = WinProgress::isNewLevelComplete() ? getLevelReward(realm, levelId) : nullptr;
+    if (!reward) {
+        return nullptr;
+    }
+    const GameContract& saved = *GameDataManager::startGameContract()->game;
+    GameDataManager::updateBalance(saved.currency + reward->coins);
+    GameDataManager::updateSoftBalance(saved.soft + reward->soft);
+    for (const ItemContract* item : reward->items) {
+        Main::userModel()->chargeBooster(item->id, item->value);
+    }
+    return reward;
+}
+
+bool LevelRewardHelper::isNodeHasReward(const std::string& realm, int levelId) {
+    const auto node = LevelHelper::getNodeDataByLevelId(levelId, realm);
+    return node && std::ranges::any_of(node->levels, [&](int id) { return !descriptionOf(realm, id).isNull(); });
+}
+
+} // namespace skyrowan

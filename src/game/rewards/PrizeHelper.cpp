@@ -1,0 +1,49 @@
+#include "game/rewards/PrizeHelper.h"
+
+#include "foundation/Log.h"
+#include "foundation/utils/StringUtils.h"
+#include "game/rewards/PrizeDialog.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/shop/PrizeContract.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace skyrowan {
+
+namespace {
+
+constexpr std::string_view BOOSTER_PREFIX = "booster_";
+
+std::vector<Ref<PrizeContract>> prizes;
+
+/// None for a key that names nothing.
+Ref<PrizeContract> prizeOf(std::string_view key) {
+    const auto prize = make<PrizeContract>();
+    if (StringUtils::contains(key, "gold")) {
+        prize->type = PrizeContract::TYPE_GOLD;
+        return prize;
+    }
+    prize->type = PrizeContract::TYPE_BOOSTER;
+    prize->boosterId = toInt32(parseInt(StringUtils::replaceFirst(key, BOOSTER_PREFIX, "")));
+    return StringUtils::contains(key, BOOSTER_PREFIX) && BoosterMobile::getBoosterByType(prize->boosterId) ? prize : nullptr;
+}
+
+} // namespace
+
+void PrizeHelper::addPrize(std::string_view key, double amount) {
+    if (key.empty() || !(amount >= 1 && amount <= MAX_AMOUNT)) {
+        Log::error("PrizeHelper", "can't charge prize", "invalid prizeKey", key, "or prizeAmount", amount);
+    } else if (const auto prize = prizeOf(key)) {
+        prize->amount = toUint32(amount);
+        prizes.push_back(prize);
+    } else {
+        Log::error("PrizeHelper", "can't charge prize", "prizeKey is none of valid types", key);
+    }
+}
+
+void PrizeHelper::chargePrizes() {
+    if (!prizes.empty()) {
+        DialogManager::addDialog(make<PrizeDialog>(), DialogManager::CONFIGURED_PRIORITY, std::exchange(prizes, {}));
+    }
+}
+
+} // namespace skyrowan

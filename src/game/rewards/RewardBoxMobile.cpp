@@ -1,0 +1,88 @@
+#include "game/rewards/RewardBoxMobile.h"
+
+#include "engine/time/Clock.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rewards/RewardBoxHelper.h"
+#include "game/server/ServerAPI.h"
+#include "game/shell/Main.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+
+namespace {
+
+constexpr auto PRIZE_NAME = "interactiveLayer.coinsWin";
+constexpr double PULSE_SECONDS = 0.5;
+constexpr double FLIGHT_SECONDS = 1;
+constexpr double FADE_SECONDS = 0.2;
+
+void creditCoins(int coins) {
+    AppUserModel& player = *Main::userModel();
+    player.setBalance(player.balance() + coins);
+    GameDataManager::updateBalance(player.balance());
+    ServerAPI::updateBalance(player.balance(), coins, {});
+}
+
+} // namespace
+
+void RewardBoxMobile::prepare(const Value& params) {
+    if (const auto pig = _view ? _view->getDisplayByName("interactiveLayer.pigAnimation") : nullptr) {
+        pig->setScaleX(-pig->scaleX());
+    }
+    if (const auto prize = _view ? _view->getDisplayByName(PRIZE_NAME) : nullptr) {
+        _view->updateElementText("interactiveLayer.coinsWin.countCoins", RewardBoxHelper::reward());
+        _whileActive.hold(Clock::main().tween(prize, PULSE_SECONDS)).scaleTo(0.9).setRepeatCount(0).setReverse(true);
+    }
+    if (!_isActive) {
+        SoundManager::playSound("sound_reward_box_got_prize");
+    }
+    DialogMobile::prepare(params);
+}
+
+void RewardBoxMobile::activate() {
+    closeOnTap("interactiveLayer.buttonMain");
+    closeOnTap("interactiveLayer.buttonClose");
+    DialogMobile::activate();
+}
+
+void RewardBoxMobile::closeDialog() {
+    if (std::exchange(_isCollected, true)) {
+        return;
+    }
+    const auto prize = _view && _view->stage() ? _view->getDisplayByName(PRIZE_NAME) : nullptr;
+    if (!prize) {
+        finish();
+        return;
+    }
+    _view->setTouchable(false);
+    flyToBalance(prize);
+}
+
+void RewardBoxMobile::flyToBalance(DisplayObject* prize) {
+    const Point target = _view->getTargetPoint("prizeTarget");
+    Clock& clock = Clock::main();
+    clock.removeTweens(prize);
+    clock.tween(prize, PULSE_SECONDS).scaleTo(1.1);
+    clock.tween(prize, FLIGHT_SECONDS).setDelay(PULSE_SECONDS).moveTo(target.x, target.y).scaleTo(0.3);
+    clock.tween(prize, FADE_SECONDS).setDelay(PULSE_SECONDS + FLIGHT_SECONDS).fadeTo(0).setOnComplete(callback(this, &RewardBoxMobile::finish));
+}
+
+void RewardBoxMobile::finish() {
+    if (RewardBoxHelper::reward() != 0) {
+        creditCoins(RewardBoxHelper::reward());
+    }
+    LevelWinHelper::updateDialogAfterReward();
+    LevelWinHelper::showLevelStartDialog();
+    DialogManager::showDialogsQueue();
+    if (_view) {
+        _view->setTouchable(true);
+    }
+    setCloseOnHide(true);
+    hide();
+}
+
+} // namespace skyrowan

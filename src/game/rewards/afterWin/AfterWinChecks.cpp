@@ -1,0 +1,153 @@
+#include "game/rewards/afterWin/AfterWinChecks.h"
+
+#include "foundation/Log.h"
+#include "foundation/config/Config.h"
+#include "game/ads/PushNotificationsManager.h"
+#include "game/level/dialogs/BoosterUnlockedMobile.h"
+#include "game/map/LevelData.h"
+#include "game/map/MapState.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/player/contracts/HistoryItemContract.h"
+#include "game/rewards/AchievementsHelper.h"
+#include "game/rewards/TimeBonusMobile.h"
+#include "game/rewards/afterWin/WinProgress.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/rules/goals/TaskFlags.h"
+#include "game/server/Social.h"
+#include "game/server/TransportManager.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/shop/ShopMobile.h"
+#include "game/social/SocialController.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackMapping.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/tracking/TrackedLevel.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace skyrowan {
+
+namespace {
+
+constexpr int ALL_STARS = 3;
+
+constexpr std::pair<int, const char*> TASK_ACHIEVEMENTS[] = {
+    {TaskFlags::TASK_FLAG_COLLECT_INGRADIENTS, "rowan_collect_drop_elements"},
+    {TaskFlags::TASK_FLAG_DESTROY_BLOCKERS, "rowan_destroy_blocks"},
+    {TaskFlags::TASK_FLAG_BOSS_TASK, "rowan_defeat_boss"},
+};
+
+int lastWon() {
+    return WinProgress::getLastWinLevelId(Realms::REGULAR);
+}
+
+bool isLastWonListedIn(std::string_view setting) {
+    return GVars::currentLevel() && Realms::isRegular() && WinProgress::isListed(Config::getGameSettingsConfig(setting), lastWon());
+}
+
+bool hasImprovedToAllStars() {
+    const Ref<LevelData> level = MapState::currentLevelData();
+    const AppUserModel& player = *Main::userModel();
+    if (!level || level->id >= player.getLastLevelIdByRealm(Realms::REGULAR)) {
+        return false;
+    }
+    const auto best = player.getLevelFromHistory(level->id, Realms::REGULAR);
+    return best && best->stars != ALL_STARS && LevelHelper::getLevelStarsCount(level->id, ScoresManager::current(), GVars::effectiveRealm()) == ALL_STARS;
+}
+
+void unlockBooster(BoosterMobile* booster) {
+    const Value allowed = Config::getGameSettingsConfig("unlockedBoostersDialogAllowed");
+    if (allowed.isNull() || WinProgress::isListed(allowed, booster->id())) {
+        DialogManager::addDialog(make<BoosterUnlockedMobile>(), DialogManager::CONFIGURED_PRIORITY, booster);
+    }
+    const auto pack = ShopMobile::getInstance().getItemById(booster->id());
+    if (pack) {
+        Main::userModel()->chargeBooster(booster->id(), pack->count);
+    }
+    const auto level = TrackedLevel::lastAvailable(GVars::effectiveRealm());
+    TrackGame::instance().ts1().boosterGet(level.id, level.realm, level.type, pack ? pack->count : 0, TrackMapping::instance().getBoosters(booster->id()), "tutorialBooster");
+    Log::log(fmt::format("Booster {} unlocked.", booster->id()));
+    AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(booster, true));
+}
+
+} // namespace
+
+void AfterWinChecks::askAboutCommunityLike() {
+    if (Social* network = Frame::social(); network && WinProgress::checkLevel() && !network->isCommunityLiked()) {
+        network->checkCommunityLike();
+    }
+}
+
+void AfterWinChecks::checkNewRecord() {
+    if (static_cast<int>(GVars::currentLevel()->bestScore) < GameProtocol::scores()) {
+        SocialController::sendNewRecord(GVars::currentLevel()->id());
+    }
+}
+
+void AfterWinChecks::checkPushPermission() {
+    if (!ApplicationDataManager::isPushNotificationPemited() && WinProgress::isNewLevelComplete() && isLastWonListedIn("pushNotificationsLevels")) {
+        PushNotificationsManager::showAskPermissionsDialog();
+    }
+}
+
+void AfterWinChecks::checkTimeBonus() {
+    if (Main::userModel()->giftData() && WinProgress::isListed(Config::getGameSettingsConfig("timeBonusLevel"), lastWon())) {
+        DialogManager::addDialog(make<TimeBonusMobile>());
+    }
+}
+
+void AfterWinChecks::checkLikeUs(const std::string& realm) {
+    if (TransportManager::isOnline() && Realms::isRegular(realm) && !ApplicationDataManager::isAppLiked() && WinProgress::checkLevel()) {
+        SocialController::showLikeUsDialog();
+    }
+}
+
+void AfterWinChecks::checkLikeUsExternal() {
+    if (WinProgress::isListed(Config::getGameSettingsConfig("showLikeUsExternalGame")["levelAccess"], lastWon())) {
+        SocialController::showLikeUsExternalDialog("LikeUsLumenFold");
+    }
+}
+
+void AfterWinChecks::checkAchievements() {
+    for (const auto& [flag, achievement] : TASK_ACHIEVEMENTS) {
+        if (WinProgress::isNewLevelComplete() && (GVars::currentLevel()->type() & flag)) {
+            AchievementsHelper::hitAchievementProgress(achievement);
+        }
+    }
+    if (hasImprovedToAllStars()) {
+        AchievementsHelper::hitAchievementProgress("finish_levels_on3star");
+    }
+}
+
+void AfterWinChecks::checkBoosterUnlocked() {
+    if (!GVars::currentLevel()) {
+        Log::error("LevelWinHelper | checkBoosterUnlocked | GVars.currentLevel == null");
+        return;
+    }
+    const int last = lastWon();
+    if (last + 1 != Main::userModel()->getLastLevelIdByRealm(Realms::REGULAR) && last + 1 != Main::userModel()->level()) {
+        return;
+    }
+    Log::log(fmt::format("LevelWinHelper | Level {} passed.", last));
+    const auto boosters = BoosterMobile::getBoostersUnlockedOnLevel(last);
+    if (boosters.empty()) {
+        Log::log("LevelWinHelper | checkBoosterUnlocked | Have no unlocked boosters on this level.");
+    }
+    for (BoosterMobile* booster : boosters) {
+        unlockBooster(booster);
+    }
+    if (last == BoosterMobile::maxBoosterLevelNeed()) {
+        AchievementsHelper::hitAchievementProgress("rowan_opent_all_boosters");
+    }
+}
+
+void AfterWinChecks::checkSocialConnect() {
+    if (TransportManager::isOnline() && !ApplicationDataManager::isFacebookConnectedUsed() && isLastWonListedIn("fbConnectLevels")) {
+        SocialController::showFacebookConnectDialog();
+    }
+}
+
+} // namespace skyrowan

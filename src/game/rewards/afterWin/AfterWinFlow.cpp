@@ -1,0 +1,305 @@
+#include "game/rewards/afterWin/AfterWinFlow.h"
+
+#include "engine/core/Scope.h"
+#include "engine/time/Clock.h"
+#include "game/ads/RMModule.h"
+#include "game/farm/FarmManager.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/EpisodeFinishedMobile.h"
+#include "game/map/LevelData.h"
+#include "game/map/triggers/MapBehaviourDispatcher.h"
+#include "game/map/MapState.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/UnlockLevelsController.h"
+#include "game/player/contracts/HistoryItemContract.h"
+#include "game/player/contracts/RealmContract.h"
+#include "game/realms/BonusLevelManager.h"
+#include "game/realms/EEManager.h"
+#include "game/realms/EpisodeManagersFactory.h"
+#include "game/realms/LevelRewardFlexible.h"
+#include "game/realms/OptionalLevelsManager.h"
+#include "game/realms/SEManager.h"
+#include "game/rewards/DailyBonusHelper.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rewards/RewardBoxHelper.h"
+#include "game/rewards/RewardsQuestManager.h"
+#include "game/rewards/afterWin/AfterWinChecks.h"
+#include "game/rewards/afterWin/LevelDialogChoice.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/shop/dialogs/ComingSoonMobile.h"
+#include "game/shop/getRewardsVector.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogMobile.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+using Helper = LevelWinHelper;
+
+constexpr double LEVEL_REWARD_DELAY = 2;
+
+struct Flow {
+    /// Empty when it was given no valid one.
+    std::string realm;
+    /// The player's, before the win could open the next.
+    int episodeId = 0;
+};
+
+std::optional<Flow> flow;
+bool isRewardBoxDue = false;
+bool isNextLevelForced = false;
+/// The wait for the dialogs that follow the result dialog.
+Scope waiting;
+
+std::string flowRealm() {
+    return flow && !flow->realm.empty() ? flow->realm : GVars::realm();
+}
+
+std::string playedRealm() {
+    return GVars::realmBackground().empty() ? flowRealm() : GVars::realmBackground();
+}
+
+int lastWonOnMainMap() {
+    return Helper::getLastWinLevelId(Realms::REGULAR);
+}
+
+// The queue
+
+void queueRegularDialogs() {
+    flow->episodeId = Main::userModel()->episode();
+    Helper::setIsNextEpisodeLocked(false);
+    AfterWinChecks::askAboutCommunityLike();
+    DailyBonusHelper::instance().showDailyBonusAfterWin();
+    AfterWinChecks::checkNewRecord();
+    AfterWinChecks::checkPushPermission();
+    AfterWinChecks::checkTimeBonus();
+    LevelDialogChoice::queueCompleteDialog(playedRealm());
+    RewardsQuestManager::instance().showPopupAfterWin();
+    AfterWinChecks::checkLikeUs(flowRealm());
+    AfterWinChecks::checkLikeUsExternal();
+    isRewardBoxDue = RewardBoxHelper::instance().hasBoxAt(lastWonOnMainMap());
+    if (!isRewardBoxDue) {
+        Helper::updateDialogAfterReward();
+    }
+}
+
+void queueEpisodeDialogs() {
+    const std::string realm = playedRealm();
+    const int levelId = GVars::currentLevel()->id();
+    DailyBonusHelper::instance().showDailyBonusAfterWin();
+    LevelDialogChoice::queueCompleteDialog(realm);
+    AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(realm);
+    if (manager && Helper::isNewLevelComplete()) {
+        const bool isSilent = manager->isLastLevelInEpisode(realm, levelId) && FarmManager::isFarmStartOnLevel(levelId, realm);
+        manager->extraEpisodeLevelCompleted(realm, levelId, isSilent);
+    }
+}
+
+void tellRealmsOfNewLevel() {
+    if (AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(GVars::realm())) {
+        manager->regularLevelComplete(Helper::getLastWinLevelId());
+    }
+    BonusLevelManager::instance().onRegularLevelComplete(Helper::getLastWinLevelId());
+}
+
+// The way to the next level
+
+/// True at the end of the map, where it shows what is to come.
+bool checkCompleteGame() {
+    const Ref<LevelData> level = MapState::currentLevelData();
+    if (!MapState::current() || !level || level->id != Helper::maxLevelId()) {
+        return false;
+    }
+    RMModule::sendEvent("end_game");
+    const auto& additional = Main::userModel()->realmAdditionalServerUserData();
+    if (AbstractEpisodeManager* manager = additional ? EpisodeManagersFactory::getManagerByEpisodeKey(additional->key) : nullptr) {
+        manager->showEnterDialog(additional->key, true);
+    } else {
+        DialogManager::addDialog(make<ComingSoonMobile>());
+    }
+    return true;
+}
+
+void showNextDialog() {
+    if (Realms::isRegular()) {
+        OptionalLevelsManager::instance().checkShowStartDialog(lastWonOnMainMap());
+        if (Main::userModel()->realmStoryUserData()) {
+            SEManager::instance().regularLevelComplete(lastWonOnMainMap());
+        } else {
+            EEManager::instance().checkForShowInvitePopup(lastWonOnMainMap());
+        }
+    }
+    if (!DialogManager::instance().getDialogByName("StoryEpisodeInvite")) {
+        Helper::showLevelStartDialog();
+    }
+}
+
+/// Turns the map's record of the won level into that of the next.
+void advanceMapLevel(LevelData& level, const std::string& realm) {
+    const AppUserModel& player = *Main::userModel();
+    const int reached = player.getLastLevelIdByRealm(realm);
+    const auto played = player.getLevelFromHistory(level.id + 1, realm);
+    LevelHelper::changeCurrentLevel(std::min(level.id + 1, reached), realm);
+
+    const LevelInfo& next = *GVars::currentLevel();
+    const int locked = UnlockLevelsController::nextLockedLevelId();
+    level.id = next.id();
+    level.scores = next.scores();
+    level.type = next.type();
+    level.stars = next.id() < reached && played ? played->stars : 0;
+    level.isCurrentLevel = (locked > level.id && level.isInHistory && level.stars == 0) || locked == level.id;
+}
+
+void offerNextLevel(const std::string& realm) {
+    const int previous = GVars::currentLevel()->id() - 1;
+    const bool endedEpisode = Realms::isRegular(realm) && Helper::isEpisodeLevel(previous, true) && !UnlockLevelsController::isLockerLevel(previous);
+    auto* celebration = endedEpisode ? DialogManager::instance().getDialogByClass<EpisodeFinishedMobile>(false) : nullptr;
+    if (celebration && !celebration->isHiding()) {
+        celebration->setOnHideCompleteCallback(callback([] { Helper::showLevelComix(lastWonOnMainMap(), Realms::REGULAR); }));
+    } else if (endedEpisode || (GVars::realm() == realm && (!isRewardBoxDue || MobileRoot::isInGameState()))) {
+        Helper::showLevelComix(Helper::getLastWinLevelId(realm), realm, callback(showNextDialog));
+    } else if (GVars::realm() != realm) {
+        isRewardBoxDue = false;
+    }
+}
+
+void handleLevelCompleteHide(bool showNext) {
+    if (checkCompleteGame()) {
+        return;
+    }
+    const std::string realm = flowRealm();
+    if (const Ref<LevelData> level = MapState::currentLevelData(); level && level->id < Helper::getMaxLevelIdForRealm(realm)) {
+        advanceMapLevel(*level, realm);
+        if (const int locked = UnlockLevelsController::nextLockedLevelId(); Helper::getLastWinLevelId() == locked) {
+            Helper::queueGateDialog(locked);
+        } else if ((showNext || isNextLevelForced) && (!Helper::isNextEpisodeLocked() || !Realms::isRegular(realm))) {
+            isNextLevelForced = false;
+            offerNextLevel(realm);
+        }
+    }
+    if (isRewardBoxDue) {
+        GVars::eventDispatcherMobile().dispatch(GameEvents::GET_LEVEL_REWARD_BOX);
+    }
+}
+
+void walkToNextLevel(bool showNext) {
+    if (!Helper::isNewLevelComplete() || MobileRoot::isInGameState()) {
+        handleLevelCompleteHide(showNext);
+        return;
+    }
+    Helper::showLevelComix(Helper::getLastWinLevelId(flowRealm()), flowRealm(), callback([showNext] {
+        // The arrival may come at once and make the last level the map's, which is then still to be won.
+        const Ref<LevelData> won = MapState::currentLevelData();
+        const bool wasLast = won && won->id == Helper::maxLevelId();
+        Helper::movePlayerAvatar(wasLast ? Callback<>() : callback([showNext] { handleLevelCompleteHide(showNext); }));
+        if (wasLast) {
+            checkCompleteGame();
+        }
+    }));
+}
+
+// The wait for the other dialogs
+
+bool isLevelRewardPending() {
+    return Helper::isNewLevelComplete() && !getRewardsVector(Helper::levelReward()).empty();
+}
+
+void checkLevelRewards() {
+    if (isLevelRewardPending()) {
+        DialogManager::addDialog(make<LevelRewardFlexible>(playedRealm(), true), DialogManager::CONFIGURED_PRIORITY, nullptr, Helper::levelReward());
+    }
+    if (Helper::isNewLevelComplete()) {
+        Helper::setLevelReward(nullptr);
+    }
+}
+
+bool isQueueDone() {
+    return DialogManager::instance().dialogsCount() <= 1 && !isLevelRewardPending();
+}
+
+void goOnAfterHide(bool showNext) {
+    if (const double seconds = DialogMobile::getDialogHideDuration(); seconds > 0) {
+        Clock::main().delayCall(callback([showNext] { walkToNextLevel(showNext); }), seconds);
+    } else {
+        walkToNextLevel(showNext);
+    }
+}
+
+void waitForDialogs(bool showNext) {
+    if (!Realms::isRegular(flowRealm())) {
+        MapBehaviourDispatcher::instance().dispatchBehaviourEvent(BehaviourEvent::NEW_LEVEL_COMPLETE, Value::map({{BehaviourEvent::FIELD_LEVEL_ID, GVars::currentLevel()->id()}}));
+    }
+    waiting.cancel();
+    if (isQueueDone()) {
+        goOnAfterHide(showNext);
+        return;
+    }
+    waiting.listen(GVars::eventDispatcherMobile(), DialogManager::DIALOG_HIDE, callback([showNext] {
+        if (isQueueDone()) {
+            waiting.cancel();
+            goOnAfterHide(showNext);
+        } else {
+            Clock::main().delayCall(callback(checkLevelRewards), LEVEL_REWARD_DELAY);
+        }
+    }));
+}
+
+} // namespace
+
+void AfterWinFlow::updateDialogsQueue(const std::string& realm) {
+    const std::string key = realm.empty() ? GVars::realm() : realm;
+    flow = Flow{Realms::isValid(key) ? key : ""};
+    Helper::forgetLastComix();
+    isRewardBoxDue = false;
+    if (GVars::isBonusLevel() || GVars::isOptionalLevel()) {
+        LevelDialogChoice::queueCompleteDialog(playedRealm());
+    } else if (Realms::isRegular(key)) {
+        queueRegularDialogs();
+    } else if (Realms::isValid(key)) {
+        queueEpisodeDialogs();
+    }
+    DialogManager::showDialogsQueue();
+}
+
+void AfterWinFlow::updateDialogAfterReward() {
+    if (!flow) {
+        return;
+    }
+    const bool isNew = Helper::isNewLevelComplete();
+    AfterWinChecks::checkAchievements();
+    if (isNew) {
+        tellRealmsOfNewLevel();
+    }
+    Helper::finishEpisodeIfDue(flow->episodeId);
+    if (isNew) {
+        AfterWinChecks::checkBoosterUnlocked();
+    }
+    AfterWinChecks::checkSocialConnect();
+    flow.reset();
+}
+
+void AfterWinFlow::onLevelCompleteHide(bool showNextLevelDialog) {
+    if (RewardsQuestManager& quests = RewardsQuestManager::instance(); quests.isCurrentQuestPassed()) {
+        quests.onRewardsQuestPopupHide(callback([showNextLevelDialog] { waitForDialogs(showNextLevelDialog); }));
+    } else {
+        waitForDialogs(showNextLevelDialog);
+    }
+}
+
+std::string AfterWinFlow::ingameRealm() {
+    return flow ? flow->realm : "";
+}
+
+void AfterWinFlow::setForceShowNextLevelDialog(bool force) {
+    isNextLevelForced = force;
+}
+
+} // namespace skyrowan

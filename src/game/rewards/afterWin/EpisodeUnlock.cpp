@@ -1,0 +1,239 @@
+#include "game/rewards/afterWin/EpisodeUnlock.h"
+
+#include "game/map/UnlockHelpersBlockData.h"
+#include "game/shell/states/StateView.h"
+#include "engine/core/Error.h"
+#include "foundation/Log.h"
+#include "game/field/model/GameEvents.h"
+#include "game/level/dialogs/EpisodeFinishedMobile.h"
+#include "game/map/MapState.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/HistoryManager.h"
+#include "game/player/UnlockLevelsController.h"
+#include "game/player/contracts/HistoryItemContract.h"
+#include "game/rewards/AchievementsHelper.h"
+#include "game/rewards/afterWin/NextLevel.h"
+#include "game/rewards/afterWin/WinProgress.h"
+#include "game/server/ServerAPI.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/shell/states/State.h"
+#include "game/shop/ShopMobile.h"
+#include "game/shop/UnlockLevelsItem.h"
+#include "game/social/UnlockLevelsMobile.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/tracking/TrackedLevel.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+bool isWaitingForLevels = false;
+/// What the map is to hear again, if it was not there yet to hear it.
+Value pendingMapUpdate;
+
+int lastWon() {
+    return WinProgress::getLastWinLevelId(Realms::REGULAR);
+}
+
+int levelAfter(int levelId) {
+    return std::min(levelId + 1, WinProgress::getMaxLevelIdForRealm(Realms::REGULAR));
+}
+
+UnlockLevelsItem* unlockItem() {
+    return as<UnlockLevelsItem>(ShopMobile::getInstance().getItemById(ShopMobile::ITEM_OPEN_EPISODE));
+}
+
+/// None without the item.
+std::optional<int> lockerPriceAt(int levelId) {
+    UnlockLevelsItem* item = unlockItem();
+    if (!item) {
+        return std::nullopt;
+    }
+    const int before = item->levelId();
+    item->setLevelId(levelId);
+    const int price = item->cost();
+    item->setLevelId(before);
+    return price;
+}
+
+bool hasEarnedNextEpisode() {
+    const int last = lastWon();
+    return WinProgress::isEpisodeLevel(last) && WinProgress::getEpisodeIdByLevelId(last) >= Main::userModel()->episode() &&
+           last != UnlockLevelsController::nextLockedLevelId();
+}
+
+void storeUnlock(int last) {
+    AppUserModel& player = *Main::userModel();
+    player.setUserUnlockEpisodeTime(0);
+    player.setLastUnlockedLevelId(last);
+    GameDataManager::updateLastUnlockedLevel(last);
+    UnlockLevelsController::update();
+    GameDataManager::updateUnlockTimer(0);
+    if (const History history = player.getHistoryByRealm(Realms::REGULAR); history && !history->empty()) {
+        GameDataManager::updateLevel(player.getLastLevelIdByRealm(Realms::REGULAR));
+    }
+}
+
+void repeatMapUpdate() {
+    GVars::eventDispatcherMobile().removeEventListener(MapState::ON_MAP_STATE_ENTER, callback(repeatMapUpdate));
+    GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP, std::exchange(pendingMapUpdate, {}));
+}
+
+void showOpenedEpisode() {
+    const int last = lastWon();
+    Value data;
+    if (WinProgress::isEpisodeLevel(last)) {
+        const int episodeId = WinProgress::getEpisodeIdByLevelId(last + 1);
+        data = Value::map({{"openedEpisode", episodeId}});
+        Log::info(fmt::format("LevelWinHelper | updateMap | Opened episode id: {}", episodeId));
+    }
+    LevelHelper::changeCurrentLevel(last + 1);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP, data);
+    if (const StateView* view = MobileRoot::instance().getCurrentStateView(); !view || !view->isInitialized()) {
+        pendingMapUpdate = data;
+        GVars::eventDispatcherMobile().addEventListener(MapState::ON_MAP_STATE_ENTER, callback(repeatMapUpdate));
+    }
+    NextLevel::movePlayerAvatar();
+}
+
+void updateMap(const Value& reply) {
+    if (std::exchange(isWaitingForLevels, false)) {
+        DialogManager::hideLoadingLocker();
+    }
+    if (!Answer::isSuccess(reply)) {
+        throw Error("App | levelsDataLoadingComplete - invalid levels");
+    }
+    Log::log("App | levelsDataLoadingComplete - data.success");
+    LevelHelper::setLevelsDataForKey(Answer::field(reply, "levels"));
+    if (Realms::isRegular() && MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE) {
+        showOpenedEpisode();
+    }
+}
+
+void openEpisodeAfter(int last) {
+    const int episodeId = WinProgress::getEpisodeIdByLevelId(last) + 1;
+    Main::userModel()->setEpisode(episodeId);
+    GameDataManager::updateEpisode(episodeId);
+    isWaitingForLevels = true;
+    DialogManager::showLoadingLocker(true);
+    ServerAPI::getInfoLevels(callback(updateMap), Realms::REGULAR);
+}
+
+} // namespace
+
+void EpisodeUnlock::checkEpisodeFinished() {
+    if (Realms::isRegular() && hasEarnedNextEpisode()) {
+        unlockEpisodeForFree();
+    } else {
+        finishEpisodeIfDue(0);
+    }
+}
+
+void EpisodeUnlock::finishEpisodeIfDue(int episodeId) {
+    const int levelId = GVars::currentLevel() ? GVars::currentLevel()->id() : 0;
+    const bool isNew = WinProgress::isNewLevelComplete();
+    const bool isFinished = WinProgress::getEpisodeIdByLevelId(levelId) >= Main::userModel()->episode() || (isNew && Realms::isRegular() && lastWon() == levelId);
+    if (!WinProgress::isEpisodeLevel(levelId) || !isFinished) {
+        return;
+    }
+    const int locked = UnlockLevelsController::nextLockedLevelId();
+    _isNextEpisodeLocked = lastWon() == locked;
+    if (isNew) {
+        AchievementsHelper::hitAchievementProgress(fmt::format("rowan_episode_{}", episodeId));
+        DialogManager::addDialog(make<EpisodeFinishedMobile>(), DialogManager::CONFIGURED_PRIORITY, episodeId);
+    }
+    const auto price = lockerPriceAt(locked);
+    if (price == 0) {
+        buyUnlockLevels();
+    } else if (price && hasEarnedNextEpisode()) {
+        // The locker with that price stands further on.
+        unlockEpisodeForFree();
+    }
+}
+
+void EpisodeUnlock::queueGateDialog(int lockedLevelId) {
+    DialogManager::addDialog(make<UnlockLevelsMobile>(), DialogManager::CONFIGURED_PRIORITY, WinProgress::getEpisodeIdByLevelId(lockedLevelId), lockedLevelId);
+}
+
+bool EpisodeUnlock::isEpisodeLockerEnabled() {
+    const int last = WinProgress::getLastWinLevelId();
+    return last > 0 && std::ranges::any_of(UnlockLevelsController::helpersBlocksData(), [last](const auto& block) { return block->levelId == last && block->enabled; });
+}
+
+void EpisodeUnlock::buyUnlockLevels() {
+    const int locked = UnlockLevelsController::nextLockedLevelId();
+    const bool isMapDone = locked == UnlockLevelsController::NO_LOCKER && lastWon() == WinProgress::getMaxLevelIdForRealm(Realms::REGULAR);
+    if (!isEpisodeLockerEnabled() || isMapDone) {
+        unlockEpisodeForFree();
+        return;
+    }
+    if (UnlockLevelsItem* item = unlockItem()) {
+        item->setLevelId(locked);
+    }
+    TrackGame::instance().ts1().clickUnlockBuy(WinProgress::getLastWinLevelId(), GVars::effectiveRealm(), TrackedLevel::current().type);
+    ShopMobile::getInstance().buyItem(ShopMobile::ITEM_OPEN_EPISODE, 1, callback(&EpisodeUnlock::onUnlockReply), "UnlockLevels");
+}
+
+void EpisodeUnlock::onUnlockReply(const Value& reply) {
+    if (!Answer::isSuccess(reply) && Answer::field(reply, "response").toString() != "Nothing to unlock") {
+        return;
+    }
+    if (const int price = lockerPriceAt(lastWon()).value_or(0); price > 0) {
+        const auto level = TrackedLevel::lastAvailable(GVars::effectiveRealm());
+        TrackGame::instance().ts1().coinsSpend(level.id, level.realm, level.type, price, "buyUnlock");
+    }
+    completeUnlock();
+}
+
+void EpisodeUnlock::unlockEpisodeForFree() {
+    completeUnlock();
+}
+
+void EpisodeUnlock::completeUnlock() {
+    if (GVars::currentLevel()) {
+        TrackGame::instance().ts1().successUnlock(GVars::currentLevel()->id());
+    }
+    DialogManager::instance().hideByClass<UnlockLevelsMobile>();
+    DialogManager::instance().hideByClass<AlertMobile>(true);
+
+    const int last = lastWon();
+    const auto next = HistoryManager::getLevelFromHistory(last + 1, Realms::REGULAR);
+    if (last == UnlockLevelsController::nextLockedLevelId() && next && !next->isWon()) {
+        next->scores = HistoryItemContract::UNLOCKED_SCORE;
+    }
+    updateLastUnlockedLevelId();
+    storeUnlock(last);
+
+    if (Realms::isRegular(GVars::effectiveRealm()) && !WinProgress::isEpisodeLevel(last)) {
+        LevelHelper::changeCurrentLevel(last + 1);
+        NextLevel::movePlayerAvatar();
+    } else {
+        openEpisodeAfter(last);
+    }
+}
+
+void EpisodeUnlock::updateLastUnlockedLevelId() {
+    const int last = lastWon();
+    if (levelAfter(last) > _lastUnlockedLevelId && lockerPriceAt(last) > 0) {
+        _lastUnlockedLevelId = levelAfter(last);
+        ServerAPI::updateBalance(Main::userModel()->balance(), 0, {});
+    } else {
+        updateLastEpisodeUnlockedLevelId(last);
+    }
+}
+
+void EpisodeUnlock::updateLastEpisodeUnlockedLevelId(int levelId) {
+    if (levelId == lastWon() && lockerPriceAt(levelId) == 0 && WinProgress::isEpisodeLevel(levelId)) {
+        _lastUnlockedLevelId = std::max(_lastUnlockedLevelId, levelAfter(levelId));
+    }
+}
+
+} // namespace skyrowan

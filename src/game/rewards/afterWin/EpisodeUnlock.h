@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+namespace skyrowan {
+
+/// Ends an episode of the main map and opens the next, or a locker inside one, for coins or for nothing.
+class EpisodeUnlock {
+public:
+    /// At start-up. It also opens an episode that was earned just before the game was closed.
+    static void checkEpisodeFinished();
+    /// After a win, with the episode that the player was in.
+    static void finishEpisodeIfDue(int episodeId);
+    /// The episode that follows the level just won lies behind a closed locker.
+    static bool isNextEpisodeLocked() { return _isNextEpisodeLocked; }
+    static void setIsNextEpisodeLocked(bool locked) { _isNextEpisodeLocked = locked; }
+
+    static void queueGateDialog(int lockedLevelId);
+    static void buyUnlockLevels();
+    static void unlockEpisodeForFree();
+    static bool isEpisodeLockerEnabled();
+    static void checkEpisodeLevelsExistence() {}
+
+    /// The highest level that was opened since the game began to run; lockers below it no longer count.
+    static int lastUnlockedLevelId() { return _lastUnlockedLevelId; }
+    /// For each won level, once the history holds it.
+    static void updateLastEpisodeUnlockedLevelId(int levelId);
+
+private:
+    static void onUnlockReply(const Value& reply);
+    static void updateLastUnlockedLevelId();
+    static void completeUnlock();
+
+    static inline bool _isNextEpisodeLocked = false;
+    static inline int _lastUnlockedLevelId = 0;
+};
+
+} // namespace skyrowan

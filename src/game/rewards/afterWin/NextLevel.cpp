@@ -1,0 +1,140 @@
+#include "game/rewards/afterWin/NextLevel.h"
+
+#include "engine/time/Clock.h"
+#include "foundation/config/Config.h"
+#include "game/field/model/GVars.h"
+#include "game/map/graphics/EpisodeComix.h"
+#include "game/map/LevelData.h"
+#include "game/map/MapState.h"
+#include "game/map/MapStateView.h"
+#include "game/map/NodeData.h"
+#include "game/map/UnlimitedLivesController.h"
+#include "game/level/dialogs/LevelStartMobile.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/UnlockLevelsController.h"
+#include "game/player/contracts/RealmContract.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rewards/afterWin/LevelDialogChoice.h"
+#include "game/rules/helpers/GameHelperData.h"
+#include "game/rules/helpers/GameHelpersManager.h"
+#include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/tutorial/TutorialMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr double INVITE_WAIT_SECONDS = 0.5;
+
+Ref<LevelData> chooseLevel(const std::string& realm, bool forceCurrentLevel) {
+    const int target = std::min({WinProgress::getLastWinLevelId(realm) + 1, WinProgress::getMaxLevelIdForRealm(realm), LevelHelper::getLastLevelId(realm)});
+    if (const Ref<LevelData> onMap = MapState::currentLevelData(); onMap && (forceCurrentLevel || onMap->id == target)) {
+        return onMap;
+    }
+    const Ref<LevelData> level = LevelHelper::getLevelData(target, realm);
+    if (level) {
+        LevelHelper::changeCurrentLevel(target, realm);
+    }
+    return level;
+}
+
+bool liesInFinishedLastNode(const LevelData& level, const std::string& realm) {
+    const auto node = LevelHelper::getNodeDataByLevelId(level.id, realm);
+    return node && node->isLastNode && LevelHelper::getNodeProgress(node, realm) >= 1;
+}
+
+bool isStoryRunningElsewhere() {
+    const auto& story = Main::userModel()->realmStoryUserData();
+    return story && story->duration() > 0 && GVars::realm() != story->key;
+}
+
+} // namespace
+
+bool NextLevel::showLevelStartDialog(bool forceCurrentLevel, bool checkHelperUnlock, int customPriority) {
+    const std::string realm = GVars::effectiveRealm();
+    const bool waitsForHelper = checkHelperUnlock && Realms::isStoryEpisode(realm) && (getHelperToUnlockAfterLevelWin() || TutorialMobile::instance().isActive());
+    if (waitsForHelper || MobileRoot::currentStateID() == MobileRoot::FARM_STATE) {
+        return false;
+    }
+    const Ref<LevelData> level = chooseLevel(realm, forceCurrentLevel);
+    if (!level || TutorialMobile::instance().isShowLevelStartBlocked(level->id) || liesInFinishedLastNode(*level, realm)) {
+        return false;
+    }
+    if (const auto* shown = DialogManager::instance().getDialogByClass<LevelStartMobile>(); shown && !shown->isHiding()) {
+        return true;
+    }
+    if (DialogManager::instance().getDialogByName("StoryEpisodeInvite")) {
+        Clock::main().delayCall(callback(&DialogManager::showDialogsQueue), INVITE_WAIT_SECONDS);
+        return false;
+    }
+    LevelDialogChoice::queueStartDialog(level, realm, customPriority);
+    return true;
+}
+
+void NextLevel::play(LevelData* level, const Value& boosters) {
+    MapState::startGame(level, boosters.to<std::vector<int>>());
+}
+
+void NextLevel::showFirstDialog() {
+    if (!GVars::currentLevel()) {
+        return;
+    }
+    const int lastWon = WinProgress::getLastWinLevelId();
+    if (lastWon == UnlockLevelsController::nextLockedLevelId()) {
+        EpisodeUnlock::queueGateDialog(lastWon);
+        return;
+    }
+    const auto available = LevelHelper::getLevelData(LevelHelper::getLastAvailableLevelId(GVars::realm()), GVars::realm());
+    if (!available || available->id >= std::min(lastWon + 1, WinProgress::maxLevelId())) {
+        if (isStoryRunningElsewhere()) {
+            return;
+        }
+        if (Main::userModel()->lives() > 0 || UnlimitedLivesController::instance().isUnlimit()) {
+            showLevelStartDialog();
+            return;
+        }
+    }
+    if (MapState* map = MapState::current(); map && available) {
+        map->selectLevel(available);
+    }
+}
+
+void NextLevel::showLevelComix(int levelId, const std::string& realm, Callback<> onComplete, const std::string& backgroundTexture) {
+    const std::string key = realm.empty() || realm == Realms::REGULAR ? std::to_string(levelId) : fmt::format("{}_{}", realm, levelId);
+    const int comixId = Config::getGameSettingsConfig("comix")[key].toInt();
+    if (comixId <= 0 || comixId == _lastComixId) {
+        onComplete();
+        return;
+    }
+    DialogManager::instance().hideAllDialogs();
+    _lastComixId = comixId;
+    const auto comix = make<EpisodeComix>();
+    MobileRoot::instance().addChild(comix);
+    comix->init(comixId, std::move(onComplete), backgroundTexture);
+}
+
+void NextLevel::movePlayerAvatar(Callback<> onComplete) {
+    if (auto* map = MapStateView::shown()) {
+        map->moveAvatar(std::move(onComplete));
+    } else {
+        onComplete();
+    }
+}
+
+Ref<GameHelperData> NextLevel::getHelperToUnlockAfterLevelWin() {
+    const auto upgrades = GameHelpersUpgradeConfigWrapper::instance().getHelperToUnlockAfterLevelWin(WinProgress::getLastWinLevelId());
+    if (!upgrades || upgrades->unlockPriceSC <= 0) {
+        return nullptr;
+    }
+    const Ref<GameHelperData> helper = GameHelpersManager::instance().getHelperByExtendedId(upgrades->helperExtendedId);
+    return helper && helper->itemLevel == 0 ? helper : nullptr;
+}
+
+} // namespace skyrowan

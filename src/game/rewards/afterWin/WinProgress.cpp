@@ -1,0 +1,80 @@
+#include "game/rewards/afterWin/WinProgress.h"
+
+#include "foundation/config/Config.h"
+#include "game/ads/OneSignalManager.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/HistoryManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/contracts/HistoryItemContract.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/tracking/FBAppEventTrackAdapter.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+int WinProgress::getLastWinLevelId(std::string_view realm) {
+    return HistoryItemContract::highestWonLevel(HistoryManager::getHistoryByRealm(realm.empty() ? GVars::realm() : realm));
+}
+
+int WinProgress::maxLevelId() {
+    return getMaxLevelIdForRealm(GVars::realm());
+}
+
+int WinProgress::getMaxLevelIdForRealm(std::string_view realm) {
+    return Realms::isRegular(realm) ? Config::getGameSettingsConfig("levelsAmount").toInt() : LevelHelper::getLastLevelId(realm);
+}
+
+int WinProgress::lastUnlockedLevelIdRegularRealm() {
+    return Main::userModel()->realmStoryUserData() ? getLastWinLevelId(Realms::REGULAR) : LevelHelper::getLastAvailableLevelId(Realms::REGULAR);
+}
+
+const std::vector<int>& WinProgress::episodeLevels() {
+    static std::vector<int> lastLevels;
+    // Read until it is there, since the settings may still be loading.
+    if (lastLevels.empty()) {
+        lastLevels = Config::getGameSettingsConfig("episodeLevels").to<std::vector<int>>();
+    }
+    return lastLevels;
+}
+
+bool WinProgress::isEpisodeLevel(int levelId, bool strongCheck) {
+    return std::ranges::count(episodeLevels(), levelId) > 0 && (!strongCheck || levelId == getLastWinLevelId());
+}
+
+int WinProgress::getEpisodeIdByLevelId(int levelId) {
+    return 1 + static_cast<int>(std::ranges::count_if(episodeLevels(), [levelId](int last) { return last < levelId; }));
+}
+
+void WinProgress::checkIsNewLevelComplete() {
+    const std::string& realm = GVars::effectiveRealm();
+    const LevelInfo& level = *GVars::currentLevel();
+    setIsNewLevelComplete(getLastWinLevelId(realm) < level.id() && !level.isOptionalLevel());
+    if (_isNewLevelComplete) {
+        OneSignalManager::tagLevelComplete(Realms::isRegular(realm) ? "passed_level" : "passed_level_" + realm, level.id());
+        FBAppEventTrackAdapter::trackLevelAchieved(LevelHelper::getUniqueLevelId(level.id()));
+    }
+}
+
+bool WinProgress::checkLevel(std::string_view listName) {
+    return _isNewLevelComplete && GVars::currentLevel() && isListed(Config::getGameSettingsConfig(listName), GVars::currentLevel()->id());
+}
+
+bool WinProgress::isListed(const Value& levels, int levelId) {
+    return levels == Value(levelId) || std::ranges::any_of(levels.items(), [levelId](const Value& level) { return level.toInt() == levelId; });
+}
+
+void WinProgress::reset() {
+    setIsNewLevelComplete(false);
+    _levelReward = nullptr;
+}
+
+void WinProgress::setIsNewLevelComplete(bool isNew) {
+    _isNewLevelComplete = isNew;
+    GVars::setIsNewLevelComplete(isNew);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,46 @@
+#include "game/shop/PrizeContract.h"
+
+#include "foundation/Log.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/server/ServerAPI.h"
+#include "game/shell/Main.h"
+
+namespace skyrowan {
+
+namespace {
+
+void applyReply(const Value& reply) {
+    try {
+        Main::updateUser(reply);
+    } catch (const std::exception&) {
+        Log::error("invalid response data or user");
+    }
+}
+
+} // namespace
+
+void PrizeContract::describe(Members<PrizeContract>& members) {
+    members.field("type", &PrizeContract::type);
+    members.field("boosterId", &PrizeContract::boosterId);
+    members.field("amount", &PrizeContract::amount);
+}
+
+void PrizeContract::charge() const {
+    if (!Main::userModel()) {
+        return;
+    }
+    if (type == TYPE_GOLD) {
+        // From the save, because the player's balance lags until the reply to an earlier grant has come.
+        const double balance = GameDataManager::startGameContract()->game->currency + amount;
+        GameDataManager::updateBalance(balance);
+        ServerAPI::updateBalance(balance, amount, callback(applyReply));
+        Log::log("Charge prize", "coins", amount, "balance", balance);
+    } else if (type == TYPE_BOOSTER) {
+        Main::userModel()->chargeBooster(boosterId, static_cast<int>(amount));
+        Log::log("Charge prize", "booster", boosterId, "amount", amount);
+    }
+}
+
+} // namespace skyrowan

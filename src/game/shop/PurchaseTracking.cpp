@@ -1,0 +1,78 @@
+#include "game/shop/PurchaseTracking.h"
+
+#include "game/map/UnlimitedLivesController.h"
+#include "game/player/LevelHelper.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/shell/Realms.h"
+#include "game/shop/ShopMobile.h"
+#include "game/tracking/FBAppEventTrackAdapter.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackMapping.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/tracking/TrackedLevel.h"
+
+namespace skyrowan {
+
+namespace {
+
+using AppEvents = FBAppEventTrackAdapter;
+
+std::string trackingName(const BuyItemParams& purchase) {
+    return TrackMapping::instance().getBoosters(purchase.itemId);
+}
+
+std::string packName(const BuyItemParams& purchase, int count) {
+    return fmt::format("{}{}_{}", trackingName(purchase), purchase.isSpecialItem != 0 ? "Special" : "", count);
+}
+
+bool isForLives(const BuyItemParams& purchase) {
+    return purchase.calledFrom == "MoreLives" || purchase.calledFrom == "NoLives";
+}
+
+/// Empty for purchases that the social network does not hear of.
+std::string appEventName(const BuyItemParams& purchase) {
+    const std::string& caller = purchase.calledFrom;
+    if (purchase.itemId == ShopMobile::ITEM_OPEN_EPISODE) {
+        return AppEvents::PURCHACE_UNLOCK;
+    }
+    if (isForLives(purchase)) {
+        return AppEvents::PURCHACE_LIFE;
+    }
+    if (caller == "BoosterBuyIngame" || caller == "BoosterOffer") {
+        return fmt::format("{}_{}_{}", AppEvents::PURCHACE_BOOSTER, trackingName(purchase), purchase.count);
+    }
+    if (caller == "LevelFailedIngame") {
+        return AppEvents::PURCHACE_LEVEL_FAILED;
+    }
+    return caller == "winGuarantee" ? AppEvents::PURCHACE_WIN_GUARANTEE : "";
+}
+
+} // namespace
+
+void PurchaseTracking::trackPlayOnClick(const BuyItemParams& purchase, const ShopItem* record) {
+    const auto level = TrackedLevel::current();
+    TrackGame::instance().ts1().clickBoosterBuy(level.id, level.realm, level.type, packName(purchase, record ? record->count : 1), record ? record->cost() : -1);
+}
+
+void PurchaseTracking::trackSuccess(const BuyItemParams& purchase) {
+    TrackService_1& service = TrackGame::instance().ts1();
+    const auto level = TrackedLevel::current();
+    const int price = purchase.price.value_or(0);
+    if (purchase.type == ShopMobile::TYPE_IN_GAME) {
+        service.storageData().spendMoney(price);
+        service.storageData().gotBenefitsInHCEquivalent(purchase.itemId == ShopMobile::ITEM_GUARANTEED_WIN ? price : 0);
+    }
+    if (purchase.itemId == ShopMobile::ITEM_OPEN_EPISODE) {
+        service.successUnlockBuy(LevelWinHelper::getLastWinLevelId(Realms::REGULAR), level.realm, level.type, price, purchase.count);
+    } else if (isForLives(purchase)) {
+        service.successLivesBuy(level.id, level.realm, level.type, purchase.calledFrom, price, purchase.count);
+    } else if (purchase.calledFrom != "UnlockLevels") {
+        service.successBoosterBuy(level.id, UnlimitedLivesController::instance().isUnlimit() ? "unlim" : "default", level.type, packName(purchase, purchase.count),
+                                  ShopMobile::getPlaceByType(purchase.type), price, purchase.count);
+    }
+    if (const std::string name = appEventName(purchase); !name.empty()) {
+        AppEvents::trackGameShopPurchase(LevelHelper::getUniqueLevelId(level.id), name, price);
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,319 @@
+#include "game/shop/ShopMobile.h"
+
+#include "engine/core/Error.h"
+#include "game/console/DebugHelper.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/realms/BonusLevelBackend.h"
+#include "game/realms/BonusLevelShopHelper.h"
+#include "game/rules/goals/GameLogData.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/server/Language.h"
+#include "game/server/ServerAPI.h"
+#include "game/server/TransportManager.h"
+#include "game/shell/Main.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/shop/BankFactory.h"
+#include "game/shop/CurrencyExchangeManager.h"
+#include "game/shop/PurchaseTracking.h"
+#include "game/shop/SoftCurrencyManager.h"
+#include "game/shop/UnlockLevelsItem.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/ui/dialogs/AlertMobile.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> ACTION_PLACES[] = {
+    {"dailyBonus", "fortune"}, {"Gift", "gift"}, {"MoreLives", "lives"}, {"NoLives", "lives"}, {"UnlimLives", "unlimLives"},
+    {"UnlockLevels", "unlock"}, {"winGuarantee", "winGuarantee"}, {"disableAds", "disableAds"}, {"bonusLevelStart", "blStart"},
+    {"bossLevelStart", "bossLevelStart"},
+};
+
+template <class Item>
+Ref<ShopItem> bind(const Value& data) {
+    return make<Item>(data);
+}
+
+constexpr std::pair<int, Ref<ShopItem> (*)(const Value&)> KINDS[] = {
+    {ShopItem::KIND_PLAIN, bind<ShopItem>},
+    {ShopItem::KIND_ADD_MOVES, bind<ItemAddMoves>},
+    {ShopItem::KIND_UNLOCK_LEVELS, bind<UnlockLevelsItem>},
+    {ShopItem::KIND_GUARANTEED, bind<ItemGuaranteed>},
+    {ShopItem::KIND_BONUS_LEVEL_MOVES, bind<BonusLevelAddMovesItem>},
+    {ShopItem::KIND_UNLIMITED_LIVES, bind<ItemUnlimitedLives>},
+    {ShopItem::KIND_SKIP_JIGSAW, bind<ItemSkipJigsaw>},
+};
+
+Ref<ShopItem> createRecord(const Value& data) {
+    for (const auto& [kind, create] : KINDS) {
+        if (kind == data["type"].toInt()) {
+            return create(data);
+        }
+    }
+    if (!data["cost"].isList() && !data["cost"].isMap()) {
+        return bind<ShopItem>(data);
+    }
+    if (data.has("type")) {
+        return bind<ShopItemOffer>(data);
+    }
+    return data.has("move") ? bind<ItemAddMoves>(data) : bind<UnlockLevelsItem>(data);
+}
+
+bool isPriceChangeable(const ShopItem& record) {
+    return record.id == ShopMobile::ITEM_GUARANTEED_WIN;
+}
+
+int timesBought(int id) {
+    return std::max(0, ApplicationDataManager::boughtItemsData()[id].toInt());
+}
+
+bool refuseWhenOffline() {
+    if (ShopMobile::isPurchaseAvaliable()) {
+        return false;
+    }
+    AlertMobile::showMessage(Language::getText("payment_unavailable"));
+    return true;
+}
+
+void trackSoftPurchase(int id, int price) {
+    SoftCurrencyManager::instance().trackSpendSoftCurrency(price, id);
+    const double inCoins = price * CurrencyExchangeManager::instance().getAverageExchangeRate();
+    TrackGame::instance().ts1().storageData().gotBenefitsInHCEquivalent(inCoins);
+}
+
+} // namespace
+
+ShopMobile& ShopMobile::getInstance() {
+    static const auto shop = make<ShopMobile>();
+    return *shop;
+}
+
+void ShopMobile::construct() {
+    static bool isMade = false;
+    if (std::exchange(isMade, true)) {
+        throw Error("Multiple instantiation of singleton.");
+    }
+}
+
+bool ShopMobile::isPurchaseAvaliable() {
+    return TransportManager::isOnline();
+}
+
+std::string ShopMobile::getActionPlace(std::string_view calledFrom, int type, int id) {
+    if (calledFrom == "BoosterOffer") {
+        return type == TYPE_IN_GAME ? "ingBoosts" : "preBoosts";
+    }
+    if (calledFrom == "LevelFailedIngame") {
+        return id == ITEM_GUARANTEED_WIN ? "winGuarantee" : "extraMoves";
+    }
+    for (const auto& [caller, place] : ACTION_PLACES) {
+        if (caller == calledFrom) {
+            return std::string(place);
+        }
+    }
+    return {};
+}
+
+std::string ShopMobile::getPlaceByType(int type) {
+    if (type == TYPE_LOBBY) {
+        return "levelStart";
+    }
+    return type == TYPE_IN_GAME ? "inGame" : fmt::format("error_var={}", type);
+}
+
+// The catalogue
+
+void ShopMobile::getShopItems(Callback<> onComplete) {
+    _onLoaded = std::move(onComplete);
+    if (!_hasItems || _mayReload) {
+        ServerAPI::getItems(callback(this, &ShopMobile::onItems));
+    } else {
+        _onLoaded.callOnce();
+    }
+}
+
+void ShopMobile::onItems(const Value& reply) {
+    if (!Answer::isSuccess(reply)) {
+        return;
+    }
+    _hasItems = !Answer::field(reply, "items").isNull();
+    _itemsPrices = Answer::field(reply, "items_prices").deepCopy().valueOr(_itemsPrices);
+    mergePackages(Answer::field(reply, "items_package"));
+    CurrencyExchangeManager::instance().setup(DebugHelper::isIntegrationMode() ? DebugHelper::exchangeData() : Answer::field(reply, "exchangeHCItems"));
+    if (const Value softItems = Answer::field(reply, "softItems"); !softItems.isNull()) {
+        setSoftItems(softItems);
+    }
+    _onLoaded.callOnce();
+}
+
+void ShopMobile::updateItemsPackages(const Value& data) {
+    if (!data.isNull()) {
+        mergePackages(data);
+    }
+}
+
+void ShopMobile::mergePackages(const Value& data) {
+    _isInitialized = true;
+    for (const auto& [key, records] : data.members()) {
+        if (records.size() == 0) {
+            continue;
+        }
+        ShopItemPackage& package = packageOf(toInt32(parseInt(key)));
+        package.lobbyItem = updateRecord(records[0], package.lobbyItem);
+        if (records.size() > 1) {
+            package.ingameItem = updateRecord(records[1], package.ingameItem);
+        }
+    }
+}
+
+ShopItemPackage& ShopMobile::packageOf(int id) {
+    const auto found = std::ranges::find(_packages, id, &ShopItemPackage::id);
+    return found != _packages.end() ? *found : _packages.emplace_back(ShopItemPackage{.id = id});
+}
+
+Ref<ShopItem> ShopMobile::updateRecord(const Value& data, ShopItem* record) {
+    const Ref<ShopItem> updated = record ? Ref(record) : createRecord(data);
+    if (record) {
+        const int costBefore = record->cost();
+        record->fromObject(data);
+        if (record->cost() != costBefore && record->type == ShopItem::KIND_ADD_MOVES) {
+            _mayReload = false;
+        }
+    }
+    if (isPriceChangeable(*updated)) {
+        applyPriceStep(*updated);
+    }
+    return updated;
+}
+
+void ShopMobile::applyPriceStep(ShopItem& record) const {
+    const Value steps = _itemsPrices[record.id];
+    const Value step = steps[std::min(timesBought(record.id), static_cast<int>(steps.size()) - 1)];
+    if (step.isNull()) {
+        return;
+    }
+    record.setCost(step["price"].toInt());
+    if (auto* guaranteed = as<ItemGuaranteed>(&record)) {
+        guaranteed->setOldCost(step["old"].toInt());
+    }
+}
+
+void ShopMobile::setSoftItems(const Value& data) {
+    _softItems.clear();
+    for (const auto& [key, item] : data.members()) {
+        _softItems.emplace_back(make<SoftItem>(item))->id = toInt32(parseInt(key));
+    }
+}
+
+Ref<ShopItem> ShopMobile::getItemById(int id, bool inGame) const {
+    const auto found = std::ranges::find(_packages, id, &ShopItemPackage::id);
+    return found == _packages.end() ? nullptr : found->getItem(inGame);
+}
+
+int ShopMobile::getItemPrice(int id, int type, int step) const {
+    const auto record = getItemById(id, type == TYPE_IN_GAME);
+    if (!record) {
+        return 0;
+    }
+    return BonusLevelShopHelper::isBonusLevelProceedItem(id) ? BonusLevelBackend::getProceedItemPrice(step) : record->cost();
+}
+
+int ShopMobile::getSoftItemPrice(int id) const {
+    const auto found = std::ranges::find_if(_softItems, [id](const SoftItem* item) { return item->id == id; });
+    return found == _softItems.end() ? 0 : toInt32((*found)->soft);
+}
+
+// Buying
+
+void ShopMobile::buyItem(int id, int count, Callback<const Value&> onReply, const std::string& calledFrom, int type, int specialItem, int step) {
+    if (refuseWhenOffline()) {
+        return;
+    }
+    _purchase = {id, count, type, std::move(onReply), calledFrom, specialItem, step};
+    SoundManager::playSound("sound_buy");
+    if (calledFrom == "LevelFailedIngame") {
+        PurchaseTracking::trackPlayOnClick(*_purchase, getItemById(id, true) ? getItemById(id, true) : getItemById(id));
+    }
+    if (Main::userModel()->balance() < getItemPrice(id, type, step)) {
+        BankFactory::show(calledFrom, type, id);
+        TrackGame::instance().ts1().setBankCalledFrom(getActionPlace(calledFrom, type, id));
+        return;
+    }
+    ServerAPI::buyItems(callback(this, &ShopMobile::onPurchaseReply), id, type, specialItem, step);
+}
+
+void ShopMobile::itemBought(ShopItem* record) {
+    if (!record || !isPriceChangeable(*record)) {
+        return;
+    }
+    if (_purchase) {
+        _purchase->price = record->cost();
+    }
+    const Value counts = ApplicationDataManager::boughtItemsData().valueOr(Value::map());
+    counts.set(std::to_string(record->id), timesBought(record->id) + 1);
+    ApplicationDataManager::setBoughtItemsData(counts);
+    applyPriceStep(*record);
+}
+
+void ShopMobile::onPurchaseReply(const Value& reply) {
+    // Taken first, so that the callback may begin another purchase.
+    std::optional<BuyItemParams> purchase = std::exchange(_purchase, std::nullopt);
+    if (!purchase) {
+        Main::updateUser(reply);
+        return;
+    }
+    if (Answer::isSuccess(reply)) {
+        bookPurchase(*purchase, Answer::field(reply, "game"));
+        Main::updateUser(reply);
+        PurchaseTracking::trackSuccess(*purchase);
+    }
+    purchase->callback(reply);
+}
+
+void ShopMobile::bookPurchase(BuyItemParams& purchase, const Value& game) const {
+    if (Answer::field(game, "currency").isNull()) {
+        return;
+    }
+    if (const auto record = getItemById(purchase.itemId, purchase.type == TYPE_IN_GAME); record && !purchase.price) {
+        purchase.price = record->cost();
+    }
+    const AppUserModel& player = *Main::userModel();
+    if (const auto playLog = GameTasksMobile::gameLogData(); playLog && player.isInGameNow()) {
+        playLog->cS += purchase.price.value_or(0);
+    }
+    if (const int lives = Answer::field(game, "lives").toInt(); lives != 0 && purchase.itemId == ITEM_LIFE) {
+        purchase.count = player.lives() - lives;
+    }
+}
+
+void ShopMobile::buyItemBySoft(int id, int /*count*/, Callback<const Value&> onReply, const std::string& calledFrom, int type) {
+    if (refuseWhenOffline()) {
+        onReply(nullptr);
+        return;
+    }
+    const int price = getSoftItemPrice(id);
+    if (Main::userModel()->softCurrency() < price) {
+        onReply(nullptr);
+        BankFactory::showSoftCurrencyBank(calledFrom, type, id);
+        return;
+    }
+    const auto onAnswer = [id, price, onReply](const Value& reply) {
+        if (!Answer::isSuccess(reply)) {
+            onReply(nullptr);
+            return;
+        }
+        if (price > 0) {
+            trackSoftPurchase(id, price);
+        }
+        Main::updateUser(reply);
+        onReply(reply);
+    };
+    ServerAPI::buyItemsBySoft(callback(onAnswer), id, type);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,86 @@
+#include "game/shop/SoftCurrencyManager.h"
+
+#include "foundation/Log.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rules/goals/TaskFlags.h"
+#include "game/server/ServerAPI.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/tracking/TrackedLevel.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+void report(double balance, double delta) {
+    ServerAPI::updateSoftBalance(balance, delta, callback(&Main::updateUser));
+}
+
+} // namespace
+
+SoftCurrencyManager& SoftCurrencyManager::instance() {
+    static SoftCurrencyManager manager;
+    return manager;
+}
+
+double SoftCurrencyManager::userSoftCurrencyCount() const {
+    return Main::userModel()->softCurrency();
+}
+
+double SoftCurrencyManager::getRewardCountForLevel(int levelId, const std::string& realm, bool isOptional) const {
+    const auto level = isOptional ? LevelHelper::getOptionalLevel(levelId) : LevelHelper::getLevelById(levelId, realm);
+    return level && (level->type() & TaskFlags::TASK_FLAG_GAME_SOFT_CURRENCY) ? level->softCurrency() : 0;
+}
+
+double SoftCurrencyManager::getRewardCountForNewWonLevel(const std::string& realm, bool isOptional) const {
+    const bool isNew = LevelWinHelper::isNewLevelComplete() && GVars::currentLevel();
+    return isNew ? getRewardCountForLevel(GVars::currentLevel()->id(), realm, isOptional) : 0;
+}
+
+double SoftCurrencyManager::getRewardCountToDisplay(int levelId, const std::string& realm) const {
+    return getRewardCountForLevel(levelId, realm) + (Realms::isRegular(realm) ? getFakeReward(levelId, realm) : 0);
+}
+
+void SoftCurrencyManager::earnSoftCurrency(double value, const std::string& /*realm*/) {
+    const double earned = std::max(0.0, value);
+    const double balance = userSoftCurrencyCount() + earned;
+    GameDataManager::updateSoftBalance(balance);
+    report(balance, earned);
+}
+
+void SoftCurrencyManager::spendSoftCurrency(double value, const std::string& realm, bool isForce) {
+    const double spent = std::max(0.0, value);
+    const double balance = userSoftCurrencyCount() - spent;
+    if (balance < 0) {
+        Log::warning("SoftCurrencyManager - spendSoftCurrency failed. Can't spend more than deposite.");
+        return;
+    }
+    GameDataManager::updateSoftBalance(balance);
+    if (isForce || !Realms::isRegular(realm)) {
+        report(balance, -spent);
+    }
+}
+
+void SoftCurrencyManager::earnFakeSoftCurrency(double value) {
+    if (AppUserModel* player = Main::userModel()) {
+        player->setFakeSoftCurrency(player->fakeSoftCurrency() + value);
+    }
+}
+
+void SoftCurrencyManager::trackEarnSoftCurrency(double value, int currentOptionalLevelId) const {
+    const auto level = TrackedLevel::lastAvailable(Realms::REGULAR);
+    TrackGame::instance().ts1().softCurrencyGet(level.id, level.realm, level.type, value, currentOptionalLevelId);
+}
+
+void SoftCurrencyManager::trackSpendSoftCurrency(double value, int helperId) const {
+    const auto level = TrackedLevel::current();
+    TrackGame::instance().ts1().softCurrencySpend(level.id, GVars::effectiveRealm(), level.type, value, helperId);
+}
+
+} // namespace skyrowan

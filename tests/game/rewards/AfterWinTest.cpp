@@ -1,0 +1,142 @@
+#include "game/level/dialogs/EpisodeFinishedMobile.h"
+#include "game/level/dialogs/LevelCompleteMobile.h"
+#include "game/level/dialogs/NodeDialogCombined.h"
+#include "game/map/LevelData.h"
+#include "game/map/MapState.h"
+#include "game/map/NodeData.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/player/LevelHelper.h"
+#include "game/rewards/LevelRewardHelper.h"
+#include "game/rewards/LevelStartRewardHelper.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rewards/PrizeDialog.h"
+#include "game/rewards/PrizeHelper.h"
+#include "game/rewards/RewardBoxHelper.h"
+#include "game/rewards/RewardBoxMobile.h"
+#include "game/rewards/RunningGame.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+namespace {
+
+class AfterWinTest : public RunningGame {
+protected:
+    /// Starts the level as its dialog would, and has it won.
+    void win(int levelId) {
+        LevelHelper::changeCurrentLevel(levelId);
+        MapState::startGame(LevelHelper::getLevelData(levelId));
+        await("the level", [] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); });
+        ScoresManager::setCurrent(1000000);
+        GameTasksMobile::debugEndGame();
+    }
+
+    void press(DialogMobile* dialog, std::string_view button) { tap(dialog->view()->getDisplayByName(fmt::format("interactiveLayer.{}", button))); }
+
+    static Value platformSettings() { return Config::getGameSettingsConfig("platform_settings"); }
+
+    /// As after a first win that paid 12 coins and 5 soft currency.
+    Ref<NodeDialogCombined> showNodeWithReward(const char* levels) {
+        LevelStartRewardHelper::instance().setReward({make<ItemData>(ItemData::REWARD_TYPE_COINS, 12), make<ItemData>(ItemData::REWARD_TYPE_SOFT, 5)});
+        GameTasksMobile::setSoftSubtracted(20);
+        DialogManager::addDialog(make<NodeDialogCombined>(), -1, make<NodeData>(Value::map({{"levels", Json::parse(levels)}})));
+        return awaitDialog<NodeDialogCombined>();
+    }
+
+    static void expectRewardShownOnce() {
+        EXPECT_EQ(player().balance(), 112);
+        EXPECT_EQ(player().softCurrency(), 25);
+        EXPECT_LT(GameTasksMobile::softSubtracted(), 0);
+    }
+};
+
+TEST_F(AfterWinTest, AFirstWinPaysItsRewardAndLeadsToTheNextStartDialog) {
+    launchAfter(2);
+    platformSettings()["levelsRewards"]["Lobby"].set("3", Json::parse(R"([{"coins": 4}, {"id": 120, "count": 2}])"));
+    win(3);
+    press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
+    awaitDialog<LevelStartMobile>();
+    EXPECT_EQ(GVars::currentLevel()->id(), 4);
+    EXPECT_EQ(saved().currency, 104);
+    EXPECT_EQ(owned(120), 2);
+
+    DialogManager::instance().hideAllDialogs(true);
+    win(3);
+    awaitDialog<LevelCompleteMobile>();
+    EXPECT_FALSE(LevelWinHelper::isNewLevelComplete());
+    EXPECT_EQ(owned(120), 2);
+}
+
+TEST_F(AfterWinTest, AnEpisodesLastLevelIsCelebratedAndOpensTheNext) {
+    launchAfter(5);
+    win(6);
+    press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
+    press(awaitDialog<EpisodeFinishedMobile>(), "buttonOK");
+    wait(3);
+    EXPECT_EQ(saved().episode, 2);
+}
+
+TEST_F(AfterWinTest, AnEpisodeThatWasEarnedBeforeTheGameClosedOpensAtTheNextStart) {
+    launchAfter(6, 1);
+    EXPECT_EQ(player().episode(), 2);
+    EXPECT_EQ(saved().episode, 2);
+}
+
+TEST_F(AfterWinTest, TheNodeDialogFliesTheRewardToTheBalances) {
+    launchAfter(3);
+    const auto dialog = showNodeWithReward("[2, 3, 4, 5]");
+    EXPECT_TRUE(dialog->view()->getDisplayByName("interactiveLayer.buttonMain")->visible());
+    EXPECT_FALSE(dialog->view()->getDisplayByName("interactiveLayer.buttonNext")->visible());
+    wait(2);
+    EXPECT_EQ(player().balance(), 100);
+    wait(6);
+    expectRewardShownOnce();
+}
+
+TEST_F(AfterWinTest, ClosingTheNodeDialogInMidFlightCreditsTheRestOnce) {
+    launchAfter(3);
+    const auto dialog = showNodeWithReward("[2, 3]");
+    wait(1.6);
+    press(dialog, "buttonNext");
+    expectRewardShownOnce();
+    wait(5);
+    expectRewardShownOnce();
+}
+
+TEST_F(AfterWinTest, PrizesShareOneDialogAndBadOnesAreDropped) {
+    launchAfter(3);
+    const std::pair<const char*, double> payload[] = {
+        {"gold", 10}, {"booster_120", 3.7}, {"booster_gold", 5}, {"gold", -4}, {"gold", 4e9}, {"gold", NOT_A_NUMBER}, {"booster_999", 1}, {"lives", 1},
+    };
+    for (const auto& [key, amount] : payload) {
+        PrizeHelper::addPrize(key, amount);
+    }
+    PrizeHelper::chargePrizes();
+    awaitDialog<PrizeDialog>();
+    pressBack();
+    pressBack();
+    wait(1);
+    EXPECT_EQ(player().balance(), 115);
+    EXPECT_EQ(owned(120), 3);
+    EXPECT_EQ(owned(999), 0);
+}
+
+TEST_F(AfterWinTest, ARewardBoxPaysOnlyAFirstWinAndItsDialogCreditsOnce) {
+    launchAfter(3);
+    platformSettings()["rewardBoxesData"].set("Lobby", Value::list({4, 50, 5}));
+    EXPECT_FALSE(RewardBoxHelper::getLevelReward("Lobby", 4));
+    LevelWinHelper::checkIsNewLevelComplete();
+    EXPECT_FALSE(RewardBoxHelper::getLevelReward("Lobby", 5));
+    RewardBoxHelper::setReward(static_cast<int>(RewardBoxHelper::getLevelReward("Lobby", 4)->coins));
+
+    DialogManager::showDialog(make<RewardBoxMobile>());
+    press(awaitDialog<RewardBoxMobile>(), "buttonMain");
+    pressBack();
+    awaitDialog<LevelStartMobile>();
+    EXPECT_EQ(saved().currency, 150);
+}
+
+} // namespace
+} // namespace skyrowan

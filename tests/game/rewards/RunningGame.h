@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "foundation/config/Config.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogMobile.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+
+/// The real game on the map, for a player who has won some levels and has 100 coins and 20 soft currency.
+class RunningGame : public HarnessTest {
+protected:
+    explicit RunningGame(DriverOptions options = {.boot = Boot::Nothing}) : HarnessTest(std::move(options)) {}
+
+    /// The player is in the episode given, whatever the wins have earned.
+    void launchAfter(int wonLevels, int episode = 1) {
+        const auto saved = make<StartGameContract>();
+        const History history = makeSharedList<HistoryItemContract>();
+        for (int level = 1; level <= wonLevels; ++level) {
+            history->push_back(HistoryItemContract::of(level, 1e6, 3));
+        }
+        history->push_back(HistoryItemContract::of(wonLevels + 1));
+        saved->setHistory(history);
+        saved->game->fromObject(Value::map({{"level", wonLevels + 1}, {"episode", episode}, {"currency", 100}, {"soft", 20}, {"registration", false}}));
+        GameDataManager::updateStartGameContract(saved);
+        GameDataManager::acceptStartBalance();
+        launch();
+        await("the map", [] { return MobileRoot::isReady(); });
+        wait(5);
+        DialogManager::instance().hideAllDialogs(true);
+        wait(1);
+    }
+
+    template <class Dialog>
+    Ref<Dialog> awaitDialog() {
+        const auto shown = [] { return DialogManager::instance().getDialogByClass<Dialog>(); };
+        await("a dialog", [&] { return shown() && shown()->isReady(); });
+        return shown();
+    }
+
+    static AppUserModel& player() { return *Main::userModel(); }
+    static GameContract& saved() { return *GameDataManager::startGameContract()->game; }
+
+    static int owned(int itemId) {
+        const auto item = ItemContract::find(GameDataManager::startGameContract()->items, itemId);
+        return item ? item->value : 0;
+    }
+};
+
+} // namespace skyrowan
