@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
 #include "engine/core/Callback.h"
+#include <string>
 
 namespace skyrowan {
 

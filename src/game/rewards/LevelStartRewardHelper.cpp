@@ -86,7 +86,8 @@ void LevelStartRewardHelper::presentNext(const Callback<>& onComplete, DialogVie
     const Ref<ItemData> item = _rewards.front();
     _rewards.pop_front();
     if (const double seconds = present(item, view); seconds > 0) {
-        _presentation.hold(Clock::main().delayCall(callback(this, [this, onComplete, stage = Ref(view)] { presentNext(onComplete, stage); }), seconds));
+        _presentation.hold(Clock::main().delayCall(
+            callback(this, [this, onComplete, stage = Ref(view)] { presentNext(onComplete, stage); }), seconds));
     } else {
         presentNext(onComplete, view);
     }
@@ -97,7 +98,8 @@ double LevelStartRewardHelper::present(ItemData* item, DialogView* view) {
     if (!isCoins && item->id != ItemData::REWARD_TYPE_SOFT) {
         return showBoosterIcon(view, item->id) ? createFlyingAnimation(view, GET_BOOSTER_TWEEN_NAME, item->count) : 0;
     }
-    _liftedPanel = isCoins ? BalanceInfoLayerSwitcher::of<BalanceInfoPanel>() : BalanceInfoLayerSwitcher::of<BalanceSoftInfoPanel>();
+    _liftedPanel = isCoins ? BalanceInfoLayerSwitcher::of<BalanceInfoPanel>()
+                           : BalanceInfoLayerSwitcher::of<BalanceSoftInfoPanel>();
     _liftedPanel->prepareBalancePanel();
     _inTheAir.emplace_back(item);
     Clock::main().delayCall(callback(this, [this, flying = Ref(item)] { land(flying); }), UPDATE_MODEL_DELAY);
@@ -112,10 +114,12 @@ double LevelStartRewardHelper::createFlyingAnimation(DialogView* view, std::stri
     const Value entry = Config::getPopupsConfig(view->configName());
     const double gap = zeroIfNaN(entry[ANIM_DELAY_PARAM_NAME].valueOr(ANIM_FLY_DELAY_DEFAULT).toNumber());
     if (entry.has(COUNT_MIN_FLY_ANIM_PARAM_NAME) && entry.has(COUNT_MAX_FLY_ANIM_PARAM_NAME)) {
-        count = std::max(std::min(count, entry[COUNT_MAX_FLY_ANIM_PARAM_NAME].toInt()), entry[COUNT_MIN_FLY_ANIM_PARAM_NAME].toInt());
+        count = std::max(std::min(count, entry[COUNT_MAX_FLY_ANIM_PARAM_NAME].toInt()),
+                         entry[COUNT_MIN_FLY_ANIM_PARAM_NAME].toInt());
     }
     for (int copy = 1; copy < count; ++copy) {
-        _presentation.hold(Clock::main().delayCall(callback(view, [view, group] { view->startTweensGroup(group); }), copy * gap));
+        _presentation.hold(
+            Clock::main().delayCall(callback(view, [view, group] { view->startTweensGroup(group); }), copy * gap));
     }
     return seconds + gap * (count - 1);
 }

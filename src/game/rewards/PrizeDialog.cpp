@@ -33,7 +33,8 @@ void PrizeDialog::closeDialog() {
 
 std::string PrizeDialog::containerName() const {
     if (_prizes.size() == 1) {
-        return _prizes.front()->type == PrizeContract::TYPE_GOLD ? "interactiveLayer.goldContainer" : "interactiveLayer.boosterContainer";
+        return _prizes.front()->type == PrizeContract::TYPE_GOLD ? "interactiveLayer.goldContainer"
+                                                                 : "interactiveLayer.boosterContainer";
     }
     // More prizes than the view has room for are all granted, and the first few shown.
     for (std::size_t count = _prizes.size();; --count) {

@@ -24,7 +24,8 @@ Ref<PrizeContract> prizeOf(std::string_view key) {
     }
     prize->type = PrizeContract::TYPE_BOOSTER;
     prize->boosterId = toInt32(parseInt(StringUtils::replaceFirst(key, BOOSTER_PREFIX, "")));
-    return StringUtils::contains(key, BOOSTER_PREFIX) && BoosterMobile::getBoosterByType(prize->boosterId) ? prize : nullptr;
+    return StringUtils::contains(key, BOOSTER_PREFIX) && BoosterMobile::getBoosterByType(prize->boosterId) ? prize
+                                                                                                           : nullptr;
 }
 
 } // namespace

@@ -21,7 +21,8 @@ Ref<RewardContract> RewardBoxHelper::getLevelReward(const std::string& realm, in
     const Value pairs = Config::getGameSettingsConfig("platform_settings")["rewardBoxesData"][realm];
     for (std::size_t index = 0; index + 1 < pairs.size(); index += 2) {
         if (pairs[index].toInt() == level) {
-            return make<RewardContract>(Value::map({{"reason", RewardContract::REASON_REWARD_BOX}, {"coins", pairs[index + 1]}}));
+            return make<RewardContract>(
+                Value::map({{"reason", RewardContract::REASON_REWARD_BOX}, {"coins", pairs[index + 1]}}));
         }
     }
     return nullptr;

@@ -68,7 +68,10 @@ void RewardBoxMobile::flyToBalance(DisplayObject* prize) {
     clock.removeTweens(prize);
     clock.tween(prize, PULSE_SECONDS).scaleTo(1.1);
     clock.tween(prize, FLIGHT_SECONDS).setDelay(PULSE_SECONDS).moveTo(target.x, target.y).scaleTo(0.3);
-    clock.tween(prize, FADE_SECONDS).setDelay(PULSE_SECONDS + FLIGHT_SECONDS).fadeTo(0).setOnComplete(callback(this, &RewardBoxMobile::finish));
+    clock.tween(prize, FADE_SECONDS)
+        .setDelay(PULSE_SECONDS + FLIGHT_SECONDS)
+        .fadeTo(0)
+        .setOnComplete(callback(this, &RewardBoxMobile::finish));
 }
 
 void RewardBoxMobile::finish() {

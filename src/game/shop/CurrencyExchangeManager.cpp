@@ -45,11 +45,11 @@ void CurrencyExchangeManager::exchange(const std::string& itemId, Callback<> onS
         return;
     }
     ServerAPI::exchangeHC(itemId, callback([onSuccess, onFailed](const Value& answer) {
-        if (!answer.isNull()) {
-            Main::updateUser(answer);
-        }
-        (Answer::isSuccess(answer) ? onSuccess : onFailed)();
-    }));
+                              if (!answer.isNull()) {
+                                  Main::updateUser(answer);
+                              }
+                              (Answer::isSuccess(answer) ? onSuccess : onFailed)();
+                          }));
 }
 
 } // namespace skyrowan

@@ -51,7 +51,9 @@ std::string appEventName(const BuyItemParams& purchase) {
 
 void PurchaseTracking::trackPlayOnClick(const BuyItemParams& purchase, const ShopItem* record) {
     const auto level = TrackedLevel::current();
-    TrackGame::instance().ts1().clickBoosterBuy(level.id, level.realm, level.type, packName(purchase, record ? record->count : 1), record ? record->cost() : -1);
+    TrackGame::instance().ts1().clickBoosterBuy(level.id, level.realm, level.type,
+                                                packName(purchase, record ? record->count : 1),
+                                                record ? record->cost() : -1);
 }
 
 void PurchaseTracking::trackSuccess(const BuyItemParams& purchase) {
@@ -63,11 +65,13 @@ void PurchaseTracking::trackSuccess(const BuyItemParams& purchase) {
         service.storageData().gotBenefitsInHCEquivalent(purchase.itemId == ShopMobile::ITEM_GUARANTEED_WIN ? price : 0);
     }
     if (purchase.itemId == ShopMobile::ITEM_OPEN_EPISODE) {
-        service.successUnlockBuy(LevelWinHelper::getLastWinLevelId(Realms::REGULAR), level.realm, level.type, price, purchase.count);
+        service.successUnlockBuy(LevelWinHelper::getLastWinLevelId(Realms::REGULAR), level.realm, level.type, price,
+                                 purchase.count);
     } else if (isForLives(purchase)) {
         service.successLivesBuy(level.id, level.realm, level.type, purchase.calledFrom, price, purchase.count);
     } else if (purchase.calledFrom != "UnlockLevels") {
-        service.successBoosterBuy(level.id, UnlimitedLivesController::instance().isUnlimit() ? "unlim" : "default", level.type, packName(purchase, purchase.count),
+        service.successBoosterBuy(level.id, UnlimitedLivesController::instance().isUnlimit() ? "unlim" : "default",
+                                  level.type, packName(purchase, purchase.count),
                                   ShopMobile::getPlaceByType(purchase.type), price, purchase.count);
     }
     if (const std::string name = appEventName(purchase); !name.empty()) {

@@ -67,7 +67,9 @@ class ItemSkipJigsaw : public ItemAddMoves {};
 /// A period of unlimited lives.
 class ItemUnlimitedLives : public Record<ItemUnlimitedLives, ShopItemOffer> {
 public:
-    static void describe(Members<ItemUnlimitedLives>& members) { members.field("duration", &ItemUnlimitedLives::duration); }
+    static void describe(Members<ItemUnlimitedLives>& members) {
+        members.field("duration", &ItemUnlimitedLives::duration);
+    }
 
     /// In milliseconds.
     double duration = 0;

@@ -29,9 +29,11 @@ namespace skyrowan {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> ACTION_PLACES[] = {
-    {"dailyBonus", "fortune"}, {"Gift", "gift"}, {"MoreLives", "lives"}, {"NoLives", "lives"}, {"UnlimLives", "unlimLives"},
-    {"UnlockLevels", "unlock"}, {"winGuarantee", "winGuarantee"}, {"disableAds", "disableAds"}, {"bonusLevelStart", "blStart"},
-    {"bossLevelStart", "bossLevelStart"},
+    {"dailyBonus", "fortune"},        {"Gift", "gift"},
+    {"MoreLives", "lives"},           {"NoLives", "lives"},
+    {"UnlimLives", "unlimLives"},     {"UnlockLevels", "unlock"},
+    {"winGuarantee", "winGuarantee"}, {"disableAds", "disableAds"},
+    {"bonusLevelStart", "blStart"},   {"bossLevelStart", "bossLevelStart"},
 };
 
 template <class Item>
@@ -144,7 +146,8 @@ void ShopMobile::onItems(const Value& reply) {
     _hasItems = !Answer::field(reply, "items").isNull();
     _itemsPrices = Answer::field(reply, "items_prices").deepCopy().valueOr(_itemsPrices);
     mergePackages(Answer::field(reply, "items_package"));
-    CurrencyExchangeManager::instance().setup(DebugHelper::isIntegrationMode() ? DebugHelper::exchangeData() : Answer::field(reply, "exchangeHCItems"));
+    CurrencyExchangeManager::instance().setup(
+        DebugHelper::isIntegrationMode() ? DebugHelper::exchangeData() : Answer::field(reply, "exchangeHCItems"));
     if (const Value softItems = Answer::field(reply, "softItems"); !softItems.isNull()) {
         setSoftItems(softItems);
     }
@@ -220,7 +223,8 @@ int ShopMobile::getItemPrice(int id, int type, int step) const {
     if (!record) {
         return 0;
     }
-    return BonusLevelShopHelper::isBonusLevelProceedItem(id) ? BonusLevelBackend::getProceedItemPrice(step) : record->cost();
+    return BonusLevelShopHelper::isBonusLevelProceedItem(id) ? BonusLevelBackend::getProceedItemPrice(step)
+                                                             : record->cost();
 }
 
 int ShopMobile::getSoftItemPrice(int id) const {
@@ -230,7 +234,8 @@ int ShopMobile::getSoftItemPrice(int id) const {
 
 // Buying
 
-void ShopMobile::buyItem(int id, int count, Callback<const Value&> onReply, const std::string& calledFrom, int type, int specialItem, int step) {
+void ShopMobile::buyItem(int id, int count, Callback<const Value&> onReply, const std::string& calledFrom, int type,
+                         int specialItem, int step) {
     if (refuseWhenOffline()) {
         return;
     }
@@ -291,7 +296,8 @@ void ShopMobile::bookPurchase(BuyItemParams& purchase, const Value& game) const 
     }
 }
 
-void ShopMobile::buyItemBySoft(int id, int /*count*/, Callback<const Value&> onReply, const std::string& calledFrom, int type) {
+void ShopMobile::buyItemBySoft(int id, int /*count*/, Callback<const Value&> onReply, const std::string& calledFrom,
+                               int type) {
     if (refuseWhenOffline()) {
         onReply(nullptr);
         return;

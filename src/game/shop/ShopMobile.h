@@ -85,9 +85,11 @@ public:
     void setItemsPrices(Value prices) { _itemsPrices = std::move(prices); }
 
     /// One at a time. Offline it shows an alert, and short of coins the bank; then it does not call back.
-    void buyItem(int id, int count = 1, Callback<const Value&> onReply = {}, const std::string& calledFrom = {}, int type = TYPE_LOBBY, int specialItem = 0, int step = -1);
+    void buyItem(int id, int count = 1, Callback<const Value&> onReply = {}, const std::string& calledFrom = {},
+                 int type = TYPE_LOBBY, int specialItem = 0, int step = -1);
     /// Calls back with null at every failure. It only pays: the caller hands over what was bought.
-    void buyItemBySoft(int id, int count, Callback<const Value&> onReply, const std::string& calledFrom = {}, int type = TYPE_LOBBY);
+    void buyItemBySoft(int id, int count, Callback<const Value&> onReply, const std::string& calledFrom = {},
+                       int type = TYPE_LOBBY);
     /// For the connector, once the price is paid: takes an item with price steps to its next.
     void itemBought(ShopItem* record);
 

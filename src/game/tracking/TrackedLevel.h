@@ -12,8 +12,12 @@ namespace skyrowan {
 struct TrackedLevel {
     static TrackedLevel current() { return of(GVars::currentLevel(), GVars::realm()); }
     /// The highest level that may be played in the realm.
-    static TrackedLevel lastAvailable(const std::string& realm) { return of(LevelHelper::getLevelById(LevelHelper::getLastAvailableLevelId(realm), realm), realm); }
-    static TrackedLevel of(const LevelInfo* level, const std::string& realm) { return {level ? level->id() : 0, realm, level ? level->levelType() : ""}; }
+    static TrackedLevel lastAvailable(const std::string& realm) {
+        return of(LevelHelper::getLevelById(LevelHelper::getLastAvailableLevelId(realm), realm), realm);
+    }
+    static TrackedLevel of(const LevelInfo* level, const std::string& realm) {
+        return {level ? level->id() : 0, realm, level ? level->levelType() : ""};
+    }
 
     int id = 0;
     std::string realm;

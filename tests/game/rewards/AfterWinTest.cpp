@@ -1,11 +1,11 @@
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
 #include "game/map/NodeData.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/player/LevelHelper.h"
 #include "game/rewards/LevelRewardHelper.h"
 #include "game/rewards/LevelStartRewardHelper.h"
@@ -33,15 +33,19 @@ protected:
         GameTasksMobile::debugEndGame();
     }
 
-    void press(DialogMobile* dialog, std::string_view button) { tap(dialog->view()->getDisplayByName(fmt::format("interactiveLayer.{}", button))); }
+    void press(DialogMobile* dialog, std::string_view button) {
+        tap(dialog->view()->getDisplayByName(fmt::format("interactiveLayer.{}", button)));
+    }
 
     static Value platformSettings() { return Config::getGameSettingsConfig("platform_settings"); }
 
     /// As after a first win that paid 12 coins and 5 soft currency.
     Ref<NodeDialogCombined> showNodeWithReward(const char* levels) {
-        LevelStartRewardHelper::instance().setReward({make<ItemData>(ItemData::REWARD_TYPE_COINS, 12), make<ItemData>(ItemData::REWARD_TYPE_SOFT, 5)});
+        LevelStartRewardHelper::instance().setReward(
+            {make<ItemData>(ItemData::REWARD_TYPE_COINS, 12), make<ItemData>(ItemData::REWARD_TYPE_SOFT, 5)});
         GameTasksMobile::setSoftSubtracted(20);
-        DialogManager::addDialog(make<NodeDialogCombined>(), -1, make<NodeData>(Value::map({{"levels", Json::parse(levels)}})));
+        DialogManager::addDialog(make<NodeDialogCombined>(), -1,
+                                 make<NodeData>(Value::map({{"levels", Json::parse(levels)}})));
         return awaitDialog<NodeDialogCombined>();
     }
 
@@ -108,7 +112,8 @@ TEST_F(AfterWinTest, ClosingTheNodeDialogInMidFlightCreditsTheRestOnce) {
 TEST_F(AfterWinTest, PrizesShareOneDialogAndBadOnesAreDropped) {
     launchAfter(3);
     const std::pair<const char*, double> payload[] = {
-        {"gold", 10}, {"booster_120", 3.7}, {"booster_gold", 5}, {"gold", -4}, {"gold", 4e9}, {"gold", NOT_A_NUMBER}, {"booster_999", 1}, {"lives", 1},
+        {"gold", 10},  {"booster_120", 3.7},   {"booster_gold", 5}, {"gold", -4},
+        {"gold", 4e9}, {"gold", NOT_A_NUMBER}, {"booster_999", 1},  {"lives", 1},
     };
     for (const auto& [key, amount] : payload) {
         PrizeHelper::addPrize(key, amount);

@@ -27,7 +27,11 @@ protected:
         }
         history->push_back(HistoryItemContract::of(wonLevels + 1));
         saved->setHistory(history);
-        saved->game->fromObject(Value::map({{"level", wonLevels + 1}, {"episode", episode}, {"currency", 100}, {"soft", 20}, {"registration", false}}));
+        saved->game->fromObject(Value::map({{"level", wonLevels + 1},
+                                            {"episode", episode},
+                                            {"currency", 100},
+                                            {"soft", 20},
+                                            {"registration", false}}));
         GameDataManager::updateStartGameContract(saved);
         GameDataManager::acceptStartBalance();
         launch();

@@ -86,7 +86,8 @@ TEST_F(ShopTest, SoftCurrencyIsEarnedSpentAndExchangedWithinItsBalance) {
 
     std::string outcomes;
     for (const char* pack : {"2", "4"}) {
-        CurrencyExchangeManager::instance().exchange(pack, callback([&] { outcomes += "+"; }), callback([&] { outcomes += "-"; }));
+        CurrencyExchangeManager::instance().exchange(pack, callback([&] { outcomes += "+"; }),
+                                                     callback([&] { outcomes += "-"; }));
     }
     EXPECT_EQ(outcomes, "+-");
     EXPECT_EQ(player().softCurrency(), 165);

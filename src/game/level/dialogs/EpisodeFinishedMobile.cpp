@@ -79,7 +79,8 @@ void restyle(IBoneAnimation& animation, const Value& settings) {
     if (settings.has("atlasName") || settings.has("skeletonName")) {
         replaceAssets(animation, settings);
     }
-    if (const std::string loop = settings["animationName"].toString(); !loop.empty() && loop != animation.currentAnimationName()) {
+    if (const std::string loop = settings["animationName"].toString();
+        !loop.empty() && loop != animation.currentAnimationName()) {
         animation.setCurrentAnimationName(loop);
         animation.playAnimation(loop);
     }
@@ -93,7 +94,8 @@ void EpisodeFinishedMobile::prepare(const Value& params) {
     const bool isListed = _episodeId >= 1 && _episodeId <= std::ssize(lastLevels);
     const int levelId = isListed ? lastLevels[_episodeId - 1] : LevelWinHelper::getLastWinLevelId();
     if (_view) {
-        _view->updateElementText(DESCRIPTION_TF_NAME, Language::getText(EPISODE_NAME_LOC_PREFIX + std::to_string(_episodeId)));
+        _view->updateElementText(DESCRIPTION_TF_NAME,
+                                 Language::getText(EPISODE_NAME_LOC_PREFIX + std::to_string(_episodeId)));
         Clock::main().delayCall(callback(this, [this, levelId] { showSnapshot(levelId); }), 0);
         applyAnimations();
     }

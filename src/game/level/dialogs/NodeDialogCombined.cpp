@@ -6,19 +6,18 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/farm/FarmManager.h"
 #include "game/field/model/GameEvents.h"
-#include "game/rewards/LevelStartRewardHelper.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/dialogs/node/NodeIcon.h"
 #include "game/level/dialogs/node/ProgressBar.h"
 #include "game/level/hud/score/ScoresPanelStar.h"
 #include "game/map/LevelData.h"
-#include "game/social/SocialValidator.h"
 #include "game/map/NodeData.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/MergeManager.h"
 #include "game/player/contracts/HistoryItemContract.h"
 #include "game/rewards/LevelRewardHelper.h"
+#include "game/rewards/LevelStartRewardHelper.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
@@ -27,6 +26,7 @@
 #include "game/shell/Realms.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/social/SocialController.h"
+#include "game/social/SocialValidator.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
@@ -81,7 +81,8 @@ std::string NodeDialogCombined::getAdditionalName() {
 
 void NodeDialogCombined::construct(const std::string& customViewName, bool isAdditionalName) {
     _wonLevelId = TrackedLevel::current().id;
-    if (const std::string suffix = customViewName.empty() && !isAdditionalName ? getAdditionalName() : ""; !suffix.empty()) {
+    if (const std::string suffix = customViewName.empty() && !isAdditionalName ? getAdditionalName() : "";
+        !suffix.empty()) {
         LevelStartMobile::construct(suffix, true);
     } else {
         LevelStartMobile::construct(customViewName, isAdditionalName);
@@ -176,7 +177,8 @@ void NodeDialogCombined::updateScores() {
 }
 
 void NodeDialogCombined::checkBossLevelTitle() {
-    if (_view && _nodeLevelsData && isCurrentBossLevel(_nodeLevelsData->levelsData.back()->id) && updateTitle("background.titleBoss")) {
+    if (_view && _nodeLevelsData && isCurrentBossLevel(_nodeLevelsData->levelsData.back()->id) &&
+        updateTitle("background.titleBoss")) {
         ViewElements::show(*_view, DIALOG_TITLE_TF_NAME, false);
     }
 }
@@ -193,7 +195,8 @@ void NodeDialogCombined::updateStartLevelHandler() {
     if (_startLevelHandler) {
         _previousStartLevelHandler = _startLevelHandler;
     } else {
-        _startLevelHandler = _previousStartLevelHandler ? _previousStartLevelHandler : StartHandler(callback(&NextLevel::play));
+        _startLevelHandler =
+            _previousStartLevelHandler ? _previousStartLevelHandler : StartHandler(callback(&NextLevel::play));
     }
 }
 
@@ -253,7 +256,8 @@ void NodeDialogCombined::initProgressBar() {
 
 void NodeDialogCombined::activate() {
     if (DialogManager::isLocked()) {
-        _whileActive.listen(GVars::eventDispatcherMobile(), GameEvents::LOADING_LOCKER_DISABLE, callback(this, &NodeDialogCombined::onLoadingLockerHide));
+        _whileActive.listen(GVars::eventDispatcherMobile(), GameEvents::LOADING_LOCKER_DISABLE,
+                            callback(this, &NodeDialogCombined::onLoadingLockerHide));
         return;
     }
     if (_view) {
@@ -270,7 +274,8 @@ void NodeDialogCombined::activate() {
 }
 
 void NodeDialogCombined::onLoadingLockerHide() {
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::LOADING_LOCKER_DISABLE, callback(this, &NodeDialogCombined::onLoadingLockerHide));
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::LOADING_LOCKER_DISABLE,
+                                                       callback(this, &NodeDialogCombined::onLoadingLockerHide));
     if (!_isActive) {
         SoundManager::playSound(OPENING_SOUND);
     }
@@ -279,7 +284,8 @@ void NodeDialogCombined::onLoadingLockerHide() {
 
 void NodeDialogCombined::celebrate() {
     for (std::size_t index = 0; index < _stars.size(); ++index) {
-        _whileActive.hold(Clock::main().delayCall(callback(_stars[index], &ScoresPanelStar::activate), index * _starDelay));
+        _whileActive.hold(
+            Clock::main().delayCall(callback(_stars[index], &ScoresPanelStar::activate), index * _starDelay));
     }
     if (_progressBar && _nodeLevelsData) {
         _progressBar->setProgress(shareOfLevels(_nodeLevelsData->completeLevelsCount));
@@ -333,9 +339,11 @@ void NodeDialogCombined::share() {
         SocialController::sendBossBeaten(bossIconOf(*level));
     } else {
         const int stars = LevelHelper::getLevelStarsCount(level->id(), ScoresManager::current(), realm());
-        SocialController::sendLevelComplete(level->id(), stars < 0 ? MAX_STARS_COUNT : stars, ScoresManager::current(), postKindOf(*level));
+        SocialController::sendLevelComplete(level->id(), stars < 0 ? MAX_STARS_COUNT : stars, ScoresManager::current(),
+                                            postKindOf(*level));
     }
-    TrackGame::instance().ts1().clickSharePost(level->id(), realm(), level->levelType(), isBoss ? "beat_boss" : "complete_level");
+    TrackGame::instance().ts1().clickSharePost(level->id(), realm(), level->levelType(),
+                                               isBoss ? "beat_boss" : "complete_level");
 }
 
 void NodeDialogCombined::closeDialog() {
@@ -381,7 +389,8 @@ void NodeDialogCombined::startUpgradeTutorialIfDue() {
     const auto result = HistoryManager::getLevelFromHistory(levelId, realm());
     const bool wasPlayed = result && result->scores > HistoryItemContract::UNLOCKED_SCORE;
     const GameHelpersManager& helpers = GameHelpersManager::instance();
-    const Ref<GameHelperData> first = wasPlayed || FarmManager::isFarmStartOnLevel(levelId, realm()) ? helpers.getHelperById(0) : nullptr;
+    const Ref<GameHelperData> first =
+        wasPlayed || FarmManager::isFarmStartOnLevel(levelId, realm()) ? helpers.getHelperById(0) : nullptr;
     if (first && helpers.isHelperUpgradeAvailable(first) && helpers.getLastUnlockedHelper() == first) {
         FarmManager::startUpgradeTutorial(first);
     }

@@ -45,7 +45,8 @@ int lastWon() {
 }
 
 bool isLastWonListedIn(std::string_view setting) {
-    return GVars::currentLevel() && Realms::isRegular() && WinProgress::isListed(Config::getGameSettingsConfig(setting), lastWon());
+    return GVars::currentLevel() && Realms::isRegular() &&
+           WinProgress::isListed(Config::getGameSettingsConfig(setting), lastWon());
 }
 
 bool hasImprovedToAllStars() {
@@ -55,7 +56,8 @@ bool hasImprovedToAllStars() {
         return false;
     }
     const auto best = player.getLevelFromHistory(level->id, Realms::REGULAR);
-    return best && best->stars != ALL_STARS && LevelHelper::getLevelStarsCount(level->id, ScoresManager::current(), GVars::effectiveRealm()) == ALL_STARS;
+    return best && best->stars != ALL_STARS &&
+           LevelHelper::getLevelStarsCount(level->id, ScoresManager::current(), GVars::effectiveRealm()) == ALL_STARS;
 }
 
 void unlockBooster(BoosterMobile* booster) {
@@ -68,7 +70,8 @@ void unlockBooster(BoosterMobile* booster) {
         Main::userModel()->chargeBooster(booster->id(), pack->count);
     }
     const auto level = TrackedLevel::lastAvailable(GVars::effectiveRealm());
-    TrackGame::instance().ts1().boosterGet(level.id, level.realm, level.type, pack ? pack->count : 0, TrackMapping::instance().getBoosters(booster->id()), "tutorialBooster");
+    TrackGame::instance().ts1().boosterGet(level.id, level.realm, level.type, pack ? pack->count : 0,
+                                           TrackMapping::instance().getBoosters(booster->id()), "tutorialBooster");
     Log::log(fmt::format("Booster {} unlocked.", booster->id()));
     AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(booster, true));
 }
@@ -88,19 +91,22 @@ void AfterWinChecks::checkNewRecord() {
 }
 
 void AfterWinChecks::checkPushPermission() {
-    if (!ApplicationDataManager::isPushNotificationPemited() && WinProgress::isNewLevelComplete() && isLastWonListedIn("pushNotificationsLevels")) {
+    if (!ApplicationDataManager::isPushNotificationPemited() && WinProgress::isNewLevelComplete() &&
+        isLastWonListedIn("pushNotificationsLevels")) {
         PushNotificationsManager::showAskPermissionsDialog();
     }
 }
 
 void AfterWinChecks::checkTimeBonus() {
-    if (Main::userModel()->giftData() && WinProgress::isListed(Config::getGameSettingsConfig("timeBonusLevel"), lastWon())) {
+    if (Main::userModel()->giftData() &&
+        WinProgress::isListed(Config::getGameSettingsConfig("timeBonusLevel"), lastWon())) {
         DialogManager::addDialog(make<TimeBonusMobile>());
     }
 }
 
 void AfterWinChecks::checkLikeUs(const std::string& realm) {
-    if (TransportManager::isOnline() && Realms::isRegular(realm) && !ApplicationDataManager::isAppLiked() && WinProgress::checkLevel()) {
+    if (TransportManager::isOnline() && Realms::isRegular(realm) && !ApplicationDataManager::isAppLiked() &&
+        WinProgress::checkLevel()) {
         SocialController::showLikeUsDialog();
     }
 }
@@ -128,7 +134,8 @@ void AfterWinChecks::checkBoosterUnlocked() {
         return;
     }
     const int last = lastWon();
-    if (last + 1 != Main::userModel()->getLastLevelIdByRealm(Realms::REGULAR) && last + 1 != Main::userModel()->level()) {
+    if (last + 1 != Main::userModel()->getLastLevelIdByRealm(Realms::REGULAR) &&
+        last + 1 != Main::userModel()->level()) {
         return;
     }
     Log::log(fmt::format("LevelWinHelper | Level {} passed.", last));
@@ -145,7 +152,8 @@ void AfterWinChecks::checkBoosterUnlocked() {
 }
 
 void AfterWinChecks::checkSocialConnect() {
-    if (TransportManager::isOnline() && !ApplicationDataManager::isFacebookConnectedUsed() && isLastWonListedIn("fbConnectLevels")) {
+    if (TransportManager::isOnline() && !ApplicationDataManager::isFacebookConnectedUsed() &&
+        isLastWonListedIn("fbConnectLevels")) {
         SocialController::showFacebookConnectDialog();
     }
 }

@@ -9,8 +9,8 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/map/LevelData.h"
-#include "game/map/triggers/MapBehaviourDispatcher.h"
 #include "game/map/MapState.h"
+#include "game/map/triggers/MapBehaviourDispatcher.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UnlockLevelsController.h"
@@ -98,7 +98,8 @@ void queueEpisodeDialogs() {
     LevelDialogChoice::queueCompleteDialog(realm);
     AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(realm);
     if (manager && Helper::isNewLevelComplete()) {
-        const bool isSilent = manager->isLastLevelInEpisode(realm, levelId) && FarmManager::isFarmStartOnLevel(levelId, realm);
+        const bool isSilent =
+            manager->isLastLevelInEpisode(realm, levelId) && FarmManager::isFarmStartOnLevel(levelId, realm);
         manager->extraEpisodeLevelCompleted(realm, levelId, isSilent);
     }
 }
@@ -120,7 +121,8 @@ bool checkCompleteGame() {
     }
     RMModule::sendEvent("end_game");
     const auto& additional = Main::userModel()->realmAdditionalServerUserData();
-    if (AbstractEpisodeManager* manager = additional ? EpisodeManagersFactory::getManagerByEpisodeKey(additional->key) : nullptr) {
+    if (AbstractEpisodeManager* manager =
+            additional ? EpisodeManagersFactory::getManagerByEpisodeKey(additional->key) : nullptr) {
         manager->showEnterDialog(additional->key, true);
     } else {
         DialogManager::addDialog(make<ComingSoonMobile>());
@@ -160,10 +162,13 @@ void advanceMapLevel(LevelData& level, const std::string& realm) {
 
 void offerNextLevel(const std::string& realm) {
     const int previous = GVars::currentLevel()->id() - 1;
-    const bool endedEpisode = Realms::isRegular(realm) && Helper::isEpisodeLevel(previous, true) && !UnlockLevelsController::isLockerLevel(previous);
-    auto* celebration = endedEpisode ? DialogManager::instance().getDialogByClass<EpisodeFinishedMobile>(false) : nullptr;
+    const bool endedEpisode = Realms::isRegular(realm) && Helper::isEpisodeLevel(previous, true) &&
+                              !UnlockLevelsController::isLockerLevel(previous);
+    auto* celebration =
+        endedEpisode ? DialogManager::instance().getDialogByClass<EpisodeFinishedMobile>(false) : nullptr;
     if (celebration && !celebration->isHiding()) {
-        celebration->setOnHideCompleteCallback(callback([] { Helper::showLevelComix(lastWonOnMainMap(), Realms::REGULAR); }));
+        celebration->setOnHideCompleteCallback(
+            callback([] { Helper::showLevelComix(lastWonOnMainMap(), Realms::REGULAR); }));
     } else if (endedEpisode || (GVars::realm() == realm && (!isRewardBoxDue || MobileRoot::isInGameState()))) {
         Helper::showLevelComix(Helper::getLastWinLevelId(realm), realm, callback(showNextDialog));
     } else if (GVars::realm() != realm) {
@@ -176,7 +181,8 @@ void handleLevelCompleteHide(bool showNext) {
         return;
     }
     const std::string realm = flowRealm();
-    if (const Ref<LevelData> level = MapState::currentLevelData(); level && level->id < Helper::getMaxLevelIdForRealm(realm)) {
+    if (const Ref<LevelData> level = MapState::currentLevelData();
+        level && level->id < Helper::getMaxLevelIdForRealm(realm)) {
         advanceMapLevel(*level, realm);
         if (const int locked = UnlockLevelsController::nextLockedLevelId(); Helper::getLastWinLevelId() == locked) {
             Helper::queueGateDialog(locked);
@@ -196,14 +202,17 @@ void walkToNextLevel(bool showNext) {
         return;
     }
     Helper::showLevelComix(Helper::getLastWinLevelId(flowRealm()), flowRealm(), callback([showNext] {
-        // The arrival may come at once and make the last level the map's, which is then still to be won.
-        const Ref<LevelData> won = MapState::currentLevelData();
-        const bool wasLast = won && won->id == Helper::maxLevelId();
-        Helper::movePlayerAvatar(wasLast ? Callback<>() : callback([showNext] { handleLevelCompleteHide(showNext); }));
-        if (wasLast) {
-            checkCompleteGame();
-        }
-    }));
+                               // The arrival may come at once and make the last level the map's, which is then still to
+                               // be won.
+                               const Ref<LevelData> won = MapState::currentLevelData();
+                               const bool wasLast = won && won->id == Helper::maxLevelId();
+                               Helper::movePlayerAvatar(wasLast ? Callback<>() : callback([showNext] {
+                                   handleLevelCompleteHide(showNext);
+                               }));
+                               if (wasLast) {
+                                   checkCompleteGame();
+                               }
+                           }));
 }
 
 // The wait for the other dialogs
@@ -214,7 +223,8 @@ bool isLevelRewardPending() {
 
 void checkLevelRewards() {
     if (isLevelRewardPending()) {
-        DialogManager::addDialog(make<LevelRewardFlexible>(playedRealm(), true), DialogManager::CONFIGURED_PRIORITY, nullptr, Helper::levelReward());
+        DialogManager::addDialog(make<LevelRewardFlexible>(playedRealm(), true), DialogManager::CONFIGURED_PRIORITY,
+                                 nullptr, Helper::levelReward());
     }
     if (Helper::isNewLevelComplete()) {
         Helper::setLevelReward(nullptr);
@@ -235,7 +245,9 @@ void goOnAfterHide(bool showNext) {
 
 void waitForDialogs(bool showNext) {
     if (!Realms::isRegular(flowRealm())) {
-        MapBehaviourDispatcher::instance().dispatchBehaviourEvent(BehaviourEvent::NEW_LEVEL_COMPLETE, Value::map({{BehaviourEvent::FIELD_LEVEL_ID, GVars::currentLevel()->id()}}));
+        MapBehaviourDispatcher::instance().dispatchBehaviourEvent(
+            BehaviourEvent::NEW_LEVEL_COMPLETE,
+            Value::map({{BehaviourEvent::FIELD_LEVEL_ID, GVars::currentLevel()->id()}}));
     }
     waiting.cancel();
     if (isQueueDone()) {
@@ -243,13 +255,13 @@ void waitForDialogs(bool showNext) {
         return;
     }
     waiting.listen(GVars::eventDispatcherMobile(), DialogManager::DIALOG_HIDE, callback([showNext] {
-        if (isQueueDone()) {
-            waiting.cancel();
-            goOnAfterHide(showNext);
-        } else {
-            Clock::main().delayCall(callback(checkLevelRewards), LEVEL_REWARD_DELAY);
-        }
-    }));
+                       if (isQueueDone()) {
+                           waiting.cancel();
+                           goOnAfterHide(showNext);
+                       } else {
+                           Clock::main().delayCall(callback(checkLevelRewards), LEVEL_REWARD_DELAY);
+                       }
+                   }));
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #include "game/rewards/afterWin/EpisodeUnlock.h"
 
-#include "game/map/UnlockHelpersBlockData.h"
-#include "game/shell/states/StateView.h"
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
 #include "game/field/model/GameEvents.h"
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/map/MapState.h"
+#include "game/map/UnlockHelpersBlockData.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/HistoryManager.h"
@@ -20,6 +19,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/states/State.h"
+#include "game/shell/states/StateView.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/UnlockLevelsItem.h"
 #include "game/social/UnlockLevelsMobile.h"
@@ -66,7 +66,8 @@ std::optional<int> lockerPriceAt(int levelId) {
 
 bool hasEarnedNextEpisode() {
     const int last = lastWon();
-    return WinProgress::isEpisodeLevel(last) && WinProgress::getEpisodeIdByLevelId(last) >= Main::userModel()->episode() &&
+    return WinProgress::isEpisodeLevel(last) &&
+           WinProgress::getEpisodeIdByLevelId(last) >= Main::userModel()->episode() &&
            last != UnlockLevelsController::nextLockedLevelId();
 }
 
@@ -140,7 +141,8 @@ void EpisodeUnlock::checkEpisodeFinished() {
 void EpisodeUnlock::finishEpisodeIfDue(int episodeId) {
     const int levelId = GVars::currentLevel() ? GVars::currentLevel()->id() : 0;
     const bool isNew = WinProgress::isNewLevelComplete();
-    const bool isFinished = WinProgress::getEpisodeIdByLevelId(levelId) >= Main::userModel()->episode() || (isNew && Realms::isRegular() && lastWon() == levelId);
+    const bool isFinished = WinProgress::getEpisodeIdByLevelId(levelId) >= Main::userModel()->episode() ||
+                            (isNew && Realms::isRegular() && lastWon() == levelId);
     if (!WinProgress::isEpisodeLevel(levelId) || !isFinished) {
         return;
     }
@@ -160,17 +162,21 @@ void EpisodeUnlock::finishEpisodeIfDue(int episodeId) {
 }
 
 void EpisodeUnlock::queueGateDialog(int lockedLevelId) {
-    DialogManager::addDialog(make<UnlockLevelsMobile>(), DialogManager::CONFIGURED_PRIORITY, WinProgress::getEpisodeIdByLevelId(lockedLevelId), lockedLevelId);
+    DialogManager::addDialog(make<UnlockLevelsMobile>(), DialogManager::CONFIGURED_PRIORITY,
+                             WinProgress::getEpisodeIdByLevelId(lockedLevelId), lockedLevelId);
 }
 
 bool EpisodeUnlock::isEpisodeLockerEnabled() {
     const int last = WinProgress::getLastWinLevelId();
-    return last > 0 && std::ranges::any_of(UnlockLevelsController::helpersBlocksData(), [last](const auto& block) { return block->levelId == last && block->enabled; });
+    return last > 0 && std::ranges::any_of(UnlockLevelsController::helpersBlocksData(), [last](const auto& block) {
+               return block->levelId == last && block->enabled;
+           });
 }
 
 void EpisodeUnlock::buyUnlockLevels() {
     const int locked = UnlockLevelsController::nextLockedLevelId();
-    const bool isMapDone = locked == UnlockLevelsController::NO_LOCKER && lastWon() == WinProgress::getMaxLevelIdForRealm(Realms::REGULAR);
+    const bool isMapDone =
+        locked == UnlockLevelsController::NO_LOCKER && lastWon() == WinProgress::getMaxLevelIdForRealm(Realms::REGULAR);
     if (!isEpisodeLockerEnabled() || isMapDone) {
         unlockEpisodeForFree();
         return;
@@ -178,8 +184,10 @@ void EpisodeUnlock::buyUnlockLevels() {
     if (UnlockLevelsItem* item = unlockItem()) {
         item->setLevelId(locked);
     }
-    TrackGame::instance().ts1().clickUnlockBuy(WinProgress::getLastWinLevelId(), GVars::effectiveRealm(), TrackedLevel::current().type);
-    ShopMobile::getInstance().buyItem(ShopMobile::ITEM_OPEN_EPISODE, 1, callback(&EpisodeUnlock::onUnlockReply), "UnlockLevels");
+    TrackGame::instance().ts1().clickUnlockBuy(WinProgress::getLastWinLevelId(), GVars::effectiveRealm(),
+                                               TrackedLevel::current().type);
+    ShopMobile::getInstance().buyItem(ShopMobile::ITEM_OPEN_EPISODE, 1, callback(&EpisodeUnlock::onUnlockReply),
+                                      "UnlockLevels");
 }
 
 void EpisodeUnlock::onUnlockReply(const Value& reply) {

@@ -8,7 +8,6 @@
 #include "game/level/dialogs/LevelDialogVariants.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/map/LevelData.h"
-#include "game/rewards/afterWin/NextLevel.h"
 #include "game/map/NodeData.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
@@ -17,6 +16,7 @@
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/rewards/RewardsQuestManager.h"
+#include "game/rewards/afterWin/NextLevel.h"
 #include "game/rewards/afterWin/WinProgress.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/shell/Main.h"
@@ -124,11 +124,13 @@ bool wonJigsaw() {
 }
 
 bool wonSoftCurrency() {
-    return (GVars::currentLevel()->type() & TaskFlags::TASK_FLAG_GAME_SOFT_CURRENCY) && WinProgress::isNewLevelComplete();
+    return (GVars::currentLevel()->type() & TaskFlags::TASK_FLAG_GAME_SOFT_CURRENCY) &&
+           WinProgress::isNewLevelComplete();
 }
 
 void queueJigsawComplete() {
-    const auto dialog = GVars::isOptionalLevel() ? make<LevelCompleteJigsaw>("Optional", ADDED) : make<LevelCompleteJigsaw>();
+    const auto dialog =
+        GVars::isOptionalLevel() ? make<LevelCompleteJigsaw>("Optional", ADDED) : make<LevelCompleteJigsaw>();
     queue(dialog, GVars::currentLevel()->softCurrency());
 }
 
@@ -138,7 +140,8 @@ void queueRegularComplete(NodeData* node) {
     } else if (!node) {
         queue(make<LevelCompleteMobile>(wonSoftCurrency() ? "LevelCompleteSoftCurrency" : ""));
     } else if (RewardsQuestManager::instance().isCurrentQuestPassed()) {
-        RewardsQuestManager::instance().onRewardsQuestPopupHide(callback([] { LevelDialogChoice::queueCompleteDialog(Realms::REGULAR); }));
+        RewardsQuestManager::instance().onRewardsQuestPopupHide(
+            callback([] { LevelDialogChoice::queueCompleteDialog(Realms::REGULAR); }));
     } else {
         queue(wonJigsaw() ? make<NodeDialogCombined>("Jigsaw", ADDED) : make<NodeDialogCombined>(), node);
     }
@@ -146,7 +149,8 @@ void queueRegularComplete(NodeData* node) {
 
 void queueEpisodeResult(NodeData* node, const std::string& realm) {
     const AppUserModel& player = *Main::userModel();
-    const bool hasCheckPoint = hasCheckPoints(player.realmServerUserData()) || hasCheckPoints(player.realmAdditionalServerUserData());
+    const bool hasCheckPoint =
+        hasCheckPoints(player.realmServerUserData()) || hasCheckPoints(player.realmAdditionalServerUserData());
     if (wonJigsaw() && !hasSeveralLevels(node)) {
         queueJigsawComplete();
     } else if (wonJigsaw()) {
@@ -173,7 +177,8 @@ void queueEpisodeComplete(NodeData* node, const std::string& realm) {
     }
     // The manager celebrates an episode's last level itself.
     const int levelId = GVars::currentLevel()->id();
-    if (!manager->isLastLevelInEpisode(realm, levelId) || Realms::isBackgroundEpisodeServer(realm) || FarmManager::isFarmStartOnLevel(levelId, realm)) {
+    if (!manager->isLastLevelInEpisode(realm, levelId) || Realms::isBackgroundEpisodeServer(realm) ||
+        FarmManager::isFarmStartOnLevel(levelId, realm)) {
         queueEpisodeResult(node, realm);
     }
 }

@@ -3,13 +3,13 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/field/model/GVars.h"
-#include "game/map/graphics/EpisodeComix.h"
+#include "game/level/dialogs/LevelStartMobile.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
 #include "game/map/MapStateView.h"
 #include "game/map/NodeData.h"
 #include "game/map/UnlimitedLivesController.h"
-#include "game/level/dialogs/LevelStartMobile.h"
+#include "game/map/graphics/EpisodeComix.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UnlockLevelsController.h"
@@ -34,8 +34,10 @@ namespace {
 constexpr double INVITE_WAIT_SECONDS = 0.5;
 
 Ref<LevelData> chooseLevel(const std::string& realm, bool forceCurrentLevel) {
-    const int target = std::min({WinProgress::getLastWinLevelId(realm) + 1, WinProgress::getMaxLevelIdForRealm(realm), LevelHelper::getLastLevelId(realm)});
-    if (const Ref<LevelData> onMap = MapState::currentLevelData(); onMap && (forceCurrentLevel || onMap->id == target)) {
+    const int target = std::min({WinProgress::getLastWinLevelId(realm) + 1, WinProgress::getMaxLevelIdForRealm(realm),
+                                 LevelHelper::getLastLevelId(realm)});
+    if (const Ref<LevelData> onMap = MapState::currentLevelData();
+        onMap && (forceCurrentLevel || onMap->id == target)) {
         return onMap;
     }
     const Ref<LevelData> level = LevelHelper::getLevelData(target, realm);
@@ -59,15 +61,18 @@ bool isStoryRunningElsewhere() {
 
 bool NextLevel::showLevelStartDialog(bool forceCurrentLevel, bool checkHelperUnlock, int customPriority) {
     const std::string realm = GVars::effectiveRealm();
-    const bool waitsForHelper = checkHelperUnlock && Realms::isStoryEpisode(realm) && (getHelperToUnlockAfterLevelWin() || TutorialMobile::instance().isActive());
+    const bool waitsForHelper = checkHelperUnlock && Realms::isStoryEpisode(realm) &&
+                                (getHelperToUnlockAfterLevelWin() || TutorialMobile::instance().isActive());
     if (waitsForHelper || MobileRoot::currentStateID() == MobileRoot::FARM_STATE) {
         return false;
     }
     const Ref<LevelData> level = chooseLevel(realm, forceCurrentLevel);
-    if (!level || TutorialMobile::instance().isShowLevelStartBlocked(level->id) || liesInFinishedLastNode(*level, realm)) {
+    if (!level || TutorialMobile::instance().isShowLevelStartBlocked(level->id) ||
+        liesInFinishedLastNode(*level, realm)) {
         return false;
     }
-    if (const auto* shown = DialogManager::instance().getDialogByClass<LevelStartMobile>(); shown && !shown->isHiding()) {
+    if (const auto* shown = DialogManager::instance().getDialogByClass<LevelStartMobile>();
+        shown && !shown->isHiding()) {
         return true;
     }
     if (DialogManager::instance().getDialogByName("StoryEpisodeInvite")) {
@@ -91,7 +96,8 @@ void NextLevel::showFirstDialog() {
         EpisodeUnlock::queueGateDialog(lastWon);
         return;
     }
-    const auto available = LevelHelper::getLevelData(LevelHelper::getLastAvailableLevelId(GVars::realm()), GVars::realm());
+    const auto available =
+        LevelHelper::getLevelData(LevelHelper::getLastAvailableLevelId(GVars::realm()), GVars::realm());
     if (!available || available->id >= std::min(lastWon + 1, WinProgress::maxLevelId())) {
         if (isStoryRunningElsewhere()) {
             return;
@@ -106,8 +112,10 @@ void NextLevel::showFirstDialog() {
     }
 }
 
-void NextLevel::showLevelComix(int levelId, const std::string& realm, Callback<> onComplete, const std::string& backgroundTexture) {
-    const std::string key = realm.empty() || realm == Realms::REGULAR ? std::to_string(levelId) : fmt::format("{}_{}", realm, levelId);
+void NextLevel::showLevelComix(int levelId, const std::string& realm, Callback<> onComplete,
+                               const std::string& backgroundTexture) {
+    const std::string key =
+        realm.empty() || realm == Realms::REGULAR ? std::to_string(levelId) : fmt::format("{}_{}", realm, levelId);
     const int comixId = Config::getGameSettingsConfig("comix")[key].toInt();
     if (comixId <= 0 || comixId == _lastComixId) {
         onComplete();
@@ -129,7 +137,8 @@ void NextLevel::movePlayerAvatar(Callback<> onComplete) {
 }
 
 Ref<GameHelperData> NextLevel::getHelperToUnlockAfterLevelWin() {
-    const auto upgrades = GameHelpersUpgradeConfigWrapper::instance().getHelperToUnlockAfterLevelWin(WinProgress::getLastWinLevelId());
+    const auto upgrades =
+        GameHelpersUpgradeConfigWrapper::instance().getHelperToUnlockAfterLevelWin(WinProgress::getLastWinLevelId());
     if (!upgrades || upgrades->unlockPriceSC <= 0) {
         return nullptr;
     }

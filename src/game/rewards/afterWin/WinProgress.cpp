@@ -17,7 +17,8 @@
 namespace skyrowan {
 
 int WinProgress::getLastWinLevelId(std::string_view realm) {
-    return HistoryItemContract::highestWonLevel(HistoryManager::getHistoryByRealm(realm.empty() ? GVars::realm() : realm));
+    return HistoryItemContract::highestWonLevel(
+        HistoryManager::getHistoryByRealm(realm.empty() ? GVars::realm() : realm));
 }
 
 int WinProgress::maxLevelId() {
@@ -25,11 +26,13 @@ int WinProgress::maxLevelId() {
 }
 
 int WinProgress::getMaxLevelIdForRealm(std::string_view realm) {
-    return Realms::isRegular(realm) ? Config::getGameSettingsConfig("levelsAmount").toInt() : LevelHelper::getLastLevelId(realm);
+    return Realms::isRegular(realm) ? Config::getGameSettingsConfig("levelsAmount").toInt()
+                                    : LevelHelper::getLastLevelId(realm);
 }
 
 int WinProgress::lastUnlockedLevelIdRegularRealm() {
-    return Main::userModel()->realmStoryUserData() ? getLastWinLevelId(Realms::REGULAR) : LevelHelper::getLastAvailableLevelId(Realms::REGULAR);
+    return Main::userModel()->realmStoryUserData() ? getLastWinLevelId(Realms::REGULAR)
+                                                   : LevelHelper::getLastAvailableLevelId(Realms::REGULAR);
 }
 
 const std::vector<int>& WinProgress::episodeLevels() {
@@ -54,17 +57,20 @@ void WinProgress::checkIsNewLevelComplete() {
     const LevelInfo& level = *GVars::currentLevel();
     setIsNewLevelComplete(getLastWinLevelId(realm) < level.id() && !level.isOptionalLevel());
     if (_isNewLevelComplete) {
-        OneSignalManager::tagLevelComplete(Realms::isRegular(realm) ? "passed_level" : "passed_level_" + realm, level.id());
+        OneSignalManager::tagLevelComplete(Realms::isRegular(realm) ? "passed_level" : "passed_level_" + realm,
+                                           level.id());
         FBAppEventTrackAdapter::trackLevelAchieved(LevelHelper::getUniqueLevelId(level.id()));
     }
 }
 
 bool WinProgress::checkLevel(std::string_view listName) {
-    return _isNewLevelComplete && GVars::currentLevel() && isListed(Config::getGameSettingsConfig(listName), GVars::currentLevel()->id());
+    return _isNewLevelComplete && GVars::currentLevel() &&
+           isListed(Config::getGameSettingsConfig(listName), GVars::currentLevel()->id());
 }
 
 bool WinProgress::isListed(const Value& levels, int levelId) {
-    return levels == Value(levelId) || std::ranges::any_of(levels.items(), [levelId](const Value& level) { return level.toInt() == levelId; });
+    return levels == Value(levelId) ||
+           std::ranges::any_of(levels.items(), [levelId](const Value& level) { return level.toInt() == levelId; });
 }
 
 void WinProgress::reset() {

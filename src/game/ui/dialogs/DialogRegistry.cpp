@@ -2,19 +2,19 @@
 
 #include "game/console/SandBoxDialog.h"
 #include "game/level/dialogs/AllTasksComplete.h"
+#include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/level/dialogs/GameTasksDialog.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"
+#include "game/level/dialogs/NodeDialogCombined.h"
+#include "game/rewards/PrizeDialog.h"
+#include "game/rewards/RewardBoxMobile.h"
 #include "game/shop/dialogs/ComingSoonMobile.h"
 #include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"
 #include "game/shop/dialogs/QuitGamePopup.h"
 #include "game/shop/dialogs/SettingsDialogMobile.h"
-#include "game/level/dialogs/EpisodeFinishedMobile.h"
-#include "game/level/dialogs/NodeDialogCombined.h"
-#include "game/rewards/PrizeDialog.h"
-#include "game/rewards/RewardBoxMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
 
 #include <map>

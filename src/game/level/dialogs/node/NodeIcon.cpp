@@ -19,7 +19,8 @@ namespace {
 
 std::string atlasNameFor(const std::string& pattern, const std::string& realm) {
     const int episode = Main::userModel()->episode();
-    const std::string name = StringUtils::replaceFirst(pattern, "{episode}", episode > 0 ? std::to_string(episode) : "");
+    const std::string name =
+        StringUtils::replaceFirst(pattern, "{episode}", episode > 0 ? std::to_string(episode) : "");
     return StringUtils::replaceFirst(name, "{realm}", realm == Realms::REGULAR ? "" : realm);
 }
 
@@ -38,10 +39,12 @@ void NodeIcon::construct(const DialogView& view, NodeData* node, const std::stri
     if (!node || node->viewName.empty()) {
         return;
     }
-    for (const auto& pattern : Config::getPopupsConfig(view.configName())[REQUIRED_ATLASES_PARAM_NAME].to<std::vector<std::string>>()) {
+    for (const auto& pattern :
+         Config::getPopupsConfig(view.configName())[REQUIRED_ATLASES_PARAM_NAME].to<std::vector<std::string>>()) {
         if (!pattern.empty()) {
             ++_pendingLoads;
-            DisplayManager::requestAtlas(atlasNameFor(pattern, realm), callback(this, &NodeIcon::countDown), false, callback(this, &NodeIcon::countDown));
+            DisplayManager::requestAtlas(atlasNameFor(pattern, realm), callback(this, &NodeIcon::countDown), false,
+                                         callback(this, &NodeIcon::countDown));
         }
     }
     countDown();

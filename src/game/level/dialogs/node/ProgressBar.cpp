@@ -28,7 +28,8 @@ void ProgressBarParams::describe(Members<ProgressBarParams>& members) {
     members.field("tween3TargetName", &ProgressBarParams::tween3TargetName);
 }
 
-void ProgressBar::construct(DialogView* view, std::string rootName, std::vector<double> checkpoints, double progress, int maxLevelId) {
+void ProgressBar::construct(DialogView* view, std::string rootName, std::vector<double> checkpoints, double progress,
+                            int maxLevelId) {
     _view = view;
     _rootName = std::move(rootName);
     _checkpoints = std::move(checkpoints);
@@ -49,7 +50,8 @@ void ProgressBar::destroy() {
 }
 
 const Property* ProgressBar::findProperty(std::string_view name) const {
-    static constexpr Property PROPERTIES[] = {Property::of<&ProgressBar::maskProgress, &ProgressBar::setMaskProgress>("maskProgress")};
+    static constexpr Property PROPERTIES[] = {
+        Property::of<&ProgressBar::maskProgress, &ProgressBar::setMaskProgress>("maskProgress")};
     return Property::find(PROPERTIES, name);
 }
 
@@ -89,19 +91,23 @@ void ProgressBar::setProgress(double progress) {
         _view->startTweensGroup(TWEENS_GROUP_NAME, {}, true);
     }
     slideShine(target);
-    Clock::main().tween(this, _config->tween1Duration, _config->tween1Transition)
+    Clock::main()
+        .tween(this, _config->tween1Duration, _config->tween1Transition)
         .setDelay(_config->tween1Delay)
         .animate("maskProgress", target)
         .setOnComplete(callback(this, &ProgressBar::onFilled));
 }
 
 void ProgressBar::slideShine(double progress) {
-    const auto shine = _view && !_config->tween2TargetName.empty() ? _view->getElementByName(_rootName + _config->tween2TargetName) : nullptr;
+    const auto shine = _view && !_config->tween2TargetName.empty()
+                           ? _view->getElementByName(_rootName + _config->tween2TargetName)
+                           : nullptr;
     if (!shine) {
         return;
     }
     const double start = shine->properties()->bounds.value_or(Rectangle{}).x * _view->unscaledWidth();
-    Clock::main().tween(shine->display(), _config->tween2Duration, _config->tween2Transition)
+    Clock::main()
+        .tween(shine->display(), _config->tween2Duration, _config->tween2Transition)
         .setDelay(_config->tween2Delay)
         .animate("x", start + (_extent ? _extent->width * progress : 0));
 }

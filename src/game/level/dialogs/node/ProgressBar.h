@@ -48,7 +48,8 @@ public:
     static constexpr auto LEVEL_LABEL_NAME = "levelLabel";
 
     /// The checkpoints are the shares of the bar at which levels end, without the last, whose number is given.
-    void construct(DialogView* view, std::string rootName, std::vector<double> checkpoints, double progress = 0, int maxLevelId = -1);
+    void construct(DialogView* view, std::string rootName, std::vector<double> checkpoints, double progress = 0,
+                   int maxLevelId = -1);
     void destroy();
     const Property* findProperty(std::string_view name) const override;
 
