@@ -1,0 +1,201 @@
+#include "engine/core/Json.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/field/model/GameEvents.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/PlayerStatData.h"
+#include "game/player/contracts/HistoryItemContract.h"
+#include "game/player/contracts/ItemContract.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/goals/GameLogData.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/server/ServerAPI.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/field/model/LevelInfo.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr int LEVEL = 2;
+
+/// The real game on its second level, whose goals and moves each test replaces.
+class LevelFlowTest : public HarnessTest {
+protected:
+    LevelFlowTest() : HarnessTest({.boot = Boot::Nothing}) {}
+
+    /// The looks of the screens are not in question here.
+    void TearDown() override {
+        for (const std::string& fault : faults().take()) {
+            for (const Fault::Kind kind : {Fault::Kind::UncaughtError, Fault::Kind::Stall}) {
+                EXPECT_THAT(fault, testing::Not(testing::StartsWith(Fault{kind}.toString())));
+            }
+        }
+    }
+
+    void play(std::string_view settings) {
+        std::string map = "b0";
+        for (int cell = 1; cell < 81; ++cell) {
+            map += cell % 9 == 0 ? "|b0" : ";b0";
+        }
+        const Value level = Json::parse(R"({"id": 2, "e": 1, "m": 3, "s": [9e5, 2e6, 3e6], "bC": 5, "c": "111111111"})");
+        level.set("M", map);
+        launchIntoLevel(LEVEL, SerializableObject::mergeObjects(level, Json::parse(settings)));
+        ServerAPI::playGame({}, LEVEL, {}, "Lobby");
+        GVars::eventDispatcherMobile().addEventListener(GameEvents::GAME_WIN, callback([this] { ++wins; }));
+        awaitTurn();
+    }
+
+    bool awaitTurn() {
+        return await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; });
+    }
+
+    bool awaitResult() {
+        return await("the result", [] { return !ServerAPI::getIsGameStarted(); });
+    }
+
+    /// Ends a turn with that many moves left.
+    void settleWith(int movesLeft) {
+        player().setMoves(movesLeft);
+        GVars::setState(GameStates::IDLE);
+        GVars::field()->moveEnd();
+        wait(0.5);
+    }
+
+    bool runOutOfMoves() {
+        settleWith(0);
+        return await("the offer", [] { return DialogManager::instance().getDialogByType<LevelFailedIngameMobile>(); });
+    }
+
+    static AppUserModel& player() { return *Main::userModel(); }
+    static Ref<HistoryItemContract> saved() { return player().getLevelFromHistory(LEVEL, "Lobby"); }
+    static void guaranteeWin() { GVars::eventDispatcherMobile().dispatch(GameEvents::TASK_GUARANTED_COMPLETE); }
+
+    int wins = 0;
+};
+
+TEST_F(LevelFlowTest, MetGoalsWinOnceUseUpTheMovesAndSaveAStarWhateverTheScore) {
+    play(R"({"T": 98, "g": 5, "cM": {"b1": 99}, "lC": {"tc": 9}})");
+    guaranteeWin();
+    ASSERT_TRUE(awaitResult());
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(player().moves(), 0);
+    EXPECT_EQ(saved()->scores, 900001);
+    EXPECT_GE(saved()->stars, 1);
+    EXPECT_TRUE(await("the map", [] { return MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE; }));
+}
+
+TEST_F(LevelFlowTest, ATimedLevelWonWithMovesLeftEnds) {
+    play(R"({"T": 72, "t": 60, "cM": {"b1": 99}})");
+    guaranteeWin();
+    EXPECT_TRUE(awaitResult());
+    EXPECT_EQ(player().moves(), 3);
+}
+
+TEST_F(LevelFlowTest, ALimitedSpecialIsFiredAtTheWinLikeAnyOther) {
+    play(R"({"T": 64, "cM": {"b1": 99}})");
+    const Ref<GameChip> special = ChipTypes::getChipByType(ChipTypes::COMB_4X_LIMITED_HORIZONTAL, 6);
+    GVars::field()->balls[{0, 0}]->destroy();
+    GVars::field()->addBall({0, 0}, special);
+    guaranteeWin();
+    EXPECT_TRUE(awaitResult());
+    EXPECT_TRUE(special->destroyed());
+}
+
+TEST_F(LevelFlowTest, AnAnswerWithNothingToPlayOnWithOpensTheOfferAgain) {
+    play(R"({"T": 1})");
+    ASSERT_TRUE(runOutOfMoves());
+    DialogManager& dialogs = DialogManager::instance();
+    const Ref<DialogMobile> first = dialogs.currentDialog();
+    GameTasksMobile::gameLoosePopupCallback(true);
+    wait(2);
+    EXPECT_TRUE(is<LevelFailedIngameMobile>(dialogs.currentDialog()));
+    EXPECT_NE(dialogs.currentDialog(), first);
+    EXPECT_TRUE(ServerAPI::getIsGameStarted());
+}
+
+TEST_F(LevelFlowTest, AScoreLevelIsPlayedToItsLastMove) {
+    play(R"({"T": 1})");
+    ScoresManager::setCurrent(950000);
+    settleWith(1);
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_EQ(wins, 0);
+    settleWith(0);
+    ASSERT_TRUE(awaitResult());
+    EXPECT_EQ(saved()->scores, 950000);
+}
+
+TEST_F(LevelFlowTest, RefusingToPlayOnSavesALossAndLogsWhatWasLeft) {
+    play(R"({"T": 66, "g": 4, "cM": {"b2": 3}})");
+    ScoresManager::setCurrent(900);
+    Value log;
+    // The log is reset as soon as the result dialogs begin.
+    DialogManager::instance().addEventListener(DialogManager::QUEUE_STATE_CHANGE, callback([&log] {
+        log = log.valueOr(Json::parse(GameTasksMobile::gameLogData()->toString()));
+    }));
+    GameTasksMobile::initializeGameLoose();
+    GameTasksMobile::gameLoosePopupCallback(false);
+    GameTasksMobile::gameLoosePopupCallback(false);
+    DialogManager::instance().removeEventListeners(DialogManager::QUEUE_STATE_CHANGE);
+
+    EXPECT_FALSE(ServerAPI::getIsGameStarted());
+    EXPECT_FALSE(saved()->isWon());
+    EXPECT_EQ(GameDataManager::getPlayerStatsData()->loseLevelCounts["Lobby2"], 1);
+    EXPECT_EQ(fmt::format("{} {} {} {}", log["r"].toString(), log["s"].toInt(), log["tL"]["i"].toInt(), log["tL"]["e"].toInt()),
+              "m 900 4 3");
+}
+
+TEST_F(LevelFlowTest, ABoughtPlayOnSpendsItsBoosterAndResumesTheLevel) {
+    play(R"({"T": 1})");
+    ASSERT_TRUE(runOutOfMoves());
+    const Ref<BoosterMobile> booster = GameTasksMobile::proceedingBooster();
+    player().chargeBooster(booster->id(), 1);
+    GameTasksMobile::gameLoosePopupCallback(true, false, true);
+    wait(2);
+
+    EXPECT_TRUE(awaitTurn());
+    EXPECT_EQ(player().moves(), 10);
+    EXPECT_EQ(booster->count(), 0);
+    EXPECT_EQ(GameTasksMobile::gameLogData()->nP, 1);
+}
+
+TEST_F(LevelFlowTest, ABoughtGuaranteeWinsTheLevel) {
+    play(R"({"T": 65, "cM": {"b2": 99}})");
+    ASSERT_TRUE(runOutOfMoves());
+    GameTasksMobile::gameLoosePopupCallback(true, true, false, true);
+    EXPECT_TRUE(GameTasksMobile::guaranteedUsed());
+    ASSERT_TRUE(awaitResult());
+    EXPECT_TRUE(saved()->isWon());
+}
+
+TEST_F(LevelFlowTest, BoostersAreOfferedAfterTheirLevelAndCountedFromTheItems) {
+    play(R"({"T": 1})");
+    const auto ids = [](const BoosterMobile::Boosters& boosters) {
+        std::vector<int> found;
+        std::ranges::transform(boosters, std::back_inserter(found), [](const auto& each) { return each->id(); });
+        return found;
+    };
+    EXPECT_EQ(BoosterMobile::boostersList().size(), 23U);
+    EXPECT_THAT(ids(BoosterMobile::getEnabledBoosters(17, false)), testing::ElementsAre(1));
+    EXPECT_THAT(ids(BoosterMobile::getBoostersForBonusLevel(0, false)), testing::ElementsAre(1, 120));
+
+    std::vector<int> changed;
+    BoosterMobile::updateUser();
+    Scope scope;
+    scope.listen(GVars::eventDispatcherMobile(), BoosterEvent::BOOSTER_UPDATE_COUNT,
+                 callback([&](BoosterMobile& booster) { changed.push_back(booster.id()); }));
+    player().items()->push_back(ItemContract::of(123, 4));
+    BoosterMobile::updateUser();
+    EXPECT_THAT(changed, testing::ElementsAre(123));
+    EXPECT_EQ(BoosterMobile::getBoosterByType(123)->count(), 4);
+}
+
+} // namespace
+} // namespace skyrowan
