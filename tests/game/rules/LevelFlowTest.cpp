@@ -48,7 +48,6 @@ protected:
         const Value level = Json::parse(R"({"id": 2, "e": 1, "m": 3, "s": [9e5, 2e6, 3e6], "bC": 5, "c": "111111111"})");
         level.set("M", map);
         launchIntoLevel(LEVEL, SerializableObject::mergeObjects(level, Json::parse(settings)));
-        ServerAPI::playGame({}, LEVEL, {}, "Lobby");
         GVars::eventDispatcherMobile().addEventListener(GameEvents::GAME_WIN, callback([this] { ++wins; }));
         awaitTurn();
     }
@@ -113,11 +112,14 @@ TEST_F(LevelFlowTest, AnAnswerWithNothingToPlayOnWithOpensTheOfferAgain) {
     play(R"({"T": 1})");
     ASSERT_TRUE(runOutOfMoves());
     DialogManager& dialogs = DialogManager::instance();
-    const Ref<DialogMobile> first = dialogs.currentDialog();
+    // The test answers in the dialog's place.
+    LevelFailedIngameMobile::initInfo(callback([] {}));
+    dialogs.hideAllDialogs(true);
+    step();
+    ASSERT_FALSE(dialogs.currentDialog());
     GameTasksMobile::gameLoosePopupCallback(true);
     wait(2);
     EXPECT_TRUE(is<LevelFailedIngameMobile>(dialogs.currentDialog()));
-    EXPECT_NE(dialogs.currentDialog(), first);
     EXPECT_TRUE(ServerAPI::getIsGameStarted());
 }
 

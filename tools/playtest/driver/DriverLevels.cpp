@@ -6,6 +6,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/LocalStorage.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/server/ServerAPI.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/driver/Driver.h"
@@ -44,6 +45,8 @@ void Driver::launchIntoLevel(int levelId, const Value& level) {
     if (data.isNull()) {
         throw Error("There is no level {}.", levelId);
     }
+    // The end of a level is answered only after its play.
+    ServerAPI::playGame({}, levelId, {}, GVars::realm());
     LevelHelper::updateCurrentLevel(data);
     MobileRoot::instance().startState(MobileRoot::GAME_STATE, Value::list({data}),
                                       {.parameters = {std::to_string(GVars::currentLevel()->episode())}});
