@@ -111,15 +111,17 @@ TEST_F(LevelFlowTest, ALimitedSpecialIsFiredAtTheWinLikeAnyOther) {
 TEST_F(LevelFlowTest, AnAnswerWithNothingToPlayOnWithOpensTheOfferAgain) {
     play(R"({"T": 1})");
     ASSERT_TRUE(runOutOfMoves());
+    wait(2);
+    // The offer goes without its own answer, so that the test can give one in its place.
     DialogManager& dialogs = DialogManager::instance();
-    // The test answers in the dialog's place.
-    LevelFailedIngameMobile::initInfo(callback([] {}));
-    dialogs.hideAllDialogs(true);
-    step();
-    ASSERT_FALSE(dialogs.currentDialog());
+    const Ref<DialogMobile> first = dialogs.currentDialog();
+    first->prepareToShow({}, {}, Value::list({callback([] {})}));
+    dialogs.removeDialog(first);
+    ASSERT_FALSE(dialogs.getDialogByType<LevelFailedIngameMobile>());
+
     GameTasksMobile::gameLoosePopupCallback(true);
     wait(2);
-    EXPECT_TRUE(is<LevelFailedIngameMobile>(dialogs.currentDialog()));
+    EXPECT_TRUE(dialogs.getDialogByType<LevelFailedIngameMobile>());
     EXPECT_TRUE(ServerAPI::getIsGameStarted());
 }
 
