@@ -3,9 +3,11 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/GVars.h"
-#include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/contracts/HistoryItemContract.h"
 #include "game/player/contracts/ItemContract.h"
@@ -17,8 +19,6 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
-#include "game/player/LevelHelper.h"
-#include "game/field/model/LevelInfo.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
@@ -45,7 +45,8 @@ protected:
         for (int cell = 1; cell < 81; ++cell) {
             map += cell % 9 == 0 ? "|b0" : ";b0";
         }
-        const Value level = Json::parse(R"({"id": 2, "e": 1, "m": 3, "s": [9e5, 2e6, 3e6], "bC": 5, "c": "111111111"})");
+        const Value level =
+            Json::parse(R"({"id": 2, "e": 1, "m": 3, "s": [9e5, 2e6, 3e6], "bC": 5, "c": "111111111"})");
         level.set("M", map);
         launchIntoLevel(LEVEL, SerializableObject::mergeObjects(level, Json::parse(settings)));
         GVars::eventDispatcherMobile().addEventListener(GameEvents::GAME_WIN, callback([this] { ++wins; }));
@@ -117,11 +118,11 @@ TEST_F(LevelFlowTest, AnAnswerWithNothingToPlayOnWithOpensTheOfferAgain) {
     const Ref<DialogMobile> first = dialogs.currentDialog();
     first->prepareToShow({}, {}, Value::list({callback([] {})}));
     dialogs.removeDialog(first);
-    ASSERT_FALSE(dialogs.getDialogByType<LevelFailedIngameMobile>());
+    ASSERT_FALSE(dialogs.getDialogByType<LevelFailedIngameMobile>(false));
 
     GameTasksMobile::gameLoosePopupCallback(true);
     wait(2);
-    EXPECT_TRUE(dialogs.getDialogByType<LevelFailedIngameMobile>());
+    EXPECT_TRUE(dialogs.getDialogByType<LevelFailedIngameMobile>(false));
     EXPECT_TRUE(ServerAPI::getIsGameStarted());
 }
 
@@ -141,9 +142,9 @@ TEST_F(LevelFlowTest, RefusingToPlayOnSavesALossAndLogsWhatWasLeft) {
     ScoresManager::setCurrent(900);
     Value log;
     // The log is reset as soon as the result dialogs begin.
-    DialogManager::instance().addEventListener(DialogManager::QUEUE_STATE_CHANGE, callback([&log] {
-        log = log.valueOr(Json::parse(GameTasksMobile::gameLogData()->toString()));
-    }));
+    DialogManager::instance().addEventListener(
+        DialogManager::QUEUE_STATE_CHANGE,
+        callback([&log] { log = log.valueOr(Json::parse(GameTasksMobile::gameLogData()->toString())); }));
     GameTasksMobile::initializeGameLoose();
     GameTasksMobile::gameLoosePopupCallback(false);
     GameTasksMobile::gameLoosePopupCallback(false);
@@ -152,7 +153,8 @@ TEST_F(LevelFlowTest, RefusingToPlayOnSavesALossAndLogsWhatWasLeft) {
     EXPECT_FALSE(ServerAPI::getIsGameStarted());
     EXPECT_FALSE(saved()->isWon());
     EXPECT_EQ(GameDataManager::getPlayerStatsData()->loseLevelCounts["Lobby2"], 1);
-    EXPECT_EQ(fmt::format("{} {} {} {}", log["r"].toString(), log["s"].toInt(), log["tL"]["i"].toInt(), log["tL"]["e"].toInt()),
+    EXPECT_EQ(fmt::format("{} {} {} {}", log["r"].toString(), log["s"].toInt(), log["tL"]["i"].toInt(),
+                          log["tL"]["e"].toInt()),
               "m 900 4 3");
 }
 
