@@ -1,6 +1,7 @@
 #include "game/field/match/FieldMobile.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Property.h"
 #include "engine/time/Chance.h"
 #include "foundation/MathRandom.h"
 #include "game/effects/GameActionsAnimationsManager.h"
@@ -540,6 +541,15 @@ double FieldMobile::visibleWidth() {
 
 double FieldMobile::visibleHeight() {
     return _visibleHeight ? *_visibleHeight : _visibleHeight.emplace(height());
+}
+
+const Property* FieldMobile::findProperty(std::string_view name) const {
+    constexpr auto ignore = [](Object&, double) {};
+    static constexpr Property PROPERTIES[] = {
+        {"visibleWidth", [](Object& field) { return static_cast<FieldMobile&>(field).visibleWidth(); }, ignore},
+        {"visibleHeight", [](Object& field) { return static_cast<FieldMobile&>(field).visibleHeight(); }, ignore},
+    };
+    return Property::find(PROPERTIES, name, Sprite::findProperty(name));
 }
 
 std::optional<Rectangle> FieldMobile::getCellBounds(int cellX, int cellY) const {

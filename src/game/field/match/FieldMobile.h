@@ -149,6 +149,8 @@ public:
     /// Of the cells that show, in the field's own units.
     double visibleWidth();
     double visibleHeight();
+    /// The layout aligns the field by its visible size, which it reads by name.
+    const Property* findProperty(std::string_view name) const override;
     /// On the stage; none outside the grid.
     std::optional<Rectangle> getCellBounds(int cellX, int cellY) const;
 
