@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/map/EpisodeView.h"
+#include "game/map/MapStateView.h"
+#include "game/map/markers/LevelView.h"
+#include "game/player/LocalStorage.h"
+#include "game/player/contracts/HistoryItemContract.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+
+/// The real game, launched onto its map.
+class MapScreenFixture : public HarnessTest {
+protected:
+    explicit MapScreenFixture(bool render = false) : HarnessTest({.boot = Boot::Nothing, .render = render}) {}
+
+    /// The levels before `nextLevel` are won with one, two and three stars in turn.
+    void launchAt(int nextLevel) {
+        const auto save = make<StartGameContract>();
+        const History history = makeSharedList<HistoryItemContract>();
+        for (int level = 1; level < nextLevel; ++level) {
+            history->push_back(HistoryItemContract::of(level, 90000, (level - 1) % 3 + 1));
+        }
+        history->push_back(HistoryItemContract::of(nextLevel));
+        save->game->level = nextLevel;
+        save->setHistory(history);
+        LocalStorage::saveObject("StartGame", save);
+        launch();
+        await("the map", [] { return MapStateView::shown() && map() && !DialogManager::isLocked(); });
+        wait(2);
+        DialogManager::instance().hideAllDialogs(true);
+        wait(1);
+    }
+
+    static EpisodeView* map() { return MapStateView::shown()->currentEpisodeView(); }
+    static Point placeOf(int levelId) { return *map()->getLevelViewPosition(levelId); }
+};
+
+} // namespace skyrowan

@@ -1,0 +1,134 @@
+#include "MapScreenFixture.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/LevelStartMobile.h"
+#include "game/map/LevelData.h"
+#include "game/map/MapState.h"
+#include "game/map/UnlimitedLivesController.h"
+#include "game/map/personages/MapPersonagesController.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shop/dialogs/NoLivesMobile.h"
+#include "game/shop/dialogs/QuitGamePopup.h"
+#include "game/ui/dialogs/AlertMobile.h"
+
+namespace skyrowan {
+
+namespace {
+
+class MapScreenTest : public MapScreenFixture {
+protected:
+    MapScreenTest() { launchAt(4); }
+
+    template <class Dialog>
+    static bool shows() {
+        return DialogManager::instance().getDialogByClass<Dialog>() != nullptr;
+    }
+
+    static void winLevel4() {
+        GameDataManager::updateHistory(4, 90000, 3);
+        MapStateView::shown()->dispose();
+        MapStateView::shown()->onRemoveFromStage();
+        MapStateView::shown()->init({});
+    }
+};
+
+TEST_F(MapScreenTest, OpenMarkersTakeTapsThroughTheTiltAndLockedOnesDoNot) {
+    tap(placeOf(5));
+    wait(1);
+    EXPECT_FALSE(shows<LevelStartMobile>());
+
+    tap(placeOf(4));
+    wait(1);
+    EXPECT_TRUE(shows<LevelStartMobile>());
+    EXPECT_EQ(GVars::currentLevel()->id(), 4);
+}
+
+TEST_F(MapScreenTest, ARefusedLevelShowsAnAlertAndLeavesTheNextOnePlayable) {
+    const auto missing = make<LevelData>();
+    missing->id = 999;
+    MapState::startGame(missing);
+    wait(1);
+    EXPECT_TRUE(shows<AlertMobile>());
+    EXPECT_FALSE(MobileRoot::isInGameState());
+
+    AlertMobile::dismiss();
+    MapState::startGame(LevelHelper::getLevelData(4));
+    EXPECT_TRUE(waitUntil([] { return GVars::field() != nullptr; }, 10));
+    EXPECT_EQ(GVars::currentLevel()->id(), 4);
+}
+
+TEST_F(MapScreenTest, WithoutLivesOnlyAnUnlimitedPeriodOpensALevel) {
+    Main::userModel()->setLives(0);
+    tap(placeOf(4));
+    wait(1);
+    EXPECT_TRUE(shows<NoLivesMobile>());
+    DialogManager::instance().hideAllDialogs(true);
+
+    auto& unlimited = UnlimitedLivesController::instance();
+    const Value grant = Value::map({{"received", std::floor(Main::serverTime()) - 600}, {"duration", 610}});
+    ASSERT_TRUE(UnlimitedLivesController::updateData(Value::map({{"unlimitedLives", grant}})));
+    wait(1.5);
+    EXPECT_EQ(unlimited.timeLeft(), "00:09");
+    tap(placeOf(4));
+    wait(1);
+    EXPECT_TRUE(shows<LevelStartMobile>());
+
+    wait(8);
+    EXPECT_FALSE(unlimited.isUnlimit());
+    EXPECT_FALSE(Main::userModel()->unlimitedLives());
+}
+
+TEST_F(MapScreenTest, TheBackKeyAsksBeforeQuitting) {
+    pressBack();
+    wait(1);
+    EXPECT_TRUE(shows<QuitGamePopup>());
+}
+
+TEST_F(MapScreenTest, ASwipeGlidesOnAndStopsAtTheEndOfTheWorld) {
+    const double before = placeOf(4).y;
+    drag({40, 300}, {40, 400});
+    const double released = placeOf(4).y;
+    EXPECT_TRUE(map()->isScrolling());
+    ASSERT_TRUE(waitUntil([] { return !map()->isScrolling(); }, 5));
+    EXPECT_GT(released, before);
+    EXPECT_GT(placeOf(4).y, released);
+
+    for (int swipe = 0; swipe < 6; ++swipe) {
+        drag({40, 150}, {40, 800});
+        wait(1);
+    }
+    EXPECT_DOUBLE_EQ(map()->specificContainer()->y(), -map()->worldBounds().y);
+}
+
+TEST_F(MapScreenTest, TheWalkReportsItsArrivalOnceEvenAcrossAMapUpdate) {
+    winLevel4();
+    int arrivals = 0;
+    MapStateView::shown()->moveAvatar(callback([&] { ++arrivals; }));
+    step(5);
+    ASSERT_TRUE(MapPersonagesController::isMoving());
+    GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
+    wait(10);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(map()->personagesController()->currentPointId(), "5");
+}
+
+TEST_F(MapScreenTest, LeavingTheMapCancelsTheWalk) {
+    winLevel4();
+    int arrivals = 0;
+    MapStateView::shown()->moveAvatar(callback([&] { ++arrivals; }));
+    step(5);
+    ASSERT_TRUE(MapPersonagesController::isMoving());
+    MapState::startGame(LevelHelper::getLevelData(2));
+    wait(10);
+    EXPECT_TRUE(MobileRoot::isInGameState());
+    EXPECT_EQ(arrivals, 0);
+}
+
+} // namespace
+
+} // namespace skyrowan
