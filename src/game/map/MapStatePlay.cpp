@@ -60,8 +60,8 @@ void MapState::onPlayAnswer(const Value& answer) {
     for (const auto* dialog : {"LevelStartMobile", "NodeDialogCombined", "BEESNodeDialogCombined"}) {
         DialogManager::instance().hideByName(dialog, true);
     }
-    const auto level =
-        Answer::isSuccess(answer) ? LevelInfo::getLevelInfoByObject(Answer::field(answer, "data")) : nullptr;
+    const Value data = Answer::field(answer, "data");
+    const auto level = Answer::isSuccess(answer) && data ? LevelInfo::getLevelInfoByObject(data) : nullptr;
     if (!level) {
         Log::error("Invalid new game response:", Answer::field(answer, "msg"));
         AlertMobile::showMessage(Language::getText("level_cannot_start"));

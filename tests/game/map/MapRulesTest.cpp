@@ -36,8 +36,13 @@ TEST(LevelViewConfigTest, ChoosesTheSkinByTheFirstFlagThatApplies) {
     const auto config = make<LevelViewConfig>();
     const std::string usual = config->collectTaskSkin;
     const std::tuple<int, int, std::string> cases[] = {
-        {16, -1, "BossTask"}, {16 | 2, -1, usual}, {16 | 1, -1, usual}, {1, 3, "HelperTask3"},
-        {1, 8, usual},        {4, 3, usual},       {8192 | 1, 3, "SoftCurrencyTask"},
+        {16, -1, "BossTask"},
+        {16 | 2, -1, usual},
+        {16 | 1, -1, usual},
+        {1, 3, "HelperTask3"},
+        {1, 8, usual},
+        {4, 3, usual},
+        {8192 | 1, 3, "SoftCurrencyTask"},
     };
     for (const auto& [type, helperIndex, skin] : cases) {
         const auto level = make<LevelData>();
@@ -65,8 +70,9 @@ TEST(NodeStatesTest, FollowsTheLevelsOfTheNode) {
 
 TEST(LobbyLayersTest, OrdersByLayerAndThenByIndex) {
     Harness game;
-    Config::instance().family(Config::POSITION_CONFIG).setData(
-        Value::map({{"LobbyLayers", Value::list({"ground", "people"})}}));
+    Config::instance()
+        .family(Config::POSITION_CONFIG)
+        .setData(Value::map({{"LobbyLayers", Value::list({"ground", "people"})}}));
     const auto container = make<QuadtreeSprite3D>(Rectangle{0, 0, 100, 100});
     const auto layers = make<LobbyLayersController>(container);
     const auto orderAt = [&](std::string_view layer, int index) {

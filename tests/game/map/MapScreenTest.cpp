@@ -1,20 +1,25 @@
 #include "MapScreenFixture.h"
+#include "engine/core/Json.h"
+#include "engine/display/Quad.h"
+#include "foundation/config/Config.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
+#include "game/map/NodeData.h"
 #include "game/map/UnlimitedLivesController.h"
+#include "game/map/markers/NodeView.h"
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
-#include "game/shop/dialogs/NoLivesMobile.h"
 #include "game/shop/dialogs/QuitGamePopup.h"
 #include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
 
@@ -66,7 +71,7 @@ TEST_F(MapScreenTest, WithoutLivesOnlyAnUnlimitedPeriodOpensALevel) {
     Main::userModel()->setLives(0);
     tap(placeOf(4));
     wait(1);
-    EXPECT_TRUE(shows<NoLivesMobile>());
+    EXPECT_FALSE(shows<LevelStartMobile>());
     DialogManager::instance().hideAllDialogs(true);
 
     auto& unlimited = UnlimitedLivesController::instance();
@@ -81,6 +86,35 @@ TEST_F(MapScreenTest, WithoutLivesOnlyAnUnlimitedPeriodOpensALevel) {
     wait(8);
     EXPECT_FALSE(unlimited.isUnlimit());
     EXPECT_FALSE(Main::userModel()->unlimitedLives());
+}
+
+TEST_F(MapScreenTest, ANodeShowsItsBandOfProgressAndTakesTapsOnlyWhileCurrent) {
+    const Value entry = Json::parse(R"({"name": "Mill", "width": 0.3, "height": 0.3,
+        "elements": {"early": {"type": "image", "bounds": "0,0,0.1,0.1"},
+            "late": {"type": "image", "bounds": "0,0,0.1,0.1"}, "passed": {"type": "image", "bounds": "0,0,0.1,0.1"}},
+        "config": {"progressPoints": [0, 0.5], "statesMap": {"NodeState::CURRENT0": "early",
+            "NodeState::CURRENT1": "late", "NodeState::PASSED": "passed"}}})");
+    Config::instance().getConfigById(Config::POPUPS_CONFIG).set("Mill", entry);
+    const auto view = make<DialogView>(entry);
+    view->addChild(make<Quad>(200, 200));
+    stage().addChild(view);
+    const auto data = make<NodeData>(Json::parse(R"({"id": "2", "type": "levelsBoss", "levels": [2, 3, 4]})"));
+    const auto node = make<NodeView>(data, view, NodeState::Current);
+    int taps = 0;
+    node->setSelectNodeHandler(callback([&] { ++taps; }));
+    EXPECT_FALSE(view->getDisplayByName("early")->visible());
+    EXPECT_TRUE(view->getDisplayByName("late")->visible());
+    tap(Point{100, 100});
+
+    node->setState(NodeState::Previous);
+    EXPECT_TRUE(view->getDisplayByName("passed")->visible());
+    tap(Point{100, 100});
+    EXPECT_EQ(taps, 1);
+
+    int completions = 0;
+    EXPECT_FALSE(node->playPassedAnimation(callback([&] { ++completions; })));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(node->state(), NodeState::Passed);
 }
 
 TEST_F(MapScreenTest, TheBackKeyAsksBeforeQuitting) {

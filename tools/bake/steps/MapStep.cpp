@@ -81,6 +81,8 @@ void MapStep::addWalkingPaths() {
             auto& paths = _positions["MapPersonagesConfigLobby"]["paths"];
             paths["road"][key] = walkBetween(*previous, index, STANDING_DISTANCE);
             paths["footprints"][key] = walkBetween(*previous, index, 0);
+            // Below the markers.
+            paths["footprints"][key]["l"] = "animationBack";
         }
         previous = index;
     }
