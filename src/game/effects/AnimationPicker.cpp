@@ -2,6 +2,7 @@
 
 #include "game/effects/SplashAnimation.h"
 #include "game/effects/boosters/BoosterAnimationKinds.h"
+#include "game/level/screen/win/LevelWinInGameAnimation.h"
 
 namespace skyrowan {
 
@@ -11,17 +12,6 @@ template <class Animation>
 Ref<IGameObjectAnimation> create() {
     return make<Animation>();
 }
-
-// TODO(screen): replace each use below by the class that its comment names.
-class StandIn : public IGameObjectAnimation {
-public:
-    void play() override { _onComplete.callOnce(); }
-    void setOnComplete(Callback<> onComplete) override { _onComplete = std::move(onComplete); }
-    void setDuration(double) override {}
-
-private:
-    Callback<> _onComplete;
-};
 
 using Key = AnimationPicker;
 
@@ -35,8 +25,9 @@ constexpr std::pair<std::string_view, AnimationPicker::Factory> CLASSES[] = {
     {Key::BOOSTER_CANDY_BOMB_ANIMATION, create<BoosterCandyBombAnimation>},
     {Key::BOOSTER_SWAP_ANIMATION, create<SwapAnimation>},
 
-    {Key::LEVEL_WIN_ANIMATION, create<StandIn>}, // LevelWinInGameAnimation
-    {Key::BONUS_LEVEL_WIN_ANIMATION, create<StandIn>}, // BonusLevelWinInGameAnimation
+    {Key::LEVEL_WIN_ANIMATION, create<LevelWinInGameAnimation>},
+    // TODO(realms): the bonus level's own message, BonusLevelWinInGameAnimation.
+    {Key::BONUS_LEVEL_WIN_ANIMATION, create<LevelWinInGameAnimation>},
 
     {Key::SPLASH_ANIMATION, create<SplashAnimation>},
     // clang-format on

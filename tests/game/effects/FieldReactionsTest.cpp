@@ -52,6 +52,16 @@ TEST_F(FieldReactionsTest, ThreeLinesShakeTheFieldUntilTheWaveOfAllGoalsTakesOve
     EXPECT_NEAR(swellOf(8, 0), 1.5, 0.1);
 }
 
+TEST_F(FieldReactionsTest, ABoosterShakesTheFieldWhichComesBackToRest) {
+    startWith({});
+    act(GameActionEvent::BOOSTER);
+    step(4);
+    EXPECT_GT(Point(field->x(), field->y()).length(), 1);
+    wait(1);
+    EXPECT_NEAR(Point(field->x(), field->y()).length(), 0, 1e-9);
+    EXPECT_NEAR(field->scaleX(), 1, 1e-9);
+}
+
 TEST_F(FieldReactionsTest, ABlowWavePushesOutwardsAndAWaveOverItStillBringsChipsHome) {
     startWith({});
     act(GameActionEvent::BLOW_COMBINATION, Value::map({{"chips", Value::list({Value::list({ball(4, 4)})})}}));

@@ -173,6 +173,16 @@ TEST_F(BlastTest, ABlastOfAFieldThatWasLeftDoesNotReachTheNext) {
     EXPECT_EQ(blastsShowing(), 0);
 }
 
+TEST_F(BlastTest, TheAtlasOfABlastIsKeptUntilTheFieldGoes) {
+    const std::string atlas = Config::getAnimationConfig("BallStrippedHorizontal")["blow"]["atlasName"].toString();
+    startWith({{{4, 4}, "h6"}});
+    ball(4, 4)->blow();
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_FALSE(GameChipBlowAnimationManager::needDisposeAnimation(atlas));
+    leave();
+    EXPECT_TRUE(GameChipBlowAnimationManager::needDisposeAnimation(atlas));
+}
+
 TEST_F(BlastTest, ThePoolKeepsThreeAnimationsAndThinsOutACrowd) {
     startWith({});
     std::vector<Weak<DisplayObject>> played;
