@@ -64,6 +64,7 @@ TEST_F(AfterWinTest, AFirstWinPaysItsRewardAndLeadsToTheNextStartDialog) {
     awaitDialog<LevelStartMobile>();
     EXPECT_EQ(GVars::currentLevel()->id(), 4);
     EXPECT_EQ(saved().currency, 104);
+    EXPECT_EQ(player().balance(), 104);
     EXPECT_EQ(owned(120), 2);
 
     DialogManager::instance().hideAllDialogs(true);
@@ -76,7 +77,7 @@ TEST_F(AfterWinTest, AFirstWinPaysItsRewardAndLeadsToTheNextStartDialog) {
 TEST_F(AfterWinTest, AnEpisodesLastLevelIsCelebratedAndOpensTheNext) {
     launchAfter(5);
     win(6);
-    press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
+    press(awaitDialog<LevelCompleteMobile>(), "buttonClose");
     press(awaitDialog<EpisodeFinishedMobile>(), "buttonOK");
     wait(3);
     EXPECT_EQ(saved().episode, 2);

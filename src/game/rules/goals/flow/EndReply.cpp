@@ -3,6 +3,7 @@
 #include "game/ads/AdManager.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/map/NodeData.h"
 #include "game/map/UnlimitedLivesController.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UserSkillManager.h"
@@ -77,6 +78,10 @@ Ref<RewardContract> setRewardAside(const Value& reward) {
     }
     const std::string& realm = GVars::effectiveRealm();
     if (Realms::isRegular(realm) && Answer::field(reward, "reason").toString() == RewardContract::REASON_LEVEL) {
+        // Only a node's dialog presents it.
+        if (!LevelHelper::getNodeDataByLevelId(GVars::currentLevel()->id(), realm)) {
+            return nullptr;
+        }
         LevelStartRewardHelper::instance().setReward(items);
     }
     if (Realms::isServerEpisode(realm) || Realms::isExtraEpisode(realm)) {
