@@ -2,22 +2,43 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
+#include "game/tutorial/SpotData.h"
 
 namespace skyrowan {
 
-/// Darkens the screen around some objects.
-// TODO(tutorial): everything; the copy is blank.
+class RenderTexture;
+
+/// Darkens an area except for some objects, which are cut out of the dark or lifted above it and stay touchable.
 class Spotlight : public Sprite {
 public:
     using Objects = std::vector<Ref<DisplayObject>>;
 
-    void construct(double /*width*/, double /*height*/, int /*color*/, double /*alpha*/) {}
-    void update(const Objects& /*spotObjects*/, DisplayObject* /*targetSpace*/) {}
-    void updateSize(double /*width*/, double /*height*/) {}
+    /// A picture of the object where it stands, or of the part of it that `resultRect` names.
+    static Ref<Image> getDisplayObjectCopy(DisplayObject* source, const DisplayObject* thisArg = nullptr,
+                                           std::optional<Rectangle> resultRect = {});
+    /// Whether it is a container inside one that shows only what meets its viewport.
+    static bool isObjectOnQuadtree(const DisplayObject* object);
 
-    static Ref<Image> getDisplayObjectCopy(DisplayObject* object) {
-        return object ? make<Image>(Texture::empty(object->width(), object->height())) : nullptr;
-    }
+    /// The dark shows at `alpha` squared.
+    void construct(double width, double height, int color, double alpha);
+    void dispose() override;
+    DisplayObject* hitTest(Point localPoint) override;
+
+    /// Gives the objects back and keeps the picture, through which no touch passes any more.
+    void update();
+    void update(const Objects& spotObjects, DisplayObject* targetSpace = nullptr, bool addAsChildren = false);
+    void updateSize(double width, double height);
+    int objectsCount() const { return static_cast<int>(_spotObjects.size()); }
+
+private:
+    void placeInTargetSpace(DisplayObject& object) const;
+    void draw(bool cutsHoles);
+
+    Ref<RenderTexture> _renderTexture;
+    Ref<Quad> _overlay;
+    Ref<Image> _background;
+    Weak<DisplayObject> _targetSpace;
+    std::vector<SpotData> _spotObjects;
 };
 
 } // namespace skyrowan

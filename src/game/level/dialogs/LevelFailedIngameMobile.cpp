@@ -219,10 +219,12 @@ void LevelFailedIngameMobile::initFakeTimer() {
         ViewElements::show(*_view, "timerTop", false);
         return;
     }
-    if (!_timer) {
-        _timer = make<VisualTimer>();
+    DisplayObject* decoration = _view->getDisplayByName("timerTop");
+    if (_timer) {
+        _timer->update(text, decoration);
+    } else {
+        _timer = make<VisualTimer>(text, decoration);
     }
-    _timer->init(text, _view->getDisplayByName("timerTop"));
     _timer->start();
 }
 

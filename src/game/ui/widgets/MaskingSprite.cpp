@@ -26,4 +26,11 @@ void MaskingSprite::setMask(Ref<DisplayObject> mask) {
     Sprite::setMask(std::move(mask));
 }
 
+void MaskingSprite::clipTo(const DisplayObject& frame) {
+    const Rectangle area = frame.getBounds(this);
+    const auto mask = make<Quad>(area.width, area.height);
+    mask->moveTo(area.x, area.y);
+    setMask(mask);
+}
+
 } // namespace skyrowan

@@ -14,6 +14,8 @@ public:
 
     /// Hides the given object.
     void setMask(Ref<DisplayObject> mask) override;
+    /// Masks it by the rectangle that another object of the same tree covers now.
+    void clipTo(const DisplayObject& frame);
 };
 
 } // namespace skyrowan
