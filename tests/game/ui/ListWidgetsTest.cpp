@@ -32,9 +32,9 @@ struct EntryView : IScrollItemView {
     Ref<DisplayObject> display;
 };
 
-class WidgetsTest : public DialogFixture {
+class ListWidgetsTest : public DialogFixture {
 protected:
-    WidgetsTest() { root().addChild(holder); }
+    ListWidgetsTest() { root().addChild(holder); }
 
     Ref<Quad> addQuad(double x, double width, double height) {
         const auto quad = make<Quad>(width, height);
@@ -68,7 +68,7 @@ protected:
     Ref<Sprite> holder = make<Sprite>();
 };
 
-TEST_F(WidgetsTest, ALongListGlidesSnapsAndMovesItsBarWithFewRows) {
+TEST_F(ListWidgetsTest, ALongListGlidesSnapsAndMovesItsBarWithFewRows) {
     const auto scroller = addQuad(250, 20, 40);
     const auto list = makeList(make<ScrollBarVertical>(addQuad(300, 20, 300), scroller));
     drag({100, 280}, {100, 30});
@@ -89,14 +89,14 @@ TEST_F(WidgetsTest, ALongListGlidesSnapsAndMovesItsBarWithFewRows) {
     EXPECT_TRUE(find("row4"));
 }
 
-TEST_F(WidgetsTest, ABarWithoutTravelStaysAtItsStart) {
+TEST_F(ListWidgetsTest, ABarWithoutTravelStaysAtItsStart) {
     const auto bar = make<ScrollBarHorizontal>(addQuad(100, 40, 60), addQuad(100, 40, 20));
     bar->activate();
     tap(Point{130, 50});
     EXPECT_EQ(bar->position(), 0);
 }
 
-TEST_F(WidgetsTest, ACountdownPausesResumesAndHidesAtZero) {
+TEST_F(ListWidgetsTest, ACountdownPausesResumesAndHidesAtZero) {
     const auto field = make<TextField>(50, 50, "3");
     const auto timer = make<VisualTimer>(field, nullptr, true);
     timer->start();
@@ -110,7 +110,7 @@ TEST_F(WidgetsTest, ACountdownPausesResumesAndHidesAtZero) {
     EXPECT_FALSE(field->visible());
 }
 
-TEST_F(WidgetsTest, AnAvatarCoversItsHolderAndFetchesNothingButWebAddresses) {
+TEST_F(ListWidgetsTest, AnAvatarCoversItsHolderAndFetchesNothingButWebAddresses) {
     DisplayManager::addTexture("face", Texture::fromColor(20, 10));
     const auto frame = addQuad(100, 50, 50);
     Ref<MaskingSprite> photo;
