@@ -22,7 +22,8 @@ Matrix transformInto(const DisplayObject& object, const DisplayObject* space) {
 
 } // namespace
 
-Ref<Image> Spotlight::getDisplayObjectCopy(DisplayObject* source, const DisplayObject* thisArg, std::optional<Rectangle> resultRect) {
+Ref<Image> Spotlight::getDisplayObjectCopy(DisplayObject* source, const DisplayObject* thisArg,
+                                           std::optional<Rectangle> resultRect) {
     if (!source) {
         return nullptr;
     }

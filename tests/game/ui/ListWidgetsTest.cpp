@@ -130,7 +130,8 @@ TEST(SpotlightTest, CutsAHoleThatTouchesPassAndReturnsALiftedOnlyChild) {
     parent->moveTo(200, 200);
     parent->addChild(spot);
     const auto spotlight = make<Spotlight>(540, 960, 0, 0.75);
-    for (DisplayObject* layer : {as<DisplayObject>(make<Quad>(540, 960)), as<DisplayObject>(parent), as<DisplayObject>(spotlight)}) {
+    for (DisplayObject* layer :
+         {as<DisplayObject>(make<Quad>(540, 960)), as<DisplayObject>(parent), as<DisplayObject>(spotlight)}) {
         game.root().addChild(layer);
     }
     spotlight->update({spot});

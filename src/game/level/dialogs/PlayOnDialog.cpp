@@ -32,6 +32,7 @@
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/widgets/DisplayObjectLoader.h"
+#include "game/ui/widgets/MaskingSprite.h"
 
 namespace skyrowan {
 
@@ -126,7 +127,7 @@ void PlayOnDialog::chooseFriend() {
     const Ref<UserModel>& chosen =
         friends[static_cast<std::size_t>(Chance::random() * static_cast<double>(friends.size()))];
     _friendSid = chosen->ExternalID;
-    DisplayObjectLoader::load(chosen->PhotoBig(), callback(this, &PlayOnDialog::onAvatarLoaded));
+    DisplayObjectLoader::load(chosen->PhotoBig(), nullptr, callback(this, &PlayOnDialog::onAvatarLoaded));
 }
 
 void PlayOnDialog::onAvatarLoaded(DisplayObject* avatar) {

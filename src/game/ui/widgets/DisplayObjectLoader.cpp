@@ -22,8 +22,8 @@ void traceError(const std::string& message) {
 
 } // namespace
 
-void DisplayObjectLoader::load(const std::string& url, DisplayObjectContainer* holder, Completion onComplete, bool useCache,
-                               std::string_view scaleMode, const std::string& tmpTextureName) {
+void DisplayObjectLoader::load(const std::string& url, DisplayObjectContainer* holder, Completion onComplete,
+                               bool useCache, std::string_view scaleMode, const std::string& tmpTextureName) {
     if (url.empty()) {
         traceError("load | Parameter <url> must be not empty.");
         return;
@@ -34,7 +34,8 @@ void DisplayObjectLoader::load(const std::string& url, DisplayObjectContainer* h
     loader->_onComplete = std::move(onComplete);
     loader->_useCache = useCache;
     loader->_scaleMode = scaleMode;
-    if (const Ref<Texture> packaged = url.find("://") == std::string::npos ? DisplayManager::getTexture(url) : nullptr) {
+    if (const Ref<Texture> packaged =
+            url.find("://") == std::string::npos ? DisplayManager::getTexture(url) : nullptr) {
         loader->show(packaged);
         return;
     }
@@ -53,7 +54,8 @@ void DisplayObjectLoader::download() {
     if (const auto cached = downloads.find(Digest::md5(_url)); _useCache && cached != downloads.end()) {
         show(cached->second);
     } else if (Http::isWebAddress(_url)) {
-        Host::instance().http().send({.url = _url, .sizeLimit = LARGEST_DOWNLOAD}, callback(this, &DisplayObjectLoader::onDownloaded));
+        Host::instance().http().send({.url = _url, .sizeLimit = LARGEST_DOWNLOAD},
+                                     callback(this, &DisplayObjectLoader::onDownloaded));
     } else {
         traceError("startLoading | Can not start loading:" + _url);
     }

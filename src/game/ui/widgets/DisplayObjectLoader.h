@@ -19,8 +19,9 @@ public:
     static constexpr std::size_t LARGEST_DOWNLOAD = 4 << 20;
 
     /// Takes the name of a package texture, or an http(s) address. A download that fails never calls back.
-    static void load(const std::string& url, DisplayObjectContainer* holder, Completion onComplete = {}, bool useCache = true,
-                     std::string_view scaleMode = ScaleMode::SHOW_ALL, const std::string& tmpTextureName = {});
+    static void load(const std::string& url, DisplayObjectContainer* holder, Completion onComplete = {},
+                     bool useCache = true, std::string_view scaleMode = ScaleMode::SHOW_ALL,
+                     const std::string& tmpTextureName = {});
     /// Sizes the picture for an area of that size, and centres it there.
     static void fit(MaskingSprite& picture, Point area, std::string_view scaleMode);
 

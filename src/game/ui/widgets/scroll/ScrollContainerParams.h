@@ -52,7 +52,8 @@ struct ScrollContainerParams {
         itemsInRow = inRow;
     }
 
-    void setPositionsParams(const Rectangle& area, double gapX = 0, double gapY = 0, double before = 0, double after = 0, bool centred = false) {
+    void setPositionsParams(const Rectangle& area, double gapX = 0, double gapY = 0, double before = 0,
+                            double after = 0, bool centred = false) {
         bounds = area;
         distanceX = gapX;
         distanceY = gapY;

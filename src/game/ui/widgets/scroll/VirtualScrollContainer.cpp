@@ -177,7 +177,8 @@ void VirtualScrollContainer::keepViews(std::size_t count) {
 }
 
 void VirtualScrollContainer::addView() {
-    IScrollItemView& view = *_viewItems.emplace_back(_params.itemViewClass(DialogUIBuilder::createElementByName(_params.view, _params.viewElementName)));
+    IScrollItemView& view = *_viewItems.emplace_back(
+        _params.itemViewClass(DialogUIBuilder::createElementByName(_params.view, _params.viewElementName)));
     _itemsContainer->addChild(view.view());
     if (_isActive) {
         view.activate();
@@ -272,7 +273,8 @@ void VirtualScrollContainer::comeToRest() {
         return;
     }
     if (_params.activateItemsDelay > 0) {
-        _reactivation.hold(Ref(&Clock::main().delayCall(callback(this, [this] { setViewsActive(true); }), _params.activateItemsDelay)));
+        _reactivation.hold(Ref(
+            &Clock::main().delayCall(callback(this, [this] { setViewsActive(true); }), _params.activateItemsDelay)));
     } else {
         setViewsActive(true);
     }
@@ -286,7 +288,8 @@ void VirtualScrollContainer::setViewsActive(bool active) {
 }
 
 void VirtualScrollContainer::updateScrollFromPosition(bool updateBar) {
-    if (ScrollBar* bar = _params.scrollBar; bar && updateBar && std::abs(bar->position() - _position) >= _scrollEpsilon) {
+    if (ScrollBar* bar = _params.scrollBar;
+        bar && updateBar && std::abs(bar->position() - _position) >= _scrollEpsilon) {
         bar->setPosition(_position);
     }
     if (_scrollDelta == 0 && !_isTouch) {
@@ -334,7 +337,8 @@ void VirtualScrollContainer::updateDisplacement() {
 
 void VirtualScrollContainer::transposeRow() {
     const int count = static_cast<int>(_viewItems.size());
-    std::rotate(_viewItems.begin(), _viewItems.begin() + (_isScrolledUp ? rowSize() : count - rowSize()), _viewItems.end());
+    std::rotate(_viewItems.begin(), _viewItems.begin() + (_isScrolledUp ? rowSize() : count - rowSize()),
+                _viewItems.end());
     const int firstMoved = _isScrolledUp ? count - rowSize() : 0;
     for (int place = firstMoved; place < firstMoved + rowSize(); ++place) {
         bind(*_viewItems[place], _displacementRows * rowSize() + place);
