@@ -33,7 +33,7 @@ void pretendProgress(int levelId) {
 
 } // namespace
 
-void Driver::launchIntoLevel(int levelId, const Value& level) {
+void Driver::launchAtLevel(int levelId) {
     if (!LocalStorage::hasData("StartGame")) {
         pretendProgress(levelId);
     }
@@ -41,6 +41,10 @@ void Driver::launchIntoLevel(int levelId, const Value& level) {
     if (!await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); })) {
         throw Error("The game did not start.");
     }
+}
+
+void Driver::launchIntoLevel(int levelId, const Value& level) {
+    launchAtLevel(levelId);
     const Value data = level.valueOr(LevelHelper::getLevelById(levelId));
     if (data.isNull()) {
         throw Error("There is no level {}.", levelId);

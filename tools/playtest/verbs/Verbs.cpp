@@ -1,6 +1,7 @@
 #include "playtest/verbs/Verbs.h"
 
 #include "playtest/verbs/BenchVerb.h"
+#include "playtest/verbs/GalleryVerb.h"
 #include "playtest/verbs/JourneyVerb.h"
 #include "playtest/verbs/LevelsVerb.h"
 #include "playtest/verbs/MonkeyVerb.h"
@@ -12,6 +13,7 @@ std::span<const VerbEntry> allVerbs() {
         {"levels", "Lets a bot play levels", createVerb<LevelsVerb>},
         {"journey", "Goes a player's way from the launch", createVerb<JourneyVerb>},
         {"monkey", "Touches the game at random", createVerb<MonkeyVerb>},
+        {"gallery", "Takes a picture of every screen and dialog", createVerb<GalleryVerb>},
         {"bench", "Measures what frames cost", createVerb<BenchVerb>},
     };
     return VERBS;

@@ -19,6 +19,11 @@ bool isBlank(char32_t character) {
     return character == U' ' || character == U'\t';
 }
 
+/// French sets these off by a blank, but they never begin a line.
+bool clingsToWord(char32_t character) {
+    return std::u32string_view(U"!?:;").find(character) != std::u32string_view::npos;
+}
+
 std::vector<std::u32string> paragraphsOf(std::string_view text) {
     std::vector<std::u32string> paragraphs(text.empty() ? 0 : 1);
     char32_t previous = 0;
@@ -122,7 +127,7 @@ private:
             if (i == 0 || isBlank(text[i])) {
                 return true;
             }
-            if (isBlank(text[i - 1]) || (text[i - 1] == U'-' && i > wordStart + 1)) {
+            if ((isBlank(text[i - 1]) && !clingsToWord(text[i])) || (text[i - 1] == U'-' && i > wordStart + 1)) {
                 wordStart = i;
             }
             if (pen + glyph.xAdvance * _scale <= width + TOLERANCE) {

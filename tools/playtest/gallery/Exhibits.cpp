@@ -1,0 +1,133 @@
+#include "playtest/gallery/Exhibits.h"
+
+#include "engine/display/Button.h"
+#include "game/field/model/GVars.h"
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/server/Language.h"
+#include "game/shell/Main.h"
+#include "game/shell/states/StateView.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/panels/StatePanels.h"
+#include "game/ui/views/DialogView.h"
+#include "playtest/bots/Bot.h"
+#include "playtest/driver/Driver.h"
+
+namespace skyrowan {
+namespace {
+
+using enum Exhibit::Place;
+
+/// The player has come this far.
+constexpr int LEVEL_ID = 5;
+constexpr double SETTLING_SECONDS = 2;
+
+void awaitDialog(Driver& game, std::string_view name) {
+    game.await(name, [name] { return Bot::readyDialog() && Bot::readyDialog()->name() == name; });
+}
+
+void goTo(Exhibit::Place place, Driver& game) {
+    if (place == Map) {
+        game.launchAtLevel(LEVEL_ID);
+        game.wait(SETTLING_SECONDS);
+        DialogManager::instance().hideAllDialogs(true);
+        return;
+    }
+    game.launchIntoLevel(LEVEL_ID);
+    if (place == Level) {
+        game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+        game.wait(SETTLING_SECONDS);
+    }
+}
+
+void tapPanel(Driver& game, const std::string& panel) {
+    game.tap(Search(game.find<StateView>()->panels()->getPanelView(panel)).topmost<Button>());
+}
+
+void tapSettings(Driver& game) {
+    tapPanel(game, "SettingsPanel");
+}
+
+void askToGoOn(bool fromExitButton, bool fromTimeBomb, bool fromGingerman) {
+    LevelFailedIngameMobile::initInfo(nullptr, fromExitButton, fromTimeBomb, fromGingerman);
+}
+
+void spendLastMove(Driver& game) {
+    Main::userModel()->setMoves(1);
+    Bot bot(game, Bot::Style::Random, 1);
+    game.await("a move", [&bot] { return bot.tryMove(); });
+}
+
+void lose(Driver& game) {
+    spendLastMove(game);
+    awaitDialog(game, "LevelFailedIngameMobile");
+    Bot::readyDialog()->closeDialog();
+}
+
+void show(const char* dialog) {
+    DialogManager::showDialog(DialogRegistry::create(dialog));
+}
+
+constexpr Exhibit EXHIBITS[] = {
+    {"map", Map},
+    {"level", Level},
+    {"locker", Map, [](Driver&) { DialogManager::showLoadingLocker(); }},
+    {"lockerPayment", Map, [](Driver&) { DialogManager::showLoadingLockerPayment(); }},
+    {"alert", Map, [](Driver&) { AlertMobile::showMessage(Language::getText("payment_unavailable")); }, "AlertMobile"},
+    {"quit", Map, [](Driver& game) { game.pressBack(); }, "QuitGamePopup"},
+    {"settings", Map, tapSettings, "SettingsDialogMobile"},
+    {"settingsInLevel", Level, tapSettings, "SettingsDialogMobile"},
+    {"comingSoon", Map, [](Driver&) { show("ComingSoonMobile"); }, "ComingSoonMobile"},
+    {"softCurrencyInfo", Map, [](Driver&) { show("InfoSoftCurrencyDialogMobile"); }, "InfoSoftCurrencyDialogMobile"},
+    {"levelStart", Map, [](Driver& game) { tapPanel(game, "NodeInfoLabelPanel"); }, "LevelStartMobile"},
+    {"goals", LevelStart, nullptr, "GameTasksDialog"},
+    {"outOfMoves", Level, spendLastMove, "LevelFailedIngameMobile"},
+    {"leaveLevel", Level, [](Driver&) { askToGoOn(true, false, false); }, "LevelFailedIngameMobile"},
+    {"timeBomb", Level, [](Driver&) { askToGoOn(false, true, false); }, "LevelFailedIngameMobile"},
+    {"crawler", Level, [](Driver&) { askToGoOn(false, false, true); }, "LevelFailedIngameMobile"},
+    {"noMatches", Level, [](Driver&) { askToGoOn(true, true, true); }, "LevelFailedIngameMobile"},
+    {"levelFailed", Level, lose, "LevelFailedMobile"},
+    {"levelComplete", Level, [](Driver&) { GameTasksMobile::debugEndGame(); }, "LevelCompleteMobile"},
+};
+
+std::vector<std::string> findClipped(const Driver& game, DialogMobile* dialog) {
+    const Rectangle screen = Rectangle{0, 0, game.stage().stageWidth(), game.stage().stageHeight()}.inflated(1, 1);
+    const auto isOffScreen = [&](const Rectangle& bounds) { return dialog && !screen.contains(bounds); };
+    const Search search = dialog ? Search(dialog->view()) : game.search();
+    std::vector<std::string> clipped;
+    for (const auto& field : search.all<TextField>([](const TextField& one) { return !one.text().empty(); })) {
+        if (field->overflows() ||
+            isOffScreen(field->getTransformationMatrix(nullptr).transformBounds(field->textBounds()))) {
+            clipped.push_back(fmt::format("{} \"{}\"", field->name(), field->text()));
+        }
+    }
+    for (const auto& button : search.all<Button>()) {
+        if (isOffScreen(button->body()->getBounds(nullptr))) {
+            clipped.push_back(button->name());
+        }
+    }
+    return clipped;
+}
+
+} // namespace
+
+std::vector<std::string> Exhibit::present(Driver& game) const {
+    goTo(place, game);
+    if (open) {
+        open(game);
+    }
+    if (dialog) {
+        awaitDialog(game, dialog);
+    }
+    // A banner leaves by itself.
+    game.wait(place == LevelStart ? SETTLING_SECONDS / 4 : SETTLING_SECONDS);
+    return findClipped(game, dialog ? DialogManager::instance().currentDialog() : nullptr);
+}
+
+std::span<const Exhibit> allExhibits() {
+    return EXHIBITS;
+}
+
+} // namespace skyrowan

@@ -1,0 +1,42 @@
+#include "playtest/verbs/GalleryVerb.h"
+
+#include "playtest/driver/ChildProcess.h"
+#include "playtest/gallery/Exhibits.h"
+
+#include <thread>
+
+namespace skyrowan {
+
+void GalleryVerb::describe(Arguments& arguments) {
+    arguments.add("folder", _folder, "Where the pictures go");
+    arguments.require("folder");
+    arguments.addScreen();
+}
+
+void GalleryVerb::run(const DriverOptions& options, Report& report) {
+    const auto exhibits = allExhibits();
+    const auto shoot = [&](int index) {
+        DriverOptions own = options;
+        own.boot = Boot::Nothing;
+        own.render = true;
+        Driver game(own);
+        const Exhibit& exhibit = exhibits[index];
+        const std::vector<std::string> clipped = exhibit.present(game);
+        const std::string file = fmt::format("{}/{}.png", _folder, exhibit.name);
+        game.savePicture(file);
+        return Value::map({{"name", exhibit.name}, {"file", file}, {"clipped", clipped}});
+    };
+    // A save folder takes one game at a time.
+    const int jobs = options.host.saveFolder.empty() ? static_cast<int>(std::thread::hardware_concurrency()) : 1;
+    ChildProcess::runAll(std::ssize(exhibits), jobs, shoot, [&](int index, const ChildProcess::Outcome& outcome) {
+        for (const std::string& fault : outcome.faults) {
+            report.faults({fmt::format("{}: {}", exhibits[index].name, fault)}, options.seed);
+        }
+        if (outcome.isComplete) {
+            report.result(outcome.result);
+        }
+        report.progress(fmt::format("{} of {}", index + 1, exhibits.size()));
+    });
+}
+
+} // namespace skyrowan

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "playtest/Verb.h"
+
+namespace skyrowan {
+
+/// Takes a picture of every exhibit, each in a game of its own, and lists what does not fit on it.
+class GalleryVerb : public Verb {
+public:
+    void describe(Arguments& arguments) override;
+    void run(const DriverOptions& options, Report& report) override;
+
+private:
+    std::string _folder;
+};
+
+} // namespace skyrowan
