@@ -9,7 +9,7 @@ namespace skyrowan {
 
 /// A real field with its turn loop, built from a picture and played by touches.
 class PlayedField : public FieldStage {
-protected:
+public:
     using Rows = std::vector<std::string>;
 
     /// Rows from the top, cells parted by blanks, set into the bottom left corner of stopping holes. A digit is a ball
@@ -34,6 +34,7 @@ protected:
         return SerializableObject::mergeObjects(level, Json::parse(settings));
     }
 
+protected:
     void build(const Value& level) {
         GVars::setCurrentLevel(make<LevelInfo>(level));
         field = make<FieldMobile>();
