@@ -3,13 +3,12 @@
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/gallery/Exhibits.h"
 
-#include <thread>
-
 namespace skyrowan {
 
 void GalleryVerb::describe(Arguments& arguments) {
     arguments.add("folder", _folder, "Where the pictures go");
     arguments.require("folder");
+    arguments.add("--jobs", _jobs, "How many games run at once");
     arguments.addScreen();
 }
 
@@ -27,7 +26,7 @@ void GalleryVerb::run(const DriverOptions& options, Report& report) {
         return Value::map({{"name", exhibit.name}, {"file", file}, {"clipped", clipped}});
     };
     // A save folder takes one game at a time.
-    const int jobs = options.host.saveFolder.empty() ? static_cast<int>(std::thread::hardware_concurrency()) : 1;
+    const int jobs = options.host.saveFolder.empty() ? _jobs : 1;
     ChildProcess::runAll(std::ssize(exhibits), jobs, shoot, [&](int index, const ChildProcess::Outcome& outcome) {
         for (const std::string& fault : outcome.faults) {
             report.faults({fmt::format("{}: {}", exhibits[index].name, fault)}, options.seed);

@@ -12,6 +12,7 @@ public:
 
 private:
     std::string _folder;
+    int _jobs = 2;
 };
 
 } // namespace skyrowan
