@@ -1,4 +1,7 @@
 #include "playtest/Playtest.h"
+#include "playtest/bots/Bot.h"
+#include "playtest/bots/Traveller.h"
+#include "playtest/driver/Driver.h"
 #include "playtest/verbs/Verbs.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +22,26 @@ std::string play(const std::vector<std::string>& words) {
 
 TEST(JourneyTest, ANewPlayerGetsFromTheFirstLevelOverTheMapToTheSecond) {
     EXPECT_THAT(play({"journey", "--to-level", "2"}), ContainsRegex("level 1  outcome won.*level 2  outcome won"));
+}
+
+TEST(JourneyTest, TheBackKeyLeadsFromTheMapOutOfTheGame) {
+    DriverOptions options;
+    options.boot = Boot::Game;
+    Driver game(options);
+    ASSERT_TRUE(Traveller(game, {1, {}, false}, [](int, Bot::Outcome) {}).travelTo(2));
+
+    // The first press closes the next level's dialog.
+    for (int presses = 0; presses < 2; ++presses) {
+        game.wait(2);
+        game.pressBack();
+    }
+    game.wait(2);
+    const auto yes = game.find("buttonYes");
+    ASSERT_TRUE(yes);
+    EXPECT_FALSE(game.host().isExiting());
+    game.tap(yes->getBounds(nullptr).center());
+    game.wait(2);
+    EXPECT_TRUE(game.host().isExiting());
 }
 
 TEST(JourneyTest, TheGameBearsAMinuteOfRandomTouches) {

@@ -279,6 +279,8 @@ void GameStateView::restart(Callback<> onComplete) {
     panels()->update();
     createField();
     panel<GameTaskPanel>(TASK_PANEL)->update();
+    // That has rebuilt the view which the two panels share.
+    panel<MovesPanel>(MOVES_PANEL)->initViewElements();
     initPersonages();
     FlyingObject::initTextures();
     onComplete();
