@@ -161,6 +161,10 @@ void EpisodeComix::onAnimationReady() {
     if (_isOver) {
         return;
     }
+    // The named picture may have been loading still when the comic began.
+    if (_background && _background->children().empty()) {
+        buildBackground();
+    }
     const std::string name = _animation->currentAnimationName();
     if (!_animation->isReady() || !_animation->hasAnimation(name)) {
         _fallback.hold(Clock::main().delayCall(callback(this, &EpisodeComix::complete), 0));
