@@ -6,6 +6,13 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#if __has_feature(address_sanitizer)
+// The GL driver keeps some memory in its globals, which would count as leaked once it is unloaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace skyrowan {
 namespace {
 
