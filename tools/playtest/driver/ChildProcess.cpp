@@ -12,13 +12,36 @@
 #include <deque>
 #include <vector>
 
+#include <filesystem>
+#include <fstream>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace skyrowan {
 namespace {
+
+bool isAnotherThreadAwake() {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string status;
+        std::getline(std::ifstream(task.path() / "stat"), status);
+        if (task.path().filename() != std::to_string(gettid()) && status.find(") S ") == std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A lock that another thread holds at a fork, such as the allocator's, stays locked in the child for ever. The only
+/// other threads are those of tests' servers, which sleep when they have no request.
+void awaitSleepingThreads() {
+    for (int quietLooks = 0; quietLooks < 2;) {
+        quietLooks = isAnotherThreadAwake() ? 0 : quietLooks + 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 Value attempt(const std::function<Value()>& work) {
     FaultLog faults;
@@ -63,6 +86,7 @@ void ChildProcess::runAll(int count, int jobs, const std::function<Value(int)>& 
 ChildProcess::ChildProcess(const std::function<Value()>& work) {
     std::array<int, 2> ends{};
     std::fflush(nullptr);
+    awaitSleepingThreads();
     if (pipe(ends.data()) != 0 || (_id = fork()) < 0) {
         throw Error("Cannot start a process: {}", std::strerror(errno));
     }

@@ -254,9 +254,14 @@ void VirtualScrollContainer::setGliding(bool isGliding) {
 
 void VirtualScrollContainer::glide() {
     const double step = _scrollDelta / _params.scrollCoef;
-    _scrollDelta = std::abs(_scrollDelta - step) < _params.scrollDeltaMin ? 0 : _scrollDelta - step;
     const double change = step / endOffset();
-    if (!_isScrollEnabled || !(std::abs(change) > 0.1 * _scrollEpsilon)) {
+    const double smallestStep = 0.1 * _scrollEpsilon * std::abs(endOffset());
+    _scrollDelta -= step;
+    // Only a drag that is used up snaps, so a rest too small for another step must not stay pending.
+    if (std::abs(_scrollDelta) < std::max(_params.scrollDeltaMin, smallestStep * _params.scrollCoef)) {
+        _scrollDelta = 0;
+    }
+    if (!_isScrollEnabled || !(std::abs(step) > smallestStep)) {
         comeToRest();
         return;
     }
