@@ -82,7 +82,8 @@ TEST_F(SaveFileTest, RefusesASecondGameUntilTheFirstHasGone) {
 TEST_F(SaveFileTest, NeverHoldsAPriceWithoutItsGoodsWhenKilled) {
     constexpr int KILLS = 40;
     int lastGoods = 0;
-    for (int kill = 0; kill < KILLS; ++kill) {
+    // Each buyer lives longer than the last; on a busy machine it takes more of them until one has bought anything.
+    for (int kill = 0; kill < (lastGoods > 0 ? KILLS : 10 * KILLS); ++kill) {
         ChildProcess buyer([this]() -> Value {
             const auto save = open();
             for (int goods = save->store("app").get("goods").toInt() + 1;; ++goods) {

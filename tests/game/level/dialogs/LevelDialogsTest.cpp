@@ -189,21 +189,23 @@ TEST_F(LevelDialogsTest, AFieldWithoutMatchesOffersNothing) {
 }
 
 TEST_F(LevelDialogsTest, QuittingALevelLeadsToTheFailedDialog) {
-    // Only a level that was begun from the map can be ended.
-    awaitTurn();
-    MobileRoot::instance().endGame();
-    await("the map", [] { return MapState::current() && !DialogManager::isLocked(); });
+    const auto quit = [this] {
+        awaitTurn();
+        GameTasksMobile::exitGame();
+        wait(SETTLING);
+        tapOn("interactiveLayer.buttonMain");
+        return await("the result", [] { return shown<LevelFailedMobile>() && shown<LevelFailedMobile>()->isReady(); });
+    };
+    ASSERT_TRUE(quit());
+    tapOn("interactiveLayer.buttonClose");
+    await("the map", [] { return MapState::current() && !MobileRoot::isInGameState() && !DialogManager::isLocked(); });
+
+    // Only a level that was begun from the map can be tried again.
     MapState::current()->selectLevel(LevelHelper::getLevelData(LEVEL));
     wait(SETTLING);
     tapOn(LevelStartMobile::PLAY_BUTTON_NAME);
     await("the level", [] { return GVars::field() != nullptr; });
-    awaitTurn();
-
-    GameTasksMobile::exitGame();
-    wait(SETTLING);
-    tapOn("interactiveLayer.buttonMain");
-    ASSERT_TRUE(
-        await("the result", [] { return shown<LevelFailedMobile>() && shown<LevelFailedMobile>()->isReady(); }));
+    ASSERT_TRUE(quit());
     const Ref<LevelFailedMobile> dialog = shown<LevelFailedMobile>();
     tapOn("interactiveLayer.buttonMain");
     EXPECT_TRUE(dialog->isRetry());
