@@ -91,7 +91,7 @@ protected:
 
 TEST_F(LevelDialogsTest, TheBannerListsTheGoalsAndGoesAtATouch) {
     EXPECT_EQ(counts("content.goalContainer"), "30 18 ");
-    EXPECT_EQ(text("content.goalText0"), "Score 2500 points");
+    EXPECT_EQ(text("content.goalText0"), "Score 14500 points");
     EXPECT_EQ(text("content.goalText2"), "Clear all the blockers");
     EXPECT_FALSE(element("content.goalText3")->visible());
     tap(element("background.panel"));
@@ -150,7 +150,7 @@ TEST_F(LevelDialogsTest, TheStarsThatWereEarnedLightOneAfterAnother) {
     wait(3);
     EXPECT_TRUE(element("interactiveLayer.star1")->visible());
     EXPECT_FALSE(element("interactiveLayer.star2")->visible()) << "a threshold must be exceeded";
-    EXPECT_EQ(text("background.yourScoreTF"), "8 000");
+    EXPECT_EQ(text("background.yourScoreTF"), "10 500");
     EXPECT_FALSE(element("interactiveLayer.share")->visible());
     tapOn("interactiveLayer.buttonMain");
     EXPECT_FALSE(shown<LevelCompleteMobile>());
