@@ -7,6 +7,10 @@
 #include <SDL.h>
 
 #if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+
+#include <cstdlib>
+
 // The GL driver keeps some memory in its globals, which would count as leaked once it is unloaded.
 extern "C" int dlclose(void*) {
     return 0;
@@ -44,6 +48,16 @@ void askForGles() {
     }
 }
 
+/// The leak check normally runs last at exit, after the GL driver's own exit handlers have begun to stop its
+/// threads; stopping the world in the middle of that can crash the checker. Handlers run in reverse order, so one
+/// registered once the driver is up checks while its threads still sleep.
+void checkLeaksBeforeTheDriverStops() {
+#if __has_feature(address_sanitizer)
+    static const bool isRegistered = std::atexit([] { __lsan_do_leak_check(); }) == 0;
+    (void)isRegistered;
+#endif
+}
+
 PixelRect fittedToMonitor() {
     SDL_Rect monitor{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &monitor);
@@ -65,6 +79,7 @@ GlWindow::GlWindow(Kind kind, int width, int height)
         throw Error("Skyrowan needs OpenGL ES 3.0, which this machine does not offer ({}).", SDL_GetError());
     }
     SDL_GL_SetSwapInterval(1);
+    checkLeaksBeforeTheDriverStops();
     Renderer::install(createGlesRenderer());
 }
 
