@@ -10,6 +10,10 @@ void Arguments::add(const std::string& name, std::string& target, const std::str
     _command.add_option(name, target, help)->capture_default_str();
 }
 
+void Arguments::add(const std::string& name, std::vector<std::string>& target, const std::string& help) {
+    _command.add_option(name, target, help);
+}
+
 void Arguments::add(const std::string& name, int& target, const std::string& help) {
     _command.add_option(name, target, help)->capture_default_str()->check(CLI::Range(1, INT_MAX).description(""));
 }

@@ -17,6 +17,7 @@ public:
     Arguments(CLI::App& command, DriverOptions& options) : _command(command), _options(options) {}
 
     void add(const std::string& name, std::string& target, const std::string& help);
+    void add(const std::string& name, std::vector<std::string>& target, const std::string& help);
     /// Takes positive numbers only.
     void add(const std::string& name, int& target, const std::string& help);
     void addChoice(const std::string& name, std::string& target, std::vector<std::string> choices,

@@ -136,6 +136,20 @@ TEST(Baker, TurnsGridRowsIntoColumnsFromTheBottom) {
     EXPECT_EQ(project.json(CONFIGS + "mobileConfig.json")["levels"]["levelsAmount"], 2);
 }
 
+TEST(Baker, StartsASkeletonFromItsBaseWithAnotherDefaultSkin) {
+    const Project project;
+    project.write("art/hero/a.svg", R"(<svg><symbol id="head_red" viewBox="0 0 1 1"/><symbol id="head_blue"
+        viewBox="0 0 1 1"/></svg>)");
+    project.write("skeletons/hero.json", R"({"size": [1, 1], "skins": {"red": {}, "blue": {}},
+        "bones": {"head": {"image": "head_{skin}"}}})");
+    project.write("skeletons/blueHero.json", R"({"BASE": "hero", "skin": "blue", "size": [2, 2]})");
+    ASSERT_THAT(project.bake(), IsEmpty());
+
+    const auto blue = project.json("graphics/skeletons/blueHero.json");
+    EXPECT_EQ(blue.dump(), R"({"size":[2,2],"skins":{"blue":{},"red":{}},"bones":{"head":{"image":"head_{skin}"}}})");
+    EXPECT_EQ(project.json("graphics/skeletons/hero.json")["skins"].dump(), R"({"red":{},"blue":{}})");
+}
+
 TEST(Baker, RefusesBadContentNamingTheFile) {
     const auto levelFile = [](const std::string& firstColumn, Json level) {
         level["id"] = 8;
@@ -161,6 +175,7 @@ TEST(Baker, RefusesBadContentNamingTheFile) {
         {"animations/Sound.json", R"({"sound": "no"})", "no sound"},
         {"animations/Move.json", R"({"skeletonName": "hero", "singleAnimationName": "idle,no"})", "animation \"no\""},
         {"skeletons/ghost.json", R"({"bones": {"a": {"image": "no"}}})", "no texture"},
+        {"skeletons/pale.json", R"({"BASE": "hero", "skin": "pale"})", "no skin \"pale\""},
         {"particles/a.pex", R"(<particleEmitterConfig><texture name="no.png"/></particleEmitterConfig>)", "no texture"},
         {"texts/four.json", R"({"a": ["1", "2", "3", "4"]})", "five texts"},
         {"texts/value.json", R"({"b": ["{0}", "{0}", "x", "{0}", "{0}"]})", "(fr) has other placeholders"},

@@ -1,5 +1,7 @@
 #include "bake/steps/MotionStep.h"
 
+#include "bake/support/Problems.h"
+
 #include <utility>
 
 namespace skyrowan::bake {
@@ -17,6 +19,31 @@ Json setupTexturesOf(const Json& skeleton) {
     return textures;
 }
 
+/// A skeleton that names a `BASE` in its folder starts from it; its `skin` becomes the base's default skin.
+Json resolvedSkeleton(const fs::path& file) {
+    Json skeleton = readJsonObject(file);
+    if (!skeleton.contains("BASE")) {
+        return skeleton;
+    }
+    Json merged = readJsonObject(file.parent_path() / (skeleton["BASE"].get<std::string>() + ".json"));
+    skeleton.erase("BASE");
+    if (skeleton.contains("skin")) {
+        const std::string skin = skeleton["skin"].get<std::string>();
+        Json& skins = merged["skins"];
+        if (!skins.is_object() || !skins.contains(skin)) {
+            refuse("the base has no skin \"{}\"", skin);
+        }
+        Json reordered = Json::object({{skin, skins[skin]}});
+        reordered.update(skins);
+        skins = std::move(reordered);
+        skeleton.erase("skin");
+    }
+    for (auto& [key, value] : skeleton.items()) {
+        merged[key] = value;
+    }
+    return merged;
+}
+
 } // namespace
 
 void MotionStep::run() {
@@ -26,7 +53,7 @@ void MotionStep::run() {
 
 void MotionStep::readSkeleton(const fs::path& file) {
     _bundle.define(AssetKind::Skeleton, file.stem(), file);
-    auto skeleton = readJsonObject(file);
+    auto skeleton = resolvedSkeleton(file);
     _bakery.package.put(_bundle.target + "graphics/skeletons/" + file.filename().string(), skeleton.dump());
     // A skin may replace any picture, so only a skeleton without skins must have them all.
     if (!skeleton.contains("skins")) {

@@ -1,6 +1,9 @@
 #include "playtest/gallery/Exhibits.h"
 
 #include "engine/display/Button.h"
+#include "engine/display/Quad.h"
+#include "game/effects/bones/AnimationCreateHelper.h"
+#include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/model/GVars.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -66,6 +69,55 @@ void lose(Driver& game) {
     Bot::readyDialog()->closeDialog();
 }
 
+/// A skeleton in each of its states, in rows, and in each of its skins, in columns.
+struct CastSheet {
+    const char* skeleton;
+    const char* atlas;
+    std::vector<std::string> skins;
+    std::vector<std::string> states;
+    double scale;
+    /// Where the skeleton stands in its box.
+    double originX;
+    double originY;
+};
+
+void showCast(Driver& game, const CastSheet& sheet) {
+    constexpr double MARGIN = 20;
+    const double width = game.stage().stageWidth();
+    const double height = game.stage().stageHeight();
+    const auto board = make<Quad>(width, height, 0xfff4dc);
+    game.stage().addChild(board);
+    const double column = (width - 2 * MARGIN) / static_cast<double>(sheet.skins.size());
+    const double row = (height - 2 * MARGIN) / static_cast<double>(sheet.states.size());
+    for (size_t y = 0; y < sheet.states.size(); ++y) {
+        for (size_t x = 0; x < sheet.skins.size(); ++x) {
+            const auto animation = AnimationCreateHelper::createAnimation(Value::map(
+                {{"animationType", "skelva"}, {"skeletonName", sheet.skeleton}, {"atlasName", sheet.atlas}}));
+            animation->setScaleX(sheet.scale);
+            animation->setScaleY(sheet.scale);
+            animation->setX(MARGIN + column * (static_cast<double>(x) + 0.5) - sheet.originX * sheet.scale);
+            animation->setY(MARGIN + row * (static_cast<double>(y) + 0.95) - sheet.originY * sheet.scale);
+            game.stage().addChild(animation->view());
+            const std::string skin = sheet.skins[x];
+            const std::string state = sheet.states[y];
+            animation->init(callback(animation.get(), [skin, state](IBoneAnimation* one) {
+                one->setSkin(skin);
+                one->playAnimation(state);
+            }));
+        }
+    }
+}
+
+void showDragons(Driver& game) {
+    showCast(game, {"helperDragon",
+                    "helperDragons",
+                    {"green", "blue", "yellow", "red", "orange", "violet"},
+                    {"idle", "sad", "jump2", "chew", "locked", "sad_ice", "cast"},
+                    1,
+                    0,
+                    100});
+}
+
 void show(const char* dialog) {
     DialogManager::showDialog(DialogRegistry::create(dialog));
 }
@@ -89,6 +141,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"crawler", Level, [](Driver&) { askToGoOn(false, false, true); }, "LevelFailedIngameMobile"},
     {"noMatches", Level, [](Driver&) { askToGoOn(true, true, true); }, "LevelFailedIngameMobile"},
     {"levelFailed", Level, lose, "LevelFailedMobile"},
+    {"dragons", Map, showDragons},
     {"levelComplete", Level, [](Driver&) { GameTasksMobile::debugEndGame(); }, "LevelCompleteMobile"},
 };
 

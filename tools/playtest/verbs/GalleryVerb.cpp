@@ -9,11 +9,14 @@ void GalleryVerb::describe(Arguments& arguments) {
     arguments.add("folder", _folder, "Where the pictures go");
     arguments.require("folder");
     arguments.add("--jobs", _jobs, "How many games run at once");
+    arguments.add("--only", _only, "The exhibits to take, by name; all when none is given");
     arguments.addScreen();
 }
 
 void GalleryVerb::run(const DriverOptions& options, Report& report) {
-    const auto exhibits = allExhibits();
+    std::vector<Exhibit> exhibits;
+    std::ranges::copy_if(allExhibits(), std::back_inserter(exhibits),
+                         [&](const Exhibit& one) { return _only.empty() || std::ranges::count(_only, one.name) > 0; });
     const auto shoot = [&](int index) {
         DriverOptions own = options;
         own.boot = Boot::Nothing;

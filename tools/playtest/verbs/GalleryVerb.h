@@ -13,6 +13,7 @@ public:
 private:
     std::string _folder;
     int _jobs = 2;
+    std::vector<std::string> _only;
 };
 
 } // namespace skyrowan
