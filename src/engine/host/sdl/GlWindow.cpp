@@ -22,7 +22,23 @@ namespace {
 
 constexpr double SHARE_OF_MONITOR = 0.9;
 
+constexpr std::string_view NO_DISPLAY = "Skyrowan needs a display, and none could be opened.";
+
+/// Without a display server to name, SDL's drivers would each complain in their own words before giving up.
+bool isAnyDisplayNamed() {
+    for (const char* name : std::initializer_list<const char*>{SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"),
+                                                               SDL_GetHint(SDL_HINT_VIDEODRIVER)}) {
+        if (name && *name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void startVideo(GlWindow::Kind kind) {
+    if (kind == GlWindow::Kind::OnScreen && !isAnyDisplayNamed()) {
+        throw Error(std::string(NO_DISPLAY));
+    }
     if (kind == GlWindow::Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -34,7 +50,7 @@ void startVideo(GlWindow::Kind kind) {
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
     const bool isBlind = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if (!started || isBlind) {
-        throw Error("Skyrowan needs a display, and none could be opened.");
+        throw Error(std::string(NO_DISPLAY));
     }
 }
 
