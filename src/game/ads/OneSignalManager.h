@@ -11,6 +11,7 @@ class OneSignalManager {
 public:
     static void tagLevelComplete(const std::string& /*tag*/, int /*level*/) {}
     static void setup() {}
+    static void tagPayMode(bool) {}
     static void tagDailyStartSession(int) {}
     static void tagAppVersion(const std::string&) {}
     static void tagLevelFailed(int /*lossesInARow*/) {}

@@ -12,6 +12,8 @@ namespace skyrowan {
 class DebugHelper {
 public:
     static Value exchangeData() { return Value::list({}); }
+    /// Store products, as `CurrencyItem` data.
+    static Value marketGoods() { return Value::list({}); }
     DebugHelper() = delete;
 
     /// Reads the optional "debug" section of the whole project configuration.

@@ -22,6 +22,7 @@ constexpr auto PUSH_PERMITTED = "isPushPermited";
 constexpr auto PRELOADER_MUSIC = "preloaderMusic";
 constexpr auto PUSH_ENABLED = "pushEnabled";
 constexpr auto LAST_PAYMENT = "lDate";
+constexpr auto GRANTED_PURCHASES = "grantedPurchases";
 constexpr auto LAST_AD_SPIN = "adDbDate";
 constexpr auto LAST_UNLIMITED_LIVES = "ul";
 constexpr auto LAST_NO_ADS_INFO = "noAdsInfo";
@@ -146,6 +147,14 @@ double ApplicationDataManager::lastPaymentDate() {
 
 void ApplicationDataManager::setLastPaymentDate(double time) {
     LocalStorage::saveNumber(LAST_PAYMENT, time, APP);
+}
+
+Value ApplicationDataManager::grantedPurchases() {
+    return LocalStorage::getObject(GRANTED_PURCHASES, APP).valueOr(Value::list());
+}
+
+void ApplicationDataManager::setGrantedPurchases(const Value& transactions) {
+    LocalStorage::saveObject(GRANTED_PURCHASES, transactions, APP);
 }
 
 double ApplicationDataManager::adDailyBonusUsedDate() {

@@ -57,6 +57,9 @@ public:
 
     static double lastPaymentDate();
     static void setLastPaymentDate(double time);
+    /// The store's transactions whose goods were given, newest last.
+    static Value grantedPurchases();
+    static void setGrantedPurchases(const Value& transactions);
     static double adDailyBonusUsedDate();
     static void setAdDailyBonusUsedDate(double time);
     static double unlimitedLifeUsageDate();

@@ -3,23 +3,90 @@
 #include "engine/core/Value.h"
 #include "game/shop/OfferManager.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace skyrowan {
 
-/// Sells the store's products.
-// TODO(shop): everything.
+class CurrencyItem;
+class IABHelperV2;
+class PaymentRecord;
+struct StorePurchase;
+struct StoreProduct;
+struct StoreAnswer;
+
+/// Sells the store's products: knows which exist for the player, prices them at the store, starts their purchases
+/// and grants what the store reports, exactly once per transaction, also when the game stopped in between.
 class BillingManager {
 public:
-    static Value getPaymentHistory() { return nullptr; }
-    static double getOverallPayment() { return 0; }
-    static void setup() {}
-    static void chargeOfflineProducts() {}
-    static void trackPaymentMarkerFB() {}
-    static bool isMobilePayUser() { return false; }
+    static constexpr auto TYPE_BANK = "bank";
+    static constexpr auto TYPE_SPIN = "spin";
+    static constexpr auto TYPE_NO_ADS = "noads";
+    static constexpr auto TYPE_OFFER = "offer";
+    static constexpr auto FREE_AD_PACK_PRODUCT_ID = "com.free.ad1";
+    static constexpr auto DEFAULT_GROUP_ID = "Default";
+
+    BillingManager() = delete;
+
+    static void setup();
+    /// Asks the store once it is ready, or tells again of the goods that are loaded.
+    static void initGoods();
+    static void makePurchase(const std::string& productId);
+    static void restorePurchases() {}
+    static void chargeFreeBankItem(const CurrencyItem& item);
+    /// Grants what came before the game had started.
+    static void chargeOfflineProducts();
+
+    /// None before the store was asked; empty while it has not answered.
+    static const std::optional<std::vector<Ref<CurrencyItem>>>& marketGoods();
+    /// None when there is no offer among the goods.
+    static std::optional<std::vector<Ref<CurrencyItem>>> getOfferItems();
+    static Ref<CurrencyItem> getCurrencyItem(const std::string& productId);
+    static bool hasCurrencyItem(const std::string& productId);
+    static bool isFreeItem(const CurrencyItem& item);
+
+    /// The products of the player's payment group; fixed at the first read.
+    static const std::vector<Value>& biilingProductsConfig();
+    /// Those of every group.
+    static const std::vector<Value>& allBiilingProductsConfig();
+
+    static bool isReady();
+    /// A store that takes no money.
+    static bool isTestStore();
+    static bool isMobilePayUser();
+    static bool logEnabled();
+    static void setLogEnabled(bool enabled);
     static OfferManager& offerManager() {
         static OfferManager offers;
         return offers;
     }
-    static void restorePurchases() {}
+
+    static const std::vector<double>& trackMarkerThresholds();
+    static void trackPaymentMarkerFB();
+    /// A timestamp of 0 or less is the server's now.
+    static void updateBoughtItemsCount(const std::string& productId, double timestamp = -1);
+    static int getBoughtItemsCount(const std::string& productId);
+    /// By product id; null without the player's statistics.
+    static Value getPaymentHistory();
+    static int getPaymentHistoryLength();
+    /// 0 is the oldest.
+    static Ref<PaymentRecord> getPaymentHistoryItem(unsigned index);
+    /// In dollars.
+    static double getOverallPayment();
+    static double getPriceByTier(const std::string& tier);
+
+private:
+    static void onIABSetupHandler(bool isSuccess);
+    static void onProducts(const std::vector<StoreProduct>& products);
+    static void onPurchaseSuccess(const StorePurchase& purchase);
+    static void onPurchaseRestored(const StorePurchase& purchase);
+    static void onPurchaseCancelled(const std::optional<std::string>& productId, const StoreAnswer& answer);
+    static void onPurchaseFailed(const std::optional<std::string>& productId, const StoreAnswer& answer);
+    static void handlePurchase(const StorePurchase& purchase, bool isRestored);
+    static void chargeProductById(const std::string& productId, const std::string& reason = {});
+    static void trackSucessfullPurchase(const StorePurchase& purchase);
+    static void removeFreeItem();
 };
 
 } // namespace skyrowan

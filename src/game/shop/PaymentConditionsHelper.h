@@ -1,17 +1,20 @@
 #pragma once
 
-#include <limits>
 #include <string>
 
 namespace skyrowan {
 
-/// Tells of the player's payments, oldest first.
-// TODO(shop): everything.
+/// Answers the condition language's questions about the player's payments, oldest first.
 class PaymentConditionsHelper {
 public:
-    static std::string getBoughtPackId(int /*index*/) { return {}; }
-    static double getPaymentDate(int /*index*/) { return -1; }
-    static int getPaymentDateGap(int /*index*/) { return std::numeric_limits<int>::max(); }
+    PaymentConditionsHelper() = delete;
+
+    /// "" when there is none.
+    static std::string getBoughtPackId(unsigned index);
+    /// In seconds; -1 when there is none.
+    static double getPaymentDate(unsigned index = 0);
+    /// Whole days to the next payment; the largest int when either is missing.
+    static int getPaymentDateGap(unsigned index = 0);
 };
 
 } // namespace skyrowan

@@ -1,16 +1,35 @@
 #pragma once
 
-#include "engine/core/Callback.h"
+#include "engine/core/Scope.h"
+#include "game/shop/billing/PaymentGroupConfig.h"
+
+#include <string>
+#include <vector>
 
 namespace skyrowan {
 
-/// Chooses the player's payment group.
-// TODO(shop): everything.
-class PaymentGroupsManager {
+/// Puts the player into a payment group by conditions on the player and the payments, and again after each purchase.
+class PaymentGroupsManager : public Object {
 public:
-    static bool playOnNotice() { return false; }
-    static void updateCurrentGroupId() {}
-    static int currentPlayOnBoosterId() { return 0; }
+    static constexpr auto DEFAULT_GROUP_ID = "Default";
+
+    static PaymentGroupsManager& instance();
+
+    void construct();
+
+    /// By priority, the highest first.
+    const std::vector<Ref<PaymentGroupConfig>>& configs();
+    const std::string& currentGroupId();
+    const PaymentGroupConfig& currentGroupConfig();
+    /// Chooses again; a group once chosen stays while none qualifies.
+    void updateCurrentGroupId();
+
+private:
+    static bool qualifies(const PaymentGroupConfig& group);
+
+    std::optional<std::vector<Ref<PaymentGroupConfig>>> _configs;
+    Ref<PaymentGroupConfig> _current;
+    Scope _scope;
 };
 
 } // namespace skyrowan

@@ -7,7 +7,6 @@
 namespace skyrowan {
 
 /// One store payment.
-// TODO(shop): compareByTimestamp.
 class PaymentRecord : public Record<PaymentRecord> {
 public:
     static void describe(Members<PaymentRecord>& members) {
@@ -15,7 +14,13 @@ public:
         members.field("timestamp", &PaymentRecord::timestamp);
     }
 
+    /// The earlier first.
+    static bool compareByTimestamp(const PaymentRecord* a, const PaymentRecord* b) {
+        return a->timestamp < b->timestamp;
+    }
+
     std::string packId;
+    /// Seconds of the server clock.
     double timestamp = 0;
 };
 

@@ -62,7 +62,8 @@ const char* reasonKey(bool fromExitButton, bool fromTimeBomb, bool fromGingerman
 
 std::string plainViewName(const std::string& reason) {
     const Value views = Config::getDisplayConfig(DIALOG_NAME);
-    const bool isDiscount = PaymentGroupsManager::playOnNotice() && views.has(reason + "Discount");
+    const bool isDiscount = PaymentGroupsManager::instance().currentGroupConfig().playOnNotice == Value(true) &&
+                            views.has(reason + "Discount");
     return views[isDiscount ? reason + "Discount" : reason].valueOr(DIALOG_NAME).toString();
 }
 

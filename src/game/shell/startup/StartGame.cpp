@@ -80,7 +80,7 @@ void initUserData(const Value& reply) {
     }
     Log::log("Main | initUserData - data.success");
     Main::updateUser(reply);
-    PaymentGroupsManager::updateCurrentGroupId();
+    PaymentGroupsManager::instance().updateCurrentGroupId();
     LevelsComplexityGroupsManager::onStartGame();
     BillingManager::chargeOfflineProducts();
     UserLivesController::update();

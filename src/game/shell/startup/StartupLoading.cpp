@@ -153,7 +153,7 @@ void setUpServices() {
     AdManager::setup(UserAdMetaInfo{GameDataManager::getUserLul(), BillingManager::isMobilePayUser()});
     AdManager::precacheInterstitial();
     Timer::after(PROMOTIONS_DELAY, callback([] { PromotionManager::instance(); }));
-    PaymentGroupsManager::updateCurrentGroupId();
+    PaymentGroupsManager::instance().updateCurrentGroupId();
     BillingManager::setup();
 }
 

@@ -89,7 +89,7 @@ bool hasRealmBooster() {
 Ref<BoosterMobile> chooseMovesBooster() {
     int& preferred = loss().preferredBoosterId;
     if (preferred <= 0) {
-        preferred = PaymentGroupsManager::currentPlayOnBoosterId();
+        preferred = PaymentGroupsManager::instance().currentGroupConfig().playOnBoosterId;
     }
     if (GVars::isBonusLevel()) {
         return BonusLevelShopHelper::getCurrentProceedBooster();

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Numbers.h"
+#include "engine/services/StoreBilling.h"
+
+namespace skyrowan {
+
+class Store;
+
+/// A store that takes no money. It sells what it was offered and keeps what the player owns in its own table of the
+/// save file, as a real store keeps it on its servers, so that a purchase outlives a crash until it is consumed. Tests
+/// script how it answers.
+class LocalStoreBilling : public StoreBilling {
+public:
+    /// How the store answers the next purchases.
+    enum class Answer { Purchase, Defer, Cancel, Fail, Silent };
+
+    static constexpr auto STORE_NAME = "testStore";
+    static constexpr auto FAILURE_CODE = "6";
+
+    bool isSupported() const override { return _isSupported; }
+    std::string version() const override { return "local"; }
+    bool canMakePayments() const override { return true; }
+    void setup(const std::string& publicKey) override;
+    void offerForTesting(const std::vector<StoreProduct>& products) override { _catalogue = products; }
+    void getProducts(const std::vector<std::string>& productIds,
+                     const std::vector<std::string>& subscriptionIds) override;
+    bool makePurchase(const std::string& productId, int quantity) override;
+    bool finishPurchase(const StorePurchase& purchase) override;
+    void consumePurchase(const std::string& productId) override;
+    bool canGetPurchases() const override { return true; }
+    bool getPurchases() override;
+    void answerShouldAddPurchase(bool) override {}
+    void dispose() override;
+    bool isTestStore() const override { return true; }
+
+    void setSupported(bool supported) { _isSupported = supported; }
+    void setSetupSucceeds(bool succeeds) { _setupSucceeds = succeeds; }
+    /// A store that never answers the product query.
+    void setListsProducts(bool lists) { _listsProducts = lists; }
+    void setAnswer(Answer answer) { _answer = answer; }
+    /// How long the store takes to answer a purchase.
+    void setAnswerDelay(Milliseconds delay) { _answerDelay = delay; }
+    /// The deferred purchases go through.
+    void completeDeferred();
+    /// What the player owns and has not consumed.
+    std::vector<StorePurchase> owned() const;
+    int consumedCount() const;
+
+private:
+    Store& table() const;
+    void setOwned(const std::vector<StorePurchase>& purchases) const;
+    StorePurchase newPurchase(const std::string& productId) const;
+    void answerPurchase(const StorePurchase& purchase);
+    void send(EventName name, StoreAnswer answer, Milliseconds delay = 0);
+
+    std::vector<StoreProduct> _catalogue;
+    std::vector<StorePurchase> _deferred;
+    Answer _answer = Answer::Purchase;
+    Milliseconds _answerDelay = 0;
+    bool _isSupported = true;
+    bool _setupSucceeds = true;
+    bool _listsProducts = true;
+    bool _isSetup = false;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,191 @@
+#include "engine/host/Host.h"
+#include "engine/host/Store.h"
+#include "engine/services/Services.h"
+#include "engine/services/local/LocalStoreBilling.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/rewards/RunningGame.h"
+#include "game/shop/BillingManager.h"
+#include "game/shop/PaymentConditionsHelper.h"
+#include "game/shop/PaymentGroupsManager.h"
+#include "game/shop/PaymentRecord.h"
+#include "game/shop/billing/CurrencyItem.h"
+#include "playtest/driver/ChildProcess.h"
+#include "playtest/driver/TemporaryFolder.h"
+
+#include <csignal>
+#include <limits>
+
+namespace skyrowan {
+namespace {
+
+constexpr auto COIN1 = "com.lumenfold.skyrowanfr.coin1";
+constexpr auto COIN2 = "com.lumenfold.skyrowanfr.coin2";
+constexpr auto COIN3 = "com.lumenfold.skyrowanfr.coin3";
+constexpr auto SPIN = "com.lumenfold.skyrowanfr.coinspin";
+constexpr auto VALENTINE = "com.lumenfold.skyrowanfr.valentine1";
+constexpr auto LOW_PAYER_PACK = "com.lumenfold.skyrowanfr.lowpayer.coin1";
+
+LocalStoreBilling& store() {
+    return static_cast<LocalStoreBilling&>(Services::get<StoreBilling>());
+}
+
+class BillingTest : public RunningGame {
+protected:
+    BillingTest() { launchAfter(3); }
+
+    /// Buys at the store and lets its answer arrive.
+    void buy(const std::string& productId) {
+        BillingManager::makePurchase(productId);
+        wait(0.5);
+    }
+
+    int purchaseEvents() const { return _purchases; }
+
+    void SetUp() override {
+        GVars::eventDispatcherMobile().addEventListener(GameEvents::IAP_ITEM_PURCHASED,
+                                                        callback([this] { ++_purchases; }));
+    }
+
+private:
+    int _purchases = 0;
+};
+
+TEST_F(BillingTest, TheHundredCoinPackAddsItsCoinsAndBonusOnceAndTheStoreConsumesIt) {
+    ASSERT_TRUE(BillingManager::hasCurrencyItem(COIN3));
+    EXPECT_EQ(BillingManager::getCurrencyItem(COIN3)->iapPrice, "$9.99");
+    buy(COIN3);
+    EXPECT_EQ(saved().currency, 215);
+    EXPECT_EQ(player().balance(), 215);
+    EXPECT_EQ(purchaseEvents(), 1);
+    EXPECT_TRUE(store().owned().empty());
+    EXPECT_EQ(BillingManager::getBoughtItemsCount(COIN3), 1);
+    EXPECT_EQ(BillingManager::getPaymentHistoryLength(), 1);
+    EXPECT_TRUE(BillingManager::isMobilePayUser());
+    EXPECT_NEAR(BillingManager::getOverallPayment(), 9.99, 1e-9);
+}
+
+TEST_F(BillingTest, TwoPurchasesInARowBothCountWhileTheFirstReplyIsLate) {
+    buy(COIN3);
+    // As if the reply to the first had not reached the player yet.
+    player().setBalance(100);
+    buy(COIN2);
+    EXPECT_EQ(saved().currency, 265);
+    EXPECT_EQ(player().balance(), 265);
+}
+
+TEST_F(BillingTest, OffersGiveTheirSoftCurrencyAndBoostersAndSpinsGiveNothingButArePaid) {
+    const int spoons = owned(1);
+    buy(VALENTINE);
+    EXPECT_EQ(saved().currency, 200);
+    EXPECT_EQ(saved().soft, 50);
+    EXPECT_EQ(owned(1), spoons + 2);
+    buy(SPIN);
+    EXPECT_EQ(saved().currency, 200);
+    EXPECT_EQ(purchaseEvents(), 2);
+    EXPECT_EQ(BillingManager::getBoughtItemsCount(SPIN), 1);
+}
+
+TEST_F(BillingTest, ACancelledFailedOrUnansweredPurchaseGrantsNothingAndADeferredOneOnceItGoesThrough) {
+    for (const auto answer :
+         {LocalStoreBilling::Answer::Cancel, LocalStoreBilling::Answer::Fail, LocalStoreBilling::Answer::Silent}) {
+        store().setAnswer(answer);
+        buy(COIN3);
+    }
+    EXPECT_EQ(saved().currency, 100);
+    EXPECT_EQ(purchaseEvents(), 0);
+    EXPECT_FALSE(BillingManager::isMobilePayUser());
+
+    store().setAnswer(LocalStoreBilling::Answer::Defer);
+    buy(COIN1);
+    EXPECT_EQ(saved().currency, 100);
+    store().completeDeferred();
+    wait(0.5);
+    EXPECT_EQ(saved().currency, 128);
+    EXPECT_EQ(purchaseEvents(), 1);
+}
+
+TEST_F(BillingTest, AProductStillOwnedIsDeliveredAgainAndEachTransactionIsGrantedOnce) {
+    store().setAnswerDelay(20'000);
+    BillingManager::makePurchase(COIN1);
+    wait(0.5);
+    store().setAnswerDelay(0);
+    // The store refuses a second purchase of what is owned, and hands the first over again.
+    buy(COIN1);
+    EXPECT_EQ(saved().currency, 128);
+    wait(21);
+    EXPECT_EQ(saved().currency, 128);
+    EXPECT_EQ(purchaseEvents(), 1);
+    EXPECT_TRUE(store().owned().empty());
+
+    // A consumption that the store lost brings the transaction back: it is only consumed.
+    const Value owned = Value::list({Value::map({{"productId", COIN1}, {"transactionId", "TEST.1"}})});
+    Host::instance().store(LocalStoreBilling::STORE_NAME).set("owned", owned);
+    buy(COIN1);
+    EXPECT_EQ(saved().currency, 128);
+    EXPECT_TRUE(store().owned().empty());
+}
+
+TEST_F(BillingTest, AProductThatAnotherGroupSoldIsStillGranted) {
+    const Value owned = Value::list({Value::map({{"productId", LOW_PAYER_PACK}, {"transactionId", "OLD.1"}}),
+                                     Value::map({{"productId", COIN1}, {"transactionId", "OLD.2"}})});
+    Host::instance().store(LocalStoreBilling::STORE_NAME).set("owned", owned);
+    buy(COIN1);
+    EXPECT_EQ(saved().currency, 100 + 50 + 28);
+    EXPECT_TRUE(store().owned().empty());
+}
+
+TEST_F(BillingTest, ThePaymentGroupFollowsEveryPurchaseWhileTheProductsStayForTheRun) {
+    PaymentGroupsManager& groups = PaymentGroupsManager::instance();
+    const std::size_t products = BillingManager::biilingProductsConfig().size();
+    EXPECT_EQ(groups.currentGroupId(), "Default");
+    buy(COIN1);
+    EXPECT_EQ(groups.currentGroupId(), "LowPayer");
+    EXPECT_EQ(groups.currentGroupConfig().offerUserType, "lowpay");
+    EXPECT_EQ(BillingManager::biilingProductsConfig().size(), products);
+    buy(COIN3);
+    EXPECT_EQ(groups.currentGroupId(), "Default");
+}
+
+TEST_F(BillingTest, PaymentsAreReadOldestFirst) {
+    constexpr double DAY = 86400;
+    BillingManager::updateBoughtItemsCount("later", 1000 + 3.9 * DAY);
+    BillingManager::updateBoughtItemsCount("first", 1000);
+    EXPECT_EQ(PaymentConditionsHelper::getBoughtPackId(0), "first");
+    EXPECT_EQ(PaymentConditionsHelper::getBoughtPackId(1), "later");
+    EXPECT_EQ(PaymentConditionsHelper::getBoughtPackId(2), "");
+    EXPECT_EQ(PaymentConditionsHelper::getPaymentDate(0), 1000);
+    EXPECT_EQ(PaymentConditionsHelper::getPaymentDate(2), -1);
+    EXPECT_EQ(PaymentConditionsHelper::getPaymentDateGap(0), 3);
+    EXPECT_EQ(PaymentConditionsHelper::getPaymentDateGap(1), std::numeric_limits<int>::max());
+    EXPECT_EQ(BillingManager::getOverallPayment(), 0);
+}
+
+/// A purchase that the store took from a game that was killed before it could give the goods.
+TEST(BillingKillTest, APurchaseThatTheStoreTookIsGrantedOnceAtTheNextStart) {
+    const TemporaryFolder folder;
+    const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
+    const auto coins = [] { return GameDataManager::startGameContract()->game->currency; };
+    ChildProcess([&] {
+        Driver game(options);
+        game.launchAtLevel(4);
+        game.wait(3);
+        GameDataManager::updateBalance(100);
+        store().setAnswerDelay(60'000);
+        BillingManager::makePurchase(COIN3);
+        game.wait(1);
+        return std::raise(SIGKILL);
+    }).wait();
+
+    Harness game(options);
+    game.launch();
+    game.await("the map", [] { return MobileRoot::isReady(); });
+    game.wait(3);
+    EXPECT_EQ(coins(), 215);
+    EXPECT_TRUE(store().owned().empty());
+    EXPECT_EQ(BillingManager::getBoughtItemsCount(COIN3), 1);
+}
+
+} // namespace
+} // namespace skyrowan
