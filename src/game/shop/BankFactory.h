@@ -1,18 +1,37 @@
 #pragma once
 
-#include "engine/core/Callback.h"
+#include "engine/core/Object.h"
+
 #include <string>
 
 namespace skyrowan {
 
-/// Prepares and opens the bank.
-// TODO(shop): everything.
+class BankMain;
+class BankSoftCurrency;
+
+/// The one way to the two banks: makes them once a run, lets them load their prices, and opens them for every place
+/// that lacks coins or soft currency, naming that place to tracking.
 class BankFactory {
 public:
-    static void getData(bool /*withoutRequest*/) {}
-    static void setOpenPlace(const std::string&) {}
-    static void show(const std::string& /*place*/, int /*itemType*/ = 0, int /*itemId*/ = 0) {}
-    static void showSoftCurrencyBank(const std::string& /*place*/, int /*itemType*/ = 0, int /*itemId*/ = 0) {}
+    static constexpr auto OLD_BANK = "old_bank";
+    static constexpr auto NEW_BANK = "new_bank";
+    static constexpr auto BANK_TYPE_HARD = "hard";
+    static constexpr auto BANK_TYPE_SOFT = "soft";
+
+    BankFactory() = delete;
+
+    /// On the phone the bank is chosen at once; elsewhere by the server's price list.
+    static void getData(bool isMobile = false);
+    /// Builds the coin bank of that name (any other keeps the one there is) and a new soft-currency bank.
+    static void setBankDefinition(const std::string& definition);
+    /// Of the coin bank, to find or hide it; empty before `getData`.
+    static std::string getBankDefinition();
+    static void show(const std::string& openedFrom = {}, int type = 1, int id = 0);
+    static void showSoftCurrencyBank(const std::string& openedFrom = {}, int type = 1, int id = 0);
+
+    /// None before `getData`.
+    static BankMain* coinBank();
+    static BankSoftCurrency* softCurrencyBank();
 };
 
 } // namespace skyrowan

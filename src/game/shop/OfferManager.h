@@ -11,6 +11,7 @@ public:
     void updateOfferSettingsProvider() {}
     void showAtferStartGame(int) {}
     void showAfterLoose(int /*lastAvailableLevel*/) {}
+    void showAfterBankClose(int /*lastAvailableLevel*/, bool /*isBought*/) {}
 };
 
 } // namespace skyrowan

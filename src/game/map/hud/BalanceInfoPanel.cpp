@@ -5,6 +5,8 @@
 #include "game/player/AppUserModel.h"
 #include "game/shell/Main.h"
 #include "game/shop/BankFactory.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -27,7 +29,7 @@ void BalanceInfoPanel::activate() {
 }
 
 void BalanceInfoPanel::viewTouchHandler() {
-    BankFactory::setOpenPlace("");
+    TrackGame::instance().ts1().setBankCalledFrom("");
     BankFactory::show(OPENING_PLACE);
 }
 

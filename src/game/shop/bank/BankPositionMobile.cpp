@@ -1,0 +1,13 @@
+#include "game/shop/bank/BankPositionMobile.h"
+
+#include "engine/display/Button.h"
+
+namespace skyrowan {
+
+void BankPositionMobile::updatePriceString(const std::string& price) {
+    if (_buyButton) {
+        _buyButton->setText(price);
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,229 @@
+#include "game/shop/bank/BankSoftCurrency.h"
+
+#include "engine/display/text/TextField.h"
+#include "engine/time/Clock.h"
+#include "foundation/Log.h"
+#include "foundation/config/Config.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/map/hud/BalanceInfoLayerSwitcher.h"
+#include "game/map/hud/BalanceInfoPanel.h"
+#include "game/player/AppUserModel.h"
+#include "game/server/Language.h"
+#include "game/shell/Main.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/shop/BankFactory.h"
+#include "game/shop/CurrencyExchangeManager.h"
+#include "game/shop/ShopMobile.h"
+#include "game/shop/SoftCurrencyManager.h"
+#include "game/shop/bank/BankPositionSoftCurrency.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/tracking/TrackedLevel.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+#include "game/ui/views/UIElement.h"
+#include "game/ui/views/builder/DialogUIBuilder.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+constexpr int SLOT_COUNT = 10;
+
+std::string slotName(int index) {
+    return fmt::format("{}{}", BankSoftCurrency::ROW_TEMPLATE, index);
+}
+
+/// A present value that is not a number counts as 0.
+double popupsNumber(const Value& entry, std::string_view key, double fallback) {
+    const Value value = entry[key];
+    return value.isAbsent() ? fallback : value.isNumber() ? value.toNumber() : 0;
+}
+
+} // namespace
+
+void BankSoftCurrency::showBank(const std::string&) {
+    if (!ShopMobile::isPurchaseAvaliable()) {
+        AlertMobile::showMessage(Language::getText("no_connection"));
+        return;
+    }
+    DialogManager::showDialog(this);
+}
+
+Ref<BankConfig> BankSoftCurrency::getConfig() const {
+    return BankConfig::of(name());
+}
+
+Ref<BankPositionConfig> BankSoftCurrency::getPositionConfig(const BankConfig& config, int index) const {
+    return config.positionConfig(index);
+}
+
+void BankSoftCurrency::prepare(const Value& params) {
+    // Under the coin bank it stays in the stack, and returns when that closes.
+    setCloseOnHide(false);
+    if (const auto hint = _view ? _view->getTextFieldByName(HINT_TEXT) : nullptr) {
+        hint->setText(numberToString(SoftCurrencyManager::instance().getNextSoftCurrencyPrize()));
+    }
+    buildRows();
+    updateBalance();
+    DialogMobile::prepare(params);
+}
+
+void BankSoftCurrency::buildRows() {
+    for (const Ref<BankPositionBase>& position : std::exchange(_positions, {})) {
+        position->dispose();
+    }
+    if (!_view) {
+        return;
+    }
+    const bool isSlotMode = _view->getElementByName(slotName(0)) != nullptr;
+    const auto description = _view->getElementByName(isSlotMode ? slotName(0) : ROW_TEMPLATE);
+    if (description && !isSlotMode) {
+        description->display()->setVisible(false);
+    }
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        if (const auto place = _view->getDisplayByName(slotName(slot))) {
+            place->setVisible(false);
+        }
+    }
+    if (!description) {
+        return;
+    }
+    const std::vector<Ref<CurrencyExchangeItem>> packs = CurrencyExchangeManager::instance().getItems();
+    const auto config = getConfig();
+    _positionsSequence = config->items->sequence;
+    _animDelay = config->items->delay;
+    const std::size_t looked = std::min<std::size_t>(packs.size(), config->items->count);
+    for (std::size_t at = 0; at < looked; ++at) {
+        if (!packs[at]) {
+            continue;
+        }
+        const int built = static_cast<int>(_positions.size());
+        const auto place = isSlotMode ? _view->getDisplayByName(slotName(built)) : description->display();
+        if (!place || !place->parent()) {
+            continue;
+        }
+        const Ref<DisplayObjectContainer> row = as<DisplayObjectContainer>(
+            DialogUIBuilder::createElementByName(_view, isSlotMode ? slotName(0) : ROW_TEMPLATE));
+        if (!row) {
+            continue;
+        }
+        if (isSlotMode) {
+            row->moveTo(place->x(), place->y());
+            place->setVisible(false);
+        } else {
+            row->setY((config->items->firstY + built * config->items->distance) * _view->unscaledHeight());
+        }
+        row->setVisible(true);
+        place->parent()->addChildAt(row, place->parent()->getChildIndex(place));
+        _positions.push_back(make<BankPositionSoftCurrency>(
+            packs[at], row, ROW_INDEX, callback(this, &BankSoftCurrency::positionTouchHandler),
+            callback(this, &BankSoftCurrency::onPositionStateChange), getPositionConfig(*config, ROW_INDEX)));
+    }
+}
+
+void BankSoftCurrency::positionTouchHandler(Object* exchange, int) {
+    const Ref<CurrencyExchangeItem> pack = as<CurrencyExchangeItem>(exchange);
+    if (!_isActionAvailable || !pack) {
+        return;
+    }
+    if (Main::userModel()->balance() < pack->price) {
+        TrackGame::instance().ts1().setBankCalledFrom("scBank");
+        BankFactory::show("scBank");
+        return;
+    }
+    _isActionAvailable = false;
+    CurrencyExchangeManager::instance().exchange(pack->id, callback(this, [this, pack] { onExchanged(pack); }),
+                                                 callback(this, &BankSoftCurrency::onExchangeFailed));
+}
+
+void BankSoftCurrency::onExchanged(const Ref<CurrencyExchangeItem>& pack) {
+    const TrackedLevel level = TrackedLevel::current();
+    TrackGame::instance().ts1().coinsSpend(level.id, level.realm, level.type, pack->price, "exchange");
+    SoftCurrencyManager::instance().trackEarnSoftCurrency(pack->sc + pack->scBonus, 0);
+    Log::log("exchangeHC success");
+    SoundManager::playSound("sound_buy");
+    flyReward(pack->id);
+}
+
+void BankSoftCurrency::onExchangeFailed() {
+    Log::log("exchangeHC failed");
+    _isActionAvailable = true;
+}
+
+void BankSoftCurrency::flyReward(const std::string& packId) {
+    if (!_view) {
+        endFlight();
+        return;
+    }
+    const std::string group = FLIGHT_GROUP + packId;
+    _view->initalizeTweens();
+    const double duration = _view->startTweensGroup(group);
+    if (duration < 0) {
+        endFlight();
+        return;
+    }
+    const Value entry = Config::getPopupsConfig(_currentViewConfigName);
+    const int flights = toInt32(popupsNumber(entry, "countFly", DEFAULT_FLIGHTS));
+    const double delay = popupsNumber(entry, "animFlyDelay", DEFAULT_FLIGHT_DELAY);
+    const Ref<DialogView> view = _view;
+    for (int flight = 1; flight < flights; ++flight) {
+        _flight.hold(Clock::main().delayCall(callback(this, [view, group] { view->startTweensGroup(group, {}, true); }),
+                                             delay * flight));
+    }
+    _flight.hold(
+        Clock::main().delayCall(callback(this, &BankSoftCurrency::endFlight), delay * std::max(flights, 0) + duration));
+}
+
+void BankSoftCurrency::endFlight() {
+    _isActionAvailable = true;
+}
+
+void BankSoftCurrency::updateBalance() {
+    if (const auto balance = _view ? _view->getTextFieldByName(BALANCE_TEXT) : nullptr) {
+        balance->setText(numberToString(Main::userModel()->softCurrencyToDisplay()));
+    }
+}
+
+void BankSoftCurrency::liftBalancePanels() {
+    if (!_balanceInfoPanelSwitcher) {
+        _balanceInfoPanelSwitcher = BalanceInfoLayerSwitcher::of<BalanceInfoPanel>();
+        _balanceSoftInfoPanelSwitcher = BalanceInfoLayerSwitcher::of<BalanceSoftInfoPanel>();
+    }
+    _balanceInfoPanelSwitcher->prepareBalancePanel();
+    _balanceSoftInfoPanelSwitcher->prepareBalancePanel();
+}
+
+void BankSoftCurrency::activate() {
+    closeOnTap("interactiveLayer.buttonClose");
+    for (const Ref<BankPositionBase>& position : _positions) {
+        position->activate();
+    }
+    liftBalancePanels();
+    _whileActive.listen(GVars::eventDispatcherMobile(), GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED,
+                        callback(this, &BankSoftCurrency::updateBalance));
+    DialogMobile::activate();
+}
+
+void BankSoftCurrency::deactivate() {
+    for (const Ref<BankPositionBase>& position : _positions) {
+        position->deactivate();
+    }
+    if (_balanceInfoPanelSwitcher) {
+        _balanceInfoPanelSwitcher->removeBalancePanel();
+        _balanceSoftInfoPanelSwitcher->removeBalancePanel();
+    }
+    DialogMobile::deactivate();
+}
+
+void BankSoftCurrency::setIsLandscapeOrientation(bool landscape) {
+    if (isReady()) {
+        liftBalancePanels();
+    }
+    DialogMobile::setIsLandscapeOrientation(landscape);
+}
+
+} // namespace skyrowan
