@@ -14,6 +14,7 @@ public:
     }
     void onEnterGame() {}
     void onLevelFaied() {}
+    void onNoLives() {}
 };
 
 } // namespace skyrowan

@@ -1,12 +1,25 @@
 #pragma once
 
+#include "engine/core/Value.h"
+
 namespace skyrowan {
 
-/// Offers an item after a level.
-// TODO(shop): everything.
+/// Holds the item that the server suggests for sale, and offers unlimited lives when it is that item.
 class ItemSaleHelper {
 public:
-    static void resetData() {}
+    ItemSaleHelper() = delete;
+
+    static void resetData() { _saleItemId = -1; }
+    /// From a reply's "showItemSalePopup"; anything but a successful reply with an id above 0 clears it.
+    static void updateData(const Value& data);
+    static bool hasSaleItem(int itemId);
+    static void processSaleItem();
+    static int saleItemId() { return _saleItemId; }
+
+private:
+    static bool isInCatalogue(int itemId);
+
+    static inline int _saleItemId = -1;
 };
 
 } // namespace skyrowan

@@ -9,10 +9,12 @@
 #include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
+#include "game/map/UnlimitedLives.h"
 #include "game/rewards/PrizeDialog.h"
 #include "game/rewards/RewardBoxMobile.h"
 #include "game/shop/dialogs/ComingSoonMobile.h"
 #include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"
+#include "game/shop/dialogs/NoLivesMobile.h"
 #include "game/shop/dialogs/QuitGamePopup.h"
 #include "game/shop/dialogs/SettingsDialogMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -39,6 +41,8 @@ auto& factories() {
         {"RewardBoxMobile", build<RewardBoxMobile>},
         {"ComingSoonMobile", build<ComingSoonMobile>},
         {"InfoSoftCurrencyDialogMobile", build<InfoSoftCurrencyDialogMobile>},
+        {"NoLivesMobile", build<NoLivesMobile>},
+        {"UnlimitedLives", build<UnlimitedLives>},
         {"QuitGamePopup", build<QuitGamePopup>},
         {"SettingsDialogMobile", build<SettingsDialogMobile>},
         {"SandBoxDialog", build<SandBoxDialog>},

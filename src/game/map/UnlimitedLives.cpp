@@ -1,0 +1,109 @@
+#include "game/map/UnlimitedLives.h"
+
+#include "game/field/model/GVars.h"
+#include "game/map/UnlimitedLivesController.h"
+#include "game/realms/EEManager.h"
+#include "game/server/Answer.h"
+#include "game/server/Language.h"
+#include "game/shell/Realms.h"
+#include "game/shell/episodes/ExtraEpisodeData.h"
+#include "game/shop/ShopItemOffer.h"
+#include "game/shop/ShopMobile.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/tracking/TrackService_2.h"
+#include "game/tracking/TrackedLevel.h"
+#include "game/ui/views/DialogView.h"
+
+#include <cmath>
+
+namespace skyrowan {
+namespace {
+
+constexpr double SECONDS_PER_MINUTE = 60;
+constexpr double MILLISECONDS_PER_MINUTE = 60000;
+
+int wholeOrZero(double value) {
+    return std::isnan(value) ? 0 : toInt32(value);
+}
+
+std::string targetRealm() {
+    const auto episode = EEManager::instance().currentExtraEpisode();
+    return Realms::isRegular(GVars::realm()) && episode ? episode->key : std::string(Realms::REGULAR);
+}
+
+} // namespace
+
+void UnlimitedLives::prepare(const Value& params) {
+    _isRedirect = params[0].toBool();
+    _isUserActed = false;
+    _shopItemId = params[1].isNull() ? -1 : params[1].toInt();
+    int minutes = wholeOrZero(UnlimitedLivesController::instance().total() / SECONDS_PER_MINUTE);
+    _price = 0;
+    const auto* sale = as<ItemUnlimitedLives>(ShopMobile::getInstance().getItemById(_shopItemId));
+    if (sale) {
+        minutes = wholeOrZero(sale->duration / MILLISECONDS_PER_MINUTE);
+        _price = sale->cost();
+    } else {
+        _shopItemId = -1;
+    }
+    _targetRealm = targetRealm();
+    if (_view) {
+        _view->setElementText(DESCRIPTION, Language::getText("popup_unlimited_lives_description",
+                                                             Realms::getRealmLocalizedName(_targetRealm), minutes));
+        _view->setElementText(MINUTES_TEXT, numberToString(minutes));
+        _view->setElementText(PRICE_TEXT, numberToString(_price));
+        _view->setElementVisible(MAIN_BUTTON, _price == 0);
+        _view->setElementVisible(PRICE_BUTTON, _price > 0);
+    }
+    DialogMobile::prepare(params);
+}
+
+void UnlimitedLives::activate() {
+    DialogMobile::activate();
+    onTap("interactiveLayer.buttonClose", callback(this, &UnlimitedLives::closeByButton));
+    onTap(_price == 0 ? MAIN_BUTTON : PRICE_BUTTON, callback(this, &UnlimitedLives::accept));
+    _isNeedShow = false;
+}
+
+void UnlimitedLives::accept() {
+    TrackGame::instance().ts1().popupActivity(name(), "ok");
+    if (!isSaleMode()) {
+        _isUserActed = true;
+        closeDialog();
+        return;
+    }
+    TrackGame::instance().ts1().setBankCalledFrom("unlimLives");
+    ShopMobile::getInstance().buyItem(_shopItemId, 1, callback(this, &UnlimitedLives::onPurchaseReply), "UnlimLives");
+}
+
+void UnlimitedLives::onPurchaseReply(const Value& reply) {
+    if (Answer::isSuccess(reply) && isSaleMode() && GVars::currentLevel()) {
+        const TrackedLevel level = TrackedLevel::current();
+        TrackGame::instance().ts1().coinsSpend(level.id, level.realm, level.type,
+                                               ShopMobile::getInstance().getItemPrice(_shopItemId), "buyUnlimLives");
+    }
+    if (UnlimitedLivesController::updateData(reply)) {
+        _isUserActed = true;
+        closeDialog();
+    }
+}
+
+void UnlimitedLives::closeByButton() {
+    _isUserActed = !isSaleMode();
+    closeDialog();
+}
+
+void UnlimitedLives::onHideComplete() {
+    const bool goesOn = closeOnHide() && _isRedirect && std::exchange(_isUserActed, false);
+    DialogMobile::onHideComplete();
+    if (goesOn) {
+        redirect();
+    }
+}
+
+void UnlimitedLives::redirect() {
+    EEManager::instance().goToEpisodeRealm(_targetRealm, false, "unlimLives");
+}
+
+} // namespace skyrowan

@@ -1,0 +1,194 @@
+#include "game/shop/dialogs/NoLivesMobile.h"
+
+#include "engine/display/Button.h"
+#include "engine/display/text/TextField.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/PromotionManager.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/MergeManager.h"
+#include "game/player/UserLivesController.h"
+#include "game/server/Answer.h"
+#include "game/server/Language.h"
+#include "game/server/TransportManager.h"
+#include "game/shell/Main.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/shop/ShopMobile.h"
+#include "game/social/AskForHelpMobile.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/tracking/TrackedLevel.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+namespace {
+
+bool hasLives() {
+    return Main::userModel()->lives() > 0;
+}
+
+bool isSignedIn() {
+    return !MergeManager::userSocialId().empty();
+}
+
+void alert(std::string_view key) {
+    AlertMobile::showMessage(Language::getText(key));
+}
+
+} // namespace
+
+std::string NoLivesMobile::callerName() {
+    return hasLives() ? "MoreLives" : "NoLives";
+}
+
+std::string NoLivesMobile::containerPath(std::string_view element) const {
+    return replaceContainerName(fmt::format("interactiveLayer.{{containerName}}.{}", element), _containerName);
+}
+
+void NoLivesMobile::prepare(const Value& params) {
+    _containerName = AdManager::isAllowedInLocation(AD_LOCATION) ? AD_CONTAINER : NO_AD_CONTAINER;
+    if (_view) {
+        for (const char* container : {AD_CONTAINER, NO_AD_CONTAINER}) {
+            const std::string path = fmt::format("interactiveLayer.{}", container);
+            if (_view->getDisplayByName(path)) {
+                _view->setElementVisible(path, container == _containerName);
+            }
+        }
+        _view->setElementText("background.title",
+                              Language::getText(hasLives() ? "popup_more_lives_title" : "popup_no_lives_title"));
+        _view->updateElementText(BUY_BUTTON, ShopMobile::getInstance().getItemPrice(ShopMobile::ITEM_LIFE));
+        for (const auto& [button, isShown] : {std::pair{containerPath("buttonAsk"), isSignedIn()},
+                                              {containerPath("buttonConnectAndAsk"), !isSignedIn()}}) {
+            if (_view->getDisplayByName(button)) {
+                _view->setElementVisible(button, isShown);
+            }
+        }
+        onLivesTimer(UserLivesController::timeString());
+    }
+    DialogMobile::prepare(params);
+}
+
+void NoLivesMobile::activate() {
+    DialogMobile::activate();
+    closeOnTap("interactiveLayer.buttonClose");
+    if (isSignedIn()) {
+        onTap(containerPath("buttonAsk"), callback(this, &NoLivesMobile::ask));
+    } else {
+        onTap(containerPath("buttonConnectAndAsk"), callback(this, &NoLivesMobile::connectAndAsk));
+    }
+    onTap(FREE_BUTTON, callback(this, &NoLivesMobile::freeLife));
+    onTap(BUY_BUTTON, callback(this, &NoLivesMobile::buy));
+    _whileActive.listen(GVars::eventDispatcherMobile(), GameEvents::LIVES_TIMER_UPDATE,
+                        callback(this, &NoLivesMobile::onLivesTimer));
+    _whileActive.listen(GVars::eventDispatcherMobile(), GameEvents::LIVES_COUNT_CHANGED,
+                        callback(this, &NoLivesMobile::onLivesChanged));
+    const TrackedLevel level = TrackedLevel::current();
+    if (hasLives()) {
+        TrackGame::instance().ts1().showLivesBankWindow(level.id, level.realm, level.type);
+    } else {
+        TrackGame::instance().ts1().showNoLifesWindow(level.id, level.realm, level.type);
+    }
+}
+
+void NoLivesMobile::onLivesTimer(const std::string& time) {
+    if (const auto timer = _view ? _view->getTextFieldByName(TIMER_TEXT) : nullptr) {
+        timer->setText(time);
+    }
+}
+
+void NoLivesMobile::onLivesChanged(int lives) {
+    if (lives >= MAX_LIVES) {
+        hide();
+    }
+}
+
+// Buying
+
+void NoLivesMobile::buy() {
+    const std::string caller = callerName();
+    // A second tap must not buy again; a covering bank or alert brings the dialog back active.
+    deactivate();
+    ShopMobile::getInstance().buyItem(ShopMobile::ITEM_LIFE, 1, callback(this, &NoLivesMobile::onPurchaseReply),
+                                      caller);
+    const TrackedLevel level = TrackedLevel::current();
+    TrackGame::instance().ts1().clickLivesBuy(level.id, level.realm, level.type, caller);
+}
+
+void NoLivesMobile::onPurchaseReply(const Value& reply) {
+    if (!Answer::isSuccess(reply)) {
+        // Nothing was bought: the dialog stays for another try.
+        if (isShown() && !isHiding()) {
+            activate();
+        }
+        return;
+    }
+    const TrackedLevel level = TrackedLevel::lastAvailable(GVars::realm());
+    TrackGame::instance().ts1().coinsSpend(level.id, level.realm, level.type,
+                                           ShopMobile::getInstance().getItemPrice(ShopMobile::ITEM_LIFE), "buyLives");
+    hide();
+}
+
+// Friends and videos
+
+void NoLivesMobile::ask() {
+    hide();
+    AskForHelpMobile::instance().askForLives();
+}
+
+void NoLivesMobile::connectAndAsk() {
+    SoundManager::playSound("sound_check_button");
+    if (!TransportManager::isOnline()) {
+        alert("no_connection");
+    } else {
+        Main::loginSocial();
+    }
+    hide();
+}
+
+void NoLivesMobile::freeLife() {
+    if (!TransportManager::isOnline()) {
+        alert("popup_error_ads");
+        return;
+    }
+    if (!AdManager::isAllowedInLocation(AD_LOCATION)) {
+        return;
+    }
+    if (const auto button = _view ? _view->getButtonByName(FREE_BUTTON) : nullptr) {
+        button->setEnabled(false);
+    }
+    AdManager::showRewardVideoByEventType(AD_LOCATION, callback(this, &NoLivesMobile::onVideoEnd),
+                                          callback(this, &NoLivesMobile::onVideoFailed));
+}
+
+void NoLivesMobile::onVideoEnd(bool isRewarded) {
+    if (isRewarded) {
+        Main::userModel()->setLives(Main::userModel()->lives() + 1);
+    }
+    enableFreeButton();
+}
+
+void NoLivesMobile::onVideoFailed() {
+    alert("popup_no_ads");
+    enableFreeButton();
+}
+
+void NoLivesMobile::enableFreeButton() {
+    const auto button = _view ? _view->getButtonByName(FREE_BUTTON) : nullptr;
+    if (button && AdManager::isAllowedInLocation(AD_LOCATION)) {
+        button->setEnabled(true);
+    }
+}
+
+// Closing
+
+void NoLivesMobile::closeDialog() {
+    DialogMobile::closeDialog();
+    if (!hasLives()) {
+        AdManager::showInterstitial("no_lives");
+        PromotionManager::instance().onNoLives();
+    }
+}
+
+} // namespace skyrowan
