@@ -1,0 +1,169 @@
+#include "engine/display/Button.h"
+#include "engine/display/text/TextField.h"
+#include "engine/services/Services.h"
+#include "engine/services/local/LocalNetworkState.h"
+#include "engine/services/local/LocalStoreBilling.h"
+#include "game/map/UnlimitedLives.h"
+#include "game/rewards/RunningGame.h"
+#include "game/server/Language.h"
+#include "game/shop/BankFactory.h"
+#include "game/shop/BillingManager.h"
+#include "game/shop/CurrencyExchangeManager.h"
+#include "game/shop/ShopMobile.h"
+#include "game/shop/bank/BankDialogMobile.h"
+#include "game/shop/bank/BankSoftCurrency.h"
+#include "game/shop/billing/CurrencyItem.h"
+#include "game/shop/dialogs/NoLivesMobile.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+namespace {
+
+LocalStoreBilling& store() {
+    return static_cast<LocalStoreBilling&>(Services::get<StoreBilling>());
+}
+
+LocalNetworkState& network() {
+    return static_cast<LocalNetworkState&>(Services::get<NetworkState>());
+}
+
+class BankTest : public RunningGame {
+protected:
+    void open(bool storeLists = true) {
+        store().setListsProducts(storeLists);
+        launchAfter(3);
+    }
+
+    static void setCoins(double coins) {
+        GameDataManager::updateBalance(coins);
+        player().setBalance(coins);
+    }
+
+    /// The text of the alert that is up, or "".
+    std::string alertText() const {
+        const auto alert = DialogManager::instance().getDialogByClass<AlertMobile>();
+        const auto text = alert && alert->view() ? alert->view()->getTextFieldByName("textLayer.description") : nullptr;
+        return text ? text->text() : "";
+    }
+
+    void tapElement(DialogMobile& dialog, std::string_view path) {
+        wait(0.5);
+        tap(dialog.view()->getDisplayByName(path));
+    }
+};
+
+TEST_F(BankTest, RowsShowTheCoinPacksDearestFirstAndATouchBuysOneWhileTheBankStaysOpen) {
+    open();
+    BankFactory::show("Map");
+    const auto bank = awaitDialog<BankDialogMobile>();
+    std::vector<std::string> keys;
+    std::vector<int> indices;
+    for (const auto& row : bank->positions()) {
+        keys.push_back(row->currencyKey().value_or(""));
+        indices.push_back(row->index());
+    }
+    EXPECT_THAT(keys, testing::ElementsAre("com.lumenfold.skyrowanfr.coin6", "com.lumenfold.skyrowanfr.coin5",
+                                           "com.lumenfold.skyrowanfr.coin4", "com.lumenfold.skyrowanfr.coin3",
+                                           "com.lumenfold.skyrowanfr.coin2", "com.lumenfold.skyrowanfr.coin1"));
+    EXPECT_THAT(indices, testing::ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(bank->view()->getTextFieldByName(BankMain::BALANCE_TEXT)->text(), "100");
+    EXPECT_TRUE(bank->view()->getDisplayByName(BankMain::TEST_STORE_NOTICE)->visible());
+
+    tap(bank->positions()[3]->view());
+    wait(1);
+    EXPECT_EQ(saved().currency, 215);
+    EXPECT_EQ(bank->view()->getTextFieldByName(BankMain::BALANCE_TEXT)->text(), "215");
+    EXPECT_TRUE(bank->isShown());
+    tapElement(*bank, "interactiveLayer.buttonClose");
+    EXPECT_TRUE(waitUntil([&] { return !bank->isShown(); }, 2));
+}
+
+TEST_F(BankTest, AStoreThatNeverListsItsProductsMakesTheBankSayUnavailableAfterTenSeconds) {
+    open(false);
+    BankFactory::show("Map");
+    wait(9.5);
+    EXPECT_EQ(alertText(), "");
+    wait(1);
+    EXPECT_EQ(alertText(), Language::getText("payment_unavailable"));
+    EXPECT_FALSE(DialogManager::instance().getDialogByClass<BankDialogMobile>());
+}
+
+TEST_F(BankTest, OfflineTheBankSaysSoAndOpensNothing) {
+    open();
+    network().setConnected(false);
+    BankFactory::show("Map");
+    wait(1);
+    EXPECT_EQ(alertText(), Language::getText("payment_unavailable"));
+    EXPECT_FALSE(DialogManager::instance().getDialogByClass<BankDialogMobile>());
+}
+
+TEST_F(BankTest, FiftyCoinsBuyFiveLivesAndFortyNineOpenTheBankAfterWhichTheLivesDialogReturns) {
+    open();
+    player().setLives(0);
+    setCoins(49);
+    DialogManager::addDialog(make<NoLivesMobile>());
+    auto lives = awaitDialog<NoLivesMobile>();
+    tapElement(*lives, NoLivesMobile::BUY_BUTTON);
+    const auto bank = awaitDialog<BankDialogMobile>();
+    tapElement(*bank, "interactiveLayer.buttonClose");
+    lives = awaitDialog<NoLivesMobile>();
+    EXPECT_EQ(player().lives(), 0);
+
+    setCoins(50);
+    tapElement(*lives, NoLivesMobile::BUY_BUTTON);
+    EXPECT_TRUE(waitUntil([&] { return !lives->isShown(); }, 3));
+    EXPECT_EQ(player().lives(), 5);
+    EXPECT_EQ(saved().currency, 0);
+    EXPECT_EQ(player().balance(), 0);
+}
+
+TEST_F(BankTest, TheLivesDialogStaysUsableWhenThePurchaseCannotBeMade) {
+    open();
+    player().setLives(0);
+    setCoins(50);
+    network().setConnected(false);
+    DialogManager::addDialog(make<NoLivesMobile>());
+    auto lives = awaitDialog<NoLivesMobile>();
+    tapElement(*lives, NoLivesMobile::BUY_BUTTON);
+    EXPECT_TRUE(waitUntil([&] { return alertText() != ""; }, 2));
+    AlertMobile::dismiss();
+    network().setConnected(true);
+    lives = awaitDialog<NoLivesMobile>();
+    tapElement(*lives, NoLivesMobile::BUY_BUTTON);
+    EXPECT_TRUE(waitUntil([&] { return player().lives() == 5; }, 3));
+}
+
+TEST_F(BankTest, TheSoftBankExchangesCoinsAndOpensTheCoinBankWhenTheyAreShort) {
+    open();
+    BankFactory::showSoftCurrencyBank("Map");
+    const auto soft = awaitDialog<BankSoftCurrency>();
+    ASSERT_EQ(soft->positions().size(), 4);
+    const auto buyButton = [&](int row) {
+        return as<DisplayObjectContainer>(soft->positions()[row]->view())->getChildByName("buttonBuy");
+    };
+    tap(buyButton(1));
+    EXPECT_FALSE(soft->isActionAvailable());
+    wait(0.2);
+    tap(buyButton(0));
+    EXPECT_TRUE(waitUntil([&] { return soft->isActionAvailable(); }, 5));
+    EXPECT_EQ(saved().currency, 70);
+    EXPECT_EQ(saved().soft, 20 + 165);
+
+    tap(buyButton(3));
+    awaitDialog<BankDialogMobile>();
+    EXPECT_EQ(saved().currency, 70);
+}
+
+TEST_F(BankTest, UnlimitedLivesForSaleShowTheirMinutesAndPrice) {
+    open();
+    DialogManager::showDialog(make<UnlimitedLives>(), true, ShopMobile::ITEM_UNLIMITED_LIVES);
+    const auto dialog = awaitDialog<UnlimitedLives>();
+    EXPECT_EQ(dialog->view()->getTextFieldByName(UnlimitedLives::MINUTES_TEXT)->text(), "120");
+    EXPECT_EQ(dialog->view()->getTextFieldByName(UnlimitedLives::PRICE_TEXT)->text(), "70");
+    EXPECT_FALSE(dialog->view()->getDisplayByName(UnlimitedLives::MAIN_BUTTON)->visible());
+    EXPECT_FALSE(UnlimitedLives::isNeedShow());
+}
+
+} // namespace
+} // namespace skyrowan
