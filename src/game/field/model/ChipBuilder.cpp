@@ -1,7 +1,12 @@
 #include "game/field/model/ChipBuilder.h"
 
 #include "engine/core/Error.h"
+#include "game/field/blockers/BlockerCreamMobile.h"
+#include "game/field/blockers/BlockerLockedPet.h"
 #include "game/field/blockers/BlockerMobile.h"
+#include "game/field/blockers/BlockerNetMobile.h"
+#include "game/field/blockers/BlockerNetMovable.h"
+#include "game/field/blockers/BlockerWrapperMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/chips/BallComb4x.h"
@@ -96,24 +101,24 @@ constexpr struct {
     {SpecialGlassHard, bare<GlassMobile, 3, GlassMobile::Sort::Special>},
     {Hole, bare<BlockerWholeMobile>},
 
-    {Net, standIn<BlockerMobile, T::NET>}, // blocker<BlockerNetMobile>
-    {Liana, standIn<BlockerMobile, T::NET_CLONE>}, // blocker<BlockerNetClone>
-    {Liana1, standIn<BlockerMobile, T::NET_CLONE_1>}, // bare<BlockerNetClone1>
-    {Liana2, standIn<BlockerMobile, T::NET_CLONE_2>}, // bare<BlockerNetClone2>
-    {MovableNet, standIn<BlockerMobile, T::NET_MOVABLE>}, // numberedBlocker<BlockerNetMovable>
-    {Wrapper, standIn<BlockerMobile, T::WRAPPER>}, // numberedBlocker<BlockerWrapperMobile>
-    {Cake, standIn<BlockerMobile, T::WRAPPER_CLONE>}, // numberedBlocker<BlockerWrapperClone>
-    {GoldBar, standIn<BlockerMobile, T::BLOCKER_GOLD_BAR>}, // numberedBlocker<BlockerGoldBar>
-    {EmptyGoldBar, standIn<BlockerMobile, T::BLOCKER_GOLD_BAR_EMPTY>}, // numberedBlocker<BlockerGoldBar, true>
-    {Target, standIn<BlockerMobile, T::TARGET>}, // blocker<BlockerTarget>
+    {Net, bare<BlockerNetMobile, false, BlockerNetMobile::NET>},
+    {Liana, bare<BlockerNetMobile, false, BlockerNetMobile::LIANA>},
+    {Liana1, bare<BlockerNetMobile, false, BlockerNetMobile::LIANA_1>},
+    {Liana2, bare<BlockerNetMobile, false, BlockerNetMobile::LIANA_2>},
+    {MovableNet, numberedBlocker<BlockerNetMovable>},
+    {Wrapper, numberedBlocker<BlockerWrapperMobile>},
+    {Cake, numberedBlocker<BlockerWrapperClone>},
+    {GoldBar, numberedBlocker<BlockerGoldBar>},
+    {EmptyGoldBar, numberedBlocker<BlockerGoldBar, true>},
+    {Target, blocker<BlockerTarget>},
     {MovableMarker, standIn<BlockerMobile, T::MOVABLE_MARKER>}, // bare<BlockerMovableMarker>
 
-    {Cream, standIn<BlockerMobile, T::CREAM>}, // numberedBlocker<BlockerCreamMobile>
-    {Mould, standIn<BlockerMobile, T::FORM>}, // numberedBlocker<BlockerForm>
+    {Cream, numberedBlocker<BlockerCreamMobile>},
+    {Mould, numberedBlocker<BlockerForm>},
     {Pie5, standIn<BlockerMobile, T::PIE_5>}, // blocker<BlockerPie5>
     {Pie6, standIn<BlockerMobile, T::PIE_6>}, // blocker<BlockerPie6>
     {Dish, standIn<BlockerMobile, T::DISH>}, // bare<BlockerDish>
-    {LockedPet, standIn<BlockerMobile, T::LOCKED_PETS>}, // numberedBlocker<BlockerLockedPet>
+    {LockedPet, numberedBlocker<BlockerLockedPet>},
 
     {Spreader, standIn<BlockerMobile, T::RESPAWN>}, // blocker<BlockerRespawnMobile>
     {Ember, standIn<BlockerMobile, T::EMBER>}, // blocker<BlockerEmberMobile>

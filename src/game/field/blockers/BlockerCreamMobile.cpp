@@ -1,0 +1,286 @@
+#include "game/field/blockers/BlockerCreamMobile.h"
+
+#include "engine/display/Image.h"
+#include "engine/time/Chance.h"
+#include "foundation/Log.h"
+#include "foundation/config/Config.h"
+#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/field/chips/BallComb4x.h"
+#include "game/field/match/CreateManager.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/level/personages/ChipAnimation.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/sound/SoundManager.h"
+
+#include <cmath>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr double TARGET_MARGIN = 6;
+constexpr auto FORM_ENTRY = "BlockerForm";
+
+EventDispatcher& bus() {
+    return GVars::eventDispatcherMobile();
+}
+
+void changeFlyCount(int by) {
+    if (const auto& field = GVars::field()) {
+        field->setFlyChipsCount(field->flyChipsCount() + by);
+    }
+}
+
+const Value& formConfig() {
+    static const Value config = Config::getAnimationConfig(FORM_ENTRY);
+    return config;
+}
+
+} // namespace
+
+void BlockerCreamMobile::construct(bool fromChild, int data) {
+    BlockerMobile::construct(fromChild, data);
+    initAssets(data);
+}
+
+void BlockerCreamMobile::initAssets(int data) {
+    setType(ChipTypes::CREAM);
+    setTypeId("tcr");
+    setColorId(data);
+    setAnimationType("BlockerCreamMobile");
+    showSprite(ImageManagerMobile::createImage(fmt::format("staticBlockerCreamStart{}", data)));
+    initAnimation(data);
+    setTaskAvailable();
+}
+
+void BlockerCreamMobile::initAnimation(int skinIndex) {
+    const std::string name = animationType();
+    if (!ChipAnimation::isConfigExists(name)) {
+        Log::error(fmt::format("{} | no animation entry {}{}", name, name, ChipAnimation::ANIMATION_CONFIG_PREFIX));
+        return;
+    }
+    _animation = make<ChipAnimation>(name);
+    _animation->initialize(this, skinIndex);
+}
+
+bool BlockerCreamMobile::isAnimationReady() const {
+    return _animation && _animation->isViewReady();
+}
+
+std::string BlockerCreamMobile::textureName() const {
+    return fmt::format("staticBlockerCream{}", colorId());
+}
+
+Ref<Texture> BlockerCreamMobile::texture() const {
+    if (is<Image>(sprite()) || !sprite()) {
+        return BlockerMobile::texture();
+    }
+    return DisplayManager::getTexture(textureName());
+}
+
+void BlockerCreamMobile::createIdleAnimation(const Value&) {
+    if (_animation) {
+        _animation->doIdleAction();
+    }
+}
+
+void BlockerCreamMobile::onBallBlow(BallMobile* ball) {
+    if (ball && ball->position().isNeighbourOf(position()) && ball->colorId() == colorId() && ball->inLine()) {
+        blow();
+    }
+}
+
+void BlockerCreamMobile::blow() {
+    if (blowed()) {
+        return;
+    }
+    setBlowed(true);
+    setBusyState();
+    blowAnimation(callback(this, &BlockerCreamMobile::blowAfterAnimation));
+}
+
+void BlockerCreamMobile::blowAnimation(Callback<> then) {
+    playSoundDie();
+    if (isAnimationReady()) {
+        _animation->doBlowAction(then);
+    } else {
+        then();
+    }
+}
+
+void BlockerCreamMobile::blowAfterAnimation() {
+    setBlowed(false);
+    animateRemove();
+    setIdleState();
+    BlockerMobile::blow();
+}
+
+void BlockerCreamMobile::setBusyState() {
+    changeFlyCount(1);
+}
+
+void BlockerCreamMobile::setIdleState() {
+    changeFlyCount(-1);
+}
+
+void BlockerCreamMobile::playSoundDie() {
+    SoundManager::playSound("sound_cream_die");
+}
+
+void BlockerCreamMobile::disposeAnimation() {
+    if (const auto animation = std::exchange(_animation, nullptr)) {
+        animation->release();
+    }
+}
+
+void BlockerCreamMobile::destroy() {
+    disposeAnimation();
+    BlockerMobile::destroy();
+}
+
+void BlockerTarget::construct(bool fromChild, int data) {
+    BlockerCreamMobile::construct(fromChild, data);
+}
+
+void BlockerTarget::initAssets(int) {
+    setType(ChipTypes::TARGET);
+    setTypeId("tct");
+    setMap("Kt");
+    setAnimationType("BlockerTarget");
+    setColorId(DEFAULT_COLOR_ID);
+    showSprite(ImageManagerMobile::createImage("blockerTarget"), TARGET_MARGIN);
+    setTaskAvailable();
+}
+
+void BlockerTarget::onBallBlow(BallMobile* ball) {
+    if (isHitByNeighbour(ball)) {
+        blow();
+    }
+}
+
+void BlockerTarget::playSoundDie() {
+    SoundManager::playSound("sound_target_die");
+}
+
+void BlockerTarget::animateRemove() {
+    if (!playBlowAnimation()) {
+        return;
+    }
+    GameChipBlowAnimationProperties request;
+    request.animName = animationType();
+    request.position = centerPosition();
+    GameChipBlowAnimationManager::createBlowAnimation(request);
+}
+
+void BlockerForm::initAssets(int data) {
+    setType(ChipTypes::FORM);
+    setTypeId("tf");
+    setColorId(data);
+    setAnimationType(FORM_ENTRY);
+    showSprite(ImageManagerMobile::createImage(fmt::format("staticBlockerFormStart{}", data)));
+    initAnimation(data);
+    bus().addEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(this, &BlockerForm::tryAbsorb));
+    bus().addEventListener(GameEvents::FIELD_SHUFFLED, callback(this, &BlockerForm::tryAbsorb));
+}
+
+std::string BlockerForm::textureName() const {
+    return fmt::format("staticBlockerForm{}", colorId());
+}
+
+void BlockerForm::onBallBlow(BallMobile*) {
+    BlockerMobile::removeListeners();
+}
+
+void BlockerForm::tryAbsorb() {
+    const auto& field = GVars::field();
+    if (!field || blowed() || field->blockers[position()] != this) {
+        return;
+    }
+    const GridPoint above = position().above();
+    if (!field->balls.contains(above)) {
+        return;
+    }
+    const Ref<BallMobile> ball = field->balls[above];
+    if (!ball || ball->blowed() || ball->colorId() != colorId() || field->blockers[above]) {
+        return;
+    }
+    setBlowed(true);
+    setBusyState();
+    if (isAnimationReady()) {
+        blowAnimation(callback(this, &BlockerForm::blowAfterAnimation));
+    } else {
+        requestDecoration(callback(this, &BlockerForm::blowAfterAnimation));
+    }
+    const double seconds = formConfig()["moveDuration"].toNumber();
+    field->animationClock()
+        .tween(ball, std::isnan(seconds) ? 0 : seconds)
+        .animate("y", y())
+        .setOnComplete(callback(this, [this, ball] { onBallArrived(ball); }));
+}
+
+void BlockerForm::blowAnimation(Callback<> then) {
+    playSoundDie();
+    requestDecoration({});
+    _animation->doBlowAction(then);
+}
+
+void BlockerForm::requestDecoration(Callback<> onComplete) {
+    const std::string name = formConfig()["blowDecorationName"].toString();
+    if (name.empty()) {
+        onComplete();
+        return;
+    }
+    GameChipBlowAnimationProperties request;
+    request.animName = name;
+    request.animType = "";
+    request.position = Point{x(), y()} + FieldMobile::config()->halfCell();
+    request.skinTypeId = colorId();
+    request.chip = this;
+    if (onComplete) {
+        request.completeCallback = callback(this, [onComplete](DisplayObject*) { onComplete(); });
+    }
+    GameChipBlowAnimationManager::createBlowAnimation(request);
+}
+
+void BlockerForm::onBallArrived(Ref<BallMobile> ball) {
+    GVars::field()->taskBlockerBlow(this, getFlyChipConfig(FORM_ENTRY, true).get());
+    announce(GameEvents::BLOCKER_BLOWED_TASK);
+    playSoundDie();
+    animateRemove();
+    ball->blow();
+    ball->destroy();
+}
+
+void BlockerForm::blowAfterAnimation() {
+    setIdleState();
+    const bool isHorizontal = Chance::random() < 0.5;
+    const Ref<BallMobile> stripe = isHorizontal ? Ref<BallMobile>(make<BallComb4xHorizontal>(colorId()))
+                                                : Ref<BallMobile>(make<BallComb4xVertical>(colorId()));
+    CreateManager::replaceBlockerOnBall(stripe, this);
+    announce(GameEvents::BLOCKER_BLOWED);
+}
+
+void BlockerForm::playSoundDie() {
+    SoundManager::playSound("sound_form_die");
+}
+
+void BlockerForm::disposeAnimation() {
+    if (isAnimationReady()) {
+        BlockerCreamMobile::disposeAnimation();
+    } else if (_animation && _animation->view()) {
+        _animation->view()->removeFromParent();
+    }
+}
+
+void BlockerForm::destroy() {
+    bus().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(this, &BlockerForm::tryAbsorb));
+    bus().removeEventListener(GameEvents::FIELD_SHUFFLED, callback(this, &BlockerForm::tryAbsorb));
+    BlockerCreamMobile::destroy();
+}
+
+} // namespace skyrowan

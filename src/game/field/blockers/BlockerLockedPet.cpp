@@ -1,0 +1,136 @@
+#include "game/field/blockers/BlockerLockedPet.h"
+
+#include "engine/display/Image.h"
+#include "foundation/config/Config.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/personages/ChipAnimation.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+
+namespace {
+
+constexpr auto GOAL_VIEW = "BlockerLockedPetTaskView";
+constexpr auto CLASS_ENTRY = "BlockerLockedPet";
+
+void changeFlyCount(int by) {
+    if (const auto& field = GVars::field()) {
+        field->setFlyChipsCount(field->flyChipsCount() + by);
+    }
+}
+
+} // namespace
+
+void BlockerLockedPet::construct(bool fromChild, int data) {
+    BlockerMobile::construct(fromChild, data);
+    setColorId(data);
+    setType(ChipTypes::LOCKED_PETS);
+    setTypeId("tlp");
+    setAnimationType(CLASS_ENTRY);
+    showSprite(ImageManagerMobile::createImage(fmt::format("blockerLockedPetStart{}", data)));
+    setTaskAvailable();
+    initAnimation();
+}
+
+void BlockerLockedPet::setTaskAvailable() {
+    const auto& level = GVars::currentLevel();
+    if (level && !typeId().empty() && level->lockerConditions().has(typeId())) {
+        setIsTaskAvailable(true);
+    }
+}
+
+void BlockerLockedPet::initAnimation() {
+    const std::string name = fmt::format("{}{}", CLASS_ENTRY, colorId());
+    if (!ChipAnimation::isConfigExists(name)) {
+        return;
+    }
+    _animation = make<ChipLockedPetAnimation>(name);
+    _animation->initialize(this, _charges);
+    _animation->setVisible(true);
+}
+
+Ref<Texture> BlockerLockedPet::texture() const {
+    return ImageManagerMobile::getTexture(fmt::format("blockerLockedPet{}", colorId()));
+}
+
+void BlockerLockedPet::onBallBlow(BallMobile* ball) {
+    if (isHitByNeighbour(ball)) {
+        blow();
+    }
+}
+
+void BlockerLockedPet::blow() {
+    if (_charges >= 1 && !blowed()) {
+        setBlowed(true);
+        if (_charges > 1) {
+            SoundManager::playSound("sound_pet_part_destroy");
+        } else {
+            SoundManager::playSound("sound_pet_destroy");
+            GVars::field()->taskBlockerBlow(this, getFlyChipConfig(CLASS_ENTRY, true).get());
+            setIsTaskAvailable(false);
+        }
+        setBlower("");
+        if (_animation && _animation->isViewReady()) {
+            _animation->doBlowAction(callback(this, &BlockerLockedPet::blowAfterAnimation));
+        } else {
+            blowAfterAnimation();
+        }
+    }
+    setBlower("");
+}
+
+void BlockerLockedPet::blowAfterAnimation() {
+    setBlowed(false);
+    if (_charges > 1) {
+        if (!removed()) {
+            --_charges;
+            if (_animation) {
+                _animation->setAnimIndex(_charges);
+            }
+        }
+        announce(GameEvents::BLOCKER_BLOWED);
+        return;
+    }
+    if (!removed()) {
+        BlockerMobile::blow();
+    }
+}
+
+void BlockerLockedPet::taskBlockerBlow() {
+    announce(GameEvents::BLOCKER_BLOWED_TASK);
+}
+
+Ref<DisplayObject> BlockerLockedPet::compositeView() {
+    const Value config = DialogView::configOf(GOAL_VIEW);
+    const auto view = make<DialogView>(config);
+    if (view->width() == 0 || view->height() == 0) {
+        view->dispose();
+        return nullptr;
+    }
+    setBusyState();
+    view->addEventListener(DisplayObject::REMOVED, callback(this, &BlockerLockedPet::setIdleState));
+    return view;
+}
+
+void BlockerLockedPet::setBusyState() {
+    changeFlyCount(1);
+}
+
+void BlockerLockedPet::setIdleState() {
+    changeFlyCount(-1);
+}
+
+void BlockerLockedPet::destroy() {
+    if (const auto animation = std::exchange(_animation, nullptr)) {
+        animation->release();
+    }
+    BlockerMobile::destroy();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/field/blockers/BlockerMobile.h"
+
+namespace skyrowan {
+
+class ChipLockedPetAnimation;
+
+/// A caged pet that takes three hits; the third frees it, and it flies to the goals.
+class BlockerLockedPet : public BlockerMobile {
+public:
+    static constexpr int HITS = 3;
+
+    /// Data: the look, 1 to 5.
+    void construct(bool fromChild = false, int data = 0);
+    void blow() override;
+    Ref<Texture> texture() const override;
+    Ref<DisplayObject> compositeView() override;
+    void destroy() override;
+    /// The hits still needed.
+    int hitsLeft() const { return _charges; }
+
+protected:
+    void setTaskAvailable() override;
+    void taskBlockerBlow() override;
+    void onBallBlow(BallMobile* ball) override;
+
+private:
+    void initAnimation();
+    void blowAfterAnimation();
+    void setBusyState();
+    void setIdleState();
+
+    int _charges = HITS;
+    Ref<ChipLockedPetAnimation> _animation;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,81 @@
+#include "game/field/blockers/BlockerNetMobile.h"
+
+#include "engine/display/Image.h"
+#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/sound/SoundManager.h"
+
+#include <cmath>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr double NET_MARGIN = 1;
+constexpr double SECONDS_TO_BLOW = 0.2;
+
+constexpr struct {
+    std::string_view type;
+    std::string_view typeId;
+    const char* texture;
+    std::string_view animationType;
+    const char* dieSound;
+} VARIANTS[] = {
+    {ChipTypes::NET, "tn", "net", "BlockerNetMobile", "sound_net_die"},
+    {ChipTypes::NET_CLONE, "tnl", "chipBlocker_1", "BlockerNetClone", "sound_net_clone_die"},
+    {ChipTypes::NET_CLONE_1, "tn2", "chipBlocker_2", "BlockerNetClone1", "sound_net_clone_die"},
+    {ChipTypes::NET_CLONE_2, "tn3", "chipBlocker_3", "BlockerNetClone2", "sound_net_clone_die"},
+};
+
+} // namespace
+
+void BlockerNetMobile::construct(bool fromChild, Variant variant) {
+    BlockerMobile::construct(fromChild);
+    _variant = variant;
+    const auto& kind = VARIANTS[variant];
+    setType(kind.type);
+    setTypeId(kind.typeId);
+    setMap("9");
+    setAnimationType(kind.animationType);
+    showSprite(ImageManagerMobile::createImage(kind.texture), NET_MARGIN);
+    setTaskAvailable();
+    setCount(count() + 1);
+}
+
+void BlockerNetMobile::blow() {
+    playSoundDie();
+    animateRemove();
+    removeView(callback(this, [this] { BlockerMobile::blow(); }));
+}
+
+void BlockerNetMobile::removeView(Callback<> onComplete) {
+    GVars::field()->animationClock().delayCall(onComplete, SECONDS_TO_BLOW);
+}
+
+void BlockerNetMobile::animateRemove() {
+    if (!playBlowAnimation() || !sprite()) {
+        return;
+    }
+    GameChipBlowAnimationProperties request;
+    request.animName = animationType();
+    request.position = Point{x() + std::floor(sprite()->width() / 2), y() + std::floor(sprite()->height() / 2)};
+    request.delay = blowAnimDelay();
+    GameChipBlowAnimationManager::createBlowAnimation(request);
+}
+
+void BlockerNetMobile::playSoundDie() {
+    SoundManager::playSound(VARIANTS[_variant].dieSound);
+}
+
+void BlockerNetMobile::destroy() {
+    if (!destroyed()) {
+        setCount(count() - 1);
+    }
+    setDestroyed(true);
+    BlockerMobile::destroy();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/field/blockers/BlockerMobile.h"
+
+namespace skyrowan {
+
+/// A net over a ball, which holds the ball in its cell until one hit takes the net away. The net, the liana and its
+/// two look-alikes differ only in their looks, sounds and goal keys.
+class BlockerNetMobile : public BlockerMobile {
+public:
+    enum Variant { NET, LIANA, LIANA_1, LIANA_2 };
+
+    /// The live one-hit nets; the boss reads it.
+    static int count() { return _count; }
+    static void setCount(int value) { _count = value < 0 ? 0 : value; }
+
+    void construct(bool fromChild = false, Variant variant = NET);
+    void blow() override;
+    void destroy() override;
+
+protected:
+    void animateRemove() override;
+    void removeView(Callback<> onComplete) override;
+    void playSoundDie();
+
+private:
+    static inline int _count = 0;
+
+    Variant _variant = NET;
+};
+
+} // namespace skyrowan
