@@ -20,12 +20,12 @@ namespace skyrowan {
 
 namespace {
 
-constexpr BlockerWrapperMobile::Look WRAPPER = {ChipTypes::WRAPPER,         "tc", "L", "blockerWrapper",
-                                                "BlockerWrapperMobile",     "sound_blocker_wrapped_die", 5};
+constexpr BlockerWrapperMobile::Look WRAPPER = {
+    ChipTypes::WRAPPER, "tc", "L", "blockerWrapper", "BlockerWrapperMobile", "sound_blocker_wrapped_die", 5};
 constexpr BlockerWrapperMobile::Look CAKE = {ChipTypes::WRAPPER_CLONE, "tcc", "Lc", "blockerWrapperCake",
                                              "BlockerWrapperClone",    "",    3};
-constexpr BlockerWrapperMobile::Look GOLD_BAR = {ChipTypes::BLOCKER_GOLD_BAR, "tcg", "", "blockerGoldBar",
-                                                 "BlockerGoldBar", "sound_blocker_gold_bar_die", 3};
+constexpr BlockerWrapperMobile::Look GOLD_BAR = {
+    ChipTypes::BLOCKER_GOLD_BAR, "tcg", "", "blockerGoldBar", "BlockerGoldBar", "sound_blocker_gold_bar_die", 3};
 constexpr BlockerWrapperMobile::Look EMPTY_GOLD_BAR = {
     ChipTypes::BLOCKER_GOLD_BAR_EMPTY, "tce", "", "blockerGoldBarEmpty", "BlockerGoldBar",
     "sound_blocker_gold_bar_die",      3};

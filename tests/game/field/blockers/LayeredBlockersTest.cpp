@@ -1,0 +1,151 @@
+#include "engine/display/FrameClip.h"
+#include "game/field/PlayedField.h"
+#include "game/field/blockers/BlockerCreamMobile.h"
+#include "game/field/blockers/BlockerLockedPet.h"
+#include "game/field/blockers/BlockerNetMobile.h"
+#include "game/field/blockers/BlockerNetMovable.h"
+#include "game/field/blockers/BlockerWrapperMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/rules/goals/ScoresManager.h"
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+
+/// The bottom row holds "1 1 4" with a 1 above the 4, so that swapping (2, 1) with (2, 0) matches three 1s.
+class LayeredBlockers : public PlayedField {
+protected:
+    /// The blocker stands on (0, 1), above the first ball of the match.
+    void startBeside(const std::string& symbol, std::string_view settings = "{}") {
+        start({"5 6 5 H H", symbol + " 3 1 H H", "1 1 4 H H"}, settings);
+    }
+
+    void matchBelow() {
+        swap({2, 1}, {2, 0});
+        awaitTurn();
+    }
+
+    BlockerMobile* blockerAt(int x, int y) const { return field->blockers[{x, y}]; }
+    template <class Kind>
+    Kind* kindAt(int x, int y) const {
+        return as<Kind>(blockerAt(x, y));
+    }
+};
+
+TEST_F(LayeredBlockers, AWrapperLosesAChargeToEachMatchBesideItAndCountsEachForItsGoal) {
+    startBeside("M");
+    listenTo({GameEvents::BLOCKER_BLOWED_TASK, GameEvents::BLOCKER_DESTROYED});
+    const int scoreBefore = ScoresManager::current();
+    matchBelow();
+    const auto wrapper = Ref(kindAt<BlockerWrapperMobile>(0, 1));
+    ASSERT_TRUE(wrapper);
+    EXPECT_EQ(wrapper->charges(), 2);
+    EXPECT_EQ(wrapper->animation()->currentFrame(), 1);
+
+    wrapper->blow();
+    EXPECT_EQ(wrapper->animation()->currentFrame(), 0);
+    const int scoreBeforeLast = ScoresManager::current();
+    wrapper->blow();
+    EXPECT_EQ(ScoresManager::current() - scoreBeforeLast, 20);
+    EXPECT_FALSE(blockerAt(0, 1));
+    // A late hit on the destroyed wrapper neither scores nor counts.
+    wrapper->blow();
+    EXPECT_THAT(heard,
+                ElementsAre("BLOCKER_BLOWED_TASK", "BLOCKER_BLOWED_TASK", "BLOCKER_BLOWED_TASK", "BLOCKER_DESTROYED"));
+    EXPECT_GT(scoreBeforeLast, scoreBefore);
+    EXPECT_EQ(ScoresManager::current() - scoreBeforeLast, 20);
+}
+
+TEST_F(LayeredBlockers, AGoldBarCountsOnlyItsLastCharge) {
+    startBeside("gt2");
+    listenTo({GameEvents::BLOCKER_BLOWED_TASK, GameEvents::BLOCKER_BLOWED});
+    const auto bar = Ref(kindAt<BlockerGoldBar>(0, 1));
+    ASSERT_TRUE(bar);
+    bar->blow();
+    EXPECT_THAT(heard, ElementsAre("BLOCKER_BLOWED"));
+    bar->blow();
+    EXPECT_THAT(heard, ElementsAre("BLOCKER_BLOWED", "BLOCKER_BLOWED_TASK", "BLOCKER_BLOWED"));
+    EXPECT_FALSE(blockerAt(0, 1));
+}
+
+TEST_F(LayeredBlockers, ANetKeepsItsBallWhenTheBallIsMatched) {
+    start({"5 6 5 H H", "2 3 1 H H", "1,9 1 4 H H"});
+    const auto held = ball(0, 0);
+    matchBelow();
+    EXPECT_FALSE(blockerAt(0, 0));
+    EXPECT_EQ(ball(0, 0), held);
+    EXPECT_EQ(BlockerNetMobile::count(), 0);
+}
+
+TEST_F(LayeredBlockers, AMovableNetFallsWithItsBallAndLosesOneChargeEachSettle) {
+    start({"5 6 5 H H", "2,bnm2 3 1 H H", "1 1 4 H H"});
+    const auto net = Ref(kindAt<BlockerNetMovable>(0, 1));
+    const auto held = ball(0, 1);
+    ASSERT_TRUE(net);
+    matchBelow();
+    ASSERT_EQ(net->charges(), 2);
+    EXPECT_EQ(held->position(), (GridPoint{0, 0}));
+    EXPECT_EQ(blockerAt(0, 0), net);
+    EXPECT_FALSE(blockerAt(0, 1));
+    // As in a cascade, where the field cannot settle between the hits.
+    field->setActiveBallsCount(1);
+    net->blow();
+    net->blow();
+    EXPECT_EQ(net->charges(), 1) << "a second hit before the field settles is lost";
+    field->setActiveBallsCount(0);
+}
+
+TEST_F(LayeredBlockers, ACreamGoesOnlyForItsOwnColourOrADirectHit) {
+    startBeside("C2");
+    matchBelow();
+    ASSERT_TRUE(kindAt<BlockerCreamMobile>(0, 1)) << "the matched balls were 1s";
+    leave();
+
+    startBeside("C1");
+    matchBelow();
+    EXPECT_FALSE(blockerAt(0, 1));
+    leave();
+
+    startBeside("C6");
+    kindAt<BlockerCreamMobile>(0, 1)->blow();
+    awaitTurn();
+    EXPECT_FALSE(blockerAt(0, 1));
+    EXPECT_EQ(field->flyChipsCount(), 0);
+}
+
+TEST_F(LayeredBlockers, AMouldTakesInABallOfItsColourAndBecomesAStripedChip) {
+    listenTo({GameEvents::BLOCKER_BLOWED_TASK});
+    start({"5 6 5 H H", "3 3 1 H H", "F3 1 4 H H"});
+    EXPECT_FALSE(blockerAt(0, 0));
+    EXPECT_TRUE(ChipTypes::isBallBlowLine(ball(0, 0)->type()));
+    EXPECT_EQ(ball(0, 0)->colorId(), 3);
+    EXPECT_THAT(heard, ElementsAre("BLOCKER_BLOWED_TASK"));
+
+    leave();
+    start({"5 6 5 H H", "2 3 1 H H", "F3 1 4 H H"});
+    EXPECT_TRUE(kindAt<BlockerForm>(0, 0)) << "a ball of another colour";
+}
+
+TEST_F(LayeredBlockers, ACagedPetTakesThreeHitsAndCountsOnce) {
+    startBeside("lp2", R"({"lC": {"tlp": 1}, "T": 32})");
+    listenTo({GameEvents::BLOCKER_BLOWED_TASK, GameEvents::BLOCKER_BLOWED});
+    matchBelow();
+    const auto pet = Ref(kindAt<BlockerLockedPet>(0, 1));
+    ASSERT_TRUE(pet);
+    EXPECT_EQ(pet->hitsLeft(), 2);
+    pet->blow();
+    pet->blow();
+    EXPECT_FALSE(blockerAt(0, 1));
+    EXPECT_EQ(std::ranges::count(heard, "BLOCKER_BLOWED_TASK"), 1);
+    EXPECT_EQ(std::ranges::count(heard, "BLOCKER_BLOWED"), 3);
+}
+
+TEST_F(LayeredBlockers, ATargetGoesWithTheFirstHit) {
+    startBeside("Kt");
+    matchBelow();
+    EXPECT_FALSE(blockerAt(0, 1));
+}
+
+} // namespace
+} // namespace skyrowan
