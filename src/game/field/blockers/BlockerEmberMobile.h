@@ -2,18 +2,104 @@
 
 #include "game/field/blockers/BlockerMobile.h"
 
+#include <vector>
+
 namespace skyrowan {
 
-/// The embers, of one to three layers.
-// TODO(blockers): everything.
+class ChipAnimation;
+class Timer;
+
+/// An ember of one to three layers. Every "eT" spent moves each one jumps onto a random free ball; new ones arrive
+/// from above the field as the level's settings allow. A hit takes a layer, and only the last counts for "te".
 class BlockerEmberMobile : public BlockerMobile {
 public:
-    static void initialize() {}
-    static void deinitialize() {}
-    static void setMovesDecrased(bool) {}
+    using Embers = std::vector<Ref<BlockerEmberMobile>>;
+
+    static constexpr std::string_view TYPE_ID = "te";
+    static constexpr std::string_view typeEmberRespawn = "BlockerMobile::EMBER";
+    static constexpr std::string_view typeEmberMediumRespawn = "BlockerMobile::EMBER_MEDIUM";
+    static constexpr std::string_view typeEmberHardRespawn = "BlockerMobile::EMBER_HARD";
+
+    static void initialize() { initializeKind(1); }
+    /// Empties the list, and drops the idle timer and the handlers of the plain kind.
+    static void deinitialize();
+    /// Setting it also forgets the balls chosen since the last swap.
+    static void setMovesDecrased(bool value);
+    static bool movesDecrased() { return _movesDecrased; }
+    /// Set by a boss that throws embers: no kind arrives by itself.
+    static void setIsBossCreated(bool value) { _isBossCreated = value; }
+    static const Embers& embers() { return _embers; }
+    /// The targets of this move so far, which no other ember takes.
+    static const std::vector<Ref<BallMobile>>& reservedBall() { return _reservedBall; }
+    static int getCountByType(std::string_view type);
+
+    /// One to three layers.
+    void construct(bool fromChild = false, int strength = 1);
+    void blow() override;
+    void destroy() override;
+    Ref<Texture> texture() const override;
+
+    int strength() const { return _strength; }
+    int currentMove() const { return _currentMove; }
+    void setCurrentMove(int value) { _currentMove = value; }
+    /// Asked once a step: whether this one jumps now.
+    bool isNessesaryMove();
+    void takeAStep();
+
+protected:
+    static void initializeKind(int strength);
+    void onBallBlow(BallMobile* ball) override;
+    void animateRemove() override {}
+
+private:
+    template <int STRENGTH>
+    static void onArrival() {
+        onArrivalTime(STRENGTH);
+    }
+    static void onArrivalTime(int strength);
+    static void onStateChange();
+    static void createEmber(int strength);
+    static void onStepTime();
+    static void runStep();
+    static void afterIdle(Callback<> then);
+    static void playIdleAnimations();
+
+    void blowAfterAnimation();
+    void jump(BallMobile* ball);
+    void onMoveAndDestroyEnd();
+    void setBusyState(int by);
+
+    static inline Embers _embers;
+    static inline std::vector<Ref<BallMobile>> _reservedBall;
+    static inline bool _movesDecrased = false;
+    static inline bool _isBossCreated = false;
+    static inline int _moveInterval = 0;
+    /// By strength, from 1: moves until the next arrival, and the settings.
+    static inline int _counters[4] = {};
+    static inline int _spawns[4] = {};
+    static inline int _maxima[4] = {};
+    static inline Ref<Timer> _idleTimer;
+    /// What waits for the field to come to rest.
+    static inline std::vector<Callback<>> _waiting;
+
+    int _strength = 1;
+    int _currentMove = 0;
+    bool _isBlowing = false;
+    Ref<ChipAnimation> _animation;
 };
 
-class BlockerEmberMediumMobile : public BlockerEmberMobile {};
-class BlockerEmberHardMobile : public BlockerEmberMediumMobile {};
+/// The ember of two layers.
+class BlockerEmberMediumMobile : public BlockerEmberMobile {
+public:
+    static void initialize() { initializeKind(2); }
+    void construct(bool fromChild = false) { BlockerEmberMobile::construct(fromChild, 2); }
+};
+
+/// The ember of three layers.
+class BlockerEmberHardMobile : public BlockerEmberMobile {
+public:
+    static void initialize() { initializeKind(3); }
+    void construct(bool fromChild = false) { BlockerEmberMobile::construct(fromChild, 3); }
+};
 
 } // namespace skyrowan

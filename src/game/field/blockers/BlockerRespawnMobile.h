@@ -2,16 +2,48 @@
 
 #include "game/field/blockers/BlockerMobile.h"
 
+#include <vector>
+
 namespace skyrowan {
 
-/// The blocker that spreads.
-// TODO(blockers): everything.
+/// The blocker that spreads: after each spent move in which none of them was destroyed, all of them together put
+/// one more onto a ball beside one of them.
 class BlockerRespawnMobile : public BlockerMobile {
 public:
-    static void setMovesDecrased(bool) {}
-    static void setRespawnedOne(bool) {}
-    /// Clears both flags of growth, both counts and the pool of cells.
-    static void resetSharedState() {}
+    static constexpr std::string_view TYPE_ID = "tmr";
+
+    static void setMovesDecrased(bool value) { _movesDecrased = value; }
+    static bool movesDecrased() { return _movesDecrased; }
+    /// A spreader was blown, or the single-target booster used: the next pass gathers nothing.
+    static void setRespawnRemoved(bool value) { _respawnRemoved = value; }
+    static void setRespawnedOne(bool value) { _respawnedOne = value; }
+    static int respawnCount() { return _respawnCount; }
+    /// Clears both flags of growth, both counts and the pool of cells; the move's flag stays.
+    static void resetSharedState();
+    /// Places one new spreader from the pool, and ends the pass.
+    static void respawnOneBlock();
+
+    void construct(bool fromChild = false);
+    void blow() override;
+    void destroy() override;
+    /// Adds its candidate cell to the pool.
+    void respawn();
+    void playCreationAnimation();
+
+protected:
+    void onBallBlow(BallMobile* ball) override;
+    void animateRemove() override;
+
+private:
+    static bool canOvergrow(GridPoint cell);
+    void onMoveEnd();
+
+    static inline bool _movesDecrased = true;
+    static inline bool _respawnRemoved = false;
+    static inline bool _respawnedOne = false;
+    static inline int _respawnCount = 0;
+    static inline int _checkedCount = 0;
+    static inline std::vector<GridPoint> _canRespawnPool;
 };
 
 } // namespace skyrowan

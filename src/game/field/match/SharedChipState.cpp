@@ -4,7 +4,7 @@
 #include "game/effects/GameChipBlowManager.h"
 #include "game/effects/GameChipDecoration.h"
 #include "game/effects/GameChipTopDecoration.h"
-#include "game/field/blockers/BlockerBasketAlmostFullMobile.h"
+#include "game/field/blockers/BlockerBasketFullMobile.h"
 #include "game/field/blockers/BlockerEmberMobile.h"
 #include "game/field/blockers/BlockerMovableMarkerManager.h"
 #include "game/field/blockers/BlockerRespawnMobile.h"

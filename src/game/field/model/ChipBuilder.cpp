@@ -1,11 +1,14 @@
 #include "game/field/model/ChipBuilder.h"
 
 #include "engine/core/Error.h"
+#include "game/field/blockers/BlockerBasketFullMobile.h"
 #include "game/field/blockers/BlockerCreamMobile.h"
+#include "game/field/blockers/BlockerEmberMobile.h"
 #include "game/field/blockers/BlockerLockedPet.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/BlockerNetMobile.h"
 #include "game/field/blockers/BlockerNetMovable.h"
+#include "game/field/blockers/BlockerRespawnMobile.h"
 #include "game/field/blockers/BlockerWrapperMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/chips/BallBombMobile.h"
@@ -120,14 +123,14 @@ constexpr struct {
     {Dish, standIn<BlockerMobile, T::DISH>}, // bare<BlockerDish>
     {LockedPet, numberedBlocker<BlockerLockedPet>},
 
-    {Spreader, standIn<BlockerMobile, T::RESPAWN>}, // blocker<BlockerRespawnMobile>
-    {Ember, standIn<BlockerMobile, T::EMBER>}, // blocker<BlockerEmberMobile>
-    {EmberMedium, standIn<BlockerMobile, T::EMBER_MEDIUM>}, // blocker<BlockerEmberMediumMobile>
-    {EmberHard, standIn<BlockerMobile, T::EMBER_HARD>}, // blocker<BlockerEmberHardMobile>
-    {BasketFull, standIn<BlockerMobile, T::BASKET_FULL>}, // blocker<BlockerBasketFullMobile>
-    {BasketAlmostFull, standIn<BlockerMobile, T::BASKET_ALLMOST_FULL>}, // blocker<BlockerBasketAlmostFullMobile>
-    {BasketHalfFull, standIn<BlockerMobile, T::BASKET_HALF_FULL>}, // blocker<BlockerBasketHalfFullMobile>
-    {BasketEmpty, standIn<BlockerMobile, T::BASKET_EMTY>}, // blocker<BlockerBasketEmptyMobile>
+    {Spreader, blocker<BlockerRespawnMobile>},
+    {Ember, blocker<BlockerEmberMobile>},
+    {EmberMedium, blocker<BlockerEmberMediumMobile>},
+    {EmberHard, blocker<BlockerEmberHardMobile>},
+    {BasketFull, blocker<BlockerBasketFullMobile>},
+    {BasketAlmostFull, blocker<BlockerBasketAlmostFullMobile>},
+    {BasketHalfFull, blocker<BlockerBasketHalfFullMobile>},
+    {BasketEmpty, blocker<BlockerBasketEmptyMobile>},
 
     {ColorGenerator, standIn<BlockerMobile, T::BLOCKER_GENERATOR_STATIC>}, // numberedBlocker<BlockerGeneratorStatic>
     {StripedGenerator, standIn<BlockerMobile, T::BLOCKER_GENERATOR_BOOSTER_STATIC>}, // blocker<BlockerGeneratorBooster4xStatic>

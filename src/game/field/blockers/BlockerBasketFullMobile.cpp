@@ -1,0 +1,249 @@
+#include "game/field/blockers/BlockerBasketFullMobile.h"
+
+#include "engine/display/Image.h"
+#include "foundation/config/Config.h"
+#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/effects/actions/TweenPackage.h"
+#include "game/effects/bones/IBoneAnimation.h"
+#include "game/field/match/CreateManager.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/personages/BlockerBasketAnimation.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/sound/SoundManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr double SECONDS_TO_COUNT = 0.1;
+constexpr auto VIEW_ENTRY = "BlockerBasketAnimation";
+constexpr auto SHAKE = "BlockerBasketFullMobile";
+
+/// By `basketId`, from 1.
+constexpr struct {
+    std::string_view type;
+    const char* texture;
+} STATES[] = {
+    {ChipTypes::BASKET_EMTY, "blockerBasketEmpty"},
+    {ChipTypes::BASKET_HALF_FULL, "blockerBasketHalfFull"},
+    {ChipTypes::BASKET_ALLMOST_FULL, "blockerBasketAllmostFull"},
+    {ChipTypes::BASKET_FULL, "blockerBasketFull"},
+};
+
+EventDispatcher& bus() {
+    return GVars::eventDispatcherMobile();
+}
+
+void changeFlyCount(int by) {
+    if (const auto& field = GVars::field()) {
+        field->setFlyChipsCount(field->flyChipsCount() + by);
+    }
+}
+
+} // namespace
+
+void BlockerBasketFullMobile::construct(bool fromChild, int basketId) {
+    BlockerMobile::construct(fromChild, basketId);
+    _basketId = std::clamp(basketId, EMPTY, FULL);
+    setType(STATES[_basketId - 1].type);
+    setTypeId("tb");
+    setAnimationType("BlockerBasket");
+    const auto& level = GVars::currentLevel();
+    _moveInterval = level ? level->basketTurn() : 0;
+    _currentMove = _moveInterval;
+    showPicture();
+    setTaskAvailable();
+    if (_basketId != FULL) {
+        bus().addEventListener(GameEvents::MOVE_END, callback(this, &BlockerBasketFullMobile::onMoveEnd));
+    }
+    if (!fromChild) {
+        initView();
+    }
+}
+
+void BlockerBasketFullMobile::showPicture() {
+    showSprite(ImageManagerMobile::createImage(STATES[_basketId - 1].texture));
+}
+
+void BlockerBasketFullMobile::initView() {
+    if (!Config::getAnimationConfig(VIEW_ENTRY)) {
+        return;
+    }
+    _animation = make<BlockerBasketAnimation>();
+    _animation->setAnimationsNameByKey(_basketId);
+    _animation->init(callback(this, [this](IBoneAnimation*) { onViewReady(); }));
+}
+
+void BlockerBasketFullMobile::onViewReady() {
+    if (!_animation || destroyed()) {
+        return;
+    }
+    _animation->startIdleAnimation();
+    replaceSprite(_animation->animation());
+}
+
+void BlockerBasketFullMobile::replaceSprite(Ref<DisplayObject> view) {
+    if (!view) {
+        if (const auto old = sprite()) {
+            old->removeFromParent();
+        }
+        showPicture();
+        return;
+    }
+    const auto picture = sprite();
+    const Rectangle bounds = picture ? picture->getBounds(this) : Rectangle{};
+    if (picture) {
+        picture->removeFromParent(true);
+    }
+    setSprite(view);
+    addChild(view);
+    const Rectangle own = view->getBounds(view.get());
+    if (!own.isEmpty() && !bounds.isEmpty()) {
+        // Fills the picture's place, cropping rather than leaving a border.
+        const double ratio = std::max(bounds.width / own.width, bounds.height / own.height) * _animation->scale();
+        view->setScale(ratio);
+        view->moveTo(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    }
+    setPosSprite(Point{view->x(), view->y()});
+    setOriginScale(view->scaleX());
+}
+
+void BlockerBasketFullMobile::setAnimation(Ref<BlockerBasketAnimation> animation) {
+    if (!animation || !animation->isViewReady()) {
+        initView();
+        return;
+    }
+    _animation = std::move(animation);
+    replaceSprite(_animation->animation());
+}
+
+Ref<Texture> BlockerBasketFullMobile::texture() const {
+    if (is<Image>(sprite()) || !sprite()) {
+        return BlockerMobile::texture();
+    }
+    return ImageManagerMobile::getTexture(STATES[_basketId - 1].texture);
+}
+
+void BlockerBasketFullMobile::onBallBlow(BallMobile* ball) {
+    if (_basketId == FULL || !ball || !ball->position().isNeighbourOf(position()) || !ball->inLine()) {
+        return;
+    }
+    blow();
+    _movesDecrased = false;
+}
+
+void BlockerBasketFullMobile::blow() {
+    if (_basketId == FULL) {
+        blowFull();
+    } else if (checkBlow()) {
+        replaceBallAfterBlow(true);
+    }
+}
+
+void BlockerBasketFullMobile::onMoveEnd() {
+    if (_movesDecrased) {
+        GVars::field()->animationClock().delayCall(callback(this, &BlockerBasketFullMobile::countIdleMove),
+                                                   SECONDS_TO_COUNT);
+    }
+}
+
+void BlockerBasketFullMobile::countIdleMove() {
+    _movesDecrased = false;
+    if (_moveInterval == 0 || destroyed() || !checkBlow()) {
+        return;
+    }
+    --_currentMove;
+    if (_currentMove == 0) {
+        shake();
+    } else if (_currentMove < 0) {
+        replaceBallAfterBlow(false);
+    }
+}
+
+void BlockerBasketFullMobile::shake() {
+    if (_basketId == EMPTY || !sprite()) {
+        return;
+    }
+    stopShake();
+    _shake = TweenPackage::tween(sprite(), SHAKE);
+}
+
+void BlockerBasketFullMobile::stopShake() {
+    if (const auto shake = std::exchange(_shake, nullptr)) {
+        shake->stop(false, true);
+    }
+}
+
+void BlockerBasketFullMobile::replaceBallAfterBlow(bool fill) {
+    if (!fill && _basketId == EMPTY) {
+        return;
+    }
+    const int nextId = _basketId + (fill ? 1 : -1);
+    const auto next = make<BlockerBasketFullMobile>(true, nextId);
+    stopShake();
+    if (const auto view = std::exchange(_animation, nullptr); view && view->isViewReady()) {
+        view->view()->removeFromParent();
+        setSprite(nullptr);
+        view->setAnimationsNameByKey(nextId);
+        next->setAnimation(view);
+        if (playBlowAnimation()) {
+            view->actionRemove();
+        }
+    }
+    GameChipBlowAnimationProperties request;
+    request.animName = fmt::format("BlockerBasket{}{}", fill ? "Fill" : "Empty", _basketId);
+    request.animType = "";
+    request.position = centerPosition();
+    request.delay = blowAnimDelay();
+    GameChipBlowAnimationManager::createBlowAnimation(request);
+    SoundManager::playSound(fill ? "sound_busket_fill" : "sound_busket_empty");
+    next->setPosition(position());
+    next->moveTo(x(), y());
+    BlockerMobile::taskBlockerBlow();
+    CreateManager::replaceBlocker(next, this);
+    if (nextId == FULL) {
+        next->blow();
+    }
+    announce(GameEvents::BLOCKER_BLOWED);
+}
+
+void BlockerBasketFullMobile::blowFull() {
+    if (blowed() || !checkBlow()) {
+        return;
+    }
+    if (!isTaskAvailable()) {
+        SoundManager::playSound("sound_busket_fill");
+    }
+    changeFlyCount(1);
+    if (_animation && playBlowAnimation()) {
+        _animation->actionRemove(callback(this, &BlockerBasketFullMobile::onFullRemoved));
+    } else {
+        onFullRemoved();
+    }
+}
+
+void BlockerBasketFullMobile::onFullRemoved() {
+    if (_animation) {
+        _animation->startIdleAnimation();
+    }
+    changeFlyCount(-1);
+    BlockerMobile::blow();
+}
+
+void BlockerBasketFullMobile::destroy() {
+    stopShake();
+    bus().removeEventListener(GameEvents::MOVE_END, callback(this, &BlockerBasketFullMobile::onMoveEnd));
+    if (const auto view = std::exchange(_animation, nullptr)) {
+        view->release();
+    }
+    BlockerMobile::destroy();
+}
+
+} // namespace skyrowan

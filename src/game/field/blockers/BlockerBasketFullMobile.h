@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/field/blockers/BlockerMobile.h"
+
+namespace skyrowan {
+
+class BlockerBasketAnimation;
+class TweenPackage;
+
+/// A basket in one of its four states, from empty (1) to full (4). Matches beside it and blasts on it fill it one
+/// state at a time, and a full one leaves the field; left alone for "bT" spent moves it shakes, and then empties by
+/// one state. Each change puts a basket of the next state in its place, which takes over its bone view.
+class BlockerBasketFullMobile : public BlockerMobile {
+public:
+    static constexpr int EMPTY = 1;
+    static constexpr int FULL = 4;
+
+    /// Set by every swap, cleared by the first feeding or idle count of the move.
+    static void setMovesDecrased(bool value) { _movesDecrased = value; }
+
+    /// A basket of a state change builds no view of its own.
+    void construct(bool fromChild = false, int basketId = FULL);
+    void blow() override;
+    void destroy() override;
+    Ref<Texture> texture() const override;
+    void replaceSprite(Ref<DisplayObject> view) override;
+
+    int basketId() const { return _basketId; }
+    const Ref<BlockerBasketAnimation>& animation() const { return _animation; }
+    /// Shows that view, or its own when the view is not ready.
+    void setAnimation(Ref<BlockerBasketAnimation> animation);
+    void shake();
+    /// One state fuller or emptier; an empty basket does not empty further.
+    void replaceBallAfterBlow(bool fill = true);
+
+protected:
+    void onBallBlow(BallMobile* ball) override;
+
+private:
+    void initView();
+    void onViewReady();
+    void showPicture();
+    void onMoveEnd();
+    void countIdleMove();
+    void blowFull();
+    void onFullRemoved();
+    void stopShake();
+
+    static inline bool _movesDecrased = false;
+
+    int _basketId = FULL;
+    int _moveInterval = 0;
+    int _currentMove = 0;
+    Ref<BlockerBasketAnimation> _animation;
+    Ref<TweenPackage> _shake;
+};
+
+/// The baskets of the map, by state; they differ only in where they start.
+class BlockerBasketAlmostFullMobile : public BlockerBasketFullMobile {
+public:
+    void construct(bool fromChild = false) { BlockerBasketFullMobile::construct(fromChild, 3); }
+};
+
+class BlockerBasketHalfFullMobile : public BlockerBasketFullMobile {
+public:
+    void construct(bool fromChild = false) { BlockerBasketFullMobile::construct(fromChild, 2); }
+};
+
+class BlockerBasketEmptyMobile : public BlockerBasketFullMobile {
+public:
+    void construct(bool fromChild = false) { BlockerBasketFullMobile::construct(fromChild, 1); }
+};
+
+} // namespace skyrowan

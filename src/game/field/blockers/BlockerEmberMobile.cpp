@@ -1,0 +1,311 @@
+#include "game/field/blockers/BlockerEmberMobile.h"
+
+#include "engine/display/Image.h"
+#include "engine/time/Chance.h"
+#include "engine/time/Timer.h"
+#include "foundation/config/Config.h"
+#include "foundation/utils/ObjectUtils.h"
+#include "game/field/match/CreateManager.h"
+#include "game/field/match/FieldMatchChecker.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/personages/ChipAnimation.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/sound/SoundManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr double EMBER_MARGIN = 10;
+constexpr auto SETTINGS_ENTRY = "BlockerEmberMobile";
+constexpr auto VIEW_NAME = "BlockerEmber";
+
+/// By strength, from 1.
+constexpr struct {
+    std::string_view type;
+    std::string_view map;
+    const char* texture;
+} KINDS[] = {
+    {},
+    {ChipTypes::EMBER, "em", "blockerEmber"},
+    {ChipTypes::EMBER_MEDIUM, "emm", "blockerEmberMedium"},
+    {ChipTypes::EMBER_HARD, "emh", "blockerEmberHard"},
+};
+
+EventDispatcher& bus() {
+    return GVars::eventDispatcherMobile();
+}
+
+double setting(std::string_view key) {
+    const double value = Config::getDisplayConfig(SETTINGS_ENTRY)[key].toNumber();
+    return std::isnan(value) ? 0 : value;
+}
+
+bool isFieldAtRest() {
+    return GVars::state() == GameStates::IDLE || GVars::field()->activeBallsCount() == 0;
+}
+
+Milliseconds toMilliseconds(double seconds) {
+    return static_cast<Milliseconds>(std::max(seconds, 0.05) * 1000);
+}
+
+} // namespace
+
+void BlockerEmberMobile::initializeKind(int strength) {
+    const auto& level = GVars::currentLevel();
+    const Value settings = level ? level->getSettingsForBlocker(KINDS[strength].map) : Value();
+    _spawns[strength] = ObjectUtils::getValueByKey(settings, "spawn").toInt();
+    _maxima[strength] = ObjectUtils::getValueByKey(settings, "max").toInt();
+    _counters[strength] = _spawns[strength];
+    constexpr void (*ARRIVALS[])() = {nullptr, &onArrival<1>, &onArrival<2>, &onArrival<3>};
+    bus().removeEventListener(GameEvents::MOVE_END_1, callback(ARRIVALS[strength]));
+    bus().addEventListener(GameEvents::MOVE_END_1, callback(ARRIVALS[strength]));
+    if (strength != 1) {
+        return;
+    }
+    _moveInterval = level ? level->emberTurn() : 0;
+    _idleTimer = Ref<Timer>(&Timer::after(toMilliseconds(setting("actionInterval")), callback(&playIdleAnimations)));
+    bus().addEventListener(GameEvents::MOVE_END, callback(&onStepTime));
+}
+
+void BlockerEmberMobile::deinitialize() {
+    _embers.clear();
+    _reservedBall.clear();
+    _waiting.clear();
+    if (const auto timer = std::exchange(_idleTimer, nullptr)) {
+        timer->cancel();
+    }
+    bus().removeEventListener(GameEvents::MOVE_END_1, callback(&onArrival<1>));
+    bus().removeEventListener(GameEvents::MOVE_END, callback(&onStepTime));
+    bus().removeEventListener(GameEvents::STATE_CHANGE, callback(&onStateChange));
+}
+
+void BlockerEmberMobile::setMovesDecrased(bool value) {
+    _movesDecrased = value;
+    if (value) {
+        _reservedBall.clear();
+    }
+}
+
+int BlockerEmberMobile::getCountByType(std::string_view type) {
+    return static_cast<int>(std::ranges::count_if(_embers, [type](const auto& ember) { return ember->type() == type; }));
+}
+
+void BlockerEmberMobile::afterIdle(Callback<> then) {
+    if (isFieldAtRest()) {
+        then();
+        return;
+    }
+    _waiting.push_back(std::move(then));
+    bus().addEventListener(GameEvents::STATE_CHANGE, callback(&onStateChange));
+}
+
+void BlockerEmberMobile::onStateChange() {
+    if (!GVars::field() || GVars::state() != GameStates::IDLE || GVars::field()->activeBallsCount() != 0) {
+        return;
+    }
+    bus().removeEventListener(GameEvents::STATE_CHANGE, callback(&onStateChange));
+    for (const auto& then : std::exchange(_waiting, {})) {
+        then();
+    }
+}
+
+void BlockerEmberMobile::onArrivalTime(int strength) {
+    if (!GVars::field()) {
+        return;
+    }
+    if (strength != 1 && _movesDecrased) {
+        --_counters[strength];
+    }
+    const bool isDue = getCountByType(KINDS[strength].type) < _maxima[strength] && _movesDecrased &&
+                       _counters[strength] <= 0 && !_isBossCreated;
+    if (!isDue) {
+        return;
+    }
+    _counters[strength] = _spawns[strength];
+    afterIdle(callback([strength] { createEmber(strength); }));
+}
+
+void BlockerEmberMobile::createEmber(int strength) {
+    FieldMobile& field = *GVars::field();
+    const auto target = FieldMobile::getRandomFreeBallWithField(_reservedBall);
+    // Without a ball to land on, nothing arrives, and nothing counts towards the kind's maximum.
+    if (!target) {
+        return;
+    }
+    _reservedBall.push_back(target);
+    const auto ember = make<BlockerEmberMobile>(false, strength);
+    const auto& config = *FieldMobile::config();
+    const double startY = strength == 1 ? -static_cast<double>(toInt32(field.height()) >> 1)
+                                        : -config.cornerOf({0, config.fieldSize / 2}).y;
+    ember->moveTo(0, startY);
+    SoundManager::playSound("sound_move_ember");
+    moveToAndDestroy(ember, target, setting("swapDuration"));
+}
+
+void BlockerEmberMobile::onStepTime() {
+    if (!GVars::field()) {
+        return;
+    }
+    if (_movesDecrased && !isFieldAtRest()) {
+        afterIdle(callback(&runStep));
+    } else {
+        runStep();
+    }
+}
+
+void BlockerEmberMobile::runStep() {
+    if (!_movesDecrased || !GVars::initialized()) {
+        return;
+    }
+    for (const auto& ember : Embers(_embers)) {
+        if (ember->isNessesaryMove()) {
+            ember->takeAStep();
+        }
+    }
+    --_counters[1];
+    _movesDecrased = false;
+}
+
+void BlockerEmberMobile::playIdleAnimations() {
+    const int count = static_cast<int>(_embers.size());
+    const int together = std::max(1, toInt32(setting("maxAnimsTogether")));
+    for (int pick = 0; pick < std::min(together, count); ++pick) {
+        const int index =
+            std::min(static_cast<int>(Chance::random() * count - (together - 1)) + (together - 1), count - 1);
+        if (index >= 0 && _embers[index]->_animation) {
+            _embers[index]->_animation->doIdleAction();
+        }
+    }
+    const double next = setting("actionInterval") + Chance::random() * setting("actionIntervalRand");
+    _idleTimer = Ref<Timer>(&Timer::after(toMilliseconds(next), callback(&playIdleAnimations)));
+}
+
+void BlockerEmberMobile::construct(bool fromChild, int strength) {
+    BlockerMobile::construct(fromChild);
+    _strength = std::clamp(strength, 1, 3);
+    setType(KINDS[_strength].type);
+    setTypeId(TYPE_ID);
+    setMap(KINDS[_strength].map);
+    setAnimationType(VIEW_NAME);
+    _currentMove = _moveInterval;
+    showSprite(ImageManagerMobile::createImage(KINDS[_strength].texture), EMBER_MARGIN);
+    setTaskAvailable();
+    if (ChipAnimation::isConfigExists(VIEW_NAME)) {
+        _animation = make<ChipAnimation>(VIEW_NAME);
+        _animation->initialize(this, _strength);
+    }
+    _embers.push_back(this);
+}
+
+Ref<Texture> BlockerEmberMobile::texture() const {
+    if (is<Image>(sprite()) || !sprite()) {
+        return BlockerMobile::texture();
+    }
+    return ImageManagerMobile::getTexture(KINDS[_strength].texture);
+}
+
+bool BlockerEmberMobile::isNessesaryMove() {
+    if (_moveInterval == 0) {
+        return false;
+    }
+    const bool isDue = _currentMove <= 0;
+    if (isDue) {
+        _currentMove = _moveInterval;
+    }
+    --_currentMove;
+    return isDue;
+}
+
+void BlockerEmberMobile::takeAStep() {
+    const auto target = FieldMobile::getRandomFreeBallWithoutTransporter(_reservedBall);
+    if (!target) {
+        return;
+    }
+    _reservedBall.push_back(target);
+    if (!_isBlowing && !isFlying() && parent() && target->parent()) {
+        jump(target);
+    }
+}
+
+void BlockerEmberMobile::jump(BallMobile* ball) {
+    bus().addEventListener(GameEvents::BLOCKER_MOVE_AND_DESTROY_END,
+                           callback(this, &BlockerEmberMobile::onMoveAndDestroyEnd));
+    SoundManager::playSound("sound_move_ember");
+    if (_animation) {
+        _animation->doMoveAction();
+    }
+    const double seconds = setting("swapDuration");
+    const double rise = std::min(setting("swapJumpDuration"), seconds);
+    const double top = std::min(y(), ball->y()) - FieldMobile::config()->cellSizeY * setting("swapJumpHeight");
+    Clock& clock = GVars::field()->animationClock();
+    clock.tween(this, rise, Transitions::EASE_OUT).animate("y", top);
+    clock.tween(this, seconds - rise, Transitions::EASE_OUT).animate("y", ball->y()).setDelay(rise);
+    swapAndDestroyBall(this, ball, seconds, Value::list({Transitions::EASE_OUT, Value()}));
+}
+
+void BlockerEmberMobile::onMoveAndDestroyEnd() {
+    bus().removeEventListener(GameEvents::BLOCKER_MOVE_AND_DESTROY_END,
+                              callback(this, &BlockerEmberMobile::onMoveAndDestroyEnd));
+    FieldMatchChecker::checkThreeInLineMobile(false, true);
+}
+
+void BlockerEmberMobile::onBallBlow(BallMobile* ball) {
+    if (ball && ball->position().isNeighbourOf(position()) && ball->inLine()) {
+        blow();
+    }
+}
+
+void BlockerEmberMobile::blow() {
+    if (isFlying() || _isBlowing || !checkBlow()) {
+        return;
+    }
+    _isBlowing = true;
+    setBusyState(1);
+    SoundManager::playSound("sound_ember_die");
+    if (_animation && _animation->isViewReady()) {
+        _animation->doBlowAction(callback(this, &BlockerEmberMobile::blowAfterAnimation));
+    } else {
+        blowAfterAnimation();
+    }
+}
+
+void BlockerEmberMobile::setBusyState(int by) {
+    // Only the last layer holds the end of the level.
+    if (_strength == 1 && GVars::field()) {
+        GVars::field()->setFlyChipsCount(GVars::field()->flyChipsCount() + by);
+    }
+}
+
+void BlockerEmberMobile::blowAfterAnimation() {
+    setBusyState(-1);
+    _isBlowing = false;
+    if (_strength == 1) {
+        BlockerMobile::blow();
+        return;
+    }
+    const auto lower = make<BlockerEmberMobile>(false, _strength - 1);
+    lower->setCurrentMove(_currentMove);
+    CreateManager::replaceBlocker(lower, this);
+    announce(GameEvents::BLOCKER_BLOWED);
+}
+
+void BlockerEmberMobile::destroy() {
+    if (const auto animation = std::exchange(_animation, nullptr)) {
+        animation->release();
+    }
+    bus().removeEventListener(GameEvents::BLOCKER_MOVE_AND_DESTROY_END,
+                              callback(this, &BlockerEmberMobile::onMoveAndDestroyEnd));
+    std::erase_if(_embers, [this](const auto& ember) { return ember == this; });
+    BlockerMobile::destroy();
+}
+
+} // namespace skyrowan

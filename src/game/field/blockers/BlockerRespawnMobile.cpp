@@ -1,0 +1,154 @@
+#include "game/field/blockers/BlockerRespawnMobile.h"
+
+#include "engine/display/Image.h"
+#include "engine/time/Chance.h"
+#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/CellMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/sound/SoundManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+EventDispatcher& bus() {
+    return GVars::eventDispatcherMobile();
+}
+
+} // namespace
+
+void BlockerRespawnMobile::resetSharedState() {
+    _respawnRemoved = false;
+    _respawnedOne = false;
+    _respawnCount = 0;
+    _checkedCount = 0;
+    _canRespawnPool.clear();
+}
+
+void BlockerRespawnMobile::construct(bool fromChild) {
+    BlockerMobile::construct(fromChild);
+    ++_respawnCount;
+    setType(ChipTypes::RESPAWN);
+    setTypeId(TYPE_ID);
+    setAnimationType("BlockerRespawnDestroy");
+    showSprite(ImageManagerMobile::createImage("respawn"));
+    setTaskAvailable();
+    bus().addEventListener(GameEvents::MOVE_END, callback(this, &BlockerRespawnMobile::onMoveEnd));
+}
+
+void BlockerRespawnMobile::onMoveEnd() {
+    const auto& field = GVars::field();
+    if (!field || GVars::state() != GameStates::IDLE || field->activeBallsCount() != 0 || !GVars::initialized() ||
+        !_movesDecrased) {
+        return;
+    }
+    if (!_respawnRemoved && !_respawnedOne && !removed()) {
+        respawn();
+    }
+    if (++_checkedCount >= _respawnCount) {
+        _checkedCount = 0;
+        respawnOneBlock();
+        _respawnRemoved = false;
+        _respawnedOne = false;
+    }
+}
+
+bool BlockerRespawnMobile::canOvergrow(GridPoint cell) {
+    const FieldMobile& field = *GVars::field();
+    const BallMobile* ball = field.balls[cell];
+    const CellMobile* place = field.cells[cell];
+    return field.balls.contains(cell) && !field.blockers[cell] && ball && !ball->type().starts_with(ChipTypes::LICORICE) &&
+           ball->type() != ChipTypes::INGRADIENT && ball->type() != ChipTypes::PUZZLE_DROP &&
+           !(place && place->isTransporterCell());
+}
+
+void BlockerRespawnMobile::respawn() {
+    for (const GridPoint cell : {position().left(), position().right(), position().below(), position().above()}) {
+        if (canOvergrow(cell)) {
+            _canRespawnPool.push_back(cell);
+            return;
+        }
+    }
+}
+
+void BlockerRespawnMobile::respawnOneBlock() {
+    // A pool carried over from a pass that placed nothing may name cells that have changed since.
+    std::erase_if(_canRespawnPool, [](GridPoint cell) { return !canOvergrow(cell); });
+    if (!_canRespawnPool.empty() && !GVars::bombBlowing()) {
+        const auto index = static_cast<std::size_t>(Chance::random() * static_cast<double>(_canRespawnPool.size()));
+        const GridPoint cell = _canRespawnPool[std::min(index, _canRespawnPool.size() - 1)];
+        FieldMobile& field = *GVars::field();
+        const auto grown = make<BlockerRespawnMobile>();
+        grown->setPosition(cell);
+        const Ref<BallMobile> overgrown = field.balls[cell];
+        field.addBlocker(grown);
+        grown->playCreationAnimation();
+        SoundManager::playSound("sound_jam_respawn");
+        overgrown->destroy();
+        field.balls.set(cell, nullptr);
+        _canRespawnPool.clear();
+        _respawnedOne = true;
+    }
+    _movesDecrased = false;
+}
+
+void BlockerRespawnMobile::onBallBlow(BallMobile* ball) {
+    if (isHitByNeighbour(ball)) {
+        blow();
+    }
+}
+
+void BlockerRespawnMobile::blow() {
+    // A late hit on a spreader that is gone would count it twice.
+    if (removed() || blowed() || !checkBlow()) {
+        return;
+    }
+    setRemoved(true);
+    --_respawnCount;
+    BlockerMobile::blow();
+    animateRemove();
+    ScoresManager::addScores(ChipTypes::RESPAWN);
+    _respawnRemoved = true;
+    if (GVars::field() && GVars::field()->blockers[position()] == this) {
+        GVars::field()->blockers.set(position(), nullptr);
+    }
+}
+
+void BlockerRespawnMobile::animateRemove() {
+    if (!playBlowAnimation()) {
+        SoundManager::playSound("sound_fly_ladybird");
+        return;
+    }
+    GameChipBlowAnimationProperties request;
+    request.animName = "BlockerRespawnDestroy";
+    request.position = centerPosition();
+    request.delay = blowAnimDelay();
+    request.playCallback = callback([](DisplayObject*) { SoundManager::playSound("sound_fly_ladybird"); });
+    GameChipBlowAnimationManager::createBlowAnimation(request);
+}
+
+void BlockerRespawnMobile::playCreationAnimation() {
+    const auto picture = sprite();
+    picture->setAlpha(0);
+    GameChipBlowAnimationProperties request;
+    request.animName = "BlockerRespawnCreate";
+    request.animType = GameChipBlowAnimationProperties::RESPAWN_ANIM_NAME;
+    request.position = centerPosition();
+    request.completeCallback = callback(this, [picture](DisplayObject*) { picture->setAlpha(1); });
+    GameChipBlowAnimationManager::createBlowAnimation(request);
+}
+
+void BlockerRespawnMobile::destroy() {
+    bus().removeEventListener(GameEvents::MOVE_END, callback(this, &BlockerRespawnMobile::onMoveEnd));
+    BlockerMobile::destroy();
+}
+
+} // namespace skyrowan
