@@ -96,7 +96,8 @@ void BlockerEmberMobile::setMovesDecrased(bool value) {
 }
 
 int BlockerEmberMobile::getCountByType(std::string_view type) {
-    return static_cast<int>(std::ranges::count_if(_embers, [type](const auto& ember) { return ember->type() == type; }));
+    return static_cast<int>(
+        std::ranges::count_if(_embers, [type](const auto& ember) { return ember->type() == type; }));
 }
 
 void BlockerEmberMobile::afterIdle(Callback<> then) {

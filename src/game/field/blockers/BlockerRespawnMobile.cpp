@@ -65,9 +65,9 @@ bool BlockerRespawnMobile::canOvergrow(GridPoint cell) {
     const FieldMobile& field = *GVars::field();
     const BallMobile* ball = field.balls[cell];
     const CellMobile* place = field.cells[cell];
-    return field.balls.contains(cell) && !field.blockers[cell] && ball && !ball->type().starts_with(ChipTypes::LICORICE) &&
-           ball->type() != ChipTypes::INGRADIENT && ball->type() != ChipTypes::PUZZLE_DROP &&
-           !(place && place->isTransporterCell());
+    return field.balls.contains(cell) && !field.blockers[cell] && ball &&
+           !ball->type().starts_with(ChipTypes::LICORICE) && ball->type() != ChipTypes::INGRADIENT &&
+           ball->type() != ChipTypes::PUZZLE_DROP && !(place && place->isTransporterCell());
 }
 
 void BlockerRespawnMobile::respawn() {

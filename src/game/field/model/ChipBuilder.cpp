@@ -4,6 +4,7 @@
 #include "game/field/blockers/BlockerBasketFullMobile.h"
 #include "game/field/blockers/BlockerCreamMobile.h"
 #include "game/field/blockers/BlockerEmberMobile.h"
+#include "game/field/blockers/BlockerGeneratorStatic.h"
 #include "game/field/blockers/BlockerLockedPet.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/BlockerNetMobile.h"
@@ -132,10 +133,10 @@ constexpr struct {
     {BasketHalfFull, blocker<BlockerBasketHalfFullMobile>},
     {BasketEmpty, blocker<BlockerBasketEmptyMobile>},
 
-    {ColorGenerator, standIn<BlockerMobile, T::BLOCKER_GENERATOR_STATIC>}, // numberedBlocker<BlockerGeneratorStatic>
-    {StripedGenerator, standIn<BlockerMobile, T::BLOCKER_GENERATOR_BOOSTER_STATIC>}, // blocker<BlockerGeneratorBooster4xStatic>
-    {WrappedGenerator, standIn<BlockerMobile, T::BLOCKER_GENERATOR_BOOSTER_STATIC>}, // blocker<BlockerGeneratorBoosterLStatic>
-    {DiagonalGenerator, standIn<BlockerMobile, T::BLOCKER_GENERATOR_BOOSTER_STATIC>}, // blocker<BlockerGeneratorBoosterTStatic>
+    {ColorGenerator, numberedBlocker<BlockerGeneratorStatic>},
+    {StripedGenerator, bare<BlockerGeneratorStatic, false, 1, BlockerGeneratorStatic::STRIPED>},
+    {WrappedGenerator, bare<BlockerGeneratorStatic, false, 1, BlockerGeneratorStatic::WRAPPED>},
+    {DiagonalGenerator, bare<BlockerGeneratorStatic, false, 1, BlockerGeneratorStatic::DIAGONAL>},
     // clang-format on
 };
 

@@ -1,0 +1,308 @@
+#include "game/field/blockers/BlockerGeneratorStatic.h"
+
+#include "engine/display/Image.h"
+#include "engine/time/Chance.h"
+#include "foundation/config/Config.h"
+#include "foundation/easing/BezierTween.h"
+#include "game/effects/bones/IBoneAnimation.h"
+#include "game/field/match/CreateManager.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/match/turn/PossibleMoves.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/level/personages/ChipAnimation.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/sound/SoundManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace skyrowan {
+
+namespace {
+
+/// By kind.
+constexpr struct {
+    std::string_view type;
+    std::string_view typeId;
+    std::string_view viewName;
+    std::string_view map;
+    const char* settingsEntry;
+    const char* flightTexture;
+} KINDS[] = {
+    {ChipTypes::BLOCKER_GENERATOR_STATIC, BlockerGeneratorStatic::HELPER_TARGET_STATIC_GENERATOR,
+     "BlockerGeneratorStatic", "st", "BlockerGeneratorStatic", "ball{}"},
+    {ChipTypes::BLOCKER_GENERATOR_BOOSTER_STATIC, BlockerGeneratorStatic::HELPER_TARGET_STATIC_BOOSTER_GENERATOR,
+     "BlockerBoosterGenerator", "gb4x", "BlockerGeneratorBooster4xStatic", "ball4XHCombo{}"},
+    {ChipTypes::BLOCKER_GENERATOR_BOOSTER_STATIC, BlockerGeneratorStatic::HELPER_TARGET_STATIC_BOOSTER_GENERATOR,
+     "BlockerBoosterGenerator", "gbT", "BlockerGeneratorBooster4xStatic", "ballTCombo{}"},
+    {ChipTypes::BLOCKER_GENERATOR_BOOSTER_STATIC, BlockerGeneratorStatic::HELPER_TARGET_STATIC_BOOSTER_GENERATOR,
+     "BlockerBoosterGenerator", "gbL", "BlockerGeneratorBooster4xStatic", "ballLCombo{}"},
+};
+
+/// Just short of a whole turn, so that a tween to it turns the long way.
+constexpr double ALMOST_FULL_TURN = 6.2731853071795864;
+
+EventDispatcher& bus() {
+    return GVars::eventDispatcherMobile();
+}
+
+} // namespace
+
+void BlockerGeneratorStatic::construct(bool fromChild, int data, Kind kind) {
+    BlockerMobile::construct(fromChild, data);
+    _kind = kind;
+    const auto& look = KINDS[kind];
+    setType(look.type);
+    setTypeId(look.typeId);
+    setMap(look.map);
+    setAnimationType(look.viewName);
+    setColorId(kind == COLOR ? data : 1);
+    // Without its settings a generator is left bare, and never discharges.
+    if (!cfg()) {
+        return;
+    }
+    _maxCharges = toInt32(setting("maxCharges"));
+    _generatedCount = toInt32(setting("generatedCount"));
+    _charges = _maxCharges;
+    showSprite(ImageManagerMobile::createImage(fmt::format("blockerGeneratorStatic{}_", colorId())));
+    const std::string viewName(look.viewName);
+    if (ChipAnimation::isConfigExists(viewName)) {
+        _animation = make<ChipAnimation>(viewName);
+        _animation->initialize(this, _charges, callback(this, [this](DisplayObject*) {
+                                   if (const auto& view = _animation->animation()) {
+                                       view->setSkin(fmt::format("type{}", colorId()));
+                                   }
+                                   _animation->setAnimIndex(_charges);
+                               }));
+        _animation->setVisible(true);
+    }
+    bus().dispatch(BlockerGeneratorStaticEvent::ADD_ELEMENT, static_cast<GameChip*>(this));
+}
+
+const Value& BlockerGeneratorStatic::cfg() const {
+    static const Value colour = Config::getAnimationConfig(KINDS[COLOR].settingsEntry);
+    static const Value booster = Config::getAnimationConfig(KINDS[STRIPED].settingsEntry);
+    return _kind == COLOR ? colour : booster;
+}
+
+double BlockerGeneratorStatic::setting(std::string_view key) const {
+    const double value = cfg()[key].toNumber();
+    return std::isnan(value) ? 0 : value;
+}
+
+void BlockerGeneratorStatic::addListeners() {
+    BlockerMobile::addListeners();
+    bus().addEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(this, &BlockerGeneratorStatic::resetMemory));
+    bus().addEventListener(GameEvents::FIELD_SHUFFLED, callback(this, &BlockerGeneratorStatic::resetMemory));
+}
+
+void BlockerGeneratorStatic::removeListeners() {
+    BlockerMobile::removeListeners();
+    bus().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(this, &BlockerGeneratorStatic::resetMemory));
+    bus().removeEventListener(GameEvents::FIELD_SHUFFLED, callback(this, &BlockerGeneratorStatic::resetMemory));
+}
+
+void BlockerGeneratorStatic::resetMemory() {
+    _chargedCombinations.clear();
+    _isChargedByBooster = false;
+    _isChargedByBomb = false;
+}
+
+void BlockerGeneratorStatic::onBallBlow(BallMobile* ball) {
+    if (!ball || !ball->position().isNeighbourOf(position()) || !cfg()) {
+        return;
+    }
+    if (ball->inLine() && std::ranges::count(_chargedCombinations, ball->headCombinationID()) == 0) {
+        _chargedCombinations.push_back(ball->headCombinationID());
+        takeCharge();
+    }
+    if (ball->blower() == ChipTypes::BOMB && !_isChargedByBomb) {
+        _isChargedByBomb = true;
+        takeCharge();
+    }
+}
+
+void BlockerGeneratorStatic::blow() {
+    if (_isChargedByBooster || !cfg()) {
+        return;
+    }
+    _isChargedByBooster = true;
+    takeCharge();
+    if (blower() == ChipTypes::BOOSTER_BLOWER) {
+        startGeneration();
+    }
+    bus().dispatch(GameEvents::BALL_REMOVED);
+}
+
+void BlockerGeneratorStatic::takeCharge() {
+    SoundManager::playSound("sound_blocker_generator_static_blowout");
+    --_charges;
+    if (_charges > 0 && _animation && _animation->isViewReady()) {
+        if (!_animation->isBlowAnimationPlaying()) {
+            _animation->doBlowAction();
+        }
+        _animation->setAnimIndex(_charges);
+    }
+}
+
+void BlockerGeneratorStatic::startGeneration() {
+    if (!GVars::field() || _charges > 0) {
+        return;
+    }
+    if (_animation && _animation->isViewReady()) {
+        if (!_animation->isBlowAnimationPlaying()) {
+            _animation->doBlowAction();
+        }
+        _animation->setAnimIndex(_maxCharges + 1);
+    }
+    _charges = _maxCharges;
+    bus().dispatch(BlockerGeneratorStaticEvent::ADD_ANIMATED_COUNT);
+    GVars::field()->animationClock().delayCall(callback(this, &BlockerGeneratorStatic::generateBalls),
+                                               setting("delayGeneration"));
+}
+
+void BlockerGeneratorStatic::generateBalls() {
+    FieldMobile::Balls candidates = FieldMobile::getAllFreeBall();
+    std::erase_if(candidates, [](const auto& ball) { return ball->type() == ChipTypes::BOMB; });
+    const auto takeOne = [&candidates] {
+        const auto index =
+            std::min(static_cast<std::size_t>(Chance::random() * candidates.size()), candidates.size() - 1);
+        const Ref<BallMobile> ball = candidates[index];
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
+        return ball;
+    };
+    if (_kind == COLOR) {
+        const auto& moves = GVars::field()->possibleMoves();
+        for (int left = _generatedCount; left > 0 && !candidates.empty();) {
+            const Ref<BallMobile> ball = takeOne();
+            const int oldColor = ball->colorId();
+            if (oldColor == colorId()) {
+                continue;
+            }
+            // The model takes the colour at once, so that later choices are tested against it.
+            ball->setColorId(colorId());
+            const bool wouldMatch = moves && (moves->checkMatching(ball->position(), ball, true) ||
+                                              moves->checkMatching(ball->position(), ball, false));
+            if (wouldMatch) {
+                ball->setColorId(oldColor);
+                continue;
+            }
+            accept(ball, left--, oldColor);
+        }
+    } else {
+        for (int order = _generatedCount; order > 0 && !candidates.empty(); --order) {
+            const Ref<BallMobile> ball = takeOne();
+            accept(ball, order, ball->colorId());
+        }
+    }
+    if (_replaceCount == 0) {
+        bus().dispatch(BlockerGeneratorStaticEvent::REMOVE_ANIMATED_COUNT);
+    }
+}
+
+void BlockerGeneratorStatic::accept(BallMobile* ball, int order, int oldColor) {
+    ++_replaceCount;
+    Clock& clock = GVars::field()->animationClock();
+    const double start = order * setting("particleDelay");
+    clock.delayCall(callback(this, [this, target = Ref(ball)] { runFlyAnimation(target); }), start);
+    clock.delayCall(callback(this, [this, target = Ref(ball), oldColor] { reachTarget(target, oldColor); }),
+                    start + setting("delay"));
+}
+
+std::string BlockerGeneratorStatic::getFlyingChipTextureName(int ballColor) const {
+    return fmt::format(fmt::runtime(KINDS[_kind].flightTexture), ballColor);
+}
+
+void BlockerGeneratorStatic::runFlyAnimation(Ref<BallMobile> ball) {
+    FieldMobile& field = *GVars::field();
+    const auto& config = *FieldMobile::config();
+    const double seconds = setting("delay");
+    SoundManager::playSound("sound_blocker_generator_static_fly");
+    const auto picture = ImageManagerMobile::createImage(getFlyingChipTextureName(ball->colorId()));
+    picture->setSize((toInt32(config.cellSizeX) >> 1) * setting("scaleStart"),
+                     (toInt32(config.cellSizeY) >> 1) * setting("scaleStart"));
+    picture->alignPivot();
+    picture->setTouchable(false);
+    const Point from = GameChip::centerPosition();
+    const Point to = ball->GameChip::centerPosition();
+    picture->moveTo(from.x, from.y);
+    field.layerForeground->addChild(picture);
+    const bool towardsRight = to.x > from.x;
+    const double turn = towardsRight ? std::numbers::pi : 0;
+    const double scale = picture->scaleX();
+    const int controlX = toInt32(from.x) + ((toInt32(to.x) - toInt32(from.x)) >> 1);
+    const int controlY = (toInt32(std::min(from.y, to.y)) - toInt32(DisplayManager::stageHeight())) >> 1;
+    const auto flight =
+        make<BezierTween>(picture, seconds, Transitions::LINEAR, Value::list({double(controlX), double(controlY)}));
+    flight->setUseAbsoluteCoords(true);
+    flight->animate("x", to.x).animate("y", to.y);
+    Clock& global = Clock::main();
+    global.add(flight);
+    global.tween(picture, seconds / 2)
+        .animate("scaleX", setting("scaleUp") * scale)
+        .animate("scaleY", setting("scaleUp") * scale);
+    global.tween(picture, seconds / 2)
+        .animate("scaleX", setting("scaleDown") * scale)
+        .animate("scaleY", setting("scaleDown") * scale)
+        .setDelay(seconds / 2);
+    if (_kind == COLOR) {
+        picture->setRotation(std::atan((to.y - from.y) / (to.x - from.x)) - std::numbers::pi / 2 - turn);
+    } else {
+        const double end = ALMOST_FULL_TURN - std::numbers::pi / 2 - turn;
+        global.tween(picture, seconds / 2).animate("rotation", end);
+        global.tween(picture, seconds).animate("rotation", end);
+    }
+    field.animationClock().delayCall(callback(this, [picture] { picture->removeFromParent(true); }), seconds);
+}
+
+Ref<BallMobile> BlockerGeneratorStatic::getGeneratedChip(const BallMobile* ball) const {
+    const auto build = [](std::string_view type, int color) {
+        return Ref<BallMobile>(as<BallMobile>(ChipTypes::getChipByType(type, color).get()));
+    };
+    switch (_kind) {
+    case STRIPED:
+        return build(Chance::random() > 0.5 ? ChipTypes::COMB_4X_HORIZONTAL : ChipTypes::COMB_4X_VERTICAL,
+                     ball->colorId());
+    case DIAGONAL:
+        return build(ChipTypes::DIAGONAL, ball->colorId());
+    case WRAPPED:
+        return build(ChipTypes::WRAPPED, ball->colorId());
+    case COLOR:
+        break;
+    }
+    return build(ball->type(), colorId());
+}
+
+void BlockerGeneratorStatic::reachTarget(Ref<BallMobile> ball, int oldColor) {
+    const auto& field = GVars::field();
+    const bool isInPlace = field && !ball->isMoved() && !ball->destroyed() && field->balls[ball->position()] == ball;
+    if (isInPlace) {
+        if (const auto chip = getGeneratedChip(ball)) {
+            CreateManager::replaceBall(chip, ball, {}, true);
+        }
+    } else if (_kind == COLOR && !ball->destroyed()) {
+        // A ball that moved away keeps the colour that it shows.
+        ball->setColorId(oldColor);
+    }
+    endFlight();
+}
+
+void BlockerGeneratorStatic::endFlight() {
+    if (--_replaceCount == 0) {
+        bus().dispatch(BlockerGeneratorStaticEvent::REMOVE_ANIMATED_COUNT);
+    }
+}
+
+void BlockerGeneratorStatic::destroy() {
+    if (const auto animation = std::exchange(_animation, nullptr)) {
+        animation->release();
+    }
+    BlockerMobile::destroy();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,131 @@
+#include "game/field/PlayedField.h"
+#include "game/field/blockers/BlockerBasketFullMobile.h"
+#include "game/field/blockers/BlockerEmberMobile.h"
+#include "game/field/blockers/BlockerGeneratorStatic.h"
+#include "game/field/blockers/BlockerRespawnMobile.h"
+
+namespace skyrowan {
+namespace {
+
+using testing::Contains;
+
+/// Blockers that act once a move has been spent, whose moves these tests spend by hand.
+class ActingBlockers : public PlayedField {
+protected:
+    BlockerMobile* blockerAt(int x, int y) const { return field->blockers[{x, y}]; }
+    template <class Kind>
+    Kind* kindAt(int x, int y) const {
+        return as<Kind>(blockerAt(x, y));
+    }
+
+    /// What a swap that took a move sets, and the ends of the move that follow at rest.
+    void spendMove() {
+        GVars::setInitialized(true);
+        GVars::setState(GameStates::IDLE);
+        BlockerRespawnMobile::setMovesDecrased(true);
+        BlockerEmberMobile::setMovesDecrased(true);
+        BlockerBasketFullMobile::setMovesDecrased(true);
+        EventDispatcher& bus = GVars::eventDispatcherMobile();
+        bus.dispatch(GameEvents::MOVE_END_2);
+        bus.dispatch(GameEvents::MOVE_END_1);
+        bus.dispatch(GameEvents::MOVE_END);
+        wait(0.2);
+    }
+
+    void matchBelow() {
+        swap({2, 1}, {2, 0});
+        awaitTurn();
+    }
+};
+
+TEST_F(ActingBlockers, TheSpreaderGrowsOnlyAfterAMoveThatSparedIt) {
+    start({"5 6 5 H H H", "2 3 1 4 6 2", "1 1 4 3 5 1"});
+    const auto spreader = make<BlockerRespawnMobile>();
+    spreader->setPosition({4, 1});
+    field->deleteBall({4, 1});
+    field->addBlocker(spreader);
+    spendMove();
+    EXPECT_FALSE(blockerAt(3, 1)) << "the first pass after the field is built places nothing";
+    spendMove();
+    ASSERT_TRUE(kindAt<BlockerRespawnMobile>(3, 1)) << "the left neighbour comes first";
+    EXPECT_FALSE(ball(3, 1));
+    EXPECT_EQ(BlockerRespawnMobile::respawnCount(), 2);
+
+    spreader->blow();
+    spreader->blow();
+    EXPECT_EQ(BlockerRespawnMobile::respawnCount(), 1) << "a late hit counts nothing";
+    spendMove();
+    EXPECT_FALSE(blockerAt(2, 1)) << "a move in which one was destroyed spreads nothing";
+    spendMove();
+    EXPECT_TRUE(kindAt<BlockerRespawnMobile>(2, 1));
+}
+
+TEST_F(ActingBlockers, ABasketFillsBesideMatchesAndEmptiesWhenLeftAlone) {
+    start({"5 6 5 H H", "bhf 3 1 H H", "1 1 4 H H"}, R"({"bT": 1})");
+    listenTo({GameEvents::BLOCKER_BLOWED_TASK});
+    matchBelow();
+    ASSERT_EQ(kindAt<BlockerBasketFullMobile>(0, 1)->basketId(), 3);
+    spendMove();
+    ASSERT_EQ(kindAt<BlockerBasketFullMobile>(0, 1)->basketId(), 3) << "it only shakes";
+    spendMove();
+    ASSERT_EQ(kindAt<BlockerBasketFullMobile>(0, 1)->basketId(), 2);
+
+    kindAt<BlockerBasketFullMobile>(0, 1)->blow();
+    kindAt<BlockerBasketFullMobile>(0, 1)->blow();
+    EXPECT_FALSE(blockerAt(0, 1)) << "a full basket leaves at once";
+    // One for each state left behind, and the full basket's own.
+    EXPECT_THAT(heard, Contains("BLOCKER_BLOWED_TASK").Times(5));
+    EXPECT_EQ(field->flyChipsCount(), 0);
+}
+
+TEST_F(ActingBlockers, AnEmberJumpsEveryTurnAfterItsFirstAndArrivesUpToItsMaximum) {
+    // No fall on this field can make a line.
+    start({"em 4 5 6 1 2 3 4 5", "1 2 3 4 5 6 1 2 3"}, R"({"eT": 1, "S": {"em": {"spawn": 1, "max": 2}}})");
+    spendMove();
+    EXPECT_TRUE(kindAt<BlockerEmberMobile>(0, 1)) << "it waits one turn";
+    EXPECT_EQ(BlockerEmberMobile::embers().size(), 1u);
+    spendMove();
+    awaitTurn();
+    EXPECT_FALSE(kindAt<BlockerEmberMobile>(0, 1));
+    EXPECT_EQ(BlockerEmberMobile::embers().size(), 2u) << "one jumped, and one arrived";
+    spendMove();
+    awaitTurn();
+    EXPECT_EQ(BlockerEmberMobile::embers().size(), 2u) << "the maximum is reached";
+    EXPECT_EQ(field->activeBallsCount(), 0);
+}
+
+TEST_F(ActingBlockers, AHardEmberLosesALayerAHitAndCountsOnlyItsLast) {
+    start({"5 6 5 H H", "emh 3 1 H H", "1 1 4 H H"});
+    listenTo({GameEvents::BLOCKER_BLOWED_TASK});
+    for (const int layers : {3, 2, 1}) {
+        auto* ember = kindAt<BlockerEmberMobile>(0, 1);
+        ASSERT_TRUE(ember);
+        EXPECT_EQ(ember->strength(), layers);
+        ember->blow();
+    }
+    EXPECT_FALSE(blockerAt(0, 1));
+    EXPECT_THAT(heard, Contains("BLOCKER_BLOWED_TASK").Times(1));
+    EXPECT_TRUE(BlockerEmberMobile::embers().empty());
+}
+
+TEST_F(ActingBlockers, AChargedGeneratorRepaintsBallsInTheQueueStepWithoutMakingLines) {
+    configure(Config::ANIMATION_CONFIG, R"({"BallMobile": {"delayMove": 0.02}, "BlockerGeneratorStatic":
+        {"maxCharges": 1, "generatedCount": 2, "delayGeneration": 0.1, "particleDelay": 0.1, "delay": 0.2,
+         "scaleStart": 1, "scaleUp": 1, "scaleDown": 1}})");
+    listenTo({BlockerGeneratorStaticEvent::REMOVE_ANIMATED_COUNT});
+    start({"5 6 3 H H", "st6 3 1 H H", "1 1 4 H H"});
+    const auto generator = Ref(kindAt<BlockerGeneratorStatic>(0, 1));
+    ASSERT_TRUE(generator);
+    matchBelow();
+    EXPECT_THAT(heard, Contains("blockerGeneratorStaticEventRemoveAnimatedCount").Times(1));
+    EXPECT_EQ(generator->charges(), 1);
+    int sixes = 0;
+    for (const GridPoint cell : field->balls.points()) {
+        sixes += ball(cell.x, cell.y) && ball(cell.x, cell.y)->colorId() == 6;
+    }
+    EXPECT_EQ(sixes, 1 + 2) << "the ball that was a 6 already, and two more";
+    EXPECT_EQ(blockerAt(0, 1), generator) << "a generator stays";
+}
+
+} // namespace
+} // namespace skyrowan
