@@ -2,6 +2,9 @@
 
 #include "engine/core/Callback.h"
 #include "engine/display/Sprite.h"
+#include "game/field/model/map/Grid.h"
+
+#include <vector>
 
 namespace skyrowan {
 
@@ -21,6 +24,8 @@ public:
     void setCustomStepComplete(const std::string& /*id*/) {}
     std::string validateStateLength(std::string progress) const { return progress; }
     static void gameStateStart() {}
+    /// The cells of the running step to which a booster of the level start is limited; none for no limit.
+    std::vector<GridPoint> getBallsAlowedForBooster(int /*boosterId*/) const { return {}; }
 };
 
 } // namespace skyrowan

@@ -18,6 +18,7 @@
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -328,7 +329,8 @@ Point BallMobile::restOfView() const {
 // Touches and swaps
 
 void BallMobile::onTouch(TouchEvent& event) {
-    if (GVars::endGameInitialized()) {
+    // An armed booster takes the touch for itself.
+    if (GVars::endGameInitialized() || BoosterMobile::isBoosterActivated()) {
         return;
     }
     if (event.getTouch(this, TouchPhase::Ended)) {

@@ -28,6 +28,8 @@ public:
     /// The boosters of the latest choice; none on a bonus level.
     static std::vector<int> selectedBoosters();
     static void clearSelectedBoosters() { _selectedBoosters.clear(); }
+    /// What the dialog would choose: the boosters that the next level puts on its field at its start.
+    static void setSelectedBoosters(std::vector<int> ids) { _selectedBoosters = std::move(ids); }
 
     void construct(const std::string& customViewName = {}, bool isAdditionalName = false);
 

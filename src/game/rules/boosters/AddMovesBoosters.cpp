@@ -29,10 +29,12 @@ void BoosterAddMovesBaseMobile::activate(const TouchEvent* event) {
 
 void BoosterAddMovesBaseMobile::cancelPending() {
     _pending.cancel();
+    _paidWithLevelStart = false;
     BoosterMobile::cancelPending();
 }
 
 void BoosterAddMovesBaseMobile::activateRespond() {
+    _paidWithLevelStart = isOnGameStart();
     if (isOnGameStart() && !GVars::initialized()) {
         _pending.listen(GVars::eventDispatcherMobile(), GameEvents::GAME_INITIALIZED,
                         callback(this, &BoosterAddMovesBaseMobile::launch));
@@ -45,6 +47,7 @@ void BoosterAddMovesBaseMobile::launch() {
     GVars::eventDispatcherMobile().removeEventListener(GameEvents::GAME_INITIALIZED,
                                                        callback(this, &BoosterAddMovesBaseMobile::launch));
     const int steps = getMovesToAdd();
+    _paidWithLevelStart = false;
     const bool resumesLevel = std::exchange(fromLevelFailed, false);
     addMoves(steps);
     if (resumesLevel) {
@@ -83,7 +86,7 @@ void BoosterAddMovesMobile::reset() {
 
 /// A loss with moves to spare was to a crawler, and pushing that back is all that it needs.
 int BoosterAddMovesMobile::getMovesToAdd() {
-    if (fromLevelFailed || count() > 0) {
+    if (fromLevelFailed || (count() > 0 && !_paidWithLevelStart)) {
         onUsed();
     }
     pushCrawlersBack();
@@ -104,6 +107,14 @@ void Booster3ExtraMovesMobile::construct() {
     identify(ID, NEVER, false);
     setTitle("BoosterTitle");
     _movesToAdd = MOVES_TO_ADD;
+}
+
+void Booster3ExtraMovesMobile::deactivate(const TouchEvent* event) {
+    if (!isTouchPhaseValid(event)) {
+        return;
+    }
+    BoosterAddMovesBaseMobile::deactivate();
+    useToAll = false;
 }
 
 void Booster3ExtraMovesMobile::addMove() {

@@ -29,6 +29,9 @@ protected:
     void pushCrawlersBack() const;
 
     int _movesToAdd = MOVES_TO_ADD;
+    /// This activation was paid for with the level's start, whatever the other boosters of the start do to the shared
+    /// flag before it launches.
+    bool _paidWithLevelStart = false;
 
 private:
     void launch();
@@ -109,6 +112,8 @@ public:
 
     void construct();
     int count() const override { return 1; }
+    /// Both flags hold for the one play-on for which they were set.
+    void deactivate(const TouchEvent* event = nullptr) override;
 
     /// It adds steps to the time bombs in place of moves.
     bool fromTimeBomb = false;

@@ -23,13 +23,22 @@ void BoosterAddTimeMobile::reset() {
 
 void BoosterAddTimeMobile::cancelPending() {
     _pending.cancel();
+    takeBackTime();
     BoosterMobile::cancelPending();
 }
 
 void BoosterAddTimeMobile::addTime() {
     _pending.cancel();
-    GVars::currentLevel()->setTime(GVars::currentLevel()->time() + SECONDS_TO_ADD);
+    takeBackTime();
+    _extendedLevel = GVars::currentLevel();
+    _extendedLevel->setTime(_extendedLevel->time() + SECONDS_TO_ADD);
     send(BoosterEvent::BOOSTER_APPLIED);
+}
+
+void BoosterAddTimeMobile::takeBackTime() {
+    if (const Ref<LevelInfo> level = std::exchange(_extendedLevel, nullptr)) {
+        level->setTime(level->time() - SECONDS_TO_ADD);
+    }
 }
 
 } // namespace skyrowan

@@ -4,7 +4,9 @@
 
 namespace skyrowan {
 
-/// More seconds for a timed level, from its start.
+class LevelInfo;
+
+/// More seconds for a timed level, from its start, for that attempt.
 class BoosterAddTimeMobile : public BoosterMobile {
 public:
     static constexpr int ID = 8;
@@ -17,8 +19,11 @@ public:
 
 private:
     void addTime();
+    /// Takes back what it added to the level, which is kept for the next attempt.
+    void takeBackTime();
 
     Scope _pending;
+    Ref<LevelInfo> _extendedLevel;
 };
 
 } // namespace skyrowan

@@ -1,0 +1,111 @@
+#include "game/rules/boosters/BoosterDestroyItemMobile.h"
+
+#include "engine/time/Chance.h"
+#include "game/effects/AnimationPicker.h"
+#include "game/effects/boosters/BoosterAnimation.h"
+#include "game/field/blockers/BlockerMobile.h"
+#include "game/field/blockers/BlockerRespawnMobile.h"
+#include "game/field/match/AnimationMobile.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/field/model/map/GameConfig.h"
+
+namespace skyrowan {
+namespace {
+
+bool isRefused(const GameChip& chip) {
+    return chip.type() == ChipTypes::INGRADIENT || chip.type() == ChipTypes::PUZZLE_DROP;
+}
+
+} // namespace
+
+bool BoosterDestroyItemMobile::takesAim(const GameChip& chip) const {
+    return is<BallMobile>(&chip) || chip.type() != ChipTypes::FORM;
+}
+
+void BoosterDestroyItemMobile::touchHandler() {
+    if (is<BallMobile>(_clickedObject) && isRefused(*_clickedObject)) {
+        return;
+    }
+    GVars::setState(GameStates::BUSY);
+    TargetedBoosterMobile::touchHandler();
+}
+
+void BoosterDestroyItemMobile::apply() {
+    deactivate();
+    if (auto* previous = as<BoosterAnimation>(_animation)) {
+        previous->remove();
+    }
+    const Ref<BoosterAnimation> lollipop =
+        as<BoosterAnimation>(AnimationMobile::getGameObjectAnimation(AnimationPicker::BOOSTER_LOLIPOP_ANIMATION));
+    _animation = lollipop;
+    if (!lollipop) {
+        removeTarget();
+        return;
+    }
+    if (_clickedObject) {
+        lollipop->setColorId(_clickedObject->colorId());
+    }
+    lollipop->initialize();
+    lollipop->setOnComplete(callback(this, &BoosterDestroyItemMobile::removeTarget));
+    lollipop->setPositionToObject(_clickedObject);
+    const FieldConfig& config = *FieldMobile::config();
+    lollipop->moveTo(lollipop->x() + config.cellSizeX, lollipop->y() + toInt32(config.cellSizeY / 2));
+    lollipop->play();
+}
+
+/// A hit blocker settles the field as a removed chip does.
+void BoosterDestroyItemMobile::removeTarget() {
+    playSoundOf(boosterConfig().soundApply);
+    updateCount();
+    const Ref<GameChip> target = std::exchange(_clickedObject, nullptr);
+    if (target && GVars::field() && !target->destroyed()) {
+        detachFrom(*target);
+        if (auto* ball = as<BallMobile>(target)) {
+            if (ball->type() == ChipTypes::BOMB) {
+                ball->activate();
+            }
+            field().deleteBall(ball->position());
+        } else {
+            target->setBlower(ChipTypes::BOOSTER_BLOWER);
+            target->blow();
+            GVars::setState(GameStates::IDLE);
+            GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_REMOVED);
+        }
+    }
+    TargetedBoosterMobile::apply();
+    BlockerRespawnMobile::setRespawnRemoved(true);
+}
+
+void BoosterDestroyItemMobile::updateTargetCellsPositions(GridPoint touchedCell) {
+    if (!GVars::field() ||
+        (field().blockers[touchedCell] && field().blockers[touchedCell]->type() == ChipTypes::FORM)) {
+        return;
+    }
+    TargetedBoosterMobile::updateTargetCellsPositions(touchedCell);
+    _targetCellsPositions.push_back(touchedCell);
+}
+
+Ref<DisplayObject> BoosterDestroyItemMobile::flyingIcon() const {
+    const Ref<IGameObjectAnimation> lollipop =
+        AnimationMobile::getGameObjectAnimation(AnimationPicker::BOOSTER_LOLIPOP_FLYING_ANIMATION, false);
+    if (!lollipop) {
+        return nullptr;
+    }
+    const auto* ball = as<BallMobile>(_clickedObject);
+    if (ball && ball->type() != ChipTypes::BOMB && ball->colorId() <= GameConfig::MAX_COLORS) {
+        lollipop->setColorId(ball->colorId());
+    } else {
+        const LevelInfo* level = GVars::currentLevel();
+        const int colours = level ? level->ballsCount() : GameConfig::BALLS_COUNT;
+        lollipop->setColorId(toInt32(Chance::random() * colours) + 1);
+    }
+    lollipop->initialize();
+    return lollipop;
+}
+
+} // namespace skyrowan

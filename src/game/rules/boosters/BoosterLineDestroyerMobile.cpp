@@ -1,0 +1,221 @@
+#include "game/rules/boosters/BoosterLineDestroyerMobile.h"
+
+#include "engine/time/Clock.h"
+#include "engine/time/Tween.h"
+#include "game/effects/AnimationPicker.h"
+#include "game/effects/IGameObjectAnimation.h"
+#include "game/field/blockers/BlockerMobile.h"
+#include "game/field/blockers/BlockerRespawnMobile.h"
+#include "game/field/match/AnimationMobile.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/CellMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skyrowan {
+namespace {
+
+constexpr std::string_view BLOCKERS_IN_AIM[] = {ChipTypes::NET_MOVABLE, ChipTypes::NET, ChipTypes::NET_CLONE,
+                                                ChipTypes::WRAPPER, ChipTypes::WRAPPER_CLONE};
+
+bool standsForItsCell(const BlockerMobile* blocker) {
+    return blocker && (blocker->type() == ChipTypes::NET || blocker->type() == ChipTypes::NET_CLONE);
+}
+
+void blowOne(GameChip& chip) {
+    if (chip.destroyed()) {
+        return;
+    }
+    if (auto* ball = as<BallMobile>(&chip); ball && ball->type() == ChipTypes::BOMB) {
+        ball->activate();
+        return;
+    }
+    chip.setBlower(ChipTypes::BOOSTER_BLOWER);
+    chip.blow();
+}
+
+} // namespace
+
+void BoosterLineDestroyerHorizontalMobile::construct() {
+    BoosterLineDestroyerMobile::construct(ID, true, AnimationPicker::BOOSTER_LINE_DESTROYER_HORIZONTAL_ANIMATION);
+}
+
+void BoosterLineDestroyerVerticalMobile::construct() {
+    BoosterLineDestroyerMobile::construct(ID, false, AnimationPicker::BOOSTER_LINE_DESTROYER_VERTICAL_ANIMATION);
+}
+
+void BoosterLineDestroyerMobile::construct(int id, bool isHorizontal, std::string_view animationName) {
+    _isHorizontal = isHorizontal;
+    _animationName = animationName;
+    identify(id, getLevelNeed(id), false);
+}
+
+double BoosterLineDestroyerMobile::delay() {
+    if (_delay < 0) {
+        _delay = dataDelay();
+    }
+    return _delay;
+}
+
+bool BoosterLineDestroyerMobile::takesAim(const GameChip& chip) const {
+    return is<BallMobile>(&chip) || std::ranges::count(BLOCKERS_IN_AIM, chip.type()) > 0;
+}
+
+void BoosterLineDestroyerMobile::touchHandler() {
+    playSoundOf(boosterConfig().soundTouch);
+    deactivate();
+    GVars::setState(GameStates::BUSY);
+    listElements();
+    TargetedBoosterMobile::touchHandler();
+}
+
+/// A row runs from the left, a column from the top; reversed, each the other way.
+void BoosterLineDestroyerMobile::listElements() {
+    _elementsToBlow.clear();
+    if (!_clickedObject || !GVars::field()) {
+        return;
+    }
+    const int line = _isHorizontal ? _clickedObject->position().y : _clickedObject->position().x;
+    const int size = field().balls.size();
+    for (int x = 0; x < size; ++x) {
+        for (int y = size - 1; y >= 0; --y) {
+            if (!isOnLine({x, y}, line)) {
+                continue;
+            }
+            BlockerMobile* blocker = field().blockers[{x, y}];
+            GameChip* chip = standsForItsCell(blocker) ? nullptr : static_cast<GameChip*>(field().balls[{x, y}]);
+            if (!chip && blocker && blocker->type() != ChipTypes::WHOLE) {
+                chip = blocker;
+            }
+            if (chip) {
+                _elementsToBlow.insert(boosterConfig().reverse ? _elementsToBlow.begin() : _elementsToBlow.end(), chip);
+            }
+        }
+    }
+}
+
+std::optional<GridPoint> BoosterLineDestroyerMobile::getClickedCellPosition() const {
+    if (_elementsToBlow.empty()) {
+        return TargetedBoosterMobile::getClickedCellPosition();
+    }
+    GridPoint start = _elementsToBlow.front()->position();
+    (_isHorizontal ? start.x : start.y) = _isHorizontal ? 0 : FieldMobile::config()->fieldSize - 1;
+    return start;
+}
+
+void BoosterLineDestroyerMobile::apply() {
+    playSoundOf(boosterConfig().soundApply);
+    updateCount();
+    if (_elementsToBlow.empty() || !GVars::field()) {
+        return;
+    }
+    _sweep = AnimationMobile::getGameObjectAnimation(_animationName);
+    if (_sweep) {
+        _sweep->initialize();
+        _sweep->moveTo(_elementsToBlow.front()->centerPosition().x, _elementsToBlow.front()->centerPosition().y);
+        _sweep->play();
+    }
+    field().setActiveBallsCount(field().activeBallsCount() + 1);
+    if (const double seconds = firstDelay(); seconds != 0) {
+        _sweeping.hold(Clock::main().delayCall(callback(this, [this] { blowNext(0); }), seconds));
+    } else {
+        blowNext(0);
+    }
+}
+
+/// Counted from the left end of the row or the top of the column, whatever the order.
+double BoosterLineDestroyerMobile::firstDelay() {
+    const GridPoint first = _elementsToBlow.front()->position();
+    const int cells = _isHorizontal ? first.x : FieldMobile::config()->fieldSize - first.y - 1;
+    return cells * delay();
+}
+
+void BoosterLineDestroyerMobile::blowNext(std::size_t index) {
+    const Ref<GameChip> chip = _elementsToBlow[index];
+    const Point from = chip->centerPosition();
+    blowOne(*chip);
+    if (index + 1 >= _elementsToBlow.size()) {
+        finish();
+        return;
+    }
+    const Point to = _elementsToBlow[index + 1]->centerPosition();
+    const FieldConfig& config = *FieldMobile::config();
+    const int cells = std::max(toInt32(std::abs(to.x - from.x) / config.cellSizeX),
+                               toInt32(std::abs(to.y - from.y) / config.cellSizeY));
+    const double seconds = cells * delay();
+    const auto next = callback(this, [this, index] { blowNext(index + 1); });
+    if (_sweep) {
+        _sweeping.hold(field().animationClock().tween(_sweep, seconds).moveTo(to.x, to.y).setOnComplete(next));
+    } else {
+        _sweeping.hold(Clock::main().delayCall(next, seconds));
+    }
+}
+
+void BoosterLineDestroyerMobile::finish() {
+    field().setActiveBallsCount(field().activeBallsCount() - 1);
+    TargetedBoosterMobile::apply();
+    BlockerRespawnMobile::setRespawnRemoved(true);
+    if (const auto sweep = std::exchange(_sweep, nullptr)) {
+        sweep->removeFromParent(true);
+    }
+    _elementsToBlow.clear();
+    GVars::setState(GameStates::IDLE);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_REMOVED);
+}
+
+void BoosterLineDestroyerMobile::cancelPending() {
+    _sweeping.cancel();
+    _elementsToBlow.clear();
+    if (const auto sweep = std::exchange(_sweep, nullptr)) {
+        sweep->removeFromParent(true);
+    }
+    TargetedBoosterMobile::cancelPending();
+}
+
+double BoosterLineDestroyerMobile::elementsBlowX() const {
+    return _elementsToBlow.empty() ? 0 : _elementsToBlow.back()->x() - _elementsToBlow.front()->x();
+}
+
+double BoosterLineDestroyerMobile::elementsBlowY() const {
+    if (_elementsToBlow.empty() || !GVars::field()) {
+        return 0;
+    }
+    const GridPoint last = _elementsToBlow.back()->position();
+    const auto bounds = field().getCellBounds(last.x, last.y);
+    return bounds ? bounds->center().y : 0;
+}
+
+void BoosterLineDestroyerMobile::updateTargetCellsPositions(GridPoint touchedCell) {
+    if (!GVars::field()) {
+        return;
+    }
+    TargetedBoosterMobile::updateTargetCellsPositions(touchedCell);
+    const int line = _isHorizontal ? touchedCell.y : touchedCell.x;
+    const int size = field().cells.size();
+    for (int x = size - 1; x >= 0; --x) {
+        for (int y = 0; y < size; ++y) {
+            const CellMobile* cell = field().cells[{x, y}];
+            const BlockerMobile* blocker = field().blockers[{x, y}];
+            if (isOnLine({x, y}, line) && cell && !cell->isWhole() &&
+                !(blocker && blocker->type() == ChipTypes::FORM)) {
+                _targetCellsPositions.push_back({x, y});
+            }
+        }
+    }
+}
+
+Ref<DisplayObject> BoosterLineDestroyerMobile::flyingIcon() const {
+    const Ref<IGameObjectAnimation> icon =
+        AnimationMobile::getGameObjectAnimation(AnimationPicker::BOOSTER_LINE_DESTROYER_FLYING_ANIMATION, false);
+    if (icon) {
+        icon->initialize();
+    }
+    return icon;
+}
+
+} // namespace skyrowan

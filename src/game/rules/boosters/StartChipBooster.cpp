@@ -1,0 +1,92 @@
+#include "game/rules/boosters/StartChipBooster.h"
+
+#include "engine/time/Clock.h"
+#include "foundation/utils/ArrayUtils.h"
+#include "game/field/chips/BallBombMobile.h"
+#include "game/field/chips/BallWrappedMobile.h"
+#include "game/field/match/CreateManager.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/CellMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/tutorial/TutorialMobile.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+std::vector<Ref<BallMobile>> StartChipBooster::candidates() const {
+    std::vector<Ref<BallMobile>> found;
+    FieldMobile* field = GVars::field();
+    if (!field) {
+        return found;
+    }
+    const std::vector<GridPoint> allowed = TutorialMobile::instance().getBallsAlowedForBooster(id());
+    for (const GridPoint point : field->balls.points()) {
+        BallMobile* ball = field->balls[point];
+        const CellMobile* cell = field->cells[point];
+        const bool isAllowed = allowed.empty() || std::ranges::count(allowed, point) > 0;
+        if (ball && ball->type() == ChipTypes::SIMPLE && cell && !cell->isBlocked() && isAllowed) {
+            found.push_back(ball);
+        }
+    }
+    ArrayUtils::shuffleVector(found);
+    return found;
+}
+
+void StartChipBooster::replace(BallMobile& chosen, BallMobile* special, std::string_view tag) const {
+    if (chosen.isTaskAvailable()) {
+        const Ref<BallMobile> counted = &chosen;
+        const double delay = boosterConfig().data["delay"].valueOr(0).toNumber();
+        Clock::main().delayCall(callback([counted] {
+                                    if (GVars::field()) {
+                                        GVars::field()->taskBallBlow(counted);
+                                    }
+                                }),
+                                delay);
+    }
+    CreateManager::replaceBall(special, &chosen, tag, true);
+}
+
+void BoosterBombMobile::activate(const TouchEvent* event) {
+    if (!isTouchPhaseValid(event) || _isWaitingForResponce) {
+        return;
+    }
+    BoosterMobile::activate();
+    if (GVars::field()) {
+        GVars::field()->deselectBalls();
+    }
+}
+
+/// "boosterApplied" therefore comes before "boosterActivated".
+void BoosterBombMobile::activateRespond() {
+    if (const auto found = candidates(); !found.empty()) {
+        replace(*found.front(), make<BallBombMobile>(found.front()->colorId()), ChipTypes::BOMB);
+    }
+    send(BoosterEvent::BOOSTER_APPLIED);
+    deactivate();
+}
+
+void BoosterSpecialMobile::activate(const TouchEvent* event) {
+    if (!isTouchPhaseValid(event) || _isWaitingForResponce) {
+        return;
+    }
+    BoosterMobile::activate();
+    updateCount();
+    launchBooster();
+}
+
+void BoosterSpecialMobile::launchBooster() {
+    if (const auto found = candidates(); !found.empty()) {
+        const int firstColor = found.front()->colorId();
+        const auto other = std::find_if(found.begin() + 1, found.end(),
+                                        [&](const auto& ball) { return ball->colorId() != firstColor; });
+        BallMobile& chosen = other == found.end() ? *found.front() : **other;
+        replace(chosen, make<BallWrappedMobile>(chosen.colorId()), ChipTypes::WRAPPED);
+    }
+    send(BoosterEvent::BOOSTER_APPLIED);
+    deactivate();
+}
+
+} // namespace skyrowan

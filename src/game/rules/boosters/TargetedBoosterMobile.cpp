@@ -1,0 +1,85 @@
+#include "game/rules/boosters/TargetedBoosterMobile.h"
+
+#include "engine/display/input/TouchEvent.h"
+#include "game/field/blockers/BlockerMobile.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/GVars.h"
+#include "game/shell/sound/SoundManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+FieldMobile& TargetedBoosterMobile::field() {
+    return *GVars::field();
+}
+
+void TargetedBoosterMobile::playSoundOf(const std::string& name) {
+    if (!name.empty()) {
+        SoundManager::playSound(name);
+    }
+}
+
+double TargetedBoosterMobile::dataDelay() const {
+    return std::max(0.0, boosterConfig().data["delay"].valueOr(0).toNumber());
+}
+
+void TargetedBoosterMobile::activate(const TouchEvent* event) {
+    if (!isTouchPhaseValid(event) || _isWaitingForResponce || GVars::state() != GameStates::READY_FOR_TURN) {
+        return;
+    }
+    playSoundOf(boosterConfig().soundActivate);
+    if (GVars::inputBlocked()) {
+        return;
+    }
+    BoosterMobile::activate();
+    if (GVars::field()) {
+        field().deselectBalls();
+    }
+}
+
+Listener TargetedBoosterMobile::aimingHandler() {
+    return callback(this, &TargetedBoosterMobile::onClick);
+}
+
+void TargetedBoosterMobile::activateRespond() {
+    setActivated(true);
+    if (!GVars::field()) {
+        return;
+    }
+    const auto attach = [this](GameChip* chip) {
+        if (chip && takesAim(*chip)) {
+            chip->removeEventListener(TouchEvent::TOUCH, aimingHandler());
+            chip->addEventListener(TouchEvent::TOUCH, aimingHandler());
+        }
+    };
+    for (const GridPoint point : field().balls.points()) {
+        attach(field().balls[point]);
+        attach(field().blockers[point]);
+    }
+}
+
+void TargetedBoosterMobile::detachFrom(GameChip& chip) {
+    chip.removeEventListener(TouchEvent::TOUCH, aimingHandler());
+}
+
+void TargetedBoosterMobile::deactivate(const TouchEvent* event) {
+    if (!isTouchPhaseValid(event)) {
+        return;
+    }
+    if (GVars::field()) {
+        for (const GridPoint point : field().balls.points()) {
+            for (GameChip* chip :
+                 {static_cast<GameChip*>(field().balls[point]), static_cast<GameChip*>(field().blockers[point])}) {
+                if (chip) {
+                    detachFrom(*chip);
+                }
+            }
+        }
+    }
+    BoosterMobile::deactivate();
+    setActivated(false);
+}
+
+} // namespace skyrowan

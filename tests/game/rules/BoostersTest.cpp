@@ -1,0 +1,178 @@
+#include "engine/core/Json.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/LevelStartMobile.h"
+#include "game/rules/boosters/AddMovesBoosters.h"
+#include "game/rules/boosters/BoosterAddTimeMobile.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/shell/Main.h"
+#include "support/Harness.h"
+
+#include <functional>
+
+namespace skyrowan {
+namespace {
+
+constexpr int LEVEL = 2;
+constexpr int MOVES = 7;
+constexpr GridPoint AIM = {1, 4};
+
+/// A field without a match: along a row the colour steps by one, up a column by two, among five colours.
+std::string unmatchedField() {
+    std::string map;
+    for (int row = 8; row >= 0; --row) {
+        for (int x = 0; x < 9; ++x) {
+            map += fmt::format("{}b{}", x == 0 ? (row == 8 ? "" : "|") : ";", (x + 2 * row) % 5 + 1);
+        }
+    }
+    return map;
+}
+
+/// The real game on a level of plain chips, with boosters in stock.
+class BoostersTest : public HarnessTest {
+protected:
+    BoostersTest() : HarnessTest({.boot = Boot::Nothing}) {}
+
+    void TearDown() override {
+        LevelStartMobile::clearSelectedBoosters();
+        for (const std::string& fault : faults().take()) {
+            for (const Fault::Kind kind : {Fault::Kind::UncaughtError, Fault::Kind::Stall}) {
+                EXPECT_THAT(fault, testing::Not(testing::StartsWith(Fault{kind}.toString())));
+            }
+        }
+    }
+
+    void play(std::string_view settings = "{}") {
+        const Value level = Json::parse(fmt::format(
+            R"({{"id": 2, "T": 1, "e": 1, "m": {}, "s": [9e5, 2e6, 3e6], "bC": 5, "c": "111111111"}})", MOVES));
+        level.set("M", unmatchedField());
+        launchIntoLevel(LEVEL, SerializableObject::mergeObjects(level, Json::parse(settings)));
+        ASSERT_TRUE(awaitTurn());
+    }
+
+    bool awaitTurn() {
+        return await("a turn", [] {
+            return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN &&
+                   GVars::field()->activeBallsCount() == 0;
+        });
+    }
+
+    static void stock(int id, int count) {
+        Main::userModel()->chargeBooster(id, count);
+        BoosterMobile::updateUser();
+    }
+
+    static Ref<GameChip> chipAt(GridPoint point) { return GVars::field()->balls[point]; }
+
+    /// The chips that stand on the cells before the booster takes them.
+    static std::vector<Ref<GameChip>> chipsWhere(const std::function<bool(GridPoint)>& isHit) {
+        std::vector<Ref<GameChip>> chips;
+        for (const GridPoint point : GVars::field()->balls.points()) {
+            if (isHit(point)) {
+                chips.push_back(chipAt(point));
+            }
+        }
+        return chips;
+    }
+};
+
+struct Aim {
+    int id;
+    std::function<bool(GridPoint)> isHit;
+};
+
+TEST_F(BoostersTest, AnAimedBoosterTakesItsCellsForOneItemAndNoMove) {
+    const Aim aims[] = {
+        {122, [](GridPoint p) { return chipAt(p)->colorId() == chipAt(AIM)->colorId(); }},
+        {1, [](GridPoint p) { return p == AIM; }},
+        {121, [](GridPoint p) { return p.y == AIM.y; }},
+        {120, [](GridPoint p) { return p.x == AIM.x; }},
+        {123, [](GridPoint p) { return std::abs(p.x - AIM.x) <= 1 && std::abs(p.y - AIM.y) <= 1; }},
+    };
+    play();
+    for (const Aim& aim : aims) {
+        SCOPED_TRACE(aim.id);
+        const Ref<BoosterMobile> booster = BoosterMobile::getBoosterByType(aim.id);
+        stock(aim.id, 2);
+        const int moves = Main::userModel()->moves();
+        const auto hit = chipsWhere(aim.isHit);
+        const auto spared = chipsWhere([&](GridPoint p) { return !aim.isHit(p); });
+
+        // What falls in afterwards may match, so the cells are looked at as the first chips fall.
+        std::optional<std::pair<bool, long>> atFall;
+        Scope scope;
+        scope.listen(GVars::eventDispatcherMobile(), GameEvents::START_FALLING, callback([&] {
+                         const auto isGone = [](const auto& chip) { return chip->destroyed(); };
+                         atFall = atFall.value_or(
+                             std::pair(std::ranges::all_of(hit, isGone), std::ranges::count_if(spared, isGone)));
+                     }));
+        booster->activate();
+        ASSERT_TRUE(booster->activated());
+        tap(chipAt(AIM));
+        wait(0.2);
+        ASSERT_TRUE(awaitTurn());
+
+        EXPECT_FALSE(booster->activated());
+        EXPECT_EQ(booster->count(), 1);
+        EXPECT_EQ(Main::userModel()->moves(), moves);
+        EXPECT_EQ(atFall, std::pair(true, 0L));
+    }
+}
+
+TEST_F(BoostersTest, ACancelledBoosterTakesNoTouchAndKeepsItsItem) {
+    play();
+    const Ref<BoosterMobile> bomb = BoosterMobile::getBoosterByType(122);
+    stock(122, 1);
+    bomb->activate();
+    bomb->deactivate();
+    EXPECT_FALSE(bomb->activated());
+    tap(chipAt(AIM));
+    wait(1);
+    EXPECT_FALSE(chipAt(AIM)->destroyed());
+    EXPECT_EQ(bomb->count(), 1);
+}
+
+TEST_F(BoostersTest, ChosenStartBoostersEachCostOneItemAndStandOnTheFieldAtTheFirstTurn) {
+    for (const int id : {2, 5, 9}) {
+        stock(id, 2);
+    }
+    LevelStartMobile::setSelectedBoosters({BoosterAddMovesMobile::ID, 5, 9});
+    play();
+    wait(2);
+    const auto count = [](std::string_view type) {
+        return std::ranges::count_if(GVars::field()->balls.points(), [type](GridPoint p) {
+            return GVars::field()->balls[p] && GVars::field()->balls[p]->type() == type;
+        });
+    };
+    EXPECT_EQ(count(ChipTypes::BOMB), 1);
+    EXPECT_EQ(count(ChipTypes::WRAPPED), 1);
+    EXPECT_EQ(Main::userModel()->moves(), MOVES + BoosterAddMovesBaseMobile::MOVES_TO_ADD);
+    for (const int id : {2, 5, 9}) {
+        EXPECT_EQ(BoosterMobile::getBoosterByType(id)->count(), 1) << id;
+    }
+}
+
+TEST_F(BoostersTest, ExtraTimeAndAPlayOnForBothLastOneAttempt) {
+    stock(BoosterAddTimeMobile::ID, 1);
+    LevelStartMobile::setSelectedBoosters({BoosterAddTimeMobile::ID});
+    play(R"({"t": 60})");
+    wait(1);
+    const Ref<LevelInfo> level = GVars::currentLevel();
+    EXPECT_EQ(level->time(), 60 + BoosterAddTimeMobile::SECONDS_TO_ADD);
+
+    auto& playOn = static_cast<Booster3ExtraMovesMobile&>(*BoosterMobile::getBoosterByType(101));
+    playOn.useToAll = true;
+    playOn.activate();
+    wait(1);
+    EXPECT_FALSE(playOn.useToAll);
+
+    BoosterMobile::deactivateAll();
+    EXPECT_EQ(level->time(), 60);
+}
+
+} // namespace
+} // namespace skyrowan
