@@ -212,7 +212,7 @@ void BoosterContainer::onTouch(TouchEvent& event) {
     setSelected(!_selected);
     _selectionHandler();
     if (_selected) {
-        BoosterEvent event(BoosterEvent::BOOSTER_SELECTED, false, _booster);
+        BoosterEvent event(BoosterEvent::BOOSTER_SELECTED, _booster);
         GVars::eventDispatcherMobile().dispatchEvent(event);
     }
 }

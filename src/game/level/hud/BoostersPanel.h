@@ -1,16 +1,62 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
-#include "engine/core/Value.h"
+#include "engine/core/Scope.h"
 #include "game/ui/panels/PanelController.h"
+
+#include <string_view>
+#include <vector>
 
 namespace skyrowan {
 
-/// The level's boosters.
-// TODO(boosters): everything.
+class BoosterMobile;
+class BoosterSlot;
+class DisplayObject;
+class BoostersPanelConfig;
+
+/// The boosters that the player may arm in a level, in order of the levels that unlock them.
 class BoostersPanel : public PanelController {
 public:
-    bool isPanelAllowed() const override { return false; }
+    static constexpr std::string_view BACKGROUND_NAME = "background";
+    static constexpr std::string_view BOOSTER_SLOT_NAME = "interactiveLayer.boosterSlot";
+
+    /// None for a negative id, or when no slot holds it.
+    BoosterSlot* getSlotByBoosterId(int boosterId) const;
+    const std::vector<Ref<BoosterSlot>>& slots() const { return _slots; }
+
+    void activate() override;
+    void deactivate() override;
+    void destroy() override;
+    void initViewElements() override;
+
+protected:
+    void releaseViewElements() override;
+    void onViewTouch(TouchEvent&) override {}
+
+private:
+    void readConfig();
+    void initSlots();
+    std::vector<Ref<DisplayObject>> createSlotViews() const;
+    void chooseBoosters();
+    bool fillsBackwards() const;
+    void initBackground();
+    void fitBackground(DisplayObject& background) const;
+    void removeSlots();
+    void restoreSelection();
+
+    void onBoosterActivated(BoosterMobile* booster);
+    void onBoosterDeactivated(BoosterMobile* booster);
+    void onBoosterUpdateCount(BoosterMobile* booster);
+    void onBoosterSelected(BoosterMobile* booster);
+    void onBoosterCanceled(BoosterMobile* booster);
+
+    Ref<BoostersPanelConfig> _config;
+    std::vector<Ref<BoosterSlot>> _slots;
+    std::vector<Ref<BoosterMobile>> _enabledBoosters;
+    std::vector<Ref<BoosterMobile>> _selectedBoosters;
+    Scope _whileActive;
 };
+
+/// The boosters panel of the jigsaw screen, configured under its own name.
+class JigsawBoostersPanel : public BoostersPanel {};
 
 } // namespace skyrowan

@@ -1,0 +1,123 @@
+#include "game/level/hud/BoostersPanel.h"
+#include "engine/core/Json.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/hud/BoosterSlot.h"
+#include "game/rules/boosters/BoosterDecoration.h"
+#include "game/rules/boosters/BoosterEvent.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/states/StateView.h"
+#include "game/tutorial/Spotlight.h"
+#include "game/ui/panels/StatePanels.h"
+#include "game/ui/views/DialogView.h"
+#include "support/Harness.h"
+
+#include <cstdlib>
+
+namespace skyrowan {
+namespace {
+
+/// After the level that unlocks the last of the three boosters.
+constexpr int LEVEL = 24;
+
+class BoostersPanelTest : public HarnessTest {
+protected:
+    BoostersPanelTest() : HarnessTest({.boot = Boot::Nothing, .render = true}) {}
+
+    void play() {
+        const Value level =
+            Json::parse(R"({"id": 24, "T": 1, "e": 1, "m": 20, "s": [9e5, 2e6, 3e6], "bC": 5, "c": "111111111"})");
+        std::string map = "b0";
+        for (int cell = 1; cell < 81; ++cell) {
+            map += cell % 9 == 0 ? "|b0" : ";b0";
+        }
+        level.set("M", map);
+        launchIntoLevel(LEVEL, level);
+        ASSERT_TRUE(
+            await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; }));
+        wait(1);
+    }
+
+    static void stock(int id, int count) {
+        Main::userModel()->chargeBooster(id, count);
+        BoosterMobile::updateUser();
+    }
+
+    static BoostersPanel& panel() {
+        return *as<BoostersPanel>(
+            MobileRoot::instance().getCurrentStateView()->panels()->getPanelController("BoostersPanel"));
+    }
+
+    static bool isDimmed() {
+        Sprite* layer = BoosterMobile::decoration().view();
+        return layer && layer->parent() && Search(layer).topmost<Spotlight>();
+    }
+
+    /// For a look at the screen: SKYROWAN_PICTURES names a folder.
+    void picture(std::string_view name) {
+        if (const char* folder = std::getenv("SKYROWAN_PICTURES")) {
+            savePicture(std::filesystem::path(folder) / fmt::format("{}.png", name));
+        }
+    }
+
+    std::vector<std::string> events;
+    Scope scope;
+
+    void record() {
+        for (const EventName name : {BoosterEvent::BOOSTER_CANCELED, BoosterEvent::BOOSTER_SELECTED}) {
+            scope.listen(GVars::eventDispatcherMobile(), name, callback([this, name](BoosterMobile& booster) {
+                             events.push_back(fmt::format("{} {}", name.text(), booster.id()));
+                         }));
+        }
+    }
+};
+
+TEST_F(BoostersPanelTest, SlotsFillFromTheRightInTheOrderOfTheirUnlocking) {
+    play();
+    stock(1, 2);
+    stock(120, 1);
+    picture("panel");
+    const auto& slots = panel().slots();
+    ASSERT_EQ(slots.size(), 3U);
+    std::vector<int> ids;
+    for (const auto& slot : slots) {
+        ids.push_back(slot->booster() ? slot->booster()->id() : -1);
+    }
+    EXPECT_THAT(ids, testing::ElementsAre(1, 120, 122));
+    EXPECT_GT(slots[0]->view()->x(), slots[2]->view()->x());
+    EXPECT_EQ(panel().getSlotByBoosterId(-1), nullptr);
+}
+
+TEST_F(BoostersPanelTest, ATapArmsAndDimsASecondBoosterTakesOverAndACancelClearsTheScreen) {
+    play();
+    stock(1, 2);
+    stock(120, 1);
+    record();
+    tap(panel().getSlotByBoosterId(1)->view());
+    wait(1);
+    picture("armed");
+    EXPECT_TRUE(BoosterMobile::getBoosterByType(1)->activated());
+    EXPECT_TRUE(isDimmed());
+
+    wait(0.6);
+    tap(panel().getSlotByBoosterId(120)->view());
+    wait(1);
+    EXPECT_FALSE(BoosterMobile::getBoosterByType(1)->activated());
+    EXPECT_TRUE(BoosterMobile::getBoosterByType(120)->activated());
+    EXPECT_TRUE(isDimmed());
+
+    wait(0.6);
+    tap(panel().getSlotByBoosterId(120)->view());
+    wait(1);
+    EXPECT_FALSE(BoosterMobile::getBoosterByType(120)->activated());
+    EXPECT_FALSE(isDimmed());
+    EXPECT_THAT(events, testing::ElementsAre("boosterSelected 1", "boosterCanceled 1", "boosterSelected 120",
+                                             "boosterCanceled 120"));
+    EXPECT_EQ(BoosterMobile::getBoosterByType(1)->count(), 2);
+}
+
+} // namespace
+} // namespace skyrowan
