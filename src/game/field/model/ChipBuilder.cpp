@@ -14,7 +14,13 @@
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/chips/BallComb4x.h"
+#include "game/field/chips/BallDestroyItem.h"
 #include "game/field/chips/BallDiagonalBoosterMobile.h"
+#include "game/field/chips/BallIngradientMobile.h"
+#include "game/field/chips/BallLicoriceMobile.h"
+#include "game/field/chips/BallLineDestroyer.h"
+#include "game/field/chips/BallMarkedCandy.h"
+#include "game/field/chips/BallPuzzleDrop.h"
 #include "game/field/chips/BallWrappedMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -84,18 +90,18 @@ constexpr struct {
     {DiagonalLimited, ball<BallDiagonaLimitedBoosterMobile>},
     {ColorBomb, byColor<BallBombMobile>},
 
-    {LineDestroyerHorizontal, standIn<BallMobile, T::LINE_DESTROYER_HORIZONTAL>}, // ball<BallLineDestroyerHorizontal>
-    {LineDestroyerVertical, standIn<BallMobile, T::LINE_DESTROYER_VERTICAL>}, // ball<BallLineDestroyerVertical>
+    {LineDestroyerHorizontal, ball<BallLineDestroyerHorizontal>},
+    {LineDestroyerVertical, ball<BallLineDestroyerVertical>},
 
-    {DropItem, standIn<BallMobile, T::INGRADIENT>}, // ball<BallIngradientMobile>
-    {PuzzlePiece, standIn<BallMobile, T::PUZZLE_DROP>}, // ball<BallPuzzleDrop>
+    {DropItem, ball<BallIngradientMobile>},
+    {PuzzlePiece, ball<BallPuzzleDrop>},
 
-    {Licorice, standIn<BallMobile, T::LICORICE>}, // ball<BallLicoriceMobile>
+    {Licorice, ball<BallLicoriceMobile>},
     {TimeBomb, standIn<BallMobile, T::TIMEBOMB>}, // ball<BallTimebombMobile>
     {Crawler, standIn<BallMobile, T::GINGERMAN>}, // ball<BallGingermanMobile>
     {EasyCrawler, standIn<BallMobile, T::GINGERMAN>}, // ball<BallGingermanEasy>
-    {MarkedCandy, standIn<BallMobile, T::MARKED_CANDY>}, // ball<BallMarkedCandy>
-    {DestroyItem, standIn<BallMobile, T::DESTROY_ITEM>}, // ball<BallDestroyItem>
+    {MarkedCandy, ball<BallMarkedCandy>},
+    {DestroyItem, ball<BallDestroyItem>},
 
     {Glass, bare<GlassMobile, 1>},
     {GlassMedium, bare<GlassMobile, 2>},

@@ -1,0 +1,215 @@
+#include "game/field/chips/BallLicoriceMobile.h"
+
+#include "engine/display/Image.h"
+#include "engine/time/Chance.h"
+#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/field/blockers/BlockerMobile.h"
+#include "game/field/match/FieldMatchChecker.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/match/colors/SpawnManager.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/personages/ChipAnimation.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/sound/SoundManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace skyrowan {
+
+namespace {
+
+/// Far above the chips' colours, and different from one licorice to the next, so that no run takes it in.
+constexpr double FIRST_COLOR = 100000;
+constexpr double COLOR_RANGE = 10000;
+
+constexpr std::string_view SCORING_BLOWERS[] = {
+    ChipTypes::COMB_4X_HORIZONTAL, ChipTypes::COMB_4X_VERTICAL, ChipTypes::COMB_4X_LIMITED_HORIZONTAL,
+    ChipTypes::COMB_4X_LIMITED_VERTICAL, ChipTypes::BOMB,
+};
+
+int animationCheck = ChipAnimation::ANIMATION_CONFIG_NOT_CHECKED;
+
+} // namespace
+
+bool BallLicoriceMobile::hasAnimation() {
+    if (animationCheck == ChipAnimation::ANIMATION_CONFIG_NOT_CHECKED) {
+        animationCheck = ChipAnimation::isConfigExists(std::string(ANIMATION_NAME))
+                             ? ChipAnimation::ANIMATION_CONFIG_EXISTS
+                             : ChipAnimation::ANIMATION_CONFIG_MISSING;
+    }
+    return animationCheck == ChipAnimation::ANIMATION_CONFIG_EXISTS;
+}
+
+void BallLicoriceMobile::construct(int layers, bool) {
+    BallMobile::construct(toInt32(FIRST_COLOR + COLOR_RANGE * Chance::random()), true);
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::BALL_BLOWED,
+                                                    callback(this, &BallLicoriceMobile::onBallBlow));
+    setAnimationType(ANIMATION_NAME);
+    setId(layers);
+    setType(ChipTypes::LICORICE);
+    setClipName(std::string(CLIP_NAME) + std::to_string(layers));
+    showSprite(ImageManagerMobile::createImage(clipName()), SIDE_MARGIN);
+    setTypeId(GOAL_KEY);
+    SpawnManager::addChipCount(ChipTypes::LICORICE, layers);
+    setTaskAvailable();
+    if (hasAnimation()) {
+        _animation = make<ChipAnimation>(std::string(ANIMATION_NAME));
+        _animation->initialize(this, layers);
+        _animation->setVisible(true);
+    }
+}
+
+void BallLicoriceMobile::destroy() {
+    if (destroyed()) {
+        return;
+    }
+    BallMobile::destroy();
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::BALL_BLOWED,
+                                                       callback(this, &BallLicoriceMobile::onBallBlow));
+    SpawnManager::removeChipCount(ChipTypes::LICORICE, layers());
+}
+
+void BallLicoriceMobile::dispose() {
+    if (_animation) {
+        std::exchange(_animation, nullptr)->release();
+    }
+    BallMobile::dispose();
+}
+
+void BallLicoriceMobile::setTaskAvailable() {
+    const auto& level = GVars::currentLevel();
+    if (!isTaskAvailable() && level) {
+        const bool isWanted = level->lockerConditions().has(GOAL_KEY) || level->bossModeConditions().has(GOAL_KEY);
+        setIsTaskAvailable(isWanted);
+    }
+    BallMobile::setTaskAvailable();
+}
+
+Ref<Texture> BallLicoriceMobile::texture() const {
+    return ImageManagerMobile::getTexture(std::string(CLIP_NAME) + std::to_string(std::max(layers() - 1, 1)));
+}
+
+bool BallLicoriceMobile::isAnimationReady() const {
+    return _animation && _animation->isViewReady();
+}
+
+void BallLicoriceMobile::createIdleAnimation(const Value&) {
+    if (isAnimationReady()) {
+        _animation->doIdleAction(false);
+    }
+}
+
+// Hits
+
+void BallLicoriceMobile::onBallBlow(BallMobile* removed) {
+    if (!parent()) {
+        destroy();
+        return;
+    }
+    const GridPoint offset = removed->position() - position();
+    if (removed != this && std::abs(offset.x) + std::abs(offset.y) == 1 && removed->inLine()) {
+        blow();
+    }
+}
+
+void BallLicoriceMobile::blow() {
+    if (layers() >= 1) {
+        setBlowed(false);
+    }
+    setLayer();
+    if (layers() > 1 && isAnimationReady()) {
+        if (!_animation->isBlowAnimationPlaying()) {
+            _animation->doBlowAction(callback(this, &BallLicoriceMobile::takeLayer));
+        }
+        return;
+    }
+    takeLayer();
+}
+
+void BallLicoriceMobile::takeLayer() {
+    if (layers() < 1) {
+        destroy();
+    } else if (layers() == 1) {
+        takeLastLayer();
+    } else if (!blowed() && !removed() && blowEnabled()) {
+        if (_animation) {
+            _animation->setAnimIndex(layers() - 1);
+        }
+        setBlowed(true);
+        SpawnManager::removeChipCount(ChipTypes::LICORICE, layers());
+        setId(layers() - 1);
+        SpawnManager::addChipCount(ChipTypes::LICORICE, layers());
+        GVars::eventDispatcherMobile().dispatch(GameEvents::BLOCKER_BLOWED, this);
+    }
+}
+
+void BallLicoriceMobile::takeLastLayer() {
+    if (std::ranges::find(SCORING_BLOWERS, blower()) != std::end(SCORING_BLOWERS)) {
+        ScoresManager::addScores(ChipTypes::LICORICE);
+    }
+    SoundManager::playSound(DESTROY_SOUND);
+    if (blowed() || removed() || !blowEnabled()) {
+        return;
+    }
+    BallMobile::blow();
+    if (!isAnimationReady()) {
+        destroy();
+    } else {
+        removeBallFromBallsMatrix();
+    }
+}
+
+bool BallLicoriceMobile::blowEnabled() {
+    if (!GVars::field()) {
+        return true;
+    }
+    if (const auto cover = blocker()) {
+        cover->blow();
+        FieldMatchChecker::matrix().set(position(), 0);
+        return false;
+    }
+    const bool isFallingWithLastLayer = isMoved() && layers() == 1 && blower() != ChipTypes::BOOSTER_BLOWER;
+    return isInGrid() && !isFallingWithLastLayer && !blowed();
+}
+
+// Removal
+
+void BallLicoriceMobile::remove() {
+    if (!blowed()) {
+        blow();
+        return;
+    }
+    if (isAnimationReady()) {
+        _animation->doBlowAction(callback(this, &BallLicoriceMobile::removeNow));
+    } else {
+        removeNow();
+    }
+}
+
+void BallLicoriceMobile::removeNow() {
+    BallMobile::remove();
+}
+
+void BallLicoriceMobile::animateRemove() {
+    if (isAnimationReady()) {
+        _animation->setVisible(false);
+        return;
+    }
+    if (!playBlowAnimation()) {
+        return;
+    }
+    GameChipBlowAnimationProperties request;
+    request.animName = ANIMATION_NAME;
+    request.position = centerPosition();
+    request.skinTypeId = layers();
+    request.delay = blowAnimDelay();
+    request.chip = this;
+    GameChipBlowAnimationManager::createBlowAnimation(request);
+}
+
+} // namespace skyrowan

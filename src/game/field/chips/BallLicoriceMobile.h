@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/field/model/BallMobile.h"
+
+namespace skyrowan {
+
+class ChipAnimation;
+
+/// A ball-like obstacle of one to five layers that falls and swaps like a ball, never matches, and loses a layer to
+/// each hit: a matched neighbour, a blast or a booster on its cell.
+class BallLicoriceMobile : public BallMobile {
+public:
+    static constexpr std::string_view GOAL_KEY = "tl";
+    static constexpr std::string_view ANIMATION_NAME = "BallLicoriceMobile";
+    static constexpr std::string_view CLIP_NAME = "blockerLicorice";
+    static constexpr auto DESTROY_SOUND = "sound_destroy_bag";
+    /// Its picture keeps this far from the cell's sides, whatever the field's padding.
+    static constexpr double SIDE_MARGIN = 5;
+
+    /// The layers; the flag changes nothing.
+    void construct(int layers, bool fromChild = false);
+    void destroy() override;
+    void dispose() override;
+
+    int layers() const { return id(); }
+    void blow() override;
+    bool blowEnabled() override;
+    void remove() override;
+    void createIdleAnimation(const Value& parameters = {}) override;
+    /// The picture of one layer fewer: the goal panel flies it when the last goes.
+    Ref<Texture> texture() const override;
+
+protected:
+    void setTaskAvailable() override;
+    void animateRemove() override;
+    void removeView(Callback<> onComplete) override { onComplete(); }
+
+private:
+    static bool hasAnimation();
+
+    void onBallBlow(BallMobile* removed);
+    bool isAnimationReady() const;
+    void takeLayer();
+    void takeLastLayer();
+    void removeNow();
+
+    Ref<ChipAnimation> _animation;
+};
+
+} // namespace skyrowan

@@ -1,0 +1,85 @@
+#include "game/field/chips/BallLineDestroyer.h"
+
+#include "foundation/config/Config.h"
+#include "game/console/DebugHelper.h"
+#include "game/effects/blasts/BlowData.h"
+#include "game/field/match/colors/SpawnManager.h"
+#include "game/field/model/GVars.h"
+#include "game/shell/assets/IngameAnimationsConfig.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/ui/views/DialogView.h"
+
+#include <numbers>
+#include <optional>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr double VERTICAL_ROTATION = std::numbers::pi / 2;
+
+std::optional<BallLineDestroyerProperty> cachedConfig;
+
+} // namespace
+
+const BallLineDestroyerProperty& BallLineDestroyer::config() {
+    if (!cachedConfig || DebugHelper::isIntegrationMode()) {
+        const Value entry = Config::getAnimationConfig(CONFIG_NAME);
+        BallLineDestroyerProperty property;
+        if (entry["delayBlow"].isNumber()) {
+            property.delayBlow = entry["delayBlow"].toNumber();
+        }
+        cachedConfig = property;
+    }
+    return *cachedConfig;
+}
+
+void BallLineDestroyer::construct(int colorId, std::string_view type) {
+    BlastingBall::construct(colorId, type);
+    _isHorizontal = type == ChipTypes::LINE_DESTROYER_HORIZONTAL;
+    showSprite(compositeView());
+    setTypeId(GOAL_KEY);
+    setTaskAvailable();
+    SpawnManager::addChipCount(type);
+}
+
+void BallLineDestroyer::destroy() {
+    leaveSpawnCount();
+    BlastingBall::destroy();
+}
+
+void BallLineDestroyer::leaveSpawnCount() {
+    if (!std::exchange(_isBlowed, true)) {
+        SpawnManager::removeChipCount(type());
+    }
+}
+
+std::string BallLineDestroyer::viewName() const {
+    return animationViewName() + std::to_string(colorId());
+}
+
+std::string BallLineDestroyer::animationViewName() const {
+    return _isHorizontal ? IngameAnimationsConfig::BALL_LINE_DESTROYER_H : IngameAnimationsConfig::BALL_LINE_DESTROYER_V;
+}
+
+Ref<DisplayObject> BallLineDestroyer::compositeView() {
+    return make<DialogView>(DialogView::configOf(viewName()));
+}
+
+void BallLineDestroyer::setTaskAvailable() {
+    BallMobile::setTaskAvailable();
+    const auto& level = GVars::currentLevel();
+    if (level && level->lockerConditions().has(GOAL_KEY)) {
+        setIsTaskAvailable(true);
+    }
+}
+
+void BallLineDestroyer::prepareBlast(BlowData& blast) {
+    leaveSpawnCount();
+    blast.soundName = "sound_line_destroyer";
+    blast.direction = _isHorizontal ? BlowData::HORIZONTAL : BlowData::VERTICAL;
+    blast.rotation = _isHorizontal ? 0 : VERTICAL_ROTATION;
+    blast.delay = config().delayBlow;
+}
+
+} // namespace skyrowan

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/field/chips/BlastingBall.h"
+#include "game/field/model/ChipTypes.h"
+
+namespace skyrowan {
+
+/// Settings of all line destroyers, from the animation entry "BallLineDestroyer".
+struct BallLineDestroyerProperty {
+    /// From the start of the blast's animation and sound to the hits.
+    double delayBlow = 0.95;
+};
+
+/// A coloured obstacle that clears its row or column when it is hit or matched; maps and spawns make it, not matches.
+class BallLineDestroyer : public BlastingBall {
+public:
+    static constexpr std::string_view GOAL_KEY = "tcb";
+    static constexpr std::string_view CONFIG_NAME = "BallLineDestroyer";
+
+    /// Read once, and at every use in the integration mode.
+    static const BallLineDestroyerProperty& config();
+
+    void destroy() override;
+    /// A new view each time: the goal panel flies one of them.
+    Ref<DisplayObject> compositeView() override;
+
+protected:
+    void construct(int colorId, std::string_view type);
+
+    void removeView(Callback<> onComplete) override { onComplete(); }
+    void setTaskAvailable() override;
+    std::string animationViewName() const override;
+    std::string textureName() const override { return viewName(); }
+    void prepareBlast(BlowData& blast) override;
+    /// The view entry, which ends with the colour.
+    std::string viewName() const;
+
+private:
+    void leaveSpawnCount();
+
+    bool _isHorizontal = true;
+    bool _isBlowed = false;
+};
+
+class BallLineDestroyerHorizontal : public BallLineDestroyer {
+public:
+    void construct(int colorId, bool = false) {
+        BallLineDestroyer::construct(colorId, ChipTypes::LINE_DESTROYER_HORIZONTAL);
+    }
+};
+
+class BallLineDestroyerVertical : public BallLineDestroyer {
+public:
+    void construct(int colorId, bool = false) { BallLineDestroyer::construct(colorId, ChipTypes::LINE_DESTROYER_VERTICAL); }
+};
+
+} // namespace skyrowan

@@ -1,0 +1,202 @@
+#include "game/field/chips/BallMarkedCandy.h"
+
+#include "engine/display/Image.h"
+#include "game/level/screen/FlyingObjectConfig.h"
+#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/effects/GameChipView.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/CreationCellMobile.h"
+#include "game/field/model/FieldConfig.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/assets/SubTexturesConfig.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/sound/SoundManager.h"
+
+namespace skyrowan {
+
+namespace {
+
+struct Shared {
+    int count = 0;
+    Value settings;
+    int movesToRespawn = -1;
+    int maxAmount = -1;
+};
+
+Shared shared;
+
+int setting(std::string_view key) {
+    return shared.settings.isMap() ? shared.settings[key].toInt() : 0;
+}
+
+} // namespace
+
+void BallMarkedCandy::initialize() {
+    const auto& level = GVars::currentLevel();
+    shared.settings = level ? level->getSettingsForBlocker(SETTINGS_KEY) : Value();
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::NEW_TURN_READY, callback(newTurnReady));
+}
+
+void BallMarkedCandy::deinitialize() {
+    shared = {};
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::NEW_TURN_READY, callback(newTurnReady));
+}
+
+int BallMarkedCandy::count() {
+    return shared.count;
+}
+
+void BallMarkedCandy::setCount(int value) {
+    shared.count = std::max(value, 0);
+}
+
+int BallMarkedCandy::maxAmount() {
+    if (shared.maxAmount <= 0) {
+        shared.maxAmount = setting("max");
+    }
+    return shared.maxAmount;
+}
+
+void BallMarkedCandy::onBallCreated(const Value& data) {
+    auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
+    GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
+    const bool isDue = !GVars::endGameInitialized() && shared.movesToRespawn <= 0 && count() < maxAmount();
+    if (!isDue || !chip || spawnPoint->cellType() != SPAWN_CODE || chip->type() != ChipTypes::SIMPLE ||
+        chip->destroyed()) {
+        return;
+    }
+    chip->setType(ChipTypes::MARKED_CANDY);
+    shared.movesToRespawn = setting("spawn");
+}
+
+void BallMarkedCandy::newTurnReady() {
+    --shared.movesToRespawn;
+}
+
+// One candy
+
+void BallMarkedCandy::construct(int colorId, bool) {
+    BallMobile::construct(colorId, true);
+    setType(ChipTypes::MARKED_CANDY);
+    setAnimationType(ANIMATION_TYPE);
+    setOriginScale(FieldConfig::current()->ballsScale);
+    setCount(count() + 1);
+    _isCounted = true;
+    setTypeId(GOAL_KEY);
+    setClipName(CLIP_NAME);
+    const auto container = make<Sprite>();
+    const auto ball = ImageManagerMobile::createImage(SubTexturesConfig::BALL_TEXTURE + std::to_string(colorId));
+    ball->alignPivot();
+    container->addChild(ball);
+    setTaskAvailable();
+    showSprite(container);
+    initMarker();
+    setTaskAvailable();
+}
+
+Ref<DisplayObject> BallMarkedCandy::createMarkerView() const {
+    auto view = make<GameChipView>(GameChipView::configOf(MARKER_VIEW));
+    if (view->width() > 0 && view->height() > 0) {
+        return view;
+    }
+    return ImageManagerMobile::createImage(std::string(CLIP_NAME));
+}
+
+void BallMarkedCandy::initMarker() {
+    _marker = createMarkerView();
+    _marker->alignPivot();
+    _marker->setScale(_marker->scaleX() / DisplayManager::textScale());
+    if (auto* container = as<Sprite>(sprite())) {
+        container->addChild(_marker);
+    }
+}
+
+void BallMarkedCandy::setTaskAvailable() {
+    const auto& level = GVars::currentLevel();
+    if (!isTaskAvailable() && !typeId().empty() && level) {
+        setIsTaskAvailable(level->lockerConditions().has(GOAL_KEY) || level->bossModeConditions().has(GOAL_KEY));
+    }
+    BallMobile::setTaskAvailable();
+}
+
+void BallMarkedCandy::blow() {
+    shared.movesToRespawn = -1;
+    shared.maxAmount = -1;
+    if (type() == ChipTypes::MARKED_CANDY && !noScoresForBall() && !blowed()) {
+        ScoresManager::addScores(ChipTypes::MARKED_CANDY, inLine());
+    }
+    BallMobile::blow();
+}
+
+void BallMarkedCandy::taskBallBlow() {
+    const Ref<FlyingObjectConfig> flight = getFlyChipConfig(ANIMATION_TYPE, true);
+    GVars::field()->taskBallBlow(this, true, flight.get());
+}
+
+Ref<DisplayObject> BallMarkedCandy::compositeView() {
+    if (!isTaskAvailable()) {
+        return ImageManagerMobile::createImage(SubTexturesConfig::BALL_TEXTURE + std::to_string(colorId()));
+    }
+    auto marker = createMarkerView();
+    if (auto* view = as<GameChipView>(marker)) {
+        view->playFlyingTargetAnimation();
+    }
+    return marker;
+}
+
+void BallMarkedCandy::createIdleAnimation(const Value&) {
+    if (auto* view = as<GameChipView>(_marker)) {
+        view->startIdleAnimation();
+    }
+}
+
+void BallMarkedCandy::removeView(Callback<> onComplete) {
+    GVars::field()->animationClock().delayCall(
+        callback(this,
+                 [this, onComplete = std::move(onComplete)] {
+                     onComplete();
+                     animateRemoveMarkerBg();
+                 }),
+        REMOVAL_SECONDS);
+}
+
+void BallMarkedCandy::playSoundDestroy() {
+    SoundManager::playSound("sound_destroy_marked_candy");
+}
+
+void BallMarkedCandy::animateRemoveMarkerBg() {
+    playSoundDestroy();
+    if (playBlowAnimation() && ChipTypes::isColorValid(colorId()) && GVars::field()) {
+        GameChipBlowAnimationProperties request;
+        request.delay = blowAnimDelay();
+        request.animName = "BallMobile";
+        request.position = centerPosition();
+        request.skinTypeId = colorId();
+        request.chip = this;
+        GameChipBlowAnimationManager::createBlowAnimation(request);
+    }
+    setPlayBlowAnimation(false);
+}
+
+void BallMarkedCandy::destroyMarker() {
+    if (_marker) {
+        std::exchange(_marker, nullptr)->removeFromParent(true);
+    }
+}
+
+void BallMarkedCandy::destroy() {
+    if (std::exchange(_isCounted, false)) {
+        setCount(count() - 1);
+    }
+    destroyMarker();
+    BallMobile::destroy();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,142 @@
+#include "game/field/chips/BallPuzzleDrop.h"
+
+#include "engine/display/Image.h"
+#include "foundation/config/Config.h"
+#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/effects/bones/AnimationCreateHelper.h"
+#include "game/effects/bones/IBoneAnimation.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/FieldConfig.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+
+namespace {
+
+constexpr int UNKNOWN = -1;
+constexpr double GLOW_SCALE = 0.75;
+
+int components = UNKNOWN;
+
+} // namespace
+
+int BallPuzzleDrop::componentsCount() {
+    return components;
+}
+
+void BallPuzzleDrop::setComponentsCount(int count) {
+    if (!GVars::field() && count != UNKNOWN) {
+        return;
+    }
+    components = count;
+    if (count > 0) {
+        GVars::eventDispatcherMobile().dispatch(GameEvents::PUZZLE_DROP_COUNT_INIT);
+    }
+}
+
+void BallPuzzleDrop::construct(int id, bool fromChild) {
+    BallIngradientMobile::construct(id, fromChild);
+    _soundRemove = "sound_down_puzzle";
+    if (!_piece) {
+        GVars::eventDispatcherMobile().addEventListener(GameEvents::PUZZLE_DROP_COUNT_INIT,
+                                                        callback(this, &BallPuzzleDrop::createPieceImage));
+    }
+}
+
+void BallPuzzleDrop::init() {
+    setColorId(drawColor());
+    setAnimationType("");
+    setType(ChipTypes::PUZZLE_DROP);
+    createGlowAnimation();
+    createPieceImage();
+    GVars::eventDispatcherMobile().dispatch(GameEvents::DROP_CHIP_CREATED, this);
+}
+
+void BallPuzzleDrop::destroy() {
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::PUZZLE_DROP_COUNT_INIT,
+                                                       callback(this, &BallPuzzleDrop::createPieceImage));
+    if (_glowAnimation) {
+        std::exchange(_glowAnimation, nullptr)->removeFromParent(true);
+    }
+    BallIngradientMobile::destroy();
+}
+
+Ref<Texture> BallPuzzleDrop::texture() const {
+    return ImageManagerMobile::getTexture(clipName());
+}
+
+void BallPuzzleDrop::createGlowAnimation() {
+    const Value config = Config::getAnimationConfig(GLOW_NAME);
+    if (!config.isMap()) {
+        return;
+    }
+    _glowAnimation = AnimationCreateHelper::createAnimation(config);
+    _glowAnimation->init(callback(this, &BallPuzzleDrop::onGlowReady));
+}
+
+void BallPuzzleDrop::onGlowReady(IBoneAnimation* glow) {
+    if (destroyed() || glow != _glowAnimation || !glow->isReady()) {
+        return;
+    }
+    glow->playAnimation(Config::getAnimationConfig(GLOW_NAME)["animationName"].toString());
+    glow->setTouchable(false);
+    glow->setScale(GLOW_SCALE);
+    const Point half = FieldConfig::current()->halfCell();
+    glow->moveTo(toInt32(half.x), toInt32(half.y));
+    addChildAt(glow, 0);
+}
+
+void BallPuzzleDrop::createPieceImage() {
+    if (components == UNKNOWN || _piece) {
+        return;
+    }
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::PUZZLE_DROP_COUNT_INIT,
+                                                       callback(this, &BallPuzzleDrop::createPieceImage));
+    setClipName(fmt::format("{}_{}_{}", CLIP_PREFIX, components, id()));
+    _piece = ImageManagerMobile::createImage(clipName());
+    showSprite(_piece);
+    if (_decorationLayer || !GVars::field()) {
+        return;
+    }
+    _decorationLayer = make<Sprite>();
+    GameChipBlowAnimationProperties request;
+    request.animName = GLOW_NAME;
+    request.animType = "";
+    request.position = Point{0, 0};
+    request.animContainer = _decorationLayer;
+    request.chip = this;
+    request.onAddToStage = callback(this, &BallPuzzleDrop::onGlowDecoration);
+    GameChipBlowAnimationManager::createBlowAnimation(request);
+}
+
+void BallPuzzleDrop::onGlowDecoration(DisplayObject* decoration) {
+    if (destroyed() || !_piece) {
+        return;
+    }
+    addChildAt(_decorationLayer, 0);
+    decoration->moveTo(_piece->x(), _piece->y());
+    auto* view = as<DialogView>(decoration);
+    const auto frame = view ? view->getSpriteByName("sprite") : nullptr;
+    if (!frame) {
+        return;
+    }
+    for (int i = 0; i < frame->numChildren(); ++i) {
+        frame->getChildAt(i)->setVisible(false);
+    }
+    const double fit = std::min(frame->width() / _piece->width(), frame->height() / _piece->height());
+    _piece->setScale(_piece->scaleX() * fit);
+    _piece->moveTo(frame->width() / 2, frame->height() / 2);
+    frame->addChild(_piece);
+    setSprite(make<Sprite>());
+}
+
+void BallPuzzleDrop::onCompleteRemove(DisplayObject* copy) {
+    GVars::field()->startFly(copy, std::string(GOAL_KEY), FieldMobile::NO_TASK_FLAG, false, false, nullptr,
+                             Value::map({{"id", id()}}));
+}
+
+} // namespace skyrowan
