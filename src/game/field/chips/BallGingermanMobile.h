@@ -1,16 +1,102 @@
 #pragma once
 
+#include "engine/core/Scope.h"
 #include "game/field/model/BallMobile.h"
+
+#include <optional>
+#include <vector>
 
 namespace skyrowan {
 
-/// The crawler.
-// TODO(chips): everything.
+class BallGingermanAnimation;
+class CellMobile;
+
+/// The crawler: a coloured ball that digs one cell down its column after every spent move, in its step of the queue.
+/// This full kind loses the level at the bottom, and a play-on that adds moves sends it back up.
 class BallGingermanMobile : public BallMobile {
 public:
-    static void initialize() {}
-    static void deinitialize() {}
-    static void setMovesDecrased(bool) {}
+    static constexpr std::string_view GOAL_KEY = "tg";
+    static constexpr std::string_view SETTINGS_KEY = "g0";
+    static constexpr std::string_view SPAWN_CODE = "4";
+    static constexpr std::string_view CONFIG_NAME = "BallGingermanMobile";
+    static constexpr double WALL_STAY_SECONDS = 0.05;
+
+    /// At the field's construction and teardown; the teardown destroys the crawlers that are left.
+    static void initialize();
+    static void deinitialize();
+    /// Set at every swap that took a move.
+    static bool movesDecrased();
+    static void setMovesDecrased(bool value);
+    /// The queue's step; the tutorial forces one.
+    static void tryTakeStep(bool fromTutorial = false);
+    /// The live crawlers, oldest first.
+    static const std::vector<Ref<BallGingermanMobile>>& gingermans();
+
+    void construct(int colorId, bool fromChild = false);
+    void destroy() override;
+
+    Pairing checkCombination(BallMobile*) override { return NOT_COMBINATED; }
+    void swapBall(bool forward = false, double seconds = SWAP_SECONDS, bool isTouch = true) override;
+    void onSelect() override;
+    void blow() override;
+    void remove() override;
+    Point centerPosition() const override;
+    Ref<Texture> texture() const override;
+
+    void takeAStep();
+    /// Only the full kind goes back, and only from the bottom.
+    virtual void moveBack(int steps);
+    /// No cell of its column below it can take it.
+    bool isInLastCell();
+
+protected:
+    void addToActiveBalls() override {}
+    void removeFromActiveBalls() override {}
+    void animateRemove() override;
+    void removeView(Callback<> onComplete) override;
+    void setTaskAvailable() override;
+    virtual void initGameLoose();
+    virtual void onBallSwap(const Value& data);
+
+    bool isGameLose() const { return _isGameLose; }
+
+private:
+    static void onBallCreated(const Value& data);
+    static void checkComplete();
+    static double swapDuration();
+
+    void onViewReady(DisplayObject* view);
+    void onAddMoves(const Value& data);
+    /// The cell below it, through a drawn teleport when it stands on one's entrance.
+    std::optional<GridPoint> nextCellDown(GridPoint from) const;
+    BallMobile* findChipBelow() const;
+    bool isWallBetween(GridPoint from, GridPoint to) const;
+    void stayForWall();
+    void stay();
+    void markStepping();
+    void plainSwap(BallMobile* other);
+    void teleportSwap(BallMobile* other);
+    void idleMove();
+    void idleTeleportMove(GridPoint exit);
+    void onArrived(GridPoint target);
+    void handleBottom();
+    void finishStep();
+
+    Ref<BallGingermanAnimation> _animation;
+    bool _isGameLose = false;
+    bool _isBlowed = false;
+    bool _isStepping = false;
+    Scope _scope;
+};
+
+/// The crawler that maps and spawns make: at the bottom it simply leaves, and it never goes back.
+class BallGingermanEasy : public BallGingermanMobile {
+public:
+    void moveBack(int) override {}
+
+protected:
+    void initGameLoose() override;
+    void blowDispatch() override;
 };
 
 } // namespace skyrowan

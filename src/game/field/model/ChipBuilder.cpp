@@ -16,11 +16,13 @@
 #include "game/field/chips/BallComb4x.h"
 #include "game/field/chips/BallDestroyItem.h"
 #include "game/field/chips/BallDiagonalBoosterMobile.h"
+#include "game/field/chips/BallGingermanMobile.h"
 #include "game/field/chips/BallIngradientMobile.h"
 #include "game/field/chips/BallLicoriceMobile.h"
 #include "game/field/chips/BallLineDestroyer.h"
 #include "game/field/chips/BallMarkedCandy.h"
 #include "game/field/chips/BallPuzzleDrop.h"
+#include "game/field/chips/BallTimebombMobile.h"
 #include "game/field/chips/BallWrappedMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -97,9 +99,9 @@ constexpr struct {
     {PuzzlePiece, ball<BallPuzzleDrop>},
 
     {Licorice, ball<BallLicoriceMobile>},
-    {TimeBomb, standIn<BallMobile, T::TIMEBOMB>}, // ball<BallTimebombMobile>
-    {Crawler, standIn<BallMobile, T::GINGERMAN>}, // ball<BallGingermanMobile>
-    {EasyCrawler, standIn<BallMobile, T::GINGERMAN>}, // ball<BallGingermanEasy>
+    {TimeBomb, ball<BallTimebombMobile>},
+    {Crawler, ball<BallGingermanMobile>},
+    {EasyCrawler, ball<BallGingermanEasy>},
     {MarkedCandy, ball<BallMarkedCandy>},
     {DestroyItem, ball<BallDestroyItem>},
 

@@ -1,0 +1,641 @@
+#include "game/field/chips/BallGingermanMobile.h"
+
+#include "engine/display/Image.h"
+#include "engine/time/Clock.h"
+#include "foundation/config/Config.h"
+#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/effects/bones/IBoneAnimation.h"
+#include "game/field/blockers/BlockerMobile.h"
+#include "game/field/features/TeleportMobile.h"
+#include "game/field/match/CreateManager.h"
+#include "game/field/match/FieldMatchChecker.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/match/SelectionMobile.h"
+#include "game/field/match/turn/PossibleMoves.h"
+#include "game/field/match/turn/QueueEvent.h"
+#include "game/field/model/CellMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/CreationCellMobile.h"
+#include "game/field/model/FieldConfig.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/personages/BallGingermanAnimation.h"
+#include "game/rules/goals/flow/LossFlow.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/sound/SoundManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr auto CLIP_NAME = "gingerman";
+constexpr double DEFAULT_SWAP_SECONDS = 0.35;
+
+struct Shared {
+    std::vector<Ref<BallGingermanMobile>> gingermans;
+    bool movesDecrased = false;
+    bool ready = false;
+    bool fromTutor = false;
+    /// While the steps of a turn start, so that the turn is answered once, after all have begun.
+    bool isStarting = false;
+    /// Some crawler took a step that will end in an answer or in a removal.
+    bool hasActed = false;
+    Value settings;
+    int maxAmount = 0;
+    int startMovesToRespawn = 0;
+    int movesToRespawn = 0;
+    Scope scope;
+};
+
+Shared& shared() {
+    static Shared state;
+    return state;
+}
+
+EventDispatcher& bus() {
+    return GVars::eventDispatcherMobile();
+}
+
+FieldMobile& field() {
+    return *GVars::field();
+}
+
+bool isGap(GridPoint cell) {
+    const auto& blocker = field().blockers[cell];
+    return blocker && blocker->type() == ChipTypes::WHOLE;
+}
+
+const TeleportMobile* drawnEntrance(GridPoint cell) {
+    const CellMobile* place = field().cells[cell];
+    const TeleportMobile* entrance = place ? place->teleportIn().get() : nullptr;
+    return entrance && entrance->displayed() && entrance->pair() && entrance->pair()->cell() ? entrance : nullptr;
+}
+
+void onStep() {
+    BallGingermanMobile::tryTakeStep();
+}
+
+} // namespace
+
+// The crawlers together
+
+void BallGingermanMobile::initialize() {
+    Shared& state = shared();
+    const auto& level = GVars::currentLevel();
+    state.settings = level ? level->getSettingsForBlocker(SETTINGS_KEY) : Value();
+    state.maxAmount = state.settings["max"].toInt();
+    state.startMovesToRespawn = std::max(state.settings["spawn"].toInt(), 0);
+    state.movesToRespawn = state.startMovesToRespawn;
+    bus().addEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    bus().removeEventListeners(QueueEvent::GINGERMAN_START);
+    bus().addEventListener(QueueEvent::GINGERMAN_START, callback(onStep));
+}
+
+void BallGingermanMobile::deinitialize() {
+    Shared& state = shared();
+    bus().removeEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    bus().removeEventListener(QueueEvent::GINGERMAN_START, callback(onStep));
+    state.scope.cancel();
+    state.ready = false;
+    state.isStarting = false;
+    for (const auto& crawler : std::vector(state.gingermans)) {
+        crawler->destroy();
+    }
+    state.gingermans.clear();
+    state.settings = {};
+}
+
+bool BallGingermanMobile::movesDecrased() {
+    return shared().movesDecrased;
+}
+
+void BallGingermanMobile::setMovesDecrased(bool value) {
+    shared().movesDecrased = value;
+}
+
+const std::vector<Ref<BallGingermanMobile>>& BallGingermanMobile::gingermans() {
+    return shared().gingermans;
+}
+
+double BallGingermanMobile::swapDuration() {
+    static double seconds = 0;
+    if (seconds <= 0) {
+        seconds = Config::getDisplayConfig(CONFIG_NAME)["swapDuration"].valueOr(DEFAULT_SWAP_SECONDS).toNumber();
+    }
+    return seconds;
+}
+
+void BallGingermanMobile::onBallCreated(const Value& data) {
+    Shared& state = shared();
+    auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
+    GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
+    const bool isDue = !GVars::endGameInitialized() && state.movesToRespawn <= 0 &&
+                       std::ssize(state.gingermans) < state.maxAmount;
+    if (isDue && chip && spawnPoint->cellType() == SPAWN_CODE && chip->type() == ChipTypes::SIMPLE &&
+        !chip->destroyed()) {
+        chip->setType(ChipTypes::GINGERMAN);
+        state.movesToRespawn = state.startMovesToRespawn;
+    }
+}
+
+void BallGingermanMobile::tryTakeStep(bool fromTutorial) {
+    Shared& state = shared();
+    state.fromTutor = fromTutorial;
+    const bool acts = fromTutorial || (GVars::field() && field().activeBallsCount() == 0 &&
+                                       !GVars::endGameInitialized() && GVars::initialized() &&
+                                       state.movesDecrased && !GVars::bombBlowing());
+    if (!acts) {
+        bus().dispatch(QueueEvent::DEFAULT_COMLETE);
+        return;
+    }
+    state.isStarting = true;
+    state.hasActed = false;
+    for (const auto& crawler : std::vector(state.gingermans)) {
+        if (crawler->isMoved()) {
+            crawler->setIsMoved(false);
+        } else if (!crawler->blowed() && !crawler->removed()) {
+            crawler->takeAStep();
+        }
+    }
+    state.isStarting = false;
+    state.movesDecrased = false;
+    --state.movesToRespawn;
+    // A turn whose crawlers all stood still, or were gone, must still be answered.
+    if (!state.hasActed && !state.ready) {
+        bus().dispatch(QueueEvent::DEFAULT_COMLETE);
+        return;
+    }
+    checkComplete();
+}
+
+void BallGingermanMobile::checkComplete() {
+    Shared& state = shared();
+    const auto isStepping = [](const auto& crawler) { return crawler->isMoved() && !crawler->removed(); };
+    if (state.isStarting || !state.ready || std::ranges::any_of(state.gingermans, isStepping)) {
+        return;
+    }
+    state.ready = false;
+    if (state.fromTutor) {
+        GVars::setState(GameStates::IDLE);
+        bus().dispatch(GameEvents::BALL_REMOVED);
+    } else {
+        bus().dispatch(QueueEvent::ACTION_COMPLETE);
+    }
+}
+
+// One crawler
+
+void BallGingermanMobile::construct(int colorId, bool) {
+    BallMobile::construct(colorId, true);
+    setBlocked(true);
+    setPosition({-1, -1});
+    setAnimationType(CONFIG_NAME);
+    setType(ChipTypes::GINGERMAN);
+    setTypeId(GOAL_KEY);
+    setClipName(CLIP_NAME);
+    showSprite(ImageManagerMobile::createImage(CLIP_NAME + std::to_string(colorId)));
+    shared().gingermans.push_back(this);
+    bus().addEventListener(GameEvents::GINGERMAN_ADD_MOVES, callback(this, &BallGingermanMobile::onAddMoves));
+    setTaskAvailable();
+    _animation = make<BallGingermanAnimation>();
+    _animation->setColorId(colorId);
+    _animation->init(callback(this, [this](IBoneAnimation* bones) {
+        if (bones && bones->isReady() && !destroyed()) {
+            onViewReady(bones);
+        }
+    }));
+}
+
+void BallGingermanMobile::onViewReady(DisplayObject* view) {
+    const auto image = sprite();
+    if (!image || !_animation) {
+        return;
+    }
+    const Rectangle picture = image->getBounds(this);
+    const Rectangle own = view->getBounds(view);
+    if (own.width <= 0 || own.height <= 0) {
+        return;
+    }
+    view->setPivotX(own.x + own.width / 2);
+    view->setPivotY(own.y + own.height / 2);
+    view->setScale(std::max(picture.width / own.width, picture.height / own.height) * _animation->scale() *
+                   originScale());
+    view->moveTo(image->x(), image->y());
+    addChild(view);
+    image->removeFromParent(true);
+    _animation->setColorId(colorId());
+    _animation->activate();
+    setSprite(view);
+    setOriginScale(view->scaleX());
+    setPosSprite(Point{view->x(), view->y()});
+}
+
+void BallGingermanMobile::setTaskAvailable() {
+    const auto& level = GVars::currentLevel();
+    if (!isTaskAvailable() && level &&
+        (level->lockerConditions().has(GOAL_KEY) || level->bossModeConditions().has(GOAL_KEY))) {
+        setIsTaskAvailable(true);
+    }
+    BallMobile::setTaskAvailable();
+}
+
+Point BallGingermanMobile::centerPosition() const {
+    const auto view = sprite();
+    if (!view) {
+        return GameChip::centerPosition();
+    }
+    return {x() + toInt32(view->width() / 2), y() + toInt32(view->height() / 2)};
+}
+
+Ref<Texture> BallGingermanMobile::texture() const {
+    if (auto* image = as<Image>(sprite())) {
+        return image->texture();
+    }
+    return ImageManagerMobile::getTexture(CLIP_NAME + std::to_string(colorId()));
+}
+
+// The step
+
+std::optional<GridPoint> BallGingermanMobile::nextCellDown(GridPoint from) const {
+    if (const TeleportMobile* entrance = drawnEntrance(from)) {
+        return entrance->pair()->cell()->position();
+    }
+    if (from.y <= 0) {
+        return std::nullopt;
+    }
+    return GridPoint{from.x, from.y - 1};
+}
+
+BallMobile* BallGingermanMobile::findChipBelow() const {
+    std::optional<GridPoint> cell = nextCellDown(position());
+    for (int passed = 0; cell && passed < FieldConfig::current()->fieldSize; ++passed) {
+        if (field().blockers[*cell]) {
+            if (!isGap(*cell)) {
+                return nullptr;
+            }
+            cell = nextCellDown(*cell);
+            continue;
+        }
+        BallMobile* ball = field().balls[*cell];
+        if (!ball || is<BallGingermanMobile>(ball) || ball->isMoved() || ball->isSwapped() || ball->blowed()) {
+            return nullptr;
+        }
+        return ball;
+    }
+    return nullptr;
+}
+
+bool BallGingermanMobile::isWallBetween(GridPoint from, GridPoint to) const {
+    const auto* moves = as<PossibleMovesStaticBorder>(field().possibleMoves().get());
+    return moves && moves->isSwapBlocked(from, to);
+}
+
+void BallGingermanMobile::takeAStep() {
+    SoundManager::playSound("sound_run_snail");
+    if (_animation) {
+        _animation->actionMove();
+    }
+    if (BallMobile* below = findChipBelow()) {
+        if (isWallBetween(position(), below->position())) {
+            return stayForWall();
+        }
+        const TeleportMobile* entrance = drawnEntrance(position());
+        if (entrance && entrance->pair()->cell()->position() == below->position()) {
+            return teleportSwap(below);
+        }
+        return plainSwap(below);
+    }
+    if (isInLastCell()) {
+        return handleBottom();
+    }
+    FieldMatchChecker::checkThreeInLineMobile(false);
+    if (destroyed() || removed() || blowed()) {
+        shared().hasActed = true;
+        return;
+    }
+    if (position().y > 0 && isWallBetween(position(), {position().x, position().y - 1})) {
+        return stayForWall();
+    }
+    const TeleportMobile* entrance = drawnEntrance(position());
+    if (entrance && !entrance->pair()->cell()->isBlocked() && !field().balls[entrance->pair()->cell()->position()]) {
+        return idleTeleportMove(entrance->pair()->cell()->position());
+    }
+    idleMove();
+}
+
+void BallGingermanMobile::stay() {
+    shared().ready = true;
+    shared().hasActed = true;
+    checkComplete();
+}
+
+void BallGingermanMobile::stayForWall() {
+    shared().ready = true;
+    shared().hasActed = true;
+    shared().scope.hold(Clock::main().delayCall(callback(checkComplete), WALL_STAY_SECONDS));
+}
+
+void BallGingermanMobile::markStepping() {
+    setIsMoved(true);
+    _isStepping = true;
+    shared().ready = true;
+    shared().hasActed = true;
+    GVars::setState(GameStates::BUSY);
+}
+
+void BallGingermanMobile::plainSwap(BallMobile* other) {
+    markStepping();
+    const Ref<BallMobile> keep = other;
+    const GridPoint own = position();
+    const GridPoint theirs = other->position();
+    field().balls.set(theirs, this);
+    field().balls.set(own, other);
+    setPosition(theirs);
+    other->setPosition(own);
+    bus().addEventListener(GameEvents::BALL_SWAPPED, callback(this, &BallGingermanMobile::onBallSwap));
+    const double seconds = swapDuration();
+    other->swapBall(true, seconds, false);
+    BallMobile::swapBall(true, seconds, false);
+}
+
+void BallGingermanMobile::teleportSwap(BallMobile* other) {
+    const double leg = swapDuration() / 4;
+    const Ref<BallMobile> keep = other;
+    const GridPoint own = position();
+    const GridPoint theirs = other->position();
+    const double halfHeight = FieldConfig::current()->cellSizeY / 2;
+    const Point ownCorner = FieldConfig::current()->cornerOf(own);
+    const Point theirCorner = FieldConfig::current()->cornerOf(theirs);
+    field().setActiveBallsCount(field().activeBallsCount() + 2);
+    Clock& clock = field().animationClock();
+    const double otherAlpha = other->alpha();
+    const double ownAlpha = alpha();
+    clock.tween(other, leg, Transitions::EASE_IN).animate("y", other->y() + halfHeight).fadeTo(0);
+    clock.tween(this, leg, Transitions::EASE_IN).animate("y", y() - halfHeight).fadeTo(0);
+    clock.delayCall(callback(this,
+                             [this, keep, own, theirs, leg, halfHeight, ownCorner, theirCorner, otherAlpha,
+                              ownAlpha] {
+                                 markStepping();
+                                 field().balls.set(theirs, this);
+                                 field().balls.set(own, keep);
+                                 setPosition(theirs);
+                                 keep->setPosition(own);
+                                 bus().addEventListener(GameEvents::BALL_SWAPPED,
+                                                        callback(this, &BallGingermanMobile::onBallSwap));
+                                 Clock& clock = field().animationClock();
+                                 keep->moveTo(ownCorner.x, ownCorner.y - halfHeight);
+                                 moveTo(theirCorner.x, theirCorner.y + halfHeight);
+                                 const auto arrive = [](BallMobile* ball) {
+                                     return callback(ball, [ball] {
+                                         if (FieldMobile* place = GVars::field()) {
+                                             place->setActiveBallsCount(place->activeBallsCount() - 1);
+                                         }
+                                         const Value data = Value::map({{"ball", ball}});
+                                         bus().dispatch(GameEvents::BALL_SWAPPED_1, data);
+                                         bus().dispatch(GameEvents::BALL_SWAPPED, data);
+                                     });
+                                 };
+                                 clock.tween(keep, leg, Transitions::EASE_OUT)
+                                     .moveTo(ownCorner.x, ownCorner.y)
+                                     .fadeTo(otherAlpha)
+                                     .setOnComplete(arrive(keep));
+                                 clock.tween(this, leg, Transitions::EASE_OUT)
+                                     .moveTo(theirCorner.x, theirCorner.y)
+                                     .fadeTo(ownAlpha)
+                                     .setOnComplete(arrive(this));
+                             }),
+                    leg);
+}
+
+void BallGingermanMobile::onBallSwap(const Value& data) {
+    if (field().activeBallsCount() != 0 && data["ball"].toObject<BallMobile>() != this) {
+        return;
+    }
+    bus().removeEventListener(GameEvents::BALL_SWAPPED, callback(this, &BallGingermanMobile::onBallSwap));
+    finishStep();
+}
+
+void BallGingermanMobile::finishStep() {
+    setIsMoved(false);
+    _isStepping = false;
+    SelectionMobile::remove();
+    checkComplete();
+}
+
+void BallGingermanMobile::idleMove() {
+    for (int row = position().y - 1; row >= 0; --row) {
+        const GridPoint cell{position().x, row};
+        if ((field().blockers[cell] && !isGap(cell)) || is<BallGingermanMobile>(field().balls[cell].get())) {
+            return stay();
+        }
+        if (field().cells[cell] && field().cells[cell]->isFree()) {
+            markStepping();
+            const Point corner = FieldConfig::current()->cornerOf(cell);
+            field()
+                .animationClock()
+                .tween(this, swapDuration(), Transitions::EASE_OUT)
+                .moveTo(corner.x, corner.y)
+                .setOnComplete(callback(this, [this, cell] { onArrived(cell); }));
+            return;
+        }
+    }
+    // Nothing below it can take it, and nothing stops it either: it stays, and the turn goes on.
+    stay();
+}
+
+void BallGingermanMobile::idleTeleportMove(GridPoint exit) {
+    markStepping();
+    const double leg = swapDuration() / 4;
+    const double halfHeight = FieldConfig::current()->cellSizeY / 2;
+    const double ownAlpha = alpha();
+    const Point corner = FieldConfig::current()->cornerOf(exit);
+    Clock& clock = field().animationClock();
+    clock.tween(this, leg, Transitions::EASE_OUT)
+        .animate("y", y() + halfHeight)
+        .fadeTo(0)
+        .setOnComplete(callback(this, [this, leg, halfHeight, ownAlpha, corner, exit] {
+            moveTo(corner.x, corner.y - halfHeight);
+            field()
+                .animationClock()
+                .tween(this, leg, Transitions::EASE_OUT)
+                .moveTo(corner.x, corner.y)
+                .fadeTo(ownAlpha)
+                .setOnComplete(callback(this, [this, exit] { onArrived(exit); }));
+        }));
+}
+
+void BallGingermanMobile::onArrived(GridPoint target) {
+    if (field().balls[position()] == this) {
+        field().balls.set(position(), nullptr);
+    }
+    setPosition(target);
+    field().balls.set(target, this);
+    finishStep();
+}
+
+bool BallGingermanMobile::isInLastCell() {
+    const CellMobile* cell = GVars::field() ? field().cells[position()].get() : nullptr;
+    if (cell && cell->teleportIn()) {
+        setBlocked(false);
+        return false;
+    }
+    for (int row = position().y - 1; row >= 0; --row) {
+        if (!isGap({position().x, row})) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void BallGingermanMobile::handleBottom() {
+    setIsMoved(false);
+    _isGameLose = true;
+    shared().hasActed = true;
+    checkComplete();
+    initGameLoose();
+}
+
+void BallGingermanMobile::initGameLoose() {
+    LossFlow::initializeGameLoose(false, false, true);
+}
+
+void BallGingermanEasy::initGameLoose() {
+    remove();
+}
+
+void BallGingermanEasy::blowDispatch() {
+    if (!isGameLose()) {
+        bus().dispatch(GameEvents::BALL_BLOWED, this);
+    }
+    bus().dispatch(GameEvents::BALL_REMOVED, this);
+}
+
+// Moving back after a play-on
+
+void BallGingermanMobile::onAddMoves(const Value& data) {
+    if (GVars::field() && isInLastCell()) {
+        moveBack(data["moves"].toInt());
+    }
+}
+
+void BallGingermanMobile::moveBack(int steps) {
+    const int column = position().x;
+    int row = position().y;
+    for (int step = 0; step < steps; ++step) {
+        std::optional<int> found;
+        for (int above = row + 1; above < field().balls.size(); ++above) {
+            const GridPoint cell{column, above};
+            if (isGap(cell)) {
+                continue;
+            }
+            if (field().blockers[cell] || !field().balls[cell]) {
+                break;
+            }
+            if (field().balls[cell]->type() == ChipTypes::SIMPLE) {
+                found = above;
+                break;
+            }
+        }
+        if (!found) {
+            break;
+        }
+        row = *found;
+    }
+    const int color = colorId();
+    const GridPoint own = position();
+    const auto plain = make<BallMobile>(color);
+    CreateManager::replaceBall(plain, this, {}, true);
+    const GridPoint target{column, row};
+    if (const Ref<BallMobile> there = field().balls[target]) {
+        CreateManager::replaceBall(make<BallGingermanMobile>(color), there, {}, true);
+    }
+    if (GVars::state() == GameStates::BUSY) {
+        shared().ready = false;
+        GVars::setState(GameStates::IDLE);
+    }
+    (void)own;
+}
+
+// Removal
+
+void BallGingermanMobile::swapBall(bool forward, double seconds, bool isTouch) {
+    if (_animation && !_isStepping) {
+        if (forward) {
+            _animation->actionSwap(true);
+        } else {
+            _scope.hold(Clock::main().delayCall(callback(this, [this] {
+                                                    if (_animation) {
+                                                        _animation->actionSwap(false);
+                                                    }
+                                                }),
+                                                seconds));
+        }
+    }
+    BallMobile::swapBall(forward, seconds, isTouch);
+}
+
+void BallGingermanMobile::onSelect() {
+    if (!GVars::inputBlocked() && _animation) {
+        _animation->actionSwap(true);
+    }
+    BallMobile::onSelect();
+}
+
+void BallGingermanMobile::blow() {
+    if (!std::exchange(_isBlowed, true)) {
+        BallMobile::blow();
+        if (!blowed()) {
+            _isBlowed = false;
+        }
+    }
+}
+
+void BallGingermanMobile::remove() {
+    setIsMoved(false);
+    checkComplete();
+    SoundManager::playSound("sound_spider_die");
+    BallMobile::remove();
+}
+
+void BallGingermanMobile::animateRemove() {
+    if (!GVars::field()) {
+        return;
+    }
+    GameChipBlowAnimationProperties request;
+    request.animName = CONFIG_NAME;
+    request.position = centerPosition();
+    request.skinTypeId = colorId();
+    request.delay = blowAnimDelay();
+    request.chip = this;
+    GameChipBlowAnimationManager::createBlowAnimation(request);
+}
+
+void BallGingermanMobile::removeView(Callback<> onComplete) {
+    if (_animation && _animation->isViewReady() && sprite() == _animation->view()) {
+        _animation->actionRemove(std::move(onComplete));
+        return;
+    }
+    BallMobile::removeView(std::move(onComplete));
+}
+
+void BallGingermanMobile::destroy() {
+    if (destroyed()) {
+        return;
+    }
+    _scope.cancel();
+    if (_animation) {
+        std::exchange(_animation, nullptr)->release();
+    }
+    const Ref<BallGingermanMobile> self = this;
+    std::erase(shared().gingermans, self);
+    checkComplete();
+    BallMobile::destroy();
+    checkComplete();
+    bus().removeEventListener(GameEvents::GINGERMAN_ADD_MOVES, callback(this, &BallGingermanMobile::onAddMoves));
+    bus().removeEventListener(GameEvents::BALL_SWAPPED, callback(this, &BallGingermanMobile::onBallSwap));
+}
+
+} // namespace skyrowan
