@@ -305,7 +305,7 @@ void FieldMobile::destroyParts() {
     destroyIfAny(std::exchange(_reactions, nullptr));
     _generators->destroy();
     _specialRoots->destroy();
-    _transporters->clear();
+    _transporters->destroy();
     getTargetPosition = nullptr;
     getMoveTFPosition = nullptr;
     animateTargetTask = nullptr;
