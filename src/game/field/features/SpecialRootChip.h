@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/field/model/GameChip.h"
+
+#include <memory>
+#include <vector>
+
+namespace skyrowan {
+
+/// A picture hidden under special glass on one or more cells; it flies to its goal once the last of them is bare.
+class SpecialRootChip : public GameChip {
+public:
+    using Cells = std::shared_ptr<std::vector<GridPoint>>;
+
+    static constexpr auto TEXTURE_PREFIX = "specialRootTexture";
+    /// Keeps off the box's sides.
+    static constexpr double PICTURE_MARGIN = 5.5;
+
+    /// The cells are shared with the controller for an object of the map.
+    void construct(Cells cells);
+    void destroy() override;
+
+    /// Forgets the cells that hide nothing.
+    void removeNotCovered(const std::vector<GridPoint>& cells);
+    const std::vector<GridPoint>& remainingCells() const { return *_cells; }
+    int boxWidth() const { return _boxWidth; }
+    int boxHeight() const { return _boxHeight; }
+
+protected:
+    virtual std::string texturePrefix() const { return TEXTURE_PREFIX; }
+    void scaleChip(DisplayObject* view, double margin) override;
+    void showPicture();
+
+private:
+    void onGlassBlowed(const Value& data);
+    void onLeftStage();
+    void collect();
+
+    Cells _cells;
+    int _cellCount = 0;
+    int _boxWidth = 0;
+    int _boxHeight = 0;
+};
+
+/// The second kind, counted apart under "tsrc".
+class SpecialRootCloneChip : public SpecialRootChip {
+public:
+    static constexpr auto CLONE_TEXTURE_PREFIX = "specialRootCloneTexture";
+
+    void construct(Cells cells);
+
+protected:
+    std::string texturePrefix() const override { return CLONE_TEXTURE_PREFIX; }
+};
+
+} // namespace skyrowan
