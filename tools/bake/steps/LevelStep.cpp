@@ -75,6 +75,15 @@ Json checked(const Json& record) {
                      .isJigsaw = keys.contains("jP"),
                      .hasSpawnCodes = keys.contains("c"),
                      .colorCount = record.value("bC", 0)};
+    if (const auto size = record.find("sg"); size != record.end() && size->is_number()) {
+        check.hiddenObjectSize = size->get<int>();
+    }
+    const Json goals = record.value("lC", Json::object());
+    for (const auto& [key, count] : goals.items()) {
+        if (count.is_number()) {
+            check.goalCounts[key] = count.get<int>();
+        }
+    }
     if (keys.contains("M")) {
         check.columns = FieldConverter::getRowsFromString(record.at("M").get<std::string>());
     }

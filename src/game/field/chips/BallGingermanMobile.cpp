@@ -132,8 +132,8 @@ void BallGingermanMobile::onBallCreated(const Value& data) {
     Shared& state = shared();
     auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
     GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
-    const bool isDue = !GVars::endGameInitialized() && state.movesToRespawn <= 0 &&
-                       std::ssize(state.gingermans) < state.maxAmount;
+    const bool isDue =
+        !GVars::endGameInitialized() && state.movesToRespawn <= 0 && std::ssize(state.gingermans) < state.maxAmount;
     if (isDue && chip && spawnPoint->cellType() == SPAWN_CODE && chip->type() == ChipTypes::SIMPLE &&
         !chip->destroyed()) {
         chip->setType(ChipTypes::GINGERMAN);
@@ -144,9 +144,9 @@ void BallGingermanMobile::onBallCreated(const Value& data) {
 void BallGingermanMobile::tryTakeStep(bool fromTutorial) {
     Shared& state = shared();
     state.fromTutor = fromTutorial;
-    const bool acts = fromTutorial || (GVars::field() && field().activeBallsCount() == 0 &&
-                                       !GVars::endGameInitialized() && GVars::initialized() &&
-                                       state.movesDecrased && !GVars::bombBlowing());
+    const bool acts =
+        fromTutorial || (GVars::field() && field().activeBallsCount() == 0 && !GVars::endGameInitialized() &&
+                         GVars::initialized() && state.movesDecrased && !GVars::bombBlowing());
     if (!acts) {
         bus().dispatch(QueueEvent::DEFAULT_COMLETE);
         return;
@@ -376,8 +376,7 @@ void BallGingermanMobile::teleportSwap(BallMobile* other) {
     clock.tween(other, leg, Transitions::EASE_IN).animate("y", other->y() + halfHeight).fadeTo(0);
     clock.tween(this, leg, Transitions::EASE_IN).animate("y", y() - halfHeight).fadeTo(0);
     clock.delayCall(callback(this,
-                             [this, keep, own, theirs, leg, halfHeight, ownCorner, theirCorner, otherAlpha,
-                              ownAlpha] {
+                             [this, keep, own, theirs, leg, halfHeight, ownCorner, theirCorner, otherAlpha, ownAlpha] {
                                  markStepping();
                                  field().balls.set(theirs, this);
                                  field().balls.set(own, keep);
@@ -566,11 +565,12 @@ void BallGingermanMobile::swapBall(bool forward, double seconds, bool isTouch) {
         if (forward) {
             _animation->actionSwap(true);
         } else {
-            _scope.hold(Clock::main().delayCall(callback(this, [this] {
-                                                    if (_animation) {
-                                                        _animation->actionSwap(false);
-                                                    }
-                                                }),
+            _scope.hold(Clock::main().delayCall(callback(this,
+                                                         [this] {
+                                                             if (_animation) {
+                                                                 _animation->actionSwap(false);
+                                                             }
+                                                         }),
                                                 seconds));
         }
     }

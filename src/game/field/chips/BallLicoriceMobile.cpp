@@ -28,8 +28,11 @@ constexpr double FIRST_COLOR = 100000;
 constexpr double COLOR_RANGE = 10000;
 
 constexpr std::string_view SCORING_BLOWERS[] = {
-    ChipTypes::COMB_4X_HORIZONTAL, ChipTypes::COMB_4X_VERTICAL, ChipTypes::COMB_4X_LIMITED_HORIZONTAL,
-    ChipTypes::COMB_4X_LIMITED_VERTICAL, ChipTypes::BOMB,
+    ChipTypes::COMB_4X_HORIZONTAL,
+    ChipTypes::COMB_4X_VERTICAL,
+    ChipTypes::COMB_4X_LIMITED_HORIZONTAL,
+    ChipTypes::COMB_4X_LIMITED_VERTICAL,
+    ChipTypes::BOMB,
 };
 
 int animationCheck = ChipAnimation::ANIMATION_CONFIG_NOT_CHECKED;

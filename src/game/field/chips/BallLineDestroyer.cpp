@@ -5,8 +5,8 @@
 #include "game/effects/blasts/BlowData.h"
 #include "game/field/match/colors/SpawnManager.h"
 #include "game/field/model/GVars.h"
-#include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/ui/views/DialogView.h"
 
 #include <numbers>
@@ -59,7 +59,8 @@ std::string BallLineDestroyer::viewName() const {
 }
 
 std::string BallLineDestroyer::animationViewName() const {
-    return _isHorizontal ? IngameAnimationsConfig::BALL_LINE_DESTROYER_H : IngameAnimationsConfig::BALL_LINE_DESTROYER_V;
+    return _isHorizontal ? IngameAnimationsConfig::BALL_LINE_DESTROYER_H
+                         : IngameAnimationsConfig::BALL_LINE_DESTROYER_V;
 }
 
 Ref<DisplayObject> BallLineDestroyer::compositeView() {

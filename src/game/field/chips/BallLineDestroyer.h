@@ -51,7 +51,9 @@ public:
 
 class BallLineDestroyerVertical : public BallLineDestroyer {
 public:
-    void construct(int colorId, bool = false) { BallLineDestroyer::construct(colorId, ChipTypes::LINE_DESTROYER_VERTICAL); }
+    void construct(int colorId, bool = false) {
+        BallLineDestroyer::construct(colorId, ChipTypes::LINE_DESTROYER_VERTICAL);
+    }
 };
 
 } // namespace skyrowan

@@ -1,7 +1,6 @@
 #include "game/field/chips/BallMarkedCandy.h"
 
 #include "engine/display/Image.h"
-#include "game/level/screen/FlyingObjectConfig.h"
 #include "game/effects/GameChipBlowAnimationManager.h"
 #include "game/effects/GameChipView.h"
 #include "game/field/match/FieldMobile.h"
@@ -11,10 +10,11 @@
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/level/screen/FlyingObjectConfig.h"
 #include "game/rules/goals/ScoresManager.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/assets/SubTexturesConfig.h"
-#include "game/shell/DisplayManager.h"
 #include "game/shell/sound/SoundManager.h"
 
 namespace skyrowan {
@@ -158,13 +158,12 @@ void BallMarkedCandy::createIdleAnimation(const Value&) {
 }
 
 void BallMarkedCandy::removeView(Callback<> onComplete) {
-    GVars::field()->animationClock().delayCall(
-        callback(this,
-                 [this, onComplete = std::move(onComplete)] {
-                     onComplete();
-                     animateRemoveMarkerBg();
-                 }),
-        REMOVAL_SECONDS);
+    GVars::field()->animationClock().delayCall(callback(this,
+                                                        [this, onComplete = std::move(onComplete)] {
+                                                            onComplete();
+                                                            animateRemoveMarkerBg();
+                                                        }),
+                                               REMOVAL_SECONDS);
 }
 
 void BallMarkedCandy::playSoundDestroy() {

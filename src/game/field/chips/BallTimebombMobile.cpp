@@ -160,9 +160,9 @@ void BallTimebombMobile::createCounter() {
     const Rectangle bounds = _view->getBounds(_view);
     const Value& place = config()["counter"];
     if (place.isMap()) {
-        _bombTimeTF = TextFieldHelper::createTF(bounds.width * place["counterTFWidth"].toNumber(),
-                                                bounds.height * place["counterTFHeight"].toNumber(),
-                                                std::string(TEXT_FORMAT));
+        _bombTimeTF =
+            TextFieldHelper::createTF(bounds.width * place["counterTFWidth"].toNumber(),
+                                      bounds.height * place["counterTFHeight"].toNumber(), std::string(TEXT_FORMAT));
         _bombTimeTF->moveTo(bounds.x + bounds.width * place["counterTFX"].toNumber(),
                             bounds.y + bounds.height * place["counterTFY"].toNumber());
     } else {
@@ -235,8 +235,8 @@ void BallTimebombMobile::onNewTurnReady() {
 }
 
 bool BallTimebombMobile::canExplodeNow() const {
-    return GVars::state() == GameStates::READY_FOR_TURN && GVars::field() &&
-           GVars::field()->activeBallsCount() == 0 && !blowed();
+    return GVars::state() == GameStates::READY_FOR_TURN && GVars::field() && GVars::field()->activeBallsCount() == 0 &&
+           !blowed();
 }
 
 void BallTimebombMobile::onStateChange() {
@@ -272,7 +272,8 @@ void BallTimebombMobile::startLoss() {
 }
 
 void BallTimebombMobile::blow() {
-    const bool isScored = !blower().empty() && blower() != ChipTypes::BONUS_CHIP && !inLine() && !blowed() && !blocker();
+    const bool isScored =
+        !blower().empty() && blower() != ChipTypes::BONUS_CHIP && !inLine() && !blowed() && !blocker();
     if (isScored) {
         ScoresManager::addScores(ChipTypes::TIMEBOMB);
     }

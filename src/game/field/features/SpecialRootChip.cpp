@@ -63,7 +63,8 @@ void SpecialRootChip::scaleChip(DisplayObject* view, double) {
     const double width = isTurned ? view->height() : view->width();
     const double height = isTurned ? view->width() : view->height();
     if (width > 0 && height > 0) {
-        const double fit = std::min((_boxWidth - 2 * PICTURE_MARGIN) / width, (_boxHeight - 2 * PICTURE_MARGIN) / height);
+        const double fit =
+            std::min((_boxWidth - 2 * PICTURE_MARGIN) / width, (_boxHeight - 2 * PICTURE_MARGIN) / height);
         view->setScale(view->scaleX() * fit / ballsScale);
     }
     view->moveTo((_boxWidth >> 1) / ballsScale, (_boxHeight >> 1) / ballsScale);

@@ -84,8 +84,8 @@ std::optional<std::vector<Placement>> SpecialRootGenerator::getRandomPositions(c
     return std::nullopt;
 }
 
-std::optional<std::vector<Placement>> SpecialRootGenerator::getAnyPositions(const BooleanCellsMatrix& matrix,
-                                                                            int size, int count) const {
+std::optional<std::vector<Placement>> SpecialRootGenerator::getAnyPositions(const BooleanCellsMatrix& matrix, int size,
+                                                                            int count) const {
     std::vector<Placement> found;
     int budget = SEARCH_BOUND;
     if (search(matrix, shapesOf(size), count, false, budget, found)) {

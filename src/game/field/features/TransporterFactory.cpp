@@ -78,13 +78,11 @@ Ref<DialogView> TransporterFactory::partView(GridPoint previous, GridPoint curre
 }
 
 Ref<DialogView> TransporterFactory::enterView(GridPoint current, GridPoint next) const {
-    return build(_config.enterTexture,
-                 _config.enterRotate ? std::optional(direction(current, next)) : std::nullopt);
+    return build(_config.enterTexture, _config.enterRotate ? std::optional(direction(current, next)) : std::nullopt);
 }
 
 Ref<DialogView> TransporterFactory::exitView(GridPoint previous, GridPoint current) const {
-    return build(_config.exitTexture,
-                 _config.exitRotate ? std::optional(direction(current, previous)) : std::nullopt);
+    return build(_config.exitTexture, _config.exitRotate ? std::optional(direction(current, previous)) : std::nullopt);
 }
 
 Ref<DialogView> TransporterFactory::build(const std::string& name, std::optional<double> rotation) {

@@ -20,9 +20,9 @@ bool isNeighbourOrSame(GridPoint a, GridPoint b) {
 
 void slide(Clock& clock, BallMobile* ball, Point corner) {
     ball->setIsMoved(true);
-    clock.tween(ball, TransporterLine::MOVE_DURATION)
-        .moveTo(corner.x, corner.y)
-        .setOnComplete(callback(ball, [ball] { ball->setIsMoved(false); }));
+    clock.tween(ball, TransporterLine::MOVE_DURATION).moveTo(corner.x, corner.y).setOnComplete(callback(ball, [ball] {
+        ball->setIsMoved(false);
+    }));
 }
 
 /// Out at one end of the line and in at the other.

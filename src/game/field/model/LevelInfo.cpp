@@ -109,7 +109,11 @@ std::optional<std::string> LevelInfo::findBuildProblem() const {
                      .isJigsaw = _jigsawLevelSettings != nullptr,
                      .columns = _map,
                      .hasSpawnCodes = _creationCells.has_value(),
-                     .colorCount = _ballsCount};
+                     .colorCount = _ballsCount,
+                     .hiddenObjectSize = _specialRootGenerationSize};
+    for (const auto& [key, count] : _lockerConditions.members()) {
+        check.goalCounts[key] = count.toInt();
+    }
     for (const std::string& block : keysInUse(_colorProbabilities)) {
         check.weightBlocks[block] = keysInUse(_colorProbabilities[block]);
     }

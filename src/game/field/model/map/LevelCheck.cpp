@@ -1,6 +1,7 @@
 #include "game/field/model/map/LevelCheck.h"
 
 #include "game/field/model/map/FieldConverter.h"
+#include "game/field/model/map/GameConfig.h"
 #include "game/field/model/map/Grid.h"
 #include "game/field/model/map/MapSymbol.h"
 
@@ -150,6 +151,65 @@ Problem findBadTeleport(const Stacks& stacks) {
     return {};
 }
 
+/// Each line needs two cells at least, numbered from 0 without gaps.
+Problem findBadConveyor(const Stacks& stacks) {
+    std::map<std::string, std::vector<int>> lines;
+    for (const GridPoint cell : stacks.points()) {
+        const std::string part = FieldConverter::findConveyorPart(stacks[cell]);
+        if (part.empty()) {
+            continue;
+        }
+        const std::size_t separator = part.find('_');
+        const std::string index = part.substr(separator + 1);
+        const bool isNumber = !index.empty() && std::ranges::all_of(index, [](char c) { return c >= '0' && c <= '9'; });
+        lines[part.substr(0, separator)].push_back(isNumber ? std::stoi(index) : -1);
+    }
+    for (auto& [id, indices] : lines) {
+        std::ranges::sort(indices);
+        if (indices.size() < 2) {
+            return fmt::format("conveyor {} has a single cell", id);
+        }
+        for (int expected = 0; expected < std::ssize(indices); ++expected) {
+            if (indices[expected] != expected) {
+                return fmt::format("the cells of conveyor {} are not numbered from 0 to {} without gaps", id,
+                                   indices.size() - 1);
+            }
+        }
+    }
+    return {};
+}
+
+std::size_t countHiddenObjects(const Stacks& stacks, std::string_view kind) {
+    std::set<std::string> ids;
+    for (const GridPoint cell : stacks.points()) {
+        for (const std::string& symbol : stacks[cell]) {
+            if (FieldConverter::isHiddenObjectPart(symbol, kind)) {
+                ids.insert(symbol);
+            }
+        }
+    }
+    return ids.size();
+}
+
+/// Objects that the map leaves out are placed at random, in shapes of 2, 4 or 6 cells only.
+Problem findBadHiddenObjects(const LevelCheck& level, const Stacks& stacks) {
+    const std::pair<std::string_view, std::string_view> kinds[] = {{GameConfig::SPECIAL_ROOT_PREF, "tsr"},
+                                                                   {GameConfig::SPECIAL_ROOT_CLONE_PREF, "tsrc"}};
+    const int size = level.hiddenObjectSize;
+    if (size == 0 || size == 2 || size == 4 || size == 6) {
+        return {};
+    }
+    for (const auto& [kind, goalKey] : kinds) {
+        const auto goal = level.goalCounts.find(std::string(goalKey));
+        if (goal != level.goalCounts.end() && goal->second > static_cast<int>(countHiddenObjects(stacks, kind))) {
+            return fmt::format("its hidden objects of \"{}\" are to be placed at random, and \"sg\" is {}, not 2, 4 "
+                               "or 6",
+                               goalKey, size);
+        }
+    }
+    return {};
+}
+
 Problem findReason(const LevelCheck& level, LevelCheck::Symbols symbols) {
     if (auto problem = findShortMap(level.columns)) {
         return problem;
@@ -159,6 +219,12 @@ Problem findReason(const LevelCheck& level, LevelCheck::Symbols symbols) {
     }
     const Stacks stacks = stacksOf(level.columns);
     if (auto problem = findBadTeleport(stacks)) {
+        return problem;
+    }
+    if (auto problem = findBadConveyor(stacks)) {
+        return problem;
+    }
+    if (auto problem = findBadHiddenObjects(level, stacks)) {
         return problem;
     }
     return symbols == LevelCheck::Symbols::KnownOnly ? findUnknownSymbol(stacks) : std::nullopt;

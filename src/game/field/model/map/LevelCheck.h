@@ -22,6 +22,10 @@ struct LevelCheck {
     std::vector<std::string> columns;
     bool hasSpawnCodes = false;
     int colorCount = 0;
+    /// The destroy goals' counts by goal key ("lC").
+    std::map<std::string, int> goalCounts;
+    /// The size of hidden objects placed at random ("sg"); 0 stands for 2.
+    int hiddenObjectSize = 0;
     /// The keys of the colour weights, each with the keys inside it; null members are left out.
     std::map<std::string, std::set<std::string>> weightBlocks;
 };

@@ -1,0 +1,331 @@
+#include "game/field/PlayedField.h"
+#include "game/field/chips/BallGingermanMobile.h"
+#include "game/field/chips/BallLicoriceMobile.h"
+#include "game/field/chips/BallMarkedCandy.h"
+#include "game/field/chips/BallTimebombMobile.h"
+#include "game/field/match/turn/QueueEvent.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/rules/goals/GameLogData.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/rules/goals/TaskConditionModel.h"
+#include "game/rules/goals/flow/LevelGoals.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using Cells = std::vector<GridPoint>;
+using T = ChipTypes;
+
+/// Small boards in the whole game, with its goals, views and animations.
+class Obstacles : public HarnessTest {
+protected:
+    Obstacles() : HarnessTest({.boot = Boot::Nothing}) {}
+
+    void start(const PlayedField::Rows& rows, std::string_view settings = "{}") {
+        const Value level = PlayedField::levelOf(rows, settings);
+        level.set("id", 3);
+        launchIntoLevel(3, level);
+        awaitTurn();
+        // As when the goals' banner closes.
+        GVars::setInitialized(true);
+        _scope.listen(GVars::eventDispatcherMobile(), GameEvents::BALL_BLOWING, callback([this](BallMobile* blown) {
+                          hits.push_back({blown->position(), blown->blower()});
+                      }));
+        _scope.listen(GVars::eventDispatcherMobile(), GameEvents::BLOCKER_BLOWED_TASK,
+                      callback([this](const Value& data) { counted.push_back(data["type"].toString()); }));
+    }
+
+    bool awaitTurn() {
+        return await("the next turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
+    }
+
+    /// After a hit from outside a move, which leaves the state as it was until the field falls.
+    bool settle() {
+        wait(1);
+        return awaitTurn();
+    }
+
+    /// The goal is met, and so the level is won.
+    bool awaitGoal(const std::string& left) {
+        return waitUntil([&] { return goalsLeft() == std::vector<std::string>{left}; }, 5);
+    }
+
+    /// Lets a step of the queue run, and notes how it and the steps after it are answered.
+    std::vector<std::string> answersTo(EventName step, double seconds = 2) {
+        std::vector<std::string> answers;
+        Scope scope;
+        for (const EventName answer : {QueueEvent::ACTION_COMPLETE, QueueEvent::DEFAULT_COMLETE}) {
+            scope.listen(GVars::eventDispatcherMobile(), answer,
+                         callback([&answers, answer] { answers.emplace_back(answer.text()); }));
+        }
+        GVars::eventDispatcherMobile().dispatch(step);
+        wait(seconds);
+        return answers;
+    }
+
+    std::vector<std::string> goalsLeft() const {
+        std::vector<std::string> left;
+        for (const auto& condition : LevelGoals::getTasksConditions()) {
+            left.push_back(fmt::format("{}={}", condition->conditionKey(), condition->count()));
+        }
+        return left;
+    }
+
+    static Ref<BallMobile> ball(int x, int y) { return GVars::field()->balls[{x, y}]; }
+
+    struct Hit {
+        GridPoint cell;
+        std::string blower;
+    };
+
+    Cells cellsHitBy(std::string_view blower) const {
+        Cells cells;
+        for (const Hit& hit : hits) {
+            if (hit.blower == blower) {
+                cells.push_back(hit.cell);
+            }
+        }
+        return cells;
+    }
+
+    std::vector<Hit> hits;
+    std::vector<std::string> counted;
+
+private:
+    Scope _scope;
+};
+
+/// No runs; swapping (1, 8) and (1, 7) makes one of 1s in the top row.
+const PlayedField::Rows PLAIN_ROWS = {
+    "1 2 1 4 1 2 3 4 1", "4 1 2 3 4 1 2 3 4", "3 4 1 2 3 4 1 2 3", "2 3 4 1 2 3 4 1 2", "4 1 2 3 4 1 2 3 4",
+    "1 2 3 4 1 2 3 4 1", "3 4 1 2 3 4 1 2 3", "2 3 4 1 2 3 4 1 2", "4 1 2 3 4 1 2 3 4",
+};
+
+bool playTheSpareMove() {
+    return GVars::field()->swapBalls(GVars::field()->balls[{1, 8}], GVars::field()->balls[{1, 7}]);
+}
+
+PlayedField::Rows with(PlayedField::Rows rows, GridPoint cell, const std::string& symbol) {
+    std::vector<std::string> cells;
+    std::istringstream row(rows[8 - cell.y]);
+    for (std::string text; row >> text;) {
+        cells.push_back(text);
+    }
+    cells[cell.x] = symbol;
+    std::string joined;
+    for (const auto& text : cells) {
+        joined += (joined.empty() ? "" : " ") + text;
+    }
+    rows[8 - cell.y] = joined;
+    return rows;
+}
+
+class LineDestroyers : public Obstacles {
+protected:
+    void blowAt35(const std::string& symbol, std::string_view type, const Cells& cells) {
+        start(with(PLAIN_ROWS, {3, 5}, symbol), R"({"T": 32, "lC": {"tcb": 1}})");
+        const auto destroyer = ball(3, 5);
+        ASSERT_EQ(destroyer->type(), type);
+        destroyer->blow();
+        step();
+        EXPECT_TRUE(destroyer->destroyed());
+        EXPECT_THAT(counted, ElementsAre(std::string(type)));
+        wait(0.9);
+        EXPECT_TRUE(cellsHitBy(type).empty());
+        wait(0.1);
+        EXPECT_THAT(cellsHitBy(type), ElementsAreArray(cells));
+        EXPECT_TRUE(awaitGoal("tcb=0"));
+    }
+};
+
+TEST_F(LineDestroyers, AHorizontalOneGoesAtOnceAndClearsItsRowLater) {
+    blowAt35("ch4", T::LINE_DESTROYER_HORIZONTAL, {{4, 5}, {2, 5}, {5, 5}, {1, 5}, {6, 5}, {0, 5}, {7, 5}, {8, 5}});
+}
+
+TEST_F(LineDestroyers, AVerticalOneClearsItsColumn) {
+    blowAt35("cv4", T::LINE_DESTROYER_VERTICAL, {{3, 6}, {3, 4}, {3, 7}, {3, 3}, {3, 8}, {3, 2}, {3, 1}, {3, 0}});
+}
+
+TEST_F(Obstacles, KindsThatCannotStartARunStayTogether) {
+    auto rows = PLAIN_ROWS;
+    for (const GridPoint cell : {GridPoint{3, 4}, GridPoint{4, 4}, GridPoint{5, 4}}) {
+        rows = with(rows, cell, "ch1");
+    }
+    for (const GridPoint cell : {GridPoint{3, 2}, GridPoint{4, 2}, GridPoint{5, 2}}) {
+        rows = with(rows, cell, "k");
+    }
+    for (const GridPoint cell : {GridPoint{3, 0}, GridPoint{4, 0}, GridPoint{5, 0}}) {
+        rows = with(rows, cell, "d1");
+    }
+    start(rows, R"({"T": 4, "i": ["1"]})");
+    for (const int row : {4, 2, 0}) {
+        EXPECT_NE(ball(4, row)->type(), T::SIMPLE);
+        EXPECT_FALSE(ball(4, row)->removed());
+    }
+}
+
+TEST_F(Obstacles, LicoriceLosesALayerToEachHitAndScoresOnlyForStripesAndBombs) {
+    start(with(PLAIN_ROWS, {4, 4}, "kh"), R"({"T": 32, "lC": {"tl": 1}})");
+    auto licorice = as<BallLicoriceMobile>(ball(4, 4));
+    ASSERT_TRUE(licorice);
+    EXPECT_EQ(licorice->layers(), 3);
+    licorice->blow();
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(licorice->layers(), 2);
+    EXPECT_TRUE(counted.empty());
+    licorice->blow();
+    EXPECT_TRUE(settle());
+    const int before = ScoresManager::current();
+    licorice->setBlower(T::COMB_4X_HORIZONTAL);
+    licorice->blow();
+    EXPECT_EQ(ScoresManager::current() - before, 60);
+    EXPECT_TRUE(awaitGoal("tl=0"));
+    EXPECT_TRUE(licorice->destroyed());
+    EXPECT_THAT(counted, ElementsAre(std::string(T::LICORICE)));
+}
+
+TEST_F(Obstacles, ALicoriceUnderANeighbourOfAMatchLosesALayer) {
+    start(with(PLAIN_ROWS, {0, 7}, "km"));
+    const auto licorice = as<BallLicoriceMobile>(ball(0, 7));
+    ASSERT_TRUE(licorice);
+    ASSERT_TRUE(playTheSpareMove());
+    EXPECT_TRUE(awaitTurn());
+    EXPECT_EQ(licorice->layers(), 1);
+}
+
+TEST_F(Obstacles, MarkedCandiesCountForTheirGoalAndSpawnUpToTheirMost) {
+    start(with(PLAIN_ROWS, {2, 2}, "mb3"),
+          R"({"T": 32, "lC": {"tmb": 3}, "c": "555555555", "S": {"mb0": {"spawn": 0, "max": 2}}})");
+    EXPECT_EQ(BallMarkedCandy::count(), 1);
+    ASSERT_TRUE(playTheSpareMove());
+    EXPECT_TRUE(awaitTurn());
+    EXPECT_EQ(BallMarkedCandy::count(), 2) << "three new chips, and room for one more candy";
+    const auto candy = ball(2, 2);
+    candy->blow();
+    EXPECT_TRUE(settle());
+    EXPECT_TRUE(candy->destroyed());
+    EXPECT_THAT(counted, ElementsAre(std::string(T::MARKED_CANDY)));
+    EXPECT_THAT(goalsLeft(), ElementsAre("tmb=2"));
+    EXPECT_EQ(BallMarkedCandy::count(), 2) << "its blow let the refill bring another at once";
+}
+
+TEST_F(Obstacles, ADropOnAnExitLeavesForItsGoalAtTheEndOfTheFall) {
+    start(with(with(with(PLAIN_ROWS, {4, 1}, "d1"), {4, 0}, "4,r"), {7, 8}, "d1"), R"({"T": 4, "i": ["2"]})");
+    const int before = ScoresManager::current();
+    ball(4, 0)->blow();
+    EXPECT_TRUE(settle());
+    EXPECT_THAT(goalsLeft(), ElementsAre("0=1"));
+    EXPECT_NE(ball(4, 0)->type(), T::INGRADIENT);
+    EXPECT_GE(ScoresManager::current() - before, 10000);
+}
+
+TEST_F(Obstacles, DropsNeverBreak) {
+    start(with(PLAIN_ROWS, {4, 3}, "d2"), R"({"T": 4, "i": ["0", "1"]})");
+    const auto drop = ball(4, 3);
+    drop->blow();
+    EXPECT_TRUE(settle());
+    EXPECT_FALSE(drop->removed());
+}
+
+TEST_F(Obstacles, ATimeBombCountsSpentMovesDownAndLosesTheLevelAtZero) {
+    start(with(PLAIN_ROWS, {6, 2}, "B"), R"({"T": 32, "tB": 2, "m": 10, "lC": {"tt": 1}})");
+    const auto bomb = as<BallTimebombMobile>(ball(6, 2));
+    ASSERT_TRUE(bomb);
+    EXPECT_EQ(bomb->movesLeft(), 2);
+    ASSERT_TRUE(playTheSpareMove());
+    EXPECT_TRUE(awaitTurn());
+    EXPECT_EQ(bomb->movesLeft(), 1);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::NEW_TURN_READY);
+    EXPECT_EQ(bomb->movesLeft(), 1) << "a turn without a spent move";
+    bomb->setMovesLeft(98);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::ADD_BOMB_TIME, 10);
+    EXPECT_EQ(bomb->movesLeft(), 100);
+    bomb->setMovesLeft(1);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::SWAP_BALL_SUCCESS);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::NEW_TURN_READY);
+    EXPECT_EQ(bomb->movesLeft(), 0);
+    EXPECT_TRUE(waitUntil([] { return GameTasksMobile::gameLogData()->r == GameLogData::LOOSE_REASON_TIMEBOMB; }, 5));
+}
+
+TEST_F(Obstacles, ABlastOnATimeBombScoresAndCountsIt) {
+    start(with(PLAIN_ROWS, {6, 2}, "B"), R"({"T": 32, "tB": 9, "lC": {"tt": 1}})");
+    const int before = ScoresManager::current();
+    ball(6, 2)->setBlower(T::COMB_4X_HORIZONTAL);
+    ball(6, 2)->blow();
+    EXPECT_GE(ScoresManager::current() - before, 3000);
+    EXPECT_TRUE(awaitGoal("tt=0"));
+}
+
+class Crawlers : public Obstacles {
+protected:
+    void startStep() {
+        BallGingermanMobile::setMovesDecrased(true);
+        GVars::setInitialized(true);
+    }
+};
+
+TEST_F(Crawlers, ACrawlerChangesPlacesWithTheBallBelowAndAnswersOnce) {
+    start(with(with(PLAIN_ROWS, {4, 4}, "g3"), {6, 6}, "g2"));
+    const auto crawler = ball(4, 4);
+    ASSERT_EQ(crawler->type(), T::GINGERMAN);
+    startStep();
+    const auto answers = answersTo(QueueEvent::GINGERMAN_START);
+    EXPECT_EQ(answers.front(), QueueEvent::ACTION_COMPLETE.text());
+    EXPECT_EQ(std::ranges::count(answers, QueueEvent::ACTION_COMPLETE.text()), 1);
+    EXPECT_EQ(crawler->position(), (GridPoint{4, 3}));
+    EXPECT_EQ(ball(6, 5)->type(), T::GINGERMAN);
+}
+
+TEST_F(Crawlers, WithoutASpentMoveTheyStayAndTheStepGoesOn) {
+    start(with(PLAIN_ROWS, {4, 4}, "g3"));
+    BallGingermanMobile::setMovesDecrased(false);
+    EXPECT_THAT(answersTo(QueueEvent::GINGERMAN_START), Contains(QueueEvent::DEFAULT_COMLETE.text()).Times(4));
+    EXPECT_EQ(ball(4, 4)->type(), T::GINGERMAN);
+}
+
+TEST_F(Crawlers, ACrawlerOnACrawlerStaysAndTheStepIsAnswered) {
+    start(with(with(PLAIN_ROWS, {4, 4}, "g3"), {4, 3}, "g1"));
+    startStep();
+    const auto answers = answersTo(QueueEvent::GINGERMAN_START);
+    EXPECT_FALSE(answers.empty());
+    EXPECT_EQ(ball(4, 4)->type(), T::GINGERMAN);
+}
+
+TEST_F(Crawlers, ACrawlerWithNothingThatTakesItStaysAndTheStepIsAnswered) {
+    start(with(PLAIN_ROWS, {4, 2}, "g3"));
+    ball(4, 1)->setIsMoved(true);
+    startStep();
+    EXPECT_EQ(answersTo(QueueEvent::GINGERMAN_START, 0.5).front(), QueueEvent::ACTION_COMPLETE.text());
+    ball(4, 1)->setIsMoved(false);
+    EXPECT_EQ(ball(4, 2)->type(), T::GINGERMAN);
+}
+
+TEST_F(Crawlers, AnEasyCrawlerAtTheBottomLeavesWithoutCounting) {
+    start(with(PLAIN_ROWS, {4, 0}, "g3"), R"({"T": 32, "lC": {"tg": 2}})");
+    const auto crawler = ball(4, 0);
+    bool isBlowed = false;
+    Scope scope;
+    scope.listen(GVars::eventDispatcherMobile(), GameEvents::BALL_BLOWED,
+                 callback([&](BallMobile* blown) { isBlowed = isBlowed || blown == crawler; }));
+    startStep();
+    answersTo(QueueEvent::GINGERMAN_START);
+    EXPECT_TRUE(awaitTurn());
+    EXPECT_TRUE(crawler->destroyed());
+    EXPECT_FALSE(isBlowed);
+    EXPECT_THAT(goalsLeft(), ElementsAre("tg=2"));
+}
+
+TEST_F(Crawlers, AMatchedCrawlerCountsForItsGoal) {
+    start(with(PLAIN_ROWS, {4, 4}, "g1"), R"({"T": 32, "lC": {"tg": 2}})");
+    ball(4, 4)->blow();
+    EXPECT_TRUE(settle());
+    EXPECT_THAT(goalsLeft(), ElementsAre("tg=1"));
+}
+
+} // namespace
+} // namespace skyrowan
