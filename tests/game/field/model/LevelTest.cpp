@@ -168,11 +168,39 @@ TEST(LevelCheck, RefusesUnknownSymbolsOnRequest) {
                                .colorCount = 4};
         return check.findProblem(LevelCheck::Symbols::KnownOnly).value_or("");
     };
-    EXPECT_EQ(strictProblemOf("Crandom,sp1,sr0,src3,j1_4,eb15,r,e,prt"), "");
+    EXPECT_EQ(strictProblemOf("Crandom,sp1,sr0,src3,eb15,r,e,prt"), "");
     EXPECT_THAT(strictProblemOf("b0,h"), HasSubstr("\"h\" in column 2, row 1"));
     for (const char* cell : {"b0,", "sr", "j1_1,j2_1"}) {
         EXPECT_THAT(strictProblemOf(cell), HasSubstr("unknown")) << cell;
     }
+}
+
+TEST(LevelCheck, RefusesConveyorsWithOneCellOrGaps) {
+    const auto problemOf = [](const Cells& cells) {
+        const LevelCheck check{
+            .columns = FieldConverter::getRowsFromString(mapWith(cells)), .hasSpawnCodes = true, .colorCount = 4};
+        return check.findProblem().value_or("");
+    };
+    EXPECT_EQ(problemOf({{{0, 0}, "b0,j1_0"}, {{1, 0}, "b0,j1_1"}, {{2, 0}, "b0,j1_2"}}), "");
+    EXPECT_THAT(problemOf({{{0, 0}, "b0,j1_0"}}), HasSubstr("conveyor j1 has a single cell"));
+    EXPECT_THAT(problemOf({{{0, 0}, "b0,j1_0"}, {{1, 0}, "b0,j1_2"}}), HasSubstr("without gaps"));
+    EXPECT_THAT(problemOf({{{0, 0}, "b0,j1_0"}, {{1, 0}, "b0,j1_0"}}), HasSubstr("without gaps"));
+}
+
+TEST(LevelCheck, RefusesRandomHiddenObjectsOfASizeWithoutAShape) {
+    const auto problemOf = [](int size, int goal) {
+        const LevelCheck check{.columns = FieldConverter::getRowsFromString(mapWith({{{0, 0}, "b0,sp1,sr0"}})),
+                               .hasSpawnCodes = true,
+                               .colorCount = 4,
+                               .goalCounts = {{"tsr", goal}},
+                               .hiddenObjectSize = size};
+        return check.findProblem().value_or("");
+    };
+    for (const int size : {0, 2, 4, 6}) {
+        EXPECT_EQ(problemOf(size, 3), "") << size;
+    }
+    EXPECT_THAT(problemOf(3, 3), HasSubstr("\"sg\" is 3"));
+    EXPECT_EQ(problemOf(3, 1), "") << "the map gives all that the goal asks for";
 }
 
 } // namespace

@@ -221,13 +221,15 @@ Problem findReason(const LevelCheck& level, LevelCheck::Symbols symbols) {
     if (auto problem = findBadTeleport(stacks)) {
         return problem;
     }
+    if (symbols == LevelCheck::Symbols::KnownOnly) {
+        if (auto problem = findUnknownSymbol(stacks)) {
+            return problem;
+        }
+    }
     if (auto problem = findBadConveyor(stacks)) {
         return problem;
     }
-    if (auto problem = findBadHiddenObjects(level, stacks)) {
-        return problem;
-    }
-    return symbols == LevelCheck::Symbols::KnownOnly ? findUnknownSymbol(stacks) : std::nullopt;
+    return findBadHiddenObjects(level, stacks);
 }
 
 } // namespace
