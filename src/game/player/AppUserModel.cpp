@@ -11,7 +11,8 @@
 #include "game/player/UserLivesController.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/SaveRules.h"
-#include "game/rewards/AchievementsHelper.h"
+#include "game/rewards/achievements/AchievementKeys.h"
+#include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/helpers/GameHelpersManager.h"
@@ -27,10 +28,6 @@
 
 namespace skyrowan {
 namespace {
-
-constexpr auto SPEND_COINS_ACHIEVEMENT = "rowan_spend_coins";
-constexpr auto EARN_COINS_ACHIEVEMENT = "rowan_earn_coins";
-constexpr double EARN_COINS_BALANCE = 500;
 
 void announce(EventName name, Value data) {
     GVars::eventDispatcherMobile().dispatch(name, std::move(data));
@@ -71,12 +68,12 @@ void AppUserModel::setMovesAfterWin(int moves) {
 
 void AppUserModel::setBalance(double coins) {
     if (coins < _balance) {
-        AchievementsHelper::hitAchievementProgress(SPEND_COINS_ACHIEVEMENT, toInt32(_balance - coins));
+        AchievementsHelper::hitAchievementProgress(AchievementKeys::SPEND_COINS, toInt32(_balance - coins));
     }
     TrackGame::instance().ts1().onBalanceUpdated(_balance, coins);
     _balance = coins;
-    if (_balance >= EARN_COINS_BALANCE) {
-        AchievementsHelper::hitAchievementProgress(EARN_COINS_ACHIEVEMENT);
+    if (_balance >= AchievementsHelper::EARN_COINS_TARGET) {
+        AchievementsHelper::hitAchievementProgress(AchievementKeys::EARN_COINS);
     }
     announce(GameEvents::BALANCE_CHANGED, _balance);
 }

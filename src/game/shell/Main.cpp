@@ -6,7 +6,7 @@
 #include "foundation/time/TimeUtil.h"
 #include "game/ads/PushNotificationsManager.h"
 #include "game/ads/RMModule.h"
-#include "game/rewards/AchievementsHelper.h"
+#include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/server/ConnectionMonitor.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/DisplayManager.h"

@@ -18,6 +18,8 @@ public:
     static void sendBossBeaten(int /*picture*/) {}
     static void sendLevelComplete(int /*levelId*/, int /*stars*/, int /*score*/, const std::string& /*kind*/) {}
     static void initSocialValidator() {}
+    static void sendAcceptGoldCoins() {}
+    static void sendDailyBonus() {}
 };
 
 } // namespace skyrowan

@@ -124,8 +124,9 @@ TEST_F(MapScreenTest, TheBackKeyAsksBeforeQuitting) {
 }
 
 TEST_F(MapScreenTest, ASwipeGlidesOnAndStopsAtTheEndOfTheWorld) {
+    // Clear of the panels down the left side.
     const double before = placeOf(4).y;
-    drag({40, 300}, {40, 400});
+    drag({480, 300}, {480, 400});
     const double released = placeOf(4).y;
     EXPECT_TRUE(map()->isScrolling());
     ASSERT_TRUE(waitUntil([] { return !map()->isScrolling(); }, 5));
@@ -133,7 +134,7 @@ TEST_F(MapScreenTest, ASwipeGlidesOnAndStopsAtTheEndOfTheWorld) {
     EXPECT_GT(placeOf(4).y, released);
 
     for (int swipe = 0; swipe < 6; ++swipe) {
-        drag({40, 150}, {40, 800});
+        drag({480, 150}, {480, 800});
         wait(1);
     }
     EXPECT_DOUBLE_EQ(map()->specificContainer()->y(), -map()->worldBounds().y);

@@ -15,6 +15,7 @@
 #include "game/rewards/RewardBoxHelper.h"
 #include "game/rewards/RewardBoxMobile.h"
 #include "game/rewards/RunningGame.h"
+#include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
 #include "game/ui/views/DialogView.h"
@@ -61,6 +62,8 @@ TEST_F(AfterWinTest, AFirstWinPaysItsRewardAndLeadsToTheNextStartDialog) {
     platformSettings()["levelsRewards"]["Lobby"].set("3", Json::parse(R"([{"coins": 4}, {"id": 120, "count": 2}])"));
     win(3);
     press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
+    // Level 3 also brings the daily wheel.
+    press(awaitDialog<DailyBonusMobile>(), "upPanel.buttonClose");
     awaitDialog<LevelStartMobile>();
     EXPECT_EQ(GVars::currentLevel()->id(), 4);
     EXPECT_EQ(saved().currency, 104);

@@ -1,3 +1,4 @@
+#include "engine/core/Json.h"
 #include "engine/host/Http.h"
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalNetworkState.h"
@@ -5,6 +6,8 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/ItemContract.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/server/ServerFixture.h"
 #include "game/server/SupportUtil.h"
 #include "game/server/TransportManager.h"
@@ -69,11 +72,23 @@ TEST_F(DeviceAnswersTest, APurchaseOfNothingKnownFailsAndCostsNothing) {
     EXPECT_EQ(save()->game->currency, 100);
 }
 
-TEST_F(DeviceAnswersTest, TheDailySpinIsUsedUp) {
-    ServerAPI::useDailyBonus("daily", answers.add());
-    ServerAPI::useDailyBonus("daily", answers.add());
-    EXPECT_TRUE(answers.all[0].toObject<DailyBonusResponseContract>()->daily_bonus);
-    EXPECT_FALSE(answers.all[1].toObject<DailyBonusResponseContract>()->daily_bonus);
+TEST_F(DeviceAnswersTest, TheDailySpinIsUsedUpOnlyByADrawThatFindsAPrize) {
+    const auto spin = [this] {
+        ServerAPI::useDailyBonus("daily", answers.add());
+        return answers.all.back().toObject<DailyBonusResponseContract>();
+    };
+    // The configured prize has no range, so nothing can be drawn.
+    EXPECT_EQ(spin()->error, "Error");
+    EXPECT_EQ(save()->dailyBonus->freeSpins(), 1);
+
+    DailyBonusHelper::instance().update(make<DailyBonusContract>(Json::parse(
+        R"({"rewards": [{"bonus": "7", "name": "124", "type": "coins", "count": 10, "chanceF": "0,100"}]})")));
+    const double coins = save()->game->currency;
+    const auto first = spin();
+    EXPECT_TRUE(first->daily_bonus);
+    EXPECT_EQ(first->bonus, 7);
+    EXPECT_EQ(save()->game->currency, coins + 10);
+    EXPECT_FALSE(spin()->daily_bonus);
     EXPECT_EQ(save()->dailyBonus->freeSpins(), 0);
 }
 

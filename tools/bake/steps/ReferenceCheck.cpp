@@ -76,7 +76,9 @@ void ReferenceCheck::checkMember(const std::string& key, const Json& value, cons
     }
     for (const auto& item : asList(value)) {
         const auto name = item.is_string() ? plainName(item.get<std::string>()) : "";
-        if (isLiteralName(name) && !exists(rule->kind, name)) {
+        // A dotted "viewName" is the path of an element within a view (a quest's slot), not an entry.
+        const bool isElementPath = rule->kind == AssetKind::View && name.find('.') != name.npos;
+        if (isLiteralName(name) && !isElementPath && !exists(rule->kind, name)) {
             _bakery.problems.add(file, fmt::format("there is no {} \"{}\"", rule->noun, name));
         }
     }

@@ -64,8 +64,11 @@ Bot::Outcome Bot::playLevel() {
 }
 
 std::optional<Bot::Outcome> Bot::shownOutcome() {
-    static constexpr std::pair<std::string_view, Outcome> ENDINGS[] = {
-        {"LevelComplete", Outcome::Won}, {"LevelFailed", Outcome::Lost}, {"Alert", Outcome::Refused}};
+    // A quest that the win has passed shows its popup before the level's own dialog.
+    static constexpr std::pair<std::string_view, Outcome> ENDINGS[] = {{"LevelComplete", Outcome::Won},
+                                                                       {"RewardsQuestPopup", Outcome::Won},
+                                                                       {"LevelFailed", Outcome::Lost},
+                                                                       {"Alert", Outcome::Refused}};
     const Object* dialog = readyDialog();
     for (const auto& [prefix, outcome] : ENDINGS) {
         if (dialog && dialog->className().name().starts_with(prefix)) {

@@ -28,7 +28,8 @@ constexpr Milliseconds LIVES_BREAK = 3 * 3600 * 1000;
 constexpr int MOST_ACTIONS_FOR_A_LEVEL = 400;
 
 constexpr std::string_view TO_GO_ON[] = {"buttonNext", "buttonOK", "buttonMain", "buttonClose"};
-constexpr std::string_view TO_DECLINE[] = {"buttonOK", "buttonClose", "buttonMain"};
+// A passed quest shows only the button that collects its prize.
+constexpr std::string_view TO_DECLINE[] = {"buttonOK", "buttonClose", "buttonMain", "getBtn"};
 
 int lastWonLevel() {
     return LevelWinHelper::getLastWinLevelId(Realms::REGULAR);

@@ -6,6 +6,8 @@
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/model/GVars.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/rewards/quests/RewardsQuestManager.h"
+#include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Language.h"
 #include "game/shell/Main.h"
@@ -122,6 +124,26 @@ void show(const char* dialog) {
     DialogManager::showDialog(DialogRegistry::create(dialog));
 }
 
+/// The win at the exhibits' level passes the first quest, whose popup comes first.
+void winAndCollectQuest(Driver& game) {
+    GameTasksMobile::debugEndGame();
+    awaitDialog(game, "RewardsQuestPopup");
+    game.tap(Bot::readyDialog()->view()->getDisplayByName("interactiveLayer.getBtn"));
+}
+
+/// Spins for free and waits until the wheel shows its prize.
+void spinWheel(Driver& game) {
+    show("DailyBonusMobile");
+    awaitDialog(game, "DailyBonusMobile");
+    game.tap(DialogManager::instance().getDialogByClass<DailyBonusMobile>()->view()->getDisplayByName(
+        "background.downPanel.buttonMain"));
+    game.await("the prize", [] {
+        const auto* wheel = DialogManager::instance().getDialogByClass<DailyBonusMobile>();
+        return wheel && wheel->state() == DailyBonusMobile::STATE_STOPPED && !wheel->isTurnRunning() &&
+               wheel->view()->getDisplayByName("background.downPanel.buttonMain")->touchable();
+    });
+}
+
 constexpr Exhibit EXHIBITS[] = {
     {"map", Map},
     {"level", Level},
@@ -147,7 +169,11 @@ constexpr Exhibit EXHIBITS[] = {
     {"noMatches", Level, [](Driver&) { askToGoOn(true, true, true); }, "LevelFailedIngameMobile"},
     {"levelFailed", Level, lose, "LevelFailedMobile"},
     {"dragons", Map, showDragons},
-    {"levelComplete", Level, [](Driver&) { GameTasksMobile::debugEndGame(); }, "LevelCompleteMobile"},
+    {"questPassed", Level, [](Driver&) { GameTasksMobile::debugEndGame(); }, "RewardsQuestPopup"},
+    {"levelComplete", Level, winAndCollectQuest, "LevelCompleteMobile"},
+    {"wheel", Map, [](Driver&) { show("DailyBonusMobile"); }, "DailyBonusMobile"},
+    {"wheelPrize", Map, spinWheel, "DailyBonusMobile"},
+    {"quest", Map, [](Driver&) { RewardsQuestManager::instance().showPopup(); }, "RewardsQuestPopup"},
 };
 
 std::vector<std::string> findClipped(const Driver& game, DialogMobile* dialog) {

@@ -42,7 +42,7 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/player/AppUserModel.h"
-#include "game/rewards/AchievementsHelper.h"
+#include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"

@@ -60,6 +60,7 @@ void DailyBonusResponseContract::describe(Members<DailyBonusResponseContract>& m
     members.field("cost", &DailyBonusResponseContract::cost);
     members.field("freeSpinsExtra", &DailyBonusResponseContract::freeSpinsExtra);
     members.field("dailyBonus", &DailyBonusResponseContract::dailyBonus);
+    members.field("currency", &DailyBonusResponseContract::currency);
 }
 
 } // namespace skyrowan

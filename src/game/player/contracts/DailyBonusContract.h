@@ -75,6 +75,8 @@ public:
     double cost = 0;
     int freeSpinsExtra = 0;
     Ref<DailyBonusContract> dailyBonus;
+    /// The coins after the spin, when the server tells them.
+    std::optional<double> currency;
 };
 
 } // namespace skyrowan

@@ -16,7 +16,7 @@
 #include "game/player/save/SaveRules.h"
 #include "game/player/save/SavedHistory.h"
 #include "game/realms/BonusLevelBackend.h"
-#include "game/rewards/DailyBonusHelper.h"
+#include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rules/helpers/GameHelperData.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/rules/helpers/GameHelpersManager.h"

@@ -9,8 +9,9 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/contracts/HistoryItemContract.h"
-#include "game/rewards/AchievementsHelper.h"
 #include "game/rewards/TimeBonusMobile.h"
+#include "game/rewards/achievements/AchievementKeys.h"
+#include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/rewards/afterWin/WinProgress.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/ScoresManager.h"
@@ -35,9 +36,9 @@ namespace {
 constexpr int ALL_STARS = 3;
 
 constexpr std::pair<int, const char*> TASK_ACHIEVEMENTS[] = {
-    {TaskFlags::TASK_FLAG_COLLECT_INGRADIENTS, "rowan_collect_drop_elements"},
-    {TaskFlags::TASK_FLAG_DESTROY_BLOCKERS, "rowan_destroy_blocks"},
-    {TaskFlags::TASK_FLAG_BOSS_TASK, "rowan_defeat_boss"},
+    {TaskFlags::TASK_FLAG_COLLECT_INGRADIENTS, AchievementKeys::COLLECT_DROP_ELEMENTS},
+    {TaskFlags::TASK_FLAG_DESTROY_BLOCKERS, AchievementKeys::DESTROY_BLOCKS},
+    {TaskFlags::TASK_FLAG_BOSS_TASK, AchievementKeys::DEFEAT_BOSS},
 };
 
 int lastWon() {
@@ -124,7 +125,7 @@ void AfterWinChecks::checkAchievements() {
         }
     }
     if (hasImprovedToAllStars()) {
-        AchievementsHelper::hitAchievementProgress("finish_levels_on3star");
+        AchievementsHelper::hitAchievementProgress(AchievementKeys::FINISH_LEVELS_ON3STAR);
     }
 }
 
@@ -147,7 +148,7 @@ void AfterWinChecks::checkBoosterUnlocked() {
         unlockBooster(booster);
     }
     if (last == BoosterMobile::maxBoosterLevelNeed()) {
-        AchievementsHelper::hitAchievementProgress("rowan_opent_all_boosters");
+        AchievementsHelper::hitAchievementProgress(AchievementKeys::OPENT_ALL_BOOSTERS);
     }
 }
 

@@ -11,7 +11,8 @@
 #include "game/player/HistoryManager.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/contracts/HistoryItemContract.h"
-#include "game/rewards/AchievementsHelper.h"
+#include "game/rewards/achievements/AchievementKeys.h"
+#include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/rewards/afterWin/NextLevel.h"
 #include "game/rewards/afterWin/WinProgress.h"
 #include "game/server/ServerAPI.h"
@@ -149,7 +150,8 @@ void EpisodeUnlock::finishEpisodeIfDue(int episodeId) {
     const int locked = UnlockLevelsController::nextLockedLevelId();
     _isNextEpisodeLocked = lastWon() == locked;
     if (isNew) {
-        AchievementsHelper::hitAchievementProgress(fmt::format("rowan_episode_{}", episodeId));
+        AchievementsHelper::hitAchievementProgress(AchievementKeys::EPISODE_FINISHED_PREFIX +
+                                                   std::to_string(episodeId));
         DialogManager::addDialog(make<EpisodeFinishedMobile>(), DialogManager::CONFIGURED_PRIORITY, episodeId);
     }
     const auto price = lockerPriceAt(locked);

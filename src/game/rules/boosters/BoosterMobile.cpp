@@ -13,7 +13,7 @@
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/BoosterOfferMobile.h"
-#include "game/rewards/AchievementsHelper.h"
+#include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/rules/boosters/BoosterDecoration.h"
 #include "game/rules/boosters/BoosterHighlight.h"
 #include "game/rules/goals/GameActionsController.h"

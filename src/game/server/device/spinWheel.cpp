@@ -5,7 +5,7 @@
 #include "game/player/DailyBonusManager.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/rewards/DailyBonusHelper.h"
+#include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rules/boosters/BoosterDailyJackpotMobile.h"
 #include "game/rules/boosters/GoldCoinsPackMobile.h"
 #include "game/server/ServerAPI.h"
@@ -49,21 +49,26 @@ void grantPrize(DailyBonusRewardContract* prize) {
 }
 
 void spin(std::string_view type, DailyBonusManager& wheel) {
-    if (type == "daily") {
-        GameDataManager::updateDailyBonus(SystemTime::now());
+    // The prize is drawn first, so that a draw that finds none takes neither the free spin nor the coins.
+    const Ref<DailyBonusRewardContract> prize = DailyBonusHelper::instance().getRandomPrize(type != "buy");
+    if (!prize) {
+        wheel.error = "Error";
+        return;
     }
     if (type == "buyForCoins") {
         wheel.cost = DailyBonusHelper::instance().getSoftPrice();
         if (Main::userModel()->balance() < wheel.cost || coins() < wheel.cost) {
             wheel.error = "Error";
+            wheel.cost = 0;
             return;
         }
         GameDataManager::updateBalance(coins() - wheel.cost);
     }
-    if (const Ref<DailyBonusRewardContract> prize = DailyBonusHelper::instance().getRandomPrize(type != "buy")) {
-        wheel.bonus = Value(prize->bonus).toInt();
-        grantPrize(prize);
+    if (type == "daily") {
+        GameDataManager::updateDailyBonus(SystemTime::now());
     }
+    wheel.bonus = Value(prize->bonus).toInt();
+    grantPrize(prize);
     ServerAPI::updateBalance(coins(), -wheel.cost, callback([] {}));
 }
 
@@ -77,8 +82,10 @@ Ref<DailyBonusResponseContract> spinWheel(std::string_view type) {
     wheel->error.clear();
     if (isAllowed(type, *wheel)) {
         spin(type, *wheel);
-        reply->fromObject(wheel);
+    } else {
+        wheel->error = "Error";
     }
+    reply->fromObject(wheel);
     reply->dailyBonus = GameDataManager::startGameContract()->dailyBonus;
     return reply;
 }

@@ -19,7 +19,7 @@
 #include "game/realms/EEManager.h"
 #include "game/realms/OptionalLevelsManager.h"
 #include "game/realms/SEManager.h"
-#include "game/rewards/DailyBonusHelper.h"
+#include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/rules/helpers/GameHelpersManager.h"

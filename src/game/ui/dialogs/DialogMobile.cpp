@@ -477,6 +477,11 @@ void DialogMobile::onTap(std::string_view elementName, Callback<> handler) {
     }
 }
 
+void DialogMobile::offTap(std::string_view elementName) {
+    const DisplayObject* target = _view ? _view->getDisplayByName(elementName).get() : nullptr;
+    std::erase_if(_taps, [&](const Tap& tap) { return target && tap.target == target; });
+}
+
 void DialogMobile::onTapTouch(TouchEvent& event) {
     const auto tap = std::ranges::find_if(_taps, [&](const Tap& each) { return each.target == event.currentTarget(); });
     if (tap != _taps.end() && isTouchPhaseValid(event)) {

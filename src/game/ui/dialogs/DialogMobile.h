@@ -103,6 +103,8 @@ protected:
     /// element is ignored.
     void onTap(DisplayObject* target, Callback<> handler);
     void onTap(std::string_view elementName, Callback<> handler);
+    /// The element's taps call nothing any more.
+    void offTap(std::string_view elementName);
     void closeOnTap(std::string_view elementName) { onTap(elementName, callback(this, &DialogMobile::closeDialog)); }
     /// A touch listener that closes the dialog at a completed tap.
     void onCloseTouch(TouchEvent& event);

@@ -12,6 +12,8 @@
 #include "game/map/UnlimitedLives.h"
 #include "game/rewards/PrizeDialog.h"
 #include "game/rewards/RewardBoxMobile.h"
+#include "game/rewards/quests/RewardsQuestPopup.h"
+#include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/shop/dialogs/ComingSoonMobile.h"
 #include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"
 #include "game/shop/dialogs/NoLivesMobile.h"
@@ -35,10 +37,12 @@ auto& factories() {
     static std::map<std::string, DialogRegistry::Factory, std::less<>> byName{
         {"AlertMobile", build<AlertMobile>},
         {"CompleteGameMobile", build<CompleteGameMobile>},
+        {"DailyBonusMobile", build<DailyBonusMobile>},
         {"EpisodeFinishedMobile", build<EpisodeFinishedMobile>},
         {"NodeDialogCombined", build<NodeDialogCombined>},
         {"PrizeDialog", build<PrizeDialog>},
         {"RewardBoxMobile", build<RewardBoxMobile>},
+        {"RewardsQuestPopup", build<RewardsQuestPopup>},
         {"ComingSoonMobile", build<ComingSoonMobile>},
         {"InfoSoftCurrencyDialogMobile", build<InfoSoftCurrencyDialogMobile>},
         {"NoLivesMobile", build<NoLivesMobile>},

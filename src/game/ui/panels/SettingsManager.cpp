@@ -5,7 +5,7 @@
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/MergeManager.h"
-#include "game/rewards/AchievementsHelper.h"
+#include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/server/Language.h"
 #include "game/server/SupportUtil.h"
 #include "game/server/TransportManager.h"

@@ -15,7 +15,7 @@
 #include "game/rewards/LevelStartRewardHelper.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/RewardBoxHelper.h"
-#include "game/rewards/RewardsQuestManager.h"
+#include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rules/bosses/BossTaskMobile.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/rules/goals/flow/LevelReturn.h"

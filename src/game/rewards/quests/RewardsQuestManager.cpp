@@ -1,0 +1,185 @@
+#include "game/rewards/quests/RewardsQuestManager.h"
+
+#include "engine/core/Error.h"
+#include "engine/time/Clock.h"
+#include "foundation/config/Config.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/player/AppUserModel.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rewards/quests/RewardsQuestConfig.h"
+#include "game/rewards/quests/RewardsQuestPopup.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace skyrowan {
+namespace {
+
+Ref<RewardsQuestConfig> loadedConfig;
+
+} // namespace
+
+RewardsQuestManager& RewardsQuestManager::instance() {
+    static const auto manager = make<RewardsQuestManager>();
+    return *manager;
+}
+
+void RewardsQuestManager::construct() {
+    static bool isMade = false;
+    if (std::exchange(isMade, true)) {
+        throw Error("DailyQuestManager multiple creating");
+    }
+    _lastRegularLul = currentLul();
+}
+
+RewardsQuestConfig* RewardsQuestManager::config() {
+    if (!loadedConfig) {
+        if (const Value entry = Config::getGameSettingsConfig(CONFIG_NAME)) {
+            loadedConfig = make<RewardsQuestConfig>(entry);
+        }
+    }
+    return loadedConfig;
+}
+
+int RewardsQuestManager::currentLul() {
+    return LevelWinHelper::lastUnlockedLevelIdRegularRealm();
+}
+
+RewardsQuestData* RewardsQuestManager::getQuestDataByShowingLul(int lul) {
+    const RewardsQuestConfig* quests = config();
+    if (!quests) {
+        return nullptr;
+    }
+    RewardsQuestData* best = nullptr;
+    int bestStart = -1;
+    for (RewardsQuestData* quest : quests->quests) {
+        if (quest->startLul <= lul && quest->startLul > bestStart) {
+            best = quest;
+            bestStart = quest->startLul;
+        }
+    }
+    return best;
+}
+
+bool RewardsQuestManager::isQuestPassed(const RewardsQuestData* quest, int lul) {
+    return quest && quest->isPassedAt(lul);
+}
+
+bool RewardsQuestManager::isQuestAvailable() const {
+    const int lul = currentLul();
+    const bool hasQuest = getQuestDataByShowingLul(lul) != nullptr;
+    if (lul >= LevelWinHelper::getMaxLevelIdForRealm(Realms::REGULAR)) {
+        return hasQuest && LevelWinHelper::getLastWinLevelId(Realms::REGULAR) < lul;
+    }
+    return hasQuest;
+}
+
+void RewardsQuestManager::setToCheckPass() {
+    const int lul = currentLul();
+    if (lul == _lastRegularLul) {
+        return;
+    }
+    if (isQuestPassed(getQuestDataByShowingLul(_lastRegularLul), lul)) {
+        _needShowPassed = true;
+        _oldSoftCurrencyValue = Main::userModel()->softCurrency();
+        _balanceListener.cancel();
+        _balanceListener.listen(GVars::eventDispatcherMobile(), GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED,
+                                callback(this, &RewardsQuestManager::onSoftCurrencyChanged));
+        _isCurrentQuestPassed = true;
+    } else {
+        RewardsQuestData* starting = getQuestDataByShowingLul(lul);
+        _isCurrentQuestPassed = starting && starting->startLul == lul;
+        if (_isCurrentQuestPassed) {
+            showPopupByStartShowLul(starting, lul);
+        }
+    }
+    _needOldValueAfterPassed = _needShowPassed;
+    _lastRegularLul = lul;
+}
+
+void RewardsQuestManager::showPopupByStartShowLul(RewardsQuestData* quest, int lul) {
+    DialogManager::addDialog(make<RewardsQuestPopup>(), DialogManager::CONFIGURED_PRIORITY, Value(quest), lul, nullptr,
+                             nullptr, callback(this, &RewardsQuestManager::rewardsQuestPopupHideComplete),
+                             REASON_AFTER_WIN);
+}
+
+void RewardsQuestManager::onSoftCurrencyChanged() {
+    const RewardsQuestData* quest = getQuestDataByShowingLul(_lastRegularLul - 1);
+    if (!quest || !(Main::userModel()->softCurrency() > _oldSoftCurrencyValue)) {
+        return;
+    }
+    _balanceListener.cancel();
+    // The level's reply already counted the prize; the popup pays it again when the player collects it.
+    const double amount = quest->rewards->softCurrency;
+    _takeBack.hold(Clock::main().delayCall(callback(this, [this, amount] { takeBackReward(amount); }), 0));
+}
+
+void RewardsQuestManager::takeBackReward(double amount) {
+    AppUserModel& player = *Main::userModel();
+    player.setSoftCurrency(player.softCurrency() - amount);
+    _takenBack += amount;
+}
+
+void RewardsQuestManager::onSetReward() {
+    _balanceListener.cancel();
+    _takeBack.cancel();
+    // Neither the device nor our server counts the prize in a level's reply, so what was taken off the shown balance
+    // goes back before the popup pays the prize: the player gets it once.
+    if (const double amount = std::exchange(_takenBack, 0); amount != 0) {
+        AppUserModel& player = *Main::userModel();
+        player.setSoftCurrency(player.softCurrency() + amount);
+    }
+}
+
+void RewardsQuestManager::showPopupAfterWin() {
+    if (!std::exchange(_needShowPassed, false)) {
+        return;
+    }
+    const int lul = currentLul();
+    RewardsQuestData* passed = getQuestDataByShowingLul(lul - 1);
+    RewardsQuestData* next = getQuestDataByShowingLul(lul);
+    if (isQuestPassed(next, lul)) {
+        next = nullptr;
+    }
+    if (passed) {
+        DialogManager::addDialog(make<RewardsQuestPopup>(), DialogManager::CONFIGURED_PRIORITY, Value(passed), lul,
+                                 Value(next), callback(this, &RewardsQuestManager::onSetReward),
+                                 callback(this, &RewardsQuestManager::rewardsQuestPopupHideComplete), REASON_AFTER_WIN);
+    }
+}
+
+void RewardsQuestManager::rewardsQuestPopupHideComplete() {
+    _isCurrentQuestPassed = false;
+    if (const Callback<> onHidden = std::exchange(_questPopopHideCallback, nullptr)) {
+        onHidden();
+    }
+}
+
+void RewardsQuestManager::showPopup() {
+    const int lul = currentLul();
+    RewardsQuestData* quest = getQuestDataByShowingLul(lul);
+    if (isQuestPassed(quest, lul)) {
+        showPopupAfterWin();
+    } else if (quest) {
+        _needShowPassed = false;
+        _needOldValueAfterPassed = false;
+        DialogManager::showDialog(make<RewardsQuestPopup>(), Value(quest), lul, nullptr, nullptr, nullptr,
+                                  REASON_MANUAL);
+    }
+}
+
+int RewardsQuestManager::countAvailableQuests() {
+    if (std::exchange(_needOldValueAfterPassed, false)) {
+        return 0;
+    }
+    const int lul = currentLul();
+    const RewardsQuestData* quest = getQuestDataByShowingLul(lul);
+    if (!quest || isQuestPassed(quest, lul)) {
+        return -1;
+    }
+    return static_cast<int>(
+        std::ranges::count_if(quest->targets, [lul](const RewardsQuestSlotData* slot) { return slot->lul > lul; }));
+}
+
+} // namespace skyrowan

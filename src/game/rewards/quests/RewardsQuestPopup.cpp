@@ -1,0 +1,286 @@
+#include "game/rewards/quests/RewardsQuestPopup.h"
+
+#include "engine/time/Clock.h"
+#include "foundation/config/Config.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/ICompleteWindow.h"
+#include "game/map/hud/BalanceInfoLayerSwitcher.h"
+#include "game/map/hud/BalanceInfoPanel.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/contracts/RealmContract.h"
+#include "game/realms/AbstractEpisodeManager.h"
+#include "game/realms/EpisodeManagersFactory.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rewards/quests/RewardsQuestConfig.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/shop/SoftCurrencyManager.h"
+#include "game/tracking/TrackGame.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr auto BUTTON_CLOSE = "interactiveLayer.buttonClose";
+constexpr auto BUTTON_LOCKED = "interactiveLayer.lockedBtn";
+constexpr auto BUTTON_GET = "interactiveLayer.getBtn";
+constexpr auto GET_AMOUNT = "interactiveLayer.getBtn.numberGetCoins";
+constexpr auto PRIZE_NUMBER = "background.prizeNumber";
+
+int currentLevelId() {
+    return GVars::currentLevel() ? GVars::currentLevel()->id() : -1;
+}
+
+/// A present value that is not a number counts as 0.
+double popupNumber(const Value& entry, std::string_view key, double fallback) {
+    if (!entry.has(key)) {
+        return fallback;
+    }
+    const double number = entry[key].toNumber();
+    return std::isnan(number) ? 0 : number;
+}
+
+} // namespace
+
+void RewardsQuestPopup::takeParams(const Value& params) {
+    _questData = params[0].to<RewardsQuestData*>();
+    _currentLul = params.size() > 1 && params[1].isNumber() ? params[1].toInt() : -1;
+    _nextQuestData = params[2].to<RewardsQuestData*>();
+    _onGetReward = params[3].to<Callback<>>();
+    _onNextLevelAction = params[4].to<Callback<>>();
+    _showReason = params[5].isString() ? params[5].toString() : "";
+}
+
+void RewardsQuestPopup::prepare(const Value& params) {
+    if (!_isShown) {
+        takeParams(params);
+    }
+    DialogMobile::prepare(params);
+    updateView();
+    trackShow();
+}
+
+void RewardsQuestPopup::activate() {
+    DialogMobile::activate();
+    prepareBalancePanel();
+    setButtonState();
+}
+
+void RewardsQuestPopup::deactivate() {
+    DialogMobile::deactivate();
+    removeBalancePanel();
+}
+
+void RewardsQuestPopup::setIsLandscapeOrientation(bool landscape) {
+    prepareBalancePanel();
+    DialogMobile::setIsLandscapeOrientation(landscape);
+}
+
+// Drawing
+
+void RewardsQuestPopup::updateView() {
+    if (!_view || !_questData) {
+        return;
+    }
+    setTargetViews();
+    setPassedState();
+    setButtonState();
+    _view->setElementText(PRIZE_NUMBER, Value(_questData->rewards->softCurrency).toString());
+}
+
+void RewardsQuestPopup::setTargetViews() {
+    for (const RewardsQuestSlotData* slot : _questData->targets) {
+        const bool isReached = slot->lul <= _currentLul;
+        _view->setElementVisible(slot->viewName + ".passed", isReached);
+        _view->setElementVisible(slot->viewName + ".available", !isReached);
+    }
+}
+
+void RewardsQuestPopup::setPassedState() {
+    _isQuestPassed = _questData->isPassedAt(_currentLul);
+}
+
+void RewardsQuestPopup::setButtonState() {
+    if (!_view || !_view->getDisplayByName(BUTTON_LOCKED) || !_view->getDisplayByName(BUTTON_GET)) {
+        return;
+    }
+    _view->setElementVisible(BUTTON_LOCKED, !_isQuestPassed);
+    _view->setElementVisible(BUTTON_GET, _isQuestPassed);
+    if (_isQuestPassed) {
+        _view->setElementText(GET_AMOUNT, Value(_questData->rewards->softCurrency).toString());
+        offTap(BUTTON_LOCKED);
+        onTap(BUTTON_GET, callback(this, &RewardsQuestPopup::onGetBtnTouch));
+    } else {
+        onTap(BUTTON_LOCKED, callback(this, &RewardsQuestPopup::onTouchLockedBtn));
+        offTap(BUTTON_GET);
+    }
+    setCloseBtnEnable(!_isQuestPassed);
+}
+
+void RewardsQuestPopup::setCloseBtnEnable(bool enable) {
+    _view->setElementVisible(BUTTON_CLOSE, enable);
+    if (enable) {
+        closeOnTap(BUTTON_CLOSE);
+    } else {
+        offTap(BUTTON_CLOSE);
+    }
+}
+
+// Buttons
+
+void RewardsQuestPopup::onTouchLockedBtn() {
+    offTap(BUTTON_LOCKED);
+    closeDialog();
+    showStartLevelDialog();
+}
+
+void RewardsQuestPopup::onGetBtnTouch() {
+    offTap(BUTTON_GET);
+    createFlyingAnimation();
+    trackCompleted();
+}
+
+void RewardsQuestPopup::createFlyingAnimation() {
+    _view->initalizeTweens();
+    const double seconds = _view->startTweensGroup(GET_SC_REWARD, callback(this, &RewardsQuestPopup::getRewards));
+    if (seconds < 0) {
+        getRewards();
+        setNewQuest();
+        return;
+    }
+    const Value entry = Config::getPopupsConfig(_view->configName());
+    const int count = toInt32(popupNumber(entry, "countFly", COUNT_FLY_ANIM_DEFAULT));
+    const double gap = popupNumber(entry, "animFlyDelay", ANIM_FLY_DELAY_DEFAULT);
+    const Ref<DialogView> view = _view;
+    for (int flight = 1; flight < count; ++flight) {
+        _flights.hold(
+            Clock::main().delayCall(callback(view, [view] { view->startTweensGroup(GET_SC_REWARD); }), gap * flight));
+    }
+    _flights.hold(
+        Clock::main().delayCall(callback(this, &RewardsQuestPopup::setNewQuest), seconds + gap * std::max(count, 1)));
+}
+
+void RewardsQuestPopup::getRewards() {
+    if (!_questData || std::exchange(_isCredited, true)) {
+        return;
+    }
+    if (const Callback<> onGetReward = std::exchange(_onGetReward, nullptr)) {
+        onGetReward();
+    }
+    SoftCurrencyManager::instance().earnSoftCurrency(_questData->rewards->softCurrency, GVars::realm());
+    trackGetReward();
+}
+
+void RewardsQuestPopup::setNewQuest() {
+    if (_nextQuestData) {
+        for (const RewardsQuestSlotData* slot : _questData->targets) {
+            _view->setElementVisible(slot->viewName + ".passed", false);
+            _view->setElementVisible(slot->viewName + ".available", false);
+        }
+        _questData = std::exchange(_nextQuestData, nullptr);
+        _isCredited = false;
+        updateView();
+    } else {
+        hide();
+        showStartLevelDialog();
+    }
+    GVars::eventDispatcherMobile().dispatch(GameEvents::REWARDS_QUEST_CHANGE);
+}
+
+// Leading on
+
+void RewardsQuestPopup::showStartLevelDialog() {
+    const int lastWon = LevelWinHelper::getLastWinLevelId(Realms::REGULAR);
+    if (LevelWinHelper::isNewLevelComplete() && LevelWinHelper::isEpisodeLevel(lastWon) &&
+        LevelWinHelper::lastUnlockedLevelId() == lastWon + 1) {
+        auto* window = DialogManager::instance().getDialogByType<ICompleteWindow>(false);
+        if (auto* dialog = dynamic_cast<DialogMobile*>(window)) {
+            _levelCompleteDialog = dialog;
+            return;
+        }
+    }
+    if (_onNextLevelAction) {
+        runNextLevelAction();
+        return;
+    }
+    showNextDialog();
+}
+
+void RewardsQuestPopup::showNextDialog() {
+    const RealmContract* story = Main::userModel()->realmStoryUserData();
+    if (story && story->duration() > 0 && story->key != GVars::realm()) {
+        AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(story->key);
+        if (manager && manager->isPlayEpisodeAvailable(story->key)) {
+            manager->showEnterDialog(story->key);
+        }
+        return;
+    }
+    LevelWinHelper::showLevelStartDialog();
+}
+
+void RewardsQuestPopup::runNextLevelAction() {
+    if (const Callback<> action = std::exchange(_onNextLevelAction, nullptr)) {
+        action();
+    }
+}
+
+void RewardsQuestPopup::onHideComplete() {
+    // A passed quest is paid however the popup goes, by its button, the back key or another dialog's force.
+    if (_isQuestPassed && !_isCredited) {
+        getRewards();
+    }
+    runNextLevelAction();
+    if (const Ref<DialogMobile> window = std::exchange(_levelCompleteDialog, nullptr); window && closeOnHide()) {
+        window->setCloseOnHide(true);
+        window->hide();
+        DialogManager::instance().hideAllDialogs(true);
+    }
+    _flights.cancel();
+    DialogMobile::onHideComplete();
+}
+
+// The balance panel
+
+void RewardsQuestPopup::prepareBalancePanel() {
+    if (!_isQuestPassed) {
+        return;
+    }
+    if (!_balanceInfoPanelSwitcher) {
+        _balanceInfoPanelSwitcher = BalanceInfoLayerSwitcher::of<BalanceSoftInfoPanel>();
+    }
+    _balanceInfoPanelSwitcher->prepareBalancePanel();
+}
+
+void RewardsQuestPopup::removeBalancePanel() {
+    if (_balanceInfoPanelSwitcher) {
+        _balanceInfoPanelSwitcher->removeBalancePanel();
+    }
+}
+
+// Tracking
+
+void RewardsQuestPopup::trackShow() const {
+    TrackGame::instance().ts1().trackQuestOpen(toUint32(currentLevelId()), _questData ? _questData->id : -1,
+                                               _showReason);
+}
+
+void RewardsQuestPopup::trackCompleted() const {
+    TrackGame::instance().ts1().trackQuestCompleted(toUint32(currentLevelId()), _questData ? _questData->id : -1,
+                                                    _showReason);
+}
+
+void RewardsQuestPopup::trackGetReward() const {
+    trackCompleted();
+    const double prize = _questData->rewards->softCurrency;
+    if (prize > 0) {
+        const LevelInfo* level = GVars::currentLevel();
+        const int levelId = currentLevelId();
+        TrackGame::instance().ts1().softCurrencyGet(toUint32(levelId), GVars::realm(), level ? level->levelType() : "",
+                                                    prize, levelId);
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,296 @@
+#include "game/rewards/wheel/DailyBonusHelper.h"
+
+#include "foundation/Log.h"
+#include "foundation/config/Config.h"
+#include "foundation/config/MainConfig.h"
+#include "foundation/utils/Mathf.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/contracts/DailyBonusContract.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rewards/wheel/DailyBonusMobile.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/boosters/GoldCoinsPackMobile.h"
+#include "game/server/Language.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackMapping.h"
+#include "game/tracking/TrackedLevel.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr auto SETTINGS_NAME = "showDailyBonusSettings";
+constexpr double MAX_DRAW = 100;
+
+unsigned currentLevelId() {
+    return GVars::currentLevel() ? GVars::currentLevel()->idLevel() : 0;
+}
+
+TrackService_1& tracker() {
+    return TrackGame::instance().ts1();
+}
+
+} // namespace
+
+DailyBonusHelper& DailyBonusHelper::instance() {
+    static DailyBonusHelper one;
+    // The save may ask before the game settings have loaded; the rules are read once they have.
+    if (!one._isSettingsRead) {
+        one.readSettings();
+    }
+    return one;
+}
+
+DailyBonusHelper::DailyBonusHelper() = default;
+
+void DailyBonusHelper::readSettings() {
+    if (Config::instance().getConfigById(Config::GAME_SETTINS_CONFIG).isNull()) {
+        return;
+    }
+    _isSettingsRead = true;
+    const Value settings = Config::getGameSettingsConfig(SETTINGS_NAME);
+    if (!settings.isMap()) {
+        return;
+    }
+    _dailyLevelAccess = toInt32(settings["dailyLevelAccess"].valueOr(0).toNumber());
+    _showDailyAfterWin = settings["showDailyAfterWin"];
+    _onlyFirstTime = settings["onlyFirstTime"] == true;
+    _afterAllLevels = settings["afterAllLevels"] == true;
+    _needBillingProducts = settings["needBillingProducts"] == true;
+    _startBalanceAfterLevel = toInt32(settings["startBalanceAfterLevel"].valueOr(0).toNumber());
+}
+
+void DailyBonusHelper::update(const DailyBonusContract* block) {
+    if (!block) {
+        return;
+    }
+    _price = block->price;
+    _priceStep = block->priceStep;
+    _priceUSD = block->priceUSD;
+    _lastShowOnStartGameTime = block->lastShowOnStartGameTime;
+    _showOnStartGamePeriod = block->showOnStartGamePeriod;
+    if (!block->rewards.empty()) {
+        _prizes = block->rewards;
+        for (const DailyBonusRewardContract* prize : _prizes) {
+            if (auto* pack = prize->isCoins() ? as<GoldCoinsPackMobile>(getBoosterByPrize(prize)) : nullptr) {
+                pack->setValue(Value(prize->count).toString());
+            }
+        }
+    }
+    MainConfig::setDailyProductId(block->product);
+    Main::userModel()->setIsFriendAskedDaily(block->freeForInvite());
+    Main::userModel()->setFreeSpins(block->freeSpins());
+}
+
+int DailyBonusHelper::lastWonLevel() {
+    return LevelWinHelper::getLastWinLevelId(Realms::REGULAR);
+}
+
+void DailyBonusHelper::showDailyBonusEnterGame() {
+    _isAutomatic = true;
+    _isEnterGame = true;
+    const int lastWon = lastWonLevel();
+    if (lastWon < _dailyLevelAccess) {
+        return;
+    }
+    const double now = Main::serverTime();
+    if (_showOnStartGamePeriod > 0 && _lastShowOnStartGameTime > 0 &&
+        now - _lastShowOnStartGameTime < _showOnStartGamePeriod) {
+        return;
+    }
+    _lastShowOnStartGameTime = now;
+    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    if (save && save->dailyBonus) {
+        save->dailyBonus->lastShowOnStartGameTime = now;
+        GameDataManager::updateStartGameContract(save);
+    }
+    queueWheel(lastWon);
+}
+
+void DailyBonusHelper::showDailyBonusAfterWin(Callback<>) {
+    _isAutomatic = true;
+    _isEnterGame = false;
+    if (!Realms::isRegular(GVars::effectiveRealm())) {
+        return;
+    }
+    const int lastWon = lastWonLevel();
+    const bool isStartBalanceLevel = lastWon == _startBalanceAfterLevel;
+    const bool hasFreeSpin = Main::userModel()->isDailyBonusAvailable();
+    if (_onlyFirstTime && (!hasFreeSpin || lastWon > _startBalanceAfterLevel)) {
+        return;
+    }
+    if (_afterAllLevels) {
+        DialogManager::addDialog(make<DailyBonusMobile>());
+        return;
+    }
+    if (isStartBalanceLevel && (!_isShowInRun || !hasFreeSpin)) {
+        return;
+    }
+    const int played = GVars::currentLevel() ? GVars::currentLevel()->idLevel() : -1;
+    for (const Value& level : _showDailyAfterWin.items()) {
+        if (toInt32(level.toNumber()) == played) {
+            queueWheel(lastWon);
+        }
+    }
+}
+
+void DailyBonusHelper::queueWheel(int lastWon) {
+    DialogManager::addDialog(make<DailyBonusMobile>());
+    if (lastWon == _startBalanceAfterLevel && !GameDataManager::isStartBalanceAccepted()) {
+        _isShowInRun = false;
+    }
+}
+
+void DailyBonusHelper::showDailyBonusFromLobby() {
+    _isAutomatic = false;
+    if (lastWonLevel() >= _dailyLevelAccess) {
+        DialogManager::addDialog(make<DailyBonusMobile>());
+    } else {
+        AlertMobile::showMessage(Language::getText("daily_level_descriptions", _dailyLevelAccess));
+    }
+}
+
+Ref<DailyBonusRewardContract> DailyBonusHelper::getRandomPrize(bool isFreeSpin) const {
+    if (_prizes.empty()) {
+        return nullptr;
+    }
+    const double draw = Mathf::randRange(0, MAX_DRAW, 2);
+    for (const Ref<DailyBonusRewardContract>& prize : _prizes) {
+        if (prize->isValueInChanceRange(draw, isFreeSpin)) {
+            return prize;
+        }
+    }
+    Log::error("DB gerRandomPrize", "invalid prize", draw);
+    return nullptr;
+}
+
+int DailyBonusHelper::getSoftPrice() const {
+    if (_buyDailyCoins <= 1) {
+        return toInt32(_price);
+    }
+    return toInt32(_price + _priceStep * (_buyDailyCoins - 1));
+}
+
+void DailyBonusHelper::checkBuyDailyCoins() {
+    if (!GVars::isFreeBonusUsed()) {
+        _buyDailyCoins = 1;
+    }
+}
+
+bool DailyBonusHelper::isStartBalanceLevel() const {
+    return lastWonLevel() == _startBalanceAfterLevel;
+}
+
+bool DailyBonusHelper::endSpin() const {
+    return isStartBalanceLevel() && _buyDailyCoins == 1 && !GameDataManager::isStartBalanceAccepted();
+}
+
+bool DailyBonusHelper::isFirstPackAvailable() const {
+    if (!endSpin()) {
+        return false;
+    }
+    if (Main::userModel()->isDailyBonusAvailable()) {
+        return true;
+    }
+    DialogManager& dialogs = DialogManager::instance();
+    const auto* wheel = dialogs.getDialogByClass<DailyBonusMobile>();
+    if (!wheel) {
+        wheel = as<DailyBonusMobile>(dialogs.currentDialog());
+    }
+    return wheel && wheel->isStartBalanceSpin() && !GameDataManager::isStartBalanceAccepted();
+}
+
+void DailyBonusHelper::acceptStartBalance() {
+    GameDataManager::acceptStartBalance();
+    if (const Ref<StartGameContract> save = GameDataManager::startGameContract()) {
+        update(save->dailyBonus);
+    }
+}
+
+Ref<BoosterMobile> DailyBonusHelper::getBoosterByPrize(const DailyBonusRewardContract* prize) {
+    return prize ? BoosterMobile::getBoosterByType(toInt32(parseNumber(prize->name))) : nullptr;
+}
+
+bool DailyBonusHelper::isHardMoney() const {
+    return !std::isnan(_priceUSD) && _priceUSD != 0;
+}
+
+int DailyBonusHelper::freeSpins() const {
+    return Main::userModel()->freeSpins();
+}
+
+double DailyBonusHelper::updatedBalance() {
+    return GameDataManager::startGameContract()->game->currency;
+}
+
+void DailyBonusHelper::reset() {
+    _buyDailyCoins = 1;
+    _spinsCount = 0;
+    _isShowInRun = true;
+}
+
+std::string DailyBonusHelper::place() const {
+    if (!_isAutomatic) {
+        return "DailyButton";
+    }
+    return _isEnterGame ? "EnterGame" : "LevelComplete";
+}
+
+void DailyBonusHelper::trackEventShow() const {
+    if (_isAutomatic) {
+        tracker().popupFortuneShow(currentLevelId(), place());
+    } else {
+        tracker().showBonusWindow();
+    }
+}
+
+void DailyBonusHelper::trackEventClick(const std::string& kind) const {
+    if (_isAutomatic) {
+        tracker().popupFortuneClick(currentLevelId(), place(), kind);
+    }
+}
+
+void DailyBonusHelper::trackEventSpin(const std::string& kind) const {
+    if (_isAutomatic) {
+        tracker().popupFortuneSpin(currentLevelId(), place(), kind);
+    }
+}
+
+void DailyBonusHelper::trackSpin(double price) const {
+    if (!(price > 0)) {
+        return;
+    }
+    const auto level = TrackedLevel::lastAvailable(GVars::realm());
+    tracker().coinsSpend(level.id, level.realm, level.type, price, "buyDB");
+}
+
+void DailyBonusHelper::trackPrize(const BoosterMobile* booster, double count, const std::string& kind,
+                                  bool isStartBalance) const {
+    if (!booster) {
+        return;
+    }
+    std::string reason = "dbFree";
+    if (isStartBalance) {
+        reason = "dbStartBalance";
+    } else if (kind == DailyBonusMobile::TYPE_BUY_COINS) {
+        reason = "dbPayed";
+    } else if (kind == DailyBonusMobile::TYPE_AD) {
+        reason = "adReward";
+    }
+    const auto level = TrackedLevel::lastAvailable(GVars::realm());
+    if (const auto* pack = as<GoldCoinsPackMobile>(booster)) {
+        tracker().coinsGet(level.id, level.realm, level.type, parseNumber(pack->value()), reason);
+    } else {
+        tracker().boosterGet(level.id, level.realm, level.type, toInt32(count),
+                             TrackMapping::instance().getBoosters(booster->id()), reason);
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Value.h"
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace skyrowan {
+
+class BoosterMobile;
+class DailyBonusContract;
+class DailyBonusRewardContract;
+
+/// The rules of the daily wheel: when it is offered, what a coin spin costs, the start-balance spin and the draw.
+class DailyBonusHelper {
+public:
+    using Prizes = std::vector<Ref<DailyBonusRewardContract>>;
+
+    static DailyBonusHelper& instance();
+
+    /// Takes the wheel's block of a reply or of the save.
+    void update(const DailyBonusContract* block);
+
+    void showDailyBonusEnterGame();
+    /// The callback is not used.
+    void showDailyBonusAfterWin(Callback<> ignored = {});
+    void showDailyBonusFromLobby();
+
+    /// None when the list is empty or no prize's range holds the draw.
+    Ref<DailyBonusRewardContract> getRandomPrize(bool isFreeSpin = false) const;
+    /// The coin price of the next coin spin.
+    int getSoftPrice() const;
+    void checkBuyDailyCoins();
+    void buyDailyCoinsComplete() { ++_buyDailyCoins; }
+    void spinComplete() { ++_spinsCount; }
+
+    /// The start-balance spin is due.
+    bool endSpin() const;
+    bool isStartBalanceLevel() const;
+    /// The start-balance spin is due and may be made now.
+    bool isFirstPackAvailable() const;
+    void acceptStartBalance();
+
+    static Ref<BoosterMobile> getBoosterByPrize(const DailyBonusRewardContract* prize);
+    const Prizes& getPrizeList() const { return _prizes; }
+    const Prizes& rewards() const { return _prizes; }
+
+    /// "EnterGame", "LevelComplete" or "DailyButton".
+    std::string place() const;
+    void trackEventShow() const;
+    void trackEventClick(const std::string& kind) const;
+    void trackEventSpin(const std::string& kind) const;
+    void trackSpin(double price) const;
+    void trackPrize(const BoosterMobile* booster, double count, const std::string& kind, bool isStartBalance) const;
+
+    int spinsCount() const { return _spinsCount; }
+    int dailyLevelAccess() const { return _dailyLevelAccess; }
+    bool needBillingProducts() const { return _needBillingProducts; }
+    /// A spin has a price in real money.
+    bool isHardMoney() const;
+    double dailyBonusPrice() const { return _price; }
+    double dailyBonusPriceUSD() const { return _priceUSD; }
+    int buyDailyCoins() const { return _buyDailyCoins; }
+    /// The free spins now, as the player model has them.
+    int freeSpins() const;
+    /// The coins that the save holds.
+    static double updatedBalance();
+    void reset();
+
+private:
+    DailyBonusHelper();
+    void readSettings();
+    static int lastWonLevel();
+    void queueWheel(int lastWon);
+
+    // The display rules.
+    int _dailyLevelAccess = 0;
+    Value _showDailyAfterWin;
+    bool _onlyFirstTime = false;
+    bool _afterAllLevels = false;
+    bool _needBillingProducts = true;
+    int _startBalanceAfterLevel = 1;
+
+    bool _isSettingsRead = false;
+
+    // The run's state.
+    int _buyDailyCoins = 1;
+    int _spinsCount = 0;
+    bool _isShowInRun = true;
+    bool _isAutomatic = false;
+    bool _isEnterGame = false;
+    Prizes _prizes;
+    double _price = NOT_A_NUMBER;
+    double _priceStep = NOT_A_NUMBER;
+    double _priceUSD = NOT_A_NUMBER;
+    double _lastShowOnStartGameTime = 0;
+    double _showOnStartGamePeriod = 0;
+};
+
+} // namespace skyrowan

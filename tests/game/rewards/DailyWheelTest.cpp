@@ -1,0 +1,212 @@
+#include "engine/display/Button.h"
+#include "engine/time/SystemTime.h"
+#include "game/field/model/GVars.h"
+#include "game/level/dialogs/LevelCompleteMobile.h"
+#include "game/map/MapState.h"
+#include "game/player/DailyBonusManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/contracts/DailyBonusContract.h"
+#include "game/rewards/RunningGame.h"
+#include "game/rewards/wheel/DailyBonusHelper.h"
+#include "game/rewards/wheel/DailyBonusMobile.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/views/DialogView.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace skyrowan {
+namespace {
+
+constexpr auto MAIN_BUTTON = "background.downPanel.buttonMain";
+constexpr auto BUY_BUTTON = "background.downPanel.buttonBuy";
+
+class DailyWheelTest : public RunningGame {
+protected:
+    /// As a save read at start-up has them; one made by the test has no prices.
+    void launchAfter(int wonLevels) {
+        RunningGame::launchAfter(wonLevels);
+        const Value settings = Config::getGameSettingsConfig("platform_settings")["dailyBonus"];
+        DailyBonusContract& block = *GameDataManager::startGameContract()->dailyBonus;
+        block.price = settings["dailyBonusPrice"].toNumber();
+        block.priceStep = settings["dailyBonusPriceStep"].toNumber();
+        block.priceUSD = settings["dailyBonusPriceUSD"].toNumber();
+        DailyBonusHelper::instance().update(&block);
+    }
+
+    void win(int levelId) {
+        LevelHelper::changeCurrentLevel(levelId);
+        MapState::startGame(LevelHelper::getLevelData(levelId));
+        await("the level", [] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); });
+        ScoresManager::setCurrent(1000000);
+        GameTasksMobile::debugEndGame();
+    }
+
+    static DailyBonusMobile* wheel() { return DialogManager::instance().getDialogByClass<DailyBonusMobile>(); }
+
+    Ref<DailyBonusMobile> openWheel() {
+        DialogManager::showDialog(make<DailyBonusMobile>());
+        return awaitDialog<DailyBonusMobile>();
+    }
+
+    static Button* button(std::string_view name) { return wheel()->view()->getButtonByName(name); }
+
+    void press(std::string_view name) { tap(button(name)); }
+
+    /// Waits until the claim buttons answer.
+    void awaitPrize() {
+        await("the prize", [] {
+            return wheel() && wheel()->state() == DailyBonusMobile::STATE_STOPPED && button(MAIN_BUTTON)->touchable() &&
+                   button(MAIN_BUTTON)->visible();
+        });
+    }
+
+    void claim() {
+        press(MAIN_BUTTON);
+        await("the wheel back", [] { return wheel()->state() == DailyBonusMobile::STATE_READY; });
+        wait(1);
+    }
+
+    static const DailyBonusRewardContract& shownPrize() {
+        return *DailyBonusMobile::prizeList().at(wheel()->prizeIndex());
+    }
+
+    /// What the shown prize has added to the save since the counts were taken.
+    static bool isGranted(const DailyBonusRewardContract& prize, double coinsBefore, int boosterBefore) {
+        if (prize.isCoins()) {
+            return saved().currency == coinsBefore + prize.count;
+        }
+        return owned(std::stoi(prize.name)) == boosterBefore + 1;
+    }
+
+    static bool isFreeSpinLeft() { return GameDataManager::getDailyBonus()->daily_bonus(); }
+};
+
+TEST_F(DailyWheelTest, WinningLevelThreeBringsTheWheelWhichStopsOnThePrizeThatIsGranted) {
+    launchAfter(2);
+    win(3);
+    tap(awaitDialog<LevelCompleteMobile>()->view()->getDisplayByName("interactiveLayer.buttonMain"));
+    awaitDialog<DailyBonusMobile>();
+    ASSERT_TRUE(player().isDailyBonusAvailable());
+    EXPECT_TRUE(button(MAIN_BUTTON)->visible());
+    EXPECT_FALSE(button(BUY_BUTTON)->visible());
+
+    const double coins = saved().currency;
+    const std::map<int, int> boosters{
+        {1, owned(1)}, {5, owned(5)}, {120, owned(120)}, {122, owned(122)}, {123, owned(123)}};
+    press(MAIN_BUTTON);
+    EXPECT_FALSE(isFreeSpinLeft());
+    await("the stop", [] { return wheel()->state() == DailyBonusMobile::STATE_STOPPED; });
+    // The drawn prize's box faces the pointer, straight up, whatever the sector.
+    const DialogView& view = *wheel()->view();
+    const double turnsOff = std::remainder(
+        view.getDisplayByName("interactiveLayer.middlePanel.fortuneWheel")->rotation() +
+            view.getDisplayByName(fmt::format("interactiveLayer.prizeSector.boosterBox_{}", wheel()->prizeIndex()))
+                ->rotation(),
+        2 * std::numbers::pi);
+    EXPECT_NEAR(turnsOff, 0, 1e-6);
+    const DailyBonusRewardContract& prize = shownPrize();
+    const int boosterBefore = prize.isCoins() ? 0 : boosters.at(std::stoi(prize.name));
+    EXPECT_TRUE(isGranted(prize, coins, boosterBefore)) << prize.name;
+
+    awaitPrize();
+    claim();
+    EXPECT_EQ(player().balance(), saved().currency);
+    EXPECT_TRUE(button(BUY_BUTTON)->visible());
+    EXPECT_FALSE(button(MAIN_BUTTON)->visible());
+}
+
+TEST_F(DailyWheelTest, CoinSpinsCostThePriceAndOneStepMoreEachAndTheBankOpensWhenTheyCannotBePaid) {
+    launchAfter(5);
+    GameDataManager::updateDailyBonus(SystemTime::now());
+    GVars::setIsFreeBonusUsed(true);
+    openWheel();
+    EXPECT_TRUE(button(BUY_BUTTON)->visible());
+    for (const int price : {10, 15, 20}) {
+        EXPECT_EQ(button(BUY_BUTTON)->text(), fmt::format("Spin for {}", price));
+        const double coins = saved().currency;
+        press(BUY_BUTTON);
+        awaitPrize();
+        const DailyBonusRewardContract& prize = shownPrize();
+        EXPECT_EQ(saved().currency, coins - price + (prize.isCoins() ? prize.count : 0));
+        claim();
+        EXPECT_EQ(player().balance(), saved().currency);
+    }
+
+    // The next spin costs 25: with one coin less the bank is asked for, and the wheel stays usable.
+    GameDataManager::updateBalance(24);
+    player().setBalance(24);
+    press(BUY_BUTTON);
+    wait(1);
+    EXPECT_TRUE(wheel()->isTouchAvailable());
+    EXPECT_EQ(wheel()->state(), DailyBonusMobile::STATE_READY);
+    EXPECT_EQ(saved().currency, 24);
+
+    GameDataManager::updateBalance(25);
+    player().setBalance(25);
+    press(BUY_BUTTON);
+    awaitPrize();
+    EXPECT_EQ(saved().currency, shownPrize().isCoins() ? shownPrize().count : 0);
+}
+
+TEST_F(DailyWheelTest, AClaimThatDrawsNothingTurnsNothingAndTakesNothing) {
+    launchAfter(5);
+    openWheel();
+    for (DailyBonusRewardContract* prize : DailyBonusHelper::instance().getPrizeList()) {
+        prize->chanceF = "";
+    }
+    const double coins = saved().currency;
+    press(MAIN_BUTTON);
+    awaitDialog<AlertMobile>();
+    EXPECT_TRUE(isFreeSpinLeft());
+    EXPECT_EQ(saved().currency, coins);
+    EXPECT_EQ(player().balance(), coins);
+
+    AlertMobile::dismiss();
+    awaitDialog<DailyBonusMobile>();
+    EXPECT_EQ(wheel()->state(), DailyBonusMobile::STATE_READY);
+    EXPECT_TRUE(wheel()->isTouchAvailable());
+    EXPECT_TRUE(button(MAIN_BUTTON)->touchable());
+}
+
+TEST_F(DailyWheelTest, AWheelCoveredWhileItTurnsComesBackStoppedWithItsPrize) {
+    launchAfter(5);
+    openWheel();
+    press(MAIN_BUTTON);
+    await("the turn", [] { return wheel()->isTurnRunning(); });
+    AlertMobile::showMessage("covering");
+    awaitDialog<AlertMobile>();
+    AlertMobile::dismiss();
+    awaitDialog<DailyBonusMobile>();
+    EXPECT_EQ(wheel()->state(), DailyBonusMobile::STATE_STOPPED);
+    EXPECT_EQ(button(MAIN_BUTTON)->color(), DailyBonusMobile::TINT_ENABLED);
+    awaitPrize();
+    claim();
+    EXPECT_TRUE(button(BUY_BUTTON)->touchable());
+}
+
+TEST_F(DailyWheelTest, TheFreeSpinComesBackWithTheNextLocalDay) {
+    launchAfter(5);
+    openWheel();
+    press(MAIN_BUTTON);
+    awaitPrize();
+    claim();
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    openWheel();
+    EXPECT_FALSE(button(MAIN_BUTTON)->visible());
+
+    constexpr Milliseconds DAY = 24 * 3600 * 1000;
+    const Milliseconds local = SystemTime::now() + SystemTime::utcOffset();
+    host().skipTime(DAY - local % DAY + 60'000);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    openWheel();
+    EXPECT_TRUE(button(MAIN_BUTTON)->visible());
+    EXPECT_FALSE(button(BUY_BUTTON)->visible());
+}
+
+} // namespace
+} // namespace skyrowan
