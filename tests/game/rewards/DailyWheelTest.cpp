@@ -11,6 +11,7 @@
 #include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
+#include "game/shop/bank/BankDialogMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
 
@@ -135,11 +136,12 @@ TEST_F(DailyWheelTest, CoinSpinsCostThePriceAndOneStepMoreEachAndTheBankOpensWhe
         EXPECT_EQ(player().balance(), saved().currency);
     }
 
-    // The next spin costs 25: with one coin less the bank is asked for, and the wheel stays usable.
+    // The next spin costs 25: with one coin less the bank opens, and the wheel is usable when it comes back.
     GameDataManager::updateBalance(24);
     player().setBalance(24);
     press(BUY_BUTTON);
-    wait(1);
+    awaitDialog<BankDialogMobile>()->closeDialog();
+    awaitDialog<DailyBonusMobile>();
     EXPECT_TRUE(wheel()->isTouchAvailable());
     EXPECT_EQ(wheel()->state(), DailyBonusMobile::STATE_READY);
     EXPECT_EQ(saved().currency, 24);

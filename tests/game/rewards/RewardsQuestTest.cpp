@@ -1,0 +1,126 @@
+#include "engine/display/text/TextField.h"
+#include "game/field/model/GVars.h"
+#include "game/level/dialogs/LevelCompleteMobile.h"
+#include "game/map/MapState.h"
+#include "game/player/LevelHelper.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rewards/RunningGame.h"
+#include "game/rewards/quests/RewardsQuestConfig.h"
+#include "game/rewards/quests/RewardsQuestManager.h"
+#include "game/rewards/quests/RewardsQuestPopup.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/ScoresManager.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+namespace {
+
+class RewardsQuestTest : public RunningGame {
+protected:
+    void win(int levelId) {
+        LevelHelper::changeCurrentLevel(levelId);
+        MapState::startGame(LevelHelper::getLevelData(levelId));
+        await("the level", [] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); });
+        ScoresManager::setCurrent(1000000);
+        GameTasksMobile::debugEndGame();
+    }
+
+    static RewardsQuestManager& quests() { return RewardsQuestManager::instance(); }
+
+    static bool isShown(DialogMobile* dialog, std::string_view element) {
+        const auto shown = dialog->view()->getDisplayByName(element);
+        return shown && shown->visible();
+    }
+
+    /// Wins the last level that the first quest waits for, and waits for its popup.
+    Ref<RewardsQuestPopup> passFirstQuest() {
+        launchAfter(4);
+        EXPECT_EQ(quests().countAvailableQuests(), 1);
+        win(5);
+        const auto popup = awaitDialog<RewardsQuestPopup>();
+        EXPECT_TRUE(popup->isQuestPassed());
+        EXPECT_FALSE(isShown(popup, "interactiveLayer.buttonClose"));
+        return popup;
+    }
+};
+
+TEST_F(RewardsQuestTest, EachQuestStartsAtItsPredecessorsLastTargetAndTheLastEndsAtTheLastLevel) {
+    launchAfter(1);
+    const auto& chain = RewardsQuestManager::config()->quests;
+    ASSERT_FALSE(chain.empty());
+    for (std::size_t next = 1; next < chain.size(); ++next) {
+        EXPECT_EQ(chain[next]->startLul, chain[next - 1]->targets.back()->lul) << "quest " << chain[next]->id;
+    }
+    EXPECT_EQ(chain.back()->targets.back()->lul, LevelWinHelper::getMaxLevelIdForRealm("Lobby"));
+    for (const RewardsQuestData* quest : chain) {
+        EXPECT_GT(quest->rewards->softCurrency, 0);
+    }
+}
+
+TEST_F(RewardsQuestTest, TheQuestAtALevelIsTheOneThatStartedLastAndTiesGoToTheFirstListed) {
+    launchAfter(1);
+    auto& chain = RewardsQuestManager::config()->quests;
+    chain.push_back(make<RewardsQuestData>(Json::parse(R"({"id": 8, "startLul": 6})")));
+    chain.push_back(make<RewardsQuestData>(Json::parse(R"({"id": 9})")));
+    const struct {
+        int lul;
+        int quest;
+    } cases[] = {{0, -1}, {1, -1}, {2, 1}, {5, 1}, {6, 2}, {11, 2}, {12, 3}, {40, 3}};
+    for (const auto& [lul, quest] : cases) {
+        const RewardsQuestData* found = RewardsQuestManager::getQuestDataByShowingLul(lul);
+        EXPECT_EQ(found ? found->id : -1, quest) << "at " << lul;
+    }
+    EXPECT_TRUE(RewardsQuestManager::isQuestPassed(chain.at(3), 0));
+    EXPECT_FALSE(RewardsQuestManager::isQuestPassed(nullptr, 99));
+}
+
+TEST_F(RewardsQuestTest, APassedQuestPaysItsPrizeOnceAndTurnsIntoTheNextInPlace) {
+    const auto popup = passFirstQuest();
+    const double soft = saved().soft;
+    tap(popup->view()->getDisplayByName("interactiveLayer.getBtn"));
+    tap(popup->view()->getDisplayByName("interactiveLayer.getBtn"));
+    await("the next quest", [&] { return !popup->isQuestPassed(); });
+    EXPECT_EQ(saved().soft, soft + 10);
+    wait(2);
+    EXPECT_EQ(player().softCurrency(), saved().soft);
+    EXPECT_TRUE(isShown(popup, "interactiveLayer.lockedBtn"));
+    EXPECT_TRUE(isShown(popup, "background.slot0.available"));
+    EXPECT_EQ(popup->view()->getTextFieldByName("background.prizeNumber")->text(), "15");
+    EXPECT_EQ(quests().countAvailableQuests(), 3);
+
+    tap(popup->view()->getDisplayByName("interactiveLayer.lockedBtn"));
+    awaitDialog<LevelCompleteMobile>();
+    EXPECT_FALSE(quests().isCurrentQuestPassed());
+    EXPECT_EQ(saved().soft, soft + 10);
+}
+
+TEST_F(RewardsQuestTest, ThePrizeIsPaidAlsoWhenTheBackKeyClosesThePassedQuest) {
+    const auto popup = passFirstQuest();
+    const double soft = saved().soft;
+    pressBack();
+    awaitDialog<LevelCompleteMobile>();
+    EXPECT_EQ(saved().soft, soft + 10);
+    wait(2);
+    EXPECT_EQ(player().softCurrency(), saved().soft);
+}
+
+TEST_F(RewardsQuestTest, TheMapOpensTheCurrentQuestWithItsReachedTargets) {
+    launchAfter(3);
+    EXPECT_TRUE(quests().isQuestAvailable());
+    EXPECT_EQ(quests().countAvailableQuests(), 1);
+    quests().showPopup();
+    const auto popup = awaitDialog<RewardsQuestPopup>();
+    EXPECT_FALSE(popup->isQuestPassed());
+    EXPECT_TRUE(isShown(popup, "background.slot0.passed"));
+    EXPECT_TRUE(isShown(popup, "background.slot1.passed"));
+    EXPECT_TRUE(isShown(popup, "background.slot2.available"));
+    EXPECT_TRUE(isShown(popup, "interactiveLayer.buttonClose"));
+    EXPECT_FALSE(isShown(popup, "interactiveLayer.getBtn"));
+    const double soft = saved().soft;
+    pressBack();
+    await("the popup gone", [] { return !DialogManager::instance().getDialogByClass<RewardsQuestPopup>(); });
+    EXPECT_EQ(saved().soft, soft);
+}
+
+} // namespace
+} // namespace skyrowan
