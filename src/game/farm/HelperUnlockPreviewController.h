@@ -4,11 +4,17 @@
 
 namespace skyrowan {
 
-/// Announces the helper that a level introduces.
-// TODO(helpers): everything; there is no popup until then.
+/// Answers which helper the current level previews, from the display settings' entry "HelperUnlockPopup", and opens
+/// its popup.
 class HelperUnlockPreviewController {
 public:
-    static void showUnlockHelperPopup(Callback<> /*onClose*/) {}
+    HelperUnlockPreviewController() = delete;
+
+    /// -1 when there is none; asked anew each time.
+    static int helperIdForShowUnlockPreview();
+    /// Queues the popup when the level previews a helper; the callback runs when it closes. Without a preview nothing
+    /// happens; a popup that has no view calls back at once, so that nothing waits for it.
+    static void showUnlockHelperPopup(Callback<> onClose);
 };
 
 } // namespace skyrowan

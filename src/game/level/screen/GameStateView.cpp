@@ -63,6 +63,7 @@ constexpr const char* NAMED_BLOCKS[] = {
     LayoutHelper::LEVEL_TARGET_BLOCK,
     LayoutHelper::BOOSTER_OFFER_BLOCK,
     LayoutHelper::WIN_LIGHT_BLOCK,
+    LayoutHelper::HELPER_ACTION_ANIMATION,
 };
 
 bool isBossLevel() {
@@ -386,6 +387,10 @@ std::optional<Rectangle> GameStateView::getTaskTargetPosition(const std::string&
 std::optional<Rectangle> GameStateView::getHelperSlotPositionById(int helperId) {
     auto* helpers = panel<GameHelpersPanel>(HELPERS_PANEL);
     return helpers ? helpers->getTargetPosition({}, FieldMobile::NO_TASK_FLAG, helperId) : std::nullopt;
+}
+
+DisplayObjectContainer* GameStateView::helperActionContainer() const {
+    return namedBlock(LayoutHelper::HELPER_ACTION_ANIMATION);
 }
 
 template <class Personage>

@@ -48,6 +48,8 @@ public:
     /// Where a chip that counts for that goal flies to.
     std::optional<Rectangle> getTaskTargetPosition(const std::string& key, int taskFlag = -1, const Value& meta = {});
     std::optional<Rectangle> getHelperSlotPositionById(int helperId);
+    /// Where a helper's action shows its decoration and beams; none when the layout has no such block.
+    DisplayObjectContainer* helperActionContainer() const;
 
     // None unless its panel is allowed.
     GamePersonageMobile* getMainPersonage();

@@ -1,24 +1,101 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+#include "engine/core/Scope.h"
 #include "engine/core/Value.h"
+#include "game/rules/helpers/GameHelperAvailableTargetChips.h"
+#include "game/rules/helpers/GameHelperRandomSkillType.h"
+
+#include <map>
+#include <optional>
+#include <vector>
 
 namespace skyrowan {
 
-/// Lets the level's helper act, and knows the helpers' settings.
-// TODO(helpers): everything.
+class BoosterMobile;
+class DialogView;
+class DisplayObjectContainer;
+class GameChip;
+class GameHelperActionPropertyConfig;
+class GameHelperActionsConfig;
+class GameHelperAnimationConfig;
+class GameHelperAnimationsConfig;
+class GameHelperTask;
+
+/// Lets a charged helper act on the field when its slot is tapped, and knows the helpers' settings.
+///
+/// One stands for each level whose goals charge helpers; making it lowers the level's moves by the skill level of
+/// the level's helper. An action holds the field busy and counts as one active chip until it ends.
 class GameHelperActions : public Object {
 public:
-    struct Task {
-        std::string key;
-        int count = 0;
-    };
+    static constexpr auto ADD_MOVES_BOOSTER = 100;
 
-    static bool isAvailableHelperById(int /*id*/) { return false; }
-    static std::optional<Task> getDefaultTask(int /*id*/) { return std::nullopt; }
-    static int getConditionsDiscount(int /*id*/, int /*helperLevel*/) { return 0; }
+    // The settings; each answers its "none" while they are not loaded.
+    static const Ref<GameHelperActionsConfig>& actionsConfig();
+    static const Ref<GameHelperAnimationsConfig>& animationsConfig();
+    /// The settings' own list, in the order of the in-level panel.
+    static std::vector<int>* enableHelperIds();
+    static bool isAvailableHelperById(int id);
+    static bool isHelperBuyingEnable();
+    static int getHelperUnloclLvlById(int id);
+    static int getHelperUnlockIdByCurrentLvl(int level);
+    /// Empty without settings.
+    static std::map<int, Ref<GameHelperTask>> defaultTasks();
+    static Ref<GameHelperTask> getDefaultTask(int id);
+    static Ref<GameHelperActionPropertyConfig> getHelperActionsConfigByParams(int helperId, int helperLevel);
+    static Ref<GameHelperAnimationConfig> getHelperAnimationsConfigByParams(int helperId, int helperLevel);
+    /// What the helper's skill level takes off each count of the level's charge goal.
+    static int getConditionsDiscount(int helperId, int helperLevel);
+    /// Whether an action has been accepted and has not ended.
+    static bool ready() { return _ready; }
 
-    void construct(const Value& /*helperBlock*/) {}
-    void destroy() {}
+    /// Takes the level's helper block; without one it never acts.
+    void construct(const Value& helperBlock);
+    void destroy();
+
+private:
+    static inline bool _ready = false;
+
+    void lowerLevelMoves(const Value& block, int skill);
+    void lookUpSettings(int helperId);
+    void onHelperAction(const Value& data);
+    void onAnimationStart(const Value& time);
+    void startWhenQuiet();
+    void waitForStart();
+    void startAction();
+    bool startCollecting();
+    bool startCreating();
+    bool startBoosters();
+    void collectSample(Ref<GameChip> sample);
+    void startBeams();
+    void arrive(Ref<GameChip> chip, Ref<GameChip> target, Ref<DialogView> beam);
+    bool startBooster(BoosterMobile& booster, int count);
+    void onMovesChange(const Value& moves);
+    void finishEffect(bool sendRemoval);
+    void endAction();
+
+    DisplayObjectContainer* animationContainer() const;
+    Ref<DialogView> addView(const std::string& name) const;
+    Ref<DialogView> addBeam(Point from, Point to) const;
+    int countOfCreating() const;
+    double activateActionDelay() const;
+    double helperActionDelay() const;
+    void later(double seconds, Callback<> step);
+
+    int _helperId = -1;
+    Ref<GameHelperActionPropertyConfig> _skill;
+    Ref<GameHelperAnimationConfig> _helperAnimationConfig;
+    double _callActionDelay = 1;
+    std::optional<GameHelperAvailableTargetChips> _availableChips;
+    std::optional<GameHelperRandomSkillType> _randomSkillType;
+    int _activeActions = 0;
+    std::optional<double> _lastAnimationStartTime;
+    std::vector<std::pair<Ref<GameChip>, Ref<GameChip>>> _currentObjects;
+    int _movesTarget = 0;
+    bool _running = false;
+    Scope _scope;
+    Scope _waiting;
+    Scope _moves;
 };
 
 } // namespace skyrowan

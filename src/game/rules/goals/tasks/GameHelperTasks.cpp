@@ -7,6 +7,7 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/rules/goals/TaskFlags.h"
 #include "game/rules/helpers/GameHelperActions.h"
+#include "game/rules/helpers/GameHelperActionsConfig.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ bool namesColor(std::string_view key) {
 /// What charges a helper after its first action; none for a helper without one.
 Ref<TaskConditionModel> defaultTaskOf(int helperId) {
     const auto task = GameHelperActions::getDefaultTask(helperId);
-    return task ? make<TaskConditionModel>(TaskFlags::TASK_FLAG_GAME_HELPER_TASK, task->key, task->count, helperId)
+    return task ? make<TaskConditionModel>(TaskFlags::TASK_FLAG_GAME_HELPER_TASK, task->conditionKey, task->count, helperId)
                 : nullptr;
 }
 

@@ -1,0 +1,65 @@
+#include "game/farm/HelperUnlockPreviewController.h"
+
+#include "foundation/config/Config.h"
+#include "foundation/records/Record.h"
+#include "game/farm/HelperUnlockPopup.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/shell/Realms.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+namespace {
+
+/// The entry's one member, the list of level and helper pairs.
+class HelperUnlockPopupData : public Record<HelperUnlockPopupData> {
+public:
+    static void describe(Members<HelperUnlockPopupData>& members) {
+        members.field("showData", &HelperUnlockPopupData::showData);
+    }
+
+    Value showData;
+};
+
+const HelperUnlockPopupData* popupData() {
+    static Ref<HelperUnlockPopupData> data;
+    if (!data) {
+        data = make<HelperUnlockPopupData>(Config::getDisplayConfig("HelperUnlockPopup"));
+    }
+    return data.get();
+}
+
+} // namespace
+
+int HelperUnlockPreviewController::helperIdForShowUnlockPreview() {
+    if (!Realms::isRegular(GVars::effectiveRealm())) {
+        return -1;
+    }
+    const auto& level = GVars::currentLevel();
+    const HelperUnlockPopupData* data = popupData();
+    if (!level || !data || !data->showData.isList()) {
+        return -1;
+    }
+    for (const Value& entry : data->showData.items()) {
+        if (!entry.isNull() && entry["levelId"].toNumber() == level->id()) {
+            return entry["helperId"].toInt();
+        }
+    }
+    return -1;
+}
+
+void HelperUnlockPreviewController::showUnlockHelperPopup(Callback<> onClose) {
+    const int helperId = helperIdForShowUnlockPreview();
+    if (helperId < 0) {
+        return;
+    }
+    const auto popup = make<HelperUnlockPopup>(std::to_string(helperId), true);
+    if (DialogView::configOf(popup->customViewName()).isNull()) {
+        onClose();
+        return;
+    }
+    DialogManager::addDialog(popup, DialogManager::CONFIGURED_PRIORITY, onClose);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,242 @@
+#include "game/level/hud/GameHelpersPanel.h"
+
+#include "engine/core/Error.h"
+#include "engine/time/Clock.h"
+#include "foundation/config/Config.h"
+#include "foundation/utils/ArrayUtils.h"
+#include "game/farm/HelperUnlockPreviewController.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/hud/helpers/GameHelpersSlot.h"
+#include "game/rules/goals/tasks/GameHelperTasks.h"
+#include "game/rules/helpers/GameHelperActions.h"
+#include "game/rules/helpers/GameHelperConditionsConverter.h"
+#include "game/shop/ShopMobile.h"
+#include "game/ui/views/DialogView.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+bool previewIsDue() {
+    return HelperUnlockPreviewController::helperIdForShowUnlockPreview() >= 0;
+}
+
+Value levelHelperBlock() {
+    const auto& level = GVars::currentLevel();
+    return level ? level->gameHelperConditions() : Value();
+}
+
+} // namespace
+
+void GameHelpersPanel::construct(std::string name, bool needStartStateDelay) {
+    PanelController::construct(name.empty() ? std::string(PANEL_NAME) : std::move(name));
+    _needStartStateDelay = needStartStateDelay;
+}
+
+const GameHelpersPanelConfig& GameHelpersPanel::config() {
+    if (!_config) {
+        _config = make<GameHelpersPanelConfig>(Config::getAnimationConfig("GameHelpersPanel"));
+    }
+    return *_config;
+}
+
+void GameHelpersPanel::initViewElements() {
+    PanelController::initViewElements();
+    buildSlots();
+}
+
+void GameHelpersPanel::update() {
+    PanelController::update();
+    if (_view) {
+        buildSlots();
+    }
+}
+
+void GameHelpersPanel::disposeSlots() {
+    _rotation.cancel();
+    for (const auto& slot : _helpersSlots) {
+        slot->dispose();
+    }
+    _helpersSlots.clear();
+}
+
+void GameHelpersPanel::buildSlots() {
+    _initStartStates = false;
+    disposeSlots();
+    const std::vector<int>* ids = GameHelperActions::enableHelperIds();
+    if (!ids || ids->empty()) {
+        throw Error("GameHelpersPanel| helpers are empty");
+    }
+    if (_view) {
+        for (const int id : *ids) {
+            const std::string suffix = std::to_string(id);
+            const auto slot = make<GameHelpersSlot>(_view.get(), SLOT_PATH + suffix, BOTTOM_SLOT_PATH + suffix,
+                                                    TOP_SLOT_PATH + suffix, id);
+            if (GameHelperActions::isAvailableHelperById(id)) {
+                slot->setStartState();
+                slot->setPriceValue(ShopMobile::getInstance().getSoftItemPrice(id));
+            } else {
+                slot->setNotAvailableState();
+            }
+            _helpersSlots.push_back(slot);
+        }
+    }
+    if (!previewIsDue()) {
+        updateHelperStartStates();
+    }
+}
+
+void GameHelpersPanel::updateHelperStartStates() {
+    _countShowingReadyAnimations = MAX_COUNT_SHOWING_READY_ANIMATIONS;
+    double delay = 0;
+    if (_needStartStateDelay) {
+        delay = previewIsDue() ? config().startAnimWithPreviewDelay : config().startAnimDelay;
+    }
+    _startStates.hold(Clock::main().delayCall(callback(this, [this] { setHelperStartStates(); }), delay));
+}
+
+void GameHelpersPanel::setHelperStartStates(const std::optional<TaskConditions>& conditions) {
+    if (std::exchange(_initStartStates, true)) {
+        return;
+    }
+    const Value block = levelHelperBlock();
+    const TaskConditions list = conditions ? *conditions : GameHelperTasks::getConditions(block);
+    const int startCharge = conditions ? 0 : GameHelperConditionsConverter::getStartCharge(block);
+    const bool buyingEnabled = GameHelperActions::isHelperBuyingEnable();
+    for (const auto& slot : _helpersSlots) {
+        const auto own = std::find_if(list.begin(), list.end(), [&slot](const Ref<TaskConditionModel>& condition) {
+            return condition && condition->id() == slot->id();
+        });
+        if (own == list.end()) {
+            slot->setAvailableState(buyingEnabled);
+            continue;
+        }
+        slot->setDisabledState();
+        slot->setTaskCondition(*own);
+        (*own)->setCount(std::max(0, (*own)->count() - startCharge));
+        applyCondition(*own);
+    }
+    ArrayUtils::shuffleVector(_helpersSlots);
+    startRepeatedAnimation();
+}
+
+void GameHelpersPanel::activate() {
+    PanelController::activate();
+    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    _whileActive.listen(bus, GameEvents::TASK_CONDITION_CHANGED, callback(this, &GameHelpersPanel::onConditionChanged));
+    _whileActive.listen(bus, GameEvents::TASK_CONDITION_SET_START_VALUE,
+                        callback(this, &GameHelpersPanel::onConditionChanged));
+    _whileActive.listen(bus, GameEvents::HELPER_READY_ANIMATION, callback(this, &GameHelpersPanel::onReadyAnimation));
+}
+
+void GameHelpersPanel::deactivate() {
+    _whileActive.cancel();
+    PanelController::deactivate();
+}
+
+void GameHelpersPanel::destroy() {
+    _startStates.cancel();
+    disposeSlots();
+    deactivate();
+    PanelController::destroy();
+}
+
+void GameHelpersPanel::onConditionChanged(const Value& data) {
+    auto* condition = data["condition"].toObject<TaskConditionModel>();
+    if (_initStartStates && condition) {
+        applyCondition(condition);
+    }
+}
+
+void GameHelpersPanel::applyCondition(TaskConditionModel* condition) {
+    for (const auto& slot : _helpersSlots) {
+        const TaskConditionModel* followed = slot->taskCondition();
+        const bool matches = followed ? followed->id() == condition->id() &&
+                                            followed->conditionKey() == condition->conditionKey() &&
+                                            followed->taskFlag() == condition->taskFlag()
+                                      : slot->id() == condition->id();
+        if (matches) {
+            slot->setTaskCondition(condition);
+        }
+    }
+}
+
+void GameHelpersPanel::onReadyAnimation(const Value& helperId) {
+    const bool anyPlaying = std::any_of(_helpersSlots.begin(), _helpersSlots.end(),
+                                        [](const auto& slot) { return slot->readyAnimationPlaying(); });
+    if (anyPlaying || _countShowingReadyAnimations <= 0) {
+        return;
+    }
+    --_countShowingReadyAnimations;
+    for (const auto& slot : std::vector(_helpersSlots)) {
+        if (slot->id() == helperId.toInt()) {
+            slot->playShowReadyAnimation();
+        }
+    }
+}
+
+void GameHelpersPanel::startRepeatedAnimation(int lastIndex) {
+    const int size = static_cast<int>(_helpersSlots.size());
+    if (lastIndex >= 0 && lastIndex < size) {
+        _helpersSlots[static_cast<std::size_t>(lastIndex)]->stopHelperLockedAnimation();
+    }
+    const int next = lastIndex + 1 >= size ? 0 : lastIndex + 1;
+    for (int index = next; index < size; ++index) {
+        if (_helpersSlots[static_cast<std::size_t>(index)]->startHelperLockedAnimation()) {
+            _rotation.hold(Clock::main().delayCall(callback(this, [this, index] { startRepeatedAnimation(index); }),
+                                                   config().lockedAnimDelay));
+            return;
+        }
+    }
+    if (next > 0) {
+        startRepeatedAnimation(-1);
+    }
+}
+
+void GameHelpersPanel::updateOrientation(bool isLandscape) {
+    if (isLandscape == _isLandscapeOrientation) {
+        PanelController::updateOrientation(isLandscape);
+        return;
+    }
+    TaskConditions carried;
+    TaskConditions current;
+    for (const auto& slot : _helpersSlots) {
+        const TaskConditionModel* followed = slot->taskCondition();
+        if (!followed) {
+            continue;
+        }
+        const auto full =
+            make<TaskConditionModel>(followed->taskFlag(), followed->conditionKey(), slot->totalCount(), followed->id());
+        carried.push_back(full);
+        current.push_back(slot->activated() ? Ref<TaskConditionModel>(full)
+                                            : Ref<TaskConditionModel>(slot->taskCondition()));
+    }
+    const bool wereApplied = _initStartStates;
+    PanelController::updateOrientation(isLandscape);
+    // Before the first start states there is nothing to carry: the pending request applies them.
+    if (!wereApplied) {
+        return;
+    }
+    setHelperStartStates(carried);
+    for (const auto& condition : current) {
+        applyCondition(condition);
+    }
+}
+
+std::optional<Rectangle> GameHelpersPanel::getTargetPosition(const std::string& key, int taskFlag, int helperId) {
+    const GameHelpersSlot* taken = nullptr;
+    for (const auto& slot : _helpersSlots) {
+        const TaskConditionModel* followed = slot->taskCondition();
+        const bool matches =
+            followed && (followed->conditionKey() == key || followed->taskFlag() == taskFlag || followed->id() == helperId);
+        if (matches) {
+            taken = slot.get();
+        }
+    }
+    return taken ? std::optional<Rectangle>(taken->getTargetBounds()) : std::nullopt;
+}
+
+} // namespace skyrowan
