@@ -5,11 +5,15 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/TaskConditionModel.h"
+#include "game/rules/helpers/GameHelperActions.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/Search.h"
 
 #include <algorithm>
 
@@ -40,6 +44,20 @@ int goalsReachedAt(const FieldGrids& field, GridPoint place, int color) {
 
 } // namespace
 
+Bot::Bot(Driver& game, Style style, std::uint32_t seed) : _game(game), _style(style), _random(seed) {
+    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    _listening.listen(bus, GameEvents::GAME_HELPER_CHARGED, callback([this](const Value& helper) { onHelperCharged(helper); }));
+    _listening.listen(bus, GameEvents::HELPER_ACTION, callback([this](const Value& helper) { onHelperFired(helper); }));
+}
+
+void Bot::onHelperCharged(const Value& helper) {
+    _chargedHelpers.insert(helper["id"].toInt());
+}
+
+void Bot::onHelperFired(const Value& helper) {
+    _chargedHelpers.erase(helper["id"].toInt());
+}
+
 const char* Bot::nameOf(Outcome outcome) {
     constexpr const char* NAMES[] = {"won", "lost", "refused", "fault"};
     return NAMES[static_cast<int>(outcome)];
@@ -55,7 +73,7 @@ Bot::Outcome Bot::playLevel() {
         if (const auto outcome = shownOutcome()) {
             return *outcome;
         }
-        if (tryMove()) {
+        if (tryDismiss() || tryHelper() || tryMove()) {
             lastMove = _game.gameSeconds();
         }
     }
@@ -81,6 +99,36 @@ std::optional<Bot::Outcome> Bot::shownOutcome() {
 bool Bot::isFieldReady() {
     return GVars::field() && GVars::state() == GameStates::READY_FOR_TURN && !GameTasksMobile::isGameEnded() &&
            !DialogManager::instance().currentDialog() && !DialogManager::isLocked();
+}
+
+bool Bot::tryDismiss() {
+    static constexpr std::string_view TO_GO_ON[] = {"buttonMain", "buttonClose"};
+    const DialogMobile* dialog = readyDialog();
+    if (!dialog || shownOutcome() || !dialog->view()) {
+        return false;
+    }
+    for (const std::string_view button : TO_GO_ON) {
+        if (const auto found = Search(dialog->view().get()).named(button)) {
+            _game.tap(found.get());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Bot::tryHelper() {
+    if (_style != Style::Goal || _chargedHelpers.empty() || !isFieldReady() || GVars::inputBlocked()) {
+        return false;
+    }
+    const int helperId = *_chargedHelpers.begin();
+    const auto slot = _game.find(fmt::format("helpers.helperSlot_{}.touchableContainer", helperId));
+    if (!slot) {
+        _chargedHelpers.erase(helperId);
+        return false;
+    }
+    _game.tap(slot.get());
+    _game.waitUntil([] { return GVars::state() == GameStates::READY_FOR_TURN && !GameHelperActions::ready(); });
+    return true;
 }
 
 bool Bot::tryMove() {

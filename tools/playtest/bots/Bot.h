@@ -2,7 +2,10 @@
 
 #include "playtest/bots/MoveFinder.h"
 
+#include "engine/core/Scope.h"
+
 #include <random>
+#include <set>
 #include <string>
 
 namespace skyrowan {
@@ -21,12 +24,16 @@ public:
     /// The dialog that can be touched now, or null.
     static DialogMobile* readyDialog();
 
-    Bot(Driver& game, Style style, std::uint32_t seed) : _game(game), _style(style), _random(seed) {}
+    Bot(Driver& game, Style style, std::uint32_t seed);
 
     /// Returns when a dialog tells how the level has ended, and leaves that dialog open.
     Outcome playLevel();
     /// Says whether the field was ready and took a move.
     bool tryMove();
+    /// The goal bot taps a charged helper when the field is ready; says whether it did.
+    bool tryHelper();
+    /// Goes on from a dialog that tells nothing of the level's end, such as a helper's introduction.
+    bool tryDismiss();
 
     int moves() const { return _moves; }
     /// Of every field that it has moved on: equal for equal games.
@@ -39,7 +46,12 @@ private:
     bool swap(const Move& move);
     void remember();
 
+    void onHelperCharged(const Value& helper);
+    void onHelperFired(const Value& helper);
+
     Driver& _game;
+    std::set<int> _chargedHelpers;
+    Scope _listening;
     Style _style;
     std::mt19937 _random;
     std::string _history;

@@ -499,6 +499,7 @@ Ref<DialogView> GameHelperActions::addView(const std::string& name) const {
     const auto view = make<DialogView>(entry, DialogView::getConfigNameBase(configName));
     view->setTouchable(false);
     container->addChild(view);
+    view->activateTweens();
     return view;
 }
 

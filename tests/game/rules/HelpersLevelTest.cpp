@@ -1,0 +1,103 @@
+#include "game/farm/HelperUnlockPopup.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/GameStates.h"
+#include "game/field/blockers/GlassMobile.h"
+#include "game/level/hud/GameHelpersPanel.h"
+#include "game/level/hud/helpers/GameHelpersSlot.h"
+#include "game/player/AppUserModel.h"
+#include "game/rules/goals/TaskConditionModel.h"
+#include "game/rules/helpers/GameHelperActions.h"
+#include "game/shell/Main.h"
+#include "game/shell/states/StateView.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/panels/StatePanels.h"
+#include "game/ui/views/DialogView.h"
+#include "support/Harness.h"
+
+#include <cstdlib>
+
+namespace skyrowan {
+namespace {
+
+class HelpersLevelTest : public HarnessTest {
+protected:
+    HelpersLevelTest() : HarnessTest({.boot = Boot::Nothing, .render = true, .host = {.width = 720, .height = 1280}}) {}
+
+    Ref<GameHelpersPanel> helpers() {
+        return as<GameHelpersPanel>(find<StateView>()->panels()->getPanelController("GameHelpersPanel"));
+    }
+    Ref<GameHelpersSlot> slotOf(int id) {
+        for (const auto& slot : helpers()->slots()) {
+            if (slot->id() == id) {
+                return slot;
+            }
+        }
+        return nullptr;
+    }
+    void shoot(const char* name) {
+        if (const char* folder = std::getenv("HELPERS_SHOTS")) {
+            savePicture(std::string(folder) + "/" + name + ".png");
+        }
+    }
+};
+
+TEST_F(HelpersLevelTest, LevelThreeIntroducesAndChargesTheOrangeDragon) {
+    launchIntoLevel(3);
+    wait(4);
+    shoot("popup");
+    ASSERT_TRUE(as<HelperUnlockPopup>(DialogManager::instance().currentDialog()));
+    tap("interactiveLayer.buttonMain");
+    wait(2);
+    shoot("level");
+    const auto orange = slotOf(0);
+    ASSERT_TRUE(orange);
+    ASSERT_TRUE(orange->taskCondition());
+    EXPECT_EQ(orange->totalCount(), 8);
+    // The level's start charge of 2 shows at once.
+    EXPECT_NEAR(orange->shownCharge(), 0.25, 0.01);
+    EXPECT_TRUE(slotOf(4)->notAvailable());
+}
+
+TEST_F(HelpersLevelTest, AChargedDragonBreaksTwoGlassTilesOnATap) {
+    launchIntoLevel(3);
+    wait(4);
+    tap("interactiveLayer.buttonMain");
+    wait(2);
+    const auto countGlass = [] {
+        int count = 0;
+        for (const GridPoint cell : GVars::field()->glasses.points()) {
+            count += GVars::field()->glasses[cell] ? 1 : 0;
+        }
+        return count;
+    };
+    const int glassBefore = countGlass();
+    int finished = 0;
+    Scope scope;
+    scope.listen(GVars::eventDispatcherMobile(), GameEvents::HELPER_ACTION_FINISH,
+                 callback([&finished](const Value& helper) { finished += helper["id"].toInt() == 0; }));
+    const auto orange = slotOf(0);
+    orange->taskCondition()->fulfil();
+    GVars::eventDispatcherMobile().dispatch(GameEvents::TASK_CONDITION_CHANGED,
+                                            Value::map({{"condition", orange->taskCondition()}}));
+    EXPECT_GT(orange->shownCharge(), 0.99);
+    tap("helpers.helperSlot_0.touchableContainer");
+    EXPECT_TRUE(GameHelperActions::ready());
+    wait(1.5);
+    shoot("cast");
+
+    wait(0.6);
+    shoot("beams");
+    wait(3);
+    shoot("after");
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(GameHelperActions::ready());
+    EXPECT_LE(countGlass(), glassBefore - 2);
+    EXPECT_EQ(GVars::state(), GameStates::READY_FOR_TURN);
+    // It charges again from its default goal.
+    EXPECT_EQ(orange->taskCondition()->count(), 8);
+}
+
+} // namespace
+} // namespace skyrowan
