@@ -14,7 +14,6 @@ public:
     static constexpr auto CLOSE_BUTTON_NAME = "interactiveLayer.buttonClose";
     static constexpr auto MAIN_BUTTON_NAME = "interactiveLayer.buttonMain";
 
-
     void activate() override;
     void deactivate() override;
     void closeDialog() override;

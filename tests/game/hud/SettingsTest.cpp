@@ -17,8 +17,9 @@ namespace {
 
 class HudTest : public HarnessTest {
 protected:
+    // Level 3 introduces a helper, whose popup would stand in the way.
     HudTest() : HarnessTest({.boot = Boot::Nothing}) {
-        launchIntoLevel(3);
+        launchIntoLevel(2);
         wait(4);
     }
 };

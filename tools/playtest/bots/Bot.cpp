@@ -46,7 +46,8 @@ int goalsReachedAt(const FieldGrids& field, GridPoint place, int color) {
 
 Bot::Bot(Driver& game, Style style, std::uint32_t seed) : _game(game), _style(style), _random(seed) {
     EventDispatcher& bus = GVars::eventDispatcherMobile();
-    _listening.listen(bus, GameEvents::GAME_HELPER_CHARGED, callback([this](const Value& helper) { onHelperCharged(helper); }));
+    _listening.listen(bus, GameEvents::GAME_HELPER_CHARGED,
+                      callback([this](const Value& helper) { onHelperCharged(helper); }));
     _listening.listen(bus, GameEvents::HELPER_ACTION, callback([this](const Value& helper) { onHelperFired(helper); }));
 }
 

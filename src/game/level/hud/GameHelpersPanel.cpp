@@ -208,8 +208,8 @@ void GameHelpersPanel::updateOrientation(bool isLandscape) {
         if (!followed) {
             continue;
         }
-        const auto full =
-            make<TaskConditionModel>(followed->taskFlag(), followed->conditionKey(), slot->totalCount(), followed->id());
+        const auto full = make<TaskConditionModel>(followed->taskFlag(), followed->conditionKey(), slot->totalCount(),
+                                                   followed->id());
         carried.push_back(full);
         current.push_back(slot->activated() ? Ref<TaskConditionModel>(full)
                                             : Ref<TaskConditionModel>(slot->taskCondition()));
@@ -230,8 +230,8 @@ std::optional<Rectangle> GameHelpersPanel::getTargetPosition(const std::string& 
     const GameHelpersSlot* taken = nullptr;
     for (const auto& slot : _helpersSlots) {
         const TaskConditionModel* followed = slot->taskCondition();
-        const bool matches =
-            followed && (followed->conditionKey() == key || followed->taskFlag() == taskFlag || followed->id() == helperId);
+        const bool matches = followed && (followed->conditionKey() == key || followed->taskFlag() == taskFlag ||
+                                          followed->id() == helperId);
         if (matches) {
             taken = slot.get();
         }

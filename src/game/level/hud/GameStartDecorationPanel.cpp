@@ -89,8 +89,7 @@ double GameStartDecorationPanel::startViewTweensGroup(const std::string& group) 
 }
 
 void GameStartDecorationPanel::readViewSettings() {
-    const Value entry =
-        Config::getPopupsConfig(DialogView::getCorrectConfigName(viewName(), _isLandscapeOrientation));
+    const Value entry = Config::getPopupsConfig(DialogView::getCorrectConfigName(viewName(), _isLandscapeOrientation));
     const auto readSeconds = [&entry](const char* key, double& field) {
         if (entry.has(key)) {
             field = secondsOf(entry[key]);

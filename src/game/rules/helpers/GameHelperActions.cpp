@@ -4,12 +4,12 @@
 #include "engine/time/Chance.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/config/Config.h"
+#include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/GameChipTemplates.h"
 #include "game/field/model/BallMobile.h"
-#include "game/field/blockers/BlockerMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
@@ -25,9 +25,9 @@
 #include "game/rules/helpers/GameHelperActionsConfig.h"
 #include "game/rules/helpers/GameHelperAnimationsConfig.h"
 #include "game/rules/helpers/GameHelperConditionsConverter.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
-#include "game/shell/DisplayManager.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/ui/views/DialogView.h"
 
@@ -345,8 +345,8 @@ bool GameHelperActions::startCreating() {
         const Ref<GameChip> chip = ChipTypes::getChipByType(types[index], colour);
         chip->setIsHelpersChip(true);
         _currentObjects.emplace_back(chip, target);
-        for (const GridPoint offset : GameChipTemplatesMatrix::getTemplateMatrixByType(types[index]).value_or(
-                 GameChipTemplates::Cells())) {
+        for (const GridPoint offset :
+             GameChipTemplatesMatrix::getTemplateMatrixByType(types[index]).value_or(GameChipTemplates::Cells())) {
             highlighted.push_back({target->position().x + offset.x, target->position().y + offset.y});
         }
     }

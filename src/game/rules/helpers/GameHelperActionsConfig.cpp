@@ -63,8 +63,8 @@ Ref<GameHelpersActionsByHelperConfig> GameHelperActionsConfig::getActionsConfigB
     return id < 0 ? nullptr : lastWith(actionsByHelper, &GameHelpersActionsByHelperConfig::id, id);
 }
 
-Ref<GameHelperActionPropertyConfig> GameHelperActionsConfig::getHelperActionPropertyConfigByParams(int helperId,
-                                                                                                 int helperLevel) const {
+Ref<GameHelperActionPropertyConfig>
+GameHelperActionsConfig::getHelperActionPropertyConfigByParams(int helperId, int helperLevel) const {
     const auto helper = getActionsConfigByHelperId(helperId);
     return helper ? helper->getActionConfigByHelperLevel(helperLevel) : nullptr;
 }

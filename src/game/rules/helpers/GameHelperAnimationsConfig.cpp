@@ -47,8 +47,8 @@ Ref<GameHelpersAnimationsByHelperConfig> GameHelperAnimationsConfig::getAnimatio
     return nullptr;
 }
 
-Ref<GameHelperAnimationConfig> GameHelperAnimationsConfig::getHelperAnimationConfigConfigByParams(int helperId,
-                                                                                               int helperLevel) const {
+Ref<GameHelperAnimationConfig>
+GameHelperAnimationsConfig::getHelperAnimationConfigConfigByParams(int helperId, int helperLevel) const {
     const auto helper = getAnimationsConfigByHelperId(helperId);
     return helper ? helper->getAnimationConfigByHelperLevel(helperLevel) : nullptr;
 }

@@ -1,12 +1,12 @@
 #include "game/rules/helpers/GameHelperAvailableTargetChips.h"
 
 #include "engine/time/Chance.h"
+#include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/GameChipTemplates.h"
 #include "game/field/match/colors/ColorsGenerator.h"
 #include "game/field/model/BallMobile.h"
-#include "game/field/blockers/BlockerMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/GVars.h"
@@ -89,8 +89,9 @@ GameHelperAvailableTargetChips::Category GameHelperAvailableTargetChips::categor
     return isIn(HIDDEN_KINDS, kind) ? Category::Hidden : Category::Blockers;
 }
 
-GameHelperAvailableTargetChips::Chips GameHelperAvailableTargetChips::getAvaliableTargetChips(
-    const std::vector<std::string>& actionChipTypes, bool needBlockers, bool needSimple) const {
+GameHelperAvailableTargetChips::Chips
+GameHelperAvailableTargetChips::getAvaliableTargetChips(const std::vector<std::string>& actionChipTypes,
+                                                        bool needBlockers, bool needSimple) const {
     Chips targets;
     Search search{.needBlockers = needBlockers};
     std::set<int> takenRows;
@@ -283,8 +284,8 @@ std::vector<Ref<BallMobile>> GameHelperAvailableTargetChips::getTaskDicountChip(
     return samples;
 }
 
-GameHelperAvailableTargetChips::Chips GameHelperAvailableTargetChips::getBallChipsByTypeID(
-    std::string_view typeID) const {
+GameHelperAvailableTargetChips::Chips
+GameHelperAvailableTargetChips::getBallChipsByTypeID(std::string_view typeID) const {
     Chips chips;
     if (const FieldMobile* onField = field()) {
         for (const GridPoint cell : onField->balls.points()) {
@@ -296,8 +297,8 @@ GameHelperAvailableTargetChips::Chips GameHelperAvailableTargetChips::getBallChi
     return chips;
 }
 
-GameHelperAvailableTargetChips::Chips GameHelperAvailableTargetChips::getBlockerChipsByTypeID(
-    std::string_view typeID) const {
+GameHelperAvailableTargetChips::Chips
+GameHelperAvailableTargetChips::getBlockerChipsByTypeID(std::string_view typeID) const {
     Chips chips;
     if (const FieldMobile* onField = field(); onField && onField->blockers.size() > 0) {
         for (const GridPoint cell : onField->blockers.points()) {
@@ -309,8 +310,8 @@ GameHelperAvailableTargetChips::Chips GameHelperAvailableTargetChips::getBlocker
     return chips;
 }
 
-GameHelperAvailableTargetChips::Chips GameHelperAvailableTargetChips::getGlassChipsByTypeID(
-    std::string_view typeID) const {
+GameHelperAvailableTargetChips::Chips
+GameHelperAvailableTargetChips::getGlassChipsByTypeID(std::string_view typeID) const {
     Chips chips;
     if (const FieldMobile* onField = field()) {
         for (const GridPoint cell : onField->glasses.points()) {
@@ -353,8 +354,8 @@ GameHelperAvailableTargetChips::Chips GameHelperAvailableTargetChips::getChipsBo
     return chips;
 }
 
-GameHelperAvailableTargetChips::Chips GameHelperAvailableTargetChips::getSpecialRootCoveredBalls(
-    const std::vector<GridPoint>& rootList) const {
+GameHelperAvailableTargetChips::Chips
+GameHelperAvailableTargetChips::getSpecialRootCoveredBalls(const std::vector<GridPoint>& rootList) const {
     Chips chips;
     if (const FieldMobile* onField = field()) {
         for (const GridPoint cell : rootList) {

@@ -17,8 +17,8 @@ std::optional<std::string> GameHelperRandomSkillType::getRandomSkillType(const s
     if (types.empty()) {
         return std::nullopt;
     }
-    const bool vertical = _actionTypesProbability.isMap() &&
-                          ColorsGenerator::getProbabilityByIndex(_actionTypesProbability) == "v";
+    const bool vertical =
+        _actionTypesProbability.isMap() && ColorsGenerator::getProbabilityByIndex(_actionTypesProbability) == "v";
     if (types.size() == 1) {
         return types.front();
     }

@@ -11,7 +11,8 @@ namespace skyrowan {
 /// Picks which way a helper's striped chip points, by the level's weights of "v" and "h".
 class GameHelperRandomSkillType {
 public:
-    explicit GameHelperRandomSkillType(Value actionProbability) : _actionTypesProbability(std::move(actionProbability)) {}
+    explicit GameHelperRandomSkillType(Value actionProbability)
+        : _actionTypesProbability(std::move(actionProbability)) {}
 
     /// One of the types; none for an empty list. Only the first two of a longer list count.
     std::optional<std::string> getRandomSkillType(const std::vector<std::string>& types) const;

@@ -57,8 +57,8 @@ void GameHelpersUpgradeConfigWrapper::update(const Value& meta) {
     }
 }
 
-std::vector<Ref<GameHelperUpgradesConfig>> GameHelpersUpgradeConfigWrapper::parseBackendLikeConfig(
-    const Value& config) const {
+std::vector<Ref<GameHelperUpgradesConfig>>
+GameHelpersUpgradeConfigWrapper::parseBackendLikeConfig(const Value& config) const {
     std::vector<Ref<GameHelperUpgradesConfig>> tables;
     for (const auto& [key, entry] : config.members()) {
         const auto table = make<GameHelperUpgradesConfig>();
@@ -97,7 +97,7 @@ Ref<GameHelperUpgradesConfig> GameHelpersUpgradeConfigWrapper::getHelperUpgrades
 }
 
 Ref<GameHelperUpgradeItemConfig> GameHelpersUpgradeConfigWrapper::getHelperUpgradeItemConfig(int id,
-                                                                                            int itemLevel) const {
+                                                                                             int itemLevel) const {
     if (const auto table = getHelperUpgradesConfig(id)) {
         for (const auto& step : table->itemUpgrades) {
             if (step->itemLevel == itemLevel) {

@@ -1,8 +1,8 @@
 #include "game/level/hud/helpers/GameHelperTopDecorationView.h"
 
 #include "engine/core/Error.h"
-#include "game/effects/particles/IParticleAnimation.h"
 #include "engine/time/Clock.h"
+#include "game/effects/particles/IParticleAnimation.h"
 #include "game/level/hud/helpers/GameHelperSlotAnimationProperty.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
@@ -26,7 +26,8 @@ void GameHelperTopDecorationView::construct(DialogView* view, const std::string&
 
 void GameHelperTopDecorationView::startAnimation() {
     _pending.cancel();
-    _pending.hold(Clock::main().delayCall(callback(this, &GameHelperTopDecorationView::play), _config->particleLockedDelay));
+    _pending.hold(
+        Clock::main().delayCall(callback(this, &GameHelperTopDecorationView::play), _config->particleLockedDelay));
 }
 
 void GameHelperTopDecorationView::play() {

@@ -308,8 +308,8 @@ void GameHelpersSlot::tryShowReadyAnimation() {
 
 void GameHelpersSlot::onShowReadyComplete() {
     if (FieldMobile* field = GVars::field().get()) {
-        _readyAnimation.hold(field->animationClock().delayCall(
-            callback(this, &GameHelpersSlot::playHideReadyAnimation), READY_PAUSE));
+        _readyAnimation.hold(
+            field->animationClock().delayCall(callback(this, &GameHelpersSlot::playHideReadyAnimation), READY_PAUSE));
     }
 }
 

@@ -26,8 +26,8 @@ class GameHelpersSlot : public Sprite {
 public:
     static void resetBuyingLock() { _buyingLock = false; }
 
-    void construct(DialogView* view, const std::string& root, const std::string& bottomRoot,
-                   const std::string& topRoot, int id);
+    void construct(DialogView* view, const std::string& root, const std::string& bottomRoot, const std::string& topRoot,
+                   int id);
 
     int id() const { return _id; }
     void setPriceValue(double price);

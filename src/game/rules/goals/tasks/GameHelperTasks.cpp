@@ -27,7 +27,8 @@ bool namesColor(std::string_view key) {
 /// What charges a helper after its first action; none for a helper without one.
 Ref<TaskConditionModel> defaultTaskOf(int helperId) {
     const auto task = GameHelperActions::getDefaultTask(helperId);
-    return task ? make<TaskConditionModel>(TaskFlags::TASK_FLAG_GAME_HELPER_TASK, task->conditionKey, task->count, helperId)
+    return task ? make<TaskConditionModel>(TaskFlags::TASK_FLAG_GAME_HELPER_TASK, task->conditionKey, task->count,
+                                           helperId)
                 : nullptr;
 }
 

@@ -1,0 +1,271 @@
+#include "game/level/dialogs/panels/HelperScrollItemView.h"
+
+#include "engine/core/Error.h"
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/filters/ColorMatrixFilter.h"
+#include "engine/display/input/TouchEvent.h"
+#include "engine/display/text/TextField.h"
+#include "foundation/utils/FatFingersUtil.h"
+#include "foundation/utils/StringUtils.h"
+#include "game/effects/bones/IBoneAnimation.h"
+#include "game/level/dialogs/panels/HelperScrollItemData.h"
+#include "game/rules/helpers/GameHelperData.h"
+#include "game/server/Language.h"
+#include "game/shell/DisplayManager.h"
+#include "game/ui/dialogs/DialogMobile.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+constexpr auto PICTURE_TEXTURE = "helperLeaderBoard_";
+
+void setShown(DisplayObject* object, bool shown) {
+    if (object) {
+        object->setVisible(shown);
+    }
+}
+
+/// The picture of an image element, which may also be a container whose first child it is.
+Image* imageIn(DisplayObject* element) {
+    if (auto* image = as<Image>(element)) {
+        return image;
+    }
+    auto* holder = as<DisplayObjectContainer>(element);
+    return holder && holder->numChildren() > 0 ? as<Image>(holder->getChildAt(0)) : nullptr;
+}
+
+std::string valueIn(const std::map<std::string, std::string>& map, int id) {
+    const auto found = map.find(std::to_string(id));
+    return found == map.end() ? std::string() : found->second;
+}
+
+} // namespace
+
+void HelperScrollItemView::updateConfig(const Value& settings) {
+    if (settings.isNull()) {
+        return;
+    }
+    if (_config) {
+        _config->fromObject(settings);
+    } else {
+        _config = make<HelperScrollItemViewConfig>(settings);
+    }
+}
+
+const Ref<ColorMatrixFilter>& HelperScrollItemView::greyFilter() {
+    static const Ref<ColorMatrixFilter> grey = [] {
+        const auto filter = make<ColorMatrixFilter>();
+        filter->adjustSaturation(-1);
+        return filter;
+    }();
+    return grey;
+}
+
+void HelperScrollItemView::construct(DisplayObject* display) {
+    IScrollItemView::construct();
+    _view = as<Sprite>(display);
+    if (!_view) {
+        throw Error("view must be glintra.display.Sprite and can not be null.");
+    }
+    _pictureContainer = as<DisplayObjectContainer>(at("helperPersonage.helperIconContainer"));
+    if (_pictureContainer && _pictureContainer->numChildren() > 0) {
+        _pictureContainer->getChildAt(0)->setVisible(false);
+    }
+    _figureBlock = at("helperPersonage.helperContainer.helperDragon");
+    if (auto* block = as<DisplayObjectContainer>(_figureBlock.get()); block && block->numChildren() > 0) {
+        _figure = as<IBoneAnimation>(block->getChildAt(0));
+    }
+    _levels = at("helperLevel");
+    _progress = at("progressBar");
+    _skill = at("helperAbility");
+    _skillText = as<TextField>(at("helperAbility.descriptionSkill"));
+    _skillTemplate = _skillText ? _skillText->text() : std::string();
+    _hint = at("tooltipHelper");
+    _hintText = as<TextField>(at("tooltipHelper.description"));
+    _hintTemplate = _hintText ? _hintText->text() : std::string();
+}
+
+DisplayObject* HelperScrollItemView::at(std::string_view path) const {
+    DisplayObject* found = _view.get();
+    for (const std::string& name : StringUtils::split(path, ".")) {
+        auto* holder = as<DisplayObjectContainer>(found);
+        found = holder ? holder->getChildByName(name) : nullptr;
+    }
+    return found;
+}
+
+DisplayObject* HelperScrollItemView::view() const {
+    return _view.get();
+}
+
+void HelperScrollItemView::activate() {
+    if (!std::exchange(_isActive, true)) {
+        _view->addEventListener(TouchEvent::TOUCH, callback(this, &HelperScrollItemView::onTouch));
+    }
+}
+
+void HelperScrollItemView::deactivate() {
+    _isActive = false;
+    _view->removeEventListener(TouchEvent::TOUCH, callback(this, &HelperScrollItemView::onTouch));
+}
+
+void HelperScrollItemView::onTouch(TouchEvent& event) {
+    if (!DialogMobile::isTouchPhaseValid(event) || !_item || !_view->visible() || !_view->touchable()) {
+        return;
+    }
+    const Touch* touch = event.getTouch(_view.get());
+    if (touch && FatFingersUtil::isInPaddingAreaOfDisplayObject(_view.get(), touch, 0)) {
+        _item->touched();
+    }
+}
+
+void HelperScrollItemView::update(IScrollItem* item) {
+    if (_item) {
+        _item->setView(nullptr);
+    }
+    _item = as<HelperScrollItemData>(item);
+    if (_item) {
+        _item->setView(this);
+    }
+    _valid = _item && _item->helperData();
+    drawFigure();
+    drawPicture();
+    drawLevels();
+    drawProgress();
+    drawSkill();
+    drawHint();
+}
+
+void HelperScrollItemView::drawFigure() {
+    if (!_figureBlock) {
+        return;
+    }
+    _figureBlock->setVisible(_valid);
+    if (!_valid || !_figure || !_config) {
+        return;
+    }
+    const std::string& animation = _item->isUnlocked() ? _config->animActive : _config->animInactive;
+    if (!animation.empty()) {
+        _figure->setCurrentAnimationName(animation);
+    }
+    const std::string skeleton = valueIn(_config->skeletons, _item->helperData()->id);
+    if (!skeleton.empty() && _figure->waitForAssetsNames()) {
+        _figure->setSkeletonName(skeleton);
+        _figure->setWaitForAssetsNames(false);
+    } else if (!skeleton.empty() && skeleton != _figure->skeletonName()) {
+        _figure->setSkeletonName(skeleton);
+        _figure->init();
+    }
+    _figure->playAnimation(_figure->currentAnimationName());
+}
+
+void HelperScrollItemView::drawPicture() {
+    if (!_pictureContainer) {
+        return;
+    }
+    if (!_valid) {
+        _pictureContainer->setVisible(false);
+        return;
+    }
+    if (const auto old = std::exchange(_picture, nullptr)) {
+        old->setFilter(nullptr);
+        old->removeFromParent(true);
+    }
+    const DisplayObject* placeholder =
+        _pictureContainer->numChildren() > 0 ? _pictureContainer->getChildAt(0) : _pictureContainer.get();
+    if (const auto texture = DisplayManager::getTexture(PICTURE_TEXTURE + std::to_string(_item->helperData()->id))) {
+        _picture = make<Image>(texture);
+        DialogMobile::fitObject(_picture, placeholder);
+        if (!_item->isUnlocked()) {
+            _picture->setFilter(greyFilter());
+        }
+        _pictureContainer->addChild(_picture);
+    }
+    _pictureContainer->setVisible(true);
+}
+
+void HelperScrollItemView::drawLevels() {
+    if (!_levels) {
+        return;
+    }
+    const bool shown = _valid && _item->isUnlocked();
+    _levels->setVisible(shown);
+    if (!shown) {
+        return;
+    }
+    setShown(at("helperLevel.levelMax"), _item->maxUpgraded());
+    for (int mark = 1; mark <= LEVEL_MARKS; ++mark) {
+        const std::string path = "helperLevel.level_" + std::to_string(mark);
+        setShown(at(path), !_item->maxUpgraded());
+        setShown(at(path + ".yellowHelperLevelState_2"), _item->helperData()->helperSkillLevel >= mark);
+    }
+}
+
+void HelperScrollItemView::drawProgress() {
+    if (!_progress) {
+        return;
+    }
+    const bool shown = _valid && _item->isUnlocked() && !_item->maxUpgraded();
+    _progress->setVisible(shown);
+    if (!shown) {
+        return;
+    }
+    const int steps = _item->helperData()->itemLevel % MAX_LEVEL;
+    for (int mark = 1; mark <= PROGRESS_MARKS; ++mark) {
+        setShown(at("progressBar.progress_" + std::to_string(mark)), mark <= steps);
+        setShown(at("progressBar.current_" + std::to_string(mark)), mark == steps + 1);
+    }
+}
+
+void HelperScrollItemView::drawSkill() {
+    if (!_skill) {
+        return;
+    }
+    _skill->setVisible(_valid);
+    if (!_valid) {
+        return;
+    }
+    if (_skillText) {
+        // The settings name a text key; shown raw it would be the key itself.
+        const std::string& key = _item->actionDescription();
+        _skillText->setText(
+            StringUtils::replaceFirst(_skillTemplate, "{0}", key.empty() ? key : Language::getText(key)));
+    }
+    const bool unlocked = _item->isUnlocked();
+    setShown(at("helperAbility.helperAbilityActive"), unlocked);
+    setShown(at("helperAbility.helperAbilityLocked"), !unlocked);
+    const std::string shownChild = unlocked ? "helperAbility.helperAbilityActive" : "helperAbility.helperAbilityLocked";
+    const int id = _item->helperData()->id;
+    const std::string textureName =
+        _config ? valueIn(unlocked ? _config->iconsActive : _config->iconsInactive, id) : "";
+    Image* icon = imageIn(at(shownChild + ".skillIcon"));
+    if (const auto texture = textureName.empty() ? nullptr : DisplayManager::getTexture(textureName); icon && texture) {
+        icon->setTexture(texture);
+    }
+}
+
+void HelperScrollItemView::drawHint() {
+    if (!_hint) {
+        return;
+    }
+    const bool shown = _valid && _item->showHint();
+    _hint->setVisible(shown);
+    if (shown && _hintText) {
+        _hintText->setText(StringUtils::replaceFirst(_hintTemplate, "{0}", std::to_string(_item->levelsToUnlock())));
+    }
+}
+
+void HelperScrollItemView::remove() {
+    deactivate();
+    if (_item) {
+        _item->setView(nullptr);
+        _item = nullptr;
+    }
+    _view->removeChildren(0, -1, true);
+    _view->removeFromParent(true);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,229 @@
+#include "game/level/dialogs/panels/HelpersSidePanel.h"
+
+#include "engine/display/Sprite.h"
+#include "foundation/config/Config.h"
+#include "game/farm/HelperUnlockPopup.h"
+#include "game/field/model/GVars.h"
+#include "game/level/dialogs/panels/HelperScrollItemData.h"
+#include "game/level/dialogs/panels/HelperScrollItemView.h"
+#include "game/player/GameDataManager.h"
+#include "game/rewards/afterWin/WinProgress.h"
+#include "game/rules/helpers/GameHelperActions.h"
+#include "game/rules/helpers/GameHelperAnimationsConfig.h"
+#include "game/rules/helpers/GameHelperData.h"
+#include "game/rules/helpers/GameHelpersManager.h"
+#include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+#include "game/ui/views/UIElement.h"
+#include "game/ui/views/records/BaseUIProperties.h"
+#include "game/ui/widgets/scroll/ScrollBar.h"
+#include "game/ui/widgets/scroll/VirtualScrollContainer.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace skyrowan {
+namespace {
+
+constexpr auto CLASS_NAME = "HelpersSidePanel";
+constexpr auto PORTRAIT = "HelpersSidePanel_portrait";
+
+/// Unlock level first, then id; never overflows.
+std::int64_t orderOf(const IScrollItem* item) {
+    const auto& helper = static_cast<const HelperScrollItemData*>(item)->helperData();
+    return static_cast<std::int64_t>(helper->unlockLevel) * 1000 + helper->id;
+}
+
+} // namespace
+
+bool HelpersSidePanel::needToShow() {
+    const std::string& realm = GVars::realm();
+    const bool isMapRealm = Realms::isRegular(realm) || Realms::isStoryEpisode(realm);
+    const std::string entry = DialogView::getCorrectConfigName(CLASS_NAME, DisplayManager::isLandscapeOrientation());
+    return !MobileRoot::isInGameState() && isMapRealm && !Config::getPopupsConfig(entry).isNull();
+}
+
+const Value& HelpersSidePanel::config() {
+    if (_isLandscapeOrientation) {
+        return SidePanel::config();
+    }
+    if (_portraitConfig.isNull()) {
+        for (const std::string& name : {std::string(PORTRAIT) + "_" + DisplayManager::aspectRatioString(),
+                                        std::string(PORTRAIT), std::string(CLASS_NAME)}) {
+            if (const Value entry = Config::getDisplayConfig(name); !entry.isNull()) {
+                _portraitConfig = entry;
+                break;
+            }
+        }
+    }
+    return _portraitConfig;
+}
+
+void HelpersSidePanel::initViewElements() {
+    if (_scrollBar) {
+        _scrollBar->release();
+        _scrollBar = nullptr;
+    }
+    const auto line = _view->getDisplayByName(SCROLL_LINE_NAME);
+    const auto scroller = _view->getDisplayByName(SCROLL_NAME);
+    if (line && scroller) {
+        _scrollBar = line->width() < line->height()
+                         ? Ref<ScrollBar>(make<ScrollBarVertical>(line.get(), scroller.get()))
+                         : Ref<ScrollBar>(make<ScrollBarHorizontal>(line.get(), scroller.get()));
+    }
+    if (_list) {
+        _list->clear();
+        return;
+    }
+    const auto holder = _view->getSpriteByName(LIST_NAME);
+    const auto element = _view->getElementByName(LIST_NAME);
+    if (!holder) {
+        return;
+    }
+    ScrollContainerParams params;
+    const DisplayObject* place = holder->parent() ? static_cast<const DisplayObject*>(holder->parent()) : holder.get();
+    const Rectangle share =
+        element && element->properties()->bounds ? *element->properties()->bounds : Rectangle{0, 0, 1, 1};
+    params.setViewParams(_view, ITEM_NAME, holder);
+    Rectangle item;
+    if (const auto itemTemplate = _view->getDisplayByName(ITEM_NAME)) {
+        item = {itemTemplate->x(), itemTemplate->y(), itemTemplate->width(), itemTemplate->height()};
+        itemTemplate->removeFromParent(true);
+    }
+    const Value& settings = config();
+    HelperScrollItemView::updateConfig(settings);
+    double gapX = 0;
+    double gapY = 0;
+    if (settings.has("itemScaleX")) {
+        item.width *= settings["itemScaleX"].toNumber();
+    }
+    if (settings.has("itemScaleY")) {
+        item.height *= settings["itemScaleY"].toNumber();
+    }
+    if (settings.has("itemDistanceX")) {
+        gapX = item.width * settings["itemDistanceX"].toNumber();
+    }
+    if (settings.has("itemDistanceY")) {
+        gapY = item.height * settings["itemDistanceY"].toNumber();
+    }
+    const char* firstKey = _isLandscapeOrientation ? "firstItemSpaceY" : "firstItemSpaceX";
+    const char* lastKey = _isLandscapeOrientation ? "lastItemSpaceY" : "lastItemSpaceX";
+    params.setItemParams<HelperScrollItemView>(item);
+    params.setPositionsParams({place->x(), place->y(), _view->width() * share.width, _view->height() * share.height},
+                              gapX, gapY, item.height * settings[firstKey].toNumber(),
+                              item.height * settings[lastKey].toNumber(), settings["alignToCenter"].toBool());
+    params.firstSpace = settings.has(firstKey) ? params.firstSpace : 0;
+    params.lastSpace = settings.has(lastKey) ? params.lastSpace : 0;
+    if (settings.has("centerPos")) {
+        params.centerPos = settings["centerPos"].toNumber();
+    }
+    if (settings.has("scrollCoef")) {
+        params.scrollCoef = settings["scrollCoef"].toNumber();
+    }
+    if (settings.has("scrollDeltaMin")) {
+        params.scrollDeltaMin = settings["scrollDeltaMin"].toNumber();
+    }
+    if (settings.has("activateItemsDelay")) {
+        params.activateItemsDelay = settings["activateItemsDelay"].toNumber();
+    }
+    params.disableMask = settings["disableMask"] == Value(true);
+    params.scrollBar = _scrollBar;
+    _list = _isLandscapeOrientation ? make<VirtualScrollContainer>(params)
+                                    : Ref<VirtualScrollContainer>(make<VirtualScrollContainerHorizontal>(params));
+}
+
+std::vector<Ref<IScrollItem>> HelpersSidePanel::buildItems() {
+    std::vector<Ref<IScrollItem>> items;
+    std::vector<int>* ids = GameHelperActions::enableHelperIds();
+    if (!ids || ids->empty()) {
+        return items;
+    }
+    // The settings' own list: every later reader sees it in this order.
+    std::ranges::sort(*ids);
+    const int nextLevel = WinProgress::getLastWinLevelId(Realms::REGULAR) + 1;
+    for (const int id : *ids) {
+        const auto owned = GameHelpersManager::instance().getHelperById(id);
+        const auto helper = GameHelpersManager::instance().generateHelperData(id, owned ? owned->itemLevel : 0,
+                                                                              owned ? owned->helperSkillLevel : 0);
+        helper->unlockLevel = GameHelperActions::getHelperUnloclLvlById(id);
+        if (helper->unlockLevel <= 0) {
+            const auto table = GameHelpersUpgradeConfigWrapper::instance().getHelperUpgradesConfig(id);
+            helper->unlockLevel = table ? table->unlockLul : INT_MAX;
+        }
+        const auto item = make<HelperScrollItemData>(callback(this, &HelpersSidePanel::onItemTouched), helper);
+        const bool available = GameHelperActions::isAvailableHelperById(id);
+        item->setFlags(available, !available, HelperScrollItemView::MAX_LEVEL, HelperScrollItemView::MAX_SKILL);
+        if (!available) {
+            item->setLevelsToUnlock(GameDataManager::getLevelsAmountBetween(nextLevel, helper->unlockLevel));
+        }
+        auto animation = GameHelperActions::getHelperAnimationsConfigByParams(id, helper->helperSkillLevel);
+        if (!animation && available && helper->helperSkillLevel >= HelperScrollItemView::MAX_SKILL) {
+            animation = GameHelperActions::getHelperAnimationsConfigByParams(id, helper->helperSkillLevel - 1);
+        }
+        if (animation) {
+            item->setActionData(animation->skillIconTexture, animation->skillDescription);
+        }
+        items.push_back(item);
+    }
+    const bool isHorizontal = !_isLandscapeOrientation;
+    std::ranges::stable_sort(items, [isHorizontal](const auto& a, const auto& b) {
+        return isHorizontal ? orderOf(a.get()) < orderOf(b.get()) : orderOf(a.get()) > orderOf(b.get());
+    });
+    return items;
+}
+
+void HelpersSidePanel::update() {
+    if (!_list) {
+        return;
+    }
+    _list->clear();
+    auto items = buildItems();
+    const int total = static_cast<int>(items.size());
+    const int available = static_cast<int>(std::ranges::count_if(
+        items, [](const auto& item) { return static_cast<HelperScrollItemData*>(item.get())->isUnlocked(); }));
+    _list->setItems(std::move(items));
+    _list->scrollToIndex(_isLandscapeOrientation ? total - available : available - 1);
+}
+
+void HelpersSidePanel::onItemTouched(HelperScrollItemData* item) {
+    if (!item || !item->isUnlocked() || !item->helperData()) {
+        return;
+    }
+    DialogManager::showDialog(make<HelperUnlockPopup>(std::to_string(item->helperData()->id), true));
+}
+
+void HelpersSidePanel::activate() {
+    if (_view && _list) {
+        _list->activate();
+    }
+    SidePanel::activate();
+}
+
+void HelpersSidePanel::deactivate() {
+    if (_view && _list) {
+        _list->deactivate();
+    }
+    SidePanel::deactivate();
+}
+
+void HelpersSidePanel::releaseList() {
+    if (_list) {
+        _list->release();
+        _list = nullptr;
+    }
+    if (_scrollBar) {
+        _scrollBar->release();
+        _scrollBar = nullptr;
+    }
+}
+
+void HelpersSidePanel::disposeView() {
+    SidePanel::disposeView();
+    releaseList();
+}
+
+} // namespace skyrowan
