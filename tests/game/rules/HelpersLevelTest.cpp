@@ -89,12 +89,12 @@ TEST_F(HelpersLevelTest, AChargedDragonBreaksTwoGlassTilesOnATap) {
 
     wait(0.6);
     shoot("beams");
-    wait(3);
+    wait(1);
+    EXPECT_TRUE(waitUntil([] { return GVars::state() == GameStates::READY_FOR_TURN; }));
     shoot("after");
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(GameHelperActions::ready());
     EXPECT_LE(countGlass(), glassBefore - 2);
-    EXPECT_EQ(GVars::state(), GameStates::READY_FOR_TURN);
     // It charges again from its default goal.
     EXPECT_EQ(orange->taskCondition()->count(), 8);
 }
