@@ -16,6 +16,8 @@ int main(int argc, char** argv) try {
     app.add_option("--server", options.serverUrl, "Synchronise with this game server")->option_text("URL");
     app.add_option("--language", options.language, "en, de, es, fr or it (default: the system's)")->option_text("L");
     app.add_option("--package", options.packageFolder, "The baked content")->option_text("DIR");
+    app.add_option("--test-store", options.testStore, "How the store answers: purchase, defer, cancel, fail or silent")
+        ->option_text("ANSWER[:SECONDS]");
     app.add_option("--parameter", options.startParameters, "A start parameter")->option_text("NAME VALUE");
     CLI11_PARSE(app, argc, argv);
 

@@ -21,6 +21,9 @@ struct HostOptions {
     /// A code such as "de". Empty: the system's.
     std::string language;
     std::map<std::string, std::string> startParameters;
+    /// How the store that takes no money answers purchases: "purchase", "defer", "cancel", "fail" or "silent",
+    /// optionally with ":SECONDS" of delay. Empty: at once, as bought.
+    std::string testStore;
 
     /// Reads "540x960"; throws for anything else.
     void setSize(const std::string& text);

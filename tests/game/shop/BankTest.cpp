@@ -79,6 +79,25 @@ TEST_F(BankTest, RowsShowTheCoinPacksDearestFirstAndATouchBuysOneWhileTheBankSta
     EXPECT_TRUE(waitUntil([&] { return !bank->isShown(); }, 2));
 }
 
+TEST_F(BankTest, TheBuyButtonsLightInTurnAndLabelsFillTheirAuthoredText) {
+    open();
+    BankFactory::show("Map");
+    const auto bank = awaitDialog<BankDialogMobile>();
+    const auto look = [&](int row) {
+        return as<Button>(as<DisplayObjectContainer>(bank->positions()[row]->view())->getChildByName("buttonBuy"))
+            ->state();
+    };
+    const double delay = BankConfig::of("BankDialogMobile")->items->delay;
+    EXPECT_TRUE(waitUntil([&] { return look(1) == "up"; }, delay + 1));
+    EXPECT_EQ(look(0), "disabled");
+    wait(delay);
+    EXPECT_EQ(std::pair(look(1), look(2)), std::pair(std::string("disabled"), std::string("up")));
+
+    EXPECT_EQ(BankPositionBase::fillTemplate("bank_coins", 100), Language::getText("bank_coins", 100));
+    EXPECT_EQ(BankPositionBase::fillTemplate("x{0}y", 5), "x5y");
+    EXPECT_EQ(BankPositionBase::fillTemplate("plain", 5), "5");
+}
+
 TEST_F(BankTest, AStoreThatNeverListsItsProductsMakesTheBankSayUnavailableAfterTenSeconds) {
     open(false);
     BankFactory::show("Map");

@@ -15,6 +15,7 @@
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shop/BillingManager.h"
 #include "playtest/driver/ChildProcess.h"
 #include "support/FileContents.h"
 #include "support/Harness.h"
@@ -169,6 +170,22 @@ TEST_F(SynchronisationTest, OfflineGainsCountOnceAndWaitUntilTheServerHasThem) {
         EXPECT_EQ(GameDataManager::getHardCurrencyDelta(), 0);
     };
     EXPECT_EQ(launch(server.url(), play), "won 0, coins 20, pending 0");
+}
+
+TEST_F(SynchronisationTest, StorePurchasesInARowAllCountWhileTheRepliesAreLate) {
+    const auto play = [](Driver& driver) {
+        setCoins(10);
+        settle(driver);
+        for (const char* pack : {"com.lumenfold.skyrowanfr.coin3", "com.lumenfold.skyrowanfr.coin2"}) {
+            BillingManager::makePurchase(pack);
+            driver.step(2);
+        }
+        EXPECT_TRUE(driver.host().http().isBusy());
+        settle(driver);
+        EXPECT_EQ(Main::userModel()->balance(), 175);
+    };
+    EXPECT_EQ(launch(server.url(), play), "won 0, coins 175, pending 0");
+    EXPECT_EQ(launch(server.url()), "won 0, coins 175, pending 0");
 }
 
 TEST_F(SynchronisationTest, TheLogShowsNeitherTheKeyNorTheToken) {

@@ -44,7 +44,28 @@ Store& LocalStoreBilling::table() const {
     return Host::instance().store(STORE_NAME);
 }
 
+void LocalStoreBilling::readOption() {
+    static constexpr std::pair<std::string_view, Answer> ANSWERS[] = {{"purchase", Answer::Purchase},
+                                                                      {"defer", Answer::Defer},
+                                                                      {"cancel", Answer::Cancel},
+                                                                      {"fail", Answer::Fail},
+                                                                      {"silent", Answer::Silent}};
+    const std::string& option = Host::instance().options().testStore;
+    const std::string name = option.substr(0, option.find(':'));
+    for (const auto& [word, answer] : ANSWERS) {
+        if (word == name) {
+            _answer = answer;
+        }
+    }
+    if (const auto colon = option.find(':'); colon != std::string::npos) {
+        _answerDelay = static_cast<Milliseconds>(std::max(0.0, parseNumber(option.substr(colon + 1))) * 1000);
+    }
+}
+
 void LocalStoreBilling::setup(const std::string&) {
+    if (!_isScripted) {
+        readOption();
+    }
     _isSetup = _setupSucceeds;
     if (_setupSucceeds) {
         send(SETUP_SUCCESS, {});

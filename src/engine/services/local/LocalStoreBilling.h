@@ -21,6 +21,7 @@ public:
     bool isSupported() const override { return _isSupported; }
     std::string version() const override { return "local"; }
     bool canMakePayments() const override { return true; }
+    /// Takes its answers from the host's option `testStore` unless a test has set them.
     void setup(const std::string& publicKey) override;
     void offerForTesting(const std::vector<StoreProduct>& products) override { _catalogue = products; }
     void getProducts(const std::vector<std::string>& productIds,
@@ -38,9 +39,15 @@ public:
     void setSetupSucceeds(bool succeeds) { _setupSucceeds = succeeds; }
     /// A store that never answers the product query.
     void setListsProducts(bool lists) { _listsProducts = lists; }
-    void setAnswer(Answer answer) { _answer = answer; }
+    void setAnswer(Answer answer) {
+        _answer = answer;
+        _isScripted = true;
+    }
     /// How long the store takes to answer a purchase.
-    void setAnswerDelay(Milliseconds delay) { _answerDelay = delay; }
+    void setAnswerDelay(Milliseconds delay) {
+        _answerDelay = delay;
+        _isScripted = true;
+    }
     /// The deferred purchases go through.
     void completeDeferred();
     /// What the player owns and has not consumed.
@@ -53,6 +60,7 @@ private:
     StorePurchase newPurchase(const std::string& productId) const;
     void answerPurchase(const StorePurchase& purchase);
     void send(EventName name, StoreAnswer answer, Milliseconds delay = 0);
+    void readOption();
 
     std::vector<StoreProduct> _catalogue;
     std::vector<StorePurchase> _deferred;
@@ -62,6 +70,7 @@ private:
     bool _setupSucceeds = true;
     bool _listsProducts = true;
     bool _isSetup = false;
+    bool _isScripted = false;
 };
 
 } // namespace skyrowan

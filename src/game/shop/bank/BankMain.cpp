@@ -22,6 +22,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shop/BillingManager.h"
+#include "game/shop/bank/BankRowLayout.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/tracking/TrackGame.h"
@@ -30,25 +31,19 @@
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
-#include "game/ui/views/UIElement.h"
-#include "game/ui/views/builder/DialogUIBuilder.h"
+#include "game/ui/views/records/BaseUIProperties.h"
 
 #include <algorithm>
 
 namespace skyrowan {
 namespace {
 
-constexpr int SLOT_COUNT = 10;
 constexpr int SINGLE_TARGET_BOOSTER = 1;
 constexpr auto UNAVAILABLE = "payment_unavailable";
 constexpr auto MOBILE_PAY_BUTTON = "interactiveLayer.buttonMobilePay";
 
 void alert(std::string_view key) {
     AlertMobile::showMessage(Language::getText(key));
-}
-
-std::string slotName(int index) {
-    return fmt::format("{}{}", BankMain::ROW_TEMPLATE, index);
 }
 
 bool isSingleTargetBoosterArmed() {
@@ -209,23 +204,8 @@ void BankMain::disposeRows() {
 
 void BankMain::buildRows() {
     disposeRows();
-    if (!_view) {
-        return;
-    }
-    const bool isSlotLayout = _view->getElementByName(slotName(0)) != nullptr;
-    const auto description = _view->getElementByName(isSlotLayout ? slotName(0) : ROW_TEMPLATE);
-    if (!description) {
-        return;
-    }
-    if (!isSlotLayout) {
-        description->display()->setVisible(false);
-    }
-    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
-        if (const auto place = _view->getDisplayByName(slotName(slot))) {
-            place->setVisible(false);
-        }
-    }
-    if (!_products) {
+    const BankRowLayout layout(_view, ROW_TEMPLATE);
+    if (!layout.hasRows() || !_products) {
         return;
     }
     const std::vector<Ref<CurrencyItem>> products = *_products;
@@ -237,18 +217,11 @@ void BankMain::buildRows() {
     const std::size_t shown = std::min<std::size_t>(products.size(), config->items->count);
     for (std::size_t at = 0; at < shown; ++at) {
         CurrencyItem* product = products[at];
-        if (!product) {
-            continue;
-        }
-        const auto place = isSlotLayout ? _view->getDisplayByName(slotName(placed)) : description->display();
-        if (!place) {
-            continue;
-        }
-        const Ref<DisplayObjectContainer> row = buildRowView(place, !isSlotLayout, placed);
+        const Ref<DisplayObjectContainer> row = product ? layout.buildRow(placed, *config->items) : nullptr;
         if (!row) {
             continue;
         }
-        registerRowTweens(row, description->properties());
+        registerRowTweens(row, layout.description());
         const int index = product->isFree ? config->freeItemIconIndex : paid;
         _positions.push_back(positionClass()(product, row, index, callback(this, &BankMain::positionTouchHandler),
                                              callback(this, &BankMain::onPositionStateChange),
@@ -256,24 +229,6 @@ void BankMain::buildRows() {
         ++placed;
         paid += product->isFree ? 0 : 1;
     }
-}
-
-Ref<DisplayObjectContainer> BankMain::buildRowView(DisplayObject* place, bool isTemplate, int placed) {
-    const Ref<DisplayObjectContainer> row = as<DisplayObjectContainer>(
-        DialogUIBuilder::createElementByName(_view, isTemplate ? ROW_TEMPLATE : slotName(0)));
-    if (!row || !place->parent()) {
-        return nullptr;
-    }
-    const auto config = BankConfig::of(name());
-    if (isTemplate) {
-        row->setY((config->items->firstY + placed * config->items->distance) * _view->unscaledHeight());
-    } else {
-        row->moveTo(place->x(), place->y());
-        place->setVisible(false);
-    }
-    row->setVisible(true);
-    place->parent()->addChildAt(row, place->parent()->getChildIndex(place));
-    return row;
 }
 
 void BankMain::registerRowTweens(DisplayObject* row, const BaseUIProperties* description) {

@@ -68,7 +68,6 @@ private:
     void onGoodsTimeout();
     void buildRows();
     void disposeRows();
-    Ref<DisplayObjectContainer> buildRowView(DisplayObject* place, bool isTemplate, int placed);
     void registerRowTweens(DisplayObject* row, const BaseUIProperties* description);
     void onPositionStateChange(bool isOver);
     void startHighlight();

@@ -17,25 +17,18 @@
 #include "game/shop/ShopMobile.h"
 #include "game/shop/SoftCurrencyManager.h"
 #include "game/shop/bank/BankPositionSoftCurrency.h"
+#include "game/shop/bank/BankRowLayout.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
-#include "game/ui/views/UIElement.h"
-#include "game/ui/views/builder/DialogUIBuilder.h"
 
 #include <algorithm>
 
 namespace skyrowan {
 namespace {
-
-constexpr int SLOT_COUNT = 10;
-
-std::string slotName(int index) {
-    return fmt::format("{}{}", BankSoftCurrency::ROW_TEMPLATE, index);
-}
 
 /// A present value that is not a number counts as 0.
 double popupsNumber(const Value& entry, std::string_view key, double fallback) {
@@ -76,20 +69,8 @@ void BankSoftCurrency::buildRows() {
     for (const Ref<BankPositionBase>& position : std::exchange(_positions, {})) {
         position->dispose();
     }
-    if (!_view) {
-        return;
-    }
-    const bool isSlotMode = _view->getElementByName(slotName(0)) != nullptr;
-    const auto description = _view->getElementByName(isSlotMode ? slotName(0) : ROW_TEMPLATE);
-    if (description && !isSlotMode) {
-        description->display()->setVisible(false);
-    }
-    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
-        if (const auto place = _view->getDisplayByName(slotName(slot))) {
-            place->setVisible(false);
-        }
-    }
-    if (!description) {
+    const BankRowLayout layout(_view, ROW_TEMPLATE);
+    if (!layout.hasRows()) {
         return;
     }
     const std::vector<Ref<CurrencyExchangeItem>> packs = CurrencyExchangeManager::instance().getItems();
@@ -98,27 +79,10 @@ void BankSoftCurrency::buildRows() {
     _animDelay = config->items->delay;
     const std::size_t looked = std::min<std::size_t>(packs.size(), config->items->count);
     for (std::size_t at = 0; at < looked; ++at) {
-        if (!packs[at]) {
-            continue;
-        }
-        const int built = static_cast<int>(_positions.size());
-        const auto place = isSlotMode ? _view->getDisplayByName(slotName(built)) : description->display();
-        if (!place || !place->parent()) {
-            continue;
-        }
-        const Ref<DisplayObjectContainer> row = as<DisplayObjectContainer>(
-            DialogUIBuilder::createElementByName(_view, isSlotMode ? slotName(0) : ROW_TEMPLATE));
+        const auto row = packs[at] ? layout.buildRow(static_cast<int>(_positions.size()), *config->items) : nullptr;
         if (!row) {
             continue;
         }
-        if (isSlotMode) {
-            row->moveTo(place->x(), place->y());
-            place->setVisible(false);
-        } else {
-            row->setY((config->items->firstY + built * config->items->distance) * _view->unscaledHeight());
-        }
-        row->setVisible(true);
-        place->parent()->addChildAt(row, place->parent()->getChildIndex(place));
         _positions.push_back(make<BankPositionSoftCurrency>(
             packs[at], row, ROW_INDEX, callback(this, &BankSoftCurrency::positionTouchHandler),
             callback(this, &BankSoftCurrency::onPositionStateChange), getPositionConfig(*config, ROW_INDEX)));
