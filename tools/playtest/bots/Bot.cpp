@@ -6,6 +6,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
+#include "game/rules/bosses/BossTaskMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/TaskConditionModel.h"
 #include "game/rules/helpers/GameHelperActions.h"
@@ -29,7 +30,9 @@ constexpr double WORTH_OF_A_LOWER_ROW = 0.05;
 bool isWantedColor(int color) {
     const TaskConditions conditions = GameTasksMobile::getTasksConditions();
     return std::ranges::any_of(conditions, [color](const TaskConditionModel* condition) {
-        return condition->count() > 0 && BallMobile::getColorByType(condition->conditionKey()) == color;
+        const bool counts = condition->count() > 0 || (condition->taskFlag() == TaskFlags::TASK_FLAG_BOSS_TASK &&
+                                                       BossTaskMobile::isCountless(condition->conditionKey()));
+        return counts && BallMobile::getColorByType(condition->conditionKey()) == color;
     });
 }
 

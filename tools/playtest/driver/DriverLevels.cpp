@@ -49,6 +49,10 @@ void Driver::launchIntoLevel(int levelId, const Value& level) {
     if (data.isNull()) {
         throw Error("There is no level {}.", levelId);
     }
+    if (!level.isNull()) {
+        // A level from another file is played as one of the realm's own, so that its play and end are answered.
+        LevelHelper::addInfoLevel(level, GVars::realm());
+    }
     // The end of a level is answered only after its play.
     ServerAPI::playGame({}, levelId, {}, GVars::realm());
     LevelHelper::updateCurrentLevel(data);

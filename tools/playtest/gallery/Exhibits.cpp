@@ -1,13 +1,20 @@
 #include "playtest/gallery/Exhibits.h"
 
+#include "engine/core/Json.h"
 #include "engine/display/Button.h"
 #include "engine/display/Quad.h"
+#include "engine/host/Files.h"
+#include "engine/host/headless/HeadlessHost.h"
+#include "engine/time/Clock.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
 #include "game/effects/bones/IBoneAnimation.h"
+#include "game/field/match/FieldMobile.h"
 #include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
+#include "game/rules/bosses/BossActions.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Language.h"
 #include "game/shell/Main.h"
@@ -34,6 +41,9 @@ void awaitDialog(Driver& game, std::string_view name) {
 }
 
 void goTo(Exhibit::Place place, Driver& game) {
+    if (place == Launch) {
+        return;
+    }
     if (place == Map) {
         game.launchAtLevel(LEVEL_ID);
         game.wait(SETTLING_SECONDS);
@@ -120,6 +130,38 @@ void showDragons(Driver& game) {
                     100});
 }
 
+void showBoss(Driver& game) {
+    showCast(game, {"bossFrost", "bossFrost", {"default"}, {"idle1", "idle2", "idle3", "defeat"}, 2.6, 40, 130});
+}
+
+constexpr auto BOSS_LEVELS = "levels/android/bosses.json";
+
+/// The first level of the boss levels' file, up to its first turn.
+void launchBossLevel(Driver& game) {
+    const auto text = game.host().files().read(BOSS_LEVELS);
+    const Value level = text ? Json::parse(*text)[0] : Value();
+    game.launchIntoLevel(level["id"].toInt(), level);
+    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+}
+
+/// Stops the field's clock as the boss's throw reaches the middle of its flight.
+void showBossThrow(Driver& game) {
+    launchBossLevel(game);
+    bool hasArrived = false;
+    Scope listening;
+    listening.listen(GVars::eventDispatcherMobile(), BossActions::BOSS_ACTION_COMPLETE,
+                     callback([&hasArrived] { hasArrived = true; }));
+    Bot bot(game, Bot::Style::Goal, 1);
+    game.await("the boss's throw", [&] { return hasArrived || (bot.tryMove() && false); });
+    GVars::field()->animationClock().setTimeScale(0);
+}
+
+void showBossSplash(Driver& game) {
+    launchBossLevel(game);
+    const auto splash = [] { GVars::eventDispatcherMobile().dispatch(GameEvents::BOSS_SPLASH_ANIM); };
+    Clock::main().delayCall(callback(splash), SETTLING_SECONDS - 0.8);
+}
+
 void show(const char* dialog) {
     DialogManager::showDialog(DialogRegistry::create(dialog));
 }
@@ -169,6 +211,10 @@ constexpr Exhibit EXHIBITS[] = {
     {"noMatches", Level, [](Driver&) { askToGoOn(true, true, true); }, "LevelFailedIngameMobile"},
     {"levelFailed", Level, lose, "LevelFailedMobile"},
     {"dragons", Map, showDragons},
+    {"boss", Map, showBoss},
+    {"bossLevel", Launch, launchBossLevel},
+    {"bossThrow", Launch, showBossThrow},
+    {"bossSplash", Launch, showBossSplash},
     {"questPassed", Level, [](Driver&) { GameTasksMobile::debugEndGame(); }, "RewardsQuestPopup"},
     {"levelComplete", Level, winAndCollectQuest, "LevelCompleteMobile"},
     {"wheel", Map, [](Driver&) { show("DailyBonusMobile"); }, "DailyBonusMobile"},

@@ -10,7 +10,8 @@ class Driver;
 
 /// A screen or a dialog, and the way to it. A new view gets a row in Exhibits.cpp.
 struct Exhibit {
-    enum class Place { Map, LevelStart, Level };
+    /// `Launch` leaves the launch to the exhibit.
+    enum class Place { Map, LevelStart, Level, Launch };
 
     /// Launches the game and brings the exhibit up. Gives the texts that overflow their boxes and, of a dialog, the
     /// texts and buttons that leave the screen.

@@ -1,13 +1,64 @@
 #pragma once
 
+#include "engine/core/Event.h"
+#include "engine/core/Scope.h"
+
+#include <vector>
+
 namespace skyrowan {
 
-/// The boss's step of the queue.
-// TODO(bosses): everything.
-class BossActions {
+class BallMobile;
+class BossActionsConfig;
+class BossActionsDecoration;
+class DisplayObject;
+class GameChip;
+
+/// The boss's step of the queue: every few moves it throws a wrapper, a time bomb, an ember or a net at a ball.
+class BossActions : public Object {
 public:
-    static bool ready() { return false; }
-    static void setMovesDecrased(bool) {}
+    static constexpr auto BOSS_ACTION_START = EventName{"BossActionsMobile::BOSS_ACTION_START"};
+    static constexpr auto BOSS_ACTION_COMPLETE = EventName{"BossActionsMobile::BOSS_ACTION_COMPLETE"};
+    static constexpr auto CALL_ACTION_DELAY = "callActionDelay";
+    static constexpr auto CALL_ACTION_EVENT_DELAY = "callActionEventDelay";
+
+    /// True from the start of the boss's step until it has answered; the field takes no turn meanwhile.
+    static bool ready() { return _ready; }
+    /// The field says so each time a swap spends a move.
+    static void setMovesDecrased(bool decreased) { _movesDecrased = decreased; }
+    /// Of the running level.
+    static const std::vector<unsigned>& modes() { return _modes; }
+
+    /// For the running level, which must be set.
+    void construct(std::vector<unsigned> modes);
+    /// Only ever switched off, once the boss is beaten.
+    void setEnabled(bool enabled) { _enabled = _enabled && enabled; }
+    void destroy();
+
+private:
+    void onStep();
+    bool isDue();
+    Ref<GameChip> chooseObject() const;
+    Ref<BallMobile> chooseTarget(const GameChip* object) const;
+    void reply(EventName answer);
+    void startThrow(Ref<BallMobile> target);
+    void leave(Ref<BallMobile> target);
+    Ref<DisplayObject> pictureOf(const GameChip& object) const;
+    void land(Ref<BallMobile> target, DisplayObject* picture);
+    void place(BallMobile* target);
+    void finish();
+
+    static inline bool _ready = false;
+    static inline std::vector<unsigned> _modes;
+    static inline bool _movesDecrased = false;
+
+    int _moveInterval = 0;
+    int _currentMove = 0;
+    Ref<BallMobile> _targetBall;
+    Ref<GameChip> _currentTargetGameChip;
+    Ref<BossActionsConfig> _config;
+    Ref<BossActionsDecoration> _decoration;
+    bool _enabled = true;
+    Scope _step;
 };
 
 } // namespace skyrowan
