@@ -45,6 +45,19 @@ const Kind* kindOf(const GameChip& object) {
     return nullptr;
 }
 
+const Kind& kindOfMode(unsigned mode) {
+    switch (mode) {
+    case BossActionObjectHelperMobile::BOSS_MODE_WRAPPER:
+        return WRAPPER;
+    case BossActionObjectHelperMobile::BOSS_MODE_TIME_BOMB:
+        return TIME_BOMB;
+    case BossActionObjectHelperMobile::BOSS_MODE_NET:
+        return NET;
+    default:
+        throw Error("BossActionObjectHelperMobile| unknow boss mode");
+    }
+}
+
 Ref<GameChip> build(const Kind& kind, int color = 0, int charges = 0) {
     Ref<GameChip> object = T::getChipByType(kind.type, color, false, charges);
     if (object->map().empty()) {
@@ -60,18 +73,11 @@ Value settingOf(std::string_view symbol, std::string_view field) {
 } // namespace
 
 Ref<GameChip> BossActionObjectHelperMobile::getObject(unsigned mode, int color) {
-    switch (mode) {
-    case BOSS_MODE_WRAPPER:
-        return build(WRAPPER, 0, WRAPPER_CHARGES);
-    case BOSS_MODE_TIME_BOMB:
-        return build(TIME_BOMB, color);
-    case BOSS_MODE_EMBER:
+    if (mode == BOSS_MODE_EMBER) {
         return getEmber();
-    case BOSS_MODE_NET:
-        return build(NET);
-    default:
-        throw Error("BossActionObjectHelperMobile| unknow boss mode");
     }
+    const Kind& kind = kindOfMode(mode);
+    return build(kind, color, &kind == &WRAPPER ? WRAPPER_CHARGES : 0);
 }
 
 Ref<GameChip> BossActionObjectHelperMobile::getEmber() {
@@ -107,9 +113,8 @@ int BossActionObjectHelperMobile::getMaxSpawn(const std::vector<unsigned>& modes
             }
             continue;
         }
-        const Ref<GameChip> object = getObject(mode);
-        interval = std::max(interval, settingOf(object->map(), "spawn").toInt());
-        object->destroy();
+        // The kind's symbol says as much as a built object would, and costs no picture of colour 0.
+        interval = std::max(interval, settingOf(kindOfMode(mode).symbol, "spawn").toInt());
     }
     return interval;
 }
