@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/field/blockers/ICompositeChip.h"
 #include "game/field/model/GameChip.h"
 
 #include <vector>
@@ -7,16 +8,6 @@
 namespace skyrowan {
 
 class BallMobile;
-
-/// A blocker that covers several cells.
-class ICompositeChip {
-public:
-    virtual const std::vector<GridPoint>& positions() const = 0;
-    virtual void setPositions(std::vector<GridPoint> positions) = 0;
-
-protected:
-    ~ICompositeChip() = default;
-};
 
 /// An obstacle that takes a cell. Each hit calls `blow`; a kind with layers calls this class's only for the last.
 class BlockerMobile : public GameChip {

@@ -1,12 +1,43 @@
 #pragma once
 
+#include "engine/core/Object.h"
+
+#include <string_view>
+#include <vector>
+
 namespace skyrowan {
 
-/// Moves the markers from wrapper to wrapper.
-// TODO(blockers): everything.
-class BlockerMovableMarkerManager {
+class BlockerMovableMarker;
+
+/// Moves the markers of a level together, every "mmT" + 1 runs of their step of the post-move queue, to the wrappers
+/// and cakes with the most charges. It acts beside the queue's own answer to the step, which it leaves in place.
+class BlockerMovableMarkerManager : public Object {
 public:
-    static void destroy() {}
+    static constexpr std::string_view TARGET_BLOCKERS[] = {"BlockerMobile::WRAPPER", "BlockerMobile::WRAPPER_CAKE"};
+    /// Seconds of a jump.
+    static constexpr double MOVE_SECONDS = 0.7;
+
+    /// Made on first use, by the first marker.
+    static const Ref<BlockerMovableMarkerManager>& instance();
+    /// Leaves the step and drops the instance.
+    static void destroy();
+    static void removeMarker(BlockerMovableMarker* marker);
+
+    void construct();
+    void addMarker(BlockerMovableMarker* marker);
+    const std::vector<Ref<BlockerMovableMarker>>& markers() const { return _markers; }
+
+private:
+    static inline Ref<BlockerMovableMarkerManager> _instance;
+
+    void onGameStarted();
+    void onQueueStep();
+    void onJumped();
+    void stopListening();
+
+    std::vector<Ref<BlockerMovableMarker>> _markers;
+    int _moveInterval = 0;
+    int _moveIntervalCountDown = 0;
 };
 
 } // namespace skyrowan

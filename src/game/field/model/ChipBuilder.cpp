@@ -3,10 +3,12 @@
 #include "engine/core/Error.h"
 #include "game/field/blockers/BlockerBasketFullMobile.h"
 #include "game/field/blockers/BlockerCreamMobile.h"
+#include "game/field/blockers/BlockerDish.h"
 #include "game/field/blockers/BlockerEmberMobile.h"
 #include "game/field/blockers/BlockerGeneratorStatic.h"
 #include "game/field/blockers/BlockerLockedPet.h"
 #include "game/field/blockers/BlockerMobile.h"
+#include "game/field/blockers/BlockerMovableMarker.h"
 #include "game/field/blockers/BlockerNetMobile.h"
 #include "game/field/blockers/BlockerNetMovable.h"
 #include "game/field/blockers/BlockerRespawnMobile.h"
@@ -123,13 +125,13 @@ constexpr struct {
     {GoldBar, numberedBlocker<BlockerGoldBar>},
     {EmptyGoldBar, numberedBlocker<BlockerGoldBar, true>},
     {Target, blocker<BlockerTarget>},
-    {MovableMarker, standIn<BlockerMobile, T::MOVABLE_MARKER>}, // bare<BlockerMovableMarker>
+    {MovableMarker, bare<BlockerMovableMarker>},
 
     {Cream, numberedBlocker<BlockerCreamMobile>},
     {Mould, numberedBlocker<BlockerForm>},
     {Pie5, standIn<BlockerMobile, T::PIE_5>}, // blocker<BlockerPie5>
     {Pie6, standIn<BlockerMobile, T::PIE_6>}, // blocker<BlockerPie6>
-    {Dish, standIn<BlockerMobile, T::DISH>}, // bare<BlockerDish>
+    {Dish, bare<BlockerDish>},
     {LockedPet, numberedBlocker<BlockerLockedPet>},
 
     {Spreader, blocker<BlockerRespawnMobile>},

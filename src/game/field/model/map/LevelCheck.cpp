@@ -1,5 +1,6 @@
 #include "game/field/model/map/LevelCheck.h"
 
+#include "game/field/model/map/DishSquares.h"
 #include "game/field/model/map/FieldConverter.h"
 #include "game/field/model/map/GameConfig.h"
 #include "game/field/model/map/Grid.h"
@@ -210,6 +211,20 @@ Problem findBadHiddenObjects(const LevelCheck& level, const Stacks& stacks) {
     return {};
 }
 
+/// A dish takes a square of four "D" cells; a part left over could never be removed.
+Problem findLooseDish(const Stacks& stacks) {
+    Grid<bool> isDish(FIELD_SIZE);
+    for (const GridPoint cell : stacks.points()) {
+        isDish.set(cell, std::ranges::count(stacks[cell], GameConfig::MAP_BLOCKER_DISH) > 0);
+    }
+    const auto loose = DishSquares::group(isDish).loose;
+    if (loose.empty()) {
+        return {};
+    }
+    return fmt::format("the dish part in column {}, row {} from the bottom is not in a square of 2 × 2", loose[0].x + 1,
+                       loose[0].y + 1);
+}
+
 Problem findReason(const LevelCheck& level, LevelCheck::Symbols symbols) {
     if (auto problem = findShortMap(level.columns)) {
         return problem;
@@ -227,6 +242,9 @@ Problem findReason(const LevelCheck& level, LevelCheck::Symbols symbols) {
         }
     }
     if (auto problem = findBadConveyor(stacks)) {
+        return problem;
+    }
+    if (auto problem = findLooseDish(stacks)) {
         return problem;
     }
     return findBadHiddenObjects(level, stacks);

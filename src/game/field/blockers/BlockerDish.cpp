@@ -1,0 +1,320 @@
+#include "game/field/blockers/BlockerDish.h"
+
+#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/field/model/map/DishSquares.h"
+#include "game/rules/boosters/BoosterEvent.h"
+#include "game/rules/goals/flow/LevelGoals.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/ui/views/DialogView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr auto VIEW_NAME = "BlockerDish";
+constexpr auto PICTURE = "blockerDish_slice_1";
+constexpr double VIEW_MARGIN = 10;
+/// Within two cells in a straight line.
+const std::vector<GridPoint> AROUND = {{-1, 0}, {1, 0}, {-2, 0}, {2, 0}, {0, -1}, {0, 1}, {0, -2}, {0, 2}};
+
+EventDispatcher& bus() {
+    return GVars::eventDispatcherMobile();
+}
+
+bool isPartnerInLine(const BallMobile* ball, const BallMobile* partner) {
+    return ChipTypes::isColorValid(partner->colorId()) && partner->inLine() && partner->colorId() == ball->colorId();
+}
+
+bool isSpecial(const BallMobile* ball, const BallMobile* other) {
+    return ball != other && ChipTypes::isColorValid(other->colorId()) && ChipTypes::isBallSpecialByBall(other);
+}
+
+} // namespace
+
+void BlockerDish::construct() {
+    BlockerMobile::construct();
+    setType(ChipTypes::DISH);
+    setTypeId("td");
+}
+
+void BlockerDish::addListeners() {
+    BlockerMobile::addListeners();
+    bus().addEventListener(BoosterEvent::BOOSTER_APPLIED, callback(this, &BlockerDish::componentBlowerChange));
+    bus().addEventListener(GameEvents::NEW_TURN_READY, callback(this, &BlockerDish::componentBlowerChange));
+    if (!_initialized) {
+        bus().addEventListener(GameEvents::NEW_GAME_STARTED, callback(this, &BlockerDish::onGameStarted));
+    }
+}
+
+void BlockerDish::removeListeners() {
+    BlockerMobile::removeListeners();
+    bus().removeEventListener(BoosterEvent::BOOSTER_APPLIED, callback(this, &BlockerDish::componentBlowerChange));
+    bus().removeEventListener(GameEvents::NEW_TURN_READY, callback(this, &BlockerDish::componentBlowerChange));
+    bus().removeEventListener(GameEvents::NEW_GAME_STARTED, callback(this, &BlockerDish::onGameStarted));
+}
+
+void BlockerDish::setInitialized() {
+    _initialized = true;
+    bus().removeEventListener(GameEvents::NEW_GAME_STARTED, callback(this, &BlockerDish::onGameStarted));
+}
+
+void BlockerDish::onGameStarted() {
+    if (!_initialized) {
+        concatAndCreateDishes();
+    }
+}
+
+void BlockerDish::concatAndCreateDishes() {
+    FieldMobile& field = *GVars::field();
+    Grid<bool> isDish(field.blockers.size());
+    for (const GridPoint cell : field.blockers.points()) {
+        const auto* dish = as<BlockerDish>(field.blockers[cell].get());
+        isDish.set(cell, dish && !dish->_initialized);
+    }
+    for (const auto& square : DishSquares::group(isDish).squares) {
+        std::vector<Ref<BlockerDish>> parts;
+        for (const GridPoint cell : square) {
+            parts.emplace_back(as<BlockerDish>(field.blockers[cell].get()));
+        }
+        // The main part is the one on the left column's upper cell, which lies at the top left on the screen.
+        BlockerDish* main = parts.front();
+        for (const auto& part : parts) {
+            const GridPoint at = part->position();
+            if (at.x < main->position().x || (at.x == main->position().x && at.y > main->position().y)) {
+                main = part;
+            }
+        }
+        main->initDish(parts);
+    }
+}
+
+void BlockerDish::initDish(const std::vector<Ref<BlockerDish>>& parts) {
+    FieldMobile& field = *GVars::field();
+    for (const auto& part : parts) {
+        _positions.push_back(part->position());
+    }
+    setInitialized();
+    initView();
+    for (const auto& part : parts) {
+        if (part == this) {
+            continue;
+        }
+        const auto component = make<BlockerDishComponent>(this);
+        component->moveTo(part->x(), part->y());
+        component->setPosition(part->position());
+        component->setScale(part->scaleX());
+        _components.push_back(component);
+        part->setInitialized();
+        part->removeListeners();
+        field.blockers.set(part->position(), component);
+        part->removeFromParent(true);
+    }
+}
+
+void BlockerDish::initView() {
+    const auto view = make<DialogView>(DialogView::configOf(VIEW_NAME));
+    if (view->width() == 0 || view->height() == 0) {
+        view->dispose();
+        return;
+    }
+    _view = view;
+    const auto& config = *FieldMobile::config();
+    const double boxWidth = 2 * std::trunc(config.cellSizeX * config.ballsScale) - 2 * VIEW_MARGIN;
+    const double boxHeight = 2 * std::trunc(config.cellSizeY * config.ballsScale) - 2 * VIEW_MARGIN;
+    const double scale = std::min(boxWidth / view->width(), boxHeight / view->height());
+    view->setScale(view->scaleX() * scale);
+    view->alignPivot();
+    view->moveTo(config.cellSizeX, config.cellSizeY);
+    if (const auto old = sprite()) {
+        old->removeFromParent(true);
+    }
+    setSprite(view);
+    addChild(view);
+    setPosSprite(Point{view->x(), view->y()});
+    setOriginScale(view->scaleX());
+}
+
+Ref<Texture> BlockerDish::texture() const {
+    return ImageManagerMobile::getTexture(PICTURE);
+}
+
+bool BlockerDish::isSomeBlower() const {
+    std::vector<std::string> marks = {blower()};
+    for (const auto& component : _components) {
+        marks.push_back(component->blower());
+    }
+    const auto reference = std::ranges::find_if(marks, [](const auto& mark) { return !mark.empty(); });
+    return reference != marks.end() && std::find(reference + 1, marks.end(), *reference) != marks.end();
+}
+
+void BlockerDish::componentBlowerChange() {
+    BlockerMobile::setBlower("");
+    for (const auto& component : _components) {
+        component->BlockerMobile::setBlower("");
+    }
+}
+
+void BlockerDish::blow() {
+    if (!isSomeBlower()) {
+        blowPart();
+        announce(GameEvents::BLOCKER_BLOWED);
+    }
+}
+
+void BlockerDish::componentBlow(BlockerDishComponent* component) {
+    if (!isSomeBlower()) {
+        blow();
+        BlockerMobile::setBlower(component->blower());
+    }
+}
+
+bool BlockerDish::isBeside(const BallMobile* ball) const {
+    return std::ranges::any_of(_positions, [ball](GridPoint cell) { return ball->position().isNeighbourOf(cell); });
+}
+
+void BlockerDish::onBallBlow(BallMobile* ball) {
+    if (!ball || !ChipTypes::isColorValid(ball->colorId()) || _positions.empty() || _sliceLeft == 0) {
+        return;
+    }
+    if (ball->inLine() && ball->blower().empty()) {
+        onMatchBeside(ball);
+    } else if (ChipTypes::isBallSpecialByBall(ball)) {
+        onSpecialRemoved(ball);
+    }
+}
+
+void BlockerDish::onMatchBeside(BallMobile* ball) {
+    if (const auto pooled = std::ranges::find(_blowedPool, Ref(ball)); pooled != _blowedPool.end()) {
+        _blowedPool.erase(pooled);
+        return;
+    }
+    if (!isBeside(ball)) {
+        return;
+    }
+    pool(AROUND, ball, &isPartnerInLine);
+    _blowedPool.emplace_back(ball);
+    componentBlowerChange();
+    blowPart();
+}
+
+void BlockerDish::onSpecialRemoved(BallMobile* ball) {
+    // Only a dish beside the special chip reacts, as a dish beside a match does.
+    if (!isBeside(ball)) {
+        return;
+    }
+    const auto& balls = GVars::field()->balls;
+    const bool hasSpecialNear = std::ranges::any_of(AROUND, [&](GridPoint step) {
+        const BallMobile* other = balls[ball->position() + step];
+        return other && isSpecial(ball, other);
+    });
+    if (!hasSpecialNear) {
+        return;
+    }
+    pool(AROUND, ball, &isSpecial);
+    componentBlowerChange();
+    blowPart();
+}
+
+void BlockerDish::pool(const std::vector<GridPoint>& around, const BallMobile* ball,
+                       bool (*isPartner)(const BallMobile*, const BallMobile*)) {
+    const auto& balls = GVars::field()->balls;
+    for (const GridPoint step : around) {
+        if (const Ref<BallMobile> other = balls[ball->position() + step]; other && isPartner(ball, other)) {
+            _blowedPool.push_back(other);
+        }
+    }
+}
+
+void BlockerDish::blowPart() {
+    if (_sliceLeft <= 0) {
+        return;
+    }
+    const int slice = _sliceLeft;
+    animateRemove();
+    taskBlockerBlow();
+    if (_view) {
+        if (const auto piece = _view->getDisplayByName(fmt::format("background.slice_{}", slice))) {
+            piece->removeFromParent(true);
+        }
+    }
+    if (--_sliceLeft == 0 && !blowed()) {
+        setBlowed(true);
+        destroy();
+        announce(GameEvents::BLOCKER_BLOWED);
+    }
+}
+
+void BlockerDish::animateRemove() {
+    if (!LevelGoals::isConditionComplete(typeId())) {
+        SoundManager::playSound("sound_destroy_dish");
+        return;
+    }
+    GameChipBlowAnimationProperties request;
+    request.animName = VIEW_NAME;
+    request.chip = this;
+    const Point center = centerPosition();
+    const double quarterWidth = _view ? _view->width() / 4 : 0;
+    const double quarterHeight = _view ? _view->height() / 4 : 0;
+    request.position = Point{center.x + quarterWidth, center.y + quarterHeight};
+    request.playCallback = callback([](DisplayObject*) { SoundManager::playSound("sound_destroy_dish"); });
+    GameChipBlowAnimationManager::createBlowAnimation(request);
+}
+
+void BlockerDish::taskBlockerBlow() {
+    GVars::field()->taskBlockerBlow(this, getFlyChipConfig(VIEW_NAME, true).get());
+    announce(GameEvents::BLOCKER_BLOWED_TASK);
+}
+
+void BlockerDish::destroy() {
+    if (const auto view = std::exchange(_view, nullptr)) {
+        view->dispose();
+    }
+    keepTexture();
+    if (const auto picture = sprite()) {
+        picture->removeFromParent(true);
+    }
+    if (const auto& field = GVars::field()) {
+        field->removeBlocker(this, _positions);
+    }
+    removeListeners();
+    for (const auto& component : std::exchange(_components, {})) {
+        component->detach();
+    }
+}
+
+void BlockerDishComponent::construct(BlockerDish* mainComponent) {
+    BlockerMobile::construct();
+    _mainComponent = mainComponent;
+}
+
+void BlockerDishComponent::blow() {
+    if (const auto main = _mainComponent.get()) {
+        main->componentBlow(this);
+    }
+}
+
+void BlockerDishComponent::setBlower(std::string_view type) {
+    if (!type.empty() && type == blower()) {
+        if (const auto main = _mainComponent.get()) {
+            main->componentBlowerChange();
+        }
+    }
+    BlockerMobile::setBlower(type);
+}
+
+const std::vector<GridPoint>& BlockerDishComponent::positions() const {
+    static const std::vector<GridPoint> NONE;
+    const auto main = _mainComponent.get();
+    return main ? main->positions() : NONE;
+}
+
+} // namespace skyrowan

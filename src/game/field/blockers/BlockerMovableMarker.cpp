@@ -1,0 +1,209 @@
+#include "game/field/blockers/BlockerMovableMarker.h"
+
+#include "engine/display/Image.h"
+#include "foundation/config/Config.h"
+#include "game/effects/bones/IBoneAnimation.h"
+#include "game/effects/particles/IParticleAnimation.h"
+#include "game/field/blockers/BlockerMovableMarkerManager.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/sound/SoundManager.h"
+
+namespace skyrowan {
+
+namespace {
+
+constexpr auto CLASS_ENTRY = "BlockerMovableMarker";
+constexpr auto PICTURE = "blockerMovableMarker";
+
+EventDispatcher& bus() {
+    return GVars::eventDispatcherMobile();
+}
+
+} // namespace
+
+void BlockerMovableMarkerConfig::describe(Members<BlockerMovableMarkerConfig>& members) {
+    members.field("viewName", &BlockerMovableMarkerConfig::viewName);
+    members.field("particlePath", &BlockerMovableMarkerConfig::particlePath);
+    members.field("animationPath", &BlockerMovableMarkerConfig::animationPath);
+    members.field("blowAnimName", &BlockerMovableMarkerConfig::blowAnimName);
+    members.field("startMoveAnimName", &BlockerMovableMarkerConfig::startMoveAnimName);
+    members.field("scale", &BlockerMovableMarkerConfig::scale);
+}
+
+void BlockerMovableMarkerView::construct(Ref<BlockerMovableMarkerConfig> config) {
+    _config = std::move(config);
+    DialogView::construct(DialogView::configOf(_config->viewName));
+    _animation = getAnimationByName(_config->animationPath);
+    _particle = getParticleByName(_config->particlePath);
+    if (_particle) {
+        _particle->stop();
+    }
+}
+
+void BlockerMovableMarkerView::setParticleParent(DisplayObjectContainer* container) {
+    if (const auto particle = getDisplayByName(_config->particlePath); particle && container) {
+        container->addChild(particle);
+    }
+}
+
+void BlockerMovableMarkerView::startMoveAnimation() {
+    if (_particle) {
+        _particle->play();
+    }
+    if (_animation && _animation->isReady() && !_config->startMoveAnimName.empty()) {
+        _animation->playOnce(_config->startMoveAnimName, callback(this, [this] {
+                                 if (_particle) {
+                                     _particle->stop();
+                                 }
+                             }));
+    }
+}
+
+void BlockerMovableMarkerView::stopMoveAnimation() {
+    if (_particle) {
+        _particle->stop();
+    }
+    if (_animation && _animation->isReady() && !_config->startMoveAnimName.empty()) {
+        _animation->playOnce(_config->startMoveAnimName);
+    }
+}
+
+void BlockerMovableMarkerView::doBlowAnimation(Callback<> onComplete) {
+    if (!_animation || !_animation->isReady()) {
+        onComplete();
+        return;
+    }
+    _animation->playOnce(_config->blowAnimName, std::move(onComplete));
+}
+
+void BlockerMovableMarkerView::dispose() {
+    if (const auto particle = std::exchange(_particle, nullptr)) {
+        particle->dispose();
+    }
+    _animation = nullptr;
+    DialogView::dispose();
+}
+
+const Ref<BlockerMovableMarkerConfig>& BlockerMovableMarker::config() {
+    static const auto read = make<BlockerMovableMarkerConfig>(Config::getAnimationConfig(CLASS_ENTRY));
+    return read;
+}
+
+void BlockerMovableMarker::construct(bool fromChild, int data) {
+    BlockerTarget::construct(fromChild, data);
+    BlockerMovableMarkerManager::instance()->addMarker(this);
+}
+
+void BlockerMovableMarker::initAssets(int) {
+    setType(ChipTypes::MOVABLE_MARKER);
+    setTypeId("tbmm");
+    setMap("bmm");
+    setAnimationType(CLASS_ENTRY);
+    initSprite();
+    setTaskAvailable();
+}
+
+void BlockerMovableMarker::initSprite() {
+    const auto view = make<BlockerMovableMarkerView>(config());
+    if (view->width() == 0 || view->height() == 0) {
+        view->dispose();
+        showSprite(ImageManagerMobile::createImage(PICTURE), 0);
+        return;
+    }
+    _markerView = view;
+    showSprite(view, 0);
+    if (const auto& field = GVars::field()) {
+        view->setParticleParent(field->layerBallsDecorations);
+    }
+    setOriginScale(originScale() * view->animScale());
+    reset();
+}
+
+void BlockerMovableMarker::addListeners() {
+    BlockerTarget::addListeners();
+    bus().addEventListener(GameEvents::BLOCKER_DESTROYED, callback(this, &BlockerMovableMarker::onBlockerDestroyed));
+}
+
+void BlockerMovableMarker::removeListeners() {
+    BlockerTarget::removeListeners();
+    bus().removeEventListener(GameEvents::BLOCKER_DESTROYED, callback(this, &BlockerMovableMarker::onBlockerDestroyed));
+    bus().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN, callback(this, &BlockerMovableMarker::onFallsEnded));
+}
+
+void BlockerMovableMarker::setTargetBlocker(Ref<BlockerMobile> carrier) {
+    _targetBlocker = std::move(carrier);
+    // A rider lets touches through to the chips around.
+    setTouchable(!_targetBlocker);
+}
+
+void BlockerMovableMarker::onBlockerDestroyed(GameChip* blocker) {
+    if (!_targetBlocker || blocker != _targetBlocker.get()) {
+        return;
+    }
+    bus().removeEventListener(GameEvents::BLOCKER_DESTROYED, callback(this, &BlockerMovableMarker::onBlockerDestroyed));
+    // The carrier has left the blockers' grid, so the marker takes its place there.
+    GVars::field()->moveMarker(this, blocker->position());
+    bus().addEventListener(GameEvents::ALL_BALLS_FELLDOWN, callback(this, &BlockerMovableMarker::onFallsEnded));
+}
+
+void BlockerMovableMarker::onFallsEnded() {
+    bus().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN, callback(this, &BlockerMovableMarker::onFallsEnded));
+    setTargetBlocker(nullptr);
+}
+
+void BlockerMovableMarker::onBallBlow(BallMobile* ball) {
+    if (!_targetBlocker) {
+        BlockerTarget::onBallBlow(ball);
+    }
+}
+
+void BlockerMovableMarker::blow() {
+    if (!_targetBlocker) {
+        BlockerTarget::blow();
+    }
+}
+
+void BlockerMovableMarker::blowAnimation(Callback<> then) {
+    playSoundDie();
+    if (playBlowAnimation() && _markerView) {
+        _markerView->doBlowAnimation(then);
+    } else {
+        then();
+    }
+}
+
+void BlockerMovableMarker::playSoundDie() {
+    SoundManager::playSound("sound_target_movable_marker");
+}
+
+void BlockerMovableMarker::playStartMoveAnimation() {
+    SoundManager::playSound("sound_target_movable_marker_move");
+    if (_markerView) {
+        _markerView->startMoveAnimation();
+    }
+}
+
+void BlockerMovableMarker::playStopMoveAnimation() {
+    if (_markerView) {
+        _markerView->stopMoveAnimation();
+    }
+}
+
+void BlockerMovableMarker::destroy() {
+    if (const auto& field = GVars::field(); field && field->markers[position()] == this) {
+        field->removeMarker(this);
+    }
+    _targetBlocker = nullptr;
+    BlockerTarget::destroy();
+    if (const auto view = std::exchange(_markerView, nullptr)) {
+        view->dispose();
+    }
+    BlockerMovableMarkerManager::removeMarker(this);
+}
+
+} // namespace skyrowan

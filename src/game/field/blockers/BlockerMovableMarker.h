@@ -1,0 +1,80 @@
+#pragma once
+
+#include "foundation/records/Record.h"
+#include "game/field/blockers/BlockerCreamMobile.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+
+class IBoneAnimation;
+class IParticleAnimation;
+
+/// The animation entry "BlockerMovableMarker".
+class BlockerMovableMarkerConfig : public Record<BlockerMovableMarkerConfig> {
+public:
+    static void describe(Members<BlockerMovableMarkerConfig>& members);
+
+    std::string viewName = "BlockerMovableMarker";
+    std::string particlePath = "BlockerMovableMarker";
+    std::string animationPath = "BlockerMovableMarker";
+    std::string blowAnimName = "disappearing";
+    std::string startMoveAnimName;
+    double scale = 1;
+};
+
+/// The marker's view, with its bone animation and the particle that trails it as it jumps.
+class BlockerMovableMarkerView : public DialogView {
+public:
+    void construct(Ref<BlockerMovableMarkerConfig> config);
+    void dispose() override;
+
+    void setParticleParent(DisplayObjectContainer* container);
+    const Ref<IBoneAnimation>& animation() const { return _animation; }
+    void startMoveAnimation();
+    void stopMoveAnimation();
+    /// Calls back at once when the bone animation is not ready.
+    void doBlowAnimation(Callback<> onComplete);
+    double animScale() const { return _config ? _config->scale : 1; }
+
+private:
+    void playMoveAnimation();
+
+    Ref<BlockerMovableMarkerConfig> _config;
+    Ref<IBoneAnimation> _animation;
+    Ref<IParticleAnimation> _particle;
+};
+
+/// A target that rides on wrappers and cakes, where nothing hits it, and jumps with the others to those with the
+/// most charges; once its carrier is gone it stands alone and the next hit takes it.
+class BlockerMovableMarker : public BlockerTarget {
+public:
+    static const Ref<BlockerMovableMarkerConfig>& config();
+
+    void construct(bool fromChild = false, int data = 0);
+    void blow() override;
+    void destroy() override;
+
+    /// The wrapper or cake that it rides; none once it stands alone.
+    const Ref<BlockerMobile>& targetBlocker() const { return _targetBlocker; }
+    void setTargetBlocker(Ref<BlockerMobile> carrier);
+    void playStartMoveAnimation();
+    void playStopMoveAnimation();
+
+protected:
+    void initAssets(int data) override;
+    void addListeners() override;
+    void removeListeners() override;
+    void blowAnimation(Callback<> then) override;
+    void playSoundDie() override;
+    void onBallBlow(BallMobile* ball) override;
+
+private:
+    void initSprite();
+    void onBlockerDestroyed(GameChip* blocker);
+    void onFallsEnded();
+
+    Ref<BlockerMobile> _targetBlocker;
+    Ref<BlockerMovableMarkerView> _markerView;
+};
+
+} // namespace skyrowan
