@@ -1,14 +1,71 @@
 #pragma once
 
-#include "game/field/blockers/BlockerMobile.h"
+#include "game/field/blockers/BlockerCreamMobile.h"
+
+#include <utility>
+#include <vector>
 
 namespace skyrowan {
 
-/// The pie of five colours.
-// TODO(blockers): everything.
-class BlockerPie5 : public BlockerMobile {
+class DialogView;
+class TweenPackage;
+
+/// A pie of one slice for each colour. A ball of a colour that is matched beside it, or a special chip that fires
+/// there, collects that slice; a booster collects one at random. Once all are in, the pie waits for the field to rest
+/// and then sends a drop to every occupied cell, nearer ones first, before it leaves the field.
+class BlockerPie5 : public BlockerCreamMobile {
 public:
-    std::vector<int> notCollectedColorIds() const { return {}; }
+    void construct(bool fromChild = false);
+    /// Only a booster's hit counts; blasts pass it by.
+    void blow() override;
+    Ref<Texture> texture() const override;
+    void destroy() override;
+
+    /// The colours still missing.
+    const std::vector<int>& notCollectedColorIds() const { return _notCollectedColorIds; }
+    int colorPartCount() const { return _partCount; }
+    bool activated() const { return _activated; }
+    void blowPart(int colorId);
+
+protected:
+    void construct(bool fromChild, int partCount);
+    void initAssets(int data) override;
+    void onBallBlow(BallMobile* ball) override;
+    void setBusyState() override;
+    void setIdleState() override;
+    void playSoundDie() override {}
+
+private:
+    const Value& cfg() const;
+    double setting(std::string_view key) const;
+    double setting(std::string_view group, std::string_view key) const;
+    void initView();
+    void flySlice(DisplayObject* slice, int colorId);
+    void playParticle(int colorId);
+    void onMoveEnd();
+    void customBlow();
+    void throwDrop(Ref<GameChip> target);
+    int dropColor(double degrees, const GameChip* target) const;
+    void hit(Ref<GameChip> target);
+    void finalPulse();
+    void removeAfterPulse();
+    void changeActiveCount(int by);
+
+    int _partCount = 5;
+    std::vector<int> _notCollectedColorIds;
+    bool _activated = false;
+    bool _removeSlicesOnBlow = true;
+    Ref<DialogView> _view;
+    Ref<TweenPackage> _finalTween;
+    std::vector<std::pair<double, double>> _particleColorsAngles;
+    int _spallsCount = 0;
+    std::vector<Ref<GameChip>> _blowObjects;
+};
+
+/// The pie of six colours.
+class BlockerPie6 : public BlockerPie5 {
+public:
+    void construct(bool fromChild = false) { BlockerPie5::construct(fromChild, 6); }
 };
 
 } // namespace skyrowan

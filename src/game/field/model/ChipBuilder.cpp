@@ -11,6 +11,7 @@
 #include "game/field/blockers/BlockerMovableMarker.h"
 #include "game/field/blockers/BlockerNetMobile.h"
 #include "game/field/blockers/BlockerNetMovable.h"
+#include "game/field/blockers/BlockerPie5.h"
 #include "game/field/blockers/BlockerRespawnMobile.h"
 #include "game/field/blockers/BlockerWrapperMobile.h"
 #include "game/field/blockers/GlassMobile.h"
@@ -129,8 +130,8 @@ constexpr struct {
 
     {Cream, numberedBlocker<BlockerCreamMobile>},
     {Mould, numberedBlocker<BlockerForm>},
-    {Pie5, standIn<BlockerMobile, T::PIE_5>}, // blocker<BlockerPie5>
-    {Pie6, standIn<BlockerMobile, T::PIE_6>}, // blocker<BlockerPie6>
+    {Pie5, blocker<BlockerPie5>},
+    {Pie6, blocker<BlockerPie6>},
     {Dish, bare<BlockerDish>},
     {LockedPet, numberedBlocker<BlockerLockedPet>},
 
