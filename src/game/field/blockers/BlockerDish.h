@@ -50,8 +50,8 @@ private:
     void blowPart();
     void onMatchBeside(BallMobile* ball);
     void onSpecialRemoved(BallMobile* ball);
-    void pool(const std::vector<GridPoint>& around, const BallMobile* ball, bool (*isPartner)(const BallMobile*,
-                                                                                              const BallMobile*));
+    void pool(const std::vector<GridPoint>& around, const BallMobile* ball,
+              bool (*isPartner)(const BallMobile*, const BallMobile*));
     bool isBeside(const BallMobile* ball) const;
 
     std::vector<GridPoint> _positions;

@@ -33,10 +33,13 @@ constexpr double SECONDS_TO_RESTORE = 3;
 constexpr auto FINAL_TWEEN = "BlockerPieFinal";
 
 /// What a special chip that fires beside a pie gives it; the limited kinds give nothing.
-constexpr std::string_view COLLECTING_SPECIALS[] = {
-    ChipTypes::COMB_4X_HORIZONTAL, ChipTypes::COMB_4X_VERTICAL,        ChipTypes::WRAPPED,
-    ChipTypes::DIAGONAL,           ChipTypes::BOMB,                    ChipTypes::LINE_DESTROYER_HORIZONTAL,
-    ChipTypes::LINE_DESTROYER_VERTICAL};
+constexpr std::string_view COLLECTING_SPECIALS[] = {ChipTypes::COMB_4X_HORIZONTAL,
+                                                    ChipTypes::COMB_4X_VERTICAL,
+                                                    ChipTypes::WRAPPED,
+                                                    ChipTypes::DIAGONAL,
+                                                    ChipTypes::BOMB,
+                                                    ChipTypes::LINE_DESTROYER_HORIZONTAL,
+                                                    ChipTypes::LINE_DESTROYER_VERTICAL};
 
 EventDispatcher& bus() {
     return GVars::eventDispatcherMobile();
@@ -111,6 +114,8 @@ void BlockerPie5::initView() {
     view->checkAnimations();
     view->initalizeTweens();
     view->activateTweens();
+    // The body is fitted into the cell by itself, so the view must not scale it again.
+    view->setScale(1);
     addChild(view);
     setSprite(background);
     correctSize(PIE_MARGIN);
@@ -333,8 +338,8 @@ void BlockerPie5::hit(Ref<GameChip> target) {
     const bool played = target->playBlowAnimation();
     target->setPlayBlowAnimation(false);
     target->blow();
-    GVars::field()->animationClock().delayCall(callback(this, [target, played] { target->setPlayBlowAnimation(played); }),
-                                               SECONDS_TO_RESTORE);
+    GVars::field()->animationClock().delayCall(
+        callback(this, [target, played] { target->setPlayBlowAnimation(played); }), SECONDS_TO_RESTORE);
     std::erase(_blowObjects, target);
     changeActiveCount(-1);
     if (--_spallsCount == 0) {

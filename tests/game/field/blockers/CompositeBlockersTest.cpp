@@ -1,0 +1,125 @@
+#include "game/field/PlayedField.h"
+#include "game/field/blockers/BlockerDish.h"
+#include "game/field/blockers/BlockerMovableMarker.h"
+#include "game/field/blockers/BlockerMovableMarkerManager.h"
+#include "game/field/blockers/BlockerPie5.h"
+#include "game/field/blockers/BlockerWrapperMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/field/model/map/DishSquares.h"
+#include "game/field/model/map/LevelCheck.h"
+
+namespace skyrowan {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class CompositeBlockers : public PlayedField {
+protected:
+    BlockerMobile* blockerAt(int x, int y) const { return field->blockers[{x, y}]; }
+    template <class Kind>
+    Kind* kindAt(int x, int y) const {
+        return as<Kind>(blockerAt(x, y));
+    }
+
+    void matchBelow() {
+        swap({2, 1}, {2, 0});
+        awaitTurn();
+    }
+};
+
+TEST_F(CompositeBlockers, DishSquaresAreFoundFromTheirLowerLeftCellAndLeftoversAreLoose) {
+    Grid<bool> isDish(9);
+    for (const GridPoint cell : {GridPoint{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {2, 2}, {3, 2}, {2, 3}, {3, 3}}) {
+        isDish.set(cell, true);
+    }
+    const auto found = DishSquares::group(isDish);
+    ASSERT_EQ(found.squares.size(), 2u);
+    EXPECT_EQ(found.squares[0].back(), (GridPoint{0, 0}));
+    EXPECT_THAT(found.loose, ElementsAre(GridPoint{0, 2}));
+
+    LevelCheck level{.id = 7, .hasSpawnCodes = true, .colorCount = 5};
+    level.columns.assign(9, "b0;b0;b0;b0;b0;b0;b0;b0;b0");
+    level.columns[4] = "D;D;b0;b0;b0;b0;b0;b0;b0";
+    level.columns[5] = "D;D;D;b0;b0;b0;b0;b0;b0";
+    EXPECT_THAT(level.findProblem().value_or(""), testing::HasSubstr("column 6, row 3"));
+    level.columns[5] = "D;D;b0;b0;b0;b0;b0;b0;b0";
+    EXPECT_FALSE(level.findProblem());
+}
+
+TEST_F(CompositeBlockers, ADishTakesOneSliceABlastAndOneAMatchWhateverItCovers) {
+    start({"5 6 5 H H", "D D 3 H H", "D D 1 H H", "2 3 4 H H"});
+    listenTo({GameEvents::BLOCKER_BLOWED_TASK});
+    auto* dish = kindAt<BlockerDish>(0, 2);
+    ASSERT_TRUE(dish) << "the main part is the square's top left";
+    EXPECT_TRUE(kindAt<BlockerDishComponent>(1, 1));
+    for (const GridPoint cell : {GridPoint{0, 1}, {1, 1}}) {
+        blockerAt(cell.x, cell.y)->setBlower(ChipTypes::COMB_4X_HORIZONTAL);
+        blockerAt(cell.x, cell.y)->blow();
+    }
+    EXPECT_EQ(dish->sliceLeft(), 7) << "one blast over two cells";
+    blockerAt(0, 2)->setBlower(ChipTypes::COMB_4X_VERTICAL);
+    blockerAt(0, 2)->blow();
+    EXPECT_EQ(dish->sliceLeft(), 6) << "another blast";
+    for (int slice = 0; slice < 6; ++slice) {
+        dish->componentBlowerChange();
+        dish->blow();
+    }
+    EXPECT_THAT(heard, Contains("BLOCKER_BLOWED_TASK").Times(8));
+    for (const GridPoint cell : dish->positions()) {
+        EXPECT_FALSE(blockerAt(cell.x, cell.y));
+    }
+}
+
+TEST_F(CompositeBlockers, APieCollectsItsColoursAndThenBlastsTheField) {
+    configure(Config::ANIMATION_CONFIG, R"({"BallMobile": {"delayMove": 0.02}, "BlockerPie5": {"particleDelay": 0.05,
+        "delay": 0.2, "finalBlow": {"duration": 0.1, "scaleX": 1.2}}})");
+    start({"5 6 5 H H", "P5 3 1 H H", "1 1 4 H H"});
+    const auto pie = Ref(kindAt<BlockerPie5>(0, 1));
+    ASSERT_TRUE(pie);
+    matchBelow();
+    EXPECT_EQ(pie->notCollectedColorIds(), (std::vector{2, 3, 4, 5}));
+    pie->setBlower(ChipTypes::COMB_4X_HORIZONTAL);
+    pie->blow();
+    EXPECT_EQ(pie->notCollectedColorIds().size(), 4u) << "blasts pass a pie by";
+    for (const int color : {2, 3, 4, 6, 5}) {
+        pie->blowPart(color);
+    }
+    EXPECT_TRUE(pie->activated());
+    EXPECT_EQ(blockerAt(0, 1), pie) << "it waits for the end of a move";
+    GVars::eventDispatcherMobile().dispatch(GameEvents::MOVE_END_2);
+    wait(1);
+    awaitTurn();
+    EXPECT_FALSE(blockerAt(0, 1));
+    EXPECT_EQ(field->activeBallsCount(), 0);
+    EXPECT_EQ(field->flyChipsCount(), 0);
+}
+
+TEST_F(CompositeBlockers, MarkersRideTheirWrappersUntilTheWrapperGoes) {
+    start({"5 6 5 H H", "M,bmm 3 1 H K", "1 1 4 H 3"}, R"({"mmT": 0})");
+    const auto& manager = BlockerMovableMarkerManager::instance();
+    ASSERT_EQ(manager->markers().size(), 1u);
+    const auto marker = manager->markers().front();
+    EXPECT_EQ(marker->targetBlocker(), blockerAt(0, 1));
+    EXPECT_EQ((field->markers[{0, 1}]), marker);
+    marker->blow();
+    EXPECT_EQ((field->markers[{0, 1}]), marker) << "a rider cannot be hit";
+
+    matchBelow();
+    EXPECT_EQ(marker->targetBlocker(), blockerAt(4, 1)) << "it jumped to the free wrapper";
+    EXPECT_EQ((field->markers[{4, 1}]), marker);
+    // As in a cascade, where the field falls only later.
+    field->setActiveBallsCount(1);
+    blockerAt(4, 1)->blow();
+    EXPECT_EQ(blockerAt(4, 1), marker) << "the marker drops into its carrier's cell";
+    marker->blow();
+    EXPECT_EQ(blockerAt(4, 1), marker) << "until the falls end it cannot be hit";
+    field->setActiveBallsCount(0);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::ALL_BALLS_FELLDOWN);
+    marker->blow();
+    EXPECT_FALSE(blockerAt(4, 1));
+    EXPECT_TRUE(manager->markers().empty());
+}
+
+} // namespace
+} // namespace skyrowan
