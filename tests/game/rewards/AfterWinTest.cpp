@@ -25,15 +25,6 @@ namespace {
 
 class AfterWinTest : public RunningGame {
 protected:
-    /// Starts the level as its dialog would, and has it won.
-    void win(int levelId) {
-        LevelHelper::changeCurrentLevel(levelId);
-        MapState::startGame(LevelHelper::getLevelData(levelId));
-        await("the level", [] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); });
-        ScoresManager::setCurrent(1000000);
-        GameTasksMobile::debugEndGame();
-    }
-
     void press(DialogMobile* dialog, std::string_view button) {
         tap(dialog->view()->getDisplayByName(fmt::format("interactiveLayer.{}", button)));
     }

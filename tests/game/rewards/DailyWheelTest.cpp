@@ -37,14 +37,6 @@ protected:
         DailyBonusHelper::instance().update(&block);
     }
 
-    void win(int levelId) {
-        LevelHelper::changeCurrentLevel(levelId);
-        MapState::startGame(LevelHelper::getLevelData(levelId));
-        await("the level", [] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); });
-        ScoresManager::setCurrent(1000000);
-        GameTasksMobile::debugEndGame();
-    }
-
     static DailyBonusMobile* wheel() { return DialogManager::instance().getDialogByClass<DailyBonusMobile>(); }
 
     Ref<DailyBonusMobile> openWheel() {

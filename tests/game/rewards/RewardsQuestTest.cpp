@@ -17,14 +17,6 @@ namespace {
 
 class RewardsQuestTest : public RunningGame {
 protected:
-    void win(int levelId) {
-        LevelHelper::changeCurrentLevel(levelId);
-        MapState::startGame(LevelHelper::getLevelData(levelId));
-        await("the level", [] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); });
-        ScoresManager::setCurrent(1000000);
-        GameTasksMobile::debugEndGame();
-    }
-
     static RewardsQuestManager& quests() { return RewardsQuestManager::instance(); }
 
     static bool isShown(DialogMobile* dialog, std::string_view element) {

@@ -2,9 +2,14 @@
 
 #include "engine/core/Json.h"
 #include "foundation/config/Config.h"
+#include "game/field/model/GVars.h"
+#include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/LevelHelper.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/ScoresManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -39,6 +44,15 @@ protected:
         wait(5);
         DialogManager::instance().hideAllDialogs(true);
         wait(1);
+    }
+
+    /// Starts the level as its dialog would, and has it won.
+    void win(int levelId) {
+        LevelHelper::changeCurrentLevel(levelId);
+        MapState::startGame(LevelHelper::getLevelData(levelId));
+        await("the level", [] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); });
+        ScoresManager::setCurrent(1000000);
+        GameTasksMobile::debugEndGame();
     }
 
     template <class Dialog>

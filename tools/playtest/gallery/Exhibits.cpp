@@ -170,7 +170,11 @@ void show(const char* dialog) {
 void winAndCollectQuest(Driver& game) {
     GameTasksMobile::debugEndGame();
     awaitDialog(game, "RewardsQuestPopup");
-    game.tap(Bot::readyDialog()->view()->getDisplayByName("interactiveLayer.getBtn"));
+    const Ref<DialogView> popup = Bot::readyDialog()->view();
+    game.tap(popup->getDisplayByName("interactiveLayer.getBtn"));
+    // The popup turns to the next quest, whose button leads on.
+    game.await("the next quest", [popup] { return popup->getDisplayByName("interactiveLayer.lockedBtn")->visible(); });
+    game.tap(popup->getDisplayByName("interactiveLayer.lockedBtn"));
 }
 
 /// Spins for free and waits until the wheel shows its prize.

@@ -143,7 +143,8 @@ void DailyBonusWheel::setup() {
 void DailyBonusWheel::findPointer() {
     const DailyBonusMobile* dialog = _dialog;
     _pointerAnimation = dialog && dialog->view() ? dialog->view()->getAnimationByName(POINTER).get() : nullptr;
-    _pointer = _pointerAnimation ? _pointerAnimation->view() : element(POINTER);
+    // Whatever plays, the element itself moves and fades.
+    _pointer = element(POINTER);
     if (_pointer) {
         _pointerBase = {_pointer->x(), _pointer->y()};
         _pointerScale = {_pointer->scaleX(), _pointer->scaleY()};

@@ -25,6 +25,7 @@
 #include "game/realms/SEManager.h"
 #include "game/realms/STEESManager.h"
 #include "game/rewards/LevelWinHelper.h"
+#include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/DeviceHelper.h"
@@ -85,6 +86,8 @@ void initUserData(const Value& reply) {
     BillingManager::chargeOfflineProducts();
     UserLivesController::update();
     StartGame::setCurrentLevel();
+    // The quests measure the progress of this run from here, also when the first screen is a level.
+    RewardsQuestManager::instance();
     if (Session::current().isFirstUserPerSession) {
         trackEntry(reply);
     }
