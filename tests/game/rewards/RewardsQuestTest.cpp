@@ -96,6 +96,21 @@ TEST_F(RewardsQuestTest, ThePrizeIsPaidAlsoWhenTheBackKeyClosesThePassedQuest) {
     EXPECT_EQ(player().softCurrency(), saved().soft);
 }
 
+TEST_F(RewardsQuestTest, ABalanceThatRisesBeforeTheCollectionStillEndsWithThePrizePaidOnce) {
+    const auto popup = passFirstQuest();
+    const double soft = saved().soft;
+    // Some other reward lands while the popup waits: the shown balance drops the prize until it is collected.
+    GameDataManager::updateSoftBalance(soft + 5);
+    player().setSoftCurrency(soft + 5);
+    wait(0.1);
+    EXPECT_EQ(player().softCurrency(), soft - 5);
+    tap(popup->view()->getDisplayByName("interactiveLayer.getBtn"));
+    await("the next quest", [&] { return !popup->isQuestPassed(); });
+    wait(2);
+    EXPECT_EQ(saved().soft, soft + 15);
+    EXPECT_EQ(player().softCurrency(), soft + 15);
+}
+
 TEST_F(RewardsQuestTest, TheMapOpensTheCurrentQuestWithItsReachedTargets) {
     launchAfter(3);
     EXPECT_TRUE(quests().isQuestAvailable());
