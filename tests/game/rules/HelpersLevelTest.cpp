@@ -14,6 +14,10 @@
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
+#include "game/player/SaveFixture.h"
+#include "game/rules/helpers/GameHelpersManager.h"
+#include "playtest/bots/Bot.h"
+#include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
 
 #include <cstdlib>
@@ -97,6 +101,33 @@ TEST_F(HelpersLevelTest, AChargedDragonBreaksTwoGlassTilesOnATap) {
     EXPECT_LE(countGlass(), glassBefore - 2);
     // It charges again from its default goal.
     EXPECT_EQ(orange->taskCondition()->count(), 8);
+}
+
+TEST(HelpersRelaunch, WinningLevelThreeOwnsTheOrangeDragonAlsoAfterARelaunch) {
+    const TemporaryFolder folder;
+    const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
+    const Value first = Harness::runApart(options, [](Harness& game) {
+        game.launchIntoLevel(3);
+        game.wait(4);
+        int actions = 0;
+        Scope scope;
+        scope.listen(GVars::eventDispatcherMobile(), GameEvents::HELPER_ACTION, callback([&actions] { ++actions; }));
+        const bool ownedBefore = GameHelpersManager::instance().getHelperById(0) != nullptr;
+        Bot bot(game, Bot::Style::Goal, 3);
+        const Bot::Outcome outcome = bot.playLevel();
+        game.wait(2);
+        return Value::map({{"ownedBefore", ownedBefore},
+                           {"won", outcome == Bot::Outcome::Won},
+                           {"firedHelper", actions > 0},
+                           {"owned", GameHelpersManager::instance().getHelperById(0) != nullptr}});
+    });
+    EXPECT_THAT(first, IsJson(R"({"ownedBefore": false, "won": true, "firedHelper": true, "owned": true})"));
+    const Value second = Harness::runApart(options, [](Harness& game) {
+        game.launchAtLevel(4);
+        const auto helper = GameHelpersManager::instance().getHelperById(0);
+        return Value::map({{"owned", helper != nullptr}, {"skill", helper ? helper->helperSkillLevel : 0}});
+    });
+    EXPECT_THAT(second, IsJson(R"({"owned": true, "skill": 1})"));
 }
 
 } // namespace
