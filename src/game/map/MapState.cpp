@@ -7,6 +7,7 @@
 #include "game/level/dialogs/LevelStartJigsaw.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
+#include "game/level/dialogs/SoftCurrencyDialogsCustomViewNames.h"
 #include "game/map/EpisodeData.h"
 #include "game/map/EpisodeViewConfig.h"
 #include "game/map/LevelData.h"
@@ -169,7 +170,7 @@ void MapState::showLevelStart(LevelData* level, const StartHandler& onStart, Rea
         dialog = make<LevelStartBoss>();
     } else if (hasTask(*level, GameTasksMobile::TASK_FLAG_GAME_SOFT_CURRENCY) &&
                GameTasksMobile::isLevelLul(level->id, realmOrCurrent(realm))) {
-        dialog = make<LevelStartMobile>("LevelStartSoftCurrency");
+        dialog = make<LevelStartMobile>(SoftCurrencyDialogsCustomViewNames::LEVEL_START);
     } else {
         dialog = make<LevelStartMobile>();
     }

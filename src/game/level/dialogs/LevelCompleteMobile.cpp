@@ -11,6 +11,7 @@
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelCharacters.h"
+#include "game/level/dialogs/SoftCurrencyDialogsCustomViewNames.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/hud/score/ScoresPanelStar.h"
 #include "game/player/LevelHelper.h"
@@ -328,8 +329,8 @@ void LevelCompleteMobile::onHideComplete() {
 
 Ref<GameHelperData> LevelCompleteMobile::helperForUpgradeTutorial() const {
     const Ref<LevelInfo>& level = GVars::currentLevel();
-    if (!level ||
-        (customViewName() != "LevelCompleteSoftCurrency" && customViewName() != "LevelCompleteSoftCurrencyEE")) {
+    if (!level || (customViewName() != SoftCurrencyDialogsCustomViewNames::LEVEL_COMPLETE &&
+                   customViewName() != SoftCurrencyDialogsCustomViewNames::LEVEL_COMPLETE_EE)) {
         return nullptr;
     }
     const auto played = Main::userModel()->getLevelFromHistory(level->id(), GVars::realm());

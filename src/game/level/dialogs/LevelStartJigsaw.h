@@ -4,8 +4,10 @@
 
 namespace skyrowan {
 
-/// The start dialog of a jigsaw level.
-// TODO(jigsaw): everything.
-class LevelStartJigsaw : public LevelStartMobile {};
+/// The start dialog of jigsaw and optional levels; a third parameter true makes it one that cannot be closed.
+class LevelStartJigsaw : public LevelStartMobile {
+protected:
+    void prepare(const Value& params) override;
+};
 
 } // namespace skyrowan

@@ -7,6 +7,7 @@
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelDialogVariants.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
+#include "game/level/dialogs/SoftCurrencyDialogsCustomViewNames.h"
 #include "game/map/LevelData.h"
 #include "game/map/NodeData.h"
 #include "game/player/AppUserModel.h"
@@ -87,7 +88,7 @@ Ref<DialogMobile> regularStart(const LevelData& level, const NodeData* node) {
     if (level.type & TaskFlags::TASK_FLAG_BOSS_TASK) {
         return make<LevelStartBoss>();
     }
-    return make<LevelStartMobile>("LevelStartSoftCurrency");
+    return make<LevelStartMobile>(SoftCurrencyDialogsCustomViewNames::LEVEL_START);
 }
 
 Ref<DialogMobile> episodeStart(const LevelData& level, const NodeData* node, const std::string& realm) {
@@ -95,7 +96,7 @@ Ref<DialogMobile> episodeStart(const LevelData& level, const NodeData* node, con
         return make<LevelStartEES>(realm, ADDED);
     }
     const bool paysSoft = paysSoftCurrency(level, realm);
-    const std::string viewName = paysSoft ? "LevelStartSoftCurrencyEE" : realm;
+    const std::string viewName = paysSoft ? SoftCurrencyDialogsCustomViewNames::LEVEL_START_EE : realm;
     if (node) {
         return nodeDialogFor(realm, viewName, !paysSoft);
     }
@@ -138,7 +139,7 @@ void queueRegularComplete(NodeData* node) {
     if (wonJigsaw() && !hasSeveralLevels(node)) {
         queueJigsawComplete();
     } else if (!node) {
-        queue(make<LevelCompleteMobile>(wonSoftCurrency() ? "LevelCompleteSoftCurrency" : ""));
+        queue(make<LevelCompleteMobile>(wonSoftCurrency() ? SoftCurrencyDialogsCustomViewNames::LEVEL_COMPLETE : ""));
     } else if (RewardsQuestManager::instance().isCurrentQuestPassed()) {
         RewardsQuestManager::instance().onRewardsQuestPopupHide(
             callback([] { LevelDialogChoice::queueCompleteDialog(Realms::REGULAR); }));
@@ -156,7 +157,7 @@ void queueEpisodeResult(NodeData* node, const std::string& realm) {
     } else if (wonJigsaw()) {
         queue(nodeDialogFor(realm, realm + "Jigsaw", ADDED), node, realm);
     } else if (wonSoftCurrency() && !node) {
-        queue(make<LevelCompleteMobile>("LevelCompleteSoftCurrencyEE"));
+        queue(make<LevelCompleteMobile>(SoftCurrencyDialogsCustomViewNames::LEVEL_COMPLETE_EE));
     } else if (!wonSoftCurrency() && Realms::isServerEpisode(realm) && hasCheckPoint) {
         queue(make<LevelCompleteEES>(realm, ADDED));
     } else if (!node) {

@@ -8,6 +8,7 @@
 #include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
+#include "game/level/dialogs/SoftCurrencyDialogsCustomViewNames.h"
 #include "game/map/EpisodeView.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/LevelHelper.h"
@@ -75,7 +76,8 @@ Ref<DialogMobile> failureDialogFor(const std::string& realm) {
         return make<LevelFailedJigsaw>(GVars::isOptionalLevel() ? "Optional" : "", true);
     }
     if (LevelGoals::isSoftCurrencyLevel() && LevelGoals::isLevelLul(GVars::currentLevel()->id(), realm)) {
-        return make<LevelFailedMobile>(isRegular ? "LevelFailedSoftCurrency" : "LevelFailedSoftCurrencyEE");
+        return make<LevelFailedMobile>(isRegular ? SoftCurrencyDialogsCustomViewNames::LEVEL_FAILED
+                                                 : SoftCurrencyDialogsCustomViewNames::LEVEL_FAILED_EE);
     }
     return isRegular ? make<LevelFailedMobile>() : make<LevelFailedMobile>(realm, true);
 }

@@ -1,0 +1,37 @@
+#include "game/level/dialogs/LevelStartBoss.h"
+
+#include "foundation/config/Config.h"
+#include "game/level/dialogs/LevelStartBossMobile.h"
+#include "game/map/LevelData.h"
+#include "game/shop/ShopMobile.h"
+#include "game/tracking/TrackGame.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+
+constexpr auto PLAIN_VIEW = "LevelStartMobile";
+
+std::string LevelStartBoss::viewConfigName() const {
+    if (!customViewName().empty()) {
+        return LevelStartMobile::viewConfigName();
+    }
+    const std::string own = DialogView::getCorrectConfigName(name(), isLandscapeOrientation());
+    if (own != name() || !Config::getPopupsConfig(name()).isNull()) {
+        return own;
+    }
+    return DialogView::getCorrectConfigName(PLAIN_VIEW, isLandscapeOrientation());
+}
+
+void LevelStartBoss::startGame() {
+    if (!_levelData || _levelData->easingData.empty() || !ShopMobile::isPurchaseAvaliable()) {
+        LevelStartMobile::startGame();
+        return;
+    }
+    updateSelectedBoosters(true);
+    setCloseOnHide(true);
+    DialogManager::showDialog(make<LevelStartBossMobile>(), _startLevelHandler, _levelData);
+    TrackGame::instance().ts1().popupActivity(name(), "ok");
+}
+
+} // namespace skyrowan

@@ -1,0 +1,93 @@
+#include "engine/core/Json.h"
+#include "game/farm/HelperUnlockPopup.h"
+#include "game/farm/HelperUnlockPreviewController.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameStates.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/LevelCompleteJigsaw.h"
+#include "game/level/dialogs/LevelStartBossMobile.h"
+#include "game/player/AppUserModel.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+class LevelDialogVariantsTest : public HarnessTest {
+protected:
+    LevelDialogVariantsTest() : HarnessTest({.boot = Boot::Nothing}) {}
+
+    void awaitTurn() {
+        await("the first turn", [] {
+            return GVars::state() == GameStates::READY_FOR_TURN && !DialogManager::instance().currentDialog();
+        });
+    }
+};
+
+TEST_F(LevelDialogVariantsTest, AJigsawPrizeShowsInTheBalanceOnceWhicheverWayTheDialogGoes) {
+    launchIntoLevel(2);
+    awaitTurn();
+    AppUserModel& player = *Main::userModel();
+    for (const bool byButton : {false, true}) {
+        int hidden = 0;
+        const auto dialog = make<LevelCompleteJigsaw>();
+        DialogManager::showDialog(dialog, 30);
+        wait(1.5);
+        EXPECT_EQ(player.fakeSoftCurrency(), LevelCompleteJigsaw::FAKE_REMOVED + 30);
+        Scope scope;
+        scope.listen(DialogManager::instance(), DialogManager::DIALOG_HIDE, callback([&hidden] { ++hidden; }));
+        if (byButton) {
+            tap("interactiveLayer.buttonMain");
+            wait(0.2);
+            // A back key during the flight does not send the player on a second time.
+            pressBack();
+            EXPECT_EQ(player.fakeSoftCurrency(), LevelCompleteJigsaw::FAKE_REMOVED + 30);
+        } else {
+            pressBack();
+        }
+        wait(3);
+        EXPECT_EQ(player.fakeSoftCurrency(), 0) << byButton;
+        EXPECT_FALSE(DialogManager::instance().currentDialog() == dialog.get());
+        EXPECT_LE(hidden, 1);
+    }
+}
+
+TEST_F(LevelDialogVariantsTest, TheUnlockPopupCallsBackOnceAndOnlyOnTheMainMap) {
+    launchIntoLevel(3);
+    EXPECT_EQ(HelperUnlockPreviewController::helperIdForShowUnlockPreview(), 0);
+    int closed = 0;
+    wait(4);
+    ASSERT_TRUE(as<HelperUnlockPopup>(DialogManager::instance().currentDialog()));
+    // Rebuilt every few seconds while it is up, it still calls back once.
+    wait(14);
+    EXPECT_TRUE(as<HelperUnlockPopup>(DialogManager::instance().currentDialog()));
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    DialogManager::showDialog(make<HelperUnlockPopup>("0", true), callback([&closed] { ++closed; }));
+    wait(1.5);
+    pressBack();
+    wait(1);
+    EXPECT_EQ(closed, 1);
+    GVars::setRealm("NoSuchRealm");
+    EXPECT_EQ(HelperUnlockPreviewController::helperIdForShowUnlockPreview(), -1);
+    GVars::setRealm(Realms::REGULAR);
+}
+
+TEST_F(LevelDialogVariantsTest, AnEasingCountsItsShareOfTheBossesLife) {
+    launchIntoLevel(2);
+    LevelInfo& level = *GVars::currentLevel();
+    level.setBossLife(55);
+    const LevelEasingData lifeOnly{.cost = 100, .bossLife = 10};
+    EXPECT_EQ(LevelStartBossMobile::bonusPercent(&lifeOnly), 18);
+    level.setBossModeConditions(Json::parse(R"({"b3": 45})"));
+    const LevelEasingData withGoals{.cost = 100, .bossLife = 10, .conditions = Json::parse(R"({"b3": 60})")};
+    EXPECT_EQ(LevelStartBossMobile::bonusPercent(&withGoals), 55);
+    level.setBossLife(0);
+    level.setBossModeConditions(Value());
+    EXPECT_EQ(LevelStartBossMobile::bonusPercent(&lifeOnly), 0);
+}
+
+} // namespace
+} // namespace skyrowan
