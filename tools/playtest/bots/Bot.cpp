@@ -1,5 +1,7 @@
 #include "playtest/bots/Bot.h"
 
+#include "game/field/match/SelectionMobile.h"
+
 #include "engine/core/Digest.h"
 #include "engine/core/Faults.h"
 #include "game/field/match/FieldMobile.h"
@@ -168,6 +170,10 @@ bool Bot::swap(const Move& move) {
     const Ref<FieldMobile> field = GVars::field();
     const int movesBefore = Main::userModel()->moves();
     remember();
+    // A swap that was taken back leaves its ball selected, and a drag then only drops the selection.
+    if (const BallMobile* selected = SelectionMobile::selectedBall(); selected && selected->parent()) {
+        _game.tap(field->getCellBounds(selected->position().x, selected->position().y)->center());
+    }
     _game.press(field->getCellBounds(move.from.x, move.from.y)->center());
     _game.moveFinger(field->getCellBounds(move.to.x, move.to.y)->center());
     _game.release();

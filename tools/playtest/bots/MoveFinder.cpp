@@ -46,7 +46,8 @@ std::vector<Move> MoveFinder::moves() {
 }
 
 bool MoveFinder::canSwap(GridPoint place) const {
-    return _field.balls[place] && !_field.blockers[place] && !_field.cells[place]->isSwapBlocked();
+    // A crawler holds its cell against falls, not against a finger.
+    return _field.balls[place] && !_field.blockers[place] && !_field.markers[place];
 }
 
 bool MoveFinder::isPairing(GridPoint first, GridPoint second) const {

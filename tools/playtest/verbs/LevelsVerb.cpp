@@ -6,6 +6,7 @@
 #include "game/rules/goals/ScoresManager.h"
 #include "playtest/Usage.h"
 #include "playtest/bots/Bot.h"
+#include "playtest/bots/RandomLevels.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Driver.h"
 
@@ -35,10 +36,13 @@ void LevelsVerb::describe(Arguments& arguments) {
     arguments.addChoice("--bot", _bot, {"goal", "random"}, "Who plays");
     arguments.add("--jobs", _jobs, "Plays at once");
     arguments.addFlag("--render", _render, "Draw every frame");
+    arguments.add("--random", _random,
+                  "Instead of a file, that many random maps that mix every obstacle and feature with holes, walls and "
+                  "teleports");
 }
 
 void LevelsVerb::run(const DriverOptions& options, Report& report) {
-    const ValueList levels = chosenLevels(options.host);
+    const ValueList levels = chosenLevels(options.host, options.seed);
     const int count = static_cast<int>(levels.size()) * _plays;
     const auto seedOf = [&](int index) { return options.seed + index % _plays; };
     const auto work = [&](int index) {
@@ -63,7 +67,17 @@ void LevelsVerb::run(const DriverOptions& options, Report& report) {
     });
 }
 
-ValueList LevelsVerb::chosenLevels(HostOptions host) const {
+ValueList LevelsVerb::chosenLevels(HostOptions host, std::uint32_t seed) const {
+    if (_random > 0) {
+        ValueList levels = RandomLevels::make(_random, seed);
+        if (!_range.empty()) {
+            const int first = toInt32(parseInt(_range));
+            const int last = toInt32(parseInt(_range.substr(_range.find('-') + 1)));
+            std::erase_if(
+                levels, [&](const Value& level) { return level["id"].toInt() < first || level["id"].toInt() > last; });
+        }
+        return levels;
+    }
     host.completeFromSystem();
     const auto file = _file.empty() ? host.packageFolder / CAMPAIGN : std::filesystem::absolute(_file);
     const auto text = Files({}, Files::Threading::NextTurn).read(file);

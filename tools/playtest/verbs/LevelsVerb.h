@@ -12,7 +12,7 @@ public:
     void run(const DriverOptions& options, Report& report) override;
 
 private:
-    ValueList chosenLevels(HostOptions host) const;
+    ValueList chosenLevels(HostOptions host, std::uint32_t seed) const;
     Value play(const Value& level, const DriverOptions& options) const;
 
     std::string _file;
@@ -20,6 +20,7 @@ private:
     std::string _bot = "goal";
     int _plays = 1;
     int _jobs = 1;
+    int _random = 0;
     bool _render = false;
 };
 

@@ -102,6 +102,10 @@ void BallIngradientMobile::dispachRemove() {
 }
 
 void BallIngradientMobile::animateRemove() {
+    // A puzzle piece without a puzzle to belong to has no picture, and no goal to fly to.
+    if (!sprite()) {
+        return;
+    }
     FieldMobile& field = *GVars::field();
     const auto copy = field.getChipFlyingObject(this);
     if (!copy) {
