@@ -131,7 +131,7 @@ void BossSplashAnimation::showView(const Value& viewConfig, double duration) {
     GameTasksContainerBoss::updateBossAnimation(view->getElementByName(BOSS_NAME));
     view->activateTweens();
     _animContainer->addChild(view);
-    Clock::main().delayCall(callback([view] { view->removeFromParent(true); }), duration);
+    Clock::main().delayCall(callback(view.get(), [view] { view->removeFromParent(true); }), duration);
 }
 
 } // namespace skyrowan

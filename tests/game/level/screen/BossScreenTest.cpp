@@ -1,0 +1,115 @@
+#include "engine/core/Json.h"
+#include "engine/host/Files.h"
+#include "game/effects/bones/SkeletalAnimation.h"
+#include "game/field/match/turn/QueueEvent.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/level/hud/PersonageHealthBar.h"
+#include "game/level/personages/BossPersonage.h"
+#include "game/level/screen/GameStateView.h"
+#include "game/rules/bosses/BossActions.h"
+#include "game/rules/bosses/BossSplashAnimation.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/layout/LayoutBlock.h"
+#include "game/shell/states/StateLayout.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+/// The real game, in the boss level of its own file.
+class BossScreenTest : public HarnessTest {
+protected:
+    BossScreenTest() : HarnessTest({.boot = Boot::Nothing}) {
+        const auto text = host().files().read("levels/android/bosses.json");
+        const Value level = Json::parse(text.value())[0];
+        launchIntoLevel(level["id"].toInt(), level);
+        await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
+    }
+
+    static GameStateView& screen() { return *as<GameStateView>(MobileRoot::instance().getCurrentStateView()); }
+    static BossPersonage& boss() { return *screen().getBossPersonage(); }
+    static void send(EventName name, const Value& data = {}) { GVars::eventDispatcherMobile().dispatch(name, data); }
+    static void tellLife(int current, int color = -1) {
+        send(GameEvents::BOSS_LIFE_CHANGE, Value::map({{"current", current}, {"total", 100}, {"color", color}}));
+    }
+};
+
+TEST_F(BossScreenTest, TheIdleStepsDownOneLifeStateAtATimeToTheDefeat) {
+    ASSERT_TRUE(await("the boss's view", [] { return boss().isViewReady(); }));
+    EXPECT_EQ(boss().currentIdleAnimationName(), "idle1");
+    const struct {
+        int life;
+        int state;
+        const char* idle;
+    } steps[] = {{20, 70, "idle2"}, {15, 35, "idle3"}, {15, 35, "idle3"}, {0, 0, "defeat"}};
+    for (const auto& step : steps) {
+        tellLife(step.life);
+        EXPECT_EQ(boss().currentLifeState(), step.state) << step.life;
+        EXPECT_EQ(boss().animation()->currentAnimationName(), step.idle) << step.life;
+        EXPECT_DOUBLE_EQ(boss().healthBar()->ratio(), step.life / 100.0);
+    }
+    EXPECT_TRUE(boss().isDefeated());
+
+    boss().init();
+    EXPECT_FALSE(boss().isDefeated());
+    EXPECT_EQ(boss().currentIdleAnimationName(), "idle1");
+    boss().setCurrHealthValue(0.5);
+    EXPECT_EQ(boss().currentLifeState(), 70) << "a kept value after a rebuild steps down once";
+    EXPECT_DOUBLE_EQ(boss().healthBar()->ratio(), 0.5);
+}
+
+TEST_F(BossScreenTest, AHitFlinchesUnlessTheBossAttacksAndTheGoalsAimAtTheBoss) {
+    ASSERT_TRUE(await("the boss's view", [] { return boss().isViewReady(); }));
+    const auto playing = [] { return as<SkeletalAnimation>(boss().animation())->playingAnimationName(); };
+    send(BossActions::BOSS_ACTION_START);
+    wait(0.2);
+    tellLife(90, 3);
+    wait(0.05);
+    EXPECT_EQ(playing(), "attack_idle1") << "the attack goes on";
+    wait(1.2);
+    tellLife(80, 3);
+    wait(0.05);
+    EXPECT_EQ(playing(), "hit_idle1");
+    wait(0.6);
+    EXPECT_EQ(playing(), "idle1");
+    const Rectangle target = screen().getTaskTargetPosition("b3", -1, {}).value();
+    EXPECT_EQ(target.width, 0);
+    EXPECT_TRUE(boss().view()->getBounds(nullptr).contains(target.topLeft())) << "a chip flies to the boss";
+}
+
+TEST_F(BossScreenTest, TheSplashComesAfterAStepInWhichAMarkWasPassed) {
+    const auto splash = make<BossSplashAnimation>();
+    splash->init();
+    ASSERT_TRUE(splash->isAvailable());
+    splash->activate();
+    std::vector<std::string> answers;
+    Scope listening;
+    for (const EventName name : {QueueEvent::ACTION_COMPLETE, QueueEvent::DEFAULT_COMLETE}) {
+        listening.listen(GVars::eventDispatcherMobile(), name,
+                         callback([&answers, name] { answers.emplace_back(name.text()); }));
+    }
+    const auto step = [&] {
+        send(QueueEvent::BOSS_SPLASH_ANIM);
+        return answers.back() == QueueEvent::ACTION_COMPLETE.text();
+    };
+    const std::pair<double, bool> marks[] = {{0.2, false}, {0.3, true}, {0.8, true}, {0.9, false}, {1, false}};
+    for (const auto& [ratio, shows] : marks) {
+        send(GameEvents::UPDATE_COMPLETE_RATIO, Value::map({{"completeRatio", ratio}}));
+        EXPECT_EQ(step(), shows) << ratio;
+    }
+    send(GameEvents::UPDATE_COMPLETE_RATIO);
+    EXPECT_FALSE(step()) << "an event without data is ignored";
+
+    LayoutBlock* block = screen().layout()->getChildBlock(BossSplashAnimation::CONTAINER_BLOCK);
+    wait(5);
+    const int before = block->numChildren();
+    send(GameEvents::BOSS_SPLASH_ANIM);
+    EXPECT_GT(block->numChildren(), before);
+    wait(2);
+    EXPECT_EQ(block->numChildren(), before) << "it leaves by itself";
+    splash->deactivate();
+}
+
+} // namespace
+} // namespace skyrowan
