@@ -15,6 +15,8 @@ struct UserAdMetaInfo {
 class AdManager {
 public:
     static bool isAllowedInLocation(const std::string&) { return false; }
+    /// Rewarded videos may show at all.
+    static bool isAllowed() { return false; }
     static void showRewardVideoByEventType(const std::string&, Callback<bool> /*onEnd*/, Callback<> onNoVideo) {
         onNoVideo();
     }

@@ -20,6 +20,8 @@ public:
     static void initSocialValidator() {}
     static void sendAcceptGoldCoins() {}
     static void sendDailyBonus() {}
+    static void sendBoosterOffer(const std::string& /*itemId*/) {}
+    static void sendBoosterUnlocked(const std::string& /*boosterId*/) {}
 };
 
 } // namespace skyrowan

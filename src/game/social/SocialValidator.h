@@ -13,6 +13,13 @@ public:
     static bool isShareGetPrize() { return false; }
     static bool checkSelectedGetPrize() { return false; }
     static void setCheckSelectedGetPrize(bool) {}
+    /// Sharing a bought booster is offered at all.
+    static bool isShareBoosterBuy() { return false; }
+    /// The player's last choice to share a bought booster, off at first.
+    static bool checkSelectedBuyBooster() { return false; }
+    static void setCheckSelectedBuyBooster(bool) {}
+    /// Post access is granted and an unlocked booster is to be shared.
+    static bool checkSelectedBoosterUnlocked() { return false; }
 };
 
 } // namespace skyrowan

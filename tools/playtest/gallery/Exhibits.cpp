@@ -14,6 +14,7 @@
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
+#include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Language.h"
@@ -224,6 +225,10 @@ constexpr Exhibit EXHIBITS[] = {
     {"wheel", Map, [](Driver&) { show("DailyBonusMobile"); }, "DailyBonusMobile"},
     {"wheelPrize", Map, spinWheel, "DailyBonusMobile"},
     {"quest", Map, [](Driver&) { RewardsQuestManager::instance().showPopup(); }, "RewardsQuestPopup"},
+    {"boosterOffer", Level, [](Driver&) { BoosterMobile::getBoosterByType(1)->activate(); }, "BoosterOfferMobile"},
+    {"boosterUnlocked", Map,
+     [](Driver&) { DialogManager::showDialog(DialogRegistry::create("BoosterUnlockedMobile"), 120); },
+     "BoosterUnlockedMobile"},
 };
 
 std::vector<std::string> findClipped(const Driver& game, DialogMobile* dialog) {

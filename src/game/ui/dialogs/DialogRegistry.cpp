@@ -2,6 +2,8 @@
 
 #include "game/console/SandBoxDialog.h"
 #include "game/level/dialogs/AllTasksComplete.h"
+#include "game/level/dialogs/BoosterOfferMobile.h"
+#include "game/level/dialogs/BoosterUnlockedMobile.h"
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/level/dialogs/GameTasksDialog.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
@@ -51,6 +53,8 @@ auto& factories() {
         {"SettingsDialogMobile", build<SettingsDialogMobile>},
         {"SandBoxDialog", build<SandBoxDialog>},
         {"AllTasksComplete", build<AllTasksComplete>},
+        {"BoosterOfferMobile", build<BoosterOfferMobile>},
+        {"BoosterUnlockedMobile", build<BoosterUnlockedMobile>},
         {"GameTasksDialog", build<GameTasksDialog>},
         {"GameTasksDialogBoss", build<GameTasksDialogBoss>},
         {"LevelCompleteMobile", build<LevelCompleteMobile>},

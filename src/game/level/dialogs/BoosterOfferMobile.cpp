@@ -1,0 +1,296 @@
+#include "game/level/dialogs/BoosterOfferMobile.h"
+
+#include "engine/display/Button.h"
+#include "engine/display/Image.h"
+#include "foundation/Log.h"
+#include "game/ads/AdManager.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/level/hud/BoosterOfferPanel.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/save/SavedIdentity.h"
+#include "game/rules/boosters/AddMovesBoosters.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/goals/GameLogData.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/server/Language.h"
+#include "game/server/TransportManager.h"
+#include "game/shell/Main.h"
+#include "game/shop/BankFactory.h"
+#include "game/shop/ShopItem.h"
+#include "game/shop/ShopMobile.h"
+#include "game/social/SocialController.h"
+#include "game/social/SocialValidator.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackMapping.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/tracking/TrackedLevel.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/views/DialogView.h"
+#include "game/ui/views/UIElement.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr auto CALLED_FROM = "BoosterOffer";
+constexpr auto POST_TYPE = "buy_booster";
+
+void alert(std::string_view key) {
+    AlertMobile::showMessage(Language::getText(key));
+}
+
+/// The level for tracking: the one in play, else the last that the player may play.
+TrackedLevel trackedLevel() {
+    return Main::userModel()->isInGameNow() ? TrackedLevel::current() : TrackedLevel::lastAvailable(GVars::realm());
+}
+
+const SpecialBoosterInfo* specialOffer() {
+    const LevelInfo* level = GVars::currentLevel();
+    return level ? level->currentSpecialBooster().get() : nullptr;
+}
+
+} // namespace
+
+void BoosterOfferMobile::construct() {
+    DialogMobile::construct();
+    _fromSpecialOfferPanel = BoosterOfferPanel::OPEN_FROM_SPECIAL_OFFER;
+}
+
+std::string BoosterOfferMobile::inContainer(std::string_view elementName) const {
+    return replaceContainerName(elementName, _adRelatedContainerName);
+}
+
+std::string BoosterOfferMobile::videoEvent() const {
+    return _type == BUY_IN_GAME ? "level_booster" : "before_level";
+}
+
+int BoosterOfferMobile::price() const {
+    return _currentItem ? ShopMobile::getInstance().getItemPrice(_currentItem->id, _itemType) : 0;
+}
+
+void BoosterOfferMobile::prepare(const Value& params) {
+    const Value booster = params[0];
+    _currentBooster = booster.isNumber() ? BoosterMobile::getBoosterByType(booster.toInt())
+                                         : Ref<BoosterMobile>(booster.toObject<BoosterMobile>());
+    _type = params[1].valueOr(BUY_IN_LEVEL_START).toInt();
+    chooseContainer();
+    updateContents();
+    updateBuyButton();
+    DialogMobile::prepare(params);
+}
+
+void BoosterOfferMobile::chooseContainer() {
+    const bool hasVideo = AdManager::isAllowedInLocation(videoEvent());
+    _adRelatedContainerName = hasVideo ? AD_CONTAINER : NO_AD_CONTAINER;
+    if (!_view) {
+        return;
+    }
+    for (const std::string_view container : {AD_CONTAINER, NO_AD_CONTAINER}) {
+        const std::string path = fmt::format("interactiveLayer.{}", container);
+        if (_view->getDisplayByName(path)) {
+            _view->setElementVisible(path, container == _adRelatedContainerName);
+        }
+    }
+}
+
+/// The level's own pack comes first; without one the map's is sold, at the map's price.
+void BoosterOfferMobile::updateContents() {
+    _flagShare = SocialValidator::checkSelectedBuyBooster();
+    if (!_currentBooster || !_view) {
+        return;
+    }
+    const ShopMobile& shop = ShopMobile::getInstance();
+    const int id = _currentBooster->id();
+    _currentItem = _type == BUY_IN_GAME ? shop.getItemById(id, true) : nullptr;
+    _itemType = _currentItem ? ShopMobile::TYPE_IN_GAME : ShopMobile::TYPE_LOBBY;
+    if (!_currentItem) {
+        _currentItem = shop.getItemById(id, false);
+    }
+    if (_view->getDisplayByName(BUTTON_FREE_BOOSTER_NAME)) {
+        _view->setElementVisible(BUTTON_FREE_BOOSTER_NAME, AdManager::isAllowedInLocation(videoEvent()));
+    }
+    _view->setElementText(BOOSTER_NAME_TF_NAME, _currentBooster->title());
+    _view->setElementText(DESCRIPTION_TF_NAME, Language::getText(fmt::format("booster_description_{}", id)));
+    const std::string shareBox = inContainer(CHECKBOX_SHARE_NAME);
+    if (_view->getDisplayByName(shareBox)) {
+        _view->setElementVisible(shareBox, !SavedIdentity::isGuest() && SocialValidator::isShareBoosterBuy());
+        _view->setElementVisible(shareBox + std::string(CHECK_NAME), _flagShare);
+    }
+    if (const auto button = _view->getButtonByName(inContainer(BUY_BUTTON_SECOND_NAME))) {
+        _view->updateElementText(inContainer(BUY_BUTTON_SECOND_NAME), _currentItem ? std::to_string(price()) : "");
+    }
+    const SpecialBoosterInfo* offer = specialOffer();
+    if (_view->getDisplayByName(DISCOUNT_ICON_NAME)) {
+        _view->setElementVisible(DISCOUNT_ICON_NAME, _fromSpecialOfferPanel && offer);
+        if (_fromSpecialOfferPanel && offer) {
+            _view->setElementText(DISCOUNT_TF_NAME, Language::getText("label_discount", offer->discount));
+        }
+    }
+    if (_view->getDisplayByName(MULTIPLIER_TF_NAME)) {
+        const bool showsCount = _currentItem && _currentItem->count > 1 && id != BoosterAddMovesMobile::ID;
+        _view->setElementVisible(MULTIPLIER_TF_NAME, showsCount);
+        if (_currentItem) {
+            _view->setElementText(MULTIPLIER_TF_NAME, fmt::format("x{}", _currentItem->count));
+        }
+    }
+    updateIcon();
+}
+
+void BoosterOfferMobile::updateIcon() {
+    if (const auto old = std::exchange(_boosterIcon, nullptr)) {
+        old->removeFromParent(true);
+    }
+    const Ref<UIElement> holder = _view->getElementByName(ICON_HOLDER_NAME);
+    const std::string& name = _currentBooster->iconBig().empty() ? _currentBooster->icon() : _currentBooster->iconBig();
+    _boosterIcon = createImageOnHolderElement(name, holder, 1);
+    auto* container = holder ? as<DisplayObjectContainer>(holder->display()) : nullptr;
+    if (container && container->numChildren() > 0 && container->getChildAt(0) != _boosterIcon) {
+        container->getChildAt(0)->setVisible(false);
+    }
+}
+
+void BoosterOfferMobile::updateBuyButton() {
+    if (!_view) {
+        return;
+    }
+    for (const std::string_view name : {BUY_BUTTON_SECOND_NAME, BUY_BUTTON_NAME}) {
+        if (_view->getDisplayByName(inContainer(name))) {
+            _view->setElementVisible(inContainer(name), false);
+        }
+    }
+    const SpecialBoosterInfo* offer = specialOffer();
+    if (!_fromSpecialOfferPanel) {
+        if (_view->getDisplayByName(inContainer(BUY_BUTTON_SECOND_NAME))) {
+            _view->setElementVisible(inContainer(BUY_BUTTON_SECOND_NAME), true);
+        }
+    } else if (BoosterOfferPanel::isValidOffer(offer) && _view->getDisplayByName(inContainer(BUY_BUTTON_NAME))) {
+        _view->setElementVisible(inContainer(BUY_BUTTON_NAME), true);
+        _view->updateElementText(inContainer(BUY_BUTTON_NAME), offer->oldPrice);
+        _view->setElementText(inContainer(PRICE_TF_NAME), fmt::format("{}", offer->priceCoin));
+    }
+}
+
+void BoosterOfferMobile::activate() {
+    DialogMobile::activate();
+    closeOnTap(CLOSE_BUTTON_NAME);
+    onTap(inContainer(BUY_BUTTON_SECOND_NAME), callback(this, &BoosterOfferMobile::buy));
+    onTap(inContainer(BUY_BUTTON_NAME), callback(this, &BoosterOfferMobile::buy));
+    onTap(inContainer(CHECKBOX_SHARE_NAME), callback(this, &BoosterOfferMobile::toggleShare));
+    onTap(BUTTON_FREE_BOOSTER_NAME, callback(this, &BoosterOfferMobile::freeBooster));
+    const TrackedLevel level = TrackedLevel::current();
+    TrackGame::instance().ts1().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
+}
+
+/// Short of coins the dialog stays usable under the bank, which may not open at all.
+void BoosterOfferMobile::buy() {
+    if (!_currentItem) {
+        return;
+    }
+    if (Main::userModel()->balance() < price()) {
+        TrackGame::instance().ts1().setBankCalledFrom(_type == BUY_IN_LEVEL_START ? "preBoosts" : "ingBoosts");
+        BankFactory::show(CALLED_FROM, _type);
+        return;
+    }
+    if (!ShopMobile::isPurchaseAvaliable()) {
+        alert("payment_unavailable");
+        return;
+    }
+    deactivate();
+    const SpecialBoosterInfo* offer = specialOffer();
+    const int specialItem = _fromSpecialOfferPanel && offer ? offer->id : 0;
+    ShopMobile::getInstance().buyItem(_currentItem->id, _currentItem->count,
+                                      callback(this, &BoosterOfferMobile::onPurchaseReply), CALLED_FROM, _itemType,
+                                      specialItem);
+    if (_flagShare) {
+        SocialController::sendBoosterOffer(std::to_string(_currentItem->id));
+        const TrackedLevel level = TrackedLevel::current();
+        TrackGame::instance().ts1().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
+    }
+}
+
+/// The count reaches the booster through the shop; only the special offer arms what it sold.
+void BoosterOfferMobile::onPurchaseReply(const Value& reply) {
+    const Ref<BoosterMobile> booster = _currentBooster;
+    const Ref<ShopItem> item = _currentItem;
+    const int paid = price();
+    closeDialog();
+    if (reply.isNull() || !reply["items"].isList() || !item) {
+        return;
+    }
+    const TrackedLevel level = trackedLevel();
+    TrackService_1& tracking = TrackGame::instance().ts1();
+    tracking.coinsSpend(level.id, level.realm, level.type, paid, "buyBooster");
+    if (booster) {
+        tracking.boosterGet(level.id, level.realm, level.type, item->count,
+                            TrackMapping::instance().getBoosters(booster->id()), "buyBooster");
+    }
+    if (Main::userModel()->isInGameNow()) {
+        if (const auto log = GameTasksMobile::gameLogData()) {
+            log->bB += item->count;
+        }
+    }
+    for (const Value& entry : reply["items"].items()) {
+        if (entry["id"].toInt() == BoosterAddMovesMobile::ID) {
+            BoosterMobile::getBoosterByType(BoosterAddMovesMobile::ID)->setIgnoreInputBlocked(true);
+        }
+    }
+    if (_fromSpecialOfferPanel && booster) {
+        booster->activate();
+    }
+}
+
+void BoosterOfferMobile::toggleShare() {
+    _flagShare = !_flagShare;
+    SocialValidator::setCheckSelectedBuyBooster(_flagShare);
+    _view->setElementVisible(inContainer(CHECKBOX_SHARE_NAME) + std::string(CHECK_NAME), _flagShare);
+}
+
+void BoosterOfferMobile::freeBooster() {
+    if (!TransportManager::isOnline()) {
+        alert("popup_error_ads");
+        return;
+    }
+    if (!AdManager::isAllowed()) {
+        return;
+    }
+    if (const auto button = _view->getButtonByName(BUTTON_FREE_BOOSTER_NAME)) {
+        button->setEnabled(false);
+    }
+    AdManager::showRewardVideoByEventType(videoEvent(), callback(this, &BoosterOfferMobile::onVideoEnd),
+                                          callback(this, &BoosterOfferMobile::onNoVideo));
+}
+
+void BoosterOfferMobile::onVideoEnd(bool isGranted) {
+    if (isGranted && _currentItem) {
+        Main::userModel()->chargeBooster(_currentItem->id, 1);
+        if (_currentBooster) {
+            const TrackedLevel level = trackedLevel();
+            TrackGame::instance().ts1().boosterGet(level.id, level.realm, level.type, _currentItem->count,
+                                                   TrackMapping::instance().getBoosters(_currentBooster->id()),
+                                                   "adReward");
+        }
+        hide();
+        Log::info("Reward is granted");
+    }
+    if (const auto button = _view ? _view->getButtonByName(BUTTON_FREE_BOOSTER_NAME) : nullptr) {
+        button->setEnabled(AdManager::isAllowed());
+    }
+}
+
+void BoosterOfferMobile::onNoVideo() {
+    if (const auto button = _view ? _view->getButtonByName(BUTTON_FREE_BOOSTER_NAME) : nullptr) {
+        button->setEnabled(AdManager::isAllowed());
+    }
+    alert("popup_no_ads");
+}
+
+void BoosterOfferMobile::onHideComplete() {
+    if (const auto icon = std::exchange(_boosterIcon, nullptr)) {
+        icon->removeFromParent(true);
+    }
+    _currentBooster = nullptr;
+    _currentItem = nullptr;
+    DialogMobile::onHideComplete();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,98 @@
+#include "engine/core/Json.h"
+#include "engine/display/Button.h"
+#include "engine/display/text/TextField.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/level/dialogs/BoosterOfferMobile.h"
+#include "game/level/dialogs/BoosterUnlockedMobile.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/shell/Main.h"
+#include "game/shop/ShopItem.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/views/DialogView.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr int LEVEL = 24;
+constexpr auto BUY = "interactiveLayer.noAdContainer.buttonMainTwo";
+
+class BoosterDialogsTest : public HarnessTest {
+protected:
+    BoosterDialogsTest() : HarnessTest({.boot = Boot::Nothing}) {}
+
+    void play() {
+        const Value level =
+            Json::parse(R"({"id": 24, "T": 1, "e": 1, "m": 20, "s": [9e5, 2e6, 3e6], "bC": 5, "c": "111111111"})");
+        std::string map = "b0";
+        for (int cell = 1; cell < 81; ++cell) {
+            map += cell % 9 == 0 ? "|b0" : ";b0";
+        }
+        level.set("M", map);
+        launchIntoLevel(LEVEL, level);
+        ASSERT_TRUE(
+            await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; }));
+        wait(1);
+    }
+
+    static void setCoins(double coins) {
+        GameDataManager::updateBalance(coins);
+        Main::userModel()->setBalance(coins);
+    }
+
+    template <class Dialog>
+    static Dialog* shown() {
+        return DialogManager::instance().getDialogByType<Dialog>();
+    }
+};
+
+TEST_F(BoosterDialogsTest, ABoosterThatIsOutOfStockIsOfferedAtThePriceThatItThenCosts) {
+    play();
+    const Ref<BoosterMobile> spoon = BoosterMobile::getBoosterByType(1);
+    ASSERT_EQ(spoon->count(), 0);
+    spoon->activate();
+    ASSERT_TRUE(
+        await("the offer", [] { return shown<BoosterOfferMobile>() && shown<BoosterOfferMobile>()->isReady(); }));
+    BoosterOfferMobile& offer = *shown<BoosterOfferMobile>();
+    EXPECT_FALSE(spoon->activated());
+    ASSERT_TRUE(offer.item());
+    const int price = offer.price();
+    const int pack = offer.item()->count;
+    EXPECT_GT(price, 0);
+    EXPECT_EQ(offer.view()->getButtonByName(BUY)->text(), std::to_string(price));
+
+    // Short of coins the bank covers the offer, which answers again once the bank is gone.
+    setCoins(price - 1);
+    tap(offer.view()->getDisplayByName(BUY));
+    wait(1);
+    if (DialogManager::instance().currentDialog() != &offer) {
+        pressBack();
+    }
+    EXPECT_TRUE(await("the offer again", [&offer] { return offer.isReady(); }));
+
+    setCoins(price + 5);
+    tap(offer.view()->getDisplayByName(BUY));
+    EXPECT_TRUE(await("the purchase", [] { return !shown<BoosterOfferMobile>(); }));
+    EXPECT_EQ(Main::userModel()->balance(), 5);
+    EXPECT_EQ(spoon->count(), pack);
+}
+
+TEST_F(BoosterDialogsTest, AnUnlockedBoosterIsAnnouncedByItsIdAndClosedByItsMainButton) {
+    play();
+    DialogManager::showDialog(DialogRegistry::create("BoosterUnlockedMobile"), 120);
+    ASSERT_TRUE(
+        await("the news", [] { return shown<BoosterUnlockedMobile>() && shown<BoosterUnlockedMobile>()->isReady(); }));
+    const BoosterUnlockedMobile& news = *shown<BoosterUnlockedMobile>();
+    EXPECT_EQ(news.booster(), BoosterMobile::getBoosterByType(120));
+    EXPECT_EQ(news.view()->getTextFieldByName("background.boosterTitle")->text(), news.booster()->title());
+    EXPECT_FALSE(news.view()->getDisplayByName("interactiveLayer.buttonShare")->visible());
+    tap(news.view()->getDisplayByName("interactiveLayer.buttonMain"));
+    EXPECT_TRUE(await("the close", [] { return !shown<BoosterUnlockedMobile>(); }));
+}
+
+} // namespace
+} // namespace skyrowan
