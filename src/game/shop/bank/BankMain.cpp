@@ -23,6 +23,7 @@
 #include "game/shell/Realms.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/bank/BankRowLayout.h"
+#include "game/shop/bank/PayWithMobile.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/tracking/TrackGame.h"
@@ -155,7 +156,9 @@ void BankMain::initPricesWeb(const Value& reply) {
     for (const Value& entry : currency.items()) {
         const auto item = make<CurrencyItem>(entry);
         // The carrier-billing product is its own bank's, and no row here.
-        if (item->type != TYPE_ITEM_MOBILE_PRICE) {
+        if (item->type == TYPE_ITEM_MOBILE_PRICE) {
+            PayWithMobile::instance().mobileCurrency = item;
+        } else {
             products.push_back(item);
         }
     }
@@ -301,6 +304,10 @@ void BankMain::blinkNext() {
 void BankMain::activate() {
     DialogMobile::activate();
     onTap("interactiveLayer.buttonClose", callback(this, &BankMain::closeByButton));
+    if (const auto mobilePay = _view ? _view->getDisplayByName(MOBILE_PAY_BUTTON) : nullptr;
+        mobilePay && mobilePay->visible()) {
+        onTap(mobilePay, callback(&PayWithMobile::show));
+    }
     for (const Ref<BankPositionBase>& position : _positions) {
         position->activate();
     }
