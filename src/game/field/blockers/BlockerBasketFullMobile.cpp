@@ -41,12 +41,6 @@ EventDispatcher& bus() {
     return GVars::eventDispatcherMobile();
 }
 
-void changeFlyCount(int by) {
-    if (const auto& field = GVars::field()) {
-        field->setFlyChipsCount(field->flyChipsCount() + by);
-    }
-}
-
 } // namespace
 
 void BlockerBasketFullMobile::construct(bool fromChild, int basketId) {
@@ -221,7 +215,7 @@ void BlockerBasketFullMobile::blowFull() {
     if (!isTaskAvailable()) {
         SoundManager::playSound("sound_busket_fill");
     }
-    changeFlyCount(1);
+    changeFlyChipsCount(1);
     if (_animation && playBlowAnimation()) {
         _animation->actionRemove(callback(this, &BlockerBasketFullMobile::onFullRemoved));
     } else {
@@ -233,7 +227,7 @@ void BlockerBasketFullMobile::onFullRemoved() {
     if (_animation) {
         _animation->startIdleAnimation();
     }
-    changeFlyCount(-1);
+    changeFlyChipsCount(-1);
     BlockerMobile::blow();
 }
 

@@ -30,12 +30,6 @@ EventDispatcher& bus() {
     return GVars::eventDispatcherMobile();
 }
 
-void changeFlyCount(int by) {
-    if (const auto& field = GVars::field()) {
-        field->setFlyChipsCount(field->flyChipsCount() + by);
-    }
-}
-
 const Value& formConfig() {
     static const Value config = Config::getAnimationConfig(FORM_ENTRY);
     return config;
@@ -121,11 +115,11 @@ void BlockerCreamMobile::blowAfterAnimation() {
 }
 
 void BlockerCreamMobile::setBusyState() {
-    changeFlyCount(1);
+    changeFlyChipsCount(1);
 }
 
 void BlockerCreamMobile::setIdleState() {
-    changeFlyCount(-1);
+    changeFlyChipsCount(-1);
 }
 
 void BlockerCreamMobile::playSoundDie() {
@@ -171,9 +165,8 @@ void BlockerTarget::animateRemove() {
     if (!playBlowAnimation()) {
         return;
     }
-    GameChipBlowAnimationProperties request;
-    request.animName = animationType();
-    request.position = centerPosition();
+    auto request = blowAnimationRequest();
+    request.delay = 0;
     GameChipBlowAnimationManager::createBlowAnimation(request);
 }
 

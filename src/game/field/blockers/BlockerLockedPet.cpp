@@ -19,12 +19,6 @@ namespace {
 constexpr auto GOAL_VIEW = "BlockerLockedPetTaskView";
 constexpr auto CLASS_ENTRY = "BlockerLockedPet";
 
-void changeFlyCount(int by) {
-    if (const auto& field = GVars::field()) {
-        field->setFlyChipsCount(field->flyChipsCount() + by);
-    }
-}
-
 } // namespace
 
 void BlockerLockedPet::construct(bool fromChild, int data) {
@@ -119,11 +113,11 @@ Ref<DisplayObject> BlockerLockedPet::compositeView() {
 }
 
 void BlockerLockedPet::setBusyState() {
-    changeFlyCount(1);
+    changeFlyChipsCount(1);
 }
 
 void BlockerLockedPet::setIdleState() {
-    changeFlyCount(-1);
+    changeFlyChipsCount(-1);
 }
 
 void BlockerLockedPet::destroy() {

@@ -1,6 +1,7 @@
 #include "game/field/blockers/BlockerMobile.h"
 
 #include "engine/display/Image.h"
+#include "game/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
@@ -121,6 +122,21 @@ void BlockerMobile::taskBlockerBlow() {
 
 void BlockerMobile::announce(EventName name) const {
     bus().dispatch(name, Value::map({{"type", type()}}));
+}
+
+GameChipBlowAnimationProperties BlockerMobile::blowAnimationRequest(int skin) const {
+    GameChipBlowAnimationProperties request;
+    request.animName = animationType();
+    request.position = centerPosition();
+    request.skinTypeId = skin;
+    request.delay = blowAnimDelay();
+    return request;
+}
+
+void BlockerMobile::changeFlyChipsCount(int by) {
+    if (const auto& field = GVars::field()) {
+        field->setFlyChipsCount(field->flyChipsCount() + by);
+    }
 }
 
 void BlockerMobile::destroy() {

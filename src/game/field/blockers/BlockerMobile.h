@@ -8,6 +8,7 @@
 namespace skyrowan {
 
 class BallMobile;
+struct GameChipBlowAnimationProperties;
 
 /// An obstacle that takes a cell. Each hit calls `blow`; a kind with layers calls this class's only for the last.
 class BlockerMobile : public GameChip {
@@ -49,6 +50,10 @@ protected:
     bool isHitByNeighbour(const BallMobile* ball) const;
     /// Sends the event with {"type": its type}.
     void announce(EventName name) const;
+    /// The kind's blow animation at its middle, after its blow delay.
+    GameChipBlowAnimationProperties blowAnimationRequest(int skin = DEFAULT_COLOR_ID) const;
+    /// Raises or lowers what the end of the level waits for, while there is a field.
+    static void changeFlyChipsCount(int by);
 
 private:
     bool _isFlying = false;

@@ -91,10 +91,8 @@ void BlockerNetMovable::animateRemove() {
     if (!playBlowAnimation()) {
         return;
     }
-    GameChipBlowAnimationProperties request;
-    request.animName = animationType();
-    request.position = centerPosition();
-    request.skinTypeId = std::max(0, _chargesHit);
+    auto request = blowAnimationRequest(std::max(0, _chargesHit));
+    request.delay = 0;
     request.animContainer = GVars::field()->layerBlockers;
     request.completeCallback = callback(this, [this](DisplayObject*) { showFrameOfCharges(); });
     GameChipBlowAnimationManager::createBlowAnimation(request);

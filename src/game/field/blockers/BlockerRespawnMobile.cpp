@@ -127,10 +127,7 @@ void BlockerRespawnMobile::animateRemove() {
         SoundManager::playSound("sound_fly_ladybird");
         return;
     }
-    GameChipBlowAnimationProperties request;
-    request.animName = "BlockerRespawnDestroy";
-    request.position = centerPosition();
-    request.delay = blowAnimDelay();
+    auto request = blowAnimationRequest();
     request.playCallback = callback([](DisplayObject*) { SoundManager::playSound("sound_fly_ladybird"); });
     GameChipBlowAnimationManager::createBlowAnimation(request);
 }

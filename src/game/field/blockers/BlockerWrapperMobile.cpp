@@ -136,12 +136,7 @@ void BlockerWrapperMobile::animateRemove() {
     if (!playBlowAnimation()) {
         return;
     }
-    GameChipBlowAnimationProperties request;
-    request.animName = animationType();
-    request.position = centerPosition();
-    request.skinTypeId = std::max(0, _chargesHit);
-    request.delay = blowAnimDelay();
-    GameChipBlowAnimationManager::createBlowAnimation(request);
+    GameChipBlowAnimationManager::createBlowAnimation(blowAnimationRequest(std::max(0, _chargesHit)));
 }
 
 void BlockerWrapperMobile::playSoundDie() {
@@ -188,11 +183,7 @@ void BlockerWrapperClone::playSoundDie() {
 }
 
 void BlockerWrapperClone::animateRemove() {
-    GameChipBlowAnimationProperties request;
-    request.animName = animationType();
-    request.position = centerPosition();
-    request.skinTypeId = std::max(0, _chargesHit);
-    request.delay = blowAnimDelay();
+    auto request = blowAnimationRequest(std::max(0, _chargesHit));
     request.animContainer = GVars::field()->layerBlockers;
     request.onAddToStage = callback(this, [this](DisplayObject*) { setVisible(false); });
     request.completeCallback = callback(this, [this](DisplayObject*) { onBlowShown(); });

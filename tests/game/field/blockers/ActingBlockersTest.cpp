@@ -1,6 +1,6 @@
-#include "game/field/PlayedField.h"
 #include "game/field/blockers/BlockerBasketFullMobile.h"
 #include "game/field/blockers/BlockerEmberMobile.h"
+#include "game/field/blockers/BlockerField.h"
 #include "game/field/blockers/BlockerGeneratorStatic.h"
 #include "game/field/blockers/BlockerRespawnMobile.h"
 
@@ -10,14 +10,8 @@ namespace {
 using testing::Contains;
 
 /// Blockers that act once a move has been spent, whose moves these tests spend by hand.
-class ActingBlockers : public PlayedField {
+class ActingBlockers : public BlockerField {
 protected:
-    BlockerMobile* blockerAt(int x, int y) const { return field->blockers[{x, y}]; }
-    template <class Kind>
-    Kind* kindAt(int x, int y) const {
-        return as<Kind>(blockerAt(x, y));
-    }
-
     /// What a swap that took a move sets, and the ends of the move that follow at rest.
     void spendMove() {
         GVars::setInitialized(true);
@@ -30,11 +24,6 @@ protected:
         bus.dispatch(GameEvents::MOVE_END_1);
         bus.dispatch(GameEvents::MOVE_END);
         wait(0.2);
-    }
-
-    void matchBelow() {
-        swap({2, 1}, {2, 0});
-        awaitTurn();
     }
 };
 

@@ -1,5 +1,5 @@
-#include "game/field/PlayedField.h"
 #include "game/field/blockers/BlockerDish.h"
+#include "game/field/blockers/BlockerField.h"
 #include "game/field/blockers/BlockerMovableMarker.h"
 #include "game/field/blockers/BlockerMovableMarkerManager.h"
 #include "game/field/blockers/BlockerPie5.h"
@@ -14,19 +14,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-class CompositeBlockers : public PlayedField {
-protected:
-    BlockerMobile* blockerAt(int x, int y) const { return field->blockers[{x, y}]; }
-    template <class Kind>
-    Kind* kindAt(int x, int y) const {
-        return as<Kind>(blockerAt(x, y));
-    }
-
-    void matchBelow() {
-        swap({2, 1}, {2, 0});
-        awaitTurn();
-    }
-};
+using CompositeBlockers = BlockerField;
 
 TEST_F(CompositeBlockers, DishSquaresAreFoundFromTheirLowerLeftCellAndLeftoversAreLoose) {
     Grid<bool> isDish(9);

@@ -1,6 +1,6 @@
 #include "engine/display/FrameClip.h"
-#include "game/field/PlayedField.h"
 #include "game/field/blockers/BlockerCreamMobile.h"
+#include "game/field/blockers/BlockerField.h"
 #include "game/field/blockers/BlockerLockedPet.h"
 #include "game/field/blockers/BlockerNetMobile.h"
 #include "game/field/blockers/BlockerNetMovable.h"
@@ -14,22 +14,11 @@ namespace {
 using testing::ElementsAre;
 
 /// The bottom row holds "1 1 4" with a 1 above the 4, so that swapping (2, 1) with (2, 0) matches three 1s.
-class LayeredBlockers : public PlayedField {
+class LayeredBlockers : public BlockerField {
 protected:
     /// The blocker stands on (0, 1), above the first ball of the match.
     void startBeside(const std::string& symbol, std::string_view settings = "{}") {
         start({"5 6 5 H H", symbol + " 3 1 H H", "1 1 4 H H"}, settings);
-    }
-
-    void matchBelow() {
-        swap({2, 1}, {2, 0});
-        awaitTurn();
-    }
-
-    BlockerMobile* blockerAt(int x, int y) const { return field->blockers[{x, y}]; }
-    template <class Kind>
-    Kind* kindAt(int x, int y) const {
-        return as<Kind>(blockerAt(x, y));
     }
 };
 
