@@ -8,6 +8,7 @@
 #include "engine/time/Clock.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
 #include "game/effects/bones/IBoneAnimation.h"
+#include "game/farm/HelperUnlockPopup.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
@@ -216,6 +217,8 @@ constexpr Exhibit EXHIBITS[] = {
     {"noMatches", Level, [](Driver&) { askToGoOn(true, true, true); }, "LevelFailedIngameMobile"},
     {"levelFailed", Level, lose, "LevelFailedMobile"},
     {"dragons", Map, showDragons},
+    {"helperUnlock", Map, [](Driver&) { DialogManager::showDialog(make<HelperUnlockPopup>("0", true)); },
+     "HelperUnlockPopup"},
     {"boss", Map, showBoss},
     {"bossLevel", Launch, launchBossLevel},
     {"bossThrow", Launch, showBossThrow},

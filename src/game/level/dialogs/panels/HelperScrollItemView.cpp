@@ -13,6 +13,7 @@
 #include "game/rules/helpers/GameHelperData.h"
 #include "game/server/Language.h"
 #include "game/shell/DisplayManager.h"
+#include "game/shell/layout/LayoutBlock.h"
 #include "game/ui/dialogs/DialogMobile.h"
 
 #include <algorithm>
@@ -75,8 +76,8 @@ void HelperScrollItemView::construct(DisplayObject* display) {
         _pictureContainer->getChildAt(0)->setVisible(false);
     }
     _figureBlock = at("helperPersonage.helperContainer.helperDragon");
-    if (auto* block = as<DisplayObjectContainer>(_figureBlock.get()); block && block->numChildren() > 0) {
-        _figure = as<IBoneAnimation>(block->getChildAt(0));
+    if (auto* block = as<LayoutBlock>(_figureBlock.get())) {
+        _figure = as<IBoneAnimation>(block->element());
     }
     _levels = at("helperLevel");
     _progress = at("progressBar");

@@ -160,9 +160,11 @@ std::vector<Ref<IScrollItem>> HelpersSidePanel::buildItems() {
         if (!available) {
             item->setLevelsToUnlock(GameDataManager::getLevelsAmountBetween(nextLevel, helper->unlockLevel));
         }
-        auto animation = GameHelperActions::getHelperAnimationsConfigByParams(id, helper->helperSkillLevel);
-        if (!animation && available && helper->helperSkillLevel >= HelperScrollItemView::MAX_SKILL) {
-            animation = GameHelperActions::getHelperAnimationsConfigByParams(id, helper->helperSkillLevel - 1);
+        // A helper that is not owned yet shows the skill that it will start with.
+        const int skill = std::max(1, helper->helperSkillLevel);
+        auto animation = GameHelperActions::getHelperAnimationsConfigByParams(id, skill);
+        if (!animation && available && skill >= HelperScrollItemView::MAX_SKILL) {
+            animation = GameHelperActions::getHelperAnimationsConfigByParams(id, skill - 1);
         }
         if (animation) {
             item->setActionData(animation->skillIconTexture, animation->skillDescription);
