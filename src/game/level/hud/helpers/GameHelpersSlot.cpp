@@ -117,13 +117,7 @@ void GameHelpersSlot::setDisabledState() {
     if (_notAvailable) {
         return;
     }
-    stopHelperLockedAnimation();
-    _priceSlot->setVisible(false);
-    _buyTouch.cancel();
-    _fireTouch.cancel();
-    _helperSlot->setDisableState();
-    _decorationBottomSlot->setDisableState();
-    _propertySlot->setDisabledState();
+    setStartState();
     send(GameEvents::GAME_HELPER_READY, Value::map({{"id", _id}}));
 }
 
