@@ -55,7 +55,8 @@ void RewardsQuestPopup::takeParams(const Value& params) {
 }
 
 void RewardsQuestPopup::prepare(const Value& params) {
-    if (!_isShown) {
+    // A popup that returns from under another dialog keeps the quest it has turned to.
+    if (!std::exchange(_areParamsTaken, true)) {
         takeParams(params);
     }
     DialogMobile::prepare(params);

@@ -57,6 +57,7 @@ private:
     std::string _showReason;
     bool _isQuestPassed = false;
     bool _isCredited = false;
+    bool _areParamsTaken = false;
     Ref<BalanceInfoLayerSwitcher> _balanceInfoPanelSwitcher;
     Weak<DialogMobile> _levelCompleteDialog;
     Scope _flights;
