@@ -75,7 +75,7 @@ protected:
     }
 };
 
-TEST_F(BoostersPanelTest, SlotsFillFromTheRightInTheOrderOfTheirUnlocking) {
+TEST_F(BoostersPanelTest, SlotsFillFromTheLeftInTheOrderOfTheirUnlocking) {
     play();
     stock(1, 2);
     stock(120, 1);
@@ -87,7 +87,7 @@ TEST_F(BoostersPanelTest, SlotsFillFromTheRightInTheOrderOfTheirUnlocking) {
         ids.push_back(slot->booster() ? slot->booster()->id() : -1);
     }
     EXPECT_THAT(ids, testing::ElementsAre(1, 120, 122));
-    EXPECT_GT(slots[0]->view()->x(), slots[2]->view()->x());
+    EXPECT_LT(slots[0]->view()->x(), slots[2]->view()->x());
     EXPECT_EQ(panel().getSlotByBoosterId(-1), nullptr);
 }
 
