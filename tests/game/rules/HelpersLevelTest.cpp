@@ -7,15 +7,15 @@
 #include "game/level/hud/GameHelpersPanel.h"
 #include "game/level/hud/helpers/GameHelpersSlot.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/SaveFixture.h"
 #include "game/rules/goals/TaskConditionModel.h"
 #include "game/rules/helpers/GameHelperActions.h"
+#include "game/rules/helpers/GameHelpersManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/states/StateView.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
-#include "game/player/SaveFixture.h"
-#include "game/rules/helpers/GameHelpersManager.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
@@ -101,6 +101,45 @@ TEST_F(HelpersLevelTest, AChargedDragonBreaksTwoGlassTilesOnATap) {
     EXPECT_LE(countGlass(), glassBefore - 2);
     // It charges again from its default goal.
     EXPECT_EQ(orange->taskCondition()->count(), 8);
+}
+
+TEST_F(HelpersLevelTest, ARequestOnAMovingFieldStartsWhenTheFieldIsNextQuiet) {
+    launchIntoLevel(3);
+    wait(4);
+    tap("interactiveLayer.buttonMain");
+    wait(2);
+    int finished = 0;
+    Scope scope;
+    scope.listen(GVars::eventDispatcherMobile(), GameEvents::HELPER_ACTION_FINISH,
+                 callback([&finished] { ++finished; }));
+    GVars::setState(GameStates::FALLING);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::HELPER_ACTION, Value::map({{"id", 0}}));
+    EXPECT_TRUE(GameHelperActions::ready());
+    wait(3);
+    EXPECT_EQ(finished, 0);
+    GVars::setState(GameStates::READY_FOR_TURN);
+    wait(4);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(GameHelperActions::ready());
+}
+
+TEST_F(HelpersLevelTest, ASlotWithoutAFullChargeIsChargedOnlyWhenNothingIsLeft) {
+    launchIntoLevel(3);
+    wait(4);
+    tap("interactiveLayer.buttonMain");
+    wait(2);
+    const auto view = make<DialogView>(DialogView::configOf("HelpersPanelIngame"));
+    const auto slot = make<GameHelpersSlot>(view.get(), "helpers.helperSlot_2", "decorationsBottom.helperSlot_2",
+                                            "decorationsTop.helperSlot_2", 2);
+    slot->setStartState();
+    const auto condition = make<TaskConditionModel>(1, "b6", 0, 2);
+    slot->setTaskCondition(condition);
+    EXPECT_EQ(slot->totalCount(), 0);
+    EXPECT_GT(slot->shownCharge(), 0.99);
+    condition->setCount(5);
+    slot->setTaskCondition(condition);
+    EXPECT_EQ(slot->shownCharge(), 0);
+    slot->dispose();
 }
 
 TEST(HelpersRelaunch, WinningLevelThreeOwnsTheOrangeDragonAlsoAfterARelaunch) {
