@@ -46,6 +46,20 @@ TEST_F(LayeredBlockers, AWrapperLosesAChargeToEachMatchBesideItAndCountsEachForI
     EXPECT_EQ(ScoresManager::current() - scoreBeforeLast, 20);
 }
 
+TEST_F(LayeredBlockers, AWrapperTakesAsManyHitsAsItsSymbolSays) {
+    for (const auto& [symbol, hits] : {std::pair{"K", 1}, {"N", 4}, {"O", 5}}) {
+        startBeside(symbol);
+        const auto wrapper = Ref(kindAt<BlockerWrapperMobile>(0, 1));
+        for (int hit = 1; hit < hits; ++hit) {
+            wrapper->blow();
+        }
+        EXPECT_EQ(blockerAt(0, 1), wrapper) << symbol;
+        wrapper->blow();
+        EXPECT_FALSE(blockerAt(0, 1)) << symbol;
+        leave();
+    }
+}
+
 TEST_F(LayeredBlockers, AGoldBarCountsOnlyItsLastCharge) {
     startBeside("gt2");
     listenTo({GameEvents::BLOCKER_BLOWED_TASK, GameEvents::BLOCKER_BLOWED});
