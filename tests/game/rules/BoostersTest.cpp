@@ -8,6 +8,8 @@
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/boosters/BoosterAddTimeMobile.h"
+#include "game/rules/boosters/BoosterDestroyItemMobile.h"
+#include "game/rules/boosters/BoosterHighlight.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/shell/Main.h"
 #include "support/Harness.h"
@@ -154,6 +156,18 @@ TEST_F(BoostersTest, ChosenStartBoostersEachCostOneItemAndStandOnTheFieldAtTheFi
     for (const int id : {2, 5, 9}) {
         EXPECT_EQ(BoosterMobile::getBoosterByType(id)->count(), 1) << id;
     }
+}
+
+TEST_F(BoostersTest, TheHighlightFadesAllButTheTargetsAndGivesTheirOpacityBack) {
+    play();
+    const GridPoint other{7, 7};
+    BoosterHighlight::setBoosterId(BoosterDestroyItemMobile::ID);
+    BoosterHighlight::highlightBoosterTargets({AIM}, AIM);
+    EXPECT_EQ(chipAt(AIM)->alpha(), 1);
+    EXPECT_LT(chipAt(other)->alpha(), 1);
+    BoosterHighlight::unhighlightBoosterTargets();
+    EXPECT_EQ(chipAt(other)->alpha(), 1);
+    BoosterHighlight::reset();
 }
 
 TEST_F(BoostersTest, ExtraTimeAndAPlayOnForBothLastOneAttempt) {
