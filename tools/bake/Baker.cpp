@@ -11,6 +11,7 @@
 #include "bake/steps/ReferenceCheck.h"
 #include "bake/steps/SoundStep.h"
 #include "bake/steps/TextStep.h"
+#include "bake/steps/TutorialStep.h"
 #include "bake/steps/ViewStep.h"
 
 namespace skyrowan::bake {
@@ -33,6 +34,7 @@ void runSteps(Bakery& bakery) {
     runStep<FontStep>(bakery);
     runStep<TextStep>(bakery);
     runStep<LevelStep>(bakery);
+    runStep<TutorialStep>(bakery);
     runStep<SoundStep>(bakery);
     runStep<AssetListStep>(bakery);
     runStep<ReferenceCheck>(bakery);

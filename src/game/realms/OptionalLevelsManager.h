@@ -21,6 +21,7 @@ public:
     void playOptionalLevel(int /*levelId*/) {}
     void playMandatoryLevel() {}
     bool isMandatoryMode() const { return false; }
+    bool isLevelCompleted(int /*levelId*/) const { return false; }
     std::vector<Ref<LevelInfo>> getAvailableOptionalLevels() const { return {}; }
     Ref<LevelInfo> getLevelToPlay() const { return nullptr; }
     void playOptionalLevel(LevelInfo*) {}

@@ -12,6 +12,8 @@ public:
     static void setup(const std::string& /*appId*/) {}
     static void activateApp() {}
     static bool isReady() { return false; }
+    /// The network's own event for a finished tutorial.
+    static void trackTutorialComplete() {}
     static bool hasOpenedSession() { return false; }
     static void logout(Callback<> onDone) { onDone(); }
     void startSession() { dispatch(SocialEvents::LOGIN_FAILED); }

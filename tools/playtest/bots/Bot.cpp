@@ -49,7 +49,8 @@ int goalsReachedAt(const FieldGrids& field, GridPoint place, int color) {
 
 } // namespace
 
-Bot::Bot(Driver& game, Style style, std::uint32_t seed) : _game(game), _style(style), _random(seed) {
+Bot::Bot(Driver& game, Style style, std::uint32_t seed, bool skipsTutorial)
+    : _game(game), _style(style), _random(seed), _guide(game, skipsTutorial) {
     EventDispatcher& bus = GVars::eventDispatcherMobile();
     _listening.listen(bus, GameEvents::GAME_HELPER_CHARGED,
                       callback([this](const Value& helper) { onHelperCharged(helper); }));
@@ -138,6 +139,11 @@ bool Bot::tryHelper() {
 }
 
 bool Bot::tryMove() {
+    const int movesBefore = Main::userModel()->moves();
+    if (_guide.act()) {
+        _moves += Main::userModel()->moves() != movesBefore;
+        return true;
+    }
     if (!isFieldReady()) {
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/bots/MoveFinder.h"
+#include "playtest/bots/TutorialGuide.h"
 
 #include "engine/core/Scope.h"
 
@@ -24,7 +25,8 @@ public:
     /// The dialog that can be touched now, or null.
     static DialogMobile* readyDialog();
 
-    Bot(Driver& game, Style style, std::uint32_t seed);
+    /// The tutorial's steps are passed as their hand shows, or skipped.
+    Bot(Driver& game, Style style, std::uint32_t seed, bool skipsTutorial = false);
 
     /// Returns when a dialog tells how the level has ended, and leaves that dialog open.
     Outcome playLevel();
@@ -56,6 +58,7 @@ private:
     std::mt19937 _random;
     std::string _history;
     int _moves = 0;
+    TutorialGuide _guide;
 };
 
 } // namespace skyrowan

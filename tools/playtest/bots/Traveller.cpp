@@ -49,7 +49,7 @@ bool leadsOn(std::string_view dialogName) {
 } // namespace
 
 Traveller::Traveller(Driver& game, Options options, Observer observer)
-    : _game(game), _options(std::move(options)), _observer(std::move(observer)) {}
+    : _game(game), _options(std::move(options)), _observer(std::move(observer)), _guide(game, _options.skipsTutorial) {}
 
 bool Traveller::travelTo(int levelId) {
     if (!_game.await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); })) {
@@ -90,7 +90,7 @@ bool Traveller::act() {
         _game.await("the comic's end", [] { return !EpisodeComix::isOnScene(); });
         return true;
     }
-    if (_options.skipsTutorial && tapIfReachable("buttonSkip", &TutorialMobile::instance())) {
+    if (_guide.act()) {
         return true;
     }
     if (DialogMobile* dialog = Bot::readyDialog()) {
@@ -108,7 +108,7 @@ bool Traveller::playLevel() {
         return false;
     }
     const int levelId = GVars::currentLevel()->idLevel();
-    Bot bot(_game, Bot::Style::Goal, _options.seed + _attempts++);
+    Bot bot(_game, Bot::Style::Goal, _options.seed + _attempts++, _options.skipsTutorial);
     _game.wait(READING_TIME);
     shoot(fmt::format("level{}", levelId));
     const Bot::Outcome outcome = bot.playLevel();

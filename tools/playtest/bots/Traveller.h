@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/bots/Bot.h"
+#include "playtest/bots/TutorialGuide.h"
 
 #include <filesystem>
 #include <functional>
@@ -45,6 +46,7 @@ private:
     Driver& _game;
     Options _options;
     Observer _observer;
+    TutorialGuide _guide;
     std::set<std::string> _shots;
     /// In game seconds.
     double _lastAction = 0;

@@ -22,15 +22,15 @@ std::vector<Ref<BallMobile>> StartChipBooster::candidates() const {
     if (!field) {
         return found;
     }
-    const std::vector<GridPoint> allowed = TutorialMobile::instance().getBallsAlowedForBooster(id());
     for (const GridPoint point : field->balls.points()) {
         BallMobile* ball = field->balls[point];
         const CellMobile* cell = field->cells[point];
-        const bool isAllowed = allowed.empty() || std::ranges::count(allowed, point) > 0;
-        if (ball && ball->type() == ChipTypes::SIMPLE && cell && !cell->isBlocked() && isAllowed) {
+        if (ball && ball->type() == ChipTypes::SIMPLE && cell && !cell->isBlocked()) {
             found.push_back(ball);
         }
     }
+    // A tutorial step of the level may name the cells where the booster puts its chip.
+    found = TutorialMobile::getBallsAlowedForBooster(id(), found);
     ArrayUtils::shuffleVector(found);
     return found;
 }

@@ -1,0 +1,93 @@
+#include "playtest/bots/TutorialGuide.h"
+
+#include "engine/display/DisplayObject.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameStates.h"
+#include "game/tutorial/TutorialHint.h"
+#include "game/tutorial/TutorialMobile.h"
+#include "game/tutorial/TutorialStepData.h"
+#include "game/ui/views/DialogView.h"
+#include "playtest/driver/Driver.h"
+
+#include <cmath>
+
+namespace skyrowan {
+namespace {
+
+/// A step takes touches on its darkened screen only after a second, and the hand needs a moment to be seen.
+constexpr double LOOKING_TIME = 1.2;
+constexpr double AFTER_TOUCH = 0.5;
+
+TutorialMobile& tutorial() {
+    return TutorialMobile::instance();
+}
+
+} // namespace
+
+bool TutorialGuide::act() {
+    const TutorialStepData* step = tutorial().currentStep();
+    if (!step || !tutorial().isActive() || !tutorial().visible() || !tutorial().stage()) {
+        return false;
+    }
+    if (step->id != _stepId) {
+        _stepId = step->id;
+        _seenSince = _game.gameSeconds();
+    }
+    if (_game.gameSeconds() - _seenSince < LOOKING_TIME) {
+        return false;
+    }
+    const bool done = _skips ? tapButton(TutorialHint::SKIP_BUTTON) || tapButton(TutorialHint::NEXT_BUTTON)
+                             : swapAsShown() || touchTarget() || tapButton(TutorialHint::NEXT_BUTTON) ||
+                                   tapButton(TutorialHint::SKIP_BUTTON);
+    if (done) {
+        _game.wait(AFTER_TOUCH);
+    }
+    return done;
+}
+
+bool TutorialGuide::swapAsShown() {
+    const TutorialStepData& step = *tutorial().currentStep();
+    const Ref<FieldMobile> field = GVars::field();
+    const auto& arrow = step.arrow;
+    if (!step.is(TutorialStepData::TYPE_FIELD) || !field || !arrow || !arrow->x || !arrow->x2 ||
+        GVars::state() != GameStates::READY_FOR_TURN) {
+        return false;
+    }
+    const auto from = field->getCellBounds(toInt32(*arrow->x), toInt32(*arrow->y));
+    const auto to = field->getCellBounds(toInt32(*arrow->x2), toInt32(*arrow->y2));
+    if (!from || !to) {
+        return false;
+    }
+    _game.press(from->center());
+    _game.moveFinger(to->center());
+    _game.release();
+    return true;
+}
+
+bool TutorialGuide::touchTarget() {
+    const TutorialStepData& step = *tutorial().currentStep();
+    if (!step.arrow || step.is(TutorialStepData::TYPE_FIELD)) {
+        return false;
+    }
+    const Ref<DisplayObject> target = tutorial().stepTarget(step);
+    if (!target || !target->stage()) {
+        return false;
+    }
+    // A picture that takes no touch of its own is still touched where it shows, through its hole.
+    const std::optional<Point> point = Search::touchPoint(*target);
+    _game.tap(point.value_or(target->getBounds(target->stage()).center()));
+    return true;
+}
+
+bool TutorialGuide::tapButton(const char* path) {
+    DialogView* view = tutorial().hint().view();
+    const Ref<DisplayObject> button = view && view->visible() ? view->getDisplayByName(path) : nullptr;
+    const std::optional<Point> point = button && button->visible() ? Search::touchPoint(*button) : std::nullopt;
+    if (point) {
+        _game.tap(*point);
+    }
+    return point.has_value();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+namespace skyrowan {
+
+class Driver;
+
+/// Passes the tutorial's steps as a player would: by doing what the hand shows, or by touching the skip button.
+class TutorialGuide {
+public:
+    TutorialGuide(Driver& game, bool skips) : _game(game), _skips(skips) {}
+
+    /// Whether a step was on the screen and something was done about it.
+    bool act();
+
+private:
+    bool swapAsShown();
+    bool touchTarget();
+    bool tapButton(const char* path);
+
+    Driver& _game;
+    bool _skips;
+    /// The step seen last, and the game time when it was first seen.
+    int _stepId = -1;
+    double _seenSince = 0;
+};
+
+} // namespace skyrowan
