@@ -61,7 +61,7 @@ BallsSwitchHelper::Cells BallsSwitchHelper::getNotAlowedStepCells(const std::vec
 }
 
 void BallsSwitchHelper::remember(BallMobile& ball) {
-    _oldSwitches.try_emplace(ball.id(), &ball, ball.allowedSwitches());
+    _oldSwitches.try_emplace(ball.objectId(), &ball, ball.allowedSwitches());
 }
 
 void BallsSwitchHelper::setAlowedSwitches(const Cells& cells) {
@@ -78,8 +78,8 @@ void BallsSwitchHelper::setAlowedSwitches(const Cells& cells) {
         }
         remember(*ball);
         std::vector<std::string> directions{NONE};
-        for (const auto& [neighbour, word] : {std::pair(cell.right(), RIGHT), {cell.left(), LEFT},
-                                              {cell.below(), BOTTOM}, {cell.above(), TOP}}) {
+        for (const auto& [neighbour, word] :
+             {std::pair(cell.right(), RIGHT), {cell.left(), LEFT}, {cell.below(), BOTTOM}, {cell.above(), TOP}}) {
             if (isAllowed(neighbour)) {
                 directions.emplace_back(word);
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "game/field/model/map/Grid.h"
 
@@ -43,7 +44,7 @@ private:
     static void remember(BallMobile& ball);
 
     /// By the chip's id; the chip is kept so that its cell can be found again.
-    static inline std::map<int, std::pair<Ref<BallMobile>, std::vector<std::string>>> _oldSwitches;
+    static inline std::map<ObjectId, std::pair<Ref<BallMobile>, std::vector<std::string>>> _oldSwitches;
 };
 
 } // namespace skyrowan

@@ -3,6 +3,7 @@
 #include "engine/display/CullingSprite.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/display/Stage.h"
+#include "engine/render/Renderer.h"
 
 namespace skyrowan {
 namespace {
@@ -55,6 +56,7 @@ void Spotlight::construct(double width, double height, int color, double alpha) 
     _renderTexture = make<RenderTexture>(width, height, false);
     _overlay = make<Quad>(width, height, color);
     _overlay->setAlpha(alpha);
+    addEventListener(ENTER_FRAME, callback(this, &Spotlight::onEnterFrame));
 }
 
 void Spotlight::dispose() {
@@ -87,6 +89,7 @@ void Spotlight::update() {
 void Spotlight::update(const Objects& spotObjects, DisplayObject* targetSpace, bool addAsChildren) {
     update();
     _targetSpace = targetSpace;
+    _lifts = addAsChildren;
     for (DisplayObject* object : spotObjects) {
         if (!object) {
             continue;
@@ -116,6 +119,22 @@ void Spotlight::updateSize(double width, double height) {
     }
 }
 
+void Spotlight::onEnterFrame() {
+    if (!_background || _drawnGeneration == Renderer::generation()) {
+        return;
+    }
+    if (_lifts) {
+        draw(false);
+        return;
+    }
+    Objects objects;
+    for (const SpotData& spot : std::exchange(_spotObjects, {})) {
+        spot.restoreObjectParams();
+        objects.emplace_back(spot.object());
+    }
+    update(objects, _targetSpace);
+}
+
 void Spotlight::placeInTargetSpace(DisplayObject& object) const {
     const Matrix transform = transformInto(object, _targetSpace);
     const Point pivot{object.pivotX(), object.pivotY()};
@@ -143,6 +162,7 @@ void Spotlight::draw(bool cutsHoles) {
         _background->removeFromParent();
     }
     _background = make<Image>(_renderTexture);
+    _drawnGeneration = Renderer::generation();
     addChildAt(_background, 0);
     for (const SpotData& hole : holes) {
         hole.restoreObjectParams();

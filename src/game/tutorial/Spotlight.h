@@ -33,12 +33,16 @@ public:
 private:
     void placeInTargetSpace(DisplayObject& object) const;
     void draw(bool cutsHoles);
+    /// A lost context leaves the picture blank, so it is drawn again from the same objects.
+    void onEnterFrame();
 
     Ref<RenderTexture> _renderTexture;
     Ref<Quad> _overlay;
     Ref<Image> _background;
     Weak<DisplayObject> _targetSpace;
     std::vector<SpotData> _spotObjects;
+    bool _lifts = false;
+    std::uint32_t _drawnGeneration = 0;
 };
 
 } // namespace skyrowan

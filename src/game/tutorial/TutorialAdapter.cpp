@@ -338,8 +338,8 @@ void TutorialAdapter::removeDialogsListeners() {
     _dialogShowHandler = _dialogHideHandler = _dialogActivateHandler = _dialogDeactivateHandler = nullptr;
     _orientationChaneHandler = nullptr;
     const auto listener = callback(this, &TutorialAdapter::onDialogEvent);
-    for (const EventName name : {DialogManager::DIALOG_SHOW, DialogManager::DIALOG_HIDE,
-                                 DialogManager::DIALOG_ACTIVATE, DialogManager::DIALOG_DEACTIVATE}) {
+    for (const EventName name : {DialogManager::DIALOG_SHOW, DialogManager::DIALOG_HIDE, DialogManager::DIALOG_ACTIVATE,
+                                 DialogManager::DIALOG_DEACTIVATE}) {
         DialogManager::instance().removeEventListener(name, listener);
     }
 }
@@ -351,8 +351,8 @@ void TutorialAdapter::onDialogEvent(Event& event) {
     }
     const Ref<DialogMobile> held = dialog;
     const std::string name = dialog->name();
-    const DialogHandler* handler = event.name() == DialogManager::DIALOG_SHOW     ? &_dialogShowHandler
-                                   : event.name() == DialogManager::DIALOG_HIDE   ? &_dialogHideHandler
+    const DialogHandler* handler = event.name() == DialogManager::DIALOG_SHOW       ? &_dialogShowHandler
+                                   : event.name() == DialogManager::DIALOG_HIDE     ? &_dialogHideHandler
                                    : event.name() == DialogManager::DIALOG_ACTIVATE ? &_dialogActivateHandler
                                                                                     : &_dialogDeactivateHandler;
     if (const DialogHandler call = *handler) {

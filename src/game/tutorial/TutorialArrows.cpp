@@ -28,7 +28,7 @@ double stageHeight() {
 } // namespace
 
 const std::vector<Ref<Image>>& TutorialArrows::getArrows(const TutorialStepArrowData* arrow,
-                                                        const TutorialStepArrowData* arrow2) {
+                                                         const TutorialStepArrowData* arrow2) {
     if (!_arrows) {
         _arrows.emplace();
     } else {

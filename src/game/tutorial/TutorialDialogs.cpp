@@ -220,7 +220,8 @@ void TutorialMobile::reRunStep() {
             callback(this, [this](TouchEvent&) { stepPassed(); }),
             adapter().getDialogViewElement(*step->dialog, TutorialStepData::pathsOf(step->element).front()));
     }
-    _isActive = _isActive || (_mask && _mask->visible()) || (_hint && _hint->visible()) || (_arrows && _arrows->visible());
+    _isActive =
+        _isActive || (_mask && _mask->visible()) || (_hint && _hint->visible()) || (_arrows && _arrows->visible());
 }
 
 void TutorialMobile::haltStep() {

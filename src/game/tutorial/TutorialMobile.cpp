@@ -113,10 +113,9 @@ void TutorialMobile::initialize() {
     TutorialAdapter& adapter = TutorialAdapter::instance();
     adapter.addGlobalListeners(callback(this, &TutorialMobile::startIngameStepsSequence),
                                callback(this, [this] { removeTutorial(); }));
-    adapter.addDialogsListeners(callback(this, &TutorialMobile::onDialogShow),
-                                callback(this, &TutorialMobile::onDialogHide),
-                                callback(this, &TutorialMobile::onDialogActivate),
-                                callback(this, &TutorialMobile::onDialogDeactivate));
+    adapter.addDialogsListeners(
+        callback(this, &TutorialMobile::onDialogShow), callback(this, &TutorialMobile::onDialogHide),
+        callback(this, &TutorialMobile::onDialogActivate), callback(this, &TutorialMobile::onDialogDeactivate));
     adapter.addOrientationUpdateHandler(callback(this, &TutorialMobile::onOrientationChanged));
     _isInitialized = true;
 }
@@ -131,6 +130,11 @@ void TutorialMobile::initSteps() {
     if (config.isNull()) {
         throw std::runtime_error("Invalid tutorialConfig.json");
     }
+    parseSteps(config);
+}
+
+void TutorialMobile::parseSteps(const Value& config) {
+    const std::string realm = GVars::realm();
     Steps steps;
     for (const auto& [key, stepConfig] : config.members()) {
         if (!std::string_view(key).starts_with(STEP_KEY_PREFIX)) {
@@ -270,8 +274,8 @@ TutorialStepData* TutorialMobile::getCustomStepByData(const Value& data) const {
         return nullptr;
     }
     for (const Ref<TutorialStepData>& step : _steps) {
-        const bool isOwnRealm = step->realm.empty() || step->realm == GVars::realm() ||
-                                step->realm == TutorialStepData::REALM_ANY;
+        const bool isOwnRealm =
+            step->realm.empty() || step->realm == GVars::realm() || step->realm == TutorialStepData::REALM_ANY;
         const bool hasPlace = step->place && *step->place != TutorialStepData::PLACE_ANY && fitsPlace(*step);
         if (step->is(TutorialStepData::TYPE_CUSTOM) && step->customData.toString() == data.toString() &&
             !step->customData.isNull() && isOwnRealm && hasPlace) {
@@ -396,7 +400,8 @@ void TutorialMobile::waitForMapStep(int stepId) {
     forgetWaitingMapStep();
     _waitingMapStepId = stepId;
     _waitingMapStepIdTimeout =
-        Clock::main().delayCall(callback(this, &TutorialMobile::checkWaitingMapStep), WAITING_MAP_STEP_RECHECK_SECONDS)
+        Clock::main()
+            .delayCall(callback(this, &TutorialMobile::checkWaitingMapStep), WAITING_MAP_STEP_RECHECK_SECONDS)
             .id();
 }
 
@@ -406,7 +411,7 @@ void TutorialMobile::forgetWaitingMapStep() {
 }
 
 std::vector<Ref<BallMobile>> TutorialMobile::getBallsAlowedForBooster(int boosterId,
-                                                                       const std::vector<Ref<BallMobile>>& balls) {
+                                                                      const std::vector<Ref<BallMobile>>& balls) {
     const auto& level = GVars::currentLevel();
     const TutorialStepData* step = level ? instance().getStepForLevel(level->id(), true, false) : nullptr;
     if (!step || balls.empty()) {

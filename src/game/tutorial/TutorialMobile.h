@@ -39,7 +39,8 @@ public:
     /// Every map screen calls it on entry: the realm's steps load, and a running step is given up as skipped.
     static void reinitSteps();
     /// Two boosters narrow their targets to the cells that the level's step allows them.
-    static std::vector<Ref<BallMobile>> getBallsAlowedForBooster(int boosterId, const std::vector<Ref<BallMobile>>& balls);
+    static std::vector<Ref<BallMobile>> getBallsAlowedForBooster(int boosterId,
+                                                                 const std::vector<Ref<BallMobile>>& balls);
 
     void construct();
     void initialize();
@@ -54,6 +55,8 @@ public:
 
     // Steps and progress.
     void initSteps();
+    /// Makes the current realm's list from a "steps" object of the configuration.
+    void parseSteps(const Value& config);
     TutorialStepData* getStepById(int id) const;
     TutorialStepData* getStepByTrigger(const EventTrigger* trigger) const;
     TutorialStepData* getStepForLevel(int levelId, bool ingameStep = true, bool isJigsaw = false) const;

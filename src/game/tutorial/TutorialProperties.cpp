@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-
 namespace skyrowan {
 namespace {
 
@@ -30,7 +29,8 @@ void TutorialProperties::describe(Members<TutorialProperties>& members) {
 }
 
 const TutorialProperties& TutorialProperties::instance() {
-    static const Ref<TutorialProperties> properties = make<TutorialProperties>(Config::getTutorialConfig(PROPERTIES_KEY));
+    static const Ref<TutorialProperties> properties =
+        make<TutorialProperties>(Config::getTutorialConfig(PROPERTIES_KEY));
     return *properties;
 }
 

@@ -106,8 +106,8 @@ void TutorialMobile::runStep(TutorialStepData* step) {
         adapter().placeTutorialSpriteAtCorrectLayer(this);
         listenToPass(*step);
     }
-    _isActive = _isActive || (_mask && _mask->visible()) || (_hint && _hint->visible()) ||
-                (_arrows && _arrows->visible());
+    _isActive =
+        _isActive || (_mask && _mask->visible()) || (_hint && _hint->visible()) || (_arrows && _arrows->visible());
 }
 
 void TutorialMobile::listenToPass(TutorialStepData& step) {
@@ -371,8 +371,8 @@ void TutorialMobile::onPanelTouch(TouchEvent& event) {
     if (!step->element) {
         elements.push_back(adapter().getStatePanelElement(*step->dialog, ""));
     }
-    const bool isOnTarget =
-        std::ranges::any_of(elements, [target](const DisplayObject* element) { return element && isInside(target, element); });
+    const bool isOnTarget = std::ranges::any_of(
+        elements, [target](const DisplayObject* element) { return element && isInside(target, element); });
     if (isOnTarget) {
         stepPassed(true, step->passByTouchTarget);
     } else {

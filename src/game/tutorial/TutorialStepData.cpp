@@ -58,13 +58,12 @@ void TutorialStepData::describe(Members<TutorialStepData>& members) {
 
 Ref<TutorialStepData> TutorialStepData::fromConfig(const Value& config) {
     static const bool cached = [] {
-        for (auto* cache : {&SerializableObject::cacheClass<TutorialStepData>,
-                            &SerializableObject::cacheClass<TutorialStepHintData>,
-                            &SerializableObject::cacheClass<TutorialStepMaskData>,
-                            &SerializableObject::cacheClass<TutorialStepArrowData>,
-                            &SerializableObject::cacheClass<BoosterAllowedCell>,
-                            &SerializableObject::cacheClass<EventTrigger>,
-                            &SerializableObject::cacheClass<DialogManagerMaskParams>}) {
+        for (auto* cache :
+             {&SerializableObject::cacheClass<TutorialStepData>, &SerializableObject::cacheClass<TutorialStepHintData>,
+              &SerializableObject::cacheClass<TutorialStepMaskData>,
+              &SerializableObject::cacheClass<TutorialStepArrowData>,
+              &SerializableObject::cacheClass<BoosterAllowedCell>, &SerializableObject::cacheClass<EventTrigger>,
+              &SerializableObject::cacheClass<DialogManagerMaskParams>}) {
             cache();
         }
         return true;

@@ -12,7 +12,6 @@
 #include "game/ui/dialogs/DialogManagerConfig.h"
 
 #include <algorithm>
-#include <array>
 
 namespace skyrowan {
 namespace {
@@ -40,15 +39,22 @@ void drawRoundedRectangle(Shape& shape, const Rectangle& rect, double radius, Co
     }
     shape.drawRectangle(rect.x, rect.y + r, rect.width, rect.height - 2 * r);
     shape.drawRectangle(rect.x + r, rect.y, rect.width - 2 * r, rect.height);
-    const std::array<std::pair<bool, Point>, 4> corners = {{{curved.topLeft, {rect.x, rect.y}},
-                                                            {curved.topRight, {rect.right() - r, rect.y}},
-                                                            {curved.bottomLeft, {rect.x, rect.bottom() - r}},
-                                                            {curved.bottomRight, {rect.right() - r, rect.bottom() - r}}}};
-    for (const auto& [isCurved, corner] : corners) {
-        if (isCurved) {
-            shape.drawCircle(corner.x + r, corner.y + r, r);
+    // Each corner: whether it is curved, the top left of its square, and the centre of its circle.
+    struct Corner {
+        bool isCurved;
+        Point square;
+        Point centre;
+    };
+    const Corner corners[] = {
+        {curved.topLeft, {rect.x, rect.y}, {rect.x + r, rect.y + r}},
+        {curved.topRight, {rect.right() - r, rect.y}, {rect.right() - r, rect.y + r}},
+        {curved.bottomLeft, {rect.x, rect.bottom() - r}, {rect.x + r, rect.bottom() - r}},
+        {curved.bottomRight, {rect.right() - r, rect.bottom() - r}, {rect.right() - r, rect.bottom() - r}}};
+    for (const Corner& corner : corners) {
+        if (corner.isCurved) {
+            shape.drawCircle(corner.centre.x, corner.centre.y, r);
         } else {
-            shape.drawRectangle(corner.x, corner.y, r, r);
+            shape.drawRectangle(corner.square.x, corner.square.y, r, r);
         }
     }
 }
@@ -97,7 +103,8 @@ Spotlight::Objects StepMaskBuilder::collect() {
         }
         addPanelElements(_step.dialog2, _step.element2);
     } else if (_step.is(TutorialStepData::TYPE_DIALOG) && !_drawsHoles) {
-        for (const auto& [dialog, element] : {std::pair(_step.dialog, _step.element), {_step.dialog2, _step.element2}}) {
+        for (const auto& [dialog, element] :
+             {std::pair(_step.dialog, _step.element), {_step.dialog2, _step.element2}}) {
             if (dialog && element) {
                 add(_adapter.getDialogViewElement(*dialog, *element));
             }
@@ -141,8 +148,7 @@ void StepMaskBuilder::addHole(TutorialStepMaskData& hole) {
             drawLayoutHole(*hole.layoutName);
         }
     } else if (hole.radius() > 0) {
-        _holes->drawCircle(hole.x() * width, hole.y() * height,
-                           hole.radius() * std::min(width, height) * hole.scale());
+        _holes->drawCircle(hole.x() * width, hole.y() * height, hole.radius() * std::min(width, height) * hole.scale());
     } else if (hole.width() > 0 && hole.height() > 0) {
         const double aspect = DisplayManager::aspectRatio();
         const Rectangle rect{hole.x() * width, hole.y() * height, hole.width() * width / aspect,

@@ -19,7 +19,8 @@ class HudTest : public HarnessTest {
 protected:
     // Level 3 introduces a helper, whose popup would stand in the way.
     HudTest() : HarnessTest({.boot = Boot::Nothing}) {
-        launchIntoLevel(2);
+        // A level without a tutorial step or a helper's introduction, which would hide the settings button.
+        launchIntoLevel(6);
         wait(4);
     }
 };

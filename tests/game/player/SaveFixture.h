@@ -29,6 +29,7 @@ inline void configureSmallGame() {
         "storyEpisodes": {"Tale": {"isEnabled": true}, "Saga": {"isEnabled": true}},
         "extraServerEpisodes": {"Fair": {"isEnabled": true}},
         "additionalServerEpisodes": {"Hunt": {"isEnabled": true}}})");
+    configure(Config::TUTORIAL_CONFIG, R"({"steps": {}})");
 }
 
 /// The save manager over empty stores.

@@ -1,11 +1,23 @@
+#include "engine/core/Json.h"
 #include "engine/display/Stage.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/GVars.h"
+#include "game/level/dialogs/LevelStartMobile.h"
 #include "game/player/AppUserModel.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/boosters/BoosterRegistry.h"
 #include "game/shell/Main.h"
+#include "game/shell/states/StateView.h"
 #include "game/tutorial/Spotlight.h"
 #include "game/tutorial/TutorialMobile.h"
+#include "game/tutorial/TutorialStepData.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/panels/StatePanels.h"
+#include "game/ui/views/DialogView.h"
+#include "playtest/bots/Traveller.h"
+#include "playtest/bots/TutorialGuide.h"
+#include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
@@ -14,7 +26,7 @@ namespace {
 /// A new player in level 1, behind the comic, as the game leads them there.
 class FirstLevelTest : public HarnessTest {
 protected:
-    FirstLevelTest() : HarnessTest({.boot = Boot::Game, .render = true}) {
+    FirstLevelTest() : HarnessTest({.boot = Boot::Game}) {
         await("the first step", [] { return tutorial().currentStepId() == 0 && tutorial().isActive(); });
         wait(1);
     }
@@ -32,8 +44,6 @@ protected:
 };
 
 TEST_F(FirstLevelTest, DarkensAllButTheCellsToSwapAndTakesOnlyTheSwapThatTheHandShows) {
-    picture();
-    savePicture("/tmp/tut-level1.png");
     EXPECT_TRUE(tutorial().mask()->contains(stage().hitTest(cell(0, 4))));
     EXPECT_FALSE(tutorial().mask()->contains(stage().hitTest(cell(4, 4))));
 
@@ -48,6 +58,126 @@ TEST_F(FirstLevelTest, DarkensAllButTheCellsToSwapAndTakesOnlyTheSwapThatTheHand
     EXPECT_EQ(moves(), before - 1);
     EXPECT_TRUE(waitUntil([] { return tutorial().currentStepId() == 1 && tutorial().isActive(); }));
     EXPECT_EQ(Main::userModel()->getTutorialByRealm("Lobby").substr(0, 2), "10");
+}
+
+std::string progress() {
+    return Main::userModel()->getTutorialByRealm("Lobby");
+}
+
+TEST(TutorialRelaunchTest, SkippingEndsTheChainAndPassedStepsDoNotReturn) {
+    const TemporaryFolder folder;
+    const Value skipped =
+        Harness::runApart({.boot = Boot::Game, .host = {.saveFolder = folder.path()}}, [](Harness& game) {
+            game.await("the first step", [] { return TutorialMobile::instance().isActive(); });
+            game.wait(1);
+            game.tap("buttonSkip");
+            game.wait(1);
+            return Value::list({progress().substr(0, 4), TutorialMobile::instance().currentStepId(),
+                                TutorialMobile::instance().isActive()});
+        });
+    EXPECT_EQ(Json::write(skipped), R"(["1110",-1,false])");
+
+    const Value again =
+        Harness::runApart({.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}}, [](Harness& game) {
+            game.launchIntoLevel(1);
+            game.wait(4);
+            return Value::list({progress().substr(0, 4), TutorialMobile::instance().currentStepId()});
+        });
+    EXPECT_EQ(Json::write(again), R"(["1110",-1])");
+}
+
+TEST(TutorialRelaunchTest, AGameLeftInAnyStepOfTheFirstLevelIsPlayedOnToTheNext) {
+    for (const int stepId : {0, 1}) {
+        const TemporaryFolder folder;
+        const DriverOptions options{.boot = Boot::Game, .host = {.saveFolder = folder.path()}};
+        Harness::runApart(options, [stepId](Harness& game) {
+            TutorialGuide guide(game, false);
+            game.await("the step", [&] {
+                const TutorialMobile& tutorial = TutorialMobile::instance();
+                const bool isThere = tutorial.currentStepId() == stepId && tutorial.isActive();
+                return isThere || (guide.act() && false);
+            });
+            return Value();
+        });
+        Harness::runApart(options, [](Harness& game) {
+            EXPECT_TRUE(Traveller(game, {1, {}, false}, [](int, Bot::Outcome) {}).travelTo(2));
+            return Value();
+        });
+    }
+}
+
+/// A player who has won the first level, on the map.
+class MapStepTest : public HarnessTest {
+protected:
+    MapStepTest() : HarnessTest({.boot = Boot::Nothing}) { launchAtLevel(2); }
+};
+
+TEST_F(MapStepTest, HoldsBackTheStartDialogUntilThePlayButtonIsTouched) {
+    EXPECT_TRUE(waitUntil([] { return TutorialMobile::instance().currentStepId() == 3; }));
+    wait(3);
+    EXPECT_FALSE(DialogManager::instance().getDialogByClass<LevelStartMobile>());
+    EXPECT_FALSE(TutorialMobile::instance().isShowLevelStartBlocked(2, false)) << "it runs already";
+
+    tap(Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).named("button"));
+    EXPECT_TRUE(waitUntil([] { return DialogManager::instance().getDialogByClass<LevelStartMobile>() != nullptr; }));
+    EXPECT_EQ(TutorialMobile::instance().currentStepId(), -1);
+    EXPECT_EQ(progress()[3], '1');
+    EXPECT_FALSE(TutorialMobile::instance().isShowLevelStartBlocked(2, false));
+}
+
+/// A level in play, with a list of steps of the test's own.
+class OwnStepsTest : public HarnessTest {
+protected:
+    OwnStepsTest() : HarnessTest({.boot = Boot::Nothing}) {
+        launchIntoLevel(6);
+        await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
+        // The level's own steps are looked for once its view has played its opening.
+        wait(3);
+    }
+
+    static TutorialMobile& tutorial() { return TutorialMobile::instance(); }
+    static void useSteps(std::string_view json) { tutorial().parseSteps(Json::parse(json)); }
+};
+
+TEST_F(OwnStepsTest, AFieldStepGrantsOneUseOfItsBoosterToAPlayerWhoHasNone) {
+    const Ref<BoosterMobile> booster = BoosterRegistry::boostersList().front();
+    booster->setCount(0);
+    useSteps(fmt::format(
+        R"({{"step_0": {{"id": 4, "type": "field", "boosterId": {}, "hint": {{"nextBtn": true, "textLocaleId": "5"}}}},
+        "step_1": {{"id": 5, "type": "field", "boosterId": {}, "hint": {{"nextBtn": true, "textLocaleId": "5"}}}}}})",
+        booster->id(), booster->id()));
+    tutorial().runStep(tutorial().getStepById(4));
+    EXPECT_EQ(booster->count(), 1);
+    EXPECT_TRUE(BoosterMobile::cheat());
+    booster->setCount(3);
+    tutorial().runStep(tutorial().getStepById(5));
+    EXPECT_EQ(booster->count(), 3);
+}
+
+TEST_F(OwnStepsTest, StepsThatLeadInACircleAreEachSkippedAndStoredOnce) {
+    useSteps(
+        R"({"step_a": {"id": 6, "type": "field", "nextStepId": 7, "relatedSteps": [8], "hint": {"skipBtn": true, "textLocaleId": "5"}},
+        "step_b": {"id": 7, "type": "field", "nextStepId": 6, "relatedSteps": [6]},
+        "step_c": {"id": 8, "type": "event", "relatedSteps": [6, 8]}})");
+    tutorial().runStep(tutorial().getStepById(6));
+    ASSERT_EQ(tutorial().currentStepId(), 6);
+    tutorial().skipStep();
+    EXPECT_EQ(progress().substr(6, 3), "111");
+    EXPECT_EQ(tutorial().currentStepId(), -1);
+}
+
+TEST_F(OwnStepsTest, ADarkenedStepWithNothingToTouchAndNoButtonIsSkippedAndStored) {
+    useSteps(R"({"step_0": {"id": 9, "type": "dialog", "dialog": "NoSuchDialog", "element": "button", "mask": {}},
+        "step_1": {"id": 10, "type": "dialog", "dialog": "NoSuchDialog", "element": "button", "mask": {},
+                   "hint": {"skipBtn": true, "textLocaleId": "5"}}})");
+    tutorial().runStep(tutorial().getStepById(9));
+    EXPECT_EQ(progress()[9], '1');
+    EXPECT_NE(tutorial().currentStepId(), 9);
+    EXPECT_FALSE(tutorial().mask());
+
+    tutorial().runStep(tutorial().getStepById(10));
+    EXPECT_EQ(tutorial().currentStepId(), 10) << "its button is a way out";
+    EXPECT_EQ(progress()[10], '0');
 }
 
 } // namespace

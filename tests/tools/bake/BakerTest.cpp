@@ -17,6 +17,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -203,6 +204,42 @@ TEST(Baker, RefusesBadContentNamingTheFile) {
     }
     EXPECT_EQ(problems.size(), std::size(cases));
     EXPECT_EQ(project.bake(), problems) << "a refused bake never counts as current";
+}
+
+TEST(Baker, RefusesATutorialThatCouldHoldAPlayerUp) {
+    const std::string level =
+        R"({"levels": [{"id": 1, "bC": 4, "grid": [". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+            ". . . . b1 . . . .", ". . . . b2 . . . .", ". . . . . . . . .", ". . . . . . . . .",
+            ". . . . . . . . .", ". . . . . . . . ."]}]})";
+    const struct {
+        std::string steps;
+        std::string complaint;
+    } cases[] = {
+        {R"({"step_0": {"id": 0, "type": "field", "nextStepId": 1}, "step_1": {"id": 1, "type": "map", "nextStepId": 0}})",
+         "circle: 0 → 1 → 0"},
+        {R"({"step_0": {"id": 0, "type": "event", "relatedSteps": [1]}, "step_1": {"id": 1, "type": "event",
+             "relatedSteps": [1]}})",
+         "circle: 0 → 1 → 1"},
+        {R"({"step_0": {"id": 0, "type": "field"}, "step_2": {"id": 2, "type": "field"}})", "1 is missing"},
+        {R"({"step_0": {"id": 0, "type": "field", "nextStepId": 4}})", "step 4, which does not exist"},
+        {R"({"step_0": {"id": 0, "type": "panel", "dialog": "MovesPanel"}})", "never stored"},
+        {R"({"step_0": {"id": 0, "type": "field", "levelId": 1, "arrow": {"x": 4, "y": 5, "x2": 4, "y2": 6}}})",
+         "cell 4, 6 of level 1, whose chip is left to chance"},
+    };
+    for (const auto& bad : cases) {
+        const Project project;
+        project.write("levels/levels/first.json", level);
+        project.write("configs/tutorialConfig.json", R"({"steps": )" + bad.steps + "}");
+        EXPECT_THAT(project.bake(), ElementsAre(AllOf(HasSubstr("tutorialConfig"), HasSubstr(bad.complaint))))
+            << bad.steps;
+    }
+    const Project project;
+    project.write("levels/levels/first.json", level);
+    project.write("configs/tutorialConfig.json",
+                  R"({"steps": {"step_0": {"id": 0, "type": "field", "levelId": 1, "nextStepId": 1,
+                                 "arrow": {"x": 4, "y": 5, "x2": 4, "y2": 4}},
+                                "step_1": {"id": 1, "type": "panel", "skipByMask": true, "relatedSteps": [0]}}})");
+    EXPECT_THAT(project.bake(), IsEmpty()) << "a related step may point back along the chain";
 }
 
 TEST(Baker, KeepsThePackageTrueToTheSourcesAndSparesOtherFolders) {

@@ -1,6 +1,7 @@
 #include "bake/steps/TutorialStep.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -56,16 +57,20 @@ void checkIds(const Steps& steps) {
     }
 }
 
-std::vector<int> followersOf(const Json& step) {
-    std::vector<int> followers = step.value("relatedSteps", std::vector<int>());
-    if (const int next = step.value("nextStepId", -1); next >= 0) {
-        followers.push_back(next);
-    }
-    return followers;
+using Followers = std::vector<int> (*)(const Json& step);
+
+std::vector<int> nextOf(const Json& step) {
+    const int next = step.value("nextStepId", -1);
+    return next >= 0 ? std::vector<int>{next} : std::vector<int>();
 }
 
-/// Depth first, colouring each step as open while its followers are walked.
-void checkNoCycle(const Steps& steps) {
+std::vector<int> relatedOf(const Json& step) {
+    return step.value("relatedSteps", std::vector<int>());
+}
+
+/// Depth first, colouring each step as open while its followers are walked. Chains and related steps are walked
+/// apart: a skip follows the one, the marking of a step the other.
+void checkNoCycle(const Steps& steps, Followers followersOf) {
     enum class Mark { New, Open, Done };
     std::map<int, Mark> marks;
     std::function<void(int, std::vector<int>&)> visit = [&](int id, std::vector<int>& path) {
@@ -130,8 +135,8 @@ void checkForcedSwaps(const Steps& steps, const std::map<int, std::string>& maps
         }
         for (const auto& [x, y] : {std::pair("x", "y"), std::pair("x2", "y2")}) {
             if (!isFixedChip(map->second, arrow.value(x, -1), arrow.value(y, -1))) {
-                refuse("tutorial step {} shows a swap of the cell {}, {} of level {}, whose chip is left to chance",
-                       id, arrow.value(x, -1), arrow.value(y, -1), levelId);
+                refuse("tutorial step {} shows a swap of the cell {}, {} of level {}, whose chip is left to chance", id,
+                       arrow.value(x, -1), arrow.value(y, -1), levelId);
             }
         }
     }
@@ -147,7 +152,8 @@ void TutorialStep::run() {
     _bakery.problems.guard(_bundle.source / "configs" / "tutorialConfig", [&] {
         const Steps steps = stepsOf(config->second);
         checkIds(steps);
-        checkNoCycle(steps);
+        checkNoCycle(steps, &nextOf);
+        checkNoCycle(steps, &relatedOf);
         checkForcedSwaps(steps, mapsOf(_bundle));
     });
 }
