@@ -95,6 +95,9 @@ void TutorialMobile::onDialogHide(DialogMobile* dialog, const std::string&) {
     }
     checkWaitingMapStep();
     setVisible(true);
+    // A step that the dialogs only covered is on screen again.
+    _isActive = currentStep() &&
+                ((_mask && _mask->visible()) || (_hint && _hint->visible()) || (_arrows && _arrows->visible()));
 }
 
 void TutorialMobile::onDialogActivate(DialogMobile* dialog, const std::string& name) {

@@ -67,7 +67,8 @@ bool TutorialGuide::swapAsShown() {
 
 bool TutorialGuide::touchTarget() {
     const TutorialStepData& step = *tutorial().currentStep();
-    if (!step.arrow || step.is(TutorialStepData::TYPE_FIELD)) {
+    // A field step's hand shows a swap, unless the step is about a booster's slot.
+    if (!step.arrow || (step.is(TutorialStepData::TYPE_FIELD) && step.boosterId < 0)) {
         return false;
     }
     const Ref<DisplayObject> target = tutorial().stepTarget(step);

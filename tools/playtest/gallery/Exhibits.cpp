@@ -21,12 +21,14 @@
 #include "game/server/Language.h"
 #include "game/shell/Main.h"
 #include "game/shell/states/StateView.h"
+#include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Bot.h"
+#include "playtest/bots/TutorialGuide.h"
 #include "playtest/driver/Driver.h"
 
 namespace skyrowan {
@@ -56,7 +58,14 @@ void goTo(Exhibit::Place place, Driver& game) {
     if (place == Level) {
         game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
         game.wait(SETTLING_SECONDS);
+        // The level's tutorial step has an exhibit of its own, and would darken the others.
+        TutorialGuide guide(game, true);
+        game.waitUntil([&guide] { return !guide.act() && !TutorialMobile::instance().isActive(); });
     }
+}
+
+void awaitTutorialStep(Driver& game) {
+    game.await("the level's tutorial step", [] { return TutorialMobile::instance().isActive(); });
 }
 
 void tapPanel(Driver& game, const std::string& panel) {
@@ -195,6 +204,7 @@ void spinWheel(Driver& game) {
 constexpr Exhibit EXHIBITS[] = {
     {"map", Map},
     {"level", Level},
+    {"tutorialStep", LevelStart, awaitTutorialStep},
     {"locker", Map, [](Driver&) { DialogManager::showLoadingLocker(); }},
     {"lockerPayment", Map, [](Driver&) { DialogManager::showLoadingLockerPayment(); }},
     {"alert", Map, [](Driver&) { AlertMobile::showMessage(Language::getText("payment_unavailable")); }, "AlertMobile"},
