@@ -69,6 +69,11 @@ TEST_F(HelpersLevelTest, AChargedDragonBreaksTwoGlassTilesOnATap) {
     wait(4);
     tap("interactiveLayer.buttonMain");
     wait(2);
+    // The tutorial's word on the glass, and then on the dragon.
+    for (int step = 0; step < 2; ++step) {
+        tap("interactiveLayer.buttonNext");
+        wait(1);
+    }
     const auto countGlass = [] {
         int count = 0;
         for (const GridPoint cell : GVars::field()->glasses.points()) {
