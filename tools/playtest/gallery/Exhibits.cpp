@@ -141,6 +141,16 @@ void showDragons(Driver& game) {
                     100});
 }
 
+void showBoosterDragon(Driver& game) {
+    showCast(game, {"boosterDragon",
+                    "helperDragons",
+                    {"orange"},
+                    {"idle_wait_yoyo", "drop_start_bomb", "drop_finish_fireworks", "drop_finish_punch"},
+                    2.4,
+                    0,
+                    100});
+}
+
 void showBoss(Driver& game) {
     showCast(game, {"bossFrost", "bossFrost", {"default"}, {"idle1", "idle2", "idle3", "defeat"}, 2.6, 40, 130});
 }
@@ -230,6 +240,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"helperUnlock", Map, [](Driver&) { DialogManager::showDialog(make<HelperUnlockPopup>("0", true)); },
      "HelperUnlockPopup"},
     {"boss", Map, showBoss},
+    {"boosterDragon", Map, showBoosterDragon},
     {"bossLevel", Launch, launchBossLevel},
     {"bossThrow", Launch, showBossThrow},
     {"bossSplash", Launch, showBossSplash},
