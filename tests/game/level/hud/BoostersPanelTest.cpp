@@ -1,8 +1,8 @@
 #include "game/level/hud/BoostersPanel.h"
-#include "engine/core/Json.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/level/PlainLevel.h"
 #include "game/level/hud/BoosterSlot.h"
 #include "game/rules/boosters/BoosterDecoration.h"
 #include "game/rules/boosters/BoosterEvent.h"
@@ -28,14 +28,7 @@ protected:
     BoostersPanelTest() : HarnessTest({.boot = Boot::Nothing, .render = true}) {}
 
     void play() {
-        const Value level =
-            Json::parse(R"({"id": 24, "T": 1, "e": 1, "m": 20, "s": [9e5, 2e6, 3e6], "bC": 5, "c": "111111111"})");
-        std::string map = "b0";
-        for (int cell = 1; cell < 81; ++cell) {
-            map += cell % 9 == 0 ? "|b0" : ";b0";
-        }
-        level.set("M", map);
-        launchIntoLevel(LEVEL, level);
+        launchIntoLevel(LEVEL, plainLevel(LEVEL));
         ASSERT_TRUE(
             await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; }));
         wait(1);
