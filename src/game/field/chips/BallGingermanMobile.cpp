@@ -604,13 +604,7 @@ void BallGingermanMobile::animateRemove() {
     if (!GVars::field()) {
         return;
     }
-    GameChipBlowAnimationProperties request;
-    request.animName = CONFIG_NAME;
-    request.position = centerPosition();
-    request.skinTypeId = colorId();
-    request.delay = blowAnimDelay();
-    request.chip = this;
-    GameChipBlowAnimationManager::createBlowAnimation(request);
+    requestBlowAnimation(std::string(CONFIG_NAME), colorId());
 }
 
 void BallGingermanMobile::removeView(Callback<> onComplete) {

@@ -206,13 +206,7 @@ void BallLicoriceMobile::animateRemove() {
     if (!playBlowAnimation()) {
         return;
     }
-    GameChipBlowAnimationProperties request;
-    request.animName = ANIMATION_NAME;
-    request.position = centerPosition();
-    request.skinTypeId = layers();
-    request.delay = blowAnimDelay();
-    request.chip = this;
-    GameChipBlowAnimationManager::createBlowAnimation(request);
+    requestBlowAnimation(std::string(ANIMATION_NAME), layers());
 }
 
 } // namespace skyrowan

@@ -173,13 +173,7 @@ void BallMarkedCandy::playSoundDestroy() {
 void BallMarkedCandy::animateRemoveMarkerBg() {
     playSoundDestroy();
     if (playBlowAnimation() && ChipTypes::isColorValid(colorId()) && GVars::field()) {
-        GameChipBlowAnimationProperties request;
-        request.delay = blowAnimDelay();
-        request.animName = "BallMobile";
-        request.position = centerPosition();
-        request.skinTypeId = colorId();
-        request.chip = this;
-        GameChipBlowAnimationManager::createBlowAnimation(request);
+        requestBlowAnimation("BallMobile", colorId());
     }
     setPlayBlowAnimation(false);
 }

@@ -289,13 +289,7 @@ void BallTimebombMobile::animateRemove() {
         return;
     }
     const bool isExplosion = _movesLeft <= 0 && !GVars::endGameInitialized() && !blowed();
-    GameChipBlowAnimationProperties request;
-    request.animName = isExplosion ? EXPLOSION_ANIMATION : std::string(CONFIG_NAME);
-    request.position = centerPosition();
-    request.skinTypeId = colorId();
-    request.delay = blowAnimDelay();
-    request.chip = this;
-    GameChipBlowAnimationManager::createBlowAnimation(request);
+    requestBlowAnimation(isExplosion ? EXPLOSION_ANIMATION : std::string(CONFIG_NAME), colorId());
 }
 
 void BallTimebombMobile::createIdleAnimation(const Value&) {

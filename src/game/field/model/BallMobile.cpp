@@ -202,15 +202,19 @@ void BallMobile::animateRemove() {
         return;
     }
     if (ChipTypes::isColorValid(colorId())) {
-        GameChipBlowAnimationProperties request;
-        request.delay = blowAnimDelay();
-        request.animName = animationType();
-        request.position = centerPosition();
-        request.skinTypeId = colorId();
-        request.chip = this;
-        GameChipBlowAnimationManager::createBlowAnimation(request);
+        requestBlowAnimation(animationType(), colorId());
     }
     setPlayBlowAnimation(false);
+}
+
+void BallMobile::requestBlowAnimation(const std::string& name, int skin) {
+    GameChipBlowAnimationProperties request;
+    request.delay = blowAnimDelay();
+    request.animName = name;
+    request.position = centerPosition();
+    request.skinTypeId = skin;
+    request.chip = this;
+    GameChipBlowAnimationManager::createBlowAnimation(request);
 }
 
 void BallMobile::removeView(Callback<> onComplete) {

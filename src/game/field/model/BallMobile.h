@@ -121,6 +121,8 @@ protected:
 
     bool isInGrid() const;
     void removeBallFromBallsMatrix();
+    /// Plays that blow animation at the ball's centre, after its blow delay.
+    void requestBlowAnimation(const std::string& name, int skin);
 
 private:
     void onRemovalEnd();
