@@ -6,6 +6,7 @@
 #include "engine/core/Error.h"
 #include "engine/display/Image.h"
 #include "engine/display/text/BitmapFont.h"
+#include "engine/render/Texture.h"
 #include "support/AssetFiles.h"
 
 #include <SDL_image.h>
@@ -90,6 +91,10 @@ TEST_F(AssetManagerTest, BadFilesAreNamedAndTheLoadGoesOn) {
         {"sheet.xml", R"(<TextureAtlas><SubTexture name="far" x="30" width="16" height="16"/></TextureAtlas>)"},
         {"lonely.xml", "<TextureAtlas/>"},
         {"pageless.fnt", "<font/>"},
+        {"junk.fnt", "info face=junk size=8"},
+        {"cut.fnt", "<font><info face=\"cut\" size=\"8\"/><pages><page file=\"sheet.png\"/></pa"},
+        {"cut.xml", "<TextureAtlas><SubTexture name=\"half\" x=\"0\" wid"},
+        {"junk.xml", "\x89PNG\r\n\x1a\n"},
     };
     for (const auto& [path, bytes] : files) {
         enqueue(path, bytes);
@@ -121,6 +126,18 @@ TEST_F(AssetManagerTest, TurnedRegionsStandUprightAndReturnAfterALostContext) {
     EXPECT_EQ(picture().argbAt(18, 4), 0xffff0000);
     EXPECT_EQ(picture().argbAt(18, 28), 0xff0000ff);
     EXPECT_NE(picture().argbAt(1, 4), 0xffff0000);
+}
+
+TEST(TextAtlas, RefusesACutOrGarbledTextAndRegionsOffThePage) {
+    const std::string header = "page.png\nformat: x\nfilter: a,b\nrepeat: no\n";
+    const std::string region = "bar\nrotate: false\nxy: 0,0\nsize: 16,32\norig: 16,32\noffset: 0,0\nindex: -1\n";
+    const std::string strayRegion = "bar\nrotate: false\nxy: 8,0\nsize: 16,32\norig: 16,32\noffset: 0,0\nindex: -1\n";
+    const auto page = Texture::empty(16, 32);
+    EXPECT_TRUE(TextureAtlas::fromText(page, header + region)->getTexture("bar"));
+    for (const std::string& text : {header + region.substr(0, 30), std::string("\x89PNG\r\n\x1a\n\0\0"),
+                                    header.substr(0, 20), header + strayRegion}) {
+        EXPECT_THROW(TextureAtlas::fromText(page, text), Error) << text;
+    }
 }
 
 TEST_F(AssetManagerTest, AFileQueueKeepsItsOrderAndReportsFailures) {
