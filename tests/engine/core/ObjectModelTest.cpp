@@ -87,6 +87,14 @@ TEST(Events, ReachEachListenerOnceWithTheDataItAsksFor) {
     bell->removeEventListener(RUNG, callback(bell, &Bell::ring));
     bell->dispatch(RUNG, bell);
     EXPECT_EQ(bell->heard, "ring 7 other 0 self ");
+
+    constexpr auto TOLLED = EventName{"tolled"};
+    bell->addEventListener(TOLLED, callback(bell, &Bell::ring));
+    bell->removeEventListeners(RUNG);
+    bell->dispatch(RUNG, 1);
+    bell->dispatch(TOLLED);
+    EXPECT_EQ(bell->heard, "ring 7 other 0 self ring ");
+    EXPECT_FALSE(bell->hasEventListener(RUNG));
 }
 
 TEST(Events, GoOverTheListAsItStoodWhenTheSendBegan) {
