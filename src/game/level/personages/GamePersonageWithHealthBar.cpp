@@ -174,7 +174,8 @@ void GamePersonageWithHealthBar::applyHealth(double fraction) {
     const int percent = static_cast<int>(std::floor(fraction * 100));
     _isSmilePlaying = false;
     if (_currentHealthIndex > 0 && percent <= _lifeStates[_currentHealthIndex - 1]) {
-        --_currentHealthIndex;
+        // One state at a time, but a life that is gone is the defeat, however far it fell in one change.
+        _currentHealthIndex = fraction <= 0 ? 0 : _currentHealthIndex - 1;
         if (_currentHealthIndex == 0) {
             playDefeatSound();
             _isDefeated = true;

@@ -57,6 +57,9 @@ TEST_F(BossScreenTest, TheIdleStepsDownOneLifeStateAtATimeToTheDefeat) {
     boss().setCurrHealthValue(0.5);
     EXPECT_EQ(boss().currentLifeState(), 70) << "a kept value after a rebuild steps down once";
     EXPECT_DOUBLE_EQ(boss().healthBar()->ratio(), 0.5);
+    tellLife(0);
+    EXPECT_TRUE(boss().isDefeated()) << "a life of 0 is the defeat, even from a higher state";
+    EXPECT_EQ(boss().currentIdleAnimationName(), "defeat");
 }
 
 TEST_F(BossScreenTest, AHitFlinchesUnlessTheBossAttacksAndTheGoalsAimAtTheBoss) {
