@@ -1,3 +1,4 @@
+#include "engine/core/Json.h"
 #include "playtest/Playtest.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/Traveller.h"
@@ -22,6 +23,23 @@ std::string play(const std::vector<std::string>& words) {
 
 TEST(JourneyTest, ANewPlayerGetsFromTheFirstLevelOverTheMapToTheSecond) {
     EXPECT_THAT(play({"journey", "--to-level", "2"}), ContainsRegex("level 1  outcome won.*level 2  outcome won"));
+}
+
+TEST(JourneyTest, PastTheWheelAndTheFirstQuestEachBalanceIsWhatWasGainedLessWhatWasSpent) {
+    std::istringstream lines(play({"journey", "--to-level", "6", "--json"}));
+    Value last;
+    for (std::string line; std::getline(lines, line);) {
+        last = Json::parse(line);
+    }
+    ASSERT_EQ(last["level"].toInt(), 6);
+    // The wheel after level 3 and the quest that ends at level 6 have both paid.
+    EXPECT_GT(last["coinsGot"].toNumber(), 0);
+    EXPECT_GT(last["softGot"].toNumber(), 0);
+    for (const auto& [kept, saved, got, spent] : {std::tuple{"coins", "savedCoins", "coinsGot", "coinsSpent"},
+                                                  std::tuple{"shownSoft", "savedSoft", "softGot", "softSpent"}}) {
+        EXPECT_EQ(last[kept].toNumber(), last[got].toNumber() - last[spent].toNumber()) << kept;
+        EXPECT_EQ(last[saved].toNumber(), last[kept].toNumber()) << saved;
+    }
 }
 
 TEST(JourneyTest, TheBackKeyLeadsFromTheMapOutOfTheGame) {
