@@ -6,6 +6,7 @@
 #include "engine/host/Files.h"
 #include "engine/host/headless/HeadlessHost.h"
 #include "engine/time/Clock.h"
+#include "foundation/time/TimeUtil.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/farm/HelperUnlockPopup.h"
@@ -13,6 +14,8 @@
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/UserLivesController.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/rules/boosters/BoosterMobile.h"
@@ -211,6 +214,15 @@ void spinWheel(Driver& game) {
     });
 }
 
+/// The dialog is for a player whose lives are spent, waiting for the next one.
+void showWithoutLives(Driver&) {
+    const auto model = Main::userModel();
+    model->setLives(0);
+    model->setLivesTimerStartTimestamp(toInt32(TimeUtil::getCurrentTimestampSec()));
+    UserLivesController::update();
+    show("NoLivesMobile");
+}
+
 constexpr Exhibit EXHIBITS[] = {
     {"map", Map},
     {"level", Level},
@@ -224,7 +236,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"comingSoon", Map, [](Driver&) { show("ComingSoonMobile"); }, "ComingSoonMobile"},
     {"bank", Map, [](Driver& game) { tapPanel(game, "BalanceInfoPanel"); }, "BankDialogMobile"},
     {"softBank", Map, [](Driver& game) { tapPanel(game, "BalanceSoftInfoPanel"); }, "BankSoftCurrency"},
-    {"noLives", Map, [](Driver&) { show("NoLivesMobile"); }, "NoLivesMobile"},
+    {"noLives", Map, showWithoutLives, "NoLivesMobile"},
     {"unlimitedLives", Map,
      [](Driver&) { DialogManager::showDialog(DialogRegistry::create("UnlimitedLives"), true, 135); }, "UnlimitedLives"},
     {"softCurrencyInfo", Map, [](Driver&) { show("InfoSoftCurrencyDialogMobile"); }, "InfoSoftCurrencyDialogMobile"},
