@@ -42,6 +42,7 @@
 #include "game/tracking/Variables.h"
 #include "game/ui/panels/SettingsPanel.h"
 #include "game/ui/panels/StatePanels.h"
+#include "game/ui/views/DialogView.h"
 #include "game/ui/views/LightsDecorationsManager.h"
 
 namespace skyrowan {
@@ -204,6 +205,7 @@ void GameStateView::onAddToStage() {
     _splashLayer = make<Sprite>();
     addChild(_splashLayer);
     createField();
+    raiseDecoration();
     Log::log("GameStateView| add to stage| time :", static_cast<double>(SystemTime::runningTime()) / 1000);
     showStartStateEffects(callback(this, &GameStateView::onStartEffectsComplete));
 }
@@ -228,6 +230,21 @@ void GameStateView::createField() {
         callback([goals = Weak(panel<GameTaskPanel>(TASK_PANEL))](const std::string& key) { goals->animateTask(key); });
     _gameField->splashLayer = _splashLayer;
     panel<MovesPanel>(MOVES_PANEL)->initViewElements();
+}
+
+void GameStateView::raiseDecoration() {
+    const PanelController* decoration = panels() ? panels()->getPanelController(DECORATION_PANEL) : nullptr;
+    const DialogView* view = decoration ? decoration->view().get() : nullptr;
+    auto* block = view ? as<LayoutBlock>(view->parent()) : nullptr;
+    if (!block || !layout() || !layout()->rootBlock()) {
+        return;
+    }
+    // The layout root lies at the screen's origin, so the block keeps its place on the screen.
+    const Point origin = block->localToGlobal({0, 0});
+    _animationLayer && _animationLayer->parent() == this ? addChildAt(block, getChildIndex(_animationLayer))
+                                                         : addChild(block);
+    const Point moved = block->localToGlobal({0, 0});
+    block->moveTo(block->x() + origin.x - moved.x, block->y() + origin.y - moved.y);
 }
 
 void GameStateView::destroyField() {
@@ -279,6 +296,7 @@ void GameStateView::restart(Callback<> onComplete) {
     LightAnimation::renew();
     panels()->update();
     createField();
+    raiseDecoration();
     panel<GameTaskPanel>(TASK_PANEL)->update();
     // That has rebuilt the view which the two panels share.
     panel<MovesPanel>(MOVES_PANEL)->initViewElements();
@@ -310,6 +328,7 @@ void GameStateView::updateOrientation(bool isLandscape) {
     if (layout() && layout()->rootBlock()) {
         setChildIndex(layout()->rootBlock(), _substrate ? 2 : 1);
     }
+    raiseDecoration();
     for (const auto& child : _splashLayer->children()) {
         if (auto* splash = as<SplashAnimation>(child)) {
             splash->updateLayout();

@@ -78,6 +78,8 @@ private:
     void renewBackground();
     void renewSubstrate();
     void createField();
+    /// Puts the start decoration's block above the field, which the layout would leave it under.
+    void raiseDecoration();
     void destroyField();
     void initPersonages();
     void endWin();

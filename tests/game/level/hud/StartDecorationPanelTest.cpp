@@ -1,0 +1,39 @@
+#include "game/effects/bones/IBoneAnimation.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/GVars.h"
+#include "game/level/hud/GameStartDecorationPanel.h"
+#include "game/level/screen/GameStateView.h"
+#include "game/ui/panels/StatePanels.h"
+#include "game/ui/views/DialogView.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+/// The place among the screen's children of the one that holds the object: the higher, the later it is drawn.
+int drawnAt(const GameStateView& screen, const DisplayObject* object) {
+    while (object && object->parent() != &screen) {
+        object = object->parent();
+    }
+    return object ? screen.getChildIndex(object) : -1;
+}
+
+TEST(StartDecorationPanelTest, AtLevel14TheDecorationPlaysOverTheFieldAndLeaves) {
+    Harness game({.boot = Boot::Nothing});
+    game.launchIntoLevel(14);
+    const Ref<GameStateView> screen = game.find<GameStateView>();
+    auto* panel = screen->panels()->getPanelController("GameStartDecorationPanel");
+    ASSERT_TRUE(panel && panel->isPanelAllowed() && panel->view());
+    const Ref<IBoneAnimation> dragon = panel->view()->getAnimationByName(GameStartDecorationPanel::DECORATION_ELEMENT);
+    ASSERT_TRUE(dragon);
+
+    game.wait(1);
+    EXPECT_TRUE(dragon->visible() && panel->view()->stage());
+    EXPECT_GT(drawnAt(*screen, panel->view()), drawnAt(*screen, GVars::field()))
+        << "the decoration is hidden under the field";
+
+    EXPECT_TRUE(game.waitUntil([&] { return !dragon->visible(); }, 5)) << "it never leaves";
+}
+
+} // namespace
+} // namespace skyrowan
