@@ -1,10 +1,12 @@
 #include "engine/core/Json.h"
+#include "engine/display/text/TextField.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
@@ -19,6 +21,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
@@ -90,6 +93,25 @@ TEST_F(LevelFlowTest, MetGoalsWinOnceUseUpTheMovesAndSaveAStarWhateverTheScore) 
     EXPECT_EQ(saved()->scores, 900001);
     EXPECT_GE(saved()->stars, 1);
     EXPECT_TRUE(await("the map", [] { return MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE; }));
+}
+
+TEST_F(LevelFlowTest, TheResultCountsEveryBonusChipThatTheLevelScored) {
+    play(R"({"m": 8, "s": [100, 200, 300], "T": 98, "g": 5, "cM": {"b1": 99}, "lC": {"tc": 9}})");
+    guaranteeWin();
+    int scored = 0;
+    const auto dialog = [&scored] {
+        scored = std::max(scored, ScoresManager::current());
+        return DialogManager::instance().getDialogByType<LevelCompleteMobile>();
+    };
+    ASSERT_TRUE(await("the result dialog", [&] { return dialog() && !ServerAPI::getIsGameStarted(); }));
+    waitUntil([&] { return !dialog(); }, 3);
+    EXPECT_EQ(player().moves(), 0);
+    EXPECT_GE(scored, 8 * 500) << "each move left is worth a bonus chip";
+    EXPECT_EQ(saved()->scores, scored) << "the save holds less than the level scored";
+    const std::string shown = as<TextField>(dialog()->view()->getDisplayByName("background.yourScoreTF"))->text();
+    std::string digits;
+    std::ranges::copy_if(shown, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+    EXPECT_EQ(digits, std::to_string(scored)) << shown;
 }
 
 TEST_F(LevelFlowTest, ATimedLevelWonWithMovesLeftEnds) {

@@ -37,12 +37,16 @@ constexpr int DEBUG_WIN_SCORE = 230000;
 constexpr double VOLLEY_CHECK_SECONDS = 2;
 constexpr int MOST_CHECKS_OF_A_VOLLEY = 10;
 constexpr int MOST_VOLLEYS = 60;
+/// The last sparks and their blasts are waited for before the result is taken, but not for ever.
+constexpr double SETTLE_CHECK_SECONDS = 0.25;
+constexpr int MOST_SETTLE_CHECKS = 40;
 
 struct Win {
     bool hasBegun = false;
     /// The presentation has called back, and the request is not sent yet.
     bool isMessageShowed = false;
     bool isSequenceFinished = false;
+    bool hasGivenUpSettling = false;
     int volleys = 0;
     /// Tells a presentation that outlived its level from the next level's.
     int serial = 0;
@@ -93,6 +97,24 @@ Balls pendingSpecials() {
     return ballsThat([](const BallMobile& ball) {
         return ChipTypes::isBallSpecialByType(ball.type()) || ChipTypes::isBallSpecialByBall(&ball);
     });
+}
+
+/// No spark in flight, no chip moving, no bomb going off: the score is final.
+bool isFieldSettled() {
+    const FieldMobile* field = GVars::field();
+    return !field || (field->readyForCheckEndGame() && !GVars::bombBlowing());
+}
+
+void watchSettling(int checksLeft) {
+    const auto check = [checksLeft] {
+        if (isFieldSettled() || checksLeft == 0) {
+            win().hasGivenUpSettling = checksLeft == 0;
+            WinFlow::onEndGame();
+        } else {
+            watchSettling(checksLeft - 1);
+        }
+    };
+    win().volleyWatch.hold(Clock::main().delayCall(callback(check), SETTLE_CHECK_SECONDS));
 }
 
 void watchVolley(int checksLeft) {
@@ -146,7 +168,7 @@ void makeCandies(Balls targets) {
     }
     bus().removeEventListener(GameEvents::MOVE_END, callback(&WinFlow::onEndGame));
     Main::userModel()->setMoves(moves() - 1);
-    // The last move may have sent the request, whose answer may have closed the level.
+    // A listener of the move count may have closed the level.
     if (!GVars::field() || !win().hasBegun) {
         return;
     }
@@ -168,26 +190,17 @@ void ensureFirstStar() {
     }
 }
 
+/// The result goes once the presentation has ended and the bonus has scored all it will.
 void checkExitGame() {
-    if (std::exchange(win().isMessageShowed, false)) {
+    if (win().isSequenceFinished && std::exchange(win().isMessageShowed, false)) {
         ensureFirstStar();
         EndRequest::dummyEndGame();
     }
 }
 
-void onMovesChange() {
-    if (moves() <= 0) {
-        checkExitGame();
-    }
-}
-
 void checkEndGameAfterAnimation() {
     win().isMessageShowed = true;
-    if (moves() <= 0 || LevelGoals::isJigsawLevel() || win().isSequenceFinished) {
-        checkExitGame();
-    } else {
-        win().pending.listen(bus(), GameEvents::MOVES_COUNT_CHANGE, callback(&onMovesChange));
-    }
+    checkExitGame();
 }
 
 void initGameWin() {
@@ -235,6 +248,8 @@ void WinFlow::onEndGame() {
         activateBoosters(specials);
     } else if (hasMovesToReset()) {
         makeCandies(getBallsForCandies(moves()));
+    } else if (!isFieldSettled() && !win().hasGivenUpSettling) {
+        watchSettling(MOST_SETTLE_CHECKS);
     } else {
         win().isSequenceFinished = true;
         GVars::setState(GameStates::BUSY);
@@ -262,7 +277,7 @@ void WinFlow::cancelWin() {
     Win& state = win();
     state.pending.cancel();
     state.volleyWatch.cancel();
-    state.hasBegun = state.isMessageShowed = state.isSequenceFinished = false;
+    state.hasBegun = state.isMessageShowed = state.isSequenceFinished = state.hasGivenUpSettling = false;
     state.volleys = 0;
     ++state.serial;
     bus().removeEventListener(GameEvents::MOVE_END, callback(&onEndGame));
