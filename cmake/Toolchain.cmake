@@ -10,6 +10,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -pthread)
 add_compile_options(-fdebug-compilation-dir=.)
 add_link_options(-pthread -fuse-ld=mold)
+# Every test binary links the whole game; compressed line tables keep each build folder a quarter smaller.
+add_link_options(-Wl,--compress-debug-sections=zlib)
 
 if(SKYROWAN_STRICT)
     add_compile_options(-Werror)
