@@ -2,10 +2,6 @@
 
 #include "engine/core/Digest.h"
 #include "engine/core/Error.h"
-#include "engine/core/Json.h"
-#include "engine/host/Files.h"
-#include "engine/host/Host.h"
-#include "foundation/config/PlatformPathHelper.h"
 
 namespace skyrowan {
 namespace {
@@ -38,7 +34,8 @@ std::optional<std::string> PriceGuard::sectionDigest(std::string_view text, std:
 }
 
 void PriceGuard::check(std::string_view text) {
-    for (const std::string_view key : KEYS) {
+    for (const KeyDigest& baked : BAKED_DIGESTS) {
+        const std::string_view key = baked.key;
         if (text.find(key) == NOWHERE) {
             continue;
         }
@@ -53,8 +50,10 @@ void PriceGuard::check(std::string_view text) {
 
 const Value& PriceGuard::digests() {
     if (_digests.isAbsent()) {
-        // Without the file no section passes.
-        _digests = Json::parse(Host::instance().files().read(insertPlatformToURL(DIGESTS_PATH)).value_or("{}"));
+        _digests = Value::map();
+        for (const auto& [key, digest] : BAKED_DIGESTS) {
+            _digests.set(key, std::string(digest));
+        }
     }
     return _digests;
 }

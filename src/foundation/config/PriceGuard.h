@@ -12,10 +12,12 @@ namespace skyrowan {
 /// Refuses a configuration text whose price sections are not the ones that were baked.
 class PriceGuard {
 public:
-    static constexpr std::array<std::string_view, 5> KEYS = {
-        "items_package", "billing_products", "booster_unlock_levels", "platform_settings", "exchangeHCItems"};
-    /// Where the baker writes the digests.
-    static constexpr std::string_view DIGESTS_PATH = "configs/{p}/priceDigests.json";
+    struct KeyDigest {
+        std::string_view key;
+        std::string_view digest;
+    };
+    /// The digests of the baked price sections, which the build takes into the program from the baker's output.
+    static const std::array<KeyDigest, 5> BAKED_DIGESTS;
 
     /// The digest of the text from the first mention of the key through the brace that closes the next object, without
     /// blanks and line breaks; none when there is no such section.
@@ -23,7 +25,7 @@ public:
 
     /// Throws unless, for each key that the text mentions, the whole text or the key's section has the key's digest.
     void check(std::string_view text);
-    /// Replaces the package's digests by a map from key to digest.
+    /// Replaces the baked digests by a map from key to digest.
     void setDigests(Value digests) { _digests = std::move(digests); }
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/host/Files.h"
 #include "engine/host/Http.h"
 #include "foundation/config/MainConfig.h"
+#include "foundation/config/PriceGuard.h"
 #include "game/shell/BackButtonUtil.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -110,8 +111,11 @@ TEST(StartupLanguageTest, FollowsTheDeviceWhereItCan) {
     }
 }
 
-/// What the player is shown when the game starts from a package in which one JSON file was edited.
-std::string failureWithEdited(const fs::path& file, void (*edit)(const Value&)) {
+constexpr auto BAKED_DIGESTS = "configs/android/priceDigests.json";
+
+/// What the player is shown when the game starts from a package in which one JSON file was edited. A forger also
+/// writes the digests of what he edited beside it.
+std::string failureWithEdited(const fs::path& file, void (*edit)(const Value&), bool forgesDigests = false) {
     HostOptions real;
     real.completeFromSystem();
     const TemporaryFolder package;
@@ -119,7 +123,15 @@ std::string failureWithEdited(const fs::path& file, void (*edit)(const Value&)) 
     Harness game({.boot = Boot::Nothing, .host = {.packageFolder = package.path()}});
     const Value content = Json::parse(game.host().files().read(file).value());
     edit(content);
-    std::ofstream(package.path() / file) << Json::write(content);
+    const std::string text = Json::write(content);
+    std::ofstream(package.path() / file) << text;
+    if (forgesDigests) {
+        const Value digests = Json::parse(game.host().files().read(BAKED_DIGESTS).value());
+        for (const auto& [key, digest] : digests.members()) {
+            digests.set(key, PriceGuard::sectionDigest(text, key).value_or(digest.toString()));
+        }
+        std::ofstream(package.path() / BAKED_DIGESTS) << Json::write(digests);
+    }
 
     game.launch();
     game.wait(2);
@@ -134,10 +146,28 @@ TEST(StartupFailureTest, AMissingConfigurationKeyIsShown) {
               "Invalid projectConfig.json! Path of tutorialConfig.json missing.");
 }
 
+void addBargain(const Value& config) {
+    config["platform_settings"].set("bargain", 1);
+}
+
 TEST(StartupFailureTest, AnEditedPriceSectionIsShown) {
-    EXPECT_THAT(failureWithEdited("configs/android/gameConfigs/platformMobileConfig.json",
-                                  [](const Value& config) { config["platform_settings"].set("bargain", 1); }),
+    EXPECT_THAT(failureWithEdited("configs/android/gameConfigs/platformMobileConfig.json", &addBargain),
                 testing::StartsWith("Config hash is invalid! key=platform_settings"));
+}
+
+TEST(StartupFailureTest, AnEditedPriceSectionIsShownAlsoWhenTheDigestsBesideItWereForged) {
+    EXPECT_THAT(failureWithEdited("configs/android/gameConfigs/platformMobileConfig.json", &addBargain, true),
+                testing::StartsWith("Config hash is invalid! key=platform_settings"));
+}
+
+TEST(StartupFailureTest, TheProgramCarriesTheDigestsOfTheBakedPrices) {
+    HostOptions real;
+    real.completeFromSystem();
+    const TemporaryFolder package;
+    fs::copy(real.packageFolder, package.path(), fs::copy_options::recursive);
+    fs::remove(package.path() / BAKED_DIGESTS);
+    Harness game({.boot = Boot::Game, .host = {.packageFolder = package.path()}});
+    EXPECT_TRUE(game.waitUntil(&Preloader::isRemoved));
 }
 
 } // namespace
