@@ -1,5 +1,6 @@
 #include "game/effects/GameChipBlowManager.h"
 
+#include "engine/display/Quad.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/Mathf.h"
 #include "game/effects/GameChipBlowAnimationManager.h"
@@ -45,6 +46,8 @@ std::vector<Ref<BallMobile>> waitQueue;
 /// Both by the ball's id: the blasts that are animating, and those handed in that have not yet cost their ball a blow.
 std::map<ObjectId, BlowData> running;
 std::map<ObjectId, BlowData> unconsumed;
+/// Keeps beams on the field; it clips, being an upright rectangle, and is never drawn.
+Ref<Quad> beamClip;
 
 void letFieldSettle() {
     GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_REMOVED);
@@ -97,6 +100,23 @@ void createBlow(const BlowData& blast) {
 
 // The animation
 
+DisplayObject* clipOf(const BlowData& blast) {
+    FieldMobile* field = GVars::field();
+    if (!field || !BlastKinds::firesBeams(blast)) {
+        return nullptr;
+    }
+    if (!beamClip || beamClip->parent() != field->layerForeground) {
+        beamClip = make<Quad>(1, 1);
+        beamClip->setVisible(false);
+        field->layerForeground->addChild(beamClip);
+    }
+    const Rectangle cells = field->layerCells->getBounds(field->layerForeground);
+    beamClip->moveTo(cells.x, cells.y);
+    beamClip->setWidth(cells.width);
+    beamClip->setHeight(cells.height);
+    return beamClip;
+}
+
 void clearAnimation(ObjectId ball) {
     GameChipBlowManager::setActiveCount(runningCount - 1);
     running.erase(ball);
@@ -126,8 +146,10 @@ void createAnimation(const BlowData& blast) {
     } else {
         request.position = blast.positionAnimation;
         request.skinTypeId = GameChipBlowManager::getColorAnimation(blast.ball);
-        request.playCallback =
-            callback([rotation = blast.rotation](DisplayObject* view) { view->setRotation(rotation); });
+        request.playCallback = callback([rotation = blast.rotation, clip = Ref(clipOf(blast))](DisplayObject* view) {
+            view->setRotation(rotation);
+            view->setMask(clip);
+        });
         request.completeCallback = onEnd;
         request.chipView = blast.ball;
         request.chip = blast.ball;
@@ -237,6 +259,7 @@ void GameChipBlowManager::destroy() {
     unconsumed.clear();
     waitQueue.clear();
     runningCount = 0;
+    beamClip.reset();
 }
 
 void GameChipBlowManager::blowChip(const BlowData& blast, bool force) {

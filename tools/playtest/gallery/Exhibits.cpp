@@ -33,6 +33,7 @@
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/TutorialGuide.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/PlainLevel.h"
 
 namespace skyrowan {
 namespace {
@@ -223,6 +224,33 @@ void showWithoutLives(Driver&) {
     show("NoLivesMobile");
 }
 
+/// Special chips on a field of plain ones, two of which the player swaps.
+struct BlastScene {
+    std::vector<PlacedChip> chips;
+    GridPoint from;
+    GridPoint to;
+};
+
+const BlastScene BLAST_SCENES[] = {
+    {{{{4, 4}, "h3"}, {{4, 3}, "w5"}}, {4, 4}, {4, 3}},
+    {{{{4, 4}, "w2"}, {{5, 4}, "w4"}}, {4, 4}, {5, 4}},
+    {{{{4, 4}, "m5"}, {{5, 4}, "v1"}}, {4, 4}, {5, 4}},
+    {{{{4, 4}, "m5"}, {{5, 4}, "m2"}}, {4, 4}, {5, 4}},
+};
+
+/// One frame of a strip: the field stands still that many milliseconds after the swap.
+template <int SCENE, int MILLISECONDS>
+void showBlast(Driver& game) {
+    const BlastScene& scene = BLAST_SCENES[SCENE];
+    game.launchIntoLevel(PLAIN_LEVEL_ID, plainLevelWith(scene.chips));
+    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.wait(SETTLING_SECONDS);
+    const auto centre = [](GridPoint cell) { return GVars::field()->getCellBounds(cell.x, cell.y)->center(); };
+    game.drag(centre(scene.from), centre(scene.to));
+    game.wait(MILLISECONDS / 1000.0);
+    Clock::main().setTimeScale(0);
+}
+
 constexpr Exhibit EXHIBITS[] = {
     {"map", Map},
     {"level", Level},
@@ -265,6 +293,19 @@ constexpr Exhibit EXHIBITS[] = {
     {"boosterUnlocked", Map,
      [](Driver&) { DialogManager::showDialog(DialogRegistry::create("BoosterUnlockedMobile"), 120); },
      "BoosterUnlockedMobile"},
+    // Frame strips of blasts and of the field's reactions to them.
+    {"blastStripedWrapped1", Launch, showBlast<0, 100>},
+    {"blastStripedWrapped2", Launch, showBlast<0, 250>},
+    {"blastStripedWrapped3", Launch, showBlast<0, 450>},
+    {"blastWrappedPair1", Launch, showBlast<1, 150>},
+    {"blastWrappedPair2", Launch, showBlast<1, 350>},
+    {"blastWrappedPair3", Launch, showBlast<1, 800>},
+    {"blastBombStriped1", Launch, showBlast<2, 300>},
+    {"blastBombStriped2", Launch, showBlast<2, 900>},
+    {"blastBombStriped3", Launch, showBlast<2, 1500>},
+    {"blastBombPair1", Launch, showBlast<3, 200>},
+    {"blastBombPair2", Launch, showBlast<3, 600>},
+    {"blastBombPair3", Launch, showBlast<3, 1100>},
 };
 
 std::vector<std::string> findClipped(const Driver& game, DialogMobile* dialog) {

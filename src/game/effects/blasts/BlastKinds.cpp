@@ -93,4 +93,9 @@ std::vector<GridPoint> BlastKinds::getBlowedPositions(const BlowData& blast) {
     return kind ? kind->cells(blast) : Cells();
 }
 
+bool BlastKinds::firesBeams(const BlowData& blast) {
+    const Kind* kind = kindOf(blast);
+    return kind && kind->cells != square;
+}
+
 } // namespace skyrowan

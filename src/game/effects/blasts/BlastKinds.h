@@ -17,6 +17,8 @@ public:
     /// Both are empty for a type that has no blast.
     static std::string_view getAnimationName(const BlowData& blast);
     static std::vector<GridPoint> getBlowedPositions(const BlowData& blast);
+    /// Beams that reach across the field, and would reach beyond it from a cell near its edge.
+    static bool firesBeams(const BlowData& blast);
 };
 
 } // namespace skyrowan

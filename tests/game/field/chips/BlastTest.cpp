@@ -86,6 +86,27 @@ TEST_F(BlastTest, TheThirdBlastWaitsUnlessItIsForced) {
     EXPECT_TRUE(third->blowed());
 }
 
+TEST_F(BlastTest, BeamsAreClippedToTheFieldAndRingsAreNot) {
+    const auto maskedBlasts = [this] {
+        std::vector<Rectangle> masks;
+        for (const auto& child : field->layerForeground->children()) {
+            if (is<IBoneAnimation>(child) && child->mask()) {
+                masks.push_back(child->mask()->getBounds(field->layerForeground));
+            }
+        }
+        return masks;
+    };
+    startWith({{{0, 4}, "h6"}, {{8, 8}, "w5"}});
+    ball(8, 8)->blow();
+    step(2);
+    EXPECT_THAT(maskedBlasts(), testing::IsEmpty());
+    ball(0, 4)->blow();
+    step(2);
+    const Rectangle cells = field->layerCells->getBounds(field->layerForeground);
+    EXPECT_THAT(maskedBlasts(), ElementsAre(cells));
+    EXPECT_EQ(cells.width, 9 * CELL);
+}
+
 TEST_F(BlastTest, AChipOnALineThatIsBeingSweptMergesIntoThatBlast) {
     startWith({{{1, 3}, "h6"}, {{6, 3}, "h6"}});
     const auto second = ball(6, 3);
