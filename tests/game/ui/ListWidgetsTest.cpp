@@ -3,10 +3,16 @@
 #include "game/tutorial/Spotlight.h"
 #include "game/ui/DialogFixture.h"
 #include "game/ui/widgets/Avatar.h"
+#include "game/ui/widgets/DisplayObjectLoader.h"
 #include "game/ui/widgets/MaskingSprite.h"
 #include "game/ui/widgets/VisualTimer.h"
 #include "game/ui/widgets/scroll/ScrollBar.h"
 #include "game/ui/widgets/scroll/VirtualScrollContainer.h"
+#include "support/AssetFiles.h"
+
+#include <httplib.h>
+
+#include <thread>
 
 namespace skyrowan {
 namespace {
@@ -121,6 +127,60 @@ TEST_F(ListWidgetsTest, AnAvatarCoversItsHolderAndFetchesNothingButWebAddresses)
     EXPECT_EQ(photo->bounds(), (Rectangle{75, 0, 100, 50}));
     EXPECT_FALSE(photo->hitTestMask({1, 5}));
     EXPECT_TRUE(photo->hitTestMask({10, 5}));
+}
+
+/// Serves pictures: one late, one at once, and one larger than any photo may be.
+class PictureServer {
+public:
+    PictureServer() {
+        _server.Get("/late", [](const httplib::Request&, httplib::Response& response) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            response.body = pngHeader(20, 10);
+        });
+        _server.Get("/soon",
+                    [](const httplib::Request&, httplib::Response& response) { response.body = pngHeader(30, 30); });
+        _server.Get("/huge", [](const httplib::Request&, httplib::Response& response) {
+            response.body = pngHeader(40, 20) + std::string(DisplayObjectLoader::LARGEST_DOWNLOAD, '\0');
+        });
+        _server.set_keep_alive_max_count(1);
+        address = fmt::format("http://127.0.0.1:{}", _server.bind_to_any_port("127.0.0.1"));
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) {
+            std::this_thread::yield();
+        }
+    }
+
+    ~PictureServer() {
+        _server.stop();
+        _thread.join();
+    }
+
+    std::string address;
+
+private:
+    httplib::Server _server;
+    std::thread _thread;
+};
+
+TEST_F(ListWidgetsTest, AnAvatarKeepsThePhotoAskedForLastAndRefusesAnOversizedOne) {
+    PictureServer server;
+    const auto frame = addQuad(100, 100, 50);
+    const auto avatar = make<Avatar>(frame);
+    const auto shownHeight = [&] {
+        const auto photos = search().all<MaskingSprite>();
+        return photos.size() == 1 ? photos[0]->height() : -1;
+    };
+    avatar->setPhotoURL(server.address + "/late");
+    avatar->setPhotoURL(server.address + "/soon");
+    EXPECT_TRUE(waitUntil([&] { return !host().http().isBusy(); }, 5));
+    step();
+    EXPECT_EQ(shownHeight(), 100);
+
+    avatar->setPhotoURL(server.address + "/huge");
+    EXPECT_TRUE(waitUntil([&] { return !host().http().isBusy(); }, 5));
+    step();
+    EXPECT_EQ(shownHeight(), -1);
+    faults().take();
 }
 
 TEST(SpotlightTest, CutsAHoleThatTouchesPassAndReturnsALiftedOnlyChild) {
