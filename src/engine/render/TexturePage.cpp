@@ -16,10 +16,13 @@ std::unordered_set<TexturePage*>& restorablePages() {
     return pages;
 }
 
+std::size_t livePages = 0;
+
 } // namespace
 
 TexturePage::TexturePage(Bitmap bitmap, bool mipmaps, Restore restore)
     : _source(std::move(bitmap)), _restore(std::move(restore)), _mipmaps(mipmaps) {
+    ++livePages;
     if (!_source.pixels.empty()) {
         upload(_source);
     }
@@ -33,6 +36,11 @@ TexturePage::TexturePage(Bitmap bitmap, bool mipmaps, Restore restore)
 
 TexturePage::~TexturePage() {
     restorablePages().erase(this);
+    --livePages;
+}
+
+std::size_t TexturePage::liveCount() {
+    return livePages;
 }
 
 bool TexturePage::isBlank() const {

@@ -31,6 +31,8 @@ public:
 
     /// Gives every page that can be restored its pixels back.
     static void restoreAll();
+    /// How many pages there are, so that a leak of pixels shows.
+    static std::size_t liveCount();
 
 private:
     bool hasSource() const { return _restore || !_source.pixels.empty(); }

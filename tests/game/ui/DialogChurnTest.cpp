@@ -1,0 +1,58 @@
+#include "engine/core/Counted.h"
+#include "engine/render/TexturePage.h"
+#include "game/server/Language.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogRegistry.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+/// Dialogs of the shipped content that open over the map and close by the back key alone. Gives the most texture
+/// pages that there were while one was open.
+std::size_t openAndClose(Harness& game, int times) {
+    constexpr const char* DIALOGS[] = {"AlertMobile", "SettingsDialogMobile", "ComingSoonMobile",
+                                       "InfoSoftCurrencyDialogMobile"};
+    DialogManager& manager = DialogManager::instance();
+    std::size_t mostPages = 0;
+    for (int i = 0; i < times; ++i) {
+        const std::string_view name = DIALOGS[i % std::size(DIALOGS)];
+        if (name == "AlertMobile") {
+            AlertMobile::showMessage(Language::getText("payment_unavailable"));
+        } else {
+            DialogManager::showDialog(DialogRegistry::create(name));
+        }
+        if (!game.waitUntil([&] { return manager.currentDialog() && manager.currentDialog()->isReady(); }, 5)) {
+            ADD_FAILURE() << name << " did not open";
+            break;
+        }
+        mostPages = std::max(mostPages, TexturePage::liveCount());
+        game.pressBack();
+        if (!game.waitUntil([&] { return manager.dialogsCount() == 0; }, 5)) {
+            ADD_FAILURE() << name << " did not close";
+            break;
+        }
+    }
+    // What went with the last one is freed at the end of a turn.
+    game.step(2);
+    return mostPages;
+}
+
+TEST(DialogChurnTest, AThousandShippedDialogsLeaveNoObjectsOrTexturesBehind) {
+    Harness game({.boot = Boot::Nothing});
+    game.launchAtLevel(5);
+    game.wait(3);
+    DialogManager::instance().hideAllDialogs(true);
+    game.wait(1);
+    openAndClose(game, 8);
+    const auto objects = Counted::liveCountByClass();
+    const std::size_t pages = TexturePage::liveCount();
+
+    EXPECT_GT(openAndClose(game, 1000), pages);
+    EXPECT_EQ(Counted::liveCountByClass(), objects);
+    EXPECT_EQ(TexturePage::liveCount(), pages);
+}
+
+} // namespace
+} // namespace skyrowan
