@@ -41,3 +41,9 @@ list(REMOVE_DUPLICATES test_programs)
 foreach(program IN LISTS test_programs)
     skyrowan_tests(${program} ${${program}_sources})
 endforeach()
+
+# The game itself in a real window, played with the mouse.
+if(TARGET skyrowan)
+    add_test(NAME WindowLevelOneTest COMMAND ${PROJECT_SOURCE_DIR}/tests/window/play-level-one.sh $<TARGET_FILE:skyrowan>)
+    set_tests_properties(WindowLevelOneTest PROPERTIES LABELS window TIMEOUT 900)
+endif()
