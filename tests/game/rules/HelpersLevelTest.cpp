@@ -1,3 +1,4 @@
+#include "engine/display/DisplayObject.h"
 #include "game/farm/HelperUnlockPopup.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/match/FieldMobile.h"
@@ -62,6 +63,31 @@ TEST_F(HelpersLevelTest, LevelThreeIntroducesAndChargesTheOrangeDragon) {
     // The level's start charge of 2 shows at once.
     EXPECT_NEAR(orange->shownCharge(), 0.25, 0.01);
     EXPECT_TRUE(slotOf(4)->notAvailable());
+}
+
+TEST_F(HelpersLevelTest, OnlyUnlockedDragonsAreShownTheChargingOneInTheLargePlace) {
+    launchIntoLevel(3);
+    wait(4);
+    tap("interactiveLayer.buttonMain");
+    wait(2);
+    const DialogView& view = *helpers()->view();
+    const Rectangle place = view.getDisplayByName("places.slot0")->getBounds(&view);
+    const double unit = view.getDisplayByName("places.unit")->getBounds(&view).width;
+    for (const int id : {0, 4, 5, 2, 3, 6}) {
+        const std::string suffix = std::to_string(id);
+        for (const std::string root :
+             {GameHelpersPanel::SLOT_PATH, GameHelpersPanel::BOTTOM_SLOT_PATH, GameHelpersPanel::TOP_SLOT_PATH}) {
+            const Ref<DisplayObject> element = view.getDisplayByName(root + suffix);
+            ASSERT_TRUE(element) << root << suffix;
+            EXPECT_EQ(element->visible(), id == 0) << root << suffix;
+            if (id == 0) {
+                EXPECT_EQ(element->x(), place.x);
+                EXPECT_EQ(element->y(), place.y);
+                EXPECT_NEAR(element->scaleX(), place.width / unit, 1e-9);
+                EXPECT_GT(element->scaleX(), 1.2) << "the level's helper stands out";
+            }
+        }
+    }
 }
 
 TEST_F(HelpersLevelTest, AChargedDragonBreaksTwoGlassTilesOnATap) {

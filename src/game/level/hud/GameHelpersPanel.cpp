@@ -1,6 +1,7 @@
 #include "game/level/hud/GameHelpersPanel.h"
 
 #include "engine/core/Error.h"
+#include "engine/display/DisplayObject.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/ArrayUtils.h"
@@ -84,8 +85,44 @@ void GameHelpersPanel::buildSlots() {
             _helpersSlots.push_back(slot);
         }
     }
+    arrangeSlots();
     if (!previewIsDue()) {
         updateHelperStartStates();
+    }
+}
+
+void GameHelpersPanel::arrangeSlots() {
+    if (!_view) {
+        return;
+    }
+    std::vector<const GameHelpersSlot*> shown;
+    for (const int id : *GameHelperActions::enableHelperIds()) {
+        const auto slot = std::ranges::find_if(_helpersSlots, [id](const auto& each) { return each->id() == id; });
+        if (slot != _helpersSlots.end() && !(*slot)->notAvailable()) {
+            shown.push_back(slot->get());
+        }
+    }
+    std::ranges::stable_partition(shown, [](const GameHelpersSlot* slot) { return slot->taskCondition() != nullptr; });
+    const Ref<DisplayObject> unit = _view->getDisplayByName(PLACE_UNIT_PATH);
+    for (const auto& slot : _helpersSlots) {
+        const auto at = std::ranges::find(shown, slot.get());
+        const Ref<DisplayObject> place = at == shown.end() || !unit
+                                             ? nullptr
+                                             : _view->getDisplayByName(PLACE_PATH + std::to_string(at - shown.begin()));
+        const std::string suffix = std::to_string(slot->id());
+        for (const std::string& root : {SLOT_PATH + suffix, BOTTOM_SLOT_PATH + suffix, TOP_SLOT_PATH + suffix}) {
+            const Ref<DisplayObject> element = _view->getDisplayByName(root);
+            if (!element) {
+                continue;
+            }
+            element->setVisible(place != nullptr);
+            if (place) {
+                const Rectangle spot = place->getBounds(place->parent());
+                element->setX(spot.x);
+                element->setY(spot.y);
+                element->setScale(spot.width / unit->getBounds(unit->parent()).width);
+            }
+        }
     }
 }
 
@@ -119,6 +156,7 @@ void GameHelpersPanel::setHelperStartStates(const std::optional<TaskConditions>&
         (*own)->setCount(std::max(0, (*own)->count() - startCharge));
         applyCondition(*own);
     }
+    arrangeSlots();
     ArrayUtils::shuffleVector(_helpersSlots);
     startRepeatedAnimation();
 }

@@ -28,13 +28,18 @@ public:
     double lockedAnimDelay = 4.5;
 };
 
-/// The level's helpers: a slot for each enabled helper, which charges, fires on a tap, or sells the helper's use.
+/// The level's helpers: a slot for each enabled helper, which charges, fires on a tap, or sells the helper's use. A
+/// helper that the player has not unlocked is not shown.
 class GameHelpersPanel : public PanelController {
 public:
     static constexpr auto PANEL_NAME = "GameHelpersPanel";
     static constexpr auto SLOT_PATH = "helpers.helperSlot_";
     static constexpr auto BOTTOM_SLOT_PATH = "decorationsBottom.helperSlot_";
     static constexpr auto TOP_SLOT_PATH = "decorationsTop.helperSlot_";
+    /// Where the shown slots stand, the first for a helper that the level charges.
+    static constexpr auto PLACE_PATH = "places.slot";
+    /// What a slot measures before it is fitted to its place.
+    static constexpr auto PLACE_UNIT_PATH = "places.unit";
     static constexpr int MAX_COUNT_SHOWING_READY_ANIMATIONS = 2;
 
     /// Without a name it registers as "GameHelpersPanel".
@@ -61,6 +66,7 @@ private:
     const GameHelpersPanelConfig& config();
     void buildSlots();
     void disposeSlots();
+    void arrangeSlots();
     void setHelperStartStates(const std::optional<TaskConditions>& conditions = std::nullopt);
     void onConditionChanged(const Value& data);
     void applyCondition(TaskConditionModel* condition);
