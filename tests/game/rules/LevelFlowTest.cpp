@@ -223,6 +223,11 @@ TEST_F(LevelFlowTest, BoostersAreOfferedAfterTheirLevelAndCountedFromTheItems) {
     BoosterMobile::updateUser();
     EXPECT_THAT(changed, testing::ElementsAre(123));
     EXPECT_EQ(BoosterMobile::getBoosterByType(123)->count(), 4);
+
+    // A second purchase, or a server's list, may hold a second record of one booster.
+    player().items()->push_back(ItemContract::of(123, 3, 0, 2));
+    BoosterMobile::updateUser();
+    EXPECT_EQ(BoosterMobile::getBoosterByType(123)->count(), 7);
 }
 
 } // namespace

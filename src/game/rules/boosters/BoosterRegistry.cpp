@@ -74,12 +74,12 @@ bool isOnlyAPrize(const BoosterMobile& booster) {
     return is<GoldCoinsPackMobile>(&booster) || is<BoosterDailyJackpotMobile>(&booster);
 }
 
-/// Of several entries, the last counts.
+/// A player may hold several records of one item, each with its own count.
 int ownedCount(int id) {
     int count = 0;
     for (const ItemContract* item : *Main::userModel()->items()) {
         if (item && item->id == id) {
-            count = item->value;
+            count += item->value;
         }
     }
     return count;

@@ -1,0 +1,104 @@
+#include "engine/core/Numbers.h"
+#include "game/player/contracts/DailyBonusContract.h"
+#include "game/player/contracts/ItemContract.h"
+#include "game/player/contracts/ReplyContracts.h"
+#include "game/rewards/RunningGame.h"
+#include "game/rewards/wheel/DailyBonusHelper.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/server/Answer.h"
+#include "game/server/ServerAPI.h"
+#include "game/shop/ShopMobile.h"
+#include <cmath>
+
+namespace skyrowan {
+namespace {
+
+/// The requests of the shop and the wheel as the device answers them, past the checks of their dialogs.
+class PurchaseTest : public RunningGame {
+protected:
+    PurchaseTest() { launchAfter(5); }
+
+    static void setCoins(double coins) {
+        GameDataManager::updateBalance(coins);
+        player().setBalance(coins);
+    }
+
+    static int records(int itemId) {
+        const ItemList items = GameDataManager::startGameContract()->items;
+        return items ? static_cast<int>(std::ranges::count_if(
+                           *items, [itemId](const ItemContract* item) { return item && item->id == itemId; }))
+                     : 0;
+    }
+
+    /// Such as "1:3 5:1".
+    static std::string itemsOwned() {
+        std::string text;
+        for (const ItemContract* item : *GameDataManager::startGameContract()->items) {
+            text += item ? fmt::format("{}:{} ", item->id, item->value) : "- ";
+        }
+        return text;
+    }
+
+    Value buy(int itemId) {
+        Value answer;
+        ServerAPI::buyItems(callback([&answer](const Value& reply) { answer = reply.valueOr(nullptr); }), itemId);
+        await("the purchase's answer", [&answer] { return !answer.isAbsent(); });
+        return answer;
+    }
+};
+
+TEST_F(PurchaseTest, APriceThatTheBalanceNoLongerCoversAnswersAFailureAndTakesNothing) {
+    const int price = ShopMobile::getInstance().getItemPrice(ShopMobile::ITEM_LOLIPOP);
+    const int before = owned(ShopMobile::ITEM_LOLIPOP);
+    setCoins(price - 1);
+    EXPECT_FALSE(Answer::isSuccess(buy(ShopMobile::ITEM_LOLIPOP)));
+    EXPECT_EQ(saved().currency, price - 1);
+    EXPECT_EQ(owned(ShopMobile::ITEM_LOLIPOP), before);
+}
+
+TEST_F(PurchaseTest, BuyingAgainAddsToWhatIsOwnedAndTheBoosterCountsItAll) {
+    const int price = ShopMobile::getInstance().getItemPrice(ShopMobile::ITEM_LOLIPOP);
+    const int before = owned(ShopMobile::ITEM_LOLIPOP);
+    setCoins(2 * price);
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        EXPECT_TRUE(Answer::isSuccess(buy(ShopMobile::ITEM_LOLIPOP)));
+    }
+    EXPECT_EQ(saved().currency, 0);
+    EXPECT_EQ(records(ShopMobile::ITEM_LOLIPOP), 1);
+    const int bought = owned(ShopMobile::ITEM_LOLIPOP) - before;
+    EXPECT_GT(bought, 0);
+    BoosterMobile::updateUser();
+    EXPECT_EQ(BoosterMobile::getBoosterByType(ShopMobile::ITEM_LOLIPOP)->count(), before + bought);
+}
+
+TEST_F(PurchaseTest, AGuestsLifeRefillIsGivenAtOnceAndLeavesNoRecordToBeGivenAgain) {
+    ASSERT_TRUE(GameDataManager::isGuest());
+    GameDataManager::updateLives(1);
+    player().setLives(1);
+    setCoins(ShopMobile::getInstance().getItemPrice(ShopMobile::ITEM_LIFE));
+    EXPECT_TRUE(Answer::isSuccess(buy(ShopMobile::ITEM_LIFE)));
+    EXPECT_EQ(saved().lives, AppUserModel::MAX_LIVES_AMOUNT);
+    EXPECT_EQ(saved().currency, 0);
+    EXPECT_EQ(records(ShopMobile::ITEM_LIFE), 0);
+}
+
+TEST_F(PurchaseTest, ASpinForCoinsThatThePlayerLacksGrantsNothing) {
+    DailyBonusContract& wheel = *GameDataManager::startGameContract()->dailyBonus;
+    wheel.price = 10;
+    DailyBonusHelper::instance().update(&wheel);
+    ASSERT_EQ(DailyBonusHelper::instance().getSoftPrice(), 10);
+    const std::string before = itemsOwned();
+    setCoins(9);
+    Ref<DailyBonusResponseContract> reply;
+    ServerAPI::useDailyBonus("buyForCoins", callback([&reply](const Value& answer) {
+                                 reply = answer.toObject<DailyBonusResponseContract>();
+                             }));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->error, "Error");
+    EXPECT_TRUE(std::isnan(reply->bonus));
+    EXPECT_EQ(saved().currency, 9);
+    EXPECT_EQ(itemsOwned(), before);
+}
+
+} // namespace
+} // namespace skyrowan
