@@ -1,8 +1,13 @@
+#include "foundation/utils/StringUtils.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/MergeManager.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/SaveFixture.h"
+#include "game/player/UserLivesController.h"
 #include "game/player/contracts/SocialUserStorageData.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
 
 namespace skyrowan {
 namespace {
@@ -75,6 +80,27 @@ TEST(Relaunch, TheTimeAwayGivesLivesBackOnce) {
     EXPECT_EQ(Harness::runApart(launchOn(folder, 3'700'000), readSave)["lives"].toInt(), 4);
     EXPECT_EQ(Harness::runApart(launchOn(folder, 3'701'000), readSave)["lives"].toInt(), 4);
     EXPECT_EQ(Harness::runApart(launchOn(folder, 5'405'000), readSave)["lives"].toInt(), 5);
+}
+
+TEST(Relaunch, TheMapShowsTheLivesThatCameBackAndTheTimeToTheNext) {
+    const TemporaryFolder folder;
+    Harness::runApart(launchOn(folder), [](Harness& game) {
+        winAndEarn(game);
+        GameDataManager::updateLives(2);
+        return Value();
+    });
+    DriverOptions later = launchOn(folder, 3'700'000);
+    later.boot = Boot::Game;
+    const Value shown = Harness::runApart(later, [](Harness& game) {
+        game.await("the map", [] { return MobileRoot::isReady() && MobileRoot::currentStateID() == "Lobby"; });
+        game.wait(1);
+        const int left = UserLivesController::timeToRestoreLeft();
+        const std::vector<std::string> texts = game.search().texts();
+        const bool isShown = std::ranges::count(texts, "4") > 0 &&
+                             std::ranges::count(texts, StringUtils::getTimeString(left, "MM:SS")) > 0;
+        return Value::list({Main::userModel()->lives(), left >= 1698 && left <= 1700, isShown});
+    });
+    EXPECT_THAT(shown, IsJson("[4, true, true]"));
 }
 
 TEST(Relaunch, ASaveThatMakesNoSenseIsSetAsideForItsBackup) {
