@@ -1,3 +1,4 @@
+#include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/ApplicationDataManager.h"
@@ -101,6 +102,22 @@ TEST(Relaunch, TheMapShowsTheLivesThatCameBackAndTheTimeToTheNext) {
         return Value::list({Main::userModel()->lives(), left >= 1698 && left <= 1700, isShown});
     });
     EXPECT_THAT(shown, IsJson("[4, true, true]"));
+}
+
+TEST(Relaunch, AGateWhoseTimeRanOutWhileTheGameWasClosedOpensWithoutAServer) {
+    const TemporaryFolder folder;
+    Harness::runApart(launchOn(folder), [](Harness& game) {
+        winAndEarn(game);
+        GameDataManager::updateUnlockTimer(TimeUtil::getCurrentTimestampSec() + 60);
+        return Value();
+    });
+    DriverOptions later = launchOn(folder, 120'000);
+    later.boot = Boot::Game;
+    const Value unlockedAt = Harness::runApart(later, [](Harness& game) {
+        game.await("the map", [] { return MobileRoot::isReady() && MobileRoot::currentStateID() == "Lobby"; });
+        return Value(GameDataManager::startGameContract()->game->unlockedAt);
+    });
+    EXPECT_EQ(unlockedAt, 0);
 }
 
 TEST(Relaunch, ASaveThatMakesNoSenseIsSetAsideForItsBackup) {
