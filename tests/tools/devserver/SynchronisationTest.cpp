@@ -10,12 +10,14 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/LocalStorage.h"
 #include "game/player/MergeManager.h"
+#include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/server/HttpQuery.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shop/BillingManager.h"
+#include "game/shop/ShopMobile.h"
 #include "playtest/driver/ChildProcess.h"
 #include "support/FileContents.h"
 #include "support/Harness.h"
@@ -217,22 +219,44 @@ TEST_F(SynchronisationTest, ARefusedPlayDoesNotBlockTheNext) {
     });
 }
 
-TEST_F(SynchronisationTest, AKillAtAnyMomentLosesNoCommittedWin) {
-    constexpr int KILLS = 5;
+/// How many kills `AKillAtAnyMoment…` tries; SKYROWAN_KILLS=200 tries as many as a release asks for.
+int killsToTry() {
+    const char* given = std::getenv("SKYROWAN_KILLS");
+    return given ? std::max(1, std::atoi(given)) : 5;
+}
+
+TEST_F(SynchronisationTest, AKillAtAnyMomentLosesNoCommittedWinAndNoPriceWithoutItsGoods) {
+    constexpr int START_COINS = 1'000'000;
     const auto bestScore = [] { return toInt32(save()->history()->front()->scores); };
+    const auto lollipops = [] {
+        const auto item = ItemContract::find(save()->items, ShopMobile::ITEM_LOLIPOP);
+        return item ? item->value : 0;
+    };
+    // Every purchase trades one price for one pack, so coins and packs together stay what they were.
+    const auto worth = [&lollipops] {
+        const ShopMobile& shop = ShopMobile::getInstance();
+        const int pack = shop.getItemById(ShopMobile::ITEM_LOLIPOP)->count;
+        return save()->game->currency + lollipops() / pack * shop.getItemPrice(ShopMobile::ITEM_LOLIPOP);
+    };
     const auto log = serverFolder / "wins";
     const auto winsLogged = [&] { return static_cast<int>(contentsOf(log).size()); };
+    launch("", [](Driver& driver) {
+        win(driver, 1);
+        setCoins(START_COINS);
+    });
     const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = device.path()}};
-    for (int kill = 0; kill < KILLS; ++kill) {
+    for (int kill = 0; kill < killsToTry(); ++kill) {
         const int winsBefore = winsLogged();
         ChildProcess player([&]() -> Value {
             Driver driver(options);
             start(driver);
-            if (!driver.host().notices().empty() || (winsBefore > 0 && bestScore() < HIGH_SCORE + winsBefore)) {
-                putContents(serverFolder / "loss", summary());
+            const bool isWinLost = winsBefore > 0 && bestScore() < HIGH_SCORE + winsBefore;
+            if (!driver.host().notices().empty() || isWinLost || worth() != START_COINS) {
+                putContents(serverFolder / "loss", fmt::format("{}, worth {}", summary(), worth()));
             }
             for (int wins = winsBefore + 1;; ++wins) {
                 win(driver, 1, HIGH_SCORE + wins);
+                ServerAPI::buyItems(nullptr, ShopMobile::ITEM_LOLIPOP);
                 driver.step();
                 std::ofstream(log, std::ios::app) << '.';
             }
@@ -243,9 +267,13 @@ TEST_F(SynchronisationTest, AKillAtAnyMomentLosesNoCommittedWin) {
         std::this_thread::sleep_for(std::chrono::microseconds(std::random_device()() % 20'000));
         player.kill();
         EXPECT_THAT(player.wait().faults, testing::ElementsAre(testing::HasSubstr("signal 9")));
-        ASSERT_EQ(contentsOf(serverFolder / "loss"), "");
+        ASSERT_EQ(contentsOf(serverFolder / "loss"), "") << "after kill " << kill;
     }
-    launch("", [&](Driver&) { EXPECT_GE(bestScore(), HIGH_SCORE + winsLogged()); });
+    launch("", [&](Driver&) {
+        EXPECT_GE(bestScore(), HIGH_SCORE + winsLogged());
+        EXPECT_GE(lollipops(), winsLogged());
+        EXPECT_EQ(worth(), START_COINS);
+    });
 }
 
 struct BadServer {
