@@ -5,6 +5,8 @@
 #include "engine/display/Quad.h"
 #include "engine/host/Files.h"
 #include "engine/host/headless/HeadlessHost.h"
+#include "engine/services/ExpansionFiles.h"
+#include "engine/services/Services.h"
 #include "engine/time/Clock.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
@@ -23,6 +25,7 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Language.h"
 #include "game/shell/Main.h"
+#include "game/shell/preloader/Preloader.h"
 #include "game/shell/states/StateView.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -251,7 +254,33 @@ void showBlast(Driver& game) {
     Clock::main().setTimeScale(0);
 }
 
+/// An expansion file whose storage access is never answered, which holds the start behind the splash.
+class UnansweredExpansionFile : public ExpansionFiles {
+public:
+    bool isSupported() const override { return true; }
+    std::string version() const override { return "unanswered"; }
+    void setup() override {}
+    std::string authorisationStatus() const override { return "not_determined"; }
+    void requestAuthorisation() override {}
+    void addFile(const ExpansionFile&) override {}
+    bool isDelivered() const override { return false; }
+    void download() override {}
+    bool mount(const ExpansionFile&) override { return false; }
+    std::string mountedPath(const ExpansionFile&) const override { return {}; }
+    std::string folder() const override { return {}; }
+    void unzip(const std::string&, const std::string&, Callback<bool>) override {}
+};
+
+/// The splash offers its choice between this device and the social network.
+void showLoginChoice(Driver& game) {
+    Services::install<ExpansionFiles>(make<UnansweredExpansionFile>());
+    game.launch();
+    game.await("the splash", [&game] { return game.find("progressTF") != nullptr; });
+    Preloader::showLogin(callback([](const std::string&) {}));
+}
+
 constexpr Exhibit EXHIBITS[] = {
+    {"login", Launch, showLoginChoice},
     {"map", Map},
     {"level", Level},
     {"tutorialStep", LevelStart, awaitTutorialStep},
