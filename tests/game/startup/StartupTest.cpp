@@ -6,9 +6,12 @@
 #include "foundation/config/MainConfig.h"
 #include "foundation/config/PriceGuard.h"
 #include "game/shell/BackButtonUtil.h"
+#include "game/shell/DeviceHelper.h"
+#include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/SettingsConfig.h"
+#include "game/shell/UserModel.h"
 #include "game/shell/preloader/Preloader.h"
 #include "game/shell/states/EmptyState.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -99,6 +102,27 @@ TEST_F(StartupTest, ASwitchIsRefusedDuringASwitchButNotFromItsLastEvent) {
     wait(1);
     EXPECT_EQ(machine->prevStateId(), "a");
     EXPECT_EQ(machine->currentState()->stateID(), "c");
+}
+
+TEST(LaterLoginTest, AtASocialNetworkThatIsNotReadyGoesOnWithTheDeviceAndFreesTheScreen) {
+    // On the map, and in the first game.
+    for (const int levelId : {5, 1}) {
+        const Value outcome = Harness::runApart({.boot = Boot::Nothing}, [levelId](Harness& game) {
+            game.launchAtLevel(levelId);
+            const std::string screen = MobileRoot::currentStateID();
+            Value answers = Value::list();
+            Main::loginSocial(callback([&](bool isDone) { answers.editItems().push_back(isDone); }));
+            game.waitUntil([&] { return answers.size() > 0 && !DialogManager::isLocked(); });
+            return Value::map({{"answers", answers},
+                               {"locked", DialogManager::isLocked()},
+                               {"sameScreen", MobileRoot::currentStateID() == screen},
+                               {"isDevice", Frame::userModel()->ExternalID == DeviceHelper::deviceUniqueID()},
+                               {"social", SettingsConfig::social()}});
+        });
+        EXPECT_EQ(Json::write(outcome),
+                  R"({"answers":[true],"locked":false,"sameScreen":true,"isDevice":true,"social":"local"})")
+            << levelId;
+    }
 }
 
 TEST(StartupLanguageTest, FollowsTheDeviceWhereItCan) {

@@ -121,10 +121,11 @@ void FirstScreen::mobileRootReady() {
     if (isFirstLogin) {
         AdManager::showInterstitial("enter_game");
     }
-    if (canStartFirstGame()) {
-        goToGameFirstTime();
-    } else {
+    if (!canStartFirstGame()) {
         StartDialogs::show();
+    } else if (!MobileRoot::isInGameState()) {
+        // A later login during the first game leaves that game running.
+        goToGameFirstTime();
     }
 }
 

@@ -128,6 +128,13 @@ void levelsDataLoadingComplete(const Value& reply) {
     FirstScreen::startMobileRoot();
 }
 
+void onLaterLoginComplete() {
+    // Only a reply of the server itself hides the locker of the login on its way (the friends step), and a login
+    // that ended in the device's own identity gets none.
+    DialogManager::hideLoadingLocker();
+    FirstScreen::mobileRootReady();
+}
+
 void onBackgroundLevelsLoadComplete(const Value& reply) {
     if (Answer::isSuccess(reply)) {
         Log::log("Main | onBackgroundLevelsLoadComplete - data.success");
@@ -135,7 +142,7 @@ void onBackgroundLevelsLoadComplete(const Value& reply) {
     }
     if (!Session::current().isFirstUserPerSession && MobileRoot::isReady()) {
         Session::current().loginHandler.callOnce(true);
-        MapAssetsHelper::updateMapStateAssets(callback(&FirstScreen::mobileRootReady));
+        MapAssetsHelper::updateMapStateAssets(callback(&onLaterLoginComplete));
         return;
     }
     Log::log("Main | startGameCallback - try to get regular levels info...");
