@@ -189,7 +189,7 @@ TEST_F(BlastTest, ABlastOfAFieldThatWasLeftDoesNotReachTheNext) {
     step();
     leave();
     build(levelOf({"1 1 2 1"}));
-    wait(0.7);
+    wait(GameChipBlowAnimationManager::MAX_SECONDS + 0.1);
     EXPECT_EQ(field->activeBallsCount(), 0);
     EXPECT_EQ(blastsShowing(), 0);
 }
