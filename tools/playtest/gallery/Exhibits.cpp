@@ -279,6 +279,17 @@ void showLoginChoice(Driver& game) {
     Preloader::showLogin(callback([](const std::string&) {}));
 }
 
+/// One frame of the wave that crosses the field when its goals are met.
+template <int MILLISECONDS>
+void showWinWave(Driver& game) {
+    game.launchIntoLevel(PLAIN_LEVEL_ID, plainLevelWith({}));
+    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.wait(SETTLING_SECONDS);
+    GameTasksMobile::debugEndGame();
+    game.wait(MILLISECONDS / 1000.0);
+    Clock::main().setTimeScale(0);
+}
+
 constexpr Exhibit EXHIBITS[] = {
     {"login", Launch, showLoginChoice},
     {"map", Map},
@@ -335,6 +346,10 @@ constexpr Exhibit EXHIBITS[] = {
     {"blastBombPair1", Launch, showBlast<3, 200>},
     {"blastBombPair2", Launch, showBlast<3, 600>},
     {"blastBombPair3", Launch, showBlast<3, 1100>},
+    {"blastBombPair4", Launch, showBlast<3, 2600>},
+    {"winWave1", Launch, showWinWave<300>},
+    {"winWave2", Launch, showWinWave<800>},
+    {"winWave3", Launch, showWinWave<1300>},
 };
 
 std::vector<std::string> findClipped(const Driver& game, DialogMobile* dialog) {
