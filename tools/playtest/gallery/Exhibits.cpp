@@ -32,6 +32,7 @@
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/panels/StatePanels.h"
+#include "game/ui/tooltips/TooltipManager.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/TutorialGuide.h"
@@ -81,6 +82,16 @@ void tapPanel(Driver& game, const std::string& panel) {
 
 void tapSettings(Driver& game) {
     tapPanel(game, "SettingsPanel");
+}
+
+/// Rests the mouse on the settings button, which is given a tooltip for the purpose: no shipped view has one yet.
+void hoverSettings(Driver& game) {
+    const Ref<Button> button =
+        Search(game.find<StateView>()->panels()->getPanelView("SettingsPanel")).topmost<Button>();
+    TooltipManager::instance().addTooltip(make<TooltipProperties>(Value::map({{"msg", "popup_settings_title"}})),
+                                          button);
+    const Point centre = button->getBounds(nullptr).center();
+    game.display().touch(TouchPhase::Hover, centre.x, centre.y);
 }
 
 void askToGoOn(bool fromExitButton, bool fromTimeBomb, bool fromGingerman) {
@@ -297,6 +308,8 @@ constexpr Exhibit EXHIBITS[] = {
     {"tutorialStep", LevelStart, awaitTutorialStep},
     {"locker", Map, [](Driver&) { DialogManager::showLoadingLocker(); }},
     {"lockerPayment", Map, [](Driver&) { DialogManager::showLoadingLockerPayment(); }},
+    {"lockerHint", Map, [](Driver&) { DialogManager::showLoadingLocker(true); }},
+    {"tooltip", Map, hoverSettings},
     {"alert", Map, [](Driver&) { AlertMobile::showMessage(Language::getText("payment_unavailable")); }, "AlertMobile"},
     {"quit", Map, [](Driver& game) { game.pressBack(); }, "QuitGamePopup"},
     {"settings", Map, tapSettings, "SettingsDialogMobile"},
