@@ -8,6 +8,7 @@
 #include "engine/services/ExpansionFiles.h"
 #include "engine/services/Services.h"
 #include "engine/time/Clock.h"
+#include "foundation/config/Config.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
 #include "game/effects/bones/IBoneAnimation.h"
@@ -82,6 +83,15 @@ void tapPanel(Driver& game, const std::string& panel) {
 
 void tapSettings(Driver& game) {
     tapPanel(game, "SettingsPanel");
+}
+
+/// The sheet of the kit, in the middle of the screen.
+void showKit(Driver& game) {
+    const auto kit = make<DialogView>(Config::getPopupsConfig("ElementKit"));
+    kit->moveTo((game.stage().stageWidth() - kit->width()) / 2, (game.stage().stageHeight() - kit->height()) / 2);
+    kit->initalizeTweens();
+    kit->activateTweens();
+    game.root().addChild(kit);
 }
 
 /// Rests the mouse on the settings button, which is given a tooltip for the purpose: no shipped view has one yet.
@@ -310,6 +320,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"lockerPayment", Map, [](Driver&) { DialogManager::showLoadingLockerPayment(); }},
     {"lockerHint", Map, [](Driver&) { DialogManager::showLoadingLocker(true); }},
     {"tooltip", Map, hoverSettings},
+    {"kit", Map, showKit},
     {"alert", Map, [](Driver&) { AlertMobile::showMessage(Language::getText("payment_unavailable")); }, "AlertMobile"},
     {"quit", Map, [](Driver& game) { game.pressBack(); }, "QuitGamePopup"},
     {"settings", Map, tapSettings, "SettingsDialogMobile"},

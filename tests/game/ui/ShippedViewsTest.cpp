@@ -1,9 +1,12 @@
 #include "engine/core/Counted.h"
 #include "engine/render/TexturePage.h"
+#include "foundation/config/Config.h"
 #include "game/server/Language.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/views/DialogView.h"
+#include "game/ui/views/UIElement.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
@@ -39,7 +42,7 @@ std::size_t openAndClose(Harness& game, int times) {
     return mostPages;
 }
 
-TEST(DialogChurnTest, AThousandShippedDialogsLeaveNoObjectsOrTexturesBehind) {
+TEST(ShippedViewsTest, AThousandShippedDialogsLeaveNoObjectsOrTexturesBehind) {
     Harness game({.boot = Boot::Nothing});
     game.launchAtLevel(5);
     game.wait(3);
@@ -52,6 +55,37 @@ TEST(DialogChurnTest, AThousandShippedDialogsLeaveNoObjectsOrTexturesBehind) {
     EXPECT_GT(openAndClose(game, 1000), pages);
     EXPECT_EQ(Counted::liveCountByClass(), objects);
     EXPECT_EQ(TexturePage::liveCount(), pages);
+}
+
+/// How many pixels of the area differ between two pictures of the screen.
+int differences(const Bitmap& one, const Bitmap& other, const Rectangle& area) {
+    int count = 0;
+    for (int y = std::max(0, toInt32(area.y)); y < std::min(one.height, toInt32(area.bottom())); ++y) {
+        for (int x = std::max(0, toInt32(area.x)); x < std::min(one.width, toInt32(area.right())); ++x) {
+            count += one.argbAt(x, y) != other.argbAt(x, y);
+        }
+    }
+    return count;
+}
+
+TEST(ShippedViewsTest, EveryKindOfElementOfTheKitDrawsWhereItStands) {
+    Harness game({.boot = Boot::Nothing, .render = true});
+    game.launchAtLevel(5);
+    game.wait(2);
+    DialogManager::instance().hideAllDialogs(true);
+    const auto kit = make<DialogView>(Config::getPopupsConfig("ElementKit"));
+    game.root().addChild(kit);
+    game.wait(1);
+    for (const char* name :
+         {"panel", "title", "fill", "stars", "chip", "sparks", "soft", "count", "check", "music", "fade", "button"}) {
+        DisplayObject* element = kit->getElementByName(name)->display();
+        const Bitmap with = game.picture();
+        element->setVisible(false);
+        const Bitmap without = game.picture();
+        element->setVisible(true);
+        const Rectangle area = element->getBounds(nullptr);
+        EXPECT_GT(differences(with, without, area), area.width * area.height / 50) << name;
+    }
 }
 
 } // namespace
