@@ -12,6 +12,7 @@
 #include "game/player/MergeManager.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/server/Answer.h"
 #include "game/server/HttpQuery.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
@@ -154,6 +155,29 @@ TEST_F(SynchronisationTest, OverlappingRequestsEachCallBackAndNoReplyUndoesALate
         EXPECT_THAT(answered, testing::UnorderedElementsAre(1, 2));
     };
     EXPECT_EQ(launch(server.url(), play), "won 0, coins 25, pending 0");
+}
+
+TEST_F(SynchronisationTest, OverlappingPurchasesEachPayOnceGetTheirGoodsAndTheirOwnAnswer) {
+    const auto play = [](Driver& driver) {
+        setCoins(100);
+        settle(driver);
+        const int price = ShopMobile::getInstance().getItemPrice(ShopMobile::ITEM_LOLIPOP);
+        const int pack = ShopMobile::getInstance().getItemById(ShopMobile::ITEM_LOLIPOP)->count;
+        std::vector<int> answered;
+        for (const int purchase : {1, 2}) {
+            ServerAPI::buyItems(callback([&answered, purchase](const Value& answer) {
+                                    answered.push_back(Answer::isSuccess(answer) ? purchase : -purchase);
+                                }),
+                                ShopMobile::ITEM_LOLIPOP);
+        }
+        EXPECT_TRUE(driver.host().http().isBusy());
+        settle(driver);
+        EXPECT_THAT(answered, testing::UnorderedElementsAre(1, 2));
+        EXPECT_EQ(save()->game->currency, 100 - 2 * price);
+        EXPECT_EQ(ItemContract::find(save()->items, ShopMobile::ITEM_LOLIPOP)->value, 2 * pack);
+    };
+    EXPECT_EQ(launch(server.url(), play), "won 0, coins 56, pending 0");
+    EXPECT_EQ(launch(server.url()), "won 0, coins 56, pending 0");
 }
 
 TEST_F(SynchronisationTest, OfflineGainsCountOnceAndWaitUntilTheServerHasThem) {
