@@ -176,12 +176,24 @@ bool Bot::swap(const Move& move) {
     const Ref<FieldMobile> field = GVars::field();
     const int movesBefore = Main::userModel()->moves();
     remember();
+    // A cell has no bounds once its field has left the screen, which a tap or a late reply may bring about.
+    const auto centreOf = [&field](GridPoint cell) -> std::optional<Point> {
+        const std::optional<Rectangle> bounds = field->getCellBounds(cell.x, cell.y);
+        return bounds ? std::optional(bounds->center()) : std::nullopt;
+    };
     // A swap that was taken back leaves its ball selected, and a drag then only drops the selection.
     if (const BallMobile* selected = SelectionMobile::selectedBall(); selected && selected->parent()) {
-        _game.tap(field->getCellBounds(selected->position().x, selected->position().y)->center());
+        if (const auto centre = centreOf(selected->position())) {
+            _game.tap(*centre);
+        }
     }
-    _game.press(field->getCellBounds(move.from.x, move.from.y)->center());
-    _game.moveFinger(field->getCellBounds(move.to.x, move.to.y)->center());
+    const auto from = centreOf(move.from);
+    const auto to = centreOf(move.to);
+    if (!from || !to) {
+        return false;
+    }
+    _game.press(*from);
+    _game.moveFinger(*to);
     _game.release();
     _game.waitUntil(
         [&] { return GVars::state() == GameStates::READY_FOR_TURN || Main::userModel()->moves() != movesBefore; });
