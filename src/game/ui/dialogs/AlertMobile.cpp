@@ -10,7 +10,7 @@ void AlertMobile::showMessage(const std::string& text, Callback<> onClose, bool 
     dismiss();
     const auto alert = make<AlertMobile>();
     // It may be dismissed before its turn to be prepared has come.
-    alert->_onClose = onClose;
+    alert->_onCloseFuntion = onClose;
     _instance = alert;
     DialogManager::showDialog(alert, text, onClose, hideCloseButton);
 }
@@ -35,7 +35,7 @@ void AlertMobile::initElementNames() {
 }
 
 void AlertMobile::prepare(const Value& params) {
-    _onClose = _view ? params[1].to<Callback<>>() : nullptr;
+    _onCloseFuntion = _view ? params[1].to<Callback<>>() : nullptr;
     _hideCloseButton = _view && params[2];
     if (const auto description = _view ? _view->getTextFieldByName(_descriptionTFName) : nullptr) {
         description->setText(params[0].isString() ? params[0].toString() : "");
@@ -47,7 +47,7 @@ void AlertMobile::prepare(const Value& params) {
 }
 
 void AlertMobile::show() {
-    if (_onClose && _view && DialogManager::isLocked()) {
+    if (_onCloseFuntion && _view && DialogManager::isLocked()) {
         DialogManager::locker()->addChild(_view);
     }
     DialogMobile::show();
@@ -67,7 +67,7 @@ void AlertMobile::hide() {
         // Whatever the callback shows must not find an alert that would come back.
         setCloseOnHide(true);
         if (!std::exchange(_hasCalledBack, true)) {
-            _onClose.callOnce();
+            _onCloseFuntion.callOnce();
         }
     }
     if (isShown() && !isHiding()) {

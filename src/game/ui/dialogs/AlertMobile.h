@@ -36,7 +36,7 @@ protected:
 private:
     static inline Weak<AlertMobile> _instance;
 
-    Callback<> _onClose;
+    Callback<> _onCloseFuntion;
     bool _hasCalledBack = false;
     bool _hideCloseButton = false;
 };

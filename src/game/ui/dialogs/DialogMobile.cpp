@@ -29,14 +29,14 @@ constexpr double OFF_SCREEN_MARGIN = 0.2;
 
 /// The motions that all dialogs start from.
 struct DefaultMotions {
-    Ref<DialogParams> show = DialogParams::generateDefault();
-    Ref<DialogParams> hide = DialogParams::generateDefault();
-    bool isConfigured = false;
+    Ref<DialogParams> dialogShowParams = DialogParams::generateDefault();
+    Ref<DialogParams> dialogHideParams = DialogParams::generateDefault();
+    bool paramsInitialized = false;
 
     void configure() {
-        if (!std::exchange(isConfigured, true) || DebugHelper::isIntegrationMode()) {
-            show->fromObject(Config::getPopupsConfig("showParams"));
-            hide->fromObject(Config::getPopupsConfig("hideParams"));
+        if (!std::exchange(paramsInitialized, true) || DebugHelper::isIntegrationMode()) {
+            dialogShowParams->fromObject(Config::getPopupsConfig("showParams"));
+            dialogHideParams->fromObject(Config::getPopupsConfig("hideParams"));
         }
     }
 };
@@ -57,7 +57,7 @@ double half(double length) {
 } // namespace
 
 double DialogMobile::getDialogHideDuration(const DialogMobile* dialog) {
-    const DialogParams& motion = dialog ? dialog->hideParams() : *defaultMotions().hide;
+    const DialogParams& motion = dialog ? dialog->hideParams() : *defaultMotions().dialogHideParams;
     return motion.delay + motion.duration();
 }
 
@@ -149,14 +149,14 @@ void DialogMobile::construct(const std::string& customViewName, bool isAdditiona
 
 DialogParams& DialogMobile::showParams() const {
     if (!_showParams) {
-        _showParams = make<DialogParams>(defaultMotions().show);
+        _showParams = make<DialogParams>(defaultMotions().dialogShowParams);
     }
     return *_showParams;
 }
 
 DialogParams& DialogMobile::hideParams() const {
     if (!_hideParams) {
-        _hideParams = make<DialogParams>(defaultMotions().hide);
+        _hideParams = make<DialogParams>(defaultMotions().dialogHideParams);
     }
     return *_hideParams;
 }
@@ -206,8 +206,8 @@ void DialogMobile::initializeView() {
 }
 
 void DialogMobile::buildView() {
-    showParams().fromObject(defaultMotions().show);
-    hideParams().fromObject(defaultMotions().hide);
+    showParams().fromObject(defaultMotions().dialogShowParams);
+    hideParams().fromObject(defaultMotions().dialogHideParams);
     _currentViewConfigName = viewConfigName();
     const Value entry = Config::getPopupsConfig(_currentViewConfigName);
     if (entry.isNull()) {

@@ -37,6 +37,10 @@ public:
 
 /// How to build a scroll list.
 struct ScrollContainerParams {
+    /// The glide's defaults: the part of what is left of a drag that each frame covers, and the smallest rest kept.
+    static constexpr double SCROLL_COEF = 10;
+    static constexpr double SCROLL_DELTA_MIN = 1;
+
     using ItemViewMaker = std::function<Ref<IScrollItemView>(DisplayObject*)>;
 
     void setViewParams(Ref<DialogView> templateView, std::string elementName, Ref<DisplayObjectContainer> holder) {
@@ -80,9 +84,8 @@ struct ScrollContainerParams {
     /// Rows snap to the fraction `centerPos` of the area, not to its start.
     bool alignToCenter = false;
     double centerPos = 0.5;
-    /// Each frame glides this part of what is left of a drag.
-    double scrollCoef = 10;
-    double scrollDeltaMin = 1;
+    double scrollCoef = SCROLL_COEF;
+    double scrollDeltaMin = SCROLL_DELTA_MIN;
     /// Seconds at rest before the item views take touches again.
     double activateItemsDelay = 0.15;
     bool disableMask = false;
