@@ -163,9 +163,12 @@ TEST_F(ExpansionFileTest, TheGameWaitsForTheDownloadAndTheMount) {
 }
 
 TEST_F(ExpansionFileTest, RefusedAccessIsShownAndTheGameDoesNotStart) {
+    testing::internal::CaptureStderr();
     store->answerAccess("denied");
     EXPECT_FALSE(waitUntil(&isFirstScreenUp, 1));
+    const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_THAT(find<TextField>()->text(), testing::HasSubstr("expansion file"));
+    EXPECT_THAT(told, testing::HasSubstr(find<TextField>()->text()));
     EXPECT_EQ(faults().take().size(), 1U);
 }
 

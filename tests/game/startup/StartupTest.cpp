@@ -157,11 +157,15 @@ std::string failureWithEdited(const fs::path& file, void (*edit)(const Value&), 
         std::ofstream(package.path() / BAKED_DIGESTS) << Json::write(digests);
     }
 
+    testing::internal::CaptureStderr();
     game.launch();
     game.wait(2);
+    const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(Preloader::isRemoved());
     EXPECT_EQ(game.faults().take().size(), 1U);
-    return game.find<TextField>()->text();
+    const std::string shown = game.find<TextField>()->text();
+    EXPECT_THAT(told, testing::HasSubstr(shown)) << "the text is also told on standard error";
+    return shown;
 }
 
 TEST(StartupFailureTest, AMissingConfigurationKeyIsShown) {
