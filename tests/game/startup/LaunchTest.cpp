@@ -172,6 +172,23 @@ TEST_F(ExpansionFileTest, RefusedAccessIsShownAndTheGameDoesNotStart) {
     EXPECT_EQ(faults().take().size(), 1U);
 }
 
+TEST_F(ExpansionFileTest, TheSplashOffersItsLoginChoiceUntilItIsHidden) {
+    ASSERT_TRUE(waitUntil([this] { return find("progressTF") != nullptr; }));
+    const auto isShown = [this](std::string_view name) { return find(name) && find(name)->visible(); };
+    EXPECT_FALSE(isShown("buttonPlay"));
+    std::vector<std::string> choices;
+    Preloader::showLogin(callback([&](const std::string& choice) { choices.push_back(choice); }));
+    EXPECT_TRUE(isShown("buttonPlay") && isShown("buttonConnect"));
+    EXPECT_FALSE(isShown("progressTF"));
+
+    tap("buttonConnect");
+    tap("buttonPlay");
+    EXPECT_EQ(choices, (std::vector<std::string>{"fb", "local"}));
+
+    Preloader::hideLogin();
+    EXPECT_FALSE(isShown("buttonPlay") || isShown("buttonConnect") || isShown("progressTF"));
+}
+
 TEST(ExpansionFileVersionTest, TakesThreeNumbersOfTheApplicationsVersion) {
     for (const auto& [version, number] :
          {std::pair{"2", 2000000}, {"1.12.3", 1012003}, {"1.2.3.4", 1002003}, {"1.x.3", 1000003}, {"", 0}}) {
