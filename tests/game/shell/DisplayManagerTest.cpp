@@ -53,14 +53,25 @@ protected:
 };
 
 TEST_F(DisplayManagerTest, MeasuresFollowTheScreen) {
-    EXPECT_EQ(DisplayManager::aspectRatioString(), "16x9");
-    EXPECT_NEAR(DisplayManager::textScale(), 1.6744, 1e-4);
-    EXPECT_EQ(DisplayManager::currentOrientation(), "portrait");
-    display().resize(2048, 1536);
-    EXPECT_EQ(DisplayManager::aspectRatioString(), "4x3");
-    EXPECT_NEAR(DisplayManager::textScale(), 2.3814, 1e-4);
-    EXPECT_EQ(DisplayManager::stageWidth(), 1536);
-    EXPECT_TRUE(DisplayManager::isLandscapeOrientation());
+    struct Case {
+        int width;
+        int height;
+        const char* aspect;
+        double textScale;
+        const char* orientation;
+    };
+    const Case cases[] = {
+        {1080, 1920, "16x9", 1.6744, "portrait"},
+        {1536, 2048, "4x3", 2.3814, "portrait"},
+        {2048, 1536, "4x3", 2.3814, "landscape"},
+    };
+    for (const Case& screen : cases) {
+        display().resize(screen.width, screen.height);
+        EXPECT_EQ(DisplayManager::aspectRatioString(), screen.aspect) << screen.width;
+        EXPECT_NEAR(DisplayManager::textScale(), screen.textScale, 1e-4) << screen.width;
+        EXPECT_EQ(DisplayManager::currentOrientation(), screen.orientation) << screen.width;
+        EXPECT_EQ(DisplayManager::stageWidth(), std::min(screen.width, screen.height));
+    }
 }
 
 TEST_F(DisplayManagerTest, PrefixesChooseTheFilesOfTheStartUpSet) {
