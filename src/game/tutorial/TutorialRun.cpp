@@ -1,4 +1,5 @@
 // Running, passing and skipping the steps of `TutorialMobile`.
+#include "engine/display/Display.h"
 #include "engine/display/Stage.h"
 #include "engine/display/input/TouchEvent.h"
 #include "foundation/Log.h"
@@ -38,6 +39,12 @@ TutorialAdapter& adapter() {
 
 std::string touchPhaseName(TouchPhase phase) {
     return phase == TouchPhase::Began ? "began" : phase == TouchPhase::Ended ? "ended" : "";
+}
+
+/// The stage that the game draws on, which every touch of the game reaches, also one that lands on nothing.
+Stage* gameStage() {
+    Display* display = DisplayManager::displayFramework();
+    return display ? display->stage().get() : nullptr;
 }
 
 bool isInside(const DisplayObject* object, const DisplayObject* container) {
@@ -318,14 +325,14 @@ void TutorialMobile::listenToStage(bool later) {
 }
 
 void TutorialMobile::startStageListening() {
-    if (DisplayObjectContainer* stage = DisplayManager::stage()) {
+    if (Stage* stage = gameStage()) {
         stage->addEventListener(TouchEvent::TOUCH, callback(this, &TutorialMobile::onStageTouch));
         _listensToStage = true;
     }
 }
 
 void TutorialMobile::stopStageListening() {
-    if (DisplayObjectContainer* stage = DisplayManager::stage(); stage && _listensToStage) {
+    if (Stage* stage = gameStage(); stage && _listensToStage) {
         stage->removeEventListener(TouchEvent::TOUCH, callback(this, &TutorialMobile::onStageTouch));
     }
     _listensToStage = false;
@@ -336,8 +343,8 @@ void TutorialMobile::onStageTouch(TouchEvent& event) {
     if (!step || !step->skipByMask || !_isActive) {
         return;
     }
-    Touch* touch = event.getTouch(nullptr, TouchPhase::Began);
-    touch = touch ? touch : event.getTouch(nullptr, TouchPhase::Ended);
+    Touch* touch = event.getTouch(as<DisplayObject>(event.currentTarget()), TouchPhase::Began);
+    touch = touch ? touch : event.getTouch(as<DisplayObject>(event.currentTarget()), TouchPhase::Ended);
     if (!touch) {
         return;
     }
@@ -362,7 +369,7 @@ void TutorialMobile::onPanelTouch(TouchEvent& event) {
     if (!step || !step->is(TutorialStepData::TYPE_PANEL) || !step->dialog) {
         return;
     }
-    const Touch* touch = event.getTouch(nullptr, TouchPhase::Ended);
+    const Touch* touch = event.getTouch(as<DisplayObject>(event.currentTarget()), TouchPhase::Ended);
     const DisplayObject* target = touch ? touch->target() : nullptr;
     std::vector<const DisplayObject*> elements;
     for (const std::string& path : TutorialStepData::pathsOf(step->element)) {

@@ -1,5 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/display/Stage.h"
+#include "engine/host/Host.h"
+#include "engine/services/Journal.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/GVars.h"
@@ -62,6 +64,33 @@ TEST_F(FirstLevelTest, DarkensAllButTheCellsToSwapAndTakesOnlyTheSwapThatTheHand
 
 std::string progress() {
     return Main::userModel()->getTutorialByRealm("Lobby");
+}
+
+/// How the tutorial's steps ended, as the game tracked them.
+std::vector<std::string> trackedSteps() {
+    std::vector<std::string> steps;
+    for (const Value& entry : Host::instance().journal().read()) {
+        if (entry["service"] == "eventAnalytics" && entry["event"] == "tutorial") {
+            steps.push_back(entry["data"]["step"].toString() + " " + entry["data"]["complete"].toString());
+        }
+    }
+    return steps;
+}
+
+TEST_F(FirstLevelTest, TheGoalAndTheMovesPassByATouchOnWhatTheyShowAndAreStored) {
+    swap({4, 5}, {4, 4});
+    for (const auto& [stepId, panel] : {std::pair(1, "GameTaskPanel"), std::pair(2, "MovesPanel")}) {
+        ASSERT_TRUE(waitUntil([id = stepId] { return tutorial().currentStepId() == id && tutorial().isActive(); }));
+        wait(1.2);
+        const Ref<DisplayObject> target = tutorial().stepTarget(*tutorial().currentStep());
+        ASSERT_TRUE(target) << panel;
+        // The highlighted part takes no touch of its own: the touch lands on the stage through the hole.
+        tap(target->getBounds(&stage()).center());
+        wait(0.5);
+    }
+    EXPECT_TRUE(waitUntil([] { return tutorial().currentStepId() == -1; }));
+    EXPECT_EQ(progress().substr(0, 3), "111");
+    EXPECT_THAT(trackedSteps(), testing::ElementsAre("0 complete", "1 complete", "2 complete"));
 }
 
 TEST(TutorialRelaunchTest, SkippingEndsTheChainAndPassedStepsDoNotReturn) {
