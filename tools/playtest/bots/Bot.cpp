@@ -104,8 +104,9 @@ std::optional<Bot::Outcome> Bot::shownOutcome() {
 }
 
 bool Bot::isFieldReady() {
+    // A tutorial step on the screen is the guide's to answer.
     return GVars::field() && GVars::state() == GameStates::READY_FOR_TURN && !GameTasksMobile::isGameEnded() &&
-           !DialogManager::instance().currentDialog() && !DialogManager::isLocked();
+           !DialogManager::instance().currentDialog() && !DialogManager::isLocked() && !TutorialGuide::isStepShown();
 }
 
 bool Bot::tryDismiss() {

@@ -93,6 +93,9 @@ bool Traveller::act() {
     if (_guide.act()) {
         return true;
     }
+    if (TutorialGuide::isStepShown()) {
+        return false;
+    }
     if (DialogMobile* dialog = Bot::readyDialog()) {
         answer(*dialog);
         return true;

@@ -25,9 +25,13 @@ TutorialMobile& tutorial() {
 
 } // namespace
 
+bool TutorialGuide::isStepShown() {
+    return tutorial().currentStep() && tutorial().isActive() && tutorial().visible() && tutorial().stage();
+}
+
 bool TutorialGuide::act() {
     const TutorialStepData* step = tutorial().currentStep();
-    if (!step || !tutorial().isActive() || !tutorial().visible() || !tutorial().stage()) {
+    if (!isStepShown()) {
         return false;
     }
     if (step->id != _stepId) {

@@ -13,6 +13,8 @@ public:
 
     /// Whether a step was on the screen and something was done about it.
     bool act();
+    /// A step is on the screen: a player looks at it and does what it shows, and touches nothing else meanwhile.
+    static bool isStepShown();
 
 private:
     bool swapAsShown();

@@ -30,6 +30,8 @@ void JourneyVerb::run(const DriverOptions& options, Report& report) {
     // What the game tracks as gained and spent, to hold the balances against.
     struct Ledger {
         double coinsGot = 0, coinsSpent = 0, softGot = 0, softSpent = 0;
+        // The tutorial's steps, by how they ended.
+        Value stepsDone = Value::list(), stepsSkipped = Value::list();
     } ledger;
     // Set once the start-up has set its own.
     game.await("the first screen", [] { return MobileRoot::isReady(); });
@@ -44,6 +46,10 @@ void JourneyVerb::run(const DriverOptions& options, Report& report) {
             ledger.softGot += rest.at(2).toNumber();
         } else if (name == TrackEventType::SOFT_CURRENCY_SPEND) {
             ledger.softSpent += rest.at(1).toNumber();
+        } else if (name == TrackEventType::COMPLETED_TUTORIAL) {
+            ledger.stepsDone.push(parseInt(rest.at(1).toString()));
+        } else if (name == TrackEventType::SKIP_TUTORIAL) {
+            ledger.stepsSkipped.push(parseInt(rest.at(1).toString()));
         }
     }));
     const auto tell = [&](int levelId, Bot::Outcome outcome) {
@@ -59,6 +65,8 @@ void JourneyVerb::run(const DriverOptions& options, Report& report) {
                                   {"coinsSpent", ledger.coinsSpent},
                                   {"softGot", ledger.softGot},
                                   {"softSpent", ledger.softSpent},
+                                  {"stepsDone", ledger.stepsDone},
+                                  {"stepsSkipped", ledger.stepsSkipped},
                                   {"liveObjects", Counted::liveCount()}}));
         report.progress(fmt::format("level {} of {}", levelId, _lastLevel));
     };
