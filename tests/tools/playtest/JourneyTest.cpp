@@ -21,16 +21,22 @@ std::string play(const std::vector<std::string>& words) {
     return printed.str();
 }
 
+/// The last line that the journey printed.
+Value lastOf(const std::string& printed) {
+    std::istringstream lines(printed);
+    Value last;
+    for (std::string line; std::getline(lines, line);) {
+        last = Json::parse(line);
+    }
+    return last;
+}
+
 TEST(JourneyTest, ANewPlayerGetsFromTheFirstLevelOverTheMapToTheSecond) {
     EXPECT_THAT(play({"journey", "--to-level", "2"}), ContainsRegex("level 1  outcome won.*level 2  outcome won"));
 }
 
 TEST(JourneyTest, PastTheWheelAndTheFirstQuestEachBalanceIsWhatWasGainedLessWhatWasSpent) {
-    std::istringstream lines(play({"journey", "--to-level", "6", "--json"}));
-    Value last;
-    for (std::string line; std::getline(lines, line);) {
-        last = Json::parse(line);
-    }
+    const Value last = lastOf(play({"journey", "--to-level", "6", "--json"}));
     ASSERT_EQ(last["level"].toInt(), 6);
     // The wheel after level 3 and the quest that ends at level 6 have both paid.
     EXPECT_GT(last["coinsGot"].toNumber(), 0);
@@ -40,6 +46,22 @@ TEST(JourneyTest, PastTheWheelAndTheFirstQuestEachBalanceIsWhatWasGainedLessWhat
         EXPECT_EQ(last[kept].toNumber(), last[got].toNumber() - last[spent].toNumber()) << kept;
         EXPECT_EQ(last[saved].toNumber(), last[kept].toNumber()) << saved;
     }
+}
+
+// TODO(map): the map's step before level 2 is not on the way while the result dialog leads straight to the next
+// level's start.
+constexpr auto STEPS_TO_LEVEL_3 = "[0,1,2,4,5,11]";
+
+TEST(JourneyTest, EveryStepOnTheWayIsDoneAsTheHandShows) {
+    const Value last = lastOf(play({"journey", "--to-level", "3", "--json"}));
+    EXPECT_EQ(Json::write(last["stepsDone"]), STEPS_TO_LEVEL_3);
+    EXPECT_EQ(Json::write(last["stepsSkipped"]), "[]");
+}
+
+TEST(JourneyTest, EveryStepOnTheWayIsSkippedByItsButton) {
+    const Value last = lastOf(play({"journey", "--to-level", "3", "--json", "--skip-tutorial"}));
+    EXPECT_EQ(Json::write(last["stepsSkipped"]), STEPS_TO_LEVEL_3);
+    EXPECT_EQ(Json::write(last["stepsDone"]), "[]");
 }
 
 TEST(JourneyTest, TheBackKeyLeadsFromTheMapOutOfTheGame) {
