@@ -18,6 +18,13 @@ Value Harness::runApart(const DriverOptions& options, const std::function<Value(
     return outcome.result["result"];
 }
 
+int Harness::drawnAt(const Sprite& screen, const DisplayObject* object) {
+    while (object && object->parent() != &screen) {
+        object = object->parent();
+    }
+    return object ? screen.getChildIndex(object) : -1;
+}
+
 Harness::~Harness() {
     // Exiting runs game code too, so it comes before the verdict.
     guarded([this] { host().shutDown(); });

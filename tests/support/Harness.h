@@ -17,6 +17,10 @@ public:
     /// has a harness itself. What fails in there fails the test; the result travels as JSON.
     static Value runApart(const DriverOptions& options, const std::function<Value(Harness&)>& play);
 
+    /// The place among the screen's children of the one that holds the object: the higher, the later it is drawn; -1
+    /// when the screen does not hold it.
+    static int drawnAt(const Sprite& screen, const DisplayObject* object);
+
     using Driver::Driver;
     ~Harness() override;
 };

@@ -205,7 +205,7 @@ void GameStateView::onAddToStage() {
     _splashLayer = make<Sprite>();
     addChild(_splashLayer);
     createField();
-    raiseDecoration();
+    raiseOverField();
     Log::log("GameStateView| add to stage| time :", static_cast<double>(SystemTime::runningTime()) / 1000);
     showStartStateEffects(callback(this, &GameStateView::onStartEffectsComplete));
 }
@@ -232,11 +232,18 @@ void GameStateView::createField() {
     panel<MovesPanel>(MOVES_PANEL)->initViewElements();
 }
 
-void GameStateView::raiseDecoration() {
+void GameStateView::raiseOverField() {
+    if (!layout() || !layout()->rootBlock()) {
+        return;
+    }
     const PanelController* decoration = panels() ? panels()->getPanelController(DECORATION_PANEL) : nullptr;
     const DialogView* view = decoration ? decoration->view().get() : nullptr;
-    auto* block = view ? as<LayoutBlock>(view->parent()) : nullptr;
-    if (!block || !layout() || !layout()->rootBlock()) {
+    raiseOverField(view ? as<LayoutBlock>(view->parent()) : nullptr);
+    raiseOverField(layout()->getChildBlock(LayoutHelper::EXTERNAL_PERSONAGE));
+}
+
+void GameStateView::raiseOverField(LayoutBlock* block) {
+    if (!block) {
         return;
     }
     // The layout root lies at the screen's origin, so the block keeps its place on the screen.
@@ -296,7 +303,7 @@ void GameStateView::restart(Callback<> onComplete) {
     LightAnimation::renew();
     panels()->update();
     createField();
-    raiseDecoration();
+    raiseOverField();
     panel<GameTaskPanel>(TASK_PANEL)->update();
     // That has rebuilt the view which the two panels share.
     panel<MovesPanel>(MOVES_PANEL)->initViewElements();
@@ -328,7 +335,7 @@ void GameStateView::updateOrientation(bool isLandscape) {
     if (layout() && layout()->rootBlock()) {
         setChildIndex(layout()->rootBlock(), _substrate ? 2 : 1);
     }
-    raiseDecoration();
+    raiseOverField();
     for (const auto& child : _splashLayer->children()) {
         if (auto* splash = as<SplashAnimation>(child)) {
             splash->updateLayout();

@@ -78,8 +78,10 @@ private:
     void renewBackground();
     void renewSubstrate();
     void createField();
-    /// Puts the start decoration's block above the field, which the layout would leave it under.
-    void raiseDecoration();
+    /// Puts the blocks of the start decoration and of the boss's and boosters' personages above the field, which the
+    /// layout would leave them under.
+    void raiseOverField();
+    void raiseOverField(LayoutBlock* block);
     void destroyField();
     void initPersonages();
     void endWin();

@@ -10,14 +10,6 @@
 namespace skyrowan {
 namespace {
 
-/// The place among the screen's children of the one that holds the object: the higher, the later it is drawn.
-int drawnAt(const GameStateView& screen, const DisplayObject* object) {
-    while (object && object->parent() != &screen) {
-        object = object->parent();
-    }
-    return object ? screen.getChildIndex(object) : -1;
-}
-
 TEST(StartDecorationPanelTest, AtLevel14TheDecorationPlaysOverTheFieldAndLeaves) {
     Harness game({.boot = Boot::Nothing});
     game.launchIntoLevel(14);
@@ -29,7 +21,7 @@ TEST(StartDecorationPanelTest, AtLevel14TheDecorationPlaysOverTheFieldAndLeaves)
 
     game.wait(1);
     EXPECT_TRUE(dragon->visible() && panel->view()->stage());
-    EXPECT_GT(drawnAt(*screen, panel->view()), drawnAt(*screen, GVars::field()))
+    EXPECT_GT(Harness::drawnAt(*screen, panel->view()), Harness::drawnAt(*screen, GVars::field()))
         << "the decoration is hidden under the field";
 
     EXPECT_TRUE(game.waitUntil([&] { return !dragon->visible(); }, 5)) << "it never leaves";

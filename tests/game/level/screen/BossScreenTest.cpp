@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/host/Files.h"
 #include "game/effects/bones/SkeletalAnimation.h"
+#include "game/field/match/FieldMobile.h"
 #include "game/field/match/turn/QueueEvent.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
@@ -109,6 +110,7 @@ TEST_F(BossScreenTest, TheSplashComesAfterAStepInWhichAMarkWasPassed) {
     const int before = block->numChildren();
     send(GameEvents::BOSS_SPLASH_ANIM);
     EXPECT_GT(block->numChildren(), before);
+    EXPECT_GT(drawnAt(screen(), block), drawnAt(screen(), GVars::field().get())) << "the splash is hidden under the field";
     wait(2);
     EXPECT_EQ(block->numChildren(), before) << "it leaves by itself";
     splash->deactivate();
