@@ -1,4 +1,5 @@
 #include "game/level/hud/BoostersPanel.h"
+#include "engine/display/Stage.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
@@ -81,6 +82,15 @@ TEST_F(BoostersPanelTest, SlotsFillFromTheLeftInTheOrderOfTheirUnlocking) {
     }
     EXPECT_THAT(ids, testing::ElementsAre(1, 120, 122));
     EXPECT_LT(slots[0]->view()->x(), slots[2]->view()->x());
+    // The ring that a finger aims at fills 107 of a slot picture's 128 pixels; the target is 88 pixels of a 720-wide
+    // screen.
+    for (const auto& slot : slots) {
+        const auto rings =
+            Search(slot->view()).all<DisplayObject>([](const auto& each) { return each.name() == "bg"; });
+        ASSERT_EQ(rings.size(), 1U);
+        const Stage& stage = *slot->view()->stage();
+        EXPECT_GE(rings[0]->getBounds(&stage).height * 107 / 128 * 720 / stage.stageWidth(), 88);
+    }
     EXPECT_EQ(panel().getSlotByBoosterId(-1), nullptr);
 }
 
