@@ -1,8 +1,10 @@
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/GVars.h"
+#include "game/level/dialogs/GameTasksDialog.h"
 #include "game/level/hud/GameStartDecorationPanel.h"
 #include "game/level/screen/GameStateView.h"
+#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
@@ -23,6 +25,10 @@ TEST(StartDecorationPanelTest, AtLevel14TheDecorationPlaysOverTheFieldAndLeaves)
     EXPECT_TRUE(dragon->visible() && panel->view()->stage());
     EXPECT_GT(Harness::drawnAt(*screen, panel->view()), Harness::drawnAt(*screen, GVars::field()))
         << "the decoration is hidden under the field";
+    const auto* banner = as<GameTasksDialog>(DialogManager::instance().currentDialog());
+    ASSERT_TRUE(banner && banner->view()->stage());
+    const Rectangle goals = banner->view()->getDisplayByName("background")->getBounds(nullptr);
+    EXPECT_FALSE(goals.intersects(dragon->getBounds(nullptr))) << "the goals banner covers the dragon";
 
     EXPECT_TRUE(game.waitUntil([&] { return !dragon->visible(); }, 5)) << "it never leaves";
 }

@@ -110,7 +110,8 @@ TEST_F(BossScreenTest, TheSplashComesAfterAStepInWhichAMarkWasPassed) {
     const int before = block->numChildren();
     send(GameEvents::BOSS_SPLASH_ANIM);
     EXPECT_GT(block->numChildren(), before);
-    EXPECT_GT(drawnAt(screen(), block), drawnAt(screen(), GVars::field().get())) << "the splash is hidden under the field";
+    EXPECT_GT(drawnAt(screen(), block), drawnAt(screen(), GVars::field().get()))
+        << "the splash is hidden under the field";
     wait(2);
     EXPECT_EQ(block->numChildren(), before) << "it leaves by itself";
     splash->deactivate();
