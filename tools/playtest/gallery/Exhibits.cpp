@@ -260,6 +260,8 @@ const BlastScene BLAST_SCENES[] = {
     {{{{4, 4}, "w2"}, {{5, 4}, "w4"}}, {4, 4}, {5, 4}},
     {{{{4, 4}, "m5"}, {{5, 4}, "v1"}}, {4, 4}, {5, 4}},
     {{{{4, 4}, "m5"}, {{5, 4}, "m2"}}, {4, 4}, {5, 4}},
+    {{{{2, 4}, "b3"}, {{3, 4}, "b3"}, {{4, 4}, "b1"}, {{4, 3}, "b3"}}, {4, 3}, {4, 4}},
+    {{{{4, 4}, "mt6"}, {{4, 3}, "v5"}}, {4, 4}, {4, 3}},
 };
 
 /// One frame of a strip: the field stands still that many milliseconds after the swap.
@@ -371,6 +373,10 @@ constexpr Exhibit EXHIBITS[] = {
     {"blastBombPair2", Launch, showBlast<3, 600>},
     {"blastBombPair3", Launch, showBlast<3, 1100>},
     {"blastBombPair4", Launch, showBlast<3, 2600>},
+    {"blastPops1", Launch, showBlast<4, 250>},
+    {"blastPops2", Launch, showBlast<4, 400>},
+    {"blastDiagonalStriped1", Launch, showBlast<5, 250>},
+    {"blastDiagonalStriped2", Launch, showBlast<5, 450>},
     {"winWave1", Launch, showWinWave<300>},
     {"winWave2", Launch, showWinWave<800>},
     {"winWave3", Launch, showWinWave<1300>},
