@@ -12,8 +12,10 @@
 #include "foundation/time/TimeUtil.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
 #include "game/effects/bones/IBoneAnimation.h"
+#include "game/effects/particles/ParticleBasedAnimation.h"
 #include "game/farm/HelperUnlockPopup.h"
 #include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
@@ -313,6 +315,23 @@ void showWinWave(Driver& game) {
     Clock::main().setTimeScale(0);
 }
 
+constexpr PlacedChip STRIPED_CHIPS[] = {{{2, 4}, "h3"}, {{6, 6}, "v2"}, {{4, 1}, "h5"}, {{7, 2}, "v4"}};
+
+/// Striped chips at rest, as a glint runs along one of them.
+void showStripeGlint(Driver& game) {
+    game.launchIntoLevel(PLAIN_LEVEL_ID, plainLevelWith(STRIPED_CHIPS));
+    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.await("a glint", [] {
+        return std::ranges::any_of(GVars::field()->balls.points(), [](GridPoint cell) {
+            const BallMobile* ball = GVars::field()->balls[cell];
+            return ball && std::ranges::any_of(ball->children(),
+                                               [](const auto& child) { return is<SimpleParticleAnimation>(child); });
+        });
+    });
+    game.wait(0.2);
+    Clock::main().setTimeScale(0);
+}
+
 constexpr Exhibit EXHIBITS[] = {
     {"login", Launch, showLoginChoice},
     {"map", Map},
@@ -377,6 +396,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"blastPops2", Launch, showBlast<4, 400>},
     {"blastDiagonalStriped1", Launch, showBlast<5, 250>},
     {"blastDiagonalStriped2", Launch, showBlast<5, 450>},
+    {"stripeGlint", Launch, showStripeGlint},
     {"winWave1", Launch, showWinWave<300>},
     {"winWave2", Launch, showWinWave<800>},
     {"winWave3", Launch, showWinWave<1300>},

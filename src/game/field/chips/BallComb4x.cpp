@@ -3,6 +3,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/Mathf.h"
 #include "game/effects/blasts/BlowData.h"
+#include "game/effects/particles/ParticleBasedAnimation.h"
 #include "game/field/chips/BallWrappedMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/GVars.h"
@@ -33,6 +34,30 @@ std::string BallComb4x::animationViewName() const {
 
 std::string BallComb4x::textureName() const {
     return fmt::format("ball4X{}Combo{}", _isHorizontal ? 'H' : 'V', colorId());
+}
+
+void BallComb4x::createIdleAnimation(const Value& parameters) {
+    const auto view = sprite();
+    if (!view) {
+        return;
+    }
+    const auto glint = make<SimpleParticleAnimation>(parameters[0].toString(), parameters[1].toString());
+    // Without its files it would never end, and each idle turn would add one more.
+    if (!(glint->duration() > 0)) {
+        return;
+    }
+    const double share = zeroIfNaN(parameters[2].toNumber());
+    glint->setTouchable(false);
+    if (_isHorizontal) {
+        glint->moveTo(view->width() * share, view->y());
+    } else {
+        glint->moveTo(view->x(), view->height() * share);
+        glint->setRotation(PI / 2);
+    }
+    glint->setScale(originScale());
+    glint->setOnComplete(callback(glint.get(), [glint = glint.get()] { glint->removeFromParent(true); }));
+    glint->play();
+    addChild(glint);
 }
 
 void BallComb4x::setTaskAvailable() {

@@ -13,6 +13,9 @@ public:
     static constexpr int BEAM_SIZE = 3;
 
     Pairing checkCombination(BallMobile* partner) override;
+    /// A short particle effect along the stripe: the emitter's name, its texture's name, and where along the chip it
+    /// plays, as a share of the chip's length (0 when absent).
+    void createIdleAnimation(const Value& parameters = {}) override;
 
 protected:
     void construct(int colorId, std::string_view type);

@@ -3,6 +3,7 @@
 #include "game/effects/GameChipView.h"
 #include "game/effects/IngameDecorationLayerController.h"
 #include "game/effects/bones/IBoneAnimation.h"
+#include "game/effects/particles/ParticleBasedAnimation.h"
 #include "game/field/chips/SpecialsField.h"
 
 namespace skyrowan {
@@ -105,6 +106,27 @@ TEST_F(BlastTest, BeamsAreClippedToTheFieldAndRingsAreNot) {
     const Rectangle cells = field->layerCells->getBounds(field->layerForeground);
     EXPECT_THAT(maskedBlasts(), ElementsAre(cells));
     EXPECT_EQ(cells.width, 9 * CELL);
+}
+
+TEST_F(BlastTest, StripedChipsGlintAlongTheirStripesWhileTheFieldWaits) {
+    startWith({{{4, 4}, "h6"}, {{2, 2}, "v5"}});
+    const auto glintOf = [](const BallMobile* chip) {
+        const auto& children = chip->children();
+        const auto glint =
+            std::ranges::find_if(children, [](const auto& child) { return is<SimpleParticleAnimation>(child); });
+        return glint == children.end() ? nullptr : glint->get();
+    };
+    for (const auto& [chip, rotation] : {std::pair{ball(4, 4), 0.0}, std::pair{ball(2, 2), PI / 2}}) {
+        ASSERT_TRUE(waitUntil([&] { return glintOf(chip) != nullptr; }, 20));
+        const Weak<DisplayObject> glint = glintOf(chip);
+        EXPECT_DOUBLE_EQ(glint->rotation(), rotation);
+        EXPECT_TRUE(as<SimpleParticleAnimation>(glint.get())->playing());
+        wait(0.6);
+        EXPECT_TRUE(!glint || !glint->parent());
+    }
+    // Nothing would end a glint without its files.
+    ball(4, 4)->createIdleAnimation(Value::list({"lost", "fxGlint"}));
+    EXPECT_EQ(glintOf(ball(4, 4)), nullptr);
 }
 
 TEST_F(BlastTest, AChipOnALineThatIsBeingSweptMergesIntoThatBlast) {

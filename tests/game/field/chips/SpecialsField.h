@@ -37,7 +37,7 @@ protected:
         usePackaged(Config::MOBILE_CONFIG, "mobileConfig");
         const auto assets = DisplayManager::getStateAssetsDescriptor("game");
         assets->setAtlases({"field", "effects"});
-        assets->setParticles({"ballWrappedAnimation"});
+        assets->setParticles({"ballWrappedAnimation", "stripeGlint"});
         DisplayManager::loadStateAssets(assets, nullptr);
         step(2);
         _scope.listen(
