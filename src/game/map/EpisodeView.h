@@ -54,6 +54,9 @@ public:
     void dispose() override;
 
     double backgroundWidth() const;
+    int episodeCount() const { return static_cast<int>(_episodesData.size()); }
+    /// Ids of the episodes that are built.
+    const std::vector<int>& builtEpisodeIds() const;
     /// Where the window's top lies within the whole map.
     double posYDisplacement() const;
     Ref<MapDecorationProperties> getMapDecorationPropertiesByKey(const std::string& name) const;
@@ -132,7 +135,6 @@ private:
     void initMapEndDecoration();
     void updateMapEndDecoration(bool inverseOrientation);
     void disposeScrollContainer();
-    int episodeCount() const { return static_cast<int>(_episodesData.size()); }
     bool isInWindow(int episodeId) const;
     /// The episodes of the window from the top down.
     Episodes builtEpisodes(bool openOnly) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Value.h"
 #include "playtest/driver/Driver.h"
 
 #include <vector>
@@ -25,6 +26,9 @@ public:
     /// The processor time that this percentage of the frames kept within.
     double cpuMs(int percentile) const;
     int mostDrawCalls() const { return _mostDrawCalls; }
+    /// What a scene reports besides the frames.
+    const Value& sceneFields() const { return _sceneFields; }
+    void setSceneField(std::string_view name, Value value) { _sceneFields.set(name, std::move(value)); }
 
 protected:
     void turn() override;
@@ -33,6 +37,7 @@ private:
     std::vector<double> _cpuSeconds;
     double _wallSeconds = 0;
     int _mostDrawCalls = 0;
+    Value _sceneFields = Value::map();
 };
 
 } // namespace skyrowan

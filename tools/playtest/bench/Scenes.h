@@ -14,5 +14,7 @@ void playStartScene(FrameMeter& meter);
 void playLevelScene(FrameMeter& meter);
 /// Two colour bombs swapped on a full field, until the next turn.
 void playCascadeScene(FrameMeter& meter);
+/// Flicks up and down the map of a player in the second episode, each with its glide.
+void playMapScene(FrameMeter& meter);
 
 } // namespace skyrowan

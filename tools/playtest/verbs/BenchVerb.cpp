@@ -13,10 +13,8 @@ struct Scene {
 };
 
 constexpr Scene SCENES[] = {
-    {"sprites", playSpritesScene},
-    {"cascade", playCascadeScene},
-    {"start", playStartScene},
-    {"level", playLevelScene},
+    {"sprites", playSpritesScene}, {"cascade", playCascadeScene}, {"start", playStartScene},
+    {"level", playLevelScene},     {"map", playMapScene},
 };
 
 std::vector<std::string> sceneNames() {
@@ -31,11 +29,15 @@ ChildProcess::Outcome playApart(const Scene& scene, const DriverOptions& options
     const auto play = [&] {
         FrameMeter meter(options, drawing);
         scene.play(meter);
-        return Value::map({{"frameMs", roundToHundredths(meter.meanFrameMs())},
-                           {"cpuMsP50", roundToHundredths(meter.cpuMs(50))},
-                           {"cpuMsP99", roundToHundredths(meter.cpuMs(99))},
-                           {"drawCalls", meter.mostDrawCalls()},
-                           {"peakMiB", roundToHundredths(Usage::peakMiB())}});
+        Value fields = Value::map({{"frameMs", roundToHundredths(meter.meanFrameMs())},
+                                   {"cpuMsP50", roundToHundredths(meter.cpuMs(50))},
+                                   {"cpuMsP99", roundToHundredths(meter.cpuMs(99))},
+                                   {"drawCalls", meter.mostDrawCalls()},
+                                   {"peakMiB", roundToHundredths(Usage::peakMiB())}});
+        for (const auto& [name, value] : meter.sceneFields().members()) {
+            fields.set(name, value);
+        }
+        return fields;
     };
     return ChildProcess(play).wait();
 }
@@ -52,12 +54,14 @@ void measure(const Scene& scene, const DriverOptions& options, Report& report) {
     if (dry.faults != real.faults) {
         report.faults(dry.faults, options.seed);
     }
-    report.result(Value::map({{"scene", scene.name},
-                              {"frameMs", real.result["frameMs"]},
-                              {"cpuMsP50", dry.result["cpuMsP50"]},
-                              {"cpuMsP99", dry.result["cpuMsP99"]},
-                              {"drawCalls", real.result["drawCalls"]},
-                              {"peakMiB", real.result["peakMiB"]}}));
+    // The real run's own fields, with the processor times of the dry one.
+    Value result = Value::map({{"scene", scene.name}});
+    for (const auto& [name, value] : real.result.members()) {
+        result.set(name, value);
+    }
+    result.set("cpuMsP50", dry.result["cpuMsP50"]);
+    result.set("cpuMsP99", dry.result["cpuMsP99"]);
+    report.result(result);
 }
 
 } // namespace

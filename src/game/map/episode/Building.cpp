@@ -190,6 +190,10 @@ void EpisodeView::updateMapEndDecoration(bool inverseOrientation) {
     }
 }
 
+const std::vector<int>& EpisodeView::builtEpisodeIds() const {
+    return _graphicManager->allowedEpisodes();
+}
+
 bool EpisodeView::isInWindow(int episodeId) const {
     const auto& window = _graphicManager->allowedEpisodes();
     return window.empty() || std::ranges::count(window, episodeId) > 0;
