@@ -35,9 +35,10 @@ TEST(JourneyTest, ANewPlayerGetsFromTheFirstLevelOverTheMapToTheSecond) {
     EXPECT_THAT(play({"journey", "--to-level", "2"}), ContainsRegex("level 1  outcome won.*level 2  outcome won"));
 }
 
-TEST(JourneyTest, PastTheWheelAndTheFirstQuestEachBalanceIsWhatWasGainedLessWhatWasSpent) {
-    const Value last = lastOf(play({"journey", "--to-level", "6", "--json"}));
-    ASSERT_EQ(last["level"].toInt(), 6);
+TEST(JourneyTest, TwoEpisodesWithARelaunchBetweenThemKeepEachBalanceAtWhatWasGainedLessWhatWasSpent) {
+    // The relaunch fails the journey unless the map shows the same stars and the heroine at the same marker.
+    const Value last = lastOf(play({"journey", "--to-level", "12", "--relaunch-after", "6", "--json"}));
+    ASSERT_EQ(last["level"].toInt(), 12);
     // The wheel after level 3 and the quest that ends at level 6 have both paid.
     EXPECT_GT(last["coinsGot"].toNumber(), 0);
     EXPECT_GT(last["softGot"].toNumber(), 0);
@@ -48,8 +49,9 @@ TEST(JourneyTest, PastTheWheelAndTheFirstQuestEachBalanceIsWhatWasGainedLessWhat
     }
 }
 
-// TODO(map): the map's step before level 2 is not on the way while the result dialog leads straight to the next
-// level's start.
+// TODO(tutorial): the map's step before level 2 is not on the way. A new player stays on the level screen after
+// the first level, and the result dialog opens the next level's start there, where a map step never shows; the walk
+// on the map begins after level 2. A map step that a new player meets belongs to level 3 or later.
 constexpr auto STEPS_TO_LEVEL_3 = "[0,1,2,4,5,11]";
 
 TEST(JourneyTest, EveryStepOnTheWayIsDoneAsTheHandShows) {

@@ -1,5 +1,11 @@
 #include "playtest/verbs/JourneyVerb.h"
 
+#include "engine/core/Json.h"
+#include "game/map/EpisodeView.h"
+#include "game/map/LevelData.h"
+#include "game/map/MapStateView.h"
+#include "game/map/markers/LevelView.h"
+#include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
 #include "game/server/connector/Balances.h"
 #include "game/shell/Main.h"
@@ -7,16 +13,47 @@
 #include "game/tracking/TrackEventType.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
+#include "game/ui/dialogs/DialogManager.h"
 #include "playtest/Arguments.h"
 #include "playtest/Report.h"
 #include "playtest/bots/Traveller.h"
+#include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/TemporaryFolder.h"
+
+#include <optional>
 
 namespace skyrowan {
+namespace {
+
+constexpr std::string_view RELAUNCH_SHOTS = "after-relaunch";
+/// Long enough for the map to show and settle after a launch.
+constexpr double MAP_SETTLING = 3;
+
+/// The player's stars on each marker that is built, and the marker where the heroine stands.
+Value whatTheMapShows(int lastLevel) {
+    const MapStateView* view = MapStateView::shown();
+    const EpisodeView* map = view ? view->currentEpisodeView() : nullptr;
+    if (!map) {
+        return {};
+    }
+    Value stars = Value::map();
+    for (int level = 1; level <= lastLevel; ++level) {
+        if (const LevelView* chip = map->getLevelView(level)) {
+            stars.set(std::to_string(level), chip->levelData()->stars);
+        }
+    }
+    const MapPersonagesController* heroine = map->personagesController();
+    return Value::map({{"stars", stars}, {"heroineAt", heroine ? heroine->currentPointId() : ""}});
+}
+
+} // namespace
 
 void JourneyVerb::describe(Arguments& arguments) {
     arguments.add("--to-level", _lastLevel, "The last level to win");
     arguments.require("--to-level");
+    arguments.add("--relaunch-after", _relaunchAfter,
+                  "Close the game when this level is won, and go on after a relaunch that shows the same map");
     arguments.add("--shots", _shotsFolder, "A folder for pictures of the screens and dialogs on the way");
     arguments.addFlag("--skip-tutorial", _skipsTutorial, "Tap the tutorial's skip button wherever it shows");
     arguments.addScreen();
@@ -26,15 +63,59 @@ void JourneyVerb::run(const DriverOptions& options, Report& report) {
     DriverOptions own = options;
     own.boot = Boot::Game;
     own.render = !_shotsFolder.empty();
-    Driver game(own);
-    // What the game tracks as gained and spent, to hold the balances against.
-    struct Ledger {
-        double coinsGot = 0, coinsSpent = 0, softGot = 0, softSpent = 0;
-        // The tutorial's steps, by how they ended.
-        Value stepsDone = Value::list(), stepsSkipped = Value::list();
-    } ledger;
+    const auto tell = [this, &report](const Value& line) {
+        report.result(line);
+        report.progress(fmt::format("level {} of {}", line["level"].toInt(), _lastLevel));
+    };
+    if (_relaunchAfter <= 0 || _relaunchAfter >= _lastLevel) {
+        travel(own, _lastLevel, _shotsFolder, {}, false, tell);
+        return;
+    }
+    // Both launches keep their save in one folder.
+    std::optional<TemporaryFolder> saves;
+    if (own.host.saveFolder.empty()) {
+        own.host.saveFolder = saves.emplace().path();
+    }
+    // A process holds one game, so the first launch goes in a copy of this one, which hands its results over.
+    ChildProcess::Outcome first = ChildProcess([&] {
+                                      const Value results = Value::list();
+                                      Value travelled = travel(own, _relaunchAfter, _shotsFolder, {}, false,
+                                                               [&](const Value& line) { results.push(line); });
+                                      travelled.set("results", results);
+                                      return travelled;
+                                  }).wait();
+    for (const Value& line : first.result["results"].items()) {
+        tell(line);
+    }
+    report.faults(first.faults, options.seed);
+    if (!first.isComplete || !first.faults.empty()) {
+        return;
+    }
+    const Value& kept = first.result["ledger"];
+    const Ledger ledger{kept["coinsGot"].toNumber(), kept["coinsSpent"].toNumber(),
+                        kept["softGot"].toNumber(),  kept["softSpent"].toNumber(),
+                        kept["stepsDone"],           kept["stepsSkipped"]};
+    const std::string shots =
+        _shotsFolder.empty() ? "" : (std::filesystem::path(_shotsFolder) / RELAUNCH_SHOTS).string();
+    const Value second = travel(own, _lastLevel, shots, ledger, true, tell);
+    if (const Value& before = first.result["map"]; !before.deepEquals(second["mapAtStart"])) {
+        report.faults({fmt::format("the relaunched map showed {} where the closed one had shown {}",
+                                   Json::write(second["mapAtStart"]), Json::write(before))},
+                      options.seed);
+    }
+}
+
+Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std::string& shotsFolder, Ledger ledger,
+                          bool checksMapAtStart, const std::function<void(const Value&)>& onResult) {
+    Driver game(options);
     // Set once the start-up has set its own.
     game.await("the first screen", [] { return MobileRoot::isReady(); });
+    Value mapAtStart;
+    if (checksMapAtStart) {
+        game.await("the map", [] { return MapStateView::shown() && !DialogManager::isLocked(); });
+        game.wait(MAP_SETTLING);
+        mapAtStart = whatTheMapShows(_relaunchAfter + 1);
+    }
     TrackGame::instance().ts1().setCallBack(callback([&ledger](const Value& action) {
         const std::string name = action["content"].toString();
         const ValueList& rest = action["rest"].items();
@@ -53,24 +134,32 @@ void JourneyVerb::run(const DriverOptions& options, Report& report) {
         }
     }));
     const auto tell = [&](int levelId, Bot::Outcome outcome) {
-        report.result(Value::map({{"level", levelId},
-                                  {"outcome", Bot::nameOf(outcome)},
-                                  {"lives", Main::userModel()->lives()},
-                                  {"coins", Main::userModel()->balance()},
-                                  {"savedCoins", Balances::ofSave().coins},
-                                  {"soft", Main::userModel()->softCurrency()},
-                                  {"shownSoft", Main::userModel()->softCurrencyToDisplay()},
-                                  {"savedSoft", Balances::ofSave().soft},
-                                  {"coinsGot", ledger.coinsGot},
-                                  {"coinsSpent", ledger.coinsSpent},
-                                  {"softGot", ledger.softGot},
-                                  {"softSpent", ledger.softSpent},
-                                  {"stepsDone", ledger.stepsDone},
-                                  {"stepsSkipped", ledger.stepsSkipped},
-                                  {"liveObjects", Counted::liveCount()}}));
-        report.progress(fmt::format("level {} of {}", levelId, _lastLevel));
+        onResult(Value::map({{"level", levelId},
+                             {"outcome", Bot::nameOf(outcome)},
+                             {"lives", Main::userModel()->lives()},
+                             {"coins", Main::userModel()->balance()},
+                             {"savedCoins", Balances::ofSave().coins},
+                             {"soft", Main::userModel()->softCurrency()},
+                             {"shownSoft", Main::userModel()->softCurrencyToDisplay()},
+                             {"savedSoft", Balances::ofSave().soft},
+                             {"coinsGot", ledger.coinsGot},
+                             {"coinsSpent", ledger.coinsSpent},
+                             {"softGot", ledger.softGot},
+                             {"softSpent", ledger.softSpent},
+                             // Copies, since a line may be told later, when the lists have grown.
+                             {"stepsDone", ledger.stepsDone.deepCopy()},
+                             {"stepsSkipped", ledger.stepsSkipped.deepCopy()},
+                             {"liveObjects", Counted::liveCount()}}));
     };
-    Traveller(game, {options.seed, _shotsFolder, _skipsTutorial}, tell).travelTo(_lastLevel);
+    Traveller(game, {options.seed, shotsFolder, _skipsTutorial}, tell).travelTo(lastLevel);
+    return Value::map({{"mapAtStart", mapAtStart},
+                       {"map", whatTheMapShows(lastLevel + 1)},
+                       {"ledger", Value::map({{"coinsGot", ledger.coinsGot},
+                                              {"coinsSpent", ledger.coinsSpent},
+                                              {"softGot", ledger.softGot},
+                                              {"softSpent", ledger.softSpent},
+                                              {"stepsDone", ledger.stepsDone},
+                                              {"stepsSkipped", ledger.stepsSkipped}})}});
 }
 
 } // namespace skyrowan
