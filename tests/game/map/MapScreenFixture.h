@@ -34,6 +34,11 @@ protected:
         wait(1);
     }
 
+    template <class Dialog>
+    static bool shows() {
+        return DialogManager::instance().getDialogByClass<Dialog>() != nullptr;
+    }
+
     static EpisodeView* map() { return MapStateView::shown()->currentEpisodeView(); }
     static Point placeOf(int levelId) { return *map()->getLevelViewPosition(levelId); }
 };

@@ -5,6 +5,7 @@
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
@@ -28,11 +29,6 @@ namespace {
 class MapScreenTest : public MapScreenFixture {
 protected:
     MapScreenTest() { launchAt(4); }
-
-    template <class Dialog>
-    static bool shows() {
-        return DialogManager::instance().getDialogByClass<Dialog>() != nullptr;
-    }
 
     static void winLevel4() {
         GameDataManager::updateHistory(4, 90000, 3);
@@ -162,6 +158,41 @@ TEST_F(MapScreenTest, LeavingTheMapCancelsTheWalk) {
     wait(10);
     EXPECT_TRUE(MobileRoot::isInGameState());
     EXPECT_EQ(arrivals, 0);
+}
+
+/// A player past the tutorial's steps and the helpers' introductions, which would cover the settings button.
+class MapVisitsTest : public MapScreenFixture {
+protected:
+    MapVisitsTest() { launchAt(7); }
+
+    /// By the way out in the level's settings.
+    void enterAndLeave(int times) {
+        for (int time = 0; time < times; ++time) {
+            Main::userModel()->setLives(5);
+            MapState::startGame(LevelHelper::getLevelData(6));
+            ASSERT_TRUE(waitUntil([] { return GVars::field() && !DialogManager::isLocked(); }, 20));
+            tap("settingBtn");
+            wait(1);
+            tap("btnLobbyExitGame");
+            ASSERT_TRUE(waitUntil([] { return shows<LevelFailedIngameMobile>(); }, 5));
+            wait(1);
+            tap(Search(DialogManager::instance().currentDialog()->view()).named("buttonMain").get());
+            ASSERT_TRUE(waitUntil(
+                [] { return !MobileRoot::isInGameState() && MapStateView::shown() && !DialogManager::isLocked(); },
+                20));
+            wait(1);
+            DialogManager::instance().hideAllDialogs(true);
+            wait(1);
+        }
+    }
+};
+
+TEST_F(MapVisitsTest, LevelsEnteredAndLeftLeaveNothingBehind) {
+    // The first visits fill caches; after them a leak grows with every visit.
+    enterAndLeave(20);
+    const auto alive = Counted::liveCountByClass();
+    enterAndLeave(20);
+    EXPECT_EQ(Counted::liveCountByClass(), alive);
 }
 
 } // namespace

@@ -49,7 +49,10 @@ void MapEndDecoration::destroy() {
     _backdrop.reset();
     _picture.reset();
     _clouds.reset();
-    _view.reset();
+    // Its endless tweens would otherwise hold it, and run on the main clock for good.
+    if (const Ref<DialogView> view = std::exchange(_view, nullptr)) {
+        view->dispose();
+    }
 }
 
 void MapEndDecoration::layOutBackdrop(const Rectangle& area) {

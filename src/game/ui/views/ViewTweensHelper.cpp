@@ -137,7 +137,12 @@ void ViewTweensHelper::construct(DisplayObject* target, const UIElementTweens* l
 void ViewTweensHelper::destroy() {
     deactivate();
     const Entries entries = std::exchange(_entries, {});
-    stopAll(entries, false);
+    // A prepared action that never started holds its own clock, which holds it: only stopping lets both go.
+    for (const auto& entry : entries) {
+        if (entry->tween) {
+            entry->tween->stop(false, false);
+        }
+    }
     // Or the next helper would take that first frame for the element's place of rest.
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         (*entry)->undoJump.callOnce();

@@ -222,7 +222,8 @@ TEST_F(DialogViewTest, CompactTextsGiveTweensAndLights) {
 TEST_F(DialogViewTest, ADisposedViewLeavesNothingBehind) {
     configure(Config::ANIMATION_CONFIG, R"({"tweenPackageAnimations": {
         "spin": {"repeatCount": 0, "tweens": [{"duration": 1, "targetProperties": {"rotation": 90}}]}}})");
-    const auto showAndDispose = [this] {
+    // A view may also go before its tweens ever start.
+    const auto showAndDispose = [this](bool startsTweens) {
         const auto view = show(R"(
             "a": {"type": "button", "texture": "wide", "bounds": "0,0,1,0", "selectable": true, "tween": "spin, spin|ping",
                   "stateAnimationProperties": [{"states": ["up"], "repeatCount": 0, "endDuration": 1,
@@ -230,16 +231,20 @@ TEST_F(DialogViewTest, ADisposedViewLeavesNothingBehind) {
             "b": {"type": "movieclip", "textures": ["wide"], "repeatCount": 2, "delay": 9, "bounds": "0,0,1,1"},
             "c": {"type": "animation", "atlasName": "empty", "bounds": "0,0,1,1", "lights": ["0,0"], "loadingProperties": {}})",
                                R"("id": "V", "shareBoundsKey": "k",)");
-        view->activateTweens();
+        if (startsTweens) {
+            view->activateTweens();
+        }
         step(2);
         view->removeFromParent(true);
     };
-    showAndDispose();
-    step(2);
-    const auto before = Counted::liveCountByClass();
-    showAndDispose();
-    step(2);
-    EXPECT_EQ(Counted::liveCountByClass(), before);
+    for (const bool startsTweens : {true, false}) {
+        showAndDispose(startsTweens);
+        step(2);
+        const auto before = Counted::liveCountByClass();
+        showAndDispose(startsTweens);
+        step(2);
+        EXPECT_EQ(Counted::liveCountByClass(), before) << startsTweens;
+    }
 }
 
 } // namespace
