@@ -14,6 +14,8 @@ public:
 
     virtual void start() = 0;
     virtual void stop(bool callCompleteHandler = false, bool resetTarget = false) = 0;
+    /// Lets go of all it holds and leaves the target as it stands, for an action that will never start again.
+    virtual void discard() { stop(); }
     /// None once the action has let it go.
     virtual DisplayObject* target() const = 0;
     /// Also before the first start.

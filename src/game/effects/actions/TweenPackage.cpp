@@ -211,6 +211,18 @@ void TweenPackage::stop(bool callCompleteHandler, bool resetTarget) {
     _paused = !_isCaptured || !_target;
 }
 
+void TweenPackage::discard() {
+    _isCaptured = false;
+    if (_target) {
+        _target->removeEventListener(DisplayObject::ENTER_FRAME, callback(this, &TweenPackage::finish));
+    }
+    detachClock();
+    clock().purge();
+    setCompleteHandler(nullptr);
+    _target.reset();
+    _paused = true;
+}
+
 void TweenPackage::detachClock() {
     Clock::main().remove(_clock);
     std::erase(attachedClocks(), _clock.get());

@@ -31,6 +31,8 @@ public:
     void start() override;
     /// Resetting, which a paused package always does, puts back position and scale only.
     void stop(bool callCompleteHandler = false, bool resetTarget = false) override;
+    /// A prepared package holds its clock and the clock's calls hold it: this ends both.
+    void discard() override;
 
 protected:
     virtual void setTarget(DisplayObject* target);

@@ -137,10 +137,11 @@ void ViewTweensHelper::construct(DisplayObject* target, const UIElementTweens* l
 void ViewTweensHelper::destroy() {
     deactivate();
     const Entries entries = std::exchange(_entries, {});
-    // A prepared action that never started holds its own clock, which holds it: only stopping lets both go.
+    stopAll(entries, false);
+    // A prepared action that never started would otherwise keep itself alive.
     for (const auto& entry : entries) {
-        if (entry->tween) {
-            entry->tween->stop(false, false);
+        if (entry->tween && entry->tween->paused()) {
+            entry->tween->discard();
         }
     }
     // Or the next helper would take that first frame for the element's place of rest.
