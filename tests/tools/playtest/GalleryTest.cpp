@@ -1,4 +1,6 @@
 #include "engine/display/text/TextField.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/states/StateView.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
@@ -23,6 +25,23 @@ TEST(GalleryTest, NamesTextsThatLeaveTheirBoxOrTheScreen) {
     const Exhibit exhibit{"spoilt", Exhibit::Place::Map, showSpoiltAlert, "AlertMobile"};
     EXPECT_THAT(exhibit.present(game),
                 testing::ElementsAre(testing::HasSubstr("Too long"), testing::HasSubstr("Off the screen")));
+}
+
+/// A text over the map that reaches below the screen, and one on the map itself, which may.
+void showStrayTexts(Driver&) {
+    for (DisplayObjectContainer* layer : {as<DisplayObjectContainer>(MobileRoot::instance().tutorialContainer()),
+                                          as<DisplayObjectContainer>(MobileRoot::instance().getCurrentStateView())}) {
+        const auto stray = make<TextField>(
+            400, 100, layer == MobileRoot::instance().tutorialContainer() ? "Below the screen" : "Far on the map");
+        stray->setY(5000);
+        layer->addChild(stray);
+    }
+}
+
+TEST(GalleryTest, NamesATextOverAScreenThatLeavesItButNotOneOfTheScreen) {
+    Harness game({.boot = Boot::Nothing});
+    const Exhibit exhibit{"stray", Exhibit::Place::Map, showStrayTexts};
+    EXPECT_THAT(exhibit.present(game), testing::ElementsAre(testing::HasSubstr("Below the screen")));
 }
 
 } // namespace

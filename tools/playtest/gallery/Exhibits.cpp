@@ -28,6 +28,7 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Language.h"
 #include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
 #include "game/shell/preloader/Preloader.h"
 #include "game/shell/states/StateView.h"
 #include "game/tutorial/TutorialMobile.h"
@@ -402,19 +403,40 @@ constexpr Exhibit EXHIBITS[] = {
     {"winWave3", Launch, showWinWave<1300>},
 };
 
+/// The layers over every screen.
+std::vector<DisplayObjectContainer*> overlays() {
+    const MobileRoot& root = MobileRoot::instance();
+    return {root.tutorialContainer(), root.loadingLockerContainer(), &TooltipManager::instance()};
+}
+
 std::vector<std::string> findClipped(const Driver& game, DialogMobile* dialog) {
     const Rectangle screen = Rectangle{0, 0, game.stage().stageWidth(), game.stage().stageHeight()}.inflated(1, 1);
-    const auto isOffScreen = [&](const Rectangle& bounds) { return dialog && !screen.contains(bounds); };
-    const Search search = dialog ? Search(dialog->view()) : game.search();
+    const auto isShown = [](const TextField& one) { return !one.text().empty(); };
+    // A screen may reach beyond the stage, as the map does; a dialog and the overlays may not.
+    const auto isPinned = [&](const DisplayObject& object) {
+        return dialog || std::ranges::any_of(overlays(), [&](const DisplayObjectContainer* layer) {
+                   return layer && layer->contains(&object);
+               });
+    };
+    // Over a dialog the search takes the overlays too; over a screen it has them already.
+    auto fields = (dialog ? Search(dialog->view()) : game.search()).all<TextField>(isShown);
+    for (DisplayObjectContainer* layer : overlays()) {
+        if (dialog && layer) {
+            std::ranges::copy(Search(layer).all<TextField>(isShown), std::back_inserter(fields));
+        }
+    }
     std::vector<std::string> clipped;
-    for (const auto& field : search.all<TextField>([](const TextField& one) { return !one.text().empty(); })) {
-        if (field->overflows() ||
-            isOffScreen(field->getTransformationMatrix(nullptr).transformBounds(field->textBounds()))) {
+    for (const auto& field : fields) {
+        const Rectangle bounds = field->getTransformationMatrix(nullptr).transformBounds(field->textBounds());
+        if (field->overflows() || (isPinned(*field) && !screen.contains(bounds))) {
             clipped.push_back(fmt::format("{} \"{}\"", field->name(), field->text()));
         }
     }
-    for (const auto& button : search.all<Button>()) {
-        if (isOffScreen(button->body()->getBounds(nullptr))) {
+    if (!dialog) {
+        return clipped;
+    }
+    for (const auto& button : Search(dialog->view()).all<Button>()) {
+        if (!screen.contains(button->body()->getBounds(nullptr))) {
             clipped.push_back(button->name());
         }
     }
