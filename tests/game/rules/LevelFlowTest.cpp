@@ -203,6 +203,14 @@ TEST_F(LevelFlowTest, ABoughtGuaranteeWinsTheLevel) {
     EXPECT_TRUE(saved()->isWon());
 }
 
+TEST_F(LevelFlowTest, ALevelStartedAnywhereForgetsTheLastGuarantee) {
+    play(R"({"T": 1})");
+    GameTasksMobile::setGuaranteedUsed(true);
+    MobileRoot::instance().startState("game", Value::list({LevelHelper::getLevelById(LEVEL)}));
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_FALSE(GameTasksMobile::guaranteedUsed());
+}
+
 TEST_F(LevelFlowTest, BoostersAreOfferedAfterTheirLevelAndCountedFromTheItems) {
     play(R"({"T": 1})");
     const auto ids = [](const BoosterMobile::Boosters& boosters) {

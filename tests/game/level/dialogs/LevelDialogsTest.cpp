@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/display/Button.h"
 #include "engine/display/text/TextField.h"
+#include "foundation/config/Config.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/AllTasksComplete.h"
@@ -25,6 +26,8 @@
 #include "game/ui/views/UIElement.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
 #include "support/Harness.h"
+
+#include <cmath>
 
 namespace skyrowan {
 namespace {
@@ -178,6 +181,34 @@ TEST_F(LevelDialogsTest, AnAlertOverTheOfferDecidesNothing) {
     EXPECT_EQ(answers, "");
     tapOn("interactiveLayer.buttonClose");
     EXPECT_EQ(answers, "off ");
+}
+
+TEST_F(LevelDialogsTest, AnOfferThatCouldNotBeBoughtStaysOpenAndUsable) {
+    // Without coins the bank opens; with coins that the save does not hold the purchase is refused.
+    for (const double coins : {0.0, 1e6}) {
+        answers.clear();
+        askToPlayOn();
+        Main::userModel()->setBalance(coins);
+        tapOn("interactiveLayer.buttonMain");
+        if (coins == 0) {
+            EXPECT_FALSE(shown<LevelFailedIngameMobile>()) << "no bank was shown for want of coins";
+            pressBack();
+            wait(SETTLING);
+        }
+        ASSERT_TRUE(shown<LevelFailedIngameMobile>()) << coins;
+        EXPECT_EQ(answers, "") << coins;
+        tapOn("interactiveLayer.buttonClose");
+        EXPECT_EQ(answers, "off ") << coins;
+    }
+}
+
+TEST_F(LevelDialogsTest, AViewWithASingleGoalRowStillPlacesIt) {
+    const Value rows = Config::getPopupsConfig("LevelFailedIngameMobile")["elements"]["content"]["children"];
+    ASSERT_TRUE(rows.erase("goal1") && rows.erase("goal2"));
+    askToPlayOn();
+    const double y = element("content.goal0")->y();
+    EXPECT_TRUE(std::isfinite(y)) << y;
+    EXPECT_TRUE(element("content.goal0")->visible());
 }
 
 TEST_F(LevelDialogsTest, AFieldWithoutMatchesOffersNothing) {
