@@ -28,6 +28,8 @@ constexpr double PAIRING_WORTH = 16;
 constexpr double SPECIAL_WORTH = 4;
 constexpr double GOAL_WORTH = 3;
 constexpr double WORTH_OF_A_LOWER_ROW = 0.05;
+/// Past this a level is stalled when it takes no touch, even if its end keeps the field busy.
+constexpr double MOST_SECONDS_OF_A_LEVEL = 900;
 
 bool isWantedColor(int color) {
     const TaskConditions conditions = GameTasksMobile::getTasksConditions();
@@ -55,6 +57,13 @@ Bot::Bot(Driver& game, Style style, std::uint32_t seed, bool skipsTutorial)
     _listening.listen(bus, GameEvents::GAME_HELPER_CHARGED,
                       callback([this](const Value& helper) { onHelperCharged(helper); }));
     _listening.listen(bus, GameEvents::HELPER_ACTION, callback([this](const Value& helper) { onHelperFired(helper); }));
+    _listening.listen(bus, GameEvents::START_FALLING, callback([this] { onFieldMoved(); }));
+}
+
+void Bot::onFieldMoved() {
+    if (GVars::endGameInitialized()) {
+        _lastFallAtTheEnd = _game.gameSeconds();
+    }
 }
 
 void Bot::onHelperCharged(const Value& helper) {
@@ -76,7 +85,15 @@ DialogMobile* Bot::readyDialog() {
 }
 
 Bot::Outcome Bot::playLevel() {
-    for (double lastMove = _game.gameSeconds(); _game.gameSeconds() - lastMove < Driver::STALL_SECONDS; _game.step()) {
+    const double start = _game.gameSeconds();
+    // The end of a won level takes no touch, but as long as chips keep falling it is going somewhere.
+    const auto lastSignOfLife = [&](double lastMove) {
+        return GVars::endGameInitialized() && _game.gameSeconds() - start < MOST_SECONDS_OF_A_LEVEL
+                   ? std::max(lastMove, _lastFallAtTheEnd)
+                   : lastMove;
+    };
+    for (double lastMove = start; _game.gameSeconds() - lastSignOfLife(lastMove) < Driver::STALL_SECONDS;
+         _game.step()) {
         if (const auto outcome = shownOutcome()) {
             return *outcome;
         }
@@ -153,8 +170,38 @@ bool Bot::tryMove() {
         choices.emplace_back(worthOf(move), move);
     }
     std::ranges::stable_sort(choices, std::greater(), &std::pair<double, Move>::first);
-    // A wall between two cells is only found by trying.
-    return std::ranges::any_of(choices, [this](const auto& choice) { return isFieldReady() && swap(choice.second); });
+    forgetTakenBackOnChange();
+    // A wall between two cells is only found by trying. A swap that came back is not tried again on the same
+    // field: a player who keeps swapping in vain holds off the reshuffle that the field would bring.
+    return std::ranges::any_of(choices, [this](const auto& choice) {
+        const Move& move = choice.second;
+        const std::array<int, 4> key{move.from.x, move.from.y, move.to.x, move.to.y};
+        if (_takenBack.contains(key) || !isFieldReady()) {
+            return false;
+        }
+        if (swap(move)) {
+            return true;
+        }
+        _takenBack.insert(key);
+        return false;
+    });
+}
+
+void Bot::forgetTakenBackOnChange() {
+    std::string arrangement = arrangementOf(*GVars::field());
+    if (arrangement != _arrangement) {
+        _arrangement = std::move(arrangement);
+        _takenBack.clear();
+    }
+}
+
+std::string Bot::arrangementOf(const FieldGrids& field) {
+    std::string arrangement;
+    for (const GridPoint place : field.balls.points()) {
+        const Ref<BallMobile> ball = field.balls[place];
+        arrangement += ball ? ball->type() + std::to_string(ball->colorId()) : ".";
+    }
+    return arrangement;
 }
 
 double Bot::worthOf(const Move& move) {
@@ -204,12 +251,7 @@ bool Bot::swap(const Move& move) {
 }
 
 void Bot::remember() {
-    const FieldGrids& field = *GVars::field();
-    for (const GridPoint place : field.balls.points()) {
-        const Ref<BallMobile> ball = field.balls[place];
-        _history += ball ? ball->type() + std::to_string(ball->colorId()) : ".";
-    }
-    _history = Digest::md5(_history);
+    _history = Digest::md5(_history + arrangementOf(*GVars::field()));
 }
 
 std::string Bot::hash() const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Scope.h"
 
+#include <array>
 #include <random>
 #include <set>
 #include <string>
@@ -47,9 +48,12 @@ private:
     double worthOf(const Move& move);
     bool swap(const Move& move);
     void remember();
+    void forgetTakenBackOnChange();
+    static std::string arrangementOf(const FieldGrids& field);
 
     void onHelperCharged(const Value& helper);
     void onHelperFired(const Value& helper);
+    void onFieldMoved();
 
     Driver& _game;
     std::set<int> _chargedHelpers;
@@ -57,7 +61,12 @@ private:
     Style _style;
     std::mt19937 _random;
     std::string _history;
+    /// The field as the last search saw it, and the swaps that it gave back then.
+    std::string _arrangement;
+    std::set<std::array<int, 4>> _takenBack;
     int _moves = 0;
+    /// Of a fall after the level's end has begun, in game seconds.
+    double _lastFallAtTheEnd = 0;
     TutorialGuide _guide;
 };
 

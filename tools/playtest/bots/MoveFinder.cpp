@@ -51,9 +51,16 @@ bool MoveFinder::canSwap(GridPoint place) const {
 }
 
 bool MoveFinder::isPairing(GridPoint first, GridPoint second) const {
-    const BallMobile& one = *_field.balls[first];
-    const BallMobile& other = *_field.balls[second];
-    return (isSpecial(one) && isSpecial(other)) || one.type() == ChipTypes::BOMB || other.type() == ChipTypes::BOMB;
+    const std::string& one = _field.balls[first]->type();
+    const std::string& other = _field.balls[second]->type();
+    // A colour bomb takes any chip that has a colour; striped, wrapped and diagonal chips take one another.
+    const auto bombPairs = [](const std::string& bomb, const std::string& partner) {
+        return bomb == ChipTypes::BOMB && (partner == ChipTypes::BOMB || ChipTypes::isBallColoringByType(partner));
+    };
+    const auto isSpecialLineMaker = [](const std::string& type) {
+        return ChipTypes::isBallSpecialByType(type) && ChipTypes::isBallColoringAndCombinatingByType(type);
+    };
+    return bombPairs(one, other) || bombPairs(other, one) || (isSpecialLineMaker(one) && isSpecialLineMaker(other));
 }
 
 std::vector<GridPoint> MoveFinder::matchesAfterSwap(GridPoint first, GridPoint second) {
