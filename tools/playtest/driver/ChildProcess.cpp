@@ -20,6 +20,10 @@
 #include <thread>
 #include <unistd.h>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace skyrowan {
 namespace {
 
@@ -43,6 +47,16 @@ void awaitSleepingThreads() {
     }
 }
 
+/// The process ends without its exit handlers, so the sanitizers' leak check is run here. What is still reachable,
+/// such as the level that was played, does not count: only memory that nothing points to any more.
+void checkLeaks() {
+#if __has_feature(address_sanitizer)
+    if (__lsan_do_recoverable_leak_check() != 0) {
+        Faults::report(Fault::Kind::UncaughtError, "leak: memory that nothing points to (the report is above)");
+    }
+#endif
+}
+
 Value attempt(const std::function<Value()>& work) {
     FaultLog faults;
     const Value message = Value::map();
@@ -50,6 +64,7 @@ Value attempt(const std::function<Value()>& work) {
         message.set("result", work());
         message.set("isComplete", true);
     });
+    checkLeaks();
     message.set("faults", faults.take());
     return message;
 }
