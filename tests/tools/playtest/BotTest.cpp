@@ -20,13 +20,30 @@ std::string play(const std::vector<std::string>& words) {
     return printed.str();
 }
 
-TEST(BotTest, LetsTheFieldReshuffleWhenNoSwapThatItSeesCanCount) {
-    // This map soon leaves no move but swaps of chips that do not pair, such as a drop item beside a line destroyer.
-    // A swap that comes back holds off the reshuffle, so a bot that kept trying one would never see the field move.
-    const std::string printed =
-        play({"levels", "--random", "300", "--seed", "7", "--levels", "1035", "--bot", "random"});
-    EXPECT_THAT(printed, HasSubstr("outcome lost"));
-    EXPECT_THAT(printed, Not(HasSubstr("stall")));
+TEST(BotTest, RandomMapsThatOnceStalledArePlayedToTheirEnd) {
+    const struct {
+        const char* maps;
+        const char* level;
+        const char* why;
+    } cases[] = {
+        // Soon no move is left but swaps of chips that do not pair, such as a drop item beside a line destroyer. A
+        // swap that comes back holds off the reshuffle, so a bot that kept trying one never saw the field move.
+        {"300", "1035", "a bot that tries swaps in vain"},
+        // An ember lands when the turn has already gone idle, and nothing changed state to bring the next turn.
+        {"2000", "2720", "an ember that lands on an idle field"},
+    };
+    for (const auto& [maps, level, why] : cases) {
+        const std::string printed =
+            play({"levels", "--random", maps, "--seed", "7", "--levels", level, "--bot", "random"});
+        EXPECT_THAT(printed, HasSubstr("outcome lost")) << why;
+        EXPECT_THAT(printed, Not(HasSubstr("stall"))) << why;
+    }
+}
+
+TEST(BotTest, RandomMapsArePlayedToTheirEndWithoutAFaultOrALeak) {
+    const std::string printed = play({"levels", "--random", "36", "--seed", "11", "--jobs", "6", "--bot", "random"});
+    EXPECT_THAT(printed, Not(HasSubstr("fault")));
+    EXPECT_THAT(printed, testing::ContainsRegex("level 1035  seed 11  outcome (won|lost)"));
 }
 
 TEST(BotTest, WaitsForTheEndOfAWonLevelAsLongAsItsChipsKeepFalling) {

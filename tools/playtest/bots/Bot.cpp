@@ -58,6 +58,7 @@ Bot::Bot(Driver& game, Style style, std::uint32_t seed, bool skipsTutorial)
                       callback([this](const Value& helper) { onHelperCharged(helper); }));
     _listening.listen(bus, GameEvents::HELPER_ACTION, callback([this](const Value& helper) { onHelperFired(helper); }));
     _listening.listen(bus, GameEvents::START_FALLING, callback([this] { onFieldMoved(); }));
+    _listening.listen(bus, GameEvents::BALL_SWAPPED_2, callback([this] { ++_swapsTaken; }));
 }
 
 void Bot::onFieldMoved() {
@@ -179,10 +180,14 @@ bool Bot::tryMove() {
         if (_takenBack.contains(key) || !isFieldReady()) {
             return false;
         }
+        const int swapsBefore = _swapsTaken;
         if (swap(move)) {
             return true;
         }
-        _takenBack.insert(key);
+        // A touch that the field did not take, as under a tutorial's darkened screen, may be taken later.
+        if (_swapsTaken != swapsBefore) {
+            _takenBack.insert(key);
+        }
         return false;
     });
 }

@@ -65,6 +65,8 @@ private:
     std::string _arrangement;
     std::set<std::array<int, 4>> _takenBack;
     int _moves = 0;
+    /// Swaps that the field carried out, whether or not they counted.
+    int _swapsTaken = 0;
     /// Of a fall after the level's end has begun, in game seconds.
     double _lastFallAtTheEnd = 0;
     TutorialGuide _guide;

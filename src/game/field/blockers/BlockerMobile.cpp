@@ -34,10 +34,17 @@ void takeOff(BlockerMobile* blocker) {
 }
 
 void endMove() {
-    GVars::field()->setActiveBallsCount(GVars::field()->activeBallsCount() - 1);
-    if (GVars::field()->activeBallsCount() == 0) {
-        GVars::setState(GameStates::IDLE);
-        FieldMatchChecker::checkThreeInLineMobile(false);
+    FieldMobile& field = *GVars::field();
+    field.setActiveBallsCount(field.activeBallsCount() - 1);
+    if (field.activeBallsCount() != 0) {
+        return;
+    }
+    GVars::setState(GameStates::IDLE);
+    FieldMatchChecker::checkThreeInLineMobile(false);
+    // The turn may have gone idle while the blocker was on its way, and then nothing changes state here: the field
+    // is asked to settle, so that it comes to its next turn.
+    if (field.activeBallsCount() == 0) {
+        bus().dispatch(GameEvents::BALL_REMOVED);
     }
 }
 
