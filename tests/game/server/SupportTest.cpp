@@ -1,0 +1,25 @@
+#include "engine/display/Button.h"
+#include "game/rewards/RunningGame.h"
+#include "game/shell/states/StateView.h"
+#include "game/shop/dialogs/SettingsDialogMobile.h"
+#include "game/ui/panels/StatePanels.h"
+#include "game/ui/views/DialogView.h"
+#include "playtest/driver/Search.h"
+
+namespace skyrowan {
+namespace {
+
+using SupportTest = RunningGame;
+
+TEST_F(SupportTest, TheSettingsOpenTheSupportFormWithThePlayersState) {
+    launchAfter(3);
+    tap(Search(find<StateView>()->panels()->getPanelView("SettingsPanel")).topmost<Button>());
+    awaitDialog<SettingsDialogMobile>();
+    tap("supportContainer.supportButton");
+    EXPECT_THAT(host().openedUrls(), testing::ElementsAre(testing::StartsWith(
+                                         "https://skyrowan.example/game-form/skyrowan?ref=skyrowan-fr-"
+                                         "mobile&clientPlatform=android&coins=100&level=4&realm=Lobby")));
+}
+
+} // namespace
+} // namespace skyrowan
