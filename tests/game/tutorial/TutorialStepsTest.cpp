@@ -1,6 +1,8 @@
 #include "engine/core/Json.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
+#include "engine/host/Files.h"
+#include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/GVars.h"
@@ -12,6 +14,8 @@
 #include "game/tutorial/TutorialMobile.h"
 #include "game/tutorial/TutorialProperties.h"
 #include "game/tutorial/TutorialStepData.h"
+#include "game/ui/views/DialogView.h"
+#include "game/ui/views/UIElement.h"
 #include "support/Harness.h"
 
 #include <stdexcept>
@@ -159,6 +163,64 @@ TEST_F(FieldStepTest, NamesTheHintsTextByTheRealmAndTheHandsQuarterByItsPlace) {
     EXPECT_EQ(TutorialArrows::quarterOf({500, 300}), 1);
     EXPECT_EQ(TutorialArrows::quarterOf({200, 700}), 2);
     EXPECT_EQ(TutorialArrows::quarterOf({500, 700}), 3);
+}
+
+/// Who speaks a hint in a level: the heroine, the level's helper, or its boss.
+class HintSpeakerTest : public HarnessTest {
+protected:
+    HintSpeakerTest() : HarnessTest({.boot = Boot::Nothing}) {}
+
+    void launch(int levelId, const Value& level = {}) {
+        launchIntoLevel(levelId, level);
+        await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
+    }
+
+    /// The speaker's element, and whether the other two are hidden.
+    static std::pair<std::string, bool> speakerOf(const std::string& hintJson) {
+        const auto hint = make<TutorialHint>();
+        const auto step = stepOf(fmt::format(R"({{"id": 5, "type": "field", "hint": {}}})", hintJson));
+        hint->getView(step);
+        std::string speaker;
+        int shown = 0;
+        for (const char* name :
+             {TutorialHint::GAME_PERSONAGE, TutorialHint::BOSS_PERSONAGE, TutorialHint::HELPER_PERSONAGE}) {
+            const Ref<DisplayObject> element = hint->view()->getDisplayByName(name);
+            if (element && element->visible()) {
+                speaker = element == hint->personage() ? name : "";
+                ++shown;
+            }
+        }
+        hint->disposeView();
+        return {speaker, shown == 1};
+    }
+};
+
+TEST_F(HintSpeakerTest, TheHelpersDragonSpeaksInItsLevel) {
+    launch(3);
+    EXPECT_EQ(speakerOf("{}"), std::pair(std::string(TutorialHint::HELPER_PERSONAGE), true));
+    EXPECT_EQ(speakerOf(R"({"personageType": "main"})").first, TutorialHint::HELPER_PERSONAGE)
+        << "a level with a helper has it speak";
+    const auto hint = make<TutorialHint>();
+    hint->getView(stepOf(R"({"id": 5, "type": "field", "hint": {}})"));
+    const auto* dragon = hint->view()->getElementByName(TutorialHint::HELPER_PERSONAGE)->animation();
+    EXPECT_EQ(dragon->skeletonName(), "helperDragon");
+    EXPECT_EQ(dragon->atlasName(), "helperDragons");
+    EXPECT_EQ(speakerOf(R"({"withoutPersonage": true})").first, "");
+}
+
+TEST_F(HintSpeakerTest, TheBossSpeaksOnItsLevelAndTheHeroineElsewhere) {
+    const auto text = host().files().read("levels/android/bosses.json");
+    ASSERT_TRUE(text);
+    const Value level = Json::parse(*text)[0];
+    launch(level["id"].toInt(), level);
+    EXPECT_EQ(speakerOf(R"({"personageType": "helper"})"), std::pair(std::string(TutorialHint::BOSS_PERSONAGE), true));
+}
+
+TEST_F(HintSpeakerTest, TheHeroineSpeaksOnALevelWithoutABossOrAHelper) {
+    launch(5);
+    EXPECT_EQ(speakerOf("{}"), std::pair(std::string(TutorialHint::GAME_PERSONAGE), true));
+    EXPECT_EQ(speakerOf(R"({"personageType": "boss"})"), std::pair(std::string(TutorialHint::BOSS_PERSONAGE), true))
+        << "asked for by name";
 }
 
 } // namespace

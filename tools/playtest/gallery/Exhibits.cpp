@@ -80,6 +80,19 @@ void awaitTutorialStep(Driver& game) {
     game.await("the level's tutorial step", [] { return TutorialMobile::instance().isActive(); });
 }
 
+/// The level that introduces the first helper, whose dragon speaks its hints once it has been introduced.
+void showHelperTutorialStep(Driver& game) {
+    constexpr int HELPER_LEVEL_ID = 3;
+    game.launchIntoLevel(HELPER_LEVEL_ID);
+    awaitDialog(game, "HelperUnlockPopup");
+    Bot::readyDialog()->closeDialog();
+    game.await("the level's tutorial step", [] {
+        const TutorialMobile& tutorial = TutorialMobile::instance();
+        return tutorial.isActive() && tutorial.visible() && !DialogManager::instance().currentDialog();
+    });
+    game.wait(SETTLING_SECONDS);
+}
+
 void tapPanel(Driver& game, const std::string& panel) {
     game.tap(Search(game.find<StateView>()->panels()->getPanelView(panel)).topmost<Button>());
 }
@@ -338,6 +351,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"map", Map},
     {"level", Level},
     {"tutorialStep", LevelStart, awaitTutorialStep},
+    {"tutorialHelperStep", Launch, showHelperTutorialStep},
     {"locker", Map, [](Driver&) { DialogManager::showLoadingLocker(); }},
     {"lockerPayment", Map, [](Driver&) { DialogManager::showLoadingLockerPayment(); }},
     {"lockerHint", Map, [](Driver&) { DialogManager::showLoadingLocker(true); }},
