@@ -161,6 +161,7 @@ TEST_F(LevelFlowTest, AScoreLevelIsPlayedToItsLastMove) {
 
 TEST_F(LevelFlowTest, RefusingToPlayOnSavesALossAndLogsWhatWasLeft) {
     play(R"({"T": 66, "g": 4, "cM": {"b2": 3}})");
+    const int livesInLevel = player().lives();
     ScoresManager::setCurrent(900);
     Value log;
     // The log is reset as soon as the result dialogs begin.
@@ -174,6 +175,7 @@ TEST_F(LevelFlowTest, RefusingToPlayOnSavesALossAndLogsWhatWasLeft) {
 
     EXPECT_FALSE(ServerAPI::getIsGameStarted());
     EXPECT_FALSE(saved()->isWon());
+    EXPECT_EQ(player().lives(), livesInLevel) << "the life taken at the start is not given back";
     EXPECT_EQ(GameDataManager::getPlayerStatsData()->loseLevelCounts["Lobby2"], 1);
     EXPECT_EQ(fmt::format("{} {} {} {}", log["r"].toString(), log["s"].toInt(), log["tL"]["i"].toInt(),
                           log["tL"]["e"].toInt()),
