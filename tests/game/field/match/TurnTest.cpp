@@ -4,6 +4,10 @@
 #include "game/field/match/turn/FieldShuffleHelperMobile.h"
 #include "game/field/match/turn/QueueEvent.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/level/dialogs/LevelStartMobile.h"
+#include "game/player/AppUserModel.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/shell/Main.h"
 
 namespace skyrowan {
 namespace {
@@ -252,6 +256,20 @@ TEST_F(Turn, LeavingInMidCascadeLeavesNothingBehind) {
         }
         EXPECT_EQ(Counted::liveCountByClass(), alive) << seconds;
     }
+}
+
+TEST_F(Turn, AFieldLeftBeforeItsFirstTurnBringsNoStartBoosterToTheNext) {
+    Main::userModel()->chargeBooster(5, 3);
+    BoosterMobile::updateUser();
+    LevelStartMobile::setSelectedBoosters({5});
+    build(levelOf(FULL, R"({"bC": 5})"));
+    leave();
+    start(FULL, R"({"bC": 5})");
+    wait(2);
+    const auto wrapped = std::ranges::count_if(FieldMobile::getAllFreeBall(),
+                                               [](const auto& chip) { return chip->type() != ChipTypes::SIMPLE; });
+    EXPECT_EQ(wrapped, 1);
+    LevelStartMobile::clearSelectedBoosters();
 }
 
 TEST_F(Turn, ALevelThatCannotBeBuiltIsRefused) {
