@@ -178,7 +178,7 @@ void StepMaskBuilder::drawCells() {
                 continue;
             }
             if (hole->scale() == 1) {
-                hole->setScale(properties.defaultFieldMaskScale);
+                hole->scale = properties.defaultFieldMaskScale;
             }
             const Rectangle cell = grown(*bounds, hole->scale());
             // Rows count from the bottom, so the row above is y + 1.

@@ -4,9 +4,24 @@
 
 namespace skyrowan {
 
-double portraitOr(double plain, double portrait) {
-    return portrait != UNSET_OVERRIDE && !DisplayManager::isLandscapeOrientation() ? portrait : plain;
+double PortraitNumber::operator()() const {
+    return _portrait != UNSET && !DisplayManager::isLandscapeOrientation() ? _portrait : _plain;
 }
+
+namespace detail {
+
+template <>
+void bindField<PortraitNumber>(const BindingSite& site, const Value& value) {
+    auto& number = site.owner.*reinterpret_cast<PortraitNumber SerializableObject::*>(site.member->field);
+    number.formOf(site.member->name) = value.toNumber();
+}
+
+template <>
+Value readField<PortraitNumber>(SerializableObject& record, const RecordMember& member) {
+    return (record.*reinterpret_cast<PortraitNumber SerializableObject::*>(member.field)).formOf(member.name);
+}
+
+} // namespace detail
 
 void TutorialStepHintData::describe(Members<TutorialStepHintData>& members) {
     members.field("skipBtn", &TutorialStepHintData::skipBtn);
@@ -17,10 +32,8 @@ void TutorialStepHintData::describe(Members<TutorialStepHintData>& members) {
     members.field("textLocaleId", &TutorialStepHintData::textLocaleId);
     members.field("personageIndex", &TutorialStepHintData::personageIndex);
     members.accessor("personageType", &TutorialStepHintData::personageType, &TutorialStepHintData::setPersonageType);
-    members.field("x", &TutorialStepHintData::_x);
-    members.field("x_p", &TutorialStepHintData::_xPortrait);
-    members.field("y", &TutorialStepHintData::_y);
-    members.field("y_p", &TutorialStepHintData::_yPortrait);
+    PortraitNumber::bind(members, "x", "x_p", &TutorialStepHintData::x);
+    PortraitNumber::bind(members, "y", "y_p", &TutorialStepHintData::y);
 }
 
 void TutorialStepHintData::setPersonageType(const std::string& type) {
@@ -31,18 +44,12 @@ void TutorialStepHintData::setPersonageType(const std::string& type) {
 void TutorialStepMaskData::describe(Members<TutorialStepMaskData>& members) {
     members.field("type", &TutorialStepMaskData::type);
     members.field("layoutName", &TutorialStepMaskData::layoutName);
-    members.field("x", &TutorialStepMaskData::_x);
-    members.field("x_p", &TutorialStepMaskData::_xPortrait);
-    members.field("y", &TutorialStepMaskData::_y);
-    members.field("y_p", &TutorialStepMaskData::_yPortrait);
-    members.field("width", &TutorialStepMaskData::_width);
-    members.field("width_p", &TutorialStepMaskData::_widthPortrait);
-    members.field("height", &TutorialStepMaskData::_height);
-    members.field("height_p", &TutorialStepMaskData::_heightPortrait);
-    members.field("radius", &TutorialStepMaskData::_radius);
-    members.field("radius_p", &TutorialStepMaskData::_radiusPortrait);
-    members.field("scale", &TutorialStepMaskData::_scale);
-    members.field("scale_p", &TutorialStepMaskData::_scalePortrait);
+    PortraitNumber::bind(members, "x", "x_p", &TutorialStepMaskData::x);
+    PortraitNumber::bind(members, "y", "y_p", &TutorialStepMaskData::y);
+    PortraitNumber::bind(members, "width", "width_p", &TutorialStepMaskData::width);
+    PortraitNumber::bind(members, "height", "height_p", &TutorialStepMaskData::height);
+    PortraitNumber::bind(members, "radius", "radius_p", &TutorialStepMaskData::radius);
+    PortraitNumber::bind(members, "scale", "scale_p", &TutorialStepMaskData::scale);
 }
 
 std::string TutorialStepMaskData::inferredType() const {

@@ -8,11 +8,45 @@
 
 namespace skyrowan {
 
-/// Marks a portrait override that the file does not set.
-inline constexpr double UNSET_OVERRIDE = -2147483648.0;
+/// A number of the file that a portrait stage may take in a form of its own, from the key of the same name followed
+/// by "_p". Reading it gives that form while the stage is not in landscape and the file sets it, else the plain one;
+/// writing sets the plain one.
+class PortraitNumber {
+public:
+    /// Marks a portrait form that the file does not set.
+    static constexpr double UNSET = -2147483648.0;
+    static constexpr std::string_view PORTRAIT_SUFFIX = "_p";
 
-/// The portrait form of a number when the file sets one and the stage is not in landscape, else the plain one.
-double portraitOr(double plain, double portrait);
+    explicit PortraitNumber(double plain = 0) : _plain(plain) {}
+
+    double operator()() const;
+    PortraitNumber& operator=(double plain) {
+        _plain = plain;
+        return *this;
+    }
+
+    /// Binds `name` to the plain form and `portraitName`, which is `name` and "_p", to the portrait one.
+    template <class Owner>
+    static void bind(Members<Owner>& members, std::string_view name, std::string_view portraitName,
+                     PortraitNumber Owner::*number) {
+        members.field(name, number);
+        members.field(portraitName, number);
+    }
+
+    /// The form that a key names.
+    double& formOf(std::string_view key) { return key.ends_with(PORTRAIT_SUFFIX) ? _portrait : _plain; }
+
+private:
+    double _plain;
+    double _portrait = UNSET;
+};
+
+namespace detail {
+template <>
+void bindField<PortraitNumber>(const BindingSite& site, const Value& value);
+template <>
+Value readField<PortraitNumber>(SerializableObject& record, const RecordMember& member);
+} // namespace detail
 
 /// The hint bubble of a step: its text, its buttons, its personage and its place.
 class TutorialStepHintData : public Record<TutorialStepHintData> {
@@ -23,10 +57,6 @@ public:
     static constexpr auto PERSONAGE_BOSS = "boss";
     static constexpr auto PERSONAGE_HELPER = "helper";
 
-    double x() const { return portraitOr(_x, _xPortrait); }
-    void setX(double x) { _x = x; }
-    double y() const { return portraitOr(_y, _yPortrait); }
-    void setY(double y) { _y = y; }
     /// "main", "boss", "helper", or empty for any other value.
     const std::string& personageType() const { return _personageType; }
     void setPersonageType(const std::string& type);
@@ -38,13 +68,11 @@ public:
     std::optional<std::string> viewName;
     std::optional<std::string> textLocaleId;
     int personageIndex = -1;
+    PortraitNumber x;
+    PortraitNumber y;
 
 private:
     std::string _personageType;
-    double _x = 0;
-    double _xPortrait = UNSET_OVERRIDE;
-    double _y = 0;
-    double _yPortrait = UNSET_OVERRIDE;
 };
 
 /// One see-through hole of a step's overlay.
@@ -62,35 +90,14 @@ public:
     /// Neither width nor height: a field cell, or a named hole.
     bool isCell() const { return !(radius() > 0) && !(width() > 0 && height() > 0); }
 
-    double x() const { return portraitOr(_x, _xPortrait); }
-    void setX(double value) { _x = value; }
-    double y() const { return portraitOr(_y, _yPortrait); }
-    void setY(double value) { _y = value; }
-    double width() const { return portraitOr(_width, _widthPortrait); }
-    void setWidth(double value) { _width = value; }
-    double height() const { return portraitOr(_height, _heightPortrait); }
-    void setHeight(double value) { _height = value; }
-    double radius() const { return portraitOr(_radius, _radiusPortrait); }
-    void setRadius(double value) { _radius = value; }
-    double scale() const { return portraitOr(_scale, _scalePortrait); }
-    void setScale(double value) { _scale = value; }
-
     std::optional<std::string> type;
     std::optional<std::string> layoutName;
-
-private:
-    double _x = 0;
-    double _xPortrait = UNSET_OVERRIDE;
-    double _y = 0;
-    double _yPortrait = UNSET_OVERRIDE;
-    double _width = 0;
-    double _widthPortrait = UNSET_OVERRIDE;
-    double _height = 0;
-    double _heightPortrait = UNSET_OVERRIDE;
-    double _radius = 0;
-    double _radiusPortrait = UNSET_OVERRIDE;
-    double _scale = 1;
-    double _scalePortrait = UNSET_OVERRIDE;
+    PortraitNumber x;
+    PortraitNumber y;
+    PortraitNumber width;
+    PortraitNumber height;
+    PortraitNumber radius;
+    PortraitNumber scale{1};
 };
 
 /// One hand pointer: from a cell or a point to another; coordinates are unset when absent.

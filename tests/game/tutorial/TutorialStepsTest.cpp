@@ -158,6 +158,11 @@ TEST_F(FieldStepTest, NamesTheHintsTextByTheRealmAndTheHandsQuarterByItsPlace) {
     EXPECT_EQ(stepOf(R"({"type": "field", "hint": {"y": 0.2, "y_p": -0.4}})")->hint->y(), -0.4)
         << "the portrait form, on a portrait screen";
     EXPECT_EQ(stepOf(R"({"type": "field", "hint": {"y": 0.2}})")->hint->y(), 0.2);
+    const auto hint = stepOf(R"({"type": "field", "hint": {"y": 0.2, "y_p": -0.4}})")->hint;
+    EXPECT_EQ(make<TutorialStepHintData>(SerializableObject::copyObject(Value(hint)))->y(), -0.4)
+        << "a copy keeps both forms";
+    hint->y = 0.1;
+    EXPECT_EQ(hint->y(), -0.4) << "writing sets the plain form";
 
     EXPECT_EQ(TutorialArrows::quarterOf({200, 300}), 0);
     EXPECT_EQ(TutorialArrows::quarterOf({500, 300}), 1);
