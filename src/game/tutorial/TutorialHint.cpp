@@ -152,6 +152,9 @@ void TutorialHint::place(const TutorialStepData& step) {
     _view->setPivotX(bounds.x + bounds.width / 2);
     _view->setPivotY(bounds.y + bounds.height / 2);
     _view->moveTo(std::floor(width / 2) + side * step.hint->x(), std::floor(height / 2) + side * step.hint->y());
+    // A place meant for a tall screen puts the bubble, and the buttons that pass the step, below a 3:4 one.
+    const Rectangle placed = _view->getBounds(nullptr);
+    _view->setY(_view->y() - std::max(placed.bottom() - height, 0.0) + std::max(-placed.top(), 0.0));
 }
 
 bool TutorialHint::visible() const {

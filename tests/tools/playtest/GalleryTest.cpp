@@ -44,6 +44,13 @@ TEST(GalleryTest, NamesATextOverAScreenThatLeavesItButNotOneOfTheScreen) {
     EXPECT_THAT(exhibit.present(game), testing::ElementsAre(testing::HasSubstr("Below the screen")));
 }
 
+TEST(GalleryTest, TheTutorialsHintAndItsButtonsStayOnA3To4Screen) {
+    Harness game({.boot = Boot::Nothing, .host = {.width = 768, .height = 1024}});
+    const auto exhibit = std::ranges::find(allExhibits(), std::string_view("tutorialStep"), &Exhibit::name);
+    ASSERT_NE(exhibit, allExhibits().end());
+    EXPECT_THAT(exhibit->present(game), testing::IsEmpty());
+}
+
 } // namespace
 
 } // namespace skyrowan
