@@ -32,6 +32,10 @@
 namespace skyrowan {
 namespace {
 
+DialogMobile* shownDialog() {
+    return DialogManager::instance().currentDialog();
+}
+
 /// The real game, in a level with glass and a colour to collect.
 class LevelDialogsTest : public HarnessTest {
 protected:
@@ -254,6 +258,18 @@ TEST_F(LevelDialogsTest, TheAllGoalsBannerClosesByItselfUnlessItsTimeIsNegative)
     open(make<AllTasksComplete>(), -1);
     wait(5);
     EXPECT_TRUE(shown<AllTasksComplete>());
+}
+
+/// On a short screen the dialog shrinks until the offer below its panel shows too.
+TEST(LevelDialogsOnAShortScreen, TheOutOfMovesOfferFitsOnTheScreen) {
+    Harness game({.boot = Boot::Nothing, .host = {.width = 768, .height = 1024}});
+    game.launchIntoLevel(6);
+    game.await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN && !shownDialog(); });
+    LevelFailedIngameMobile::initInfo(callback([](bool) {}));
+    ASSERT_TRUE(game.await("the offer", [] { return shownDialog() && shownDialog()->isReady(); }));
+    const Ref<DisplayObject> offer = shownDialog()->view()->getDisplayByName("interactiveLayer.offerContainer");
+    ASSERT_TRUE(offer && offer->visible());
+    EXPECT_LE(offer->getBounds(nullptr).bottom(), 1024);
 }
 
 } // namespace
