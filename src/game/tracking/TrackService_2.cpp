@@ -27,7 +27,9 @@ bool TrackService_2::initSendUrls(Text applicationCode, Text host, Text protocol
         return false;
     }
     _applicationCode = applicationCode;
-    _host = host;
+    // A scheme written into the host is not taken: only this machine is reached without HTTPS.
+    const std::size_t scheme = host.find("://");
+    _host = scheme == Text::npos ? host : host.substr(scheme + 3);
     _protocol = !protocol.empty() ? protocol : Http::isLoopback(_host) ? "http://" : "https://";
     ++_initCount;
     return true;

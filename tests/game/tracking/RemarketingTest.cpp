@@ -91,7 +91,11 @@ TEST_F(RemarketingTest, NothingIsSentByDefaultAndOnlyLoopbackGoesWithoutHttps) {
 
     const auto remote = make<TrackService_2>();
     remote->initSendUrls("skr", "127.0.0.1.example.com/track/");
-    EXPECT_THAT(remote->print(), testing::HasSubstr("Link: https://"));
+    EXPECT_THAT(remote->print(), testing::HasSubstr("Link: https://127.0.0.1.example.com/track/skr"));
+    const auto written = make<TrackService_2>();
+    written->initSendUrls("skr", "http://example.com/track/");
+    EXPECT_THAT(written->print(), testing::HasSubstr("Link: https://example.com/track/skr"))
+        << "a plain scheme in the setting is not taken";
 }
 
 } // namespace
