@@ -53,7 +53,7 @@ void MapState::startGame(LevelData* level, const std::vector<int>& boosters, con
     Log::info("MapState | startGame | Send to server:", level->id);
     _ingameRealm = Realms::isValid(realm) ? realm : GVars::realm();
     ServerAPI::playGame(callback(&MapState::onPlayAnswer), level->id, boosters, _ingameRealm, additionalParams);
-    TrackGame::instance().ts1().loadingFunnel("9_levelloadingstart");
+    TrackGame::instance().ts1().loadingFunnel(Variables::LoadingSteps::LEVEL_LOADING_START);
 }
 
 void MapState::onPlayAnswer(const Value& answer) {
