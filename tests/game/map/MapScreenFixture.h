@@ -25,6 +25,8 @@ protected:
         }
         history->push_back(HistoryItemContract::of(nextLevel));
         save->game->level = nextLevel;
+        // The episodes end at levels 6 and 12.
+        save->game->episode = nextLevel > 12 ? 3 : nextLevel > 6 ? 2 : 1;
         save->setHistory(history);
         LocalStorage::saveObject("StartGame", save);
         launch();

@@ -7,6 +7,7 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"
+#include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
 #include "game/map/NodeData.h"
@@ -158,6 +159,25 @@ TEST_F(MapScreenTest, LeavingTheMapCancelsTheWalk) {
     wait(10);
     EXPECT_TRUE(MobileRoot::isInGameState());
     EXPECT_EQ(arrivals, 0);
+}
+
+/// A player at the node of the main map's last two levels, whose last one pays a reward.
+class MapNodeTest : public MapScreenFixture {
+protected:
+    MapNodeTest() { launchAt(15); }
+};
+
+TEST_F(MapNodeTest, TheNodeOfTheLastLevelsOpensItsDialogWithTheReward) {
+    IMapSelector* node = map()->getSelectorById("n15");
+    ASSERT_TRUE(node);
+    ASSERT_TRUE(as<NodeView>(node));
+    EXPECT_EQ(as<NodeView>(node)->state(), NodeState::Current);
+    tap(node->selectorView()->getBounds(nullptr).center());
+    wait(2);
+    const auto* dialog = DialogManager::instance().getDialogByClass<NodeDialogCombined>();
+    ASSERT_TRUE(dialog);
+    // The view that shows the node's reward.
+    EXPECT_EQ(dialog->view()->configName(), "NodeDialogCombinedReward");
 }
 
 /// A player past the tutorial's steps and the helpers' introductions, which would cover the settings button.

@@ -47,6 +47,8 @@ void AssetListStep::run() {
         listStartAssets();
         listAtlases();
         listLevels();
+        checkEpisodeEnds();
+        checkRewardedLevels();
     } else if (_bundle.role == Bundle::Role::Episode) {
         listEpisodeAssets();
         listAtlases();
@@ -79,6 +81,40 @@ void AssetListStep::listLevels() {
     }
     block.emplace("levelsAmount", amount);
     _bundle.configs["gameSettingsConfig"].emplace("levelsAmount", amount);
+}
+
+// The game counts the main map's levels by "levelsAmount" and its episodes by "episodeLevels".
+void AssetListStep::checkEpisodeEnds() {
+    const auto& settings = _bundle.configs["gameSettingsConfig"];
+    const auto& ends = settings.value("episodeLevels", Json::array());
+    if (!ends.empty() && ends.back() != settings.at("levelsAmount")) {
+        _bakery.problems.add(_bundle.source / "configs" / "gameSettingsConfig",
+                             fmt::format("\"episodeLevels\" ends at level {}, but the main map has {} levels",
+                                         ends.back().dump(), settings.at("levelsAmount").dump()));
+    }
+}
+
+// Only the dialog of a node shows a level's reward.
+void AssetListStep::checkRewardedLevels() {
+    const auto& rewards = _bundle.configs["platformMobileConfig"]["platform_settings"]["levelsRewards"];
+    if (!rewards.contains("Lobby")) {
+        return;
+    }
+    const auto& nodes = _bundle.configs["positionConfig"]["NodesLobby"];
+    const auto liesInNode = [&](int level) {
+        return std::ranges::any_of(nodes.items(), [level](const auto& episode) {
+            return std::ranges::any_of(episode.value(), [level](const Json& node) {
+                const auto& levels = node.value("levels", Json::array());
+                return std::find(levels.begin(), levels.end(), level) != levels.end();
+            });
+        });
+    };
+    for (const auto& [level, reward] : rewards["Lobby"].items()) {
+        if (!liesInNode(std::stoi(level))) {
+            _bakery.problems.add(_bundle.source / "configs" / "platformMobileConfig",
+                                 fmt::format("level {} has a reward but lies in no node of the map", level));
+        }
+    }
 }
 
 void AssetListStep::listEpisodeAssets() {

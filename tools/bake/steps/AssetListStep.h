@@ -15,6 +15,8 @@ private:
     void listStartAssets();
     void listAtlases();
     void listLevels();
+    void checkEpisodeEnds();
+    void checkRewardedLevels();
     void listEpisodeAssets();
 };
 

@@ -63,11 +63,33 @@ void MapStep::addMarker(Stop& stop, const Json& marker) {
         refuse("marker {} stands on the road twice", stop.markerId);
     }
     if (marker.is_object()) {
-        _positions["NodesLobby"][std::to_string(stop.episode)].push_back(marker);
+        addNode(stop, marker);
     } else {
         _positions["LevelsLobby"]["id" + stop.markerId] = {{"x", stop.x * MAP_UNITS_PER_PIXEL},
                                                            {"y", (stop.y - topOf(stop.episode)) * MAP_UNITS_PER_PIXEL}};
     }
+}
+
+// A node's picture is a decoration; with a "look" the baker places it on the road, as it does a level's marker.
+void MapStep::addNode(const Stop& stop, Json node) {
+    allowOnly(node, {"id", "type", "levels", "viewName", "realm", "infoLabelConfig", "look", "scale"});
+    if (node.contains("look")) {
+        const std::string view = node.value("viewName", "");
+        if (view.empty()) {
+            refuse("node {} has a look but no viewName", stop.markerId);
+        }
+        _positions["MapAnimationsLobby"][fmt::format("episode_{}", stop.episode)][view] = {
+            {"configName", node.at("look")},
+            {"x", stop.x * MAP_UNITS_PER_PIXEL},
+            {"y", (stop.y - topOf(stop.episode)) * MAP_UNITS_PER_PIXEL},
+            {"hAlign", "center"},
+            {"vAlign", "center"},
+            {"scale", node.value("scale", 1.0)},
+            {"layerName", "levelViewBack"}};
+        node.erase("look");
+        node.erase("scale");
+    }
+    _positions["NodesLobby"][std::to_string(stop.episode)].push_back(std::move(node));
 }
 
 void MapStep::addWalkingPaths() {

@@ -24,6 +24,7 @@ private:
 
     void readEpisode(const Json& source);
     void addMarker(Stop& stop, const Json& marker);
+    void addNode(const Stop& stop, Json node);
     void addWalkingPaths();
     Json walkBetween(std::size_t from, std::size_t to, double besideMarkers) const;
     std::string roadOf(int episode) const;

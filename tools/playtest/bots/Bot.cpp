@@ -1,5 +1,7 @@
 #include "playtest/bots/Bot.h"
 
+#include "game/level/dialogs/NodeDialogCombined.h"
+
 #include "game/field/match/SelectionMobile.h"
 
 #include "engine/core/Digest.h"
@@ -8,6 +10,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
+#include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/rules/bosses/BossTaskMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/TaskConditionModel.h"
@@ -113,6 +116,11 @@ std::optional<Bot::Outcome> Bot::shownOutcome() {
                                                                        {"LevelFailed", Outcome::Lost},
                                                                        {"Alert", Outcome::Refused}};
     const Object* dialog = readyDialog();
+    // The dialog of a node shows the result of each of its levels.
+    if (const auto* node = as<NodeDialogCombined>(dialog);
+        node && node->mode() == NodeDialogCombined::MODE_LEVEL_COMPLETE) {
+        return Outcome::Won;
+    }
     for (const auto& [prefix, outcome] : ENDINGS) {
         if (dialog && dialog->className().name().starts_with(prefix)) {
             return outcome;

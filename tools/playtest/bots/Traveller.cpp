@@ -128,7 +128,8 @@ void Traveller::answer(DialogMobile& shown) {
         return;
     }
     shoot(name);
-    if (name.starts_with("LevelStart") || name == "LevelFailedMobile") {
+    // A node's dialog also starts the node's next level.
+    if (name.starts_with("LevelStart") || name.starts_with("NodeDialog") || name == "LevelFailedMobile") {
         _isLevelOver = false;
         waitForLives();
     }
