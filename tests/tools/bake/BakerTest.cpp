@@ -206,6 +206,30 @@ TEST(Baker, RefusesBadContentNamingTheFile) {
     EXPECT_EQ(project.bake(), problems) << "a refused bake never counts as current";
 }
 
+TEST(Baker, PlacesANodeOnTheRoadAndRefusesARewardOutsideNodesAndEpisodesThatMissTheLastLevel) {
+    const Project project;
+    const std::string grid = Json(std::vector<std::string>(9, ". . . . . . . . .")).dump();
+    project.write("levels/levels/one.json",
+                  R"({"defaults": {"bC": 5, "grid": )" + grid + R"(}, "levels": [{"id": 1}, {"id": 2}, {"id": 3}]})");
+    project.write("map/episode1.json", R"({"height": 400, "road": [[100, 300, 1],
+        [200, 100, {"id": "n2", "type": "levels", "levels": [2, 3], "viewName": "mill", "look": "Mill", "scale": 0.5}]]})");
+    project.write("views/Mill.json", "{}");
+    project.write("configs/gameSettingsConfig/ends.json", R"({"episodeLevels": [2]})");
+    project.write("configs/platformMobileConfig/rewards.json",
+                  R"({"platform_settings": {"levelsRewards": {"Lobby": {"1": [{"soft": 5}], "3": [{"soft": 5}]}}}})");
+
+    const auto problems = project.bake();
+    EXPECT_THAT(problems, Contains(HasSubstr("level 1 has a reward but lies in no node")));
+    EXPECT_THAT(problems, Contains(HasSubstr("\"episodeLevels\" ends at level 2, but the main map has 3 levels")));
+    EXPECT_EQ(problems.size(), 2u);
+    const Json positions = project.json(CONFIGS + "positionConfig.json");
+    EXPECT_EQ(positions["NodesLobby"]["1"][0].dump(),
+              R"({"id":"n2","type":"levels","levels":[2,3],"viewName":"mill"})");
+    EXPECT_EQ(
+        positions["MapAnimationsLobby"]["episode_1"]["mill"].dump(),
+        R"({"configName":"Mill","x":100.0,"y":50.0,"hAlign":"center","vAlign":"center","scale":0.5,"layerName":"levelViewBack"})");
+}
+
 TEST(Baker, RefusesATutorialThatCouldHoldAPlayerUp) {
     const std::string level =
         R"({"levels": [{"id": 1, "bC": 4, "grid": [". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
