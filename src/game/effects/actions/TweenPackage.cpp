@@ -190,12 +190,7 @@ void TweenPackage::onTimeUp() {
 }
 
 void TweenPackage::stop(bool callCompleteHandler, bool resetTarget) {
-    _isCaptured = false;
-    if (_target) {
-        _target->removeEventListener(DisplayObject::ENTER_FRAME, callback(this, &TweenPackage::finish));
-    }
-    detachClock();
-    clock().purge();
+    endCycles();
     if (resetTarget || _paused) {
         putTargetBack();
     }
@@ -212,15 +207,19 @@ void TweenPackage::stop(bool callCompleteHandler, bool resetTarget) {
 }
 
 void TweenPackage::discard() {
+    endCycles();
+    setCompleteHandler(nullptr);
+    _target.reset();
+    _paused = true;
+}
+
+void TweenPackage::endCycles() {
     _isCaptured = false;
     if (_target) {
         _target->removeEventListener(DisplayObject::ENTER_FRAME, callback(this, &TweenPackage::finish));
     }
     detachClock();
     clock().purge();
-    setCompleteHandler(nullptr);
-    _target.reset();
-    _paused = true;
 }
 
 void TweenPackage::detachClock() {

@@ -63,6 +63,8 @@ private:
     std::pair<std::string_view, double> endValueOf(std::string_view key, double number) const;
     void onTimeUp();
     void finish() { stop(true); }
+    /// Ends the running cycles and what waits for them, and lets go of the main clock.
+    void endCycles();
     void detachClock();
     void putTargetBack();
 
