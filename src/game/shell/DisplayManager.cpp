@@ -1,12 +1,17 @@
 #include "game/shell/DisplayManager.h"
 
+#include "engine/core/Error.h"
 #include "engine/display/Display.h"
 #include "engine/display/StatsDisplay.h"
 #include "engine/display/text/BitmapFont.h"
 #include "engine/host/Host.h"
+#include "foundation/Log.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/console/ConsoleWrapper.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
 #include "game/shell/AppLifecycleUtil.h"
+#include "game/shell/DeviceHelper.h"
 #include "game/shell/LostContextHandlerUtil.h"
 #include "game/shell/assets/EnableAssetsUtil.h"
 #include "game/shell/preloader/Preloader.h"
@@ -26,6 +31,8 @@ struct AspectClass {
 const AspectClass ASPECT_CLASSES[] = {{DisplayManager::ASPECT_4X3, 1.3333}, {DisplayManager::ASPECT_16X9, 1.7777}};
 
 constexpr double CONSOLE_SHARE = 0.8;
+/// The host tells the screen's size in pixels, but not its density.
+constexpr double HOST_DOTS_PER_INCH = 0;
 
 struct Screen {
     Weak<Display> display;
@@ -35,6 +42,7 @@ struct Screen {
     std::optional<Host::Orientation> handledOrientation;
     bool isLandscape = true;
     bool isHardware = false;
+    bool isFullscreen = false;
 };
 
 Screen& screen() {
@@ -78,6 +86,24 @@ void followOrientation() {
     ConsoleWrapper::setConsoleSize(screen().isLandscape ? CONSOLE_SHARE : 1, CONSOLE_SHARE);
 }
 
+/// The host's window keeps the state that it was opened in, as a phone's screen does.
+void applyDisplayState(const std::string& state) {
+    if (state != DisplayManager::DISPLAY_NORMAL) {
+        throw Error("the window can only be shown {}", DisplayManager::DISPLAY_NORMAL);
+    }
+}
+
+/// The host holds its screen upright on every device; whether it is a phone's is asked, and changes nothing.
+void holdPortrait() {
+    [[maybe_unused]] const bool isPhone = DisplayManager::isPhone();
+}
+
+/// Once, at the next resize of the host's screen after a change of the display state.
+void resizeAfterDisplayStateChange() {
+    DisplayManager::stage()->removeEventListener(Stage::RESIZE, callback(&resizeAfterDisplayStateChange));
+    DisplayManager::checkStageResize();
+}
+
 void reportDriver() {
     const std::string driver = StringUtils::toLowerCase(screen().display->driverInfo());
     screen().isHardware = !StringUtils::contains(driver, "software");
@@ -97,6 +123,7 @@ void DisplayManager::init(Callback<> onComplete) {
     BitmapFont::setDefaultName("fontMain");
     display.stage()->addEventListener(Stage::RESIZE, callback(&checkStageResize));
     screen().isLandscape = isStageWide();
+    holdPortrait();
     Names& prefixes = EnableAssetsUtil::prefixes();
     prefixes.insert(prefixes.end(), {"skelva_", "jpg-", "atf-compressed-", "skelva_atf-compressed-"});
 }
@@ -167,6 +194,43 @@ bool DisplayManager::isHW() {
 double DisplayManager::fps() {
     const Display* display = screen().display;
     return display && display->stats() ? display->stats()->fps() : 0;
+}
+
+bool DisplayManager::isPhone() {
+    if (AppLifecycleUtil::isIOS()) {
+        return StringUtils::contains(DeviceHelper::deviceModel(), "Phone");
+    }
+    if (AppLifecycleUtil::isAndroid()) {
+        const Rectangle screen = fullScreen();
+        const std::optional<double> diagonal = screenDiagonal(screen.width, screen.height, HOST_DOTS_PER_INCH);
+        return diagonal && *diagonal <= PHONE_DIAGONAL;
+    }
+    return false;
+}
+
+std::optional<double> DisplayManager::screenDiagonal(double width, double height, double dotsPerInch) {
+    if (!(dotsPerInch > 0)) {
+        return std::nullopt;
+    }
+    constexpr double HUNDREDTHS = 100;
+    return std::round(std::hypot(width / dotsPerInch, height / dotsPerInch) * HUNDREDTHS) / HUNDREDTHS;
+}
+
+void DisplayManager::onDisplayStateChange(const std::string& state) {
+    screen().isFullscreen = state == DISPLAY_FULL_SCREEN || state == DISPLAY_FULL_SCREEN_INTERACTIVE;
+    GVars::eventDispatcherMobile().dispatch(GameEvents::FULLSCREEN_TOGGLED, screen().isFullscreen);
+    checkStageResize();
+    if (DisplayObjectContainer* native = stage()) {
+        native->addEventListener(Stage::RESIZE, callback(&resizeAfterDisplayStateChange));
+    }
+}
+
+void DisplayManager::setDisplayState(const std::string& state) {
+    try {
+        applyDisplayState(state);
+    } catch (const std::exception& error) {
+        Log::warning("Try to set displayState to '" + state + "': " + error.what());
+    }
 }
 
 void DisplayManager::onRootCreated() {

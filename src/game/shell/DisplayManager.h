@@ -29,6 +29,12 @@ public:
     static constexpr const char* ASPECT_16X9 = "16x9";
     static constexpr const char* LANDSCAPE = "landscape";
     static constexpr const char* PORTRAIT = "portrait";
+    // The host's display states.
+    static constexpr const char* DISPLAY_NORMAL = "normal";
+    static constexpr const char* DISPLAY_FULL_SCREEN = "fullScreen";
+    static constexpr const char* DISPLAY_FULL_SCREEN_INTERACTIVE = "fullScreenInteractive";
+    /// The largest diagonal of a phone's screen, in inches.
+    static constexpr double PHONE_DIAGONAL = 5;
 
     // How the atlas of a bone animation is stored.
     static constexpr const char* GRAPHICS_GLINTRA = "glintra";
@@ -64,6 +70,16 @@ public:
     static bool fullscreen() { return false; }
     static void setFullscreen(bool) {}
     static double fps();
+
+    /// Whether the device is a phone rather than a tablet. Asked when the screen is held upright, which it is on
+    /// every device, so the answer changes nothing.
+    static bool isPhone();
+    /// In inches, to the hundredth; none without the dots per inch.
+    static std::optional<double> screenDiagonal(double width, double height, double dotsPerInch);
+    /// Follows a change of the host's display state, although nothing registers it: the window keeps its state.
+    static void onDisplayStateChange(const std::string& state);
+    /// Logs a warning when the host refuses the state. Nothing calls it.
+    static void setDisplayState(const std::string& state);
 
     // The store and the sets of assets (DisplayManagerAssets.cpp).
 

@@ -7,8 +7,11 @@
 #include "engine/display/text/BitmapFont.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/time/Activity.h"
+#include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
 #include "game/shell/assets/AssetsDescriptor.h"
 #include "game/shell/assets/EnableAssetsUtil.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -72,6 +75,43 @@ TEST_F(DisplayManagerTest, MeasuresFollowTheScreen) {
         EXPECT_EQ(DisplayManager::currentOrientation(), screen.orientation) << screen.width;
         EXPECT_EQ(DisplayManager::stageWidth(), std::min(screen.width, screen.height));
     }
+}
+
+TEST_F(DisplayManagerTest, APhoneIsKnownByItsDiagonalWhichNeedsTheDensity) {
+    struct Case {
+        double width;
+        double height;
+        double dotsPerInch;
+        std::optional<double> inches;
+    };
+    const Case cases[] = {
+        {1080, 1920, 480, 4.59}, {1080, 1920, 440, 5.01}, {1536, 2048, 264, 9.70}, {1080, 1920, 0, std::nullopt}};
+    for (const Case& screen : cases) {
+        EXPECT_EQ(DisplayManager::screenDiagonal(screen.width, screen.height, screen.dotsPerInch), screen.inches)
+            << screen.dotsPerInch;
+    }
+    // The host reports no density, so no Android device counts as a phone.
+    EXPECT_FALSE(DisplayManager::isPhone());
+}
+
+TEST_F(DisplayManagerTest, ADisplayStateChangeIsToldAndMeasuredWhileTheWindowKeepsItsState) {
+    std::vector<Value> toggles;
+    GVars::eventDispatcherMobile().addEventListener(
+        GameEvents::FULLSCREEN_TOGGLED, callback([&](const Value& isFullscreen) { toggles.push_back(isFullscreen); }));
+    for (const char* state : {"fullScreen", "fullScreenInteractive", "normal"}) {
+        DisplayManager::onDisplayStateChange(state);
+    }
+    EXPECT_THAT(toggles, ElementsAre(Value(true), Value(true), Value(false)));
+    EXPECT_FALSE(DisplayManager::fullscreen());
+    display().resize(1536, 2048);
+    EXPECT_EQ(DisplayManager::aspectRatioString(), "4x3");
+
+    static std::string logged;
+    Log::setSink([](auto message, auto level, auto) { logged += std::string(level) + ": " + std::string(message); });
+    DisplayManager::setDisplayState("normal");
+    EXPECT_EQ(logged, "");
+    DisplayManager::setDisplayState("fullScreen");
+    EXPECT_THAT(logged, testing::StartsWith("warn: Try to set displayState to 'fullScreen': "));
 }
 
 TEST_F(DisplayManagerTest, PrefixesChooseTheFilesOfTheStartUpSet) {
