@@ -39,6 +39,23 @@ TEST(LaunchTest, TheSplashCountsUpToTheFirstScreen) {
     EXPECT_EQ(percents.back(), 100);
 }
 
+TEST(LaunchTest, TheSplashSpeaksTheDevicesLanguageOrEnglishOnOneLine) {
+    const std::pair<const char*, const char*> cases[] = {{"en", "LOADING"},     {"de", "LADEN"},
+                                                         {"es", "CARGANDO"},    {"fr", "CHARGEMENT"},
+                                                         {"it", "CARICAMENTO"}, {"pt", "LOADING"}};
+    for (const auto& [language, loading] : cases) {
+        const Value shown = Harness::runApart({.boot = Boot::Game, .host = {.language = language}}, [](Harness& game) {
+            game.waitUntil([&] { return game.find("progressTF") != nullptr; });
+            auto* progress = as<TextField>(game.find("progressTF"));
+            const std::string word = progress->text().substr(0, progress->text().find_first_of("0123456789"));
+            progress->setText(word + "100%");
+            return Value::map({{"word", word}, {"lines", progress->numLines()}});
+        });
+        EXPECT_EQ(shown["word"], std::string(loading) + " ") << language;
+        EXPECT_EQ(shown["lines"], 1) << language;
+    }
+}
+
 TEST(LaunchTest, TheFurtherEasingsAreKnownFromTheStart) {
     const Harness game({.boot = Boot::Game});
     EXPECT_DOUBLE_EQ(Transitions::getTransition("easeInQuart")(0.5), 0.0625);

@@ -310,6 +310,13 @@ public:
     void unzip(const std::string&, const std::string&, Callback<bool>) override {}
 };
 
+/// The splash, held at its start by an expansion file that never arrives.
+void showSplash(Driver& game) {
+    Services::install<ExpansionFiles>(make<UnansweredExpansionFile>());
+    game.launch();
+    game.await("the splash", [&game] { return game.find("progressTF") != nullptr; });
+}
+
 /// The splash offers its choice between this device and the social network.
 void showLoginChoice(Driver& game) {
     Services::install<ExpansionFiles>(make<UnansweredExpansionFile>());
@@ -347,6 +354,7 @@ void showStripeGlint(Driver& game) {
 }
 
 constexpr Exhibit EXHIBITS[] = {
+    {"splash", Launch, showSplash},
     {"login", Launch, showLoginChoice},
     {"map", Map},
     {"level", Level},
