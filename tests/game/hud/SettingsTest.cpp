@@ -1,3 +1,5 @@
+#include "engine/core/Json.h"
+#include "engine/display/Button.h"
 #include "engine/display/text/TextField.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
@@ -7,8 +9,10 @@
 #include "game/player/AppUserModel.h"
 #include "game/shell/Main.h"
 #include "game/shell/SettingsConfig.h"
+#include "game/shell/states/StateView.h"
 #include "game/shop/dialogs/QuitGamePopup.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
 
@@ -93,6 +97,27 @@ TEST_F(HudTest, ALiftedBalanceFollowsTheCoinsWithoutItsButton) {
     EXPECT_FALSE(view->getDisplayByName("buttonMain")->visible());
     switcher->removeBalancePanel();
     EXPECT_FALSE(view->stage());
+}
+
+TEST(SettingsRelaunchTest, SoundAndMusicSwitchedOffOnTheMapStayOffAfterARelaunch) {
+    const TemporaryFolder folder;
+    const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
+    Harness::runApart(options, [](Harness& game) {
+        game.launchAtLevel(7);
+        game.wait(2);
+        DialogManager::instance().hideAllDialogs(true);
+        game.wait(1);
+        game.tap(Search(game.find<StateView>()->panels()->getPanelView("SettingsPanel")).topmost<Button>());
+        game.wait(1);
+        game.tap("btnSoundOn");
+        game.tap("btnMusicOn");
+        return Value();
+    });
+    const Value switches = Harness::runApart(options, [](Harness& game) {
+        game.launchAtLevel(7);
+        return Value::list({SettingsConfig::Sound(), SettingsConfig::Music()});
+    });
+    EXPECT_EQ(Json::write(switches), "[false,false]");
 }
 
 } // namespace
