@@ -9,13 +9,16 @@ namespace skyrowan {
 
 /// A product as the store prices it.
 struct StoreProduct {
+    /// The kind of a product that is bought once and consumed.
+    static constexpr auto ONE_TIME_KIND = "inapp";
+    static constexpr auto SUBSCRIPTION_KIND = "subs";
+
     std::string id;
     std::string description;
     double price = 0;
     std::string currencySymbol;
     std::string currencyCode;
-    /// False for a product that is bought once and consumed ("inapp").
-    bool isSubscription = false;
+    std::string kind = ONE_TIME_KIND;
 };
 
 /// Where a transaction of the store stands.
@@ -95,6 +98,23 @@ public:
     /// Lists what the player owns and has not consumed; says whether the request started.
     virtual bool getPurchases() = 0;
     virtual void answerShouldAddPurchase(bool shouldAdd) = 0;
+
+    // For diagnosing a store; the game's own flow needs none of these.
+    /// Transactions that the store holds open, such as deferred ones.
+    virtual std::vector<StorePurchase> pendingPurchases() const = 0;
+    virtual bool canShowProductView() const = 0;
+    /// Opens the store's own page of a product.
+    virtual void showProductView(const std::string& productId) = 0;
+    virtual std::string appReceipt() const = 0;
+    /// Says whether the store fetched the receipt anew.
+    virtual bool refreshAppReceipt() = 0;
+    /// Whether the store shows promoted products on its own pages.
+    virtual bool supportsPromotions() const = 0;
+    virtual std::vector<std::string> storeOrder() const = 0;
+    virtual void setStoreOrder(const std::vector<std::string>& productIds) = 0;
+    virtual bool promotionVisibility(const std::string& productId) const = 0;
+    virtual void setPromotionVisibility(const std::string& productId, bool isVisible) = 0;
+
     virtual void dispose() = 0;
     /// A store for testing, which takes no money.
     virtual bool isTestStore() const = 0;

@@ -2,6 +2,7 @@
 #include "engine/host/Store.h"
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalStoreBilling.h"
+#include "foundation/Log.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/player/ApplicationDataManager.h"
@@ -11,6 +12,7 @@
 #include "game/shop/PaymentGroupsManager.h"
 #include "game/shop/PaymentRecord.h"
 #include "game/shop/billing/CurrencyItem.h"
+#include "game/shop/billing/IABHelperV2.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/TemporaryFolder.h"
 
@@ -160,6 +162,42 @@ TEST_F(BillingTest, PaymentsAreReadOldestFirst) {
     EXPECT_EQ(PaymentConditionsHelper::getPaymentDateGap(0), 3);
     EXPECT_EQ(PaymentConditionsHelper::getPaymentDateGap(1), std::numeric_limits<int>::max());
     EXPECT_EQ(BillingManager::getOverallPayment(), 0);
+}
+
+TEST_F(BillingTest, TheStoreDiagnosticsReportWhatTheStoreHoldsAndChangeNothingThatTheGameOwns) {
+    std::string logged;
+    Log::setSink([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
+    const Ref<IABHelperV2> diagnostics = make<IABHelperV2>();
+    diagnostics->productIds = {COIN1};
+    diagnostics->finishPendingPurchase();
+    EXPECT_NE(logged.find("IABHelperV2 NO PENDING PURCHASES"), std::string::npos);
+
+    store().setAnswer(LocalStoreBilling::Answer::Defer);
+    buy(COIN2);
+    logged.clear();
+    diagnostics->getPendingPurchases();
+    EXPECT_NE(logged.find(COIN2), std::string::npos);
+    diagnostics->finishPendingPurchase();
+    EXPECT_TRUE(store().pendingPurchases().empty());
+
+    diagnostics->showProductView();
+    EXPECT_NE(logged.find("IABHelperV2 showProductView not supported"), std::string::npos);
+    diagnostics->setStoreOrder();
+    EXPECT_EQ(store().storeOrder(), (std::vector<std::string>{COIN1, COIN2}));
+    diagnostics->setPromotionVisibility();
+    EXPECT_TRUE(store().promotionVisibility(COIN1));
+    EXPECT_FALSE(store().promotionVisibility(COIN2));
+    diagnostics->refreshAppReceipt();
+    EXPECT_NE(logged.find("IABHelperV2 app receipt: test store receipt"), std::string::npos);
+    // Without a set-up of its own, the adapter neither asks for prices nor buys.
+    diagnostics->getProduct(COIN1);
+    diagnostics->purchaseProduct();
+    diagnostics->finishPurchase();
+    wait(0.5);
+    Log::setSink({});
+    EXPECT_EQ(saved().currency, 100);
+    EXPECT_EQ(purchaseEvents(), 0);
+    EXPECT_EQ(logged.find("getProducts"), std::string::npos);
 }
 
 /// A purchase that the store took from a game that was killed before it could give the goods.

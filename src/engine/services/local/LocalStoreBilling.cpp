@@ -169,8 +169,26 @@ void LocalStoreBilling::completeDeferred() {
     _answer = answer;
 }
 
-bool LocalStoreBilling::finishPurchase(const StorePurchase&) {
+bool LocalStoreBilling::finishPurchase(const StorePurchase& purchase) {
+    std::erase_if(_deferred,
+                  [&](const StorePurchase& deferred) { return deferred.transactionId == purchase.transactionId; });
     return _isSetup;
+}
+
+std::string LocalStoreBilling::appReceipt() const {
+    return fmt::format("test store receipt: {} transactions, {} consumed", table().get(SERIAL_KEY).toInt(),
+                       consumedCount());
+}
+
+bool LocalStoreBilling::promotionVisibility(const std::string& productId) const {
+    return std::ranges::find(_hiddenPromotions, productId) == _hiddenPromotions.end();
+}
+
+void LocalStoreBilling::setPromotionVisibility(const std::string& productId, bool isVisible) {
+    std::erase(_hiddenPromotions, productId);
+    if (!isVisible) {
+        _hiddenPromotions.push_back(productId);
+    }
 }
 
 void LocalStoreBilling::consumePurchase(const std::string& productId) {

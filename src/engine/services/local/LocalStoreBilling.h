@@ -32,6 +32,18 @@ public:
     bool canGetPurchases() const override { return true; }
     bool getPurchases() override;
     void answerShouldAddPurchase(bool) override {}
+    std::vector<StorePurchase> pendingPurchases() const override { return _deferred; }
+    /// There is no store page on a desktop.
+    bool canShowProductView() const override { return false; }
+    void showProductView(const std::string&) override {}
+    std::string appReceipt() const override;
+    /// The receipt is made afresh at each reading.
+    bool refreshAppReceipt() override { return true; }
+    bool supportsPromotions() const override { return true; }
+    std::vector<std::string> storeOrder() const override { return _storeOrder; }
+    void setStoreOrder(const std::vector<std::string>& productIds) override { _storeOrder = productIds; }
+    bool promotionVisibility(const std::string& productId) const override;
+    void setPromotionVisibility(const std::string& productId, bool isVisible) override;
     void dispose() override;
     bool isTestStore() const override { return true; }
 
@@ -64,6 +76,8 @@ private:
 
     std::vector<StoreProduct> _catalogue;
     std::vector<StorePurchase> _deferred;
+    std::vector<std::string> _storeOrder;
+    std::vector<std::string> _hiddenPromotions;
     Answer _answer = Answer::Purchase;
     Milliseconds _answerDelay = 0;
     bool _isSupported = true;

@@ -40,6 +40,8 @@ void IABHelperV2::construct() {}
 
 void IABHelperV2::dispose() {
     store().removeEventListeners();
+    inventory.clear();
+    purchases.clear();
     store().dispose();
     _isSetup = false;
     _onSetup = nullptr;
@@ -95,17 +97,25 @@ void IABHelperV2::onSetupFailure(const StoreAnswer& answer) {
 }
 
 void IABHelperV2::getProducts() {
+    queryProducts(productIds, subscriptionIds);
+}
+
+void IABHelperV2::getProduct(const std::string& productId) {
+    queryProducts({productId}, {});
+}
+
+void IABHelperV2::queryProducts(const std::vector<std::string>& ids, const std::vector<std::string>& subscriptions) {
     if (!_isSetup) {
         return;
     }
-    log("getProducts: [" + joined(productIds) + "] , [" + joined(subscriptionIds) + "]");
+    log("getProducts: [" + joined(ids) + "] , [" + joined(subscriptions) + "]");
     for (const auto& [name, handler] : {std::pair{StoreBilling::PRODUCTS_LOADED, &IABHelperV2::onProductsLoaded},
                                         {StoreBilling::PRODUCTS_FAILED, &IABHelperV2::onProductsFailed},
                                         {StoreBilling::PRODUCT_INVALID, &IABHelperV2::onProductInvalid}}) {
         store().removeEventListener(name, callback(this, handler));
         listen(name, handler);
     }
-    store().getProducts(productIds, subscriptionIds);
+    store().getProducts(ids, subscriptions);
 }
 
 void IABHelperV2::onProductsLoaded(const StoreAnswer& answer) {
@@ -227,9 +237,111 @@ void IABHelperV2::onShouldAddPurchase() {
     store().answerShouldAddPurchase(true);
 }
 
+// Diagnostics
+
+void IABHelperV2::showProductView() {
+    showProductViewByProductId(productIds.empty() ? std::string() : productIds.front());
+}
+
+void IABHelperV2::showProductViewByProductId(const std::string& productId) {
+    if (!store().canShowProductView()) {
+        log("showProductView not supported");
+        return;
+    }
+    log("showProductView( " + productId + " )");
+    store().showProductView(productId);
+}
+
+void IABHelperV2::purchaseProduct() {
+    if (!productIds.empty()) {
+        makePurchase(productIds.front());
+    }
+}
+
+void IABHelperV2::purchaseSubscription() {
+    if (!subscriptionIds.empty()) {
+        makePurchase(subscriptionIds.front());
+    }
+}
+
+void IABHelperV2::finishPurchase() {
+    if (!purchases.empty()) {
+        log(fmt::format("finishPurchase( {} ) = {}", describe(purchases.front()),
+                        store().finishPurchase(purchases.front())));
+    }
+}
+
+void IABHelperV2::finishPendingPurchase() {
+    const std::vector<StorePurchase> pending = store().pendingPurchases();
+    if (pending.empty()) {
+        log("NO PENDING PURCHASES");
+        return;
+    }
+    log(fmt::format("finishPendingPurchase( {} ) = {}", describe(pending.front()),
+                    store().finishPurchase(pending.front())));
+}
+
+void IABHelperV2::getPendingPurchases() {
+    const std::string rule(40, '=');
+    log(rule);
+    for (const StorePurchase& purchase : store().pendingPurchases()) {
+        log(describe(purchase));
+    }
+    log(rule);
+}
+
+void IABHelperV2::getAppReceipt() {
+    log("app receipt: " + store().appReceipt());
+}
+
+void IABHelperV2::refreshAppReceipt() {
+    log(fmt::format("refreshAppReceipt() = {}", store().refreshAppReceipt()));
+    getAppReceipt();
+}
+
+bool IABHelperV2::hasPromotions() const {
+    if (!store().supportsPromotions()) {
+        log("Promotions NOT SUPPORTED");
+    }
+    return store().supportsPromotions();
+}
+
+void IABHelperV2::getStoreOrder() {
+    if (hasPromotions()) {
+        log("store order: [" + joined(store().storeOrder()) + "]");
+    }
+}
+
+void IABHelperV2::setStoreOrder() {
+    if (hasPromotions()) {
+        store().setStoreOrder({PROMOTION_SAMPLE_IDS.begin(), PROMOTION_SAMPLE_IDS.end()});
+        getStoreOrder();
+    }
+}
+
+void IABHelperV2::getPromotionVisibility() {
+    if (!hasPromotions()) {
+        return;
+    }
+    for (const std::string_view id : PROMOTION_SAMPLE_IDS) {
+        log(fmt::format("promotion visibility {}: {}", id, store().promotionVisibility(std::string(id))));
+    }
+}
+
+void IABHelperV2::setPromotionVisibility() {
+    if (!hasPromotions()) {
+        return;
+    }
+    // Shows the first sample and hides the others, so that a reading tells the two apart.
+    for (const std::string_view id : PROMOTION_SAMPLE_IDS) {
+        store().setPromotionVisibility(std::string(id), id == PROMOTION_SAMPLE_IDS.front());
+    }
+    getPromotionVisibility();
+}
+
 bool IABHelperV2::isOneTimeProduct(const std::string& productId) const {
     const auto found = std::ranges::find(_products, productId, &StoreProduct::id);
-    return found == _products.end() || !found->isSubscription;
+    return found == _products.end() || found->kind == StoreProduct::ONE_TIME_KIND;
 }
 
 } // namespace skyrowan

@@ -3,6 +3,7 @@
 #include "engine/core/Callback.h"
 #include "engine/services/StoreBilling.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,11 +33,34 @@ public:
     void getPurchases();
     void restorePurchases() {}
     bool isSetup() const { return _isSetup; }
+
+    // Diagnostics of the store, for a developer; the game calls none of them.
+    void getProduct(const std::string& productId);
+    /// The store's page of the first product.
+    void showProductView();
+    void showProductViewByProductId(const std::string& productId);
+    void purchaseProduct();
+    void purchaseSubscription();
+    /// Finishes the first transaction of `purchases`.
+    void finishPurchase();
+    void finishPendingPurchase();
+    void getPendingPurchases();
+    void getAppReceipt();
+    void refreshAppReceipt();
+    void getStoreOrder();
+    void setStoreOrder();
+    void getPromotionVisibility();
+    void setPromotionVisibility();
+
     /// A store that takes no money.
     bool isTestStore() const;
 
     std::vector<std::string> productIds;
     std::vector<std::string> subscriptionIds;
+    /// Carried for the store; nothing fills or reads it.
+    std::vector<StorePurchase> inventory;
+    /// What `finishPurchase` takes from; nothing fills it.
+    std::vector<StorePurchase> purchases;
     /// What a test store is to sell.
     std::vector<StoreProduct> testProducts;
     Callback<const std::vector<StoreProduct>&> onProducts;
@@ -50,6 +74,12 @@ private:
     static StoreBilling& store();
     static void log(const std::string& text);
 
+    /// The products whose order and visibility on the store's pages the diagnostics read and set.
+    static constexpr std::array<std::string_view, 2> PROMOTION_SAMPLE_IDS = {"com.lumenfold.skyrowanfr.coin1",
+                                                                             "com.lumenfold.skyrowanfr.coin2"};
+
+    void queryProducts(const std::vector<std::string>& ids, const std::vector<std::string>& subscriptions);
+    bool hasPromotions() const;
     void listen(EventName name, void (IABHelperV2::*handler)(const StoreAnswer&));
     void onSetupSuccess();
     void onSetupFailure(const StoreAnswer& answer);
