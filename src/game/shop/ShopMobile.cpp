@@ -236,7 +236,9 @@ int ShopMobile::getSoftItemPrice(int id) const {
 
 void ShopMobile::buyItem(int id, int count, Callback<const Value&> onReply, const std::string& calledFrom, int type,
                          int specialItem, int step) {
+    // Every way out answers the caller, which waits with its buttons off: nothing bought is a null reply.
     if (refuseWhenOffline()) {
+        onReply(nullptr);
         return;
     }
     _purchase = {id, count, type, std::move(onReply), calledFrom, specialItem, step};
@@ -247,6 +249,8 @@ void ShopMobile::buyItem(int id, int count, Callback<const Value&> onReply, cons
     if (Main::userModel()->balance() < getItemPrice(id, type, step)) {
         BankFactory::show(calledFrom, type, id);
         TrackGame::instance().ts1().setBankCalledFrom(getActionPlace(calledFrom, type, id));
+        // Also when the bank does not open (none is made, or a booster is armed on the field).
+        _purchase->callback(nullptr);
         return;
     }
     ServerAPI::buyItems(callback(this, &ShopMobile::onPurchaseReply), id, type, specialItem, step);

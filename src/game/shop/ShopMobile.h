@@ -84,7 +84,7 @@ public:
     const Value& itemsPrices() const { return _itemsPrices; }
     void setItemsPrices(Value prices) { _itemsPrices = std::move(prices); }
 
-    /// One at a time. Offline it shows an alert, and short of coins the bank; then it does not call back.
+    /// One at a time. Offline it shows an alert, and short of coins the bank; then it calls back with null.
     void buyItem(int id, int count = 1, Callback<const Value&> onReply = {}, const std::string& calledFrom = {},
                  int type = TYPE_LOBBY, int specialItem = 0, int step = -1);
     /// Calls back with null at every failure. It only pays: the caller hands over what was bought.

@@ -1,5 +1,6 @@
 #include "engine/display/Button.h"
 #include "engine/time/SystemTime.h"
+#include "foundation/records/SerializableObject.h"
 #include "game/field/model/GVars.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/map/MapState.h"
@@ -163,6 +164,59 @@ TEST_F(DailyWheelTest, AClaimThatDrawsNothingTurnsNothingAndTakesNothing) {
     EXPECT_EQ(wheel()->state(), DailyBonusMobile::STATE_READY);
     EXPECT_TRUE(wheel()->isTouchAvailable());
     EXPECT_TRUE(button(MAIN_BUTTON)->touchable());
+}
+
+TEST_F(DailyWheelTest, ACoinSpinThatTheClaimRefusesTurnsNothingAndTakesNothing) {
+    launchAfter(5);
+    GameDataManager::updateDailyBonus(SystemTime::now());
+    GVars::setIsFreeBonusUsed(true);
+    openWheel();
+    // The balance on screen still shows coins that the save no longer has.
+    GameDataManager::updateBalance(5);
+    const std::string price = button(BUY_BUTTON)->text();
+    press(BUY_BUTTON);
+    awaitDialog<AlertMobile>();
+    EXPECT_EQ(saved().currency, 5);
+    AlertMobile::dismiss();
+    awaitDialog<DailyBonusMobile>();
+    EXPECT_EQ(wheel()->state(), DailyBonusMobile::STATE_READY);
+    EXPECT_FALSE(wheel()->isTurnRunning());
+    EXPECT_TRUE(button(BUY_BUTTON)->touchable());
+    EXPECT_EQ(button(BUY_BUTTON)->text(), price);
+}
+
+TEST_F(DailyWheelTest, APrizeThatIsNotOnTheWheelTurnsNothingAndTheBalanceFollowsTheSave) {
+    launchAfter(5);
+    openWheel();
+    std::vector<Ref<DailyBonusRewardContract>> shown;
+    for (const DailyBonusRewardContract* prize : DailyBonusMobile::prizeList()) {
+        shown.push_back(make<DailyBonusRewardContract>(SerializableObject::copyObject(Value(Ref(prize)))));
+        shown.back()->bonus = "9999";
+    }
+    DailyBonusMobile::setPrizeList(shown);
+    press(MAIN_BUTTON);
+    awaitDialog<AlertMobile>();
+    EXPECT_FALSE(isFreeSpinLeft());
+    EXPECT_EQ(player().balance(), saved().currency);
+    AlertMobile::dismiss();
+    awaitDialog<DailyBonusMobile>();
+    EXPECT_FALSE(wheel()->isTurnRunning());
+    EXPECT_EQ(wheel()->state(), DailyBonusMobile::STATE_READY);
+    EXPECT_TRUE(wheel()->isTouchAvailable());
+}
+
+TEST_F(DailyWheelTest, APrizeThatNamesNoBoosterIsStillClaimed) {
+    launchAfter(5);
+    openWheel();
+    for (DailyBonusRewardContract* prize : DailyBonusHelper::instance().getPrizeList()) {
+        prize->type = "item";
+        prize->name = "9999";
+    }
+    press(MAIN_BUTTON);
+    awaitPrize();
+    claim();
+    EXPECT_EQ(wheel()->state(), DailyBonusMobile::STATE_READY);
+    EXPECT_TRUE(button(BUY_BUTTON)->visible());
 }
 
 TEST_F(DailyWheelTest, AWheelCoveredWhileItTurnsComesBackStoppedWithItsPrize) {

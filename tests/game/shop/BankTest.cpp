@@ -1,5 +1,8 @@
+#include "engine/core/Json.h"
 #include "engine/display/Button.h"
 #include "engine/display/text/TextField.h"
+#include "engine/host/Host.h"
+#include "engine/services/Journal.h"
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalNetworkState.h"
 #include "engine/services/local/LocalStoreBilling.h"
@@ -151,6 +154,32 @@ TEST_F(BankTest, TheLivesDialogStaysUsableWhenThePurchaseCannotBeMade) {
     lives = awaitDialog<NoLivesMobile>();
     tapElement(*lives, NoLivesMobile::BUY_BUTTON);
     EXPECT_TRUE(waitUntil([&] { return player().lives() == 5; }, 3));
+}
+
+TEST_F(BankTest, ALivesPurchaseThatTheClaimRefusesTracksNothingAndTheDialogStays) {
+    const auto spentOnLives = [] {
+        return std::ranges::count_if(Host::instance().journal().read(), [](const Value& entry) {
+            return entry["event"] == "coinsSpend" && Json::write(entry["data"]).find("buyLives") != std::string::npos;
+        });
+    };
+    open();
+    player().setLives(0);
+    // The screen still shows coins that the save no longer has.
+    GameDataManager::updateBalance(10);
+    player().setBalance(50);
+    DialogManager::addDialog(make<NoLivesMobile>());
+    auto lives = awaitDialog<NoLivesMobile>();
+    tapElement(*lives, NoLivesMobile::BUY_BUTTON);
+    wait(1);
+    EXPECT_TRUE(lives->isShown());
+    EXPECT_EQ(player().lives(), 0);
+    EXPECT_EQ(saved().currency, 10);
+    EXPECT_EQ(spentOnLives(), 0);
+
+    setCoins(50);
+    tapElement(*lives, NoLivesMobile::BUY_BUTTON);
+    EXPECT_TRUE(waitUntil([&] { return player().lives() == 5; }, 3));
+    EXPECT_GT(spentOnLives(), 0);
 }
 
 TEST_F(BankTest, TheSoftBankExchangesCoinsAndOpensTheCoinBankWhenTheyAreShort) {

@@ -1,3 +1,5 @@
+#include "engine/services/Services.h"
+#include "engine/services/local/LocalNetworkState.h"
 #include "game/rewards/RunningGame.h"
 #include "game/server/Answer.h"
 #include "game/shop/CurrencyExchangeManager.h"
@@ -8,6 +10,10 @@
 
 namespace skyrowan {
 namespace {
+
+LocalNetworkState& network() {
+    return static_cast<LocalNetworkState&>(Services::get<NetworkState>());
+}
 
 class ShopTest : public RunningGame {
 protected:
@@ -51,15 +57,19 @@ TEST_F(ShopTest, APriceOfMovesFromTheServerSurvivesTheNextReloadButOthersDoNot) 
     EXPECT_EQ(shop().getItemPrice(2, ShopMobile::TYPE_IN_GAME), 1);
 }
 
-TEST_F(ShopTest, TheExactPriceBuysAndACoinLessDoesNot) {
-    int replies = 0;
-    const auto onReply = callback([&](const Value& reply) { replies += Answer::isSuccess(reply); });
+TEST_F(ShopTest, TheExactPriceBuysAndACoinLessOrNoNetworkAnswersThatNothingWasBought) {
+    std::vector<bool> replies;
+    const auto onReply = callback([&](const Value& reply) { replies.push_back(Answer::isSuccess(reply)); });
     setCoins(21);
+    // The bank is asked for, and the caller hears at once, whether the bank opens or not.
     shop().buyItem(ShopMobile::ITEM_LOLIPOP, 1, onReply);
-    EXPECT_EQ(replies, 0);
     setCoins(22);
+    network().setConnected(false);
     shop().buyItem(ShopMobile::ITEM_LOLIPOP, 1, onReply);
-    EXPECT_EQ(replies, 1);
+    network().setConnected(true);
+    EXPECT_EQ(player().balance(), 22);
+    shop().buyItem(ShopMobile::ITEM_LOLIPOP, 1, onReply);
+    EXPECT_THAT(replies, testing::ElementsAre(false, false, true));
     EXPECT_EQ(player().balance(), 0);
     EXPECT_EQ(owned(ShopMobile::ITEM_LOLIPOP), 3);
 }

@@ -474,22 +474,35 @@ void DailyBonusMobile::onReply(const Value& answer) {
         AlertMobile::showMessage(Language::getText("daily_bonus_error"));
         return;
     }
+    const auto found = std::ranges::find_if(
+        _prizeList, [&](const DailyBonusRewardContract* prize) { return parseNumber(prize->bonus) == reply->bonus; });
+    if (found == _prizeList.end()) {
+        refuseUnknownPrize(reply);
+        return;
+    }
     _reply = reply;
     const double cost = std::isnan(reply->cost) ? 0 : std::trunc(reply->cost);
     player().setBalance(player().balance() - cost);
     rules().trackSpin(cost);
-    const auto found = std::ranges::find_if(
-        _prizeList, [&](const DailyBonusRewardContract* prize) { return parseNumber(prize->bonus) == reply->bonus; });
-    _prizeIndex = found == _prizeList.end() ? 0 : static_cast<int>(found - _prizeList.begin());
+    _prizeIndex = static_cast<int>(found - _prizeList.begin());
     _wheel->startTurn();
-    if (static_cast<std::size_t>(_prizeIndex) < _prizeList.size()) {
-        trackPrize(_prizeList[_prizeIndex]);
-    }
+    trackPrize(_prizeList[_prizeIndex]);
     if (_spinKind == TYPE_DAILY) {
         rules().trackEventSpin(TYPE_DAILY);
     }
     rules().spinComplete();
     GVars::eventDispatcherMobile().dispatch(GameEvents::USED_DAILY);
+}
+
+void DailyBonusMobile::refuseUnknownPrize(const Ref<DailyBonusResponseContract>& reply) {
+    // The wheel has no sector for what was drawn, so it must not turn to another. Whatever the claim booked stays
+    // booked, and the balance on screen follows the save.
+    Log::warning("The daily wheel's prize is not on the wheel:", reply->bonus);
+    _reply = reply;
+    applyKeptReply();
+    player().setBalance(DailyBonusHelper::updatedBalance());
+    GVars::eventDispatcherMobile().dispatch(GameEvents::USED_DAILY);
+    AlertMobile::showMessage(Language::getText("daily_bonus_error"));
 }
 
 void DailyBonusMobile::trackPrize(const DailyBonusRewardContract* prize) {

@@ -82,6 +82,7 @@ private:
     void requestSpin(const std::string& type, int step = 1);
     void onCoinReply(const Value& answer);
     void onReply(const Value& answer);
+    void refuseUnknownPrize(const Ref<DailyBonusResponseContract>& reply);
     void trackPrize(const DailyBonusRewardContract* prize);
     void claim();
     void applyKeptReply();

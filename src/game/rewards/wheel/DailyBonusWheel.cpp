@@ -430,13 +430,10 @@ void DailyBonusWheel::hideWheel(bool atOnce) {
     const int index = _dialog->_prizeIndex;
     const bool isKnown = index >= 0 && static_cast<std::size_t>(index) < prizes.size();
     const Ref<BoosterMobile> booster = isKnown ? DailyBonusHelper::getBoosterByPrize(prizes[index]) : nullptr;
-    if (!booster) {
-        // TODO(rewards): a prize that names no booster leaves the wheel without its claim buttons.
-        return;
-    }
+    // A prize that names no booster has no title, yet it is claimed like any other.
     if (DialogView* view = _dialog->view()) {
-        view->setElementText(DESCRIPTION, booster->title());
-        view->setElementVisible(DESCRIPTION, true);
+        view->setElementText(DESCRIPTION, booster ? booster->title() : "");
+        view->setElementVisible(DESCRIPTION, booster != nullptr);
     }
     if (!_hideWheelOnGetPrize) {
         endDisplay();
