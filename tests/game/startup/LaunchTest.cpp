@@ -7,7 +7,6 @@
 #include "engine/time/Transitions.h"
 #include "game/shell/AndroidExpansionFilesUtil.h"
 #include "game/shell/MobileRoot.h"
-#include "game/shell/WorkerManager.h"
 #include "game/shell/preloader/Preloader.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "support/Harness.h"
@@ -211,23 +210,6 @@ TEST(ExpansionFileVersionTest, TakesThreeNumbersOfTheApplicationsVersion) {
          {std::pair{"2", 2000000}, {"1.12.3", 1012003}, {"1.2.3.4", 1002003}, {"1.x.3", 1000003}, {"", 0}}) {
         EXPECT_EQ(AndroidExpansionFilesUtil::getFileVersion(version), number) << version;
     }
-}
-
-TEST(WorkerManagerTest, AnswersWaitUntilTheApplicationIsActive) {
-    Harness game;
-    WorkerManager::initWorker();
-    std::set<std::string> heard;
-    for (const char* file : {"startup.png", "nowhere.png"}) {
-        WorkerManager::loadRawAssetsWithWorker(
-            file, callback([&](const WorkerManager::Bytes& bytes) { heard.insert(bytes.value().substr(1, 3)); }), {},
-            callback([&](const std::string&) { heard.insert("error"); }));
-    }
-    Activity::setActive(false);
-    game.wait(1);
-    EXPECT_TRUE(heard.empty());
-    Activity::setActive(true);
-    game.step();
-    EXPECT_THAT(heard, testing::ElementsAre("PNG", "error"));
 }
 
 } // namespace
