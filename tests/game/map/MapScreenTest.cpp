@@ -149,6 +149,17 @@ TEST_F(MapScreenTest, TheWalkReportsItsArrivalOnceEvenAcrossAMapUpdate) {
     EXPECT_EQ(map()->personagesController()->currentPointId(), "5");
 }
 
+TEST_F(MapScreenTest, TheNextBuildLeavesTheMarkersOfTheLastOneAlone) {
+    const Ref<LevelView> before = map()->getLevelView(4);
+    ASSERT_TRUE(before);
+    const int starsBefore = before->levelData()->stars;
+    winLevel4();
+    EXPECT_NE(map()->getLevelView(4), before.get());
+    EXPECT_EQ(map()->getLevelView(4)->levelData()->stars, 3);
+    EXPECT_EQ(before->levelData()->stars, starsBefore);
+    EXPECT_FALSE(before->parent());
+}
+
 TEST_F(MapScreenTest, LeavingTheMapCancelsTheWalk) {
     winLevel4();
     int arrivals = 0;
