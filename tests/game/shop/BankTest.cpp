@@ -15,6 +15,7 @@
 #include "game/shop/ShopMobile.h"
 #include "game/shop/bank/BankDialogMobile.h"
 #include "game/shop/bank/BankSoftCurrency.h"
+#include "game/shop/bank/PayWithMobile.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/dialogs/NoLivesMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -118,6 +119,13 @@ TEST_F(BankTest, OfflineTheBankSaysSoAndOpensNothing) {
     wait(1);
     EXPECT_EQ(alertText(), Language::getText("payment_unavailable"));
     EXPECT_FALSE(DialogManager::instance().getDialogByClass<BankDialogMobile>());
+}
+
+TEST_F(BankTest, TheCarrierBankWithoutPricePointsSaysThePaymentIsUnavailable) {
+    open();
+    PayWithMobile::show();
+    EXPECT_TRUE(waitUntil([&] { return alertText() == Language::getText("payment_unavailable"); }, 2));
+    EXPECT_FALSE(PayWithMobile::instance().isPricesReady());
 }
 
 TEST_F(BankTest, FiftyCoinsBuyFiveLivesAndFortyNineOpenTheBankAfterWhichTheLivesDialogReturns) {
