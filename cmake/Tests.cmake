@@ -45,5 +45,6 @@ endforeach()
 # The game itself in a real window, played with the mouse.
 if(TARGET skyrowan)
     add_test(NAME WindowLevelOneTest COMMAND ${PROJECT_SOURCE_DIR}/tests/window/play-level-one.sh $<TARGET_FILE:skyrowan>)
-    set_tests_properties(WindowLevelOneTest PROPERTIES LABELS window TIMEOUT 900)
+    # Alone, since a loaded machine slows its real frames until swaps are missed.
+    set_tests_properties(WindowLevelOneTest PROPERTIES LABELS window TIMEOUT 900 RUN_SERIAL TRUE)
 endif()

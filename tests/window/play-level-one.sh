@@ -79,7 +79,7 @@ journalHas playLevel || fail "level 1 did not start"
 # turn, so the tutorial's forced swap is found as well as the matches; a refused swap only costs time. The place of
 # the tutorial's "Got it!" button is touched before each row.
 decided() { journalHas winLevel || journalHas looseLevel; }
-for _ in $(seq 8); do
+for _ in $(seq 20); do
     for row in 0 1 2 3 4 5 6; do
         click 417 572
         for column in 0 1 2 3 4 5 6; do
