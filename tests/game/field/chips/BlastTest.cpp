@@ -254,8 +254,15 @@ TEST_F(BlastTest, TheHintPulsesUntilItIsStopped) {
     field->checkPossibleMoves();
     const auto hinted = field->hintingBalls().front();
     field->pulseHint();
-    wait(0.2);
-    EXPECT_GT(hinted->sprite()->scale(), hinted->originScale() * 1.1);
+    // A chip fills its cell, so the pulse dips and never swells past it.
+    double smallest = hinted->originScale(), largest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        wait(0.02);
+        smallest = std::min(smallest, hinted->sprite()->scale());
+        largest = std::max(largest, hinted->sprite()->scale());
+    }
+    EXPECT_LT(smallest, hinted->originScale() * 0.9);
+    EXPECT_LE(largest, hinted->originScale() + 1e-9);
     field->stopPulseHint();
     wait(0.2);
     EXPECT_DOUBLE_EQ(hinted->sprite()->scale(), hinted->originScale());

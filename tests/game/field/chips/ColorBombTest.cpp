@@ -91,9 +91,14 @@ TEST_P(ColorBombTest, BombsThatABlastHitsFireOneAfterTheOtherAndSpareItsColour) 
 
 TEST_P(ColorBombTest, ALevelLeftInMidBlastLeavesNothingBehind) {
     startWith({{{4, 4}, "m5"}, {{5, 4}, "m5"}});
-    swapAndArrive({4, 4}, {5, 4});
+    swap({4, 4}, {5, 4});
+    // Left at the first frame of the blast, with nearly all of its targets still to be hit.
+    ASSERT_TRUE(waitUntil([] { return BallBombMobile::animationPlaying() && GVars::bombBlowing(); }));
+    ASSERT_LT(cellsHitBy(ChipTypes::BOMB).size(), 10U);
     leave();
-    EXPECT_FALSE(BallBombMobile::animationPlaying() || GVars::bombBlowing());
+    EXPECT_FALSE(BallBombMobile::animationPlaying());
+    EXPECT_FALSE(GVars::bombBlowing());
+    // It fires at once only if no bomb of the old field still counts as blowing.
     startWith({{{4, 4}, "m5"}});
     ball(4, 4)->activate();
     ball(4, 4)->blow();
