@@ -1,3 +1,4 @@
+#include "engine/core/Error.h"
 #include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
@@ -7,6 +8,7 @@
 #include "game/player/SaveFixture.h"
 #include "game/player/UserLivesController.h"
 #include "game/player/contracts/SocialUserStorageData.h"
+#include "game/player/save/LiveSave.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 
@@ -130,6 +132,22 @@ TEST(Relaunch, ASaveThatMakesNoSenseIsSetAsideForItsBackup) {
     });
     EXPECT_THAT(result, IsJson(R"({"level": 2, "lives": 5, "coins": 40, "notices": 1})"));
     EXPECT_TRUE(std::filesystem::exists(folder / "save.damaged-1.db"));
+}
+
+TEST(Relaunch, AFailureWhileTheLoadedSaveCatchesUpKeepsTheSave) {
+    const TemporaryFolder folder;
+    Harness::runApart(launchOn(folder), winAndEarn);
+    const Value atLoad = Harness::runApart(launchOn(folder), [](Harness& game) {
+        LiveSave::onCaughtUp = [](StartGameContract&) { throw Error("A service failed"); };
+        const Value loaded = readSave(game);
+        LiveSave::onCaughtUp = nullptr;
+        const Value stored = LocalStorage::getObject("StartGame");
+        return Value::list({loaded, stored["game"]["level"], stored["game"]["currency"]});
+    });
+    EXPECT_THAT(atLoad, IsJson(R"([{"level": 2, "lives": 5, "coins": 40, "notices": 0}, 2, 40])"));
+    EXPECT_THAT(Harness::runApart(launchOn(folder), readSave),
+                IsJson(R"({"level": 2, "lives": 5, "coins": 40, "notices": 0})"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "save.damaged-1.db"));
 }
 
 TEST_F(StorageTest, ASaveIsLoadedEvenWithoutItsRegistration) {

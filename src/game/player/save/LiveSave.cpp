@@ -112,6 +112,9 @@ void catchUp(StartGameContract& save) {
     save.realmsLevelsAmount = GameDataManager::getRealmsLevelsAmount();
     applyDailyBonusSettings(*save.dailyBonus);
     leaveRewardedEpisode(save, lul);
+    if (LiveSave::onCaughtUp) {
+        LiveSave::onCaughtUp(save);
+    }
 }
 
 void refresh(StartGameContract& save) {

@@ -34,6 +34,10 @@ public:
     static bool isStartBalanceAccepted();
     static void acceptStartBalance(bool reset = false);
 
+    /// Runs last when a loaded save catches up with the time away and this run's configuration; tests make that
+    /// step fail with it. None in the game.
+    static inline void (*onCaughtUp)(StartGameContract& save) = nullptr;
+
 private:
     friend class SavedEconomy;
     friend class SavedEpisodes;
