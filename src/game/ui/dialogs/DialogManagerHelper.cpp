@@ -206,7 +206,7 @@ bool DialogManagerHelper::admits(std::string_view operation, const DialogMobile&
 }
 
 bool DialogManagerHelper::mergesIntoTwin(const DialogMobile& dialog, int priority, const Value& params) {
-    const Item* item = configOf(dialog).singleton ? findItem(hasName(dialog.className().name())) : nullptr;
+    const Item* item = configOf(dialog).singleton ? getDialogItem(hasName(dialog.className().name())) : nullptr;
     if (!item) {
         return false;
     }
@@ -284,7 +284,7 @@ void DialogManagerHelper::prepareDialog(Item& item) {
     if (item.dialog->isModal() && !item.dialog->isShown()) {
         _canvas->showMask();
     } else {
-        checkMask(item.dialog);
+        checkMask(item.dialog->view());
     }
     prepareToShow("prepareDialog", callback(this, &DialogManagerHelper::onDialogReady));
 }
@@ -315,7 +315,7 @@ void DialogManagerHelper::onDialogReady(DialogMobile* dialog) {
         return;
     }
     _canvas->addView(*dialog->view());
-    checkMask(dialog);
+    checkMask(dialog->view());
     if (!dialog->isShown() && !dialog->isHiding()) {
         DialogManager::instance().dispatch(DialogManager::DIALOG_SHOW, dialog);
     }
@@ -371,17 +371,16 @@ void DialogManagerHelper::updateDialogsOrientation(bool isLandscape) {
 }
 
 void DialogManagerHelper::checkMaskLayer() {
-    checkMask(currentDialog());
+    const DialogMobile* current = currentDialog();
+    checkMask(current ? current->view() : nullptr);
 }
 
-void DialogManagerHelper::checkMask(const DialogMobile* dialog) {
+void DialogManagerHelper::checkMask(DisplayObject* activeView) {
     if (_shownItems.empty()) {
-        _canvas->hideMask();
-    } else if (dialog) {
-        _canvas->placeMask(dialog->view(), dialog->sidePanelView());
-    } else {
-        _canvas->placeMask(nullptr, nullptr);
+        return _canvas->hideMask();
     }
+    const DialogMobile* owner = getDialogByView(activeView);
+    _canvas->placeMask(activeView, owner ? owner->sidePanelView() : nullptr);
 }
 
 bool DialogManagerHelper::isCovered(const DialogMobile* dialog) const {
@@ -389,13 +388,19 @@ bool DialogManagerHelper::isCovered(const DialogMobile* dialog) const {
            findIn(_shownItems, [&](const DialogMobile& shown) { return &shown == dialog; });
 }
 
-Item* DialogManagerHelper::findItem(const Test& test) const {
+Item* DialogManagerHelper::getDialogItem(const Test& test) const {
     Item* shown = findIn(_shownItems, test);
     return shown ? shown : findIn(_queuedItems, test);
 }
 
+DialogMobile* DialogManagerHelper::getDialogByView(const DisplayObject* view) const {
+    const Item* item =
+        view ? findIn(_shownItems, [&](const DialogMobile& shown) { return shown.view() == view; }) : nullptr;
+    return item ? item->dialog.get() : nullptr;
+}
+
 DialogMobile* DialogManagerHelper::getDialog(const Test& test, bool shownOnly) const {
-    const Item* item = findItem(test);
+    const Item* item = getDialogItem(test);
     if (!item || (item->dialog->closeOnHide() && item->dialog->isHiding()) || (shownOnly && !item->dialog->isShown())) {
         return nullptr;
     }

@@ -79,7 +79,10 @@ private:
     const DialogConfig& configOf(const DialogMobile& dialog) const;
     bool admits(std::string_view operation, const DialogMobile& dialog) const;
     bool mergesIntoTwin(const DialogMobile& dialog, int priority, const Value& params);
-    Item* findItem(const Test& test) const;
+    /// On the stack from the bottom, then in the queue from the head.
+    Item* getDialogItem(const Test& test) const;
+    /// The shown dialog whose view this is.
+    DialogMobile* getDialogByView(const DisplayObject* view) const;
     void sortQueue();
     void trimQueue();
     void applyConfig();
@@ -91,7 +94,7 @@ private:
     void prepareToShow(std::string_view operation, DialogMobile::Handler onReady);
     void onDialogReady(DialogMobile* dialog);
     void onDialogHideComplete(DialogMobile* dialog);
-    void checkMask(const DialogMobile* dialog);
+    void checkMask(DisplayObject* activeView);
 
     DialogManagerConfigHelper _configHelper;
     std::optional<DialogCanvas> _canvas;

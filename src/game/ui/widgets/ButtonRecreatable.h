@@ -18,13 +18,18 @@ public:
                    Ref<Texture> overState = {}, Ref<Texture> disabledState = {});
     void dispose() override;
 
-    void setTextureHandler(Look look, TextureHandler handler);
+    void setGetUpTextureHandler(TextureHandler handler) { setTextureHandler(Look::Up, std::move(handler)); }
+    void setGetDownTextureHandler(TextureHandler handler) { setTextureHandler(Look::Down, std::move(handler)); }
+    void setGetOverTextureHandler(TextureHandler handler) { setTextureHandler(Look::Over, std::move(handler)); }
+    void setGetDisableTextureHandler(TextureHandler handler) { setTextureHandler(Look::Disabled, std::move(handler)); }
     /// Keeps the old texture when there is no handler, or it gives none.
     void recreateState(Look look);
     void recreate() override;
     void recreateListeners() { joinRecovery(this); }
 
 private:
+    void setTextureHandler(Look look, TextureHandler handler);
+
     std::array<TextureHandler, 4> _textureHandlers;
 };
 

@@ -37,8 +37,13 @@ Ref<ButtonRecreatable> buttonFor(const ButtonUIProperties& record, const Rectang
     return make<ButtonRecreatable>(arguments...);
 }
 
+/// In the order of the looks.
+constexpr std::array HANDLER_SETTERS = {
+    &ButtonRecreatable::setGetUpTextureHandler, &ButtonRecreatable::setGetDownTextureHandler,
+    &ButtonRecreatable::setGetOverTextureHandler, &ButtonRecreatable::setGetDisableTextureHandler};
+
 void attachRecipe(ButtonRecreatable& button, Look look, const ElementPicture& recipe) {
-    button.setTextureHandler(look, [recipe] { return recipe.getResizedRenderTexture(); });
+    (button.*HANDLER_SETTERS[static_cast<std::size_t>(look)])([recipe] { return recipe.getResizedRenderTexture(); });
     recipe.requestTexture(callback([look, waiting = Weak(&button)] {
         if (waiting) {
             waiting->recreateState(look);
