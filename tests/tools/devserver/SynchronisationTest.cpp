@@ -37,10 +37,13 @@ Ref<StartGameContract> save() {
     return GameDataManager::startGameContract();
 }
 
-void start(Driver& game, double timeoutSeconds = 10) {
+/// No time-out leaves the game's default.
+void start(Driver& game, std::optional<double> timeoutSeconds = 10) {
     game.launch();
     game.await("the project configuration", [] { return Config::getProjectConfig().isMap(); });
-    Config::getProjectConfig().set("backendResponseTimeout", timeoutSeconds);
+    if (timeoutSeconds) {
+        Config::getProjectConfig().set("backendResponseTimeout", *timeoutSeconds);
+    }
     game.await("the first screen", [] { return MobileRoot::isReady(); });
 }
 
@@ -84,7 +87,7 @@ class SynchronisationTest : public testing::Test {
 protected:
     /// One run of the real game; gives the summary of its save at the end.
     std::string launch(const std::string& serverUrl, const std::function<void(Driver&)>& play = {},
-                       double timeoutSeconds = 10) const {
+                       std::optional<double> timeoutSeconds = 10) const {
         const DriverOptions options{.boot = Boot::Nothing,
                                     .host = {.saveFolder = device.path(), .serverUrl = serverUrl}};
         const auto run = [&](Harness& game) {
@@ -325,6 +328,25 @@ TEST_P(BadServerTest, StartUpAndTheLevelEndFinishAndProgressIsKept) {
     };
     EXPECT_EQ(launch(url, play, 0.2), "won 1, coins 70, pending 1");
     EXPECT_EQ(launch(server.url()), "won 1, coins 70, pending 0");
+}
+
+TEST_F(SynchronisationTest, WithoutAConfiguredTimeOutARequestIsCancelledAfterTenSeconds) {
+    std::atomic<bool> isOver = false;
+    const LoopbackServer silent([&](const std::string&) {
+        for (int waited = 0; !isOver && waited < 30'000; waited += 10) {
+            std::this_thread::sleep_for(10ms);
+        }
+        return std::string("{}");
+    });
+    const auto play = [](Driver& driver) {
+        const auto began = std::chrono::steady_clock::now();
+        win(driver, 1);
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - began;
+        EXPECT_GE(waited.count(), 9.9);
+        EXPECT_LT(waited.count(), 12);
+    };
+    EXPECT_EQ(launch(silent.url(), play, std::nullopt), "won 1, coins 0, pending 1");
+    isOver = true;
 }
 
 const std::string EMPTY_SAVE = R"({"success": true, "history": [{"level": 1}], "game": {"currency": 0}})";
