@@ -27,6 +27,9 @@ class LevelData : public Object {
 public:
     static constexpr int NO_HELPER = -1;
 
+    /// The plain fields, as the log and the server's diagnostics show a level.
+    Value toValue() const;
+
     int id = 0;
     /// The task flags.
     int type = 0;

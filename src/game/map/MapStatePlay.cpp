@@ -1,4 +1,5 @@
 #include "engine/core/Error.h"
+#include "engine/core/Json.h"
 #include "foundation/Log.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
@@ -50,7 +51,7 @@ void MapState::startGame(LevelData* level, const std::vector<int>& boosters, con
         return;
     }
     GVars::eventDispatcherMobile().dispatch(GameEvents::GO_TO_GAME, level->id);
-    Log::info("MapState | startGame | Send to server:", level->id);
+    Log::info("MapState | startGame | Send to server: " + Json::write(level->toValue()));
     _ingameRealm = Realms::isValid(realm) ? realm : GVars::realm();
     ServerAPI::playGame(callback(&MapState::onPlayAnswer), level->id, boosters, _ingameRealm, additionalParams);
     TrackGame::instance().ts1().loadingFunnel(Variables::LoadingSteps::LEVEL_LOADING_START);

@@ -7,6 +7,7 @@
 #include "game/map/hud/BalanceInfoPanel.h"
 #include "game/map/hud/LivesInfoPanel.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/ApplicationDataManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/states/StateView.h"
@@ -51,6 +52,7 @@ TEST_F(HudTest, InALevelTheSettingsOfferTheWayOut) {
     GVars::eventDispatcherMobile().addEventListener(GameEvents::EXIT_GAME, callback([&] { ++exits; }));
     tap("settingBtn");
     wait(1);
+    EXPECT_FALSE(find("notifButtonContainer"));
     tap("btnLobbyExitGame");
     EXPECT_EQ(exits, 1);
 }
@@ -99,10 +101,10 @@ TEST_F(HudTest, ALiftedBalanceFollowsTheCoinsWithoutItsButton) {
     EXPECT_FALSE(view->stage());
 }
 
-TEST(SettingsRelaunchTest, SoundAndMusicSwitchedOffOnTheMapStayOffAfterARelaunch) {
+TEST(SettingsRelaunchTest, SoundAndMusicSwitchedOffOnTheMapStayOffAfterARelaunchAndNotificationsStayAsStored) {
     const TemporaryFolder folder;
     const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
-    Harness::runApart(options, [](Harness& game) {
+    const Value notifications = Harness::runApart(options, [](Harness& game) {
         game.launchAtLevel(7);
         game.wait(2);
         DialogManager::instance().hideAllDialogs(true);
@@ -111,13 +113,22 @@ TEST(SettingsRelaunchTest, SoundAndMusicSwitchedOffOnTheMapStayOffAfterARelaunch
         game.wait(1);
         game.tap("btnSoundOn");
         game.tap("btnMusicOn");
-        return Value();
+        // The notifications switch shows the stored push setting, which no touch changes.
+        const auto shown = [&game] {
+            return Value::list({bool(game.find("notifButtonContainer.btnNotifOn")),
+                                bool(game.find("notifButtonContainer.btnNotifOff"))});
+        };
+        const Value before = shown();
+        game.tap("btnNotifOn");
+        return Value::list({before, shown(), ApplicationDataManager::pushEnabledSetting()});
     });
     const Value switches = Harness::runApart(options, [](Harness& game) {
         game.launchAtLevel(7);
-        return Value::list({SettingsConfig::Sound(), SettingsConfig::Music()});
+        return Value::list(
+            {SettingsConfig::Sound(), SettingsConfig::Music(), ApplicationDataManager::pushEnabledSetting()});
     });
-    EXPECT_EQ(Json::write(switches), "[false,false]");
+    EXPECT_EQ(Json::write(notifications), "[[true,false],[true,false],true]");
+    EXPECT_EQ(Json::write(switches), "[false,false,true]");
 }
 
 } // namespace

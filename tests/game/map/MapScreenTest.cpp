@@ -1,6 +1,7 @@
 #include "MapScreenFixture.h"
 #include "engine/core/Json.h"
 #include "engine/display/Quad.h"
+#include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
@@ -62,6 +63,20 @@ TEST_F(MapScreenTest, ARefusedLevelShowsAnAlertAndLeavesTheNextOnePlayable) {
     MapState::startGame(LevelHelper::getLevelData(4));
     EXPECT_TRUE(waitUntil([] { return GVars::field() != nullptr; }, 10));
     EXPECT_EQ(GVars::currentLevel()->id(), 4);
+}
+
+TEST_F(MapScreenTest, AStartedLevelIsLoggedAsItsRecord) {
+    std::string logged;
+    Log::setSink([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
+    MapState::startGame(LevelHelper::getLevelData(4));
+    Log::setSink({});
+    const auto line = logged.find("MapState | startGame | Send to server: {");
+    ASSERT_NE(line, std::string::npos);
+    const std::string record = logged.substr(line, logged.find('\n', line) - line);
+    const Value parsed = Json::parse(record.substr(record.find('{')));
+    EXPECT_EQ(parsed["id"], Value(4));
+    EXPECT_EQ(parsed["scores"], Value(LevelHelper::getLevelData(4)->scores));
+    EXPECT_TRUE(waitUntil([] { return GVars::field() != nullptr; }, 10));
 }
 
 TEST_F(MapScreenTest, WithoutLivesOnlyAnUnlimitedPeriodOpensALevel) {
