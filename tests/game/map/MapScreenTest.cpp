@@ -75,7 +75,7 @@ TEST_F(MapScreenTest, AStartedLevelIsLoggedAsItsRecord) {
     const std::string record = logged.substr(line, logged.find('\n', line) - line);
     const Value parsed = Json::parse(record.substr(record.find('{')));
     EXPECT_EQ(parsed["id"], Value(4));
-    EXPECT_EQ(parsed["scores"], Value(LevelHelper::getLevelData(4)->scores));
+    EXPECT_EQ(Json::write(parsed["scores"]), Json::write(LevelHelper::getLevelData(4)->scores));
     EXPECT_TRUE(waitUntil([] { return GVars::field() != nullptr; }, 10));
 }
 
