@@ -120,8 +120,8 @@ private:
     void showHint(TutorialStepData& step);
     void listenToPass(TutorialStepData& step);
     void removePassListeners();
-    void grantMissingBooster(const TutorialStepData& step);
-    void applySpecialConditions(const TutorialStepData& step);
+    void checkBooster(const TutorialStepData& step);
+    void checkSpecialConditions(const TutorialStepData& step);
     void track(const TutorialStepData& step, bool completed) const;
     void sendTrackRecord(const TutorialStepData& step) const;
     bool listensToStage(const TutorialStepData& step) const;

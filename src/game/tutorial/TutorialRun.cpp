@@ -86,7 +86,7 @@ void TutorialMobile::runStep(TutorialStepData* step) {
         }
         setVisible(true);
         step->shown = true;
-        grantMissingBooster(*step);
+        checkBooster(*step);
         if (step->hasMask()) {
             buildMask(*step);
             if (hasNoWayOut(*step)) {
@@ -146,7 +146,7 @@ void TutorialMobile::stepPassed(bool conditionMet, bool forceSetDone) {
     if (!step) {
         return;
     }
-    applySpecialConditions(*step);
+    checkSpecialConditions(*step);
     track(*step, conditionMet);
     finishCurrentStep(false, forceSetDone);
     Clock::main().delayCall(callback(this, &TutorialMobile::runNextStep), NEXT_STEP_DELAY);
@@ -462,7 +462,7 @@ void TutorialMobile::showHint(TutorialStepData& step) {
     }
 }
 
-void TutorialMobile::grantMissingBooster(const TutorialStepData& step) {
+void TutorialMobile::checkBooster(const TutorialStepData& step) {
     if (!step.is(TutorialStepData::TYPE_FIELD) || step.boosterId < 0) {
         return;
     }
@@ -474,7 +474,7 @@ void TutorialMobile::grantMissingBooster(const TutorialStepData& step) {
     }
 }
 
-void TutorialMobile::applySpecialConditions(const TutorialStepData& step) {
+void TutorialMobile::checkSpecialConditions(const TutorialStepData& step) {
     if (step.is(TutorialStepData::TYPE_CUSTOM)) {
         return;
     }
