@@ -1,4 +1,7 @@
 #include "MapScreenFixture.h"
+
+#include <cmath>
+
 #include "engine/core/Json.h"
 #include "engine/display/Quad.h"
 #include "foundation/Log.h"
@@ -77,6 +80,24 @@ TEST_F(MapScreenTest, AStartedLevelIsLoggedAsItsRecord) {
     EXPECT_EQ(parsed["id"], Value(4));
     EXPECT_EQ(Json::write(parsed["scores"]), Json::write(LevelHelper::getLevelData(4)->scores));
     EXPECT_TRUE(waitUntil([] { return GVars::field() != nullptr; }, 10));
+}
+
+TEST_F(MapScreenTest, AMapWithoutBackgroundPartsStillHasAScaleAndItsMarkers) {
+    const Value config = Config::getPositionConfig(EpisodeView::CONFIG_NAME);
+    config.set("bgCountByEpisode", 0);
+    config.set("backgroundsHeights", Value::map());
+    MapStateView::shown()->dispose();
+    MapStateView::shown()->onRemoveFromStage();
+    MapStateView::shown()->init({});
+    wait(1);
+    ASSERT_TRUE(map());
+    EXPECT_TRUE(std::isfinite(map()->scaleY()) && map()->scaleY() > 0) << map()->scaleY();
+    const Point marker = placeOf(4);
+    EXPECT_TRUE(std::isfinite(marker.x) && std::isfinite(marker.y));
+    // Each episode still bears its height, so no two start at one place.
+    const auto& tops = map()->episodesYPositions();
+    ASSERT_GE(tops.size(), 2u);
+    EXPECT_GT(tops[1] - tops[0], config["episodeGap"].toNumber());
 }
 
 TEST_F(MapScreenTest, WithoutLivesOnlyAnUnlimitedPeriodOpensALevel) {
