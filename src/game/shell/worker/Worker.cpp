@@ -26,15 +26,6 @@ void Worker::start() {
     _body->start(*this);
 }
 
-void Worker::terminate() {
-    if (_state == TERMINATED) {
-        return;
-    }
-    _sharedProperties.clear();
-    _body = nullptr;
-    setState(TERMINATED);
-}
-
 void Worker::setState(const std::string& state) {
     _state = state;
     dispatch(WORKER_STATE, state);

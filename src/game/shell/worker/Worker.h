@@ -16,7 +16,6 @@ public:
     static constexpr auto WORKER_STATE = EventName{"workerState"};
     static constexpr auto NEW = "new";
     static constexpr auto RUNNING = "running";
-    static constexpr auto TERMINATED = "terminated";
 
     /// What a worker runs; it holds the channels only weakly, since the worker owns them.
     class Body : public Object {
@@ -32,7 +31,6 @@ public:
     MessageChannel* getSharedProperty(const std::string& name) const;
     const std::string& state() const { return _state; }
     void start();
-    void terminate();
 
 private:
     void setState(const std::string& state);
