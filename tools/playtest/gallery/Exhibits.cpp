@@ -27,6 +27,7 @@
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Language.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/preloader/Preloader.h"
@@ -99,6 +100,19 @@ void tapPanel(Driver& game, const std::string& panel) {
 
 void tapSettings(Driver& game) {
     tapPanel(game, "SettingsPanel");
+}
+
+/// The top of the map, where the islands end, dragged there as a player would.
+void showMapEnd(Driver& game) {
+    game.launchAtLevel(13);
+    game.wait(2);
+    DialogManager::instance().hideAllDialogs(true);
+    const double width = DisplayManager::stageWidth();
+    const double height = DisplayManager::stageHeight();
+    for (int drag = 0; drag < 40; ++drag) {
+        game.drag({width / 2, height * 0.2}, {width / 2, height * 0.8});
+    }
+    game.wait(3);
 }
 
 /// The sheet of the kit, in the middle of the screen.
@@ -357,6 +371,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"splash", Launch, showSplash},
     {"login", Launch, showLoginChoice},
     {"map", Map},
+    {"mapEnd", Launch, showMapEnd},
     {"level", Level},
     {"tutorialStep", LevelStart, awaitTutorialStep},
     {"tutorialHelperStep", Launch, showHelperTutorialStep},
