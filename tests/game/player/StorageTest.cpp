@@ -6,11 +6,13 @@
 #include "game/player/MergeManager.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/SaveFixture.h"
+#include "game/player/UnlimitedLivesBackend.h"
 #include "game/player/UserLivesController.h"
 #include "game/player/contracts/SocialUserStorageData.h"
 #include "game/player/save/LiveSave.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
 
 namespace skyrowan {
 namespace {
@@ -148,6 +150,16 @@ TEST(Relaunch, AFailureWhileTheLoadedSaveCatchesUpKeepsTheSave) {
     EXPECT_THAT(Harness::runApart(launchOn(folder), readSave),
                 IsJson(R"({"level": 2, "lives": 5, "coins": 40, "notices": 0})"));
     EXPECT_FALSE(std::filesystem::exists(folder / "save.damaged-1.db"));
+}
+
+TEST(ShippedSettings, NoPlayerIsOfferedUnlimitedLivesYet) {
+    const Value offer = Harness::runApart({.boot = Boot::Nothing}, [](Harness& game) {
+        game.launch();
+        game.await("the game settings", [] { return Config::getGameSettingsConfig("unlimitedLives").isMap(); });
+        return Value::list({UnlimitedLivesBackend::config()["durationSec"],
+                            UnlimitedLivesBackend::getShopItemId(nullptr, 0, 1140, Realms::REGULAR)});
+    });
+    EXPECT_THAT(offer, IsJson("[1800, -1]"));
 }
 
 TEST_F(StorageTest, ASaveIsLoadedEvenWithoutItsRegistration) {
