@@ -45,7 +45,7 @@ void ElementPicture::setPropertyToImage(Image& image, ViewSize size) const {
     resizedImage(image, size, {0, 0, isMirrored ? -1.0 : 1.0, bounds.height});
 }
 
-Ref<Image> ElementPicture::createImage() const {
+Ref<Image> ElementPicture::getImageByRequestTexture() const {
     const auto image = compose();
     requestTexture(callback([recipe = *this, waiting = Weak(image.get())](Texture* texture) {
         // A disposed picture has let go of its placeholder.

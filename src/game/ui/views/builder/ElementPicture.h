@@ -22,7 +22,7 @@ struct ElementPicture {
     std::optional<Rectangle> tileRect = {};
 
     /// Transparent until its texture has arrived.
-    Ref<Image> createImage() const;
+    Ref<Image> getImageByRequestTexture() const;
     /// The picture drawn once at its final size, as a button's state; none without a texture name.
     Ref<Texture> getResizedRenderTexture() const;
     /// Does nothing when the texture is there already.

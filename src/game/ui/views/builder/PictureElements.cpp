@@ -139,7 +139,7 @@ Ref<DisplayObject> createImage(ImageUIProperties& record, ViewSize view) {
         requireSize(record, "createImage");
         const auto image = ElementPicture{record.texture, record.atlasName,  units,
                                           *record.bounds, record.scale9Rect, record.textureBounds}
-                               .createImage();
+                               .getImageByRequestTexture();
         if (!std::isnan(record.threshold)) {
             image->setMaskThreshold(record.threshold);
         }
