@@ -47,4 +47,6 @@ if(TARGET skyrowan)
     add_test(NAME WindowLevelOneTest COMMAND ${PROJECT_SOURCE_DIR}/tests/window/play-level-one.sh $<TARGET_FILE:skyrowan>)
     # Alone, since a loaded machine slows its real frames until swaps are missed.
     set_tests_properties(WindowLevelOneTest PROPERTIES LABELS window TIMEOUT 900 RUN_SERIAL TRUE)
+    add_test(NAME WindowHoldsPortraitTest COMMAND ${PROJECT_SOURCE_DIR}/tests/window/hold-portrait.sh $<TARGET_FILE:skyrowan>)
+    set_tests_properties(WindowHoldsPortraitTest PROPERTIES LABELS window TIMEOUT 120)
 endif()

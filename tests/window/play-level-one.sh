@@ -5,44 +5,19 @@
 set -euo pipefail
 
 game=$1
-work=$(mktemp -d)
+source "$(dirname "$0")/display.sh"
 journal=$work/save/services.jsonl
-pids=()
-
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -f $work/game.log ]] && tail -n 20 "$work/game.log" >&2
-    exit 1
-}
 
 journalHas() {
     [[ -f $journal ]] && grep -q "\"event\":\"$1\"" "$journal"
 }
 
-Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    if [[ -s $work/display ]]; then
-        break
-    fi
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+startDisplay 540x960
 
 # The disk driver writes what the mixer plays into a file, so that sound can be heard without a sound card.
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound "$game" --size 540x960 --save-dir "$work/save" >"$work/game.log" 2>&1 &
 pids+=($!)
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Skyrowan$' | head -n 1) || fail "no window"
+window=$(findWindow)
 
 click() {
     xdotool mousemove --window "$window" "$1" "$2"

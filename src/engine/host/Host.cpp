@@ -10,6 +10,7 @@
 #include "engine/services/Journal.h"
 #include "engine/time/Activity.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace skyrowan {
@@ -65,6 +66,20 @@ std::string Host::driverInfo() const {
 
 Host::Orientation Host::orientation() const {
     return _options.width > _options.height ? Orientation::Landscape : Orientation::Portrait;
+}
+
+void Host::setStageQuality(std::string_view quality) {
+    if (std::ranges::find(STAGE_QUALITIES, quality) == std::end(STAGE_QUALITIES)) {
+        throw Error("\"{}\" is not a stage quality", quality);
+    }
+    _stageQuality = quality;
+}
+
+void Host::setFrameRate(double framesPerSecond) {
+    if (!(framesPerSecond > 0)) {
+        throw Error("a frame rate of {} frames a second", framesPerSecond);
+    }
+    _frameRate = framesPerSecond;
 }
 
 std::string Host::startParameter(const std::string& name) const {

@@ -4,6 +4,7 @@
 #include "engine/host/HostOptions.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ public:
     static constexpr auto EXITING = EventName{"exiting"};
 
     static constexpr int STEPS_PER_SECOND = 60;
+    /// How finely the host may draw what it draws itself, coarsest first.
+    static constexpr std::string_view STAGE_QUALITIES[] = {"low", "medium", "high", "best"};
 
     enum class Orientation { Portrait, Landscape };
 
@@ -50,6 +53,19 @@ public:
     std::string userAgent() const;
     std::string driverInfo() const;
     Orientation orientation() const;
+
+    /// Everything on the screen is drawn through the renderer, whose quads have no coarser way to be drawn, so the
+    /// host keeps the quality for those who ask. One of `STAGE_QUALITIES`; throws for another.
+    const std::string& stageQuality() const { return _stageQuality; }
+    void setStageQuality(std::string_view quality);
+    /// The most frames a second that the loop draws. The game's steps stay at `STEPS_PER_SECOND` whatever it is.
+    double frameRate() const { return _frameRate; }
+    /// Throws for a rate that is not above 0.
+    virtual void setFrameRate(double framesPerSecond);
+    /// From now on a window that is resized keeps the screen's shape, when the screen is held that way.
+    virtual void holdAspectRatio(Orientation orientation) { _heldAspectRatio = orientation; }
+    /// None until it is asked for.
+    std::optional<Orientation> heldAspectRatio() const { return _heldAspectRatio; }
     /// Empty when it was not given.
     std::string startParameter(const std::string& name) const;
 
@@ -94,6 +110,9 @@ private:
     std::unique_ptr<Http> _http;
     std::unique_ptr<Journal> _journal;
     std::int64_t _turns = 0;
+    std::string _stageQuality = "high";
+    double _frameRate = STEPS_PER_SECOND;
+    std::optional<Orientation> _heldAspectRatio;
     bool _isActive = true;
     bool _keepAwake = false;
     bool _isExiting = false;

@@ -31,6 +31,8 @@ struct AspectClass {
 const AspectClass ASPECT_CLASSES[] = {{DisplayManager::ASPECT_4X3, 1.3333}, {DisplayManager::ASPECT_16X9, 1.7777}};
 
 constexpr double CONSOLE_SHARE = 0.8;
+/// Nothing on the screen is drawn more coarsely for it, but the host is told all the same.
+constexpr const char* STAGE_QUALITY = "low";
 /// The host tells the screen's size in pixels, but not its density.
 constexpr double HOST_DOTS_PER_INCH = 0;
 
@@ -93,9 +95,10 @@ void applyDisplayState(const std::string& state) {
     }
 }
 
-/// The host holds its screen upright on every device; whether it is a phone's is asked, and changes nothing.
+/// Asked of every device; whether it is a phone's is tested on the way, and changes nothing.
 void holdPortrait() {
     [[maybe_unused]] const bool isPhone = DisplayManager::isPhone();
+    Host::instance().holdAspectRatio(Host::Orientation::Portrait);
 }
 
 /// Once, at the next resize of the host's screen after a change of the display state.
@@ -120,6 +123,7 @@ void DisplayManager::init(Callback<> onComplete) {
     measure(fullScreen());
     display.start();
     display.setSkipUnchangedFrames(true);
+    Host::instance().setStageQuality(STAGE_QUALITY);
     BitmapFont::setDefaultName("fontMain");
     display.stage()->addEventListener(Stage::RESIZE, callback(&checkStageResize));
     screen().isLandscape = isStageWide();
@@ -238,6 +242,7 @@ void DisplayManager::onRootCreated() {
     AppLifecycleUtil::setup(display);
     display.removeEventListener(Display::ROOT_CREATED, callback(&onRootCreated));
     reportDriver();
+    Host::instance().setFrameRate(FRAME_RATE);
     createAssetManager();
     screen().onInitialised.callOnce();
     LostContextHandlerUtil::setup(stage());

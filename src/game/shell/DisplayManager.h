@@ -24,6 +24,7 @@ public:
 
     static constexpr double BASE_WIDTH = 860;
     static constexpr double BASE_HEIGHT = 645;
+    static constexpr double FRAME_RATE = 60;
     static constexpr int CURRENT_SCALE = -1;
     static constexpr const char* ASPECT_4X3 = "4x3";
     static constexpr const char* ASPECT_16X9 = "16x9";

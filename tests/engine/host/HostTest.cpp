@@ -60,6 +60,16 @@ TEST_F(HostTest, AnErrorEndsOnlyItsOwnCallback) {
     EXPECT_THAT(notes, ElementsAre("went on"));
 }
 
+TEST_F(HostTest, RefusesAStageQualityOrAFrameRateThatItCannotHave) {
+    host().setStageQuality("medium");
+    EXPECT_THROW(host().setStageQuality("ultra"), Error);
+    EXPECT_EQ(host().stageQuality(), "medium");
+    for (const double rate : {0.0, -30.0, NOT_A_NUMBER}) {
+        EXPECT_THROW(host().setFrameRate(rate), Error) << rate;
+    }
+    EXPECT_EQ(host().frameRate(), Host::STEPS_PER_SECOND);
+}
+
 TEST_F(HostTest, OpensWebAddressesOnly) {
     for (const char* url : {"file:///bin/sh", "--help", "javascript:go()", "https://example.com/?a=$(b)"}) {
         host().openUrl(url);

@@ -26,12 +26,29 @@ namespace {
 
 using testing::ElementsAre;
 
+void configureAssetFolders() {
+    for (const std::string key : {"atlases", "skeletons", "particles", "fonts", "levelsPath"}) {
+        MainConfig::configs().set(key, key + "/");
+    }
+}
+
+TEST(DisplayManagerStartTest, AsksTheHostForLowQualityAndPortraitAtOnceAndForSixtyFramesWithTheRoot) {
+    Harness game({.boot = Boot::Nothing});
+    configureAssetFolders();
+    game.host().setStageQuality("best");
+    game.host().setFrameRate(24);
+    DisplayManager::init({});
+    EXPECT_EQ(game.host().stageQuality(), "low");
+    EXPECT_EQ(game.host().heldAspectRatio(), Host::Orientation::Portrait);
+    EXPECT_EQ(game.host().frameRate(), 24);
+    game.step();
+    EXPECT_EQ(game.host().frameRate(), DisplayManager::FRAME_RATE);
+}
+
 class DisplayManagerTest : public OwnPackageTest {
 protected:
     DisplayManagerTest() : OwnPackageTest({.boot = Boot::Nothing, .host = {.width = 1080, .height = 1920}}) {
-        for (const std::string key : {"atlases", "skeletons", "particles", "fonts", "levelsPath"}) {
-            MainConfig::configs().set(key, key + "/");
-        }
+        configureAssetFolders();
         DisplayManager::init({});
         step();
         DisplayManager::assetManager()->setTrace(callback([this](const std::string& path) { queued.push_back(path); }));

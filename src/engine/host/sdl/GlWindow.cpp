@@ -6,6 +6,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cmath>
+
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
 
@@ -114,6 +116,34 @@ PixelRect GlWindow::bounds() const {
 
 void GlWindow::present() {
     SDL_GL_SwapWindow(handle());
+}
+
+void GlWindow::holdShape(int width, int height) {
+    _shape = {0, 0, width, height};
+    SDL_GetWindowSize(handle(), &_size.width, &_size.height);
+    keepShape();
+}
+
+void GlWindow::keepShape() {
+    if (_shape.width <= 0 || _shape.height <= 0) {
+        return;
+    }
+    PixelRect requested;
+    SDL_GetWindowSize(handle(), &requested.width, &requested.height);
+    _size = shaped(_size, requested, _shape);
+    if (_size.width != requested.width || _size.height != requested.height) {
+        SDL_SetWindowSize(handle(), _size.width, _size.height);
+    }
+}
+
+PixelRect GlWindow::shaped(const PixelRect& previous, const PixelRect& requested, const PixelRect& shape) {
+    const double widthChange = 1.0 * std::abs(requested.width - previous.width) / std::max(1, previous.width);
+    const double heightChange = 1.0 * std::abs(requested.height - previous.height) / std::max(1, previous.height);
+    const double ratio = 1.0 * shape.width / shape.height;
+    if (widthChange >= heightChange) {
+        return {0, 0, requested.width, std::max(1, static_cast<int>(std::lround(requested.width / ratio)))};
+    }
+    return {0, 0, std::max(1, static_cast<int>(std::lround(requested.height * ratio))), requested.height};
 }
 
 void GlWindow::finish() {

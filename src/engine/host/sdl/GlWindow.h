@@ -21,12 +21,21 @@ public:
     SDL_Window* handle() const { return _window.get(); }
     PixelRect bounds() const;
     void present();
+    /// From now on `keepShape` turns the size that the user gave the window into one of `width` to `height`.
+    void holdShape(int width, int height);
+    /// After a resize: follows the side that the user changed more, and leaves a window of the shape as it is.
+    void keepShape();
+    /// The size of the shape `shape` nearest to `requested`, which was `previous` before the user changed it.
+    static PixelRect shaped(const PixelRect& previous, const PixelRect& requested, const PixelRect& shape);
     /// Waits until the driver has drawn all that it was given.
     void finish();
 
 private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    /// Empty while no shape is held.
+    PixelRect _shape;
+    PixelRect _size;
 };
 
 } // namespace skyrowan

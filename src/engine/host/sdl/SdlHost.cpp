@@ -63,7 +63,7 @@ void SdlHost::run() {
         if (!isActive()) {
             _nextTurn = steady_clock::now() + BACKGROUND_PAUSE;
         }
-        std::this_thread::sleep_until(_nextTurn);
+        std::this_thread::sleep_until(isFramePending() ? std::min(_nextTurn, _frames.nextFrame()) : _nextTurn);
     }
     shutDown();
 }
@@ -98,6 +98,9 @@ void SdlHost::handleWindowEvent(int kind) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         _isExposed = true;
+        break;
+    case SDL_WINDOWEVENT_RESIZED:
+        _window->keepShape();
         break;
     default:
         break;
@@ -139,10 +142,29 @@ void SdlHost::draw() {
     if (cursor && cursor != SDL_GetCursor()) {
         SDL_SetCursor(cursor);
     }
-    if (std::exchange(_isExposed, false) || display().needsRender()) {
-        const PixelRect window = _window->bounds();
-        guarded([&] { display().render(window.width, window.height, screenArea()); });
-        _window->present();
+    if (!isFramePending() || !_frames.takeFrame(steady_clock::now())) {
+        return;
+    }
+    _isExposed = false;
+    const PixelRect window = _window->bounds();
+    guarded([&] { display().render(window.width, window.height, screenArea()); });
+    _window->present();
+}
+
+bool SdlHost::isFramePending() const {
+    return isActive() && (_isExposed || display().needsRender());
+}
+
+void SdlHost::setFrameRate(double framesPerSecond) {
+    Host::setFrameRate(framesPerSecond);
+    _frames.setRate(framesPerSecond);
+}
+
+/// A window held the other way than the screen would only add bars, so it is left free.
+void SdlHost::holdAspectRatio(Orientation orientation) {
+    Host::holdAspectRatio(orientation);
+    if (orientation == Host::orientation()) {
+        _window->holdShape(screen().width, screen().height);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/FramePacer.h"
 #include "engine/host/Host.h"
 #include "engine/render/DrawState.h"
 
@@ -24,6 +25,8 @@ public:
     void run();
 
     void setKeepAwake(bool keepAwake) override;
+    void setFrameRate(double framesPerSecond) override;
+    void holdAspectRatio(Orientation orientation) override;
     void tellPlayer(const std::string& text) override;
     void shutDown() override;
 
@@ -37,6 +40,7 @@ private:
     void takeDueTurns();
     void publishTime();
     void draw();
+    bool isFramePending() const;
     PixelRect screen() const;
     /// The largest part of the window that has the screen's shape.
     PixelRect screenArea() const;
@@ -45,6 +49,7 @@ private:
     std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> _handCursor{nullptr, nullptr};
     Moment _launch = std::chrono::steady_clock::now();
     Moment _nextTurn = _launch;
+    FramePacer _frames;
     bool _isExposed = true;
 };
 
