@@ -189,6 +189,68 @@ void showCast(Driver& game, const CastSheet& sheet) {
     }
 }
 
+/// One animation of a skeleton in one skin, shown at frames `step` seconds apart.
+struct FrameRow {
+    const char* animation;
+    const char* skin;
+    double step;
+};
+
+/// Rows of frames of a skeleton's animations, each frame one step further on than the one to its left: the frames
+/// start one after the other, so that when the picture is taken, after the settling time, each has run its share.
+template <const char* SKELETON, const FrameRow* ROWS, std::size_t COUNT>
+void showFrames(Driver& game) {
+    constexpr int FRAMES = 6;
+    constexpr double MARGIN = 20;
+    const double width = game.stage().stageWidth();
+    const double height = game.stage().stageHeight();
+    game.stage().addChild(make<Quad>(width, height, 0x3a3f7a));
+    const double cell = std::min((width - 2 * MARGIN) / FRAMES, (height - 2 * MARGIN) / static_cast<double>(COUNT));
+    for (std::size_t y = 0; y < COUNT; ++y) {
+        for (int x = 0; x < FRAMES; ++x) {
+            const FrameRow& row = ROWS[y];
+            const auto animation = AnimationCreateHelper::createAnimation(
+                Value::map({{"animationType", "skelva"}, {"skeletonName", SKELETON}, {"atlasName", "field"}}));
+            const double scale = cell / 110;
+            animation->setScaleX(scale);
+            animation->setScaleY(scale);
+            animation->setX(MARGIN + cell * (x + 0.5));
+            animation->setY(MARGIN + cell * (static_cast<double>(y) + 0.5));
+            game.stage().addChild(animation->view());
+            const double start = SETTLING_SECONDS - row.step * x - 0.02;
+            animation->init(callback(animation.get(), [row, start](IBoneAnimation* one) {
+                one->setSkin(row.skin);
+                one->gotoAndStop(row.animation);
+                Clock::main().delayCall(callback(one, [one, row] { one->playOnce(row.animation); }), start);
+            }));
+        }
+    }
+}
+
+constexpr char CREAM[] = "cream";
+constexpr FrameRow CREAM_FRAMES[] = {
+    {"wobble", "1", 0.12}, {"wobble", "4", 0.12}, {"blow", "2", 0.09}, {"blow", "6", 0.09}};
+constexpr char MOULD[] = "mould";
+constexpr FrameRow MOULD_FRAMES[] = {{"quiver", "3", 0.1}, {"blow", "1", 0.13}, {"blow", "5", 0.13}};
+constexpr char EMBER[] = "ember";
+constexpr FrameRow EMBER_FRAMES[] = {
+    {"crackle", "1", 0.15}, {"hop", "2", 0.1}, {"burst", "1", 0.1}, {"burst", "2", 0.1}, {"burst", "3", 0.1}};
+constexpr char BASKET[] = "basket";
+constexpr FrameRow BASKET_FRAMES[] = {{"explosion1", "", 0.11},
+                                      {"explosion2", "", 0.11},
+                                      {"explosion3", "", 0.17},
+                                      {"revert1", "", 0.11},
+                                      {"revert2", "", 0.11}};
+constexpr char LICORICE[] = "licorice";
+constexpr FrameRow LICORICE_FRAMES[] = {
+    {"peel5", "5", 0.09}, {"peel4", "4", 0.09}, {"peel3", "3", 0.09}, {"peel2", "2", 0.09}, {"crumble", "1", 0.08}};
+constexpr char MARKER[] = "movableMarker";
+constexpr FrameRow MARKER_FRAMES[] = {{"jump", "", 0.06}, {"disappearing", "", 0.1}};
+constexpr char CANDY_MARKER[] = "candyMarker";
+constexpr FrameRow CANDY_MARKER_FRAMES[] = {{"idle", "", 0.14}, {"target", "", 0.08}};
+constexpr char TIMEBOMB[] = "timebomb";
+constexpr FrameRow TIMEBOMB_FRAMES[] = {{"move", "color2", 0.07}, {"idle", "color5", 0.08}};
+
 void showDragons(Driver& game) {
     showCast(game, {"helperDragon",
                     "helperDragons",
@@ -221,6 +283,40 @@ void launchBossLevel(Driver& game) {
     const Value level = text ? Json::parse(*text)[0] : Value();
     game.launchIntoLevel(level["id"].toInt(), level);
     game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+}
+
+constexpr const char* OBSTACLE_FILES[] = {"levels/android/levelsFeatures.json", "levels/android/levelsBlockers.json"};
+
+/// A level of the obstacles' own files after the goal bot's first moves, to show each kind on a field as it is
+/// hit. The file's levels are a list, or a record whose "levels" are one.
+template <int FILE, int ID, int MOVES>
+void showObstacleLevel(Driver& game) {
+    const auto text = game.host().files().read(OBSTACLE_FILES[FILE]);
+    const Value all = text ? Json::parse(*text) : Value();
+    const Value& levels = all.isList() ? all : all["levels"];
+    Value level;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i]["id"].toInt() == ID) {
+            level = levels[i];
+        }
+    }
+    game.launchIntoLevel(ID, level);
+    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    // Such a level may share its number with a campaign level that has a tutorial step.
+    TutorialGuide guide(game, true);
+    game.waitUntil([&guide] { return !guide.act() && !TutorialMobile::instance().isActive(); });
+    Bot bot(game, Bot::Style::Goal, 1);
+    for (int move = 0; move < MOVES; ++move) {
+        game.await("a move", [&bot] {
+            // Such a level may share its number with a campaign level that opens a dialog first.
+            if (DialogMobile* dialog = Bot::readyDialog()) {
+                dialog->closeDialog();
+                return false;
+            }
+            return bot.tryMove();
+        });
+        game.wait(SETTLING_SECONDS);
+    }
 }
 
 /// Stops the field's clock as the boss's throw reaches the middle of its flight.
@@ -435,6 +531,42 @@ constexpr Exhibit EXHIBITS[] = {
     {"blastDiagonalStriped1", Launch, showBlast<5, 250>},
     {"blastDiagonalStriped2", Launch, showBlast<5, 450>},
     {"stripeGlint", Launch, showStripeGlint},
+    // Frames of the obstacles' bone animations.
+    {"bonesCream", Map, showFrames<CREAM, CREAM_FRAMES, std::size(CREAM_FRAMES)>},
+    {"bonesMould", Map, showFrames<MOULD, MOULD_FRAMES, std::size(MOULD_FRAMES)>},
+    {"bonesEmber", Map, showFrames<EMBER, EMBER_FRAMES, std::size(EMBER_FRAMES)>},
+    {"bonesBasket", Map, showFrames<BASKET, BASKET_FRAMES, std::size(BASKET_FRAMES)>},
+    {"bonesLicorice", Map, showFrames<LICORICE, LICORICE_FRAMES, std::size(LICORICE_FRAMES)>},
+    {"bonesMarker", Map, showFrames<MARKER, MARKER_FRAMES, std::size(MARKER_FRAMES)>},
+    {"bonesCandyMarker", Map, showFrames<CANDY_MARKER, CANDY_MARKER_FRAMES, std::size(CANDY_MARKER_FRAMES)>},
+    {"bonesTimebomb", Map, showFrames<TIMEBOMB, TIMEBOMB_FRAMES, std::size(TIMEBOMB_FRAMES)>},
+    // The obstacles and features on their own small levels, a few moves in.
+    {"features1", Launch, showObstacleLevel<0, 1, 3>},
+    {"features2", Launch, showObstacleLevel<0, 2, 3>},
+    {"features3", Launch, showObstacleLevel<0, 3, 3>},
+    {"features4", Launch, showObstacleLevel<0, 4, 3>},
+    {"features5", Launch, showObstacleLevel<0, 5, 3>},
+    {"features6", Launch, showObstacleLevel<0, 6, 3>},
+    {"features7", Launch, showObstacleLevel<0, 7, 3>},
+    {"features8", Launch, showObstacleLevel<0, 8, 3>},
+    {"features9", Launch, showObstacleLevel<0, 9, 3>},
+    {"features10", Launch, showObstacleLevel<0, 10, 3>},
+    {"blockers1", Launch, showObstacleLevel<1, 1, 3>},
+    {"blockers2", Launch, showObstacleLevel<1, 2, 3>},
+    {"blockers3", Launch, showObstacleLevel<1, 3, 3>},
+    {"blockers4", Launch, showObstacleLevel<1, 4, 3>},
+    {"blockers5", Launch, showObstacleLevel<1, 5, 3>},
+    {"blockers6", Launch, showObstacleLevel<1, 6, 3>},
+    {"blockers7", Launch, showObstacleLevel<1, 7, 3>},
+    {"blockers8", Launch, showObstacleLevel<1, 8, 3>},
+    {"blockers9", Launch, showObstacleLevel<1, 9, 3>},
+    {"blockers10", Launch, showObstacleLevel<1, 10, 3>},
+    {"blockers11", Launch, showObstacleLevel<1, 11, 3>},
+    {"blockers12", Launch, showObstacleLevel<1, 12, 3>},
+    {"blockers13", Launch, showObstacleLevel<1, 13, 3>},
+    {"blockers14", Launch, showObstacleLevel<1, 14, 3>},
+    {"blockers15", Launch, showObstacleLevel<1, 15, 3>},
+    {"blockers16", Launch, showObstacleLevel<1, 16, 3>},
     {"winWave1", Launch, showWinWave<300>},
     {"winWave2", Launch, showWinWave<800>},
     {"winWave3", Launch, showWinWave<1300>},

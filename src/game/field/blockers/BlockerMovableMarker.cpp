@@ -52,6 +52,7 @@ void BlockerMovableMarkerView::setParticleParent(DisplayObjectContainer* contain
 }
 
 void BlockerMovableMarkerView::startMoveAnimation() {
+    placeParticle();
     if (_particle) {
         _particle->play();
     }
@@ -62,6 +63,18 @@ void BlockerMovableMarkerView::startMoveAnimation() {
                                  }
                              }));
     }
+}
+
+void BlockerMovableMarkerView::placeParticle() {
+    // The particle lives in the field's decorations layer, so it stays where the marker leaps from.
+    const auto particle = getDisplayByName(_config->particlePath);
+    DisplayObjectContainer* layer = particle ? particle->parent() : nullptr;
+    if (!layer || layer == this || !stage()) {
+        return;
+    }
+    const Rectangle own = getBounds(this);
+    const Point place = layer->globalToLocal(localToGlobal({own.x + own.width / 2, own.y + own.height / 2}));
+    particle->moveTo(place.x, place.y);
 }
 
 void BlockerMovableMarkerView::stopMoveAnimation() {

@@ -37,7 +37,8 @@ public:
     double animScale() const { return _config ? _config->scale : 1; }
 
 private:
-    void playMoveAnimation();
+    /// Over the marker, where it leaps from.
+    void placeParticle();
 
     Ref<BlockerMovableMarkerConfig> _config;
     Ref<IBoneAnimation> _animation;
