@@ -52,8 +52,14 @@ Screen& screen() {
     return instance;
 }
 
+/// A game laid out in a web page would keep the base size while not in full screen; this build never is one.
+constexpr bool IS_WEB_LAYOUT = false;
+
 /// The overlay always covers the whole screen, pixel for pixel.
 Rectangle fullScreen() {
+    if (IS_WEB_LAYOUT && !screen().isFullscreen) {
+        return {0, 0, DisplayManager::BASE_WIDTH, DisplayManager::BASE_HEIGHT};
+    }
     const Stage& overlay = *Host::instance().display().overlay();
     return {0, 0, std::trunc(overlay.stageWidth()), std::trunc(overlay.stageHeight())};
 }
@@ -147,6 +153,14 @@ void DisplayManager::checkStageResize() {
         followOrientation();
         screen().handledOrientation = orientation;
     }
+}
+
+void DisplayManager::checkWebResize() {
+    if (!screen().display) {
+        return;
+    }
+    measure(fullScreen());
+    followOrientation();
 }
 
 StatsDisplay* DisplayManager::showStats() {

@@ -52,6 +52,8 @@ public:
     /// Measures the host's screen; usable before `init`.
     static void initViewportValues();
     static void checkStageResize();
+    /// The resize of a game in a web page, which follows the screen whether or not it turned. Nothing calls it.
+    static void checkWebResize();
     static StatsDisplay* showStats();
 
     /// Null before `init`.

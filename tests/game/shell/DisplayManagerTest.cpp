@@ -4,6 +4,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/display/Button.h"
+#include "engine/display/StatsDisplay.h"
 #include "engine/display/text/BitmapFont.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/time/Activity.h"
@@ -92,6 +93,17 @@ TEST_F(DisplayManagerTest, MeasuresFollowTheScreen) {
         EXPECT_EQ(DisplayManager::currentOrientation(), screen.orientation) << screen.width;
         EXPECT_EQ(DisplayManager::stageWidth(), std::min(screen.width, screen.height));
     }
+}
+
+TEST_F(DisplayManagerTest, OnlyAWebResizePlacesTheStatisticsWhenTheScreenDidNotTurn) {
+    StatsDisplay& stats = *DisplayManager::showStats();
+    DisplayManager::checkStageResize(); // the first always places them
+    display().overlay()->setStageSize(1080, 1600);
+    DisplayManager::checkStageResize();
+    EXPECT_EQ(DisplayManager::stageHeight(), 1600);
+    EXPECT_EQ(stats.y(), 1920 - stats.height());
+    DisplayManager::checkWebResize();
+    EXPECT_EQ(stats.y(), 1600 - stats.height());
 }
 
 TEST_F(DisplayManagerTest, APhoneIsKnownByItsDiagonalWhichNeedsTheDensity) {
