@@ -22,11 +22,6 @@ constexpr std::string_view EPOCH_PREFIX = "1970-00-01T";
 constexpr double EARLIEST_TIMESTAMP = 1000;
 constexpr double SECONDS_PER_DAY = 86400;
 
-int getDaysAfterDate(double timestamp) {
-    const double seconds = TimeUtil::getServerCurrentTimestampSec() - timestamp;
-    return timestamp > EARLIEST_TIMESTAMP ? toInt32(seconds / SECONDS_PER_DAY) : -1;
-}
-
 /// Rules may be tested before the first answer has made the model.
 Ref<AppUserModel> player() {
     return Main::userModel() ? Main::userModel() : make<AppUserModel>();
@@ -36,29 +31,6 @@ double lastFreeBonusLevel() {
     const auto bonusLevel = player()->bonusLevelData();
     return bonusLevel ? bonusLevel->lastFreeStart : 0;
 }
-
-struct PlayerProperty {
-    std::string_view name;
-    Value (*read)();
-};
-
-constexpr PlayerProperty PROPERTIES[] = {
-    {"coin", [] { return Value(player()->balance()); }},
-    {"soft", [] { return Value(player()->softCurrency()); }},
-    {"life", [] { return Value(player()->lives()); }},
-    {"fspn", [] { return Value(player()->freeSpins()); }},
-    {"dlp", [] { return Value(getDaysAfterDate(ApplicationDataManager::lastPaymentDate())); }},
-    {"bns", [] { return Value(getDaysAfterDate(lastFreeBonusLevel())); }},
-    {"dcr", [] { return Value(getDaysAfterDate(ApplicationDataManager::installDate())); }},
-    {"ph", [] { return Value(BillingManager::getPaymentHistory()); }},
-    {"po", [] { return Value(BillingManager::getOverallPayment()); }},
-    {"lul", [] { return Value(LevelHelper::getLastAvailableLevelId(Realms::REGULAR)); }},
-    {"ph1", [] { return Value(PaymentConditionsHelper::getBoughtPackId(0)); }},
-    {"ph2", [] { return Value(PaymentConditionsHelper::getBoughtPackId(1)); }},
-    {"pd1", [] { return Value(getDaysAfterDate(PaymentConditionsHelper::getPaymentDate(0))); }},
-    {"pd2", [] { return Value(getDaysAfterDate(PaymentConditionsHelper::getPaymentDate(1))); }},
-    {"payDateGap", [] { return Value(PaymentConditionsHelper::getPaymentDateGap(0)); }},
-};
 
 /// Texts, truth values and lists count as the numbers that they read as.
 bool isLooselyEqual(const Value& a, const Value& b) {
@@ -74,40 +46,10 @@ bool isLooselyEqual(const Value& a, const Value& b) {
     return a.toNumber() == b.toNumber();
 }
 
-std::partial_ordering compare(const Value& a, const Value& b) {
-    if (isLooselyEqual(a, b)) {
-        return std::partial_ordering::equivalent;
-    }
-    if (a.isNumber() && b.isNumber()) {
-        const auto order = a.toNumber() <=> b.toNumber();
-        return order == std::partial_ordering::unordered ? std::partial_ordering::equivalent : order;
-    }
-    if (a.isString() && b.isString()) {
-        return a.toString() <=> b.toString();
-    }
-    return std::partial_ordering::unordered;
-}
-
-bool isEmpty(const Value& value) {
-    if (value.isNumber()) {
-        return std::isnan(value.toNumber());
-    }
-    if (value.isString()) {
-        const std::string text = value.toString();
-        return text.empty() || text == DEFAULT_TIME_STRING || text.starts_with(EPOCH_PREFIX);
-    }
-    return value.size() == 0;
-}
-
-/// The collection is a list, a map of values, or a text such as "1, 5, 9".
-bool isInObject(const Value& value, const Value& collection) {
-    if (collection.isString()) {
-        return isInObject(value, StringUtils::split(StringUtils::replaceAll(collection.toString(), " ", ""), ","));
-    }
-    const auto isEqual = [&value](const Value& element) { return compare(element, value) == 0; };
-    return std::ranges::any_of(collection.items(), isEqual) ||
-           std::ranges::any_of(collection.members(), isEqual, &ValueMap::Member::second);
-}
+struct PlayerProperty {
+    std::string_view name;
+    Value (*read)();
+};
 
 } // namespace
 
@@ -124,11 +66,67 @@ bool ConditionsValidator::isValid(const Value& rule) {
 }
 
 std::optional<Value> ConditionsValidator::getPropertyByName(std::string_view name) {
+    static constexpr PlayerProperty PROPERTIES[] = {
+        {"coin", [] { return Value(player()->balance()); }},
+        {"soft", [] { return Value(player()->softCurrency()); }},
+        {"life", [] { return Value(player()->lives()); }},
+        {"fspn", [] { return Value(player()->freeSpins()); }},
+        {"dlp", [] { return Value(getDaysAfterDate(ApplicationDataManager::lastPaymentDate())); }},
+        {"bns", [] { return Value(getDaysAfterDate(lastFreeBonusLevel())); }},
+        {"dcr", [] { return Value(getDaysAfterDate(ApplicationDataManager::installDate())); }},
+        {"ph", [] { return Value(BillingManager::getPaymentHistory()); }},
+        {"po", [] { return Value(BillingManager::getOverallPayment()); }},
+        {"lul", [] { return Value(LevelHelper::getLastAvailableLevelId(Realms::REGULAR)); }},
+        {"ph1", [] { return Value(PaymentConditionsHelper::getBoughtPackId(0)); }},
+        {"ph2", [] { return Value(PaymentConditionsHelper::getBoughtPackId(1)); }},
+        {"pd1", [] { return Value(getDaysAfterDate(PaymentConditionsHelper::getPaymentDate(0))); }},
+        {"pd2", [] { return Value(getDaysAfterDate(PaymentConditionsHelper::getPaymentDate(1))); }},
+        {"payDateGap", [] { return Value(PaymentConditionsHelper::getPaymentDateGap(0)); }},
+    };
     const auto* found = std::ranges::find(PROPERTIES, name, &PlayerProperty::name);
     if (found == std::end(PROPERTIES)) {
         return UNKNOWN_PROPERTY;
     }
     return found->read();
+}
+
+int ConditionsValidator::getDaysAfterDate(double timestamp) {
+    const double seconds = TimeUtil::getServerCurrentTimestampSec() - timestamp;
+    return timestamp > EARLIEST_TIMESTAMP ? toInt32(seconds / SECONDS_PER_DAY) : -1;
+}
+
+std::partial_ordering ConditionsValidator::compare(const Value& a, const Value& b) {
+    if (isLooselyEqual(a, b)) {
+        return std::partial_ordering::equivalent;
+    }
+    if (a.isNumber() && b.isNumber()) {
+        const auto order = a.toNumber() <=> b.toNumber();
+        return order == std::partial_ordering::unordered ? std::partial_ordering::equivalent : order;
+    }
+    if (a.isString() && b.isString()) {
+        return a.toString() <=> b.toString();
+    }
+    return std::partial_ordering::unordered;
+}
+
+bool ConditionsValidator::isEmpty(const Value& value) {
+    if (value.isNumber()) {
+        return std::isnan(value.toNumber());
+    }
+    if (value.isString()) {
+        const std::string text = value.toString();
+        return text.empty() || text == DEFAULT_TIME_STRING || text.starts_with(EPOCH_PREFIX);
+    }
+    return value.size() == 0;
+}
+
+bool ConditionsValidator::isInObject(const Value& value, const Value& collection) {
+    if (collection.isString()) {
+        return isInObject(value, StringUtils::split(StringUtils::replaceAll(collection.toString(), " ", ""), ","));
+    }
+    const auto isEqual = [&value](const Value& element) { return compare(element, value) == 0; };
+    return std::ranges::any_of(collection.items(), isEqual) ||
+           std::ranges::any_of(collection.members(), isEqual, &ValueMap::Member::second);
 }
 
 bool ConditionsValidator::meets(const Value& property, const Value& condition) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Value.h"
 
+#include <compare>
 #include <optional>
 #include <string_view>
 
@@ -34,7 +35,14 @@ protected:
     static constexpr auto UNKNOWN_PROPERTY = std::nullopt;
 
     static std::optional<Value> getPropertyByName(std::string_view name);
+    /// Whole days since a time stamp in seconds, by the server's clock; -1 for none.
+    static int getDaysAfterDate(double timestamp);
     static bool isPropertyMatch(const Value& property, std::string_view operation, const Value& operand);
+    /// Unordered for values that cannot be compared, which every ordering operator refuses.
+    static std::partial_ordering compare(const Value& property, const Value& operand);
+    static bool isEmpty(const Value& value);
+    /// The collection is a list, a map of values, or a text such as "1, 5, 9".
+    static bool isInObject(const Value& value, const Value& collection);
 
 private:
     static bool meets(const Value& property, const Value& condition);

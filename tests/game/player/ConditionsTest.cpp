@@ -12,6 +12,9 @@ using ConditionsTest = ProgressFixture;
 using SkillTest = ProgressFixture;
 
 struct OpenValidator : ConditionsValidator {
+    using ConditionsValidator::compare;
+    using ConditionsValidator::getDaysAfterDate;
+    using ConditionsValidator::isEmpty;
     using ConditionsValidator::isPropertyMatch;
 };
 
@@ -32,6 +35,35 @@ TEST_F(ConditionsTest, TestsRulesOverThePlayer) {
     }
     EXPECT_EQ(ConditionsValidator::getValidConditionIndex(Json::parse(R"([{"luck": 1}, {}, {}])")), 1);
     EXPECT_EQ(ConditionsValidator::getValidConditionIndex(nullptr), -1);
+}
+
+TEST_F(ConditionsTest, DaysAreWholeAndNoneBeforeTheFirstThousandSeconds) {
+    const double now = TimeUtil::getServerCurrentTimestampSec();
+    const std::pair<double, int> cases[] = {
+        {now - 2.9 * 86400, 2}, {now + 0.5 * 86400, 0}, {now + 1.5 * 86400, -1}, {1000, -1}, {0, -1},
+        {NOT_A_NUMBER, -1},
+    };
+    for (const auto& [timestamp, days] : cases) {
+        EXPECT_EQ(OpenValidator::getDaysAfterDate(timestamp), days) << timestamp - now;
+    }
+}
+
+TEST_F(ConditionsTest, EmptinessAndOrderFollowTheKindsOfValue) {
+    for (const char* empty :
+         {"null", R"("")", R"("0000-00-00T00:00:00.000Z")", R"("1970-00-01T08:00:00")", "true", "{}", "[]"}) {
+        EXPECT_TRUE(OpenValidator::isEmpty(Json::parse(empty))) << empty;
+    }
+    for (const char* filled : {"0", R"("1970-01-01T08:00:00")", "[0]", R"({"a": null})"}) {
+        EXPECT_FALSE(OpenValidator::isEmpty(Json::parse(filled))) << filled;
+    }
+    EXPECT_TRUE(OpenValidator::isEmpty(NOT_A_NUMBER));
+    EXPECT_EQ(OpenValidator::compare("100", 100), std::partial_ordering::equivalent);
+    EXPECT_EQ(OpenValidator::compare(true, 1), std::partial_ordering::equivalent);
+    EXPECT_EQ(OpenValidator::compare(Json::parse("[1,2]"), "1,2"), std::partial_ordering::equivalent);
+    EXPECT_EQ(OpenValidator::compare(NOT_A_NUMBER, 7), std::partial_ordering::equivalent);
+    EXPECT_EQ(OpenValidator::compare("Zebra", "apple"), std::partial_ordering::less);
+    EXPECT_EQ(OpenValidator::compare(150, "100"), std::partial_ordering::unordered);
+    EXPECT_EQ(OpenValidator::compare(Json::parse("{}"), Json::parse("{}")), std::partial_ordering::unordered);
 }
 
 TEST_F(ConditionsTest, EveryNamedEntryOfAMapMustMatch) {
