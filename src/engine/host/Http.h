@@ -16,6 +16,7 @@ struct HttpRequest {
     std::optional<std::string> body;
     /// Each as "Name: value".
     std::vector<std::string> headers;
+    /// Of the wall clock. 0 leaves it to the caller, who may give up on the game's clock by cancelling.
     Milliseconds timeout = 30'000;
     std::size_t sizeLimit = 8 << 20;
 };

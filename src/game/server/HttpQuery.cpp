@@ -174,10 +174,11 @@ void HttpQuery::construct(Value fields, AnswerCallback onReply, ErrorCallback on
     _isForServer = address.empty() || address == TransportManager::serverAddress();
 
     HttpRequest request = requestFor(_isForServer ? TransportManager::serverAddress() : address, fields);
-    request.timeout = toInt64(timeoutSeconds * 1000);
+    request.timeout = 0;
     Log::chinfo(Log::CH_NETWORK, fmt::format("REQUEST: METHOD={} URL:{}", _method, request.url));
     Log::chlog(Log::CH_NETWORK, withSecretsMasked(fields));
     _transfer = Host::instance().http().send(request, callback(this, &HttpQuery::onResponse));
+    _timeOut = &Timer::after(toInt64(timeoutSeconds * 1000), callback(this, &HttpQuery::onTimeOut));
 }
 
 void HttpQuery::destroy() {
@@ -187,14 +188,19 @@ void HttpQuery::destroy() {
     if (_transfer) {
         std::exchange(_transfer, nullptr)->cancel();
     }
+    if (_timeOut) {
+        std::exchange(_timeOut, nullptr)->cancel();
+    }
     _onReply = nullptr;
     _onError = nullptr;
 }
 
+void HttpQuery::onTimeOut() {
+    Log::cherror(Log::CH_NETWORK, fmt::format("Backend response time exceeded for request '{}'.", _method));
+    fail(IO_ERROR);
+}
+
 void HttpQuery::onResponse(const HttpResponse& response) {
-    if (response.outcome == HttpResponse::Outcome::TimedOut) {
-        Log::cherror(Log::CH_NETWORK, fmt::format("Backend response time exceeded for request '{}'.", _method));
-    }
     if (response.ok()) {
         onBody(response.body);
     } else {

@@ -7,6 +7,7 @@
 namespace skyrowan {
 
 class HttpTransfer;
+class Timer;
 struct HttpResponse;
 
 /// One signed request to the game server, sent as it is made. Exactly one of its handlers is called, in a later turn.
@@ -34,7 +35,8 @@ public:
     static void setReferer(std::string referer);
 
     /// Completes the fields in place. A refusal is a reply too; a reply that is empty, cannot be decoded or does not
-    /// come in time is an `IO_ERROR`. An empty address is the server's.
+    /// come in time is an `IO_ERROR`. The time runs on the game's clock, so a headless game can skip it. An empty
+    /// address is the server's.
     void construct(Value fields = {}, AnswerCallback onReply = {}, ErrorCallback onError = {}, std::string address = "",
                    bool blocking = true, double timeoutSeconds = DEFAULT_TIMEOUT_SECONDS);
     /// Cancels the request; no handler is called after it.
@@ -44,6 +46,7 @@ private:
     void onResponse(const HttpResponse& response);
     void onBody(const std::string& body);
     void fail(const std::string& kind);
+    void onTimeOut();
 
     AnswerCallback _onReply;
     ErrorCallback _onError;
@@ -51,6 +54,7 @@ private:
     bool _isForServer = true;
     bool _isBlocking = false;
     Ref<HttpTransfer> _transfer;
+    Ref<Timer> _timeOut;
 };
 
 } // namespace skyrowan

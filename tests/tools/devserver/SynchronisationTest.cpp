@@ -4,6 +4,7 @@
 #include "engine/host/Http.h"
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalNetworkState.h"
+#include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "game/player/GameDataManager.h"
@@ -339,13 +340,38 @@ TEST_F(SynchronisationTest, WithoutAConfiguredTimeOutARequestIsCancelledAfterTen
         return std::string("{}");
     });
     const auto play = [](Driver& driver) {
-        const auto began = std::chrono::steady_clock::now();
+        const Milliseconds began = SystemTime::runningTime();
         win(driver, 1);
-        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - began;
-        EXPECT_GE(waited.count(), 9.9);
-        EXPECT_LT(waited.count(), 12);
+        const Milliseconds waited = SystemTime::runningTime() - began;
+        EXPECT_GE(waited, 10'000);
+        EXPECT_LT(waited, 10'500);
     };
     EXPECT_EQ(launch(silent.url(), play, std::nullopt), "won 1, coins 0, pending 1");
+    isOver = true;
+}
+
+TEST_F(SynchronisationTest, ARequestIsGivenUpByTheGamesClockAndNotByTheWallClock) {
+    std::atomic<bool> isOver = false;
+    const LoopbackServer silent([&](const std::string&) {
+        while (!isOver) {
+            std::this_thread::sleep_for(10ms);
+        }
+        return std::string("{}");
+    });
+    const auto play = [&silent](Driver& driver) {
+        std::vector<std::string> errors;
+        const auto onError = callback([&errors](const std::string& kind) { errors.push_back(kind); });
+        make<HttpQuery>(Value::map({{"method", "Ping"}}), AnswerCallback(), onError, silent.url(), false);
+        driver.step();
+        driver.host().skipTime(9'900);
+        driver.step();
+        EXPECT_THAT(errors, testing::IsEmpty());
+        driver.host().skipTime(100);
+        driver.step();
+        EXPECT_THAT(errors, testing::ElementsAre(HttpQuery::IO_ERROR));
+        EXPECT_FALSE(driver.host().http().isBusy());
+    };
+    launch(server.url(), play);
     isOver = true;
 }
 
