@@ -189,6 +189,7 @@ TEST(Baker, RefusesBadContentNamingTheFile) {
         {"audio/circle.json", R"({"a": "b", "b": "a"})", "circle"},
         {"audio/typo.json", R"({"c": [{"lenght": 1}]})", "lenght"},
         {"audio/bar.abc", "X:1\nM:4/4\nL:1/4\nK:C\nC4|C3|C4|\n", "Bar"},
+        {"files/icon.svg", R"(<svg viewBox="0 0 1 1" data-sizes="16 big"/>)", "\"big\", which is no size"},
     };
     const Project project;
     project.write("art/a/square.svg", SQUARE);
@@ -282,6 +283,20 @@ TEST(Baker, KeepsThePackageTrueToTheSourcesAndSparesOtherFolders) {
 
     EXPECT_THAT(project.bake("content"), Contains(HasSubstr("not a package")));
     EXPECT_TRUE(fs::exists(project.source("files/a.txt")));
+}
+
+TEST(Baker, DrawsAFilesPictureInEachOfItsSizesFittedIntoTheSquare) {
+    const Project project;
+    project.write("files/logo.svg", R"(<svg viewBox="0 0 8 4" data-sizes="16 40"><rect width="8" height="4"/></svg>)");
+    ASSERT_THAT(project.bake(), IsEmpty());
+    for (const auto& [file, width, height] :
+         {std::tuple{"logo.png", 8, 4}, {"icons/16x16/logo.png", 16, 8}, {"icons/40x40/logo.png", 40, 20}}) {
+        auto* picture = cairo_image_surface_create_from_png(project.output(file).c_str());
+        EXPECT_EQ(std::pair(cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture)),
+                  std::pair(width, height))
+            << file;
+        cairo_surface_destroy(picture);
+    }
 }
 
 TEST(Baker, BakesAtOnceShareACache) {

@@ -1,5 +1,10 @@
 #include "bake/steps/ArtStep.h"
 
+#include "bake/support/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace skyrowan::bake {
@@ -83,6 +88,14 @@ void ArtStep::readPlainFile(const fs::path& file) {
     }
     for (const auto& picture : _bundle.drawings.addPicture(file, file.stem())) {
         addPictureJob(path.replace_filename(picture.name + ".png"), picture);
+        for (const auto& size : wordsOf(picture.sheet->root().attribute("data-sizes").value())) {
+            const int texels = std::atoi(size.c_str());
+            if (texels <= 0) {
+                refuse("data-sizes holds \"{}\", which is no size", size);
+            }
+            addPictureJob(fs::path(_bundle.target) / "icons" / fmt::format("{0}x{0}", texels) / (picture.name + ".png"),
+                          picture, texels);
+        }
     }
 }
 
@@ -98,11 +111,18 @@ void ArtStep::addToAtlas(const std::string& atlas, const Drawing& drawing) {
     load = wish;
 }
 
-void ArtStep::addPictureJob(const std::string& path, const Drawing& drawing) {
-    addJob(drawing.sheet->file, [this, path, drawing] {
-        const auto picture = Picture::compose(drawing, _bundle.drawings);
+void ArtStep::addPictureJob(const std::string& path, const Drawing& drawing, int size) {
+    addJob(drawing.sheet->file, [this, path, drawing, size] {
+        auto picture = Picture::compose(drawing, _bundle.drawings);
+        std::string key = picture.svg;
+        if (size > 0) {
+            const double scale = 1.0 * size / std::max(picture.width, picture.height);
+            picture.width = std::max(1, static_cast<int>(std::lround(picture.width * scale)));
+            picture.height = std::max(1, static_cast<int>(std::lround(picture.height * scale)));
+            key += fmt::format(" at {}x{}", picture.width, picture.height);
+        }
         const auto render = [&] { return picture.render().png(); };
-        _bakery.package.put(path, _bakery.cache.fetch(Cache::keyOf("picture1", picture.svg), render));
+        _bakery.package.put(path, _bakery.cache.fetch(Cache::keyOf("picture1", key), render));
     });
 }
 

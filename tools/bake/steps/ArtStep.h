@@ -19,7 +19,8 @@ private:
     void readLoosePicture(const fs::path& file);
     void readPlainFile(const fs::path& file);
     void addToAtlas(const std::string& atlas, const Drawing& drawing);
-    void addPictureJob(const std::string& path, const Drawing& drawing);
+    /// A size above 0 fits the picture into a square of that many texels.
+    void addPictureJob(const std::string& path, const Drawing& drawing, int size = 0);
     void layOutAtlases();
     void addAtlasJob(const Atlas& atlas);
     const fs::path& sourceOf(const std::string& atlas) const;
