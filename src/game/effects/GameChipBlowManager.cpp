@@ -40,6 +40,15 @@ constexpr std::string_view SKINNED_TYPES[] = {
 };
 
 int runningCount = 0;
+/// What the running blasts have added to the field's count of active chips.
+int heldInField = 0;
+
+void shareInField(int change) {
+    heldInField += change;
+    if (FieldMobile* field = GVars::field()) {
+        field->setActiveBallsCount(field->activeBallsCount() + change);
+    }
+}
 /// Seconds for each whole cell between the blast and a chip that it hits.
 double blowAnimDelay = 0;
 std::vector<Ref<BallMobile>> waitQueue;
@@ -259,6 +268,7 @@ void GameChipBlowManager::destroy() {
     unconsumed.clear();
     waitQueue.clear();
     runningCount = 0;
+    heldInField = 0;
     beamClip.reset();
 }
 
@@ -288,14 +298,13 @@ int GameChipBlowManager::activeCount() {
 }
 
 void GameChipBlowManager::setActiveCount(int count) {
-    if (!GVars::endGameInitialized() && count != runningCount) {
-        const bool rises = count > runningCount;
-        if (rises) {
-            GVars::setState(GameStates::BUSY);
-        }
-        if (FieldMobile* field = GVars::field()) {
-            field->setActiveBallsCount(field->activeBallsCount() + (rises ? 1 : -1));
-        }
+    if (count > runningCount && !GVars::endGameInitialized()) {
+        GVars::setState(GameStates::BUSY);
+        shareInField(+1);
+    } else if (count < runningCount && heldInField > 0) {
+        // Also once the end sequence has begun: a blast that started before it would otherwise hold the field's
+        // count above 0 to the end of the level, and every volley of the win would wait out its watch.
+        shareInField(-1);
     }
     runningCount = count;
 }

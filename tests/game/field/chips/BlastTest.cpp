@@ -87,6 +87,18 @@ TEST_F(BlastTest, TheThirdBlastWaitsUnlessItIsForced) {
     EXPECT_TRUE(third->blowed());
 }
 
+TEST_F(BlastTest, ABlastThatOutlastsTheStartOfTheEndSequenceGivesBackItsActiveChip) {
+    // The last glass may break while a blast still runs; the win's volleys then wait for the field to be still.
+    startWith({{{4, 4}, "h6"}});
+    ball(4, 4)->blow();
+    ASSERT_EQ(GameChipBlowManager::activeCount(), 1);
+    GVars::setEndGameInitialized(true);
+    ASSERT_TRUE(waitUntil([] { return GameChipBlowManager::activeCount() == 0; }, 5));
+    wait(1);
+    EXPECT_EQ(field->activeBallsCount(), 0);
+    GVars::setEndGameInitialized(false);
+}
+
 TEST_F(BlastTest, BeamsAreClippedToTheFieldAndRingsAreNot) {
     const auto maskedBlasts = [this] {
         std::vector<Rectangle> masks;
