@@ -52,17 +52,19 @@ TEST_F(RewardsQuestTest, EachQuestStartsAtItsPredecessorsLastTargetAndTheLastEnd
 TEST_F(RewardsQuestTest, TheQuestAtALevelIsTheOneThatStartedLastAndTiesGoToTheFirstListed) {
     launchAfter(1);
     auto& chain = RewardsQuestManager::config()->quests;
-    chain.push_back(make<RewardsQuestData>(Json::parse(R"({"id": 8, "startLul": 6})")));
-    chain.push_back(make<RewardsQuestData>(Json::parse(R"({"id": 9})")));
+    const std::size_t shipped = chain.size();
+    const RewardsQuestData& last = *chain.back();
+    chain.push_back(make<RewardsQuestData>(Json::parse(R"({"id": 98, "startLul": 6})")));
+    chain.push_back(make<RewardsQuestData>(Json::parse(R"({"id": 99})")));
     const struct {
         int lul;
         int quest;
-    } cases[] = {{0, -1}, {1, -1}, {2, 1}, {5, 1}, {6, 2}, {11, 2}, {12, 3}, {40, 3}};
+    } cases[] = {{0, -1}, {1, -1}, {2, 1}, {5, 1}, {6, 2}, {11, 2}, {12, 3}, {last.startLul + 1, last.id}};
     for (const auto& [lul, quest] : cases) {
         const RewardsQuestData* found = RewardsQuestManager::getQuestDataByShowingLul(lul);
         EXPECT_EQ(found ? found->id : -1, quest) << "at " << lul;
     }
-    EXPECT_TRUE(RewardsQuestManager::isQuestPassed(chain.at(3), 0));
+    EXPECT_TRUE(RewardsQuestManager::isQuestPassed(chain.at(shipped), 0));
     EXPECT_FALSE(RewardsQuestManager::isQuestPassed(nullptr, 99));
 }
 

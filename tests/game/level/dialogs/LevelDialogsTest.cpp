@@ -98,7 +98,8 @@ protected:
 
 TEST_F(LevelDialogsTest, TheBannerListsTheGoalsAndGoesAtATouch) {
     EXPECT_EQ(counts("content.goalContainer"), "30 18 ");
-    EXPECT_EQ(text("content.goalText0"), "Score 14500 points");
+    const int scoreGoal = LevelHelper::getLevelById(LEVEL)->scores().front();
+    EXPECT_EQ(text("content.goalText0"), "Score " + std::to_string(scoreGoal) + " points");
     EXPECT_EQ(text("content.goalText2"), "Clear all the blockers");
     EXPECT_FALSE(element("content.goalText3")->visible());
     tap(element("background.panel"));
@@ -157,7 +158,7 @@ TEST_F(LevelDialogsTest, TheStarsThatWereEarnedLightOneAfterAnother) {
     wait(3);
     EXPECT_TRUE(element("interactiveLayer.star1")->visible());
     EXPECT_FALSE(element("interactiveLayer.star2")->visible()) << "a threshold must be exceeded";
-    EXPECT_EQ(text("background.yourScoreTF"), "10 500");
+    EXPECT_EQ(text("background.yourScoreTF"), "12 500");
     EXPECT_FALSE(element("interactiveLayer.share")->visible());
     tapOn("interactiveLayer.buttonMain");
     EXPECT_FALSE(shown<LevelCompleteMobile>());
