@@ -117,6 +117,19 @@ TEST_F(LevelHelperTest, BuildsTheMapsEpisodesAndNodes) {
     EXPECT_EQ(LevelHelper::validateEpisodeNodesData(episodes[1]), std::nullopt);
     episodes[1]->nodesData[1]->levels = {4, 6};
     EXPECT_EQ(LevelHelper::validateEpisodeNodesData(episodes[1]), "nodeData keep has invalid 'levels'.");
+    NodeData& keep = *episodes[1]->nodesData[1];
+    const std::pair<std::function<void()>, const char*> faults[] = {
+        {[&] { keep.levels.clear(); }, "nodeData keep has empty 'levels' array."},
+        {[&] { keep.type = "tower"; }, "nodeData keep has invalid 'type'==tower."},
+        {[&] { keep.viewName.clear(); }, "nodeData keep has invalid 'viewName'."},
+        {[&] { episodes[1]->nodesData[1] = nullptr; }, "nodesData[1] is null."},
+        {[&] { episodes[1]->levelsData.clear(); }, "'levelsData' of episode is empty."},
+    };
+    for (const auto& [spoil, problem] : faults) {
+        spoil();
+        EXPECT_EQ(LevelHelper::validateEpisodeNodesData(episodes[1]), problem);
+    }
+    EXPECT_EQ(LevelHelper::validateEpisodeNodesData(nullptr), "episodeData is null.");
 }
 
 TEST_F(LevelHelperTest, PushedLevelsReplaceTheirIdsAndEveryStartDropsThem) {

@@ -104,6 +104,10 @@ void distributeLevels(const std::vector<Ref<EpisodeData>>& episodes, std::string
 } // namespace
 
 std::vector<Ref<EpisodeData>> MapRecords::getEpisodes(std::string_view realm) {
+    return getEpisodesForRealm(realm);
+}
+
+std::vector<Ref<EpisodeData>> MapRecords::getEpisodesForRealm(std::string_view realm) {
     std::vector<Ref<EpisodeData>> episodes;
     const int lastOpen = lastOpenEpisode(realm);
     for (int id = 1; id <= LevelProgress::getEpisodesCountForRealm(realm); ++id) {

@@ -38,6 +38,11 @@ public:
     static double getNodeProgress(const NodeData* node, std::string_view realm = Realms::REGULAR);
     /// The first thing that is wrong with an episode's nodes, or none.
     static std::optional<std::string> validateEpisodeNodesData(const EpisodeData* episode);
+
+protected:
+    static std::vector<Ref<EpisodeData>> getEpisodesForRealm(std::string_view realm);
+    /// The highest id among the episode's levels, or 0.
+    static int getEpisodeLevelsCount(const EpisodeData& episode);
 };
 
 } // namespace skyrowan

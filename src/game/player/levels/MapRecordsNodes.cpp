@@ -37,14 +37,6 @@ Value nodesConfig(std::string_view realm, const EpisodeData* episode) {
     return config.isNull() && Realms::isBackgroundEpisodeServer(realm) ? getDefaultNodesConfig(realm, episode) : config;
 }
 
-int lastLevelOf(std::string_view realm, const EpisodeData* episode) {
-    if (realm == Realms::REGULAR || !episode) {
-        return LevelWinHelper::getMaxLevelIdForRealm(std::string(realm));
-    }
-    const std::vector<int> ids = levelIdsOf(*episode);
-    return ids.empty() ? 0 : std::ranges::max(ids);
-}
-
 bool isOptional(const NodeData& node) {
     return node.type == NodeData::NODE_TYPE_OPTIONAL;
 }
@@ -57,19 +49,19 @@ std::optional<std::string> findNodeProblem(const NodeData& node) {
     const bool needsLevels = node.type == NodeData::NODE_TYPE_LEVELS || node.type == NodeData::NODE_TYPE_BOSS;
     const auto isGap = [](int level, int next) { return next != level + 1; };
     if (node.id.empty()) {
-        return "has invalid 'id'.";
+        return " has invalid 'id'.";
     }
     if (node.viewName.empty()) {
-        return "has invalid 'viewName'.";
+        return " has invalid 'viewName'.";
     }
     if (!needsLevels && !isOptional(node) && node.type != NodeData::NODE_TYPE_REALM) {
-        return fmt::format("has invalid 'type'=={}.", node.type);
+        return fmt::format(" has invalid 'type'=={}.", node.type);
     }
     if (needsLevels && node.levels.empty()) {
-        return "has empty 'levels' array.";
+        return " has empty 'levels' array.";
     }
     if (needsLevels && std::ranges::adjacent_find(node.levels, isGap) != node.levels.end()) {
-        return "has invalid 'levels'.";
+        return " has invalid 'levels'.";
     }
     return std::nullopt;
 }
@@ -79,7 +71,9 @@ std::optional<std::string> findNodeProblem(const NodeData& node) {
 std::vector<Ref<NodeData>> MapRecords::getNodesDataForEpisode(int episodeId, std::string_view realm,
                                                               const EpisodeData* episode) {
     const Value entries = nodesConfig(realm, episode)[std::to_string(episodeId)];
-    const int lastLevel = lastLevelOf(realm, episode);
+    const bool isWholeRealm = realm == Realms::REGULAR || !episode;
+    const int lastLevel =
+        isWholeRealm ? LevelWinHelper::getMaxLevelIdForRealm(std::string(realm)) : getEpisodeLevelsCount(*episode);
     std::vector<Ref<NodeData>> nodes;
     for (const Value& entry : entries.items()) {
         const auto node = make<NodeData>(entry);
@@ -124,6 +118,11 @@ double MapRecords::getNodeProgress(const NodeData* node, std::string_view realm)
     return levels ? levels->completeLevelsCount / static_cast<double>(levels->levelsData.size()) : 0;
 }
 
+int MapRecords::getEpisodeLevelsCount(const EpisodeData& episode) {
+    const std::vector<int> ids = levelIdsOf(episode);
+    return ids.empty() ? 0 : std::ranges::max(ids);
+}
+
 std::optional<std::string> MapRecords::validateEpisodeNodesData(const EpisodeData* episode) {
     if (!episode) {
         return "episodeData is null.";
@@ -137,7 +136,7 @@ std::optional<std::string> MapRecords::validateEpisodeNodesData(const EpisodeDat
             return fmt::format("nodesData[{}] is null.", index);
         }
         if (const auto problem = findNodeProblem(*node)) {
-            return fmt::format("nodeData {} {}", node->id, *problem);
+            return fmt::format("nodeData {}{}", node->id, *problem);
         }
     }
     return std::nullopt;
