@@ -60,7 +60,8 @@ void GameChipTopDecoration::createMarker(const std::string& viewName, DisplayObj
     marker->setTouchable(false);
     if (holder) {
         _topViewPos = FieldConfig::current()->halfCell();
-        _originalScaleTopView = marker->scale() / DisplayManager::textScale();
+        // In units of the art, as large as it is drawn beside the chip.
+        _originalScaleTopView = marker->scale() / DisplayManager::viewScale();
         marker->moveTo(_topViewPos->x, _topViewPos->y);
         marker->setScale(_originalScaleTopView);
         holder->addChild(marker);

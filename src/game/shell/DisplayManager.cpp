@@ -189,6 +189,10 @@ double DisplayManager::textScale() {
     return screen().textScale;
 }
 
+double DisplayManager::viewScale() {
+    return stageWidth() / ART_SCREEN_WIDTH;
+}
+
 const std::string& DisplayManager::aspectRatioString() {
     return screen().aspect.name;
 }

@@ -25,6 +25,8 @@ public:
     static constexpr double BASE_WIDTH = 860;
     static constexpr double BASE_HEIGHT = 645;
     static constexpr double FRAME_RATE = 60;
+    /// The width of the screen that the art and the views are drawn for: one unit of theirs is a pixel there.
+    static constexpr double ART_SCREEN_WIDTH = 720;
     static constexpr int CURRENT_SCALE = -1;
     static constexpr const char* ASPECT_4X3 = "4x3";
     static constexpr const char* ASPECT_16X9 = "16x9";
@@ -65,6 +67,9 @@ public:
     static int stageHeight();
     static unsigned scaleFactor() { return 1; }
     static double textScale();
+    /// Pixels of this screen to one unit of the art and the views. Not the text scale, which counts the shorter side
+    /// in 645 parts: a view put into the field is divided by this to keep its drawn size there.
+    static double viewScale();
     static const std::string& aspectRatioString();
     static double aspectRatio();
     static bool isLandscapeOrientation();

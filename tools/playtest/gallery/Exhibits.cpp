@@ -463,6 +463,16 @@ void showStripeGlint(Driver& game) {
     Clock::main().setTimeScale(0);
 }
 
+constexpr PlacedChip TELEPORTS[] = {{{1, 6}, "b0,G"},   {{7, 2}, "b0,g"}, {{3, 3}, "b0,prt"}, {{4, 5}, "b0,prt"},
+                                    {{5, 3}, "b0,prt"}, {{2, 1}, "h4"},   {{6, 7}, "v1"}};
+
+/// A pair of teleports and three teleport points at rest, beside striped chips of both directions.
+void showTeleports(Driver& game) {
+    game.launchIntoLevel(PLAIN_LEVEL_ID, plainLevelWith(TELEPORTS));
+    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.wait(SETTLING_SECONDS);
+}
+
 constexpr Exhibit EXHIBITS[] = {
     {"splash", Launch, showSplash},
     {"login", Launch, showLoginChoice},
@@ -567,6 +577,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"blockers14", Launch, showObstacleLevel<1, 14, 3>},
     {"blockers15", Launch, showObstacleLevel<1, 15, 3>},
     {"blockers16", Launch, showObstacleLevel<1, 16, 3>},
+    {"teleports", Launch, showTeleports},
     {"winWave1", Launch, showWinWave<300>},
     {"winWave2", Launch, showWinWave<800>},
     {"winWave3", Launch, showWinWave<1300>},

@@ -76,9 +76,11 @@ Value viewConfigFor(const std::string& name, GameChip* chip) {
 }
 
 void show(GameChipView* view, const Request& request, int layer) {
-    // Before it is added, since a chip fits its view as that reaches the stage.
-    view->setScaleX(view->scaleX() / DisplayManager::textScale());
-    view->setScaleY(view->scaleY() / DisplayManager::textScale());
+    // Before it is added, since a chip fits its view as that reaches the stage. The view was built in pixels of
+    // this screen, and the field counts in units of the art: so a blast drawn as a view shows as large as the bone
+    // animation that it stands in for.
+    view->setScaleX(view->scaleX() / DisplayManager::viewScale());
+    view->setScaleY(view->scaleY() / DisplayManager::viewScale());
     if (request.animContainer) {
         request.animContainer->addChild(view);
     } else if (GVars::field()) {

@@ -39,8 +39,8 @@ void TeleportPoint::setView(DisplayObject* view) {
     TeleportMobile::setView(view);
     fitIntoCell(view, FieldConfig::current()->cellPadding);
     if (is<GameChipView>(view)) {
-        // A decoration is divided by the text scale when it is shown.
-        view->setScale(view->scale() * DisplayManager::textScale());
+        // A decoration is divided by the view scale when it is shown.
+        view->setScale(view->scale() * DisplayManager::viewScale());
     }
 }
 

@@ -103,7 +103,8 @@ TEST_F(BlastTest, BeamsAreClippedToTheFieldAndRingsAreNot) {
     const auto maskedBlasts = [this] {
         std::vector<Rectangle> masks;
         for (const auto& child : field->layerForeground->children()) {
-            if (is<IBoneAnimation>(child) && child->mask()) {
+            // A striped chip's beam is drawn by a decoration view, a ring by the bone animation.
+            if ((is<IBoneAnimation>(child) || is<GameChipView>(child)) && child->mask()) {
                 masks.push_back(child->mask()->getBounds(field->layerForeground));
             }
         }
@@ -118,6 +119,30 @@ TEST_F(BlastTest, BeamsAreClippedToTheFieldAndRingsAreNot) {
     const Rectangle cells = field->layerCells->getBounds(field->layerForeground);
     EXPECT_THAT(maskedBlasts(), ElementsAre(cells));
     EXPECT_EQ(cells.width, 9 * CELL);
+}
+
+TEST_F(BlastTest, AStripedChipsBeamIsItsDecorationViewAsLargeAsTheBoneAnimation) {
+    startWith({{{0, 4}, "h4"}});
+    ball(0, 4)->blow();
+    step(2);
+    std::vector<Rectangle> skeletons;
+    for (const auto& child : field->layerForeground->children()) {
+        if (const auto* view = as<GameChipView>(child)) {
+            const auto* block = as<DisplayObjectContainer>(view->getDisplayByName("blast").get());
+            ASSERT_TRUE(block);
+            for (const auto& part : block->children()) {
+                if (is<IBoneAnimation>(part)) {
+                    skeletons.push_back(part->getBounds(field->layerForeground));
+                }
+            }
+        }
+    }
+    // The skeleton's box is 72 wide, and its point 0, 0 lies on the chip's centre, as a bone animation's would.
+    const Point centre = ball(0, 4)->centerPosition();
+    ASSERT_THAT(skeletons, SizeIs(1));
+    EXPECT_NEAR(skeletons[0].width, 72, 1e-6);
+    EXPECT_NEAR(skeletons[0].x, centre.x, 1e-6);
+    EXPECT_NEAR(skeletons[0].y, centre.y, 1e-6);
 }
 
 TEST_F(BlastTest, StripedChipsGlintAlongTheirStripesWhileTheFieldWaits) {

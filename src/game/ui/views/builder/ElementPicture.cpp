@@ -12,9 +12,6 @@
 namespace skyrowan {
 namespace {
 
-/// The width of the screen on which a texture's pixel is one point.
-constexpr double ART_SCREEN_WIDTH = 720;
-
 Rectangle roundedUp(const Rectangle& tile) {
     return {std::ceil(tile.x), std::ceil(tile.y), std::ceil(tile.width), std::ceil(tile.height)};
 }
@@ -36,7 +33,7 @@ Ref<Image> ElementPicture::compose() const {
 void ElementPicture::setPropertyToImage(Image& image, ViewSize size) const {
     if (scale9Rect) {
         // The corners grow and shrink with the screen, as the rest of the view does.
-        image.setScale9Grid(scale9Rect, DisplayManager::stageWidth() / ART_SCREEN_WIDTH);
+        image.setScale9Grid(scale9Rect, DisplayManager::viewScale());
     } else if (tileRect) {
         image.setTileGrid(roundedUp(inPoints(*tileRect, {units.width, units.height, units.width, units.height})));
     }
