@@ -28,7 +28,7 @@ namespace {
 /// A new player in level 1, behind the comic, as the game leads them there.
 class FirstLevelTest : public HarnessTest {
 protected:
-    FirstLevelTest() : HarnessTest({.boot = Boot::Game}) {
+    explicit FirstLevelTest(bool render = false) : HarnessTest({.boot = Boot::Game, .render = render}) {
         await("the first step", [] { return tutorial().currentStepId() == 0 && tutorial().isActive(); });
         wait(1);
     }
@@ -60,6 +60,32 @@ TEST_F(FirstLevelTest, DarkensAllButTheCellsToSwapAndTakesOnlyTheSwapThatTheHand
     EXPECT_EQ(moves(), before - 1);
     EXPECT_TRUE(waitUntil([] { return tutorial().currentStepId() == 1 && tutorial().isActive(); }));
     EXPECT_EQ(Main::userModel()->getTutorialByRealm("Lobby").substr(0, 2), "10");
+}
+
+/// The same, drawn.
+class FirstLevelPictureTest : public FirstLevelTest {
+protected:
+    FirstLevelPictureTest() : FirstLevelTest(true) {}
+
+    /// How bright the picture is at a point, from 0 to 765.
+    static int brightnessAt(const Bitmap& picture, Point point) {
+        const std::uint32_t argb = picture.argbAt(toInt32(point.x), toInt32(point.y));
+        return static_cast<int>((argb >> 16 & 0xff) + (argb >> 8 & 0xff) + (argb & 0xff));
+    }
+};
+
+TEST_F(FirstLevelPictureTest, TheScreenIsDarkenedButForTheCellsToSwap) {
+    const Bitmap dark = picture();
+    tutorial().setVisible(false);
+    const Bitmap bright = picture();
+    tutorial().setVisible(true);
+    // The shipped overlay is black at an alpha of 0.75, which the overlay applies twice: 0.5625.
+    for (const Point outside : {cell(0, 4), cell(6, 1), Point{20, 200}}) {
+        EXPECT_NEAR(brightnessAt(dark, outside), brightnessAt(bright, outside) * 0.4375, 15)
+            << outside.x << ", " << outside.y;
+    }
+    // The middle of the lower chip of the swap: the hand covers the upper one.
+    EXPECT_NEAR(brightnessAt(dark, cell(3, 4)), brightnessAt(bright, cell(3, 4)), 20);
 }
 
 std::string progress() {
@@ -135,23 +161,23 @@ TEST(TutorialRelaunchTest, AGameLeftInAnyStepOfTheFirstLevelIsPlayedOnToTheNext)
     }
 }
 
-/// A player who has won the first level, on the map.
+/// A player who has won the first two levels, on the map.
 class MapStepTest : public HarnessTest {
 protected:
-    MapStepTest() : HarnessTest({.boot = Boot::Nothing}) { launchAtLevel(2); }
+    MapStepTest() : HarnessTest({.boot = Boot::Nothing}) { launchAtLevel(3); }
 };
 
 TEST_F(MapStepTest, HoldsBackTheStartDialogUntilThePlayButtonIsTouched) {
     EXPECT_TRUE(waitUntil([] { return TutorialMobile::instance().currentStepId() == 3; }));
     wait(3);
     EXPECT_FALSE(DialogManager::instance().getDialogByClass<LevelStartMobile>());
-    EXPECT_FALSE(TutorialMobile::instance().isShowLevelStartBlocked(2, false)) << "it runs already";
+    EXPECT_FALSE(TutorialMobile::instance().isShowLevelStartBlocked(3, false)) << "it runs already";
 
     tap(Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).named("button"));
     EXPECT_TRUE(waitUntil([] { return DialogManager::instance().getDialogByClass<LevelStartMobile>() != nullptr; }));
     EXPECT_EQ(TutorialMobile::instance().currentStepId(), -1);
     EXPECT_EQ(progress()[3], '1');
-    EXPECT_FALSE(TutorialMobile::instance().isShowLevelStartBlocked(2, false));
+    EXPECT_FALSE(TutorialMobile::instance().isShowLevelStartBlocked(3, false));
 }
 
 /// A level in play, with a list of steps of the test's own.

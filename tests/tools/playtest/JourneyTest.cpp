@@ -49,20 +49,23 @@ TEST(JourneyTest, TwoEpisodesWithARelaunchBetweenThemKeepEachBalanceAtWhatWasGai
     }
 }
 
-// TODO(tutorial): the map's step before level 2 is not on the way. A new player stays on the level screen after
-// the first level, and the result dialog opens the next level's start there, where a map step never shows; the walk
-// on the map begins after level 2. A map step that a new player meets belongs to level 3 or later.
-constexpr auto STEPS_TO_LEVEL_3 = "[0,1,2,4,5,11]";
+// Level 1's result opens level 2 over the level screen, so the first walk on the map, and with it the map's step, comes
+// after level 2. A step that holds back the start dialog is seen before that dialog: a dialog shown over the map's step
+// would end it at once, before the hand or the skip button could be touched.
+constexpr auto STEPS_TO_LEVEL_3 = "[0,1,2,4,3,5,11]";
 
 TEST(JourneyTest, EveryStepOnTheWayIsDoneAsTheHandShows) {
     const Value last = lastOf(play({"journey", "--to-level", "3", "--json"}));
-    EXPECT_EQ(Json::write(last["stepsDone"]), STEPS_TO_LEVEL_3);
+    // The map's step ends as the start dialog that its hand leads to opens: it is stored, but tracked neither way.
+    EXPECT_EQ(Json::write(last["stepsDone"]), "[0,1,2,4,5,11]");
+    EXPECT_EQ(Json::write(last["stepsStored"]), "[0,1,2,3,4,5,11]");
     EXPECT_EQ(Json::write(last["stepsSkipped"]), "[]");
 }
 
 TEST(JourneyTest, EveryStepOnTheWayIsSkippedByItsButton) {
     const Value last = lastOf(play({"journey", "--to-level", "3", "--json", "--skip-tutorial"}));
     EXPECT_EQ(Json::write(last["stepsSkipped"]), STEPS_TO_LEVEL_3);
+    EXPECT_EQ(Json::write(last["stepsStored"]), "[0,1,2,3,4,5,11]");
     EXPECT_EQ(Json::write(last["stepsDone"]), "[]");
 }
 
@@ -70,7 +73,8 @@ TEST(JourneyTest, TheBackKeyLeadsFromTheMapOutOfTheGame) {
     DriverOptions options;
     options.boot = Boot::Game;
     Driver game(options);
-    ASSERT_TRUE(Traveller(game, {1, {}, false}, [](int, Bot::Outcome) {}).travelTo(2));
+    // Past the map's step, whose start dialog shows no close button and so does not go at the back key.
+    ASSERT_TRUE(Traveller(game, {1, {}, false}, [](int, Bot::Outcome) {}).travelTo(3));
 
     // The first press closes the next level's dialog.
     for (int presses = 0; presses < 2; ++presses) {
