@@ -3,14 +3,21 @@
 #include "engine/core/Faults.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/LevelStartMobile.h"
 #include "game/map/graphics/EpisodeComix.h"
 #include "game/player/AppUserModel.h"
 #include "game/rewards/LevelWinHelper.h"
+#include "game/rewards/wheel/DailyBonusHelper.h"
+#include "game/rewards/wheel/DailyBonusMobile.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/states/StateView.h"
+#include "game/shop/ShopItem.h"
+#include "game/shop/ShopMobile.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
@@ -38,6 +45,15 @@ int lastWonLevel() {
 bool isCalm() {
     return MobileRoot::isReady() && !DialogManager::isLocked() && !DialogManager::instance().currentDialog() &&
            !EpisodeComix::isOnScene();
+}
+
+double coins() {
+    return Main::userModel()->balance();
+}
+
+/// What five lives cost in coins.
+int priceOfLives() {
+    return ShopMobile::getInstance().getItemPrice(ShopMobile::ITEM_LIFE);
 }
 
 /// Any other dialog may be an offer, whose main button would cost something.
@@ -90,6 +106,9 @@ bool Traveller::act() {
         _game.await("the comic's end", [] { return !EpisodeComix::isOnScene(); });
         return true;
     }
+    if (TutorialGuide::isStepShown()) {
+        shoot(fmt::format("step{}", TutorialMobile::instance().currentStepId()));
+    }
     if (_guide.act()) {
         return true;
     }
@@ -128,6 +147,9 @@ void Traveller::answer(DialogMobile& shown) {
         return;
     }
     shoot(name);
+    if (_options.spends && spendIn(*dialog)) {
+        return;
+    }
     // A node's dialog also starts the node's next level.
     if (name.starts_with("LevelStart") || name.starts_with("NodeDialog") || name == "LevelFailedMobile") {
         _isLevelOver = false;
@@ -143,18 +165,78 @@ void Traveller::answer(DialogMobile& shown) {
     tapIfReachable("DialogView", dialog->view());
 }
 
+bool Traveller::spendIn(DialogMobile& dialog) {
+    const std::string name = dialog.name();
+    if (name == "DailyBonusMobile") {
+        return spinTheWheel(dialog);
+    }
+    if (name == "NoLivesMobile") {
+        return coins() >= priceOfLives() && tapIfReachable("buttonBuy", dialog.view());
+    }
+    if (name == "BoosterOfferMobile") {
+        return std::exchange(_wantsBooster, false) && tapIfReachable("buttonMain", dialog.view());
+    }
+    return name.starts_with("LevelStart") && offerABooster(dialog);
+}
+
+bool Traveller::spinTheWheel(DialogMobile& dialog) {
+    const auto& wheel = static_cast<DailyBonusMobile&>(dialog);
+    if (wheel.state() == DailyBonusMobile::STATE_STOPPED) {
+        return tapIfReachable("buttonGet", wheel.view()) || tapIfReachable("buttonMain", wheel.view());
+    }
+    if (wheel.state() != DailyBonusMobile::STATE_READY) {
+        return false;
+    }
+    if (tapIfReachable("buttonMain", wheel.view())) {
+        return true;
+    }
+    // One spin for coins each time the wheel opens, if the coins are there: else the buy button opens the bank.
+    if (_paidWheel == wheel.objectId() || DailyBonusHelper::instance().getSoftPrice() > coins() ||
+        !tapIfReachable("buttonBuy", wheel.view())) {
+        return false;
+    }
+    _paidWheel = wheel.objectId();
+    return true;
+}
+
+bool Traveller::offerABooster(DialogMobile& dialog) {
+    const auto* start = as<LevelStartMobile>(&dialog);
+    if (!start || _offeringStart == start->objectId()) {
+        return false;
+    }
+    _offeringStart = start->objectId();
+    for (const Ref<BoosterMobile>& booster : BoosterRegistry::boostersList()) {
+        const Ref<ShopItem> pack = ShopMobile::getInstance().getItemById(booster->id());
+        // The lives stay affordable after the booster.
+        if (booster->count() > 0 || !pack || coins() < pack->cost() + priceOfLives()) {
+            continue;
+        }
+        if (tapIfReachable(start->getHolderByBoosterId(booster->id()))) {
+            _wantsBooster = true;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Traveller::leaveMap() {
     _isLevelOver = false;
     if (_game.gameSeconds() - _lastAction < MAP_PATIENCE) {
         return false;
     }
     shoot(fmt::format("map{}", lastWonLevel()));
+    const StatePanels* panels = _game.find<StateView>()->panels();
+    // The wheel's button shows while a free spin is left, after which the wheel sells more.
+    if (_options.spends && tapIfReachable(panels->getPanelView("DailyBonusPanel"))) {
+        return true;
+    }
     waitForLives();
-    return tapIfReachable("button", _game.find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel"));
+    return tapIfReachable("button", panels->getPanelView("NodeInfoLabelPanel"));
 }
 
 void Traveller::waitForLives() {
-    if (Main::userModel()->lives() > 0) {
+    // A spender buys lives when the game asks.
+    if (Main::userModel()->lives() > 0 || (_options.spends && coins() >= priceOfLives())) {
         return;
     }
     _game.minimise();
@@ -164,7 +246,10 @@ void Traveller::waitForLives() {
 }
 
 bool Traveller::tapIfReachable(std::string_view path, DisplayObject* within) {
-    const Ref<DisplayObject> object = within ? Search(within).named(path) : nullptr;
+    return tapIfReachable(within ? Search(within).named(path).get() : nullptr);
+}
+
+bool Traveller::tapIfReachable(DisplayObject* object) {
     const std::optional<Point> point = object ? Search::touchPoint(*object) : std::nullopt;
     if (point) {
         _game.tap(*point);

@@ -12,8 +12,8 @@ namespace skyrowan {
 
 class DisplayObject;
 
-/// Goes a player's way through comics, dialogs, the map and the levels, by touches alone. It never pays: it gives a
-/// level up when the moves run out, and puts the phone away when the lives do.
+/// Goes a player's way through comics, dialogs, the map and the levels, by touches alone. It gives a level up when the
+/// moves run out, and puts the phone away when the lives do. Unless asked to spend, it never pays.
 class Traveller {
 public:
     /// Hears of each level as its result shows.
@@ -24,6 +24,9 @@ public:
         /// Where to put a picture of each screen and dialog when it is first met; empty for none.
         std::filesystem::path shotsFolder;
         bool skipsTutorial = false;
+        /// Spends coins where a player may: a spin of the wheel once the free one is used, lives when they are out,
+        /// and a booster in its offer from the start dialog, so long as the lives stay affordable.
+        bool spends = false;
     };
 
     Traveller(Driver& game, Options options, Observer observer);
@@ -38,9 +41,14 @@ private:
     bool act();
     bool playLevel();
     void answer(DialogMobile& dialog);
+    /// Touches what spends coins, or what leads to that, in the dialog; false when it spends nothing there.
+    bool spendIn(DialogMobile& dialog);
+    bool spinTheWheel(DialogMobile& wheel);
+    bool offerABooster(DialogMobile& start);
     bool leaveMap();
     void waitForLives();
     bool tapIfReachable(std::string_view path, DisplayObject* within);
+    bool tapIfReachable(DisplayObject* object);
     void shoot(const std::string& name);
 
     Driver& _game;
@@ -52,6 +60,10 @@ private:
     double _lastAction = 0;
     int _attempts = 0;
     bool _isLevelOver = false;
+    /// The ids of the last wheel that was spun for coins and of the last start dialog that offered a booster.
+    std::uint64_t _paidWheel = 0;
+    std::uint64_t _offeringStart = 0;
+    bool _wantsBooster = false;
 };
 
 } // namespace skyrowan

@@ -1,6 +1,7 @@
 #include "playtest/verbs/JourneyVerb.h"
 
 #include "engine/core/Json.h"
+#include "engine/display/text/TextField.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapStateView.h"
@@ -10,15 +11,19 @@
 #include "game/server/connector/Balances.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
 #include "game/tracking/TrackEventType.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/panels/StatePanels.h"
+#include "game/ui/views/DialogView.h"
 #include "playtest/Arguments.h"
 #include "playtest/Report.h"
 #include "playtest/bots/Traveller.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/Search.h"
 #include "playtest/driver/TemporaryFolder.h"
 
 #include <optional>
@@ -27,6 +32,7 @@ namespace skyrowan {
 namespace {
 
 constexpr std::string_view RELAUNCH_SHOTS = "after-relaunch";
+constexpr std::string_view ARRIVED = "arrived";
 /// Long enough for the map to show and settle after a launch.
 constexpr double MAP_SETTLING = 3;
 
@@ -47,6 +53,27 @@ Value whatTheMapShows(int lastLevel) {
     return Value::map({{"stars", stars}, {"heroineAt", heroine ? heroine->currentPointId() : ""}});
 }
 
+/// The tutorial's steps that the save holds as done, however they ended.
+Value storedSteps() {
+    const std::string progress = Main::userModel()->getTutorialByRealm(Realms::REGULAR);
+    Value steps = Value::list();
+    for (std::size_t id = 0; id < progress.size(); ++id) {
+        if (progress[id] == '1') {
+            steps.push(static_cast<int>(id));
+        }
+    }
+    return steps;
+}
+
+/// The coins that the map's balance shows, or nothing away from the map.
+Value shownCoins() {
+    MapStateView* map = MapStateView::shown();
+    DialogView* panel = map ? map->panels()->getPanelView("BalanceInfoPanel") : nullptr;
+    const Ref<DisplayObject> text = panel ? Search(panel).named("info") : nullptr;
+    const auto* field = as<TextField>(text.get());
+    return field ? Value(parseNumber(field->text())) : Value();
+}
+
 } // namespace
 
 void JourneyVerb::describe(Arguments& arguments) {
@@ -56,6 +83,9 @@ void JourneyVerb::describe(Arguments& arguments) {
                   "Close the game when this level is won, and go on after a relaunch that shows the same map");
     arguments.add("--shots", _shotsFolder, "A folder for pictures of the screens and dialogs on the way");
     arguments.addFlag("--skip-tutorial", _skipsTutorial, "Tap the tutorial's skip button wherever it shows");
+    arguments.addFlag("--spend", _spends,
+                      "Spend coins on a paid spin of the wheel, on lives when they are out and on boosters in their "
+                      "offer");
     arguments.addScreen();
 }
 
@@ -133,25 +163,31 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
             ledger.stepsSkipped.push(parseInt(rest.at(1).toString()));
         }
     }));
-    const auto tell = [&](int levelId, Bot::Outcome outcome) {
-        onResult(Value::map({{"level", levelId},
-                             {"outcome", Bot::nameOf(outcome)},
-                             {"lives", Main::userModel()->lives()},
-                             {"coins", Main::userModel()->balance()},
-                             {"savedCoins", Balances::ofSave().coins},
-                             {"soft", Main::userModel()->softCurrency()},
-                             {"shownSoft", Main::userModel()->softCurrencyToDisplay()},
-                             {"savedSoft", Balances::ofSave().soft},
-                             {"coinsGot", ledger.coinsGot},
-                             {"coinsSpent", ledger.coinsSpent},
-                             {"softGot", ledger.softGot},
-                             {"softSpent", ledger.softSpent},
-                             // Copies, since a line may be told later, when the lists have grown.
-                             {"stepsDone", ledger.stepsDone.deepCopy()},
-                             {"stepsSkipped", ledger.stepsSkipped.deepCopy()},
-                             {"liveObjects", Counted::liveCount()}}));
+    const auto line = [&](int levelId, std::string_view outcome) {
+        return Value::map({{"level", levelId},
+                           {"outcome", outcome},
+                           {"lives", Main::userModel()->lives()},
+                           {"coins", Main::userModel()->balance()},
+                           {"shownCoins", shownCoins()},
+                           {"savedCoins", Balances::ofSave().coins},
+                           {"soft", Main::userModel()->softCurrency()},
+                           {"shownSoft", Main::userModel()->softCurrencyToDisplay()},
+                           {"savedSoft", Balances::ofSave().soft},
+                           {"coinsGot", ledger.coinsGot},
+                           {"coinsSpent", ledger.coinsSpent},
+                           {"softGot", ledger.softGot},
+                           {"softSpent", ledger.softSpent},
+                           // Copies, since a line may be told later, when the lists have grown.
+                           {"stepsDone", ledger.stepsDone.deepCopy()},
+                           {"stepsSkipped", ledger.stepsSkipped.deepCopy()},
+                           {"stepsStored", storedSteps()},
+                           {"liveObjects", Counted::liveCount()}});
     };
-    Traveller(game, {options.seed, shotsFolder, _skipsTutorial}, tell).travelTo(lastLevel);
+    const auto tell = [&](int levelId, Bot::Outcome outcome) { onResult(line(levelId, Bot::nameOf(outcome))); };
+    if (Traveller(game, {options.seed, shotsFolder, _skipsTutorial, _spends}, tell).travelTo(lastLevel)) {
+        // Once the game has nothing more to say about the last level, the balances have settled.
+        onResult(line(lastLevel, ARRIVED));
+    }
     return Value::map({{"mapAtStart", mapAtStart},
                        {"map", whatTheMapShows(lastLevel + 1)},
                        {"ledger", Value::map({{"coinsGot", ledger.coinsGot},

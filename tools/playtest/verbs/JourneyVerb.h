@@ -36,6 +36,7 @@ private:
     int _lastLevel = 1;
     int _relaunchAfter = 0;
     bool _skipsTutorial = false;
+    bool _spends = false;
 };
 
 } // namespace skyrowan
