@@ -80,8 +80,8 @@ void MapPersonageConfig::fromObject(const Value& object, bool validate) {
         *number = zeroIfNaN(*number);
     }
     scale = scale == 0 ? 1 : scale;
-    hAlign = Align::isValidHorizontal(hAlign) ? hAlign : Align::CENTER;
-    vAlign = Align::isValidVertical(vAlign) ? vAlign : Align::CENTER;
+    hAlign = Align::validateHAlign(hAlign);
+    vAlign = Align::validateVAlign(vAlign);
 }
 
 void MapPersonageViewConfig::describe(Members<MapPersonageViewConfig>& members) {

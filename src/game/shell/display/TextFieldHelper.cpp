@@ -49,8 +49,8 @@ TextFormat textFormatOf(const TextFieldOptions& options) {
     const double size = options.fontSize * (options.fitToScreen ? DisplayManager::textScale() : 1);
     const double limitedSize = size > options.sizeMax ? options.sizeMax : std::max<double>(size, options.sizeMin);
     return TextFormat(TextFieldHelper::getSizeCorrectedFontName(options.fontName, options.fontSize), limitedSize, WHITE,
-                      Align::isValidHorizontal(options.hAlign) ? options.hAlign : Align::CENTER,
-                      Align::isValidVertical(options.vAlign) ? options.vAlign : Align::CENTER);
+                      std::string(Align::validateHAlign(options.hAlign)),
+                      std::string(Align::validateVAlign(options.vAlign)));
 }
 
 } // namespace

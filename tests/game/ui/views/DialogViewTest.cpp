@@ -1,11 +1,17 @@
 #include "engine/display/FrameClip.h"
+#include "game/effects/particles/ParticleAnimationScene.h"
 #include "game/field/model/GVars.h"
+#include "game/shell/display/TextFieldConfig.h"
 #include "game/ui/panels/BoundsGUIHelper.h"
 #include "game/ui/views/DialogViewSharingController.h"
 #include "game/ui/views/LightsDecorationsManager.h"
 #include "game/ui/views/UIUtil.h"
 #include "game/ui/views/ViewFixture.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
+#include "game/ui/views/builder/ElementBindings.h"
+#include "game/ui/views/builder/ElementKinds.h"
+#include "game/ui/views/builder/ElementPicture.h"
+#include "game/ui/views/records/TextUIProperties.h"
 #include "game/ui/views/records/TweenUIProperties.h"
 
 namespace skyrowan {
@@ -79,6 +85,70 @@ TEST_F(DialogViewTest, LayersCountFromTheParentsOwnPicture) {
         names.push_back(child->name());
     }
     EXPECT_THAT(names, ElementsAre("", "C", "A", "D", "B"));
+}
+
+TEST_F(DialogViewTest, RecordsSortByLayerInPlaceWithTheUnlayeredFirst) {
+    ElementRecords records;
+    for (const char* keys : {R"("name": "a", "layer": 2)", R"("name": "b")", R"("name": "c", "layer": 0)"}) {
+        const Value value = Json::parse(fmt::format(R"({{"type": "image", {}}})", keys));
+        records.push_back(BaseUIProperties::factoryMethod({.value = value}));
+    }
+    records.insert(records.begin() + 1, nullptr);
+    DialogUIBuilder::sortOnLayer(records);
+    std::vector<std::string> names;
+    for (const auto& record : records) {
+        names.push_back(record ? record->name : "none");
+    }
+    EXPECT_THAT(names, ElementsAre("none", "b", "c", "a"));
+}
+
+TEST_F(DialogViewTest, AlignmentWordsOutsideTheirAxisMeanTheCentre) {
+    const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+        {"left", "left", "center"}, {"bottom", "center", "bottom"}, {"middle", "center", "center"},
+        {"", "center", "center"},   {"right", "right", "center"},   {"top", "center", "top"},
+    };
+    for (const auto& [word, horizontal, vertical] : cases) {
+        EXPECT_EQ(Align::validateHAlign(word), horizontal) << word;
+        EXPECT_EQ(Align::validateVAlign(word), vertical) << word;
+    }
+}
+
+TEST_F(DialogViewTest, ATextStyleFindsItsFormatOnlyWhenTheConfigurationHasIt) {
+    configure(Config::DISPLAY_CONFIG, R"({"Title": {"fontSize": 40, "dx": 3}})");
+    const auto formatOf = [](const char* name) {
+        return getTextConfig(*make<TextUIProperties>(Json::parse(fmt::format(R"({{"configName": "{}"}})", name))));
+    };
+    ASSERT_TRUE(formatOf("Title"));
+    EXPECT_EQ(formatOf("Title")->fontSize, 40);
+    EXPECT_EQ(formatOf("Title")->dx, 3);
+    EXPECT_FALSE(formatOf("Subtitle"));
+    EXPECT_FALSE(formatOf(""));
+}
+
+TEST_F(DialogViewTest, OnlyAParticleElementWithASceneHasAParticleAnimation) {
+    const auto view = show(R"("emitter": {"type": "particle", "startPlaying": false, "bounds": "0,0,0.1,0.1"},
+        "scene": {"type": "particle", "scenePex": "sparksScene", "startPlaying": false, "bounds": "0,0,0.1,0.1"},
+        "picture": {"type": "image", "texture": "wide", "bounds": "0,0,0.1,0"})");
+    EXPECT_FALSE(getParticleAnimation(*view->getElementByName("emitter")));
+    EXPECT_FALSE(getParticleAnimation(*view->getElementByName("picture")));
+    const auto* scene = getParticleAnimation(*view->getElementByName("scene"));
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(static_cast<const DisplayObject*>(scene), view->getElementByName("scene")->content());
+}
+
+TEST_F(DialogViewTest, ATextureThatArrivesLateFillsThePictureAtItsBuiltSize) {
+    const ElementPicture recipe{"-wideLater", "", {0, 0, 600, 600}, {0, 0, 0.5, 0.25}};
+    const auto picture = make<Image>(Texture::empty(1, 1));
+    resizedImage(*picture, {300, 150}, recipe.bounds);
+    const auto arrived = Texture::fromColor(200, 100);
+    recipe.updateImageTexture(*picture, arrived);
+    EXPECT_EQ(picture->texture(), arrived);
+    EXPECT_EQ(describe(picture->getBounds(nullptr)), "0,0 300x150");
+    EXPECT_LT(picture->scaleX(), 0) << "the leading dash mirrors it";
+
+    picture->dispose();
+    recipe.updateImageTexture(*picture, Texture::fromColor(10, 10));
+    EXPECT_FALSE(picture->texture()) << "a disposed picture stays empty";
 }
 
 TEST_F(DialogViewTest, TheMostSpecificVariantWins) {

@@ -41,7 +41,7 @@ struct TreeBuild {
     ElementMap elements = {};
 
     void createAll(ElementRecords& records, DisplayObjectContainer* parent, const std::string& prefix) {
-        std::ranges::stable_sort(records, {}, [](const auto& record) { return record ? record->layer : -1; });
+        DialogUIBuilder::sortOnLayer(records);
         for (const auto& record : records) {
             createUIElement(record, parent, prefix);
         }
@@ -113,6 +113,10 @@ Ref<DisplayObject> DialogUIBuilder::createElement(BaseUIProperties* record, doub
 Ref<DisplayObject> DialogUIBuilder::createElementByName(const DialogView* view, std::string_view path) {
     const auto element = view ? view->getElementByName(path) : nullptr;
     return element ? createElement(element->properties(), view->unscaledWidth(), view->unscaledHeight()) : nullptr;
+}
+
+void DialogUIBuilder::sortOnLayer(ElementRecords& records) {
+    std::ranges::stable_sort(records, {}, [](const auto& record) { return record ? record->layer : -1; });
 }
 
 Ref<UIElement> UICreateHelper::createElement(std::string_view entryName, std::string_view path) {

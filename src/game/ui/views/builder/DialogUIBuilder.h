@@ -21,6 +21,8 @@ public:
     static Ref<DisplayObject> createElement(BaseUIProperties* record, double width, double height);
     /// A fresh copy of a view's element, at the view's unscaled size; none for an unknown path.
     static Ref<DisplayObject> createElementByName(const DialogView* view, std::string_view path);
+    /// Ascending by layer, in place and stable; a missing record counts as -1.
+    static void sortOnLayer(ElementRecords& records);
 };
 
 /// Builds single elements of the popups configuration without a view.

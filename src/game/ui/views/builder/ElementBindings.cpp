@@ -65,13 +65,17 @@ void checkDependencies(const ElementMap& elements) {
     }
 }
 
+ParticleAnimationScene* getParticleAnimation(const UIElement& element) {
+    return is<ParticleUIProperties>(element.properties()) ? as<ParticleAnimationScene>(element.content()) : nullptr;
+}
+
 void checkForParticleTargetBone(const ElementMap& elements) {
     for (const auto& [path, element] : elements) {
         const auto* record = as<ParticleUIProperties>(element->properties());
         if (!record) {
             continue;
         }
-        auto* scene = as<ParticleAnimationScene>(element->content());
+        auto* scene = getParticleAnimation(*element);
         if (!record->anchorObjectName.empty()) {
             if (auto* anchor = getTargetObject(elements, record->anchorObjectName); anchor && scene) {
                 scene->followTheDisplayObject(anchor);

@@ -52,7 +52,7 @@ void resizedImage(DisplayObject& picture, ViewSize size, const Rectangle& bounds
 void placeElement(DisplayObject& display, const BaseUIProperties& record, const Rectangle& units) {
     const Rectangle place = inPoints(*record.bounds, units);
     display.setName(record.name);
-    display.alignPivot(record.hAlign(), record.vAlign());
+    display.alignPivot(Align::validateHAlign(record.hAlign()), Align::validateVAlign(record.vAlign()));
     display.setRotation(record.rotation());
     display.moveTo(place.x, place.y);
 }

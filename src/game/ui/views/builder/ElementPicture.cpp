@@ -45,16 +45,22 @@ void ElementPicture::setPropertyToImage(Image& image, ViewSize size) const {
 Ref<Image> ElementPicture::getImageByRequestTexture() const {
     const auto image = compose();
     requestTexture(callback([recipe = *this, waiting = Weak(image.get())](Texture* texture) {
-        // A disposed picture has let go of its placeholder.
-        if (!waiting || !waiting->texture()) {
-            return;
+        if (waiting) {
+            recipe.updateImageTexture(*waiting, texture);
         }
-        const ViewSize size{waiting->width(), waiting->height()};
-        waiting->setTexture(texture);
-        waiting->readjustSize();
-        recipe.setPropertyToImage(*waiting, size);
     }));
     return image;
+}
+
+void ElementPicture::updateImageTexture(Image& image, Texture* texture) const {
+    // A disposed picture has let go of its placeholder.
+    if (!texture || !image.texture()) {
+        return;
+    }
+    const ViewSize size{image.width(), image.height()};
+    image.setTexture(texture);
+    image.readjustSize();
+    setPropertyToImage(image, size);
 }
 
 Ref<Texture> ElementPicture::getResizedRenderTexture() const {

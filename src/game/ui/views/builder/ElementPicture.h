@@ -27,6 +27,8 @@ struct ElementPicture {
     Ref<Texture> getResizedRenderTexture() const;
     /// Does nothing when the texture is there already.
     void requestTexture(Callback<Texture*> onArrival) const;
+    /// Puts the arrived texture into a picture made before it came, which keeps its size.
+    void updateImageTexture(Image& image, Texture* texture) const;
 
 private:
     bool isImageFlipped() const { return textureName.starts_with('-'); }

@@ -3,6 +3,7 @@
 #include "engine/display/text/TextField.h"
 #include "foundation/config/Config.h"
 #include "game/server/Language.h"
+#include "game/shell/display/TextFieldConfig.h"
 #include "game/shell/display/TextFieldHelper.h"
 #include "game/ui/views/builder/ElementKinds.h"
 #include "game/ui/views/builder/ElementPicture.h"
@@ -102,17 +103,22 @@ Ref<DisplayObject> createButton(ButtonUIProperties& record, ViewSize view) {
     return button;
 }
 
+Ref<TextFieldConfig> getTextConfig(const TextUIProperties& style) {
+    const Value format = style.configName.empty() ? Value() : Config::getDisplayConfig(style.configName);
+    return format.isNull() ? nullptr : make<TextFieldConfig>(format);
+}
+
 Ref<DisplayObject> createTextField(TextFieldUIProperties& record, ViewSize view) {
     requireSize(record, "createTextField");
     const Rectangle box = inPoints(*record.bounds, getMultRect(record, view));
     const TextUIProperties& style = *record.text();
-    const bool hasFormat = !style.configName.empty() && !Config::getDisplayConfig(style.configName).isNull();
+    const bool hasFormat = getTextConfig(style) != nullptr;
     const auto field = TextFieldHelper::createTF(box.width, box.height, style.configName,
                                                  {.fitToScreen = true,
                                                   .fontSize = static_cast<double>(style.size),
                                                   .fontName = style.fontName,
-                                                  .hAlign = style.hAlign(),
-                                                  .vAlign = style.vAlign(),
+                                                  .hAlign = std::string(Align::validateHAlign(style.hAlign())),
+                                                  .vAlign = std::string(Align::validateVAlign(style.vAlign())),
                                                   .text = localised(style),
                                                   .sizeMin = style.sizeMin,
                                                   .sizeMax = style.sizeMax,
@@ -122,7 +128,7 @@ Ref<DisplayObject> createTextField(TextFieldUIProperties& record, ViewSize view)
         field->format().setColor(style.color);
         field->format().setItalic(style.italic);
         field->setBorder(style.border);
-        field->alignPivot(record.hAlign(), record.vAlign());
+        field->alignPivot(Align::validateHAlign(record.hAlign()), Align::validateVAlign(record.vAlign()));
     }
     field->setName(record.name);
     field->setRotation(record.rotation());

@@ -41,8 +41,8 @@ TextFormat TextUIProperties::labelFormat(TextFormat fallback) const {
     }
     fallback.setColor(color);
     fallback.setBold(bold);
-    fallback.setHorizontalAlign(hAlign());
-    fallback.setVerticalAlign(vAlign());
+    fallback.setHorizontalAlign(std::string(Align::validateHAlign(hAlign())));
+    fallback.setVerticalAlign(std::string(Align::validateVAlign(vAlign())));
     return fallback;
 }
 
