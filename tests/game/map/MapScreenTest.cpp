@@ -145,9 +145,18 @@ TEST_F(MapScreenTest, ANodeShowsItsBandOfProgressAndTakesTapsOnlyWhileCurrent) {
     EXPECT_EQ(taps, 1);
 
     int completions = 0;
+    EXPECT_TRUE(node->isActive()) << "a node that leaves the current state stays active, and ignores taps";
     EXPECT_FALSE(node->playPassedAnimation(callback([&] { ++completions; })));
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(node->state(), NodeState::Passed);
+    EXPECT_FALSE(node->isActive());
+
+    node->setState(NodeState::Current);
+    EXPECT_TRUE(node->isActive());
+    tap(Point{100, 100});
+    EXPECT_EQ(taps, 2);
+    node->setState(NodeState::Disabled);
+    EXPECT_FALSE(node->isActive());
 }
 
 TEST_F(MapScreenTest, TheBackKeyAsksBeforeQuitting) {

@@ -19,6 +19,8 @@
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/map/NodeData.h"
+#include "game/map/markers/NodeView.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/UserLivesController.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
@@ -122,6 +124,52 @@ void showKit(Driver& game) {
     kit->initalizeTweens();
     kit->activateTweens();
     game.root().addChild(kit);
+}
+
+/// A node of levels in one of its looks: the state that the map gives it, and how much of it is won.
+struct NodeLook {
+    NodeState state;
+    /// With the player at level 5, these are won, half won or not yet won.
+    const char* levels;
+    bool playsItsPass = false;
+};
+
+constexpr NodeLook NODE_LOOKS[] = {
+    {NodeState::New, "[15, 16]"},          {NodeState::Disabled, "[15, 16]"}, {NodeState::Current, "[5, 6]"},
+    {NodeState::Current, "[4, 5]"},        {NodeState::Current, "[2, 3]"},    {NodeState::Previous, "[2, 3]"},
+    {NodeState::Previous, "[2, 3]", true}, {NodeState::Passed, "[2, 3]"},
+};
+
+/// The map's node in every look, in rows on a sheet: new, disabled, current with none, half and all of its levels won,
+/// just completed before and after its pass, and passed.
+void showNodeLooks(Driver& game) {
+    constexpr int COLUMNS = 3;
+    constexpr double NODE_WIDTH = 150;
+    const double width = game.stage().stageWidth();
+    const double height = game.stage().stageHeight();
+    game.stage().addChild(make<Quad>(width, height, 0xfff4dc));
+    const double column = width / COLUMNS;
+    const double row = height / 3.2;
+    const double scale = column / NODE_WIDTH * 0.9;
+    std::vector<Ref<NodeView>> nodes;
+    for (std::size_t index = 0; index < std::size(NODE_LOOKS); ++index) {
+        const NodeLook& look = NODE_LOOKS[index];
+        const auto view = make<DialogView>(DialogView::configOf("MapNode"));
+        view->setScale(scale);
+        view->moveTo(column * (static_cast<double>(index % COLUMNS) + 0.5),
+                     row * (static_cast<double>(index / COLUMNS) + 0.6));
+        game.stage().addChild(view);
+        view->initalizeTweens();
+        view->activateTweens();
+        const auto data = make<NodeData>(Json::parse(fmt::format(
+            R"({{"id": "look{}", "type": "levels", "viewName": "MapNode", "levels": {}}})", index, look.levels)));
+        const auto node = make<NodeView>(data, view, look.state);
+        if (look.playsItsPass) {
+            node->playPassedAnimation();
+        }
+        nodes.push_back(node);
+    }
+    game.wait(1);
 }
 
 /// Rests the mouse on the settings button, which is given a tooltip for the purpose: no shipped view has one yet.
@@ -478,6 +526,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"login", Launch, showLoginChoice},
     {"map", Map},
     {"mapEnd", Launch, showMapEnd},
+    {"nodes", Map, showNodeLooks},
     {"level", Level},
     {"tutorialStep", LevelStart, awaitTutorialStep},
     {"tutorialHelperStep", Launch, showHelperTutorialStep},

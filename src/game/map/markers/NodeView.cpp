@@ -37,9 +37,8 @@ void NodeView::construct(NodeData* data, DisplayObject* view, NodeState state) {
 }
 
 void NodeView::destroy() {
-    if (const auto view = std::exchange(_view, nullptr)) {
-        view->removeEventListener(TouchEvent::TOUCH, callback(this, &NodeView::onTouch));
-    }
+    deactivate();
+    _view = nullptr;
     if (const auto label = std::exchange(_label, nullptr)) {
         label->hide();
     }
@@ -116,18 +115,37 @@ std::string NodeView::displayNameOf(NodeState state) const {
 }
 
 void NodeView::refresh() {
-    if (!_view || _state != NodeState::Current) {
+    if (!_view) {
         return;
     }
-    if (NodeStates::isOptional(*_data)) {
+    if (_state == NodeState::Current && NodeStates::isOptional(*_data)) {
         if (!_label) {
             _label = make<NodeInfoLabel>();
         }
         _label->update(_data);
         _label->show(as<DisplayObjectContainer>(_view));
     }
+    if (_isActive && (_state == NodeState::Passed || _state == NodeState::Disabled)) {
+        deactivate();
+    } else if (!_isActive) {
+        activate();
+    }
+}
+
+void NodeView::activate() {
+    if (!_view || (_state != NodeState::Current && !DebugHelper::isIntegrationMode())) {
+        return;
+    }
     _view->setTouchable(true);
     _view->addEventListener(TouchEvent::TOUCH, callback(this, &NodeView::onTouch));
+    _isActive = true;
+}
+
+void NodeView::deactivate() {
+    if (_view) {
+        _view->removeEventListener(TouchEvent::TOUCH, callback(this, &NodeView::onTouch));
+    }
+    _isActive = false;
 }
 
 void NodeView::onTouch(const TouchEvent& event) {

@@ -33,6 +33,11 @@ public:
     void setSelectNodeHandler(SelectHandler handler) { _selectNodeHandler = std::move(handler); }
     /// Tells whether an animation runs; if not, `onComplete` has been called.
     bool playPassedAnimation(Callback<> onComplete = {});
+    /// Listens to the view's touches while the node is current, and in integration mode whatever its state.
+    virtual void activate();
+    /// Stops listening; the view stays touchable.
+    void deactivate();
+    bool isActive() const { return _isActive; }
 
 protected:
     virtual void refresh();
@@ -57,6 +62,7 @@ private:
     NodeState _state = NodeState::New;
     SelectHandler _selectNodeHandler;
     Ref<NodeInfoLabel> _label;
+    bool _isActive = false;
 };
 
 } // namespace skyrowan

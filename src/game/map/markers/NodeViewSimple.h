@@ -9,6 +9,8 @@ class NodeViewSimple : public NodeView {
 public:
     void construct(NodeData* data);
     void destroy() override;
+    /// An icon takes no touches.
+    void activate() override {}
 
     /// Never empty.
     Rectangle getViewBounds() const;
