@@ -126,6 +126,16 @@ void showKit(Driver& game) {
     game.root().addChild(kit);
 }
 
+/// The dialog of the node of levels 15 and 16, opened from the map as the player opens the next level.
+void showNodeDialog(Driver& game) {
+    constexpr int NODE_LEVEL_ID = 15;
+    game.launchAtLevel(NODE_LEVEL_ID);
+    game.wait(SETTLING_SECONDS);
+    DialogManager::instance().hideAllDialogs(true);
+    game.wait(SETTLING_SECONDS);
+    tapPanel(game, "NodeInfoLabelPanel");
+}
+
 /// A node of levels in one of its looks: the state that the map gives it, and how much of it is won.
 struct NodeLook {
     NodeState state;
@@ -547,6 +557,7 @@ constexpr Exhibit EXHIBITS[] = {
      [](Driver&) { DialogManager::showDialog(DialogRegistry::create("UnlimitedLives"), true, 135); }, "UnlimitedLives"},
     {"softCurrencyInfo", Map, [](Driver&) { show("InfoSoftCurrencyDialogMobile"); }, "InfoSoftCurrencyDialogMobile"},
     {"levelStart", Map, [](Driver& game) { tapPanel(game, "NodeInfoLabelPanel"); }, "LevelStartMobile"},
+    {"nodeDialog", Launch, showNodeDialog, "NodeDialogCombined"},
     {"goals", LevelStart, nullptr, "GameTasksDialog"},
     {"outOfMoves", Level, spendLastMove, "LevelFailedIngameMobile"},
     {"leaveLevel", Level, [](Driver&) { askToGoOn(true, false, false); }, "LevelFailedIngameMobile"},
