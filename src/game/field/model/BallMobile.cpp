@@ -154,6 +154,9 @@ bool BallMobile::blowEnabled() {
         return true;
     }
     if (const auto cover = blocker()) {
+        // The hit is spent on the cover. An armed chip that kept its charge would hit a cover that stays, such as a
+        // generator, again in every match pass, and with nothing to fall those passes follow each other at once.
+        setActivated(false);
         cover->setBlower(type());
         cover->blow();
         FieldMatchChecker::matrix().set(position(), 0);

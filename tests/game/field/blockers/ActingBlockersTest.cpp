@@ -3,6 +3,7 @@
 #include "game/field/blockers/BlockerField.h"
 #include "game/field/blockers/BlockerGeneratorStatic.h"
 #include "game/field/blockers/BlockerRespawnMobile.h"
+#include "game/field/match/FieldMatchChecker.h"
 
 namespace skyrowan {
 namespace {
@@ -114,6 +115,24 @@ TEST_F(ActingBlockers, AChargedGeneratorRepaintsBallsInTheQueueStepWithoutMaking
     }
     EXPECT_EQ(sixes, 1 + 2) << "the ball that was a 6 already, and two more";
     EXPECT_EQ(blockerAt(0, 1), generator) << "a generator stays";
+}
+
+TEST_F(ActingBlockers, AnArmedChipUnderAGeneratorSpendsItsHitOnItOnce) {
+    // The generator stays and nothing falls, so a chip that kept its charge would hit it again in each match pass,
+    // without end.
+    configure(Config::ANIMATION_CONFIG, R"({"BallMobile": {"delayMove": 0.02}, "BlockerGeneratorStatic":
+        {"maxCharges": 3, "generatedCount": 2, "delayGeneration": 0.1, "particleDelay": 0.1, "delay": 0.2,
+         "scaleStart": 1, "scaleUp": 1, "scaleDown": 1}})");
+    start({"5 6 3 H H", "h2,st6 3 1 H H", "1 1 4 H H"});
+    const auto generator = Ref(kindAt<BlockerGeneratorStatic>(0, 1));
+    const auto striped = ball(0, 1);
+    ASSERT_TRUE(generator && striped);
+    striped->setActivated(true);
+    FieldMatchChecker::checkThreeInLineMobile(false);
+    awaitTurn();
+    EXPECT_EQ(generator->charges(), 2);
+    EXPECT_FALSE(striped->activated());
+    EXPECT_EQ(ball(0, 1), striped) << "the chip stays under its cover";
 }
 
 } // namespace
