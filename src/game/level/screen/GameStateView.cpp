@@ -3,6 +3,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
+#include "foundation/config/Config.h"
 #include "game/effects/LightAnimation.h"
 #include "game/effects/SplashAnimation.h"
 #include "game/farm/HelperUnlockPreviewController.h"
@@ -18,16 +19,20 @@
 #include "game/level/hud/PersonagePanel.h"
 #include "game/level/hud/ScoresPanelController.h"
 #include "game/level/hud/ScoresPanelControllerBL.h"
+#include "game/level/personages/BoosterPersonage.h"
 #include "game/level/personages/BossPersonage.h"
 #include "game/level/personages/GamePersonageMobile.h"
 #include "game/level/screen/BoosterAnimationController.h"
-#include "game/level/screen/BoosterAnimationFactory.h"
+#include "game/level/screen/ExplosionTween.h"
 #include "game/level/screen/FlyingObject.h"
 #include "game/level/screen/GameStateSubstrate.h"
 #include "game/level/screen/LevelBackground.h"
+#include "game/level/screen/boosters/BoosterAnimationFactory.h"
+#include "game/level/screen/boosters/BoosterBoneAnimation.h"
 #include "game/level/screen/win/WinPresentation.h"
 #include "game/map/hud/SocialInfoPanels.h"
 #include "game/player/ApplicationDataManager.h"
+#include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/bosses/BossSplashAnimation.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/shell/DisplayManager.h"
@@ -369,6 +374,7 @@ void GameStateView::dispose() {
     if (const auto factory = std::exchange(_boosterAnimationFactory, nullptr)) {
         factory->destroy();
     }
+    releaseBoosterPersonage();
     if (const auto splash = std::exchange(_bossSplash, nullptr)) {
         splash->deactivate();
     }
@@ -473,6 +479,45 @@ void GameStateView::movesCountChange(int moves) {
 void GameStateView::boosterApplied() {
     if (GamePersonageMobile* heroine = getMainPersonage()) {
         heroine->boosterActivate();
+    }
+}
+
+void GameStateView::flyBooster(BoosterMobile* booster) {
+    if (!booster || !_boosterAnimationFactory) {
+        return;
+    }
+    const std::optional<Point> start = _boosterPersonage ? _boosterPersonage->getFlyingObjectPoint() : std::nullopt;
+    const std::optional<Point> target = booster->getApplyPoint();
+    _boosterAnimationFactory->init(booster, target.value_or(Point{}));
+    const Ref<BoosterBoneAnimation>& animation = _boosterAnimationFactory->animation();
+    if (!_boosterAnimationFactory->needFlyingObject() || !animation) {
+        return;
+    }
+    const Ref<DisplayObject> icon = booster->flyingIcon();
+    if (icon && FieldMobile::config()) {
+        icon->setSize(FieldMobile::config()->cellSizeX, FieldMobile::config()->cellSizeY);
+    }
+    flyBoosterIcon(start, target, icon, animation->animConfigKey(),
+                   callback(_boosterAnimationFactory.get(), &BoosterAnimationFactory::apply));
+}
+
+void GameStateView::flyBoosterIcon(std::optional<Point> start, std::optional<Point> end, const Ref<DisplayObject>& view,
+                                   const std::string& configName, Callback<> onComplete) {
+    if (!view || !start || !end || !_animationLayer) {
+        onComplete();
+        return;
+    }
+    const Point from = _animationLayer->globalToLocal(*start);
+    const Point to = _animationLayer->globalToLocal(*end);
+    _animationLayer->addChild(view);
+    view->moveTo(from.x, from.y);
+    const double duration = Config::getAnimationConfig(configName)["flyDuration"].toNumber();
+    make<ExplosionTween>(view)->startFly(from, to, duration, std::move(onComplete), true);
+}
+
+void GameStateView::releaseBoosterPersonage() {
+    if (const auto personage = std::exchange(_boosterPersonage, nullptr)) {
+        personage->release();
     }
 }
 

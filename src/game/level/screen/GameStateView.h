@@ -11,6 +11,8 @@ namespace skyrowan {
 
 class BoosterAnimationController;
 class BoosterAnimationFactory;
+class BoosterMobile;
+class BoosterPersonage;
 class BossPersonage;
 class BossSplashAnimation;
 class FieldMobile;
@@ -62,6 +64,9 @@ public:
     void scoresChanged(int score);
     void movesCountChange(int moves);
     void boosterApplied();
+    /// Carries the booster to its cell by its bone animation, flying its icon there first when the animation asks
+    /// for that. Only a booster personage's drop would call it, and the screen has none.
+    void flyBooster(BoosterMobile* booster);
     /// Calls back when the win has been presented.
     void showWinAnimation(Callback<> onComplete);
 
@@ -89,6 +94,10 @@ private:
     void onStartEffectsComplete();
     void scheduleHelperPopup();
     void onHelperPopupClosed();
+    /// Flies a booster's icon over the field along an arc, then calls back; at once without a view or a point.
+    void flyBoosterIcon(std::optional<Point> start, std::optional<Point> end, const Ref<DisplayObject>& view,
+                        const std::string& configName, Callback<> onComplete);
+    void releaseBoosterPersonage();
 
     Weak<State> _state;
     Ref<FieldMobile> _gameField;
@@ -101,6 +110,8 @@ private:
     Ref<BossSplashAnimation> _bossSplash;
     Ref<BoosterAnimationController> _boosterAnimationController;
     Ref<BoosterAnimationFactory> _boosterAnimationFactory;
+    /// Never assigned: boosters apply themselves and the controller presents them.
+    Ref<BoosterPersonage> _boosterPersonage;
     Ref<WinPresentation> _win;
     bool _isOnStage = false;
     /// What ends with the visit to the screen, and what with each level.

@@ -1,0 +1,43 @@
+#include "game/level/screen/boosters/ColorBomb.h"
+
+#include "game/effects/bones/IBoneAnimation.h"
+#include "game/field/model/GVars.h"
+#include "game/field/model/GameEvents.h"
+#include "game/shell/DisplayManager.h"
+
+namespace skyrowan {
+
+void ColorBomb::onAnimationInit() {
+    BoosterBoneAnimation::onAnimationInit();
+    if (hasSetting("scale")) {
+        const double scale = DisplayManager::textScale() * setting("scale", 1);
+        _animation->setScaleX(scale);
+        _animation->setScaleY(scale);
+    }
+    if (std::exchange(_isApplyWaiting, false)) {
+        apply();
+    }
+}
+
+void ColorBomb::apply() {
+    if (_animation && !_animation->isReady()) {
+        _isApplyWaiting = true;
+        return;
+    }
+    BoosterBoneAnimation::apply();
+    if (!_animation) {
+        return;
+    }
+    _animation->setVisible(true);
+    _animation->setToSetupPose();
+    playOnce(INITIAL_ANIMATION);
+    listenForApply(callback(this, &ColorBomb::onApply));
+    _turn.listen(GVars::eventDispatcherMobile(), GameEvents::STATE_CHANGE, callback(this, &ColorBomb::destroy));
+}
+
+void ColorBomb::destroy() {
+    _turn.cancel();
+    BoosterBoneAnimation::destroy();
+}
+
+} // namespace skyrowan
