@@ -11,12 +11,18 @@
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
+#include "game/level/hud/BoosterSlot.h"
+#include "game/level/hud/BoostersPanel.h"
+#include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/bosses/BossTaskMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/TaskConditionModel.h"
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/states/StateView.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/Search.h"
@@ -31,6 +37,9 @@ constexpr double PAIRING_WORTH = 16;
 constexpr double SPECIAL_WORTH = 4;
 constexpr double GOAL_WORTH = 3;
 constexpr double WORTH_OF_A_LOWER_ROW = 0.05;
+/// One turn in this many, a bot that uses boosters tries one.
+constexpr std::uint32_t BOOSTER_CHANCE = 6;
+constexpr double ARMING_SECONDS = 3;
 /// Past this a level is stalled when it takes no touch, even if its end keeps the field busy.
 constexpr double MOST_SECONDS_OF_A_LEVEL = 900;
 
@@ -75,6 +84,7 @@ void Bot::onHelperCharged(const Value& helper) {
 }
 
 void Bot::onHelperFired(const Value& helper) {
+    ++_helperActions;
     _chargedHelpers.erase(helper["id"].toInt());
 }
 
@@ -101,7 +111,7 @@ Bot::Outcome Bot::playLevel() {
         if (const auto outcome = shownOutcome()) {
             return *outcome;
         }
-        if (tryDismiss() || tryHelper() || tryMove()) {
+        if (tryDismiss() || tryHelper() || tryBooster() || tryMove()) {
             lastMove = _game.gameSeconds();
         }
     }
@@ -163,6 +173,62 @@ bool Bot::tryHelper() {
     _game.tap(slot.get());
     _game.waitUntil([] { return GVars::state() == GameStates::READY_FOR_TURN && !GameHelperActions::ready(); });
     return true;
+}
+
+bool Bot::tryBooster() {
+    if (!_usesBoosters || !isFieldReady() || GVars::inputBlocked() || _random() % BOOSTER_CHANCE != 0) {
+        return false;
+    }
+    StateView* screen = MobileRoot::instance().getCurrentStateView();
+    const auto* panel =
+        screen && screen->panels() ? as<BoostersPanel>(screen->panels()->getPanelController("BoostersPanel")) : nullptr;
+    if (!panel) {
+        return false;
+    }
+    std::vector<Ref<BoosterSlot>> stocked;
+    std::ranges::copy_if(panel->slots(), std::back_inserter(stocked), [](const Ref<BoosterSlot>& slot) {
+        return slot->booster() && slot->booster()->count() > 0 && slot->view() && slot->view()->stage();
+    });
+    const auto cell = _style == Style::Goal ? mostWantedCell() : anyCell();
+    if (stocked.empty() || !cell) {
+        return false;
+    }
+    const Ref<BoosterSlot> slot = stocked[_random() % stocked.size()];
+    const Ref<BoosterMobile> booster = slot->booster();
+    _game.tap(slot->view());
+    // A booster that takes no aim has done its work by now.
+    if (!_game.waitUntil([&] { return booster->activated(); }, ARMING_SECONDS)) {
+        return true;
+    }
+    if (const auto bounds = GVars::field() ? GVars::field()->getCellBounds(cell->x, cell->y) : std::nullopt) {
+        remember();
+        _game.tap(bounds->center());
+    }
+    _game.waitUntil(
+        [] { return GVars::state() == GameStates::READY_FOR_TURN && !BoosterMobile::isBoosterActivated(); });
+    ++_boostersUsed;
+    return true;
+}
+
+std::optional<GridPoint> Bot::anyCell() {
+    const auto points = GVars::field()->balls.points();
+    std::vector<GridPoint> cells(points.begin(), points.end());
+    return cells.empty() ? std::nullopt : std::optional(cells[_random() % cells.size()]);
+}
+
+std::optional<GridPoint> Bot::mostWantedCell() {
+    const FieldGrids& field = *GVars::field();
+    std::optional<GridPoint> best;
+    int bestGoals = -1;
+    for (const GridPoint place : field.balls.points()) {
+        const BallMobile* ball = field.balls[place];
+        const int goals = ball ? goalsReachedAt(field, place, ball->colorId()) : -1;
+        if (ball && goals > bestGoals) {
+            best = place;
+            bestGoals = goals;
+        }
+    }
+    return best;
 }
 
 bool Bot::tryMove() {

@@ -37,6 +37,13 @@ public:
     bool tryHelper();
     /// Goes on from a dialog that tells nothing of the level's end, such as a helper's introduction.
     bool tryDismiss();
+    /// Now and then, when it may, arms a booster that it has in stock from its slot and aims it: the goal bot at the
+    /// cell that does most for the goals, the random one anywhere. Says whether it did.
+    bool tryBooster();
+    void setUsesBoosters(bool usesBoosters) { _usesBoosters = usesBoosters; }
+    int boostersUsed() const { return _boostersUsed; }
+    /// Helpers that acted in its level, whoever set them off.
+    int helperActions() const { return _helperActions; }
 
     int moves() const { return _moves; }
     /// Of every field that it has moved on: equal for equal games.
@@ -45,6 +52,9 @@ public:
 private:
     static std::optional<Outcome> shownOutcome();
     static bool isFieldReady();
+    /// The cell with the most goals about it, the lowest of those.
+    static std::optional<GridPoint> mostWantedCell();
+    std::optional<GridPoint> anyCell();
     double worthOf(const Move& move);
     bool swap(const Move& move);
     void remember();
@@ -65,6 +75,9 @@ private:
     std::string _arrangement;
     std::set<std::array<int, 4>> _takenBack;
     int _moves = 0;
+    bool _usesBoosters = false;
+    int _boostersUsed = 0;
+    int _helperActions = 0;
     /// Swaps that the field carried out, whether or not they counted.
     int _swapsTaken = 0;
     /// Of a fall after the level's end has begun, in game seconds.

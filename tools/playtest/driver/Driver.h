@@ -58,6 +58,10 @@ public:
     /// cross, no start dialog. It returns when the field stands, with the goals banner still to come. `level`, in the
     /// form of the level files, is played in place of the packaged one.
     void launchIntoLevel(int levelId, const Value& level = {});
+    /// From a running game, as its map would start the level; a level record from another file may be given.
+    void enterLevel(int levelId, const Value& level = {});
+    /// That many of every booster, as if bought.
+    void stockBoosters(int count);
 
     HeadlessHost& host() const { return *_host; }
     Display& display() const { return _host->display(); }

@@ -3,10 +3,13 @@
 #include "engine/core/Error.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/LocalStorage.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/rules/boosters/BoosterMobile.h"
 #include "game/server/ServerAPI.h"
+#include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/driver/Driver.h"
@@ -45,6 +48,10 @@ void Driver::launchAtLevel(int levelId) {
 
 void Driver::launchIntoLevel(int levelId, const Value& level) {
     launchAtLevel(levelId);
+    enterLevel(levelId, level);
+}
+
+void Driver::enterLevel(int levelId, const Value& level) {
     const Value data = level.valueOr(LevelHelper::getLevelById(levelId));
     if (data.isNull()) {
         throw Error("There is no level {}.", levelId);
@@ -59,6 +66,13 @@ void Driver::launchIntoLevel(int levelId, const Value& level) {
     MobileRoot::instance().startState(MobileRoot::GAME_STATE, Value::list({data}),
                                       {.parameters = {std::to_string(GVars::currentLevel()->episode())}});
     await("the field", [] { return GVars::field() != nullptr; });
+}
+
+void Driver::stockBoosters(int count) {
+    for (const auto& booster : BoosterMobile::boostersList()) {
+        Main::userModel()->chargeBooster(booster->id(), count);
+    }
+    BoosterMobile::updateUser();
 }
 
 } // namespace skyrowan

@@ -19,12 +19,15 @@
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/level/hud/BoosterSlot.h"
+#include "game/level/hud/BoostersPanel.h"
 #include "game/map/NodeData.h"
 #include "game/map/markers/NodeView.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/UserLivesController.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
+#include "game/rules/boosters/BoosterDestroyItemMobile.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -531,6 +534,19 @@ void showTeleports(Driver& game) {
     game.wait(SETTLING_SECONDS);
 }
 
+/// The spoon armed from its slot in a level where three boosters have slots: the screen dims around the field.
+void showArmedBooster(Driver& game) {
+    constexpr int BOOSTERS_LEVEL_ID = 24;
+    const Value level = plainLevelWith({});
+    level.set("id", BOOSTERS_LEVEL_ID);
+    game.launchIntoLevel(BOOSTERS_LEVEL_ID, level);
+    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.wait(SETTLING_SECONDS);
+    game.stockBoosters(1);
+    const auto* panel = as<BoostersPanel>(game.find<StateView>()->panels()->getPanelController("BoostersPanel"));
+    game.tap(panel->getSlotByBoosterId(BoosterDestroyItemMobile::ID)->view());
+}
+
 constexpr Exhibit EXHIBITS[] = {
     {"splash", Launch, showSplash},
     {"login", Launch, showLoginChoice},
@@ -578,6 +594,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"wheel", Map, [](Driver&) { show("DailyBonusMobile"); }, "DailyBonusMobile"},
     {"wheelPrize", Map, spinWheel, "DailyBonusMobile"},
     {"quest", Map, [](Driver&) { RewardsQuestManager::instance().showPopup(); }, "RewardsQuestPopup"},
+    {"boosterArmed", Launch, showArmedBooster},
     {"boosterOffer", Level, [](Driver&) { BoosterMobile::getBoosterByType(1)->activate(); }, "BoosterOfferMobile"},
     {"boosterUnlocked", Map,
      [](Driver&) { DialogManager::showDialog(DialogRegistry::create("BoosterUnlockedMobile"), 120); },

@@ -36,6 +36,8 @@ void LevelsVerb::describe(Arguments& arguments) {
     arguments.addChoice("--bot", _bot, {"goal", "random"}, "Who plays");
     arguments.add("--jobs", _jobs, "Plays at once");
     arguments.addFlag("--render", _render, "Draw every frame");
+    arguments.add("--boosters", _boosters,
+                  "Of each booster in stock at the start, and the goal bot uses them now and then (default: none)");
     arguments.add("--random", _random,
                   "Instead of a file, that many random maps that mix every obstacle and feature with holes, walls and "
                   "teleports");
@@ -78,14 +80,18 @@ ValueList LevelsVerb::chosenLevels(HostOptions host, std::uint32_t seed) const {
         }
         return levels;
     }
+    return readLevels(_file, _range, std::move(host));
+}
+
+ValueList LevelsVerb::readLevels(const std::string& name, const std::string& range, HostOptions host) {
     host.completeFromSystem();
-    const auto file = _file.empty() ? host.packageFolder / CAMPAIGN : std::filesystem::absolute(_file);
+    const auto file = name.empty() ? host.packageFolder / CAMPAIGN : std::filesystem::absolute(name);
     const auto text = Files({}, Files::Threading::NextTurn).read(file);
     if (!text) {
         throw Error("Cannot read {}.", file.string());
     }
-    const double first = _range.empty() ? 0 : parseInt(_range);
-    const double last = _range.empty() ? INFINITE : parseInt(_range.substr(_range.find('-') + 1));
+    const double first = range.empty() ? 0 : parseInt(range);
+    const double last = range.empty() ? INFINITE : parseInt(range.substr(range.find('-') + 1));
     ValueList levels = Json::parse(*text).items();
     std::erase_if(levels,
                   [&](const Value& level) { return !(level["id"].toInt() >= first && level["id"].toInt() <= last); });
@@ -99,9 +105,15 @@ Value LevelsVerb::play(const Value& level, const DriverOptions& options) const {
     WatchedDriver game(options);
     game.launchIntoLevel(level["id"].toInt(), level);
     Bot bot(game, _bot == "goal" ? Bot::Style::Goal : Bot::Style::Random, options.seed);
+    if (_boosters > 0) {
+        game.stockBoosters(_boosters);
+        bot.setUsesBoosters(true);
+    }
     const Bot::Outcome outcome = bot.playLevel();
     return Value::map({{"outcome", Bot::nameOf(outcome)},
                        {"moves", bot.moves()},
+                       {"boosters", bot.boostersUsed()},
+                       {"helpers", bot.helperActions()},
                        {"score", ScoresManager::current()},
                        {"stars", outcome == Bot::Outcome::Won ? ScoresManager::getCurrentStarsCount() : 0},
                        {"gameSeconds", roundToHundredths(game.gameSeconds())},

@@ -11,6 +11,9 @@ public:
     void describe(Arguments& arguments) override;
     void run(const DriverOptions& options, Report& report) override;
 
+    /// The levels of a baked list (the campaign when it is empty) whose ids lie in the range "A-B" or are "A".
+    static ValueList readLevels(const std::string& file, const std::string& range, HostOptions host);
+
 private:
     ValueList chosenLevels(HostOptions host, std::uint32_t seed) const;
     Value play(const Value& level, const DriverOptions& options) const;
@@ -21,6 +24,7 @@ private:
     int _plays = 1;
     int _jobs = 1;
     int _random = 0;
+    int _boosters = 0;
     bool _render = false;
 };
 

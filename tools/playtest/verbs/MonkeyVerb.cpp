@@ -3,10 +3,13 @@
 #include "engine/display/Button.h"
 #include "engine/display/Stage.h"
 #include "game/shell/DisplayManager.h"
+#include "game/shell/MobileRoot.h"
+#include "game/ui/dialogs/DialogManager.h"
 #include "playtest/Arguments.h"
 #include "playtest/Report.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/verbs/LevelsVerb.h"
 
 #include <random>
 
@@ -15,6 +18,8 @@ namespace {
 
 constexpr double LONGEST_PAUSE = 0.4;
 constexpr double LONGEST_ABSENCE = 3600;
+/// Given levels to play, it goes into the next after this long off the level screen.
+constexpr double SECONDS_OFF_THE_LEVELS = 10;
 
 /// Its chance is its own, so that it does not disturb the game's.
 class Monkey {
@@ -22,11 +27,14 @@ public:
     Monkey(Driver& game, std::uint32_t seed) : _game(game), _bot(game, Bot::Style::Random, seed), _random(seed) {}
 
     int touches() const { return _touches; }
+    void setUsesBoosters(bool usesBoosters) { _bot.setUsesBoosters(usesBoosters); }
+    int boostersUsed() const { return _bot.boostersUsed(); }
 
     void act() {
         static constexpr std::pair<double, void (Monkey::*)()> HABITS[] = {
             {0.25, &Monkey::tapAnywhere}, {0.10, &Monkey::tapAButton}, {0.25, &Monkey::swipe},
-            {0.36, &Monkey::makeAMove},   {0.03, &Monkey::goBack},     {0.01, &Monkey::goAway}};
+            {0.33, &Monkey::makeAMove},   {0.03, &Monkey::goBack},     {0.01, &Monkey::goAway},
+            {0.03, &Monkey::useABooster}};
         double whim = share();
         for (const auto& [frequency, habit] : HABITS) {
             whim -= frequency;
@@ -77,6 +85,8 @@ private:
 
     void makeAMove() { _touches += _bot.tryMove(); }
 
+    void useABooster() { _touches += _bot.tryBooster(); }
+
     void goBack() { _game.pressBack(); }
 
     void goAway() {
@@ -96,19 +106,46 @@ private:
 void MonkeyVerb::describe(Arguments& arguments) {
     arguments.add("--minutes", _minutes, "Of game time");
     arguments.require("--minutes");
+    arguments.add("--file", _file, "A baked list of levels to play in turn, from the first (default: the campaign)");
+    arguments.add("--levels", _range, "A-B, or one number: play in these levels instead of going from the launch");
+    arguments.add("--boosters", _boosters, "Of each booster in stock, which it now and then uses (default: none)");
 }
 
 void MonkeyVerb::run(const DriverOptions& options, Report& report) {
+    const ValueList levels =
+        _range.empty() && _file.empty() ? ValueList() : LevelsVerb::readLevels(_file, _range, options.host);
     DriverOptions own = options;
-    own.boot = Boot::Game;
+    own.boot = levels.empty() ? Boot::Game : Boot::Nothing;
     Driver game(own);
+    std::size_t entered = 0;
+    if (!levels.empty()) {
+        game.launchIntoLevel(levels[0]["id"].toInt(), levels[0]);
+        entered = 1;
+    }
     Monkey monkey(game, options.seed);
+    if (_boosters > 0) {
+        game.stockBoosters(_boosters);
+        monkey.setUsesBoosters(true);
+    }
+    double onTheLevelsAt = game.gameSeconds();
     while (game.gameSeconds() < _minutes * 60.0 && !game.host().isExiting()) {
         monkey.act();
+        if (levels.empty() || MobileRoot::isInGameState()) {
+            onTheLevelsAt = game.gameSeconds();
+        } else if (game.gameSeconds() - onTheLevelsAt > SECONDS_OFF_THE_LEVELS && MobileRoot::isReady() &&
+                   !DialogManager::isLocked()) {
+            DialogManager::instance().hideAllDialogs(true);
+            const Value& level = levels[entered++ % levels.size()];
+            game.enterLevel(level["id"].toInt(), level);
+            onTheLevelsAt = game.gameSeconds();
+        }
         report.progress(fmt::format("{:.0f} of {} seconds", game.gameSeconds(), _minutes * 60));
     }
-    report.result(Value::map(
-        {{"touches", monkey.touches()}, {"faults", game.faults().size()}, {"liveObjects", Counted::liveCount()}}));
+    report.result(Value::map({{"touches", monkey.touches()},
+                              {"levels", static_cast<int>(entered)},
+                              {"boosters", monkey.boostersUsed()},
+                              {"faults", game.faults().size()},
+                              {"liveObjects", Counted::liveCount()}}));
 }
 
 } // namespace skyrowan

@@ -2,6 +2,8 @@
 
 #include "playtest/Verb.h"
 
+#include <string>
+
 namespace skyrowan {
 
 /// Taps, swipes, goes back, minimises and restores at random, until its time is up or it has quit the game.
@@ -12,6 +14,9 @@ public:
 
 private:
     int _minutes = 1;
+    std::string _file;
+    std::string _range;
+    int _boosters = 0;
 };
 
 } // namespace skyrowan
