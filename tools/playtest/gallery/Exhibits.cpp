@@ -547,6 +547,18 @@ void showArmedBooster(Driver& game) {
     game.tap(panel->getSlotByBoosterId(BoosterDestroyItemMobile::ID)->view());
 }
 
+/// The moment after the armed spoon has been used on a chip of that column: the booster dragon flings it from the
+/// other side of the field.
+template <int COLUMN, int MILLISECONDS>
+void showBoosterUse(Driver& game) {
+    showArmedBooster(game);
+    game.wait(1);
+    game.tap(GVars::field()->getCellBounds(COLUMN, 4)->center());
+    game.wait(MILLISECONDS / 1000.0);
+    Clock::main().setTimeScale(0);
+    GVars::field()->animationClock().setTimeScale(0);
+}
+
 constexpr Exhibit EXHIBITS[] = {
     {"splash", Launch, showSplash},
     {"login", Launch, showLoginChoice},
@@ -595,6 +607,8 @@ constexpr Exhibit EXHIBITS[] = {
     {"wheelPrize", Map, spinWheel, "DailyBonusMobile"},
     {"quest", Map, [](Driver&) { RewardsQuestManager::instance().showPopup(); }, "RewardsQuestPopup"},
     {"boosterArmed", Launch, showArmedBooster},
+    {"boosterUseLeft", Launch, showBoosterUse<1, 450>},
+    {"boosterUseRight", Launch, showBoosterUse<7, 150>},
     {"boosterOffer", Level, [](Driver&) { BoosterMobile::getBoosterByType(1)->activate(); }, "BoosterOfferMobile"},
     {"boosterUnlocked", Map,
      [](Driver&) { DialogManager::showDialog(DialogRegistry::create("BoosterUnlockedMobile"), 120); },

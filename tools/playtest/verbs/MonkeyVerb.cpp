@@ -142,10 +142,10 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
         report.progress(fmt::format("{:.0f} of {} seconds", game.gameSeconds(), _minutes * 60));
     }
     report.result(Value::map({{"touches", monkey.touches()},
-                              {"levels", static_cast<int>(entered)},
-                              {"boosters", monkey.boostersUsed()},
                               {"faults", game.faults().size()},
-                              {"liveObjects", Counted::liveCount()}}));
+                              {"liveObjects", Counted::liveCount()},
+                              {"levels", static_cast<int>(entered)},
+                              {"boosters", monkey.boostersUsed()}}));
 }
 
 } // namespace skyrowan
