@@ -214,7 +214,7 @@ void BoosterAnimationController::startBoosterAnim(const Use& use) {
     if (config.boostViewName.empty()) {
         return;
     }
-    const Ref<DialogView> view = getView(config.boostViewName, seconds(config.boostAnimDuration));
+    const Ref<DialogView> view = getBoosterView(config.boostViewName, seconds(config.boostAnimDuration));
     if (!view) {
         return;
     }

@@ -41,6 +41,8 @@ private:
     void startBoosterFlyAnimation(const Use& use, std::optional<Point> start);
     void startBoosterAnim(const Use& use);
     Ref<DialogView> getView(const std::string& name, std::optional<double> lifetime) const;
+    /// The view at the target, built as the others.
+    Ref<DialogView> getBoosterView(const std::string& name, double lifetime) const { return getView(name, lifetime); }
 
     Ref<LayoutBlock> _container;
     Scope _listener;

@@ -26,6 +26,11 @@ void ExplosionTween::startFly(Point startPoint, Point endPoint, double duration,
     std::vector<Point> points = parabola(startPoint, endPoint);
     points.push_back(endPoint);
     const double seconds = std::trunc(duration);
+    pullIn(seconds);
+    tweenTo(_view, std::move(points), seconds / static_cast<double>(PATH_POINTS + 1));
+}
+
+void ExplosionTween::pullIn(double seconds) {
     const double flyScale = _config["flyScale"].toNumber();
     const double endScale = _config["endScale"].toNumber();
     _view->setScaleX(_view->scaleX() * flyScale);
@@ -34,7 +39,6 @@ void ExplosionTween::startFly(Point startPoint, Point endPoint, double duration,
     if (seconds > 0) {
         Clock::main().tween(_view, seconds).animate("scaleX", _endScale->x).animate("scaleY", _endScale->y);
     }
-    tweenTo(_view, std::move(points), seconds / static_cast<double>(PATH_POINTS + 1));
 }
 
 void ExplosionTween::tweenTo(DisplayObject* view, std::vector<Point> points, double duration) {

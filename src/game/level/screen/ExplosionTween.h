@@ -31,6 +31,8 @@ protected:
     virtual std::vector<Point> parabola(Point start, Point end) const;
 
 private:
+    /// Multiplies the scale by "flyScale" at once, and brings it to that times "endScale" over the flight.
+    void pullIn(double seconds);
     void flyLeg(std::size_t index);
     void finish();
 
