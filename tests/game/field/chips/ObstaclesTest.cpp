@@ -185,7 +185,8 @@ TEST_F(Obstacles, LicoriceLosesALayerToEachHitAndScoresOnlyForStripesAndBombs) {
     licorice->blow();
     EXPECT_EQ(ScoresManager::current() - before, 60);
     EXPECT_TRUE(awaitGoal("tl=0"));
-    EXPECT_TRUE(licorice->destroyed());
+    // Its bone view crumbles before it goes.
+    EXPECT_TRUE(waitUntil([&] { return licorice->destroyed(); }, 3));
     EXPECT_THAT(counted, ElementsAre(std::string(T::LICORICE)));
 }
 
