@@ -15,6 +15,7 @@ namespace skyrowan {
 class MapScreenFixture : public HarnessTest {
 protected:
     explicit MapScreenFixture(bool render = false) : HarnessTest({.boot = Boot::Nothing, .render = render}) {}
+    explicit MapScreenFixture(HostOptions screen) : HarnessTest({.boot = Boot::Nothing, .host = std::move(screen)}) {}
 
     /// The levels before `nextLevel` are won with one, two and three stars in turn.
     void launchAt(int nextLevel) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Json.h"
+#include "engine/display/Button.h"
 #include "engine/display/Quad.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
@@ -12,6 +13,7 @@
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
+#include "game/level/dialogs/panels/HelpersSidePanel.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
 #include "game/map/NodeData.h"
@@ -21,11 +23,15 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shell/states/StateView.h"
 #include "game/shop/dialogs/QuitGamePopup.h"
 #include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
+#include "game/ui/widgets/scroll/VirtualScrollContainer.h"
 
 namespace skyrowan {
 
@@ -235,6 +241,62 @@ TEST_F(MapNodeTest, TheNodeOfTheLastLevelsOpensItsDialogWithTheReward) {
     // The view that shows the node's reward.
     EXPECT_EQ(dialog->view()->configName(), "NodeDialogCombinedReward");
 }
+
+/// A screen, and whether the helpers' list ends on whole cards there too.
+struct Screen {
+    int width;
+    int height;
+    bool endsWhole;
+};
+
+/// The helpers' list beside the level dialog on a screen of the given size.
+class HelperCardsTest : public MapScreenFixture, public testing::WithParamInterface<Screen> {
+protected:
+    HelperCardsTest() : MapScreenFixture(HostOptions{.width = GetParam().width, .height = GetParam().height}) {}
+
+    /// Each card of which anything shows, with what shows of it: all cards in sight stand whole in the screen.
+    static void expectWholeCards(HelpersSidePanel& panel, std::string_view when) {
+        const auto list = panel.view()->getSpriteByName(HelpersSidePanel::LIST_NAME);
+        const DisplayObject& mask = *list->mask();
+        const Rectangle window =
+            list->getTransformationMatrix(nullptr).transformBounds({mask.x(), mask.y(), mask.width(), mask.height()});
+        const Rectangle screen{0, 0, DisplayManager::stageWidth() + 1.0, DisplayManager::stageHeight() + 1.0};
+        int seen = 0;
+        for (const auto& card : Search(list).all<DisplayObject>([](const DisplayObject& one) {
+                 return one.name() == "card" && one.parent() && one.parent()->visible();
+             })) {
+            const Rectangle bounds = card->getBounds(nullptr);
+            // A rounding's part of a pixel aside.
+            if (bounds.intersection(window).width < 1) {
+                continue;
+            }
+            ++seen;
+            EXPECT_TRUE(window.inflated(1, 1).contains(bounds) && screen.contains(bounds))
+                << when << ": a card at " << bounds.x << " to " << bounds.right() << " of " << window.x << " to "
+                << window.right();
+        }
+        EXPECT_EQ(seen, 3) << when;
+    }
+};
+
+TEST_P(HelperCardsTest, EveryCardInSightStandsWholeInsideTheScreen) {
+    launchAt(5);
+    // The map's button of the next level.
+    tap(Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).topmost<Button>().get());
+    ASSERT_TRUE(waitUntil([] { return shows<LevelStartMobile>() && !DialogManager::isLocked(); }, 10));
+    wait(2);
+    auto* panel = as<HelpersSidePanel>(DialogManager::instance().getDialogByClass<LevelStartMobile>()->panel());
+    ASSERT_TRUE(panel && panel->list());
+    expectWholeCards(*panel, "as it opens");
+    if (GetParam().endsWhole) {
+        panel->list()->scrollToIndex(std::numeric_limits<int>::max());
+        wait(3);
+        expectWholeCards(*panel, "at its end");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, HelperCardsTest,
+                         testing::Values(Screen{540, 960, true}, Screen{720, 1600, true}, Screen{768, 1024, false}));
 
 /// A player past the tutorial's steps and the helpers' introductions, which would cover the settings button.
 class MapVisitsTest : public MapScreenFixture {
