@@ -37,7 +37,7 @@ constexpr double PAIRING_WORTH = 16;
 constexpr double SPECIAL_WORTH = 4;
 constexpr double GOAL_WORTH = 3;
 constexpr double WORTH_OF_A_LOWER_ROW = 0.05;
-/// One turn in this many, a bot that uses boosters tries one.
+/// One turn in this many, a bot that plays a level and uses boosters tries one.
 constexpr std::uint32_t BOOSTER_CHANCE = 6;
 constexpr double ARMING_SECONDS = 3;
 /// Past this a level is stalled when it takes no touch, even if its end keeps the field busy.
@@ -111,7 +111,8 @@ Bot::Outcome Bot::playLevel() {
         if (const auto outcome = shownOutcome()) {
             return *outcome;
         }
-        if (tryDismiss() || tryHelper() || tryBooster() || tryMove()) {
+        if (tryDismiss() || tryHelper() || (_usesBoosters && _random() % BOOSTER_CHANCE == 0 && tryBooster()) ||
+            tryMove()) {
             lastMove = _game.gameSeconds();
         }
     }

@@ -1,4 +1,4 @@
-#include "game/level/screen/boosters/ColorBomb.h"
+#include "game/level/screen/boosterBoneAnimation/ColorBomb.h"
 
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/model/GVars.h"

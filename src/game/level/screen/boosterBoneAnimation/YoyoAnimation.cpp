@@ -1,4 +1,4 @@
-#include "game/level/screen/boosters/YoyoAnimation.h"
+#include "game/level/screen/boosterBoneAnimation/YoyoAnimation.h"
 
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"

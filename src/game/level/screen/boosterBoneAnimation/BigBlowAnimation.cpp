@@ -1,4 +1,4 @@
-#include "game/level/screen/boosters/BigBlowAnimation.h"
+#include "game/level/screen/boosterBoneAnimation/BigBlowAnimation.h"
 
 #include "engine/time/Clock.h"
 #include "engine/time/Transitions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/screen/boosters/BoosterBoneAnimation.h"
+#include "game/level/screen/boosterBoneAnimation/BoosterBoneAnimation.h"
 
 namespace skyrowan {
 

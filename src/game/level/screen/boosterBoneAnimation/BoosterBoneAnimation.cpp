@@ -1,4 +1,4 @@
-#include "game/level/screen/boosters/BoosterBoneAnimation.h"
+#include "game/level/screen/boosterBoneAnimation/BoosterBoneAnimation.h"
 
 #include "engine/core/Error.h"
 #include "engine/time/Clock.h"

@@ -1,4 +1,4 @@
-#include "game/level/screen/boosters/BoxinGlowAnimation.h"
+#include "game/level/screen/boosterBoneAnimation/BoxinGlowAnimation.h"
 
 #include "engine/time/Tween.h"
 #include "game/effects/bones/IBoneAnimation.h"

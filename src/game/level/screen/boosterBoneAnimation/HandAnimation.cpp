@@ -1,4 +1,4 @@
-#include "game/level/screen/boosters/HandAnimation.h"
+#include "game/level/screen/boosterBoneAnimation/HandAnimation.h"
 
 #include "engine/time/Tween.h"
 #include "foundation/Log.h"
