@@ -78,22 +78,26 @@ void BallBombViewController::createSpallAnimation(GameChip* target, bool /*fromB
     if (!chip()) {
         return;
     }
-    const BallBombConfig& config = *BallBombMobile::config();
     const Point start = centerOf(*chip());
     const Point offset = centerOf(*target) - start;
     const int color = colored ? target->colorId() : getColorByAngle(getLineSegmentAngle(offset));
     const auto spall =
         createSpall(ImageManagerMobile::getTexture(spallTextureName(color)), FieldConfig::current()->halfCell(), start);
+    playSpallAnimation(spall, start, start + offset);
+    addToForeground(spall);
+}
 
+void BallBombViewController::playSpallAnimation(Image* spall, Point start, Point end) const {
+    const BallBombConfig& config = *BallBombMobile::config();
+    const Point offset = end - start;
     const double baseScale = spall->scale();
     const double slope = offset == Point{} ? 0 : std::atan(offset.y / offset.x);
     const double flip = offset.x > 0 ? PI : 0;
     spall->setScale(baseScale * config.particleScaleStart);
     spall->setRotation(slope - PI / 2 - flip);
-    fly(spall, start + offset, config.delay, Transitions::LINEAR, config.curve)
+    fly(spall, end, config.delay, Transitions::LINEAR, config.curve)
         .scaleTo(baseScale * config.particleScaleEnd)
         .animate("rotation", slope + PI / 4 + flip);
-    addToForeground(spall);
 }
 
 void BallBombViewController::addToForeground(Image* spall) const {

@@ -45,6 +45,8 @@ protected:
     virtual void createSpallAnimation(GameChip* target, bool fromBomb, bool colored);
     /// After `wait` seconds draws the target's flight and starts it, to be hit `delay` seconds later.
     void startBlowTargetAnimation(GameChip* target, const BombBlast& blast, double wait, double delay);
+    /// Turns the picture along its way as it flies and grows.
+    void playSpallAnimation(Image* spall, Point start, Point end) const;
 
 private:
     void addToForeground(Image* spall) const;

@@ -231,6 +231,10 @@ Point BallBombViewControllerV2::getStartPoint(const GameChip& target, bool fromB
     return view()->localToSpace(THROW_ORIGIN * DisplayManager::textScale(), field().layerFadeMask);
 }
 
+Point BallBombViewControllerV2::getEndPoint(const GameChip& target, bool colored) const {
+    return colored ? centerOf(target) : cellsCenter();
+}
+
 void BallBombViewControllerV2::createSpallAnimation(GameChip* target, bool fromBomb, bool colored) {
     if (!hasFlight(target) || !isAvailableToBlow5x5x(target)) {
         return;
@@ -243,7 +247,7 @@ void BallBombViewControllerV2::createSpallAnimation(GameChip* target, bool fromB
     if (const auto texture = pictured->texture()) {
         const auto spall = createSpall(texture, {target->width(), target->height()}, getStartPoint(*target, fromBomb));
         (colored ? field().layerFadeMask : field().layerForeground)->addChildAt(spall, 0);
-        playSpallTween(spall, colored ? centerOf(*target) : cellsCenter());
+        playSpallTween(spall, getEndPoint(*target, colored));
     }
 }
 

@@ -40,6 +40,8 @@ private:
     void muteForeground(double delay);
     bool isOtherBomb(const GameChip* target) const;
     Point getStartPoint(const GameChip& target, bool fromBomb) const;
+    /// The middle of the cells for two bombs, else the target.
+    Point getEndPoint(const GameChip& target, bool colored) const;
 
     void initFlyingConfig(const Value& params, bool fromBomb);
     void initFadeMask(const Value& params, const std::vector<Ref<GameChip>>& holes);
