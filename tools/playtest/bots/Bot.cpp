@@ -188,7 +188,8 @@ bool Bot::tryBooster() {
     }
     std::vector<Ref<BoosterSlot>> stocked;
     std::ranges::copy_if(panel->slots(), std::back_inserter(stocked), [](const Ref<BoosterSlot>& slot) {
-        return slot->booster() && slot->booster()->count() > 0 && slot->view() && slot->view()->stage();
+        // A dialog, a banner or a tutorial step may lie over the slot.
+        return slot->booster() && slot->booster()->count() > 0 && slot->view() && Search::touchPoint(*slot->view());
     });
     const auto cell = _style == Style::Goal ? mostWantedCell() : anyCell();
     if (stocked.empty() || !cell) {
@@ -196,7 +197,7 @@ bool Bot::tryBooster() {
     }
     const Ref<BoosterSlot> slot = stocked[_random() % stocked.size()];
     const Ref<BoosterMobile> booster = slot->booster();
-    _game.tap(slot->view());
+    _game.tap(*Search::touchPoint(*slot->view()));
     // A booster that takes no aim has done its work by now.
     if (!_game.waitUntil([&] { return booster->activated(); }, ARMING_SECONDS)) {
         return true;

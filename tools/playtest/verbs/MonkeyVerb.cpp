@@ -33,8 +33,8 @@ public:
     void act() {
         static constexpr std::pair<double, void (Monkey::*)()> HABITS[] = {
             {0.25, &Monkey::tapAnywhere}, {0.10, &Monkey::tapAButton}, {0.25, &Monkey::swipe},
-            {0.33, &Monkey::makeAMove},   {0.03, &Monkey::goBack},     {0.01, &Monkey::goAway},
-            {0.03, &Monkey::useABooster}};
+            {0.28, &Monkey::makeAMove},   {0.03, &Monkey::goBack},     {0.01, &Monkey::goAway},
+            {0.08, &Monkey::useABooster}};
         double whim = share();
         for (const auto& [frequency, habit] : HABITS) {
             whim -= frequency;
