@@ -47,13 +47,14 @@ TEST(BotTest, RandomMapsArePlayedToTheirEndWithoutAFaultOrALeak) {
 }
 
 TEST(BotTest, WaitsForTheEndOfAWonLevelAsLongAsItsChipsKeepFalling) {
-    // With three colours nearly every fall makes a line, and the striped chips of the unused moves go on for a minute
-    // and more.
+    // With three colours nearly every fall makes a line, and the striped chips of the unused moves go on for more than
+    // the minute after which a bot that waits for a turn would call it a stall.
     const TemporaryFolder folder;
     std::ofstream(folder / "glass.json") << R"([{"id": 20, "T": 2, "m": 26, "g": 30, "bC": 3, "c": "111111111",
         "s": [21000, 69500, 73000], "M": "I;b0;b0;b0;b0;b0;b0;b0;I|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0,d;b0,d;b0,d;b0;b0;b0|b0;b0;b0,d;b0,f;b0,f;b0,f;b0,d;b0;b0|b0;b0;b0,d;b0,f;b0,f;b0,f;b0,d;b0;b0|b0;b0;b0,d;b0,f;b0,f;b0,f;b0,d;b0;b0|b0;b0;b0;b0,d;b0,d;b0,d;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|I;b0;b0;b0;b0;b0;b0;b0;I"}])";
-    EXPECT_THAT(play({"levels", "--file", (folder / "glass.json").string(), "--seed", "3"}),
-                testing::ContainsRegex("outcome won  moves [0-9]+ .* gameSeconds ([7-9][0-9]|[1-9][0-9][0-9])\\."));
+    EXPECT_THAT(
+        play({"levels", "--file", (folder / "glass.json").string(), "--seed", "3"}),
+        testing::ContainsRegex("outcome won  moves [0-9]+ .* gameSeconds (6[1-9]|[7-9][0-9]|[1-9][0-9][0-9])\\."));
 }
 
 } // namespace
