@@ -52,8 +52,9 @@ public:
     // After `Boot::Nothing`, one of these.
     void startStage();
     void launch();
-    /// Launches as a player who has come as far as that level of the main map, and waits for the first screen.
-    void launchAtLevel(int levelId);
+    /// Launches as a player who has come as far as that level of the main map, in that episode, and waits for the
+    /// first screen.
+    void launchAtLevel(int levelId, int episodeId = 1);
     /// The same, and then starts the level: no comic, no map to
     /// cross, no start dialog. It returns when the field stands, with the goals banner still to come. `level`, in the
     /// form of the level files, is played in place of the packaged one.

@@ -22,9 +22,10 @@ namespace {
 constexpr double TOKEN_SCORE = 2;
 
 /// At least the first level is won, since a new player would be led into it behind the comic.
-void pretendProgress(int levelId) {
+void pretendProgress(int levelId, int episodeId) {
     const auto save = make<StartGameContract>();
     save->game->level = std::max(levelId, 2);
+    save->game->episode = episodeId;
     const History history = makeSharedList<HistoryItemContract>();
     for (int level = 1; level < save->game->level; ++level) {
         history->push_back(HistoryItemContract::of(level, TOKEN_SCORE, 1));
@@ -36,9 +37,9 @@ void pretendProgress(int levelId) {
 
 } // namespace
 
-void Driver::launchAtLevel(int levelId) {
+void Driver::launchAtLevel(int levelId, int episodeId) {
     if (!LocalStorage::hasData("StartGame")) {
-        pretendProgress(levelId);
+        pretendProgress(levelId, episodeId);
     }
     launch();
     if (!await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); })) {

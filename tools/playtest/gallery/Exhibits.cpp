@@ -132,7 +132,8 @@ void showKit(Driver& game) {
 /// The dialog of the node of levels 15 and 16, opened from the map as the player opens the next level.
 void showNodeDialog(Driver& game) {
     constexpr int NODE_LEVEL_ID = 15;
-    game.launchAtLevel(NODE_LEVEL_ID);
+    constexpr int NODE_EPISODE_ID = 3;
+    game.launchAtLevel(NODE_LEVEL_ID, NODE_EPISODE_ID);
     game.wait(SETTLING_SECONDS);
     DialogManager::instance().hideAllDialogs(true);
     game.wait(SETTLING_SECONDS);
