@@ -57,5 +57,16 @@ TEST(BotTest, WaitsForTheEndOfAWonLevelAsLongAsItsChipsKeepFalling) {
         testing::ContainsRegex("outcome won  moves [0-9]+ .* gameSeconds (6[1-9]|[7-9][0-9]|[1-9][0-9][0-9])\\."));
 }
 
+TEST(BotTest, SkipsATutorialStepWhoseSwapTheBoardDoesNotTake) {
+    // Level 2 has the striped chip's step, which shows a swap on a board of its own; here that swap matches nothing.
+    const TemporaryFolder folder;
+    // Columns from the left, each from the bottom: no line anywhere, and the step's swap makes none.
+    std::ofstream(folder / "other.json")
+        << R"([{"id": 2, "T": 1, "m": 6, "bC": 6, "c": "111111111", "s": [100, 200, 300],
+        "M": "b1;b3;b5;b1;b3;b5;b1;b3;b5|b2;b4;b6;b2;b4;b6;b2;b4;b6|b3;b5;b1;b3;b5;b1;b3;b5;b1|b4;b6;b2;b4;b6;b2;b4;b6;b2|b5;b1;b3;b5;b1;b3;b5;b1;b3|b6;b2;b4;b6;b2;b4;b6;b2;b4|b1;b3;b5;b1;b3;b5;b1;b3;b5|b2;b4;b6;b2;b4;b6;b2;b4;b6|b3;b5;b1;b3;b5;b1;b3;b5;b1"}])";
+    EXPECT_THAT(play({"levels", "--file", (folder / "other.json").string(), "--seed", "1"}),
+                testing::ContainsRegex("level 2  seed 1  outcome (won|lost)"));
+}
+
 } // namespace
 } // namespace skyrowan

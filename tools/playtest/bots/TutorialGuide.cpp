@@ -18,6 +18,8 @@ namespace {
 /// A step takes touches on its darkened screen only after a second, and the hand needs a moment to be seen.
 constexpr double LOOKING_TIME = 1.2;
 constexpr double AFTER_TOUCH = 0.5;
+/// Then the step is skipped, if it lets itself be.
+constexpr int MOST_SWAPS_SHOWN = 3;
 
 TutorialMobile& tutorial() {
     return TutorialMobile::instance();
@@ -37,13 +39,15 @@ bool TutorialGuide::act() {
     if (step->id != _stepId) {
         _stepId = step->id;
         _seenSince = _game.gameSeconds();
+        _swapsShown = 0;
     }
     if (_game.gameSeconds() - _seenSince < LOOKING_TIME) {
         return false;
     }
-    const bool done = _skips ? tapButton(TutorialHint::SKIP_BUTTON) || tapButton(TutorialHint::NEXT_BUTTON)
-                             : swapAsShown() || touchTarget() || tapButton(TutorialHint::NEXT_BUTTON) ||
-                                   tapButton(TutorialHint::SKIP_BUTTON);
+    const bool skips = _skips || _swapsShown >= MOST_SWAPS_SHOWN;
+    const bool done = skips ? tapButton(TutorialHint::SKIP_BUTTON) || tapButton(TutorialHint::NEXT_BUTTON)
+                            : swapAsShown() || touchTarget() || tapButton(TutorialHint::NEXT_BUTTON) ||
+                                  tapButton(TutorialHint::SKIP_BUTTON);
     if (done) {
         _game.wait(AFTER_TOUCH);
     }
@@ -66,6 +70,7 @@ bool TutorialGuide::swapAsShown() {
     _game.press(from->center());
     _game.moveFinger(to->center());
     _game.release();
+    ++_swapsShown;
     return true;
 }
 

@@ -26,6 +26,9 @@ private:
     /// The step seen last, and the game time when it was first seen.
     int _stepId = -1;
     double _seenSince = 0;
+    /// Swaps made as the step's hand shows. On a board that the step was not made for, its swap matches nothing and
+    /// comes back, and the step stays.
+    int _swapsShown = 0;
 };
 
 } // namespace skyrowan
