@@ -64,21 +64,6 @@ Ref<GameChip> bare(int, bool) {
     return make<Chip>(ARGUMENTS...);
 }
 
-// TODO(chips), TODO(blockers): a kind without a class yet is its base class under the kind's type. Replace each
-// `standIn` below by what its comment says.
-template <class Base, const std::string_view& TYPE>
-Ref<GameChip> standIn(int number, bool) {
-    Ref<GameChip> chip;
-    if constexpr (std::is_same_v<Base, BallMobile>) {
-        chip = make<Base>(ChipTypes::isColorValid(number) ? number : 1);
-    } else {
-        chip = make<Base>();
-    }
-    chip->setType(TYPE);
-    chip->setId(number);
-    return chip;
-}
-
 constexpr struct {
     ChipKind kind;
     Ref<GameChip> (*build)(int number, bool fromChild);
