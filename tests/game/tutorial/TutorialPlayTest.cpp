@@ -19,8 +19,12 @@
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Traveller.h"
 #include "playtest/bots/TutorialGuide.h"
+#include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
+
+#include <fstream>
+#include <thread>
 
 namespace skyrowan {
 namespace {
@@ -159,6 +163,35 @@ TEST(TutorialRelaunchTest, AGameLeftInAnyStepOfTheFirstLevelIsPlayedOnToTheNext)
             return Value();
         });
     }
+}
+
+TEST(TutorialRelaunchTest, AGameKilledInTheMapsStepShowsItAgainAndIsPlayedOn) {
+    const TemporaryFolder folder;
+    const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
+    const std::filesystem::path inStep = folder.path() / "in-step";
+    ChildProcess player([&]() -> Value {
+        Driver game(options);
+        game.launchAtLevel(3);
+        game.await("the map's step",
+                   [] { return TutorialGuide::isStepShown() && TutorialMobile::instance().currentStepId() == 3; });
+        std::ofstream(inStep) << '.';
+        for (;;) {
+            game.step();
+        }
+    });
+    for (int tries = 0; tries < 600 && !std::filesystem::exists(inStep); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    player.kill();
+    EXPECT_THAT(player.wait().faults, testing::ElementsAre(testing::HasSubstr("signal 9")));
+
+    Harness::runApart(options, [](Harness& game) {
+        game.launchAtLevel(3);
+        EXPECT_TRUE(game.await("the map's step again", [] { return TutorialMobile::instance().currentStepId() == 3; }));
+        EXPECT_TRUE(Traveller(game, {1, {}, false}, [](int, Bot::Outcome) {}).travelTo(3));
+        EXPECT_EQ(progress()[3], '1');
+        return Value();
+    });
 }
 
 /// A player who has won the first two levels, on the map.
