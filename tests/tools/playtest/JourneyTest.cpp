@@ -49,6 +49,17 @@ TEST(JourneyTest, TwoEpisodesWithARelaunchBetweenThemKeepEachBalanceAtWhatWasGai
     }
 }
 
+TEST(JourneyTest, ASpenderPaysForASpinAfterARelaunchAndEachBalanceIsWhatWasGainedLessWhatWasSpent) {
+    const Value last = lastOf(play({"journey", "--to-level", "8", "--relaunch-after", "6", "--spend", "--json"}));
+    ASSERT_EQ(last["outcome"].toString(), "arrived");
+    // The free spin went after level 3; the relaunched game's wheel sells the first of the day's other spins for 10.
+    EXPECT_GE(last["coinsSpent"].toNumber(), 10);
+    EXPECT_EQ(last["coins"].toNumber(), last["coinsGot"].toNumber() - last["coinsSpent"].toNumber());
+    EXPECT_EQ(last["shownCoins"].toNumber(), last["coins"].toNumber());
+    EXPECT_EQ(last["savedCoins"].toNumber(), last["coins"].toNumber());
+    EXPECT_EQ(last["savedSoft"].toNumber(), last["softGot"].toNumber() - last["softSpent"].toNumber());
+}
+
 // Level 1's result opens level 2 over the level screen, so the first walk on the map, and with it the map's step, comes
 // after level 2. A step that holds back the start dialog is seen before that dialog: a dialog shown over the map's step
 // would end it at once, before the hand or the skip button could be touched.

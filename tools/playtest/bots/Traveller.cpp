@@ -2,8 +2,9 @@
 
 #include "engine/core/Faults.h"
 #include "game/field/model/GVars.h"
+#include "game/field/model/GameStates.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/level/dialogs/LevelStartMobile.h"
+#include "game/map/MapStateView.h"
 #include "game/map/graphics/EpisodeComix.h"
 #include "game/player/AppUserModel.h"
 #include "game/rewards/LevelWinHelper.h"
@@ -18,6 +19,7 @@
 #include "game/shell/states/StateView.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopMobile.h"
+#include "game/tutorial/TutorialAdapter.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
@@ -129,6 +131,9 @@ bool Traveller::playLevel() {
     if (_isLevelOver || !GVars::field() || GameTasksMobile::isGameEnded()) {
         return false;
     }
+    if (_options.spends && offerABooster()) {
+        return true;
+    }
     const int levelId = GVars::currentLevel()->idLevel();
     Bot bot(_game, Bot::Style::Goal, _options.seed + _attempts++, _options.skipsTutorial);
     _game.wait(READING_TIME);
@@ -176,7 +181,14 @@ bool Traveller::spendIn(DialogMobile& dialog) {
     if (name == "BoosterOfferMobile") {
         return std::exchange(_wantsBooster, false) && tapIfReachable("buttonMain", dialog.view());
     }
-    return name.starts_with("LevelStart") && offerABooster(dialog);
+    // The start dialog that opens by itself covers the wheel's button: a spender closes it once and goes to the wheel.
+    MapStateView* map = MapStateView::shown();
+    const DialogView* wheelButton = map ? map->panels()->getPanelView("DailyBonusPanel") : nullptr;
+    if (!name.starts_with("LevelStart") || !wheelButton || wheelButton->objectId() == _wheelButton) {
+        return false;
+    }
+    _wheelButton = wheelButton->objectId();
+    return tapIfReachable("buttonClose", dialog.view());
 }
 
 bool Traveller::spinTheWheel(DialogMobile& dialog) {
@@ -199,19 +211,21 @@ bool Traveller::spinTheWheel(DialogMobile& dialog) {
     return true;
 }
 
-bool Traveller::offerABooster(DialogMobile& dialog) {
-    const auto* start = as<LevelStartMobile>(&dialog);
-    if (!start || _offeringStart == start->objectId()) {
+bool Traveller::offerABooster() {
+    // The level's tutorial comes first, and a slot takes touches once the field is ready for a turn.
+    const int levelId = GVars::currentLevel()->id();
+    if (std::exchange(_offeringAttempt, _attempts) == _attempts ||
+        TutorialMobile::instance().hasStepsOnLevel(levelId) ||
+        !_game.await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; })) {
         return false;
     }
-    _offeringStart = start->objectId();
-    for (const Ref<BoosterMobile>& booster : BoosterRegistry::boostersList()) {
-        const Ref<ShopItem> pack = ShopMobile::getInstance().getItemById(booster->id());
-        // The lives stay affordable after the booster.
-        if (booster->count() > 0 || !pack || coins() < pack->cost() + priceOfLives()) {
+    for (const Ref<BoosterMobile>& booster : BoosterRegistry::getEnabledBoosters(levelId, false)) {
+        const Ref<ShopItem> pack = ShopMobile::getInstance().getItemById(booster->id(), true);
+        if (booster->count() > 0 || !pack || coins() < pack->cost()) {
             continue;
         }
-        if (tapIfReachable(start->getHolderByBoosterId(booster->id()))) {
+        // A slot without a booster offers it for sale.
+        if (tapIfReachable(TutorialAdapter::instance().getBoosterSlot(booster->id(), true))) {
             _wantsBooster = true;
             return true;
         }

@@ -24,8 +24,8 @@ public:
         /// Where to put a picture of each screen and dialog when it is first met; empty for none.
         std::filesystem::path shotsFolder;
         bool skipsTutorial = false;
-        /// Spends coins where a player may: a spin of the wheel once the free one is used, lives when they are out,
-        /// and a booster in its offer from the start dialog, so long as the lives stay affordable.
+        /// Spends coins where a player may, while they last: a spin of the wheel once the free one is used, lives when
+        /// they are out, and, at the start of a level, a booster of the level that it has none of.
         bool spends = false;
     };
 
@@ -44,7 +44,8 @@ private:
     /// Touches what spends coins, or what leads to that, in the dialog; false when it spends nothing there.
     bool spendIn(DialogMobile& dialog);
     bool spinTheWheel(DialogMobile& wheel);
-    bool offerABooster(DialogMobile& start);
+    /// Opens the offer of a booster of the level that the player has none of.
+    bool offerABooster();
     bool leaveMap();
     void waitForLives();
     bool tapIfReachable(std::string_view path, DisplayObject* within);
@@ -60,9 +61,11 @@ private:
     double _lastAction = 0;
     int _attempts = 0;
     bool _isLevelOver = false;
-    /// The ids of the last wheel that was spun for coins and of the last start dialog that offered a booster.
+    /// The id of the last wheel that was spun for coins, and the attempt at a level that last offered a booster.
     std::uint64_t _paidWheel = 0;
-    std::uint64_t _offeringStart = 0;
+    /// The wheel's button on the map that a start dialog was last closed for.
+    std::uint64_t _wheelButton = 0;
+    int _offeringAttempt = -1;
     bool _wantsBooster = false;
 };
 
