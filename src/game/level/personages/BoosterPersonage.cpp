@@ -221,11 +221,14 @@ void BoosterPersonage::onBoosterUsed() {
 }
 
 void BoosterPersonage::dropBooster() {
-    if (!isViewReady()) {
-        return;
-    }
+    // It has taken the booster's apply step over, so the booster goes on even without a view or a receiver.
     if (_animationCompleteHandler) {
         _animationCompleteHandler(_booster.get());
+    } else if (_booster) {
+        _booster->apply();
+    }
+    if (!isViewReady()) {
+        return;
     }
     refreshSkin();
     if (_skin != PUNCH_SKIN) {

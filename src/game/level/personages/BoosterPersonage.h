@@ -30,7 +30,7 @@ public:
     void release() override;
     /// At once, without a fade; an external view's visibility stays its owner's.
     void setVisible(bool visible) override;
-    /// Receives the booster at the moment of the drop.
+    /// Receives the booster at the moment of the drop; without one the booster applies itself then.
     void setAnimationCompleteHandler(Callback<BoosterMobile*> handler) {
         _animationCompleteHandler = std::move(handler);
     }

@@ -160,6 +160,17 @@ TEST_F(BoosterBonesTest, ACancelPutsTheDragonBackAndAnotherBoostersUseChangesNot
     EXPECT_FALSE(personage->view()->parent());
     EXPECT_EQ(BoosterMobile::getBoosterByType(1)->count(), 1);
 
+    // Without a receiver for its drop, the booster that it took over applies itself at the drop.
+    personage->setAnimationCompleteHandler(nullptr);
+    arm(1);
+    tap(centreOf({4, 5}));
+    ASSERT_TRUE(await("the spoon's effect", [this] { return !events.empty(); }));
+    EXPECT_EQ(events.front(), "boosterApplied");
+    ASSERT_TRUE(await("the next turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; }));
+    wait(1);
+    events.clear();
+    stock(1, 1);
+
     // Released, it gives the boosters their own apply step back.
     personage->release();
     arm(1);
