@@ -22,6 +22,7 @@
 #include "game/level/hud/BoosterSlot.h"
 #include "game/level/hud/BoostersPanel.h"
 #include "game/map/NodeData.h"
+#include "game/map/graphics/EpisodeComix.h"
 #include "game/map/markers/NodeView.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/UserLivesController.h"
@@ -482,6 +483,15 @@ public:
     void unzip(const std::string&, const std::string&, Callback<bool>) override {}
 };
 
+/// A comic once all its panels are in, a moment before it ends.
+template <int COMIC>
+void showComic(Driver& game) {
+    const auto comic = make<EpisodeComix>();
+    MobileRoot::instance().addChild(comic);
+    comic->init(COMIC);
+    game.wait(4.5);
+}
+
 /// The splash, held at its start by an expansion file that never arrives.
 void showSplash(Driver& game) {
     Services::install<ExpansionFiles>(make<UnansweredExpansionFile>());
@@ -562,6 +572,8 @@ void showBoosterUse(Driver& game) {
 
 constexpr Exhibit EXHIBITS[] = {
     {"splash", Launch, showSplash},
+    {"comic1", Map, showComic<1>},
+    {"comic2", Map, showComic<2>},
     {"login", Launch, showLoginChoice},
     {"map", Map},
     {"mapEnd", Launch, showMapEnd},
