@@ -104,7 +104,8 @@ bool Traveller::hasArrivedAt(int levelId) const {
 bool Traveller::act() {
     if (EpisodeComix::isOnScene()) {
         _game.wait(READING_TIME);
-        shoot("comic");
+        // Each comic follows its own level, so that each gets its picture.
+        shoot(lastWonLevel() > 0 ? fmt::format("comicAfter{}", lastWonLevel()) : "comic");
         _game.await("the comic's end", [] { return !EpisodeComix::isOnScene(); });
         return true;
     }
