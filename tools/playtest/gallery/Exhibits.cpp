@@ -574,6 +574,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"splash", Launch, showSplash},
     {"comic1", Map, showComic<1>},
     {"comic2", Map, showComic<2>},
+    {"comic3", Map, showComic<3>},
     {"login", Launch, showLoginChoice},
     {"map", Map},
     {"mapEnd", Launch, showMapEnd},
