@@ -1,5 +1,6 @@
 #include "playtest/gallery/Exhibits.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/display/Button.h"
 #include "engine/display/Quad.h"
@@ -21,6 +22,8 @@
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/hud/BoosterSlot.h"
 #include "game/level/hud/BoostersPanel.h"
+#include "game/map/EpisodeView.h"
+#include "game/map/MapStateView.h"
 #include "game/map/NodeData.h"
 #include "game/map/graphics/EpisodeComix.h"
 #include "game/map/markers/NodeView.h"
@@ -108,15 +111,33 @@ void tapSettings(Driver& game) {
     tapPanel(game, "SettingsPanel");
 }
 
-/// The top of the map, where the islands end, dragged there as a player would.
+constexpr auto GAME_SETTINGS = "configs/android/gameConfigs/gameSettingsConfig.json";
+
+/// The top of the map, where the islands end, dragged there as a player in the last episode would.
 void showMapEnd(Driver& game) {
-    game.launchAtLevel(13);
+    // Only a map whose window holds the top episode has its end, so the player stands in the last episode.
+    const auto text = game.host().files().read(GAME_SETTINGS);
+    const Value lastLevels = text ? Json::parse(*text)["episodeLevels"] : Value();
+    const int episodes = static_cast<int>(lastLevels.size());
+    if (episodes == 0) {
+        throw Error("{} lists no episodes.", GAME_SETTINGS);
+    }
+    game.launchAtLevel(episodes > 1 ? lastLevels[episodes - 2].toInt() + 1 : 1, episodes);
     game.wait(2);
     DialogManager::instance().hideAllDialogs(true);
     const double width = DisplayManager::stageWidth();
     const double height = DisplayManager::stageHeight();
-    for (int drag = 0; drag < 40; ++drag) {
+    // However many episodes the map has, drag on until the map rests at the top of its world. A drag
+    // can also stand still while a background loads, so a still drag alone does not mean the end.
+    constexpr int MOST_DRAGS = 400;
+    const auto atTop = [] {
+        MapStateView* view = MapStateView::shown();
+        EpisodeView* map = view ? view->currentEpisodeView() : nullptr;
+        return !map || map->specificContainer()->y() >= -map->worldBounds().y;
+    };
+    for (int drag = 0; drag < MOST_DRAGS && !atTop(); ++drag) {
         game.drag({width / 2, height * 0.2}, {width / 2, height * 0.8});
+        game.wait(0.5);
     }
     game.wait(3);
 }
