@@ -1,4 +1,6 @@
 #include "engine/display/text/TextField.h"
+#include "game/map/EpisodeView.h"
+#include "game/map/MapStateView.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -49,6 +51,21 @@ TEST(GalleryTest, TheTutorialsHintAndItsButtonsStayOnA3To4Screen) {
     const auto exhibit = std::ranges::find(allExhibits(), std::string_view("tutorialStep"), &Exhibit::name);
     ASSERT_NE(exhibit, allExhibits().end());
     EXPECT_THAT(exhibit->present(game), testing::IsEmpty());
+}
+
+TEST(GalleryTest, TheMapEndIsShownAtTheTopOfTheWholeMap) {
+    Harness game({.boot = Boot::Nothing, .host = {.width = 540, .height = 960}});
+    const auto exhibit = std::ranges::find(allExhibits(), std::string_view("mapEnd"), &Exhibit::name);
+    ASSERT_NE(exhibit, allExhibits().end());
+    EXPECT_THAT(exhibit->present(game), testing::IsEmpty());
+    MapStateView* view = MapStateView::shown();
+    ASSERT_NE(view, nullptr);
+    EpisodeView* map = view->currentEpisodeView();
+    ASSERT_NE(map, nullptr);
+    // Only a world that holds the top episode reaches above y 0, by the height of the map's end.
+    EXPECT_THAT(map->builtEpisodeIds(), testing::Contains(map->episodeCount()));
+    EXPECT_LT(map->worldBounds().y, 0);
+    EXPECT_DOUBLE_EQ(map->specificContainer()->y(), -map->worldBounds().y);
 }
 
 } // namespace
