@@ -6,6 +6,7 @@
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
 #include "game/map/NodeData.h"
+#include "game/map/graphics/EpisodeComix.h"
 #include "game/player/LevelHelper.h"
 #include "game/rewards/LevelRewardHelper.h"
 #include "game/rewards/LevelStartRewardHelper.h"
@@ -136,6 +137,16 @@ TEST_F(AfterWinTest, ARewardBoxPaysOnlyAFirstWinAndItsDialogCreditsOnce) {
     pressBack();
     awaitDialog<LevelStartMobile>();
     EXPECT_EQ(saved().currency, 150);
+}
+
+TEST_F(AfterWinTest, TheComicOfALevelPlaysAfterItsWinAndTheRoadGoesOn) {
+    launchAfter(12, 3);
+    win(13);
+    press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
+    await("the comic", [] { return EpisodeComix::isOnScene(); });
+    await("the comic's end", [] { return !EpisodeComix::isOnScene(); });
+    wait(3);
+    EXPECT_EQ(GVars::currentLevel()->id(), 14);
 }
 
 } // namespace
