@@ -404,6 +404,17 @@ void showObstacleLevel(Driver& game) {
 }
 
 /// Stops the field's clock as the boss's throw reaches the middle of its flight.
+/// The goals banner of a boss level, caught before it leaves by itself.
+void showBossGoals(Driver& game) {
+    const auto text = game.host().files().read(BOSS_LEVELS);
+    const Value level = text ? Json::parse(*text)[0] : Value();
+    game.launchIntoLevel(level["id"].toInt(), level);
+    awaitDialog(game, "GameTasksDialogBoss");
+    game.wait(SETTLING_SECONDS / 4);
+    // Its timer would take it away while the picture settles.
+    Clock::main().setTimeScale(0);
+}
+
 void showBossThrow(Driver& game) {
     launchBossLevel(game);
     bool hasArrived = false;
@@ -637,6 +648,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"boss", Map, showBoss},
     {"boosterDragon", Map, showBoosterDragon},
     {"bossLevel", Launch, launchBossLevel},
+    {"bossGoals", Launch, showBossGoals},
     {"bossThrow", Launch, showBossThrow},
     {"bossSplash", Launch, showBossSplash},
     {"questPassed", Level, [](Driver&) { GameTasksMobile::debugEndGame(); }, "RewardsQuestPopup"},
