@@ -1,7 +1,9 @@
+#include "foundation/Log.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
+#include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
@@ -16,9 +18,11 @@
 #include "game/rewards/RewardBoxHelper.h"
 #include "game/rewards/RewardBoxMobile.h"
 #include "game/rewards/RunningGame.h"
+#include "game/rewards/quests/RewardsQuestPopup.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
+#include "game/tutorial/TutorialMobile.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -147,6 +151,57 @@ TEST_F(AfterWinTest, TheComicOfALevelPlaysAfterItsWinAndTheRoadGoesOn) {
     await("the comic's end", [] { return !EpisodeComix::isOnScene(); });
     wait(3);
     EXPECT_EQ(GVars::currentLevel()->id(), 14);
+}
+
+TEST_F(AfterWinTest, OnlyALossLeavesTheLevelScreenWithTheAfterLossOffers) {
+    launchAfter(0);
+    std::string logged;
+    Log::setSink([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
+    const std::shared_ptr<void> unhook(nullptr, [](void*) { Log::setSink({}); });
+    // Closes the result dialog and what follows it, the next level's start dialog after a first win of level 1.
+    const auto leaveForTheMap = [this](DialogMobile* result) {
+        press(result, "buttonClose");
+        const auto onTheMap = [] { return MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE; };
+        for (int closed = 0; closed < 3 && !waitUntil(onTheMap, 5); ++closed) {
+            if (DialogManager::instance().currentDialog()) {
+                pressBack();
+            }
+        }
+        return await("the map", onTheMap);
+    };
+    const auto playLevelOne = [this] {
+        DialogManager::instance().hideAllDialogs(true);
+        LevelHelper::changeCurrentLevel(1);
+        MapState::startGame(LevelHelper::getLevelData(1));
+        // Its first step is not in question here.
+        if (waitUntil([] { return TutorialMobile::instance().isActive(); }, 10)) {
+            TutorialMobile::instance().skipStep(true);
+        }
+        await("the level", [] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); });
+    };
+    constexpr std::string_view OFFER = "OfferManager | showAfterLoose";
+
+    // A first win of level 1 keeps the level screen under its result dialog.
+    playLevelOne();
+    ScoresManager::setCurrent(1000000);
+    GameTasksMobile::debugEndGame();
+    // The quests' progress comes first.
+    awaitDialog<RewardsQuestPopup>();
+    pressBack();
+    ASSERT_TRUE(leaveForTheMap(awaitDialog<LevelCompleteMobile>()));
+    wait(1);
+    EXPECT_EQ(logged.find(OFFER), std::string::npos) << logged;
+
+    // So does a loss with lives left.
+    playLevelOne();
+    GameTasksMobile::initializeGameLoose();
+    GameTasksMobile::gameLoosePopupCallback(false);
+    GameTasksMobile::gameLoosePopupCallback(false);
+    ASSERT_TRUE(leaveForTheMap(awaitDialog<LevelFailedMobile>()));
+    wait(1);
+    const size_t first = logged.find(OFFER);
+    EXPECT_NE(first, std::string::npos) << logged;
+    EXPECT_EQ(logged.find(OFFER, first + 1), std::string::npos) << "one loss, one turn for the offers";
 }
 
 } // namespace

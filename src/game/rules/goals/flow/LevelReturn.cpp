@@ -29,6 +29,9 @@
 namespace skyrowan {
 namespace {
 
+/// The result of the level whose result dialogs are over the screen.
+bool wasWon = false;
+
 bool canRestartGame() {
     return !LossFlow::fromExitButton() && Main::userModel()->lives() > 0 && !GVars::isBonusLevel() &&
            !LevelReturn::isEpisodeOutdated(GVars::effectiveRealm());
@@ -117,8 +120,9 @@ bool leadsToAnotherPlay(DialogMobile& dialog) {
     return is<LevelFailedIngameMobile>(&dialog) && canRestartGame();
 }
 
+/// By the result itself: when the last dialog closes, the goals no longer tell a won level from a lost one.
 void leaveAfterResult() {
-    if (LevelGoals::isAllTasksCompleted()) {
+    if (wasWon) {
         EpisodeView::setForceMoveAvatar(true);
         leaveLevel({}, false);
     } else {
@@ -138,6 +142,7 @@ void onDialogHide(DialogMobile* dialog) {
 } // namespace
 
 void LevelReturn::afterWin(bool goesToMap) {
+    wasWon = true;
     if (goesToMap) {
         playStopEffects(callback([] { leaveLevel(callback(&gameStateStoppedWinCallback), false); }));
     } else {
@@ -146,6 +151,7 @@ void LevelReturn::afterWin(bool goesToMap) {
 }
 
 void LevelReturn::afterLoss() {
+    wasWon = false;
     if (canRestartGame()) {
         restartGame(callback(&gameStateStoppedLooseCallback));
     } else {
