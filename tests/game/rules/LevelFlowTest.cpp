@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 #include "engine/display/text/TextField.h"
+#include "foundation/config/Config.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -8,6 +9,7 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/level/screen/win/WinLevelSubstrate.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"
@@ -157,6 +159,21 @@ TEST_F(LevelFlowTest, AScoreLevelIsPlayedToItsLastMove) {
     settleWith(0);
     ASSERT_TRUE(awaitResult());
     EXPECT_EQ(saved()->scores, 950000);
+}
+
+TEST_F(LevelFlowTest, AWinWithNoMovesLeftDimsTheFieldFully) {
+    play(R"({"T": 1})");
+    const Value dimming = Config::getAnimationConfig(WinLevelSubstrate::CONFIG_NAME)["substrate"];
+    ASSERT_FALSE(dimming.isNull());
+    for (const int startMoves : {0, 4}) {
+        player().setMoves(startMoves);
+        const auto substrate = make<WinLevelSubstrate>();
+        substrate->onMovesChange(0);
+        wait(dimming["delay"].toNumber() + 0.5);
+        ASSERT_FALSE(substrate->children().empty());
+        EXPECT_NEAR(substrate->children().front()->alpha(), dimming["alpha"].toNumber(), 1e-6) << startMoves;
+        substrate->dispose();
+    }
 }
 
 TEST_F(LevelFlowTest, RefusingToPlayOnSavesALossAndLogsWhatWasLeft) {

@@ -132,8 +132,9 @@ void WinLevelSubstrate::onMovesChange(int moves) {
     if (!_substrate) {
         return;
     }
+    // A win with no moves left has none to spend: the dimming is full at once.
     const double spent =
-        _startMovesValue > 0 ? std::clamp(1 - static_cast<double>(moves) / _startMovesValue, 0.0, 1.0) : 0;
+        _startMovesValue > 0 ? std::clamp(1 - static_cast<double>(moves) / _startMovesValue, 0.0, 1.0) : 1;
     Clock::main().removeTweens(_substrate);
     Clock::main().tween(_substrate, _config->substrate->delay).fadeTo(_config->substrate->alpha * spent);
 }
