@@ -1,3 +1,4 @@
+#include "engine/core/Json.h"
 #include "playtest/Playtest.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "playtest/verbs/Verbs.h"
@@ -66,6 +67,17 @@ TEST(BotTest, SkipsATutorialStepWhoseSwapTheBoardDoesNotTake) {
         "M": "b1;b3;b5;b1;b3;b5;b1;b3;b5|b2;b4;b6;b2;b4;b6;b2;b4;b6|b3;b5;b1;b3;b5;b1;b3;b5;b1|b4;b6;b2;b4;b6;b2;b4;b6;b2|b5;b1;b3;b5;b1;b3;b5;b1;b3|b6;b2;b4;b6;b2;b4;b6;b2;b4|b1;b3;b5;b1;b3;b5;b1;b3;b5|b2;b4;b6;b2;b4;b6;b2;b4;b6|b3;b5;b1;b3;b5;b1;b3;b5;b1"}])";
     EXPECT_THAT(play({"levels", "--file", (folder / "other.json").string(), "--seed", "1"}),
                 testing::ContainsRegex("level 2  seed 1  outcome (won|lost)"));
+}
+
+TEST(BotTest, CountsTheStarsOfAnEpisodesLastLevelAgainstItsOwnThresholds) {
+    // Winning level 6 opens the next episode and moves the game on to level 7, whose thresholds are far lower. This
+    // play scores between the second and the third threshold of level 6 (23000, 49500, 55000): one star.
+    const std::string printed = play({"levels", "--levels", "6", "--seed", "1", "--json"});
+    const Value result = Json::parse(printed.substr(0, printed.find('\n')));
+    ASSERT_EQ(result["outcome"].toString(), "won") << printed;
+    ASSERT_LT(result["score"].toInt(), 55000) << "the case needs a score below the third threshold";
+    const int expected = (result["score"].toInt() > 23000) + (result["score"].toInt() > 49500);
+    EXPECT_EQ(result["stars"].toInt(), expected) << printed;
 }
 
 } // namespace

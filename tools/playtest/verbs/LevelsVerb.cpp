@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/host/Files.h"
+#include "game/field/model/LevelInfo.h"
 #include "game/rules/goals/ScoresManager.h"
 #include "playtest/Usage.h"
 #include "playtest/bots/Bot.h"
@@ -101,6 +102,12 @@ ValueList LevelsVerb::readLevels(const std::string& name, const std::string& ran
     return levels;
 }
 
+// Once a level is won the game stands at the next one (at an episode's end already before the bot is done), so the
+// stars are counted against the thresholds of the level that was played.
+int LevelsVerb::starsOf(const Value& level) {
+    return ScoresManager::getStarsCount(LevelInfo::getLevelInfoByObject(level)->scores(), ScoresManager::current());
+}
+
 Value LevelsVerb::play(const Value& level, const DriverOptions& options) const {
     WatchedDriver game(options);
     game.launchIntoLevel(level["id"].toInt(), level);
@@ -115,7 +122,7 @@ Value LevelsVerb::play(const Value& level, const DriverOptions& options) const {
                        {"boosters", bot.boostersUsed()},
                        {"helpers", bot.helperActions()},
                        {"score", ScoresManager::current()},
-                       {"stars", outcome == Bot::Outcome::Won ? ScoresManager::getCurrentStarsCount() : 0},
+                       {"stars", outcome == Bot::Outcome::Won ? starsOf(level) : 0},
                        {"gameSeconds", roundToHundredths(game.gameSeconds())},
                        {"cpuSeconds", roundToHundredths(Usage::cpuSeconds())},
                        {"hash", bot.hash()}});

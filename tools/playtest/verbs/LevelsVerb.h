@@ -17,6 +17,7 @@ public:
 private:
     ValueList chosenLevels(HostOptions host, std::uint32_t seed) const;
     Value play(const Value& level, const DriverOptions& options) const;
+    static int starsOf(const Value& level);
 
     std::string _file;
     std::string _range;

@@ -59,8 +59,12 @@ int ScoresManager::getCurrentStarsCount() {
     if (!GVars::currentLevel()) {
         return 0;
     }
-    const auto isPassed = [](int threshold) { return threshold < _current; };
-    return static_cast<int>(std::ranges::count_if(GVars::currentLevel()->scores(), isPassed));
+    return getStarsCount(GVars::currentLevel()->scores(), _current);
+}
+
+int ScoresManager::getStarsCount(const std::vector<int>& thresholds, int score) {
+    const auto isPassed = [score](int threshold) { return threshold < score; };
+    return static_cast<int>(std::ranges::count_if(thresholds, isPassed));
 }
 
 } // namespace skyrowan

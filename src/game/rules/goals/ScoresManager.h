@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace skyrowan {
 
@@ -29,6 +30,8 @@ public:
     static void addScores(std::string_view type, bool isCombinated = false);
     /// A score that equals a threshold has not earned that star.
     static int getCurrentStarsCount();
+    /// The stars that `score` earns against the thresholds of a level, counted as `getCurrentStarsCount` counts them.
+    static int getStarsCount(const std::vector<int>& thresholds, int score);
 
 private:
     static inline int _current = 0;
