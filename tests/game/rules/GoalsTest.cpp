@@ -63,6 +63,15 @@ TEST_F(GoalsTest, AColourCountsAtOnceAndIsReportedWhenItsCopyLands) {
     EXPECT_TRUE(GameTasksMobile::isConditionComplete("b2"));
 }
 
+TEST_F(GoalsTest, BlownJamCountsTowardsItsGoalAndShowsItsIcon) {
+    startWith(R"({"T": 32, "lC": {"tmr": 2}})");
+    EXPECT_EQ(TaskImageHelper::getConditionImageName(GameTasksMobile::getTasksConditions()[0]), "respawn");
+    blowBlocker(ChipTypes::RESPAWN);
+    EXPECT_EQ(conditions(), "tmr:1 ");
+    blowBlocker(ChipTypes::RESPAWN);
+    EXPECT_TRUE(GameTasksMobile::isAllTasksCompleted());
+}
+
 TEST_F(GoalsTest, APlayOnDropsFinishedGoalsAndKeepsTheRestAsTheyStand) {
     startWith(R"({"T": 35, "g": 3, "lC": {"tc": 1, "tn2": 0}})");
     for (const auto type : {ChipTypes::GLASS_HARD, ChipTypes::NET_CLONE_1, ChipTypes::WRAPPER, ChipTypes::WRAPPER}) {

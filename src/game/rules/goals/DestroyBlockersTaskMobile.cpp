@@ -49,6 +49,8 @@ constexpr Target TARGETS[] = {
     {ChipTypes::SPECIAL_ROOT, Self::DESTROY_MODE_TARGET_SPECIAL_ROOT},
     {ChipTypes::SPECIAL_ROOT_CLONE, Self::DESTROY_MODE_TARGET_SPECIAL_ROOT_CLONE},
     {ChipTypes::MOVABLE_MARKER, Self::DESTROY_MODE_TARGET_MOVABLE_MARKER},
+    // A level may ask for destroyed jam; the count is of jam blown, however far it has spread.
+    {ChipTypes::RESPAWN, Self::DESTROY_MODE_TARGET_RESPAWN},
 };
 
 } // namespace

@@ -40,6 +40,7 @@ constexpr Icon BLOCKER_ICONS[] = {
     {"tcb", "ballLineDestroyerGoals"},
     {"tsr", "specialRootTargetTexture"},
     {"tsrc", "specialRootCloneTargetTexture"},
+    {"tmr", "respawn"},
 };
 
 std::string blockerIcon(std::string_view key) {

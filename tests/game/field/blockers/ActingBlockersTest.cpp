@@ -4,6 +4,7 @@
 #include "game/field/blockers/BlockerGeneratorStatic.h"
 #include "game/field/blockers/BlockerRespawnMobile.h"
 #include "game/field/match/FieldMatchChecker.h"
+#include "game/rules/goals/DestroyBlockersTaskMobile.h"
 
 namespace skyrowan {
 namespace {
@@ -48,6 +49,21 @@ TEST_F(ActingBlockers, TheSpreaderGrowsOnlyAfterAMoveThatSparedIt) {
     EXPECT_FALSE(blockerAt(2, 1)) << "a move in which one was destroyed spreads nothing";
     spendMove();
     EXPECT_TRUE(kindAt<BlockerRespawnMobile>(2, 1));
+}
+
+TEST_F(ActingBlockers, ADestroyedSpreaderCountsTowardsItsGoal) {
+    start({"5 6 5 H H H", "2 3 1 4 6 2", "1 1 4 3 5 1"});
+    const auto spreader = make<BlockerRespawnMobile>();
+    spreader->setPosition({4, 1});
+    field->deleteBall({4, 1});
+    field->addBlocker(spreader);
+    std::vector<std::string> keys;
+    Scope scope;
+    scope.listen(GVars::eventDispatcherMobile(), GameEvents::BLOCKER_BLOWED_TASK, callback([&](const Value& blow) {
+                     keys.push_back(DestroyBlockersTaskMobile::getConditionTypeByBlockerType(blow["type"].toString()));
+                 }));
+    spreader->blow();
+    EXPECT_EQ(keys, std::vector<std::string>{std::string(DestroyBlockersTaskMobile::DESTROY_MODE_TARGET_RESPAWN)});
 }
 
 TEST_F(ActingBlockers, ABasketFillsBesideMatchesAndEmptiesWhenLeftAlone) {
