@@ -6,12 +6,21 @@
 #include "game/map/QuadtreeSprite3D.h"
 #include "game/map/ScrollAxis.h"
 #include "game/map/markers/LevelViewConfig.h"
+#include "game/map/markers/NodeInfoLabel.h"
 #include "game/map/markers/NodeStates.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
 
 namespace {
+
+TEST(NodeInfoLabelTest, TakesItsSkinFromTheLevelsType) {
+    const std::vector<std::pair<int, std::string>> cases{{-1, "default"}, {0, "optional"},   {1, "default"},
+                                                         {16, "boss"},    {16384, "jigsaw"}, {16 | 16384, "boss"}};
+    for (const auto& [type, skin] : cases) {
+        EXPECT_EQ(NodeInfoLabel::getSkinByLevelType(type), skin) << type;
+    }
+}
 
 TEST(ScrollAxisTest, GlidesOnlyIfReleasedWhileCatchingUp) {
     const ScrollTuning tuning{10, 2.5, 0.75, 1, 0.5};

@@ -6,7 +6,7 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/map/MapState.h"
 #include "game/map/NodeData.h"
-#include "game/map/NodeInfoLabel.h"
+#include "game/map/markers/NodeInfoLabel.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/RealmContract.h"
