@@ -13,6 +13,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameLogData.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/server/Answer.h"
 #include "game/server/Language.h"
 #include "game/server/TransportManager.h"
 #include "game/shell/Main.h"
@@ -214,7 +215,9 @@ void BoosterOfferMobile::onPurchaseReply(const Value& reply) {
     const Ref<ShopItem> item = _currentItem;
     const int paid = price();
     closeDialog();
-    if (reply.isNull() || !reply["items"].isList() || !item) {
+    // The reply is the synchronised save, a record: its items are read through the answer.
+    const Value items = Answer::field(reply, "items");
+    if (!Answer::isSuccess(reply) || !items.isList() || !item) {
         return;
     }
     const TrackedLevel level = trackedLevel();
@@ -229,7 +232,7 @@ void BoosterOfferMobile::onPurchaseReply(const Value& reply) {
             log->bB += item->count;
         }
     }
-    for (const Value& entry : reply["items"].items()) {
+    for (const Value& entry : items.items()) {
         if (entry["id"].toInt() == BoosterAddMovesMobile::ID) {
             BoosterMobile::getBoosterByType(BoosterAddMovesMobile::ID)->setIgnoreInputBlocked(true);
         }

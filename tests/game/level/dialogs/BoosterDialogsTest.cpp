@@ -1,5 +1,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/text/TextField.h"
+#include "engine/host/Host.h"
+#include "engine/services/Journal.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/level/PlainLevel.h"
@@ -72,6 +74,13 @@ TEST_F(BoosterDialogsTest, ABoosterThatIsOutOfStockIsOfferedAtThePriceThatItThen
     EXPECT_TRUE(await("the purchase", [] { return !shown<BoosterOfferMobile>(); }));
     EXPECT_EQ(Main::userModel()->balance(), 5);
     EXPECT_EQ(spoon->count(), pack);
+    // The coins are tracked as spent on the booster, once.
+    const auto spent = std::ranges::count_if(Host::instance().journal().read(), [price](const Value& entry) {
+        const Value& data = entry["data"];
+        return entry["service"] == "eventAnalytics" && entry["event"] == "coinsSpend" && data["coins"] == price &&
+               data["reason"] == "buyBooster";
+    });
+    EXPECT_EQ(spent, 1);
 }
 
 TEST_F(BoosterDialogsTest, AnUnlockedBoosterIsAnnouncedByItsIdAndClosedByItsMainButton) {
