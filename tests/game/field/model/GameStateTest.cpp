@@ -1,0 +1,73 @@
+#include "game/field/PlayedField.h"
+#include "game/rules/goals/GameActionEvent.h"
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class GameState : public FieldStage {};
+
+TEST_F(GameState, AChangeIsHeardBeforeTheMoveThatItCompletesAndANestedOneWins) {
+    GVars::setState(GameStates::BUSY);
+    listenTo({GameEvents::STATE_CHANGE, GameActionEvent::MOVE_END});
+    GVars::setState(GameStates::BUSY);
+    EXPECT_THAT(heard, IsEmpty());
+
+    GVars::setState(GameStates::READY_FOR_TURN);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("STATE_CHANGE", "MOVE_END"));
+
+    GVars::setState(GameStates::IDLE);
+    Scope scope;
+    scope.listen(GVars::eventDispatcherMobile(), GameEvents::STATE_CHANGE, callback([] {
+                     if (GVars::state() == GameStates::READY_FOR_TURN) {
+                         GVars::setState(GameStates::BUSY);
+                     }
+                 }));
+    heard.clear();
+    GVars::setState(GameStates::READY_FOR_TURN);
+    EXPECT_THAT(heard, ElementsAre("STATE_CHANGE", "STATE_CHANGE"));
+    EXPECT_EQ(GVars::state(), GameStates::BUSY);
+}
+
+class FieldEvents : public PlayedField {};
+
+TEST_F(FieldEvents, ALevelsListenersOfItsOwnEventsEndWithItsField) {
+    start({"2 3 1 H 5 6 5", "1 1 4 H 6 5 6"});
+    auto& bus = GVars::eventDispatcherMobile();
+    int heardAfterwards = 0;
+    bool movesEndedAtTheEnd = true;
+    Scope scope;
+    scope.listen(bus, GameEvents::MOVE_END, callback([&] { ++heardAfterwards; }));
+    scope.listen(bus, GameEvents::NEW_TURN_READY, callback([&] { ++heardAfterwards; }));
+    scope.listen(bus, GameEvents::NEW_GAME_ENDED,
+                 callback([&] { movesEndedAtTheEnd = bus.hasEventListener(GameEvents::MOVE_END); }));
+    leave();
+    EXPECT_FALSE(movesEndedAtTheEnd) << "the field's own listeners are gone by the time that it says it has ended";
+    bus.dispatch(GameEvents::MOVE_END);
+    bus.dispatch(GameEvents::NEW_TURN_READY);
+    EXPECT_EQ(heardAfterwards, 1);
+}
+
+TEST(GameStateApart, TheSeedAloneDecidesTheStartingField) {
+    const auto startingField = [](std::uint32_t seed, bool render) {
+        return Harness::runApart({.boot = Boot::Nothing, .seed = seed, .render = render}, [](Harness& game) {
+            const Value level = PlayedField::levelOf(PlayedField::Rows(9, "b0 b0 b0 b0 b0 b0 b0 b0 b0"),
+                                                     R"({"id": 3, "bC": 5, "c": "111111111"})");
+            game.launchIntoLevel(3, level);
+            Value colors = Value::list({});
+            for (const GridPoint point : GVars::field()->balls.points()) {
+                colors.push(GVars::field()->balls[point]->colorId());
+            }
+            return colors;
+        });
+    };
+    const Value first = startingField(7, false);
+    EXPECT_TRUE(first.deepEquals(startingField(7, false)));
+    EXPECT_TRUE(first.deepEquals(startingField(7, true)));
+    EXPECT_FALSE(first.deepEquals(startingField(8, false)));
+}
+
+} // namespace
+} // namespace skyrowan
