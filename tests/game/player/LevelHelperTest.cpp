@@ -76,7 +76,7 @@ TEST_F(LevelHelperTest, UsesUpOneBoosterOfferAtEachStart) {
     for (const auto& expected : {std::tuple{5, 3, 9.0}, {3, 0, 4.0}, {3, 0, 4.0}}) {
         LevelHelper::updateCurrentLevel(level);
         const auto offer = level->currentSpecialBooster();
-        EXPECT_EQ(std::tuple(offer->movesLeft, offer->nextMovesLeft, offer->priceCoin), expected);
+        EXPECT_EQ(std::tuple(offer->movesLeft(), offer->nextMovesLeft(), offer->priceCoin()), expected);
     }
 }
 

@@ -124,7 +124,7 @@ void BoosterOfferMobile::updateContents() {
     if (_view->getDisplayByName(DISCOUNT_ICON_NAME)) {
         _view->setElementVisible(DISCOUNT_ICON_NAME, _fromSpecialOfferPanel && offer);
         if (_fromSpecialOfferPanel && offer) {
-            _view->setElementText(DISCOUNT_TF_NAME, Language::getText("label_discount", offer->discount));
+            _view->setElementText(DISCOUNT_TF_NAME, Language::getText("label_discount", offer->discount()));
         }
     }
     if (_view->getDisplayByName(MULTIPLIER_TF_NAME)) {
@@ -166,8 +166,8 @@ void BoosterOfferMobile::updateBuyButton() {
         }
     } else if (BoosterOfferPanel::isValidOffer(offer) && _view->getDisplayByName(inContainer(BUY_BUTTON_NAME))) {
         _view->setElementVisible(inContainer(BUY_BUTTON_NAME), true);
-        _view->updateElementText(inContainer(BUY_BUTTON_NAME), offer->oldPrice);
-        _view->setElementText(inContainer(PRICE_TF_NAME), fmt::format("{}", offer->priceCoin));
+        _view->updateElementText(inContainer(BUY_BUTTON_NAME), offer->oldPrice());
+        _view->setElementText(inContainer(PRICE_TF_NAME), fmt::format("{}", offer->priceCoin()));
     }
 }
 
@@ -198,7 +198,7 @@ void BoosterOfferMobile::buy() {
     }
     deactivate();
     const SpecialBoosterInfo* offer = specialOffer();
-    const int specialItem = _fromSpecialOfferPanel && offer ? offer->id : 0;
+    const int specialItem = _fromSpecialOfferPanel && offer ? offer->id() : 0;
     ShopMobile::getInstance().buyItem(_currentItem->id, _currentItem->count,
                                       callback(this, &BoosterOfferMobile::onPurchaseReply), CALLED_FROM, _itemType,
                                       specialItem);

@@ -12,7 +12,7 @@ public:
     static inline bool OPEN_FROM_SPECIAL_OFFER = false;
 
     /// An offer with a coin price.
-    static bool isValidOffer(const SpecialBoosterInfo* offer) { return offer && offer->priceCoin != 0; }
+    static bool isValidOffer(const SpecialBoosterInfo* offer) { return offer && offer->priceCoin() != 0; }
 };
 
 } // namespace skyrowan

@@ -61,13 +61,13 @@ int highestLevelAllowed() {
 
 Ref<SpecialBoosterInfo> readOffer(const Value& entry) {
     const auto offer = make<SpecialBoosterInfo>();
-    offer->movesLeft = entry["movesLeft"].toInt();
-    offer->count = entry["count"].toInt();
-    offer->discount = entry["discount"].toInt();
-    offer->id = entry["id"].toInt();
-    offer->itemId = entry["itemId"].toInt();
-    offer->oldPrice = entry["oldPrice"].toInt();
-    offer->priceCoin = entry["priceCoins"].valueOr(entry["priceCoin"]).valueOr(0).toNumber();
+    offer->setMovesLeft(entry["movesLeft"].toInt());
+    offer->setCount(entry["count"].toInt());
+    offer->setDiscount(entry["discount"].toInt());
+    offer->setId(entry["id"].toInt());
+    offer->setItemId(entry["itemId"].toInt());
+    offer->setOldPrice(entry["oldPrice"].toInt());
+    offer->setPriceCoin(entry["priceCoins"].valueOr(entry["priceCoin"]).valueOr(0).toNumber());
     return offer;
 }
 
@@ -83,7 +83,7 @@ void updateSpecialBooster(LevelInfo& level) {
     const auto offer = next == pending.rend() ? nullptr : readOffer(*next);
     pending.pop_back();
     if (offer) {
-        offer->nextMovesLeft = pending.empty() ? 0 : pending.back()["movesLeft"].toInt();
+        offer->setNextMovesLeft(pending.empty() ? 0 : pending.back()["movesLeft"].toInt());
         level.setCurrentSpecialBooster(offer);
     }
 }
