@@ -1,5 +1,6 @@
 #include "engine/core/Error.h"
 #include "engine/display/Image.h"
+#include "game/effects/GameChipDecoration.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/match/SelectionMobile.h"
 #include "game/field/model/BareField.h"
@@ -39,6 +40,49 @@ TEST_F(Balls, AViewIsFittedAndCentredKeepingItsShape) {
 
     ball->replaceSprite(make<Sprite>());
     EXPECT_EQ(ball->originScale(), 1) << "an empty view is left unscaled";
+}
+
+/// Opens the fly configuration to the test.
+class Flyer : public BallMobile {
+public:
+    using BallMobile::getFlyChipConfig;
+};
+
+TEST_F(Balls, ADecorationFollowsItsChipAndIsStoppedOnlyWhenTheChipChangesCell) {
+    const auto ball = addBall({2, 2});
+    const auto decoration = make<GameChipDecoration>(ball.get());
+    ball->setDecoration(decoration);
+    EXPECT_EQ(decoration->parent(), field->layerBallsDecorations.get());
+    EXPECT_EQ(std::pair(decoration->x(), decoration->y()), std::pair(2 * CELL, 6 * CELL));
+
+    decoration->setAlpha(0.5);
+    field->animationClock().tween(decoration, 1).fadeTo(0);
+    ball->setPosition({2, 2});
+    EXPECT_TRUE(field->animationClock().containsTweens(decoration));
+    ball->setX(3 * CELL);
+    EXPECT_EQ(decoration->x(), 3 * CELL);
+    ball->setPosition({3, 2});
+    EXPECT_FALSE(field->animationClock().containsTweens(decoration));
+    EXPECT_EQ(decoration->alpha(), 1);
+
+    const auto unplaced = make<BallMobile>(1);
+    unplaced->setDecoration(make<GameChipDecoration>(unplaced.get()));
+    EXPECT_FALSE(unplaced->decoration()->parent()) << "a chip without a parent keeps its decoration to itself";
+}
+
+TEST_F(Balls, AFlightIsConfiguredByItsEntryAndOnlyAFoundOneIsKept) {
+    const auto animations = [](std::string_view json) {
+        Config::instance().family(Config::ANIMATION_CONFIG).reset();
+        configure(Config::ANIMATION_CONFIG, json);
+    };
+    animations(R"({"Stone": {"x": 1}})");
+    EXPECT_FALSE(Flyer::getFlyChipConfig("Stone", true));
+    animations(R"({"Kite": {"fly": {}}, "Stone": {"fly": {}}})");
+    EXPECT_TRUE(Flyer::getFlyChipConfig("Stone", true)) << "nothing was kept of the entry without a flight";
+    const auto kite = Flyer::getFlyChipConfig("Kite", true);
+    animations("{}");
+    EXPECT_EQ(Flyer::getFlyChipConfig("Kite"), kite);
+    EXPECT_FALSE(Flyer::getFlyChipConfig("Cloud", true));
 }
 
 TEST_F(Balls, ABlockerOnTheCellTakesTheHit) {
@@ -176,6 +220,21 @@ TEST_F(Balls, TapsSelectDeselectAndSwap) {
     tap(centerOf(second));
     EXPECT_EQ(cell(2, 2).ball(), second);
     EXPECT_FALSE(field->returnAfterSwapBalls);
+}
+
+TEST_F(Balls, ADragWhileABallIsSelectedFirstDeselectsAndSwapsOnTheNextMovement) {
+    const auto selected = addBall({5, 5});
+    const auto ball = addBall({2, 2});
+    addBall({3, 2});
+    tap(centerOf(selected));
+    const Point start = centerOf(ball);
+    press(start);
+    moveFinger(start + Point{45, 0});
+    EXPECT_FALSE(SelectionMobile::selectedBall());
+    EXPECT_FALSE(ball->isSwapped());
+    moveFinger(start + Point{46, 0});
+    EXPECT_TRUE(ball->isSwapped());
+    EXPECT_EQ(cell(3, 2).ball(), ball);
 }
 
 TEST_F(Balls, ASwapInAForbiddenDirectionIsToBeTakenBack) {
