@@ -209,6 +209,8 @@ void BlockerForm::tryAbsorb() {
     } else {
         requestDecoration(callback(this, &BlockerForm::blowAfterAnimation));
     }
+    // The slide holds the field as an active chip: a move made meanwhile would swap over the ball that goes.
+    field->setActiveBallsCount(field->activeBallsCount() + 1);
     const double seconds = formConfig()["moveDuration"].toNumber();
     field->animationClock()
         .tween(ball, std::isnan(seconds) ? 0 : seconds)
@@ -247,6 +249,12 @@ void BlockerForm::onBallArrived(Ref<BallMobile> ball) {
     animateRemove();
     ball->blow();
     ball->destroy();
+    FieldMobile& field = *GVars::field();
+    field.setActiveBallsCount(field.activeBallsCount() - 1);
+    if (field.activeBallsCount() == 0) {
+        // Nothing else moves, so the field is asked to settle.
+        bus().dispatch(GameEvents::BALL_REMOVED);
+    }
 }
 
 void BlockerForm::blowAfterAnimation() {

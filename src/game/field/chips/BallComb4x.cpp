@@ -4,7 +4,6 @@
 #include "foundation/utils/Mathf.h"
 #include "game/effects/blasts/BlowData.h"
 #include "game/effects/particles/ParticleBasedAnimation.h"
-#include "game/field/chips/BallWrappedMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
@@ -85,7 +84,10 @@ BallMobile::Pairing BallComb4x::checkCombination(BallMobile* partner) {
     if (auto* striped = as<BallComb4x>(partner)) {
         return blowWithComb4x(striped);
     }
-    return is<BallWrappedMobile>(partner) ? blowWithWrapped(partner) : NOT_COMBINATED;
+    // By type, not by class: a wrapped chip that a pairing has spent as a plain ball pairs no more.
+    const bool isWrapped =
+        partner && (partner->type() == ChipTypes::WRAPPED || partner->type() == ChipTypes::WRAPPED_LIMITED);
+    return isWrapped ? blowWithWrapped(partner) : NOT_COMBINATED;
 }
 
 BallMobile::Pairing BallComb4x::blowWithComb4x(BallComb4x* partner) {

@@ -130,6 +130,21 @@ TEST_F(LayeredBlockers, AMouldTakesInABallOfItsColourAndBecomesAStripedChip) {
     EXPECT_TRUE(kindAt<BlockerForm>(0, 0)) << "a ball of another colour";
 }
 
+TEST_F(LayeredBlockers, AMouldHoldsTheTurnWhileItsBallSlidesIn) {
+    configure(Config::ANIMATION_CONFIG, R"({"BallMobile": {"delayMove": 0.02}, "BlockerForm": {"moveDuration": 2}})");
+    start({"5 6 5 H H", "2 3 1 H H", "F3 1 4 H H"});
+    // As a reshuffle leaves it: a ball of the mould's colour above it, and the field idle.
+    ball(0, 1)->setColorId(3);
+    GVars::setState(GameStates::IDLE);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::FIELD_SHUFFLED);
+    wait(1.5);
+    EXPECT_NE(GVars::state(), GameStates::READY_FOR_TURN) << "no move may start over the ball that goes";
+    EXPECT_TRUE(awaitTurn());
+    EXPECT_FALSE(blockerAt(0, 0));
+    EXPECT_TRUE(ChipTypes::isBallBlowLine(ball(0, 0)->type()));
+    EXPECT_EQ(field->activeBallsCount(), 0);
+}
+
 TEST_F(LayeredBlockers, ACagedPetTakesThreeHitsAndCountsOnce) {
     startBeside("lp2", R"({"lC": {"tlp": 1}, "T": 32})");
     listenTo({GameEvents::BLOCKER_BLOWED_TASK, GameEvents::BLOCKER_BLOWED});

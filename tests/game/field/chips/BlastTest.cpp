@@ -219,6 +219,19 @@ TEST_F(BlastTest, StripesWithAWrappedChipSweepRowsAndThenColumnsFromOneCell) {
     EXPECT_TRUE(std::ranges::all_of(cells, [](GridPoint cell) { return std::abs(cell.x - 5) <= 1; }));
 }
 
+TEST_F(BlastTest, AWrappedChipThatStripesHaveSpentPairsNoMore) {
+    // The pairing is asked again in later passes while the swapped chips stay selected.
+    startWith({{{4, 4}, "h6"}, {{5, 4}, "w5"}});
+    const auto striped = ball(4, 4);
+    const auto wrapped = ball(5, 4);
+    EXPECT_EQ(striped->checkCombination(wrapped), BallMobile::COMBINATED);
+    ASSERT_EQ(wrapped->type(), T::SIMPLE);
+    const unsigned blowsLeft = striped->blowsCount();
+    EXPECT_EQ(striped->checkCombination(wrapped), BallMobile::NOT_COMBINATED);
+    EXPECT_EQ(striped->blowsCount(), blowsLeft);
+    EXPECT_TRUE(awaitTurn());
+}
+
 TEST_F(BlastTest, AShapeGathersIntoItsNewChipWhichFillsItsCell) {
     startWith({{{2, 0}, "6"}, {{3, 0}, "6"}, {{5, 0}, "6"}, {{4, 1}, "6"}});
     const auto outer = ball(2, 0);
