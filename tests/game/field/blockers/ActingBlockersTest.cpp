@@ -51,6 +51,28 @@ TEST_F(ActingBlockers, TheSpreaderGrowsOnlyAfterAMoveThatSparedIt) {
     EXPECT_TRUE(kindAt<BlockerRespawnMobile>(2, 1));
 }
 
+TEST_F(ActingBlockers, TheSpreaderTestsACellKeptFromAnEarlierPassAgain) {
+    // Its left neighbour is the only cell that it can overgrow.
+    start({"5 6 5 H H H", "2 3 1 4 6 H", "1 1 4 3 H H"});
+    const auto spreader = make<BlockerRespawnMobile>();
+    spreader->setPosition({4, 1});
+    field->deleteBall({4, 1});
+    field->addBlocker(spreader);
+    spendMove();
+    // While a colour bomb blows nothing grows, and the cell that was found is kept for the next pass.
+    GVars::setBombBlowing(true);
+    spendMove();
+    GVars::setBombBlowing(false);
+    ASSERT_FALSE(blockerAt(3, 1));
+    // Now a blocker stands on it.
+    const auto cover = make<BlockerMobile>();
+    cover->setPosition({3, 1});
+    BlockerMobile::addBlocker(cover);
+    spendMove();
+    EXPECT_EQ(blockerAt(3, 1), cover) << "the kept cell is tested again";
+    EXPECT_EQ(BlockerRespawnMobile::respawnCount(), 1);
+}
+
 TEST_F(ActingBlockers, ADestroyedSpreaderCountsTowardsItsGoal) {
     start({"5 6 5 H H H", "2 3 1 4 6 2", "1 1 4 3 5 1"});
     const auto spreader = make<BlockerRespawnMobile>();
@@ -131,6 +153,45 @@ TEST_F(ActingBlockers, AChargedGeneratorRepaintsBallsInTheQueueStepWithoutMaking
     }
     EXPECT_EQ(sixes, 1 + 2) << "the ball that was a 6 already, and two more";
     EXPECT_EQ(blockerAt(0, 1), generator) << "a generator stays";
+}
+
+TEST_F(ActingBlockers, ABallThatMovesBeforeItsColourArrivesGetsItsOldColourBack) {
+    configure(Config::ANIMATION_CONFIG, R"({"BallMobile": {"delayMove": 0.02}, "BlockerGeneratorStatic":
+        {"maxCharges": 1, "generatedCount": 2, "delayGeneration": 0.1, "particleDelay": 0.1, "delay": 1,
+         "scaleStart": 1, "scaleUp": 1, "scaleDown": 1}})");
+    start({"5 6 3 H H", "st6 3 1 H H", "1 1 4 H H"});
+    std::map<ObjectId, int> colors;
+    Scope scope;
+    scope.listen(GVars::eventDispatcherMobile(), BlockerGeneratorStaticEvent::ADD_ANIMATED_COUNT, callback([&] {
+                     for (const GridPoint cell : field->balls.points()) {
+                         if (const auto each = ball(cell.x, cell.y)) {
+                             colors[each->objectId()] = each->colorId();
+                         }
+                     }
+                 }));
+    // The chosen balls have the colour in the model at once, though they show their own until it arrives.
+    std::vector<std::pair<Ref<BallMobile>, int>> chosen;
+    const auto findChosen = [&] {
+        for (const GridPoint cell : field->balls.points()) {
+            const auto each = ball(cell.x, cell.y);
+            if (each && each->colorId() == 6 && colors.contains(each->objectId()) && colors[each->objectId()] != 6) {
+                chosen.emplace_back(each, colors[each->objectId()]);
+            }
+        }
+        return !chosen.empty();
+    };
+    swap({2, 1}, {2, 0});
+    ASSERT_TRUE(await("the choice of balls", findChosen));
+    for (const auto& [each, color] : chosen) {
+        each->setIsMoved(true);
+    }
+    wait(1.5);
+    for (const auto& [each, color] : chosen) {
+        each->setIsMoved(false);
+        EXPECT_EQ(each->colorId(), color) << "it shows its old colour, and matches as it";
+        EXPECT_FALSE(each->destroyed()) << "it was not replaced";
+    }
+    EXPECT_TRUE(awaitTurn());
 }
 
 TEST_F(ActingBlockers, AnArmedChipUnderAGeneratorSpendsItsHitOnItOnce) {

@@ -59,6 +59,22 @@ TEST_F(CompositeBlockers, ADishTakesOneSliceABlastAndOneAMatchWhateverItCovers) 
     }
 }
 
+TEST_F(CompositeBlockers, OnlyADishBesideARemovedSpecialChipTakesASlice) {
+    start({"5 6 5 1 2 3", "D D h3 h4 4 1", "D D 1 2 3 4", "2 3 4 5 h5 h6"});
+    auto* dish = kindAt<BlockerDish>(0, 2);
+    ASSERT_TRUE(dish);
+    // Each has another special chip beside it.
+    const auto removeSpecial = [&](int x, int y) {
+        const auto chip = ball(x, y);
+        chip->setBlower(ChipTypes::COMB_4X_HORIZONTAL);
+        GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_BLOWED, chip.get());
+    };
+    removeSpecial(4, 0);
+    EXPECT_EQ(dish->sliceLeft(), 8) << "far from the dish";
+    removeSpecial(2, 2);
+    EXPECT_EQ(dish->sliceLeft(), 7) << "beside it";
+}
+
 TEST_F(CompositeBlockers, APieCollectsItsColoursAndThenBlastsTheField) {
     configure(Config::ANIMATION_CONFIG, R"({"BallMobile": {"delayMove": 0.02}, "BlockerPie5": {"particleDelay": 0.05,
         "delay": 0.2, "finalBlow": {"duration": 0.1, "scaleX": 1.2}}})");
