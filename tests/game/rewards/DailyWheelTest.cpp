@@ -235,6 +235,16 @@ TEST_F(DailyWheelTest, AWheelCoveredWhileItTurnsComesBackStoppedWithItsPrize) {
     EXPECT_TRUE(button(BUY_BUTTON)->touchable());
 }
 
+TEST_F(DailyWheelTest, AWheelThatIsTakenAwayAtOnceWhileItTurnsLeavesNothingTurningBehind) {
+    launchAfter(5);
+    openWheel();
+    press(MAIN_BUTTON);
+    await("the turn", [] { return wheel()->isTurnRunning(); });
+    DialogManager::instance().hideAllDialogs(true);
+    wait(20);
+    EXPECT_EQ(wheel(), nullptr);
+}
+
 TEST_F(DailyWheelTest, TheFreeSpinComesBackWithTheNextLocalDay) {
     launchAfter(5);
     openWheel();

@@ -164,6 +164,16 @@ void DailyBonusMobile::deactivate() {
 }
 
 void DailyBonusMobile::hide() {
+    leaveWheel();
+    DialogMobile::hide();
+}
+
+void DailyBonusMobile::forceHide() {
+    leaveWheel();
+    DialogMobile::forceHide();
+}
+
+void DailyBonusMobile::leaveWheel() {
     _wheel->hideFadeMask();
     if (_state != STATE_READY) {
         GVars::setIsFreeBonusUsed(true);
@@ -171,8 +181,8 @@ void DailyBonusMobile::hide() {
     if (closeOnHide()) {
         _isTurnRunning = false;
     }
+    // A turn left running would go on after the dialog is gone.
     _wheel->stopTurn(true);
-    DialogMobile::hide();
 }
 
 void DailyBonusMobile::closeDialog() {

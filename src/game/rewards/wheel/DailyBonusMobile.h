@@ -40,6 +40,7 @@ public:
     void activate() override;
     void deactivate() override;
     void hide() override;
+    void forceHide() override;
     void closeDialog() override;
 
     void hideShare();
@@ -65,6 +66,8 @@ private:
 
     enum class PaidMode { Coins, Store, Social };
 
+    /// What a hide, slow or at once, does to the wheel before the dialog goes.
+    void leaveWheel();
     PaidMode paidMode() const;
     Button* button(std::string_view name) const;
     void setButtonLook(Button* button, bool enabled);
