@@ -90,6 +90,22 @@ TEST_F(Board, UncoveredTeleportPointsPassTheirChipsRoundAfterAMove) {
     EXPECT_EQ(ball(4, 0)->x(), 4 * CELL);
 }
 
+TEST_F(Board, AConveyorMovesItsChipsOnceInEachTIMoves) {
+    // Two matches to make, and a conveyor of two cells upwards in the last column.
+    start({"2 3 1 H 2 3 1 H 2,j1_1", "1 1 4 H 1 1 4 H 1,j1_0"}, R"({"tI": 2})");
+    const auto first = ball(8, 0);
+    const auto second = ball(8, 1);
+    swap({2, 1}, {2, 0});
+    awaitTurn();
+    EXPECT_EQ(ball(8, 0), first) << "one move is not enough";
+    swap({6, 1}, {6, 0});
+    awaitTurn();
+    EXPECT_EQ(ball(8, 1), first);
+    EXPECT_EQ(ball(8, 0), second) << "the last chip goes round to the first cell";
+    EXPECT_EQ(second->position(), (GridPoint{8, 0}));
+    EXPECT_EQ(first->y(), second->y() - CELL) << "both have come to their new cells";
+}
+
 TEST_F(Board, TheFrameHasOneLoopOfLightsForEachOutline) {
     FieldMobile::config()->cellSizeX = FieldMobile::config()->cellSizeY = 72;
     Rows rows(9, "e e e e e e e e e");
