@@ -4,6 +4,7 @@
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/blockers/IngameElementsDecorationsManager.h"
 #include "game/field/features/FieldFrame.h"
+#include "game/field/match/turn/QueueEvent.h"
 
 namespace skyrowan {
 namespace {
@@ -104,6 +105,18 @@ TEST_F(Board, AConveyorMovesItsChipsOnceInEachTIMoves) {
     EXPECT_EQ(ball(8, 0), second) << "the last chip goes round to the first cell";
     EXPECT_EQ(second->position(), (GridPoint{8, 0}));
     EXPECT_EQ(first->y(), second->y() - CELL) << "both have come to their new cells";
+}
+
+TEST_F(Board, AConveyorThatIsLeftInItsMoveSendsTheNextFieldNoAnswer) {
+    start({"2 3 1 H 2,j1_1", "1 1 4 H 1,j1_0"});
+    const auto first = ball(4, 0);
+    swap({2, 1}, {2, 0});
+    ASSERT_TRUE(await("the conveyor's move", [&] { return ball(4, 1) == first; }));
+    leave();
+    start({"2 3 1", "1 1 4"});
+    listenTo({QueueEvent::ACTION_COMPLETE});
+    wait(1);
+    EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(Board, TheFrameHasOneLoopOfLightsForEachOutline) {

@@ -122,6 +122,21 @@ TEST_F(ActingBlockers, AnEmberJumpsEveryTurnAfterItsFirstAndArrivesUpToItsMaximu
     EXPECT_EQ(field->activeBallsCount(), 0);
 }
 
+TEST_F(ActingBlockers, AnEmberWithoutAFreeBallStaysAndNoneArrives) {
+    // Nets hold every ball.
+    start({"em 4,9 5,9", "1,9 2,9 3,9"}, R"({"eT": 1, "S": {"em": {"spawn": 1, "max": 3}}})");
+    const auto ember = Ref(kindAt<BlockerEmberMobile>(0, 1));
+    ASSERT_TRUE(ember);
+    for (int move = 0; move < 3; ++move) {
+        spendMove();
+        EXPECT_TRUE(awaitTurn());
+    }
+    EXPECT_EQ(blockerAt(0, 1), ember);
+    EXPECT_EQ(BlockerEmberMobile::embers().size(), 1u);
+    EXPECT_EQ(field->activeBallsCount(), 0);
+    EXPECT_EQ(field->flyChipsCount(), 0);
+}
+
 TEST_F(ActingBlockers, AHardEmberLosesALayerAHitAndCountsOnlyItsLast) {
     start({"5 6 5 H H", "emh 3 1 H H", "1 1 4 H H"});
     listenTo({GameEvents::BLOCKER_BLOWED_TASK});

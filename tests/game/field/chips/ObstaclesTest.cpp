@@ -3,6 +3,7 @@
 #include "game/field/chips/BallLicoriceMobile.h"
 #include "game/field/chips/BallMarkedCandy.h"
 #include "game/field/chips/BallTimebombMobile.h"
+#include "game/field/features/SpecialRootChip.h"
 #include "game/field/match/turn/QueueEvent.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/rules/goals/GameLogData.h"
@@ -223,6 +224,17 @@ TEST_F(Obstacles, ADropOnAnExitLeavesForItsGoalAtTheEndOfTheFall) {
     EXPECT_THAT(goalsLeft(), ElementsAre("0=1"));
     EXPECT_NE(ball(4, 0)->type(), T::INGRADIENT);
     EXPECT_GE(ScoresManager::current() - before, 10000);
+}
+
+TEST_F(Obstacles, AHiddenObjectPlacedAtRandomFindsTheOnePlaceThatFits) {
+    // The lowest special glass of the column has no neighbour under special glass.
+    start(with(with(with(PLAIN_ROWS, {0, 0}, "4,sp1"), {0, 2}, "3,sp1"), {0, 3}, "1,sp1"),
+          R"({"T": 32, "sg": 2, "lC": {"tsr": 1}})");
+    const auto& layer = GVars::field()->layerSpecialRoot;
+    ASSERT_EQ(layer->numChildren(), 1);
+    const auto* object = as<SpecialRootChip>(layer->getChildAt(0));
+    ASSERT_TRUE(object);
+    EXPECT_THAT(object->remainingCells(), testing::UnorderedElementsAre(GridPoint{0, 2}, GridPoint{0, 3}));
 }
 
 TEST_F(Obstacles, DropsNeverBreak) {
