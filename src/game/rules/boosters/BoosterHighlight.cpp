@@ -14,8 +14,8 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/GVars.h"
+#include "game/rules/boosters/BoosterDecorationView.h"
 #include "game/shell/DisplayManager.h"
-#include "game/ui/views/DialogView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,9 +43,6 @@ public:
     double pauseDelay = 0;
 };
 
-constexpr auto DECORATION_ANIMATION = "decorAnim";
-constexpr auto START_ANIMATION = "start";
-
 struct State {
     Ref<BoosterHighlightConfig> config;
     int id = -1;
@@ -53,7 +50,7 @@ struct State {
     std::optional<std::vector<GridPoint>> targets;
     std::optional<GridPoint> selected;
     std::vector<Ref<TweenPackage>> tweens;
-    std::vector<Ref<DialogView>> views;
+    std::vector<Ref<BoosterDecorationView>> views;
     Scope pending;
 };
 
@@ -89,14 +86,12 @@ void addCompositeCells(std::vector<GridPoint>& targets) {
 }
 
 /// The view restarts its animation after the same delay each time, until it is removed.
-void playRepeatedly(const Ref<DialogView>& view, double delay) {
+void playRepeatedly(const Ref<BoosterDecorationView>& view, double delay) {
     const auto play = callback([view] {
         if (!view->parent()) {
             return;
         }
-        if (const auto animation = view->getAnimationByName(DECORATION_ANIMATION)) {
-            animation->playOnce(START_ANIMATION);
-        }
+        view->playBoneAnimation();
         playRepeatedly(view, config().pauseDelay);
     });
     state().pending.hold(GVars::field()->animationClock().delayCall(play, delay));
@@ -108,8 +103,12 @@ void addDecorationView(const GameChip& chip, Point displacement, double delay) {
         return;
     }
     const Value entry = Config::getPopupsConfig(look.viewName);
-    const auto view = entry.isNull() ? nullptr : make<DialogView>(entry, look.viewName);
-    if (!view || view->width() == 0 || view->height() == 0) {
+    if (entry.isNull()) {
+        return;
+    }
+    const auto view = make<BoosterDecorationView>(entry, look.viewName);
+    if (view->width() == 0 || view->height() == 0) {
+        view->dispose();
         return;
     }
     view->setTouchable(false);

@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 #include "engine/display/Button.h"
+#include "engine/display/Image.h"
 #include "engine/display/text/TextField.h"
 #include "foundation/config/Config.h"
 #include "game/field/model/GVars.h"
@@ -146,6 +147,21 @@ TEST_F(LevelDialogsTest, ABoosterSlotTakesOnlyABoosterThatIsOwned) {
     EXPECT_FALSE(slot->selected());
     EXPECT_EQ(changes, 2);
     slot->free();
+}
+
+TEST_F(LevelDialogsTest, AStartBoosterThatThePlayerCannotHaveYetTakesNoSlot) {
+    openStart();
+    EXPECT_EQ(BoosterMobile::getEnabledBoosters(LEVEL, true).size(), 0U);
+    const Ref<LevelStartMobile> dialog = shown<LevelStartMobile>();
+    EXPECT_EQ(dialog->getHolderByBoosterId(-1), nullptr);
+    EXPECT_EQ(Search(dialog->view()).named("lock"), nullptr);
+    EXPECT_EQ(Search(dialog->view()).named("btnAdd"), nullptr);
+
+    const auto element = UICreateHelper::createElement("LevelStartMobile", "interactiveLayer.boosterHolder0");
+    root().addChild(element->display());
+    const auto locked = make<BoosterContainer>(nullptr, as<Sprite>(element->display()));
+    EXPECT_EQ(Search(element->display()).all<Image>().size(), 0U);
+    locked->free();
 }
 
 TEST_F(LevelDialogsTest, TheStarsThatWereEarnedLightOneAfterAnother) {
