@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int LEVEL = 2;
 constexpr int MOVES = 7;
 constexpr GridPoint AIM = {1, 4};
+/// The atlas of the tools that could carry a booster to its cell.
+constexpr std::string_view TOOLS_ATLAS = "boosterTools";
 
 /// A field without a match: along a row the colour steps by one, up a column by two, among five colours.
 std::string unmatchedField() {
@@ -115,7 +118,13 @@ TEST_F(BoostersTest, AnAimedBoosterTakesItsCellsForOneItemAndNoMove) {
         booster->activate();
         ASSERT_TRUE(booster->activated());
         tap(chipAt(AIM));
-        wait(0.2);
+        // In play the booster is shown by its own field animation; the tools that could carry it stay unmade.
+        for (int frame = 0; frame < 30; ++frame) {
+            wait(1.0 / 60);
+            EXPECT_EQ(search().topmost<IBoneAnimation>(
+                          [](const IBoneAnimation& bones) { return bones.atlasName() == TOOLS_ATLAS; }),
+                      nullptr);
+        }
         ASSERT_TRUE(awaitTurn());
 
         EXPECT_FALSE(booster->activated());

@@ -32,6 +32,7 @@
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/rules/boosters/BoosterDestroyItemMobile.h"
+#include "game/rules/boosters/BoosterLineDestroyerMobile.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -577,7 +578,9 @@ void showTeleports(Driver& game) {
     game.wait(SETTLING_SECONDS);
 }
 
-/// The spoon armed from its slot in a level where three boosters have slots: the screen dims around the field.
+/// A booster armed from its slot in a level where three boosters have slots, the spoon unless another is named: the
+/// screen dims around the field.
+template <int BOOSTER = BoosterDestroyItemMobile::ID>
 void showArmedBooster(Driver& game) {
     constexpr int BOOSTERS_LEVEL_ID = 24;
     const Value level = plainLevelWith({});
@@ -587,14 +590,14 @@ void showArmedBooster(Driver& game) {
     game.wait(SETTLING_SECONDS);
     game.stockBoosters(1);
     const auto* panel = as<BoostersPanel>(game.find<StateView>()->panels()->getPanelController("BoostersPanel"));
-    game.tap(panel->getSlotByBoosterId(BoosterDestroyItemMobile::ID)->view());
+    game.tap(panel->getSlotByBoosterId(BOOSTER)->view());
 }
 
-/// The moment after the armed spoon has been used on a chip of that column: the booster dragon flings it from the
+/// The moment after the armed booster has been used on a chip of that column: the booster dragon flings it from the
 /// other side of the field.
-template <int COLUMN, int MILLISECONDS>
+template <int COLUMN, int MILLISECONDS, int BOOSTER = BoosterDestroyItemMobile::ID>
 void showBoosterUse(Driver& game) {
-    showArmedBooster(game);
+    showArmedBooster<BOOSTER>(game);
     game.wait(1);
     game.tap(GVars::field()->getCellBounds(COLUMN, 4)->center());
     game.wait(MILLISECONDS / 1000.0);
@@ -656,9 +659,10 @@ constexpr Exhibit EXHIBITS[] = {
     {"wheel", Map, [](Driver&) { show("DailyBonusMobile"); }, "DailyBonusMobile"},
     {"wheelPrize", Map, spinWheel, "DailyBonusMobile"},
     {"quest", Map, [](Driver&) { RewardsQuestManager::instance().showPopup(); }, "RewardsQuestPopup"},
-    {"boosterArmed", Launch, showArmedBooster},
+    {"boosterArmed", Launch, showArmedBooster<>},
     {"boosterUseLeft", Launch, showBoosterUse<1, 450>},
     {"boosterUseRight", Launch, showBoosterUse<7, 150>},
+    {"boosterUseColumn", Launch, showBoosterUse<3, 500, BoosterLineDestroyerVerticalMobile::ID>},
     {"boosterOffer", Level, [](Driver&) { BoosterMobile::getBoosterByType(1)->activate(); }, "BoosterOfferMobile"},
     {"boosterUnlocked", Map,
      [](Driver&) { DialogManager::showDialog(DialogRegistry::create("BoosterUnlockedMobile"), 120); },
