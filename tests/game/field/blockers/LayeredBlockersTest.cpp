@@ -60,6 +60,18 @@ TEST_F(LayeredBlockers, AWrapperTakesAsManyHitsAsItsSymbolSays) {
     }
 }
 
+TEST_F(LayeredBlockers, ALateHitOnAWrapperThatIsGoneCountsNothing) {
+    startBeside("K", R"({"lC": {"tc": 3}, "T": 32})");
+    listenTo({GameEvents::BLOCKER_BLOWED_TASK});
+    const auto wrapper = Ref(kindAt<BlockerWrapperMobile>(0, 1));
+    wrapper->blow();
+    ASSERT_FALSE(blockerAt(0, 1));
+    const int score = ScoresManager::current();
+    wrapper->blow();
+    EXPECT_EQ(ScoresManager::current(), score);
+    EXPECT_EQ(std::ranges::count(heard, "BLOCKER_BLOWED_TASK"), 1);
+}
+
 TEST_F(LayeredBlockers, AGoldBarCountsOnlyItsLastCharge) {
     startBeside("gt2");
     listenTo({GameEvents::BLOCKER_BLOWED_TASK, GameEvents::BLOCKER_BLOWED});
