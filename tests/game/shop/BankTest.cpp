@@ -34,8 +34,12 @@ LocalNetworkState& network() {
 
 class BankTest : public RunningGame {
 protected:
+    using RunningGame::RunningGame;
+
     void open(bool storeLists = true) {
-        store().setListsProducts(storeLists);
+        if (!storeLists) {
+            store().setListsProducts(false);
+        }
         launchAfter(3);
     }
 
@@ -55,6 +59,21 @@ protected:
         wait(0.5);
         tap(dialog.view()->getDisplayByName(path));
     }
+
+    void expectUnavailableTenSecondsAfterTheBankIsAsked() {
+        BankFactory::show("Map");
+        wait(9.5);
+        EXPECT_EQ(alertText(), "");
+        wait(1);
+        EXPECT_EQ(alertText(), Language::getText("payment_unavailable"));
+        EXPECT_FALSE(DialogManager::instance().getDialogByClass<BankDialogMobile>());
+    }
+};
+
+/// The game's store, told by the command line to stay silent.
+class SilentStoreTest : public BankTest {
+protected:
+    SilentStoreTest() : BankTest({.boot = Boot::Nothing, .host = {.testStore = "silent"}}) {}
 };
 
 TEST_F(BankTest, RowsShowTheCoinPacksDearestFirstAndATouchBuysOneWhileTheBankStaysOpen) {
@@ -104,12 +123,12 @@ TEST_F(BankTest, TheBuyButtonsLightInTurnAndLabelsFillTheirAuthoredText) {
 
 TEST_F(BankTest, AStoreThatNeverListsItsProductsMakesTheBankSayUnavailableAfterTenSeconds) {
     open(false);
-    BankFactory::show("Map");
-    wait(9.5);
-    EXPECT_EQ(alertText(), "");
-    wait(1);
-    EXPECT_EQ(alertText(), Language::getText("payment_unavailable"));
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<BankDialogMobile>());
+    expectUnavailableTenSecondsAfterTheBankIsAsked();
+}
+
+TEST_F(SilentStoreTest, AStoreToldToStaySilentListsNoProductsAndTheBankSaysUnavailableAfterTenSeconds) {
+    open();
+    expectUnavailableTenSecondsAfterTheBankIsAsked();
 }
 
 TEST_F(BankTest, OfflineTheBankSaysSoAndOpensNothing) {

@@ -57,6 +57,8 @@ void LocalStoreBilling::readOption() {
             _answer = answer;
         }
     }
+    // A silent store says nothing at all, not even what it sells.
+    _listsProducts = _answer != Answer::Silent;
     if (const auto colon = option.find(':'); colon != std::string::npos) {
         _answerDelay = static_cast<Milliseconds>(std::max(0.0, parseNumber(option.substr(colon + 1))) * 1000);
     }

@@ -21,7 +21,8 @@ public:
     bool isSupported() const override { return _isSupported; }
     std::string version() const override { return "local"; }
     bool canMakePayments() const override { return true; }
-    /// Takes its answers from the host's option `testStore` unless a test has set them.
+    /// Takes its answers from the host's option `testStore` unless a test has set them; told to stay silent, it also
+    /// lists no products.
     void setup(const std::string& publicKey) override;
     void offerForTesting(const std::vector<StoreProduct>& products) override { _catalogue = products; }
     void getProducts(const std::vector<std::string>& productIds,
@@ -50,7 +51,10 @@ public:
     void setSupported(bool supported) { _isSupported = supported; }
     void setSetupSucceeds(bool succeeds) { _setupSucceeds = succeeds; }
     /// A store that never answers the product query.
-    void setListsProducts(bool lists) { _listsProducts = lists; }
+    void setListsProducts(bool lists) {
+        _listsProducts = lists;
+        _isScripted = true;
+    }
     void setAnswer(Answer answer) {
         _answer = answer;
         _isScripted = true;
