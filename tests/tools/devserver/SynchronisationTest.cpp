@@ -23,6 +23,7 @@
 #include "playtest/driver/ChildProcess.h"
 #include "support/FileContents.h"
 #include "support/Harness.h"
+#include "support/Journeys.h"
 
 #include <random>
 #include <thread>
@@ -108,6 +109,10 @@ protected:
     GameServer game{serverFolder / "server.db", packagedRules()};
     LoopbackServer server{[this](const std::string& envelope) { return game.respond(envelope); }};
 };
+
+TEST_F(SynchronisationTest, ASpenderKeepsEachBalanceAtWhatWasGainedLessWhatWasSpentWhileTheServerSynchronisesIt) {
+    expectASpenderToKeepEachBalance({"--server", server.url()});
+}
 
 TEST_F(SynchronisationTest, WithoutAnAddressTheDeviceIsItsOwnAuthority) {
     const auto play = [](Driver& driver) {

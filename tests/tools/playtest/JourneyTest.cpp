@@ -1,35 +1,14 @@
-#include "engine/core/Json.h"
-#include "playtest/Playtest.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/Traveller.h"
 #include "playtest/driver/Driver.h"
-#include "playtest/verbs/Verbs.h"
+#include "support/Journeys.h"
 
 #include <gmock/gmock.h>
-
-#include <sstream>
 
 namespace skyrowan {
 namespace {
 
 using testing::ContainsRegex;
-
-/// What the verb printed. Any fault of the game fails the test.
-std::string play(const std::vector<std::string>& words) {
-    std::ostringstream printed;
-    EXPECT_EQ(runPlaytest(allVerbs(), words, {printed, printed}), 0) << printed.str();
-    return printed.str();
-}
-
-/// The last line that the journey printed.
-Value lastOf(const std::string& printed) {
-    std::istringstream lines(printed);
-    Value last;
-    for (std::string line; std::getline(lines, line);) {
-        last = Json::parse(line);
-    }
-    return last;
-}
 
 TEST(JourneyTest, ANewPlayerGetsFromTheFirstLevelOverTheMapToTheSecond) {
     EXPECT_THAT(play({"journey", "--to-level", "2"}), ContainsRegex("level 1  outcome won.*level 2  outcome won"));
@@ -49,15 +28,8 @@ TEST(JourneyTest, TwoEpisodesWithARelaunchBetweenThemKeepEachBalanceAtWhatWasGai
     }
 }
 
-TEST(JourneyTest, ASpenderPaysForASpinAfterARelaunchAndEachBalanceIsWhatWasGainedLessWhatWasSpent) {
-    const Value last = lastOf(play({"journey", "--to-level", "8", "--relaunch-after", "6", "--spend", "--json"}));
-    ASSERT_EQ(last["outcome"].toString(), "arrived");
-    // The free spin went after level 3; the relaunched game's wheel sells the first of the day's other spins for 10.
-    EXPECT_GE(last["coinsSpent"].toNumber(), 10);
-    EXPECT_EQ(last["coins"].toNumber(), last["coinsGot"].toNumber() - last["coinsSpent"].toNumber());
-    EXPECT_EQ(last["shownCoins"].toNumber(), last["coins"].toNumber());
-    EXPECT_EQ(last["savedCoins"].toNumber(), last["coins"].toNumber());
-    EXPECT_EQ(last["savedSoft"].toNumber(), last["softGot"].toNumber() - last["softSpent"].toNumber());
+TEST(JourneyTest, ASpenderPaysForASpinAndABoosterAfterARelaunchAndEachBalanceIsWhatWasGainedLessWhatWasSpent) {
+    expectASpenderToKeepEachBalance({});
 }
 
 // Level 1's result opens level 2 over the level screen, so the first walk on the map, and with it the map's step, comes

@@ -137,6 +137,8 @@ bool Traveller::playLevel() {
     }
     const int levelId = GVars::currentLevel()->idLevel();
     Bot bot(_game, Bot::Style::Goal, _options.seed + _attempts++, _options.skipsTutorial);
+    // A spender uses up its boosters, which its offer then sells.
+    bot.setUsesBoosters(_options.spends);
     _game.wait(READING_TIME);
     shoot(fmt::format("level{}", levelId));
     const Bot::Outcome outcome = bot.playLevel();
@@ -180,7 +182,9 @@ bool Traveller::spendIn(DialogMobile& dialog) {
         return coins() >= priceOfLives() && tapIfReachable("buttonBuy", dialog.view());
     }
     if (name == "BoosterOfferMobile") {
-        return std::exchange(_wantsBooster, false) && tapIfReachable("buttonMain", dialog.view());
+        // The price's button, or the special offer's in its place.
+        return std::exchange(_wantsBooster, false) &&
+               (tapIfReachable("buttonMainTwo", dialog.view()) || tapIfReachable("buttonMain", dialog.view()));
     }
     // The start dialog that opens by itself covers the wheel's button: a spender closes it once and goes to the wheel.
     MapStateView* map = MapStateView::shown();

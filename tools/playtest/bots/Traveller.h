@@ -25,7 +25,8 @@ public:
         std::filesystem::path shotsFolder;
         bool skipsTutorial = false;
         /// Spends coins where a player may, while they last: a spin of the wheel once the free one is used, lives when
-        /// they are out, and, at the start of a level, a booster of the level that it has none of.
+        /// they are out, and, at the start of a level, a booster of the level that it has none of. It also uses its
+        /// boosters in the levels, so that they run out.
         bool spends = false;
     };
 

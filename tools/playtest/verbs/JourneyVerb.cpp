@@ -8,6 +8,7 @@
 #include "game/map/markers/LevelView.h"
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
+#include "game/rules/boosters/BoosterMobile.h"
 #include "game/server/connector/Balances.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -74,6 +75,17 @@ Value shownCoins() {
     return field ? Value(parseNumber(field->text())) : Value();
 }
 
+/// How many of each booster the player holds, by id; a booster that has run out is left out.
+Value heldBoosters() {
+    Value held = Value::map();
+    for (const Ref<BoosterMobile>& booster : BoosterRegistry::boostersList()) {
+        if (booster->count() > 0) {
+            held.set(std::to_string(booster->id()), booster->count());
+        }
+    }
+    return held;
+}
+
 } // namespace
 
 void JourneyVerb::describe(Arguments& arguments) {
@@ -122,9 +134,9 @@ void JourneyVerb::run(const DriverOptions& options, Report& report) {
         return;
     }
     const Value& kept = first.result["ledger"];
-    const Ledger ledger{kept["coinsGot"].toNumber(), kept["coinsSpent"].toNumber(),
-                        kept["softGot"].toNumber(),  kept["softSpent"].toNumber(),
-                        kept["stepsDone"],           kept["stepsSkipped"]};
+    const Ledger ledger{kept["coinsGot"].toNumber(),  kept["coinsSpent"].toNumber(), kept["softGot"].toNumber(),
+                        kept["softSpent"].toNumber(), kept["coinsSpentOn"],          kept["stepsDone"],
+                        kept["stepsSkipped"]};
     const std::string shots =
         _shotsFolder.empty() ? "" : (std::filesystem::path(_shotsFolder) / RELAUNCH_SHOTS).string();
     const Value second = travel(own, _lastLevel, shots, ledger, true, tell);
@@ -153,6 +165,8 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
             ledger.coinsGot += rest.at(1).toNumber();
         } else if (name == TrackEventType::COINS_SPEND) {
             ledger.coinsSpent += rest.at(1).toNumber();
+            const std::string reason = rest.at(2).toString();
+            ledger.coinsSpentOn.set(reason, ledger.coinsSpentOn[reason].valueOr(0).toNumber() + rest.at(1).toNumber());
         } else if (name == TrackEventType::SOFT_CURRENCY_GET) {
             ledger.softGot += rest.at(2).toNumber();
         } else if (name == TrackEventType::SOFT_CURRENCY_SPEND) {
@@ -173,11 +187,13 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
                            {"soft", Main::userModel()->softCurrency()},
                            {"shownSoft", Main::userModel()->softCurrencyToDisplay()},
                            {"savedSoft", Balances::ofSave().soft},
+                           {"boosters", heldBoosters()},
                            {"coinsGot", ledger.coinsGot},
                            {"coinsSpent", ledger.coinsSpent},
                            {"softGot", ledger.softGot},
                            {"softSpent", ledger.softSpent},
                            // Copies, since a line may be told later, when the lists have grown.
+                           {"coinsSpentOn", ledger.coinsSpentOn.deepCopy()},
                            {"stepsDone", ledger.stepsDone.deepCopy()},
                            {"stepsSkipped", ledger.stepsSkipped.deepCopy()},
                            {"stepsStored", storedSteps()},
@@ -194,6 +210,7 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
                                               {"coinsSpent", ledger.coinsSpent},
                                               {"softGot", ledger.softGot},
                                               {"softSpent", ledger.softSpent},
+                                              {"coinsSpentOn", ledger.coinsSpentOn},
                                               {"stepsDone", ledger.stepsDone},
                                               {"stepsSkipped", ledger.stepsSkipped}})}});
 }

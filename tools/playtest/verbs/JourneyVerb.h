@@ -22,6 +22,8 @@ private:
         double coinsSpent = 0;
         double softGot = 0;
         double softSpent = 0;
+        /// The coins spent, by the reason that was tracked.
+        Value coinsSpentOn = Value::map();
         // The tutorial's steps, by how they ended.
         Value stepsDone = Value::list();
         Value stepsSkipped = Value::list();
