@@ -24,18 +24,22 @@ std::string play(const std::vector<std::string>& words) {
 TEST(BotTest, RandomMapsThatOnceStalledArePlayedToTheirEnd) {
     const struct {
         const char* maps;
+        const char* seed;
         const char* level;
         const char* why;
     } cases[] = {
         // Soon no move is left but swaps of chips that do not pair, such as a drop item beside a line destroyer. A
         // swap that comes back holds off the reshuffle, so a bot that kept trying one never saw the field move.
-        {"300", "1035", "a bot that tries swaps in vain"},
+        {"300", "7", "1035", "a bot that tries swaps in vain"},
         // An ember lands when the turn has already gone idle, and nothing changed state to bring the next turn.
-        {"2000", "2720", "an ember that lands on an idle field"},
+        {"2000", "7", "2720", "an ember that lands on an idle field"},
+        // A mould takes in a ball after a reshuffle while a striped chip and a wrapped one are swapped; they fall
+        // apart, and the pairing that the next pass finds gave the striped chip a blast more in every pass.
+        {"1600", "35", "1423", "a mould beside three booster generators"},
     };
-    for (const auto& [maps, level, why] : cases) {
+    for (const auto& [maps, seed, level, why] : cases) {
         const std::string printed =
-            play({"levels", "--random", maps, "--seed", "7", "--levels", level, "--bot", "random"});
+            play({"levels", "--random", maps, "--seed", seed, "--levels", level, "--bot", "random"});
         EXPECT_THAT(printed, HasSubstr("outcome lost")) << why;
         EXPECT_THAT(printed, Not(HasSubstr("stall"))) << why;
     }
