@@ -8,9 +8,11 @@
 #include "game/player/LocalStorage.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/driver/Driver.h"
 
@@ -35,15 +37,26 @@ void pretendProgress(int levelId, int episodeId) {
     LocalStorage::saveObject("StartGame", save);
 }
 
+/// The helpers that the pretended wins would have unlocked, once the game knows its helpers.
+void unlockPretendedHelpers(int levelId) {
+    for (int level = 1; level < std::max(levelId, 2); ++level) {
+        GameHelperUpgradeManager::instance().onNewLevelWin(level, Realms::REGULAR);
+    }
+}
+
 } // namespace
 
 void Driver::launchAtLevel(int levelId, int episodeId) {
-    if (!LocalStorage::hasData("StartGame")) {
+    const bool pretends = !LocalStorage::hasData("StartGame");
+    if (pretends) {
         pretendProgress(levelId, episodeId);
     }
     launch();
     if (!await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); })) {
         throw Error("The game did not start.");
+    }
+    if (pretends) {
+        unlockPretendedHelpers(levelId);
     }
 }
 
