@@ -1,5 +1,8 @@
+#include "engine/core/Json.h"
 #include "engine/display/DisplayObject.h"
+#include "foundation/config/Config.h"
 #include "game/farm/HelperUnlockPopup.h"
+#include "game/farm/HelperUnlockPreviewController.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/GVars.h"
@@ -11,7 +14,10 @@
 #include "game/player/SaveFixture.h"
 #include "game/rules/goals/TaskConditionModel.h"
 #include "game/rules/helpers/GameHelperActions.h"
+#include "game/rules/helpers/GameHelperActionsConfig.h"
+#include "game/rules/helpers/GameHelperUpgradesConfig.h"
 #include "game/rules/helpers/GameHelpersManager.h"
+#include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/shell/Main.h"
 #include "game/shell/states/StateView.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -171,6 +177,38 @@ TEST_F(HelpersLevelTest, ASlotWithoutAFullChargeIsChargedOnlyWhenNothingIsLeft) 
     slot->setTaskCondition(condition);
     EXPECT_EQ(slot->shownCharge(), 0);
     slot->dispose();
+}
+
+TEST_F(HelpersLevelTest, APreviewWithoutAViewLetsThePanelsStartAtOnce) {
+    launchAtLevel(3);
+    // The unlock preview of level 3 names a helper that has no popup.
+    Config::instance()
+        .getConfigById(Config::DISPLAY_CONFIG)
+        .set("HelperUnlockPopup", Json::parse(R"({"showData": [{"levelId": 3, "helperId": 1}]})"));
+    enterLevel(3);
+    ASSERT_EQ(HelperUnlockPreviewController::helperIdForShowUnlockPreview(), 1);
+    wait(6);
+    EXPECT_FALSE(as<HelperUnlockPopup>(DialogManager::instance().currentDialog()));
+    const auto orange = slotOf(0);
+    ASSERT_TRUE(orange);
+    EXPECT_TRUE(orange->taskCondition()) << "the helpers panel waits for a popup that never comes";
+}
+
+TEST_F(HelpersLevelTest, BothUnlockTablesNameTheSameLevelForEachHelper) {
+    launchAtLevel(3);
+    const auto& actions = GameHelperActions::actionsConfig();
+    const auto& tables = GameHelpersUpgradeConfigWrapper::instance();
+    ASSERT_TRUE(actions);
+    ASSERT_FALSE(actions->actionsByHelper.empty());
+    for (const auto& helper : actions->actionsByHelper) {
+        const auto table = tables.getHelperUpgradesConfig(helper->id);
+        ASSERT_TRUE(table) << "helper " << helper->id;
+        EXPECT_EQ(table->unlockLul, GameHelperActions::getHelperUnloclLvlById(helper->id)) << "helper " << helper->id;
+    }
+    for (const auto& table : tables.helpersUpgrades()) {
+        const int id = GameHelpersUpgradeConfigWrapper::convertExtendedIdToId(table->helperExtendedId);
+        EXPECT_EQ(GameHelperActions::getHelperUnloclLvlById(id), table->unlockLul) << table->helperExtendedId;
+    }
 }
 
 TEST(HelpersRelaunch, WinningLevelThreeOwnsTheOrangeDragonAlsoAfterARelaunch) {
