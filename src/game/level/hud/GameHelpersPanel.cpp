@@ -154,7 +154,7 @@ void GameHelpersPanel::setHelperStartStates(const std::optional<TaskConditions>&
         slot->setDisabledState();
         slot->setTaskCondition(*own);
         (*own)->setCount(std::max(0, (*own)->count() - startCharge));
-        applyCondition(*own);
+        updateHelperTaskCondition(*own);
     }
     arrangeSlots();
     ArrayUtils::shuffleVector(_helpersSlots);
@@ -185,11 +185,11 @@ void GameHelpersPanel::destroy() {
 void GameHelpersPanel::onConditionChanged(const Value& data) {
     auto* condition = data["condition"].toObject<TaskConditionModel>();
     if (_initStartStates && condition) {
-        applyCondition(condition);
+        updateHelperTaskCondition(condition);
     }
 }
 
-void GameHelpersPanel::applyCondition(TaskConditionModel* condition) {
+void GameHelpersPanel::updateHelperTaskCondition(TaskConditionModel* condition) {
     for (const auto& slot : _helpersSlots) {
         const TaskConditionModel* followed = slot->taskCondition();
         const bool matches = followed ? followed->id() == condition->id() &&
@@ -260,7 +260,7 @@ void GameHelpersPanel::updateOrientation(bool isLandscape) {
     }
     setHelperStartStates(carried);
     for (const auto& condition : current) {
-        applyCondition(condition);
+        updateHelperTaskCondition(condition);
     }
 }
 

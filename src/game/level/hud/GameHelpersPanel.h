@@ -69,7 +69,7 @@ private:
     void arrangeSlots();
     void setHelperStartStates(const std::optional<TaskConditions>& conditions = std::nullopt);
     void onConditionChanged(const Value& data);
-    void applyCondition(TaskConditionModel* condition);
+    void updateHelperTaskCondition(TaskConditionModel* condition);
     void onReadyAnimation(const Value& helperId);
     void startRepeatedAnimation(int lastIndex = -1);
 

@@ -7,6 +7,11 @@ namespace skyrowan {
 void GameHelperAnimationConfig::describe(Members<GameHelperAnimationConfig>& members) {
     members.field("helperLevel", &GameHelperAnimationConfig::helperLevel);
     members.field("viewName", &GameHelperAnimationConfig::viewName);
+    members.field("hidePersonageFromPanelDuration", &GameHelperAnimationConfig::hidePersonageFromPanelDuration);
+    members.field("showExternalPersonageDuration", &GameHelperAnimationConfig::showExternalPersonageDuration);
+    members.field("actionExternalPersonageDuration", &GameHelperAnimationConfig::actionExternalPersonageDuration);
+    members.field("hideExternalPersonageDuration", &GameHelperAnimationConfig::hideExternalPersonageDuration);
+    members.field("showPersonageOnPanelDuration", &GameHelperAnimationConfig::showPersonageOnPanelDuration);
     members.field("activateActionDelay", &GameHelperAnimationConfig::activateActionDelay);
     members.field("helperActionDelay", &GameHelperAnimationConfig::helperActionDelay);
     members.field("skillIconTexture", &GameHelperAnimationConfig::skillIconTexture);

@@ -15,6 +15,12 @@ public:
 
     int helperLevel = -1;
     std::string viewName;
+    // The personage's moves between the panel and the field, which the action does not play.
+    std::optional<double> hidePersonageFromPanelDuration;
+    std::optional<double> showExternalPersonageDuration;
+    std::optional<double> actionExternalPersonageDuration;
+    std::optional<double> hideExternalPersonageDuration;
+    std::optional<double> showPersonageOnPanelDuration;
     double activateActionDelay = 1;
     double helperActionDelay = 0.5;
     std::string skillIconTexture;
