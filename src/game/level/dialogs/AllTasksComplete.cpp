@@ -8,7 +8,7 @@
 namespace skyrowan {
 
 double AllTasksComplete::showTime() {
-    const Value seconds = Config::getDisplayConfig("AllTasksComplete")["showTime"];
+    const Value seconds = Config::getDisplayConfig("AllTasksComplete")[SHOW_TIME];
     return seconds.isNumber() && seconds.toBool() ? seconds.toNumber() : 1;
 }
 

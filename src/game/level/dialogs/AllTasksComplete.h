@@ -7,6 +7,9 @@ namespace skyrowan {
 /// The banner of a bonus level whose goals are met while moves remain.
 class AllTasksComplete : public DialogMobile {
 public:
+    /// The key of the display entry.
+    static constexpr auto SHOW_TIME = "showTime";
+
     /// The configured parameter: seconds until the banner closes by itself, or less than 0 for never.
     static double showTime();
 

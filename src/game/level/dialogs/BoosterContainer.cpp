@@ -23,14 +23,6 @@
 
 namespace skyrowan {
 
-namespace {
-
-constexpr auto HOLDER_NAME = "holder";
-constexpr auto CHECK_NAME = "check";
-constexpr auto TWEEN_CONFIG_NAME = "boosterSlotLevelStart";
-
-} // namespace
-
 void BoosterContainer::construct(BoosterMobile* booster, DisplayObjectContainer* holder, Callback<> selectionHandler) {
     _booster = booster;
     _holder = holder;
@@ -47,19 +39,23 @@ void BoosterContainer::construct(BoosterMobile* booster, DisplayObjectContainer*
 
 void BoosterContainer::activate() {
     _isActive = true;
-    listenToTouches();
+    addViewListeners();
 }
 
 void BoosterContainer::deactivate() {
     _isActive = false;
-    _touches.cancel();
+    removeViewListeners();
 }
 
-void BoosterContainer::listenToTouches() {
-    _touches.cancel();
+void BoosterContainer::addViewListeners() {
+    removeViewListeners();
     if (_isActive && _view) {
         _touches.listen(_view, TouchEvent::TOUCH, callback(this, &BoosterContainer::onTouch));
     }
+}
+
+void BoosterContainer::removeViewListeners() {
+    _touches.cancel();
 }
 
 void BoosterContainer::free() {
@@ -93,8 +89,13 @@ void BoosterContainer::setSelected(bool selected) {
     }
     updateButton();
     if (_selected) {
-        _tween = TweenPackage::tween(_view, TWEEN_CONFIG_NAME);
+        tweenView();
     }
+}
+
+void BoosterContainer::tweenView() {
+    removeTween();
+    _tween = TweenPackage::tween(_view, TWEEN_CONFIG_NAME);
 }
 
 void BoosterContainer::removeTween() {
@@ -127,13 +128,17 @@ void BoosterContainer::updateState(bool force) {
 }
 
 void BoosterContainer::releaseView() {
-    _touches.cancel();
+    removeViewListeners();
     removeTween();
-    if (const auto icon = std::exchange(_boosterView, nullptr)) {
-        icon->removeFromParent(true);
-    }
+    removeBoosterView();
     if (const auto view = std::exchange(_view, nullptr)) {
         view->setVisible(false);
+    }
+}
+
+void BoosterContainer::removeBoosterView() {
+    if (const auto icon = std::exchange(_boosterView, nullptr)) {
+        icon->removeFromParent(true);
     }
 }
 
@@ -145,16 +150,16 @@ void BoosterContainer::showChild(std::string_view name, bool visible) const {
 
 void BoosterContainer::initView() {
     _view->setVisible(true);
-    showChild("bgChecked", isOwned());
+    showChild(BG_CHECKED_NAME, isOwned());
     showChild(CHECK_NAME, false);
-    if (_view->getChildByName("lock")) {
-        showChild("lock", !_booster);
-        showChild("bg", _booster != nullptr);
+    if (_view->getChildByName(LOCK_NAME)) {
+        showChild(LOCK_NAME, !_booster);
+        showChild(BG_NAME, _booster != nullptr);
     }
     initIcon();
     updateButton();
     initViewPosition();
-    listenToTouches();
+    addViewListeners();
 }
 
 void BoosterContainer::initIcon() {
@@ -181,7 +186,7 @@ void BoosterContainer::initViewPosition() const {
 }
 
 void BoosterContainer::updateButton() const {
-    auto* button = as<Button>(_view->getChildByName("btnAdd"));
+    auto* button = as<Button>(_view->getChildByName(ADD_BUTTON_NAME));
     if (!button) {
         return;
     }

@@ -22,6 +22,14 @@ public:
     static constexpr std::string_view STATE_UNLOCKED = "unlocked";
     static constexpr std::string_view STATE_AVAILABLE = "available";
     static constexpr std::string_view STATE_SELECTED = "selected";
+    /// The children of a slot's view.
+    static constexpr std::string_view BG_NAME = "bg";
+    static constexpr std::string_view BG_CHECKED_NAME = "bgChecked";
+    static constexpr std::string_view CHECK_NAME = "check";
+    static constexpr std::string_view LOCK_NAME = "lock";
+    static constexpr std::string_view HOLDER_NAME = "holder";
+    static constexpr std::string_view ADD_BUTTON_NAME = "btnAdd";
+    static constexpr auto TWEEN_CONFIG_NAME = "boosterSlotLevelStart";
 
     /// Without a booster the slot is locked. It owns the holder, and calls the handler when a touch changes the choice.
     void construct(BoosterMobile* booster, DisplayObjectContainer* holder, Callback<> selectionHandler = {});
@@ -46,8 +54,11 @@ private:
     void initIcon();
     void releaseView();
     void showChild(std::string_view name, bool visible) const;
-    void listenToTouches();
+    void addViewListeners();
+    void removeViewListeners();
+    void tweenView();
     void removeTween();
+    void removeBoosterView();
     void initViewPosition() const;
     void updateButton() const;
     void updateTooltip() const;

@@ -5,7 +5,6 @@
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/level/dialogs/LevelCharacters.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/dialogs/goals/GameTasksContainerBoss.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -22,10 +21,8 @@ namespace skyrowan {
 
 namespace {
 
-constexpr auto TASK_SLOT_VIEW_NAME = "content.goalContainer.task0";
-
 std::string goalLineName(int index) {
-    return fmt::format("content.goalText{}", index);
+    return GameTasksDialog::GOAL_TF_NAME_PREFIX + std::to_string(index);
 }
 
 bool levelHas(int flags) {
@@ -88,8 +85,12 @@ void GameTasksDialog::updateTasksTexts() {
     if (!first || !last) {
         return;
     }
-    _linesSpan = _linesSpan.value_or(std::pair(first->y(), last->y()));
-    const auto [top, bottom] = *_linesSpan;
+    if (_firstTaskTfY == 0 && _lastTaskTfY == 0) {
+        _firstTaskTfY = first->y();
+        _lastTaskTfY = last->y();
+    }
+    const double top = _firstTaskTfY;
+    const double bottom = _lastTaskTfY;
     const std::vector<std::string> keys = getTasksTitles();
     const int count = static_cast<int>(keys.size());
     const double spacing = (bottom - top) / (TASKS_TEXTS_COUNT - 1);
@@ -113,7 +114,7 @@ GameTasksContainer& GameTasksDialog::taskContainer() {
 }
 
 void GameTasksDialog::updateTasksItems() {
-    const auto holder = ViewElements::container(*_view, "content.goalContainer");
+    const auto holder = ViewElements::container(*_view, GOALS_HOLDER_NAME);
     if (!holder) {
         return;
     }
@@ -122,7 +123,7 @@ void GameTasksDialog::updateTasksItems() {
     if (_view->getElementByName(TASK_SLOT_VIEW_NAME)) {
         goals.setCustomSlotView(_currentViewConfigName, TASK_SLOT_VIEW_NAME);
     }
-    goals.initView(holder, _view->getDisplayByName("background.tasksBackground"));
+    goals.initView(holder, _view->getDisplayByName(TASKS_BG_NAME));
     ViewElements::show(*_view, "background.noTasks", goals.isEmpty());
 }
 
@@ -174,14 +175,14 @@ GameTasksContainer& GameTasksDialogBoss::taskContainer() {
 }
 
 void GameTasksDialogBoss::updateTasksItems() {
-    const auto boss = _view->getElementByName(LevelCharacters::BOSS);
+    const auto boss = _view->getElementByName(BOSS_NAME);
     if (boss && levelHas(TaskFlags::TASK_FLAG_BOSS_TASK)) {
         GameTasksContainerBoss::updateBossAnimation(boss);
-        ViewElements::remove(*_view, "characterGirl");
+        ViewElements::remove(*_view, GIRL_NAME);
     } else {
-        ViewElements::remove(*_view, LevelCharacters::BOSS);
+        ViewElements::remove(*_view, BOSS_NAME);
     }
-    ViewElements::setText(*_view, "content.title", Language::getText(bossTitleKey()));
+    ViewElements::setText(*_view, TITLE_NAME, Language::getText(bossTitleKey()));
     GameTasksDialog::updateTasksItems();
 }
 
@@ -209,7 +210,7 @@ void GameTasksDialogBoss::playLevelStartSound() {
 
 void GameTasksDialogHelper::updateTasksItems() {
     if (levelHas(TaskFlags::TASK_FLAG_GAME_HELPER_TASK)) {
-        GameTaskContainerHelper::updateHelperAnimation(_view->getElementByName(LevelCharacters::HELPER));
+        GameTaskContainerHelper::updateHelperAnimation(_view->getElementByName(HELPER_NAME));
     }
     GameTasksDialog::updateTasksItems();
 }

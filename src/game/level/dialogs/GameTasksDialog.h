@@ -2,7 +2,6 @@
 
 #include "game/ui/dialogs/DialogMobile.h"
 
-#include <optional>
 #include <vector>
 
 namespace skyrowan {
@@ -12,7 +11,13 @@ class GameTasksContainer;
 /// The banner that opens a level with its goals.
 class GameTasksDialog : public DialogMobile {
 public:
+    /// Followed by 0, 1, 2 and 3.
+    static constexpr auto GOAL_TF_NAME_PREFIX = "content.goalText";
     static constexpr int TASKS_TEXTS_COUNT = 4;
+    static constexpr auto GOALS_HOLDER_NAME = "content.goalContainer";
+    static constexpr auto TASK_SLOT_VIEW_NAME = "content.goalContainer.task0";
+    static constexpr auto TASKS_BG_NAME = "background.tasksBackground";
+    static constexpr auto GIRL_NAME = "characterGirl";
 
     void construct(const std::string& customViewName = {}, bool isAdditionalName = false);
 
@@ -35,12 +40,17 @@ protected:
 private:
     void updateTasksTexts();
 
-    /// Where the first and the last line of text stand in the view.
-    std::optional<std::pair<double, double>> _linesSpan;
+    // Where the first and the last line of text stood in the first view; 0 until then.
+    double _firstTaskTfY = 0;
+    double _lastTaskTfY = 0;
 };
 
 /// The banner of a boss level; its parameter is the price of the easing that was bought.
 class GameTasksDialogBoss : public GameTasksDialog {
+public:
+    static constexpr auto BOSS_NAME = "background.characterBoss";
+    static constexpr auto TITLE_NAME = "content.title";
+
 protected:
     void prepare(const Value& params) override;
     std::vector<std::string> getTasksTitles() const override;
@@ -57,6 +67,9 @@ private:
 
 /// The banner of a level with a helper.
 class GameTasksDialogHelper : public GameTasksDialog {
+public:
+    static constexpr auto HELPER_NAME = "background.characterHelper";
+
 protected:
     void updateTasksItems() override;
 };

@@ -323,7 +323,7 @@ void LevelCompleteMobile::onHideComplete() {
     _starLightings.cancel();
     DialogWithSwitchedPanel::onHideComplete();
     if (const auto helper = helperForUpgradeTutorial()) {
-        FarmManager::startUpgradeTutorial(helper);
+        FarmManager::instance().tutorial().startUpgradeMode(helper);
     }
 }
 

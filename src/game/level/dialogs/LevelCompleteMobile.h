@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/level/dialogs/ICompleteWindow.h"
+#include "game/level/dialogs/LevelCharacters.h"
 #include "game/level/dialogs/panels/DialogWithSwitchedPanel.h"
 
 #include <vector>
@@ -14,6 +15,10 @@ class ScoresPanelStar;
 class LevelCompleteMobile : public DialogWithSwitchedPanel, public ICompleteWindow {
 public:
     static constexpr int MAX_STARS_COUNT = 3;
+    // The characters, of which the two that do not fit the level are removed.
+    static constexpr auto CHARACTER_GIRL = LevelCharacters::GIRL;
+    static constexpr auto CHARACTER_HELPER = LevelCharacters::HELPER;
+    static constexpr auto CHARACTER_BOSS = LevelCharacters::BOSS;
 
     /// Fits an animation element that waits for its asset names to the boss of the current level.
     static void updateBossAnimation(const UIElement* element);

@@ -37,12 +37,6 @@ constexpr auto CLOSE_BUTTON = "interactiveLayer.buttonClose";
 constexpr auto TASK_SLOT_VIEW_NAME = "content.goalContainer.task0";
 constexpr double ENCOURAGEMENT_DELAY = 2;
 
-/// A line of the check list.
-struct GoalLine {
-    std::string text;
-    bool isReached = false;
-};
-
 bool levelHas(int flags) {
     return GVars::currentLevel() && (GVars::currentLevel()->type() & flags) != 0;
 }
@@ -73,7 +67,8 @@ bool areFinished() {
 }
 
 /// The reached goals first.
-std::vector<GoalLine> goalLines() {
+std::vector<LevelFailedIngameMobile::GoalLine> goalLines() {
+    using GoalLine = LevelFailedIngameMobile::GoalLine;
     const Ref<LevelInfo>& level = GVars::currentLevel();
     const int score = level && !level->scores().empty() ? level->scores().front() : 0;
     std::vector<GoalLine> lines;
@@ -95,7 +90,7 @@ std::vector<GoalLine> goalLines() {
     return lines;
 }
 
-void fillRow(const DialogView& view, const std::string& row, const GoalLine& line) {
+void fillRow(const DialogView& view, const std::string& row, const LevelFailedIngameMobile::GoalLine& line) {
     ViewElements::setText(view, row + ".content.description", line.text);
     ViewElements::show(view, row + ".check", line.isReached);
     ViewElements::show(view, row + ".cross", !line.isReached);
@@ -174,12 +169,12 @@ void LevelFailedIngameMobile::choosePersonage() const {
     const auto girl = findPersonage("characterGirl");
     const auto boss = findPersonage("characterBoss");
     const auto helper = findPersonage("helperPersonage");
+    // A view without the boss or the helper keeps the girl.
     Ref<UIElement> chosen = girl;
     if (levelHas(TaskFlags::TASK_FLAG_BOSS_TASK)) {
         GameTasksContainerBoss::updateBossAnimation(boss);
         chosen = boss ? boss : girl;
     } else if (helper && GVars::currentLevel() && !GVars::currentLevel()->gameHelperConditions().isNull()) {
-        GameTaskContainerHelper::updateHelperAnimation(helper);
         chosen = helper;
     }
     for (const auto& personage : {girl, boss, helper}) {
@@ -198,6 +193,9 @@ void LevelFailedIngameMobile::initSlots() {
         const auto goals = make<GameTasksContainerBoss>();
         goals->setBossMode(GameTasksContainerBoss::BOSS_MODE_LIFEBAR);
         _taskContainer = goals;
+    } else if (!_taskContainer && levelHas(TaskFlags::TASK_FLAG_GAME_HELPER_TASK)) {
+        _taskContainer = make<GameTaskContainerHelper>();
+        GameTaskContainerHelper::updateHelperAnimation(findPersonage("helperPersonage"));
     } else if (!_taskContainer) {
         _taskContainer = make<GameTasksContainer>();
     }
@@ -263,6 +261,10 @@ void LevelFailedIngameMobile::updateDescription() const {
 }
 
 void LevelFailedIngameMobile::updateTextTasks() {
+    updateTasksView(goalLines());
+}
+
+void LevelFailedIngameMobile::updateTasksView(const std::vector<GoalLine>& lines) {
     std::vector<std::string> rows;
     for (int index = 0; index < TASK_ITEMS_COUNT; ++index) {
         if (std::string row = fmt::format("content.goal{}", index); ViewElements::container(*_view, row)) {
@@ -275,7 +277,7 @@ void LevelFailedIngameMobile::updateTextTasks() {
     const double top = _view->getDisplayByName(rows.front())->y();
     const RowsArea area = _rowsArea.value_or(RowsArea{top, _view->getDisplayByName(rows.back())->y() - top});
     _rowsArea = area;
-    const std::vector<GoalLine> lines = goalLines();
+    // A single row has no spacing to divide.
     const double step = rows.size() > 1 ? area.height / static_cast<double>(rows.size() - 1) : 0;
     const double start = area.top + (area.height - step * (static_cast<double>(lines.size()) - 1)) / 2;
     for (std::size_t index = 0; index < rows.size(); ++index) {

@@ -3,6 +3,7 @@
 #include "game/level/dialogs/PlayOnDialog.h"
 
 #include <optional>
+#include <vector>
 
 namespace skyrowan {
 
@@ -16,6 +17,12 @@ public:
     using CloseHandler = Callback<bool, bool, bool, bool, int>;
 
     static constexpr int TASK_ITEMS_COUNT = 3;
+
+    /// A line of the goal check list.
+    struct GoalLine {
+        std::string text;
+        bool isReached = false;
+    };
 
     /// Shows the dialog at once. All three reasons together stand for a field without matches, none for no moves.
     static void initInfo(CloseHandler closeHandler, bool fromExitButton = false, bool fromTimeBomb = false,
@@ -50,6 +57,8 @@ private:
     void playFailureSounds() const;
     void updateDescription() const;
     void updateTextTasks();
+    /// Spreads the lines, the reached ones first, over the goal rows.
+    void updateTasksView(const std::vector<GoalLine>& lines);
     void reportOutcome();
 
     static inline CloseHandler _closeHandler;

@@ -24,12 +24,8 @@ namespace skyrowan {
 namespace {
 
 constexpr int BOOSTER_SLOTS = 3;
-constexpr auto GOALS_HOLDER_NAME = "interactiveLayer.goalContainer";
-constexpr auto GOALS_SINGLE_HOLDER_NAME = "interactiveLayer.goalContainerSingle";
-constexpr auto TASK_SLOT_VIEW_NAME = "interactiveLayer.goalContainer.task0";
-
 std::string boosterHolderName(int index) {
-    return fmt::format("interactiveLayer.boosterHolder{}", index);
+    return LevelStartMobile::BOOSTER_HOLDER_NAME_PREFIX + std::to_string(index);
 }
 
 /// Those allowed on the level in their order, then the others backwards.
@@ -103,7 +99,7 @@ void LevelStartMobile::updateLevelNumber(std::string_view elementName) {
 
 void LevelStartMobile::updateStars(int starsCount) {
     for (int index = 0; index < MAX_STARS_COUNT; ++index) {
-        ViewElements::show(*_view, fmt::format("background.star{}", index), index < starsCount);
+        ViewElements::show(*_view, STAR_NAME_PREFIX + std::to_string(index), index < starsCount);
     }
 }
 
@@ -114,19 +110,19 @@ void LevelStartMobile::updateGoalText() {
     }
     const std::string key = GOAL_LOCALE_TAG + std::to_string(goalTextNumber(level->type()));
     const std::string score = StringUtils::dividePerGrade(std::to_string(level->scores().front()), ",");
-    ViewElements::setText(*_view, "background.goal", Language::getText(key, score, level->time()));
+    ViewElements::setText(*_view, GOALS_TF_NAME, Language::getText(key, score, level->time()));
 }
 
 void LevelStartMobile::initSlots() {
     removeGoals();
     if (GVars::currentLevel() && (GVars::currentLevel()->type() & TaskFlags::TASK_FLAG_BOSS_TASK)) {
         const auto goals = make<GameTasksContainerBoss>();
-        goals->setCustomBossView(_view->getElementByName("interactiveLayer.bossIcon.bossAnimationIcon"),
-                                 _view->getDisplayByName("interactiveLayer.bossIcon"));
+        goals->setCustomBossView(_view->getElementByName(BOSS_TASK_ELEMENT_NAME),
+                                 _view->getDisplayByName(BOSS_TASK_HOLDER_NAME));
         goals->setBossMode(GameTasksContainerBoss::BOSS_MODE_CUSTOM);
         _gameTasksContainer = goals;
     } else {
-        ViewElements::show(*_view, "interactiveLayer.bossIcon", false);
+        ViewElements::show(*_view, BOSS_TASK_HOLDER_NAME, false);
         _gameTasksContainer = make<GameTasksContainer>();
     }
     const bool isSingle = _gameTasksContainer->isSingleTask() && _view->getElementByName(GOALS_SINGLE_HOLDER_NAME);
@@ -137,9 +133,9 @@ void LevelStartMobile::initSlots() {
     }
     _gameTasksContainer->initView(
         ViewElements::container(*_view, isSingle ? GOALS_SINGLE_HOLDER_NAME : GOALS_HOLDER_NAME),
-        _view->getDisplayByName("background.tasksBackground"));
+        _view->getDisplayByName(TASKS_BG_NAME));
     // A level without anything to collect says what it asks for in words.
-    ViewElements::show(*_view, "background.goal", _gameTasksContainer->isEmpty());
+    ViewElements::show(*_view, GOALS_TF_NAME, _gameTasksContainer->isEmpty());
     updateGoalText();
 }
 

@@ -24,6 +24,17 @@ public:
     static constexpr auto PLAY_BUTTON_NAME = "interactiveLayer.buttonMain";
     static constexpr auto DIALOG_TITLE_TF_NAME = "background.title";
     static constexpr auto DIALOG_TITLE_NUMBER = "background.levelNumber";
+    /// Followed by 0, 1 and 2.
+    static constexpr auto STAR_NAME_PREFIX = "background.star";
+    static constexpr auto GOALS_TF_NAME = "background.goal";
+    static constexpr auto GOALS_HOLDER_NAME = "interactiveLayer.goalContainer";
+    static constexpr auto GOALS_SINGLE_HOLDER_NAME = "interactiveLayer.goalContainerSingle";
+    static constexpr auto TASK_SLOT_VIEW_NAME = "interactiveLayer.goalContainer.task0";
+    static constexpr auto TASKS_BG_NAME = "background.tasksBackground";
+    static constexpr auto BOSS_TASK_HOLDER_NAME = "interactiveLayer.bossIcon";
+    static constexpr auto BOSS_TASK_ELEMENT_NAME = "interactiveLayer.bossIcon.bossAnimationIcon";
+    /// Followed by 0, 1 and 2; the first is also the pattern of every slot.
+    static constexpr auto BOOSTER_HOLDER_NAME_PREFIX = "interactiveLayer.boosterHolder";
 
     /// The boosters of the latest choice; none on a bonus level.
     static std::vector<int> selectedBoosters();

@@ -392,7 +392,7 @@ void NodeDialogCombined::startUpgradeTutorialIfDue() {
     const Ref<GameHelperData> first =
         wasPlayed || FarmManager::isFarmStartOnLevel(levelId, realm()) ? helpers.getHelperById(0) : nullptr;
     if (first && helpers.isHelperUpgradeAvailable(first) && helpers.getLastUnlockedHelper() == first) {
-        FarmManager::startUpgradeTutorial(first);
+        FarmManager::instance().tutorial().startUpgradeMode(first);
     }
 }
 

@@ -103,21 +103,21 @@ std::string PlayOnDialog::inContainer(std::string_view path) const {
 }
 
 void PlayOnDialog::prepareOffers() {
-    chooseFriend();
+    getHelperFriend();
     _offerItem = as<ItemGuaranteed>(inGameItem(_needShowBooster ? ITEM_EXTRA_MOVES_OFFER : ITEM_GUARANTEED_WIN));
     updateAdditionalContainer();
     initAdButton();
 }
 
 void PlayOnDialog::updateOffers() {
-    _currentItem = chooseItem();
+    updateCurrentItem();
     updateCurrentItemBonus();
     updateMainButton();
     updateOfferButton();
     updateOfferBooster();
 }
 
-void PlayOnDialog::chooseFriend() {
+void PlayOnDialog::getHelperFriend() {
     _friendSid.clear();
     if (!_isAskAvailable || !hasSideOffers() || GameTasksMobile::isFriendAsked() ||
         Frame::social()->friendsAll.empty()) {
@@ -148,14 +148,21 @@ void PlayOnDialog::updateAdditionalContainer() {
         _offerItem = nullptr;
         return;
     }
+    _needShowBooster ? showBooster() : showGuaranteed();
+}
+
+void PlayOnDialog::showGuaranteed() {
     ViewElements::show(*_view, OFFER_CONTAINER);
-    ViewElements::show(*_view, WIN_LABEL, !_needShowBooster);
     for (const char* decoration : {"rays", "boosterBg", "boosterPlaceholder"}) {
-        ViewElements::show(*_view, inContainer(decoration), _needShowBooster);
+        ViewElements::show(*_view, fmt::format("{}.{}", OFFER_CONTAINER, decoration), false);
     }
     if (const auto label = _view->getAnimationByName(WIN_LABEL)) {
         label->gotoAndStop("start");
     }
+}
+
+void PlayOnDialog::showBooster() {
+    ViewElements::show(*_view, WIN_LABEL, false);
 }
 
 void PlayOnDialog::initAdButton() {
@@ -164,7 +171,11 @@ void PlayOnDialog::initAdButton() {
     ViewElements::show(*_view, AD_CONTAINER, _hasVideo);
 }
 
-Ref<ShopItem> PlayOnDialog::chooseItem() const {
+void PlayOnDialog::updateCurrentItem() {
+    _currentItem = mainItem();
+}
+
+Ref<ShopItem> PlayOnDialog::mainItem() const {
     if (_fromExitButton) {
         return nullptr;
     }
@@ -261,7 +272,7 @@ void PlayOnDialog::updateOfferBooster() const {
 void PlayOnDialog::activate() {
     onTap(MAIN_BUTTON_NAME, callback(this, &PlayOnDialog::onMainButton));
     if (_hasVideo) {
-        onTap(VIDEO_BUTTON, callback(this, &PlayOnDialog::onVideoButton));
+        onTap(VIDEO_BUTTON, callback(this, &PlayOnDialog::onFreeMoveButtonTouch));
     }
     if (_isAskAvailable && hasSideOffers()) {
         onTap(inContainer("buttonBlue"), callback(this, &PlayOnDialog::onInvite));
@@ -347,7 +358,8 @@ void PlayOnDialog::buyOfferRespond(const Value& reply) {
     closeGranted();
 }
 
-void PlayOnDialog::onVideoButton() {
+void PlayOnDialog::onFreeMoveButtonTouch() {
+    _outcome.proceedGame = true;
     if (!TransportManager::isOnline()) {
         alert("popup_error_ads");
     } else if (AdManager::isAllowedInLocation(AD_LOCATION)) {
@@ -366,6 +378,7 @@ void PlayOnDialog::onVideoEnd(bool isRewardGranted) {
 }
 
 void PlayOnDialog::onInvite() {
+    _outcome.proceedGame = true;
     if (!TransportManager::isOnline()) {
         alert("no_connection");
         return;

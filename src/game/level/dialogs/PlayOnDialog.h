@@ -51,11 +51,14 @@ protected:
 private:
     bool hasSideOffers() const { return !_fromExitButton && !_fromTimeBomb; }
     std::string inContainer(std::string_view path) const;
-    void chooseFriend();
+    void getHelperFriend();
     void onAvatarLoaded(DisplayObject* avatar);
     void updateAdditionalContainer();
+    void showGuaranteed();
+    void showBooster();
     void initAdButton();
-    Ref<ShopItem> chooseItem() const;
+    void updateCurrentItem();
+    Ref<ShopItem> mainItem() const;
     void updateAddMovesButton(const std::string& name, int moves = 0, int oldPrice = -1, int price = 0) const;
     void updateMainButton() const;
     void updateCurrentItemBonus() const;
@@ -69,7 +72,7 @@ private:
     void buyOfferRespond(const Value& reply);
     void reopen();
     void closeGranted();
-    void onVideoButton();
+    void onFreeMoveButtonTouch();
     void onVideoEnd(bool isRewardGranted);
     void onInvite();
     void onInviteSuccess();

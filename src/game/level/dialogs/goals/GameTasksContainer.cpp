@@ -19,8 +19,6 @@ namespace skyrowan {
 
 namespace {
 
-constexpr auto SLOT_VIEW_ELEMENT_NAME_RESERVE = "interactiveLayer.taskCounter0.task0";
-constexpr auto SLOT_SINGLE_VIEW_ELEMENT_NAME = "interactiveLayer.taskSingle";
 /// The room that a slot takes in a row, in its own width.
 constexpr double ROW_SPACING = 1.1;
 
@@ -79,7 +77,7 @@ void GameTasksContainer::initView(DisplayObjectContainer* holder, DisplayObject*
     }
     clearNotUsed();
     _containerBounds = holder->bounds();
-    _isHorizontal = _containerBounds.width >= _containerBounds.height;
+    _isHorisontal = _containerBounds.width >= _containerBounds.height;
     for (DisplayObject* child : holder->children()) {
         child->setVisible(false);
     }
@@ -101,7 +99,7 @@ void GameTasksContainer::clearNotUsed() {
 Ref<UIElement> GameTasksContainer::createSlotElement(bool interactive) const {
     Ref<UIElement> element;
     if (interactive) {
-        element = UICreateHelper::createElement(_slotViewConfigName, SLOT_SINGLE_VIEW_ELEMENT_NAME);
+        element = UICreateHelper::createElement(_slotViewConfigName, _slotSingleViewElementName);
     }
     if (!element) {
         element = UICreateHelper::createElement(_slotViewConfigName, _slotViewElementName);
@@ -136,7 +134,7 @@ void GameTasksContainer::addSlot(TaskConditionModel* condition) {
 double GameTasksContainer::pitch() const {
     double widest = length() / MAX_SLOTS_COUNT;
     for (const auto& slot : _slots) {
-        widest = std::max(widest, _isHorizontal ? ROW_SPACING * slot->viewWidth() : slot->view()->height());
+        widest = std::max(widest, _isHorisontal ? ROW_SPACING * slot->viewWidth() : slot->view()->height());
     }
     return widest;
 }
@@ -158,7 +156,7 @@ void GameTasksContainer::layOut() {
     for (const auto& slot : _slots) {
         DisplayObjectContainer& view = *slot->view();
         const Rectangle icon = slot->getTargetBounds().value_or(Rectangle());
-        if (_isHorizontal) {
+        if (_isHorisontal) {
             view.setScale(view.scale() * shrink * _containerBounds.height / view.height());
             view.setPivotX(icon.width / 2);
             view.moveTo(place, (_containerBounds.height - view.height()) / 2);
@@ -187,7 +185,7 @@ void GameTasksContainer::respace() {
     double place = start(step);
     for (const auto& slot : _slots) {
         if (DisplayObjectContainer& view = *slot->view(); view.visible()) {
-            view.moveTo(_isHorizontal ? place : view.x(), _isHorizontal ? view.y() : place);
+            view.moveTo(_isHorisontal ? place : view.x(), _isHorisontal ? view.y() : place);
             place += step;
         }
     }
@@ -206,9 +204,12 @@ void GameTasksContainer::remove() {
     _holder = nullptr;
 }
 
+int GameTaskContainerHelper::helperID() {
+    return GVars::currentLevel() ? GVars::currentLevel()->gameHelperConditions()["id"].toInt() : 0;
+}
+
 void GameTaskContainerHelper::updateHelperAnimation(UIElement* element) {
-    const int helperId = GVars::currentLevel() ? GVars::currentLevel()->gameHelperConditions()["id"].toInt() : 0;
-    PersonageUpdater::update(element, Config::getAnimationConfig("GameHelperPersonage"), helperId + 1);
+    PersonageUpdater::update(element, Config::getAnimationConfig("GameHelperPersonage"), helperID() + 1);
 }
 
 } // namespace skyrowan

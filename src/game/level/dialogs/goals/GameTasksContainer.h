@@ -51,10 +51,12 @@ protected:
 
 private:
     static constexpr auto SLOT_VIEW_CONFIG_NAME_DEFAULT = "GameTaskPanel";
+    /// Taken from the default configuration when its template is missing.
+    static constexpr auto SLOT_VIEW_ELEMENT_NAME_RESERVE = "interactiveLayer.taskCounter0.task0";
 
     Ref<UIElement> createSlotElement(bool isInteractive) const;
     void addSlot(TaskConditionModel* condition);
-    double length() const { return _isHorizontal ? _containerBounds.width : _containerBounds.height; }
+    double length() const { return _isHorisontal ? _containerBounds.width : _containerBounds.height; }
     double pitch() const;
     double start(double pitch);
     void layOut();
@@ -62,11 +64,13 @@ private:
 
     std::optional<Conditions> _levelConditions;
     std::vector<Ref<GameTaskSlot>> _slots;
-    bool _isHorizontal = true;
+    bool _isHorisontal = true;
     bool _isBonusLevel = false;
     std::string _align = "center";
     std::string _slotViewConfigName = SLOT_VIEW_CONFIG_NAME_DEFAULT;
     std::string _slotViewElementName = "interactiveLayer.task0";
+    /// The template of a picture to piece together.
+    std::string _slotSingleViewElementName = "interactiveLayer.taskSingle";
 };
 
 /// The goals of a level with a helper.
@@ -74,6 +78,10 @@ class GameTaskContainerHelper : public GameTasksContainer {
 public:
     /// Dresses an animation element as the helper of the current level.
     static void updateHelperAnimation(UIElement* element);
+
+private:
+    /// The helper of the current level's helper goal, 0 without one.
+    static int helperID();
 };
 
 } // namespace skyrowan

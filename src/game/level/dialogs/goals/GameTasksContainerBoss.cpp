@@ -20,15 +20,14 @@ namespace skyrowan {
 
 namespace {
 
-constexpr auto HEALTH_BAR_NAME = "HealthBarPersonageInFail";
 constexpr double ICON_HEIGHT = 1.5;
 
 /// The share of the boss's life that the bought easing takes.
 double discountRatio(const LevelInfo& level) {
     const double taken =
         level.levelEasingData()[std::to_string(GVars::levelEasingBoughtPrice())]["B"].valueOr(0).toNumber();
-    const double life = level.bossLife() ? level.bossLife().toNumber() : 1;
-    return std::round(taken / life * 100) / 100;
+    const double life = level.bossLife().valueOr(0).toNumber();
+    return std::round((life != 0 && !std::isnan(life) ? taken / life : taken) * 100) / 100;
 }
 
 PersonageHealthBar* healthBarOnScreen() {
@@ -39,18 +38,19 @@ PersonageHealthBar* healthBarOnScreen() {
 }
 
 Ref<DialogView> createHealthBarView(bool isDiscount) {
-    const Value config = DialogView::configOf(isDiscount ? "BossHealthBarDiscount" : "BossHealthBar");
+    const Value config = DialogView::configOf(isDiscount ? GameTasksContainerBoss::HEALTH_BAR_DISCOUNT_CONFIG_NAME
+                                                         : GameTasksContainerBoss::HEALTH_BAR_CONFIG_NAME);
     if (config.isNull()) {
         return nullptr;
     }
     const auto view = make<DialogView>(config);
     if (isDiscount) {
-        const auto bar = make<PersonageHealthBarDiscount>(HEALTH_BAR_NAME);
+        const auto bar = make<PersonageHealthBarDiscount>(GameTasksContainerBoss::HEALTH_BAR_NAME);
         bar->setExternalView(view);
         view->activateTweens();
         bar->setRatio(discountRatio(*GVars::currentLevel()));
     } else {
-        const auto bar = make<PersonageHealthBar>(HEALTH_BAR_NAME);
+        const auto bar = make<PersonageHealthBar>(GameTasksContainerBoss::HEALTH_BAR_NAME);
         bar->setExternalView(view);
         if (const PersonageHealthBar* shown = healthBarOnScreen()) {
             bar->setRatio(shown->ratio());

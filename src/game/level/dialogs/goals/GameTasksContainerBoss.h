@@ -14,6 +14,10 @@ public:
     static constexpr auto BOSS_MODE_LIFEBAR = "bossTasksModeLifebar";
     static constexpr auto BOSS_MODE_LIFEBAR_DISCOUNT = "bossTasksModeLifebarDiscount";
     static constexpr auto BOSS_MODE_CUSTOM = "bossTasksModeCustom";
+    /// The bar's own display entry is looked up under this name.
+    static constexpr auto HEALTH_BAR_NAME = "HealthBarPersonageInFail";
+    static constexpr auto HEALTH_BAR_CONFIG_NAME = "BossHealthBar";
+    static constexpr auto HEALTH_BAR_DISCOUNT_CONFIG_NAME = "BossHealthBarDiscount";
 
     /// Dresses an animation element as the boss of the current level.
     static void updateBossAnimation(UIElement* element);

@@ -118,6 +118,7 @@ void DialogWithSidePanel::onHideComplete() {
         panel->disposeView();
     }
     _panelPosition.reset();
+    _isPrepareNeeded = false;
     _dialogShift = 0;
     DialogMobile::onHideComplete();
     _onHideCompleteAction.callOnce();
@@ -133,6 +134,7 @@ void DialogWithSidePanel::removePanelView() {
 void DialogWithSidePanel::setIsLandscapeOrientation(bool landscape) {
     fitDialogScale();
     const bool isChange = landscape != _isLandscapeOrientation;
+    _isPrepareNeeded = isChange;
     const Ref<DialogView> before = _view;
     DialogMobile::setIsLandscapeOrientation(landscape);
     if (_panel) {

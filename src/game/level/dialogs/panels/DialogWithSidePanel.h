@@ -66,6 +66,8 @@ private:
     double viewXPosition() const override;
 
     std::optional<Point> _panelPosition;
+    /// Set by a change of orientation, which prepares the dialog anew.
+    bool _isPrepareNeeded = false;
     double _dialogShift = 0;
     Ref<MotionParams> _showPanelParams;
     Ref<MotionParams> _hidePanelParams;
