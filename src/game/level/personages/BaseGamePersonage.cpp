@@ -60,7 +60,7 @@ void BaseGamePersonage::initLights() {
 
 void BaseGamePersonage::viewInitCompleteHandler(IBoneAnimation* animation) {
     _onViewInitComplete.callOnce(animation);
-    _viewScale = scaleOf(*animation);
+    rememberRestingScale(scaleOf(*animation));
     _appearance.hold(Clock::main().delayCall(callback(this, [this] { setVisible(true); }), APPEARANCE_DELAY));
 }
 
@@ -143,10 +143,17 @@ void BaseGamePersonage::setVisible(bool visible) {
     Point restingScale = scaleOf(*_view);
     if (Clock::main().containsId(_alphaTween)) {
         Clock::main().removeById(_alphaTween);
-        restingScale = _viewScale;
+        _alphaTween = -1;
+        restingScale = {_viewScaleX, _viewScaleY};
+    } else if (visible) {
+        rememberRestingScale(restingScale);
     }
-    _viewScale = restingScale;
     visible ? fadeIn(restingScale) : fadeOut(restingScale);
+}
+
+void BaseGamePersonage::rememberRestingScale(Point scale) {
+    _viewScaleX = scale.x;
+    _viewScaleY = scale.y;
 }
 
 void BaseGamePersonage::fadeIn(Point restingScale) {

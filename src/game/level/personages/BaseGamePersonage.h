@@ -78,12 +78,15 @@ protected:
     bool _hasExternalView = false;
 
 private:
+    void rememberRestingScale(Point scale);
     void fadeIn(Point restingScale);
     void fadeOut(Point restingScale);
 
     Callback<IBoneAnimation*> _onViewInitComplete;
     ClockId _alphaTween = -1;
-    Point _viewScale{1, 1};
+    /// The view's scale at rest, to which a hide returns it.
+    double _viewScaleX = 1;
+    double _viewScaleY = 1;
     Scope _appearance;
 };
 

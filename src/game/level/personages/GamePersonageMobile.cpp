@@ -23,7 +23,7 @@ void GamePersonageAnimNamesHelper::describe(Members<GamePersonageAnimNamesHelper
 
 void GamePersonageMobile::construct() {
     BaseGamePersonage::construct();
-    _names = make<GamePersonageAnimNamesHelper>(_config);
+    _animationNameConfig = make<GamePersonageAnimNamesHelper>(_config);
 }
 
 void GamePersonageMobile::init(Callback<IBoneAnimation*> onComplete) {
@@ -31,8 +31,8 @@ void GamePersonageMobile::init(Callback<IBoneAnimation*> onComplete) {
         createView();
     }
     _view->setTouchable(false);
-    if (!_names->animIdle.empty()) {
-        _view->setCurrentAnimationName(_names->animIdle);
+    if (!_animationNameConfig->animIdle.empty()) {
+        _view->setCurrentAnimationName(_animationNameConfig->animIdle);
     }
     BaseGamePersonage::init(std::move(onComplete));
     activate();
@@ -86,7 +86,7 @@ void GamePersonageMobile::freeze() {
 }
 
 void GamePersonageMobile::helperActivate(Callback<> onComplete) {
-    if (tryToPlay(_names->animHelperActivate, std::move(onComplete))) {
+    if (tryToPlay(_animationNameConfig->animHelperActivate, std::move(onComplete))) {
         SoundManager::playSound("sound_helper_action_gamePersonage");
     }
 }
@@ -94,8 +94,9 @@ void GamePersonageMobile::helperActivate(Callback<> onComplete) {
 void GamePersonageMobile::starCollected(Callback<> onAnimationPhaseComplete, Callback<> onAnimationComplete) {
     _onAnimationPhaseComplete = std::move(onAnimationPhaseComplete);
     _onAnimationComplete = std::move(onAnimationComplete);
-    if (has(_names->animGetStar)) {
-        return _view->playOnce(_names->animGetStar, callback(this, &GamePersonageMobile::startDropCandy), false);
+    if (has(_animationNameConfig->animGetStar)) {
+        return _view->playOnce(_animationNameConfig->animGetStar, callback(this, &GamePersonageMobile::startDropCandy),
+                               false);
     }
     _onAnimationPhaseComplete.callOnce();
     completeStar();
@@ -104,7 +105,7 @@ void GamePersonageMobile::starCollected(Callback<> onAnimationPhaseComplete, Cal
 void GamePersonageMobile::startDropCandy() {
     freeze();
     _view->setToSetupPose();
-    if (!tryToPlay(_names->animDropCandy, callback(this, &GamePersonageMobile::completeStar))) {
+    if (!tryToPlay(_animationNameConfig->animDropCandy, callback(this, &GamePersonageMobile::completeStar))) {
         completeStar();
     }
     _view->setSkin(_currentSkin);
@@ -120,8 +121,8 @@ void GamePersonageMobile::onWinGame() {
         return;
     }
     freeze();
-    if (has(_names->animWinLevel)) {
-        loop(_names->animWinLevel);
+    if (has(_animationNameConfig->animWinLevel)) {
+        loop(_animationNameConfig->animWinLevel);
     }
 }
 
@@ -132,7 +133,7 @@ void GamePersonageMobile::reset() {
     freeze();
     _view->setToSetupPose();
     // After a win the current animation is her cheering.
-    loop(_names->animIdle.empty() ? _view->currentAnimationName() : _names->animIdle);
+    loop(_animationNameConfig->animIdle.empty() ? _view->currentAnimationName() : _animationNameConfig->animIdle);
 }
 
 void SecondaryGamePersonage::activate() {

@@ -37,8 +37,8 @@ public:
 
     void boosterActivateStart() { boosterActivate(); }
     void boosterActivateEnd() { boosterActivate(); }
-    void boosterActivate() { tryToPlay(_names->animUseBooster); }
-    void startDecoration() { tryToPlay(_names->animStartDecor); }
+    void boosterActivate() { tryToPlay(_animationNameConfig->animUseBooster); }
+    void startDecoration() { tryToPlay(_animationNameConfig->animStartDecor); }
     /// Never calls back when she has no such animation.
     void helperActivate(Callback<> onComplete = nullptr);
     /// The first callback comes as the candy drops, the second at the end. They replace any that are pending.
@@ -54,7 +54,7 @@ protected:
     void addListeners() override;
     void removeListeners() override;
 
-    Ref<GamePersonageAnimNamesHelper> _names;
+    Ref<GamePersonageAnimNamesHelper> _animationNameConfig;
 
 private:
     bool has(const std::string& animationName) const;
@@ -80,8 +80,8 @@ public:
     void playGetStarStart() {}
 
 private:
-    void onBoosterSelected() { play(_names->animUseBoosterStart); }
-    void onBoosterGone() { play(_names->animIdle); }
+    void onBoosterSelected() { play(_animationNameConfig->animUseBoosterStart); }
+    void onBoosterGone() { play(_animationNameConfig->animIdle); }
     void play(const std::string& animationName);
 
     Scope _boosterEvents;

@@ -2,6 +2,7 @@
 
 #include "engine/time/Clock.h"
 #include "foundation/easing/BezierTween.h"
+#include "foundation/utils/StringUtils.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/GVars.h"
 #include "game/level/screen/FlyingObjectConfig.h"
@@ -75,6 +76,14 @@ void addPulseAndTurn(Tween& tween, DisplayObject* target, const FlyingObjectConf
 }
 
 } // namespace
+
+std::string FlyAnimationHelper::invertTransition(std::string_view transition) {
+    std::vector<std::string> numbers = StringUtils::split(transition, ",");
+    for (std::size_t second = 1; second < numbers.size(); second += 2) {
+        std::swap(numbers[second - 1], numbers[second]);
+    }
+    return fmt::format("{}", fmt::join(numbers, ","));
+}
 
 Tween* FlyAnimationHelper::startFly(DisplayObject* target, std::optional<Point> end, FlyingObjectConfig* config,
                                     Callback<> onComplete, double seconds, bool removeOnComplete, Clock* clock,

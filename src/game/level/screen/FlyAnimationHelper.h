@@ -4,6 +4,8 @@
 #include "engine/core/Geometry.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace skyrowan {
 
@@ -22,6 +24,10 @@ public:
     static Tween* startFly(DisplayObject* target, std::optional<Point> end, FlyingObjectConfig* config,
                            Callback<> onComplete = nullptr, double seconds = 0, bool removeOnComplete = true,
                            Clock* clock = nullptr, DisplayObject* space = nullptr);
+
+private:
+    /// Mirrors a composite curve given as pairs of numbers ("0.25,0.1,0.25,1"), as `invert` mirrors a path.
+    static std::string invertTransition(std::string_view transition);
 };
 
 } // namespace skyrowan

@@ -1,5 +1,6 @@
 #include "game/level/screen/GameStateView.h"
 
+#include "engine/display/Image.h"
 #include "engine/time/Clock.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
@@ -11,6 +12,7 @@
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/level/hud/BoosterOfferPanel.h"
 #include "game/level/hud/BoostersPanel.h"
 #include "game/level/hud/GameHelpersPanel.h"
 #include "game/level/hud/GameStartDecorationPanel.h"
@@ -22,6 +24,7 @@
 #include "game/level/personages/BoosterPersonage.h"
 #include "game/level/personages/BossPersonage.h"
 #include "game/level/personages/GamePersonageMobile.h"
+#include "game/level/personages/LevelTargetAnimationMobile.h"
 #include "game/level/screen/BoosterAnimationController.h"
 #include "game/level/screen/ExplosionTween.h"
 #include "game/level/screen/FlyingObject.h"
@@ -40,6 +43,7 @@
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/layout/LayoutHelper.h"
 #include "game/shell/layout/LayoutVars.h"
+#include "game/shell/sound/SoundManager.h"
 #include "game/shell/states/State.h"
 #include "game/shell/states/StateLayout.h"
 #include "game/tracking/TrackGame.h"
@@ -59,6 +63,10 @@ constexpr auto MOVES_PANEL = "MovesPanel";
 constexpr auto HELPERS_PANEL = "GameHelpersPanel";
 constexpr auto DECORATION_PANEL = "GameStartDecorationPanel";
 constexpr double HELPER_POPUP_DELAY = 2;
+constexpr double MILLISECONDS_PER_SECOND = 1000;
+/// Below this many moves the level offers a booster.
+constexpr int BOOSTER_OFFER_MOVES = 10;
+constexpr auto CANDY_FLIGHT = "FlyingCandy";
 
 constexpr const char* NAMED_BLOCKS[] = {
     LayoutHelper::FIELD_BLOCK,
@@ -124,8 +132,20 @@ void GameStateView::init(Callback<> onComplete) {
     FlyingObject::initTextures();
     _visit.listen(GVars::eventDispatcherMobile(), GameEvents::ORIENTATION_CHANGED,
                   callback(this, &GameStateView::onOrientationChanged));
-    Log::info("GameStateView init complete");
-    onComplete();
+    _onInitComplete = std::move(onComplete);
+    initQueueStepComplete();
+}
+
+void GameStateView::initQueueStepComplete() {
+    if (!_initQueue.empty()) {
+        _initQueue.erase(_initQueue.begin());
+    }
+    if (_initQueue.empty() && _onInitComplete) {
+        Log::info("GameStateView init complete");
+        _onInitComplete.callOnce();
+    } else {
+        Log::info(fmt::format("GameStateView init: queue length={}", _initQueue.size()));
+    }
 }
 
 void GameStateView::registerPanels() {
@@ -211,7 +231,8 @@ void GameStateView::onAddToStage() {
     addChild(_splashLayer);
     createField();
     raiseOverField();
-    Log::log("GameStateView| add to stage| time :", static_cast<double>(SystemTime::runningTime()) / 1000);
+    Log::log(fmt::format("GameStateView| add to stage| time : {}",
+                         static_cast<double>(SystemTime::runningTime()) / MILLISECONDS_PER_SECOND));
     showStartStateEffects(callback(this, &GameStateView::onStartEffectsComplete));
 }
 
@@ -301,6 +322,12 @@ void GameStateView::restart(Callback<> onComplete) {
         heroine->view()->setMask(nullptr);
         heroine->reset();
     }
+    if (const auto companion = std::exchange(_secondaryPersonage, nullptr)) {
+        companion->release();
+    }
+    if (const auto target = std::exchange(_levelTarget, nullptr)) {
+        target->release();
+    }
     panel<ScoresPanelController>(SCORES_PANEL)->reset();
     destroyField();
     endWin();
@@ -315,6 +342,7 @@ void GameStateView::restart(Callback<> onComplete) {
     initPersonages();
     FlyingObject::initTextures();
     onComplete();
+    _boosterOffer = nullptr;
     renewSubstrate();
     scheduleHelperPopup();
 }
@@ -331,6 +359,9 @@ void GameStateView::updateOrientation(bool isLandscape) {
         return;
     }
     _background->fit(isLandscape);
+    if (_boosterOffer) {
+        _boosterOffer->setIsLandscapeOrientation(isLandscape);
+    }
     if (_gameField) {
         _gameField->stopPulseHint(false);
         _gameField->stopGameActionsAnim();
@@ -375,6 +406,10 @@ void GameStateView::dispose() {
         factory->destroy();
     }
     releaseBoosterPersonage();
+    if (const auto companion = std::exchange(_secondaryPersonage, nullptr)) {
+        companion->release();
+    }
+    _boosterOffer = nullptr;
     if (const auto splash = std::exchange(_bossSplash, nullptr)) {
         splash->deactivate();
     }
@@ -454,14 +489,53 @@ void GameStateView::starCollected(int starsCount) {
     FlyingObject::getSkin();
     if (GamePersonageMobile* heroine = getMainPersonage()) {
         heroine->setCurrentSkin(FlyingObject::currentSkin());
-        heroine->starCollected();
+        heroine->starCollected(callback(this, &GameStateView::flyCandy), callback(this, [this] { syncLevelTarget(); }));
+    }
+    if (_secondaryPersonage) {
+        _secondaryPersonage->setCurrentSkin(FlyingObject::currentSkin());
     }
     if (auto* scores = panel<ScoresPanelController>(SCORES_PANEL)) {
         scores->setStarsCount(starsCount);
     }
+    if (_levelTarget) {
+        _levelTarget->starCollected(starsCount, callback(this, [this] { syncLevelTarget(); }));
+    }
     if (_win) {
         _win->onStarCollected(starsCount);
     }
+}
+
+void GameStateView::flyCandy() {
+    GamePersonageMobile* heroine = getMainPersonage();
+    const std::optional<Point> start = heroine ? heroine->getFlyingObjectPoint() : std::nullopt;
+    if (!_secondaryPersonage) {
+        return;
+    }
+    _secondaryPersonage->doAction();
+    const std::optional<Point> end = _secondaryPersonage->getFlyingObjectPoint();
+    const Ref<Image> candy = ImageManagerMobile::createImage(FlyingObject::currentDropItem());
+    if (candy) {
+        candy->setScale(_gameField ? _gameField->scale() : 1);
+        candy->alignPivot();
+    }
+    const Value settings = Config::getAnimationConfig(CANDY_FLIGHT);
+    if (settings.has("catchDuration")) {
+        _level.hold(
+            Clock::main().delayCall(callback(_secondaryPersonage.get(), &SecondaryGamePersonage::playGetStarStart),
+                                    settings["catchDuration"].toNumber()));
+    }
+    fly(start, end, candy, CANDY_FLIGHT, callback([] { SoundManager::playSound("sound_boy_eats_candy"); }));
+}
+
+void GameStateView::syncLevelTarget(bool both) {
+    GamePersonageMobile* heroine = getMainPersonage();
+    if (!_levelTarget || !heroine || !heroine->isViewReady() || !_levelTarget->isViewReady()) {
+        return;
+    }
+    if (both) {
+        heroine->setViewToSetupPose();
+    }
+    _levelTarget->setViewToSetupPose();
 }
 
 void GameStateView::scoresChanged(int score) {
@@ -471,8 +545,24 @@ void GameStateView::scoresChanged(int score) {
 }
 
 void GameStateView::movesCountChange(int moves) {
+    updateBoosterOffer(moves);
     if (_win) {
         _win->onMovesChange(moves);
+    }
+}
+
+void GameStateView::updateBoosterOffer(int moves) {
+    if (moves >= BOOSTER_OFFER_MOVES || GVars::endGameInitialized()) {
+        if (_boosterOffer) {
+            _boosterOffer->hide();
+        }
+        return;
+    }
+    if (!_boosterOffer) {
+        _boosterOffer = BoosterOfferPanel::create();
+    }
+    if (_boosterOffer) {
+        _boosterOffer->show();
     }
 }
 
@@ -497,12 +587,12 @@ void GameStateView::flyBooster(BoosterMobile* booster) {
     if (icon && FieldMobile::config()) {
         icon->setSize(FieldMobile::config()->cellSizeX, FieldMobile::config()->cellSizeY);
     }
-    flyBoosterIcon(start, target, icon, animation->animConfigKey(),
-                   callback(_boosterAnimationFactory.get(), &BoosterAnimationFactory::apply));
+    fly(start, target, icon, animation->animConfigKey(),
+        callback(_boosterAnimationFactory.get(), &BoosterAnimationFactory::apply), true);
 }
 
-void GameStateView::flyBoosterIcon(std::optional<Point> start, std::optional<Point> end, const Ref<DisplayObject>& view,
-                                   const std::string& configName, Callback<> onComplete) {
+void GameStateView::fly(std::optional<Point> start, std::optional<Point> end, const Ref<DisplayObject>& view,
+                        const std::string& configName, Callback<> onComplete, bool isBooster) {
     if (!view || !start || !end || !_animationLayer) {
         onComplete();
         return;
@@ -511,8 +601,16 @@ void GameStateView::flyBoosterIcon(std::optional<Point> start, std::optional<Poi
     const Point to = _animationLayer->globalToLocal(*end);
     _animationLayer->addChild(view);
     view->moveTo(from.x, from.y);
-    const double duration = Config::getAnimationConfig(configName)["flyDuration"].toNumber();
-    make<ExplosionTween>(view)->startFly(from, to, duration, std::move(onComplete), true);
+    if (isBooster) {
+        const double duration = Config::getAnimationConfig(configName)["flyDuration"].toNumber();
+        make<ExplosionTween>(view)->startFly(from, to, duration, std::move(onComplete), true);
+        return;
+    }
+    const auto flight = make<FlyingObject>(view, configName);
+    flight->setStartPoint(from.x, from.y);
+    flight->setEndPoint(to.x, to.y);
+    flight->setAngle();
+    flight->startFly(true, callback([onComplete](DisplayObject*) { onComplete(); }));
 }
 
 void GameStateView::releaseBoosterPersonage() {

@@ -6,12 +6,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace skyrowan {
 
 class BoosterAnimationController;
 class BoosterAnimationFactory;
 class BoosterMobile;
+class BoosterOfferPanel;
 class BoosterPersonage;
 class BossPersonage;
 class BossSplashAnimation;
@@ -20,6 +22,8 @@ class GamePersonageMobile;
 class GameStateSubstrate;
 class LayoutBlock;
 class LevelBackground;
+class LevelTargetAnimationMobile;
+class SecondaryGamePersonage;
 class WinPresentation;
 
 /// All that the level screen shows: background, panels, field, flights and the win. One serves every level.
@@ -94,9 +98,16 @@ private:
     void onStartEffectsComplete();
     void scheduleHelperPopup();
     void onHelperPopupClosed();
-    /// Flies a booster's icon over the field along an arc, then calls back; at once without a view or a point.
-    void flyBoosterIcon(std::optional<Point> start, std::optional<Point> end, const Ref<DisplayObject>& view,
-                        const std::string& configName, Callback<> onComplete);
+    /// Flies a view over the field from one point of the stage to another, then calls back; at once without a view or
+    /// a point. A booster's icon goes along an arc, anything else by its configured curve.
+    void fly(std::optional<Point> start, std::optional<Point> end, const Ref<DisplayObject>& view,
+             const std::string& configName, Callback<> onComplete, bool isBooster = false);
+    /// The candy that the heroine drops at a star, thrown to her companion.
+    void flyCandy();
+    /// Brings the level target back in step with the heroine, and her too when asked.
+    void syncLevelTarget(bool both = false);
+    void updateBoosterOffer(int moves);
+    void initQueueStepComplete();
     void releaseBoosterPersonage();
 
     Weak<State> _state;
@@ -110,8 +121,15 @@ private:
     Ref<BossSplashAnimation> _bossSplash;
     Ref<BoosterAnimationController> _boosterAnimationController;
     Ref<BoosterAnimationFactory> _boosterAnimationFactory;
-    /// Never assigned: boosters apply themselves and the controller presents them.
+    // Never assigned: boosters apply themselves and the controller presents them, the heroine has no companion of
+    // her own to catch her candy, the level has no target and no offer for the last moves.
     Ref<BoosterPersonage> _boosterPersonage;
+    Ref<SecondaryGamePersonage> _secondaryPersonage;
+    Ref<LevelTargetAnimationMobile> _levelTarget;
+    Ref<BoosterOfferPanel> _boosterOffer;
+    /// Steps of the initialisation that finish later; none so far.
+    std::vector<Callback<>> _initQueue;
+    Callback<> _onInitComplete;
     Ref<WinPresentation> _win;
     bool _isOnStage = false;
     /// What ends with the visit to the screen, and what with each level.

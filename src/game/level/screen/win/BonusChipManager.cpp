@@ -161,6 +161,11 @@ void createAnimation(const BonusChip& chip) {
                                 field().cells[chip.position]->centerPoint(), make<TweenConfig>(entry));
 }
 
+void addBonusChip(const BonusChip& chip) {
+    field().setFlyChipsCount(field().flyChipsCount() + 1);
+    createAnimation(chip);
+}
+
 } // namespace
 
 void BonusChipManager::createCandy(int colorId, CellMobile* target, std::string_view type, bool endGame) {
@@ -173,8 +178,7 @@ void BonusChipManager::createCandy(int colorId, CellMobile* target, std::string_
     ++chipsUnderWay;
     const BonusChip chip{colorId, aim(target->position()), std::string(type.empty() ? ChipTypes::SIMPLE : type)};
     busyCells.push_back(chip.position);
-    field().setFlyChipsCount(field().flyChipsCount() + 1);
-    createAnimation(chip);
+    addBonusChip(chip);
     GVars::setEndGameInitialized(true);
 }
 

@@ -123,9 +123,9 @@ void WinLevelSubstrate::updateSubstrate(bool isLandscape) {
     if (!_substrate) {
         _substrate = make<Quad>(1, 1, _config->substrate->color);
         _substrate->setAlpha(0);
-        addChildAt(_substrate, 0);
     }
     _substrate->readjustSize(stageSize(isLandscape).x, stageSize(isLandscape).y);
+    addChildAt(_substrate, 0);
 }
 
 void WinLevelSubstrate::onMovesChange(int moves) {
@@ -168,22 +168,32 @@ void WinLevelSubstrate::updateStars() {
 }
 
 void WinLevelSubstrate::updateLights() {
-    if (_lightsLayer) {
-        _lightsLayer->removeFromParent(true);
-    }
-    _lightsLayer = make<Sprite>();
-    addChild(_lightsLayer);
+    removeLights();
     for (const auto& group : LightsDecorationsManager::instance().getLights()) {
         std::vector<Ref<ILightAnimatable>> loop;
         for (const auto& point : group) {
             if (const auto light = createLight(*point)) {
-                _lightsLayer->addChild(light);
+                addLight(light);
                 loop.push_back(light);
             }
         }
         if (!loop.empty()) {
             LightAnimation::instance().addLoop(loop);
         }
+    }
+}
+
+void WinLevelSubstrate::addLight(SimpleLight* light) {
+    if (!_lightsLayer) {
+        _lightsLayer = make<Sprite>();
+        addChild(_lightsLayer);
+    }
+    _lightsLayer->addChild(light);
+}
+
+void WinLevelSubstrate::removeLights() {
+    if (const auto layer = std::exchange(_lightsLayer, nullptr)) {
+        layer->removeFromParent(true);
     }
 }
 

@@ -11,6 +11,7 @@ namespace skyrowan {
 
 class DialogView;
 class Quad;
+class SimpleLight;
 
 /// One pattern of the light garland.
 class LightAnimationPhaseConfig : public Record<LightAnimationPhaseConfig> {
@@ -59,6 +60,9 @@ private:
     void updateSubstrate(bool isLandscape);
     void updateStars();
     void updateLights();
+    /// The lights layer comes with the first light.
+    void addLight(SimpleLight* light);
+    void removeLights();
     void updateMovesGlow();
 
     Ref<WinLevelSubstrateConfig> _config;

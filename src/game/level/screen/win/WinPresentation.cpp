@@ -68,6 +68,7 @@ void WinPresentation::dispose() {
     _scope.cancel();
     _onComplete = nullptr;
     if (const auto message = std::exchange(_message, nullptr)) {
+        message->setDuration(0);
         message->dispose();
     }
     if (_block) {
