@@ -154,15 +154,24 @@ bool BallMobile::blowEnabled() {
         return true;
     }
     if (const auto cover = blocker()) {
-        // The hit is spent on the cover. An armed chip that kept its charge would hit a cover that stays, such as a
-        // generator, again in every match pass, and with nothing to fall those passes follow each other at once.
-        setActivated(false);
-        cover->setBlower(type());
-        cover->blow();
-        FieldMatchChecker::matrix().set(position(), 0);
+        hitCover(cover);
         return false;
     }
     return isHelpersChip() || (isInGrid() && !_isMoved && !blowed());
+}
+
+void BallMobile::hitCover(BlockerMobile* cover) {
+    FieldMatchChecker::matrix().set(position(), 0);
+    // An armed chip keeps its charge under a cover that its hit breaks, such as a net, and fires at a later pass once
+    // the cover is gone. A cover that outlasts the hit, such as a generator, would be hit again in every match pass,
+    // and those passes follow each other at once when nothing falls: the charge is spent on such a cover.
+    if (_activated && _coverHit.get() == cover) {
+        setActivated(false);
+        return;
+    }
+    _coverHit = _activated ? Weak<BlockerMobile>(cover) : Weak<BlockerMobile>();
+    cover->setBlower(type());
+    cover->blow();
 }
 
 void BallMobile::blow() {

@@ -125,6 +125,8 @@ protected:
     void requestBlowAnimation(const std::string& name, int skin);
 
 private:
+    /// Hits the blocker that covers the chip instead of the chip.
+    void hitCover(BlockerMobile* cover);
     void onRemovalEnd();
     void onAllBallsFell() {}
 
@@ -159,6 +161,8 @@ private:
     bool _haveTime = false;
     bool _removing = false;
     bool _hasStartedFalling = false;
+    /// The cover that the chip hit instead of blowing, while it was armed.
+    Weak<BlockerMobile> _coverHit;
 };
 
 } // namespace skyrowan

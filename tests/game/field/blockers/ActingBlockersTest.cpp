@@ -227,5 +227,22 @@ TEST_F(ActingBlockers, AnArmedChipUnderAGeneratorSpendsItsHitOnItOnce) {
     EXPECT_EQ(ball(0, 1), striped) << "the chip stays under its cover";
 }
 
+TEST_F(ActingBlockers, AnArmedChipUnderANetBreaksItAndThenFires) {
+    for (const char* net : {"9", "9c1", "9c2"}) {
+        SCOPED_TRACE(net);
+        start({"5 6 3 H H", std::string("h6,") + net + " 3 1 H H", "1 1 4 H H"});
+        const auto striped = ball(0, 1);
+        ASSERT_TRUE(striped && blockerAt(0, 1));
+        striped->setActivated(true);
+        FieldMatchChecker::checkThreeInLineMobile(false);
+        wait(1);
+        ASSERT_TRUE(awaitTurn());
+        EXPECT_FALSE(blockerAt(0, 1));
+        EXPECT_TRUE(striped->blowed()) << "it fires once its cover is gone";
+        EXPECT_NE(ball(0, 1), striped);
+        leave();
+    }
+}
+
 } // namespace
 } // namespace skyrowan
