@@ -95,35 +95,61 @@ CellMobile* getFreeCell(const CreationCellMobile* spawnPoint) {
     return cell->isFree() && !cell->pretendent() && !cell->tempChip() ? cell : nullptr;
 }
 
-std::optional<FoundShape> findShape(const Runs& runs, const Grid<int>& unused) {
-    for (const auto& [find, earns] : SHAPES) {
-        for (const auto& run : runs) {
-            for (BallMobile* anchor : run) {
-                auto cells = unused[anchor->position()] == 0 ? std::nullopt
-                                                             : find(unused, anchor->position(), anchor->colorId());
-                if (cells) {
-                    cells->push_back(anchor->position());
-                    return FoundShape{{anchor, std::move(*cells)}, earns};
-                }
+using ShapeFinder = GameChipTemplates::Shape (*)(const Grid<int>&, GridPoint, int);
+
+/// The shape around one anchor, with the anchor's own cell last.
+std::optional<CombinationObject> checkTemplateByBall(BallMobile* anchor, const Grid<int>& unused, ShapeFinder find) {
+    if (unused[anchor->position()] == 0) {
+        return std::nullopt;
+    }
+    auto cells = find(unused, anchor->position(), anchor->colorId());
+    if (!cells) {
+        return std::nullopt;
+    }
+    cells->push_back(anchor->position());
+    return CombinationObject{anchor, std::move(*cells)};
+}
+
+/// The first anchor of the runs, run after run, around which the shape fits.
+std::optional<CombinationObject> checkTemplateByBalls(const Runs& runs, const Grid<int>& unused, ShapeFinder find) {
+    for (const auto& run : runs) {
+        for (BallMobile* anchor : run) {
+            if (auto shape = checkTemplateByBall(anchor, unused, find)) {
+                return shape;
             }
         }
     }
     return std::nullopt;
 }
 
+std::optional<FoundShape> findShape(const Runs& runs, const Grid<int>& unused) {
+    for (const auto& [find, earns] : SHAPES) {
+        if (auto shape = checkTemplateByBalls(runs, unused, find)) {
+            return FoundShape{std::move(*shape), earns};
+        }
+    }
+    return std::nullopt;
+}
+
 /// Colour generators take one charge for each head, so the whole shape gets the anchor's.
-void consume(const CombinationObject& shape, Grid<int>& unused) {
+void setHeadCombinationID(const CombinationObject& shape) {
     const GridPoint anchor = shape.targetBall->position();
     for (const GridPoint cell : shape.combinationPoint) {
         if (BallMobile* ball = ballAt(cell)) {
             ball->setHeadCombinationID(fmt::format("{}_{}", anchor.x, anchor.y));
         }
+    }
+}
+
+/// Later shapes cannot use the cells of this one.
+void clearBusyPoint(const CombinationObject& shape, Grid<int>& unused) {
+    for (const GridPoint cell : shape.combinationPoint) {
         unused.set(cell, 0);
     }
 }
 
 /// The special chip appears where the player put a chip, if that is part of the shape.
-BallMobile* chooseTarget(const CombinationObject& shape, BallMobile* selected1, BallMobile* selected2) {
+BallMobile* correctCombinationObject(const CombinationObject& shape, BallMobile* selected1, BallMobile* selected2) {
     if (shape.targetBall == selected1 || shape.targetBall == selected2) {
         return shape.targetBall;
     }
@@ -247,22 +273,33 @@ void CreateManager::blowSimpleAndCreateSpecialBalls(const Runs& runs, BallMobile
         return;
     }
     Grid<int> unused = GameChipTemplates::getCrossingMatrix(runs, field.balls()->size());
-    Balls matched;
-    for (const GridPoint point : unused.points()) {
-        if (unused[point] > 0 && ballAt(point)) {
-            matched.emplace_back(ballAt(point));
-        }
-    }
+    const Balls matched = GetBlowedBalls(unused);
     if (!ballsWillBeBlocked(matched)) {
-        while (auto shape = findShape(runs, unused)) {
-            consume(shape->combination, unused);
-            shape->combination.targetBall = chooseTarget(shape->combination, selectedBall1, selectedBall2);
-            createSpecialBall(shape->combination, shape->earns, fromSwapBalls);
-            GameTasksMobile::logBoostsCount(true, selectedBall1, selectedBall2);
-        }
+        findAndCreateSpecialBall(runs, unused, selectedBall1, selectedBall2, fromSwapBalls);
     }
     for (BallMobile* ball : matched) {
         ball->blow();
+    }
+}
+
+CreateManager::Balls CreateManager::GetBlowedBalls(const Grid<int>& shapes) {
+    Balls matched;
+    for (const GridPoint point : shapes.points()) {
+        if (shapes[point] > 0 && ballAt(point)) {
+            matched.emplace_back(ballAt(point));
+        }
+    }
+    return matched;
+}
+
+void CreateManager::findAndCreateSpecialBall(const std::vector<Balls>& runs, Grid<int>& shapes,
+                                             BallMobile* selectedBall1, BallMobile* selectedBall2, bool fromSwapBalls) {
+    while (auto shape = findShape(runs, shapes)) {
+        setHeadCombinationID(shape->combination);
+        clearBusyPoint(shape->combination, shapes);
+        shape->combination.targetBall = correctCombinationObject(shape->combination, selectedBall1, selectedBall2);
+        createSpecialBall(shape->combination, shape->earns, fromSwapBalls);
+        GameTasksMobile::logBoostsCount(true, selectedBall1, selectedBall2);
     }
 }
 

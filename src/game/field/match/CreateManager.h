@@ -43,6 +43,11 @@ public:
 
     static void blowSimpleAndCreateSpecialBalls(const std::vector<Balls>& runs, BallMobile* selectedBall1,
                                                 BallMobile* selectedBall2, bool fromSwapBalls);
+    /// Every ball on a cell of the shape matrix, column by column.
+    static Balls GetBlowedBalls(const Grid<int>& shapes);
+    /// Makes the special chip of every shape found, the best shapes first, and uses up the shapes' cells.
+    static void findAndCreateSpecialBall(const std::vector<Balls>& runs, Grid<int>& shapes, BallMobile* selectedBall1,
+                                         BallMobile* selectedBall2, bool fromSwapBalls);
     /// It is missing, or stands under a blocker that one hit does not remove.
     static bool ballWillBeBlocked(const BallMobile* ball);
     /// True for no balls too.

@@ -139,8 +139,9 @@ void FieldFlights::startFly(DisplayObject* copy, const std::string& key, int tas
         return;
     }
     FlyingChipParams flight{.chipView = copy, .key = key, .flyConfig = flyConfig};
-    flight.completeHandler =
-        callback(this, [this, view = Ref(copy), key, isSimpleBall] { arrive(view, key, isSimpleBall); });
+    flight.completeHandler = callback(this, [this, view = Ref(copy), key, isSimpleBall] {
+        isSimpleBall ? removeFlyingBall(view, key) : removeFlyingBlocker(view, key);
+    });
     if (const auto counter =
             _field->getTargetPosition ? _field->getTargetPosition(key, taskFlag, meta) : std::nullopt) {
         aim(flight, *counter, saveSize);
@@ -219,13 +220,15 @@ void FieldFlights::flyThrough(DisplayObject* object, Point via, Point end, doubl
     _field->animationClock().add(tween);
 }
 
-void FieldFlights::arrive(DisplayObject* copy, const std::string& key, bool isSimpleBall) {
+void FieldFlights::removeFlyingBall(DisplayObject* copy, const std::string& key) {
     _field->setFlyChipsCount(_field->flyChipsCount() - 1);
-    if (isSimpleBall) {
-        send(GameEvents::FLYING_BLOWED, BallMobile::getColorByType(key));
-    } else {
-        send(GameEvents::FLYING_BLOCKER_BLOWED, Value::map({{"type", key}}));
-    }
+    send(GameEvents::FLYING_BLOWED, BallMobile::getColorByType(key));
+    copy->removeFromParent(true);
+}
+
+void FieldFlights::removeFlyingBlocker(DisplayObject* copy, const std::string& key) {
+    _field->setFlyChipsCount(_field->flyChipsCount() - 1);
+    send(GameEvents::FLYING_BLOCKER_BLOWED, Value::map({{"type", key}}));
     copy->removeFromParent(true);
 }
 

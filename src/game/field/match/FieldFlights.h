@@ -53,7 +53,8 @@ private:
     void fly(const FlyingChipParams& flight);
     double flyConfigured(const FlyingChipParams& flight, double seconds);
     void flyThrough(DisplayObject* object, Point via, Point end, double seconds, Callback<> onEnd);
-    void arrive(DisplayObject* copy, const std::string& key, bool isSimpleBall);
+    void removeFlyingBall(DisplayObject* copy, const std::string& key);
+    void removeFlyingBlocker(DisplayObject* copy, const std::string& key);
 
     void adoptEffect(DisplayObject* object);
     Point movesCounterFor(const DisplayObject* object) const;

@@ -78,7 +78,7 @@ bool canStartRun(const BallMobile* ball) {
 }
 
 /// How many balls of the start's colour follow one another, whatever else they are doing.
-std::size_t measureRun(const FieldMobile& field, GridPoint start, GridPoint step) {
+std::size_t getSomeColorChip(const FieldMobile& field, GridPoint start, GridPoint step) {
     static const auto walls = make<StaticBorderController>();
     const int color = field.balls[start]->colorId();
     std::size_t length = 1;
@@ -110,7 +110,7 @@ Run acceptRun(const FieldMobile& field, GridPoint start, GridPoint step, std::si
 
 void findRunsInLine(const FieldMobile& field, GridPoint cell, GridPoint step, std::vector<Run>& runs) {
     while (field.balls.contains(cell)) {
-        const std::size_t length = canStartRun(field.balls[cell]) ? measureRun(field, cell, step) : 1;
+        const std::size_t length = canStartRun(field.balls[cell]) ? getSomeColorChip(field, cell, step) : 1;
         if (Run run = length >= SHORTEST_RUN ? acceptRun(field, cell, step, length) : Run(); !run.empty()) {
             runs.push_back(std::move(run));
         }

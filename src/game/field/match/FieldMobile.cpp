@@ -142,13 +142,12 @@ void FieldMobile::generateField() {
     if (const auto problem = level.findBuildProblem()) {
         throw Error(*problem);
     }
-    ScoresManager::setCurrent(0);
-    _idleTurn->restartTimers();
+    resetParams();
     SharedChipState::startLevel();
     GVars::setInitialized(false);
     GVars::setRand(make<MathRandom>());
     const Grid<int> colors = FieldGenerator::generateField(0, level.map());
-    resetGrids(config()->fieldSize);
+    initTopLists(config()->fieldSize);
     matrix = std::make_shared<Grid<int>>(config()->fieldSize);
     SpawnManager::init(level.blockerSettings());
     Main::userModel()->setMoves(level.moves());
@@ -168,7 +167,7 @@ void FieldMobile::generateField() {
     layerFadeMask->moveTo(config()->cellMaskDisplacementX, config()->cellMaskDisplacementY);
     createAnimationManagers();
     GameTasksMobile::setGameTask(&level);
-    ColorsGenerator::setProbabilities(level.colorProbabilities());
+    initColorGenerator();
     builder.placeHiddenObjects();
 
     GVars::setState(GameStates::BUSY);
@@ -177,6 +176,15 @@ void FieldMobile::generateField() {
     layerCells->setTouchable(false);
     GVars::setState(GameStates::FALLING);
     runShiftField();
+}
+
+void FieldMobile::resetParams() {
+    ScoresManager::setCurrent(0);
+    _idleTurn->restartTimers();
+}
+
+void FieldMobile::initColorGenerator() {
+    ColorsGenerator::setProbabilities(GVars::currentLevel()->colorProbabilities());
 }
 
 CreateManagerInfo FieldMobile::createManagerInfo() {
@@ -334,7 +342,7 @@ void FieldMobile::destroyCells() {
             cells[point]->dispose();
         }
     }
-    resetGrids(0);
+    initTopLists(0);
 }
 
 void FieldMobile::destroyLayers() {

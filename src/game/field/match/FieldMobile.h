@@ -200,6 +200,9 @@ private:
     static void writeLog(std::initializer_list<Value> values);
 
     void createLayers();
+    /// The level's score, and the idle timers begun anew.
+    void resetParams();
+    void initColorGenerator();
     CreateManagerInfo createManagerInfo();
     void createAnimationManagers();
     void correctPosition();

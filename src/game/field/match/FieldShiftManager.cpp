@@ -37,15 +37,6 @@ bool keepsSpawnColor(std::string_view type) {
     return type.starts_with(ChipTypes::LICORICE) || ChipTypes::isBallNotBlowedByType(type);
 }
 
-/// Balls in flight already stand on their landing cells.
-Grid<int> futureColors(const FieldMobile& field) {
-    Grid<int> colors(field.balls.size());
-    for (const GridPoint point : colors.points()) {
-        colors.set(point, field.balls[point] ? field.balls[point]->colorId() : 0);
-    }
-    return colors;
-}
-
 void placeAbove(GameChip* chip, const CellMobile* cell) {
     chip->moveTo(cell->x(), cell->y() - FieldMobile::config()->cellSizeY);
 }
@@ -56,6 +47,15 @@ void FieldShiftManager::construct(FieldMobile* field) {
     _field = field;
     _config = Config::getAnimationConfig("BallMobile");
     _lastOrders.resize(field->cells.size());
+    synsBallsAndFutureBalls();
+}
+
+/// Balls in flight already stand on their landing cells.
+void FieldShiftManager::synsBallsAndFutureBalls() {
+    _futureBallColors = Grid<int>(_field->balls.size());
+    for (const GridPoint point : _futureBallColors.points()) {
+        _futureBallColors.set(point, _field->balls[point] ? _field->balls[point]->colorId() : 0);
+    }
 }
 
 void FieldShiftManager::destroy() {
@@ -187,9 +187,9 @@ bool FieldShiftManager::checkPriorityFromTop(GridPoint side) const {
 BallMobile* FieldShiftManager::checkNewBallByAutoMatch(GameChip* spawned, GridPoint landing, double delay) {
     const GridPoint origin = spawned->position();
     if (!keepsSpawnColor(spawned->type())) {
-        Grid<int> colors = futureColors(*_field);
-        colors.set(origin, 0);
-        spawned->setColorId(CreateManager::fixOrCreateAutomatch(landing, colors));
+        synsBallsAndFutureBalls();
+        _futureBallColors.set(origin, 0);
+        spawned->setColorId(CreateManager::fixOrCreateAutomatch(landing, _futureBallColors));
     }
     const Ref<BallMobile> ball = as<BallMobile>(ChipTypes::getChipByType(spawned->type(), spawned->colorId()));
     ball->setPosition(origin);
@@ -203,18 +203,10 @@ BallMobile* FieldShiftManager::checkNewBallByAutoMatch(GameChip* spawned, GridPo
 // Falling
 
 void FieldShiftManager::runMove(BallMobile* ball, Path path, double delay) {
-    CellMobile* landing = path.back();
-    if (const auto rival = landing->pretendent(); rival && !rival->removed() && rival->parent()) {
+    if (!prepareMove(ball, path.back())) {
         return;
     }
-    landing->setWaitingBall(true);
-    landing->setPretendent(ball);
-    ++_count;
-    _field->balls.set(ball->position(), nullptr);
-    _field->cells[ball->position()]->setPretendent(nullptr);
-    _field->balls.set(landing->position(), ball);
-    ball->setPosition(landing->position());
-    ball->setIsMoved(true);
+    moveCell(ball, path.back());
 
     // A long fall takes shorter steps.
     const double haste =
@@ -226,6 +218,27 @@ void FieldShiftManager::runMove(BallMobile* ball, Path path, double delay) {
     } else {
         startFall(id);
     }
+}
+
+bool FieldShiftManager::prepareMove(BallMobile* ball, CellMobile* landing) {
+    if (const auto rival = landing->pretendent(); rival && rival->removed()) {
+        landing->setPretendent(nullptr);
+    }
+    if (const auto rival = landing->pretendent(); rival && rival->parent()) {
+        return false;
+    }
+    landing->setWaitingBall(true);
+    landing->setPretendent(ball);
+    ++_count;
+    return true;
+}
+
+void FieldShiftManager::moveCell(BallMobile* ball, CellMobile* landing) {
+    _field->balls.set(ball->position(), nullptr);
+    _field->cells[ball->position()]->setPretendent(nullptr);
+    _field->balls.set(landing->position(), ball);
+    ball->setPosition(landing->position());
+    ball->setIsMoved(true);
 }
 
 void FieldShiftManager::startFall(ObjectId ball) {
@@ -268,6 +281,10 @@ void FieldShiftManager::completeMove(ObjectId ball) {
     --_count;
     fall.ball->setIsMoved(false);
     fall.ball->playEndFalling();
+    tryShift();
+}
+
+void FieldShiftManager::tryShift() {
     if (_count == 0 && _field->activeBallsCount() == 0) {
         GVars::setState(GameStates::FALLING);
         checkCreate();

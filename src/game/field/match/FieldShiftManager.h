@@ -56,12 +56,22 @@ private:
     void checkPossiblePath(GridPoint origin, Path& path) const;
     BallMobile* checkNewBallByAutoMatch(GameChip* spawned, GridPoint landing, double delay);
     void runMove(BallMobile* ball, Path path, double delay);
+    /// Reserves the landing cell; false when another ball holds it.
+    bool prepareMove(BallMobile* ball, CellMobile* landing);
+    /// The ball takes its landing cell in the grid as it sets off.
+    void moveCell(BallMobile* ball, CellMobile* landing);
     void startFall(ObjectId ball);
     void takeStep(ObjectId ball);
     void completeMove(ObjectId ball);
+    /// Once nothing moves, looks for lines and starts the next pass.
+    void tryShift();
     void checkCreate();
     void allBallFelldownHandler();
     double setting(std::string_view key, double fallback) const;
+    void synsBallsAndFutureBalls();
+
+    /// The colours that the field will hold once the falls in flight have landed.
+    static inline Grid<int> _futureBallColors;
 
     Weak<FieldMobile> _field;
     Value _config;

@@ -88,32 +88,32 @@ Shape firstFit(const Grid<int>& colors, GridPoint anchor, int color, Variants va
 
 } // namespace
 
-Cells GameChipTemplates::booster4x_H_Template(GridPoint center, int beam, int fieldSize) {
-    return beamFrom(center, {1, 0}, beam, fieldSize);
+Cells GameChipTemplates::booster4x_H_Template(GridPoint center, int templateSize, int matrixSize) {
+    return beamFrom(center, {1, 0}, templateSize, matrixSize);
 }
 
-Cells GameChipTemplates::booster4x_V_Template(GridPoint center, int beam, int fieldSize) {
-    return beamFrom(center, {0, 1}, beam, fieldSize);
+Cells GameChipTemplates::booster4x_V_Template(GridPoint center, int templateSize, int matrixSize) {
+    return beamFrom(center, {0, 1}, templateSize, matrixSize);
 }
 
-Cells GameChipTemplates::boosterTTemplate(GridPoint center, int beam, int fieldSize) {
-    return around(center, offsetsWithin(beam, onDiagonal), fieldSize);
+Cells GameChipTemplates::boosterTTemplate(GridPoint center, int templateSize, int matrixSize) {
+    return around(center, offsetsWithin(templateSize, onDiagonal), matrixSize);
 }
 
-Cells GameChipTemplates::boosterLTemplate(GridPoint center, int fieldSize) {
-    return around(center, offsetsWithin(2, anywhere), fieldSize);
+Cells GameChipTemplates::boosterLTemplate(GridPoint center, int matrixSize) {
+    return around(center, offsetsWithin(2, anywhere), matrixSize);
 }
 
-Cells GameChipTemplates::boosterLBigTemplate(GridPoint center, int fieldSize) {
-    return around(center, offsetsWithin(3, anywhere), fieldSize);
+Cells GameChipTemplates::boosterLBigTemplate(GridPoint center, int matrixSize) {
+    return around(center, offsetsWithin(3, anywhere), matrixSize);
 }
 
-Cells GameChipTemplates::booster4xAndL_H_Template(GridPoint center, int fieldSize) {
-    return threeBeams(center, {1, 0}, fieldSize);
+Cells GameChipTemplates::booster4xAndL_H_Template(GridPoint center, int matrixSize) {
+    return threeBeams(center, {1, 0}, matrixSize);
 }
 
-Cells GameChipTemplates::booster4xAndL_V_Template(GridPoint center, int fieldSize) {
-    return threeBeams(center, {0, 1}, fieldSize);
+Cells GameChipTemplates::booster4xAndL_V_Template(GridPoint center, int matrixSize) {
+    return threeBeams(center, {0, 1}, matrixSize);
 }
 
 Cells GameChipTemplates::booster5xTemplate(GridPoint center, int color, const Grid<int>& colors) {
@@ -122,8 +122,8 @@ Cells GameChipTemplates::booster5xTemplate(GridPoint center, int color, const Gr
     return cells;
 }
 
-Cells GameChipTemplates::booster5xAnd5xTemplate(GridPoint center, int fieldSize) {
-    return around(center, offsetsWithin(fieldSize, anywhere), fieldSize);
+Cells GameChipTemplates::booster5xAnd5xTemplate(GridPoint center, int matrixSize) {
+    return around(center, offsetsWithin(matrixSize, anywhere), matrixSize);
 }
 
 Grid<int> GameChipTemplates::getCrossingMatrix(const std::vector<std::vector<Ref<BallMobile>>>& runs, int size) {

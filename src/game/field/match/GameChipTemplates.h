@@ -24,18 +24,18 @@ public:
 
     // Blast areas, cut to the field and without their centre. A beam reaches one cell less than its length.
     /// Outwards, the right or upper cell first.
-    static Cells booster4x_H_Template(GridPoint center, int beam = SIZE, int fieldSize = SIZE);
-    static Cells booster4x_V_Template(GridPoint center, int beam = SIZE, int fieldSize = SIZE);
+    static Cells booster4x_H_Template(GridPoint center, int templateSize = SIZE, int matrixSize = SIZE);
+    static Cells booster4x_V_Template(GridPoint center, int templateSize = SIZE, int matrixSize = SIZE);
     /// Both diagonals.
-    static Cells boosterTTemplate(GridPoint center, int beam = SIZE, int fieldSize = SIZE);
+    static Cells boosterTTemplate(GridPoint center, int templateSize = SIZE, int matrixSize = SIZE);
     /// Squares of 3 and of 5.
-    static Cells boosterLTemplate(GridPoint center, int fieldSize = SIZE);
-    static Cells boosterLBigTemplate(GridPoint center, int fieldSize = SIZE);
+    static Cells boosterLTemplate(GridPoint center, int matrixSize = SIZE);
+    static Cells boosterLBigTemplate(GridPoint center, int matrixSize = SIZE);
     /// Three rows without the centre's column, and three columns without its row.
-    static Cells booster4xAndL_H_Template(GridPoint center, int fieldSize = SIZE);
-    static Cells booster4xAndL_V_Template(GridPoint center, int fieldSize = SIZE);
+    static Cells booster4xAndL_H_Template(GridPoint center, int matrixSize = SIZE);
+    static Cells booster4xAndL_V_Template(GridPoint center, int matrixSize = SIZE);
     static Cells booster5xTemplate(GridPoint center, int color, const Grid<int>& colors);
-    static Cells booster5xAnd5xTemplate(GridPoint center, int fieldSize = SIZE);
+    static Cells booster5xAnd5xTemplate(GridPoint center, int matrixSize = SIZE);
 
     /// The colours of the runs' balls on their cells, and 0 elsewhere.
     static Grid<int> getCrossingMatrix(const std::vector<std::vector<Ref<BallMobile>>>& runs, int size = SIZE);

@@ -18,7 +18,7 @@ class StaticBorder;
 /// The one record of what stands where on a field.
 struct FieldGrids {
     /// Makes every grid new and empty.
-    void resetGrids(int size) {
+    void initTopLists(int size) {
         cells = Grid<Ref<CellMobile>>(size);
         balls = Grid<Ref<BallMobile>>(size);
         blockers = Grid<Ref<BlockerMobile>>(size);

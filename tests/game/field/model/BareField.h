@@ -15,7 +15,7 @@ protected:
         GVars::eventDispatcherMobile().removeEventListeners();
         GVars::setField(field);
         root().addChild(field);
-        field->resetGrids(9);
+        field->initTopLists(9);
         FieldMatchChecker::setMatrix(std::make_shared<Grid<int>>(9));
         CellMobile::initialize();
         for (const GridPoint point : field->cells.points()) {

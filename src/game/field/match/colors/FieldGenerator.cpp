@@ -58,10 +58,13 @@ struct Layout {
         return isInLine(cell) && isInLine(cell + back) && isInLine(cell + back + back);
     }
 
+    /// The cell's colour makes no line with the cells to its left or below it, which are filled already.
+    bool checkFieldGeneration(GridPoint cell) const { return !endsLine(cell, {-1, 0}) && !endsLine(cell, {0, -1}); }
+
     bool fillCell(GridPoint cell) {
         for (int attempt = 0; attempt < DRAWS_PER_CELL; ++attempt) {
             colors.set(cell, draw(cell));
-            if (!endsLine(cell, {-1, 0}) && !endsLine(cell, {0, -1})) {
+            if (checkFieldGeneration(cell)) {
                 return true;
             }
         }

@@ -81,6 +81,7 @@ void FieldShuffleHelperMobile::destroy() {
 }
 
 bool FieldShuffleHelperMobile::shuffle(bool force) {
+    _replacedCount = 0;
     const auto needed = _config && _field ? getNeededColors() : std::nullopt;
     if (!needed) {
         return false;
@@ -176,6 +177,7 @@ bool FieldShuffleHelperMobile::tryToShuffle() {
     }
     const auto before = _field->balls;
     for (int pass = 0, searches = 0; pass < MOST_PASSES && searches < MOST_SEARCHES; ++pass) {
+        ++_replacedCount;
         if (exchangeAtRandom(cells.size()) || pass == 0) {
             ++searches;
             if (_field->checkPossibleMoves() || _needed.count > 0) {

@@ -69,6 +69,8 @@ private:
     Ref<FieldShuffleHelperConfig> _config;
     Ref<IBoneAnimation> _animation;
     Recoloring _needed;
+    /// Swapping passes of the current shuffle.
+    int _replacedCount = 0;
 };
 
 } // namespace skyrowan

@@ -94,14 +94,14 @@ bool PossibleMoves::checkBoostersToUse(GridPoint cell) {
     }
     if (ball->type() == ChipTypes::BOMB) {
         for (const GridPoint offset : {RIGHT, LEFT, UP, DOWN}) {
-            if (availableNeighbour(cell, offset)) {
+            if (isAvailableBall(cell, offset)) {
                 _hintingBalls.emplace_back(ball);
                 return true;
             }
         }
     } else if (ChipTypes::isBallSpecialByType(ball->type()) && makesLines(ball)) {
         for (const GridPoint offset : {RIGHT, UP}) {
-            BallMobile* partner = availableNeighbour(cell, offset);
+            BallMobile* partner = isAvailableBall(cell, offset);
             if (partner && ChipTypes::isBallSpecialByType(partner->type())) {
                 _hintingBalls.insert(_hintingBalls.end(), {ball, partner});
                 return true;
@@ -111,7 +111,7 @@ bool PossibleMoves::checkBoostersToUse(GridPoint cell) {
     return false;
 }
 
-BallMobile* PossibleMoves::availableNeighbour(GridPoint cell, GridPoint offset) const {
+BallMobile* PossibleMoves::isAvailableBall(GridPoint cell, GridPoint offset) const {
     BallMobile* ball = field().balls[cell + offset];
     // Any blocker, not only a net, makes a drag refuse the swap.
     const bool isAvailable =

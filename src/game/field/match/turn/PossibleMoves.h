@@ -33,7 +33,7 @@ private:
     bool checkLines(GridPoint target);
     bool checkBoostersToUse(GridPoint cell);
     bool canSwap(const BallMobile* ball) const;
-    BallMobile* availableNeighbour(GridPoint cell, GridPoint offset) const;
+    BallMobile* isAvailableBall(GridPoint cell, GridPoint offset) const;
 
     Weak<FieldMobile> _field;
     std::vector<Ref<BallMobile>> _hintingBalls;
