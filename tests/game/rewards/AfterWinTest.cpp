@@ -1,6 +1,7 @@
 #include "foundation/Log.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/BoosterUnlockedMobile.h"
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelFailedMobile.h"
@@ -20,6 +21,7 @@
 #include "game/rewards/RunningGame.h"
 #include "game/rewards/quests/RewardsQuestPopup.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
+#include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
 #include "game/tutorial/TutorialMobile.h"
@@ -71,6 +73,27 @@ TEST_F(AfterWinTest, AFirstWinPaysItsRewardAndLeadsToTheNextStartDialog) {
     awaitDialog<LevelCompleteMobile>();
     EXPECT_FALSE(LevelWinHelper::isNewLevelComplete());
     EXPECT_EQ(owned(120), 2);
+}
+
+TEST_F(AfterWinTest, ABoosterIsAnnouncedAndGivenOnceByTheFirstWinOfItsLevel) {
+    constexpr int SPOON = 1;
+    constexpr int UNLOCK_LEVEL = 10;
+    launchAfter(UNLOCK_LEVEL - 1);
+    ASSERT_EQ(BoosterMobile::getBoosterByType(SPOON)->levelNeed(), UNLOCK_LEVEL);
+    win(UNLOCK_LEVEL);
+    press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
+    const Ref<BoosterUnlockedMobile> news = awaitDialog<BoosterUnlockedMobile>();
+    EXPECT_EQ(news->booster(), BoosterMobile::getBoosterByType(SPOON));
+    const int given = owned(SPOON);
+    EXPECT_GT(given, 0);
+
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    win(UNLOCK_LEVEL);
+    press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
+    wait(3);
+    EXPECT_FALSE(DialogManager::instance().getDialogByClass<BoosterUnlockedMobile>());
+    EXPECT_EQ(owned(SPOON), given);
 }
 
 TEST_F(AfterWinTest, AnEpisodesLastLevelIsCelebratedAndOpensTheNext) {

@@ -1,5 +1,6 @@
 #include "game/level/dialogs/BoosterOfferMobile.h"
 
+#include "engine/core/Faults.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "foundation/Log.h"
@@ -107,7 +108,8 @@ void BoosterOfferMobile::updateContents() {
     if (!_currentItem) {
         _currentItem = shop.getItemById(id, false);
     }
-    if (_view->getDisplayByName(BUTTON_FREE_BOOSTER_NAME)) {
+    _freeBoosterButton = _view->getButtonByName(BUTTON_FREE_BOOSTER_NAME);
+    if (_freeBoosterButton) {
         _view->setElementVisible(BUTTON_FREE_BOOSTER_NAME, AdManager::isAllowedInLocation(videoEvent()));
     }
     _view->setElementText(BOOSTER_NAME_TF_NAME, _currentBooster->title());
@@ -182,11 +184,20 @@ void BoosterOfferMobile::activate() {
     TrackGame::instance().ts1().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
 }
 
-/// Short of coins the dialog stays usable under the bank, which may not open at all.
+/// A purchase that fails on the way leaves the dialog as far as it got.
 void BoosterOfferMobile::buy() {
     if (!_currentItem) {
         return;
     }
+    try {
+        purchase();
+    } catch (const std::exception& error) {
+        Faults::report(Fault::Kind::UncaughtError, fmt::format("booster purchase error {}\n", error.what()));
+    }
+}
+
+/// Short of coins the dialog stays usable under the bank, which may not open at all.
+void BoosterOfferMobile::purchase() {
     if (Main::userModel()->balance() < price()) {
         TrackGame::instance().ts1().setBankCalledFrom(_type == BUY_IN_LEVEL_START ? "preBoosts" : "ingBoosts");
         BankFactory::show(CALLED_FROM, _type);
@@ -256,8 +267,8 @@ void BoosterOfferMobile::freeBooster() {
     if (!AdManager::isAllowed()) {
         return;
     }
-    if (const auto button = _view->getButtonByName(BUTTON_FREE_BOOSTER_NAME)) {
-        button->setEnabled(false);
+    if (_freeBoosterButton) {
+        _freeBoosterButton->setEnabled(false);
     }
     AdManager::showRewardVideoByEventType(videoEvent(), callback(this, &BoosterOfferMobile::onVideoEnd),
                                           callback(this, &BoosterOfferMobile::onNoVideo));
@@ -275,16 +286,18 @@ void BoosterOfferMobile::onVideoEnd(bool isGranted) {
         hide();
         Log::info("Reward is granted");
     }
-    if (const auto button = _view ? _view->getButtonByName(BUTTON_FREE_BOOSTER_NAME) : nullptr) {
-        button->setEnabled(AdManager::isAllowed());
-    }
+    enableFreeBoosterButton();
 }
 
 void BoosterOfferMobile::onNoVideo() {
-    if (const auto button = _view ? _view->getButtonByName(BUTTON_FREE_BOOSTER_NAME) : nullptr) {
-        button->setEnabled(AdManager::isAllowed());
-    }
+    enableFreeBoosterButton();
     alert("popup_no_ads");
+}
+
+void BoosterOfferMobile::enableFreeBoosterButton() const {
+    if (_freeBoosterButton) {
+        _freeBoosterButton->setEnabled(AdManager::isAllowed());
+    }
 }
 
 void BoosterOfferMobile::onHideComplete() {
@@ -293,6 +306,7 @@ void BoosterOfferMobile::onHideComplete() {
     }
     _currentBooster = nullptr;
     _currentItem = nullptr;
+    _freeBoosterButton = nullptr;
     DialogMobile::onHideComplete();
 }
 

@@ -7,6 +7,7 @@
 namespace skyrowan {
 
 class BoosterMobile;
+class Button;
 class ShopItem;
 
 /// Sells a pack of a booster that the player has run out of, before a level or in it.
@@ -52,15 +53,19 @@ private:
     void updateIcon();
     void updateBuyButton();
     void buy();
+    void purchase();
     void onPurchaseReply(const Value& reply);
     void toggleShare();
     void freeBooster();
     void onVideoEnd(bool isGranted);
     void onNoVideo();
+    /// Enabled again while videos may still be shown.
+    void enableFreeBoosterButton() const;
 
     Ref<BoosterMobile> _currentBooster;
     Ref<ShopItem> _currentItem;
     Ref<Image> _boosterIcon;
+    Ref<Button> _freeBoosterButton;
     std::string _adRelatedContainerName;
     /// The sale that the item belongs to: in the level, or on the map when the level has no pack of its own.
     int _itemType = BUY_IN_LEVEL_START;

@@ -43,13 +43,17 @@ void LevelCompleteJigsaw::prepare(const Value& params) {
     }
 }
 
+void LevelCompleteJigsaw::initBalanceInfoPanelSwitcher() {
+    if (!_balanceInfoPanelSwitcher) {
+        _balanceInfoPanelSwitcher = BalanceInfoLayerSwitcher::of<BalanceSoftInfoPanel>();
+    }
+}
+
 void LevelCompleteJigsaw::prepareBalancePanel() {
     if (_scPrize <= 0) {
         return;
     }
-    if (!_balanceInfoPanelSwitcher) {
-        _balanceInfoPanelSwitcher = BalanceInfoLayerSwitcher::of<BalanceSoftInfoPanel>();
-    }
+    initBalanceInfoPanelSwitcher();
     _balanceInfoPanelSwitcher->prepareBalancePanel();
 }
 

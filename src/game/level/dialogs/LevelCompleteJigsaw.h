@@ -34,6 +34,7 @@ protected:
     void onHideComplete() override;
 
 private:
+    void initBalanceInfoPanelSwitcher();
     void prepareBalancePanel();
     void removeBalancePanel();
     void flyReward();

@@ -38,6 +38,14 @@ std::int64_t orderOf(const IScrollItem* item) {
     return static_cast<std::int64_t>(helper->unlockLevel) * 1000 + helper->id;
 }
 
+void sortHelpers(std::vector<Ref<IScrollItem>>& items) {
+    std::ranges::stable_sort(items, [](const auto& a, const auto& b) { return orderOf(a.get()) < orderOf(b.get()); });
+}
+
+void sortHelpersReversed(std::vector<Ref<IScrollItem>>& items) {
+    std::ranges::stable_sort(items, [](const auto& a, const auto& b) { return orderOf(a.get()) > orderOf(b.get()); });
+}
+
 } // namespace
 
 bool HelpersSidePanel::needToShow() {
@@ -171,10 +179,8 @@ std::vector<Ref<IScrollItem>> HelpersSidePanel::buildItems() {
         }
         items.push_back(item);
     }
-    const bool isHorizontal = !_isLandscapeOrientation;
-    std::ranges::stable_sort(items, [isHorizontal](const auto& a, const auto& b) {
-        return isHorizontal ? orderOf(a.get()) < orderOf(b.get()) : orderOf(a.get()) > orderOf(b.get());
-    });
+    // A horizontal list runs from the lowest unlock level, a vertical one from the highest.
+    _isLandscapeOrientation ? sortHelpersReversed(items) : sortHelpers(items);
     return items;
 }
 
