@@ -211,6 +211,25 @@ TEST_F(HelpersLevelTest, BothUnlockTablesNameTheSameLevelForEachHelper) {
     }
 }
 
+TEST(HelpersOnSale, OnlyALevelThatChargesAHelperSellsOne) {
+    // Level 20 has no helper goal, so a dragon bought there would never be charged; level 61 charges the violet one.
+    for (const auto& [level, sells] : {std::pair{20, false}, std::pair{61, true}}) {
+        const Value priced = Harness::runApart({.boot = Boot::Nothing}, [level = level](Harness& game) {
+            game.launchIntoLevel(level);
+            game.wait(4);
+            if (as<HelperUnlockPopup>(DialogManager::instance().currentDialog())) {
+                game.tap("interactiveLayer.buttonMain");
+            }
+            game.wait(2);
+            const auto panel =
+                as<GameHelpersPanel>(game.find<StateView>()->panels()->getPanelController("GameHelpersPanel"));
+            const Ref<DisplayObject> price = panel->view()->getDisplayByName("helpers.helperSlot_0.priceContainer");
+            return Value(price && price->visible());
+        });
+        EXPECT_EQ(priced.toBool(), sells) << "level " << level;
+    }
+}
+
 TEST(HelpersRelaunch, WinningLevelThreeOwnsTheOrangeDragonAlsoAfterARelaunch) {
     const TemporaryFolder folder;
     const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};

@@ -10,6 +10,7 @@
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/hud/helpers/GameHelpersSlot.h"
+#include "game/rules/goals/TaskFlags.h"
 #include "game/rules/goals/tasks/GameHelperTasks.h"
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperConditionsConverter.h"
@@ -28,6 +29,13 @@ bool previewIsDue() {
 Value levelHelperBlock() {
     const auto& level = GVars::currentLevel();
     return level ? level->gameHelperConditions() : Value();
+}
+
+/// A helper bought for a level that charges no helper would never act there, so such a level sells none.
+bool isHelperBuyingEnable() {
+    const auto& level = GVars::currentLevel();
+    return GameHelperActions::isHelperBuyingEnable() && level &&
+           (level->type() & TaskFlags::TASK_FLAG_GAME_HELPER_TASK) != 0;
 }
 
 } // namespace
@@ -142,7 +150,7 @@ void GameHelpersPanel::setHelperStartStates(const std::optional<TaskConditions>&
     const Value block = levelHelperBlock();
     const TaskConditions list = conditions ? *conditions : GameHelperTasks::getConditions(block);
     const int startCharge = conditions ? 0 : GameHelperConditionsConverter::getStartCharge(block);
-    const bool buyingEnabled = GameHelperActions::isHelperBuyingEnable();
+    const bool buyingEnabled = isHelperBuyingEnable();
     for (const auto& slot : _helpersSlots) {
         const auto own = std::find_if(list.begin(), list.end(), [&slot](const Ref<TaskConditionModel>& condition) {
             return condition && condition->id() == slot->id();
