@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "foundation/config/Config.h"
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
@@ -7,12 +8,17 @@
 #include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelStartMobile.h"
+#include "game/player/LevelHelper.h"
+#include "game/rewards/afterWin/LevelDialogChoice.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/boosters/BoosterAddTimeMobile.h"
 #include "game/rules/boosters/BoosterDestroyItemMobile.h"
 #include "game/rules/boosters/BoosterHighlight.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/ui/dialogs/DialogManager.h"
 #include "support/Harness.h"
 
 #include <functional>
@@ -164,6 +170,44 @@ TEST_F(BoostersTest, ChosenStartBoostersEachCostOneItemAndStandOnTheFieldAtTheFi
     EXPECT_EQ(Main::userModel()->moves(), MOVES + BoosterAddMovesBaseMobile::MOVES_TO_ADD);
     for (const int id : {2, 5, 9}) {
         EXPECT_EQ(BoosterMobile::getBoosterByType(id)->count(), 1) << id;
+    }
+}
+
+TEST_F(BoostersTest, StartBoostersThatATableUnlocksAreChosenInTheStartDialogAndStandOnTheFieldAtTheFirstTurn) {
+    // The shipped settings unlock no start booster; this table unlocks three from the first level.
+    Config::instance().family(Config::GAME_SETTINS_CONFIG).setData(Json::parse(R"({"booster_unlock_levels":
+        {"1": 10, "120": 17, "122": 23, "2": 1, "5": 1, "9": 1}})"));
+    constexpr int START_LEVEL = 6;
+    launchAtLevel(START_LEVEL);
+    const int ids[] = {BoosterAddMovesMobile::ID, 5, 9};
+    for (const int id : ids) {
+        stock(id, 1);
+    }
+    DialogManager::instance().hideAllDialogs(true);
+    LevelDialogChoice::queueStartDialog(LevelHelper::getLevelData(START_LEVEL), Realms::REGULAR,
+                                        DialogManager::CONFIGURED_PRIORITY);
+    const auto dialog = [] { return DialogManager::instance().getDialogByClass<LevelStartMobile>(); };
+    ASSERT_TRUE(await("the start dialog", [&] { return dialog() && dialog()->isReady(); }));
+    wait(1);
+    for (const int id : ids) {
+        ASSERT_TRUE(dialog()->getHolderByBoosterId(id)) << id;
+        tap(dialog()->getHolderByBoosterId(id));
+    }
+    tap(dialog()->getPlayButton());
+    ASSERT_TRUE(await("the level", [] { return MobileRoot::isInGameState() && GVars::initialized(); }));
+    const int moves = GVars::currentLevel()->moves();
+    ASSERT_TRUE(awaitTurn());
+    wait(2);
+    const auto count = [](std::string_view type) {
+        return std::ranges::count_if(GVars::field()->balls.points(), [type](GridPoint p) {
+            return GVars::field()->balls[p] && GVars::field()->balls[p]->type() == type;
+        });
+    };
+    EXPECT_EQ(count(ChipTypes::BOMB), 1);
+    EXPECT_EQ(count(ChipTypes::WRAPPED), 1);
+    EXPECT_EQ(Main::userModel()->moves(), moves + BoosterAddMovesBaseMobile::MOVES_TO_ADD);
+    for (const int id : ids) {
+        EXPECT_EQ(BoosterMobile::getBoosterByType(id)->count(), 0) << id;
     }
 }
 
