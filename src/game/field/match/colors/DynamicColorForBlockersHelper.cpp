@@ -13,10 +13,6 @@ namespace {
 
 constexpr int WHOLE = 100;
 
-int reversePercent(const Value& done) {
-    return std::max(WHOLE - done.toInt(), 0);
-}
-
 /// -1 for a key that names no goal.
 int percentLeft(const DynamicColorHelper::Progress& progress, const std::string& key) {
     return progress.contains(key) ? progress.at(key) : -1;
@@ -63,6 +59,11 @@ void DynamicColorForBlockersHelper::weighEqually(std::vector<int> colors, std::s
 // In phases
 
 void DynamicColorForBlockersHelperExt::init() {
+    setBlockerData();
+    DynamicColorHelperExtended::init();
+}
+
+void DynamicColorForBlockersHelperExt::setBlockerData() {
     const Value goals = _params["bd"];
     for (int index = 0; !goals[index].isNull(); ++index) {
         _blockerKeys.push_back(goals[index]["cb"].toString());
@@ -70,13 +71,28 @@ void DynamicColorForBlockersHelperExt::init() {
     _targetBlockerKey = goals[0]["cb"].toString();
     _generalBlockerValue = reversePercent(goals[0]["gb"]);
     _addtionalBlockerValue = reversePercent(goals[0]["ab"]);
-    DynamicColorHelperExtended::init();
+}
+
+int DynamicColorForBlockersHelperExt::reversePercent(const Value& done) {
+    return std::max(WHOLE - done.toInt(), 0);
+}
+
+/// The colours follow the part of the target goal, so only the goals have parts.
+void DynamicColorForBlockersHelperExt::setStartParams(const Weights& levelWeights) {
+    for (const std::string& key : _blockerKeys) {
+        _parts[key] = 0;
+    }
+    for (const std::string& color : ColorsGenerator::colorKeys()) {
+        if (takesPart(color)) {
+            getStartProbability(color, levelWeights);
+        }
+    }
 }
 
 void DynamicColorForBlockersHelperExt::simpleCollect(const Progress& progress, bool) {
     bool recompute = updatePhase(progress);
-    if (isTimeToSwitch(progress)) {
-        recompute = switchTarget(progress);
+    if (isStepRevertPhase(progress)) {
+        recompute = revertPhase(progress);
     }
     const int total = currentSumPercent();
     const bool advances = reachesNextPart(progress, _targetBlockerKey);
@@ -84,28 +100,38 @@ void DynamicColorForBlockersHelperExt::simpleCollect(const Progress& progress, b
         ++_parts[_targetBlockerKey];
     }
     if (advances || recompute || percentLeft(progress, _targetBlockerKey) == 0) {
-        for (const std::string& color : ColorsGenerator::colorKeys()) {
-            _current[color] = getProbabilityByName(color);
-        }
-        balanceProbability(total);
+        updateProbability(total);
     }
 }
 
-bool DynamicColorForBlockersHelperExt::isTimeToSwitch(const Progress& progress) const {
+void DynamicColorForBlockersHelperExt::updateProbability(int total) {
+    for (const std::string& color : ColorsGenerator::colorKeys()) {
+        _current[color] = getProbabilityByName(color);
+    }
+    balanceProbability(total);
+}
+
+bool DynamicColorForBlockersHelperExt::isStepRevertPhase(const Progress& progress) const {
     const int left = percentLeft(progress, _targetBlockerKey);
     const bool maySwitch =
         _blockerKeys.size() > 1 && _generalBlockerValue < _addtionalBlockerValue && _addtionalBlockerValue < WHOLE;
     return maySwitch && left >= 0 && left < _generalBlockerValue;
 }
 
-bool DynamicColorForBlockersHelperExt::switchTarget(const Progress& progress) {
+bool DynamicColorForBlockersHelperExt::revertPhase(const Progress& progress) {
     const auto keys = std::exchange(_blockerKeys, {});
-    const bool prefersThird = keys.size() > 2 && percentLeft(progress, keys[2]) > percentLeft(progress, keys[1]);
-    const std::string& next = keys[prefersThird ? 2 : 1];
+    const std::string next = getKeyForMinCollectValueAdditionalBlocker(keys, progress);
     if (keys.size() > 2 && percentLeft(progress, next) <= _addtionalBlockerValue) {
         return false;
     }
     return std::exchange(_targetBlockerKey, next) != next;
+}
+
+std::string
+DynamicColorForBlockersHelperExt::getKeyForMinCollectValueAdditionalBlocker(const std::vector<std::string>& keys,
+                                                                            const Progress& progress) {
+    const bool prefersThird = keys.size() > 2 && percentLeft(progress, keys[2]) > percentLeft(progress, keys[1]);
+    return keys[prefersThird ? 2 : 1];
 }
 
 double DynamicColorForBlockersHelperExt::getProbabilityByName(const std::string& color) const {

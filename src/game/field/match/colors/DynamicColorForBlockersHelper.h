@@ -25,15 +25,27 @@ private:
 class DynamicColorForBlockersHelperExt : public DynamicColorHelperExtended {
 protected:
     void init() override;
+    void setStartParams(const Weights& levelWeights) override;
     void simpleCollect(const Progress& progress, bool recompute) override;
     /// Bought moves change nothing here.
     void forceCollect(const Progress& progress) override { simpleCollect(progress, false); }
     double getProbabilityByName(const std::string& color) const override;
 
 private:
-    bool isTimeToSwitch(const Progress& progress) const;
-    /// True when the target changed.
-    bool switchTarget(const Progress& progress);
+    /// A share done as the share left.
+    static int reversePercent(const Value& done);
+    /// Of the two further goals, the one with more left.
+    static std::string getKeyForMinCollectValueAdditionalBlocker(const std::vector<std::string>& keys,
+                                                                 const Progress& progress);
+
+    /// The goals of the block, and the shares that allow the target to switch.
+    void setBlockerData();
+    /// Every colour takes its target weight; the total stays.
+    void updateProbability(int total);
+    /// The main goal is far enough on for the target to switch to another.
+    bool isStepRevertPhase(const Progress& progress) const;
+    /// Tries the switch, once; true when the target changed.
+    bool revertPhase(const Progress& progress);
 
     /// Emptied once the switch has been tried.
     std::vector<std::string> _blockerKeys;

@@ -22,10 +22,6 @@ constexpr double NEAREST_GOAL_WEIGHT = 50;
 constexpr double PHASED_THRESHOLDS[] = {74, 49, 24, 0};
 constexpr auto RULE = "---------------------------";
 
-int countOpenGoals(const DynamicColorHelper::Progress& progress) {
-    return static_cast<int>(std::ranges::count_if(progress, [](const auto& goal) { return goal.second > 0; }));
-}
-
 double numberOrZero(const Value& value) {
     return value.valueOr(0).toNumber();
 }
@@ -40,10 +36,17 @@ void DynamicColorHelper::construct(const Value& block, const Weights& levelWeigh
 }
 
 void DynamicColorHelper::init() {
-    const Value priorities = _params[LevelInfo::PRIORITY_NAME_LOC];
-    for (const auto& [color, priority] : priorities.members()) {
-        _priority[color] = priority.toInt();
+    for (const auto& [color, priority] : objectToDictionary(_params[LevelInfo::PRIORITY_NAME_LOC])) {
+        _priority[color] = toInt32(priority);
     }
+}
+
+DynamicColorHelper::Weights DynamicColorHelper::objectToDictionary(const Value& table) const {
+    Weights entries;
+    for (const auto& [key, value] : table.members()) {
+        entries[key] = value.toNumber();
+    }
+    return entries;
 }
 
 void DynamicColorHelper::setStartParams(const Weights& levelWeights) {
@@ -60,11 +63,11 @@ void DynamicColorHelper::setCollectElementCounts(const std::optional<Progress>& 
     if (!progress) {
         return;
     }
-    if (countOpenGoals(*progress) == 0) {
+    if (getNotCollectedColorCount(*progress) == 0) {
         _current = _start;
         printLog();
         _allTasksCollected = true;
-    } else if (_plusFiveMoveUsed) {
+    } else if (isForceCollect()) {
         forceCollect(*progress);
     } else {
         simpleCollect(*progress, false);
@@ -72,17 +75,13 @@ void DynamicColorHelper::setCollectElementCounts(const std::optional<Progress>& 
 }
 
 void DynamicColorHelper::simpleCollect(const Progress& progress, bool recompute) {
-    if (currentUserMoves() == 0 && countOpenGoals(progress) == 1) {
-        _autoMatchEnabled = true;
+    if (currentUserMoves() == 0 && getNotCollectedColorCount(progress) == 1) {
+        enableAutoMatch();
         forceCollect(progress);
         return;
     }
     const int total = currentSumPercent();
-    for (auto& [color, weight] : _current) {
-        if (_priority.contains(color) && _priority[color] == NONE) {
-            weight = 0;
-        }
-    }
+    clearProbablilityIfNonePriority();
     bool needsBalance = false;
     for (const std::string& color : ColorsGenerator::colorKeys()) {
         needsBalance |= hasPriority(color) && advanceColor(color, progress, recompute);
@@ -90,6 +89,18 @@ void DynamicColorHelper::simpleCollect(const Progress& progress, bool recompute)
     if (needsBalance) {
         balanceProbability(total);
     }
+}
+
+void DynamicColorHelper::clearProbablilityIfNonePriority() {
+    for (auto& [color, weight] : _current) {
+        if (_priority.contains(color) && _priority[color] == NONE) {
+            weight = 0;
+        }
+    }
+}
+
+int DynamicColorHelper::getNotCollectedColorCount(const Progress& progress) const {
+    return static_cast<int>(std::ranges::count_if(progress, [](const auto& goal) { return goal.second > 0; }));
 }
 
 /// True when the colour took a target weight.
@@ -109,13 +120,11 @@ bool DynamicColorHelper::advanceColor(const std::string& color, const Progress& 
 }
 
 void DynamicColorHelper::forceCollect(const Progress& progress) {
-    if (countOpenGoals(progress) == _afterPlusFiveColorCount) {
+    if (getNotCollectedColorCount(progress) == _afterPlusFiveColorCount) {
         return;
     }
     Progress needed = progress;
-    for (const int color : _pieColors) {
-        needed.emplace(ChipTypes::getSimpleBallConditionType(color), std::numeric_limits<int>::max());
-    }
+    setForceColorForBlockerPie(needed);
     std::erase_if(needed, [](const auto& goal) { return goal.second <= 0; });
     _afterPlusFiveColorCount = static_cast<int>(needed.size());
     const std::string nearest = std::ranges::min_element(needed, {}, &Progress::value_type::second)->first;
@@ -130,6 +139,12 @@ void DynamicColorHelper::forceCollect(const Progress& progress) {
         _current.emplace(color, 0);
     }
     balanceProbability(FORCED_TOTAL);
+}
+
+void DynamicColorHelper::setForceColorForBlockerPie(Progress& needed) const {
+    for (const int color : _pieColors) {
+        needed.emplace(ChipTypes::getSimpleBallConditionType(color), std::numeric_limits<int>::max());
+    }
 }
 
 void DynamicColorHelper::favourLastColor(const std::string& color) {
@@ -228,19 +243,37 @@ void DynamicColorHelper::printLog() const {
 
 void DynamicColorHelperExtended::init() {
     _partCount = std::size(PHASED_THRESHOLDS);
+    setMovesInterval();
     takePhase(getCurrentPhase(), {});
-    _autoMatchEnabled = true;
+    enableAutoMatch();
+}
+
+void DynamicColorHelperExtended::setMovesInterval() {
+    for (const auto& [key, phase] : _params.members()) {
+        const Value moves = phase["m"];
+        if (moves.has("f") && moves.has("t")) {
+            _phasesInterval[key] = {moves["f"].toNumber(), moves["t"].toNumber()};
+        }
+    }
 }
 
 void DynamicColorHelperExtended::setStartParams(const Weights& levelWeights) {
     for (const std::string& color : ColorsGenerator::colorKeys()) {
-        if (_phase.empty() || hasPriority(color)) {
+        if (takesPart(color)) {
             _parts[color] = 0;
-            takeStartWeight(color, levelWeights);
-            if (const double target = getProbabilityByName(color); target > 0) {
-                _current[color] = target;
-            }
+            getStartProbability(color, levelWeights);
         }
+    }
+}
+
+bool DynamicColorHelperExtended::takesPart(const std::string& color) const {
+    return _phase.empty() || hasPriority(color);
+}
+
+void DynamicColorHelperExtended::getStartProbability(const std::string& color, const Weights& levelWeights) {
+    takeStartWeight(color, levelWeights);
+    if (const double target = getProbabilityByName(color); target > 0) {
+        _current[color] = target;
     }
 }
 
@@ -254,15 +287,15 @@ bool DynamicColorHelperExtended::updatePhase(const Progress& progress) {
     if (phase == _phase) {
         return false;
     }
-    _autoMatchEnabled = false;
+    disableAutoMatch();
     takePhase(phase, progress);
     return true;
 }
 
 std::string DynamicColorHelperExtended::getCurrentPhase() const {
     const int moves = currentUserMoves();
-    for (const auto& [key, phase] : _params.members()) {
-        if (phase["m"]["t"].toNumber() <= moves && moves < phase["m"]["f"].toNumber()) {
+    for (const auto& [key, interval] : _phasesInterval) {
+        if (interval.to <= moves && moves < interval.from) {
             return key;
         }
     }
@@ -272,8 +305,16 @@ std::string DynamicColorHelperExtended::getCurrentPhase() const {
 void DynamicColorHelperExtended::takePhase(const std::string& phase, const Progress& progress) {
     _phase = phase;
     if (!phase.empty()) {
-        _colorsData = _params[phase]["cd"];
+        _colorsData = getColorData(phase);
     }
+    getCurrentColorPriority(progress);
+}
+
+Value DynamicColorHelperExtended::getColorData(const std::string& phase) const {
+    return _params[phase]["cd"];
+}
+
+void DynamicColorHelperExtended::getCurrentColorPriority(const Progress& progress) {
     _priority.clear();
     for (const auto& [color, data] : _colorsData.members()) {
         if (progress.contains(color) && progress.at(color) <= 0) {

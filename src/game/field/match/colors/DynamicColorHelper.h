@@ -43,13 +43,24 @@ protected:
 
     virtual void init();
     virtual void setStartParams(const Weights& levelWeights);
+    /// After extra moves were bought.
+    virtual bool isForceCollect() const { return _plusFiveMoveUsed; }
     virtual void simpleCollect(const Progress& progress, bool recompute);
+    virtual void enableAutoMatch() { _autoMatchEnabled = true; }
+    virtual void disableAutoMatch() { _autoMatchEnabled = false; }
+    /// The colours that pies still miss count as goals that are far from done.
+    virtual void setForceColorForBlockerPie(Progress& needed) const;
     /// Gives nearly all the weight to what is still needed.
     virtual void forceCollect(const Progress& progress);
+    virtual void clearProbablilityIfNonePriority();
+    /// How many goals are not done yet.
+    virtual int getNotCollectedColorCount(const Progress& progress) const;
     /// The percentage at which a goal enters its next part; none after the last.
     virtual std::optional<double> getCountByName(const std::string& key) const;
     /// A colour's target weight.
     virtual double getProbabilityByName(const std::string& color) const;
+    /// The numbers of a block's table, by key.
+    virtual Weights objectToDictionary(const Value& table) const;
 
     bool hasPriority(const std::string& color) const;
     /// A key without a part counts as being in the first.
@@ -93,11 +104,28 @@ protected:
     bool updatePhase(const Progress& progress);
     double targetWeight(const std::string& color, int part) const;
 
-private:
+    /// Outside every phase every colour does, else those with a priority.
+    bool takesPart(const std::string& color) const;
+    /// The colour's weight from the level, and its target weight from the start.
+    void getStartProbability(const std::string& color, const Weights& levelWeights);
+    /// Finds the phases of the block, by the moves left in which each holds.
+    void setMovesInterval();
+    /// The priorities of the phase's colours; a goal that is done comes third.
+    void getCurrentColorPriority(const Progress& progress);
+    Value getColorData(const std::string& phase) const;
     /// Its key in the block; empty outside every phase.
     std::string getCurrentPhase() const;
+
+private:
+    struct Interval {
+        double from = 0;
+        double to = 0;
+    };
+
     void takePhase(const std::string& phase, const Progress& progress);
 
+    /// A phase holds while `to` <= moves left < `from`.
+    std::map<std::string, Interval> _phasesInterval;
     std::string _phase;
     Value _colorsData;
 };
