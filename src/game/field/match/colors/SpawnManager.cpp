@@ -62,18 +62,25 @@ void onStateChange() {
     }
 }
 
+/// A kind that is due waits its turns again from now.
+bool isSpawnNeed(Supply& supply) {
+    const bool isDue = supply.turnsToWait <= 0 && supply.alive < supply.most;
+    if (isDue) {
+        supply.turnsToWait = supply.interval;
+    }
+    return isDue;
+}
+
 void onBallCreated(const Value& data) {
     const auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
     GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
     if (GVars::endGameInitialized() || !chip || chip->type() != ChipTypes::SIMPLE || chip->destroyed()) {
         return;
     }
-    const auto due = std::ranges::find_if(
-        supplies, [](const Supply& supply) { return supply.turnsToWait <= 0 && supply.alive < supply.most; });
+    const auto due = std::ranges::find_if(supplies, isSpawnNeed);
     if (due == supplies.end()) {
         return;
     }
-    due->turnsToWait = due->interval;
     chip->setType(due->kind.chipType);
     if (due->kind.colorID != SpawnManager::DEFAULT_COLOR) {
         chip->setColorId(due->kind.colorID);
