@@ -2,6 +2,10 @@
 
 #include "engine/core/Event.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
 namespace skyrowan {
 
 /// The steps that follow a move, and their two answers, all on the global bus.
@@ -35,6 +39,17 @@ public:
         BOSS_SPLASH_ANIM,
         TELEPORT_ACTION,
     };
+
+private:
+    /// What every name of the queue begins with.
+    static constexpr std::string_view NAME = "queueEvent";
+
+    static_assert(std::ranges::all_of(std::initializer_list<EventName>{ACTION_COMPLETE, DEFAULT_COMLETE, HELPER_ACTION,
+                                                                       GENERATOR_STATIC_START,
+                                                                       BLOCKER_MOVABLE_MARKER_START, GINGERMAN_START,
+                                                                       TRANSPORTER_START, BOSS_ACTION, BOSS_SPLASH_ANIM,
+                                                                       TELEPORT_ACTION},
+                                      [](EventName event) { return event.text().starts_with(NAME); }));
 };
 
 } // namespace skyrowan
