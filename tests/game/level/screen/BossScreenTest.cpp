@@ -5,6 +5,7 @@
 #include "game/field/match/turn/QueueEvent.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
+#include "game/level/dialogs/GameTasksDialog.h"
 #include "game/level/hud/PersonageHealthBar.h"
 #include "game/level/personages/BossPersonage.h"
 #include "game/level/screen/GameStateView.h"
@@ -13,6 +14,9 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/states/StateLayout.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+#include "game/ui/views/UIElement.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
@@ -31,6 +35,11 @@ protected:
     static GameStateView& screen() { return *as<GameStateView>(MobileRoot::instance().getCurrentStateView()); }
     static BossPersonage& boss() { return *screen().getBossPersonage(); }
     static void send(EventName name, const Value& data = {}) { GVars::eventDispatcherMobile().dispatch(name, data); }
+    /// The skeleton that the view's boss element was dressed in; empty without the element.
+    static std::string bossSkeletonIn(const DialogView* view, std::string_view path) {
+        const auto element = view ? view->getElementByName(path) : nullptr;
+        return element && element->animation() ? element->animation()->skeletonName() : "";
+    }
     static void tellLife(int current, int color = -1) {
         send(GameEvents::BOSS_LIFE_CHANGE, Value::map({{"current", current}, {"total", 100}, {"color", color}}));
     }
@@ -112,9 +121,20 @@ TEST_F(BossScreenTest, TheSplashComesAfterAStepInWhichAMarkWasPassed) {
     EXPECT_GT(block->numChildren(), before);
     EXPECT_GT(drawnAt(screen(), block), drawnAt(screen(), GVars::field().get()))
         << "the splash is hidden under the field";
+    const auto* shown = as<DialogView>(block->getChildAt(block->numChildren() - 1));
+    EXPECT_EQ(bossSkeletonIn(shown, BossSplashAnimation::BOSS_NAME), "bossFrost");
     wait(2);
     EXPECT_EQ(block->numChildren(), before) << "it leaves by itself";
     splash->deactivate();
+}
+
+TEST_F(BossScreenTest, TheBossBannerShowsTheBossInPlaceOfTheHeroine) {
+    // The level's own banner, which opens with the level.
+    const auto* banner = as<GameTasksDialogBoss>(DialogManager::instance().currentDialog());
+    ASSERT_TRUE(banner && banner->view());
+    EXPECT_EQ(bossSkeletonIn(banner->view().get(), GameTasksDialogBoss::BOSS_NAME), "bossFrost");
+    const auto girl = banner->view()->getDisplayByName(GameTasksDialog::GIRL_NAME);
+    EXPECT_FALSE(girl && girl->parent()) << "the heroine stays beside the boss";
 }
 
 } // namespace
