@@ -105,6 +105,24 @@ TEST_F(AfterWinTest, AnEpisodesLastLevelIsCelebratedAndOpensTheNext) {
     EXPECT_EQ(saved().episode, 2);
 }
 
+TEST_F(AfterWinTest, AnEpisodesLastLevelLightsTheStarsOfItsOwnThresholds) {
+    // Level 6 scores 30000 for one star (23000, 49500, 55000); the next episode's first level would give it three.
+    launchAfter(5);
+    LevelHelper::changeCurrentLevel(6);
+    MapState::startGame(LevelHelper::getLevelData(6));
+    await("the level", [] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); });
+    player().setMoves(0);
+    ScoresManager::setCurrent(30000);
+    GameTasksMobile::initializeGameWin();
+    const Ref<LevelCompleteMobile> dialog = awaitDialog<LevelCompleteMobile>();
+    wait(4);
+    int lit = 0;
+    for (int star = 0; star < LevelCompleteMobile::MAX_STARS_COUNT; ++star) {
+        lit += dialog->view()->getDisplayByName(fmt::format("interactiveLayer.star{}", star))->visible();
+    }
+    EXPECT_EQ(lit, 1);
+}
+
 TEST_F(AfterWinTest, AnEpisodeThatWasEarnedBeforeTheGameClosedOpensAtTheNextStart) {
     launchAfter(6, 1);
     EXPECT_EQ(player().episode(), 2);

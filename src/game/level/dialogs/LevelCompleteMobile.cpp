@@ -102,11 +102,17 @@ void LevelCompleteMobile::updateBossAnimation(const UIElement* element) {
 }
 
 void LevelCompleteMobile::construct(const std::string& customViewName, bool isAdditionalName) {
+    // The dialog is queued as the level ends; by the time it shows, the end of an episode may have moved the game on.
+    _wonLevel = GVars::currentLevel();
     DialogWithSwitchedPanel::construct(Realms::getRealmAlias(customViewName), isAdditionalName);
 }
 
+const Ref<LevelInfo>& LevelCompleteMobile::wonLevel() const {
+    return _wonLevel ? _wonLevel : GVars::currentLevel();
+}
+
 void LevelCompleteMobile::prepare(const Value& params) {
-    const Ref<LevelInfo>& level = GVars::currentLevel();
+    const Ref<LevelInfo>& level = wonLevel();
     _isNextLevelAvailable = !level || !Realms::isRegular() || level->id() < LevelWinHelper::maxLevelId();
     _isShareAvailable = level && !MergeManager::userSocialId().empty() &&
                         SocialValidator::isShareLevelWin(level->id()) && Realms::isRegular();
@@ -147,7 +153,7 @@ void LevelCompleteMobile::updateStars(const Value& params) {
     const Value settings = Config::getDisplayConfig(name())["stars"];
     _starDelay = settings["delay"].valueOr(_starDelay).toNumber();
     const int score = params.size() > 0 ? params[0].toInt() : ScoresManager::current();
-    const int earned = LevelHelper::getLevelStarsCount(GVars::currentLevel()->id(), score, GVars::realm());
+    const int earned = LevelHelper::getLevelStarsCount(wonLevel()->id(), score, GVars::realm());
     for (int index = 0; index < MAX_STARS_COUNT; ++index) {
         const auto star = _view->getDisplayByName(fmt::format("interactiveLayer.star{}", index));
         if (!star) {
@@ -163,7 +169,7 @@ void LevelCompleteMobile::updateStars(const Value& params) {
 }
 
 void LevelCompleteMobile::updateScores() {
-    const int levelId = GVars::currentLevel()->id();
+    const int levelId = wonLevel()->id();
     writeScore(*_view, "background.yourScoreTF", ScoresManager::current());
     writeScore(*_view, "background.bestScoreTF", bestScore(levelId));
     if (const double reward = SoftCurrencyManager::instance().getRewardCountToDisplay(levelId, GVars::realm());
@@ -206,7 +212,7 @@ void LevelCompleteMobile::activate() {
         listenToButtons();
     }
     lightStars();
-    if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
+    if (const Ref<LevelInfo>& level = wonLevel()) {
         TrackGame::instance().ts1().sharePostBanner(level->id(), GVars::realm(), level->levelType(), COMPLETE_POST);
     }
     DialogWithSwitchedPanel::activate();
@@ -328,7 +334,7 @@ void LevelCompleteMobile::onHideComplete() {
 }
 
 Ref<GameHelperData> LevelCompleteMobile::helperForUpgradeTutorial() const {
-    const Ref<LevelInfo>& level = GVars::currentLevel();
+    const Ref<LevelInfo>& level = wonLevel();
     if (!level || (customViewName() != SoftCurrencyDialogsCustomViewNames::LEVEL_COMPLETE &&
                    customViewName() != SoftCurrencyDialogsCustomViewNames::LEVEL_COMPLETE_EE)) {
         return nullptr;

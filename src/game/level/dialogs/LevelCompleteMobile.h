@@ -9,6 +9,7 @@
 namespace skyrowan {
 
 class GameHelperData;
+class LevelInfo;
 class ScoresPanelStar;
 
 /// The result of a won level: stars and score, and the way on to the next level.
@@ -41,6 +42,8 @@ protected:
     virtual void customHide();
     virtual void updateStars(const Value& params);
     void onHideComplete() override;
+    /// The level whose result this is.
+    const Ref<LevelInfo>& wonLevel() const;
 
     std::vector<Ref<ScoresPanelStar>> _stars;
     bool _isNextLevelAvailable = true;
@@ -62,6 +65,7 @@ private:
     void share() const;
     Ref<GameHelperData> helperForUpgradeTutorial() const;
 
+    Ref<LevelInfo> _wonLevel;
     bool _isShareChecked = false;
     bool _forceShowNextLevel = false;
     double _starDelay = 0.6;
