@@ -161,11 +161,17 @@ void ScoresPanelController::setScoresCount(int score) {
     _currentScores = score;
 }
 
-double ScoresPanelController::fillOf(int score) const {
-    const int next = getStarsCountByScore(score);
-    const double lowerScore = getStarScore(next - 1);
-    const double share = (score - lowerScore) / (getStarScore(next) - lowerScore);
-    return std::isfinite(share) ? std::lerp(getStarX(next - 1), getStarX(next), share) : NOT_A_NUMBER;
+double ScoresPanelController::fillOf(int score) {
+    updateMaxScore(getStarsCountByScore(score));
+    const double share = (score - 1.0 * _starScorePrev) / (1.0 * _starScoreCurr - _starScorePrev);
+    return std::isfinite(share) ? std::lerp(_progressWidthPrev, _progressWidthCurr, share) : NOT_A_NUMBER;
+}
+
+void ScoresPanelController::updateMaxScore(int starsCount) {
+    _starScorePrev = getStarScore(starsCount - 1);
+    _starScoreCurr = getStarScore(starsCount);
+    _progressWidthPrev = getStarX(starsCount - 1);
+    _progressWidthCurr = getStarX(starsCount);
 }
 
 void ScoresPanelController::showFill(double fill) {
@@ -203,6 +209,9 @@ void ScoresPanelController::removeProgressTween() {
 
 void ScoresPanelController::setStarsCount(int count) {
     const bool isNew = std::exchange(_currentStarsCount, count) != count;
+    if (_progressSprite) {
+        updateMaxScore(count);
+    }
     if (count == MAX_STARS_COUNT && _progressSprite && _progressSprite->mask()) {
         fillUp(isNew);
     }

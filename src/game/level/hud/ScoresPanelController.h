@@ -73,6 +73,8 @@ protected:
     /// The ends of the bar's segments; -1 is its start, and 3 its end.
     virtual int getStarScore(int index) const;
     virtual double getStarX(int index) const;
+    /// The segment of the bar between the stars `starsCount` - 1 and `starsCount`.
+    void updateMaxScore(int starsCount);
 
     Ref<TwinTextController> _scoresTFController;
     Ref<DisplayObject> _progressSprite;
@@ -86,6 +88,10 @@ protected:
     double _currentProgressWidth = 0;
     int _currentStarsCount = 0;
     int _currentScores = 0;
+    int _starScoreCurr = 2147483647;
+    int _starScorePrev = 0;
+    double _progressWidthCurr = 1;
+    double _progressWidthPrev = 0;
 
 private:
     std::vector<int> thresholds() const;
@@ -93,7 +99,7 @@ private:
     void bindBar();
     void bindStars();
     void releaseElements();
-    double fillOf(int score) const;
+    double fillOf(int score);
     void showFill(double fill);
     void fillUp(bool isNew);
 

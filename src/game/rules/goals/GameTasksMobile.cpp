@@ -28,6 +28,10 @@ void setListener(EventName name, const Listener& listener, bool listens) {
     listens ? bus.addEventListener(name, listener) : bus.removeEventListener(name, listener);
 }
 
+void onExitButtonTriggered() {
+    GameTasksMobile::exitGame();
+}
+
 void onOrientationChanged(const Value& data) {
     if (data["key"] == RESTART_KEY) {
         LevelReturn::restartGame();
@@ -143,7 +147,7 @@ void GameTasksMobile::listenToTurns(bool listens) {
 }
 
 void GameTasksMobile::listenToExit(bool listens) {
-    setListener(GameEvents::EXIT_GAME, callback(&exitGame), listens);
+    setListener(GameEvents::EXIT_GAME, callback(&onExitButtonTriggered), listens);
 }
 
 void GameTasksMobile::removeListeners() {

@@ -118,8 +118,12 @@ void GameTaskSlot::refresh() {
 void GameTaskSlot::updateCount() {
     setText(countValue());
     if (_countTF) {
-        _countTF->setVisible(!_isCountless && _taskCondition->count() > 0);
+        _countTF->setVisible(!_isCountless && isCountVisible());
     }
+}
+
+bool GameTaskSlot::isCountVisible() const {
+    return !_taskCondition || _taskCondition->count() > 0;
 }
 
 std::string GameTaskSlot::countValue() const {

@@ -51,6 +51,7 @@ public:
     double viewWidth() const;
 
 protected:
+    bool isCountVisible() const;
     virtual std::string countValue() const;
     virtual void updateIcon();
     virtual Ref<DisplayObject> getTaskIcon() const;

@@ -21,7 +21,7 @@ constexpr double ANIMATION_SHOW_DELAY = 0.5;
 constexpr double DEFAULT_FLIGHT_DURATION = 0.4;
 constexpr double LANDING_ALPHA = 0.75;
 
-StateView* stateViewOf(const DisplayObject& object) {
+StateView* getStateView(const DisplayObject& object) {
     DisplayObjectContainer* ancestor = object.parent();
     while (ancestor && !is<StateView>(ancestor)) {
         ancestor = ancestor->parent();
@@ -42,6 +42,7 @@ void ScoresPanelStar::dispose() {
     }
     removeParticles();
     _config = {};
+    _tweenName.clear();
     ScoresStar::dispose();
 }
 
@@ -56,10 +57,13 @@ void ScoresPanelStar::decreaseStar() {
     }
 }
 
+void ScoresPanelStar::initTweenName() {
+    _tweenName = _config["tween"].toString();
+}
+
 bool ScoresPanelStar::startTween() {
-    const std::string name = _config["tween"].toString();
-    _tween = TweenPackage::tween(_star, name, callback(this, &ScoresPanelStar::onTweenComplete));
-    return !name.empty();
+    _tween = TweenPackage::tween(_star, _tweenName, callback(this, &ScoresPanelStar::onTweenComplete));
+    return !_tweenName.empty();
 }
 
 void ScoresPanelStar::onTweenComplete() {
@@ -126,10 +130,16 @@ void DialogStar::decreaseStar() {
     if (_animation) {
         _animation->setToSetupPose();
         _animation->playOnce(_animationShow);
-        const auto show = callback(this, [this] { _animation->setVisible(true); });
+        const auto show = callback(this, &DialogStar::setAnimationVisible);
         _effects.hold(Ref(&Clock::main().delayCall(show, ANIMATION_SHOW_DELAY)));
     }
     startParticles();
+}
+
+void DialogStar::setAnimationVisible() {
+    if (_animation) {
+        _animation->setVisible(true);
+    }
 }
 
 void DialogStar::dispose() {
@@ -155,7 +165,7 @@ void ScoresPanelMovingStar::activate() {
 }
 
 bool ScoresPanelMovingStar::initMovingStar() {
-    StateView* screen = stateViewOf(*_star);
+    StateView* screen = getStateView(*_star);
     const Ref<Texture> texture = DisplayManager::getTexture(_config["movingStarTexture"].toString());
     if (!screen || !texture) {
         return false;

@@ -20,7 +20,10 @@ public:
     virtual void deactivate();
 
 protected:
-    void init() override { initParticles(); }
+    void init() override {
+        initParticles();
+        initTweenName();
+    }
     void decreaseStar() override;
     virtual void onTweenComplete();
     /// False when no tween is configured.
@@ -31,9 +34,11 @@ protected:
 
 private:
     void initParticles();
+    void initTweenName();
     void removeParticles();
 
     Ref<ParticleSystem> _particles;
+    std::string _tweenName;
     Ref<TweenPackage> _tween;
 };
 
@@ -49,6 +54,7 @@ protected:
 
 private:
     void initAnimation();
+    void setAnimationVisible();
 
     Ref<IBoneAnimation> _animation;
     std::string _animationShow = "idle";

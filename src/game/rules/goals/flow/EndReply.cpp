@@ -65,6 +65,10 @@ StoredConditions storedConditions() {
     return {std::move(conditions)};
 }
 
+void sortTasksByConditionKey(TaskConditions& conditions) {
+    std::ranges::stable_sort(conditions, {}, [](const auto& condition) { return condition->conditionKey(); });
+}
+
 AbstractEpisodeManager* episodeManager() {
     const std::string& realm = GVars::effectiveRealm();
     return Realms::isRegular(realm) ? nullptr : EpisodeManagersFactory::getManagerByEpisodeKey(realm);
@@ -231,7 +235,7 @@ std::string EndReply::getRemainingTasks() {
     }
     StoredConditions stored = storedConditions();
     TaskConditions current = LevelGoals::getTasksConditions();
-    std::ranges::stable_sort(current, {}, [](const auto& condition) { return condition->conditionKey(); });
+    sortTasksByConditionKey(current);
     std::string text;
     const auto add = [&](const TaskConditionModel& condition, int extra) {
         text += fmt::format("{}{}:{}", text.empty() ? "" : ", ", convertTaskName(condition.conditionKey()),

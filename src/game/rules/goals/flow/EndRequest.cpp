@@ -54,8 +54,12 @@ void setLevelLooseCounts(bool isLost) {
     GameDataManager::savePlayerStatsData(stats);
 }
 
+bool isPlayingLastAvaliableLevel() {
+    return GVars::currentLevel()->id() > LevelWinHelper::getLastWinLevelId(GVars::realm());
+}
+
 void countFrontierResult(bool isLost) {
-    if (GVars::currentLevel()->id() <= LevelWinHelper::getLastWinLevelId(GVars::realm())) {
+    if (!isPlayingLastAvaliableLevel()) {
         return;
     }
     const Ref<PlayerStatData> stats = GameDataManager::getPlayerStatsData();
@@ -90,6 +94,15 @@ void send(const AnswerCallback& onReply, int score) {
 
 } // namespace
 
+void EndRequest::tagUserPlay(bool isLost) {
+    if (isLost) {
+        ++_looseCounter;
+    }
+    TrackGame::instance().ts1().trackDeviceOrientation(DisplayManager::currentOrientation());
+    setLevelLooseCounts(isLost);
+    countFrontierResult(isLost);
+}
+
 void EndRequest::dummyEndGame(bool loseGame) {
     if (std::exchange(_wasSent, true)) {
         return;
@@ -102,15 +115,11 @@ void EndRequest::dummyEndGame(bool loseGame) {
 
     const bool isLost = loseGame || ScoresManager::current() <= 1;
     GameActionsController::endGame(isLost);
-    if (isLost) {
-        ++_looseCounter;
-    } else {
+    if (!isLost) {
         prepareWin();
     }
     PlayCounters::updateGameLogData(isLost);
-    TrackGame::instance().ts1().trackDeviceOrientation(DisplayManager::currentOrientation());
-    setLevelLooseCounts(isLost);
-    countFrontierResult(isLost);
+    tagUserPlay(isLost);
     GVars::setIsFirstPlay(false);
     send(callback(isLost ? &EndReply::endGameResponseLose : &EndReply::endGameResponseWin),
          isLost ? 0 : ScoresManager::current());

@@ -14,6 +14,8 @@ public:
     static void allowEndRequest() { _wasSent = false; }
 
 private:
+    static void tagUserPlay(bool isLost);
+
     static inline int _looseCounter = 0;
     static inline bool _wasSent = false;
 };

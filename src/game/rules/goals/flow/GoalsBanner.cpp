@@ -53,7 +53,7 @@ Ref<DialogMobile> getGameTasksDialog(const std::string& viewName) {
     return make<GameTasksDialog>(viewName, isAdditionalName);
 }
 
-void showBanner() {
+void initTaskAnimation() {
     const std::string& realm = GVars::effectiveRealm();
     if (GVars::isBonusLevel()) {
         BonusLevelManager::instance().showGameTask();
@@ -73,7 +73,7 @@ void hideBanner() {
     }
 }
 
-double autoHideDelay() {
+double autoHideSeconds() {
     const Value config = Config::getDisplayConfig("GameTasksDialog");
     const Value usual = config["autoHideDelaySec"].valueOr(DEFAULT_AUTO_HIDE_SECONDS);
     return (GVars::isBonusLevel() ? config["autoHideExtendedDelaySec"].valueOr(usual) : usual).toNumber();
@@ -92,6 +92,11 @@ void startLevelTimer() {
     }
 }
 
+/// It is not called off when the banner is closed earlier.
+void initTaskAnimationAutohide() {
+    pendingCalls().hold(Clock::main().delayCall(callback(&GoalsBanner::onTaskAnimationEnd), autoHideSeconds()));
+}
+
 void endUnlessPlaying() {
     if (!GVars::initialized()) {
         GoalsBanner::onTaskAnimationEnd();
@@ -106,9 +111,9 @@ void GoalsBanner::showTaskAnimation(bool force) {
     }
     DialogManager::instance().addEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
     if (hasScreen()) {
-        showBanner();
+        initTaskAnimation();
     }
-    pendingCalls().hold(Clock::main().delayCall(callback(&onTaskAnimationEnd), autoHideDelay()));
+    initTaskAnimationAutohide();
 }
 
 void GoalsBanner::onTaskAnimationEnd() {

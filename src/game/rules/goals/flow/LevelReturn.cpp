@@ -120,13 +120,17 @@ bool leadsToAnotherPlay(DialogMobile& dialog) {
     return is<LevelFailedIngameMobile>(&dialog) && canRestartGame();
 }
 
+void onDelayedEndGameLose() {
+    showLevelFailedOffer();
+}
+
 /// By the result itself: when the last dialog closes, the goals no longer tell a won level from a lost one.
 void leaveAfterResult() {
     if (wasWon) {
         EpisodeView::setForceMoveAvatar(true);
         leaveLevel({}, false);
     } else {
-        leaveLevel(callback(&showLevelFailedOffer), true);
+        leaveLevel(callback(&onDelayedEndGameLose), true);
     }
 }
 

@@ -115,7 +115,7 @@ void onExtraMovesBoosterDeactivated() {
     bus.dispatch(GameEvents::TASK_GUARANTED_COMPLETE, nullptr);
 }
 
-void armGuaranteedWin() {
+void onExtraMovesBoosterAdded() {
     loss().pending.listen(GVars::eventDispatcherMobile(), BoosterEvent::BOOSTER_DEACTIVATED,
                           callback(&onExtraMovesBoosterDeactivated));
     LossFlow::setGuaranteedUsed(true);
@@ -138,7 +138,7 @@ bool playOn(const Answer& answer) {
     if (auto* addsMoves = as<BoosterAddMovesBaseMobile>(booster)) {
         addsMoves->fromLevelFailed = true;
         if (answer.guarantedBought) {
-            armGuaranteedWin();
+            onExtraMovesBoosterAdded();
         }
     }
     booster->activate();

@@ -99,10 +99,19 @@ Balls pendingSpecials() {
     });
 }
 
+bool hasNotActivatedBoosters() {
+    return !pendingSpecials().empty();
+}
+
 /// No spark in flight, no chip moving, no bomb going off: the score is final.
 bool isFieldSettled() {
     const FieldMobile* field = GVars::field();
     return !field || (field->readyForCheckEndGame() && !GVars::bombBlowing());
+}
+
+/// The last sparks and blasts are waited for, unless that has taken too long.
+bool canFinishGame() {
+    return GVars::state() == GameStates::IDLE && (isFieldSettled() || win().hasGivenUpSettling);
 }
 
 void watchSettling(int checksLeft) {
@@ -162,7 +171,7 @@ void sendCandy(const BallMobile& target) {
 }
 
 void makeCandies(Balls targets) {
-    if (moves() <= 0 || !pendingSpecials().empty()) {
+    if (moves() <= 0 || hasNotActivatedBoosters()) {
         checkEndGame();
         return;
     }
@@ -179,6 +188,11 @@ void makeCandies(Balls targets) {
     sendCandy(*targets.front());
     targets.erase(targets.begin());
     later(callback([targets] { makeCandies(targets); }), CONVERSION_SECONDS);
+}
+
+/// Turns each move left into a striped chip, one after the other.
+void resetMoves() {
+    makeCandies(getBallsForCandies(moves()));
 }
 
 /// Met goals are worth a star, in the save as on the screen.
@@ -247,8 +261,8 @@ void WinFlow::onEndGame() {
     if (const Balls specials = pendingSpecials(); !specials.empty()) {
         activateBoosters(specials);
     } else if (hasMovesToReset()) {
-        makeCandies(getBallsForCandies(moves()));
-    } else if (!isFieldSettled() && !win().hasGivenUpSettling) {
+        resetMoves();
+    } else if (!canFinishGame()) {
         watchSettling(MOST_SETTLE_CHECKS);
     } else {
         win().isSequenceFinished = true;
