@@ -148,8 +148,12 @@ void CollectIngradientTaskMobile::onDropChipCollected(GameChip& item) {
     if (item.type() == taskChipType()) {
         countCollected(item);
         completeIfAllMet();
-        std::erase(_dropChipsOnField, &item);
+        removeIngradient(item);
     }
+}
+
+void CollectIngradientTaskMobile::removeIngradient(const GameChip& item) {
+    std::erase(_dropChipsOnField, &item);
 }
 
 void CollectIngradientTaskMobile::countCollected(const GameChip& item) {
@@ -157,14 +161,23 @@ void CollectIngradientTaskMobile::countCollected(const GameChip& item) {
 }
 
 void CollectIngradientTaskMobile::onFlyingBlow(const Value& arrival) {
-    report(getConditionByType(arrival["type"].toString()));
+    dispatchCollectDropChip(arrival["type"].toString());
 }
 
-void CollectIngradientTaskMobile::checkCollectItems() {
+void CollectIngradientTaskMobile::dispatchCollectDropChip(const std::string& key) {
+    report(getConditionByType(key));
+}
+
+/// Those whose cell now holds another chip have left the field.
+void CollectIngradientTaskMobile::removeLockedIngradients() {
     std::erase_if(_dropChipsOnField, [](const GameChip* item) {
         const BallMobile* occupant = GVars::field()->balls[item->position()];
         return occupant && occupant != item;
     });
+}
+
+void CollectIngradientTaskMobile::checkCollectItems() {
+    removeLockedIngradients();
     if (!_taskConditions.empty()) {
         completeIfAllMet();
     }

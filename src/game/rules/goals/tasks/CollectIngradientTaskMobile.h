@@ -46,6 +46,9 @@ private:
     void onDropChipCreated(GameChip& item);
     void onDropChipCollected(GameChip& item);
     void onFlyingBlow(const Value& arrival);
+    void dispatchCollectDropChip(const std::string& key);
+    void removeIngradient(const GameChip& item);
+    void removeLockedIngradients();
     void checkCollectItems();
 
     std::vector<Ref<GameChip>> _dropChipsOnField;
