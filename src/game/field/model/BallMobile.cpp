@@ -284,7 +284,7 @@ void BallMobile::playAnimationCreated(double delay) {
 }
 
 void BallMobile::startMoveHandler() {
-    if (std::exchange(_hasStartedFalling, true)) {
+    if (std::exchange(_isDestination, true)) {
         return;
     }
     const auto view = sprite();
@@ -304,7 +304,7 @@ void BallMobile::playEndFalling() {
     }
     fieldClock().removeById(_fallingTweenId);
     _fallingTweenId = playLandingPhase(BallTweenData::END_FALLING).id();
-    _hasStartedFalling = false;
+    _isDestination = false;
 }
 
 Tween& BallMobile::playLandingPhase(std::size_t index) {
@@ -351,20 +351,28 @@ void BallMobile::onTouch(TouchEvent& event) {
     }
     if (event.getTouch(this, TouchPhase::Ended)) {
         onSelect();
-        _drag = {};
+        resetDrag();
     }
     const Touch* moved = event.getTouch(this, TouchPhase::Moved);
     if (!moved) {
-        _drag = {};
+        resetDrag();
     } else if (event.touches().size() == 1) {
-        _drag = _drag + moved->getMovement(this);
+        const Point movement = moved->getMovement(this);
+        _ballTouchDeltaX += movement.x;
+        _ballTouchDeltaY += movement.y;
         processDrag();
     }
 }
 
+void BallMobile::resetDrag() {
+    _ballTouchDeltaX = 0;
+    _ballTouchDeltaY = 0;
+}
+
 void BallMobile::processDrag() {
     const FieldConfig& config = *FieldConfig::current();
-    const bool isLongEnough = std::abs(_drag.x) > config.cellSizeX / 2 || std::abs(_drag.y) > config.cellSizeY / 2;
+    const bool isLongEnough =
+        std::abs(_ballTouchDeltaX) > config.cellSizeX / 2 || std::abs(_ballTouchDeltaY) > config.cellSizeY / 2;
     if (!isLongEnough || GVars::inputBlocked()) {
         return;
     }
@@ -377,7 +385,7 @@ void BallMobile::processDrag() {
 
 void BallMobile::swapByDrag() {
     FieldMobile& field = *GVars::field();
-    const GridPoint step = stepAlong(_drag.x, -_drag.y);
+    const GridPoint step = stepAlong(_ballTouchDeltaX, -_ballTouchDeltaY);
     const GridPoint target = position() + step;
     const Ref<BallMobile> neighbour = field.balls[target];
     if (!neighbour || !field.cells[target] || (field.blockers[target] && field.cells[target]->isSwapBlocked())) {
@@ -385,7 +393,7 @@ void BallMobile::swapByDrag() {
     }
     if (field.swapBalls(this, neighbour, forbids(step))) {
         SelectionMobile::remove();
-        _drag = {};
+        resetDrag();
     }
 }
 

@@ -136,6 +136,7 @@ private:
     Point restOfView() const;
 
     void onTouch(TouchEvent& event);
+    void resetDrag();
     void processDrag();
     void swapByDrag();
     void swapByTap(BallMobile* selected);
@@ -144,7 +145,9 @@ private:
 
     std::vector<std::string> _allowedSwitches;
     Ref<Image> _addTimeChip;
-    Point _drag;
+    /// The drag on the ball since it was last reset, in its own coordinates.
+    double _ballTouchDeltaX = 0;
+    double _ballTouchDeltaY = 0;
     ClockId _fallingTweenId = 0;
     std::string _clipName;
     bool _canBeInTask = true;
@@ -160,7 +163,8 @@ private:
     bool _isMoved = false;
     bool _haveTime = false;
     bool _removing = false;
-    bool _hasStartedFalling = false;
+    /// The fall-started mark: its squash has begun, and the landing has not.
+    bool _isDestination = false;
     /// The cover that the chip hit instead of blowing, while it was armed.
     Weak<BlockerMobile> _coverHit;
 };
