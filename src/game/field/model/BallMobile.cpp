@@ -6,6 +6,7 @@
 #include "game/effects/GameActionAnimation.h"
 #include "game/effects/GameChipBlowAnimationManager.h"
 #include "game/effects/GameChipTopDecoration.h"
+#include "game/field/blockers/BlockerGeneratorStatic.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
@@ -161,17 +162,15 @@ bool BallMobile::blowEnabled() {
 }
 
 void BallMobile::hitCover(BlockerMobile* cover) {
-    FieldMatchChecker::matrix().set(position(), 0);
-    // An armed chip keeps its charge under a cover that its hit breaks, such as a net, and fires at a later pass once
-    // the cover is gone. A cover that outlasts the hit, such as a generator, would be hit again in every match pass,
-    // and those passes follow each other at once when nothing falls: the charge is spent on such a cover.
-    if (_activated && _coverHit.get() == cover) {
+    // An armed chip keeps its charge under its cover, and the next match pass hits the cover again, until the cover
+    // is gone and the chip fires. A generator never goes, and with nothing to fall those passes would follow each
+    // other at once without end: the charge is spent on it.
+    if (is<BlockerGeneratorStatic>(cover)) {
         setActivated(false);
-        return;
     }
-    _coverHit = _activated ? Weak<BlockerMobile>(cover) : Weak<BlockerMobile>();
     cover->setBlower(type());
     cover->blow();
+    FieldMatchChecker::matrix().set(position(), 0);
 }
 
 void BallMobile::blow() {

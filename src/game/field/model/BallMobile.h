@@ -165,8 +165,6 @@ private:
     bool _removing = false;
     /// The fall-started mark: its squash has begun, and the landing has not.
     bool _isDestination = false;
-    /// The cover that the chip hit instead of blowing, while it was armed.
-    Weak<BlockerMobile> _coverHit;
 };
 
 } // namespace skyrowan

@@ -228,7 +228,7 @@ TEST_F(ActingBlockers, AnArmedChipUnderAGeneratorSpendsItsHitOnItOnce) {
 }
 
 TEST_F(ActingBlockers, AnArmedChipUnderANetBreaksItAndThenFires) {
-    for (const char* net : {"9", "9c1", "9c2"}) {
+    for (const char* net : {"9", "9c1", "9c2", "bnm2"}) {
         SCOPED_TRACE(net);
         start({"5 6 3 H H", std::string("h6,") + net + " 3 1 H H", "1 1 4 H H"});
         const auto striped = ball(0, 1);
