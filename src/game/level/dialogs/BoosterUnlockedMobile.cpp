@@ -1,5 +1,6 @@
 #include "game/level/dialogs/BoosterUnlockedMobile.h"
 
+#include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/model/GVars.h"
@@ -76,37 +77,40 @@ void BoosterUnlockedMobile::fillView() {
     TrackGame::instance().ts1().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
 }
 
-bool BoosterUnlockedMobile::showButton(std::string_view name, bool visible) const {
-    if (!_view || !_view->getDisplayByName(name)) {
-        return false;
+Ref<Button> BoosterUnlockedMobile::showButton(std::string_view name, bool visible) const {
+    const Ref<Button> button = _view ? _view->getButtonByName(name) : nullptr;
+    if (!button) {
+        return nullptr;
     }
     _view->setElementVisible(name, visible);
-    return visible;
+    return visible ? button : nullptr;
 }
 
 /// Without a main button one of the share buttons stands in for it.
 void BoosterUnlockedMobile::updateButtons() {
     const bool loggedIn = isLoggedIn();
     _isShareWanted = SocialValidator::checkSelectedBoosterUnlocked();
-    _shareButtonShown = showButton(SHARE_BUTTON_NAME, loggedIn && _isShareWanted);
-    _shareButtonFBShown = showButton(SHARE_BUTTON_FB_NAME, !loggedIn && _isShareWanted);
-    _mainButtonShown = showButton(MAIN_BUTTON_NAME, !_shareButtonShown && !_shareButtonFBShown);
-    if (!_shareButtonShown && !_shareButtonFBShown && !_mainButtonShown) {
-        _shareButtonShown = showButton(SHARE_BUTTON_NAME, loggedIn);
-        _shareButtonFBShown = showButton(SHARE_BUTTON_FB_NAME, !loggedIn);
+    _shareButton = showButton(SHARE_BUTTON_NAME, loggedIn && _isShareWanted);
+    _shareButtonFB = showButton(SHARE_BUTTON_FB_NAME, !loggedIn && _isShareWanted);
+    _mainButton = showButton(MAIN_BUTTON_NAME, !_shareButton && !_shareButtonFB);
+    if (!_shareButton && !_shareButtonFB && !_mainButton) {
+        _shareButton = showButton(SHARE_BUTTON_NAME, loggedIn);
+        _shareButtonFB = showButton(SHARE_BUTTON_FB_NAME, !loggedIn);
     }
-    showButton(CHECKBOX_SHARE_NAME, _isShareWanted);
+    if (_view && _view->getDisplayByName(CHECKBOX_SHARE_NAME)) {
+        _view->setElementVisible(CHECKBOX_SHARE_NAME, _isShareWanted);
+    }
 }
 
 void BoosterUnlockedMobile::activate() {
     closeOnTap(CLOSE_BUTTON_NAME);
-    if (_mainButtonShown) {
+    if (_mainButton) {
         closeOnTap(MAIN_BUTTON_NAME);
     }
-    if (_shareButtonShown) {
+    if (_shareButton) {
         onTap(SHARE_BUTTON_NAME, callback(this, &BoosterUnlockedMobile::onShare));
     }
-    if (_shareButtonFBShown) {
+    if (_shareButtonFB) {
         onTap(SHARE_BUTTON_FB_NAME, callback(this, &BoosterUnlockedMobile::onConnectAndShare));
     }
     if (_isShareWanted) {
@@ -156,6 +160,9 @@ void BoosterUnlockedMobile::onHideComplete() {
         icon->removeFromParent(true);
     }
     _currentBooster = nullptr;
+    _mainButton = nullptr;
+    _shareButton = nullptr;
+    _shareButtonFB = nullptr;
     DialogMobile::onHideComplete();
 }
 

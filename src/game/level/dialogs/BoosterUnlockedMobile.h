@@ -7,6 +7,7 @@
 namespace skyrowan {
 
 class BoosterMobile;
+class Button;
 
 /// Announces a booster that a won level has unlocked, and offers to share the news.
 class BoosterUnlockedMobile : public DialogMobile {
@@ -33,7 +34,7 @@ protected:
 private:
     void fillView();
     void updateButtons();
-    bool showButton(std::string_view name, bool visible) const;
+    Ref<Button> showButton(std::string_view name, bool visible) const;
     void onShare();
     void onConnectAndShare();
     void onShareBox();
@@ -43,9 +44,10 @@ private:
     Ref<Image> _boosterIcon;
     bool _flagShare = true;
     bool _isShareWanted = false;
-    bool _mainButtonShown = false;
-    bool _shareButtonShown = false;
-    bool _shareButtonFBShown = false;
+    /// Each is the button when the dialog shows it, else none.
+    Ref<Button> _mainButton;
+    Ref<Button> _shareButton;
+    Ref<Button> _shareButtonFB;
 };
 
 } // namespace skyrowan
