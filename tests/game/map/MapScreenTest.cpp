@@ -285,9 +285,15 @@ TEST_P(HelperCardsTest, EveryCardInSightStandsWholeInsideTheScreen) {
     tap(Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).topmost<Button>().get());
     ASSERT_TRUE(waitUntil([] { return shows<LevelStartMobile>() && !DialogManager::isLocked(); }, 10));
     wait(2);
-    auto* panel = as<HelpersSidePanel>(DialogManager::instance().getDialogByClass<LevelStartMobile>()->panel());
+    const auto* dialog = DialogManager::instance().getDialogByClass<LevelStartMobile>();
+    auto* panel = as<HelpersSidePanel>(dialog->panel());
     ASSERT_TRUE(panel && panel->list());
     expectWholeCards(*panel, "as it opens");
+    // The dialog's button, which reaches below its face, stands clear above the cards' shade.
+    const Rectangle button = Search(dialog->view()).named("buttonMain")->getBounds(nullptr);
+    const Rectangle shade = Search(panel->view()).named("shade")->getBounds(nullptr);
+    EXPECT_LE(button.bottom(), shade.y) << "the button ends at " << button.bottom();
+    EXPECT_GE(button.y, 0);
     if (GetParam().endsWhole) {
         panel->list()->scrollToIndex(std::numeric_limits<int>::max());
         wait(3);

@@ -15,6 +15,9 @@ namespace skyrowan {
 namespace {
 
 constexpr double INTEGRATION_SLIDE = 0.01;
+/// The least room, in the screen's short side, between a dialog and a panel below it, so that the dialog's button
+/// never sits on the panel.
+constexpr double PANEL_CLEARANCE = 0.02;
 
 const MotionParams& motionOf(Ref<MotionParams>& kept, const std::string& entry) {
     if (!kept) {
@@ -194,9 +197,15 @@ void DialogWithSidePanel::fitDialogScale() const {
     _view->setScale(1);
     const Rectangle dialog = _view->getBounds(_view);
     const Rectangle panel = _panelView->getBounds(_panelView);
-    const double needed = _isLandscapeOrientation ? panel.right() - _panelView->width() + dialog.x + _panelDistanceX
-                                                  : _view->height() + panel.bottom() - dialog.y + _panelDistanceY;
-    shrinkToFit(needed, std::max<double>(DisplayManager::stageWidth(), DisplayManager::stageHeight()));
+    const double stage = std::max<double>(DisplayManager::stageWidth(), DisplayManager::stageHeight());
+    if (_isLandscapeOrientation) {
+        shrinkToFit(panel.right() - _panelView->width() + dialog.x + _panelDistanceX, stage);
+        return;
+    }
+    // The panel keeps its size, so only the dialog shrinks into the height that the panel leaves.
+    const double shortSide = std::min<double>(DisplayManager::stageWidth(), DisplayManager::stageHeight());
+    const double below = panel.bottom() * _panelView->scaleY() + _panelDistanceY + PANEL_CLEARANCE * shortSide;
+    shrinkToFit(_view->height() - dialog.y, stage - below);
 }
 
 void DialogWithSidePanel::shrinkToFit(double needed, double limit) const {
