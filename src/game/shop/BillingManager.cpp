@@ -373,7 +373,7 @@ void BillingManager::handlePurchase(const StorePurchase& purchase, bool isRestor
     }
     if (wasGranted(purchase)) {
         log("already granted " + purchase.transactionId);
-        s.adapter->completePurchase(purchase);
+        completePurchase(purchase, isRestored);
         return;
     }
     chargeProductById(purchase.productId);
@@ -388,7 +388,14 @@ void BillingManager::handlePurchase(const StorePurchase& purchase, bool isRestor
     } else {
         GVars::eventDispatcherMobile().dispatch(GameEvents::IAP_ITEM_PURCHASED, Value::box(purchase));
     }
-    s.adapter->completePurchase(purchase);
+    completePurchase(purchase, isRestored);
+}
+
+void BillingManager::completePurchase(const StorePurchase& purchase, bool isRestored) {
+    // A restored purchase stays the player's: the adapter only finishes it, once it is reported.
+    if (!isRestored) {
+        state().adapter->completePurchase(purchase);
+    }
 }
 
 void BillingManager::onPurchaseCancelled(const std::optional<std::string>& productId, const StoreAnswer& answer) {

@@ -84,6 +84,8 @@ private:
     static void onPurchaseCancelled(const std::optional<std::string>& productId, const StoreAnswer& answer);
     static void onPurchaseFailed(const std::optional<std::string>& productId, const StoreAnswer& answer);
     static void handlePurchase(const StorePurchase& purchase, bool isRestored);
+    /// Finishes and consumes a granted purchase at the store.
+    static void completePurchase(const StorePurchase& purchase, bool isRestored);
     static void chargeProductById(const std::string& productId, const std::string& reason = {});
     static void trackSucessfullPurchase(const StorePurchase& purchase);
     static void removeFreeItem();

@@ -129,6 +129,30 @@ TEST_F(BillingTest, AProductStillOwnedIsDeliveredAgainAndEachTransactionIsGrante
     EXPECT_TRUE(store().owned().empty());
 }
 
+TEST_F(BillingTest, ARestoredPurchasePaysItsPackAgainWithoutBeingCountedOrConsumed) {
+    int restored = 0;
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::IAP_ITEM_RESTORED,
+                                                    callback([&restored] { ++restored; }));
+    const StorePurchase purchase{.productId = COIN1, .transactionId = "RESTORED.1"};
+    Host::instance()
+        .store(LocalStoreBilling::STORE_NAME)
+        .set("owned", Value::list({Value::map({{"productId", COIN1}, {"transactionId", "RESTORED.1"}})}));
+    StoreAnswer answer;
+    answer.purchases = {purchase};
+    answer.purchases.front().state = TransactionState::Restored;
+    store().dispatch(StoreBilling::PURCHASES_UPDATED, Value::box(answer));
+    wait(0.5);
+    EXPECT_EQ(saved().currency, 128);
+    EXPECT_EQ(player().balance(), 128);
+    EXPECT_EQ(restored, 1);
+    EXPECT_EQ(purchaseEvents(), 0);
+    EXPECT_EQ(BillingManager::getBoughtItemsCount(COIN1), 0);
+    EXPECT_EQ(BillingManager::getPaymentHistoryLength(), 0);
+    // Finished, as every transaction is, but what was restored stays the player's.
+    ASSERT_EQ(store().owned().size(), 1U);
+    EXPECT_EQ(store().owned().front().transactionId, "RESTORED.1");
+}
+
 TEST_F(BillingTest, AProductThatAnotherGroupSoldIsStillGranted) {
     const Value owned = Value::list({Value::map({{"productId", LOW_PAYER_PACK}, {"transactionId", "OLD.1"}}),
                                      Value::map({{"productId", COIN1}, {"transactionId", "OLD.2"}})});
