@@ -58,6 +58,23 @@ TEST_F(LevelHudTest, AGoalCountsDownToItsCheckWhereItsChipsLand) {
     EXPECT_FALSE(goals->getTargetPosition("nobody's"));
 }
 
+TEST_F(LevelHudTest, EveryGoalsCountStandsAboveTheStarsForAnyNumberOfGoals) {
+    const auto goals = panel<GameTaskPanel>("GameTaskPanel")->view();
+    const auto score = panel<ScoresPanelController>("ScoresPanel")->view();
+    double starsTop = score->getDisplayByName("interactiveLayer.place0")->getBounds(nullptr).y;
+    for (const auto* star : {"interactiveLayer.place1", "interactiveLayer.place2"}) {
+        starsTop = std::min(starsTop, score->getDisplayByName(star)->getBounds(nullptr).y);
+    }
+    for (int counter = 0; counter < 5; ++counter) {
+        for (int task = 0; task <= counter; ++task) {
+            const auto name = fmt::format("interactiveLayer.taskCounter{}.task{}.countTF", counter, task);
+            const auto count = goals->getTextFieldByName(name);
+            ASSERT_TRUE(count) << name;
+            EXPECT_LE(count->getBounds(nullptr).bottom(), starsTop) << name;
+        }
+    }
+}
+
 TEST_F(LevelHudTest, TheWarningBeatsFromFiveMovesAndOutlastsARebuild) {
     const auto moves = panel<MovesPanel>("MovesPanel");
     const auto counter = [&] { return moves->view()->getTextFieldByName("interactiveLayer.movesCount"); };
