@@ -431,9 +431,13 @@ void BillingManager::chargeFreeBankItem(const CurrencyItem& item) {
 void BillingManager::chargeProductById(const std::string& productId, const std::string& reason) {
     const Value record = recordForGrant(productId);
     const std::string type = record["type"].toString();
-    if (type != TYPE_BANK && type != TYPE_OFFER) {
-        return;
+    if (type == TYPE_BANK || type == TYPE_OFFER) {
+        chargeBankItem(record, reason);
     }
+}
+
+void BillingManager::chargeBankItem(const Value& record, const std::string& reason) {
+    const std::string type = record["type"].toString();
     const double coins = record["packValue"].valueOr(0).toNumber() + record["bonusValue"].valueOr(0).toNumber();
     const double soft = record["softValue"].valueOr(0).toNumber();
     // From the save, which holds every grant of the turn; the player's balance may still wait for a reply.

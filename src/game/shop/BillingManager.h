@@ -87,6 +87,8 @@ private:
     /// Finishes and consumes a granted purchase at the store.
     static void completePurchase(const StorePurchase& purchase, bool isRestored);
     static void chargeProductById(const std::string& productId, const std::string& reason = {});
+    /// Pays a bank or offer product's coins, soft currency and boosters, and reports the new balances.
+    static void chargeBankItem(const Value& record, const std::string& reason);
     static void trackSucessfullPurchase(const StorePurchase& purchase);
     static void removeFreeItem();
 };

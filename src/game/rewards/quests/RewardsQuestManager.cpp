@@ -89,13 +89,17 @@ void RewardsQuestManager::setToCheckPass() {
         _isCurrentQuestPassed = true;
     } else {
         RewardsQuestData* starting = getQuestDataByShowingLul(lul);
-        _isCurrentQuestPassed = starting && starting->startLul == lul;
+        _isCurrentQuestPassed = isFirstLulToShow(starting, lul);
         if (_isCurrentQuestPassed) {
             showPopupByStartShowLul(starting, lul);
         }
     }
     _needOldValueAfterPassed = _needShowPassed;
     _lastRegularLul = lul;
+}
+
+bool RewardsQuestManager::isFirstLulToShow(const RewardsQuestData* quest, int lul) {
+    return quest && quest->startLul == lul;
 }
 
 void RewardsQuestManager::showPopupByStartShowLul(RewardsQuestData* quest, int lul) {

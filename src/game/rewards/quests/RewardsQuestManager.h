@@ -36,6 +36,8 @@ public:
 
 private:
     static int currentLul();
+    /// The quest applies from this lul on, so the popup opens when the player first reaches it.
+    static bool isFirstLulToShow(const RewardsQuestData* quest, int lul);
     void showPopupByStartShowLul(RewardsQuestData* quest, int lul);
     void onSoftCurrencyChanged();
     void takeBackReward(double amount);
