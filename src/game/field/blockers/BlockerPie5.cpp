@@ -310,7 +310,8 @@ void BlockerPie5::throwDrop(Ref<GameChip> target) {
     drop->setScale(setting("particleScaleStart"));
     drop->moveTo(from.x, from.y);
     GVars::field()->layerForeground->addChild(drop);
-    const double a = dx == 0 ? std::numbers::pi / 2 : std::atan(dy / dx);
+    // Straight above or below, the arctangent is a quarter turn towards the target.
+    const double a = dx == 0 ? std::copysign(std::numbers::pi / 2, dy) : std::atan(dy / dx);
     const double b = to.x > from.x ? std::numbers::pi : 0;
     drop->setRotation(a - std::numbers::pi / 2 - b);
     const double seconds = setting("delay");

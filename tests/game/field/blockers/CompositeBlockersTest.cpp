@@ -1,3 +1,4 @@
+#include "engine/display/Image.h"
 #include "game/field/blockers/BlockerDish.h"
 #include "game/field/blockers/BlockerField.h"
 #include "game/field/blockers/BlockerMovableMarker.h"
@@ -97,6 +98,27 @@ TEST_F(CompositeBlockers, APieCollectsItsColoursAndThenBlastsTheField) {
     EXPECT_FALSE(blockerAt(0, 1));
     EXPECT_EQ(field->activeBallsCount(), 0);
     EXPECT_EQ(field->flyChipsCount(), 0);
+}
+
+TEST_F(CompositeBlockers, APiesDropsLeaveHeadingForTheirTargets) {
+    configure(Config::ANIMATION_CONFIG, R"({"BlockerPie5": {"particleDelay": 1e4, "delay": 1e3}})");
+    start({"5 6 5 H H", "P5 3 1 H H", "1 1 4 H H"});
+    const auto pie = Ref(kindAt<BlockerPie5>(0, 1));
+    ASSERT_TRUE(pie);
+    for (const int color : {1, 2, 3, 4, 5}) {
+        pie->blowPart(color);
+    }
+    GVars::eventDispatcherMobile().dispatch(GameEvents::MOVE_END_2);
+    wait(0.05);
+    // Only the three neighbours are aimed at so far: the ones above and below point opposite ways.
+    std::vector<double> cosines;
+    for (const auto& child : field->layerForeground->children()) {
+        if (is<Image>(child)) {
+            cosines.push_back(std::round(std::cos(child->rotation()) * 10) / 10);
+        }
+    }
+    std::ranges::sort(cosines);
+    EXPECT_THAT(cosines, ElementsAre(-1, 0, 1));
 }
 
 TEST_F(CompositeBlockers, MarkersRideTheirWrappersUntilTheWrapperGoes) {
