@@ -1,3 +1,4 @@
+#include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "foundation/config/Config.h"
 #include "game/effects/bones/IBoneAnimation.h"
@@ -95,6 +96,35 @@ struct Aim {
     int id;
     std::function<bool(GridPoint)> isHit;
 };
+
+TEST_F(BoostersTest, TheRegistryHoldsEachBoosterOnceInItsOrderWithItsUnlockLevel) {
+    play();
+    std::vector<int> ids;
+    for (const BoosterMobile* booster : BoosterMobile::boostersList()) {
+        ids.push_back(booster->id());
+    }
+    EXPECT_THAT(ids, testing::ElementsAre(1, 121, 120, 130, 131, 132, 133, 134, 128, 136, 100, 2, 9, 5, 8, 101, 111,
+                                          122, 123, 126, 124, 125, 150));
+    EXPECT_EQ(&BoosterMobile::getInstance<BoosterDestroyItemMobile>(), BoosterMobile::getBoosterByType(1).get());
+    EXPECT_EQ(BoosterMobile::boostersList().size(), 23U);
+    EXPECT_THROW(BoosterMobile::isAlreadyExists(typeid(BoosterDestroyItemMobile), true), Error);
+
+    EXPECT_EQ(BoosterMobile::getBoosterByType(1)->levelNeed(), 10);
+    EXPECT_EQ(BoosterMobile::getBoosterByType(121)->levelNeed(), BoosterMobile::NEVER);
+    EXPECT_EQ(BoosterMobile::getBoosterByType(126)->levelNeed(), 0);
+    EXPECT_EQ(BoosterMobile::maxBoosterLevelNeed(), 23);
+
+    BoosterMobile& booster = *BoosterMobile::getBoosterByType(1);
+    booster.setCount(-3);
+    EXPECT_EQ(booster.count(), 0);
+    try {
+        booster.setTitle(std::nullopt);
+        ADD_FAILURE() << "a missing title was taken";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(),
+                     "Booster title must be not null (BoosterDestroyItemMobile id=1). Check localization.");
+    }
+}
 
 TEST_F(BoostersTest, AnAimedBoosterTakesItsCellsForOneItemAndNoMove) {
     const Aim aims[] = {

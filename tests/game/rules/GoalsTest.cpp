@@ -88,6 +88,44 @@ TEST_F(GoalsTest, APlayOnDropsFinishedGoalsAndKeepsTheRestAsTheyStand) {
     EXPECT_TRUE(GameTasksMobile::isAllTasksCompleted());
 }
 
+TEST_F(GoalsTest, GlassIsMetAtItsLastLayerAndReportsEveryLayerAfterwards) {
+    startWith(R"({"T": 2, "g": 5})");
+    listenTo({GameEvents::TASK_CONDITION_CHANGED});
+    for (const auto type : {ChipTypes::GLASS_HARD, ChipTypes::GLASS_MEDIUM, ChipTypes::GLASS, ChipTypes::GLASS}) {
+        blowBlocker(type);
+    }
+    blowBlocker(ChipTypes::WRAPPER);
+    EXPECT_EQ(conditions(), "tgl:1 ");
+    EXPECT_THAT(heard, ElementsAre());
+    blowBlocker(ChipTypes::GLASS);
+    EXPECT_TRUE(GameTasksMobile::isAllTasksCompleted());
+    blowBlocker(ChipTypes::GLASS);
+    EXPECT_EQ(conditions(), "tgl:0 ");
+    EXPECT_EQ(heard.size(), 2U);
+
+    send(GameEvents::FLYING_BLOCKER_BLOWED, Value::map({{"type", "tc"}}));
+    send(GameEvents::FLYING_BLOCKER_BLOWED, Value::map({{"type", "tgl"}}));
+    EXPECT_EQ(heard.size(), 3U);
+}
+
+TEST_F(GoalsTest, AnyBlockerBlowRunsTheBlockerGoalsCompletionTest) {
+    startWith(R"({"T": 32, "lC": {"tc": 2, "tl": 1}})");
+    for (const auto type : {ChipTypes::WRAPPER, ChipTypes::LICORICE, ChipTypes::NET, ChipTypes::LICORICE}) {
+        blowBlocker(type);
+    }
+    EXPECT_EQ(conditions(), "tc:1 tl:0 ");
+    EXPECT_FALSE(GameTasksMobile::isAllTasksCompleted());
+    blowBlocker(ChipTypes::WRAPPER);
+    EXPECT_TRUE(GameTasksMobile::isAllTasksCompleted());
+}
+
+TEST_F(GoalsTest, ABlockerGoalAlreadyAtZeroIsMetByTheFirstBlowOfAnything) {
+    startWith(R"({"T": 32, "lC": {"tc": 0}})");
+    EXPECT_FALSE(GameTasksMobile::isAllTasksCompleted());
+    blowBlocker("noSuchChip");
+    EXPECT_TRUE(GameTasksMobile::isAllTasksCompleted());
+}
+
 TEST_F(GoalsTest, DropItemsEnterByIntervalMaximumAndNeed) {
     startWith(R"({"T": 4, "i": ["1", "0", "2"], "S": {"d{id}": {"spawn": 2, "max": 2}}})");
     EXPECT_FALSE(spawn("1"));

@@ -1,5 +1,6 @@
 #include "game/rules/boosters/BoosterMobile.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Faults.h"
 #include "engine/display/Image.h"
 #include "engine/display/input/TouchEvent.h"
@@ -95,6 +96,13 @@ std::string BoosterMobile::title() const {
     return Language::getText(key.empty() ? fmt::format("booster_title_{}", _entryId) : key);
 }
 
+void BoosterMobile::setTitle(std::optional<std::string> title) {
+    if (!title) {
+        throw Error("Booster title must be not null ({} id={}). Check localization.", className().name(), _id);
+    }
+    _title = std::move(title);
+}
+
 std::string BoosterMobile::hintText() const {
     if (_hintText) {
         return *_hintText;
@@ -154,10 +162,12 @@ void BoosterMobile::activate(const TouchEvent* event) {
 
 void BoosterMobile::offerForSale() {
     const Ref<ShopItem> pack = packOf(_id);
-    if (const LevelInfo* level = GVars::currentLevel()) {
-        TrackGame::instance().ts1().clickBoosterBuy(level->id(), GVars::effectiveRealm(), level->levelType(),
-                                                    trackingName(pack ? pack->count : 1), pack ? pack->cost() : -1);
-    }
+    guarded([&] {
+        if (const LevelInfo* level = GVars::currentLevel()) {
+            TrackGame::instance().ts1().clickBoosterBuy(level->id(), GVars::effectiveRealm(), level->levelType(),
+                                                        trackingName(pack ? pack->count : 1), pack ? pack->cost() : -1);
+        }
+    });
     deactivate();
     DialogManager::showDialog(make<BoosterOfferMobile>(), this, OFFER_IN_LEVEL);
 }

@@ -33,7 +33,8 @@ public:
     bool allowedOnLevel(int levelType = 0) const;
 
     virtual std::string title() const;
-    void setTitle(std::string title) { _title = std::move(title); }
+    /// A booster without a title is a fault of its texts.
+    void setTitle(std::optional<std::string> title);
     std::string hintText() const;
     void setHintText(std::string text) { _hintText = std::move(text); }
     const std::string& icon() const { return boosterConfig().icon; }
