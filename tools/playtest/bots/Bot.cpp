@@ -8,6 +8,7 @@
 #include "engine/core/Faults.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
@@ -37,6 +38,8 @@ constexpr double PAIRING_WORTH = 16;
 constexpr double SPECIAL_WORTH = 4;
 constexpr double GOAL_WORTH = 3;
 constexpr double WORTH_OF_A_LOWER_ROW = 0.05;
+/// Of each cell that a drop item or puzzle piece comes down.
+constexpr double DROP_FALL_WORTH = 4;
 /// One turn in this many, a bot that plays a level and uses boosters tries one.
 constexpr std::uint32_t BOOSTER_CHANCE = 6;
 constexpr double ARMING_SECONDS = 3;
@@ -59,6 +62,36 @@ int goalsReachedAt(const FieldGrids& field, GridPoint place, int color) {
         goals += field.blockers[near] ? 1 : 0;
     }
     return goals;
+}
+
+/// The other cell of the swap for either of its own, else the place itself: both where a chip goes and where the
+/// chip that comes to lie there came from.
+GridPoint swappedPlace(const Move& move, GridPoint place) {
+    return place == move.from ? move.to : place == move.to ? move.from : place;
+}
+
+/// The cells that the drop items and puzzle pieces on the field come down by the swap and the lines that it clears
+/// under them in their columns, as a player reckons them: each cleared cell below one lets it fall by one.
+int dropFallOf(const FieldGrids& field, const Move& move) {
+    // The cell of a swap that makes two lines is in both.
+    std::vector<GridPoint> cleared;
+    for (const GridPoint cell : move.matched) {
+        if (std::ranges::find(cleared, cell) == cleared.end()) {
+            cleared.push_back(cell);
+        }
+    }
+    int fall = 0;
+    for (const GridPoint place : field.balls.points()) {
+        const BallMobile* ball = field.balls[place];
+        if (!ball || !ChipTypes::isBallNotBlowedByType(ball->type())) {
+            continue;
+        }
+        const GridPoint swapped = swappedPlace(move, place);
+        fall += std::max(place.y - swapped.y, 0) + static_cast<int>(std::ranges::count_if(cleared, [&](GridPoint cell) {
+                    return cell.x == swapped.x && cell.y < swapped.y;
+                }));
+    }
+    return fall;
 }
 
 } // namespace
@@ -293,12 +326,12 @@ double Bot::worthOf(const Move& move) {
     const FieldGrids& field = *GVars::field();
     double worth = move.matched.empty() ? PAIRING_WORTH : SPECIAL_WORTH * (move.matched.size() - 3.0);
     for (const GridPoint place : move.matched) {
-        const GridPoint origin = place == move.from ? move.to : place == move.to ? move.from : place;
+        const GridPoint origin = swappedPlace(move, place);
         const BallMobile& ball = *field.balls[origin];
         worth += GOAL_WORTH * goalsReachedAt(field, place, ball.colorId()) - WORTH_OF_A_LOWER_ROW * place.y;
         worth += MoveFinder::isSpecial(ball) ? SPECIAL_WORTH : 0;
     }
-    return worth + whim * WORTH_OF_A_LOWER_ROW;
+    return worth + DROP_FALL_WORTH * dropFallOf(field, move) + whim * WORTH_OF_A_LOWER_ROW;
 }
 
 bool Bot::swap(const Move& move) {
