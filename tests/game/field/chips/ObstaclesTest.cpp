@@ -1,3 +1,4 @@
+#include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/PlayedField.h"
 #include "game/field/chips/BallGingermanMobile.h"
 #include "game/field/chips/BallLicoriceMobile.h"
@@ -224,6 +225,18 @@ TEST_F(Obstacles, ADropOnAnExitLeavesForItsGoalAtTheEndOfTheFall) {
     EXPECT_THAT(goalsLeft(), ElementsAre("0=1"));
     EXPECT_NE(ball(4, 0)->type(), T::INGRADIENT);
     EXPECT_GE(ScoresManager::current() - before, 10000);
+}
+
+TEST_F(Obstacles, APuzzlePieceShowsItsPartOfThePictureInFrontOfAGlow) {
+    start(with(PLAIN_ROWS, {4, 3}, "Pd3"), R"({"T": 2048, "lE": {"tpd": [1, 2, 3, 4]}})");
+    const auto piece = ball(4, 3);
+    ASSERT_EQ(piece->type(), T::PUZZLE_DROP);
+    EXPECT_EQ(piece->clipName(), "ballPuzzleDrop_4_3");
+    ASSERT_GT(piece->numChildren(), 1);
+    const auto* glow = as<IBoneAnimation>(piece->getChildAt(0));
+    ASSERT_TRUE(glow) << "the glow stands behind the piece";
+    EXPECT_TRUE(glow->isReady());
+    EXPECT_DOUBLE_EQ(glow->scaleX(), 0.75);
 }
 
 TEST_F(Obstacles, AHiddenObjectPlacedAtRandomFindsTheOnePlaceThatFits) {
