@@ -35,18 +35,20 @@ constexpr auto CLIP_NAME = "gingerman";
 constexpr double DEFAULT_SWAP_SECONDS = 0.35;
 
 struct Shared {
-    std::vector<Ref<BallGingermanMobile>> gingermans;
-    bool movesDecrased = false;
+    std::vector<Ref<BallGingermanMobile>> _gingermans;
+    bool _movesDecrased = false;
     bool ready = false;
     bool fromTutor = false;
     /// While the steps of a turn start, so that the turn is answered once, after all have begun.
     bool isStarting = false;
     /// Some crawler took a step that will end in an answer or in a removal.
     bool hasActed = false;
-    Value settings;
-    int maxAmount = 0;
-    int startMovesToRespawn = 0;
-    int movesToRespawn = 0;
+    Value _settings;
+    int _maxAmount = 0;
+    int _startMovesToRaspawn = 0;
+    int _movesToRespawn = 0;
+    /// The display configuration's entry, read once.
+    Value _cfg;
     Scope scope;
 };
 
@@ -85,10 +87,10 @@ void onStep() {
 void BallGingermanMobile::initialize() {
     Shared& state = shared();
     const auto& level = GVars::currentLevel();
-    state.settings = level ? level->getSettingsForBlocker(SETTINGS_KEY) : Value();
-    state.maxAmount = state.settings["max"].toInt();
-    state.startMovesToRespawn = std::max(state.settings["spawn"].toInt(), 0);
-    state.movesToRespawn = state.startMovesToRespawn;
+    state._settings = level ? level->getSettingsForBlocker(SETTINGS_KEY) : Value();
+    state._maxAmount = state._settings["max"].toInt();
+    state._startMovesToRaspawn = std::max(state._settings["spawn"].toInt(), 0);
+    state._movesToRespawn = state._startMovesToRaspawn;
     bus().addEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
     bus().removeEventListeners(QueueEvent::GINGERMAN_START);
     bus().addEventListener(QueueEvent::GINGERMAN_START, callback(onStep));
@@ -101,31 +103,31 @@ void BallGingermanMobile::deinitialize() {
     state.scope.cancel();
     state.ready = false;
     state.isStarting = false;
-    for (const auto& crawler : std::vector(state.gingermans)) {
+    for (const auto& crawler : std::vector(state._gingermans)) {
         crawler->destroy();
     }
-    state.gingermans.clear();
-    state.settings = {};
+    state._gingermans.clear();
+    state._settings = {};
 }
 
 bool BallGingermanMobile::movesDecrased() {
-    return shared().movesDecrased;
+    return shared()._movesDecrased;
 }
 
 void BallGingermanMobile::setMovesDecrased(bool value) {
-    shared().movesDecrased = value;
+    shared()._movesDecrased = value;
 }
 
 const std::vector<Ref<BallGingermanMobile>>& BallGingermanMobile::gingermans() {
-    return shared().gingermans;
+    return shared()._gingermans;
 }
 
 double BallGingermanMobile::swapDuration() {
-    static double seconds = 0;
-    if (seconds <= 0) {
-        seconds = Config::getDisplayConfig(CONFIG_NAME)["swapDuration"].valueOr(DEFAULT_SWAP_SECONDS).toNumber();
+    Value& cfg = shared()._cfg;
+    if (cfg.isNull()) {
+        cfg = Config::getDisplayConfig(CONFIG_NAME);
     }
-    return seconds;
+    return cfg["swapDuration"].valueOr(DEFAULT_SWAP_SECONDS).toNumber();
 }
 
 void BallGingermanMobile::onBallCreated(const Value& data) {
@@ -133,11 +135,11 @@ void BallGingermanMobile::onBallCreated(const Value& data) {
     auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
     GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
     const bool isDue =
-        !GVars::endGameInitialized() && state.movesToRespawn <= 0 && std::ssize(state.gingermans) < state.maxAmount;
+        !GVars::endGameInitialized() && state._movesToRespawn <= 0 && std::ssize(state._gingermans) < state._maxAmount;
     if (isDue && chip && spawnPoint->cellType() == SPAWN_CODE && chip->type() == ChipTypes::SIMPLE &&
         !chip->destroyed()) {
         chip->setType(ChipTypes::GINGERMAN);
-        state.movesToRespawn = state.startMovesToRespawn;
+        state._movesToRespawn = state._startMovesToRaspawn;
     }
 }
 
@@ -146,14 +148,14 @@ void BallGingermanMobile::tryTakeStep(bool fromTutorial) {
     state.fromTutor = fromTutorial;
     const bool acts =
         fromTutorial || (GVars::field() && field().activeBallsCount() == 0 && !GVars::endGameInitialized() &&
-                         GVars::initialized() && state.movesDecrased && !GVars::bombBlowing());
+                         GVars::initialized() && state._movesDecrased && !GVars::bombBlowing());
     if (!acts) {
         bus().dispatch(QueueEvent::DEFAULT_COMLETE);
         return;
     }
     state.isStarting = true;
     state.hasActed = false;
-    for (const auto& crawler : std::vector(state.gingermans)) {
+    for (const auto& crawler : std::vector(state._gingermans)) {
         if (crawler->isMoved()) {
             crawler->setIsMoved(false);
         } else if (!crawler->blowed() && !crawler->removed()) {
@@ -161,8 +163,8 @@ void BallGingermanMobile::tryTakeStep(bool fromTutorial) {
         }
     }
     state.isStarting = false;
-    state.movesDecrased = false;
-    --state.movesToRespawn;
+    state._movesDecrased = false;
+    --state._movesToRespawn;
     // A turn whose crawlers all stood still, or were gone, must still be answered.
     if (!state.hasActed && !state.ready) {
         bus().dispatch(QueueEvent::DEFAULT_COMLETE);
@@ -174,7 +176,7 @@ void BallGingermanMobile::tryTakeStep(bool fromTutorial) {
 void BallGingermanMobile::checkComplete() {
     Shared& state = shared();
     const auto isStepping = [](const auto& crawler) { return crawler->isMoved() && !crawler->removed(); };
-    if (state.isStarting || !state.ready || std::ranges::any_of(state.gingermans, isStepping)) {
+    if (state.isStarting || !state.ready || std::ranges::any_of(state._gingermans, isStepping)) {
         return;
     }
     state.ready = false;
@@ -197,7 +199,7 @@ void BallGingermanMobile::construct(int colorId, bool) {
     setTypeId(GOAL_KEY);
     setClipName(CLIP_NAME);
     showSprite(ImageManagerMobile::createImage(CLIP_NAME + std::to_string(colorId)));
-    shared().gingermans.push_back(this);
+    shared()._gingermans.push_back(this);
     bus().addEventListener(GameEvents::GINGERMAN_ADD_MOVES, callback(this, &BallGingermanMobile::onAddMoves));
     setTaskAvailable();
     _animation = make<BallGingermanAnimation>();
@@ -214,7 +216,8 @@ void BallGingermanMobile::onViewReady(DisplayObject* view) {
     if (!image || !_animation) {
         return;
     }
-    const Rectangle picture = image->getBounds(this);
+    // At the picture's own size: the chip's base scale follows.
+    const Rectangle picture = image->getBounds(image.get());
     const Rectangle own = view->getBounds(view);
     if (own.width <= 0 || own.height <= 0) {
         return;
@@ -624,7 +627,7 @@ void BallGingermanMobile::destroy() {
         std::exchange(_animation, nullptr)->release();
     }
     const Ref<BallGingermanMobile> self = this;
-    std::erase(shared().gingermans, self);
+    std::erase(shared()._gingermans, self);
     checkComplete();
     BallMobile::destroy();
     checkComplete();

@@ -82,6 +82,8 @@ private:
     void handleBottom();
     void finishStep();
 
+    /// Crawlers only ever dig down.
+    std::string _direction = "down";
     Ref<BallGingermanAnimation> _animation;
     bool _isGameLose = false;
     bool _isBlowed = false;

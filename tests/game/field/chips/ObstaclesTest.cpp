@@ -1,3 +1,4 @@
+#include "engine/display/Image.h"
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/PlayedField.h"
 #include "game/field/chips/BallGingermanMobile.h"
@@ -294,6 +295,17 @@ protected:
         GVars::setInitialized(true);
     }
 };
+
+TEST_F(Crawlers, ItsBoneViewCoversTheCellAsItsPictureDid) {
+    start(with(PLAIN_ROWS, {4, 4}, "g3"));
+    const auto crawler = ball(4, 4);
+    const auto neighbour = ball(5, 4);
+    ASSERT_TRUE(crawler->sprite() && neighbour->sprite());
+    ASSERT_FALSE(is<Image>(crawler->sprite().get())) << "the bone view took the picture's place";
+    const Rectangle own = crawler->sprite()->getBounds(crawler.get());
+    const Rectangle plain = neighbour->sprite()->getBounds(neighbour.get());
+    EXPECT_GE(std::max(own.width, own.height), 0.9 * std::max(plain.width, plain.height));
+}
 
 TEST_F(Crawlers, ACrawlerChangesPlacesWithTheBallBelowAndAnswersOnce) {
     start(with(with(PLAIN_ROWS, {4, 4}, "g3"), {6, 6}, "g2"));
