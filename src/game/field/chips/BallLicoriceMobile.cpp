@@ -97,6 +97,11 @@ Ref<Texture> BallLicoriceMobile::texture() const {
     return ImageManagerMobile::getTexture(std::string(CLIP_NAME) + std::to_string(std::max(layers() - 1, 1)));
 }
 
+Point BallLicoriceMobile::centerPosition() const {
+    const auto rest = posSprite();
+    return rest ? Point{x(), y()} + *rest : GameChip::centerPosition();
+}
+
 bool BallLicoriceMobile::isAnimationReady() const {
     return _animation && _animation->isViewReady();
 }

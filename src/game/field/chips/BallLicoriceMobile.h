@@ -26,6 +26,8 @@ public:
     void blow() override;
     bool blowEnabled() override;
     void remove() override;
+    /// Where its view rests, whatever a bounce does to it now.
+    Point centerPosition() const override;
     void createIdleAnimation(const Value& parameters = {}) override;
     /// The picture of one layer fewer: the goal panel flies it when the last goes.
     Ref<Texture> texture() const override;

@@ -193,6 +193,16 @@ TEST_F(Obstacles, LicoriceLosesALayerToEachHitAndScoresOnlyForStripesAndBombs) {
     EXPECT_THAT(counted, ElementsAre(std::string(T::LICORICE)));
 }
 
+TEST_F(Obstacles, ALicoriceIsCentredWhereItsViewRestsWhileTheViewIsAway) {
+    start(with(PLAIN_ROWS, {4, 4}, "kh"));
+    const auto licorice = ball(4, 4);
+    const Point centre = licorice->centerPosition();
+    const auto view = licorice->sprite();
+    ASSERT_TRUE(view);
+    view->moveTo(view->x() + 9, view->y() - 7);
+    EXPECT_EQ(licorice->centerPosition(), centre) << "a blast or a flight starts from the cell, not from a bounce";
+}
+
 TEST_F(Obstacles, ALicoriceUnderANeighbourOfAMatchLosesALayer) {
     start(with(PLAIN_ROWS, {0, 7}, "km"));
     const auto licorice = as<BallLicoriceMobile>(ball(0, 7));
