@@ -21,6 +21,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr int START_EVENTS_NEEDED = 2;
 constexpr double ORIENTATION_DELAY = 0.05;
 constexpr double SHOW_PERSONAGE_DELAY = 0.1;
+/// How often the start of a level's steps looks again whether the goals' banner has slid away.
+constexpr double BANNER_RECHECK_SECONDS = 0.05;
 constexpr auto BOOSTERS_PANEL = "BoostersPanel";
 constexpr auto LEVEL_START_DIALOG = "LevelStartMobile";
 constexpr auto HELPER_UPGRADE_DIALOG = "HelperUpgradeDialogMobile";
@@ -252,6 +255,7 @@ void TutorialAdapter::addGlobalListeners(Callback<> onGameStart, Callback<> onSt
 }
 
 void TutorialAdapter::removeGlobalListeners() {
+    Clock::main().removeById(std::exchange(_bannerRecheck, 0));
     _newGameReadyHandler = nullptr;
     _stateStoppedHandler = nullptr;
     bus().removeEventListener(GameEvents::LEVEL_START, callback(this, &TutorialAdapter::onLevelStart));
@@ -293,6 +297,13 @@ void TutorialAdapter::onGameViewInitialized() {
 }
 
 void TutorialAdapter::finishStartSequence() {
+    Clock::main().removeById(std::exchange(_bannerRecheck, 0));
+    // The banner begins to slide away as play begins; a step over the field waits until it is gone.
+    if (const DialogMobile* banner = DialogManager::instance().currentDialog(); banner && banner->isHiding()) {
+        _bannerRecheck =
+            Clock::main().delayCall(callback(this, &TutorialAdapter::finishStartSequence), BANNER_RECHECK_SECONDS).id();
+        return;
+    }
     if (_newGameReadyHandler) {
         _newGameReadyHandler();
     }
