@@ -1,4 +1,6 @@
 #include "engine/display/Button.h"
+#include "engine/services/Services.h"
+#include "engine/services/local/LocalStoreBilling.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/records/SerializableObject.h"
 #include "game/field/model/GVars.h"
@@ -141,6 +143,35 @@ TEST_F(DailyWheelTest, CoinSpinsCostThePriceAndOneStepMoreEachAndTheBankOpensWhe
 
     GameDataManager::updateBalance(25);
     player().setBalance(25);
+    press(BUY_BUTTON);
+    awaitPrize();
+    EXPECT_EQ(saved().currency, shownPrize().isCoins() ? shownPrize().count : 0);
+}
+
+TEST_F(DailyWheelTest, ACoinSpinThatTheBankCannotHelpWithLeavesTheWheelUsable) {
+    // Without store goods the bank waits for them behind the loading locker and never opens.
+    static_cast<LocalStoreBilling&>(Services::get<StoreBilling>()).setListsProducts(false);
+    launchAfter(5);
+    GameDataManager::updateDailyBonus(SystemTime::now());
+    GVars::setIsFreeBonusUsed(true);
+    openWheel();
+    GameDataManager::updateBalance(9);
+    player().setBalance(9);
+    press(BUY_BUTTON);
+    wait(1);
+    EXPECT_FALSE(DialogManager::instance().getDialogByClass<BankDialogMobile>());
+    EXPECT_EQ(DialogManager::instance().currentDialog(), wheel());
+    EXPECT_TRUE(wheel()->isTouchAvailable());
+    EXPECT_TRUE(button(BUY_BUTTON)->touchable());
+    EXPECT_EQ(wheel()->state(), DailyBonusMobile::STATE_READY);
+    EXPECT_EQ(saved().currency, 9);
+
+    // The bank gives up on the goods and says so; the wheel then spins for what the player has.
+    awaitDialog<AlertMobile>();
+    AlertMobile::dismiss();
+    awaitDialog<DailyBonusMobile>();
+    GameDataManager::updateBalance(10);
+    player().setBalance(10);
     press(BUY_BUTTON);
     awaitPrize();
     EXPECT_EQ(saved().currency, shownPrize().isCoins() ? shownPrize().count : 0);
