@@ -40,7 +40,12 @@ void BlockerNetMobile::construct(bool fromChild, Variant variant) {
     setTypeId(kind.typeId);
     setMap("9");
     setAnimationType(kind.animationType);
-    showSprite(ImageManagerMobile::createImage(kind.texture), NET_MARGIN);
+    _netTextureName = kind.texture;
+    initAssets();
+}
+
+void BlockerNetMobile::initAssets() {
+    showSprite(ImageManagerMobile::createImage(_netTextureName), NET_MARGIN);
     setTaskAvailable();
     setCount(count() + 1);
 }

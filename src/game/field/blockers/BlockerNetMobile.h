@@ -19,6 +19,8 @@ public:
     void destroy() override;
 
 protected:
+    /// Its picture, once its kind is set.
+    void initAssets();
     void animateRemove() override;
     void removeView(Callback<> onComplete) override;
     void playSoundDie();
@@ -27,6 +29,7 @@ private:
     static inline int _count = 0;
 
     Variant _variant = NET;
+    std::string _netTextureName;
 };
 
 } // namespace skyrowan

@@ -7,7 +7,6 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
-#include "game/rules/goals/ScoresManager.h"
 
 #include <algorithm>
 
@@ -16,7 +15,7 @@ namespace skyrowan {
 namespace {
 
 constexpr BlockerWrapperMobile::Look MOVABLE_NET = {ChipTypes::NET_MOVABLE, "tnm",           "bnm{id}", "netMovable",
-                                                    "BlockerNetMovable",    "sound_net_die", 3};
+                                                    "BlockerNetMovable",    "sound_net_die", 3,         false};
 constexpr double FRAME = 1.0 / 60;
 
 EventDispatcher& bus() {
@@ -70,21 +69,11 @@ void BlockerNetMovable::follow() {
 }
 
 void BlockerNetMovable::blow() {
-    if (_guard || blowed() || !checkBlow()) {
+    if (_blowed || blowed() || !checkBlow()) {
         return;
     }
-    _guard = true;
-    _chargesHit = _charges;
-    playSoundDie();
-    animateRemove();
-    if (--_charges > 0) {
-        announce(GameEvents::BLOCKER_BLOWED);
-        showFrameOfCharges();
-    } else {
-        ScoresManager::addScores(ChipTypes::WRAPPER);
-        BlockerMobile::blow();
-    }
-    setBlower("");
+    _blowed = true;
+    BlockerWrapperMobile::blow();
 }
 
 void BlockerNetMovable::animateRemove() {

@@ -21,10 +21,11 @@ protected:
 private:
     void onGameStarted();
     void follow();
-    void clearGuard() { _guard = false; }
+    void clearGuard() { _blowed = false; }
 
     Ref<BallMobile> _targetBall;
-    bool _guard = false;
+    /// Set by a hit, and cleared when the field settles: one charge a cycle.
+    bool _blowed = false;
 };
 
 } // namespace skyrowan

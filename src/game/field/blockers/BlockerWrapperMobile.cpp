@@ -21,14 +21,14 @@ namespace skyrowan {
 namespace {
 
 constexpr BlockerWrapperMobile::Look WRAPPER = {
-    ChipTypes::WRAPPER, "tc", "L", "blockerWrapper", "BlockerWrapperMobile", "sound_blocker_wrapped_die", 5};
+    ChipTypes::WRAPPER, "tc", "L", "blockerWrapper", "BlockerWrapperMobile", "sound_blocker_wrapped_die", 5, true};
 constexpr BlockerWrapperMobile::Look CAKE = {ChipTypes::WRAPPER_CLONE, "tcc", "Lc", "blockerWrapperCake",
-                                             "BlockerWrapperClone",    "",    3};
+                                             "BlockerWrapperClone",    "",    3,    true};
 constexpr BlockerWrapperMobile::Look GOLD_BAR = {
-    ChipTypes::BLOCKER_GOLD_BAR, "tcg", "", "blockerGoldBar", "BlockerGoldBar", "sound_blocker_gold_bar_die", 3};
+    ChipTypes::BLOCKER_GOLD_BAR, "tcg", "", "blockerGoldBar", "BlockerGoldBar", "sound_blocker_gold_bar_die", 3, false};
 constexpr BlockerWrapperMobile::Look EMPTY_GOLD_BAR = {
-    ChipTypes::BLOCKER_GOLD_BAR_EMPTY, "tce", "", "blockerGoldBarEmpty", "BlockerGoldBar",
-    "sound_blocker_gold_bar_die",      3};
+    ChipTypes::BLOCKER_GOLD_BAR_EMPTY, "tce", "",   "blockerGoldBarEmpty", "BlockerGoldBar",
+    "sound_blocker_gold_bar_die",      3,     false};
 
 constexpr auto FLY_VIEW = "BlowBlockerWrapperMobileFlyTarget";
 constexpr auto GOLD_BAR_PICTURE = "blockerGoldBartarget";
@@ -124,8 +124,10 @@ void BlockerWrapperMobile::loseCharge() {
 
 void BlockerWrapperMobile::reportLostCharge() {
     announce(GameEvents::BLOCKER_BLOWED);
-    announce(GameEvents::BLOCKER_BLOWED_TASK);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::FLYING_BLOCKER_BLOWED, Value::map({{"type", typeId()}}));
+    if (look().countsEveryCharge) {
+        announce(GameEvents::BLOCKER_BLOWED_TASK);
+        GVars::eventDispatcherMobile().dispatch(GameEvents::FLYING_BLOCKER_BLOWED, Value::map({{"type", typeId()}}));
+    }
 }
 
 void BlockerWrapperMobile::showBlowFrame() {
@@ -210,24 +212,6 @@ const BlockerWrapperMobile::Look& BlockerGoldBar::look() const {
 
 Ref<Texture> BlockerGoldBar::texture() const {
     return ImageManagerMobile::getTexture(GOLD_BAR_PICTURE);
-}
-
-void BlockerGoldBar::blow() {
-    if (blowed() || !checkBlow()) {
-        return;
-    }
-    _chargesHit = _charges;
-    playSoundDie();
-    animateRemove();
-    --_charges;
-    if (_charges > 0) {
-        showFrameOfCharges();
-        announce(GameEvents::BLOCKER_BLOWED);
-    } else {
-        ScoresManager::addScores(ChipTypes::WRAPPER);
-        BlockerMobile::blow();
-    }
-    setBlower("");
 }
 
 } // namespace skyrowan

@@ -20,6 +20,8 @@ public:
         std::string_view animationType;
         std::string_view dieSound;
         int maxCharges;
+        /// Each lost charge counts for the goal, not only the last.
+        bool countsEveryCharge;
     };
 
     /// The live wrappers, cakes and gold bars; the boss reads it.
@@ -50,8 +52,8 @@ protected:
     void showFrameOfCharges();
     /// Takes one charge, and runs the base blow for the last.
     void loseCharge();
-    /// Sends the goal events of a charge that leaves it standing.
-    virtual void reportLostCharge();
+    /// Sends the events of a charge that leaves it standing.
+    void reportLostCharge();
 
     Ref<FrameClip> _animation;
     int _charges = 0;
@@ -82,7 +84,6 @@ private:
 class BlockerGoldBar : public BlockerWrapperMobile {
 public:
     void construct(bool fromChild = false, int data = 0, bool isEmpty = false);
-    void blow() override;
     Ref<Texture> texture() const override;
     Ref<DisplayObject> compositeView() override { return nullptr; }
 
