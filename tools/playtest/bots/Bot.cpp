@@ -6,6 +6,7 @@
 
 #include "engine/core/Digest.h"
 #include "engine/core/Faults.h"
+#include "game/field/blockers/BlockerMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -40,6 +41,8 @@ constexpr double GOAL_WORTH = 3;
 constexpr double WORTH_OF_A_LOWER_ROW = 0.05;
 /// Of each cell that a drop item or puzzle piece comes down.
 constexpr double DROP_FALL_WORTH = 4;
+/// Of a chip that comes to rest on a mould of its colour.
+constexpr double MOULD_FILL_WORTH = 2 * GOAL_WORTH;
 /// One turn in this many, a bot that plays a level and uses boosters tries one.
 constexpr std::uint32_t BOOSTER_CHANCE = 6;
 constexpr double ARMING_SECONDS = 3;
@@ -55,11 +58,17 @@ bool isWantedColor(int color) {
     });
 }
 
+/// Whether a line beside the blocker, or on its cell, does it any harm: a mould takes nothing from a line, only a chip
+/// of its colour that comes to rest on it.
+bool isHitByLines(const BlockerMobile& blocker) {
+    return blocker.type() != ChipTypes::FORM;
+}
+
 int goalsReachedAt(const FieldGrids& field, GridPoint place, int color) {
     const auto [x, y] = place;
     int goals = isWantedColor(color) + (field.glasses[place] ? 1 : 0);
     for (const GridPoint near : {place, GridPoint{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
-        goals += field.blockers[near] ? 1 : 0;
+        goals += field.blockers[near] && isHitByLines(*field.blockers[near]) ? 1 : 0;
     }
     return goals;
 }
@@ -72,14 +81,7 @@ GridPoint swappedPlace(const Move& move, GridPoint place) {
 
 /// The cells that the drop items and puzzle pieces on the field come down by the swap and the lines that it clears
 /// under them in their columns, as a player reckons them: each cleared cell below one lets it fall by one.
-int dropFallOf(const FieldGrids& field, const Move& move) {
-    // The cell of a swap that makes two lines is in both.
-    std::vector<GridPoint> cleared;
-    for (const GridPoint cell : move.matched) {
-        if (std::ranges::find(cleared, cell) == cleared.end()) {
-            cleared.push_back(cell);
-        }
-    }
+int dropFallOf(const FieldGrids& field, const Move& move, const std::vector<GridPoint>& cleared) {
     int fall = 0;
     for (const GridPoint place : field.balls.points()) {
         const BallMobile* ball = field.balls[place];
@@ -92,6 +94,37 @@ int dropFallOf(const FieldGrids& field, const Move& move) {
                 }));
     }
     return fall;
+}
+
+/// The moulds that the swap fills as a player reckons it: the chip that comes to lie on a mould once its lines are
+/// cleared, the first of its column above them, has the mould's colour.
+int mouldsFilledBy(const FieldGrids& field, const Move& move, const std::vector<GridPoint>& cleared) {
+    const auto isCleared = [&](GridPoint cell) { return std::ranges::find(cleared, cell) != cleared.end(); };
+    int filled = 0;
+    for (const GridPoint place : field.blockers.points()) {
+        const BlockerMobile* mould = field.blockers[place];
+        if (!mould || mould->type() != ChipTypes::FORM || !isCleared(place.above())) {
+            continue;
+        }
+        GridPoint comer = place.above();
+        while (field.balls.contains(comer) && isCleared(comer)) {
+            comer = comer.above();
+        }
+        const BallMobile* ball = field.balls[swappedPlace(move, comer)];
+        filled += ball && field.balls.contains(comer) && ball->colorId() == mould->colorId() ? 1 : 0;
+    }
+    return filled;
+}
+
+/// The cells that the swap's lines clear, each once: the cell of a swap that makes two lines is in both.
+std::vector<GridPoint> clearedBy(const Move& move) {
+    std::vector<GridPoint> cleared;
+    for (const GridPoint cell : move.matched) {
+        if (std::ranges::find(cleared, cell) == cleared.end()) {
+            cleared.push_back(cell);
+        }
+    }
+    return cleared;
 }
 
 } // namespace
@@ -331,7 +364,10 @@ double Bot::worthOf(const Move& move) {
         worth += GOAL_WORTH * goalsReachedAt(field, place, ball.colorId()) - WORTH_OF_A_LOWER_ROW * place.y;
         worth += MoveFinder::isSpecial(ball) ? SPECIAL_WORTH : 0;
     }
-    return worth + DROP_FALL_WORTH * dropFallOf(field, move) + whim * WORTH_OF_A_LOWER_ROW;
+    const std::vector<GridPoint> cleared = clearedBy(move);
+    worth +=
+        DROP_FALL_WORTH * dropFallOf(field, move, cleared) + MOULD_FILL_WORTH * mouldsFilledBy(field, move, cleared);
+    return worth + whim * WORTH_OF_A_LOWER_ROW;
 }
 
 bool Bot::swap(const Move& move) {
