@@ -143,12 +143,12 @@ void BlockerEmberMobile::createEmber(int strength) {
         return;
     }
     _reservedBall.push_back(target);
-    const auto ember = make<BlockerEmberMobile>(false, strength);
+    const auto ember = makeKind(strength);
     const auto& config = *FieldMobile::config();
     const double startY = strength == 1 ? -static_cast<double>(toInt32(field.height()) >> 1)
                                         : -config.cornerOf({0, config.fieldSize / 2}).y;
     ember->moveTo(0, startY);
-    SoundManager::playSound("sound_move_ember");
+    ember->playSoundMoveEmber();
     moveToAndDestroy(ember, target, setting("swapDuration"));
 }
 
@@ -190,6 +190,17 @@ void BlockerEmberMobile::playIdleAnimations() {
     _idleTimer = Ref<Timer>(&Timer::after(toMilliseconds(next), callback(&playIdleAnimations)));
 }
 
+Ref<BlockerEmberMobile> BlockerEmberMobile::makeKind(int strength) {
+    switch (strength) {
+    case 3:
+        return make<BlockerEmberHardMobile>();
+    case 2:
+        return make<BlockerEmberMediumMobile>();
+    default:
+        return make<BlockerEmberMobile>();
+    }
+}
+
 void BlockerEmberMobile::construct(bool fromChild, int strength) {
     BlockerMobile::construct(fromChild);
     _strength = std::clamp(strength, 1, 3);
@@ -198,20 +209,44 @@ void BlockerEmberMobile::construct(bool fromChild, int strength) {
     setMap(KINDS[_strength].map);
     setAnimationType(VIEW_NAME);
     _currentMove = _moveInterval;
-    showSprite(ImageManagerMobile::createImage(KINDS[_strength].texture), EMBER_MARGIN);
+    initView();
     setTaskAvailable();
+    initAnimation();
+    _embers.push_back(this);
+}
+
+void BlockerEmberMobile::initView() {
+    showSprite(ImageManagerMobile::createImage(textureName()), EMBER_MARGIN);
+}
+
+void BlockerEmberMobile::initAnimation() {
     if (ChipAnimation::isConfigExists(VIEW_NAME)) {
         _animation = make<ChipAnimation>(VIEW_NAME);
-        _animation->initialize(this, _strength);
+        _animation->initialize(this, emberAnimIndex());
     }
-    _embers.push_back(this);
+}
+
+std::string BlockerEmberMobile::textureName() const {
+    return KINDS[_strength].texture;
+}
+
+int BlockerEmberMobile::emberAnimIndex() const {
+    return _strength;
 }
 
 Ref<Texture> BlockerEmberMobile::texture() const {
     if (is<Image>(sprite()) || !sprite()) {
         return BlockerMobile::texture();
     }
-    return ImageManagerMobile::getTexture(KINDS[_strength].texture);
+    return ImageManagerMobile::getTexture(textureName());
+}
+
+void BlockerEmberMobile::playSoundMoveEmber() {
+    SoundManager::playSound("sound_move_ember");
+}
+
+void BlockerEmberMobile::playSoundDieEmber() {
+    SoundManager::playSound("sound_ember_die");
 }
 
 bool BlockerEmberMobile::isNessesaryMove() {
@@ -240,7 +275,7 @@ void BlockerEmberMobile::takeAStep() {
 void BlockerEmberMobile::jump(BallMobile* ball) {
     bus().addEventListener(GameEvents::BLOCKER_MOVE_AND_DESTROY_END,
                            callback(this, &BlockerEmberMobile::onMoveAndDestroyEnd));
-    SoundManager::playSound("sound_move_ember");
+    playSoundMoveEmber();
     if (_animation) {
         _animation->doMoveAction();
     }
@@ -270,33 +305,50 @@ void BlockerEmberMobile::blow() {
         return;
     }
     _isBlowing = true;
-    setBusyState(1);
-    SoundManager::playSound("sound_ember_die");
+    blowAnimation();
+}
+
+void BlockerEmberMobile::blowAnimation() {
+    setBusyState();
+    playSoundDieEmber();
     if (_animation && _animation->isViewReady()) {
-        _animation->doBlowAction(callback(this, &BlockerEmberMobile::blowAfterAnimation));
+        _animation->doBlowAction(callback(this, &BlockerEmberMobile::endBlowAnimation));
     } else {
-        blowAfterAnimation();
+        endBlowAnimation();
     }
 }
 
-void BlockerEmberMobile::setBusyState(int by) {
-    // Only the last layer holds the end of the level.
-    if (_strength == 1 && GVars::field()) {
-        GVars::field()->setFlyChipsCount(GVars::field()->flyChipsCount() + by);
-    }
+void BlockerEmberMobile::endBlowAnimation() {
+    setIdleState();
+    _isBlowing = false;
+    blowAfterAnimation();
+}
+
+void BlockerEmberMobile::setBusyState() {
+    changeFlyChipsCount(1);
+}
+
+void BlockerEmberMobile::setIdleState() {
+    changeFlyChipsCount(-1);
 }
 
 void BlockerEmberMobile::blowAfterAnimation() {
-    setBusyState(-1);
-    _isBlowing = false;
-    if (_strength == 1) {
-        BlockerMobile::blow();
-        return;
-    }
-    const auto lower = make<BlockerEmberMobile>(false, _strength - 1);
-    lower->setCurrentMove(_currentMove);
+    BlockerMobile::blow();
+}
+
+void BlockerEmberMediumMobile::blowAfterAnimation() {
+    const auto lower = lowerEmber();
+    lower->setCurrentMove(currentMove());
     CreateManager::replaceBlocker(lower, this);
     announce(GameEvents::BLOCKER_BLOWED);
+}
+
+Ref<BlockerEmberMobile> BlockerEmberMediumMobile::lowerEmber() const {
+    return make<BlockerEmberMobile>();
+}
+
+Ref<BlockerEmberMobile> BlockerEmberHardMobile::lowerEmber() const {
+    return make<BlockerEmberMediumMobile>();
 }
 
 void BlockerEmberMobile::destroy() {

@@ -45,11 +45,28 @@ public:
     /// Asked once a step: whether this one jumps now.
     bool isNessesaryMove();
     void takeAStep();
+    void playSoundMoveEmber();
+    void playSoundDieEmber();
 
 protected:
     static void initializeKind(int strength);
+    /// A new ember of the kind of that many layers.
+    static Ref<BlockerEmberMobile> makeKind(int strength);
     void onBallBlow(BallMobile* ball) override;
     void animateRemove() override {}
+
+    /// The kind's picture, fitted into the cell.
+    virtual void initView();
+    /// The bone view, which takes the picture's place once it is ready.
+    virtual void initAnimation();
+    virtual std::string textureName() const;
+    /// The bone view's skin.
+    virtual int emberAnimIndex() const;
+    /// The last layer holds the end of the level while it goes.
+    virtual void setBusyState();
+    virtual void setIdleState();
+    virtual void blowAnimation();
+    virtual void blowAfterAnimation();
 
 private:
     template <int STRENGTH>
@@ -64,10 +81,9 @@ private:
     static void afterIdle(Callback<> then);
     static void playIdleAnimations();
 
-    void blowAfterAnimation();
+    void endBlowAnimation();
     void jump(BallMobile* ball);
     void onMoveAndDestroyEnd();
-    void setBusyState(int by);
 
     static inline Embers _embers;
     static inline std::vector<Ref<BallMobile>> _reservedBall;
@@ -88,18 +104,28 @@ private:
     Ref<ChipAnimation> _animation;
 };
 
-/// The ember of two layers.
+/// The ember of two layers. A hit leaves an ember of one layer less in its place, and counts for no goal.
 class BlockerEmberMediumMobile : public BlockerEmberMobile {
 public:
     static void initialize() { initializeKind(2); }
     void construct(bool fromChild = false) { BlockerEmberMobile::construct(fromChild, 2); }
+
+protected:
+    void setBusyState() override {}
+    void setIdleState() override {}
+    void blowAfterAnimation() override;
+    /// The ember that takes this one's place.
+    virtual Ref<BlockerEmberMobile> lowerEmber() const;
 };
 
 /// The ember of three layers.
-class BlockerEmberHardMobile : public BlockerEmberMobile {
+class BlockerEmberHardMobile : public BlockerEmberMediumMobile {
 public:
     static void initialize() { initializeKind(3); }
     void construct(bool fromChild = false) { BlockerEmberMobile::construct(fromChild, 3); }
+
+protected:
+    Ref<BlockerEmberMobile> lowerEmber() const override;
 };
 
 } // namespace skyrowan

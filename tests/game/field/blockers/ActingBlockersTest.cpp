@@ -144,6 +144,9 @@ TEST_F(ActingBlockers, AHardEmberLosesALayerAHitAndCountsOnlyItsLast) {
         auto* ember = kindAt<BlockerEmberMobile>(0, 1);
         ASSERT_TRUE(ember);
         EXPECT_EQ(ember->strength(), layers);
+        EXPECT_EQ(is<BlockerEmberHardMobile>(ember), layers == 3);
+        EXPECT_EQ(is<BlockerEmberMediumMobile>(ember), layers >= 2) << "each layer less is the next weaker kind";
+        EXPECT_EQ(field->flyChipsCount(), 0);
         ember->blow();
     }
     EXPECT_FALSE(blockerAt(0, 1));
