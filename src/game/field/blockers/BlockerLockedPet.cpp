@@ -28,11 +28,11 @@ void BlockerLockedPet::construct(bool fromChild, int data) {
     setTypeId("tlp");
     setAnimationType(CLASS_ENTRY);
     showSprite(ImageManagerMobile::createImage(fmt::format("blockerLockedPetStart{}", data)));
-    setTaskAvailable();
+    setTask();
     initAnimation();
 }
 
-void BlockerLockedPet::setTaskAvailable() {
+void BlockerLockedPet::setTask() {
     const auto& level = GVars::currentLevel();
     if (level && !typeId().empty() && level->lockerConditions().has(typeId())) {
         setIsTaskAvailable(true);
@@ -63,9 +63,9 @@ void BlockerLockedPet::blow() {
     if (_charges >= 1 && !blowed()) {
         setBlowed(true);
         if (_charges > 1) {
-            SoundManager::playSound("sound_pet_part_destroy");
+            playSoundPartDestroy();
         } else {
-            SoundManager::playSound("sound_pet_destroy");
+            playSoundDestroy();
             GVars::field()->taskBlockerBlow(this, getFlyChipConfig(CLASS_ENTRY, true).get());
             setIsTaskAvailable(false);
         }
@@ -118,6 +118,14 @@ void BlockerLockedPet::setBusyState() {
 
 void BlockerLockedPet::setIdleState() {
     changeFlyChipsCount(-1);
+}
+
+void BlockerLockedPet::playSoundPartDestroy() {
+    SoundManager::playSound("sound_pet_part_destroy");
+}
+
+void BlockerLockedPet::playSoundDestroy() {
+    SoundManager::playSound("sound_pet_destroy");
 }
 
 void BlockerLockedPet::destroy() {

@@ -21,15 +21,19 @@ public:
     int hitsLeft() const { return _charges; }
 
 protected:
-    void setTaskAvailable() override;
+    void setTaskAvailable() override { setTask(); }
     void taskBlockerBlow() override;
     void onBallBlow(BallMobile* ball) override;
 
 private:
+    /// A goal of the level's destroy goals; the boss's are not asked.
+    void setTask();
     void initAnimation();
     void blowAfterAnimation();
     void setBusyState();
     void setIdleState();
+    void playSoundPartDestroy();
+    void playSoundDestroy();
 
     int _charges = HITS;
     Ref<ChipLockedPetAnimation> _animation;
