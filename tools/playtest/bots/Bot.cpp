@@ -177,8 +177,7 @@ Bot::Outcome Bot::playLevel() {
         if (const auto outcome = shownOutcome()) {
             return *outcome;
         }
-        if (tryDismiss() || tryHelper() || (_usesBoosters && _random() % BOOSTER_CHANCE == 0 && tryBooster()) ||
-            tryMove()) {
+        if (tryDismiss() || tryHelper() || tryBooster() || tryMove()) {
             lastMove = _game.gameSeconds();
         }
     }
