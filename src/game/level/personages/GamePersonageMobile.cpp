@@ -145,9 +145,11 @@ void SecondaryGamePersonage::activate() {
     _boosterEvents.listen(bus, BoosterEvent::BOOSTER_CANCELED, callback(this, &SecondaryGamePersonage::onBoosterGone));
 }
 
+/// Becomes his loop at once: a booster armed or gone does not wait for the end of the last round.
 void SecondaryGamePersonage::play(const std::string& animationName) {
     if (_view && !animationName.empty()) {
-        _view->playAnimation(animationName);
+        _view->setCurrentAnimationName(animationName);
+        _view->playOnce(animationName);
     }
 }
 
