@@ -360,6 +360,10 @@ void showBoss(Driver& game) {
     showCast(game, {"bossFrost", "bossFrost", {"default"}, {"idle1", "idle2", "idle3", "defeat"}, 2.6, 40, 130});
 }
 
+void showBearCub(Driver& game) {
+    showCast(game, {"bearCub", "bearCub", {"default"}, {"idle", "whisk"}, 2, 0, 110});
+}
+
 constexpr auto BOSS_LEVELS = "levels/android/bosses.json";
 
 /// The first level of the boss levels' file, up to its first turn.
@@ -649,6 +653,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"helperUnlock", Map, [](Driver&) { DialogManager::showDialog(make<HelperUnlockPopup>("0", true)); },
      "HelperUnlockPopup"},
     {"boss", Map, showBoss},
+    {"bearCub", Map, showBearCub},
     {"boosterDragon", Map, showBoosterDragon},
     {"bossLevel", Launch, launchBossLevel},
     {"bossGoals", Launch, showBossGoals},
