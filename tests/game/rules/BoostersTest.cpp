@@ -27,7 +27,8 @@
 namespace skyrowan {
 namespace {
 
-constexpr int LEVEL = 2;
+/// A level that no tutorial step is about, so that nothing but the test touches its field.
+constexpr int LEVEL = 6;
 constexpr int MOVES = 7;
 constexpr GridPoint AIM = {1, 4};
 /// The atlas of the tools that could carry a booster to its cell.
@@ -60,7 +61,7 @@ protected:
 
     void play(std::string_view settings = "{}") {
         const Value level = Json::parse(fmt::format(
-            R"({{"id": 2, "T": 1, "e": 1, "m": {}, "s": [9e5, 2e6, 3e6], "bC": 5, "c": "111111111"}})", MOVES));
+            R"({{"id": {}, "T": 1, "e": 1, "m": {}, "s": [9e5, 2e6, 3e6], "bC": 5, "c": "111111111"}})", LEVEL, MOVES));
         level.set("M", unmatchedField());
         launchIntoLevel(LEVEL, SerializableObject::mergeObjects(level, Json::parse(settings)));
         ASSERT_TRUE(awaitTurn());
