@@ -194,8 +194,12 @@ void BlockerMovableMarker::playSoundDie() {
     SoundManager::playSound("sound_target_movable_marker");
 }
 
-void BlockerMovableMarker::playStartMoveAnimation() {
+void BlockerMovableMarker::playSoundMove() {
     SoundManager::playSound("sound_target_movable_marker_move");
+}
+
+void BlockerMovableMarker::playStartMoveAnimation() {
+    playSoundMove();
     if (_markerView) {
         _markerView->startMoveAnimation();
     }

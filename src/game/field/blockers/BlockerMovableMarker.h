@@ -67,6 +67,7 @@ protected:
     void removeListeners() override;
     void blowAnimation(Callback<> then) override;
     void playSoundDie() override;
+    void playSoundMove();
     void onBallBlow(BallMobile* ball) override;
 
 private:
