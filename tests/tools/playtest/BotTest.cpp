@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -82,6 +83,17 @@ TEST(BotTest, CountsTheStarsOfAnEpisodesLastLevelAgainstItsOwnThresholds) {
     ASSERT_LT(result["score"].toInt(), 55000) << "the case needs a score below the third threshold";
     const int expected = (result["score"].toInt() > 23000) + (result["score"].toInt() > 49500);
     EXPECT_EQ(result["stars"].toInt(), expected) << printed;
+}
+
+TEST(BotTest, TheVioletDragonChargesAgainFromTheColoursOfHerFirstLevel) {
+    // After each action the dragon charges from her own colour, violet, so her level must have violet chips and room
+    // enough to collect them: in some of these plays she acts twice.
+    std::istringstream lines(play({"levels", "--levels", "61", "--plays", "6", "--json"}));
+    int most = 0;
+    for (std::string line; std::getline(lines, line);) {
+        most = std::max(most, Json::parse(line)["helpers"].toInt());
+    }
+    EXPECT_GE(most, 2);
 }
 
 } // namespace
