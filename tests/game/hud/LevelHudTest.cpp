@@ -22,8 +22,9 @@ namespace {
 
 class LevelHudTest : public HarnessTest {
 protected:
-    LevelHudTest() : HarnessTest({.boot = Boot::Nothing, .host = {.width = 720, .height = 1280}}) {
-        launchIntoLevel(3);
+    explicit LevelHudTest(int level = 3)
+        : HarnessTest({.boot = Boot::Nothing, .host = {.width = 720, .height = 1280}}) {
+        launchIntoLevel(level);
         wait(4);
     }
 
@@ -73,6 +74,24 @@ TEST_F(LevelHudTest, EveryGoalsCountStandsAboveTheStarsForAnyNumberOfGoals) {
             EXPECT_LE(count->getBounds(nullptr).bottom(), starsTop) << name;
         }
     }
+}
+
+/// Level 58: a puzzle-picture goal and a net goal.
+class PuzzleHudTest : public LevelHudTest {
+protected:
+    PuzzleHudTest() : LevelHudTest(58) {}
+};
+
+TEST_F(PuzzleHudTest, APuzzlesCountClearsTheNextGoal) {
+    const auto goals = panel<GameTaskPanel>("GameTaskPanel")->view();
+    const auto count = goals->getTextFieldByName("interactiveLayer.taskSingle.countTF");
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text(), "0/4");
+    const Rectangle text = count->textBounds();
+    const double countRight = count->localToGlobal({text.right(), 0}).x;
+    const double nextLeft =
+        goals->getDisplayByName("interactiveLayer.taskCounter1.task1.taskIcon")->getBounds(nullptr).x;
+    EXPECT_LT(countRight, nextLeft);
 }
 
 TEST_F(LevelHudTest, TheWarningBeatsFromFiveMovesAndOutlastsARebuild) {

@@ -20,6 +20,15 @@ std::string groupFor(std::size_t goalCount) {
     return fmt::format("interactiveLayer.taskCounter{}", goalCount - 1);
 }
 
+/// Puts a slot where another element lies, whatever their parents.
+void moveOnto(DisplayObject* slot, const DisplayObject& place) {
+    if (!slot || !slot->parent() || !place.parent()) {
+        return;
+    }
+    const Point there = slot->parent()->globalToLocal(place.parent()->localToGlobal({place.x(), place.y()}));
+    slot->moveTo(there.x, there.y);
+}
+
 } // namespace
 
 void GameTaskPanel::initViewElements() {
@@ -54,7 +63,11 @@ void GameTaskPanel::buildSlots(const Conditions& conditions) {
         }
         if (is<TaskConditionalInteractiveModel>(conditions[index])) {
             hasPuzzle = true;
-            addSlot(make<GameTaskSlotInteractive>(), _view->getDisplayByName(PUZZLE_SLOT), conditions[index]);
+            // The puzzle's own element takes the place of the goal it stands for, so that beside other goals its
+            // wide count clears the next one.
+            const auto puzzle = _view->getDisplayByName(PUZZLE_SLOT);
+            moveOnto(puzzle.get(), *element);
+            addSlot(make<GameTaskSlotInteractive>(), puzzle.get(), conditions[index]);
         } else {
             addSlot(make<GameTaskSlot>(), element, conditions[index]);
         }
