@@ -163,6 +163,13 @@ void showNodeDialog(Driver& game) {
     tapPanel(game, "NodeInfoLabelPanel");
 }
 
+/// Covers the stage with one colour, as the ground of a sheet of pictures, and tells the stage's size.
+Point coverStage(Driver& game, std::uint32_t colour) {
+    const Point size{game.stage().stageWidth(), game.stage().stageHeight()};
+    game.stage().addChild(make<Quad>(size.x, size.y, colour));
+    return size;
+}
+
 /// A node of levels in one of its looks: the state that the map gives it, and how much of it is won.
 struct NodeLook {
     NodeState state;
@@ -182,9 +189,7 @@ constexpr NodeLook NODE_LOOKS[] = {
 void showNodeLooks(Driver& game) {
     constexpr int COLUMNS = 3;
     constexpr double NODE_WIDTH = 150;
-    const double width = game.stage().stageWidth();
-    const double height = game.stage().stageHeight();
-    game.stage().addChild(make<Quad>(width, height, 0xfff4dc));
+    const auto [width, height] = coverStage(game, 0xfff4dc);
     const double column = width / COLUMNS;
     const double row = height / 3.2;
     const double scale = column / NODE_WIDTH * 0.9;
@@ -249,10 +254,7 @@ struct CastSheet {
 
 void showCast(Driver& game, const CastSheet& sheet) {
     constexpr double MARGIN = 20;
-    const double width = game.stage().stageWidth();
-    const double height = game.stage().stageHeight();
-    const auto board = make<Quad>(width, height, 0xfff4dc);
-    game.stage().addChild(board);
+    const auto [width, height] = coverStage(game, 0xfff4dc);
     const double column = (width - 2 * MARGIN) / static_cast<double>(sheet.skins.size());
     const double row = (height - 2 * MARGIN) / static_cast<double>(sheet.states.size());
     for (size_t y = 0; y < sheet.states.size(); ++y) {
@@ -287,9 +289,7 @@ template <const char* SKELETON, const FrameRow* ROWS, std::size_t COUNT>
 void showFrames(Driver& game) {
     constexpr int FRAMES = 6;
     constexpr double MARGIN = 20;
-    const double width = game.stage().stageWidth();
-    const double height = game.stage().stageHeight();
-    game.stage().addChild(make<Quad>(width, height, 0x3a3f7a));
+    const auto [width, height] = coverStage(game, 0x3a3f7a);
     const double cell = std::min((width - 2 * MARGIN) / FRAMES, (height - 2 * MARGIN) / static_cast<double>(COUNT));
     for (std::size_t y = 0; y < COUNT; ++y) {
         for (int x = 0; x < FRAMES; ++x) {
