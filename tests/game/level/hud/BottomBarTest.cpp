@@ -1,0 +1,78 @@
+#include "engine/core/Json.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Extent.h"
+#include "engine/host/Files.h"
+#include "game/field/model/GVars.h"
+#include "game/level/hud/BoosterSlot.h"
+#include "game/level/hud/BoostersPanel.h"
+#include "game/level/hud/GameHelpersPanel.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/states/StateView.h"
+#include "game/ui/panels/StatePanels.h"
+#include "game/ui/views/DialogView.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+/// What shows of an element on the stage: its drawn parts, without the empty and see-through ones.
+Rectangle shownBounds(DisplayObject* element) {
+    Extent extent;
+    for (const auto& part : Search(element).all<DisplayObject>(
+             [](const DisplayObject& one) { return !is<DisplayObjectContainer>(&one) && one.alpha() > 0; })) {
+        extent.include(part->getBounds(nullptr));
+    }
+    return extent.rectangle();
+}
+
+struct Screen {
+    int width;
+    int height;
+};
+
+/// The bar at the bottom of a boss level, where the settings button, three boosters and the helpers' slots, the
+/// level's large one and a column of small ones, stand side by side.
+class BottomBarTest : public HarnessTest, public testing::WithParamInterface<Screen> {
+protected:
+    BottomBarTest()
+        : HarnessTest({.boot = Boot::Nothing, .host = {.width = GetParam().width, .height = GetParam().height}}) {
+        const auto text = host().files().read("levels/android/bosses.json");
+        const Value level = Json::parse(text.value())[0];
+        launchIntoLevel(level["id"].toInt(), level);
+        await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
+    }
+
+    static StatePanels& panels() { return *MobileRoot::instance().getCurrentStateView()->panels(); }
+};
+
+TEST_P(BottomBarTest, NoBoosterReachesOverTheSettingsOrAHelper) {
+    std::vector<std::pair<std::string, Rectangle>> neighbours{
+        {"settings", shownBounds(panels().getPanelView("SettingsPanel"))}};
+    const DialogView& helpers = *panels().getPanelController(GameHelpersPanel::PANEL_NAME)->view();
+    for (const auto& slot : helpers.getSpriteByName("helpers")->children()) {
+        if (slot->visible()) {
+            neighbours.emplace_back(slot->name(), shownBounds(slot));
+        }
+    }
+    ASSERT_GE(neighbours.size(), 3U) << "the level's helper and another beside it";
+    const auto* boosters = as<BoostersPanel>(panels().getPanelController("BoostersPanel"));
+    ASSERT_EQ(boosters->slots().size(), 3U);
+    const Rectangle screen{0, 0, DisplayManager::stageWidth() + 1.0, DisplayManager::stageHeight() + 1.0};
+    for (std::size_t index = 0; index < boosters->slots().size(); ++index) {
+        const Rectangle booster = shownBounds(boosters->slots()[index]->view());
+        EXPECT_TRUE(screen.contains(booster)) << "booster " << index;
+        for (const auto& [name, bounds] : neighbours) {
+            EXPECT_TRUE(screen.contains(bounds)) << name;
+            EXPECT_FALSE(booster.intersects(bounds))
+                << "booster " << index << " at " << booster.x << " to " << booster.right() << ", " << name << " at "
+                << bounds.x << " to " << bounds.right();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, BottomBarTest,
+                         testing::Values(Screen{540, 960}, Screen{720, 1600}, Screen{768, 1024}));
+
+} // namespace
+} // namespace skyrowan
