@@ -54,6 +54,7 @@ TEST_F(TextTest, TheFormatAndTheBoxShapeTheText) {
     const auto text = field("aaa aaaaaaaaaa");
     text->setAutoScale(true);
     EXPECT_THAT(text->textBounds(), IsNearBox(Rectangle{0, 0, 50, 10}));
+    EXPECT_EQ(text->letterSize(), 5) << "made smaller to fit the box";
 
     text->setText("aa ");
     text->format().setHorizontalAlign(Align::RIGHT);
@@ -64,6 +65,7 @@ TEST_F(TextTest, TheFormatAndTheBoxShapeTheText) {
     text->format().setSize(60);
     text->setAutoSize(TextAutoSize::BothDirections);
     EXPECT_THAT(text->bounds(), IsNearBox(Rectangle{0, 0, 120, 60}));
+    EXPECT_EQ(text->letterSize(), 60);
 }
 
 TEST_F(TextTest, AFieldTakesItsFontWhenThatArrives) {

@@ -91,6 +91,10 @@ int TextField::numLines() const {
     return layout().numLines;
 }
 
+double TextField::letterSize() const {
+    return layout().size;
+}
+
 bool TextField::overflows() const {
     return layout().overflows;
 }

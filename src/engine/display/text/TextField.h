@@ -53,6 +53,8 @@ public:
     /// What the letters cover, in the field's own space.
     Rectangle textBounds() const;
     int numLines() const;
+    /// The size of the letters in the field's own space, after `autoScale`.
+    double letterSize() const;
     /// True when the text does not fit the box. It is drawn whole all the same.
     bool overflows() const;
 

@@ -179,6 +179,7 @@ TextLayout TextLayout::of(std::string_view text, const TextFormat& format, const
     layout.width = std::isinf(box.width) ? block.width : box.width;
     layout.height = std::isinf(box.height) ? block.height : box.height;
     layout.numLines = static_cast<int>(block.lines.size());
+    layout.size = size;
     layout.overflows = !block.lines.empty() && !fits(block, box);
     arrange(Typesetter(*layout.font, format, size), block, format, layout);
     return layout;

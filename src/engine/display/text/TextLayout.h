@@ -31,6 +31,8 @@ struct TextLayout {
     double width = 0;
     double height = 0;
     int numLines = 0;
+    /// The size at which the letters are set: less than the format's where the box made them smaller.
+    double size = 0;
     bool overflows = false;
 };
 
