@@ -3,6 +3,7 @@
 #include "engine/time/Chance.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
+#include "game/field/features/SpecialRootController.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/GameChipTemplates.h"
 #include "game/field/match/colors/ColorsGenerator.h"
@@ -369,10 +370,11 @@ GameHelperAvailableTargetChips::getSpecialRootCoveredBalls(const std::vector<Gri
 }
 
 std::vector<GridPoint> GameHelperAvailableTargetChips::hiddenObjectCells() const {
-    // TODO(features): ask the hidden objects' controller for their cells; until it knows them, every cell under
-    // special glass counts.
-    const FieldMobile* onField = field();
-    return onField ? onField->glasses.points() : std::vector<GridPoint>();
+    FieldMobile* onField = field();
+    if (!onField || !onField->specialRootcontroller()) {
+        return {};
+    }
+    return onField->specialRootcontroller()->rootPositions();
 }
 
 } // namespace skyrowan

@@ -46,6 +46,7 @@ private:
     bool canStillDraw(const std::string& type, Search& search) const;
     Chips candidatesOf(const std::string& kind, bool needBlockers) const;
     int countUnder(const std::vector<GridPoint>& cells, const std::string& kind, bool needBlockers) const;
+    /// The map's hidden objects, as the field's controller of them knows them.
     std::vector<GridPoint> hiddenObjectCells() const;
 
     Value _targetProbability;

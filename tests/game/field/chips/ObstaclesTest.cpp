@@ -1,3 +1,4 @@
+#include "engine/core/Json.h"
 #include "engine/display/Image.h"
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/PlayedField.h"
@@ -13,6 +14,7 @@
 #include "game/rules/goals/ScoresManager.h"
 #include "game/rules/goals/TaskConditionModel.h"
 #include "game/rules/goals/flow/LevelGoals.h"
+#include "game/rules/helpers/GameHelperAvailableTargetChips.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
@@ -259,6 +261,23 @@ TEST_F(Obstacles, AHiddenObjectPlacedAtRandomFindsTheOnePlaceThatFits) {
     const auto* object = as<SpecialRootChip>(layer->getChildAt(0));
     ASSERT_TRUE(object);
     EXPECT_THAT(object->remainingCells(), testing::UnorderedElementsAre(GridPoint{0, 2}, GridPoint{0, 3}));
+}
+
+TEST_F(Obstacles, AHelperAimsAtTheCellsOfTheHiddenObjectsAndAtNoOtherSpecialGlass) {
+    PlayedField::Rows rows = with(with(PLAIN_ROWS, {2, 4}, "1,sp1,sr0"), {3, 4}, "2,sp1,sr0");
+    for (const GridPoint bare : {GridPoint{6, 6}, GridPoint{7, 6}, GridPoint{5, 2}, GridPoint{1, 1}, GridPoint{8, 0}}) {
+        rows = with(rows, bare, "3,sp1");
+    }
+    start(rows, R"({"T": 32, "lC": {"tsr": 1}})");
+    const GameHelperAvailableTargetChips chooser(Json::parse(R"({"tsr": 100})"), 0);
+    const std::vector<std::string> types(2, std::string(T::DESTROY_ITEM));
+    for (int search = 0; search < 5; ++search) {
+        Cells aimed;
+        for (const auto& target : chooser.getAvaliableTargetChips(types, true, false)) {
+            aimed.push_back(target->position());
+        }
+        EXPECT_THAT(aimed, testing::UnorderedElementsAre(GridPoint{2, 4}, GridPoint{3, 4}));
+    }
 }
 
 TEST_F(Obstacles, DropsNeverBreak) {
