@@ -6,6 +6,7 @@
 #include "foundation/config/Config.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/BallBombMobile.h"
+#include "game/field/chips/BallIngradientMobile.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/GameChipTemplates.h"
@@ -44,6 +45,8 @@ constexpr double DEFAULT_ACTIVATE_DELAY = 1;
 constexpr double DEFAULT_ACTION_DELAY = 0.5;
 /// A collected sample leaves the slot this long after the start.
 constexpr double COLLECT_DELAY = 1;
+/// Where a collected sample stands: outside the grid, so that its removal touches no cell of the field.
+constexpr GridPoint OFF_FIELD{-1, -1};
 
 /// Binds a settings entry once it can be read; until then it answers none and reads again next time.
 template <class Record>
@@ -306,13 +309,18 @@ void GameHelperActions::collectSample(Ref<GameChip> sample) {
     if (auto* ball = as<BallMobile>(sample.get()); ball && onField) {
         const Point corner = slotCentreOf(_helperId).value_or(Point());
         const Point local = onField->layerBalls->globalToLocal(corner);
-        ball->setPosition({0, 0});
+        ball->setPosition(OFF_FIELD);
         ball->moveTo(local.x, local.y);
-        if (ball->type() == ChipTypes::GINGERMAN && ball->texture()) {
-            ball->replaceSprite(make<Image>(ball->texture()));
+        if (auto* drop = as<BallIngradientMobile>(ball)) {
+            // Collected as on an exit cell: it flies to its goal, which counts it.
+            drop->canBeRemoved = true;
+            drop->remove();
+        } else {
+            if (ball->type() == ChipTypes::GINGERMAN && ball->texture()) {
+                ball->replaceSprite(make<Image>(ball->texture()));
+            }
+            onField->taskBallBlow(ball, ball->type() == ChipTypes::SIMPLE);
         }
-        // TODO(chips): a drop item is marked removable and collected through its own removal.
-        onField->taskBallBlow(ball, ball->type() == ChipTypes::SIMPLE);
     }
     finishEffect(true);
 }

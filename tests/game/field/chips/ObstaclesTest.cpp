@@ -280,6 +280,31 @@ TEST_F(Obstacles, AHelperAimsAtTheCellsOfTheHiddenObjectsAndAtNoOtherSpecialGlas
     }
 }
 
+TEST_F(Obstacles, DropsThatAHelperCollectsCountOnceForTheirGoalAndLeave) {
+    // The helper's copies start from cell (0, 0), whose net they must leave alone.
+    start(with(PLAIN_ROWS, {0, 0}, "4,9"),
+          R"({"T": 5, "i": ["0", "5"], "h": {"id": "6", "t": {"b1": 14}, "hTP": {"ig": "100"}}})");
+    const auto net = GVars::field()->blockers[GridPoint{0, 0}];
+    ASSERT_TRUE(net);
+    const int before = ScoresManager::current();
+    int collected = 0;
+    int finished = 0;
+    Scope scope;
+    scope.listen(GVars::eventDispatcherMobile(), GameEvents::DROP_CHIP_COLLECTED,
+                 callback([&collected] { ++collected; }));
+    scope.listen(GVars::eventDispatcherMobile(), GameEvents::HELPER_ACTION_FINISH,
+                 callback([&finished] { ++finished; }));
+    GVars::eventDispatcherMobile().dispatch(GameEvents::HELPER_ACTION, Value::map({{"id", 6}}));
+    EXPECT_TRUE(waitUntil([&finished] { return finished == 1; }, 5));
+    EXPECT_TRUE(settle());
+    wait(3);
+    EXPECT_EQ(collected, 2);
+    EXPECT_THAT(goalsLeft(), Contains("1=3"));
+    EXPECT_EQ(ScoresManager::current() - before, 20000);
+    EXPECT_EQ(GVars::field()->blockers[(GridPoint{0, 0})], net) << "the net was hit";
+    EXPECT_EQ(GVars::field()->flyChipsCount(), 0);
+}
+
 TEST_F(Obstacles, DropsNeverBreak) {
     start(with(PLAIN_ROWS, {4, 3}, "d2"), R"({"T": 4, "i": ["0", "1"]})");
     const auto drop = ball(4, 3);
