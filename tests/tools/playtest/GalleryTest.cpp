@@ -1,6 +1,7 @@
 #include "engine/display/text/TextField.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/MapStateView.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -12,21 +13,37 @@
 namespace skyrowan {
 namespace {
 
+/// Three texts that the gallery names, beside the alert's own: one in too small a box, one off the screen and one too
+/// small to read.
 void showSpoiltAlert(Driver& game) {
     AlertMobile::showMessage("Fits");
     game.wait(1);
     const auto view = DialogManager::instance().currentDialog()->view();
-    view->addChild(make<TextField>(20, 10, "Too long for its box"));
-    const auto stray = make<TextField>(400, 100, "Off the screen");
+    const TextFormat readable("fontMain", Exhibit::SMALLEST_LETTERS * DisplayManager::viewScale());
+    view->addChild(make<TextField>(20, 10, "Too long for its box", readable));
+    const auto stray = make<TextField>(400, 100, "Off the screen", readable);
     stray->setX(5000);
     view->addChild(stray);
+    // A size of 18 on a screen 720 pixels wide.
+    view->addChild(make<TextField>(400, 100, "Tiny", TextFormat("fontMain", 18 * DisplayManager::viewScale())));
 }
 
-TEST(GalleryTest, NamesTextsThatLeaveTheirBoxOrTheScreen) {
+TEST(GalleryTest, NamesTextsThatLeaveTheirBoxOrTheScreenOrAreTooSmallToRead) {
     Harness game({.boot = Boot::Nothing});
     const Exhibit exhibit{"spoilt", Exhibit::Place::Map, showSpoiltAlert, "AlertMobile"};
-    EXPECT_THAT(exhibit.present(game),
+    const LayoutFaults faults = exhibit.present(game);
+    EXPECT_THAT(faults.clipped,
                 testing::ElementsAre(testing::HasSubstr("Too long"), testing::HasSubstr("Off the screen")));
+    EXPECT_THAT(faults.small, testing::ElementsAre(testing::HasSubstr("Tiny")));
+}
+
+TEST(GalleryTest, TheHelperCardsBesideALevelDialogAreReadableOnATallScreen) {
+    Harness game({.boot = Boot::Nothing, .host = {.width = 720, .height = 1600, .language = "de"}});
+    const auto exhibit = std::ranges::find(allExhibits(), std::string_view("levelStart"), &Exhibit::name);
+    ASSERT_NE(exhibit, allExhibits().end());
+    const LayoutFaults faults = exhibit->present(game);
+    EXPECT_THAT(faults.small, testing::IsEmpty());
+    EXPECT_THAT(faults.clipped, testing::IsEmpty());
 }
 
 /// A text over the map that reaches below the screen, and one on the map itself, which may.
@@ -43,21 +60,21 @@ void showStrayTexts(Driver&) {
 TEST(GalleryTest, NamesATextOverAScreenThatLeavesItButNotOneOfTheScreen) {
     Harness game({.boot = Boot::Nothing});
     const Exhibit exhibit{"stray", Exhibit::Place::Map, showStrayTexts};
-    EXPECT_THAT(exhibit.present(game), testing::ElementsAre(testing::HasSubstr("Below the screen")));
+    EXPECT_THAT(exhibit.present(game).clipped, testing::ElementsAre(testing::HasSubstr("Below the screen")));
 }
 
 TEST(GalleryTest, TheTutorialsHintAndItsButtonsStayOnA3To4Screen) {
     Harness game({.boot = Boot::Nothing, .host = {.width = 768, .height = 1024}});
     const auto exhibit = std::ranges::find(allExhibits(), std::string_view("tutorialStep"), &Exhibit::name);
     ASSERT_NE(exhibit, allExhibits().end());
-    EXPECT_THAT(exhibit->present(game), testing::IsEmpty());
+    EXPECT_THAT(exhibit->present(game).clipped, testing::IsEmpty());
 }
 
 TEST(GalleryTest, TheMapEndIsShownAtTheTopOfTheWholeMap) {
     Harness game({.boot = Boot::Nothing, .host = {.width = 540, .height = 960}});
     const auto exhibit = std::ranges::find(allExhibits(), std::string_view("mapEnd"), &Exhibit::name);
     ASSERT_NE(exhibit, allExhibits().end());
-    EXPECT_THAT(exhibit->present(game), testing::IsEmpty());
+    EXPECT_THAT(exhibit->present(game).clipped, testing::IsEmpty());
     MapStateView* view = MapStateView::shown();
     ASSERT_NE(view, nullptr);
     EpisodeView* map = view->currentEpisodeView();

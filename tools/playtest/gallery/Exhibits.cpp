@@ -54,6 +54,8 @@
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/PlainLevel.h"
 
+#include <cmath>
+
 namespace skyrowan {
 namespace {
 
@@ -739,27 +741,42 @@ std::vector<DisplayObjectContainer*> overlays() {
     return {root.tutorialContainer(), root.loadingLockerContainer(), &TooltipManager::instance()};
 }
 
-std::vector<std::string> findClipped(const Driver& game, DialogMobile* dialog) {
-    const Rectangle screen = Rectangle{0, 0, game.stage().stageWidth(), game.stage().stageHeight()}.inflated(1, 1);
+/// The texts of the exhibit that a player sees: a dialog's, its side panel's and those over it, or all of a screen.
+std::vector<Ref<TextField>> shownTexts(const Driver& game, DialogMobile* dialog) {
     const auto isShown = [](const TextField& one) { return !one.text().empty(); };
-    // A screen may reach beyond the stage, as the map does; a dialog and the overlays may not.
-    const auto isPinned = [&](const DisplayObject& object) {
-        return dialog || std::ranges::any_of(overlays(), [&](const DisplayObjectContainer* layer) {
-                   return layer && layer->contains(&object);
-               });
-    };
-    // Over a dialog the search takes the overlays too; over a screen it has them already.
-    auto fields = (dialog ? Search(dialog->view()) : game.search()).all<TextField>(isShown);
-    for (DisplayObjectContainer* layer : overlays()) {
-        if (dialog && layer) {
+    if (!dialog) {
+        // A screen has the overlays already.
+        return game.search().all<TextField>(isShown);
+    }
+    std::vector<Ref<TextField>> fields;
+    std::vector<DisplayObject*> layers{dialog->view().get(), dialog->sidePanelView()};
+    std::ranges::copy(overlays(), std::back_inserter(layers));
+    for (DisplayObject* layer : layers) {
+        if (layer) {
             std::ranges::copy(Search(layer).all<TextField>(isShown), std::back_inserter(fields));
         }
     }
+    return fields;
+}
+
+std::string described(const TextField& field) {
+    return fmt::format("{} \"{}\"", field.name(), field.text());
+}
+
+std::vector<std::string> findClipped(const Driver& game, DialogMobile* dialog) {
+    const Rectangle screen = Rectangle{0, 0, game.stage().stageWidth(), game.stage().stageHeight()}.inflated(1, 1);
+    // A screen may reach beyond the stage, as the map does, and a side panel's list beyond its window; a dialog and
+    // the overlays may not.
+    const auto isPinned = [&](const DisplayObject& object) {
+        return (dialog && dialog->view()->contains(&object)) ||
+               std::ranges::any_of(
+                   overlays(), [&](const DisplayObjectContainer* layer) { return layer && layer->contains(&object); });
+    };
     std::vector<std::string> clipped;
-    for (const auto& field : fields) {
+    for (const auto& field : shownTexts(game, dialog)) {
         const Rectangle bounds = field->getTransformationMatrix(nullptr).transformBounds(field->textBounds());
         if (field->overflows() || (isPinned(*field) && !screen.contains(bounds))) {
-            clipped.push_back(fmt::format("{} \"{}\"", field->name(), field->text()));
+            clipped.push_back(described(*field));
         }
     }
     if (!dialog) {
@@ -773,9 +790,26 @@ std::vector<std::string> findClipped(const Driver& game, DialogMobile* dialog) {
     return clipped;
 }
 
+/// The letters' height on the screen, in pixels of one 720 pixels wide.
+double shownLetterSize(const TextField& field) {
+    const double scale = std::sqrt(std::abs(field.getTransformationMatrix(nullptr).determinant()));
+    return field.letterSize() * scale / DisplayManager::viewScale();
+}
+
+std::vector<std::string> findSmall(const Driver& game, DialogMobile* dialog) {
+    std::vector<std::string> small;
+    for (const auto& field : shownTexts(game, dialog)) {
+        // A rounding's part of a pixel aside.
+        if (const double size = shownLetterSize(*field); size < Exhibit::SMALLEST_LETTERS - 0.01) {
+            small.push_back(fmt::format("{} at {:.1f} px", described(*field), size));
+        }
+    }
+    return small;
+}
+
 } // namespace
 
-std::vector<std::string> Exhibit::present(Driver& game) const {
+LayoutFaults Exhibit::present(Driver& game) const {
     goTo(place, game);
     if (open) {
         open(game);
@@ -785,7 +819,8 @@ std::vector<std::string> Exhibit::present(Driver& game) const {
     }
     // A banner leaves by itself.
     game.wait(place == LevelStart ? SETTLING_SECONDS / 4 : SETTLING_SECONDS);
-    return findClipped(game, dialog ? DialogManager::instance().currentDialog() : nullptr);
+    DialogMobile* shown = dialog ? DialogManager::instance().currentDialog() : nullptr;
+    return {findClipped(game, shown), findSmall(game, shown)};
 }
 
 std::span<const Exhibit> allExhibits() {

@@ -8,14 +8,24 @@ namespace skyrowan {
 
 class Driver;
 
+/// What is wrong with the layout of an exhibit, each a line that names the element and its text.
+struct LayoutFaults {
+    /// Texts that overflow their boxes and, of a dialog, texts and buttons that leave the screen.
+    std::vector<std::string> clipped;
+    /// Texts whose letters show smaller than `SMALLEST_LETTERS` pixels of a screen 720 pixels wide.
+    std::vector<std::string> small;
+};
+
 /// A screen or a dialog, and the way to it. A new view gets a row in Exhibits.cpp.
 struct Exhibit {
+    /// The least height of letters that a player reads at arm's length, in pixels of a screen 720 pixels wide.
+    static constexpr double SMALLEST_LETTERS = 22;
+
     /// `Launch` leaves the launch to the exhibit.
     enum class Place { Map, LevelStart, Level, Launch };
 
-    /// Launches the game and brings the exhibit up. Gives the texts that overflow their boxes and, of a dialog, the
-    /// texts and buttons that leave the screen.
-    std::vector<std::string> present(Driver& game) const;
+    /// Launches the game and brings the exhibit up, and tells what is wrong with its layout.
+    LayoutFaults present(Driver& game) const;
 
     const char* name;
     Place place;

@@ -23,10 +23,11 @@ void GalleryVerb::run(const DriverOptions& options, Report& report) {
         own.render = true;
         Driver game(own);
         const Exhibit& exhibit = exhibits[index];
-        const std::vector<std::string> clipped = exhibit.present(game);
+        const LayoutFaults faults = exhibit.present(game);
         const std::string file = fmt::format("{}/{}.png", _folder, exhibit.name);
         game.savePicture(file);
-        return Value::map({{"name", exhibit.name}, {"file", file}, {"clipped", clipped}});
+        return Value::map(
+            {{"name", exhibit.name}, {"file", file}, {"clipped", faults.clipped}, {"small", faults.small}});
     };
     // A save folder takes one game at a time.
     const int jobs = options.host.saveFolder.empty() ? _jobs : 1;
