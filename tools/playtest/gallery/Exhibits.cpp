@@ -799,8 +799,8 @@ double shownLetterSize(const TextField& field) {
 std::vector<std::string> findSmall(const Driver& game, DialogMobile* dialog) {
     std::vector<std::string> small;
     for (const auto& field : shownTexts(game, dialog)) {
-        // A rounding's part of a pixel aside.
-        if (const double size = shownLetterSize(*field); size < Exhibit::SMALLEST_LETTERS - 0.01) {
+        // A rounding's part of a pixel aside; a field scaled to nothing is not seen at all.
+        if (const double size = shownLetterSize(*field); size > 0 && size < Exhibit::SMALLEST_LETTERS - 0.01) {
             small.push_back(fmt::format("{} at {:.1f} px", described(*field), size));
         }
     }
