@@ -35,8 +35,8 @@ namespace {
 constexpr int START_EVENTS_NEEDED = 2;
 constexpr double ORIENTATION_DELAY = 0.05;
 constexpr double SHOW_PERSONAGE_DELAY = 0.1;
-/// How often the start of a level's steps looks again whether the goals' banner has slid away.
-constexpr double BANNER_RECHECK_SECONDS = 0.05;
+/// How often the start of a level's steps looks again whether the dialogs over the level have gone.
+constexpr double DIALOGS_RECHECK_SECONDS = 0.05;
 constexpr auto BOOSTERS_PANEL = "BoostersPanel";
 constexpr auto LEVEL_START_DIALOG = "LevelStartMobile";
 constexpr auto HELPER_UPGRADE_DIALOG = "HelperUpgradeDialogMobile";
@@ -255,7 +255,7 @@ void TutorialAdapter::addGlobalListeners(Callback<> onGameStart, Callback<> onSt
 }
 
 void TutorialAdapter::removeGlobalListeners() {
-    Clock::main().removeById(std::exchange(_bannerRecheck, 0));
+    Clock::main().removeById(std::exchange(_dialogsRecheck, 0));
     _newGameReadyHandler = nullptr;
     _stateStoppedHandler = nullptr;
     bus().removeEventListener(GameEvents::LEVEL_START, callback(this, &TutorialAdapter::onLevelStart));
@@ -297,11 +297,13 @@ void TutorialAdapter::onGameViewInitialized() {
 }
 
 void TutorialAdapter::finishStartSequence() {
-    Clock::main().removeById(std::exchange(_bannerRecheck, 0));
-    // The banner begins to slide away as play begins; a step over the field waits until it is gone.
-    if (const DialogMobile* banner = DialogManager::instance().currentDialog(); banner && banner->isHiding()) {
-        _bannerRecheck =
-            Clock::main().delayCall(callback(this, &TutorialAdapter::finishStartSequence), BANNER_RECHECK_SECONDS).id();
+    Clock::main().removeById(std::exchange(_dialogsRecheck, 0));
+    // The goals' banner begins to slide away as play begins, and a new helper's popup may have opened by then; a
+    // step over the level waits until both are gone, since it would stand over them and take the popup's touches.
+    if (DialogManager::instance().currentDialog()) {
+        _dialogsRecheck = Clock::main()
+                              .delayCall(callback(this, &TutorialAdapter::finishStartSequence), DIALOGS_RECHECK_SECONDS)
+                              .id();
         return;
     }
     if (_newGameReadyHandler) {

@@ -82,7 +82,7 @@ private:
     Callback<> _newGameReadyHandler;
     Callback<> _stateStoppedHandler;
     int _startLevelEventsCount = 0;
-    ClockId _bannerRecheck = 0;
+    ClockId _dialogsRecheck = 0;
     Callback<> _ballsSwapEndHandler;
     Callback<> _fieldStepCompleteHandler;
     DialogHandler _dialogShowHandler;

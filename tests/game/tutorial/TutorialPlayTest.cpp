@@ -2,6 +2,7 @@
 #include "engine/display/Stage.h"
 #include "engine/host/Host.h"
 #include "engine/services/Journal.h"
+#include "game/farm/HelperUnlockPopup.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/GVars.h"
@@ -211,6 +212,35 @@ TEST_F(MapStepTest, HoldsBackTheStartDialogUntilThePlayButtonIsTouched) {
     EXPECT_EQ(TutorialMobile::instance().currentStepId(), -1);
     EXPECT_EQ(progress()[3], '1');
     EXPECT_FALSE(TutorialMobile::instance().isShowLevelStartBlocked(3, false));
+}
+
+TEST_F(MapStepTest, LevelThreesStepsWaitForTheNewDragonsPopupAndFollowItsClosing) {
+    await("the map's step", [] { return TutorialGuide::isStepShown(); });
+    tap(Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).named("button"));
+    await("the start dialog", [] { return DialogManager::instance().getDialogByClass<LevelStartMobile>() != nullptr; });
+    // A dialog's button is touched once the dialog has come to rest.
+    const auto tapInDialog = [this](std::string_view path) {
+        wait(3);
+        tap(DialogManager::instance().currentDialog()->view()->getDisplayByName(path));
+    };
+    tapInDialog(LevelStartMobile::PLAY_BUTTON_NAME);
+    bool isStepOverPopup = false;
+    const auto popupOpen = [&isStepOverPopup] {
+        const bool isOpen = as<HelperUnlockPopup>(DialogManager::instance().currentDialog()) != nullptr;
+        isStepOverPopup = isStepOverPopup || (isOpen && TutorialGuide::isStepShown());
+        return isOpen;
+    };
+    await("the new dragon's popup", popupOpen);
+    for (int turn = 0; turn < 180; ++turn) {
+        step();
+        popupOpen();
+    }
+    EXPECT_FALSE(isStepOverPopup) << "a step stood over the popup and took its touches";
+
+    tap("interactiveLayer.buttonMain");
+    EXPECT_TRUE(
+        waitUntil([] { return TutorialGuide::isStepShown() && TutorialMobile::instance().currentStepId() == 5; }));
+    EXPECT_FALSE(popupOpen());
 }
 
 /// A level in play, with a list of steps of the test's own.
