@@ -1,7 +1,9 @@
 #include "engine/core/Json.h"
 #include "engine/display/Image.h"
+#include "game/effects/GameChipView.h"
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/PlayedField.h"
+#include "game/field/blockers/BlockerDish.h"
 #include "game/field/chips/BallGingermanMobile.h"
 #include "game/field/chips/BallLicoriceMobile.h"
 #include "game/field/chips/BallMarkedCandy.h"
@@ -303,6 +305,32 @@ TEST_F(Obstacles, DropsThatAHelperCollectsCountOnceForTheirGoalAndLeave) {
     EXPECT_EQ(ScoresManager::current() - before, 20000);
     EXPECT_EQ(GVars::field()->blockers[(GridPoint{0, 0})], net) << "the net was hit";
     EXPECT_EQ(GVars::field()->flyChipsCount(), 0);
+}
+
+TEST_F(Obstacles, ASliceThatNoGoalCountsLeavesItsDishWithABurst) {
+    PlayedField::Rows rows = PLAIN_ROWS;
+    for (const GridPoint part : {GridPoint{3, 4}, GridPoint{4, 4}, GridPoint{3, 5}, GridPoint{4, 5}}) {
+        rows = with(rows, part, "D");
+    }
+    start(rows, R"({"T": 32, "lC": {"tcb": 1}})");
+    auto* dish = as<BlockerDish>(GVars::field()->blockers[(GridPoint{3, 5})].get());
+    ASSERT_TRUE(dish);
+    const auto bursts = [] {
+        int count = 0;
+        const auto& layer = *GVars::field()->layerForeground;
+        for (int index = 0; index < layer.numChildren(); ++index) {
+            count += is<GameChipView>(layer.getChildAt(index)) ? 1 : 0;
+        }
+        return count;
+    };
+    const int before = bursts();
+    dish->componentBlowerChange();
+    dish->blow();
+    step(2);
+    EXPECT_EQ(dish->sliceLeft(), 7);
+    EXPECT_EQ(bursts(), before + 1);
+    wait(1);
+    EXPECT_EQ(bursts(), before) << "it goes by itself";
 }
 
 TEST_F(Obstacles, DropsNeverBreak) {
