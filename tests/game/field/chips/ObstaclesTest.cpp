@@ -178,7 +178,7 @@ TEST_F(Obstacles, KindsThatCannotStartARunStayTogether) {
 
 TEST_F(Obstacles, LicoriceLosesALayerToEachHitAndScoresOnlyForStripesAndBombs) {
     start(with(PLAIN_ROWS, {4, 4}, "kh"), R"({"T": 32, "lC": {"tl": 1}})");
-    auto licorice = as<BallLicoriceMobile>(ball(4, 4));
+    const Ref<BallLicoriceMobile> licorice = as<BallLicoriceMobile>(ball(4, 4));
     ASSERT_TRUE(licorice);
     EXPECT_EQ(licorice->layers(), 3);
     licorice->blow();
@@ -313,7 +313,7 @@ TEST_F(Obstacles, ASliceThatNoGoalCountsLeavesItsDishWithABurst) {
         rows = with(rows, part, "D");
     }
     start(rows, R"({"T": 32, "lC": {"tcb": 1}})");
-    auto* dish = as<BlockerDish>(GVars::field()->blockers[(GridPoint{3, 5})].get());
+    const Ref<BlockerDish> dish = as<BlockerDish>(GVars::field()->blockers[(GridPoint{3, 5})].get());
     ASSERT_TRUE(dish);
     const auto bursts = [] {
         int count = 0;
