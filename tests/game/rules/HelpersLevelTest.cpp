@@ -140,6 +140,42 @@ TEST_F(HelpersLevelTest, AChargedDragonBreaksTwoGlassTilesOnATap) {
     EXPECT_EQ(orange->taskCondition()->count(), 8);
 }
 
+TEST_F(HelpersLevelTest, EachRechargeIsMeasuredFromTheGoalItStartsFrom) {
+    // Level 61 charges the violet dragon first with 6 of her chips; after each action she wants her own 14.
+    launchIntoLevel(61);
+    wait(4);
+    if (as<HelperUnlockPopup>(DialogManager::instance().currentDialog())) {
+        tap("interactiveLayer.buttonMain");
+    }
+    wait(2);
+    // The tutorial's word on her.
+    while (find("interactiveLayer.buttonNext")) {
+        tap("interactiveLayer.buttonNext");
+        wait(1);
+    }
+    const auto violet = slotOf(2);
+    ASSERT_TRUE(violet && violet->taskCondition());
+    EXPECT_EQ(violet->totalCount(), 6);
+    const auto report = [&violet](int count) {
+        violet->taskCondition()->setCount(count);
+        GVars::eventDispatcherMobile().dispatch(GameEvents::TASK_CONDITION_CHANGED,
+                                                Value::map({{"condition", violet->taskCondition()}}));
+    };
+    report(3);
+    EXPECT_NEAR(violet->shownCharge(), 0.5, 0.01);
+    report(0);
+    tap("helpers.helperSlot_2.touchableContainer");
+    ASSERT_TRUE(violet->activated());
+    ASSERT_TRUE(waitUntil(
+        [&violet] { return violet->taskCondition()->count() == 14 && GVars::state() == GameStates::READY_FOR_TURN; }));
+    EXPECT_EQ(violet->totalCount(), 14);
+    EXPECT_EQ(violet->shownCharge(), 0);
+    report(7);
+    EXPECT_NEAR(violet->shownCharge(), 0.5, 0.01) << "half her chips fill half the ring";
+    report(0);
+    EXPECT_GT(violet->shownCharge(), 0.99);
+}
+
 TEST_F(HelpersLevelTest, ARequestOnAMovingFieldStartsWhenTheFieldIsNextQuiet) {
     launchIntoLevel(3);
     wait(4);

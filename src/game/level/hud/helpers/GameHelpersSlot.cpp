@@ -149,7 +149,8 @@ void GameHelpersSlot::setTaskCondition(TaskConditionModel* condition) {
     if (_notAvailable) {
         return;
     }
-    if (!_taskCondition && condition) {
+    // Each charge is measured from where it starts: the first condition, and the first after each firing.
+    if ((!_taskCondition || _activated) && condition) {
         _totalCount = condition->count();
     }
     _activated = false;

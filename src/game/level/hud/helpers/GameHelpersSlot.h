@@ -32,7 +32,7 @@ public:
     int id() const { return _id; }
     void setPriceValue(double price);
     TaskConditionModel* taskCondition() const { return _taskCondition.get(); }
-    /// The first condition fixes the full charge.
+    /// The first condition, and the first after each firing, fixes the full charge of the charge it starts.
     void setTaskCondition(TaskConditionModel* condition);
     int totalCount() const { return _totalCount; }
     bool activated() const { return _activated; }
