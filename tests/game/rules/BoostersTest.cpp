@@ -31,6 +31,8 @@ namespace {
 constexpr int LEVEL = 6;
 constexpr int MOVES = 7;
 constexpr GridPoint AIM = {1, 4};
+/// Start boosters that leave a mark each: added moves, a bomb and a wrapped chip.
+constexpr int START_BOOSTERS[] = {BoosterAddMovesMobile::ID, 5, 9};
 /// The atlas of the tools that could carry a booster to its cell.
 constexpr std::string_view TOOLS_ATLAS = "boosterTools";
 
@@ -77,6 +79,21 @@ protected:
     static void stock(int id, int count) {
         Main::userModel()->chargeBooster(id, count);
         BoosterMobile::updateUser();
+    }
+
+    /// The start boosters of `START_BOOSTERS` stand on the field at the first turn, and each has cost one item.
+    static void expectStartBoostersOnTheField(int levelMoves, int itemsLeft) {
+        const auto count = [](std::string_view type) {
+            return std::ranges::count_if(GVars::field()->balls.points(), [type](GridPoint p) {
+                return GVars::field()->balls[p] && GVars::field()->balls[p]->type() == type;
+            });
+        };
+        EXPECT_EQ(count(ChipTypes::BOMB), 1);
+        EXPECT_EQ(count(ChipTypes::WRAPPED), 1);
+        EXPECT_EQ(Main::userModel()->moves(), levelMoves + BoosterAddMovesBaseMobile::MOVES_TO_ADD);
+        for (const int id : START_BOOSTERS) {
+            EXPECT_EQ(BoosterMobile::getBoosterByType(id)->count(), itemsLeft) << id;
+        }
     }
 
     static Ref<GameChip> chipAt(GridPoint point) { return GVars::field()->balls[point]; }
@@ -185,23 +202,13 @@ TEST_F(BoostersTest, ACancelledBoosterTakesNoTouchAndKeepsItsItem) {
 }
 
 TEST_F(BoostersTest, ChosenStartBoostersEachCostOneItemAndStandOnTheFieldAtTheFirstTurn) {
-    for (const int id : {2, 5, 9}) {
+    for (const int id : START_BOOSTERS) {
         stock(id, 2);
     }
-    LevelStartMobile::setSelectedBoosters({BoosterAddMovesMobile::ID, 5, 9});
+    LevelStartMobile::setSelectedBoosters(std::vector(std::begin(START_BOOSTERS), std::end(START_BOOSTERS)));
     play();
     wait(2);
-    const auto count = [](std::string_view type) {
-        return std::ranges::count_if(GVars::field()->balls.points(), [type](GridPoint p) {
-            return GVars::field()->balls[p] && GVars::field()->balls[p]->type() == type;
-        });
-    };
-    EXPECT_EQ(count(ChipTypes::BOMB), 1);
-    EXPECT_EQ(count(ChipTypes::WRAPPED), 1);
-    EXPECT_EQ(Main::userModel()->moves(), MOVES + BoosterAddMovesBaseMobile::MOVES_TO_ADD);
-    for (const int id : {2, 5, 9}) {
-        EXPECT_EQ(BoosterMobile::getBoosterByType(id)->count(), 1) << id;
-    }
+    expectStartBoostersOnTheField(MOVES, 1);
 }
 
 TEST_F(BoostersTest, StartBoostersThatATableUnlocksAreChosenInTheStartDialogAndStandOnTheFieldAtTheFirstTurn) {
@@ -210,8 +217,7 @@ TEST_F(BoostersTest, StartBoostersThatATableUnlocksAreChosenInTheStartDialogAndS
         {"1": 10, "120": 17, "122": 23, "2": 1, "5": 1, "9": 1}})"));
     constexpr int START_LEVEL = 6;
     launchAtLevel(START_LEVEL);
-    const int ids[] = {BoosterAddMovesMobile::ID, 5, 9};
-    for (const int id : ids) {
+    for (const int id : START_BOOSTERS) {
         stock(id, 1);
     }
     DialogManager::instance().hideAllDialogs(true);
@@ -220,7 +226,7 @@ TEST_F(BoostersTest, StartBoostersThatATableUnlocksAreChosenInTheStartDialogAndS
     const auto dialog = [] { return DialogManager::instance().getDialogByClass<LevelStartMobile>(); };
     ASSERT_TRUE(await("the start dialog", [&] { return dialog() && dialog()->isReady(); }));
     wait(1);
-    for (const int id : ids) {
+    for (const int id : START_BOOSTERS) {
         ASSERT_TRUE(dialog()->getHolderByBoosterId(id)) << id;
         tap(dialog()->getHolderByBoosterId(id));
     }
@@ -229,17 +235,7 @@ TEST_F(BoostersTest, StartBoostersThatATableUnlocksAreChosenInTheStartDialogAndS
     const int moves = GVars::currentLevel()->moves();
     ASSERT_TRUE(awaitTurn());
     wait(2);
-    const auto count = [](std::string_view type) {
-        return std::ranges::count_if(GVars::field()->balls.points(), [type](GridPoint p) {
-            return GVars::field()->balls[p] && GVars::field()->balls[p]->type() == type;
-        });
-    };
-    EXPECT_EQ(count(ChipTypes::BOMB), 1);
-    EXPECT_EQ(count(ChipTypes::WRAPPED), 1);
-    EXPECT_EQ(Main::userModel()->moves(), moves + BoosterAddMovesBaseMobile::MOVES_TO_ADD);
-    for (const int id : ids) {
-        EXPECT_EQ(BoosterMobile::getBoosterByType(id)->count(), 0) << id;
-    }
+    expectStartBoostersOnTheField(moves, 0);
 }
 
 TEST_F(BoostersTest, TheHighlightFadesAllButTheTargetsAndGivesTheirOpacityBack) {

@@ -151,6 +151,18 @@ void BoosterBoneAnimation::playOnce(const std::string& name, Callback<> onComple
     }
 }
 
+void BoosterBoneAnimation::scaleView(double factor, double defaultScale) {
+    const double scale = factor * setting("scale", defaultScale);
+    _animation->setScaleX(scale);
+    _animation->setScaleY(scale);
+}
+
+void BoosterBoneAnimation::playFromSetupPose() {
+    _animation->setVisible(true);
+    _animation->setToSetupPose();
+    playOnce(INITIAL_ANIMATION);
+}
+
 // Taking down
 
 void BoosterBoneAnimation::removeAnimation() {

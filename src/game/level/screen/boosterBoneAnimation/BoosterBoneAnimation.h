@@ -56,6 +56,10 @@ protected:
     /// A tween of the view on the main clock, cancelled with the animation.
     Tween& move(double seconds, Transition transition = {});
     void playOnce(const std::string& name, Callback<> onComplete = nullptr);
+    /// Scales the view alike on both axes: the entry's "scale", or the default, times the factor.
+    void scaleView(double factor, double defaultScale);
+    /// Shows the view and plays its first animation once, from the set-up pose.
+    void playFromSetupPose();
 
     Value _config;
     Weak<GameStateView> _screen;

@@ -18,9 +18,7 @@ constexpr double BACK_TIME = 0.2;
 
 void BoxinGlowAnimation::onAnimationInit() {
     BoosterBoneAnimation::onAnimationInit();
-    const double scale = fieldScale().x * setting("scale", SCALE);
-    _animation->setScaleX(scale);
-    _animation->setScaleY(scale);
+    scaleView(fieldScale().x, SCALE);
     apply();
 }
 
@@ -29,11 +27,9 @@ void BoxinGlowAnimation::apply() {
     if (!_animation) {
         return;
     }
-    _animation->setVisible(true);
     _animation->moveTo(_animation->x() - setting("startX", START_X) * _animation->width(),
                        _animation->y() + setting("startY", START_Y) * _animation->height());
-    _animation->setToSetupPose();
-    playOnce(INITIAL_ANIMATION);
+    playFromSetupPose();
     listenForApply(callback(this, &BoxinGlowAnimation::onApply));
 }
 

@@ -10,9 +10,7 @@ namespace skyrowan {
 void ColorBomb::onAnimationInit() {
     BoosterBoneAnimation::onAnimationInit();
     if (hasSetting("scale")) {
-        const double scale = DisplayManager::textScale() * setting("scale", 1);
-        _animation->setScaleX(scale);
-        _animation->setScaleY(scale);
+        scaleView(DisplayManager::textScale(), 1);
     }
     if (std::exchange(_isApplyWaiting, false)) {
         apply();
@@ -28,9 +26,7 @@ void ColorBomb::apply() {
     if (!_animation) {
         return;
     }
-    _animation->setVisible(true);
-    _animation->setToSetupPose();
-    playOnce(INITIAL_ANIMATION);
+    playFromSetupPose();
     listenForApply(callback(this, &ColorBomb::onApply));
     _turn.listen(GVars::eventDispatcherMobile(), GameEvents::STATE_CHANGE, callback(this, &ColorBomb::destroy));
 }

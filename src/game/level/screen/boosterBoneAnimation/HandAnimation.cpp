@@ -16,9 +16,7 @@ constexpr double MOVE_TIME = 0.25;
 
 void HandAnimation::onAnimationInit() {
     BoosterBoneAnimation::onAnimationInit();
-    const double scale = fieldScale().y * setting("scale", SCALE);
-    _animation->setScaleX(scale);
-    _animation->setScaleY(scale);
+    scaleView(fieldScale().y, SCALE);
     _animation->gotoAndStop(INITIAL_ANIMATION);
     _animation->setCurrentAnimationName({});
     apply();

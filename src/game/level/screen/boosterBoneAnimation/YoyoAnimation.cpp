@@ -20,9 +20,7 @@ constexpr double BACK_TIME = 0.2;
 
 void YoyoAnimation::onAnimationInit() {
     BoosterBoneAnimation::onAnimationInit();
-    const double scale = fieldScale().y * setting("scale", SCALE);
-    _animation->setScaleX(scale);
-    _animation->setScaleY(scale);
+    scaleView(fieldScale().y, SCALE);
     listenForApply(callback(this, &YoyoAnimation::climbBack));
     apply();
 }
@@ -35,9 +33,7 @@ void YoyoAnimation::apply() {
         return;
     }
     _animation->moveTo(_animation->x() + setting("startX", START_X) * _animation->width(), 0);
-    _animation->setVisible(true);
-    _animation->setToSetupPose();
-    playOnce(INITIAL_ANIMATION);
+    playFromSetupPose();
     descend();
 }
 
