@@ -20,6 +20,7 @@
 #include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/shell/Main.h"
 #include "game/shell/states/StateView.h"
+#include "game/shop/ShopMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
@@ -174,6 +175,37 @@ TEST_F(HelpersLevelTest, EachRechargeIsMeasuredFromTheGoalItStartsFrom) {
     EXPECT_NEAR(violet->shownCharge(), 0.5, 0.01) << "half her chips fill half the ring";
     report(0);
     EXPECT_GT(violet->shownCharge(), 0.99);
+}
+
+TEST_F(HelpersLevelTest, ADragonBoughtForTheLevelIsPaidOnceAndChargedAtOnce) {
+    // Level 61 charges the violet dragon; the orange one is offered.
+    launchIntoLevel(61);
+    wait(4);
+    if (as<HelperUnlockPopup>(DialogManager::instance().currentDialog())) {
+        tap("interactiveLayer.buttonMain");
+    }
+    wait(2);
+    while (find("interactiveLayer.buttonNext")) {
+        tap("interactiveLayer.buttonNext");
+        wait(1);
+    }
+    GameDataManager::updateSoftBalance(1000);
+    Main::userModel()->setSoftCurrency(1000);
+    const int price = ShopMobile::getInstance().getSoftItemPrice(0);
+    ASSERT_GT(price, 0);
+    ASSERT_TRUE(helpers()->view()->getDisplayByName("helpers.helperSlot_0.priceContainer")->visible());
+    int unlocked = 0;
+    Scope scope;
+    scope.listen(GVars::eventDispatcherMobile(), GameEvents::GAME_HELPER_UNLOKED,
+                 callback([&unlocked](const Value& helper) { unlocked += helper["id"].toInt() == 0; }));
+    tap("helpers.helperSlot_0.touchableContainer");
+    wait(1);
+    EXPECT_EQ(unlocked, 1);
+    EXPECT_EQ(Main::userModel()->softCurrency(), 1000 - price);
+    const auto orange = slotOf(0);
+    ASSERT_TRUE(orange && orange->taskCondition());
+    EXPECT_GT(orange->shownCharge(), 0.99);
+    EXPECT_FALSE(helpers()->view()->getDisplayByName("helpers.helperSlot_0.priceContainer")->visible());
 }
 
 TEST_F(HelpersLevelTest, ARequestOnAMovingFieldStartsWhenTheFieldIsNextQuiet) {

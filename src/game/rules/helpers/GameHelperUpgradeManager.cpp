@@ -6,6 +6,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/rules/helpers/GameHelpersManager.h"
 #include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"
+#include "game/server/Answer.h"
 #include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
@@ -175,7 +176,7 @@ void GameHelperUpgradeManager::ugradeHelper(int helperId, int targetItemLevel, d
     const std::string key = GameHelpersUpgradeConfigWrapper::convertIdToExtendedId(helperId);
     ServerAPI::updateMetaObject(key, SOFT_CURRENCY, targetItemLevel,
                                 callback([done, price, helperId](const Value& answer) {
-                                    if (!(answer["success"] == Value(true))) {
+                                    if (!Answer::isSuccess(answer)) {
                                         done(false);
                                         return;
                                     }

@@ -18,6 +18,7 @@
 #include "game/level/hud/helpers/GameHelpersPropertyView.h"
 #include "game/rules/goals/TaskConditionModel.h"
 #include "game/rules/helpers/GameHelpersManager.h"
+#include "game/server/Answer.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/ui/views/DialogView.h"
 
@@ -246,8 +247,7 @@ void GameHelpersSlot::onBuyTouch(TouchEvent& event) {
 
 void GameHelpersSlot::onBought(const Value& answer) {
     _buyingLock = false;
-    const bool success = answer.toObject() || answer.isMap() ? answer["success"] == Value(true) : false;
-    if (!success) {
+    if (!Answer::isSuccess(answer)) {
         if (!_isDisposed) {
             armBuyTouch();
         }
