@@ -11,10 +11,12 @@
 #include "game/level/hud/GameHelpersPanel.h"
 #include "game/level/hud/helpers/GameHelpersSlot.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
 #include "game/player/SaveFixture.h"
 #include "game/rules/goals/TaskConditionModel.h"
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperActionsConfig.h"
+#include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/rules/helpers/GameHelperUpgradesConfig.h"
 #include "game/rules/helpers/GameHelpersManager.h"
 #include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"
@@ -323,6 +325,40 @@ TEST(HelpersRelaunch, WinningLevelThreeOwnsTheOrangeDragonAlsoAfterARelaunch) {
         return Value::map({{"owned", helper != nullptr}, {"skill", helper ? helper->helperSkillLevel : 0}});
     });
     EXPECT_THAT(second, IsJson(R"({"owned": true, "skill": 1})"));
+}
+
+TEST(HelpersRelaunch, AnUpgradeIsPaidOnceAndKeptAcrossARelaunch) {
+    const TemporaryFolder folder;
+    const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
+    const auto ownOrange = [] {
+        const auto helper = GameHelpersManager::instance().getHelperById(0);
+        return Value::map({{"id", helper ? helper->id : -1},
+                           {"extendedId", helper ? helper->extendedId : ""},
+                           {"itemLevel", helper ? helper->itemLevel : -1},
+                           {"skill", helper ? helper->helperSkillLevel : -1},
+                           {"soft", Main::userModel()->softCurrency()}});
+    };
+    const Value first = Harness::runApart(options, [&ownOrange](Harness& game) {
+        game.launchAtLevel(5);
+        GameHelperUpgradeManager::instance().unlockHelper(0);
+        GameDataManager::updateSoftBalance(1000);
+        Main::userModel()->setSoftCurrency(1000);
+        // Steps 1 and 2 (100 and 150) belong to skill 1; step 3 (200) is the first of skill 2.
+        bool bought = false;
+        GameHelperUpgradeManager::instance().upgradeHelperItemToLvlUp(
+            0, callback([&bought](bool done) { bought = done; }));
+        game.wait(1);
+        Value owned = ownOrange();
+        owned.set("bought", bought);
+        return owned;
+    });
+    EXPECT_THAT(first, IsJson(R"({"id": 0, "extendedId": "p0", "itemLevel": 3, "skill": 2, "soft": 550,
+                                  "bought": true})"));
+    const Value second = Harness::runApart(options, [&ownOrange](Harness& game) {
+        game.launchAtLevel(5);
+        return ownOrange();
+    });
+    EXPECT_THAT(second, IsJson(R"({"id": 0, "extendedId": "p0", "itemLevel": 3, "skill": 2, "soft": 550})"));
 }
 
 } // namespace
