@@ -193,6 +193,10 @@ double DisplayManager::viewScale() {
     return stageWidth() / ART_SCREEN_WIDTH;
 }
 
+double DisplayManager::frameScale() {
+    return std::min(viewScale(), stageHeight() / ART_SCREEN_HEIGHT);
+}
+
 const std::string& DisplayManager::aspectRatioString() {
     return screen().aspect.name;
 }

@@ -27,6 +27,8 @@ public:
     static constexpr double FRAME_RATE = 60;
     /// The width of the screen that the art and the views are drawn for: one unit of theirs is a pixel there.
     static constexpr double ART_SCREEN_WIDTH = 720;
+    /// The height of that screen, whose shape is 9:16.
+    static constexpr double ART_SCREEN_HEIGHT = 1280;
     static constexpr int CURRENT_SCALE = -1;
     static constexpr const char* ASPECT_4X3 = "4x3";
     static constexpr const char* ASPECT_16X9 = "16x9";
@@ -70,6 +72,9 @@ public:
     /// Pixels of this screen to one unit of the art and the views. Not the text scale, which counts the shorter side
     /// in 645 parts: a view put into the field is divided by this to keep its drawn size there.
     static double viewScale();
+    /// Pixels of this screen to one unit of the art screen fitted whole into it: the view scale, or less on a screen
+    /// wider than 9:16, whose height then bounds it.
+    static double frameScale();
     static const std::string& aspectRatioString();
     static double aspectRatio();
     static bool isLandscapeOrientation();

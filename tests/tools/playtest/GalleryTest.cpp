@@ -6,6 +6,7 @@
 #include "game/shell/states/StateView.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/gallery/Exhibits.h"
 #include "support/Harness.h"
@@ -68,6 +69,18 @@ TEST(GalleryTest, TheTutorialsHintAndItsButtonsStayOnA3To4Screen) {
     const auto exhibit = std::ranges::find(allExhibits(), std::string_view("tutorialStep"), &Exhibit::name);
     ASSERT_NE(exhibit, allExhibits().end());
     EXPECT_THAT(exhibit->present(game).clipped, testing::IsEmpty());
+}
+
+TEST(GalleryTest, AResultDialogOnA3To4ScreenKeepsClearOfTheBoardAboveIt) {
+    Harness game({.boot = Boot::Nothing, .host = {.width = 768, .height = 1024}});
+    const auto exhibit = std::ranges::find(allExhibits(), std::string_view("levelFailed"), &Exhibit::name);
+    ASSERT_NE(exhibit, allExhibits().end());
+    EXPECT_THAT(exhibit->present(game).clipped, testing::IsEmpty());
+    const Rectangle board =
+        Search(MobileRoot::instance().getCurrentStateView()->panels()->getPanelView("ScoresPanel")).shownBounds();
+    // The heroine above its ribbon included.
+    const Rectangle dialog = Search(DialogManager::instance().currentDialog()->view()).shownBounds();
+    EXPECT_GE(dialog.y, board.bottom()) << "the board of moves and score ends at " << board.bottom();
 }
 
 TEST(GalleryTest, TheMapEndIsShownAtTheTopOfTheWholeMap) {

@@ -1,5 +1,6 @@
 #include "playtest/driver/Search.h"
 
+#include "engine/display/Extent.h"
 #include "engine/display/Stage.h"
 #include "engine/display/text/TextField.h"
 
@@ -78,6 +79,16 @@ std::vector<std::string> Search::texts() const {
         found.push_back(field->text());
     }
     return found;
+}
+
+Rectangle Search::shownBounds() const {
+    Extent extent;
+    for (const DisplayObject* part : shownObjects()) {
+        if (!is<DisplayObjectContainer>(part)) {
+            extent.include(part->getBounds(nullptr));
+        }
+    }
+    return extent.rectangle();
 }
 
 std::string Search::outline() const {

@@ -44,6 +44,8 @@ public:
     /// The topmost field whose text contains the words.
     Ref<TextField> text(std::string_view words) const;
     std::vector<std::string> texts() const;
+    /// What shows of the top on the stage: the box around its drawn parts, without the empty and see-through ones.
+    Rectangle shownBounds() const;
     /// An indented line for each object, for the message of a failure.
     std::string outline() const;
 

@@ -790,10 +790,10 @@ std::vector<std::string> findClipped(const Driver& game, DialogMobile* dialog) {
     return clipped;
 }
 
-/// The letters' height on the screen, in pixels of one 720 pixels wide.
+/// The letters' height on the screen, in pixels of the screen of 720 × 1280 that the views are drawn for.
 double shownLetterSize(const TextField& field) {
     const double scale = std::sqrt(std::abs(field.getTransformationMatrix(nullptr).determinant()));
-    return field.letterSize() * scale / DisplayManager::viewScale();
+    return field.letterSize() * scale / DisplayManager::frameScale();
 }
 
 std::vector<std::string> findSmall(const Driver& game, DialogMobile* dialog) {

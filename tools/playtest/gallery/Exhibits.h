@@ -12,13 +12,14 @@ class Driver;
 struct LayoutFaults {
     /// Texts that overflow their boxes and, of a dialog, texts and buttons that leave the screen.
     std::vector<std::string> clipped;
-    /// Texts whose letters show smaller than `SMALLEST_LETTERS` pixels of a screen 720 pixels wide.
+    /// Texts whose letters show smaller than `SMALLEST_LETTERS` pixels of the screen of 720 × 1280 that the views are
+    /// drawn for, as it fits into this one.
     std::vector<std::string> small;
 };
 
 /// A screen or a dialog, and the way to it. A new view gets a row in Exhibits.cpp.
 struct Exhibit {
-    /// The least height of letters that a player reads at arm's length, in pixels of a screen 720 pixels wide.
+    /// The least height of letters that a player reads at arm's length, in pixels of the screen of 720 × 1280.
     static constexpr double SMALLEST_LETTERS = 22;
 
     /// `Launch` leaves the launch to the exhibit.

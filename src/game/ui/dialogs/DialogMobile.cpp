@@ -225,8 +225,11 @@ void DialogMobile::fitViewSize() {
     _view->setScale(1);
     if (!DisplayManager::isLandscapeOrientation()) {
         const Rectangle bounds = _view->getBounds(_view);
+        // On a screen wider than 9:16 a dialog takes the share of the height that it takes at 9:16, and so keeps as
+        // clear of the bars above and below it.
+        const double frame = DisplayManager::frameScale() / DisplayManager::viewScale();
         _view->setScale(std::min(
-            {1.0, DisplayManager::stageWidth() / bounds.width, DisplayManager::stageHeight() / bounds.height}));
+            {frame, DisplayManager::stageWidth() / bounds.width, DisplayManager::stageHeight() / bounds.height}));
     }
 }
 

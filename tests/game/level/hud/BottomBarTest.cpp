@@ -1,6 +1,4 @@
 #include "engine/core/Json.h"
-#include "engine/display/DisplayObjectContainer.h"
-#include "engine/display/Extent.h"
 #include "engine/host/Files.h"
 #include "game/field/model/GVars.h"
 #include "game/level/hud/BoosterSlot.h"
@@ -15,16 +13,6 @@
 
 namespace skyrowan {
 namespace {
-
-/// What shows of an element on the stage: its drawn parts, without the empty and see-through ones.
-Rectangle shownBounds(DisplayObject* element) {
-    Extent extent;
-    for (const auto& part : Search(element).all<DisplayObject>(
-             [](const DisplayObject& one) { return !is<DisplayObjectContainer>(&one) && one.alpha() > 0; })) {
-        extent.include(part->getBounds(nullptr));
-    }
-    return extent.rectangle();
-}
 
 struct Screen {
     int width;
@@ -48,11 +36,11 @@ protected:
 
 TEST_P(BottomBarTest, NoBoosterReachesOverTheSettingsOrAHelper) {
     std::vector<std::pair<std::string, Rectangle>> neighbours{
-        {"settings", shownBounds(panels().getPanelView("SettingsPanel"))}};
+        {"settings", Search(panels().getPanelView("SettingsPanel")).shownBounds()}};
     const DialogView& helpers = *panels().getPanelController(GameHelpersPanel::PANEL_NAME)->view();
     for (const auto& slot : helpers.getSpriteByName("helpers")->children()) {
         if (slot->visible()) {
-            neighbours.emplace_back(slot->name(), shownBounds(slot));
+            neighbours.emplace_back(slot->name(), Search(slot).shownBounds());
         }
     }
     ASSERT_GE(neighbours.size(), 3U) << "the level's helper and another beside it";
@@ -60,7 +48,7 @@ TEST_P(BottomBarTest, NoBoosterReachesOverTheSettingsOrAHelper) {
     ASSERT_EQ(boosters->slots().size(), 3U);
     const Rectangle screen{0, 0, DisplayManager::stageWidth() + 1.0, DisplayManager::stageHeight() + 1.0};
     for (std::size_t index = 0; index < boosters->slots().size(); ++index) {
-        const Rectangle booster = shownBounds(boosters->slots()[index]->view());
+        const Rectangle booster = Search(boosters->slots()[index]->view()).shownBounds();
         EXPECT_TRUE(screen.contains(booster)) << "booster " << index;
         for (const auto& [name, bounds] : neighbours) {
             EXPECT_TRUE(screen.contains(bounds)) << name;
