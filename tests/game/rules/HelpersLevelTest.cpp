@@ -174,6 +174,8 @@ TEST_F(HelpersLevelTest, EachRechargeIsMeasuredFromTheGoalItStartsFrom) {
     EXPECT_EQ(violet->totalCount(), 14);
     EXPECT_EQ(violet->shownCharge(), 0);
     report(7);
+    wait(1);
+    shoot("recharge");
     EXPECT_NEAR(violet->shownCharge(), 0.5, 0.01) << "half her chips fill half the ring";
     report(0);
     EXPECT_GT(violet->shownCharge(), 0.99);
@@ -200,8 +202,10 @@ TEST_F(HelpersLevelTest, ADragonBoughtForTheLevelIsPaidOnceAndChargedAtOnce) {
     Scope scope;
     scope.listen(GVars::eventDispatcherMobile(), GameEvents::GAME_HELPER_UNLOKED,
                  callback([&unlocked](const Value& helper) { unlocked += helper["id"].toInt() == 0; }));
+    shoot("offered");
     tap("helpers.helperSlot_0.touchableContainer");
     wait(1);
+    shoot("bought");
     EXPECT_EQ(unlocked, 1);
     EXPECT_EQ(Main::userModel()->softCurrency(), 1000 - price);
     const auto orange = slotOf(0);
