@@ -93,9 +93,11 @@ void awaitTutorialStep(Driver& game) {
     game.await("the level's tutorial step", [] { return TutorialMobile::instance().isActive(); });
 }
 
-/// The level that introduces the first helper, whose dragon speaks its hints once it has been introduced.
+/// The level that introduces the first helper.
+constexpr int HELPER_LEVEL_ID = 3;
+
+/// The dragon speaks its hints once it has been introduced.
 void showHelperTutorialStep(Driver& game) {
-    constexpr int HELPER_LEVEL_ID = 3;
     game.launchIntoLevel(HELPER_LEVEL_ID);
     awaitDialog(game, "HelperUnlockPopup");
     Bot::readyDialog()->closeDialog();
@@ -422,6 +424,14 @@ void showBossGoals(Driver& game) {
     Clock::main().setTimeScale(0);
 }
 
+void showHelperGoals(Driver& game) {
+    game.launchIntoLevel(HELPER_LEVEL_ID);
+    awaitDialog(game, "GameTasksDialogHelper");
+    game.wait(SETTLING_SECONDS / 4);
+    // Its timer would take it away while the picture settles.
+    Clock::main().setTimeScale(0);
+}
+
 void showBossThrow(Driver& game) {
     launchBossLevel(game);
     bool hasArrived = false;
@@ -659,6 +669,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"boosterDragon", Map, showBoosterDragon},
     {"bossLevel", Launch, launchBossLevel},
     {"bossGoals", Launch, showBossGoals},
+    {"helperGoals", Launch, showHelperGoals},
     {"bossThrow", Launch, showBossThrow},
     {"bossSplash", Launch, showBossSplash},
     {"questPassed", Level, [](Driver&) { GameTasksMobile::debugEndGame(); }, "RewardsQuestPopup"},
