@@ -19,7 +19,9 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
+#include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/level/hud/BoosterSlot.h"
 #include "game/level/hud/BoostersPanel.h"
 #include "game/map/EpisodeView.h"
@@ -432,6 +434,23 @@ void showHelperGoals(Driver& game) {
     Clock::main().setTimeScale(0);
 }
 
+/// The helper level up to its first turn, past the dragon's introduction and its tutorial step.
+void launchHelperLevel(Driver& game) {
+    game.launchIntoLevel(HELPER_LEVEL_ID);
+    awaitDialog(game, "HelperUnlockPopup");
+    Bot::readyDialog()->closeDialog();
+    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    TutorialGuide guide(game, true);
+    game.waitUntil([&guide] { return !guide.act() && !TutorialMobile::instance().isActive(); });
+}
+
+/// A result dialog of the level that the launch brings up, shown over it as the after-win or after-loss flow shows it.
+template <class Dialog, void (*LAUNCH)(Driver&)>
+void showResultOf(Driver& game) {
+    LAUNCH(game);
+    DialogManager::showDialog(make<Dialog>());
+}
+
 void showBossThrow(Driver& game) {
     launchBossLevel(game);
     bool hasArrived = false;
@@ -674,6 +693,10 @@ constexpr Exhibit EXHIBITS[] = {
     {"bossSplash", Launch, showBossSplash},
     {"questPassed", Level, [](Driver&) { GameTasksMobile::debugEndGame(); }, "RewardsQuestPopup"},
     {"levelComplete", Level, winAndCollectQuest, "LevelCompleteMobile"},
+    {"levelCompleteBoss", Launch, showResultOf<LevelCompleteMobile, launchBossLevel>, "LevelCompleteMobile"},
+    {"levelCompleteHelper", Launch, showResultOf<LevelCompleteMobile, launchHelperLevel>, "LevelCompleteMobile"},
+    {"levelFailedBoss", Launch, showResultOf<LevelFailedMobile, launchBossLevel>, "LevelFailedMobile"},
+    {"levelFailedHelper", Launch, showResultOf<LevelFailedMobile, launchHelperLevel>, "LevelFailedMobile"},
     {"wheel", Map, [](Driver&) { show("DailyBonusMobile"); }, "DailyBonusMobile"},
     {"wheelPrize", Map, spinWheel, "DailyBonusMobile"},
     {"quest", Map, [](Driver&) { RewardsQuestManager::instance().showPopup(); }, "RewardsQuestPopup"},

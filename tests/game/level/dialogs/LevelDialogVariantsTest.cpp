@@ -1,15 +1,20 @@
 #include "engine/core/Json.h"
+#include "game/effects/bones/IBoneAnimation.h"
 #include "game/farm/HelperUnlockPopup.h"
 #include "game/farm/HelperUnlockPreviewController.h"
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameStates.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/LevelCharacters.h"
 #include "game/level/dialogs/LevelCompleteJigsaw.h"
 #include "game/level/dialogs/LevelStartBossMobile.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/LevelHelper.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+#include "game/ui/views/UIElement.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
@@ -73,6 +78,31 @@ TEST_F(LevelDialogVariantsTest, TheUnlockPopupCallsBackOnceAndOnlyOnTheMainMap) 
     GVars::setRealm("NoSuchRealm");
     EXPECT_EQ(HelperUnlockPreviewController::helperIdForShowUnlockPreview(), -1);
     GVars::setRealm(Realms::REGULAR);
+}
+
+TEST_F(LevelDialogVariantsTest, AResultDialogShowsTheDragonOfAHelperLevelAndElseTheHeroine) {
+    launchIntoLevel(3);
+    const struct {
+        int level;
+        const char* kept;
+    } cases[] = {{6, LevelCharacters::GIRL}, {3, LevelCharacters::HELPER}};
+    for (const auto& [level, kept] : cases) {
+        GVars::setCurrentLevel(LevelHelper::getLevelById(level));
+        for (const char* name : {"LevelCompleteMobile", "LevelCompleteSoftCurrency", "LevelFailedMobile"}) {
+            const auto view = make<DialogView>(DialogView::configOf(name));
+            LevelCharacters::choose(*view);
+            for (const auto* path : {LevelCharacters::GIRL, LevelCharacters::HELPER, LevelCharacters::BOSS}) {
+                EXPECT_EQ(view->getDisplayByName(path)->parent() != nullptr, path == std::string_view(kept))
+                    << level << " " << name << " " << path;
+            }
+            if (kept == LevelCharacters::HELPER) {
+                // Dressed, the dragon may load.
+                const IBoneAnimation* dragon = view->getElementByName(kept)->animation();
+                EXPECT_EQ(dragon->skeletonName(), "helperDragon");
+                EXPECT_FALSE(dragon->waitForAssetsNames());
+            }
+        }
+    }
 }
 
 TEST_F(LevelDialogVariantsTest, AnEasingCountsItsShareOfTheBossesLife) {
