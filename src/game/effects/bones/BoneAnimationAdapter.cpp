@@ -61,7 +61,11 @@ void BoneAnimationAdapter::requestAssets() {
 }
 
 Rectangle BoneAnimationAdapter::getBounds(const DisplayObject* targetSpace) const {
-    return boundsIn(targetSpace, {0, 0, _box->width(), _box->height()});
+    const Rectangle box = boundsIn(targetSpace, {0, 0, _box->width(), _box->height()});
+    // Until the bones are there, the picture that stands in for them gives the animation its size, so that a block
+    // fits that picture and not the bare box.
+    const Sprite* standIn = isReady() ? nullptr : image();
+    return standIn && standIn->parent() == this ? box.united(standIn->getBounds(targetSpace)) : box;
 }
 
 bool BoneAnimationAdapter::border() const {

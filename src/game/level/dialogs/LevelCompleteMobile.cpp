@@ -14,6 +14,7 @@
 #include "game/level/dialogs/SoftCurrencyDialogsCustomViewNames.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/hud/score/ScoresPanelStar.h"
+#include "game/level/personages/PersonageUpdater.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
 #include "game/rewards/LevelWinHelper.h"
@@ -92,9 +93,10 @@ void LevelCompleteMobile::updateBossAnimation(const UIElement* element) {
         return;
     }
     const int bossId = GVars::currentLevel()->bossID();
+    const std::string skeletonEntry = bossEntry("skeletonPrefixes", bossId);
     animation->setAtlasName(properties->atlasName() + bossEntry("atlasPrefixes", bossId));
-    // TODO(bosses): a placeholder picture whose name holds "{0}" should take the skeleton's entry.
-    animation->setSkeletonName(properties->skeletonName + bossEntry("skeletonPrefixes", bossId));
+    PersonageUpdater::updatePlaceholder(*element, skeletonEntry);
+    animation->setSkeletonName(properties->skeletonName + skeletonEntry);
     if (const std::string skin = bossEntry("skinNames", bossId); !skin.empty()) {
         animation->setSkin(skin);
     }

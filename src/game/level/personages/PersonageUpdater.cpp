@@ -18,26 +18,32 @@ std::string itemFor(const Value& list, int index) {
     return list.size() == 0 ? "" : list[std::clamp<int>(index, 1, static_cast<int>(list.size())) - 1].toString();
 }
 
-void replacePlaceholder(const UIElement& element, const ImageUIProperties& pattern, const std::string& suffix) {
-    IBoneAnimation& animation = *element.animation();
-    const std::string texture = StringUtils::replaceFirst(pattern.texture, "{0}", suffix);
-    const DialogView* view = UIUtil::getParentDialogView(animation.image());
+} // namespace
+
+void PersonageUpdater::updatePlaceholder(const UIElement& uiElement, const std::string& skeletonSuffix) {
+    IBoneAnimation* animation = uiElement.animation();
+    const auto* record = as<AnimationUIProperties>(uiElement.properties());
+    const Ref<AnimationLoadingProperties> loading = record ? record->loadingProperties : nullptr;
+    if (!animation || !animation->image() || !loading || !loading->image) {
+        return;
+    }
+    const ImageUIProperties& pattern = *loading->image;
+    const std::string texture = StringUtils::replaceFirst(pattern.texture, "{0}", skeletonSuffix);
+    const DialogView* view = UIUtil::getParentDialogView(animation->image());
     if (texture == pattern.texture || !view) {
         return;
     }
-    const auto record = make<ImageUIProperties>(&pattern);
-    record->type = BaseUIProperties::TYPE_IMAGE;
-    record->boundsConditions = pattern.boundsConditions;
-    record->texture = texture;
+    const auto copy = make<ImageUIProperties>(&pattern);
+    copy->type = BaseUIProperties::TYPE_IMAGE;
+    copy->boundsConditions = pattern.boundsConditions;
+    copy->texture = texture;
     if (auto* picture =
-            as<Sprite>(DialogUIBuilder::createElement(record, view->unscaledWidth(), view->unscaledHeight()))) {
-        picture->moveTo(animation.image()->x(), animation.image()->y());
-        animation.setImage(picture);
-        as<LayoutBlock>(element.display())->updateElement();
+            as<Sprite>(DialogUIBuilder::createElement(copy, view->unscaledWidth(), view->unscaledHeight()))) {
+        picture->moveTo(animation->image()->x(), animation->image()->y());
+        animation->setImage(picture);
+        as<LayoutBlock>(uiElement.display())->updateElement();
     }
 }
-
-} // namespace
 
 void PersonageUpdater::update(const UIElement* uiElement, const Value& animationConfig, int personageIndex) {
     IBoneAnimation* animation = uiElement ? uiElement->animation() : nullptr;
@@ -48,9 +54,7 @@ void PersonageUpdater::update(const UIElement* uiElement, const Value& animation
     const std::string skeletonSuffix = itemFor(animationConfig["skeletonPrefixes"], personageIndex);
     animation->setAtlasName(animationConfig["atlasName"].toString() +
                             itemFor(animationConfig["atlasPrefixes"], personageIndex));
-    if (record->loadingProperties && record->loadingProperties->image) {
-        replacePlaceholder(*uiElement, *record->loadingProperties->image, skeletonSuffix);
-    }
+    updatePlaceholder(*uiElement, skeletonSuffix);
     animation->setSkeletonName(animationConfig["skeletonName"].toString() + skeletonSuffix);
     if (const std::string skin = itemFor(animationConfig["skinNames"], personageIndex); !skin.empty()) {
         animation->setSkin(skin);

@@ -2,6 +2,8 @@
 
 #include "engine/core/Value.h"
 
+#include <string>
+
 namespace skyrowan {
 
 class UIElement;
@@ -13,6 +15,9 @@ public:
 
     /// The index counts from 1, and stops at the ends of the entry's lists. Does nothing outside a level.
     static void update(const UIElement* uiElement, const Value& animationConfig, int personageIndex);
+    /// Fills "{0}" of the element's loading picture with the skeleton's suffix; a picture whose name does not change,
+    /// or that stands in no dialog view, stays.
+    static void updatePlaceholder(const UIElement& uiElement, const std::string& skeletonSuffix);
 };
 
 } // namespace skyrowan

@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/display/Image.h"
 #include "engine/host/Files.h"
 #include "game/effects/bones/SkeletalAnimation.h"
 #include "game/field/match/FieldMobile.h"
@@ -6,17 +7,23 @@
 #include "game/field/model/GVars.h"
 #include "game/field/model/GameEvents.h"
 #include "game/level/dialogs/GameTasksDialog.h"
+#include "game/level/dialogs/LevelCharacters.h"
+#include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/hud/PersonageHealthBar.h"
 #include "game/level/personages/BossPersonage.h"
+#include "game/level/personages/PersonageUpdater.h"
 #include "game/level/screen/GameStateView.h"
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/bosses/BossSplashAnimation.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/states/StateLayout.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
+#include "game/ui/views/records/AnimationUIProperties.h"
+#include "playtest/driver/Search.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
@@ -135,6 +142,55 @@ TEST_F(BossScreenTest, TheBossBannerShowsTheBossInPlaceOfTheHeroine) {
     EXPECT_EQ(bossSkeletonIn(banner->view().get(), GameTasksDialogBoss::BOSS_NAME), "bossFrost");
     const auto girl = banner->view()->getDisplayByName(GameTasksDialog::GIRL_NAME);
     EXPECT_FALSE(girl && girl->parent()) << "the heroine stays beside the boss";
+}
+
+/// The picture that stands in for a bone animation until it has loaded.
+const Texture* placeholderOf(const UIElement& element) {
+    const auto picture = Search(element.animation()->image()).topmost<Image>();
+    return picture ? picture->texture().get() : nullptr;
+}
+
+TEST_F(BossScreenTest, AResultDialogShowsTheBossAndHisFrozenShapeWhileHisBonesLoad) {
+    for (const char* name : {"LevelFailedMobile", "LevelCompleteSoftCurrency", "LevelCompleteMobile"}) {
+        const auto view = make<DialogView>(DialogView::configOf(name));
+        LevelCharacters::choose(*view);
+        for (const auto* other : {LevelCharacters::GIRL, LevelCharacters::HELPER}) {
+            EXPECT_FALSE(view->getDisplayByName(other)->parent()) << name << " " << other;
+        }
+        EXPECT_TRUE(view->getDisplayByName(LevelCharacters::BOSS)->parent()) << name;
+        EXPECT_EQ(bossSkeletonIn(view.get(), LevelCharacters::BOSS), "bossFrost") << name;
+    }
+    // Off the stage the boss does not load, as on a phone whose disk is slow.
+    const auto view = make<DialogView>(DialogView::configOf("LevelCompleteMobile"));
+    LevelCharacters::choose(*view);
+    const auto boss = view->getElementByName(LevelCharacters::BOSS);
+    ASSERT_TRUE(boss && boss->animation()->image());
+    const Ref<Texture> frozen = DisplayManager::getTexture("bossWaiting");
+    ASSERT_TRUE(frozen);
+    EXPECT_EQ(placeholderOf(*boss), frozen.get()) << "the boss's entry fills the name's {0}";
+
+    // The result dialog's own dressing builds a fresh picture in the same place.
+    const Ref<Sprite> before = boss->animation()->image();
+    LevelCompleteMobile::updateBossAnimation(boss.get());
+    ASSERT_TRUE(boss->animation()->image());
+    EXPECT_NE(boss->animation()->image(), before.get());
+    EXPECT_EQ(placeholderOf(*boss), frozen.get());
+    EXPECT_EQ(boss->animation()->image()->x(), before->x());
+    EXPECT_EQ(boss->animation()->image()->y(), before->y());
+
+    // A name without "{0}" stays, and so does its picture.
+    ImageUIProperties& pattern = *as<AnimationUIProperties>(boss->properties())->loadingProperties->image;
+    const std::string shipped = pattern.texture;
+    pattern.texture = "bossWaiting";
+    const Ref<Sprite> kept = boss->animation()->image();
+    PersonageUpdater::updatePlaceholder(*boss, "2");
+    EXPECT_EQ(boss->animation()->image(), kept.get());
+    pattern.texture = shipped;
+
+    root().addChild(view);
+    EXPECT_TRUE(await("the boss's bones", [&] { return boss->animation()->isReady(); }));
+    EXPECT_FALSE(boss->animation()->image()) << "the frozen shape goes as the boss appears";
+    view->removeFromParent(true);
 }
 
 } // namespace
