@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/display/DisplayObject.h"
 #include "foundation/config/Config.h"
+#include "game/effects/bones/SkeletalAnimation.h"
 #include "game/farm/HelperUnlockPopup.h"
 #include "game/farm/HelperUnlockPreviewController.h"
 #include "game/field/blockers/GlassMobile.h"
@@ -26,6 +27,7 @@
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
+#include "game/ui/views/UIElement.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
@@ -232,6 +234,45 @@ TEST_F(HelpersLevelTest, ARequestOnAMovingFieldStartsWhenTheFieldIsNextQuiet) {
     wait(4);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(GameHelperActions::ready());
+}
+
+TEST_F(HelpersLevelTest, AFiredDragonThatWaitsForAQuietFieldIsSadOnlyOnceItHasActed) {
+    launchIntoLevel(3);
+    wait(4);
+    tap("interactiveLayer.buttonMain");
+    wait(2);
+    for (int step = 0; step < 2; ++step) {
+        tap("interactiveLayer.buttonNext");
+        wait(1);
+    }
+    int finished = 0;
+    Scope scope;
+    scope.listen(GVars::eventDispatcherMobile(), GameEvents::HELPER_ACTION_FINISH,
+                 callback([&finished] { ++finished; }));
+    const auto orange = slotOf(0);
+    orange->taskCondition()->fulfil();
+    GVars::eventDispatcherMobile().dispatch(GameEvents::TASK_CONDITION_CHANGED,
+                                            Value::map({{"condition", orange->taskCondition()}}));
+    const auto& dragon =
+        *as<SkeletalAnimation>(helpers()->view()->getElementByName("helpers.helperSlot_0.animContainer")->animation());
+    const auto turnOver = [] {
+        GVars::setState(GameStates::FALLING);
+        GVars::setState(GameStates::READY_FOR_TURN);
+    };
+
+    // A chip still on its way: the turn is ready, the field is not quiet.
+    GVars::field()->setActiveBallsCount(1);
+    tap("helpers.helperSlot_0.touchableContainer");
+    turnOver();
+    wait(3);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(dragon.playingAnimationName(), "idle") << "its action still to come, the dragon is at work";
+
+    GVars::field()->setActiveBallsCount(0);
+    turnOver();
+    EXPECT_TRUE(waitUntil([&finished] { return finished == 1 && GVars::state() == GameStates::READY_FOR_TURN; }));
+    wait(2);
+    EXPECT_EQ(dragon.playingAnimationName(), "sad") << "spent, it waits for its next charge";
 }
 
 TEST_F(HelpersLevelTest, ASlotWithoutAFullChargeIsChargedOnlyWhenNothingIsLeft) {

@@ -26,15 +26,23 @@ void GameHelperAnimationView::construct(DialogView* view, const std::string& pat
 }
 
 void GameHelperAnimationView::playThenLoop(const std::string& name) {
-    _current = name;
+    setCurrent(name);
     if (_animation) {
         _animation->playOnce(name, callback(this, &GameHelperAnimationView::loopCurrent));
     }
 }
 
+void GameHelperAnimationView::setCurrent(const std::string& name) {
+    _current = name;
+    // The bones go back to their own current loop at the end of a single play, after our callback has asked for ours.
+    if (_animation) {
+        _animation->setCurrentAnimationName(name);
+    }
+}
+
 void GameHelperAnimationView::playUnlessJumping(const std::string& name) {
     if (_current == JUMP) {
-        _current = name;
+        setCurrent(name);
         return;
     }
     playThenLoop(name);

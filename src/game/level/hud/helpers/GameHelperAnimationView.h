@@ -41,6 +41,7 @@ public:
     void dispose();
 
 private:
+    void setCurrent(const std::string& name);
     void playThenLoop(const std::string& name);
     void playUnlessJumping(const std::string& name);
     void loopCurrent();

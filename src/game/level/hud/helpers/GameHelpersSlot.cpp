@@ -17,6 +17,7 @@
 #include "game/level/hud/helpers/GameHelpersPriceView.h"
 #include "game/level/hud/helpers/GameHelpersPropertyView.h"
 #include "game/rules/goals/TaskConditionModel.h"
+#include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelpersManager.h"
 #include "game/server/Answer.h"
 #include "game/shell/sound/SoundManager.h"
@@ -227,7 +228,9 @@ void GameHelpersSlot::onFireTouch(TouchEvent& event) {
 }
 
 void GameHelpersSlot::onStateAfterFire() {
-    if (GVars::state() != GameStates::READY_FOR_TURN) {
+    // A fired helper whose action still waits for a quiet field, or runs, is not spent yet: the turn it sees ready
+    // may come before its action.
+    if (GVars::state() != GameStates::READY_FOR_TURN || GameHelperActions::ready()) {
         return;
     }
     _afterFire.cancel();
