@@ -439,9 +439,10 @@ void launchHelperLevel(Driver& game) {
     game.launchIntoLevel(HELPER_LEVEL_ID);
     awaitDialog(game, "HelperUnlockPopup");
     Bot::readyDialog()->closeDialog();
-    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.await("the dragon's tutorial step", [] { return TutorialMobile::instance().isActive(); });
     TutorialGuide guide(game, true);
     game.waitUntil([&guide] { return !guide.act() && !TutorialMobile::instance().isActive(); });
+    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
 }
 
 /// A result dialog of the level that the launch brings up, shown over it as the after-win or after-loss flow shows it.
@@ -449,6 +450,13 @@ template <class Dialog, void (*LAUNCH)(Driver&)>
 void showResultOf(Driver& game) {
     LAUNCH(game);
     DialogManager::showDialog(make<Dialog>());
+}
+
+/// The offers to play on of the level that the launch brings up, as its last move has been spent.
+template <void (*LAUNCH)(Driver&)>
+void askToGoOnIn(Driver& game) {
+    LAUNCH(game);
+    askToGoOn(false, false, false);
 }
 
 void showBossThrow(Driver& game) {
@@ -675,6 +683,8 @@ constexpr Exhibit EXHIBITS[] = {
     {"nodeDialog", Launch, showNodeDialog, "NodeDialogCombined"},
     {"goals", LevelStart, nullptr, "GameTasksDialog"},
     {"outOfMoves", Level, spendLastMove, "LevelFailedIngameMobile"},
+    {"outOfMovesBoss", Launch, askToGoOnIn<launchBossLevel>, "LevelFailedIngameMobile"},
+    {"outOfMovesHelper", Launch, askToGoOnIn<launchHelperLevel>, "LevelFailedIngameMobile"},
     {"leaveLevel", Level, [](Driver&) { askToGoOn(true, false, false); }, "LevelFailedIngameMobile"},
     {"timeBomb", Level, [](Driver&) { askToGoOn(false, true, false); }, "LevelFailedIngameMobile"},
     {"crawler", Level, [](Driver&) { askToGoOn(false, false, true); }, "LevelFailedIngameMobile"},
