@@ -57,6 +57,19 @@ protected:
             savePicture(std::string(folder) + "/" + name + ".png");
         }
     }
+    // Starts the level, greets a new dragon if one is introduced, and reads the tutorial's words to their end.
+    void enterPastTheWelcome(int level) {
+        launchIntoLevel(level);
+        wait(4);
+        if (as<HelperUnlockPopup>(DialogManager::instance().currentDialog())) {
+            tap("interactiveLayer.buttonMain");
+        }
+        wait(2);
+        while (find("interactiveLayer.buttonNext")) {
+            tap("interactiveLayer.buttonNext");
+            wait(1);
+        }
+    }
 };
 
 TEST_F(HelpersLevelTest, LevelThreeIntroducesAndChargesTheOrangeDragon) {
@@ -147,17 +160,7 @@ TEST_F(HelpersLevelTest, AChargedDragonBreaksTwoGlassTilesOnATap) {
 
 TEST_F(HelpersLevelTest, EachRechargeIsMeasuredFromTheGoalItStartsFrom) {
     // Level 61 charges the violet dragon first with 6 of her chips; after each action she wants her own 14.
-    launchIntoLevel(61);
-    wait(4);
-    if (as<HelperUnlockPopup>(DialogManager::instance().currentDialog())) {
-        tap("interactiveLayer.buttonMain");
-    }
-    wait(2);
-    // The tutorial's word on her.
-    while (find("interactiveLayer.buttonNext")) {
-        tap("interactiveLayer.buttonNext");
-        wait(1);
-    }
+    enterPastTheWelcome(61);
     const auto violet = slotOf(2);
     ASSERT_TRUE(violet && violet->taskCondition());
     EXPECT_EQ(violet->totalCount(), 6);
@@ -185,16 +188,7 @@ TEST_F(HelpersLevelTest, EachRechargeIsMeasuredFromTheGoalItStartsFrom) {
 
 TEST_F(HelpersLevelTest, ADragonBoughtForTheLevelIsPaidOnceAndChargedAtOnce) {
     // Level 61 charges the violet dragon; the orange one is offered.
-    launchIntoLevel(61);
-    wait(4);
-    if (as<HelperUnlockPopup>(DialogManager::instance().currentDialog())) {
-        tap("interactiveLayer.buttonMain");
-    }
-    wait(2);
-    while (find("interactiveLayer.buttonNext")) {
-        tap("interactiveLayer.buttonNext");
-        wait(1);
-    }
+    enterPastTheWelcome(61);
     GameDataManager::updateSoftBalance(1000);
     Main::userModel()->setSoftCurrency(1000);
     const int price = ShopMobile::getInstance().getSoftItemPrice(0);
