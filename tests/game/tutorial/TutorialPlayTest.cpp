@@ -7,12 +7,16 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/GVars.h"
 #include "game/level/dialogs/LevelStartMobile.h"
+#include "game/map/EpisodeView.h"
+#include "game/map/MapStateView.h"
+#include "game/map/markers/LevelView.h"
 #include "game/player/AppUserModel.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/shell/Main.h"
 #include "game/shell/states/StateView.h"
 #include "game/tutorial/Spotlight.h"
+#include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/tutorial/TutorialStepData.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -213,6 +217,34 @@ TEST_F(MapStepTest, HoldsBackTheStartDialogUntilThePlayButtonIsTouched) {
     EXPECT_EQ(progress()[3], '1');
     EXPECT_FALSE(TutorialMobile::instance().isShowLevelStartBlocked(3, false));
 }
+
+/// The same, on a screen of the given width and height.
+class MapStepScreenTest : public HarnessTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    MapStepScreenTest()
+        : HarnessTest({.boot = Boot::Nothing, .host = {.width = GetParam().first, .height = GetParam().second}}) {
+        launchAtLevel(3);
+    }
+};
+
+TEST_P(MapStepScreenTest, TheBubbleLeavesTheLevelThatItSpeaksOfAndItsButtonInSight) {
+    await("the map's step", [] { return TutorialGuide::isStepShown(); });
+    wait(1);
+    const MapStateView* map = find<MapStateView>();
+    ASSERT_TRUE(map && map->currentEpisodeView());
+    const auto* node = dynamic_cast<LevelView*>(map->currentEpisodeView()->getSelectorById("3"));
+    ASSERT_TRUE(node);
+    const Rectangle bubble = TutorialMobile::instance().hint().view()->getBounds(&stage());
+    const Rectangle level = node->getBounds(&stage());
+    const Rectangle button =
+        Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).named("button")->getBounds(&stage());
+    EXPECT_FALSE(bubble.intersects(level)) << "the bubble, " << bubble.y << " to " << bubble.bottom()
+                                           << ", hides level 3 at " << level.y << " to " << level.bottom();
+    EXPECT_FALSE(bubble.intersects(button))
+        << "the bubble, " << bubble.y << " to " << bubble.bottom() << ", hides the level's button at " << button.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, MapStepScreenTest, testing::Values(std::pair(540, 960), std::pair(768, 1024)));
 
 TEST_F(MapStepTest, LevelThreesStepsWaitForTheNewDragonsPopupAndFollowItsClosing) {
     await("the map's step", [] { return TutorialGuide::isStepShown(); });
