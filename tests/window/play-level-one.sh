@@ -52,11 +52,14 @@ journalHas playLevel || fail "level 1 did not start"
 
 # Level 1's board at 540x960: 7 columns and 7 rows of cells 55.7 pixels apart. Every neighbouring pair is tried in
 # turn, so the tutorial's forced swap is found as well as the matches; a refused swap only costs time. The place of
-# the tutorial's "Got it!" button is touched before each row.
+# the tutorial's "Got it!" button is touched before each row, and so is the close button of the offer of more moves:
+# a sweep that runs out of moves refuses them, and the level is lost, where its slides would otherwise land on the
+# offer's button, open the bank and buy coins for ever.
 decided() { journalHas winLevel || journalHas looseLevel; }
 for _ in $(seq 20); do
     for row in 0 1 2 3 4 5 6; do
         click 417 572
+        click 488 272
         for column in 0 1 2 3 4 5 6; do
             if decided; then
                 break 3
