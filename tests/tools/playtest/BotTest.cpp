@@ -76,11 +76,11 @@ TEST(BotTest, SkipsATutorialStepWhoseSwapTheBoardDoesNotTake) {
 
 TEST(BotTest, CountsTheStarsOfAnEpisodesLastLevelAgainstItsOwnThresholds) {
     // Winning level 6 opens the next episode and moves the game on to level 7, whose thresholds are far lower. This
-    // play scores between the second and the third threshold of level 6 (23000, 49500, 55000): one star.
+    // play scores between the second and the third threshold of level 6 (23000, 49500, 54000): two stars.
     const std::string printed = play({"levels", "--levels", "6", "--seed", "1", "--json"});
     const Value result = Json::parse(printed.substr(0, printed.find('\n')));
     ASSERT_EQ(result["outcome"].toString(), "won") << printed;
-    ASSERT_LT(result["score"].toInt(), 55000) << "the case needs a score below the third threshold";
+    ASSERT_LT(result["score"].toInt(), 54000) << "the case needs a score below the third threshold";
     const int expected = (result["score"].toInt() > 23000) + (result["score"].toInt() > 49500);
     EXPECT_EQ(result["stars"].toInt(), expected) << printed;
 }
