@@ -9,6 +9,8 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/level/dialogs/LevelFailedMobile.h"
+#include "game/level/dialogs/LevelStartMobile.h"
 #include "game/level/screen/win/WinLevelSubstrate.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
@@ -80,6 +82,14 @@ protected:
     }
 
     static AppUserModel& player() { return *Main::userModel(); }
+    template <class Dialog>
+    static Dialog* shown() {
+        return as<Dialog>(DialogManager::instance().currentDialog());
+    }
+    template <class Dialog>
+    static bool isReady() {
+        return shown<Dialog>() && shown<Dialog>()->isReady();
+    }
     static Ref<HistoryItemContract> saved() { return player().getLevelFromHistory(LEVEL, "Lobby"); }
     static void guaranteeWin() { GVars::eventDispatcherMobile().dispatch(GameEvents::TASK_GUARANTED_COMPLETE); }
 
@@ -197,6 +207,30 @@ TEST_F(LevelFlowTest, RefusingToPlayOnSavesALossAndLogsWhatWasLeft) {
     EXPECT_EQ(fmt::format("{} {} {} {}", log["r"].toString(), log["s"].toInt(), log["tL"]["i"].toInt(),
                           log["tL"]["e"].toInt()),
               "m 900 4 3");
+}
+
+TEST_F(LevelFlowTest, RefusingTheOfferByItsButtonLosesTheLevelWithItsLifeAndOffersARetry) {
+    launchAtLevel(LEVEL);
+    const int livesOnTheMap = player().lives();
+    enterLevel(LEVEL);
+    ASSERT_TRUE(awaitTurn());
+    ASSERT_EQ(player().lives(), livesOnTheMap - 1);
+    ASSERT_TRUE(runOutOfMoves());
+    ASSERT_TRUE(await("the offer", [] { return isReady<LevelFailedIngameMobile>(); }));
+    tap(shown<LevelFailedIngameMobile>()->view()->getDisplayByName("interactiveLayer.buttonClose"));
+
+    ASSERT_TRUE(await("the failed dialog", [] { return isReady<LevelFailedMobile>(); }));
+    EXPECT_FALSE(ServerAPI::getIsGameStarted());
+    EXPECT_TRUE(!saved() || !saved()->isWon());
+    EXPECT_EQ(player().lives(), livesOnTheMap - 1) << "the life taken at the start is not given back";
+    EXPECT_EQ(GameDataManager::getPlayerStatsData()->loseLevelCounts["Lobby2"], 1);
+    const Ref<LevelFailedMobile> dialog = shown<LevelFailedMobile>();
+    tap(dialog->view()->getDisplayByName("interactiveLayer.buttonMain"));
+    EXPECT_TRUE(dialog->isRetry());
+    ASSERT_TRUE(await("the start dialog", [] { return isReady<LevelStartMobile>(); }));
+    EXPECT_EQ(as<TextField>(shown<LevelStartMobile>()->view()->getDisplayByName(LevelStartMobile::DIALOG_TITLE_TF_NAME))
+                  ->text(),
+              "Level 2");
 }
 
 TEST_F(LevelFlowTest, ABoughtPlayOnSpendsItsBoosterAndResumesTheLevel) {
