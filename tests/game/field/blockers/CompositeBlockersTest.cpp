@@ -92,10 +92,18 @@ TEST_F(CompositeBlockers, APieCollectsItsColoursAndThenBlastsTheField) {
     }
     EXPECT_TRUE(pie->activated());
     EXPECT_EQ(blockerAt(0, 1), pie) << "it waits for the end of a move";
+    std::vector<Ref<BallMobile>> onTheField;
+    for (const GridPoint cell : field->balls.points()) {
+        if (const auto ball = field->balls[cell]) {
+            onTheField.push_back(ball);
+        }
+    }
     GVars::eventDispatcherMobile().dispatch(GameEvents::MOVE_END_2);
     wait(1);
     awaitTurn();
     EXPECT_FALSE(blockerAt(0, 1));
+    EXPECT_EQ(std::ranges::count_if(onTheField, [](const auto& ball) { return !ball->destroyed(); }), 0)
+        << "the blast hits every chip of the field";
     EXPECT_EQ(field->activeBallsCount(), 0);
     EXPECT_EQ(field->flyChipsCount(), 0);
 }
