@@ -59,19 +59,31 @@ TEST_F(LevelHudTest, AGoalCountsDownToItsCheckWhereItsChipsLand) {
     EXPECT_FALSE(goals->getTargetPosition("nobody's"));
 }
 
-TEST_F(LevelHudTest, EveryGoalsCountStandsAboveTheStarsForAnyNumberOfGoals) {
+TEST_F(LevelHudTest, EveryGoalsCountStandsBesideItsIconAndAboveTheStarsForAnyNumberOfGoals) {
     const auto goals = panel<GameTaskPanel>("GameTaskPanel")->view();
     const auto score = panel<ScoresPanelController>("ScoresPanel")->view();
     double starsTop = score->getDisplayByName("interactiveLayer.place0")->getBounds(nullptr).y;
     for (const auto* star : {"interactiveLayer.place1", "interactiveLayer.place2"}) {
         starsTop = std::min(starsTop, score->getDisplayByName(star)->getBounds(nullptr).y);
     }
+    const Rectangle board = goals->getDisplayByName("background.board")->getBounds(nullptr);
     for (int counter = 0; counter < 5; ++counter) {
+        std::vector<std::pair<std::string, Rectangle>> row;
         for (int task = 0; task <= counter; ++task) {
-            const auto name = fmt::format("interactiveLayer.taskCounter{}.task{}.countTF", counter, task);
-            const auto count = goals->getTextFieldByName(name);
-            ASSERT_TRUE(count) << name;
-            EXPECT_LE(count->getBounds(nullptr).bottom(), starsTop) << name;
+            const auto slot = fmt::format("interactiveLayer.taskCounter{}.task{}.", counter, task);
+            const auto count = goals->getTextFieldByName(slot + "countTF");
+            ASSERT_TRUE(count) << slot;
+            EXPECT_LE(count->getBounds(nullptr).bottom(), starsTop) << slot;
+            row.emplace_back(slot + "countTF", count->getBounds(nullptr));
+            row.emplace_back(slot + "taskIcon", goals->getDisplayByName(slot + "taskIcon")->getBounds(nullptr));
+        }
+        // Five goals are more than the board holds side by side.
+        for (std::size_t one = 0; counter < 4 && one < row.size(); ++one) {
+            EXPECT_TRUE(board.contains(row[one].second)) << row[one].first;
+            for (std::size_t other = one + 1; other < row.size(); ++other) {
+                EXPECT_FALSE(row[one].second.intersects(row[other].second))
+                    << row[one].first << " and " << row[other].first;
+            }
         }
     }
 }
