@@ -77,6 +77,7 @@ void LevelStartMobile::prepare(const Value& params) {
         updateStars(_levelData->stars);
         initSlots();
         updateBoosters();
+        centreWithoutBoosters();
     }
     DialogWithSwitchedPanel::prepare(params);
 }
@@ -176,6 +177,39 @@ void LevelStartMobile::updateBoosters() {
             slot->setSelected(std::ranges::count(_lastSelectedBoosters, slot->boosterId()) > 0);
             _boosters.push_back(slot);
         }
+    }
+}
+
+void LevelStartMobile::centreWithoutBoosters() {
+    for (const auto& display : std::exchange(_centred, {})) {
+        display->setY(display->y() - _centredBy);
+    }
+    _centredBy = 0;
+    const auto ribbon = _view->getDisplayByName(RIBBON_NAME);
+    const auto row = _view->getDisplayByName(boosterHolderName(0));
+    const DisplayObject* play = getPlayButton();
+    if (!ribbon || !row || !row->parent() || !play || std::ranges::any_of(_boosters, &BoosterContainer::holder)) {
+        return;
+    }
+    const double top = ribbon->getBounds(_view).center().y;
+    const double rowY = _view->globalToLocal(row->parent()->localToGlobal({row->x(), row->y()})).y;
+    Rectangle content;
+    for (const char* layer : {"background", "interactiveLayer"}) {
+        const auto* group = as<DisplayObjectContainer>(_view->getDisplayByName(layer).get());
+        for (int index = 0; group && index < group->numChildren(); ++index) {
+            DisplayObject* child = group->getChildAt(index);
+            const Rectangle bounds = child->getBounds(_view);
+            if (child->visible() && bounds.y > top && bounds.bottom() < rowY) {
+                _centred.emplace_back(child);
+                content = content.united(bounds);
+            }
+        }
+    }
+    const Rectangle ribbonBounds = ribbon->getBounds(_view);
+    const double room = (ribbonBounds.bottom() + play->getBounds(_view).y) / 2;
+    _centredBy = std::max(0.0, room - content.center().y);
+    for (const auto& display : _centred) {
+        display->setY(display->y() + _centredBy);
     }
 }
 

@@ -23,6 +23,7 @@ public:
     static constexpr auto CLOSE_BUTTON_NAME = "interactiveLayer.buttonClose";
     static constexpr auto PLAY_BUTTON_NAME = "interactiveLayer.buttonMain";
     static constexpr auto DIALOG_TITLE_TF_NAME = "background.title";
+    static constexpr auto RIBBON_NAME = "background.ribbon";
     static constexpr auto DIALOG_TITLE_NUMBER = "background.levelNumber";
     /// Followed by 0, 1 and 2.
     static constexpr auto STAR_NAME_PREFIX = "background.star";
@@ -81,6 +82,9 @@ private:
     Ref<DisplayObjectContainer> createSlotHolder(int index) const;
     void onSlotSelection() { updateSelectedBoosters(); }
     void removeGoals();
+    /// Without a booster to show, moves what stands between the ribbon and the boosters' row into the middle of the
+    /// room down to the play button, so that the row's place leaves no empty band.
+    void centreWithoutBoosters();
 
     static inline std::vector<int> _selectedBoosters;
     static inline int _lastLevelId = -1;
@@ -88,6 +92,9 @@ private:
     Ref<GameTasksContainer> _gameTasksContainer;
     std::vector<int> _lastSelectedBoosters;
     std::vector<Ref<BoosterContainer>> _boosters;
+    /// What `centreWithoutBoosters` moved, and how far down.
+    std::vector<Ref<DisplayObject>> _centred;
+    double _centredBy = 0;
 };
 
 } // namespace skyrowan

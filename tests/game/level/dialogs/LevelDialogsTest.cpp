@@ -19,6 +19,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -156,6 +157,12 @@ TEST_F(LevelDialogsTest, AStartBoosterThatThePlayerCannotHaveYetTakesNoSlot) {
     EXPECT_EQ(dialog->getHolderByBoosterId(-1), nullptr);
     EXPECT_EQ(Search(dialog->view()).named("lock"), nullptr);
     EXPECT_EQ(Search(dialog->view()).named("btnAdd"), nullptr);
+    // With no row to show, the stars and the goals stand in the middle of the room between the ribbon and Play.
+    const double above = element("background.starEmpty1")->getBounds(nullptr).y -
+                         element(LevelStartMobile::RIBBON_NAME)->getBounds(nullptr).bottom();
+    const double below = element(LevelStartMobile::PLAY_BUTTON_NAME)->getBounds(nullptr).y -
+                         element(LevelStartMobile::TASKS_BG_NAME)->getBounds(nullptr).bottom();
+    EXPECT_NEAR(above, below, 0.02 * DisplayManager::stageHeight());
 
     const auto element = UICreateHelper::createElement("LevelStartMobile", "interactiveLayer.boosterHolder0");
     root().addChild(element->display());
