@@ -189,6 +189,8 @@ TEST_F(LevelDialogsTest, TheStarsThatWereEarnedLightOneAfterAnother) {
 
 TEST_F(LevelDialogsTest, TheExitQuestionIsAnsweredByItsButtonsAlone) {
     askToPlayOn(true);
+    // Its question stands on one line in the ribbon.
+    EXPECT_EQ(as<TextField>(element("content.title"))->numLines(), 1);
     pressBack();
     wait(SETTLING);
     tapOn("interactiveLayer.buttonClose");
