@@ -169,6 +169,9 @@ private:
     std::optional<Point> personageFocus() const;
     /// Where the scroll container shows that point of the map in the middle of the screen.
     Point containerPositionFor(Point focus) const;
+    /// The x that the camera centres for a focus: its own, moved as little as keeps whole on the screen every marker
+    /// on the screen's height about it, or else on the middle half of that height, where they fit side by side.
+    double framedX(Point focus, double halfWidth, double halfHeight) const;
 
     static std::string rememberedSelectorId();
     static void rememberSelectorId(const std::string& id);

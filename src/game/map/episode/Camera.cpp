@@ -10,11 +10,16 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Realms.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace skyrowan {
 
 namespace {
 
 constexpr double SCROLL_SECONDS = 1.5;
+/// Half a marker's width with the room that the map's tilt takes from the screen's sides, in the map's units.
+constexpr double MARKER_HALF_WIDTH = 50;
 
 } // namespace
 
@@ -103,8 +108,26 @@ void EpisodeView::focusOnPersonage() {
 Point EpisodeView::containerPositionFor(Point focus) const {
     const int halfVisibleHeight =
         (DisplayManager::stageHeight() >> 1) + (static_cast<int>(_correctionHeightValue) >> 1);
-    return {DisplayManager::stageWidth() * 0.5 / _multiresolutionScale - focus.x,
+    const double halfWidth = DisplayManager::stageWidth() * 0.5 / _multiresolutionScale;
+    return {halfWidth - framedX({focus.x, focus.y - _scrollFocusDisplacement}, halfWidth, halfVisibleHeight),
             halfVisibleHeight + _scrollFocusDisplacement - focus.y};
+}
+
+double EpisodeView::framedX(Point focus, double halfWidth, double halfHeight) const {
+    for (const double reach : {halfHeight, halfHeight / 2}) {
+        double left = focus.x;
+        double right = focus.x;
+        for (const auto& level : _levelViews) {
+            if (const Point marker = level->selectorPosition(); std::abs(marker.y - focus.y) < reach) {
+                left = std::min(left, marker.x - MARKER_HALF_WIDTH);
+                right = std::max(right, marker.x + MARKER_HALF_WIDTH);
+            }
+        }
+        if (right - left <= 2 * halfWidth) {
+            return std::clamp(focus.x, right - halfWidth, left + halfWidth);
+        }
+    }
+    return focus.x;
 }
 
 void EpisodeView::scrollToPoint(Point focus, double seconds, Callback<> onUpdate) {
