@@ -57,6 +57,17 @@ protected:
             savePicture(std::string(folder) + "/" + name + ".png");
         }
     }
+    // Starts level 3, greets the orange dragon and reads the tutorial's word on the glass, and then on her.
+    void enterLevelThree() {
+        launchIntoLevel(3);
+        wait(4);
+        tap("interactiveLayer.buttonMain");
+        wait(2);
+        for (int step = 0; step < 2; ++step) {
+            tap("interactiveLayer.buttonNext");
+            wait(1);
+        }
+    }
     // Starts the level, greets a new dragon if one is introduced, and reads the tutorial's words to their end.
     void enterPastTheWelcome(int level) {
         launchIntoLevel(level);
@@ -115,15 +126,7 @@ TEST_F(HelpersLevelTest, OnlyUnlockedDragonsAreShownTheChargingOneInTheLargePlac
 }
 
 TEST_F(HelpersLevelTest, AChargedDragonBreaksTwoGlassTilesOnATap) {
-    launchIntoLevel(3);
-    wait(4);
-    tap("interactiveLayer.buttonMain");
-    wait(2);
-    // The tutorial's word on the glass, and then on the dragon.
-    for (int step = 0; step < 2; ++step) {
-        tap("interactiveLayer.buttonNext");
-        wait(1);
-    }
+    enterLevelThree();
     const auto countGlass = [] {
         int count = 0;
         for (const GridPoint cell : GVars::field()->glasses.points()) {
@@ -231,14 +234,7 @@ TEST_F(HelpersLevelTest, ARequestOnAMovingFieldStartsWhenTheFieldIsNextQuiet) {
 }
 
 TEST_F(HelpersLevelTest, AFiredDragonThatWaitsForAQuietFieldIsSadOnlyOnceItHasActed) {
-    launchIntoLevel(3);
-    wait(4);
-    tap("interactiveLayer.buttonMain");
-    wait(2);
-    for (int step = 0; step < 2; ++step) {
-        tap("interactiveLayer.buttonNext");
-        wait(1);
-    }
+    enterLevelThree();
     int finished = 0;
     Scope scope;
     scope.listen(GVars::eventDispatcherMobile(), GameEvents::HELPER_ACTION_FINISH,
