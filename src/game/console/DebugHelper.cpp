@@ -4,11 +4,11 @@
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
 #include "game/console/ConsoleWrapper.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/player/LocalStorage.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/HttpQuery.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 
 namespace skyrowan {

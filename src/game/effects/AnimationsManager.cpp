@@ -6,8 +6,8 @@
 #include "game/console/DebugHelper.h"
 #include "game/effects/GameChipBlowAnimationManager.h"
 #include "game/effects/bones/BoneAnimationAdapter.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "game/effects/reactions/ShakeAnimation.h"
 #include "game/effects/reactions/WaveAnimation.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/GameChip.h"
+#include "game/session/GVars.h"
 
 #include <unordered_map>
 

@@ -9,8 +9,8 @@
 #include "game/field/blockers/IngameElementsDecorationsManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/GameChip.h"
+#include "game/session/GVars.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 
 #include <algorithm>

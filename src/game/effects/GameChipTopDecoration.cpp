@@ -5,8 +5,8 @@
 #include "game/effects/ChipEffectConfigs.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/GameChip.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/ui/views/DialogView.h"
 

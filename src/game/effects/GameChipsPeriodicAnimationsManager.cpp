@@ -9,7 +9,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 
 #include <algorithm>
 

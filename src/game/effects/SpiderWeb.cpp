@@ -4,8 +4,8 @@
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"
-#include "game/field/model/GVars.h"
 #include "game/level/personages/BallGingermanAnimation.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 

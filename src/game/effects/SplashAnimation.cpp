@@ -4,8 +4,8 @@
 #include "foundation/config/Config.h"
 #include "game/effects/ChipEffectConfigs.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/layout/LayoutHelper.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/map/LobbyLayersController.h"
 
 #include "foundation/config/Config.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "game/map/MapState.h"
 
 #include "foundation/Log.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelStartBoss.h"
 #include "game/level/dialogs/LevelStartJigsaw.h"
@@ -22,6 +21,7 @@
 #include "game/realms/OptionalLevelsManager.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/GVars.h"
 #include "game/shell/BackButtonUtil.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"

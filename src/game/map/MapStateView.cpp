@@ -2,8 +2,6 @@
 
 #include "engine/display/Quad.h"
 #include "engine/time/Clock.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/map/EpisodeData.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/MapState.h"
@@ -13,6 +11,8 @@
 #include "game/map/hud/LivesInfoPanel.h"
 #include "game/map/hud/NodeInfoLabelPanel.h"
 #include "game/map/hud/SocialInfoPanels.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/panels/SettingsPanel.h"

@@ -1,10 +1,10 @@
 #include "game/map/UnlimitedLives.h"
 
-#include "game/field/model/GVars.h"
 #include "game/map/UnlimitedLivesController.h"
 #include "game/realms/EEManager.h"
 #include "game/server/Answer.h"
 #include "game/server/Language.h"
+#include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shop/ShopItemOffer.h"

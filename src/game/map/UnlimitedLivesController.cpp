@@ -2,12 +2,12 @@
 
 #include "engine/time/Timer.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/UnlimitedLivesContract.h"
 #include "game/server/Answer.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/tracking/TrackGame.h"
 

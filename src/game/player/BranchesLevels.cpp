@@ -3,10 +3,10 @@
 #include "engine/core/Json.h"
 #include "engine/host/Host.h"
 #include "foundation/Log.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/LocalStorage.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 
 #include <algorithm>

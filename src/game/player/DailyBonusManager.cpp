@@ -2,9 +2,9 @@
 
 #include "engine/time/SystemTime.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/field/model/GVars.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/GameDataManager.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>

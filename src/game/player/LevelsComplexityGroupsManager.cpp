@@ -3,12 +3,12 @@
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/player/ConditionsValidator.h"
 #include "game/player/LevelHelper.h"
 #include "game/server/Answer.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
 
 namespace skyrowan {

@@ -3,12 +3,12 @@
 #include "foundation/time/ExtendedTimer.h"
 #include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/server/Language.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>

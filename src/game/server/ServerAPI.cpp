@@ -3,11 +3,11 @@
 #include "engine/core/Json.h"
 #include "foundation/Log.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/GameDataManager.h"
 #include "game/server/TransportManager.h"
 #include "game/server/connector/ServerAPIMobile.h"
+#include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Realms.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/EventDispatcher.h"
-#include "game/server/SocialEvents.h"
+#include "game/session/SocialEvents.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/server/Social.h"
-#include "game/server/SocialEvents.h"
+#include "game/session/SocialEvents.h"
 
 namespace skyrowan {
 

@@ -1,11 +1,11 @@
 #include "game/server/SupportReport.h"
 
 #include "foundation/config/MainConfig.h"
-#include "game/field/model/GVars.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/MergeManager.h"
 #include "game/realms/EEManager.h"
 #include "game/rewards/LevelWinHelper.h"
+#include "game/session/GVars.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Main.h"

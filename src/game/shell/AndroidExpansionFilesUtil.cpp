@@ -4,7 +4,7 @@
 #include "engine/services/Services.h"
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/device/DeviceServicesUtil.h"
 #include "game/tracking/monitor/MonitorWrapper.h"

@@ -4,9 +4,9 @@
 
 #include "foundation/config/Config.h"
 #include "game/console/DebugHelper.h"
-#include "game/field/model/GVars.h"
 #include "game/realms/EEManager.h"
 #include "game/server/Language.h"
+#include "game/session/GVars.h"
 
 #include <algorithm>
 #include <map>

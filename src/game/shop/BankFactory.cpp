@@ -1,7 +1,7 @@
 #include "game/shop/BankFactory.h"
 
-#include "game/field/model/GVars.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/GVars.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/bank/BankDialog.h"
 #include "game/shop/bank/BankDialogMobile.h"

@@ -3,9 +3,9 @@
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/player/ConditionsValidator.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 
 #include <algorithm>
 

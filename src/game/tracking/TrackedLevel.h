@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/LevelHelper.h"
+#include "game/session/GVars.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "game/tracking/TrackedPlayer.h"
 
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/BranchesLevels.h"
 #include "game/player/LevelHelper.h"
 #include "game/server/TransportManager.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 
 namespace skyrowan {

@@ -2,7 +2,7 @@
 
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 #include "game/tutorial/TutorialStepParts.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "game/tutorial/EventTrigger.h"
 
 #include "engine/core/Event.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/LevelHelper.h"
+#include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/tutorial/TutorialStepData.h"
 

@@ -1,11 +1,11 @@
 // How `TutorialMobile` follows dialogs, focuses the map for its steps, and shows a step again after a turn.
 #include "foundation/Log.h"
-#include "game/field/model/GVars.h"
 #include "game/level/dialogs/ICompleteWindow.h"
 #include "game/level/dialogs/IPlayGameDialog.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/MapStateView.h"
 #include "game/player/LevelHelper.h"
+#include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/tutorial/Spotlight.h"

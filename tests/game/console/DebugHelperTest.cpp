@@ -1,9 +1,9 @@
 #include "game/console/DebugHelper.h"
 
 #include "engine/core/Json.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/server/HttpQuery.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "support/Harness.h"
 
 namespace skyrowan {

@@ -7,7 +7,7 @@
 #include "game/effects/reactions/BlowWaveAnimation.h"
 #include "game/effects/reactions/ReactionConfigs.h"
 #include "game/field/chips/SpecialsField.h"
-#include "game/rules/goals/GameActionEvent.h"
+#include "game/session/GameActionEvent.h"
 
 namespace skyrowan {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/blockers/IngameElementsDecorationsManager.h"
 #include "game/field/features/FieldFrame.h"
-#include "game/field/match/turn/QueueEvent.h"
+#include "game/session/QueueEvent.h"
 
 namespace skyrowan {
 namespace {

@@ -1,7 +1,7 @@
 #include "ProgressFixture.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/field/model/GVars.h"
 #include "game/player/MergeManager.h"
+#include "game/session/GVars.h"
 
 namespace skyrowan {
 namespace {

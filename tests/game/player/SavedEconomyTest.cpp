@@ -1,11 +1,11 @@
 #include "engine/time/SystemTime.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/SaveFixture.h"
 #include "game/player/UnlimitedLivesBackend.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 
 namespace skyrowan {
 namespace {

@@ -1,5 +1,4 @@
 #include "engine/display/text/TextField.h"
-#include "game/field/model/GVars.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/map/MapState.h"
 #include "game/player/LevelHelper.h"
@@ -10,6 +9,7 @@
 #include "game/rewards/quests/RewardsQuestPopup.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
+#include "game/session/GVars.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Json.h"
 #include "foundation/config/Config.h"
-#include "game/field/model/GVars.h"
 #include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
@@ -10,6 +9,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"

@@ -1,12 +1,12 @@
 #include "game/field/PlayedField.h"
 
 #include "engine/core/Error.h"
-#include "game/field/match/turn/QueueEvent.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/rules/bosses/BossActionObjectHelperMobile.h"
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/bosses/BossTaskMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/QueueEvent.h"
 
 namespace skyrowan {
 namespace {

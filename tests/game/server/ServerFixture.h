@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/SaveFixture.h"
 #include "game/server/ConnectionMonitor.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/GVars.h"
 
 namespace skyrowan {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Json.h"
 #include "foundation/config/Config.h"
 #include "game/console/DebugHelper.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/tutorial/BallsSwitchHelper.h"
 #include "game/tutorial/Spotlight.h"

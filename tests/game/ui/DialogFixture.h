@@ -3,7 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/display/Quad.h"
 #include "foundation/config/Config.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"

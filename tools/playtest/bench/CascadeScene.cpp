@@ -1,6 +1,6 @@
 #include "engine/core/Error.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 #include "playtest/bench/Scenes.h"
 #include "playtest/driver/PlainLevel.h"
 

@@ -1,8 +1,6 @@
 #include "playtest/bots/Traveller.h"
 
 #include "engine/core/Faults.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameStates.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/map/MapStateView.h"
 #include "game/map/graphics/EpisodeComix.h"
@@ -13,6 +11,8 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/GVars.h"
+#include "game/session/GameStates.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"

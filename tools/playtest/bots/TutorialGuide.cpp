@@ -2,8 +2,8 @@
 
 #include "engine/display/DisplayObject.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameStates.h"
+#include "game/session/GVars.h"
+#include "game/session/GameStates.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/tutorial/TutorialStepData.h"

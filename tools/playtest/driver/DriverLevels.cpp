@@ -1,7 +1,6 @@
 // The part of Driver that goes straight into a level.
 
 #include "engine/core/Error.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
@@ -10,6 +9,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"

@@ -8,8 +8,8 @@
 #include "game/effects/boosters/AnimationPart.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/GameChip.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 
 #include <algorithm>

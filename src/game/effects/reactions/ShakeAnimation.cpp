@@ -3,7 +3,7 @@
 #include "engine/time/Chance.h"
 #include "game/effects/actions/TweenPackage.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 
 #include <algorithm>

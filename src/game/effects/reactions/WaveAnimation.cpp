@@ -3,7 +3,7 @@
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 
 #include <set>
 

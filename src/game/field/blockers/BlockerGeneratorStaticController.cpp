@@ -1,7 +1,7 @@
 #include "game/field/blockers/BlockerGeneratorStaticController.h"
 
 #include "game/field/blockers/BlockerGeneratorStatic.h"
-#include "game/field/match/turn/QueueEvent.h"
+#include "game/session/QueueEvent.h"
 
 namespace skyrowan {
 

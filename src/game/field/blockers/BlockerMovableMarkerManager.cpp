@@ -2,10 +2,10 @@
 
 #include "game/field/blockers/BlockerMovableMarker.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/match/turn/QueueEvent.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/session/QueueEvent.h"
 
 #include <algorithm>
 

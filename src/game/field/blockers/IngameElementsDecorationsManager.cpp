@@ -8,9 +8,9 @@
 #include "game/effects/IngameDecorationLayerController.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/GameChip.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/EnableAssetsUtil.h"
 

@@ -3,8 +3,8 @@
 #include "game/field/blockers/StaticBorder.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/map/StaticBorderID.h"
+#include "game/session/GVars.h"
 
 namespace skyrowan {
 

@@ -5,8 +5,8 @@
 #include "game/effects/blasts/BlowData.h"
 #include "game/effects/particles/ParticleBasedAnimation.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/session/GVars.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/shell/sound/SoundManager.h"
 

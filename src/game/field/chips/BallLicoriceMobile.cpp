@@ -8,11 +8,11 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/colors/SpawnManager.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/personages/ChipAnimation.h"
 #include "game/rules/goals/ScoresManager.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/SoundManager.h"
 

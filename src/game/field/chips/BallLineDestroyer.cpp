@@ -4,8 +4,8 @@
 #include "game/console/DebugHelper.h"
 #include "game/effects/blasts/BlowData.h"
 #include "game/field/match/colors/SpawnManager.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/session/GVars.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/ui/views/DialogView.h"
 

@@ -6,8 +6,8 @@
 #include "game/effects/GameChipTopDecoration.h"
 #include "game/effects/GameChipView.h"
 #include "game/effects/blasts/BlowData.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 
 namespace skyrowan {

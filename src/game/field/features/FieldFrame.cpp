@@ -3,10 +3,10 @@
 #include "engine/display/Image.h"
 #include "game/effects/LightAnimation.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/map/FieldConverter.h"
 #include "game/field/model/map/GameConfig.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/SubTexturesConfig.h"
 

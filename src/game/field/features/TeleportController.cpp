@@ -3,10 +3,10 @@
 #include "foundation/utils/ArrayUtils.h"
 #include "game/field/features/TeleportPoint.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/match/turn/QueueEvent.h"
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/session/QueueEvent.h"
 
 namespace skyrowan {
 

@@ -4,7 +4,7 @@
 #include "game/field/features/TransporterFactory.h"
 #include "game/field/features/TransporterLine.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/match/turn/QueueEvent.h"
+#include "game/session/QueueEvent.h"
 #include "game/shell/sound/SoundManager.h"
 
 namespace skyrowan {

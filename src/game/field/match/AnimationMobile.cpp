@@ -3,7 +3,7 @@
 #include "game/effects/AnimationPicker.h"
 #include "game/effects/IGameObjectAnimation.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 
 namespace skyrowan {
 

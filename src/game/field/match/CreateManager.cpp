@@ -15,11 +15,11 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldObjectFactory.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/map/GameConfig.h"
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
+#include "game/session/GameEvents.h"
 
 #include <algorithm>
 #include <cctype>

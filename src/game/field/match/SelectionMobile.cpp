@@ -5,7 +5,7 @@
 #include "game/effects/actions/TweenPackage.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/assets/SubTexturesConfig.h"
 

@@ -7,8 +7,8 @@
 #include "game/effects/GameChipTopDecoration.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/field/model/GVars.h"
 #include "game/level/screen/FlyingObjectConfig.h"
+#include "game/session/GVars.h"
 #include "game/shell/display/DisposeUtil.h"
 
 #include <algorithm>

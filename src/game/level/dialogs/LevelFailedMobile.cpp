@@ -2,7 +2,6 @@
 
 #include "engine/display/text/TextField.h"
 #include "game/ads/RMModule.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelCharacters.h"
 #include "game/level/dialogs/ViewElements.h"
@@ -17,6 +16,7 @@
 #include "game/realms/OptionalLevelsManager.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"

@@ -2,7 +2,6 @@
 
 #include "engine/display/text/TextField.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/BoosterContainer.h"
 #include "game/level/dialogs/ViewElements.h"
@@ -11,6 +10,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Language.h"
+#include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/AlertMobile.h"

@@ -1,11 +1,11 @@
 #include "game/level/hud/GameTaskPanel.h"
 
 #include "engine/time/Clock.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/level/hud/goals/GameTaskSlot.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/TaskConditionModel.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/ui/views/DialogView.h"
 

@@ -1,12 +1,12 @@
 #include "game/level/hud/MovesPanel.h"
 
 #include "engine/display/text/TextField.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
-#include "game/rules/boosters/BoosterEvent.h"
+#include "game/session/BoosterEvent.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/ui/views/DialogView.h"
 

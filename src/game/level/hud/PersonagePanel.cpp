@@ -1,13 +1,13 @@
 #include "game/level/hud/PersonagePanel.h"
 
 #include "game/effects/bones/IBoneAnimation.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/hud/PersonageHealthBar.h"
 #include "game/level/personages/BossPersonage.h"
 #include "game/level/personages/GamePersonageMobile.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/ui/views/DialogView.h"
 

@@ -4,10 +4,10 @@
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
 #include "game/effects/bones/IBoneAnimation.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/level/personages/ActivePersonageConfigs.h"
 #include "game/rules/bosses/BossActions.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/sound/SoundManager.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "engine/display/input/TouchEvent.h"
 #include "game/effects/bones/IBoneAnimation.h"
-#include "game/field/model/GVars.h"
-#include "game/rules/boosters/BoosterEvent.h"
+#include "game/session/BoosterEvent.h"
+#include "game/session/GVars.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
 

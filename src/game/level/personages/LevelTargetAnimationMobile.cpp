@@ -1,8 +1,8 @@
 #include "game/level/personages/LevelTargetAnimationMobile.h"
 
 #include "game/effects/bones/IBoneAnimation.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/session/GVars.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,7 +2,7 @@
 
 #include "foundation/utils/StringUtils.h"
 #include "game/effects/bones/IBoneAnimation.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIUtil.h"

@@ -5,7 +5,7 @@
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include "foundation/easing/BezierTween.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GVars.h"
 #include "game/level/screen/FlyingObjectConfig.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 
 #include <cmath>

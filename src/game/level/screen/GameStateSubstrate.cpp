@@ -5,12 +5,12 @@
 #include "foundation/config/Config.h"
 #include "game/effects/LightAnimation.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/level/dialogs/AllTasksComplete.h"
 #include "game/level/screen/SubstrateConfig.h"
 #include "game/level/screen/stageSize.h"
 #include "game/rules/boosters/BoosterDecorationConfig.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace skyrowan {

@@ -1,9 +1,9 @@
 #include "game/level/screen/LevelBackground.h"
 
 #include "engine/display/filters/BlurFilter.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/screen/stageSize.h"
+#include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/shell/device/DeviceServicesUtil.h"
 #include "game/ui/widgets/ImageRecreatable.h"

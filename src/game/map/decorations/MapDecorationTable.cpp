@@ -4,10 +4,10 @@
 #include "engine/display/Sprite3D.h"
 #include "foundation/Log.h"
 #include "game/effects/bones/EmptyAnimation.h"
-#include "game/field/model/GVars.h"
 #include "game/map/LobbyLayersController.h"
 #include "game/map/decorations/MapDecorationsHelper.h"
 #include "game/map/decorations/MapParticleBase.h"
+#include "game/session/GVars.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>

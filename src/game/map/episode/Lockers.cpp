@@ -1,5 +1,4 @@
 #include "game/console/DebugHelper.h"
-#include "game/field/model/GVars.h"
 #include "game/map/EpisodeData.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/LevelData.h"
@@ -10,6 +9,7 @@
 #include "game/map/markers/LevelView.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/rewards/LevelWinHelper.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Realms.h"
 #include "game/shell/layout/LayoutBlock.h"

@@ -1,7 +1,6 @@
 #include "game/map/graphics/MapGraphicManager.h"
 
 #include "foundation/Log.h"
-#include "game/field/model/GVars.h"
 #include "game/map/EpisodeData.h"
 #include "game/map/EpisodeViewConfig.h"
 #include "game/map/LevelData.h"
@@ -10,6 +9,7 @@
 #include "game/map/decorations/MapDecorationTable.h"
 #include "game/map/decorations/MapDecorationsHelper.h"
 #include "game/player/LevelHelper.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/ui/widgets/ImageTemplate.h"
 

@@ -1,8 +1,8 @@
 #include "game/map/hud/BalanceInfoPanel.h"
 
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/player/AppUserModel.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shop/BankFactory.h"
 #include "game/tracking/TrackGame.h"

@@ -1,13 +1,13 @@
 #include "game/map/hud/EntryPanels.h"
 
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/OptionalLevelsManager.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/server/TransportManager.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/Realms.h"
 #include "game/ui/views/DialogView.h"
 

@@ -5,11 +5,11 @@
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/farm/FarmEvents.h"
 #include "game/farm/FarmManager.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rules/helpers/GameHelperData.h"
 #include "game/rules/helpers/GameHelpersManager.h"
+#include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/views/DialogView.h"
 

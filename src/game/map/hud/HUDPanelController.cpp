@@ -1,7 +1,7 @@
 #include "game/map/hud/HUDPanelController.h"
 
 #include "engine/display/input/TouchEvent.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
 

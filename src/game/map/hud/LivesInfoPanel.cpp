@@ -1,9 +1,9 @@
 #include "game/map/hud/LivesInfoPanel.h"
 
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/map/UnlimitedLivesController.h"
 #include "game/player/AppUserModel.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shop/dialogs/NoLivesMobile.h"
 #include "game/ui/dialogs/DialogManager.h"

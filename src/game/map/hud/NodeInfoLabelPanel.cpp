@@ -2,7 +2,6 @@
 
 #include "engine/display/Image.h"
 #include "foundation/config/Config.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/map/MapState.h"
 #include "game/map/NodeData.h"
@@ -11,6 +10,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/RealmContract.h"
 #include "game/realms/EpisodeManagersFactory.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/tracking/TrackGame.h"

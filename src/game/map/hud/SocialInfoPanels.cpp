@@ -1,7 +1,7 @@
 #include "game/map/hud/SocialInfoPanels.h"
 
-#include "game/field/model/GVars.h"
 #include "game/rewards/LevelWinHelper.h"
+#include "game/session/GVars.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/MessagesMobile.h"
 #include "game/tutorial/TutorialMobile.h"

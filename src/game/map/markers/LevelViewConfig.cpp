@@ -2,9 +2,9 @@
 
 #include "foundation/config/Config.h"
 #include "game/console/DebugHelper.h"
-#include "game/field/model/GVars.h"
 #include "game/map/LevelData.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 
 namespace skyrowan {

@@ -1,6 +1,5 @@
 #include "game/map/markers/NodeViewSimple.h"
 
-#include "game/field/model/GVars.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/MapStateView.h"
 #include "game/map/NodeData.h"
@@ -9,6 +8,7 @@
 #include "game/map/markers/NodeViewConfig.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"

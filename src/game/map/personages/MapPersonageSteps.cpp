@@ -6,8 +6,8 @@
 #include "engine/time/Clock.h"
 #include "foundation/easing/BezierTween.h"
 #include "foundation/easing/InterpolationUtil.h"
-#include "game/field/model/GVars.h"
 #include "game/map/LobbyLayersController.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 
 #include <algorithm>

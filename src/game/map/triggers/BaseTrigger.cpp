@@ -1,9 +1,9 @@
 #include "game/map/triggers/BaseTrigger.h"
 
 #include "engine/time/Timer.h"
-#include "game/field/model/GVars.h"
 #include "game/map/triggers/MapBehaviourDispatcher.h"
 #include "game/rewards/LevelWinHelper.h"
+#include "game/session/GVars.h"
 
 #include <algorithm>
 

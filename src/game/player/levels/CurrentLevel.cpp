@@ -1,6 +1,5 @@
 #include "game/player/levels/CurrentLevel.h"
 
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/SpecialBoosterInfo.h"
 #include "game/jigsaw/JPManager.h"
@@ -13,6 +12,7 @@
 #include "game/realms/EESManager.h"
 #include "game/realms/SEManager.h"
 #include "game/realms/STEESManager.h"
+#include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"

@@ -1,6 +1,5 @@
 #include "game/player/levels/LevelProgress.h"
 
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/UnlockLevelsController.h"
@@ -11,6 +10,7 @@
 #include "game/rules/goals/tasks/CollectElementsTaskMobile.h"
 #include "game/rules/goals/tasks/CollectIngradientTaskMobile.h"
 #include "game/rules/goals/tasks/DestroyBlockerInteractiveTask.h"
+#include "game/session/GVars.h"
 
 #include <algorithm>
 

@@ -2,13 +2,13 @@
 
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/levels/LevelProgress.h"
 #include "game/player/save/SaveRules.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 
 #include <algorithm>

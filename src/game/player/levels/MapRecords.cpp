@@ -1,7 +1,6 @@
 #include "game/player/levels/MapRecords.h"
 
 #include "foundation/config/Config.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/map/EpisodeData.h"
 #include "game/player/AppUserModel.h"
@@ -10,6 +9,7 @@
 #include "game/player/levels/LevelProgress.h"
 #include "game/player/levels/LevelSets.h"
 #include "game/rewards/LevelWinHelper.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/ui/views/records/AnimationUIProperties.h"
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
-#include "game/field/model/GameEvents.h"
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/map/MapState.h"
 #include "game/map/UnlockHelpersBlockData.h"
@@ -16,6 +15,7 @@
 #include "game/rewards/afterWin/NextLevel.h"
 #include "game/rewards/afterWin/WinProgress.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"

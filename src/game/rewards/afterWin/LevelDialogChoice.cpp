@@ -1,8 +1,6 @@
 #include "game/rewards/afterWin/LevelDialogChoice.h"
 
 #include "game/farm/FarmManager.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelDialogVariants.h"
@@ -20,6 +18,8 @@
 #include "game/rewards/afterWin/WinProgress.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"

@@ -2,7 +2,6 @@
 
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/field/model/GVars.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
@@ -19,6 +18,7 @@
 #include "game/rules/helpers/GameHelperData.h"
 #include "game/rules/helpers/GameHelpersManager.h"
 #include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"

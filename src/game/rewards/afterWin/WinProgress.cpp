@@ -2,12 +2,12 @@
 
 #include "foundation/config/Config.h"
 #include "game/ads/OneSignalManager.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/HistoryItemContract.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"

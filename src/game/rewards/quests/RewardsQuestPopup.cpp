@@ -2,8 +2,6 @@
 
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/ICompleteWindow.h"
 #include "game/map/hud/BalanceInfoLayerSwitcher.h"
@@ -14,6 +12,8 @@
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/quests/RewardsQuestConfig.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shop/SoftCurrencyManager.h"

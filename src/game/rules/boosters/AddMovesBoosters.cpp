@@ -1,9 +1,9 @@
 #include "game/rules/boosters/AddMovesBoosters.h"
 
 #include "engine/time/Clock.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
 

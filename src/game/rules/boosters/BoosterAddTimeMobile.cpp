@@ -1,8 +1,8 @@
 #include "game/rules/boosters/BoosterAddTimeMobile.h"
 
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 
 namespace skyrowan {
 

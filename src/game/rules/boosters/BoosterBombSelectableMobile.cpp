@@ -6,8 +6,8 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/GVars.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 
 namespace skyrowan {

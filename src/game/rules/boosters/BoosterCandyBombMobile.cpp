@@ -9,8 +9,8 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/GVars.h"
 #include "game/rules/goals/GameActionsController.h"
+#include "game/session/GVars.h"
 
 namespace skyrowan {
 namespace {

@@ -13,8 +13,8 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/GVars.h"
 #include "game/rules/boosters/BoosterDecorationView.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 
 #include <algorithm>

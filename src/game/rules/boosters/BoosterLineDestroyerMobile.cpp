@@ -11,8 +11,8 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 #include "engine/display/Sprite.h"
 #include "game/field/model/map/Grid.h"
 #include "game/rules/boosters/BoosterConfig.h"
-#include "game/rules/boosters/BoosterEvent.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/boosters/IBoosterAnim.h"
+#include "game/session/BoosterEvent.h"
 
 namespace skyrowan {
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Error.h"
 #include "foundation/config/Config.h"
-#include "game/field/model/GVars.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/boosters/BoosterAddTimeMobile.h"
@@ -14,6 +13,7 @@
 #include "game/rules/boosters/BoosterLineDestroyerMobile.h"
 #include "game/rules/boosters/GoldCoinsPackMobile.h"
 #include "game/rules/boosters/StartChipBooster.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 

@@ -9,7 +9,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 #include "game/tutorial/TutorialMobile.h"
 
 #include <algorithm>

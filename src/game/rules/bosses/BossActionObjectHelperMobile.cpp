@@ -7,9 +7,9 @@
 #include "game/field/blockers/BlockerWrapperMobile.h"
 #include "game/field/chips/BallTimebombMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/map/GameConfig.h"
+#include "game/session/GVars.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,12 +1,12 @@
 #include "game/rules/bosses/BossTaskMobile.h"
 
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"
 #include "game/rules/goals/tasks/CollectElementsTaskMobile.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 
 #include <algorithm>
 

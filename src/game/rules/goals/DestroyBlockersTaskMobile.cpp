@@ -1,11 +1,11 @@
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"
 
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/rules/goals/TaskFlags.h"
 #include "game/rules/goals/tasks/DestroyBlockerInteractiveTask.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 
 #include <algorithm>
 

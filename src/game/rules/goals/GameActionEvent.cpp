@@ -1,4 +1,4 @@
-#include "game/rules/goals/GameActionEvent.h"
+#include "game/session/GameActionEvent.h"
 
 #include "game/field/model/BallMobile.h"
 #include "game/rules/boosters/BoosterMobile.h"

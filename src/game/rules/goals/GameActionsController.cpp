@@ -2,8 +2,8 @@
 
 #include "foundation/Log.h"
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/GVars.h"
 #include "game/rules/boosters/BoosterMobile.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 
 namespace skyrowan {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/rules/goals/GameActionEvent.h"
+#include "game/session/GameActionEvent.h"
 
 namespace skyrowan {
 

@@ -2,8 +2,6 @@
 
 #include "game/console/DebugHelper.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/rewards/LevelStartRewardHelper.h"
 #include "game/rewards/LevelWinHelper.h"
@@ -12,6 +10,8 @@
 #include "game/rules/goals/GameLogData.h"
 #include "game/rules/goals/ScoresManager.h"
 #include "game/rules/goals/flow/LevelReturn.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shop/ItemSaleHelper.h"

@@ -10,9 +10,9 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/rules/helpers/HelperMaxTargetsCountChecker.h"
+#include "game/session/GVars.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,5 @@
 #include "game/server/connector/ServerAPIMobile.h"
 
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
@@ -19,6 +18,7 @@
 #include "game/server/connector/Route.h"
 #include "game/server/connector/Synchroniser.h"
 #include "game/server/device/LevelWin.h"
+#include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"

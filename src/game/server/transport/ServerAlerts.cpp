@@ -3,9 +3,9 @@
 #include "engine/host/PageBridge.h"
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/GVars.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/AlertMobile.h"
 

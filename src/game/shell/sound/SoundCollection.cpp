@@ -3,7 +3,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundChannel.h"
 #include "foundation/Log.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 
 namespace skyrowan {

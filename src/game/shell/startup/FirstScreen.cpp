@@ -1,7 +1,6 @@
 #include "game/shell/startup/FirstScreen.h"
 
 #include "game/ads/AdManager.h"
-#include "game/field/model/GVars.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
 #include "game/map/ScreenParticlesController.h"
@@ -15,6 +14,7 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
+#include "game/session/GVars.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"

@@ -2,7 +2,6 @@
 
 #include "game/ads/RMModule.h"
 #include "game/console/DebugHelper.h"
-#include "game/field/model/GVars.h"
 #include "game/map/TimeBonusManager.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
@@ -18,6 +17,7 @@
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/PrizeHelper.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shell/startup/Session.h"

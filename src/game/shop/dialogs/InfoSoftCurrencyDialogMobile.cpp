@@ -1,9 +1,9 @@
 #include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"
 
 #include "game/farm/FarmManager.h"
-#include "game/field/model/GVars.h"
 #include "game/map/MapState.h"
 #include "game/realms/EEManager.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"

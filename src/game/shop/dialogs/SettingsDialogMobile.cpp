@@ -1,11 +1,11 @@
 #include "game/shop/dialogs/SettingsDialogMobile.h"
 
 #include "engine/display/input/TouchEvent.h"
-#include "game/field/model/GVars.h"
 #include "game/map/hud/SocialInfoPanels.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/realms/OptionalLevelsManager.h"
 #include "game/server/Language.h"
+#include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/social/MessagesMobile.h"

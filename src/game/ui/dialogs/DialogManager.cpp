@@ -2,8 +2,8 @@
 
 #include "engine/core/Error.h"
 #include "engine/time/Clock.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"

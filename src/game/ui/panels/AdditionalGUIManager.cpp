@@ -2,8 +2,8 @@
 
 #include "engine/host/Host.h"
 #include "foundation/config/Config.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/layout/LayoutBlock.h"

@@ -5,7 +5,7 @@
 #include "game/effects/actions/BaseStarter.h"
 #include "game/effects/actions/IAction.h"
 #include "game/effects/actions/TweenPackage.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/panels/PanelController.h"
 #include "game/ui/views/records/TweenUIProperties.h"

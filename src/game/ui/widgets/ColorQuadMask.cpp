@@ -6,8 +6,8 @@
 #include "engine/time/Clock.h"
 #include "game/effects/particles/ParticleEmitterAnimation.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 
 namespace skyrowan {

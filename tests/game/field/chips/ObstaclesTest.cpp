@@ -9,7 +9,6 @@
 #include "game/field/chips/BallMarkedCandy.h"
 #include "game/field/chips/BallTimebombMobile.h"
 #include "game/field/features/SpecialRootChip.h"
-#include "game/field/match/turn/QueueEvent.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/rules/goals/GameLogData.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -17,6 +16,7 @@
 #include "game/rules/goals/TaskConditionModel.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/rules/helpers/GameHelperAvailableTargetChips.h"
+#include "game/session/QueueEvent.h"
 #include "support/Harness.h"
 
 namespace skyrowan {

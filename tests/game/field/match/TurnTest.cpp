@@ -2,11 +2,11 @@
 #include "engine/time/Chance.h"
 #include "game/field/PlayedField.h"
 #include "game/field/match/turn/FieldShuffleHelperMobile.h"
-#include "game/field/match/turn/QueueEvent.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/player/AppUserModel.h"
 #include "game/rules/boosters/BoosterMobile.h"
+#include "game/session/QueueEvent.h"
 #include "game/shell/Main.h"
 
 namespace skyrowan {

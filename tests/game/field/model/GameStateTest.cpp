@@ -1,5 +1,5 @@
 #include "game/field/PlayedField.h"
-#include "game/rules/goals/GameActionEvent.h"
+#include "game/session/GameActionEvent.h"
 
 namespace skyrowan {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/display/FrameClip.h"
 #include "game/effects/particles/ParticleAnimationScene.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 #include "game/shell/display/TextFieldConfig.h"
 #include "game/ui/panels/BoundsGUIHelper.h"
 #include "game/ui/views/DialogViewSharingController.h"

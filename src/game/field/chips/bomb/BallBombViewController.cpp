@@ -7,8 +7,8 @@
 #include "game/field/chips/bomb/BallBombConfig.h"
 #include "game/field/chips/view/DialogViewLocked.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/map/GameConfig.h"
+#include "game/session/GVars.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 
 #include <algorithm>

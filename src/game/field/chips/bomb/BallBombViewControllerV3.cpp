@@ -4,8 +4,8 @@
 #include "game/effects/particles/ParticleAnimationScene.h"
 #include "game/field/chips/view/DialogViewLocked.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/GameChip.h"
+#include "game/session/GVars.h"
 
 #include <cmath>
 

@@ -7,9 +7,9 @@
 #include "game/field/chips/view/ChipViewConfig.h"
 #include "game/field/chips/view/DialogViewLocked.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/GameChip.h"
 #include "game/field/model/map/GameConfig.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/colors/ColorsGenerator.h"
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/map/GameConfig.h"
 #include "game/player/AppUserModel.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>

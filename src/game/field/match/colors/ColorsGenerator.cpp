@@ -6,12 +6,12 @@
 #include "game/field/match/colors/DynamicColorForBlockersHelper.h"
 #include "game/field/match/colors/FieldGenerator.h"
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/map/GameConfig.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/TaskConditionModel.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 
 #include <algorithm>
 #include <set>

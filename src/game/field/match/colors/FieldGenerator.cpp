@@ -2,9 +2,9 @@
 
 #include "foundation/MathRandom.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/map/GameConfig.h"
+#include "game/session/GVars.h"
 
 #include <algorithm>
 #include <cctype>

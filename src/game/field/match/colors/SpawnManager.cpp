@@ -2,10 +2,10 @@
 
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/GameChip.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/map/GameConfig.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 
 #include <algorithm>
 

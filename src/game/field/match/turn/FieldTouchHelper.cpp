@@ -3,8 +3,8 @@
 #include "engine/display/input/TouchEvent.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 
 namespace skyrowan {
 

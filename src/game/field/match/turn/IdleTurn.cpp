@@ -6,8 +6,8 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/turn/FieldShuffleHelperMobile.h"
 #include "game/field/match/turn/FieldTouchHelper.h"
-#include "game/field/model/GVars.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/GVars.h"
 
 namespace skyrowan {
 

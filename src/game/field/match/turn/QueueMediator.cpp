@@ -1,8 +1,8 @@
 #include "game/field/match/turn/QueueMediator.h"
 
-#include "game/field/match/turn/QueueEvent.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/session/QueueEvent.h"
 
 namespace skyrowan {
 

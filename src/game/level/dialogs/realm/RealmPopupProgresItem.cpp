@@ -2,9 +2,9 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/text/TextField.h"
-#include "game/field/model/GVars.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/contracts/RealmContract.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/ui/views/DialogView.h"

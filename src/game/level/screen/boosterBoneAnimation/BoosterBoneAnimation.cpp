@@ -8,10 +8,10 @@
 #include "game/effects/bones/AnimationCreateHelper.h"
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/level/screen/GameStateView.h"
 #include "game/rules/boosters/BoosterMobile.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/sound/SoundManager.h"
 
 namespace skyrowan {

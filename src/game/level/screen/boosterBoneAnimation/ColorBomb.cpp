@@ -1,8 +1,8 @@
 #include "game/level/screen/boosterBoneAnimation/ColorBomb.h"
 
 #include "game/effects/bones/IBoneAnimation.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 
 namespace skyrowan {

@@ -5,8 +5,8 @@
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/field/model/GVars.h"
 #include "game/rules/boosters/BoosterLineDestroyerMobile.h"
+#include "game/session/GVars.h"
 
 namespace skyrowan {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "engine/time/Clock.h"
 #include "game/field/match/AnimationMobile.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/screen/GameStateView.h"
 #include "game/level/screen/win/LevelWinInGameCustomAnimation.h"
@@ -11,6 +10,7 @@
 #include "game/realms/BonusLevelManager.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/layout/LayoutBlock.h"
 

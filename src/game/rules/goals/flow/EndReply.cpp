@@ -1,7 +1,6 @@
 #include "game/rules/goals/flow/EndReply.h"
 
 #include "game/ads/AdManager.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/map/NodeData.h"
 #include "game/map/UnlimitedLivesController.h"
@@ -23,6 +22,7 @@
 #include "game/rules/goals/flow/ResultTracking.h"
 #include "game/server/Answer.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shop/SoftCurrencyManager.h"

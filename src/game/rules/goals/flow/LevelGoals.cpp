@@ -1,7 +1,6 @@
 #include "game/rules/goals/flow/LevelGoals.h"
 
 #include "foundation/Log.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/GameChip.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/LevelHelper.h"
@@ -15,6 +14,7 @@
 #include "game/rules/goals/tasks/JigsawTaskMobile.h"
 #include "game/rules/goals/tasks/ReachScoreTaskMobile.h"
 #include "game/rules/goals/tasks/TimeModeTaskMobile.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 
 namespace skyrowan {

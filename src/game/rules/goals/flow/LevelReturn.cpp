@@ -2,7 +2,6 @@
 
 #include "game/ads/AdManager.h"
 #include "game/ads/PromotionManager.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelFailedMobile.h"
@@ -18,6 +17,7 @@
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rules/goals/GameLogData.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"

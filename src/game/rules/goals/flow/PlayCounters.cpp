@@ -3,12 +3,12 @@
 #include "engine/time/SystemTime.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/rules/goals/GameLogData.h"
 #include "game/rules/goals/ScoresManager.h"
 #include "game/rules/goals/flow/LevelGoals.h"
+#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 
 namespace skyrowan {

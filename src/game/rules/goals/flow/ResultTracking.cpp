@@ -1,6 +1,5 @@
 #include "game/rules/goals/flow/ResultTracking.h"
 
-#include "game/field/model/GVars.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/LevelHelper.h"
@@ -8,6 +7,7 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
 #include "game/rules/goals/tasks/JigsawTaskMobile.h"
+#include "game/session/GVars.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"

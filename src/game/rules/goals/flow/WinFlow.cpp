@@ -11,8 +11,6 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/map/GameConfig.h"
 #include "game/jigsaw/JPManager.h"
@@ -20,6 +18,8 @@
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>

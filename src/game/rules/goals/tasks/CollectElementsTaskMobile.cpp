@@ -1,10 +1,10 @@
 #include "game/rules/goals/tasks/CollectElementsTaskMobile.h"
 
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/rules/goals/TaskFlags.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 
 namespace skyrowan {
 

@@ -1,7 +1,7 @@
 #include "game/rules/goals/tasks/CountingTask.h"
 
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "game/rules/goals/tasks/JigsawTaskMobile.h"
 
-#include "game/field/model/GVars.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/jigsaw/JPLevelSettings.h"
 #include "game/rules/goals/ScoresManager.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 
 #include <limits>
 

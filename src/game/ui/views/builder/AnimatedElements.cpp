@@ -5,7 +5,7 @@
 #include "game/effects/particles/ParticleAnimationScene.h"
 #include "game/effects/particles/ParticleAnimationSceneController.h"
 #include "game/effects/particles/ParticleBasedAnimation.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/ui/views/builder/ElementKinds.h"

@@ -5,7 +5,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/input/TouchEvent.h"
 #include "engine/time/Clock.h"
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
 #include "game/ui/widgets/scroll/ScrollBar.h"

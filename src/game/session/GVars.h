@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/EventDispatcher.h"
-#include "game/field/model/GameStates.h"
+#include "game/session/GameStates.h"
 
 #include <optional>
 #include <string>

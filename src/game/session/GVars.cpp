@@ -1,11 +1,11 @@
-#include "game/field/model/GVars.h"
+#include "game/session/GVars.h"
 
 #include "foundation/MathRandom.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GameEvents.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/rules/goals/GameActionsController.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 
