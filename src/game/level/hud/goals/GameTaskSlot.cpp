@@ -36,8 +36,8 @@ ParticleAnimationScene* findParticles(const DisplayObjectContainer& container) {
 
 void fit(DisplayObject& icon, const DisplayObject& placeholder) {
     icon.setScale(icon.scale() * std::min(placeholder.width() / icon.width(), placeholder.height() / icon.height()));
-    icon.moveTo(placeholder.x() + std::floor((placeholder.width() - icon.width()) / 2),
-                placeholder.y() + std::floor((placeholder.height() - icon.height()) / 2));
+    icon.moveTo(std::floor((placeholder.width() - icon.width()) / 2),
+                std::floor((placeholder.height() - icon.height()) / 2));
 }
 
 bool isBossCondition(const TaskConditionModel& condition) {
