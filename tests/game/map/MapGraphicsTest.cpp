@@ -124,6 +124,15 @@ TEST_F(MapGraphicsTest, TheHeroineWalksLeavingPrintsAndArrivesEvenAfterAnUpdateO
     EXPECT_EQ(world->dynamicNumChildren(), 0);
 }
 
+TEST(MapPathsHelperTest, TimesAWalkOnItsNumbersAsConfigured) {
+    const std::vector<double> legs = {0, 0, 30, 40, 30, 100};
+    EXPECT_DOUBLE_EQ(MapPathsHelper::getPathLength(legs), 110);
+    EXPECT_NEAR(MapPathsHelper::getPathDuration(legs, 1), 110.0 / 30, 1e-9);
+    EXPECT_NEAR(MapPathsHelper::getPathDuration(legs, 2), 110.0 / 60, 1e-9);
+    EXPECT_EQ(MapPathsHelper::getPathDuration(legs, 0), 0);
+    EXPECT_EQ(MapPathsHelper::getPathDuration({5, 7}, 1), 0);
+}
+
 TEST_F(MapGraphicsTest, LeavingTheMapCancelsTheArrival) {
     const auto controller = make<MapPersonagesController>(layers);
     controller->initPersonages("Lobby");

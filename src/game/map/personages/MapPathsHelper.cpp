@@ -108,8 +108,16 @@ double MapPathsHelper::getPathLength(const std::vector<Point>& points) {
     return length;
 }
 
-double MapPathsHelper::getPathDuration(const PathConfig& path) {
-    return path.speed > 0 ? getPathLength(getPathPoints(path)) / (path.speed * UNITS_PER_SECOND_AT_SPEED_ONE) : 0;
+double MapPathsHelper::getPathLength(const std::vector<double>& numbers) {
+    double length = 0;
+    for (std::size_t i = 3; i < numbers.size(); i += 2) {
+        length += Point{numbers[i - 1], numbers[i]}.distanceTo({numbers[i - 3], numbers[i - 2]});
+    }
+    return length;
+}
+
+double MapPathsHelper::getPathDuration(const std::vector<double>& numbers, double speed) {
+    return speed > 0 ? getPathLength(numbers) / (speed * UNITS_PER_SECOND_AT_SPEED_ONE) : 0;
 }
 
 } // namespace skyrowan

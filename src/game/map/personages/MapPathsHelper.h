@@ -42,8 +42,11 @@ public:
 
     static std::vector<Point> getPathPoints(const PathConfig& path, bool reversed = false);
     static double getPathLength(const std::vector<Point>& points);
-    /// In seconds, measured on the map; 0 for a speed that is not above 0.
-    static double getPathDuration(const PathConfig& path);
+    /// The length of a path's numbers, x and y pairs; 0 for fewer than two points.
+    static double getPathLength(const std::vector<double>& numbers);
+    /// In seconds, measured on the numbers as configured, before the episode displacement; 0 for a speed that is not
+    /// above 0.
+    static double getPathDuration(const std::vector<double>& numbers, double speed);
 };
 
 } // namespace skyrowan

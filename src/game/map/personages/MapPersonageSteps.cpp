@@ -123,7 +123,7 @@ void MapPersonageSteps::draw(const PathConfig& path, Style style) {
     const MapStepsConfig& steps = *_config->steps;
     const std::vector<Point> line = walkedLine(MapPathsHelper::getPathPoints(path));
     const double length = MapPathsHelper::getPathLength(line);
-    const double duration = style == Style::Walking ? MapPathsHelper::getPathDuration(path) : 0;
+    const double duration = style == Style::Walking ? MapPathsHelper::getPathDuration(path.path, path.speed) : 0;
     const Ref<Image> left = printOf(style == Style::Ahead ? *steps.stepLeftForward : *steps.stepLeft);
     const Ref<Image> right = printOf(style == Style::Ahead ? *steps.stepRightForward : *steps.stepRight);
     const auto canvas = _canvases.emplace_back(make<StampCanvas>());

@@ -156,7 +156,7 @@ double MapPersonagesController::walk(MapPersonage& personage, const PathConfig& 
     personage.pathLayerName = path.layer;
     personage.moveTo(points.front().x, points.front().y);
     updatePersonageLocation(personage);
-    const double duration = MapPathsHelper::getPathDuration(path);
+    const double duration = MapPathsHelper::getPathDuration(path.path, path.speed);
     if (duration <= 0) {
         return 0;
     }
