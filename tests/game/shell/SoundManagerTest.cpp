@@ -19,7 +19,7 @@ protected:
         put("calm.mp3", silentMp3(500));
         Config::instance().family(Config::SOUND_CONFIG).setData(Json::parse(R"({
             "Game": {"stateMusicList": {"default": "calm"}},
-            "soundList": {"tap": "pop.mp3", "late": "pop.mp3", "hush": ""}, "delays": {"late": 2, "tap": "soon"}})"));
+            "soundList": {"tap": "pop.mp3", "late": "pop.mp3", "hush": ""}, "delays": {"late": 2, "tap": "soon", "pop": "2"}})"));
         SettingsConfig::setSound(true);
         SettingsConfig::setMusic(true);
     }
@@ -28,6 +28,10 @@ protected:
 };
 
 TEST_F(SoundManagerTest, EffectsFollowAliasesDelaysAndTheOverlapFlag) {
+    // A delay written as text counts as none, even when it reads as a number.
+    EXPECT_EQ(SoundManager::getSoundDelay("late"), 2);
+    EXPECT_EQ(SoundManager::getSoundDelay("pop"), 0);
+    EXPECT_EQ(SoundManager::getSoundDelay("tap"), 0);
     for (const char* name : {"tap", "pop", "late", "hush"}) {
         SoundManager::playSound(name);
     }

@@ -150,8 +150,9 @@ void SoundManager::getSoundFiles() {
 }
 
 double SoundManager::getSoundDelay(const std::string& name) {
-    const double delay = soundDelaysCondfig()[name].toNumber();
-    return std::isnan(delay) ? 0 : delay;
+    // Only a number delays: a text, even one that reads as a number, is no delay.
+    const Value delay = soundDelaysCondfig()[name];
+    return delay.isNumber() && !std::isnan(delay.toNumber()) ? delay.toNumber() : 0;
 }
 
 Value SoundManager::soundConfig() {
