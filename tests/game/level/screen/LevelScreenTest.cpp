@@ -89,6 +89,19 @@ TEST_F(LevelScreenTest, TheMessageWaitsForTheMovesToBeSpent) {
     EXPECT_EQ(presented, 1);
 }
 
+TEST_F(LevelScreenTest, TheMessageCompletesWithTheCallbackHeldWhenItPlayed) {
+    Config::instance().getConfigById(Config::ANIMATION_CONFIG).set("heldMessage", Json::parse(R"({"duration": 1})"));
+    const auto message = make<LevelWinInGameCustomAnimation>("heldMessage");
+    int first = 0;
+    int later = 0;
+    message->setOnComplete(callback([&first] { ++first; }));
+    message->play();
+    message->setOnComplete(callback([&later] { ++later; }));
+    wait(1.1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(later, 0);
+}
+
 TEST_F(LevelScreenTest, AWinEndsOnATimedLevelWithMovesLeftAndWithoutADuration) {
     GVars::currentLevel()->setType(8);
     presentWin("{}");

@@ -32,15 +32,15 @@ void LevelWinInGameCustomAnimation::play() {
         _message->initalizeTweens();
         _message->activateTweens();
     }
+    // The completion calls the callback held now: one set later is never called.
     if (_onComplete) {
         const double seconds = Config::getAnimationConfig(_configName)["duration"].valueOr(0).toNumber();
-        _scope.hold(Clock::main().delayCall(callback(this, &LevelWinInGameCustomAnimation::complete), seconds));
+        const auto complete = [this, held = _onComplete]() mutable {
+            held.callOnce();
+            dispose();
+        };
+        _scope.hold(Clock::main().delayCall(callback(complete), seconds));
     }
-}
-
-void LevelWinInGameCustomAnimation::complete() {
-    _onComplete.callOnce();
-    dispose();
 }
 
 void LevelWinInGameCustomAnimation::updateLayout() {

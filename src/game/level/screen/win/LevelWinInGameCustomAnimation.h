@@ -22,8 +22,6 @@ public:
     void updateLayout() override;
 
 private:
-    void complete();
-
     std::string _configName;
     Ref<DialogView> _message;
     Callback<> _onComplete;
