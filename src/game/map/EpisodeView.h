@@ -165,6 +165,7 @@ private:
     bool scrollToPersonage();
     void scrollToSelector(const IMapSelector* selector, double seconds = 0, Callback<> onUpdate = {});
     void scrollToPoint(Point focus, double seconds = 0, Callback<> onUpdate = {});
+    void scrollContainerTo(Point target, double seconds, Callback<> onUpdate);
     void focusOnPersonage();
     std::optional<Point> personageFocus() const;
     /// Where the scroll container shows that point of the map in the middle of the screen.

@@ -76,6 +76,10 @@ void EpisodeView::scrollToSelectorById(const std::string& id, double seconds, Ca
 void EpisodeView::scrollToSelector(const IMapSelector* selector, double seconds, Callback<> onUpdate) {
     if (selector) {
         scrollToPoint(selector->selectorPosition(), seconds, std::move(onUpdate));
+    } else if (seconds > 0 && onUpdate) {
+        // Without a marker a followed scroll goes to the middle of the world's width, at the top of the window.
+        const double middle = (DisplayManager::stageWidth() - worldBounds().width) * 0.5;
+        scrollContainerTo({middle, _scrollFocusDisplacement}, seconds, std::move(onUpdate));
     }
 }
 
@@ -131,7 +135,10 @@ double EpisodeView::framedX(Point focus, double halfWidth, double halfHeight) co
 }
 
 void EpisodeView::scrollToPoint(Point focus, double seconds, Callback<> onUpdate) {
-    Point target = containerPositionFor(focus);
+    scrollContainerTo(containerPositionFor(focus), seconds, std::move(onUpdate));
+}
+
+void EpisodeView::scrollContainerTo(Point target, double seconds, Callback<> onUpdate) {
     if (DebugHelper::isIntegrationMode() && _mapLastYPosition != 0) {
         target.y = _mapLastYPosition;
     }

@@ -52,6 +52,7 @@ void LevelView::construct(LevelData* level, int episodeId) {
 void LevelView::dispose() {
     _selectLevelHandler = nullptr;
     _lifetime.cancel();
+    _listeners.cancel();
     _idleWave.cancel();
     if (const auto follower = std::exchange(_follower, nullptr)) {
         follower->release();
@@ -79,12 +80,33 @@ void LevelView::onAddedToStage() {
 }
 
 void LevelView::update() {
+    // Each refresh lifts the number above the picture again and renews the listeners, so that a marker whose record
+    // changed answers taps as its new state asks.
+    if (const auto number = std::exchange(_number, nullptr)) {
+        number->removeFromParent();
+    }
     if (!_view) {
         buildView();
+    } else {
+        addChild(_view);
+    }
+    if (_view) {
+        // The number stays when the selection animation takes the picture's place.
+        _number = _view->getTextFieldByName("interactiveLayer.chip.levelCounter");
+        if (_number) {
+            addChild(_number);
+        }
     }
     setEnableState();
     show("interactiveLayer.marker", _level->isCurrentLevel);
     setScale(LevelViewConfig::current().scale / DisplayManager::textScale());
+    _listeners.cancel();
+    if (_view) {
+        auto& bus = GVars::eventDispatcherMobile();
+        _listeners.listen(this, TouchEvent::TOUCH, callback(this, &LevelView::onTouch));
+        _listeners.listen(bus, IDLE_ACTION_EVENT, callback(this, &LevelView::onIdleAction));
+        _listeners.listen(bus, IDLE_STOP_EVENT, callback(this, [this] { _idleWave.cancel(); }));
+    }
 }
 
 void LevelView::buildView() {
@@ -96,15 +118,6 @@ void LevelView::buildView() {
     }
     _view = view;
     addChild(_view);
-    // The number stays when the selection animation takes the picture's place.
-    _number = _view->getTextFieldByName("interactiveLayer.chip.levelCounter");
-    if (_number) {
-        addChild(_number);
-    }
-    auto& bus = GVars::eventDispatcherMobile();
-    _lifetime.listen(this, TouchEvent::TOUCH, callback(this, &LevelView::onTouch));
-    _lifetime.listen(bus, IDLE_ACTION_EVENT, callback(this, &LevelView::onIdleAction));
-    _lifetime.listen(bus, IDLE_STOP_EVENT, callback(this, [this] { _idleWave.cancel(); }));
 }
 
 void LevelView::show(const std::string& path, bool isVisible) {

@@ -75,6 +75,7 @@ private:
     bool _isSelected = false;
     bool _isGroupRunning = false;
     Scope _lifetime;
+    Scope _listeners;
     Scope _idleWave;
 };
 
