@@ -54,7 +54,7 @@ Point centerOf(const Rectangle& bounds) {
 Point directionFor(const Rectangle& target, const Rectangle& tooltip, const TooltipManagerConfig& config) {
     const double width = DisplayManager::stageWidth();
     const double height = DisplayManager::stageHeight();
-    const double margin = width * config.indent;
+    const double margin = std::min(width, height) * config.indent;
     const auto overhangs = [margin](double center, double size, double room) {
         return center - half(size) < margin || center + half(size) > room - margin;
     };
