@@ -14,6 +14,8 @@
 #include "bake/steps/TutorialStep.h"
 #include "bake/steps/ViewStep.h"
 
+#include <fstream>
+
 namespace skyrowan::bake {
 
 namespace {
@@ -59,17 +61,23 @@ void findBundles(Bakery& bakery, const fs::path& content) {
 }
 
 /// Covers the baker itself, since a new build of it may bake differently.
-std::string sourceFingerprint(const fs::path& content) {
-    return fmt::format("{} {} ", fs::last_write_time("/proc/self/exe").time_since_epoch().count(),
-                       fingerprintOf(content));
+std::string sourceFingerprint(const BakeOptions& options) {
+    std::string fingerprint = fmt::format("{} {} ", fs::last_write_time("/proc/self/exe").time_since_epoch().count(),
+                                          fingerprintOf(options.content));
+    if (!options.debugSection.empty()) {
+        std::ifstream file(options.debugSection, std::ios::binary);
+        fingerprint += std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    return fingerprint;
 }
 
 void bakeUnlessCurrent(const BakeOptions& options, Problems& problems) {
     Bakery bakery{.cache = Cache(options.cache),
                   .package = Package(options.out),
                   .problems = problems,
-                  .isVerbose = options.isVerbose};
-    const auto fingerprint = sourceFingerprint(options.content);
+                  .isVerbose = options.isVerbose,
+                  .debugSection = options.debugSection};
+    const auto fingerprint = sourceFingerprint(options);
     if (!options.isVerbose && bakery.package.isSealedFor(fingerprint)) {
         return;
     }

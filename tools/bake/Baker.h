@@ -12,6 +12,8 @@ struct BakeOptions {
     std::filesystem::path out;
     std::filesystem::path cache;
     bool isVerbose = false;
+    /// A file whose object becomes the "debug" section of the project configuration, for a developer's package.
+    std::filesystem::path debugSection;
 };
 
 /// Brings the package up to date as far as the content allows; returns what is wrong, each line naming a file.

@@ -22,6 +22,8 @@ struct Bakery {
     /// The game's own comes first.
     std::deque<Bundle> bundles = {};
     bool isVerbose = false;
+    /// A file whose object becomes the "debug" section of the game's project configuration; empty: none.
+    fs::path debugSection = {};
 };
 
 /// One kind of work on one bundle; every bundle has been through the earlier steps.

@@ -43,6 +43,10 @@ int main(int argc, char** argv) {
     app.add_option("--out", options.out, "The package's folder")->required();
     app.add_option("--cache", options.cache, "Where results are kept between bakes");
     app.add_flag("--verbose", options.isVerbose, "List the atlases and their memory");
+    app.add_option("--debug", options.debugSection,
+                   "A JSON file whose object becomes the \"debug\" section of the project configuration, which "
+                   "switches the developers' tools on; never for a player's package")
+        ->check(CLI::ExistingFile);
     app.set_version_flag("--version", "skyrowan-bake " SKYROWAN_VERSION);
     CLI11_PARSE(app, argc, argv);
 

@@ -20,6 +20,9 @@ public:
     /// What shows where nothing is drawn.
     std::uint32_t color() const { return _color; }
     void setColor(std::uint32_t color);
+    /// The object that takes the typed keys, or none; only those who type into it ask.
+    DisplayObject* focus() const { return _focus.get(); }
+    void setFocus(DisplayObject* object) { _focus = object; }
 
     void setVisible(bool visible) override;
     DisplayObject* hitTest(Point localPoint) override;
@@ -29,6 +32,7 @@ private:
     double _stageWidth = 0;
     double _stageHeight = 0;
     std::uint32_t _color = 0;
+    Weak<DisplayObject> _focus;
 };
 
 } // namespace skyrowan

@@ -1,11 +1,28 @@
 #include "game/console/ConsoleWrapper.h"
 
+#include "engine/display/Stage.h"
+#include "engine/display/console/DebugConsole.h"
+#include "engine/display/input/KeyboardEvent.h"
+#include "engine/display/input/TouchEvent.h"
 #include "engine/host/Host.h"
+#include "game/console/CommandLineAutoFocusAddon.h"
+#include "game/console/ConsoleHelper.h"
+#include "game/console/commands/ConsoleCommands.h"
+#include "game/console/commands/ConsoleWords.h"
+#include "game/console/tools/ConsolePathTool.h"
+#include "game/console/tools/OptionalLevelsDebugTool.h"
+#include "game/shell/DisplayManager.h"
 
 namespace skyrowan {
 namespace {
 
 constexpr std::size_t LONGEST_TRACE_LINE = 4000;
+constexpr double MENU_FONT_SIZE = 20;
+constexpr double BACKGROUND_ALPHA = 0.8;
+constexpr double HEIGHT_OF_LONGER_SIDE = 0.3;
+/// The key left of 1 shows and hides the console.
+constexpr int TOGGLE_KEY = Keyboard::BACKQUOTE;
+constexpr const char* CONSOLE_FONT = "fontMain";
 
 int traceMarkOf(std::string_view level) {
     if (level == Log::INFO) {
@@ -14,9 +31,113 @@ int traceMarkOf(std::string_view level) {
     return level == Log::WARNING || level == Log::ERROR || level == Log::FATAL ? 3 : 2;
 }
 
+DebugConsole::Level levelOf(std::string_view level) {
+    if (level == Log::INFO) {
+        return DebugConsole::Level::Info;
+    }
+    if (level == Log::WARNING) {
+        return DebugConsole::Level::Warning;
+    }
+    if (level == Log::ERROR) {
+        return DebugConsole::Level::Error;
+    }
+    return level == Log::FATAL ? DebugConsole::Level::Fatal : DebugConsole::Level::Log;
+}
+
+std::unique_ptr<ConsoleHelper>& consoleHelper() {
+    static std::unique_ptr<ConsoleHelper> helper;
+    return helper;
+}
+
+/// The statistics display that shows and hides the console.
+class ConsoleTrigger : public Object {
+public:
+    void onTouch(Event& event) {
+        auto& touches = static_cast<TouchEvent&>(event);
+        auto* trigger = dynamic_cast<DisplayObject*>(touches.target());
+        DebugConsole* console = DebugConsole::running();
+        if (console && trigger && touches.getTouch(trigger, TouchPhase::Ended)) {
+            console->toggle();
+        }
+    }
+};
+
+void registerAddons(DebugConsole& console) {
+    console.setExportFolder(Host::instance().options().saveFolder);
+    console.addMenuEntry("HTML", [] { DebugConsole::running()->exportHtml(); });
+    const auto toggleMap = [] {
+        DebugConsole& running = *DebugConsole::running();
+        running.showDisplayMap(!running.isShowingDisplayMap());
+    };
+    console.addSlashCommand(
+        DebugConsole::MAP_DISPLAY_COMMAND, [toggleMap](const auto&) { toggleMap(); },
+        "shows the display tree in place of the log, and back");
+    console.addMenuEntry("DM", toggleMap);
+}
+
 } // namespace
 
+void ConsoleWrapper::initConsole(DisplayObjectContainer* stageObject) {
+    Stage* stage = stageObject ? stageObject->stage() : nullptr;
+    if (!stage || DebugConsole::running()) {
+        return;
+    }
+    DebugConsole& console = DebugConsole::start(*stage, TOGGLE_KEY);
+    console.setMenuFontSize(MENU_FONT_SIZE);
+    console.setBackgroundAlpha(BACKGROUND_ALPHA);
+    console.setFont(CONSOLE_FONT);
+    console.setCommandLineAllowed(true);
+    console.setShown(false);
+    console.setCommandLine(true);
+    console.setMemoryMonitor(false);
+    console.setFpsMonitor(false);
+    console.setDisplayRoller(false);
+    setConsoleSize();
+    registerAddons(console);
+    CommandLineAutoFocusAddon::registerToConsole();
+    consoleHelper() = std::make_unique<ConsoleHelper>();
+    console::registerScreenCommands();
+    console::registerFieldCommands();
+    console::registerToolCommands();
+    console::registerPlayerCommands();
+    console::registerRealmCommands();
+    console::registerStoreCommands();
+    const auto addLineCommand = [](const std::string& name, ConsoleTool::Method method, const std::string& description,
+                                   bool) {
+        DebugConsole::running()->addLineCommand(
+            name, [method](const std::vector<std::string>& words) { return method(words); }, description);
+    };
+    const auto reportError = [](const std::string& text) { DebugConsole::running()->error(text); };
+    ConsolePathTool::instance().registerConsole(addLineCommand, reportError);
+    OptionalLevelsDebugTool::instance().registerConsole(addLineCommand, reportError);
+}
+
+void ConsoleWrapper::setConsoleSize(double widthShare, double) {
+    DebugConsole* console = DebugConsole::running();
+    if (!console || !DisplayManager::displayFramework()) {
+        return;
+    }
+    console->setConsoleSize(widthShare * DisplayManager::stageWidth(),
+                            HEIGHT_OF_LONGER_SIDE * DisplayManager::stageHeight());
+}
+
+void ConsoleWrapper::setConsoleTrigger(DisplayObject* trigger) {
+    if (!trigger) {
+        return;
+    }
+    if (DebugConsole* console = DebugConsole::running()) {
+        console->setMemoryMonitor(false);
+        console->setFpsMonitor(false);
+    }
+    static const Ref<ConsoleTrigger> listener = make<ConsoleTrigger>();
+    trigger->setTouchable(true);
+    trigger->addEventListener(TouchEvent::TOUCH, callback(listener.get(), &ConsoleTrigger::onTouch));
+}
+
 void ConsoleWrapper::log(std::string_view value, std::string_view logType, std::string_view channel) {
+    if (DebugConsole* console = DebugConsole::running()) {
+        console->write(levelOf(logType), std::string(value), std::string(channel));
+    }
     std::string head = fmt::format("{}:[{}]", traceMarkOf(logType), logType);
     if (!channel.empty()) {
         head += fmt::format("[{}]", channel);
@@ -29,6 +150,41 @@ void ConsoleWrapper::log(std::string_view value, std::string_view logType, std::
     for (std::size_t start = 0; start < value.size(); start += LONGEST_TRACE_LINE) {
         Host::trace(value.substr(start, LONGEST_TRACE_LINE));
     }
+}
+
+void ConsoleWrapper::print(std::string_view value, std::string_view logType) {
+    if (DebugConsole* console = DebugConsole::running()) {
+        console->write(levelOf(logType), std::string(value));
+    }
+}
+
+void ConsoleWrapper::addCommand(const std::string& name, Handler handler, std::string help) {
+    if (DebugConsole* console = DebugConsole::running()) {
+        console->addSlashCommand(name, handler, std::move(help));
+    }
+}
+
+bool ConsoleWrapper::runCommand(const std::string& line) {
+    DebugConsole* console = DebugConsole::running();
+    return console && console->execute(line);
+}
+
+DebugConsole* ConsoleWrapper::console() {
+    return DebugConsole::running();
+}
+
+ConsoleHelper* ConsoleWrapper::helper() {
+    return consoleHelper().get();
+}
+
+void ConsoleWrapper::showPopup(const Parameter& parameter) {
+    const ConsoleWords words(parameter);
+    if (words.text(0).empty()) {
+        print("Error! Class name is empty");
+        return;
+    }
+    const std::vector<std::string> args = words.from(1);
+    consoleHelper()->showPopup(words.text(0), args.empty() ? std::nullopt : std::optional(args));
 }
 
 } // namespace skyrowan

@@ -1,15 +1,26 @@
 #include "game/console/DebugHelper.h"
 
+#include "engine/display/Display.h"
 #include "engine/display/StatsDisplay.h"
+#include "engine/time/SystemTime.h"
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
 #include "game/console/ConsoleWrapper.h"
+#include "game/player/GameDataManager.h"
 #include "game/player/LocalStorage.h"
+#include "game/player/contracts/HistoryItemContract.h"
+#include "game/player/contracts/StartGameContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/helpers/GameHelperData.h"
+#include "game/rules/helpers/GameHelpersManager.h"
+#include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/server/HttpQuery.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
+#include "game/shell/Main.h"
+
+#include <charconv>
 
 namespace skyrowan {
 namespace {
@@ -33,7 +44,7 @@ void DebugHelper::applyConfig(const Value& projectConfig) {
         HttpQuery::setUnsignedHTTP(true);
     }
     if (debug["console"]) {
-        ConsoleWrapper::initConsole();
+        ConsoleWrapper::initConsole(Main::m_stage());
     }
 }
 
@@ -64,6 +75,170 @@ void DebugHelper::setInstallTrafficSource(const std::string& source) {
     Log::log("Set debug install Traffic Source", source);
     LocalStorage::saveObject(TRAFFIC_SOURCE_KEY, source == "none" ? Value(nullptr) : Value(source),
                              LocalStorage::APPLICATION_LOCAL_STORAGE);
+}
+
+} // namespace skyrowan
+
+namespace skyrowan {
+namespace {
+
+struct TestGood {
+    const char* iapKey;
+    double value;
+    const char* iapPrice;
+    const char* iapType;
+    double discount;
+    unsigned productMarker;
+    double bonusValue;
+};
+
+constexpr TestGood TEST_GOODS[] = {
+    {"com.lumenfold.skyrowanfr.coin1", 28, "$2.99", "bank", 0, 0, 0},
+    {"com.lumenfold.skyrowanfr.coin2", 50, "$4.99", "bank", 0, 0, 0},
+    {"com.lumenfold.skyrowanfr.coin3", 100, "$9.99", "bank", 0, 2, 0},
+    {"com.lumenfold.skyrowanfr.coin4", 200, "$19.99", "bank", 10, 0, 0},
+    {"com.lumenfold.skyrowanfr.coin5", 500, "$49.99", "bank", 20, 0, 0},
+    {"com.lumenfold.skyrowanfr.coin6", 1000, "$99.99", "bank", 30, 1, 0},
+    {"com.free.ad1", 1, "0", "bank", 0, 0, 0},
+    {"com.lumenfold.skyrowanfr.adsoff", 0, "$1.99", "noads", 0, 0, 0},
+    {"com.lumenfold.skyrowanfr.offer", 50, "$2.99", "offer", 40, 0, 0},
+    {"com.lumenfold.skyrowanfr.offertwo", 80, "$5.99", "offer", 40, 0, 0},
+    {"com.lumenfold.skyrowanfr.offerthree", 120, "$8.99", "offer", 40, 0, 0},
+    {"com.lumenfold.skyrowanfr.offerfour", 800, "$59.99", "offer", 45, 0, 0},
+    {"com.lumenfold.skyrowanfr.five", 20, "$1.99", "offer", 30, 0, 0},
+    {"11", 800, "5.99", "offer", 45, 0, 360},
+};
+/// The second-to-last good comes with boosters.
+constexpr int BONUS_BOOSTER_IDS[] = {122, 120, 1};
+
+struct TestExchange {
+    const char* key;
+    double price;
+    double sc;
+    double scBonus;
+    double marker;
+};
+
+constexpr TestExchange TEST_EXCHANGES[] = {
+    {"0", 1000, 200, 100, 2},
+    {"1", 100, 200, 10, 1},
+    {"2", 10, 20, 0, 0},
+};
+
+constexpr double CHEAT_SCORES = 333333;
+constexpr int CHEAT_STARS = 3;
+
+/// A price text read as a plain number; 0 for any other.
+double costOf(std::string_view price) {
+    double cost = 0;
+    const auto [end, failure] = std::from_chars(price.data(), price.data() + price.size(), cost);
+    return failure == std::errc() && end == price.data() + price.size() ? cost : 0;
+}
+
+Value listOf(ValueList items) {
+    const Value list = Value::list();
+    list.editItems() = std::move(items);
+    return list;
+}
+
+Value bankGood(const TestGood& good, bool withBoosters) {
+    ValueList boosters;
+    if (withBoosters) {
+        for (const int id : BONUS_BOOSTER_IDS) {
+            boosters.push_back(Value::map({{"id", id}, {"value", 1}}));
+        }
+    }
+    return Value::map({
+        {"iapKey", good.iapKey},
+        {"value", good.value},
+        {"iapPrice", good.iapPrice},
+        {"iapType", good.iapType},
+        {"discount", good.discount},
+        {"productMarker", good.productMarker},
+        {"bonusValue", good.bonusValue},
+        {"iapDescription", ""},
+        {"iapTitle", fmt::format("{}", good.value)},
+        {"cost", costOf(good.iapPrice)},
+        {"isFree", std::string_view(good.iapPrice) == "0"},
+        {"bonusBoosters", listOf(std::move(boosters))},
+    });
+}
+
+} // namespace
+
+void DebugHelper::createBankGoods() {
+    ValueList goods;
+    const std::size_t withBoosters = std::size(TEST_GOODS) - 2;
+    for (std::size_t i = 0; i < std::size(TEST_GOODS); ++i) {
+        goods.push_back(bankGood(TEST_GOODS[i], i == withBoosters));
+    }
+    _marketGoods = listOf(std::move(goods));
+}
+
+Value DebugHelper::exchangeHCItems() {
+    Value offers = Value::map({});
+    for (const TestExchange& offer : TEST_EXCHANGES) {
+        offers.set(offer.key, Value::map({{"price", offer.price},
+                                          {"discount", 0},
+                                          {"sc", offer.sc},
+                                          {"scBonus", offer.scBonus},
+                                          {"marker", offer.marker}}));
+    }
+    return offers;
+}
+
+History DebugHelper::cheatLevels(int toLevel) {
+    History history = makeSharedList<HistoryItemContract>();
+    for (int level = 1; level <= toLevel; ++level) {
+        history->push_back(level < toLevel ? HistoryItemContract::of(level, CHEAT_SCORES, CHEAT_STARS)
+                                           : HistoryItemContract::of(level));
+    }
+    return history;
+}
+
+void DebugHelper::debugCheckGameHelpersUnlock() {
+    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    if (!save || !save->game) {
+        return;
+    }
+    GameHelperList& owned = save->game->meta;
+    const GameHelpersUpgradeConfigWrapper& upgrades = GameHelpersUpgradeConfigWrapper::instance();
+    const GameHelpersManager& helpers = GameHelpersManager::instance();
+    for (const Ref<HistoryItemContract>& entry : *save->history()) {
+        if (!entry || entry->stars < 1) {
+            continue;
+        }
+        const Ref<GameHelperUpgradesConfig> helper = upgrades.getHelperToUnlockAfterLevelWin(entry->level);
+        if (!helper) {
+            continue;
+        }
+        const int id = GameHelpersUpgradeConfigWrapper::convertExtendedIdToId(helper->helperExtendedId);
+        const auto isOwned = [id](const Ref<GameHelperData>& helper) { return helper && helper->id == id; };
+        if (helpers.getHelperById(id) || std::ranges::any_of(*owned, isOwned)) {
+            continue;
+        }
+        owned->push_back(helpers.generateHelperData(id, 0, 1));
+    }
+    GameDataManager::updateStartGameContract(save.get());
+}
+
+void DebugHelper::resetLocalProgressExtraEpisode(const std::string& realm) {
+    GameDataManager::resetExtraEpisodeProgress(realm);
+}
+
+void DebugHelper::lostContextEmulation() {
+    if (Display* display = DisplayManager::displayFramework()) {
+        display->loseContext();
+    }
+}
+
+void DebugHelper::stopwatchStart(const std::string& key) {
+    _stopwatch[key] = static_cast<double>(SystemTime::runningTime());
+}
+
+double DebugHelper::stopwatchFinish(const std::string& key) {
+    const auto found = _stopwatch.find(key);
+    return found == _stopwatch.end() ? 0 : static_cast<double>(SystemTime::runningTime()) - found->second;
 }
 
 } // namespace skyrowan

@@ -1,19 +1,24 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/Value.h"
+#include "game/player/contracts/SharedList.h"
 
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace skyrowan {
 
-/// The switches of the developer tools; all are off unless the project configuration or the console sets them.
-// TODO(console): the test data, the stopwatch and the developer operations.
+class FriendModel;
+
+/// The switches of the developer tools, all off unless the project configuration or the console sets them; the test
+/// data that stands in for the server's, the store's and the social network's; and a few developer operations.
 class DebugHelper {
 public:
-    static Value exchangeData() { return Value::list({}); }
-    /// Store products, as `CurrencyItem` data.
-    static Value marketGoods() { return Value::list({}); }
+    static constexpr const char* STARTUP_MEASURE_KEY = "startup";
+
     DebugHelper() = delete;
 
     /// Reads the optional "debug" section of the whole project configuration.
@@ -48,6 +53,43 @@ public:
     static std::optional<std::string> installTrafficSource();
     static void setInstallTrafficSource(const std::string& source);
 
+    // Test data.
+    /// The test goods of the store, as `CurrencyItem` data; null until `createBankGoods`.
+    static const Value& marketGoods() { return _marketGoods; }
+    /// Fourteen goods, made anew at each call.
+    static void createBankGoods();
+    /// The test offers of hard coins for soft currency, made anew at each read.
+    static Value exchangeHCItems();
+    /// Kept for its readers' old name.
+    static Value exchangeData() { return exchangeHCItems(); }
+    /// A friend made of a fake profile, whose profile joins the social network's friends; the caller lists it.
+    static Ref<FriendModel> createFriend(const std::string& socialId);
+    /// Forty fake profiles, thirty of them friends, and thirty friend records.
+    static void createFakeFriends();
+    /// A currency record for the profile, and price points for the social network, where they have none.
+    static void createMobilePaymentsInfo();
+    /// The history of a player who has won every level before that one with three stars.
+    static History cheatLevels(int toLevel);
+    /// Messages made of the records; a sender who is not a friend becomes a debug friend.
+    static ValueList createLocalTestMessages(const ValueList& records);
+
+    // Developer operations.
+    /// Adds to the save the helpers that its won levels should have unlocked.
+    static void debugCheckGameHelpersUnlock();
+    static void resetLocalProgressExtraEpisode(const std::string& realm);
+    /// Drops the GPU context, as a rehearsal of its loss.
+    static void lostContextEmulation();
+    /// Puts the picture at the address into the asset manager under the name, then calls back with the name.
+    static void loadImage(const std::string& url, const std::string& name,
+                          Callback<const std::string&> onComplete = {});
+    /// A picture of that size from the placeholder service; without a name "rand{width}_{height}".
+    static void loadRandomImage(int width, int height, std::string name = {},
+                                Callback<const std::string&> onComplete = {});
+    static void stopwatchStart(const std::string& key);
+    /// The milliseconds since the start under the key; 0 when none was started.
+    static double stopwatchFinish(const std::string& key);
+    static void weNeedMoreGold() {}
+
 private:
     static void watchForLevels();
     static void onLevelInitialized();
@@ -61,6 +103,8 @@ private:
     static inline bool _isEEMode = false;
     static inline bool _isInstantLevelComplete = false;
     static inline bool _jigsawCheatMode = false;
+    static inline Value _marketGoods;
+    static inline std::map<std::string, double, std::less<>> _stopwatch;
 };
 
 } // namespace skyrowan

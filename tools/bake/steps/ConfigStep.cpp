@@ -31,6 +31,15 @@ void ConfigStep::run() {
     forEachSource("animations", ".json",
                   [this](const fs::path& file) { readEntry("animationConfig", AssetKind::Animation, file); });
     addFilesNamedByProject();
+    addDebugSection();
+}
+
+void ConfigStep::addDebugSection() {
+    if (_bakery.debugSection.empty() || _bundle.role != Bundle::Role::Game) {
+        return;
+    }
+    _bakery.problems.guard(_bakery.debugSection,
+                           [&] { _bundle.configs["projectConfig"]["debug"] = readJsonObject(_bakery.debugSection); });
 }
 
 void ConfigStep::readFragment(const std::string& config, const fs::path& file) {

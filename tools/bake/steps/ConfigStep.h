@@ -16,6 +16,7 @@ private:
     void readEntry(const std::string& config, AssetKind kind, const fs::path& file);
     void merge(const std::string& config, const fs::path& file, Json fragment);
     void addFilesNamedByProject();
+    void addDebugSection();
 };
 
 } // namespace skyrowan::bake

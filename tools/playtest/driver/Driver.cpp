@@ -1,11 +1,15 @@
 #include "playtest/driver/Driver.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Json.h"
 #include "engine/display/input/KeyboardEvent.h"
+#include "engine/host/Files.h"
 #include "engine/host/Screenshot.h"
+#include "foundation/config/Config.h"
 #include "game/shell/Launch.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace skyrowan {
@@ -25,6 +29,7 @@ Driver::Driver(DriverOptions options) {
     if (options.host.saveFolder.empty()) {
         options.host.saveFolder = _scratch.path();
     }
+    _debugSection = options.debugSection;
     HeadlessOptions headless{.seed = options.seed, .render = options.render};
     headless.date += options.dateOffset;
     _host = make<HeadlessHost>(std::move(options.host), headless);
@@ -45,6 +50,11 @@ void Driver::startStage() {
 }
 
 void Driver::launch() {
+    if (!_debugSection.isAbsent()) {
+        const Value project = Json::parse(_host->files().require("configs/android/projectConfig.json"));
+        project.set("debug", _debugSection);
+        Config::instance().family(Config::PROJECT_CONFIG).setData(project);
+    }
     guarded(launchGame);
 }
 
@@ -145,6 +155,17 @@ void Driver::pressKey(int keyCode, char32_t character) {
     for (const bool isDown : {true, false}) {
         guarded([&] { display().key(isDown, keyCode, character); });
         step();
+    }
+}
+
+void Driver::typeText(std::string_view text) {
+    for (const char character : text) {
+        if (character == '\n') {
+            pressKey(Keyboard::ENTER);
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(character);
+        pressKey(std::isalpha(byte) ? std::toupper(byte) : byte, static_cast<char32_t>(byte));
     }
 }
 

@@ -32,6 +32,9 @@ struct DriverOptions {
     Milliseconds dateOffset = 0;
     /// Without a save folder, a temporary one is used.
     HostOptions host;
+    /// A "debug" section that the package's project configuration gets before the game starts, which switches the
+    /// developer tools on: `Value::map({{"console", true}})`. Absent: the configuration as it was baked.
+    Value debugSection;
 };
 
 /// A player's hands and eyes on the headless host, for bots and tests alike. A process has at most one.
@@ -100,6 +103,8 @@ public:
     void tap(std::string_view path);
     void drag(Point from, Point to, double seconds = 0.1);
     void pressKey(int keyCode, char32_t character = 0);
+    /// Types the text key by key, as a keyboard would.
+    void typeText(std::string_view text);
     void pressBack();
     void minimise();
     void restore();
@@ -120,6 +125,7 @@ private:
     Ref<HeadlessHost> _host;
     Point _finger;
     std::int64_t _steps = 0;
+    Value _debugSection;
 };
 
 } // namespace skyrowan

@@ -1,6 +1,7 @@
 #include "playtest/verbs/Verbs.h"
 
 #include "playtest/verbs/BenchVerb.h"
+#include "playtest/verbs/ConsoleVerb.h"
 #include "playtest/verbs/GalleryVerb.h"
 #include "playtest/verbs/JourneyVerb.h"
 #include "playtest/verbs/LevelsVerb.h"
@@ -15,6 +16,7 @@ std::span<const VerbEntry> allVerbs() {
         {"monkey", "Touches the game at random", createVerb<MonkeyVerb>},
         {"gallery", "Takes a picture of every screen and dialog", createVerb<GalleryVerb>},
         {"bench", "Measures what frames cost", createVerb<BenchVerb>},
+        {"console", "Types commands into the developers' console", createVerb<ConsoleVerb>},
     };
     return VERBS;
 }

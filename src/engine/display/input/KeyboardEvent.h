@@ -19,10 +19,13 @@ struct Keyboard {
     static constexpr int SPACE = 32;
     static constexpr int PAGE_UP = 33;
     static constexpr int PAGE_DOWN = 34;
+    static constexpr int END = 35;
+    static constexpr int HOME = 36;
     static constexpr int LEFT = 37;
     static constexpr int UP = 38;
     static constexpr int RIGHT = 39;
     static constexpr int DOWN = 40;
+    static constexpr int DELETE = 127;
     static constexpr int BACKQUOTE = 192;
     /// The phone's back key.
     static constexpr int BACK = 0x100;

@@ -15,8 +15,25 @@ constexpr std::pair<SDL_Keycode, int> NAMED_KEYS[] = {
     {SDLK_RSHIFT, Keyboard::SHIFT},   {SDLK_LCTRL, Keyboard::CONTROL},       {SDLK_RCTRL, Keyboard::CONTROL},
     {SDLK_PAGEUP, Keyboard::PAGE_UP}, {SDLK_PAGEDOWN, Keyboard::PAGE_DOWN},  {SDLK_CAPSLOCK, Keyboard::CAPS_LOCK},
     {SDLK_LEFT, Keyboard::LEFT},      {SDLK_RIGHT, Keyboard::RIGHT},         {SDLK_UP, Keyboard::UP},
-    {SDLK_DOWN, Keyboard::DOWN},      {SDLK_BACKQUOTE, Keyboard::BACKQUOTE},
+    {SDLK_DOWN, Keyboard::DOWN},      {SDLK_BACKQUOTE, Keyboard::BACKQUOTE}, {SDLK_HOME, Keyboard::HOME},
+    {SDLK_END, Keyboard::END},
 };
+
+/// What the symbol keys type with Shift on a common keyboard; letters are taken care of apart.
+constexpr std::pair<char, char> SHIFTED[] = {
+    {'1', '!'}, {'2', '@'},  {'3', '#'}, {'4', '$'}, {'5', '%'}, {'6', '^'},  {'7', '&'},
+    {'8', '*'}, {'9', '('},  {'0', ')'}, {'-', '_'}, {'=', '+'}, {'[', '{'},  {']', '}'},
+    {';', ':'}, {'\'', '"'}, {',', '<'}, {'.', '>'}, {'/', '?'}, {'\\', '|'},
+};
+
+char32_t typedCharacter(SDL_Keycode key, bool shift) {
+    if (!shift) {
+        return static_cast<char32_t>(key);
+    }
+    const auto* shifted = std::ranges::find(SHIFTED, static_cast<char>(key), &std::pair<char, char>::first);
+    return shifted != std::end(SHIFTED) ? static_cast<char32_t>(shifted->second)
+                                        : static_cast<char32_t>(SDL_toupper(key));
+}
 
 void deliverKey(const SDL_KeyboardEvent& event, Display& display) {
     const SDL_Keycode key = event.keysym.sym;
@@ -29,7 +46,7 @@ void deliverKey(const SDL_KeyboardEvent& event, Display& display) {
         }
     } else if (key < 128) {
         const int capital = SDL_toupper(key);
-        display.key(isDown, capital, (event.keysym.mod & KMOD_SHIFT) ? capital : key);
+        display.key(isDown, capital, typedCharacter(key, (event.keysym.mod & KMOD_SHIFT) != 0));
     }
 }
 

@@ -129,8 +129,13 @@ void Preloader::onFault(const Fault& fault) {
 void Preloader::onFrameworkReady() {
     Sprite& root = *DisplayManager::displayFramework()->root();
     root.addChild(_splash);
-    loadConfig(Config::PROJECT_CONFIG, "configs/{p}/projectConfig.json",
-               callback(this, &Preloader::loadPreloaderConfig));
+    // A tool that starts the game may have laid a project configuration of its own in place.
+    if (Config::getProjectConfig()) {
+        loadPreloaderConfig();
+    } else {
+        loadConfig(Config::PROJECT_CONFIG, "configs/{p}/projectConfig.json",
+                   callback(this, &Preloader::loadPreloaderConfig));
+    }
     Log::log("Init mobile root");
     root.addChild(make<MobileRoot>());
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace skyrowan::console {
+
+// Each group of slash commands registers itself with the running console.
+void registerScreenCommands();
+void registerFieldCommands();
+void registerToolCommands();
+void registerPlayerCommands();
+void registerRealmCommands();
+void registerStoreCommands();
+
+} // namespace skyrowan::console

@@ -1,0 +1,128 @@
+#include "game/console/ConsoleWrapper.h"
+#include "game/console/DebugHelper.h"
+#include "game/console/commands/ConsoleCommands.h"
+#include "game/console/commands/ConsoleWords.h"
+#include "game/map/MapAssetsHelper.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/UnlockLevelsController.h"
+#include "game/player/contracts/RealmContract.h"
+#include "game/realms/SEManager.h"
+#include "game/session/GVars.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+
+namespace skyrowan::console {
+namespace {
+
+using Parameter = ConsoleWrapper::Parameter;
+
+constexpr double CHEAT_SCORES = 320000;
+constexpr int CHEAT_STARS = 3;
+
+void putHistoryIntoModel(const std::string& realm) {
+    const History history = GameDataManager::getHistoryForRealm(realm);
+    AppUserModel& user = *Main::userModel();
+    RealmContract* record = nullptr;
+    if (Realms::isExtraEpisodeServer(realm)) {
+        record = user.realmServerUserData().get();
+    } else if (Realms::isAdditionalEpisodeServer(realm)) {
+        record = user.realmAdditionalServerUserData().get();
+    } else if (Realms::isBackgroundEpisodeServer(realm)) {
+        record = user.realmBackgroundServerUserData().get();
+    } else if (Realms::isSingleTimerEpisodeServer(realm)) {
+        record = user.realmSingleTimerServerUserData().get();
+    } else if (Realms::isStoryEpisode(realm)) {
+        record = user.realmStoryUserData().get();
+    } else {
+        record = user.realmUserData().get();
+    }
+    if (record) {
+        record->setHistory(history);
+    }
+}
+
+void moveMainMapTo(int lastWon) {
+    AppUserModel& user = *Main::userModel();
+    const int episode = LevelHelper::getEpisodeIdByLevelId(lastWon + 1, Realms::REGULAR);
+    GameDataManager::updateEpisode(episode);
+    user.setEpisode(episode);
+    LevelHelper::getEpisodes();
+    user.setLastUnlockedLevelId(lastWon);
+    UnlockLevelsController::update();
+    GameDataManager::updateStoryRealmContract();
+    SEManager::updateLastStoryRealmContract(lastWon + 1);
+}
+
+/// Rewrites the realm's history so that play stands at the level. A level the list does not have is refused, and
+/// nothing changes.
+void setLevel(const Parameter& parameter) {
+    const ConsoleWords words(parameter);
+    if (!words.present()) {
+        return;
+    }
+    const std::string realm = Realms::isValid(words.text(1)) ? words.text(1) : GVars::realm();
+    const Value levels = LevelHelper::getLocalLevels(realm);
+    const int level = words.wholeNumber(0);
+    const int count = static_cast<int>(levels.size());
+    if (level < 1 || level > count) {
+        ConsoleWrapper::print(
+            fmt::format("Usage: /setLevel {{level}} {{realm}} (optional), with a level from 1 to {}", count),
+            ConsoleWrapper::ERROR);
+        return;
+    }
+    const int lastWon = level - 1;
+    GameDataManager::resetHistory(lastWon, realm);
+    for (int i = 0; i < lastWon; ++i) {
+        GameDataManager::updateHistory(levels[static_cast<std::size_t>(i)]["id"].toInt(), CHEAT_SCORES, CHEAT_STARS,
+                                       realm);
+    }
+    if (lastWon == 0) {
+        GameDataManager::updateHistory(0, CHEAT_SCORES, CHEAT_STARS, realm);
+    }
+    if (!Realms::isRegular(realm)) {
+        putHistoryIntoModel(realm);
+    } else {
+        moveMainMapTo(lastWon);
+    }
+    DebugHelper::debugCheckGameHelpersUnlock();
+    Main::integrationUpdate();
+    MapAssetsHelper::updateMapStateAssets();
+}
+
+/// `name` as it stands inside a sentence, `title` as it begins one.
+void switchMode(const Parameter& parameter, bool (*isOn)(), void (*setOn)(bool), const char* name, const char* title) {
+    const ConsoleWords words(parameter);
+    const std::string current = fmt::format("Current {} mode: {}", name, isOn() ? "1" : "0");
+    if (!words.present()) {
+        Log::log(fmt::format("0 - {0} mode is off, 1 - {0} mode is on", name));
+        Log::log(current);
+    } else if (words.text(0) == "0") {
+        setOn(false);
+        Log::log(fmt::format("{} mode is off", title));
+    } else if (words.text(0) == "1") {
+        setOn(true);
+        Log::log(fmt::format("{} mode is on", title));
+    } else {
+        Log::log(current);
+    }
+}
+
+void levelMode(const Parameter& parameter) {
+    switchMode(parameter, &DebugHelper::isLevelMode, &DebugHelper::setLevelMode, "level", "Level");
+}
+
+void eeMode(const Parameter& parameter) {
+    switchMode(parameter, &DebugHelper::isEEMode, &DebugHelper::setEEMode, "EE", "EE");
+}
+
+} // namespace
+
+void registerRealmCommands() {
+    ConsoleWrapper::addCommand("setLevel", setLevel);
+    ConsoleWrapper::addCommand("levelMode", levelMode);
+    ConsoleWrapper::addCommand("EEMode", eeMode);
+}
+
+} // namespace skyrowan::console

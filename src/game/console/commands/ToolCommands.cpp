@@ -1,0 +1,8 @@
+#include "game/console/ConsoleWrapper.h"
+#include "game/console/commands/ConsoleCommands.h"
+
+namespace skyrowan::console {
+
+void registerToolCommands() {}
+
+} // namespace skyrowan::console

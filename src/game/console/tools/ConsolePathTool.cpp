@@ -1,0 +1,24 @@
+#include "game/console/tools/ConsolePathTool.h"
+
+#include "engine/core/Error.h"
+
+namespace skyrowan {
+namespace {
+
+bool isMade = false;
+
+} // namespace
+
+ConsolePathTool::ConsolePathTool() {
+    if (std::exchange(isMade, true)) {
+        throw Error("Double instantiation of singleton.");
+    }
+    _toolName = "pathTool";
+}
+
+ConsolePathTool& ConsolePathTool::instance() {
+    static ConsolePathTool tool;
+    return tool;
+}
+
+} // namespace skyrowan

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/console/tools/ConsoleTool.h"
+
+namespace skyrowan {
+
+/// The console tool "pathTool", which has no sub-commands yet.
+class ConsolePathTool : public ConsoleTool {
+public:
+    /// Throws when a tool was made before.
+    ConsolePathTool();
+    static ConsolePathTool& instance();
+};
+
+} // namespace skyrowan

@@ -1,0 +1,80 @@
+#include "game/console/tools/OptionalLevelsDebugTool.h"
+
+#include "engine/core/Error.h"
+#include "game/console/commands/ConsoleWords.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/realms/OptionalLevelsManager.h"
+#include "game/realms/OptionalLevelsUserData.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+bool isMade = false;
+
+void storeAndAnnounce(StartGameContract& save) {
+    GameDataManager::updateStartGameContract(&save);
+    OptionalLevelsManager::instance().update(Value(save.optionalLevels));
+    GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
+}
+
+int wordAsWholeNumber(const std::vector<std::string>& words, std::size_t index) {
+    return index < words.size() ? ConsoleWords::wholeNumberOf(words[index]) : 0;
+}
+
+} // namespace
+
+OptionalLevelsDebugTool::OptionalLevelsDebugTool() {
+    if (std::exchange(isMade, true)) {
+        throw Error("Double instantiation of singleton.");
+    }
+    _toolName = "optionalLevels";
+    _config = {
+        {"clearHistory",
+         {" - clears user's optional levels history.", 0, 0, [](const auto&) { return clearHistory(); }}},
+        {"setLevelScores",
+         {"%levelId(int)% %scores(int)% - sets user's optional level scores.", 1, 2,
+          [](const std::vector<std::string>& words) {
+              return setLevelScores(wordAsWholeNumber(words, 0), wordAsWholeNumber(words, 1));
+          }}},
+    };
+}
+
+OptionalLevelsDebugTool& OptionalLevelsDebugTool::instance() {
+    static OptionalLevelsDebugTool tool;
+    return tool;
+}
+
+std::string OptionalLevelsDebugTool::clearHistory() {
+    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    if (save && save->optionalLevels && save->optionalLevels->history && !save->optionalLevels->history->empty()) {
+        save->optionalLevels->history->clear();
+        storeAndAnnounce(*save);
+    }
+    return "Optional levels progress removed.";
+}
+
+std::string OptionalLevelsDebugTool::setLevelScores(int levelId, int scores) {
+    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    if (!save || !save->optionalLevels || !save->optionalLevels->history) {
+        return "There is no optional levels history.";
+    }
+    History& history = save->optionalLevels->history;
+    Ref<HistoryItemContract> entry = HistoryItemContract::find(history, levelId);
+    if (!entry) {
+        entry = HistoryItemContract::of(levelId);
+        history->push_back(entry);
+    }
+    entry->scores = scores;
+    if (scores == 0) {
+        std::erase(*history, entry);
+    }
+    storeAndAnnounce(*save);
+    return fmt::format("Optional level: id={} scores={}", levelId, scores);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,82 @@
+#include "engine/display/Stage.h"
+#include "engine/display/console/CommandField.h"
+#include "engine/display/console/DebugConsole.h"
+#include "engine/display/input/KeyboardEvent.h"
+#include "game/console/CommandLineAutoFocusAddon.h"
+#include "game/console/ConsoleWrapper.h"
+#include "game/console/DebugHelper.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/contracts/HistoryItemContract.h"
+#include "game/shell/Realms.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+/// The game with the developers' console switched on, on the first screen.
+class ConsoleTest : public HarnessTest {
+protected:
+    ConsoleTest() : HarnessTest({.boot = Boot::Nothing, .debugSection = Value::map({{"console", true}})}) {
+        launchAtLevel(3);
+    }
+
+    DebugConsole& console() { return *DebugConsole::running(); }
+
+    /// What the console wrote after the line that ran the command.
+    std::vector<std::string> run(const std::string& line) {
+        const std::size_t before = console().entries().size();
+        EXPECT_TRUE(ConsoleWrapper::runCommand(line)) << line;
+        std::vector<std::string> written;
+        for (std::size_t i = before + 1; i < console().entries().size(); ++i) {
+            written.push_back(console().entries()[i].text);
+        }
+        return written;
+    }
+};
+
+TEST(ConsoleAbsentTest, WithoutTheDebugSectionThereIsNoConsoleNorKey) {
+    Harness game({.boot = Boot::Nothing});
+    game.launchAtLevel(3);
+    EXPECT_FALSE(DebugHelper::isDebugEnabled());
+    EXPECT_EQ(DebugConsole::running(), nullptr);
+    EXPECT_FALSE(ConsoleWrapper::runCommand("/setLevel 5"));
+    const int before = game.display().overlay()->numChildren();
+    game.pressKey(Keyboard::BACKQUOTE);
+    EXPECT_EQ(game.display().overlay()->numChildren(), before);
+    EXPECT_FALSE(game.find(CommandLineAutoFocusAddon::QUAD_NAME));
+}
+
+TEST_F(ConsoleTest, TheToggleKeyShowsTheConsoleOverTheGameAndGivesItTheKeyboard) {
+    EXPECT_FALSE(console().isShown());
+    pressKey(Keyboard::BACKQUOTE);
+    ASSERT_TRUE(console().isShown());
+    EXPECT_TRUE(console().commandField().hasFocus());
+    EXPECT_TRUE(stage().getChildByName(CommandLineAutoFocusAddon::QUAD_NAME));
+    typeText("/levelMode 1\n");
+    EXPECT_TRUE(DebugHelper::isLevelMode());
+    EXPECT_EQ(console().entries().back().text, "Level mode is on");
+    pressKey(Keyboard::BACKQUOTE);
+    EXPECT_FALSE(console().isShown());
+    EXPECT_FALSE(stage().getChildByName(CommandLineAutoFocusAddon::QUAD_NAME));
+}
+
+TEST_F(ConsoleTest, SetLevelRefusesLevelsThatTheListDoesNotHave) {
+    DebugHelper::setLevelMode(true);
+    const std::size_t before = GameDataManager::getHistoryForRealm(Realms::REGULAR)->size();
+    for (const char* line : {"/setLevel 0", "/setLevel -4", "/setLevel 121", "/setLevel x"}) {
+        const auto written = run(line);
+        ASSERT_FALSE(written.empty()) << line;
+        EXPECT_THAT(written.front(), testing::StartsWith("Usage: /setLevel")) << line;
+        EXPECT_EQ(GameDataManager::getHistoryForRealm(Realms::REGULAR)->size(), before) << line;
+    }
+}
+
+TEST_F(ConsoleTest, SetLevelWinsEveryLevelBeforeIt) {
+    run("/setLevel 40");
+    const History history = GameDataManager::getHistoryForRealm(Realms::REGULAR);
+    EXPECT_EQ(HistoryItemContract::highestWonLevel(history), 39);
+    EXPECT_EQ(HistoryItemContract::find(history, 39)->stars, 3);
+}
+
+} // namespace
+} // namespace skyrowan
