@@ -19,10 +19,8 @@
 #include "game/shell/Frame.h"
 #include "game/shell/Realms.h"
 #include "game/shell/UserModel.h"
-#include "game/shop/ShopItem.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
 
 #include <algorithm>
 

@@ -5,7 +5,6 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/player/ConditionsValidator.h"
 #include "game/player/LevelHelper.h"
-#include "game/server/Answer.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"

@@ -8,8 +8,6 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/merge/QuestMerge.h"
 #include "game/realms/OptionalLevelsUserData.h"
-#include "game/rules/helpers/GameHelperData.h"
-#include "game/rules/helpers/GameHelperUpgradesConfig.h"
 #include "game/rules/helpers/GameHelpersManager.h"
 #include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"
 

@@ -3,7 +3,6 @@
 #include "foundation/MathRandom.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/player/AppUserModel.h"
 #include "game/rules/goals/GameActionsController.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"

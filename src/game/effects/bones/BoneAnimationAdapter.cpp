@@ -3,7 +3,6 @@
 #include "engine/core/Faults.h"
 #include "engine/display/Quad.h"
 #include "game/effects/AnimationsManager.h"
-#include "game/map/AnimationTriggerProperty.h"
 #include "game/map/MapAnimationBehaviourController.h"
 
 #include <algorithm>

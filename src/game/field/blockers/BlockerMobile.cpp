@@ -8,7 +8,6 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/level/screen/FlyingObjectConfig.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"

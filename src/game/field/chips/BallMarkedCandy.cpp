@@ -8,7 +8,6 @@
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/level/screen/FlyingObjectConfig.h"
 #include "game/rules/goals/ScoresManager.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"

@@ -4,7 +4,6 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/level/screen/FlyingObjectConfig.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"

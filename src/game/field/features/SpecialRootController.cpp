@@ -8,7 +8,6 @@
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/map/FieldConverter.h"
 #include "game/field/model/map/GameConfig.h"
-#include "game/rules/goals/TaskConditionModel.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 
 #include <algorithm>

@@ -13,7 +13,6 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
-#include "game/shop/ShopItem.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackMapping.h"

@@ -19,7 +19,6 @@
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shop/BankFactory.h"
-#include "game/shop/ShopItem.h"
 #include "game/shop/ShopMobile.h"
 #include "game/social/SocialController.h"
 #include "game/social/SocialValidator.h"

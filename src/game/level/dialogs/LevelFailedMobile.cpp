@@ -10,7 +10,6 @@
 #include "game/map/UnlimitedLives.h"
 #include "game/map/UnlimitedLivesController.h"
 #include "game/player/LevelHelper.h"
-#include "game/realms/AbstractEpisodeManager.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/realms/OptionalLevelsManager.h"

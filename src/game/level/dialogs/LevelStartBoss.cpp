@@ -2,7 +2,6 @@
 
 #include "foundation/config/Config.h"
 #include "game/level/dialogs/LevelStartBossMobile.h"
-#include "game/map/LevelData.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"

@@ -9,7 +9,6 @@
 #include "game/level/dialogs/node/NodeIcon.h"
 #include "game/level/dialogs/node/ProgressBar.h"
 #include "game/level/hud/score/ScoresPanelStar.h"
-#include "game/map/LevelData.h"
 #include "game/map/NodeData.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/HistoryManager.h"

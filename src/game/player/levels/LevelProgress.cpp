@@ -8,7 +8,6 @@
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"
 #include "game/rules/goals/tasks/BlowGlassTaskMobile.h"
 #include "game/rules/goals/tasks/CollectElementsTaskMobile.h"
-#include "game/rules/goals/tasks/CollectIngradientTaskMobile.h"
 #include "game/rules/goals/tasks/DestroyBlockerInteractiveTask.h"
 #include "game/session/GVars.h"
 

@@ -17,7 +17,6 @@
 #include "game/player/save/SavedHistory.h"
 #include "game/realms/BonusLevelBackend.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
-#include "game/rules/helpers/GameHelperData.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/rules/helpers/GameHelpersManager.h"
 #include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"

@@ -8,7 +8,6 @@
 #include "game/player/MergeManager.h"
 #include "game/player/contracts/SocialUserStorageData.h"
 #include "game/player/save/LiveSave.h"
-#include "game/server/Social.h"
 #include "game/shell/Frame.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/UserModel.h"

@@ -15,7 +15,6 @@
 #include "game/player/contracts/HistoryItemContract.h"
 #include "game/player/contracts/RealmContract.h"
 #include "game/realms/BonusLevelManager.h"
-#include "game/realms/EEManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/realms/LevelRewardFlexible.h"
 #include "game/realms/OptionalLevelsManager.h"

@@ -8,7 +8,6 @@
 #include "game/map/hud/BalanceInfoPanel.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/contracts/RealmContract.h"
-#include "game/realms/AbstractEpisodeManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/quests/RewardsQuestConfig.h"

@@ -9,7 +9,6 @@
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/device/RestrictionsUtil.h"
 #include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
 
 namespace skyrowan {
 namespace {

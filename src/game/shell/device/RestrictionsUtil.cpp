@@ -3,7 +3,6 @@
 #include "foundation/Log.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
 
 namespace skyrowan {
 namespace {

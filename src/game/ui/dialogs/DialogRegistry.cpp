@@ -9,7 +9,6 @@
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelFailedMobile.h"
-#include "game/level/dialogs/LevelStartMobile.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/map/UnlimitedLives.h"
 #include "game/rewards/PrizeDialog.h"

@@ -4,7 +4,6 @@
 #include "engine/display/text/TextField.h"
 #include "foundation/config/Config.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
-#include "game/effects/bones/IBoneAnimation.h"
 #include "game/server/Language.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/TextFieldHelper.h"

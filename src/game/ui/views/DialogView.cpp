@@ -6,7 +6,6 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
-#include "game/effects/bones/IBoneAnimation.h"
 #include "game/effects/particles/IParticleAnimation.h"
 #include "game/server/Language.h"
 #include "game/shell/DisplayManager.h"

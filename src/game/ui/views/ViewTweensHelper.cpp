@@ -3,7 +3,6 @@
 #include "engine/core/Property.h"
 #include "engine/display/DisplayObject.h"
 #include "game/effects/actions/BaseStarter.h"
-#include "game/effects/actions/IAction.h"
 #include "game/effects/actions/TweenPackage.h"
 #include "game/session/GVars.h"
 #include "game/ui/dialogs/DialogMobile.h"

@@ -9,7 +9,6 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/map/GameConfig.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/rules/goals/TaskConditionModel.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 

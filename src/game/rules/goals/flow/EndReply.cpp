@@ -2,13 +2,11 @@
 
 #include "game/ads/AdManager.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/map/NodeData.h"
 #include "game/map/UnlimitedLivesController.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UserSkillManager.h"
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/realms/AbstractEpisodeManager.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/rewards/LevelStartRewardHelper.h"

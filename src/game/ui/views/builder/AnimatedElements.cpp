@@ -1,7 +1,6 @@
 // The builders of the elements that are animations: bone animations and particles.
 
 #include "game/effects/bones/AnimationCreateHelper.h"
-#include "game/effects/bones/IBoneAnimation.h"
 #include "game/effects/particles/ParticleAnimationScene.h"
 #include "game/effects/particles/ParticleAnimationSceneController.h"
 #include "game/effects/particles/ParticleBasedAnimation.h"
