@@ -24,7 +24,7 @@ int main(int argc, char** argv) try {
     const auto host = make<SdlHost>(options);
     launchGame();
     host->run();
-    return EXIT_SUCCESS;
+    return host->exitStatus();
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;

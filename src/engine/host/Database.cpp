@@ -51,6 +51,10 @@ bool Database::isInTransaction() const {
     return !sqlite3_get_autocommit(_connection.get());
 }
 
+void Database::keepLogOnClose() {
+    sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
 void Database::fail() const {
     const int code = sqlite3_errcode(_connection.get());
     const std::string message = sqlite3_errmsg(_connection.get());

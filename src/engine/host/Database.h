@@ -29,6 +29,8 @@ public:
     /// Runs one statement with texts in place of its question marks.
     std::vector<Row> run(const std::string& statement, std::initializer_list<std::string_view> parameters = {});
     bool isInTransaction() const;
+    /// Closing leaves the write-ahead log as it is, instead of folding it into the file.
+    void keepLogOnClose();
 
 private:
     [[noreturn]] void fail() const;

@@ -134,6 +134,9 @@ void Host::shutDown() {
     }
     guarded([this] { dispatch(EXITING); });
     _saveFile->sync();
+    if (_saveFile->remindOfUnsavedProgress(true)) {
+        _exitStatus = EXIT_FAILURE;
+    }
     _http.reset();
     _files.reset();
     _saveFile.reset();

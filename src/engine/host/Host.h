@@ -87,6 +87,8 @@ public:
 
     /// Sends `EXITING`, syncs the save and lets go of the machine; repeatable.
     virtual void shutDown();
+    /// Of the program, once shut down: a failure when progress could not be saved.
+    int exitStatus() const { return _exitStatus; }
 
 protected:
     /// A real host reads files on a thread and never waits for the network; a virtual one repeats exactly.
@@ -117,6 +119,7 @@ private:
     bool _keepAwake = false;
     bool _isExiting = false;
     bool _isShutDown = false;
+    int _exitStatus = 0;
 };
 
 } // namespace skyrowan

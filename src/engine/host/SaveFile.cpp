@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/host/Database.h"
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -17,6 +18,9 @@ namespace fs = std::filesystem;
 constexpr auto SAVE = "save.db";
 constexpr auto BACKUP = "save.backup.db";
 constexpr auto NEXT_BACKUP = "save.backup.new";
+constexpr auto RESTORING = "save.restoring.db";
+/// Counts each store's rows as of the last commit, so that a save that lost rows or tables is known.
+constexpr auto CONTENTS = "@contents";
 
 /// A store's name as an SQL identifier.
 std::string tableOf(std::string_view name) {
@@ -27,12 +31,21 @@ std::string tableOf(std::string_view name) {
     return quoted + '"';
 }
 
+/// Waits until the disk holds what was written to the file or the folder.
+void syncToDisk(const fs::path& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
 } // namespace
 
 SaveFile::SaveFile(fs::path folder, Notice tellPlayer)
     : _folder(std::move(folder)), _tellPlayer(std::move(tellPlayer)) {
     lockFolder();
-    if (isCutToNothing() || !tryToOpen()) {
+    if (!tryToOpen()) {
         setAside();
     }
 }
@@ -51,13 +64,25 @@ void SaveFile::lockFolder() {
     }
 }
 
-bool SaveFile::isCutToNothing() const {
-    // SQLite takes an empty file for a new database, whose first sync would then replace the backup.
-    std::error_code error;
-    return fs::file_size(_folder / SAVE, error) == 0 && fs::exists(_folder / BACKUP);
+Store& SaveFile::store(const std::string& name) {
+    if (name == CONTENTS) {
+        throw Error("\"{}\" is the save's own table, not a store", name);
+    }
+    return _stores[name];
+}
+
+void SaveFile::reach(std::string_view step) const {
+    if (atStep) {
+        atStep(step);
+    }
 }
 
 bool SaveFile::tryToOpen() {
+    // SQLite would make a new database of a missing file, and apply a log that was left beside it to that.
+    const bool isMissing = !fs::exists(_folder / SAVE);
+    if (isMissing && (fs::exists(_folder / BACKUP) || fs::exists(_folder / (std::string(SAVE) + "-wal")))) {
+        return false;
+    }
     try {
         open();
         return true;
@@ -68,7 +93,7 @@ bool SaveFile::tryToOpen() {
     }
 }
 
-void SaveFile::open() {
+void SaveFile::open(bool isAfresh) {
     for (auto& [name, store] : _stores) {
         store = {};
     }
@@ -77,11 +102,37 @@ void SaveFile::open() {
     if (_database->run("PRAGMA quick_check") != std::vector<Database::Row>{{"ok"}}) {
         throw DamagedDatabase("the check failed");
     }
+    checkContents(isAfresh);
     for (const Database::Row& table : _database->run("SELECT name FROM sqlite_schema WHERE type = 'table'")) {
-        readTable(table[0]);
+        if (table[0] != CONTENTS) {
+            readTable(table[0]);
+        }
     }
     _database->run("PRAGMA journal_mode = WAL");
     _database->run("PRAGMA synchronous = NORMAL");
+}
+
+void SaveFile::checkContents(bool isAfresh) {
+    std::map<std::string, std::string> rowsByTable;
+    bool isEmpty = true;
+    for (const Database::Row& table : _database->run("SELECT name FROM sqlite_schema WHERE type = 'table'")) {
+        const std::string rows = _database->run("SELECT count(*) FROM " + tableOf(table[0]))[0][0];
+        rowsByTable[table[0]] = rows;
+        isEmpty = isEmpty && (table[0] == CONTENTS || rows == "0");
+    }
+    // Only a commit makes a backup, and no game empties all its stores.
+    if (isEmpty && !isAfresh && fs::exists(_folder / BACKUP)) {
+        throw DamagedDatabase("the save holds nothing, but its backup does");
+    }
+    if (!rowsByTable.contains(CONTENTS)) {
+        return; // a save from before the rows were counted
+    }
+    for (const Database::Row& entry : _database->run(std::string("SELECT name, rows FROM ") + tableOf(CONTENTS))) {
+        const auto found = rowsByTable.find(entry[0]);
+        if (found == rowsByTable.end() || found->second != entry[1]) {
+            throw DamagedDatabase(fmt::format("the store \"{}\" lost rows", entry[0]));
+        }
+    }
 }
 
 void SaveFile::readTable(const std::string& name) {
@@ -102,33 +153,46 @@ void SaveFile::setAside() {
         return;
     }
     keepDamagedFile();
-    open();
+    open(true);
     _tellPlayer(fmt::format("Your save could not be read and has no good backup, so the game starts afresh. "
                             "The damaged file is kept in {}.",
                             _folder.string()));
 }
 
 bool SaveFile::tryBackup() {
-    // Copying comes first: if it failed with the save already moved, the next launch would start afresh.
+    // Copying comes first: if it failed with the save already moved, the next launch would start afresh. A kill at
+    // any step leaves the backup whole and the save damaged or missing, which the next launch mends the same way.
     std::error_code error;
-    if (!fs::copy_file(_folder / BACKUP, _folder / NEXT_BACKUP, fs::copy_options::overwrite_existing, error)) {
+    fs::remove(_folder / RESTORING, error);
+    if (!fs::copy_file(_folder / BACKUP, _folder / RESTORING, fs::copy_options::overwrite_existing, error)) {
         throw Error("The save in {} is damaged, and its backup cannot be restored: {}.", _folder.string(),
                     error.message());
     }
+    syncToDisk(_folder / RESTORING);
+    reach("backup copied");
     keepDamagedFile();
-    fs::rename(_folder / NEXT_BACKUP, _folder / SAVE);
+    fs::rename(_folder / RESTORING, _folder / SAVE);
+    syncToDisk(_folder);
+    reach("backup restored");
     return tryToOpen();
 }
 
 void SaveFile::keepDamagedFile() {
+    if (_database) {
+        // A log is kept beside its file as it was found, not folded into it.
+        _database->keepLogOnClose();
+    }
     _database.reset();
     std::string name;
-    for (int number = 1; name.empty() || fs::exists(_folder / name); ++number) {
+    for (int number = 1; name.empty() || fs::exists(_folder / name) || fs::exists(_folder / (name + "-wal"));
+         ++number) {
         name = fmt::format("save.damaged-{}.db", number);
     }
-    for (const std::string suffix : {"-wal", "-shm", ""}) {
+    // The file goes first: a log left without it is never applied to another file.
+    for (const std::string suffix : {"", "-wal", "-shm"}) {
         if (fs::exists(_folder / (SAVE + suffix))) {
             fs::rename(_folder / (SAVE + suffix), _folder / (name + suffix));
+            reach("damaged file kept" + suffix);
         }
     }
 }
@@ -138,7 +202,7 @@ bool SaveFile::hasChanges() const {
 }
 
 void SaveFile::commit() {
-    if (!hasChanges()) {
+    if (_isHeld || !hasChanges()) {
         return;
     }
     try {
@@ -146,11 +210,34 @@ void SaveFile::commit() {
         _isFailing = false;
         _isBackupStale = true;
     } catch (const Error& error) {
+        _failure = error.what();
         if (!std::exchange(_isFailing, true)) {
             _tellPlayer(fmt::format("Your progress cannot be saved in {}: {}. What was saved before is safe, and "
                                     "the game keeps trying.",
-                                    _folder.string(), error.what()));
+                                    _folder.string(), _failure));
         }
+    }
+}
+
+bool SaveFile::remindOfUnsavedProgress(bool isLeaving) {
+    if (!_isFailing) {
+        return false;
+    }
+    _tellPlayer(isLeaving ? fmt::format("Your latest progress could not be saved in {}: {}. What was saved before is "
+                                        "safe.",
+                                        _folder.string(), _failure)
+                          : fmt::format("Your latest progress is still not saved in {}: {}. Make room on the disk, and "
+                                        "the game saves it at once.",
+                                        _folder.string(), _failure));
+    return true;
+}
+
+Value SaveFile::savedValue(const std::string& store, const std::string& key) const {
+    try {
+        const auto rows = _database->run("SELECT value FROM " + tableOf(store) + " WHERE key = ?", {key});
+        return rows.empty() ? Value() : Json::parse(rows[0][0]);
+    } catch (const Error&) {
+        return {};
     }
 }
 
@@ -170,6 +257,12 @@ void SaveFile::writeChanges() {
             }
         }
     }
+    _database->run(std::string("CREATE TABLE IF NOT EXISTS ") + tableOf(CONTENTS) +
+                   " (name TEXT PRIMARY KEY, rows INTEGER NOT NULL)");
+    for (const auto& [name, store] : _stores) {
+        _database->run("REPLACE INTO " + tableOf(CONTENTS) + " VALUES (?, ?)",
+                       {name, std::to_string(store.entries().size())});
+    }
     _database->run("COMMIT");
     for (auto& [name, store] : _stores) {
         store._changedKeys.clear();
@@ -178,11 +271,19 @@ void SaveFile::writeChanges() {
 
 void SaveFile::sync() {
     commit();
+    if (_isHeld) {
+        return;
+    }
+    try {
+        // Also while writes fail: the log grows with every try, and a checkpoint may still find room.
+        _database->run("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const Error&) {
+        // What the log holds is committed; the next sync tries again.
+    }
     if (_isFailing || !_isBackupStale) {
         return;
     }
     try {
-        _database->run("PRAGMA wal_checkpoint(TRUNCATE)");
         renewBackup();
         _isBackupStale = false;
     } catch (const std::exception& error) {
@@ -191,9 +292,14 @@ void SaveFile::sync() {
 }
 
 void SaveFile::renewBackup() {
+    // The old backup stays until the new one is whole on the disk, and a rename replaces it in one step.
     fs::remove(_folder / NEXT_BACKUP);
     _database->run("VACUUM INTO ?", {(_folder / NEXT_BACKUP).string()});
+    syncToDisk(_folder / NEXT_BACKUP);
+    reach("backup written");
     fs::rename(_folder / NEXT_BACKUP, _folder / BACKUP);
+    syncToDisk(_folder);
+    reach("backup renewed");
 }
 
 } // namespace skyrowan

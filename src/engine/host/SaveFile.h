@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace skyrowan {
 
@@ -18,13 +19,18 @@ class SaveFile {
 public:
     using Notice = std::function<void(const std::string&)>;
 
+    /// Called at each point of a renewal or a recovery where the files stand between two states; tests end the
+    /// process there to show that every such state is safe. None in the game.
+    static inline void (*atStep)(std::string_view step) = nullptr;
+
     /// Throws a sentence for the player when the folder cannot be used. Trouble that the game can go on with, now
     /// or later, is told through `tellPlayer`.
     SaveFile(std::filesystem::path folder, Notice tellPlayer);
     ~SaveFile();
 
+    const std::filesystem::path& folder() const { return _folder; }
     /// The reference stays good for as long as the file.
-    Store& store(const std::string& name) { return _stores[name]; }
+    Store& store(const std::string& name);
 
     /// Writes all changes as one transaction. When that fails they stay pending, and the player is told once.
     void commit();
@@ -34,26 +40,42 @@ public:
     /// that is no better, a second call goes on from nothing.
     void setAside();
 
+    /// Writes nothing until `accept`, so that a save which the game finds it cannot understand is set aside just as
+    /// it was found.
+    void holdUntilAccepted() { _isHeld = true; }
+    void accept() { _isHeld = false; }
+    /// True while changes wait because the disk refuses them.
+    bool isFailing() const { return _isFailing; }
+    /// Tells the player again that progress is waiting to be saved, or at the exit that it is lost; false when
+    /// nothing waits.
+    bool remindOfUnsavedProgress(bool isLeaving = false);
+    /// What the disk holds under the key, which differs from the store's value while changes wait; absent for none.
+    Value savedValue(const std::string& store, const std::string& key) const;
+
 private:
     void lockFolder();
-    bool isCutToNothing() const;
     bool tryToOpen();
-    void open();
+    /// A save started afresh may be empty beside a backup that was no better.
+    void open(bool isAfresh = false);
+    void checkContents(bool isAfresh);
     void readTable(const std::string& name);
     bool tryBackup();
     void keepDamagedFile();
     void writeChanges();
     void renewBackup();
     bool hasChanges() const;
+    void reach(std::string_view step) const;
 
     std::filesystem::path _folder;
     Notice _tellPlayer;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> _lock{nullptr, &std::fclose};
     std::unique_ptr<Database> _database;
     std::map<std::string, Store> _stores;
+    std::string _failure;
     bool _isFailing = false;
     bool _isBackupStale = false;
     bool _isBackupTried = false;
+    bool _isHeld = false;
 };
 
 } // namespace skyrowan

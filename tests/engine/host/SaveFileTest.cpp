@@ -1,6 +1,7 @@
 #include "engine/host/SaveFile.h"
 
 #include "engine/core/Error.h"
+#include "engine/host/Database.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/FileContents.h"
@@ -8,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <set>
 #include <thread>
 
 #include <sys/resource.h>
@@ -125,6 +127,122 @@ TEST_F(SaveFileTest, SetsADamagedFileAsideAndGoesOnFromTheBackup) {
     }
 }
 
+TEST_F(SaveFileTest, GoesOnFromTheBackupWhenTheSaveIsMissingOrLostRowsOrTables) {
+    {
+        const auto save = open();
+        save->store("local").set("coins", 120);
+        save->store("app").set("goods", 3);
+        save->sync();
+    }
+    const std::string statements[] = {
+        "DELETE FROM local",
+        "DROP TABLE local",
+        "DELETE FROM app",
+        "DELETE FROM local; DELETE FROM app; DELETE FROM \"@contents\"",
+        "DROP TABLE local; DROP TABLE app; DROP TABLE \"@contents\"",
+    };
+    int number = 0;
+    for (const std::string& statement : statements) {
+        SCOPED_TRACE(statement);
+        {
+            Database database(folder / "save.db");
+            std::string rest = statement;
+            for (std::size_t end; !rest.empty(); rest = end == std::string::npos ? "" : rest.substr(end + 1)) {
+                end = rest.find(';');
+                database.run(rest.substr(0, end));
+            }
+        }
+        const std::string damaged = contentsOf(folder / "save.db");
+        EXPECT_EQ(savedCoins().toInt(), 120);
+        EXPECT_THAT(std::exchange(notices, {}), ElementsAre(HasSubstr("last backup")));
+        EXPECT_TRUE(contentsOf(folder / fmt::format("save.damaged-{}.db", ++number)) == damaged);
+    }
+    fs::remove(folder / "save.db");
+    EXPECT_EQ(savedCoins().toInt(), 120);
+    EXPECT_THAT(std::exchange(notices, {}), ElementsAre(HasSubstr("last backup")));
+    // A new player's first save has no backup to go on from, and is no loss.
+    fs::remove_all(folder.path());
+    EXPECT_TRUE(savedCoins().isAbsent());
+    EXPECT_THAT(notices, IsEmpty());
+}
+
+/// Ends this process at the given step of the save's work, the first being 0.
+void killAtStep(int step) {
+    static int stepsLeft = 0;
+    stepsLeft = step;
+    SaveFile::atStep = [](std::string_view) {
+        if (stepsLeft-- == 0) {
+            kill(getpid(), SIGKILL);
+        }
+    };
+}
+
+/// What the files kept as damaged hold.
+std::multiset<std::string> keptAsDamaged(const fs::path& folder) {
+    std::multiset<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("save.damaged")) {
+            kept.insert(contentsOf(entry.path()));
+        }
+    }
+    return kept;
+}
+
+TEST_F(SaveFileTest, AKillAtAnyStepOfTheBackupsRenewalLosesNothing) {
+    saveCoins(120);
+    for (int step = 0;; ++step) {
+        SCOPED_TRACE(step);
+        const auto outcome = ChildProcess([&] {
+                                 killAtStep(step);
+                                 const auto save = open();
+                                 save->store("local").set("coins", save->store("local").get("coins").toInt() + 1);
+                                 save->sync();
+                                 return true;
+                             }).wait();
+        const int coins = savedCoins().toInt();
+        ASSERT_EQ(coins, 121 + step);
+        ASSERT_THAT(std::exchange(notices, {}), IsEmpty());
+        // The backup alone is good, and at most one renewal behind.
+        const TemporaryFolder elsewhere;
+        fs::copy_file(folder / "save.backup.db", elsewhere / "save.backup.db");
+        std::vector<std::string> restoring;
+        const int restored = SaveFile(elsewhere.path(), [&](const std::string& text) { restoring.push_back(text); })
+                                 .store("local")
+                                 .get("coins")
+                                 .toInt();
+        EXPECT_TRUE(restored == coins || restored == coins - 1) << restored;
+        EXPECT_THAT(restoring, ElementsAre(HasSubstr("last backup")));
+        if (outcome.isComplete) {
+            EXPECT_GE(step, 2);
+            break;
+        }
+    }
+}
+
+TEST_F(SaveFileTest, AKillAtAnyStepOfARecoveryKeepsTheBackupAndTheDamagedFile) {
+    saveCoins(120);
+    const std::string backup = contentsOf(folder / "save.backup.db");
+    for (int step = 0;; ++step) {
+        SCOPED_TRACE(step);
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        putContents(folder / "save.backup.db", backup);
+        putContents(folder / "save.db", "a garbage save");
+        const auto outcome = ChildProcess([&] {
+                                 killAtStep(step);
+                                 return open()->store("local").get("coins");
+                             }).wait();
+        EXPECT_EQ(savedCoins().toInt(), 120);
+        EXPECT_THAT(keptAsDamaged(folder.path()), ElementsAre("a garbage save"));
+        EXPECT_TRUE(contentsOf(folder / "save.backup.db") == backup);
+        EXPECT_THAT(std::exchange(notices, {}), testing::Each(HasSubstr("last backup")));
+        if (outcome.isComplete) {
+            EXPECT_GE(step, 3);
+            break;
+        }
+    }
+}
+
 TEST_F(SaveFileTest, StartsAfreshButKeepsBothFilesWhenTheBackupIsDamagedToo) {
     putContents(folder / "save.db", "a garbage save");
     putContents(folder / "save.backup.db", "a garbage backup");
@@ -135,7 +253,7 @@ TEST_F(SaveFileTest, StartsAfreshButKeepsBothFilesWhenTheBackupIsDamagedToo) {
     EXPECT_EQ(contentsOf(folder / "save.damaged-2.db"), "a garbage backup");
 }
 
-TEST_F(SaveFileTest, TellsOnceOfAFullDiskAndCatchesUpWhenThereIsRoom) {
+TEST_F(SaveFileTest, KeepsTellingOfAFullDiskAndCatchesUpWhenThereIsRoom) {
     saveCoins(120);
     const auto buyOnFullDisk = [this] {
         auto save = open();
@@ -144,14 +262,29 @@ TEST_F(SaveFileTest, TellsOnceOfAFullDiskAndCatchesUpWhenThereIsRoom) {
         save->commit();
         save->store("app").set("goods", 1);
         save->sync();
+        save->commit();
         limitFileSize(RLIM_INFINITY);
         return save;
     };
-    buyOnFullDisk();
-    EXPECT_THAT(notices, ElementsAre(HasSubstr("cannot be saved")));
+    {
+        const auto save = buyOnFullDisk();
+        EXPECT_TRUE(save->isFailing());
+        EXPECT_EQ(save->store("local").get("coins").toInt(), 20);
+        EXPECT_EQ(save->savedValue("local", "coins").toInt(), 120);
+        EXPECT_TRUE(save->remindOfUnsavedProgress());
+        EXPECT_TRUE(save->remindOfUnsavedProgress(true));
+    }
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("cannot be saved"), HasSubstr("still not saved"),
+                                     HasSubstr("could not be saved")));
     EXPECT_EQ(savedCoins().toInt(), 120);
 
-    buyOnFullDisk()->commit();
+    {
+        const auto save = buyOnFullDisk();
+        save->commit();
+        EXPECT_FALSE(save->isFailing());
+        EXPECT_FALSE(save->remindOfUnsavedProgress());
+        EXPECT_EQ(save->savedValue("local", "coins").toInt(), 20);
+    }
     EXPECT_EQ(savedCoins().toInt(), 20);
     EXPECT_TRUE(open()->store("app").has("goods"));
 }

@@ -2,14 +2,16 @@
 
 #include "engine/core/Json.h"
 #include "engine/display/text/TextField.h"
+#include "engine/host/Host.h"
+#include "engine/host/SaveFile.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapStateView.h"
 #include "game/map/markers/LevelView.h"
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/LocalStorage.h"
 #include "game/rules/boosters/BoosterMobile.h"
-#include "game/server/connector/Balances.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -27,6 +29,7 @@
 #include "playtest/driver/Search.h"
 #include "playtest/driver/TemporaryFolder.h"
 
+#include <cmath>
 #include <optional>
 
 namespace skyrowan {
@@ -67,6 +70,13 @@ Value storedSteps() {
 }
 
 /// The coins that the map's balance shows, or nothing away from the map.
+/// A balance of the save as the disk holds it, which lags behind the model's while the disk refuses writes.
+Value savedOnDisk(std::string_view member) {
+    const Value save =
+        Host::instance().saveFile().savedValue(std::string(LocalStorage::USER_LOCAL_STORAGE), "StartGame");
+    return std::trunc(save["game"][member].valueOr(0).toNumber());
+}
+
 Value shownCoins() {
     MapStateView* map = MapStateView::shown();
     DialogView* panel = map ? map->panels()->getPanelView("BalanceInfoPanel") : nullptr;
@@ -183,10 +193,10 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
                            {"lives", Main::userModel()->lives()},
                            {"coins", Main::userModel()->balance()},
                            {"shownCoins", shownCoins()},
-                           {"savedCoins", Balances::ofSave().coins},
+                           {"savedCoins", savedOnDisk("currency")},
                            {"soft", Main::userModel()->softCurrency()},
                            {"shownSoft", Main::userModel()->softCurrencyToDisplay()},
-                           {"savedSoft", Balances::ofSave().soft},
+                           {"savedSoft", savedOnDisk("soft")},
                            {"boosters", heldBoosters()},
                            {"coinsGot", ledger.coinsGot},
                            {"coinsSpent", ledger.coinsSpent},
