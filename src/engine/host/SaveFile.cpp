@@ -108,8 +108,8 @@ void SaveFile::open(bool isAfresh) {
             readTable(table[0]);
         }
     }
-    _database->run("PRAGMA journal_mode = WAL");
     _database->run("PRAGMA synchronous = NORMAL");
+    _isLogging = false;
 }
 
 void SaveFile::checkContents(bool isAfresh) {
@@ -244,6 +244,10 @@ Value SaveFile::savedValue(const std::string& store, const std::string& key) con
 void SaveFile::writeChanges() {
     if (_database->isInTransaction()) {
         _database->run("ROLLBACK");
+    }
+    if (!std::exchange(_isLogging, true)) {
+        // Only now, since it changes the file: one that turns out to be damaged is kept as it was found.
+        _database->run("PRAGMA journal_mode = WAL");
     }
     _database->run("BEGIN");
     for (const auto& [name, store] : _stores) {

@@ -76,6 +76,7 @@ private:
     bool _isBackupStale = false;
     bool _isBackupTried = false;
     bool _isHeld = false;
+    bool _isLogging = false;
 };
 
 } // namespace skyrowan

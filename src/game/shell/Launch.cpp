@@ -1,5 +1,7 @@
 #include "game/shell/Launch.h"
 
+#include "engine/host/Host.h"
+#include "engine/host/SaveFile.h"
 #include "foundation/easing/TransitionsExtender.h"
 #include "game/shell/installGameHooks.h"
 #include "game/shell/preloader/Preloader.h"
@@ -7,6 +9,8 @@
 namespace skyrowan {
 
 void launchGame() {
+    // Until the save has been read and understood, so that one which is not is set aside as it was found.
+    Host::instance().saveFile().holdUntilAccepted();
     installGameHooks();
     TransitionsExtender::registerDefaults();
     make<Preloader>();

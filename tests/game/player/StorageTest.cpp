@@ -1,4 +1,5 @@
 #include "engine/core/Error.h"
+#include "engine/host/Database.h"
 #include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
@@ -13,6 +14,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
+#include "support/FileContents.h"
 
 namespace skyrowan {
 namespace {
@@ -134,6 +136,29 @@ TEST(Relaunch, ASaveThatMakesNoSenseIsSetAsideForItsBackup) {
     });
     EXPECT_THAT(result, IsJson(R"({"level": 2, "lives": 5, "coins": 40, "notices": 1})"));
     EXPECT_TRUE(std::filesystem::exists(folder / "save.damaged-1.db"));
+}
+
+TEST(Relaunch, ASaveOfTheWrongShapeIsSetAsideAsItWasFound) {
+    for (const std::string_view wrong : {"42", "{}", "[]", R"({"game": 3, "history": []})"}) {
+        SCOPED_TRACE(wrong);
+        const TemporaryFolder folder;
+        Harness::runApart(launchOn(folder), winAndEarn);
+        {
+            // As another program would leave it, with its own way of logging.
+            Database edited(folder / "save.db");
+            edited.run("PRAGMA journal_mode = DELETE");
+            edited.run("UPDATE local SET value = ? WHERE key = 'StartGame'", {wrong});
+        }
+        const std::string found = contentsOf(folder / "save.db");
+        DriverOptions game = launchOn(folder);
+        game.boot = Boot::Game;
+        const Value result = Harness::runApart(game, [](Harness& game) {
+            game.await("the first screen", [] { return MobileRoot::isReady(); });
+            return readSave(game);
+        });
+        EXPECT_THAT(result, IsJson(R"({"level": 2, "lives": 5, "coins": 40, "notices": 1})"));
+        EXPECT_TRUE(contentsOf(folder / "save.damaged-1.db") == found);
+    }
 }
 
 TEST(Relaunch, AFailureWhileTheLoadedSaveCatchesUpKeepsTheSave) {

@@ -66,7 +66,9 @@ Ref<StartGameContract> bindSave(const Value& stored) {
 /// What cannot be understood is set aside for the backup, and that for empty stores, so this ends.
 Ref<StartGameContract> readSave() {
     try {
-        return bindSave(LocalStorage::getObject(SAVE_KEY));
+        const Ref<StartGameContract> save = bindSave(LocalStorage::getObject(SAVE_KEY));
+        Host::instance().saveFile().accept();
+        return save;
     } catch (const Error& error) {
         logLoadError(error);
         Host::instance().saveFile().setAside();
