@@ -51,6 +51,17 @@ MemberList& MemberList::asListOfMaps() {
     return setShape(RecordMember::Shape::ListOfMaps);
 }
 
+MemberList& MemberList::within(double lowest, double highest) {
+    const RecordMember last = _members.back();
+    for (RecordMember& member : _members) {
+        if (member.field == last.field && member.setter == last.setter) {
+            member.lowest = lowest;
+            member.highest = highest;
+        }
+    }
+    return *this;
+}
+
 MemberList& MemberList::setShape(RecordMember::Shape shape) {
     const RecordMember last = _members.back();
     for (RecordMember& member : _members) {

@@ -2,6 +2,7 @@
 
 #include "foundation/records/SerializableObject.h"
 
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,9 @@ struct RecordMember {
     Field field = nullptr;
     Method getter = nullptr;
     Method setter = nullptr;
+    /// A number outside is bound as the nearer end, and logged.
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
 };
 
 /// The members of a record type while they are being listed; its modifiers apply to the one listed last.
@@ -51,6 +55,8 @@ public:
     MemberList& asMap();
     /// For a list of `Value`s: every element becomes a map.
     MemberList& asListOfMaps();
+    /// For a number: data beyond these ends, from a damaged save or a server, is bound as the nearer end.
+    MemberList& within(double lowest, double highest);
 
 protected:
     friend class RecordType;

@@ -1,7 +1,11 @@
 #include "foundation/records/SerializableObject.h"
 
 #include "engine/core/Error.h"
+#include "foundation/Log.h"
 #include "foundation/records/MemberRules.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace skyrowan {
 namespace {
@@ -86,7 +90,7 @@ void SerializableObject::processProperty(const Value& value, const RecordMember&
     const BindingSite site{*this, &member, member.name, validate};
     switch (member.shape) {
     case RecordMember::Shape::AsTyped:
-        return member.bind(site, value);
+        return member.bind(site, withinBounds(value, member));
     case RecordMember::Shape::List:
         return member.bind(site, parseArray(value, member.name, Value::Type::List));
     case RecordMember::Shape::Map:
@@ -94,6 +98,17 @@ void SerializableObject::processProperty(const Value& value, const RecordMember&
     case RecordMember::Shape::ListOfMaps:
         return member.bind(site, listOfMaps(value));
     }
+}
+
+Value SerializableObject::withinBounds(const Value& value, const RecordMember& member) const {
+    const double number = value.isNumber() ? value.toNumber() : 0;
+    if (!value.isNumber() || std::isnan(number) || (number >= member.lowest && number <= member.highest)) {
+        return value;
+    }
+    const double bound = std::clamp(number, member.lowest, member.highest);
+    Log::warning(
+        fmt::format("{}.{} of {} is out of its range and kept as {}", className().name(), member.name, number, bound));
+    return bound;
 }
 
 Ref<SerializableObject> SerializableObject::parseSerializableObject(const RecordSource& source, Creator create) {

@@ -98,6 +98,8 @@ protected:
 
     /// Binds one member by the rule of its type.
     virtual void processProperty(const Value& value, const RecordMember& member, bool validate);
+    /// The value, or for a number beyond the member's bounds the nearer one.
+    Value withinBounds(const Value& value, const RecordMember& member) const;
     /// The default factory: merges into the current record, if there is one.
     virtual Ref<SerializableObject> parseSerializableObject(const RecordSource& source, Creator create);
     /// A shallow copy, as a list or as a map.

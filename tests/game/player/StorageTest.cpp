@@ -192,6 +192,26 @@ TEST_F(StorageTest, ASaveIsLoadedEvenWithoutItsRegistration) {
     EXPECT_EQ(save()->game->currency, 30);
 }
 
+TEST_F(StorageTest, NumbersBeyondWhatAFieldHoldsAreBoundToItsEnds) {
+    LocalStorage::saveObject("StartGame",
+                             Json::parse(R"({"game": {"currency": 1e308, "soft": -5, "lives": 1099511627776,
+        "level": 1e9, "lastUnlockedLevel": -1e12, "unlockedAt": 1e300},
+        "items": [{"id": 3, "value": 1e30}, {"id": 4, "value": 7}], "history": []})"));
+    const GameContract& game = *save()->game;
+    EXPECT_EQ(game.currency, GameContract::MOST_COINS);
+    EXPECT_EQ(game.soft, 0);
+    EXPECT_EQ(game.lives, GameContract::MOST_LIVES);
+    EXPECT_EQ(game.level, GameContract::MOST_LEVELS);
+    EXPECT_EQ(game.lastUnlockedLevel, 0);
+    EXPECT_EQ(game.unlockedAt, GameContract::LATEST_SECOND);
+    EXPECT_EQ(save()->items->at(0)->value, ItemContract::MOST_OF_AN_ITEM);
+    EXPECT_EQ(save()->items->at(1)->value, 7);
+    // A server's answer is bound by the same record.
+    const auto answer = make<StartGameContract>(Json::parse(R"({"game": {"currency": 1e308, "level": 1e9}})"));
+    EXPECT_EQ(answer->game->currency, GameContract::MOST_COINS);
+    EXPECT_EQ(answer->game->level, GameContract::MOST_LEVELS);
+}
+
 TEST_F(StorageTest, AnotherPlayerKeepsOnlyTheHistory) {
     MergeManager::setUserSocialId("ann");
     GameDataManager::updateLastUserID();

@@ -6,7 +6,7 @@ void ItemContract::describe(Members<ItemContract>& members) {
     members.field("id", &ItemContract::id);
     members.field("relation", &ItemContract::relation);
     members.field("type", &ItemContract::type);
-    members.field("value", &ItemContract::value);
+    members.field("value", &ItemContract::value).within(0, MOST_OF_AN_ITEM);
 }
 
 Ref<ItemContract> ItemContract::of(int id, int count, int type, int relation) {

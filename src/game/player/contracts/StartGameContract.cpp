@@ -8,17 +8,17 @@
 namespace skyrowan {
 
 void GameContract::describe(Members<GameContract>& members) {
-    members.field("currency", &GameContract::currency);
-    members.field("episode", &GameContract::episode);
+    members.field("currency", &GameContract::currency).within(0, MOST_COINS);
+    members.field("episode", &GameContract::episode).within(1, MOST_LEVELS);
     members.field("lang", &GameContract::lang);
-    members.field("level", &GameContract::level);
-    members.field("lives", &GameContract::lives);
+    members.field("level", &GameContract::level).within(1, MOST_LEVELS);
+    members.field("lives", &GameContract::lives).within(0, MOST_LIVES);
     members.field("registration", &GameContract::registration);
     members.field("sound", &GameContract::sound);
     members.field("music", &GameContract::music);
-    members.field("unlockedAt", &GameContract::unlockedAt);
-    members.field("lastUnlockedLevel", &GameContract::lastUnlockedLevel);
-    members.field("soft", &GameContract::soft);
+    members.field("unlockedAt", &GameContract::unlockedAt).within(0, LATEST_SECOND);
+    members.field("lastUnlockedLevel", &GameContract::lastUnlockedLevel).within(0, MOST_LEVELS);
+    members.field("soft", &GameContract::soft).within(0, MOST_COINS);
     members.field("meta", &GameContract::meta);
 }
 

@@ -21,6 +21,13 @@ class OptionalLevelsUserData;
 /// The save's block for balances, lives, progress and settings.
 class GameContract : public Record<GameContract> {
 public:
+    /// What a save or a server may hold, and the counters of the screen can show.
+    static constexpr double MOST_COINS = 999'999'999;
+    static constexpr int MOST_LIVES = 999;
+    static constexpr int MOST_LEVELS = 99'999;
+    /// The last second that a 32-bit count of seconds since 1970 holds.
+    static constexpr double LATEST_SECOND = 2'147'483'647;
+
     static void describe(Members<GameContract>& members);
 
     /// The coins.
