@@ -15,6 +15,7 @@ public:
     static void tagDailyStartSession(int) {}
     static void tagAppVersion(const std::string&) {}
     static void tagLevelFailed(int /*lossesInARow*/) {}
+    static void startRealm(int /*minutesLeft*/) {}
 };
 
 } // namespace skyrowan

@@ -1,17 +1,34 @@
 #pragma once
 
-#include "game/realms/AbstractEpisodeManager.h"
+#include "game/realms/EESManager.h"
 
 namespace skyrowan {
 
-/// Runs the additional server episodes.
-// TODO(realms): everything.
-class AESManager : public AbstractEpisodeManager {
+/// Runs the additional server episodes, which run again a while after each end, and are announced before the main
+/// map's progress reaches them.
+class AESManager : public EESManager {
 public:
-    static AESManager& instance() {
-        static const Ref<AESManager> manager = make<AESManager>();
-        return *manager;
-    }
+    static AESManager& instance();
+
+    bool isPlayEpisodeAvailable(Key episodeKey, int lastLevelId = 0) const override;
+    bool isShowEpisodeButtonAvaliable(Key episodeKey, int lastLevelId = 0) const override;
+    bool isEpisodeOutdated(Key episodeKey) const override;
+    std::vector<std::string> getAvaliableEpisodesKeysToShow() const override;
+    void showEpisodeOutdatedAlert(bool) override {}
+    /// Whole seconds until the next run may start; it reads the kind's record whatever key is asked.
+    double getTimeToEpisodeAvailable(Key episodeKey = {}) const;
+    void showWaitForInviteDialog(Key realm);
+    /// True when it queued the announcement.
+    bool showAnnouncementDialog(Key realm);
+    Ref<RealmContract> userRealmData() const override;
+    void setUserRealmData(Ref<RealmContract> data) override;
+
+protected:
+    void updateEpisodeDataSettings(ExtraEpisodeData* episodeData, RealmContract* realmUserData) override;
+    bool isAutostartAvailable(const RealmServerContract& record, double displayTimeLeft) const override;
+    void updateExtraEpisodeSyncData(Key) override {}
+    bool isOwnRealm(Key realm) const override;
+    Ref<DialogMobile> makeRewardDialog(Key realm) const override;
 };
 
 } // namespace skyrowan

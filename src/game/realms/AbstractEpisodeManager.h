@@ -2,43 +2,143 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Scope.h"
 #include "game/player/contracts/RealmContract.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
+
+#include <map>
 #include <string>
+#include <vector>
 
 namespace skyrowan {
 
-class ExtraEpisodeData;
-class RealmContract;
+class DialogMobile;
 class ExtraEpisodeSettings;
+class ExtraEpisodeTimer;
 
-/// The base of the six episode managers.
-// TODO(realms): everything.
+/// The base of the six episode managers: the episodes of one kind, the player's current one with its countdown, and a
+/// realm's way from the invite through its map to completion or time-out. Each kind is one process-wide instance.
+///
+/// The kinds replace the virtual operations; the player's record of the kind is `userRealmData`. Times in the base are
+/// seconds, as the local kinds keep them; the server kinds keep milliseconds and replace the timing.
 class AbstractEpisodeManager : public EventDispatcher {
 public:
-    void showEpisodeOutdatedAlert(bool /*afterWin*/) {}
-    bool isLastLevelInEpisode(const std::string& /*key*/, int /*level*/) const { return false; }
-    void extraEpisodeLevelCompleted(const std::string& /*key*/, int /*level*/, bool /*isSilent*/) {}
-    void regularLevelComplete(int /*level*/) {}
-    bool checkForShowInvitePopup(int /*lastWonLevel*/) { return false; }
-    std::vector<std::string> getExtraEpisodesKeys() const { return {}; }
-    void applySettings(const std::string&, ExtraEpisodeSettings*) {}
-    bool hasRewardCurrencies(const std::string& /*realm*/, int /*level*/) const { return false; }
-    Ref<ExtraEpisodeData> currentExtraEpisode() const { return nullptr; }
-    Ref<RealmContract> silentCompletedRealmContract() const { return nullptr; }
-    Ref<ExtraEpisodeData> getEpisodeByKey(const std::string& /*key*/) const { return nullptr; }
-    void setup(const Value&) {}
-    void updateUserData(RealmContract*) {}
-    void disableAllEpisodes() {}
-    void showEnterDialog(const std::string&, bool /*afterWin*/ = false) {}
-    void goToEpisodeRealm(const std::string&, bool /*force*/ = false, const std::string& /*origin*/ = {},
-                          Callback<> = {}) {}
-    void checkCurrentEpisodeComplete() {}
-    ExtraEpisodeData* getExtraEpsiodeToInvite() const { return nullptr; }
-    bool isEpisodeOutdated(const std::string&) const { return false; }
-    void onCoinsReward(int /*coins*/) {}
-    void onSoftReward(double /*amount*/) {}
-    bool isPlayEpisodeAvailable(const std::string& /*key*/) const { return false; }
+    using Episodes = std::vector<Ref<ExtraEpisodeData>>;
+    using Key = const std::string&;
+
+    static constexpr auto LOBBY = "Lobby";
+
+    // Set-up and look-up.
+
+    /// Takes the kind's group of the extra-episodes configuration, from episode key to entry.
+    void setup(const Value& config);
+    void applySettings(Key episodeKey, ExtraEpisodeSettings* settings);
+    std::vector<std::string> getExtraEpisodesKeys() const;
+    Ref<ExtraEpisodeData> getEpisodeByKey(Key key) const;
+    /// The highest priority first.
+    Episodes getAllExtraEpisodes() const;
+    Episodes getAvaliableEpisodeDataToShow(bool isSortByPriority = true, int lastLevelId = 0) const;
+    Episodes getAvaliableEpisodesToPlay(bool isSortByPriority = true, int lastLevelId = 0) const;
+    /// The current episode while it may be played.
+    ExtraEpisodeData* getExtraEpsiodeToInvite() const;
+    bool isUserPlayedExtraEpisode() const;
+
+    // Entry.
+
+    virtual void showEnterDialog(Key realm, bool hideCloseButton = false);
+    /// The handler runs once, when the screen of a realm other than the main map has started.
+    virtual void goToEpisodeRealm(Key realmKey, bool isForce = false, Key from = {}, Callback<> startRealmHandler = {});
+    virtual void goToRegularEpisodeRealm(bool isForce = false);
+    void onRealmStarted(const Value& data);
+    /// Invites to the current episode after a win on its entry level.
+    virtual void regularLevelComplete(int id);
+
+    // Completion and time-out.
+
+    bool isLastLevelInEpisode(Key episodeKey, int id) const;
+    bool isEpisodeCompleted(Key episodeKey) const;
+    /// Whether winning that level pays coins, soft currency or stars, which the server must see at once.
+    bool hasRewardCurrencies(Key episodeKey, int id) const;
+    void extraEpisodeLevelCompleted(Key episodeKey, int id, bool silent = false);
+    void chargeExtraEpisodeRewards(Key episodeKey);
+    virtual bool isEpisodeOutdated(Key episodeKey) const;
+    virtual void showEpisodeOutdatedAlert(bool callBackend = true);
+    void debugComplete(bool isWin);
+    virtual void onCoinsReward(double /*coins*/) {}
+    virtual void onSoftReward(double /*soft*/) {}
+
+    // What the map, the panels and the dialogs ask.
+
+    /// Where the countdowns send their "tick" and "complete".
+    EventDispatcher* dispatcher() const { return _dispatcher; }
+    const Ref<ExtraEpisodeData>& currentExtraEpisode() const { return _currentExtraEpisode; }
+    const Ref<RealmContract>& silentCompletedRealmContract() const { return _silentCompletedRealmContract; }
+    const std::string& lastEpisodeKey() const { return _lastEpisodeKey; }
+    /// The realm key that the button of the kind offers first.
+    virtual std::vector<std::string> getAvaliableEpisodesKeysToShow() const;
+    virtual double getTimeRemainForEpisode(Key targetEpisode) const;
+    virtual bool isShowEpisodeButtonAvaliable(Key episodeKey, int lastLevelId = 0) const;
+    virtual bool isPlayEpisodeAvailable(Key episodeKey, int lastLevelId = 0) const;
+    /// Drops the current episode when the server withdraws the kind's realm.
+    virtual void disableAllEpisodes() {}
+    /// Takes the player's record of the kind, and sets the current episode and its countdown from it.
+    virtual void updateUserData(RealmContract* realmUserData);
+    /// The realm that completion and time-out act on.
+    virtual std::string currentRealm() const;
+    virtual Ref<RealmContract> userRealmData() const = 0;
+    virtual void setUserRealmData(Ref<RealmContract> data) = 0;
+
+    void construct();
+
+protected:
+    virtual bool isStartRealmSendNeeded(RealmContract* realmUserData, Key targetRealmKey);
+    virtual Ref<DialogMobile> makeInviteDialog(Key realm) const;
+    virtual void updateEpisodeDataSettings(ExtraEpisodeData* episodeData, RealmContract* realmUserData);
+    virtual void onExtraEpisodeCompleted(Key episodeKey, bool silent = false);
+    /// The realm whose next level opens after the reward.
+    virtual std::string nextRealmKey() const { return LOBBY; }
+    virtual Ref<DialogMobile> makeRewardDialog(Key realm) const;
+    virtual void showLastLevelStart(Key realm = {});
+    virtual void removeTimers();
+    virtual void updateTimer(Key episodeKey, double durationMinutes, bool isLoop = false);
+    virtual int getLevelRequiredToEnter(Key realm) const;
+    virtual std::string description() const { return std::string(className().name()); }
+
+    void showPlayUnavailableAlert(Key realm);
+    void startRealmState(Key realmKey, Callback<> startRealmHandler);
+    void onStateStarted();
+    void setCurrentEpisode(ExtraEpisodeData* episodeData, double timerDurationMinutes,
+                           bool isUserNotPlayedEpisode = false);
+    void forgetCurrentEpisode() { _currentExtraEpisode = nullptr; }
+    ExtraEpisodeTimer* getTimer(Key key) const;
+    void completeEpisode(Key episodeKey, bool isOutdated = false);
+    void onEndRealmResponse(Key episodeKey, bool silent, const Value& reply);
+    /// Applies the reply and takes the withheld rewards off the shown balances.
+    void applyEndRealmReply(const Value& reply);
+    void chargeCoinsReward();
+    void chargeSoftReward();
+    void onRewardObtained();
+    void showTimeUpAlert(const std::string& message);
+    void refreshUserData() { updateUserData(userRealmData()); }
+    /// The next main-map level, or `lastLevelId` when it is given.
+    static int nextLobbyLevel(int lastLevelId = 0);
+    static int lastWonLobbyLevel();
+    const std::map<std::string, Ref<ExtraEpisodeData>>& extraEpisodesMap() const { return _extraEpisodesMap; }
+
+    /// Null until `setup`.
+    bool _isSetUp = false;
+    std::map<std::string, Ref<ExtraEpisodeData>> _extraEpisodesMap;
+    /// In the order of the configuration.
+    std::vector<std::string> _episodeKeys;
+    std::vector<Ref<ExtraEpisodeTimer>> _episodesTimers;
+    Ref<ExtraEpisodeData> _currentExtraEpisode;
+    double _coinsReward = NOT_A_NUMBER;
+    double _softReward = NOT_A_NUMBER;
+    std::string _lastEpisodeKey;
+    Callback<> _startRealmHandler;
+    std::string _silentCompletedEpisodeKey;
+    Ref<RealmContract> _silentCompletedRealmContract;
+    Ref<EventDispatcher> _dispatcher;
 };
 
 } // namespace skyrowan

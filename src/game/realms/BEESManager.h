@@ -1,20 +1,45 @@
 #pragma once
 
 #include "engine/core/Callback.h"
-#include "game/realms/AbstractEpisodeManager.h"
+#include "game/realms/EESManager.h"
 
 namespace skyrowan {
 
-/// Runs the background server episodes.
-// TODO(realms): everything.
-class BEESManager : public AbstractEpisodeManager {
+/// Runs the background server episodes, which have no map of their own: entering one opens its next level's node
+/// dialog over the current screen, and its countdown ends it wherever the player is.
+class BEESManager : public EESManager {
 public:
-    static BEESManager& instance() {
-        static const Ref<BEESManager> manager = make<BEESManager>();
-        return *manager;
-    }
-    std::string backgroundRealm() const { return ""; }
-    void loadEpisodeAssets(const std::string&, Callback<> onComplete) { onComplete(); }
+    static BEESManager& instance();
+
+    /// The current episode's key, or empty.
+    std::string backgroundRealm() const;
+    void updateUserData(RealmContract* realmServerUserData) override;
+    void showEnterDialog(Key realm, bool hideCloseButton = false) override;
+    void goToEpisodeRealm(Key realmKey, bool isForce = false, Key from = {},
+                          Callback<> startRealmHandler = {}) override;
+    void goToRegularEpisodeRealm(bool isForce = false) override;
+    void loadEpisodeAssets(Key realmKey, Callback<> onComplete = {});
+    std::string currentRealm() const override;
+    std::vector<std::string> getAvaliableEpisodesKeysToShow() const override;
+    Ref<RealmContract> userRealmData() const override;
+    void setUserRealmData(Ref<RealmContract> data) override;
+
+protected:
+    void showLevelStartDialog(Key realmKey, int customPriority = -1);
+    void onExtraEpisodeCompleted(Key episodeKey, bool silent = false) override;
+    void onServerEndRealmResponse(Key episodeKey, bool silent, const Value& reply) override;
+    std::string nextRealmKey() const override { return currentMapRealm(); }
+    Ref<DialogMobile> makeRewardDialog(Key realm) const override;
+    void updateTimer(Key episodeKey, double durationMinutes, bool isLoop = false) override;
+    void removeTimers() override;
+    bool isOwnRealm(Key realm) const override;
+
+private:
+    static std::string currentMapRealm();
+    void onTimerCompleteHandler(Event& event);
+    void runTimeUpAfterLevel();
+
+    Scope _timeUp;
 };
 
 } // namespace skyrowan

@@ -4,13 +4,44 @@
 
 namespace skyrowan {
 
-/// Runs the extra server episodes.
-// TODO(realms): everything.
+class RealmServerContract;
+
+/// Runs the extra server episodes, whose records come from the server's replies, and is the base of the other
+/// server-driven kinds. Their times and lengths are milliseconds.
 class EESManager : public AbstractEpisodeManager {
 public:
-    static EESManager& instance() {
-        static const Ref<EESManager> manager = make<EESManager>();
-        return *manager;
+    static constexpr double MILLISECONDS_IN_MINUTE = 60000;
+    static constexpr double MILLISECONDS_IN_SECOND = 1000;
+
+    static EESManager& instance();
+
+    void updateUserData(RealmContract* realmServerUserData) override;
+    bool isPlayEpisodeAvailable(Key episodeKey, int lastLevelId = 0) const override;
+    bool isEpisodeOutdated(Key episodeKey) const override;
+    std::vector<std::string> getAvaliableEpisodesKeysToShow() const override;
+    void disableAllEpisodes() override;
+    Ref<RealmContract> userRealmData() const override;
+    void setUserRealmData(Ref<RealmContract> data) override;
+
+protected:
+    /// The kind's record, if it is a server record.
+    Ref<RealmServerContract> serverRecord() const;
+    void updateEpisodeDataSettings(ExtraEpisodeData* episodeData, RealmContract* realmUserData) override;
+    virtual bool isAutostartAvailable(const RealmServerContract& record, double displayTimeLeft) const;
+    bool isEpisodeEnabled() const;
+    Ref<DialogMobile> makeInviteDialog(Key realm) const override;
+    void onExtraEpisodeCompleted(Key episodeKey, bool silent = false) override;
+    virtual void updateExtraEpisodeSyncData(Key episodeKey);
+    /// After the reply of the end-realm request.
+    virtual void onServerEndRealmResponse(Key episodeKey, bool silent, const Value& reply);
+    /// The realm in whose group the kind's keys stand, to tell a realm of the kind inside `getAvaliable…`.
+    virtual bool isOwnRealm(Key realm) const;
+    void collectServerReward();
+    static double playTimeLeft(const RealmServerContract& record);
+    static double displayTimeLeft(const RealmServerContract& record);
+    /// The base's operations, for kinds that skip this kind's own.
+    bool basePlayTest(Key episodeKey, int lastLevelId) const {
+        return AbstractEpisodeManager::isPlayEpisodeAvailable(episodeKey, lastLevelId);
     }
 };
 

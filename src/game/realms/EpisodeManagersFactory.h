@@ -1,18 +1,25 @@
 #pragma once
 
-#include "engine/core/Callback.h"
-#include "game/realms/EEManager.h"
+#include "game/realms/AbstractEpisodeManager.h"
+
 #include <string>
 
 namespace skyrowan {
 
-/// Finds the manager of an episode.
-// TODO(realms): everything.
+class AbstractEpisodeManager;
+class ExtraEpisodeData;
+
+/// Finds the manager that serves a realm, an episode of any kind, and the realm that opens at start-up.
 class EpisodeManagersFactory {
 public:
-    static AbstractEpisodeManager* getManagerByEpisodeKey(const std::string& /*key*/) { return &EEManager::instance(); }
-    static std::string getEEKeyToInvite() { return ""; }
-    static Ref<ExtraEpisodeData> getEpisodeDataByKey(const std::string& /*key*/) { return nullptr; }
+    EpisodeManagersFactory() = delete;
+
+    /// Never none: keys of no server or story group, the main map's among them, are the local manager's. An empty key
+    /// stands for the current realm.
+    static AbstractEpisodeManager* getManagerByEpisodeKey(const std::string& key);
+    static Ref<ExtraEpisodeData> getEpisodeDataByKey(const std::string& key);
+    /// Empty when the game starts on the main map.
+    static std::string getEEKeyToInvite();
 };
 
 } // namespace skyrowan

@@ -1,17 +1,20 @@
 #pragma once
 
-#include "game/realms/AbstractEpisodeManager.h"
+#include "game/realms/EESManager.h"
 
 namespace skyrowan {
 
-/// Runs the single-timer server episodes.
-// TODO(realms): everything.
-class STEESManager : public AbstractEpisodeManager {
+/// Runs the single-timer server episodes: one countdown from the server's start, and played once visited.
+class STEESManager : public EESManager {
 public:
-    static STEESManager& instance() {
-        static const Ref<STEESManager> manager = make<STEESManager>();
-        return *manager;
-    }
+    static STEESManager& instance();
+
+    void updateUserData(RealmContract* realmServerUserData) override;
+    Ref<RealmContract> userRealmData() const override;
+    void setUserRealmData(Ref<RealmContract> data) override;
+
+protected:
+    bool isStartRealmSendNeeded(RealmContract* realmUserData, Key targetRealmKey) override;
 };
 
 } // namespace skyrowan

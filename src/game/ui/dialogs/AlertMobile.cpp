@@ -16,16 +16,18 @@ void AlertMobile::showMessage(const std::string& text, Callback<> onClose, bool 
 }
 
 void AlertMobile::dismiss() {
-    AlertMobile* alert = std::exchange(_instance, nullptr);
-    if (!alert) {
-        return;
+    if (AlertMobile* alert = std::exchange(_instance, nullptr)) {
+        alert->letGo();
     }
-    alert->_hideCloseButton = false;
-    alert->setCloseOnHide(true);
-    if (!alert->isShown()) {
-        DialogManager::instance().removeDialog(alert);
+}
+
+void AlertMobile::letGo() {
+    _hideCloseButton = false;
+    setCloseOnHide(true);
+    if (!isShown()) {
+        DialogManager::instance().removeDialog(this);
     }
-    alert->hide();
+    hide();
 }
 
 void AlertMobile::initElementNames() {

@@ -28,6 +28,8 @@ protected:
     /// The parameters are those of `showMessage`.
     void prepare(const Value& params) override;
     void onHideComplete() override;
+    /// Ends this alert, even one without its button.
+    void letGo();
 
     std::string _mainButtonLayerName;
     std::string _mainButtonName;

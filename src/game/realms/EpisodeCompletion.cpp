@@ -1,0 +1,304 @@
+// What happens when a realm ends: completed by its last level, silently, or out of time.
+
+#include "foundation/Log.h"
+#include "game/console/DebugHelper.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/map/EpisodeData.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/contracts/RealmHelperData.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/realms/AbstractEpisodeManager.h"
+#include "game/realms/EpisodeManagersFactory.h"
+#include "game/realms/dialogs/ExtraEpisodeAlert.h"
+#include "game/realms/dialogs/ExtraEpisodeReward.h"
+#include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rewards/quests/RewardsQuestManager.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/boosters/BoosterRegistry.h"
+#include "game/server/Language.h"
+#include "game/server/ServerAPI.h"
+#include "game/session/GVars.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/shop/getRewardsVector.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackMapping.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+#include <cmath>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr auto REWARD_REASON = "extraEpisodePrize";
+
+bool isAbove0(double amount) {
+    return !std::isnan(amount) && amount > 0;
+}
+
+} // namespace
+
+bool AbstractEpisodeManager::isLastLevelInEpisode(Key episodeKey, int id) const {
+    const auto episodes = LevelHelper::getEpisodes(episodeKey);
+    return !episodes.empty() && episodes.back() && static_cast<int>(episodes.back()->levelsData.size()) == id;
+}
+
+bool AbstractEpisodeManager::isEpisodeCompleted(Key episodeKey) const {
+    const auto episodes = LevelHelper::getEpisodes(episodeKey);
+    const int lastWon = LevelWinHelper::getLastWinLevelId(episodeKey);
+    return lastWon != 0 && !episodes.empty() && static_cast<int>(episodes.back()->levelsData.size()) == lastWon;
+}
+
+bool AbstractEpisodeManager::hasRewardCurrencies(Key episodeKey, int id) const {
+    const auto episode = getEpisodeByKey(episodeKey);
+    if (!isLastLevelInEpisode(episodeKey, id) || !episode || !episode->settings ||
+        episode->settings->rewards.isNull()) {
+        return false;
+    }
+    const auto items = getRewardsVector(episode->settings->rewards);
+    return std::ranges::any_of(items, [](const Ref<ItemData>& item) { return item->id < 0; });
+}
+
+void AbstractEpisodeManager::extraEpisodeLevelCompleted(Key episodeKey, int id, bool silent) {
+    if (!episodeKey.empty() && isLastLevelInEpisode(episodeKey, id)) {
+        onExtraEpisodeCompleted(episodeKey, silent);
+    }
+}
+
+bool AbstractEpisodeManager::isEpisodeOutdated(Key episodeKey) const {
+    if (episodeKey == LOBBY) {
+        return false;
+    }
+    if (!_silentCompletedEpisodeKey.empty() && episodeKey == _silentCompletedEpisodeKey) {
+        return false;
+    }
+    return getTimeRemainForEpisode(episodeKey) <= 0;
+}
+
+void AbstractEpisodeManager::debugComplete(bool isWin) {
+    if (isWin && _currentExtraEpisode) {
+        onExtraEpisodeCompleted(_currentExtraEpisode->key);
+    } else if (!isWin) {
+        showEpisodeOutdatedAlert();
+    }
+}
+
+// Time-out.
+
+void AbstractEpisodeManager::showEpisodeOutdatedAlert(bool callBackend) {
+    if (DebugHelper::isEEMode()) {
+        return;
+    }
+    const std::string message = Language::getText("alert_episode_outdated_description");
+    if (!callBackend) {
+        showTimeUpAlert(message);
+        return;
+    }
+    DialogManager::showLoadingLockerWithMoblieRoot(true);
+    const std::string realm = currentRealm();
+    completeEpisode(realm, true);
+    removeTimers();
+    const Ref<AbstractEpisodeManager> self = this;
+    ServerAPI::endRealm(callback([self, message](const Value& reply) {
+                            if (!reply.isNull()) {
+                                Main::updateUser(reply);
+                            }
+                            self->showTimeUpAlert(message);
+                        }),
+                        realm);
+    if (ServerAPI::getIsGameStarted()) {
+        showTimeUpAlert(message);
+    }
+}
+
+void AbstractEpisodeManager::showTimeUpAlert(const std::string& message) {
+    DialogManager::hideLoadingLocker();
+    const std::string realm = _lastEpisodeKey.empty() ? currentRealm() : _lastEpisodeKey;
+    const Ref<AbstractEpisodeManager> self = this;
+    ExtraEpisodeTimeUp::showMessage(message, realm, callback([self] { self->goToRegularEpisodeRealm(true); }));
+}
+
+// Completion.
+
+void AbstractEpisodeManager::onExtraEpisodeCompleted(Key episodeKey, bool silent) {
+    _silentCompletedEpisodeKey.clear();
+    if (!episodeKey.empty()) {
+        const auto helper = GameDataManager::getExtraEpisodesHelperData();
+        helper->rewardedEpisodeKey = episodeKey;
+        GameDataManager::saveExtraEpisodesHelperData(helper);
+    }
+    if (!getEpisodeByKey(episodeKey)) {
+        return;
+    }
+    const Ref<AbstractEpisodeManager> self = this;
+    const std::string key = episodeKey;
+    if (silent) {
+        _silentCompletedEpisodeKey = key;
+        const Ref<RealmContract> record = userRealmData();
+        _silentCompletedRealmContract = record && record->key == key ? record : nullptr;
+        chargeExtraEpisodeRewards(key);
+        completeEpisode(key);
+        ServerAPI::endRealm(callback([self, key](const Value& reply) { self->onEndRealmResponse(key, true, reply); }),
+                            key);
+        return;
+    }
+    ServerAPI::endRealm(callback([self, key](const Value& reply) {
+                            const auto respond =
+                                callback([self, key, reply] { self->onEndRealmResponse(key, false, reply); });
+                            DialogManager::addDialog(make<ExtraEpisodeWinMobile>(key, true),
+                                                     DialogManager::CONFIGURED_PRIORITY, respond);
+                        }),
+                        key);
+    DialogManager::showLoadingLockerWithMoblieRoot(true);
+    chargeExtraEpisodeRewards(key);
+    completeEpisode(key);
+}
+
+void AbstractEpisodeManager::applyEndRealmReply(const Value& reply) {
+    if (reply.isNull()) {
+        return;
+    }
+    Main::updateUser(reply);
+    const Ref<AppUserModel>& player = Main::userModel();
+    if (player && isAbove0(_coinsReward)) {
+        player->setBalance(player->balance() - _coinsReward);
+    }
+    if (player && isAbove0(_softReward)) {
+        player->setSoftCurrency(player->softCurrency() - _softReward);
+    }
+    RewardsQuestManager::instance().setToCheckPass();
+}
+
+void AbstractEpisodeManager::onEndRealmResponse(Key episodeKey, bool silent, const Value& reply) {
+    removeTimers();
+    applyEndRealmReply(reply);
+    DialogManager::hideLoadingLocker();
+    if (silent) {
+        chargeCoinsReward();
+        chargeSoftReward();
+        return;
+    }
+    const auto episode = getEpisodeByKey(episodeKey);
+    const Value rewards = episode && episode->settings ? episode->settings->rewards : Value();
+    const Ref<AbstractEpisodeManager> self = this;
+    if (rewards.isList() && rewards.size() > 0) {
+        goToRegularEpisodeRealm(true);
+        const auto collect = callback([self] {
+            self->chargeCoinsReward();
+            self->chargeSoftReward();
+            self->onRewardObtained();
+        });
+        DialogManager::addDialog(makeRewardDialog(episodeKey), DialogManager::CONFIGURED_PRIORITY, collect,
+                                 rewards.deepCopy());
+        return;
+    }
+    MobileRoot::instance().setStateStartedHandler(callback([self] { self->showLastLevelStart(LOBBY); }));
+    goToRegularEpisodeRealm(true);
+}
+
+Ref<DialogMobile> AbstractEpisodeManager::makeRewardDialog(Key realm) const {
+    return make<ExtraEpisodeReward>(realm, true);
+}
+
+void AbstractEpisodeManager::chargeCoinsReward() {
+    if (isAbove0(_coinsReward) && Main::userModel()) {
+        Main::userModel()->setBalance(Main::userModel()->balance() + _coinsReward);
+        _coinsReward = 0;
+    }
+}
+
+void AbstractEpisodeManager::chargeSoftReward() {
+    if (isAbove0(_softReward) && Main::userModel()) {
+        Main::userModel()->setSoftCurrency(Main::userModel()->softCurrency() + _softReward);
+        _softReward = 0;
+    }
+}
+
+void AbstractEpisodeManager::onRewardObtained() {
+    const Ref<AppUserModel>& player = Main::userModel();
+    const Ref<RealmContract> story = player ? player->realmStoryUserData() : nullptr;
+    if (story && story->duration() > 0) {
+        AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(story->key);
+        if (manager && manager->isPlayEpisodeAvailable(story->key)) {
+            manager->showEnterDialog(story->key);
+            return;
+        }
+    }
+    showLastLevelStart(nextRealmKey());
+}
+
+void AbstractEpisodeManager::completeEpisode(Key episodeKey, bool isOutdated) {
+    if (!isOutdated) {
+        TrackGame::instance().ts1().extraEpisodeFinished(episodeKey);
+    }
+}
+
+void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
+    const Ref<AppUserModel>& player = Main::userModel();
+    if (episodeKey.empty() || !player) {
+        Log::error("EEManager.instance - chargeExtraEpisodeRewards | episode key or user is invalid");
+        return;
+    }
+    const auto episode = getEpisodeByKey(episodeKey);
+    if (!episode) {
+        Log::error("EEManager.instance - chargeExtraEpisodeRewards | episode data is invalid");
+        return;
+    }
+    const std::string realm = currentRealm();
+    int levelId = 0;
+    std::string levelType;
+    try {
+        levelId = LevelHelper::getLastAvailableLevelId(realm);
+    } catch (const std::exception&) {
+        levelId = LevelHelper::getLastAvailableLevelId(Realms::REGULAR);
+    }
+    if (const auto level = LevelHelper::getLevelById(levelId, Realms::REGULAR)) {
+        levelType = level->levelType();
+    }
+    const Value rewards = episode->settings ? episode->settings->rewards : Value();
+    if (!rewards.isList() || rewards.size() == 0) {
+        return;
+    }
+    auto& track = TrackGame::instance().ts1();
+    // Every entry adds to the running totals, so that several coin or soft entries are all credited.
+    double coinsTotal = 0;
+    double softTotal = 0;
+    for (const Value& entry : rewards.items()) {
+        if (entry.isNull()) {
+            continue;
+        }
+        if (entry.isNumber() || entry.has("coinsCount")) {
+            const double count = entry.isNumber() ? entry.toNumber() : entry["coinsCount"].toNumber();
+            track.coinsGet(levelId, realm, levelType, count, REWARD_REASON);
+            coinsTotal += count;
+            GameDataManager::updateBalance(player->balance() + coinsTotal);
+            _coinsReward = coinsTotal;
+        } else if (entry.has("id")) {
+            const int id = entry["id"].toInt();
+            const int count = entry.has("count") ? entry["count"].toInt() : 1;
+            if (const auto booster = BoosterRegistry::getBoosterByType(id)) {
+                track.boosterGet(levelId, realm, levelType, count, TrackMapping::instance().getBoosters(id),
+                                 REWARD_REASON);
+            }
+            player->chargeBooster(id, count);
+        } else if (entry.has("soft")) {
+            const double count = entry["soft"].toNumber();
+            track.softCurrencyGet(levelId, realm, levelType, count, levelId);
+            softTotal += count;
+            GameDataManager::updateSoftBalance(player->softCurrency() + softTotal);
+            _softReward = softTotal;
+        }
+    }
+    if (coinsTotal > 0 || softTotal > 0) {
+        const auto& game = GameDataManager::startGameContract()->game;
+        ServerAPI::updateHardAndSoftBalance(game->currency, coinsTotal, game->soft, softTotal, {});
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,67 @@
+#include "game/realms/EpisodeManagersFactory.h"
+
+#include "game/player/AppUserModel.h"
+#include "game/realms/AESManager.h"
+#include "game/realms/BEESManager.h"
+#include "game/realms/EEManager.h"
+#include "game/realms/EESManager.h"
+#include "game/realms/SEManager.h"
+#include "game/realms/STEESManager.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+
+namespace skyrowan {
+
+AbstractEpisodeManager* EpisodeManagersFactory::getManagerByEpisodeKey(const std::string& key) {
+    if (Realms::isExtraEpisodeServer(key)) {
+        return &EESManager::instance();
+    }
+    if (Realms::isAdditionalEpisodeServer(key)) {
+        return &AESManager::instance();
+    }
+    if (Realms::isBackgroundEpisodeServer(key)) {
+        return &BEESManager::instance();
+    }
+    if (Realms::isSingleTimerEpisodeServer(key)) {
+        return &STEESManager::instance();
+    }
+    if (Realms::isStoryEpisode(key)) {
+        return &SEManager::instance();
+    }
+    return &EEManager::instance();
+}
+
+Ref<ExtraEpisodeData> EpisodeManagersFactory::getEpisodeDataByKey(const std::string& key) {
+    AbstractEpisodeManager* const managers[] = {&SEManager::instance(),   &EEManager::instance(),
+                                                &EESManager::instance(),  &AESManager::instance(),
+                                                &BEESManager::instance(), &STEESManager::instance()};
+    for (AbstractEpisodeManager* manager : managers) {
+        if (auto episode = manager->getEpisodeByKey(key)) {
+            return episode;
+        }
+    }
+    return nullptr;
+}
+
+std::string EpisodeManagersFactory::getEEKeyToInvite() {
+    const auto playedKey = [](const AbstractEpisodeManager& manager) -> std::string {
+        const ExtraEpisodeData* episode = manager.getExtraEpsiodeToInvite();
+        return episode && episode->isPlayed ? episode->key : std::string();
+    };
+    if (const std::string story = playedKey(SEManager::instance()); !story.empty()) {
+        const Ref<RealmContract> record = Main::userModel() ? Main::userModel()->realmStoryUserData() : nullptr;
+        if (!record || record->key != story || record->duration() > 0) {
+            return story;
+        }
+    }
+    const AbstractEpisodeManager* const others[] = {&EESManager::instance(), &STEESManager::instance(),
+                                                    &AESManager::instance(), &EEManager::instance()};
+    for (const AbstractEpisodeManager* manager : others) {
+        if (std::string key = playedKey(*manager); !key.empty()) {
+            return key;
+        }
+    }
+    return {};
+}
+
+} // namespace skyrowan

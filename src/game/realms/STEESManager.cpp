@@ -1,0 +1,58 @@
+#include "game/realms/STEESManager.h"
+
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+
+namespace skyrowan {
+
+STEESManager& STEESManager::instance() {
+    static const Ref<STEESManager> manager = make<STEESManager>();
+    return *manager;
+}
+
+Ref<RealmContract> STEESManager::userRealmData() const {
+    return Main::userModel() ? Main::userModel()->realmSingleTimerServerUserData() : nullptr;
+}
+
+void STEESManager::setUserRealmData(Ref<RealmContract> data) {
+    if (Main::userModel()) {
+        Main::userModel()->setRealmSingleTimerServerUserData(as<RealmServerContract>(data.get()));
+    }
+}
+
+void STEESManager::updateUserData(RealmContract* realmServerUserData) {
+    auto* record = as<RealmServerContract>(realmServerUserData);
+    const Ref<ExtraEpisodeData> episode = record ? getEpisodeByKey(record->key) : nullptr;
+    if (!episode || record->start() == 0) {
+        return;
+    }
+    if (record->displayStart != record->start()) {
+        // The display window is the play window.
+        record->displayDuration = record->duration();
+        record->displayStart = record->start();
+        GameDataManager::updateExtraEpisodeDisplayStartTime(record->start() / MILLISECONDS_IN_SECOND, record->key);
+    }
+    updateEpisodeDataSettings(episode, record);
+    if (isPlayEpisodeAvailable(record->key) || isShowEpisodeButtonAvaliable(record->key)) {
+        if (const double left = playTimeLeft(*record); left > 0) {
+            setCurrentEpisode(episode, left / 60, !record->visited);
+        }
+    }
+    if (_currentExtraEpisode && _currentExtraEpisode->key == record->key) {
+        _currentExtraEpisode->isPlayed = record->visited;
+    }
+}
+
+bool STEESManager::isStartRealmSendNeeded(RealmContract* realmUserData, Key targetRealmKey) {
+    if (realmUserData && realmUserData->key == targetRealmKey && !realmUserData->visited &&
+        Realms::isSingleTimerEpisodeServer(targetRealmKey)) {
+        realmUserData->visited = true;
+        GameDataManager::updateExtraEpisodeStartTime(realmUserData->start() / MILLISECONDS_IN_SECOND, targetRealmKey);
+    }
+    return !Realms::isSingleTimerEpisodeServer(targetRealmKey) &&
+           EESManager::isStartRealmSendNeeded(realmUserData, targetRealmKey);
+}
+
+} // namespace skyrowan

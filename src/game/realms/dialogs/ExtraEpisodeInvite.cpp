@@ -1,0 +1,143 @@
+#include "game/realms/dialogs/ExtraEpisodeInvite.h"
+
+#include "engine/display/text/TextField.h"
+#include "foundation/time/TimeUtil.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/realms/EpisodeManagersFactory.h"
+#include "game/realms/ExtraEpisodeTimerEvent.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/ui/views/DialogView.h"
+
+#include <cmath>
+
+namespace skyrowan {
+
+void ExtraEpisodeInvite::construct(const std::string& realm, bool isAdditionalName) {
+    // The subclasses share the base's view: the name is built here rather than from the class.
+    const std::string alias = Realms::getRealmAlias(realm);
+    DialogMobile::construct(isAdditionalName ? std::string(VIEW_NAME) + alias : alias, false);
+    _targetRealm = realm;
+    _manager = EpisodeManagersFactory::getManagerByEpisodeKey(realm);
+}
+
+bool ExtraEpisodeInvite::isUnstartedRealm() const {
+    const Ref<AppUserModel>& player = Main::userModel();
+    if (!player) {
+        return false;
+    }
+    const auto unstarted = [this](const RealmContract* record) {
+        return record && record->key == _targetRealm && record->start() == 0;
+    };
+    if (Realms::isExtraEpisodeServer(_targetRealm)) {
+        return unstarted(player->realmServerUserData());
+    }
+    if (Realms::isAdditionalEpisodeServer(_targetRealm)) {
+        return unstarted(player->realmAdditionalServerUserData());
+    }
+    if (Realms::isBackgroundEpisodeServer(_targetRealm)) {
+        return unstarted(player->realmBackgroundServerUserData());
+    }
+    if (Realms::isSingleTimerEpisodeServer(_targetRealm)) {
+        const auto& record = player->realmSingleTimerServerUserData();
+        return record && record->key == _targetRealm && !record->visited;
+    }
+    if (Realms::isStoryEpisode(_targetRealm)) {
+        return unstarted(player->realmStoryUserData());
+    }
+    return false;
+}
+
+bool ExtraEpisodeInvite::showsCountdown() const {
+    const AbstractEpisodeManager* manager = _manager.get();
+    const auto& episode = manager ? manager->currentExtraEpisode() : nullptr;
+    return !episode || episode->isPlayed || Realms::isExtraEpisodeServer(episode->key) ||
+           Realms::isSingleTimerEpisodeServer(episode->key);
+}
+
+void ExtraEpisodeInvite::prepare(const Value& params) {
+    _mainButtonAction = params[0].isCallback() ? params[0].to<Callback<>>() : nullptr;
+    if (params[1].isString()) {
+        _targetRealm = params[1].toString();
+    }
+    const bool hideClose = params[2].isBool() && params[2].toBool();
+    if (_view) {
+        _view->setSkipBackButtonAction(hideClose);
+        _view->setElementVisible(CLOSE_BUTTON, !hideClose && !isUnstartedRealm());
+        GameDataManager::updateServerRealmStatus(_targetRealm);
+        _timer = _view->getTextFieldByName(TIMER);
+        stopListening();
+        if (_timer && showsCountdown()) {
+            _timer->setText("");
+            AbstractEpisodeManager* manager = _manager.get();
+            const double left = manager ? manager->getTimeRemainForEpisode(_targetRealm) : 0;
+            if (left != 0 && !std::isnan(left)) {
+                _timer->setText(TimeUtil::secondsToTimecode(left));
+                manager->dispatcher()->addEventListener(ExtraEpisodeTimerEvent::TICK,
+                                                        callback(this, &ExtraEpisodeInvite::onTick));
+                manager->dispatcher()->addEventListener(ExtraEpisodeTimerEvent::COMPLETE,
+                                                        callback(this, &ExtraEpisodeInvite::onComplete));
+            }
+        } else if (_timer) {
+            _view->setElementVisible(TIMER_GROUP, false);
+        }
+    }
+    DialogMobile::prepare(params);
+}
+
+void ExtraEpisodeInvite::activate() {
+    closeOnTap(CLOSE_BUTTON);
+    onTap(MAIN_BUTTON, callback(this, &ExtraEpisodeInvite::onMainButton));
+    DialogMobile::activate();
+}
+
+void ExtraEpisodeInvite::deactivate() {
+    stopListening();
+    DialogMobile::deactivate();
+}
+
+void ExtraEpisodeInvite::stopListening() {
+    if (AbstractEpisodeManager* manager = _manager.get()) {
+        manager->dispatcher()->removeEventListener(ExtraEpisodeTimerEvent::TICK,
+                                                   callback(this, &ExtraEpisodeInvite::onTick));
+        manager->dispatcher()->removeEventListener(ExtraEpisodeTimerEvent::COMPLETE,
+                                                   callback(this, &ExtraEpisodeInvite::onComplete));
+    }
+}
+
+void ExtraEpisodeInvite::onTick(Event& event) {
+    const auto& tick = static_cast<ExtraEpisodeTimerEvent&>(event);
+    if (tick.episodeKey() == _targetRealm && _timer) {
+        _timer->setText(TimeUtil::secondsToTimecode(tick.timeRemainSec()));
+    }
+}
+
+void ExtraEpisodeInvite::onComplete(Event& event) {
+    const auto& complete = static_cast<ExtraEpisodeTimerEvent&>(event);
+    if (complete.episodeKey() == _targetRealm && !complete.isLoop()) {
+        setCloseOnHide(true);
+        hide();
+    }
+}
+
+void ExtraEpisodeInvite::onMainButton() {
+    TrackGame::instance().ts1().popupActivity(name(), "ok");
+    _isUserActed = true;
+    setCloseOnHide(true);
+    hide();
+}
+
+void ExtraEpisodeInvite::onHideComplete() {
+    stopListening();
+    const Callback<> action = _isUserActed ? std::exchange(_mainButtonAction, nullptr) : nullptr;
+    _isUserActed = false;
+    DialogMobile::onHideComplete();
+    if (action) {
+        action();
+    }
+}
+
+} // namespace skyrowan
