@@ -11,6 +11,7 @@
 #include "game/map/hud/LivesInfoPanel.h"
 #include "game/map/hud/NodeInfoLabelPanel.h"
 #include "game/map/hud/SocialInfoPanels.h"
+#include "game/realms/panels/ExtraEpisodesPanel.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -57,7 +58,11 @@ void MapStateView::addPanels() {
     panels()->addPanelController(make<FarmPanel>());
     panels()->addPanelController(make<NodeInfoLabelPanel>());
     // TODO(rewards): the time bonus's panel.
-    // TODO(realms): the five buttons of the episodes.
+    panels()->addPanelController(make<ExtraEpisodesPanel>());
+    panels()->addPanelController(make<ExtraServerEpisodePanel>());
+    panels()->addPanelController(make<AdditionalServerEpisodePanel>());
+    panels()->addPanelController(make<BackgroundServerEpisodePanel>());
+    panels()->addPanelController(make<SingleTimerEpisodePanel>());
     // TODO(shop): the panels of the no-ads sale and of the offer, and a refresh when the offers have been set up.
 }
 

@@ -1,0 +1,203 @@
+#include "game/realms/map/EpisodeViewExtraEpisode.h"
+
+#include "engine/core/Error.h"
+#include "foundation/config/Config.h"
+#include "game/map/EpisodeViewConfig.h"
+#include "game/map/LevelData.h"
+#include "game/map/MapState.h"
+#include "game/map/graphics/MapGraphicManager.h"
+#include "game/map/markers/LevelView.h"
+#include "game/map/personages/MapPersonagesController.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/contracts/RealmContract.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/rules/goals/flow/EndReply.h"
+#include "game/session/GVars.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogMobile.h"
+
+namespace skyrowan {
+
+void EpisodeViewExtraEpisode::construct(std::string stateId) {
+    _stateId = std::move(stateId);
+    EpisodeView::construct();
+}
+
+void EpisodeViewExtraEpisode::initConfig() {
+    const std::string alias = Realms::getRealmAlias(_stateId);
+    const Value entry = Config::getPositionConfig(std::string(CONFIG_NAME) + alias);
+    if (entry.isNull()) {
+        throw Error("Config for realm " + alias + " not found. Check episode positionConfig.json");
+    }
+    _config = make<EpisodeViewConfig>(entry);
+}
+
+std::string EpisodeViewExtraEpisode::backgroundAlias() const {
+    return Realms::getRealmAlias(_stateId);
+}
+
+void EpisodeViewExtraEpisode::initGraphicManager() {
+    EpisodeView::initGraphicManager();
+    const std::string alias = backgroundAlias();
+    const bool isHigh = _config && _config->hqFullscreen;
+    _graphicManager->setBgAtlasPrefix("jpg-episodeBackground" + alias + "_");
+    _graphicManager->setBgAtlasLowName("jpg-episodeBackground" + alias + "Low");
+    _graphicManager->setBgTextureName("episodeBackground" + alias + "_");
+    _graphicManager->setBgTextureLowName("episodeBackground" + alias + "Low_");
+    _graphicManager->setBgAtlasHighPrefix(isHigh ? "jpg-episodeBackground" + alias + "High_" : "");
+    _graphicManager->setBgTextureHighName(isHigh ? "episodeBackground" + alias + "High_" : "");
+}
+
+void EpisodeViewExtraEpisode::disposeGraphicsManagerResouces() {
+    // The manager stays: the realm's map is built again on its next start.
+    if (_graphicManager) {
+        _graphicManager->clear(true, true);
+    }
+}
+
+// The regress.
+
+int EpisodeViewExtraEpisodeServer::oldHistorySize() const {
+    const History& old = EndReply::oldHistory();
+    return old ? static_cast<int>(old->size()) : -1;
+}
+
+int EpisodeViewExtraEpisodeServer::getLastLevelId(bool showCurrent) const {
+    const int h = oldHistorySize();
+    return h >= 0 && h >= LevelWinHelper::getLastWinLevelId(GVars::realm())
+               ? h
+               : EpisodeViewExtraEpisode::getLastLevelId(showCurrent);
+}
+
+bool EpisodeViewExtraEpisodeServer::hasRegressToShow() const {
+    const int h = oldHistorySize();
+    return h >= 0 && h > LevelWinHelper::getLastWinLevelId(GVars::realm());
+}
+
+void EpisodeViewExtraEpisodeServer::initListeners() {
+    EpisodeViewExtraEpisode::initListeners();
+    _isLocked = false;
+    if (!hasRegressToShow()) {
+        return;
+    }
+    const Ref<AppUserModel>& player = Main::userModel();
+    const std::string& realm = GVars::realm();
+    const auto hasCheckPoints = [&realm](const RealmServerContract* record) {
+        return record && record->key == realm && !record->checkPoints.empty();
+    };
+    if (player &&
+        (hasCheckPoints(player->realmServerUserData()) || hasCheckPoints(player->realmAdditionalServerUserData()))) {
+        GVars::eventDispatcherMobile().addEventListener(DialogManager::DIALOG_HIDE,
+                                                        callback(this, &EpisodeViewExtraEpisodeServer::onDialogHide));
+        _isListening = true;
+    }
+}
+
+void EpisodeViewExtraEpisodeServer::removeListeners() {
+    if (std::exchange(_isListening, false)) {
+        GVars::eventDispatcherMobile().removeEventListener(
+            DialogManager::DIALOG_HIDE, callback(this, &EpisodeViewExtraEpisodeServer::onDialogHide));
+    }
+    EpisodeViewExtraEpisode::removeListeners();
+}
+
+void EpisodeViewExtraEpisodeServer::selectLevel(LevelView* levelView, bool isLocalLevel, bool dummy) {
+    if (!_isLocked) {
+        EpisodeViewExtraEpisode::selectLevel(levelView, isLocalLevel, dummy);
+    }
+}
+
+void EpisodeViewExtraEpisodeServer::selectNode(NodeView* nodeView, bool isLocalLevel) {
+    if (!_isLocked) {
+        EpisodeViewExtraEpisode::selectNode(nodeView, isLocalLevel);
+    }
+}
+
+void EpisodeViewExtraEpisodeServer::onDialogHide(const Value& dialog) {
+    DialogManager& manager = DialogManager::instance();
+    if (dialog.toObject<DialogMobile>() != manager.currentDialog() || manager.dialogsCount() > 1) {
+        return;
+    }
+    startRegress();
+}
+
+void EpisodeViewExtraEpisodeServer::startRegress() {
+    if (oldHistorySize() <= EpisodeViewExtraEpisode::getLastLevelId(true) || _isLocked) {
+        return;
+    }
+    GVars::eventDispatcherMobile().removeEventListener(DialogManager::DIALOG_HIDE,
+                                                       callback(this, &EpisodeViewExtraEpisodeServer::onDialogHide));
+    _isListening = false;
+    _isLocked = true;
+    if (_lockTouchHandler) {
+        _lockTouchHandler(true);
+    }
+    stepBack();
+}
+
+void EpisodeViewExtraEpisodeServer::clearLevel(int levelId) {
+    if (LevelView* view = getLevelView(levelId)) {
+        LevelData* data = view->levelData();
+        data->userScores = 0;
+        data->stars = 0;
+        data->isInHistory = false;
+        data->isCurrentLevel = false;
+        view->update();
+    }
+}
+
+void EpisodeViewExtraEpisodeServer::stepBack() {
+    const int target = EpisodeViewExtraEpisode::getLastLevelId(true);
+    const History& old = EndReply::oldHistory();
+    if (!old || static_cast<int>(old->size()) <= target) {
+        finishRegress();
+        return;
+    }
+    clearLevel(static_cast<int>(old->size()));
+    old->pop_back();
+    const int h = static_cast<int>(old->size());
+    MapPersonagesController* walkers = personagesController();
+    if (!walkers || !getLevelView(h)) {
+        stepBack();
+        return;
+    }
+    showLastSelector(true, true, false);
+    const Ref<EpisodeViewExtraEpisodeServer> self = this;
+    walkers->moveToPoint(std::to_string(h), callback([self] { self->stepBack(); }));
+}
+
+void EpisodeViewExtraEpisodeServer::finishRegress() {
+    const int target = EpisodeViewExtraEpisode::getLastLevelId(true);
+    EndReply::resetOldHistory();
+    showLastSelector(true, true, false);
+    if (MapPersonagesController* walkers = personagesController()) {
+        walkers->moveToPoint(std::to_string(target));
+    }
+    clearLevel(target);
+    LevelView* view = getLevelView(target);
+    const Ref<EpisodeViewExtraEpisodeServer> self = this;
+    Callback<> open = callback([self, target] {
+        self->_isLocked = false;
+        if (self->_lockTouchHandler) {
+            self->_lockTouchHandler(false);
+        }
+        const Ref<LevelData>& current = MapState::currentLevelData();
+        LevelView* levelView = self->getLevelView(target);
+        LevelData* level = current && current->id <= target ? current.get()
+                           : levelView                      ? levelView->levelData()
+                                                            : nullptr;
+        if (MapState* state = MapState::current(); state && level) {
+            state->selectLevel(level);
+        }
+    });
+    if (!view) {
+        open.callOnce();
+        return;
+    }
+    setCurrentLevelView(view);
+    view->animateSelection(open);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/map/EpisodeView.h"
+
+namespace skyrowan {
+
+/// The scrolling map of a realm, laid out and painted by the realm's own configuration and backgrounds.
+class EpisodeViewExtraEpisode : public EpisodeView {
+public:
+    void construct(std::string stateId);
+
+protected:
+    void initConfig() override;
+    void initGraphicManager() override;
+    std::string backgroundAlias() const override;
+    void disposeGraphicsManagerResouces() override;
+
+    std::string _stateId;
+};
+
+/// The map of a server realm with check points: after a lost level the marker walks back to the check point and the
+/// level after it opens.
+class EpisodeViewExtraEpisodeServer : public EpisodeViewExtraEpisode {
+protected:
+    int getLastLevelId(bool showCurrent) const override;
+    void initListeners() override;
+    void removeListeners() override;
+    void selectLevel(LevelView* levelView, bool isLocalLevel, bool dummy) override;
+    void selectNode(NodeView* nodeView, bool isLocalLevel) override;
+
+private:
+    /// The entries of the history kept from before the loss, and the last won level now.
+    int oldHistorySize() const;
+    bool hasRegressToShow() const;
+    void onDialogHide(const Value& dialog);
+    void startRegress();
+    void stepBack();
+    void finishRegress();
+    void clearLevel(int levelId);
+
+    bool _isLocked = false;
+    bool _isListening = false;
+};
+
+} // namespace skyrowan

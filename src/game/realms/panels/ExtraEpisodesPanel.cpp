@@ -1,0 +1,212 @@
+#include "game/realms/panels/ExtraEpisodesPanel.h"
+
+#include "engine/display/text/TextField.h"
+#include "foundation/time/TimeUtil.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/LevelHelper.h"
+#include "game/realms/AESManager.h"
+#include "game/realms/BEESManager.h"
+#include "game/realms/EEManager.h"
+#include "game/realms/EESManager.h"
+#include "game/realms/EpisodeManagersFactory.h"
+#include "game/realms/ExtraEpisodeTimerEvent.h"
+#include "game/realms/STEESManager.h"
+#include "game/rewards/LevelWinHelper.h"
+#include "game/session/GVars.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/ui/views/DialogView.h"
+
+#include <cmath>
+
+namespace skyrowan {
+
+namespace {
+
+std::string timecode(double seconds) {
+    return std::isnan(seconds) ? std::string() : TimeUtil::secondsToTimecode(seconds);
+}
+
+} // namespace
+
+std::vector<std::string> ExtraEpisodesPanel::getAvaliableEpisodesKeysToShow() const {
+    return EEManager::instance().getAvaliableEpisodesKeysToShow();
+}
+
+std::string ExtraEpisodesPanel::viewName() const {
+    if (_viewName.empty() || _targetRealm.empty()) {
+        return {};
+    }
+    return _viewName + Realms::getRealmAlias(_targetRealm);
+}
+
+void ExtraEpisodesPanel::setViewName(const std::string& name) {
+    PanelController::setViewName(name);
+    update();
+}
+
+void ExtraEpisodesPanel::update() {
+    _offeredKeys = getAvaliableEpisodesKeysToShow();
+    const std::string candidate = _offeredKeys.empty() ? std::string() : _offeredKeys.front();
+    _targetRealm.clear();
+    if (!_viewName.empty() && !candidate.empty() && isAllowedFor(candidate)) {
+        _targetRealm = candidate;
+        _episodeManager = EpisodeManagersFactory::getManagerByEpisodeKey(candidate);
+    }
+    if (AbstractEpisodeManager* manager = _episodeManager.get();
+        manager && !_targetRealm.empty() && manager->isEpisodeOutdated(_targetRealm)) {
+        onTimerComplete(false);
+    }
+}
+
+bool ExtraEpisodesPanel::isPanelAllowed() const {
+    return !_targetRealm.empty() && isAllowedFor(_targetRealm);
+}
+
+bool ExtraEpisodesPanel::baseAllows(const std::string& target) const {
+    if (_offeredKeys.empty() || target.empty()) {
+        return false;
+    }
+    const AbstractEpisodeManager* manager = _episodeManager.get();
+    const auto& episode = manager ? manager->currentExtraEpisode() : nullptr;
+    return !(target == Realms::REGULAR && episode && episode->settings && episode->settings->disableBackButton);
+}
+
+bool ExtraEpisodesPanel::isAllowedFor(const std::string& target) const {
+    return baseAllows(target);
+}
+
+bool ExtraEpisodesPanel::showsCountdown() const {
+    const AbstractEpisodeManager* manager = _episodeManager.get();
+    const auto& episode = manager ? manager->currentExtraEpisode() : nullptr;
+    return !episode || episode->isPlayed || Realms::isExtraEpisodeServer(episode->key) ||
+           Realms::isSingleTimerEpisodeServer(episode->key);
+}
+
+void ExtraEpisodesPanel::activate() {
+    PanelController::activate();
+    AbstractEpisodeManager* manager = _episodeManager.get();
+    _timer = _view ? _view->getTextFieldByName(TIMER) : nullptr;
+    if (manager && _timer && showsCountdown()) {
+        _timer->setText(timecode(manager->getTimeRemainForEpisode(_targetRealm)));
+    }
+    if (manager) {
+        manager->dispatcher()->addEventListener(ExtraEpisodeTimerEvent::TICK,
+                                                callback(this, &ExtraEpisodesPanel::onTick));
+        manager->dispatcher()->addEventListener(ExtraEpisodeTimerEvent::COMPLETE,
+                                                callback(this, &ExtraEpisodesPanel::onComplete));
+    }
+}
+
+void ExtraEpisodesPanel::stopListening() {
+    if (AbstractEpisodeManager* manager = _episodeManager.get()) {
+        manager->dispatcher()->removeEventListener(ExtraEpisodeTimerEvent::TICK,
+                                                   callback(this, &ExtraEpisodesPanel::onTick));
+        manager->dispatcher()->removeEventListener(ExtraEpisodeTimerEvent::COMPLETE,
+                                                   callback(this, &ExtraEpisodesPanel::onComplete));
+    }
+}
+
+void ExtraEpisodesPanel::deactivate() {
+    stopListening();
+    PanelController::deactivate();
+}
+
+void ExtraEpisodesPanel::destroy() {
+    stopListening();
+    PanelController::destroy();
+    _timer = nullptr;
+    _targetRealm.clear();
+    _offeredKeys.clear();
+}
+
+void ExtraEpisodesPanel::onTick(Event& event) {
+    const auto& tick = static_cast<ExtraEpisodeTimerEvent&>(event);
+    if (tick.episodeKey() == _targetRealm && _timer && showsCountdown()) {
+        _timer->setText(timecode(tick.timeRemainSec()));
+    }
+}
+
+void ExtraEpisodesPanel::onComplete(Event& event) {
+    const auto& complete = static_cast<ExtraEpisodeTimerEvent&>(event);
+    if (complete.episodeKey() == _targetRealm && showsCountdown()) {
+        onTimerComplete(complete.isLoop());
+    }
+}
+
+void ExtraEpisodesPanel::onTimerComplete(bool) {
+    if (_view) {
+        _view->setVisible(false);
+    }
+}
+
+void ExtraEpisodesPanel::viewTouchHandler() {
+    if (AbstractEpisodeManager* manager = _episodeManager.get()) {
+        manager->showEnterDialog(_targetRealm);
+    }
+}
+
+// The server kinds.
+
+std::vector<std::string> ExtraServerEpisodePanel::getAvaliableEpisodesKeysToShow() const {
+    return EESManager::instance().getAvaliableEpisodesKeysToShow();
+}
+
+bool ExtraServerEpisodePanel::isPlayEpisodeAvailable(const std::string& key) const {
+    const AbstractEpisodeManager* manager = _episodeManager.get();
+    return manager && manager->isPlayEpisodeAvailable(key);
+}
+
+bool ExtraServerEpisodePanel::isAllowedFor(const std::string& target) const {
+    if (!baseAllows(target)) {
+        return false;
+    }
+    const std::string& realm = GVars::realm();
+    if (Realms::isExtraEpisodeServer(realm) || Realms::isAdditionalEpisodeServer(realm) ||
+        Realms::isSingleTimerEpisodeServer(realm)) {
+        return false;
+    }
+    const AbstractEpisodeManager* manager = _episodeManager.get();
+    const auto& episode = manager ? manager->currentExtraEpisode() : nullptr;
+    return !episode || isPlayEpisodeAvailable(episode->key);
+}
+
+std::vector<std::string> AdditionalServerEpisodePanel::getAvaliableEpisodesKeysToShow() const {
+    return AESManager::instance().getAvaliableEpisodesKeysToShow();
+}
+
+bool AdditionalServerEpisodePanel::isAllowedFor(const std::string& target) const {
+    return !target.empty() && AESManager::instance().isShowEpisodeButtonAvaliable(target);
+}
+
+void AdditionalServerEpisodePanel::viewTouchHandler() {
+    AESManager& manager = AESManager::instance();
+    if (manager.showAnnouncementDialog(_targetRealm)) {
+        return;
+    }
+    if ((_targetRealm.empty() ? 0 : manager.getTimeToEpisodeAvailable(_targetRealm)) > 0) {
+        manager.showWaitForInviteDialog(_targetRealm);
+        return;
+    }
+    ExtraServerEpisodePanel::viewTouchHandler();
+}
+
+std::vector<std::string> BackgroundServerEpisodePanel::getAvaliableEpisodesKeysToShow() const {
+    return BEESManager::instance().getAvaliableEpisodesKeysToShow();
+}
+
+bool BackgroundServerEpisodePanel::isAllowedFor(const std::string& target) const {
+    if (!ExtraServerEpisodePanel::isAllowedFor(target)) {
+        return false;
+    }
+    const Ref<AppUserModel>& player = Main::userModel();
+    const auto& record = player ? player->realmBackgroundServerUserData() : nullptr;
+    return !record || !record->history() ||
+           LevelWinHelper::getLastWinLevelId(record->key) < LevelHelper::getLevelsAmount(record->key);
+}
+
+std::vector<std::string> SingleTimerEpisodePanel::getAvaliableEpisodesKeysToShow() const {
+    return STEESManager::instance().getAvaliableEpisodesKeysToShow();
+}
+
+} // namespace skyrowan
