@@ -11,7 +11,6 @@
 #include "game/map/hud/LivesInfoPanel.h"
 #include "game/map/hud/NodeInfoLabelPanel.h"
 #include "game/map/hud/SocialInfoPanels.h"
-#include "game/realms/panels/ExtraEpisodesPanel.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -58,11 +57,9 @@ void MapStateView::addPanels() {
     panels()->addPanelController(make<FarmPanel>());
     panels()->addPanelController(make<NodeInfoLabelPanel>());
     // TODO(rewards): the time bonus's panel.
-    panels()->addPanelController(make<ExtraEpisodesPanel>());
-    panels()->addPanelController(make<ExtraServerEpisodePanel>());
-    panels()->addPanelController(make<AdditionalServerEpisodePanel>());
-    panels()->addPanelController(make<BackgroundServerEpisodePanel>());
-    panels()->addPanelController(make<SingleTimerEpisodePanel>());
+    if (_addRealmPanels) {
+        _addRealmPanels(*panels());
+    }
     // TODO(shop): the panels of the no-ads sale and of the offer, and a refresh when the offers have been set up.
 }
 

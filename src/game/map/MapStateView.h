@@ -8,12 +8,15 @@ namespace skyrowan {
 class EpisodeView;
 class MapState;
 class Quad;
+class StatePanels;
 
 /// The map screen: the scrolling map under the panels.
 class MapStateView : public StateView {
 public:
     /// The view of the current screen, if that is a map.
     static MapStateView* shown();
+    /// Adds the buttons into the realms, which know the map and stand above it.
+    static void setRealmPanelsMaker(void (*addPanels)(StatePanels&)) { _addRealmPanels = addPanels; }
 
     void init(Callback<> onComplete) override;
     void restart(Callback<> onComplete) override { onComplete(); }
@@ -47,6 +50,7 @@ protected:
 
 private:
     static constexpr double LONGEST_LOCK_SECONDS = 4;
+    static inline void (*_addRealmPanels)(StatePanels&) = nullptr;
 
     void addPanels();
     void onOrientationChanged(bool inverseOrientation);

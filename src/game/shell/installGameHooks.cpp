@@ -4,6 +4,9 @@
 #include "foundation/Log.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
+#include "game/map/MapStateView.h"
+#include "game/realms/dialogs/RealmDialogs.h"
+#include "game/realms/panels/RealmPanels.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -16,6 +19,8 @@ void installGameHooks() {
                              .isIntegrationMode = &DebugHelper::isIntegrationMode,
                              .setLocalTest = &Frame::setLocalTest,
                              .serverTime = &Main::serverTime};
+    registerRealmDialogs();
+    MapStateView::setRealmPanelsMaker(&addRealmPanels);
 }
 
 } // namespace skyrowan

@@ -15,6 +15,7 @@
 #include "game/player/contracts/HistoryItemContract.h"
 #include "game/player/contracts/RealmContract.h"
 #include "game/realms/BonusLevelManager.h"
+#include "game/realms/EEManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/realms/OptionalLevelsManager.h"
 #include "game/realms/SEManager.h"

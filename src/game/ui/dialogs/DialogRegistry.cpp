@@ -11,14 +11,6 @@
 #include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/map/UnlimitedLives.h"
-#include "game/realms/dialogs/AESAnnouncement.h"
-#include "game/realms/dialogs/ExtraEpisodeAlert.h"
-#include "game/realms/dialogs/ExtraEpisodeEnterFinalLevel.h"
-#include "game/realms/dialogs/ExtraEpisodeInvite.h"
-#include "game/realms/dialogs/ExtraEpisodeReward.h"
-#include "game/realms/dialogs/ExtraEpisodeRewardFlexible.h"
-#include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
-#include "game/realms/dialogs/WaitForEpisodeInviteDialog.h"
 #include "game/rewards/PrizeDialog.h"
 #include "game/rewards/RewardBoxMobile.h"
 #include "game/rewards/quests/RewardsQuestPopup.h"
@@ -68,18 +60,6 @@ auto& factories() {
         {"LevelFailedIngameMobile", build<LevelFailedIngameMobile>},
         {"LevelFailedMobile", build<LevelFailedMobile>},
         {"LevelStartMobile", build<LevelStartMobile>},
-        {"AESAnnouncement", build<AESAnnouncement>},
-        {"ExtraEpisodeAlert", build<ExtraEpisodeAlert>},
-        {"ExtraEpisodeTimeUp", build<ExtraEpisodeTimeUp>},
-        {"ExtraEpisodeEnterFinalLevel", build<ExtraEpisodeEnterFinalLevel>},
-        {"ExtraEpisodeInvite", build<ExtraEpisodeInvite>},
-        {"ExtraServerEpisodeInvite", build<ExtraServerEpisodeInvite>},
-        {"StoryEpisodeInvite", build<StoryEpisodeInvite>},
-        {"ExtraEpisodeReward", build<ExtraEpisodeReward>},
-        {"ExtraEpisodeRewardFlexible", build<ExtraEpisodeRewardFlexible>},
-        {"LevelRewardFlexible", build<LevelRewardFlexible>},
-        {"ExtraEpisodeWinMobile", build<ExtraEpisodeWinMobile>},
-        {"WaitForEpisodeInviteDialog", build<WaitForEpisodeInviteDialog>},
     };
     return byName;
 }

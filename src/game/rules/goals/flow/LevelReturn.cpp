@@ -11,6 +11,7 @@
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/realms/BonusLevelManager.h"
+#include "game/realms/EEManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rules/goals/GameLogData.h"
