@@ -21,7 +21,7 @@ constexpr int TICK_MILLISECONDS = 1000;
 
 /// Stores the lives, and has their timer and panel refreshed.
 void refreshLives() {
-    Main::userModel()->setLives(Main::userModel()->lives());
+    Main::userModel()->setLives(Main::userModel()->lives(), "unlimitedLives");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/ads/RMModule.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/HistoryManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/UserLivesController.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -44,14 +45,14 @@ void AppUserModel::setLevel(int level) {
     Frame::userModel()->Level = level;
 }
 
-void AppUserModel::setLives(int lives) {
+void AppUserModel::setLives(int lives, std::string_view why) {
     const bool isLastLifeLost = _lives == 1 && lives == 0;
     _lives = std::min(lives, MAX_LIVES_AMOUNT);
     if (isLastLifeLost) {
         RMModule::callAPI("no_lives");
     }
     UserLivesController::update();
-    GameDataManager::updateLives(_lives);
+    Ledger::setLives(_lives, why);
     announce(GameEvents::LIVES_COUNT_CHANGED, _lives);
 }
 
@@ -99,14 +100,9 @@ void AppUserModel::setItems(ItemList items) {
     _items = items ? std::move(items) : makeSharedList<ItemContract>();
 }
 
-void AppUserModel::chargeBooster(int boosterId, int count) {
+void AppUserModel::chargeBooster(int boosterId, int count, std::string_view why) {
+    Ledger::grantItem(*newItem(boosterId, count), count, why);
     setItems(GameDataManager::startGameContract()->items);
-    if (const auto held = ItemContract::find(_items, boosterId)) {
-        held->value += count;
-    } else {
-        _items->push_back(newItem(boosterId, count));
-    }
-    GameDataManager::updateItems(_items);
     BoosterMobile::updateUser();
 }
 

@@ -16,7 +16,7 @@ class RealmServerContract;
 class UnlimitedLivesContract;
 
 /// The player as the screens see them, filled from each answer; `Main::userModel()` is the one instance. It stores
-/// nothing itself: only `setLives` and `chargeBooster` reach the save.
+/// nothing itself: `setLives` and `chargeBooster` hand the change to the `Ledger`, with the reason for it.
 class AppUserModel : public Object {
 public:
     static constexpr int MAX_LIVES_AMOUNT = 5;
@@ -31,10 +31,10 @@ public:
 
     // The setters of lives, moves and balances send their events on the global bus.
     int lives() const { return _lives; }
-    void setLives(int lives);
+    void setLives(int lives, std::string_view why);
     int moves() const { return _moves; }
     void setMoves(int moves);
-    /// The coins. The caller stores them with `GameDataManager::updateBalance`.
+    /// The coins as shown. The save's balance changes through the `Ledger`.
     double balance() const { return _balance; }
     void setBalance(double coins);
     double softCurrency() const { return _softCurrency; }
@@ -50,8 +50,8 @@ public:
     /// Never none.
     const ItemList& items() const { return _items; }
     void setItems(ItemList items);
-    /// Adds to the player's boosters and stores them.
-    void chargeBooster(int boosterId, int count);
+    /// Adds to the player's boosters through the ledger, and shows them.
+    void chargeBooster(int boosterId, int count, std::string_view why);
     /// 1 for a helper that the player does not have.
     int getHelperLevel(int helperId) const;
 

@@ -4,6 +4,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/HistoryManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/merge/QuestMerge.h"
@@ -145,7 +146,7 @@ Ref<StartGameContract> MergeManager::mergeData(const Value& data, bool /*fSync*/
     mergeProgress(*result, *stored);
     result->gift = TimeBonusManager::getGiftData(stored);
 
-    GameDataManager::updateStartGameContract(result);
+    Ledger::adopt(result, "merge");
     return result;
 }
 

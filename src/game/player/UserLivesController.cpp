@@ -34,7 +34,7 @@ void restoreLife() {
     if (!model || model->lives() >= MAX_LIVES) {
         return;
     }
-    model->setLives(model->lives() + 1);
+    model->setLives(model->lives() + 1, "regenerated");
     GameDataManager::onLifeRestored();
     // With the old start left in the model, a life lost later would come back in less than a period.
     takeStartFromSave(*model);
@@ -81,7 +81,7 @@ void UserLivesController::awake() {
     if (lives < 0) {
         return;
     }
-    model->setLives(lives);
+    model->setLives(lives, "regenerated");
     takeStartFromSave(*model);
     update();
 }

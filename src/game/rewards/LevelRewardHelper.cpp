@@ -4,6 +4,7 @@
 #include "game/map/NodeData.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -58,11 +59,9 @@ Ref<RewardContract> LevelRewardHelper::chargeLevelReward(const std::string& real
     if (!reward) {
         return nullptr;
     }
-    const GameContract& saved = *GameDataManager::startGameContract()->game;
-    GameDataManager::updateBalance(saved.currency + reward->coins);
-    GameDataManager::updateSoftBalance(saved.soft + reward->soft);
+    Ledger::Trade("levelReward").grant(Ledger::COINS, reward->coins).grant(Ledger::SOFT, reward->soft).commit();
     for (const ItemContract* item : reward->items) {
-        Main::userModel()->chargeBooster(item->id, item->value);
+        Main::userModel()->chargeBooster(item->id, item->value, "levelReward");
     }
     return reward;
 }

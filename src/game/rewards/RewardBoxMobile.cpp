@@ -3,6 +3,7 @@
 #include "engine/time/Clock.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/RewardBoxHelper.h"
 #include "game/server/ServerAPI.h"
@@ -23,7 +24,8 @@ constexpr double FADE_SECONDS = 0.2;
 void creditCoins(int coins) {
     AppUserModel& player = *Main::userModel();
     player.setBalance(player.balance() + coins);
-    GameDataManager::updateBalance(player.balance());
+    // The box pays what the player is shown, and the save follows the screen.
+    Ledger::settle(Ledger::COINS, player.balance(), "rewardBox");
     ServerAPI::updateBalance(player.balance(), coins, {});
 }
 

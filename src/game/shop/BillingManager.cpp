@@ -13,6 +13,7 @@
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/BranchesLevels.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/UserSkillManager.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -447,14 +448,13 @@ void BillingManager::chargeBankItem(const Value& record, const std::string& reas
     if (const auto playLog = GameTasksMobile::gameLogData(); playLog && Main::userModel()->isInGameNow()) {
         playLog->cBo += toInt32(coins);
     }
-    GameDataManager::updateBalance(newCoins);
-    GameDataManager::updateSoftBalance(newSoft);
+    const std::string trackReason = type == TYPE_OFFER ? "offer" : reason.empty() ? "payment" : reason;
+    Ledger::Trade(trackReason).grant(Ledger::COINS, coins).grant(Ledger::SOFT, soft).commit();
     for (const Value& booster : record["bonusBoosters"].items()) {
         if (const int id = booster["id"].toInt(), count = booster["value"].toInt(); id > 0 && count > 0) {
-            Main::userModel()->chargeBooster(id, count);
+            Main::userModel()->chargeBooster(id, count, trackReason);
         }
     }
-    const std::string trackReason = type == TYPE_OFFER ? "offer" : reason.empty() ? "payment" : reason;
     const auto onReply = [coins, trackReason](const Value& reply) {
         try {
             Main::updateUser(reply);

@@ -3,6 +3,7 @@
 #include "foundation/Log.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
@@ -33,12 +34,12 @@ void PrizeContract::charge() const {
     }
     if (type == TYPE_GOLD) {
         // From the save, because the player's balance lags until the reply to an earlier grant has come.
-        const double balance = GameDataManager::startGameContract()->game->currency + amount;
-        GameDataManager::updateBalance(balance);
+        Ledger::grant(Ledger::COINS, amount, "prize");
+        const double balance = Ledger::balance(Ledger::COINS);
         ServerAPI::updateBalance(balance, amount, callback(applyReply));
         Log::log("Charge prize", "coins", amount, "balance", balance);
     } else if (type == TYPE_BOOSTER) {
-        Main::userModel()->chargeBooster(boosterId, static_cast<int>(amount));
+        Main::userModel()->chargeBooster(boosterId, static_cast<int>(amount), "prize");
         Log::log("Charge prize", "booster", boosterId, "amount", amount);
     }
 }

@@ -3,6 +3,7 @@
 #include "foundation/Log.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rules/goals/TaskFlags.h"
 #include "game/server/ServerAPI.h"
@@ -47,21 +48,23 @@ double SoftCurrencyManager::getRewardCountToDisplay(int levelId, const std::stri
     return getRewardCountForLevel(levelId, realm) + (Realms::isRegular(realm) ? getFakeReward(levelId, realm) : 0);
 }
 
-void SoftCurrencyManager::earnSoftCurrency(double value, const std::string& /*realm*/) {
+void SoftCurrencyManager::earnSoftCurrency(double value, const std::string& /*realm*/, std::string_view why) {
     const double earned = std::max(0.0, value);
     const double balance = userSoftCurrencyCount() + earned;
-    GameDataManager::updateSoftBalance(balance);
+    // The shown balance leaves out a reward that the save already holds, and so the sum is the save's.
+    Ledger::settle(Ledger::SOFT, balance, why);
     report(balance, earned);
 }
 
-void SoftCurrencyManager::spendSoftCurrency(double value, const std::string& realm, bool isForce) {
+void SoftCurrencyManager::spendSoftCurrency(double value, const std::string& realm, std::string_view why,
+                                            bool isForce) {
     const double spent = std::max(0.0, value);
     const double balance = userSoftCurrencyCount() - spent;
     if (balance < 0) {
         Log::warning("SoftCurrencyManager - spendSoftCurrency failed. Can't spend more than deposite.");
         return;
     }
-    GameDataManager::updateSoftBalance(balance);
+    Ledger::settle(Ledger::SOFT, balance, why);
     if (isForce || !Realms::isRegular(realm)) {
         report(balance, -spent);
     }

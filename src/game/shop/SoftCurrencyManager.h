@@ -21,9 +21,9 @@ public:
     double getNextSoftCurrencyPrize() const { return NEXT_PRIZE; }
 
     /// The save changes at once, and the player's balance with the reply.
-    void earnSoftCurrency(double value, const std::string& realm = "Lobby");
+    void earnSoftCurrency(double value, const std::string& realm, std::string_view why);
     /// On the main map only the save changes, unless it is forced.
-    void spendSoftCurrency(double value, const std::string& realm = "Lobby", bool isForce = false);
+    void spendSoftCurrency(double value, const std::string& realm, std::string_view why, bool isForce = false);
     /// These change only what is shown.
     void earnFakeSoftCurrency(double value);
     void spendFakeSoftCurrency(double value) { earnFakeSoftCurrency(-value); }

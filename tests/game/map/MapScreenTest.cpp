@@ -107,7 +107,7 @@ TEST_F(MapScreenTest, AMapWithoutBackgroundPartsStillHasAScaleAndItsMarkers) {
 }
 
 TEST_F(MapScreenTest, WithoutLivesOnlyAnUnlimitedPeriodOpensALevel) {
-    Main::userModel()->setLives(0);
+    Main::userModel()->setLives(0, "test");
     tap(placeOf(4));
     wait(1);
     EXPECT_FALSE(shows<LevelStartMobile>());
@@ -312,7 +312,7 @@ protected:
     /// By the way out in the level's settings.
     void enterAndLeave(int times) {
         for (int time = 0; time < times; ++time) {
-            Main::userModel()->setLives(5);
+            Main::userModel()->setLives(5, "test");
             MapState::startGame(LevelHelper::getLevelData(6));
             ASSERT_TRUE(waitUntil([] { return GVars::field() && !DialogManager::isLocked(); }, 20));
             tap("settingBtn");

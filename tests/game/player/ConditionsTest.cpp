@@ -19,7 +19,7 @@ struct OpenValidator : ConditionsValidator {
 };
 
 TEST_F(ConditionsTest, TestsRulesOverThePlayer) {
-    Main::userModel()->setLives(5);
+    Main::userModel()->setLives(5, "test");
     ApplicationDataManager::setLastPaymentDate(TimeUtil::getCurrentTimestampSec() - 2.5 * 86400);
     winUpTo(2);
     for (const char* rule :

@@ -37,7 +37,7 @@ TEST_F(LivesTest, CatchesUpAndThenCountsDownToEachLife) {
 
     pass(4000);
     EXPECT_EQ(lives(), 5);
-    Main::userModel()->setLives(4);
+    Main::userModel()->setLives(4, "test");
     pass(0);
     EXPECT_EQ(UserLivesController::timeString(), "29:59") << "a life lost from full takes a whole period";
 }

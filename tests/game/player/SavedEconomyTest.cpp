@@ -1,6 +1,7 @@
 #include "engine/time/SystemTime.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/Ledger.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/SaveFixture.h"
 #include "game/player/UnlimitedLivesBackend.h"
@@ -16,24 +17,24 @@ using AppUserModelTest = SaveFixture;
 TEST_F(SavedEconomyTest, TheCountdownRunsFromTheFirstLifeSpentUntilAllAreBack) {
     const double start = TimeUtil::getCurrentTimestampSec();
     const auto countdown = [] { return stored()["user"]["countdown"].toNumber(); };
-    GameDataManager::updateLives(4);
+    Ledger::setLives(4, "test");
     host().skipTime(100'000);
-    GameDataManager::updateLives(2);
+    Ledger::setLives(2, "test");
     EXPECT_EQ(countdown(), start);
 
     host().skipTime(3'600'000);
     EXPECT_EQ(GameDataManager::getUpdatedUserLives(), 4);
     EXPECT_EQ(GameDataManager::getUpdatedUserLives(), 4);
-    GameDataManager::updateLives(4);
+    Ledger::setLives(4, "test");
     EXPECT_EQ(countdown(), start + 3600);
-    GameDataManager::updateLives(5);
+    Ledger::setLives(5, "test");
     EXPECT_EQ(countdown(), 0);
 }
 
 TEST_F(SavedEconomyTest, NothingIsBoughtOnCredit) {
-    GameDataManager::updateBalance(-5);
+    Ledger::settle(Ledger::COINS, -5, "test");
     EXPECT_EQ(stored()["game"]["currency"].toInt(), 0);
-    GameDataManager::updateBalance(60);
+    Ledger::settle(Ledger::COINS, 60, "test");
     EXPECT_TRUE(GameDataManager::playBonusLevel("50"));
     EXPECT_FALSE(GameDataManager::playBonusLevel("50"));
     EXPECT_FALSE(GameDataManager::exchangeHC("no such item"));
@@ -58,7 +59,7 @@ TEST_F(SavedEconomyTest, UnlimitedLivesAreOfferedAtNoLivesRunOutAndPause) {
         return save()->showItemSalePopup;
     };
     EXPECT_EQ(offerAfterLevel(), -1);
-    GameDataManager::updateLives(0);
+    Ledger::setLives(0, "test");
     EXPECT_EQ(offerAfterLevel(), 135);
 
     save()->unlimitedLives = GameDataManager::updateUnlimitedLives(save(), "Lobby", 1, true);
@@ -90,8 +91,8 @@ TEST_F(AppUserModelTest, SettersClampAndAnnounceWhatTheyStored) {
                             GameEvents::BALANCE_CHANGED, GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED}) {
         GVars::eventDispatcherMobile().addEventListener(name, callback([heard](Value data) { heard.push(data); }));
     }
-    model->setLives(7);
-    model->setLives(3);
+    model->setLives(7, "test");
+    model->setLives(3, "test");
     model->setMoves(-3);
     model->setBalance(650);
     model->setSoftCurrency(40);
@@ -105,8 +106,8 @@ TEST_F(AppUserModelTest, SettersClampAndAnnounceWhatTheyStored) {
 TEST_F(AppUserModelTest, ChargingABoosterAddsToItsFirstRecord) {
     given(R"({"items": [null, {"id": 3, "value": 1}, {"id": 3, "value": 5}]})");
     const auto model = make<AppUserModel>();
-    model->chargeBooster(3, 2);
-    model->chargeBooster(4, 1);
+    model->chargeBooster(3, 2, "test");
+    model->chargeBooster(4, 1, "test");
 
     const Value items = stored()["items"];
     EXPECT_THAT(Value::list({items[1]["value"], items[2]["value"], items[3]["id"]}), IsJson("[3, 5, 4]"));

@@ -4,6 +4,7 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/ApplicationDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/MergeManager.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/SaveFixture.h"
@@ -39,7 +40,7 @@ Value readSave(Harness& game) {
 Value winAndEarn(Harness&) {
     configureSmallGame();
     GameDataManager::updateHistory(1, 500, 2);
-    GameDataManager::updateBalance(40);
+    Ledger::settle(Ledger::COINS, 40, "test");
     return {};
 }
 
@@ -81,7 +82,7 @@ TEST(Relaunch, ANewPlayersProgressIsKept) {
 TEST(Relaunch, TheTimeAwayGivesLivesBackOnce) {
     const TemporaryFolder folder;
     Harness::runApart(launchOn(folder), [](Harness&) {
-        GameDataManager::updateLives(2);
+        Ledger::setLives(2, "test");
         return Value();
     });
     EXPECT_EQ(Harness::runApart(launchOn(folder, 3'700'000), readSave)["lives"].toInt(), 4);
@@ -93,7 +94,7 @@ TEST(Relaunch, TheMapShowsTheLivesThatCameBackAndTheTimeToTheNext) {
     const TemporaryFolder folder;
     Harness::runApart(launchOn(folder), [](Harness& game) {
         winAndEarn(game);
-        GameDataManager::updateLives(2);
+        Ledger::setLives(2, "test");
         return Value();
     });
     DriverOptions later = launchOn(folder, 3'700'000);

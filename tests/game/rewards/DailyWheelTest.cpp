@@ -6,6 +6,7 @@
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/map/MapState.h"
 #include "game/player/DailyBonusManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/rewards/RunningGame.h"
@@ -132,7 +133,7 @@ TEST_F(DailyWheelTest, CoinSpinsCostThePriceAndOneStepMoreEachAndTheBankOpensWhe
     }
 
     // The next spin costs 25: with one coin less the bank opens, and the wheel is usable when it comes back.
-    GameDataManager::updateBalance(24);
+    Ledger::settle(Ledger::COINS, 24, "test");
     player().setBalance(24);
     press(BUY_BUTTON);
     awaitDialog<BankDialogMobile>()->closeDialog();
@@ -141,7 +142,7 @@ TEST_F(DailyWheelTest, CoinSpinsCostThePriceAndOneStepMoreEachAndTheBankOpensWhe
     EXPECT_EQ(wheel()->state(), DailyBonusMobile::STATE_READY);
     EXPECT_EQ(saved().currency, 24);
 
-    GameDataManager::updateBalance(25);
+    Ledger::settle(Ledger::COINS, 25, "test");
     player().setBalance(25);
     press(BUY_BUTTON);
     awaitPrize();
@@ -155,7 +156,7 @@ TEST_F(DailyWheelTest, ACoinSpinThatTheBankCannotHelpWithLeavesTheWheelUsable) {
     GameDataManager::updateDailyBonus(SystemTime::now());
     GVars::setIsFreeBonusUsed(true);
     openWheel();
-    GameDataManager::updateBalance(9);
+    Ledger::settle(Ledger::COINS, 9, "test");
     player().setBalance(9);
     press(BUY_BUTTON);
     wait(1);
@@ -170,7 +171,7 @@ TEST_F(DailyWheelTest, ACoinSpinThatTheBankCannotHelpWithLeavesTheWheelUsable) {
     awaitDialog<AlertMobile>();
     AlertMobile::dismiss();
     awaitDialog<DailyBonusMobile>();
-    GameDataManager::updateBalance(10);
+    Ledger::settle(Ledger::COINS, 10, "test");
     player().setBalance(10);
     press(BUY_BUTTON);
     awaitPrize();
@@ -203,7 +204,7 @@ TEST_F(DailyWheelTest, ACoinSpinThatTheClaimRefusesTurnsNothingAndTakesNothing) 
     GVars::setIsFreeBonusUsed(true);
     openWheel();
     // The balance on screen still shows coins that the save no longer has.
-    GameDataManager::updateBalance(5);
+    Ledger::settle(Ledger::COINS, 5, "test");
     const std::string price = button(BUY_BUTTON)->text();
     press(BUY_BUTTON);
     awaitDialog<AlertMobile>();

@@ -1,6 +1,7 @@
 #include "engine/display/text/TextField.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/map/MapState.h"
+#include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/RunningGame.h"
@@ -102,7 +103,7 @@ TEST_F(RewardsQuestTest, ABalanceThatRisesBeforeTheCollectionStillEndsWithThePri
     const auto popup = passFirstQuest();
     const double soft = saved().soft;
     // Some other reward lands while the popup waits: the shown balance drops the prize until it is collected.
-    GameDataManager::updateSoftBalance(soft + 5);
+    Ledger::settle(Ledger::SOFT, soft + 5, "test");
     player().setSoftCurrency(soft + 5);
     wait(0.1);
     EXPECT_EQ(player().softCurrency(), soft - 5);

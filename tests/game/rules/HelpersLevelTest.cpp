@@ -10,6 +10,7 @@
 #include "game/level/hud/helpers/GameHelpersSlot.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/SaveFixture.h"
 #include "game/rules/goals/TaskConditionModel.h"
 #include "game/rules/helpers/GameHelperActions.h"
@@ -192,7 +193,7 @@ TEST_F(HelpersLevelTest, EachRechargeIsMeasuredFromTheGoalItStartsFrom) {
 TEST_F(HelpersLevelTest, ADragonBoughtForTheLevelIsPaidOnceAndChargedAtOnce) {
     // Level 61 charges the violet dragon; the orange one is offered.
     enterPastTheWelcome(61);
-    GameDataManager::updateSoftBalance(1000);
+    Ledger::settle(Ledger::SOFT, 1000, "test");
     Main::userModel()->setSoftCurrency(1000);
     const int price = ShopMobile::getInstance().getSoftItemPrice(0);
     ASSERT_GT(price, 0);
@@ -376,7 +377,7 @@ TEST(HelpersRelaunch, AnUpgradeIsPaidOnceAndKeptAcrossARelaunch) {
     const Value first = Harness::runApart(options, [&ownOrange](Harness& game) {
         game.launchAtLevel(5);
         GameHelperUpgradeManager::instance().unlockHelper(0);
-        GameDataManager::updateSoftBalance(1000);
+        Ledger::settle(Ledger::SOFT, 1000, "test");
         Main::userModel()->setSoftCurrency(1000);
         // Steps 1 and 2 (100 and 150) belong to skill 1; step 3 (200) is the first of skill 2.
         bool bought = false;

@@ -237,7 +237,7 @@ TEST_F(LevelFlowTest, ABoughtPlayOnSpendsItsBoosterAndResumesTheLevel) {
     play(R"({"T": 1})");
     ASSERT_TRUE(runOutOfMoves());
     const Ref<BoosterMobile> booster = GameTasksMobile::proceedingBooster();
-    player().chargeBooster(booster->id(), 1);
+    player().chargeBooster(booster->id(), 1, "test");
     GameTasksMobile::gameLoosePopupCallback(true, false, true);
     wait(2);
 

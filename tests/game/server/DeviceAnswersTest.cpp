@@ -30,7 +30,7 @@ TEST_F(DeviceAnswersTest, WithoutAServerTheDeviceAnswersAtOnceAndScoresStayPendi
     EXPECT_TRUE(TransportManager::isOnline());
     EXPECT_TRUE(ServerAPI::isRealHistoryAccepted());
 
-    Main::userModel()->setLives(3);
+    Main::userModel()->setLives(3, "test");
     playLevel(1, 250, answers.add());
     playLevel(1, 150, answers.add());
     playLevel(2, 100, answers.add());

@@ -1,4 +1,5 @@
 #include "engine/core/Numbers.h"
+#include "game/player/Ledger.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
@@ -19,7 +20,7 @@ protected:
     PurchaseTest() { launchAfter(5); }
 
     static void setCoins(double coins) {
-        GameDataManager::updateBalance(coins);
+        Ledger::settle(Ledger::COINS, coins, "test");
         player().setBalance(coins);
     }
 
@@ -73,8 +74,8 @@ TEST_F(PurchaseTest, BuyingAgainAddsToWhatIsOwnedAndTheBoosterCountsItAll) {
 
 TEST_F(PurchaseTest, AGuestsLifeRefillIsGivenAtOnceAndLeavesNoRecordToBeGivenAgain) {
     ASSERT_TRUE(GameDataManager::isGuest());
-    GameDataManager::updateLives(1);
-    player().setLives(1);
+    Ledger::setLives(1, "test");
+    player().setLives(1, "test");
     setCoins(ShopMobile::getInstance().getItemPrice(ShopMobile::ITEM_LIFE));
     EXPECT_TRUE(Answer::isSuccess(buy(ShopMobile::ITEM_LIFE)));
     EXPECT_EQ(saved().lives, AppUserModel::MAX_LIVES_AMOUNT);

@@ -7,6 +7,7 @@
 #include "engine/services/local/LocalNetworkState.h"
 #include "engine/services/local/LocalStoreBilling.h"
 #include "game/map/UnlimitedLives.h"
+#include "game/player/Ledger.h"
 #include "game/rewards/RunningGame.h"
 #include "game/server/Language.h"
 #include "game/shop/BankFactory.h"
@@ -44,7 +45,7 @@ protected:
     }
 
     static void setCoins(double coins) {
-        GameDataManager::updateBalance(coins);
+        Ledger::settle(Ledger::COINS, coins, "test");
         player().setBalance(coins);
     }
 
@@ -149,7 +150,7 @@ TEST_F(BankTest, TheCarrierBankWithoutPricePointsSaysThePaymentIsUnavailable) {
 
 TEST_F(BankTest, FiftyCoinsBuyFiveLivesAndFortyNineOpenTheBankAfterWhichTheLivesDialogReturns) {
     open();
-    player().setLives(0);
+    player().setLives(0, "test");
     setCoins(49);
     DialogManager::addDialog(make<NoLivesMobile>());
     auto lives = awaitDialog<NoLivesMobile>();
@@ -169,7 +170,7 @@ TEST_F(BankTest, FiftyCoinsBuyFiveLivesAndFortyNineOpenTheBankAfterWhichTheLives
 
 TEST_F(BankTest, TheLivesDialogStaysUsableWhenThePurchaseCannotBeMade) {
     open();
-    player().setLives(0);
+    player().setLives(0, "test");
     setCoins(50);
     network().setConnected(false);
     DialogManager::addDialog(make<NoLivesMobile>());
@@ -190,9 +191,9 @@ TEST_F(BankTest, ALivesPurchaseThatTheClaimRefusesTracksNothingAndTheDialogStays
         });
     };
     open();
-    player().setLives(0);
+    player().setLives(0, "test");
     // The screen still shows coins that the save no longer has.
-    GameDataManager::updateBalance(10);
+    Ledger::settle(Ledger::COINS, 10, "test");
     player().setBalance(50);
     DialogManager::addDialog(make<NoLivesMobile>());
     auto lives = awaitDialog<NoLivesMobile>();

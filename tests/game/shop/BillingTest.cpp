@@ -4,6 +4,7 @@
 #include "engine/services/local/LocalStoreBilling.h"
 #include "foundation/Log.h"
 #include "game/player/ApplicationDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/rewards/RunningGame.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -233,7 +234,7 @@ TEST(BillingKillTest, APurchaseThatTheStoreTookIsGrantedOnceAtTheNextStart) {
         Driver game(options);
         game.launchAtLevel(4);
         game.wait(3);
-        GameDataManager::updateBalance(100);
+        Ledger::settle(Ledger::COINS, 100, "test");
         store().setAnswerDelay(60'000);
         BillingManager::makePurchase(COIN3);
         game.wait(1);

@@ -1,5 +1,6 @@
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalNetworkState.h"
+#include "game/player/Ledger.h"
 #include "game/rewards/RunningGame.h"
 #include "game/server/Answer.h"
 #include "game/shop/CurrencyExchangeManager.h"
@@ -22,7 +23,7 @@ protected:
     static ShopMobile& shop() { return ShopMobile::getInstance(); }
 
     static void setCoins(double coins) {
-        GameDataManager::updateBalance(coins);
+        Ledger::settle(Ledger::COINS, coins, "test");
         player().setBalance(coins);
     }
 };
@@ -85,8 +86,8 @@ TEST_F(ShopTest, TheGuaranteedWinClimbsItsPriceStepsAndStaysOnTheLast) {
 
 TEST_F(ShopTest, SoftCurrencyIsEarnedSpentAndExchangedWithinItsBalance) {
     SoftCurrencyManager& soft = SoftCurrencyManager::instance();
-    soft.earnSoftCurrency(-3);
-    soft.spendSoftCurrency(21, "Lobby", true);
+    soft.earnSoftCurrency(-3, "Lobby", "test");
+    soft.spendSoftCurrency(21, "Lobby", "test", true);
     EXPECT_EQ(saved().soft, 20);
     Value answer = true;
     shop().buyItemBySoft(0, 1, callback([&](const Value& reply) { answer = reply; }));

@@ -8,6 +8,7 @@
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/LocalStorage.h"
 #include "game/player/MergeManager.h"
@@ -69,7 +70,7 @@ void win(Driver& game, int level, int score = HIGH_SCORE) {
 }
 
 void setCoins(double coins) {
-    GameDataManager::updateBalance(coins);
+    Ledger::settle(Ledger::COINS, coins, "test");
     Main::userModel()->setBalance(coins);
     ServerAPI::updateBalance(coins, 0, nullptr);
 }
@@ -159,7 +160,7 @@ TEST_F(SynchronisationTest, OverlappingRequestsEachCallBackAndNoReplyUndoesALate
         for (const int request : {1, 2}) {
             ServerAPI::getUserData(callback([&answered, request] { answered.push_back(request); }));
         }
-        GameDataManager::updateBalance(25);
+        Ledger::settle(Ledger::COINS, 25, "test");
         settle(driver);
         EXPECT_THAT(answered, testing::UnorderedElementsAre(1, 2));
     };
@@ -196,7 +197,7 @@ TEST_F(SynchronisationTest, OfflineGainsCountOnceAndWaitUntilTheServerHasThem) {
         settle(driver);
         auto& network = *as<LocalNetworkState>(&Services::get<NetworkState>());
         network.setConnected(false);
-        GameDataManager::updateBalance(20);
+        Ledger::settle(Ledger::COINS, 20, "test");
         ServerAPI::updateBalance(20, 20, nullptr);
         network.setConnected(true);
         ServerAPI::getUserData(callback([] {}));

@@ -84,7 +84,7 @@ void Driver::enterLevel(int levelId, const Value& level) {
 
 void Driver::stockBoosters(int count) {
     for (const auto& booster : BoosterMobile::boostersList()) {
-        Main::userModel()->chargeBooster(booster->id(), count);
+        Main::userModel()->chargeBooster(booster->id(), count, "playtest");
     }
     BoosterMobile::updateUser();
 }

@@ -507,7 +507,7 @@ void spinWheel(Driver& game) {
 /// The dialog is for a player whose lives are spent, waiting for the next one.
 void showWithoutLives(Driver&) {
     const auto model = Main::userModel();
-    model->setLives(0);
+    model->setLives(0, "gallery");
     model->setLivesTimerStartTimestamp(toInt32(TimeUtil::getCurrentTimestampSec()));
     UserLivesController::update();
     show("NoLivesMobile");

@@ -275,7 +275,7 @@ void BoosterOfferMobile::freeBooster() {
 
 void BoosterOfferMobile::onVideoEnd(bool isGranted) {
     if (isGranted && _currentItem) {
-        Main::userModel()->chargeBooster(_currentItem->id, 1);
+        Main::userModel()->chargeBooster(_currentItem->id, 1, "adReward");
         if (_currentBooster) {
             const TrackedLevel level = trackedLevel();
             TrackGame::instance().ts1().boosterGet(level.id, level.realm, level.type, _currentItem->count,

@@ -86,7 +86,7 @@ void GameState::init() {
     GVars::eventDispatcherMobile().dispatch(GameEvents::LEVEL_START);
     GVars::setIsNewLevelComplete(false);
     if (!GVars::isBonusLevel()) {
-        Main::userModel()->setLives(std::max(Main::userModel()->lives() - 1, 0));
+        Main::userModel()->setLives(std::max(Main::userModel()->lives() - 1, 0), "playLevel");
     }
 }
 

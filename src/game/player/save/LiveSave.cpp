@@ -9,6 +9,7 @@
 #include "game/console/DebugHelper.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/LocalStorage.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/ReplyContracts.h"
@@ -154,11 +155,19 @@ void LiveSave::generateStartGameContract() {
 }
 
 void LiveSave::updateStartGameContract(StartGameContract* contract) {
+    if (contract && contract != liveSave.get()) {
+        Ledger::adopt(contract, "adopted");
+        return;
+    }
     if (contract) {
         contract->game->currency = std::max(0.0, contract->game->currency);
         contract->game->soft = std::max(0.0, contract->game->soft);
-        liveSave = contract;
     }
+    write();
+}
+
+void LiveSave::replace(StartGameContract* contract) {
+    liveSave = contract;
     write();
 }
 
@@ -174,6 +183,7 @@ StartGameContract& LiveSave::held() {
 }
 
 void LiveSave::write() {
+    Ledger::review(held());
     LocalStorage::saveObject(SAVE_KEY, &held());
 }
 
@@ -191,6 +201,7 @@ void LiveSave::resetData() {
     const History history = held().history();
     LocalStorage::resetSO();
     liveSave.reset();
+    Ledger::forget();
     const auto fresh = startGameContract();
     fresh->setHistory(history);
     write();

@@ -14,7 +14,8 @@ public:
     /// The live save, not a copy; its blocks that depend on the time are refreshed at every call. A change is kept
     /// by `updateStartGameContract`.
     static Ref<StartGameContract> startGameContract();
-    /// Makes the record the live save, with no balance below 0, and writes it; without one, writes the held save.
+    /// Makes the record the live save, through the ledger, which books how its balances differ; without one, or with
+    /// the live save, writes the held save with no balance below 0.
     static void updateStartGameContract(StartGameContract* contract = nullptr);
     /// Starts over for another player: only the regular history is kept.
     static void resetData();
@@ -39,6 +40,7 @@ public:
     static inline void (*onCaughtUp)(StartGameContract& save) = nullptr;
 
 private:
+    friend class Ledger;
     friend class SavedEconomy;
     friend class SavedEpisodes;
     friend class SavedHistory;
@@ -48,6 +50,8 @@ private:
     /// The live save as it stands, loaded if need be.
     static StartGameContract& held();
     static void write();
+    /// Makes the record the live save and writes it.
+    static void replace(StartGameContract* contract);
     /// A save was made on this device.
     static bool isRegistered();
     static void markRegistered();

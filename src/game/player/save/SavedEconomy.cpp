@@ -7,6 +7,7 @@
 #include "game/map/UnlimitedLivesController.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/DailyBonusManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/LocalStorage.h"
 #include "game/player/UnlimitedLivesBackend.h"
 #include "game/player/UserLivesController.h"
@@ -83,16 +84,6 @@ bool removeFirst(std::vector<int>& ids, int id) {
 
 } // namespace
 
-void SavedEconomy::updateBalance(double coins) {
-    LiveSave::held().game->currency = coins;
-    LiveSave::updateStartGameContract(&LiveSave::held());
-}
-
-void SavedEconomy::updateSoftBalance(double soft) {
-    LiveSave::held().game->soft = soft;
-    LiveSave::updateStartGameContract(&LiveSave::held());
-}
-
 double SavedEconomy::getHardCurrencyDelta() {
     return LocalStorage::getNumber(HARD_DELTA_KEY);
 }
@@ -125,28 +116,26 @@ Ref<UserCurrencySyncContract> SavedEconomy::generateUserBalanceSyncData(double h
 }
 
 bool SavedEconomy::exchangeHC(std::string_view itemId) {
-    GameContract& game = *LiveSave::held().game;
     const auto item = CurrencyExchangeManager::instance().getItemById(std::string(itemId));
-    if (!item || !(game.currency >= item->price)) {
+    const double gain = item ? zeroIfNaN(item->sc + item->scBonus) : 0;
+    if (!item || !Ledger::Trade("exchange").charge(Ledger::COINS, item->price).grant(Ledger::SOFT, gain).commit()) {
         return false;
     }
-    const double gain = zeroIfNaN(item->sc + item->scBonus);
-    game.currency -= item->price;
-    game.soft += gain;
+    const GameContract& game = *LiveSave::held().game;
     ServerAPI::updateHardAndSoftBalance(game.currency, -item->price, game.soft, gain, nullptr);
     LiveSave::write();
     return true;
 }
 
-void SavedEconomy::updateLives(double lives) {
+bool SavedEconomy::updateLives(double lives) {
     StartGameContract& save = LiveSave::held();
     if (lives < save.game->lives && UnlimitedLivesController::instance().isUnlimit()) {
-        return;
+        return false;
     }
     updateCountdown(save, lives);
     save.user->current_time = Main::serverTime();
     save.game->lives = toInt32(lives);
-    LiveSave::write();
+    return true;
 }
 
 void SavedEconomy::onLifeRestored() {
@@ -164,12 +153,15 @@ int SavedEconomy::getUpdatedUserLives() {
         return -1;
     }
     StartGameContract& save = LiveSave::held();
-    save.game->lives = UserLivesController::getLivesAtTime(save.game->lives, save.user->countdown);
+    const int lives = UserLivesController::getLivesAtTime(save.game->lives, save.user->countdown);
     // The start moves on together with the lives, so that no write in between lets a period count twice.
-    if (save.game->lives >= MAX_LIVES) {
+    if (lives >= MAX_LIVES) {
         updateCountdown(save, MAX_LIVES);
     } else if (UserLivesController::countdown() != NO_COUNTDOWN) {
         save.user->countdown = UserLivesController::countdown();
+    }
+    if (lives != save.game->lives) {
+        Ledger::settle(Ledger::LIVES, lives, "regenerated");
     }
     return save.game->lives;
 }
@@ -194,11 +186,6 @@ Ref<UnlimitedLivesContract> SavedEconomy::updateUnlimitedLives(StartGameContract
         save->showItemSalePopup = StartGameContract::NO_ITEM;
     }
     return result;
-}
-
-void SavedEconomy::updateItems(const ItemList& items) {
-    LiveSave::held().items = items ? makeSharedList(*items) : makeSharedList<ItemContract>();
-    LiveSave::write();
 }
 
 void SavedEconomy::updateLevelReward(RewardContract* reward) {
@@ -237,11 +224,9 @@ bool SavedEconomy::playBonusLevel(std::string_view rateKey) {
     }
     const std::string rate(rateKey);
     const double price = BonusLevelBackend::getBonusLevelPrice(rate);
-    GameContract& game = *LiveSave::held().game;
-    const bool isAffordable = price <= game.currency;
+    const bool isAffordable = Ledger::charge(Ledger::COINS, price, "playBonusLevel");
     if (isAffordable) {
-        game.currency -= price;
-        ServerAPI::updateBalance(game.currency, -price, nullptr);
+        ServerAPI::updateBalance(LiveSave::held().game->currency, -price, nullptr);
         // The report may have replaced the live save by a merged one.
         StartGameContract& save = LiveSave::held();
         save.bonusLevel = BonusLevelBackend::playBonusLevel(rate, save.bonusLevel);
@@ -276,13 +261,16 @@ bool SavedEconomy::buyHelperUpgrade(int helperId, int targetItemLevel) {
     }
     const double price =
         GameHelperUpgradeManager::instance().getHelperUpgradePriceSC(helperId, itemLevel, targetItemLevel);
-    GameContract& game = *LiveSave::held().game;
-    if (!(price >= 0 && game.soft >= price)) {
+    const auto upgrade = [helperId, targetItemLevel](StartGameContract&) {
+        setHelperItemLevel(helperId, targetItemLevel);
+    };
+    if (!(price >= 0) || !Ledger::Trade("helperUpgrade " + std::to_string(helperId))
+                              .charge(Ledger::SOFT, price)
+                              .deliver(upgrade)
+                              .commit()) {
         return false;
     }
-    setHelperItemLevel(helperId, targetItemLevel);
-    game.soft -= price;
-    ServerAPI::updateSoftBalance(game.soft, -price, nullptr);
+    ServerAPI::updateSoftBalance(LiveSave::held().game->soft, -price, nullptr);
     return true;
 }
 

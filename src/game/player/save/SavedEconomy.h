@@ -25,8 +25,6 @@ public:
     static constexpr std::string_view SOUND = "sound";
     static constexpr std::string_view MUSIC = "music";
 
-    static void updateBalance(double coins);
-    static void updateSoftBalance(double soft);
     /// What was gained offline and waits to be sent.
     static double getHardCurrencyDelta();
     static double getSoftCurrencyDelta();
@@ -39,8 +37,6 @@ public:
     /// Buys soft currency for coins; false when it cannot be paid.
     static bool exchangeHC(std::string_view itemId);
 
-    /// Also starts or stops the regeneration. A decrease is ignored while the lives are unlimited.
-    static void updateLives(double lives);
     static void onLifeRestored();
     /// With what time has given back; -1 while no save is loaded.
     static int getUpdatedUserLives();
@@ -48,8 +44,6 @@ public:
     static Ref<UnlimitedLivesContract> updateUnlimitedLives(StartGameContract* save, std::string_view realm = {},
                                                             int levelId = 0, bool grant = false, int lul = -1);
 
-    /// The save takes a copy of the list.
-    static void updateItems(const ItemList& items);
     static void updateLevelReward(RewardContract* reward);
     static void updateTimeBonus(GiftContract* gift);
 
@@ -78,6 +72,12 @@ public:
     static void removeHelpers(int episodeId = -1, int levelId = -1);
 
 private:
+    // Balances change only through the ledger.
+    friend class Ledger;
+
+    /// Also starts or stops the regeneration. A decrease is ignored, and false, while the lives are unlimited. The
+    /// ledger writes the save.
+    static bool updateLives(double lives);
     static bool buyHelperUpgrade(int helperId, int targetItemLevel);
     static void setHelperItemLevel(int helperId, int itemLevel);
 };

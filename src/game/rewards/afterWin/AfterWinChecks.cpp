@@ -68,7 +68,7 @@ void unlockBooster(BoosterMobile* booster) {
     }
     const auto pack = ShopMobile::getInstance().getItemById(booster->id());
     if (pack) {
-        Main::userModel()->chargeBooster(booster->id(), pack->count);
+        Main::userModel()->chargeBooster(booster->id(), pack->count, "tutorialBooster");
     }
     const auto level = TrackedLevel::lastAvailable(GVars::effectiveRealm());
     TrackGame::instance().ts1().boosterGet(level.id, level.realm, level.type, pack ? pack->count : 0,

@@ -170,7 +170,7 @@ void RewardsQuestPopup::getRewards() {
     if (const Callback<> onGetReward = std::exchange(_onGetReward, nullptr)) {
         onGetReward();
     }
-    SoftCurrencyManager::instance().earnSoftCurrency(_questData->rewards->softCurrency, GVars::realm());
+    SoftCurrencyManager::instance().earnSoftCurrency(_questData->rewards->softCurrency, GVars::realm(), "quest");
     trackGetReward();
 }
 

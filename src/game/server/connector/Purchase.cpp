@@ -2,6 +2,7 @@
 
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -27,26 +28,20 @@ bool isGivenAtOnce(int itemId) {
     return itemId == LIFE_REFILL && GameDataManager::isGuest();
 }
 
-void addUnits(StartGameContract& save, int id, int count, const ShopItem& kind) {
-    const auto isSame = [&](const ItemContract& held) { return held.id == id && held.relation == kind.relation_lvl; };
-    if (const Ref<ItemContract> held = findIn(save.items, isSame)) {
-        held->value += count;
-        return;
-    }
-    if (!save.items) {
-        save.items = makeSharedList<ItemContract>();
-    }
-    save.items->push_back(ItemContract::of(id, count, kind.type, kind.relation_lvl));
+Ref<ItemContract> kindOf(int id, const ShopItem& item) {
+    return ItemContract::of(id, 0, item.type, item.relation_lvl);
 }
 
-void addGoods(StartGameContract& save, const ShopItem& item) {
+/// The units go to the record of the same id and level, so that an item of another level stays apart.
+void addGoods(Ledger::Trade& trade, const ShopItem& item) {
     if (!isGivenAtOnce(item.id)) {
-        addUnits(save, item.id, item.count, item);
+        trade.grantItem(*kindOf(item.id, item), item.count, Ledger::Match::IdAndRelation);
     }
     const auto* offer = as<ShopItemOffer>(&item);
     if (offer && offer->bonusItem() && offer->bonusItem()->count > 0) {
         const Ref<ShopItem> kind = shop().getItemById(offer->bonusItem()->id);
-        addUnits(save, offer->bonusItem()->id, offer->bonusItem()->count, kind ? *kind : item);
+        trade.grantItem(*kindOf(offer->bonusItem()->id, kind ? *kind : item), offer->bonusItem()->count,
+                        Ledger::Match::IdAndRelation);
     }
 }
 
@@ -66,16 +61,16 @@ const char* Purchase::reason() const {
 void Purchase::onSynchronised(const Value& answer) {
     Main::updateUser(answer);
     const Ref<StartGameContract> save = GameDataManager::startGameContract();
-    const bool isPaid = _order.currency == Currency::Coins ? payCoins(*save) : paySoft(*save);
-    if (!isPaid) {
+    Ledger::Trade trade(std::string(reason()) + " " + std::to_string(_order.itemId));
+    const bool isPaid = _order.currency == Currency::Coins ? payCoins(*save, trade) : paySoft(trade);
+    if (isPaid && isGivenAtOnce(_order.itemId)) {
+        trade.grant(Ledger::LIVES, std::max(0, AppUserModel::MAX_LIVES_AMOUNT - save->game->lives));
+        trade.deliver([](StartGameContract& held) { held.user->countdown = 0; });
+    }
+    if (!isPaid || !trade.commit()) {
         _done.callOnce(Answer::bare(false));
         return;
     }
-    if (isGivenAtOnce(_order.itemId)) {
-        save->game->lives = AppUserModel::MAX_LIVES_AMOUNT;
-        save->user->countdown = 0;
-    }
-    GameDataManager::updateStartGameContract(save);
     // The model's listeners may send requests of their own, so they hear of it when the save is whole.
     Main::userModel()->setBalance(save->game->currency);
     if (_order.currency == Currency::Soft) {
@@ -84,27 +79,25 @@ void Purchase::onSynchronised(const Value& answer) {
     _synchroniser->synchronise(reason(), {0, 0}, callback(this, &Purchase::onReported));
 }
 
-bool Purchase::payCoins(StartGameContract& save) const {
+bool Purchase::payCoins(const StartGameContract& save, Ledger::Trade& trade) const {
     const Ref<ShopItem> item = shop().getItemById(_order.itemId, _order.type == IN_LEVEL);
     const double price = shop().getItemPrice(_order.itemId, _order.type, _order.step);
     if (!item || !(save.game->currency >= price)) {
         return false;
     }
+    trade.charge(Ledger::COINS, price);
     if (save.showItemSalePopup == _order.itemId) {
-        save.unlimitedLives = GameDataManager::updateUnlimitedLives(&save, _order.realm, _order.level, true);
+        trade.deliver([order = _order](StartGameContract& held) {
+            held.unlimitedLives = GameDataManager::updateUnlimitedLives(&held, order.realm, order.level, true);
+        });
     }
-    save.game->currency -= price;
-    addGoods(save, *item);
-    shop().itemBought(item);
+    addGoods(trade, *item);
+    trade.deliver([item](StartGameContract&) { shop().itemBought(item); });
     return true;
 }
 
-bool Purchase::paySoft(StartGameContract& save) const {
-    const double price = shop().getSoftItemPrice(_order.itemId);
-    if (!(save.game->soft >= price)) {
-        return false;
-    }
-    save.game->soft -= price;
+bool Purchase::paySoft(Ledger::Trade& trade) const {
+    trade.charge(Ledger::SOFT, shop().getSoftItemPrice(_order.itemId));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/Ledger.h"
 #include "game/server/Answer.h"
 
 #include <string>
@@ -30,8 +31,9 @@ public:
 private:
     const char* reason() const;
     void onSynchronised(const Value& answer);
-    bool payCoins(StartGameContract& save) const;
-    bool paySoft(StartGameContract& save) const;
+    /// Adds the price and the goods to the trade; false when the item cannot be sold.
+    bool payCoins(const StartGameContract& save, Ledger::Trade& trade) const;
+    bool paySoft(Ledger::Trade& trade) const;
     void onReported(const Value& answer);
 
     Ref<Synchroniser> _synchroniser;

@@ -3,6 +3,7 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
 #include "game/player/MergeManager.h"
@@ -57,7 +58,7 @@ void recordLoss(int level, int scores, Text realm, Text gameLog) {
     if (!Realms::isRegular(realm)) {
         GameDataManager::dropHistoryToCheckPoint(realm, level, scores);
     }
-    GameDataManager::updateLives(Main::userModel()->lives());
+    Ledger::setLives(Main::userModel()->lives(), "levelLost");
     UserSkillManager::onLevelLoose(level, realm, gameLog);
     LevelsComplexityGroupsManager::onLevelLoose(level, realm);
 }

@@ -5,6 +5,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/BranchesLevels.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/MergeManager.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/server/ServerAPI.h"
@@ -101,9 +102,8 @@ bool restoreOfflineGains(StartGameContract& save) {
     if (!(gains.coins > 0 || gains.soft > 0)) {
         return false;
     }
-    save.game->currency += gains.coins;
-    save.game->soft += gains.soft;
     GameDataManager::updateStartGameContract(&save);
+    Ledger::Trade("offlineGains").grant(Ledger::COINS, gains.coins).grant(Ledger::SOFT, gains.soft).commit();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "game/map/TimeBonusManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
@@ -49,26 +50,6 @@ std::string realmOf(const Value& request, const std::string& fallback = GVars::r
     return request["realm"] ? request["realm"].toString() : fallback;
 }
 
-/// Each record gives up one unit at most, the newest first.
-void spendItems(std::vector<int> ids) {
-    const ItemList items = save()->items;
-    if (!items) {
-        return;
-    }
-    for (std::size_t i = items->size(); i-- > 0;) {
-        const Ref<ItemContract> item = (*items)[i];
-        const auto listed = item ? std::ranges::find(ids, item->id) : ids.end();
-        if (listed == ids.end()) {
-            continue;
-        }
-        ids.erase(listed);
-        if (--item->value <= 0) {
-            items->erase(items->begin() + i);
-        }
-    }
-    GameDataManager::updateStartGameContract();
-}
-
 Reply answerWithSave(const Value&) {
     return save();
 }
@@ -109,9 +90,11 @@ Reply playGame(const Value& request) {
         return reply;
     }
     if (const double easingPrice = request["feedType"].toNumber(); easingPrice > 0) {
-        GameDataManager::updateBalance(save()->game->currency - easingPrice);
+        // The level is played even when the coins fall short of the easing: the purse then stops at 0.
+        Ledger::settle(Ledger::COINS, save()->game->currency - easingPrice, "easing");
     }
-    spendItems(Value(StringUtils::split(request["boosters"].toString(), ",")).to<std::vector<int>>());
+    Ledger::spendItems(Value(StringUtils::split(request["boosters"].toString(), ",")).to<std::vector<int>>(),
+                       "levelStart");
     return reply;
 }
 
@@ -126,7 +109,7 @@ Reply endGame(const Value& request) {
 
 Reply setItem(const Value& request) {
     if (request.has("id")) {
-        spendItems({request["id"].toInt()});
+        Ledger::spendItems({request["id"].toInt()}, "use");
     }
     return answerBare(request);
 }
@@ -205,7 +188,7 @@ Reply endBonusGame(const Value& request) {
     reward->coins = toUint32(BonusLevelBackend::getPrizeForStars(stars));
     reward->stars = stars;
     GameDataManager::endBonusLevel(reward->coins, true);
-    GameDataManager::updateBalance(save()->game->currency + reward->coins);
+    Ledger::grant(Ledger::COINS, reward->coins, "bonusLevelPrize");
     return saveWithReward(reward);
 }
 
@@ -235,7 +218,7 @@ Reply exchangeHC(const Value& request) {
 Reply playOptionalGame(const Value& request) {
     const auto reply = playOf(LevelHelper::getOptionalLevel(request["level"].toInt()));
     if (reply->data) {
-        GameDataManager::updateLives(std::max(0, Main::userModel()->lives() - 1));
+        Ledger::setLives(std::max(0, Main::userModel()->lives() - 1), "playOptionalLevel");
     }
     return reply;
 }
@@ -251,14 +234,14 @@ Reply endOptionalGame(const Value& request) {
     if (level < LevelWinHelper::getMaxLevelIdForRealm(Realms::REGULAR)) {
         GameDataManager::setOptionalScoresToSync(level, scores);
     }
-    GameDataManager::updateLives(std::min(save()->game->lives + 1, AppUserModel::MAX_LIVES_AMOUNT));
+    Ledger::setLives(std::min(save()->game->lives + 1, AppUserModel::MAX_LIVES_AMOUNT), "optionalLevelWon");
     const double soft = SoftCurrencyManager::instance().getRewardCountForLevel(level, "", true);
     if (!(soft > 0)) {
         return saveWithReward(nullptr);
     }
     const auto reward = make<RewardContract>();
     reward->soft = soft;
-    GameDataManager::updateSoftBalance(save()->game->soft + soft);
+    Ledger::grant(Ledger::SOFT, soft, "optionalLevelWon");
     return saveWithReward(reward);
 }
 

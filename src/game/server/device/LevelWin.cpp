@@ -2,6 +2,7 @@
 
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/contracts/RewardContract.h"
 #include "game/rewards/LevelRewardHelper.h"
@@ -16,7 +17,7 @@ namespace skyrowan {
 
 LevelWin LevelWin::record(int level, int scores, int stars, const std::string& realm) {
     GameDataManager::updateHistory(level, scores, stars, realm);
-    GameDataManager::updateLives(std::min(Main::userModel()->lives() + 1, AppUserModel::MAX_LIVES_AMOUNT));
+    Ledger::setLives(std::min(Main::userModel()->lives() + 1, AppUserModel::MAX_LIVES_AMOUNT), "levelWon");
     GameDataManager::updateUnlockTimer(UnlockLevelsController::getUnlockedAt(level));
     GameDataManager::updateStoryRealmContract();
 

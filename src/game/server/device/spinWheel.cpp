@@ -4,6 +4,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/DailyBonusManager.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rules/boosters/BoosterDailyJackpotMobile.h"
@@ -30,9 +31,9 @@ bool isAllowed(std::string_view type, const DailyBonusManager& wheel) {
 
 void grant(const BoosterMobile* booster) {
     if (const auto* pack = as<GoldCoinsPackMobile>(booster)) {
-        GameDataManager::updateBalance(coins() + Value(pack->value()).toInt());
+        Ledger::grant(Ledger::COINS, Value(pack->value()).toInt(), "wheel");
     } else if (booster) {
-        Main::userModel()->chargeBooster(booster->id(), 1);
+        Main::userModel()->chargeBooster(booster->id(), 1, "wheel");
     }
 }
 
@@ -62,7 +63,7 @@ void spin(std::string_view type, DailyBonusManager& wheel) {
             wheel.cost = 0;
             return;
         }
-        GameDataManager::updateBalance(coins() - wheel.cost);
+        Ledger::charge(Ledger::COINS, wheel.cost, "wheel");
     }
     if (type == "daily") {
         GameDataManager::updateDailyBonus(SystemTime::now());

@@ -130,7 +130,7 @@ constexpr Rule SETTINGS_BLOCKS[] = {
 };
 
 constexpr Rule GAME_MEMBERS[] = {
-    {"lives", &setOnPlayer<&AppUserModel::setLives, int>},
+    {"lives", [](const Value& lives) { player().setLives(lives.toInt(), "reply"); }},
     {"currency", &setOnPlayer<&AppUserModel::setBalance, double>},
     {"soft", [](const Value& soft) { player().setSoftCurrency(std::isnan(soft.toNumber()) ? 0 : soft.toNumber()); }},
     {"meta", &applyHelpers},
@@ -198,7 +198,7 @@ void placePanelsAgain() {
 void applyUnlimitedLives(const Value& block) {
     const auto grant = make<UnlimitedLivesContract>(block);
     if (block.isNull() || player().unlimitedLives() || grant->isOutdated(TimeUtil::getCurrentTimestampSec())) {
-        player().setLives(std::max(player().lives(), 0));
+        player().setLives(std::max(player().lives(), 0), "reply");
         return;
     }
     player().setUnlimitedLives(grant);

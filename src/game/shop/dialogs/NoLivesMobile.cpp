@@ -164,7 +164,7 @@ void NoLivesMobile::freeLife() {
 
 void NoLivesMobile::onVideoEnd(bool isRewarded) {
     if (isRewarded) {
-        Main::userModel()->setLives(Main::userModel()->lives() + 1);
+        Main::userModel()->setLives(Main::userModel()->lives() + 1, "adReward");
     }
     enableFreeButton();
 }

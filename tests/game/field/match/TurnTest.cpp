@@ -259,7 +259,7 @@ TEST_F(Turn, LeavingInMidCascadeLeavesNothingBehind) {
 }
 
 TEST_F(Turn, AFieldLeftBeforeItsFirstTurnBringsNoStartBoosterToTheNext) {
-    Main::userModel()->chargeBooster(5, 3);
+    Main::userModel()->chargeBooster(5, 3, "test");
     BoosterMobile::updateUser();
     LevelStartMobile::setSelectedBoosters({5});
     build(levelOf(FULL, R"({"bC": 5})"));

@@ -7,6 +7,7 @@
 #include "game/level/dialogs/BoosterUnlockedMobile.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -35,7 +36,7 @@ protected:
     }
 
     static void setCoins(double coins) {
-        GameDataManager::updateBalance(coins);
+        Ledger::settle(Ledger::COINS, coins, "test");
         Main::userModel()->setBalance(coins);
     }
 

@@ -36,7 +36,7 @@ protected:
     }
 
     static void stock(int id, int count) {
-        Main::userModel()->chargeBooster(id, count);
+        Main::userModel()->chargeBooster(id, count, "test");
         BoosterMobile::updateUser();
     }
 

@@ -106,7 +106,7 @@ void creditCoins(int coins) {
 }
 
 void creditSoftCurrency(double soft) {
-    SoftCurrencyManager::instance().earnSoftCurrency(soft, GVars::effectiveRealm());
+    SoftCurrencyManager::instance().earnSoftCurrency(soft, GVars::effectiveRealm(), "levelWon");
     SoftCurrencyManager::instance().trackEarnSoftCurrency(soft, GVars::currentLevel()->id());
     if (AbstractEpisodeManager* manager = episodeManager()) {
         manager->onSoftReward(soft);

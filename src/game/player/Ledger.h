@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skyrowan {
+
+class ItemContract;
+class StartGameContract;
+
+/// The one owner of the save's balances: coins, soft currency, lives and the units of items. Nothing else changes
+/// them. Every grant and every charge is an entry of the book (what, how much, why), kept in the save beside the
+/// balances, so that the turn's transaction writes the entry, the price and the goods together or not at all.
+///
+/// ```cpp
+/// if (!Ledger::charge(Ledger::COINS, price, "buyUnlock")) {
+///     return; // not enough coins: nothing changed
+/// }
+/// Ledger::Trade trade("buyItem 12");
+/// trade.charge(Ledger::COINS, price).grantItem(kind, 3).deliver([](StartGameContract& save) { ... });
+/// if (!trade.commit()) { ... }
+/// ```
+/// The screens learn of a change from the answer that follows it, as before; the ledger tells no one.
+class Ledger {
+public:
+    /// A balance of the save. The units of an item are booked as "item N".
+    enum class Purse { Coins, Soft, Lives };
+    static constexpr Purse COINS = Purse::Coins;
+    static constexpr Purse SOFT = Purse::Soft;
+    static constexpr Purse LIVES = Purse::Lives;
+
+    /// How a grant of an item finds the record that takes it.
+    enum class Match {
+        /// The first record of the id.
+        Id,
+        /// The record of the id and the same relation.
+        IdAndRelation,
+    };
+
+    /// One line of the book. `amount` is above 0 for a grant and below for a charge; `balance` is what the purse
+    /// held after it.
+    struct Entry {
+        std::string what;
+        double amount = 0;
+        std::string why;
+        double balance = 0;
+
+        Value toValue() const;
+        static Entry of(const Value& value);
+    };
+
+    /// The book keeps this many of the newest entries.
+    static constexpr std::size_t BOOK_LENGTH = 200;
+
+    Ledger() = delete;
+
+    /// Adds to the purse; an amount that is not above 0 books nothing.
+    static void grant(Purse purse, double amount, std::string_view why);
+    /// Takes from the purse when it covers the amount; false, and nothing changed, when it does not.
+    static bool charge(Purse purse, double amount, std::string_view why);
+    /// Brings the purse to a balance (not below 0) that a caller has worked out, and books the difference.
+    static void settle(Purse purse, double balance, std::string_view why);
+
+    /// The count of lives the player now has, with the rules of lives: a decrease is ignored while the lives are
+    /// unlimited, and the regeneration starts or stops. The change, if any, is booked.
+    static void setLives(int lives, std::string_view why);
+
+    /// Adds units of an item; `kind` gives its id, and the type and relation of a record that has to be made.
+    static void grantItem(const ItemContract& kind, int count, std::string_view why, Match match = Match::Id);
+    /// Takes one unit for each id listed, from the newest record of that id; a record that is used up goes.
+    static void spendItems(std::vector<int> ids, std::string_view why);
+
+    /// Makes a save that came from elsewhere (a server's answer, a merge) the live one, with no balance below 0, and
+    /// books how it differs from what the live save held.
+    static void adopt(StartGameContract* contract, std::string_view why);
+
+    /// The balance of a purse in the save.
+    static double balance(Purse purse);
+    /// The units of an item that the save holds, over all its records.
+    static int itemCount(int itemId);
+    /// The newest entries, oldest first.
+    static std::vector<Entry> book();
+    /// The name of a purse in the book: "coins", "soft", "lives".
+    static std::string_view nameOf(Purse purse);
+
+    /// Several lines and the goods that are no balance, put into the save together, in the order they were added,
+    /// or not at all: a trade whose charge is not covered, or whose goods throw, leaves the save as it was.
+    class Trade {
+    public:
+        explicit Trade(std::string why) : _why(std::move(why)) {}
+
+        Trade& charge(Purse purse, double amount);
+        Trade& grant(Purse purse, double amount);
+        Trade& grantItem(const ItemContract& kind, int count, Match match = Match::Id);
+        /// Runs in the commit, in its place among the lines, with the live save.
+        Trade& deliver(std::function<void(StartGameContract&)> goods);
+        /// False when a charge is not covered; then nothing has changed.
+        bool commit();
+
+    private:
+        struct Line {
+            Purse purse = Purse::Coins;
+            double amount = 0;
+            Ref<ItemContract> kind;
+            Match match = Match::Id;
+            std::function<void(StartGameContract&)> goods;
+        };
+
+        std::string _why;
+        std::vector<Line> _lines;
+    };
+
+    /// Books, as "unbooked", any change of a balance that reached the save past the ledger; the save calls it at
+    /// each write, so that the book always adds up to the balances.
+    static void review(const StartGameContract& save);
+    /// Forgets the balances that it knew, for a save that starts over.
+    static void forget();
+
+    /// The steps of a commit, which tests use to stop the game between them: "charged" after each charge,
+    /// "granted" after each grant or goods, "written" once the save holds it all. None in the game.
+    static inline void (*onStep)(std::string_view step) = nullptr;
+};
+
+} // namespace skyrowan
