@@ -292,7 +292,7 @@ std::vector<Ledger::Entry> Ledger::book() {
 }
 
 Ledger::Trade& Ledger::Trade::charge(Purse purse, double amount) {
-    _lines.push_back({purse, -amount, nullptr});
+    _lines.push_back({purse, -amount, nullptr, Match::Id, {}, true});
     return *this;
 }
 
@@ -317,13 +317,16 @@ Ledger::Trade& Ledger::Trade::deliver(std::function<void(StartGameContract&)> go
 bool Ledger::Trade::commit() {
     StartGameContract& save = LiveSave::held();
     for (Purse purse : {Purse::Coins, Purse::Soft, Purse::Lives}) {
+        bool isCharged = false;
         double charged = 0;
         for (const Line& line : _lines) {
-            const bool isCharge = !line.kind && !line.goods && line.purse == purse && line.amount < 0;
-            charged -= isCharge ? line.amount : 0;
+            if (line.isCharge && line.purse == purse) {
+                isCharged = true;
+                charged -= line.amount;
+            }
         }
         // A price that is no number is never covered.
-        if (charged != 0 && !(read(save, purse) >= charged)) {
+        if (isCharged && !(read(save, purse) >= charged)) {
             return false;
         }
     }
@@ -339,7 +342,7 @@ bool Ledger::Trade::commit() {
             } else {
                 continue;
             }
-            step(line.amount < 0 ? "charged" : "granted");
+            step(line.isCharge ? "charged" : "granted");
         }
     } catch (...) {
         before.restore(LiveSave::held());

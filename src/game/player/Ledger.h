@@ -108,6 +108,7 @@ public:
             Ref<ItemContract> kind;
             Match match = Match::Id;
             std::function<void(StartGameContract&)> goods;
+            bool isCharge = false;
         };
 
         std::string _why;

@@ -1,0 +1,348 @@
+#include "game/player/Ledger.h"
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "engine/display/text/TextField.h"
+#include "foundation/utils/StringUtils.h"
+#include "game/map/MapStateView.h"
+#include "game/player/LocalStorage.h"
+#include "game/player/UserLivesController.h"
+#include "game/player/contracts/DailyBonusContract.h"
+#include "game/player/contracts/ItemContract.h"
+#include "game/player/contracts/ReplyContracts.h"
+#include "game/rewards/RunningGame.h"
+#include "game/rewards/wheel/DailyBonusHelper.h"
+#include "game/rules/helpers/GameHelperUpgradeManager.h"
+#include "game/rules/helpers/GameHelpersManager.h"
+#include "game/server/Answer.h"
+#include "game/server/ServerAPI.h"
+#include "game/shop/BillingManager.h"
+#include "game/shop/CurrencyExchangeManager.h"
+#include "game/shop/PrizeContract.h"
+#include "game/shop/ShopMobile.h"
+#include "game/ui/panels/StatePanels.h"
+#include "game/ui/views/DialogView.h"
+#include "playtest/driver/ChildProcess.h"
+#include "playtest/driver/Search.h"
+#include "playtest/driver/TemporaryFolder.h"
+
+#include <csignal>
+#include <map>
+
+namespace skyrowan {
+namespace {
+
+using Purse = Ledger::Purse;
+
+ShopMobile& shop() {
+    return ShopMobile::getInstance();
+}
+
+/// What the turn has written for the player, as the next start would read it.
+Value stored() {
+    return LocalStorage::getObject("StartGame");
+}
+
+int storedItemCount(int itemId) {
+    int count = 0;
+    const Value items = stored()["items"];
+    for (const Value& item : items.items()) {
+        count += item["id"].toInt() == itemId ? item["value"].toInt() : 0;
+    }
+    return count;
+}
+
+/// The coins that the map's balance panel shows; NaN away from the map.
+double shownCoins() {
+    MapStateView* map = MapStateView::shown();
+    DialogView* panel = map ? map->panels()->getPanelView("BalanceInfoPanel") : nullptr;
+    const Ref<DisplayObject> text = panel ? Search(panel).named("info") : nullptr;
+    const auto* field = as<TextField>(text.get());
+    return field ? parseNumber(field->text()) : NOT_A_NUMBER;
+}
+
+/// A line that a path is expected to book; an amount of NaN stands for any grant.
+struct Expected {
+    std::string what;
+    double amount;
+    std::string why;
+};
+
+/// Each path through which the game grants or charges, driven as the game drives it, and after each the same
+/// questions: do the model, the save on the disk, the map's balance and the book all say the same?
+class EconomyTest : public RunningGame {
+protected:
+    EconomyTest() {
+        launchAtLevel(6);
+        wait(5);
+        DialogManager::instance().hideAllDialogs(true);
+        wait(1);
+    }
+
+    Value answerOf(const std::function<void(AnswerCallback)>& request) {
+        Value answer;
+        request(callback([&answer](const Value& reply) { answer = reply.valueOr(nullptr); }));
+        await("the answer", [&answer] { return !answer.isAbsent(); });
+        return answer;
+    }
+
+    void expectAgreement(const std::string& path, const std::vector<Expected>& lines) {
+        SCOPED_TRACE(path);
+        wait(2);
+        const Value game = stored()["game"];
+        EXPECT_EQ(game["currency"].toNumber(), Ledger::balance(Purse::Coins));
+        EXPECT_EQ(game["soft"].toNumber(), Ledger::balance(Purse::Soft));
+        EXPECT_EQ(game["lives"].toNumber(), Ledger::balance(Purse::Lives));
+        EXPECT_EQ(player().balance(), Ledger::balance(Purse::Coins));
+        EXPECT_EQ(player().softCurrency(), Ledger::balance(Purse::Soft));
+        EXPECT_EQ(player().lives(), Ledger::balance(Purse::Lives));
+        if (MapStateView::shown()) {
+            EXPECT_EQ(shownCoins(), Ledger::balance(Purse::Coins));
+        }
+
+        const std::vector<Ledger::Entry> book = Ledger::book();
+        const std::vector<Ledger::Entry> added(book.begin() + static_cast<std::ptrdiff_t>(_booked), book.end());
+        _booked = book.size();
+        ASSERT_EQ(added.size(), lines.size()) << Json::write(bookOf(added));
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(added[i].what, lines[i].what) << i;
+            EXPECT_EQ(added[i].why, lines[i].why) << i;
+            if (std::isnan(lines[i].amount)) {
+                EXPECT_GT(added[i].amount, 0) << i;
+            } else {
+                EXPECT_EQ(added[i].amount, lines[i].amount) << i;
+            }
+        }
+        // The book adds up: each line's balance is the one before it and its amount, and the last is the save's.
+        for (const Ledger::Entry& entry : added) {
+            const auto last = _balances.find(entry.what);
+            if (last != _balances.end()) {
+                EXPECT_EQ(entry.balance, last->second + entry.amount) << entry.what;
+            }
+            _balances[entry.what] = entry.balance;
+        }
+        for (const auto& [what, balance] : _balances) {
+            const bool isItem = what.starts_with("item ");
+            const double held = isItem            ? storedItemCount(parseInt(what.substr(5)))
+                                : what == "coins" ? game["currency"].toNumber()
+                                : what == "soft"  ? game["soft"].toNumber()
+                                                  : game["lives"].toNumber();
+            EXPECT_EQ(balance, held) << what;
+            if (isItem) {
+                const int id = parseInt(what.substr(5));
+                int modelCount = 0;
+                for (const ItemContract* item : *player().items()) {
+                    modelCount += item && item->id == id ? item->value : 0;
+                }
+                EXPECT_EQ(modelCount, held) << what;
+            }
+        }
+    }
+
+    /// From here on, the book is compared.
+    void startBooking() {
+        wait(2);
+        _booked = Ledger::book().size();
+        const Value game = stored()["game"];
+        _balances = {{"coins", game["currency"].toNumber()},
+                     {"soft", game["soft"].toNumber()},
+                     {"lives", game["lives"].toNumber()}};
+    }
+
+    static Value bookOf(const std::vector<Ledger::Entry>& entries) {
+        Value list = Value::list();
+        for (const Ledger::Entry& entry : entries) {
+            list.push(entry.toValue());
+        }
+        return list;
+    }
+
+    static std::string item(int id) { return "item " + std::to_string(id); }
+
+private:
+    std::size_t _booked = 0;
+    std::map<std::string, double> _balances;
+};
+
+TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndTheBookAgree) {
+    startBooking();
+    const int lollipop = ShopMobile::ITEM_LOLIPOP;
+    const double price = shop().getItemPrice(lollipop);
+    const int units = shop().getItemById(lollipop)->count;
+    const double coins = Ledger::balance(Purse::Coins);
+    const double softAtStart = Ledger::balance(Purse::Soft);
+    Ledger::settle(Purse::Coins, 1000, "test");
+    player().setBalance(1000);
+    Ledger::settle(Purse::Soft, 100, "test");
+    player().setSoftCurrency(100);
+    expectAgreement("balances set aside", {{"coins", 1000 - coins, "test"}, {"soft", 100 - softAtStart, "test"}});
+
+    // Whoever asks applies the answer, as the shop's dialogs do.
+    const auto ask = [this](const std::function<void(AnswerCallback)>& request) {
+        const Value answer = answerOf(request);
+        Main::updateUser(answer);
+        return Answer::isSuccess(answer);
+    };
+    EXPECT_TRUE(ask([&](AnswerCallback done) { ServerAPI::buyItems(done, lollipop); }));
+    expectAgreement("a booster bought for coins",
+                    {{"coins", -price, "BuyItems 1"}, {item(lollipop), static_cast<double>(units), "BuyItems 1"}});
+
+    EXPECT_TRUE(ask([&](AnswerCallback done) { ServerAPI::setItem(done, lollipop); }));
+    expectAgreement("a booster used", {{item(lollipop), -1, "use"}});
+
+    const double softPrice = shop().getSoftItemPrice(0);
+    EXPECT_TRUE(ask([&](AnswerCallback done) { ServerAPI::buyItemsBySoft(done, 0); }));
+    expectAgreement("an item bought for soft currency", {{"soft", -softPrice, "BuyItemsBySoft 0"}});
+
+    player().setLives(1, "test");
+    const double refill = shop().getItemPrice(ShopMobile::ITEM_LIFE);
+    EXPECT_TRUE(ask([&](AnswerCallback done) { ServerAPI::buyItems(done, ShopMobile::ITEM_LIFE); }));
+    expectAgreement("a refill of lives", {{"lives", -4, "test"},
+                                          {"coins", -refill, "BuyItems 12"},
+                                          {"lives", AppUserModel::MAX_LIVES_AMOUNT - 1.0, "BuyItems 12"}});
+
+    const auto pack = CurrencyExchangeManager::instance().getItemById("2");
+    ASSERT_TRUE(pack);
+    bool isExchanged = false;
+    CurrencyExchangeManager::instance().exchange("2", callback([&] { isExchanged = true; }), callback([] {}));
+    EXPECT_TRUE(isExchanged);
+    expectAgreement("coins exchanged for soft currency",
+                    {{"coins", -pack->price, "exchange"}, {"soft", pack->sc + pack->scBonus, "exchange"}});
+
+    GameHelperUpgradeManager::instance().unlockHelper(0);
+    const double soft = Ledger::balance(Purse::Soft);
+    Ledger::settle(Purse::Soft, 1000, "test");
+    player().setSoftCurrency(1000);
+    expectAgreement("soft currency set aside", {{"soft", 1000 - soft, "test"}});
+    ASSERT_TRUE(GameHelpersManager::instance().getHelperById(0));
+    bool isUpgraded = false;
+    GameHelperUpgradeManager::instance().upgradeHelperItemToLvlUp(0, callback([&](bool done) { isUpgraded = done; }));
+    wait(1);
+    EXPECT_TRUE(isUpgraded);
+    expectAgreement("a helper's upgrade", {{"soft", Ledger::balance(Purse::Soft) - 1000, "helperUpgrade 0"}});
+    EXPECT_LT(Ledger::balance(Purse::Soft), 1000);
+
+    EXPECT_TRUE(GameDataManager::playBonusLevel("50"));
+    // As the bonus level's start applies its answer.
+    Main::updateUser(GameDataManager::startGameContract());
+    expectAgreement("the bonus level's fee", {{"coins", -50, "playBonusLevel"}});
+
+    make<PrizeContract>(Json::parse(R"({"type": 1, "amount": 10})"))->charge();
+    expectAgreement("a prize of coins", {{"coins", 10, "prize"}});
+    make<PrizeContract>(Json::parse(R"({"type": 2, "boosterId": 3, "amount": 2})"))->charge();
+    expectAgreement("a prize of boosters", {{item(3), 2, "prize"}});
+
+    BillingManager::makePurchase("com.lumenfold.skyrowanfr.coin3");
+    expectAgreement("a bank's pack", {{"coins", 115, "payment"}});
+
+    DailyBonusContract& wheel = *GameDataManager::startGameContract()->dailyBonus;
+    wheel.price = 10;
+    DailyBonusHelper::instance().update(&wheel);
+    const Value spin = answerOf([](AnswerCallback done) { ServerAPI::useDailyBonus("buyForCoins", done); });
+    ASSERT_TRUE(spin.toObject<DailyBonusResponseContract>());
+    EXPECT_EQ(spin.toObject<DailyBonusResponseContract>()->error, "");
+    // As the wheel applies the save once it has stopped.
+    Main::updateUser(GameDataManager::startGameContract());
+    std::vector<Expected> spun{{"coins", -10, "wheel"}};
+    const std::vector<Ledger::Entry> book = Ledger::book();
+    const auto charged = std::ranges::find_if(book, [](const Ledger::Entry& entry) { return entry.amount == -10; });
+    ASSERT_NE(charged, book.end());
+    for (auto prize = charged + 1; prize != book.end(); ++prize) {
+        spun.push_back({prize->what, NOT_A_NUMBER, "wheel"});
+    }
+    EXPECT_GT(spun.size(), 1U);
+    expectAgreement("a spin bought for coins", spun);
+}
+
+/// A trade whose goods fail leaves the balances, the items and the book as they were.
+TEST_F(EconomyTest, ATradeWhoseGoodsFailChangesNothing) {
+    Ledger::settle(Purse::Coins, 100, "test");
+    startBooking();
+    const double coins = Ledger::balance(Purse::Coins);
+    const int lollipops = Ledger::itemCount(ShopMobile::ITEM_LOLIPOP);
+    const std::size_t booked = Ledger::book().size();
+    Ledger::Trade trade("broken");
+    trade.charge(Purse::Coins, 10)
+        .grantItem(*ItemContract::of(ShopMobile::ITEM_LOLIPOP, 0), 3)
+        .deliver([](StartGameContract&) { throw Error("no goods"); });
+    EXPECT_THROW(trade.commit(), Error);
+    EXPECT_EQ(Ledger::balance(Purse::Coins), coins);
+    EXPECT_EQ(Ledger::itemCount(ShopMobile::ITEM_LOLIPOP), lollipops);
+    EXPECT_EQ(Ledger::book().size(), booked);
+
+    EXPECT_FALSE(Ledger::Trade("too dear").charge(Purse::Coins, coins + 1).grant(Purse::Soft, 5).commit());
+    EXPECT_FALSE(Ledger::charge(Purse::Soft, NOT_A_NUMBER, "no price"));
+    EXPECT_EQ(Ledger::book().size(), booked);
+}
+
+/// A balance changed past the ledger still reaches the book, as unbooked, at the save's next write.
+TEST_F(EconomyTest, AChangePastTheLedgerIsBookedAsUnbooked) {
+    startBooking();
+    const double coins = Ledger::balance(Purse::Coins);
+    GameDataManager::startGameContract()->game->currency += 7;
+    GameDataManager::updateStartGameContract();
+    const Ledger::Entry last = Ledger::book().back();
+    EXPECT_EQ(last.what, "coins");
+    EXPECT_EQ(last.amount, 7);
+    EXPECT_EQ(last.why, "unbooked");
+    EXPECT_EQ(last.balance, coins + 7);
+}
+
+/// The step of a purchase's trade at which the game is killed; "committed" is after the turn has reached the disk.
+std::string killAt;
+
+/// What a new start finds of the purchase: the coins, the lollipops and the book's lines about it.
+Value afterRelaunch(const DriverOptions& options) {
+    return Harness::runApart(options, [](Harness& game) {
+        game.launchAtLevel(6);
+        Value lines = Value::list();
+        for (const Ledger::Entry& entry : Ledger::book()) {
+            if (entry.why == "BuyItems 1") {
+                lines.push(entry.what);
+            }
+        }
+        return Value::map({{"coins", Ledger::balance(Purse::Coins)},
+                           {"lollipops", Ledger::itemCount(ShopMobile::ITEM_LOLIPOP)},
+                           {"lines", lines}});
+    });
+}
+
+TEST(LedgerKillTest, APurchaseKilledInsideItsTradeLeavesThePriceTheGoodsAndTheBookTogetherOrNone) {
+    for (const char* step : {"charged", "granted", "written", "committed"}) {
+        SCOPED_TRACE(step);
+        const TemporaryFolder folder;
+        const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
+        const Value start = Harness::runApart(options, [](Harness& game) {
+            game.launchAtLevel(6);
+            Ledger::settle(Purse::Coins, 1000, "test");
+            game.wait(1);
+            return Value::map({{"price", shop().getItemPrice(ShopMobile::ITEM_LOLIPOP)},
+                               {"units", shop().getItemById(ShopMobile::ITEM_LOLIPOP)->count},
+                               {"lollipops", Ledger::itemCount(ShopMobile::ITEM_LOLIPOP)}});
+        });
+        killAt = step;
+        ChildProcess([&] {
+            Driver game(options);
+            game.launchAtLevel(6);
+            game.wait(1);
+            Ledger::onStep = [](std::string_view at) {
+                if (at == killAt) {
+                    std::raise(SIGKILL);
+                }
+            };
+            ServerAPI::buyItems(callback([] {}), ShopMobile::ITEM_LOLIPOP);
+            game.wait(1);
+            return std::raise(SIGKILL);
+        }).wait();
+
+        const Value found = afterRelaunch(options);
+        const bool isBought = killAt == "committed";
+        const int price = start["price"].toInt();
+        const int units = start["units"].toInt();
+        EXPECT_EQ(found["coins"].toInt(), isBought ? 1000 - price : 1000);
+        EXPECT_EQ(found["lollipops"].toInt(), start["lollipops"].toInt() + (isBought ? units : 0));
+        EXPECT_EQ(Json::write(found["lines"]), isBought ? R"(["coins","item 1"])" : "[]");
+    }
+}
+
+} // namespace
+} // namespace skyrowan
