@@ -6,6 +6,7 @@
 #include "game/map/EpisodeData.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -277,7 +278,7 @@ void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
             const double count = entry.isNumber() ? entry.toNumber() : entry["coinsCount"].toNumber();
             track.coinsGet(levelId, realm, levelType, count, REWARD_REASON);
             coinsTotal += count;
-            GameDataManager::updateBalance(player->balance() + coinsTotal);
+            Ledger::settle(Ledger::COINS, player->balance() + coinsTotal, REWARD_REASON);
             _coinsReward = coinsTotal;
         } else if (entry.has("id")) {
             const int id = entry["id"].toInt();
@@ -286,12 +287,12 @@ void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
                 track.boosterGet(levelId, realm, levelType, count, TrackMapping::instance().getBoosters(id),
                                  REWARD_REASON);
             }
-            player->chargeBooster(id, count);
+            player->chargeBooster(id, count, REWARD_REASON);
         } else if (entry.has("soft")) {
             const double count = entry["soft"].toNumber();
             track.softCurrencyGet(levelId, realm, levelType, count, levelId);
             softTotal += count;
-            GameDataManager::updateSoftBalance(player->softCurrency() + softTotal);
+            Ledger::settle(Ledger::SOFT, player->softCurrency() + softTotal, REWARD_REASON);
             _softReward = softTotal;
         }
     }
