@@ -195,6 +195,11 @@ void Display::cancelTouches() {
 }
 
 bool Display::key(bool isDown, int keyCode, char32_t character) {
+    if (keyCode == Keyboard::CONTROL) {
+        Keyboard::control = isDown;
+    } else if (keyCode == Keyboard::SHIFT) {
+        Keyboard::shift = isDown;
+    }
     KeyboardEvent event(isDown ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, keyCode, character);
     guarded([&] { _overlay->dispatchEvent(event); });
     if (_isStarted && !event.isStopped()) {

@@ -23,6 +23,12 @@ public:
     static void setup(const UserAdMetaInfo&) {}
     static void precacheInterstitial() {}
     static void showInterstitial(const std::string&) {}
+    /// Through the one partner of that key, whatever the location's own order.
+    static void showInterstitial(const std::string& /*location*/, const std::string& /*partnerKey*/) {}
+    static void showRewardVideoByPartnerKey(const std::string& /*location*/, const std::string& /*partnerKey*/,
+                                            Callback<bool> /*onEnd*/ = {}, Callback<> onNoVideo = {}) {
+        onNoVideo();
+    }
     static void onMainUserInfoLoaded() {}
     static void initAdSettings() {}
     static void updateAdSettings() {}

@@ -16,6 +16,7 @@ public:
     static void tagAppVersion(const std::string&) {}
     static void tagLevelFailed(int /*lossesInARow*/) {}
     static void startRealm(int /*minutesLeft*/) {}
+    static void setTestTag(const std::string& /*tag*/, const std::string& /*value*/) {}
 };
 
 } // namespace skyrowan

@@ -2,6 +2,8 @@
 
 #include "engine/core/Callback.h"
 
+#include <string>
+
 namespace skyrowan {
 
 /// Schedules the local notifications.
@@ -13,6 +15,8 @@ public:
     static void appActivated() {}
     static void appDeactivated() {}
     static void setupNotificationsOnExit() {}
+    static void scheduleNotification(const std::string& /*message*/, double /*delaySeconds*/, int /*badge*/,
+                                     const std::string& /*title*/, bool /*repeats*/, int /*id*/) {}
 };
 
 } // namespace skyrowan

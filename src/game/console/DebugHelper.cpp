@@ -6,6 +6,9 @@
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
 #include "game/console/ConsoleWrapper.h"
+#include "game/console/levels/LevelLoaderLocal.h"
+#include "game/console/levels/RunLevelFromEditor.h"
+#include "game/map/MapState.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LocalStorage.h"
 #include "game/player/contracts/HistoryItemContract.h"
@@ -45,6 +48,18 @@ void DebugHelper::applyConfig(const Value& projectConfig) {
     }
     if (debug["console"]) {
         ConsoleWrapper::initConsole(Main::m_stage());
+    }
+    lendLevelSources();
+}
+
+void DebugHelper::lendLevelSources() {
+    MapState::setLocalLevelPicker(
+        [](Callback<const Value&> runLevel) { make<LevelLoaderLocal>()->loadLevel(std::move(runLevel)); });
+    if (_isEditorCMD && !RunLevelFromEditor::isCreated()) {
+        MapState::setEditorBridge([](Callback<const Value&> runLevel) {
+            static const Ref<RunLevelFromEditor> bridge = make<RunLevelFromEditor>();
+            bridge->init(std::move(runLevel));
+        });
     }
 }
 

@@ -91,6 +91,8 @@ public:
     static void weNeedMoreGold() {}
 
 private:
+    /// The map plays a level file of the device for a developer's tap, and in editor mode the editor's levels.
+    static void lendLevelSources();
     static void watchForLevels();
     static void onLevelInitialized();
 

@@ -56,7 +56,17 @@ void MapState::construct(std::string stateId) {
     State::construct(std::move(stateId));
     init();
     initView();
-    // TODO(console): hand `runLocalLevel` to the level editor's bridge.
+    if (const LevelSource bridge = std::exchange(_editorBridge, nullptr)) {
+        bridge(callback(&MapState::runLocalLevel));
+    }
+}
+
+void MapState::setLocalLevelPicker(LevelSource picker) {
+    _localLevelPicker = std::move(picker);
+}
+
+void MapState::setEditorBridge(LevelSource bridge) {
+    _editorBridge = std::move(bridge);
 }
 
 void MapState::init() {
@@ -127,10 +137,13 @@ void MapState::showLastLevelStart(Realm realm) {
     }
 }
 
-// TODO(console): a local tap lets the developer pick a level file for `runLocalLevel`.
-void MapState::selectLevel(LevelData* level, bool /*isLocalLevel*/, Realm realm) {
+void MapState::selectLevel(LevelData* level, bool isLocalLevel, Realm realm) {
     if (!level) {
         Log::info("MapState - selectLevel | invalid userData");
+        return;
+    }
+    if (isLocalLevel && _localLevelPicker) {
+        _localLevelPicker(callback(&MapState::runLocalLevel));
         return;
     }
     const std::string key = realmOrCurrent(realm);

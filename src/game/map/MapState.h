@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "game/shell/states/State.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ public:
     static std::vector<std::string> getActualIngameAtlases();
     /// Goes straight to the level screen, without a request.
     static void runLocalLevel(const Value& level);
+
+    /// Lent by the developers' tools: takes the runner of levels and hands it a level from elsewhere.
+    using LevelSource = std::function<void(Callback<const Value&> runLevel)>;
+    /// Serves a developer's tap with Ctrl held while local tests are on.
+    static void setLocalLevelPicker(LevelSource picker);
+    /// Handed to the next map state that is made, once.
+    static void setEditorBridge(LevelSource bridge);
 
     void construct(std::string stateId = ID);
 
@@ -74,6 +82,8 @@ private:
     static inline Ref<LevelData> _currentLevelData;
     /// Of the play request that is under way.
     static inline std::string _ingameRealm;
+    static inline LevelSource _localLevelPicker;
+    static inline LevelSource _editorBridge;
 
     std::vector<Ref<EpisodeData>> _episodesData;
 };

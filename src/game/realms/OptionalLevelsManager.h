@@ -2,6 +2,8 @@
 
 #include "engine/core/Callback.h"
 
+#include <string>
+
 namespace skyrowan {
 
 class LevelInfo;
@@ -25,6 +27,8 @@ public:
     std::vector<Ref<LevelInfo>> getAvailableOptionalLevels() const { return {}; }
     Ref<LevelInfo> getLevelToPlay() const { return nullptr; }
     void playOptionalLevel(LevelInfo*) {}
+    /// A jigsaw of that many rows and columns (-1: random) over the picture at the address (empty: a random one).
+    void playRandomLevel(int /*rows*/ = -1, int /*columns*/ = -1, const std::string& /*pictureUrl*/ = {}) {}
 };
 
 } // namespace skyrowan

@@ -22,6 +22,10 @@ public:
     static void sendDailyBonus() {}
     static void sendBoosterOffer(const std::string& /*itemId*/) {}
     static void sendBoosterUnlocked(const std::string& /*boosterId*/) {}
+    static void sendFriendPassed(const std::string& /*friendName*/, int /*levelId*/, const std::string& /*picture*/) {}
+    static void sendFriendBeaten(const std::string& /*friendName*/, int /*levelId*/, int /*score*/,
+                                 const std::string& /*picture*/) {}
+    static void sendBestPlayer() {}
 };
 
 } // namespace skyrowan

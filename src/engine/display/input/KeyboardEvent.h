@@ -8,6 +8,9 @@ namespace skyrowan {
 struct Keyboard {
     /// Kept up to date by the host.
     static inline bool capsLock = false;
+    /// Whether Ctrl and Shift are held, as the display last heard.
+    static inline bool control = false;
+    static inline bool shift = false;
 
     static constexpr int BACKSPACE = 8;
     static constexpr int TAB = 9;

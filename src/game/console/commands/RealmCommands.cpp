@@ -2,15 +2,24 @@
 #include "game/console/DebugHelper.h"
 #include "game/console/commands/ConsoleCommands.h"
 #include "game/console/commands/ConsoleWords.h"
+#include "game/map/EpisodeView.h"
 #include "game/map/MapAssetsHelper.h"
+#include "game/map/MapStateView.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/BranchesLevels.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UnlockLevelsController.h"
+#include "game/player/contracts/QuestDataItem.h"
 #include "game/player/contracts/RealmContract.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/realms/BonusLevelManager.h"
+#include "game/realms/EEManager.h"
 #include "game/realms/SEManager.h"
+#include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 
 namespace skyrowan::console {
@@ -117,9 +126,85 @@ void eeMode(const Parameter& parameter) {
     switchMode(parameter, &DebugHelper::isEEMode, &DebugHelper::setEEMode, "EE", "EE");
 }
 
+void setEE(const Parameter& parameter) {
+    const ConsoleWords words(parameter);
+    if (!words.present()) {
+        return;
+    }
+    const auto episodes = EEManager::instance().getAvaliableEpisodeDataToShow();
+    const int n = words.wholeNumber(0);
+    const bool isListed = n >= 1 && n <= static_cast<int>(episodes.size());
+    const std::string key = isListed ? episodes[static_cast<std::size_t>(n - 1)]->key : "ExtraEpisodeOne";
+    EEManager::instance().updateUserData(GameDataManager::updateRealmData(key).get());
+    Main::integrationUpdate();
+}
+
+void completeRealm(const Parameter& parameter) {
+    const ConsoleWords words(parameter);
+    if (words.present()) {
+        EEManager::instance().debugComplete(words.number(0) != 0);
+    }
+}
+
+void bl(const Parameter&) {
+    BonusLevelManager::instance().onBonusLevelEntryPoint("BLLobbyEntry");
+}
+
+void openContentLocker(const Parameter& parameter) {
+    auto* view = dynamic_cast<MapStateView*>(MobileRoot::instance().getCurrentStateView());
+    EpisodeView* episode = view ? view->currentEpisodeView() : nullptr;
+    if (!episode) {
+        return;
+    }
+    const int next = Main::userModel()->episode() + 1;
+    if (parameter.value_or("") == "reinit") {
+        episode->reinitCurrentEpisodeContentLocker(next);
+    } else {
+        episode->openEpisodeContentLocker(next);
+    }
+}
+
+void resetBranchesData(const Parameter&) {
+    BranchesLevels::instance().reset();
+}
+
+void setQuestEnabled(const Parameter& parameter) {
+    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    if (!save || save->questConditions.empty() || !save->questConditions.front() ||
+        save->questConditions.front()->data.empty()) {
+        return;
+    }
+    const bool enabled = ConsoleWords(parameter).text(0) == "true";
+    QuestConditionsItem& condition = *save->questConditions.front();
+    condition.enabled = enabled;
+    if (const Ref<QuestDataItem>& quest = condition.data.front(); quest && quest->d) {
+        quest->d->enabled = enabled;
+    }
+    GameDataManager::updateStartGameContract(save.get());
+}
+
+void ach(const Parameter& parameter) {
+    const ConsoleWords words(parameter);
+    if (!words.present()) {
+        return;
+    }
+    if (words.text(0) == "reset") {
+        AchievementsHelper::resetAchievementsProgress();
+    } else {
+        AchievementsHelper::hitAchievementProgress(words.text(0));
+    }
+}
+
 } // namespace
 
 void registerRealmCommands() {
+    ConsoleWrapper::addCommand("setEE", setEE);
+    ConsoleWrapper::addCommand("completeRealm", completeRealm);
+    ConsoleWrapper::addCommand("bl", bl);
+    ConsoleWrapper::addCommand("openContentLocker", openContentLocker, "call with 'reinit' reinitializes locker");
+    ConsoleWrapper::addCommand("resetBranchesData", resetBranchesData);
+    ConsoleWrapper::addCommand("setQuestEnabled", setQuestEnabled);
+    ConsoleWrapper::addCommand("ach", ach);
     ConsoleWrapper::addCommand("setLevel", setLevel);
     ConsoleWrapper::addCommand("levelMode", levelMode);
     ConsoleWrapper::addCommand("EEMode", eeMode);

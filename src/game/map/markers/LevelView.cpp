@@ -15,6 +15,7 @@
 #include "game/map/markers/LevelViewConfig.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
+#include "game/shell/Frame.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/ui/views/DialogView.h"
 
@@ -154,8 +155,10 @@ void LevelView::onTouch(const TouchEvent& event) {
         return;
     }
     if (_level->isInHistory) {
-        _selectLevelHandler(this, false, true);
-        animateSelection(callback(this, [this] { _selectLevelHandler(this, false, false); }));
+        // A developer's tap with Ctrl held plays a level file of the device instead, while local tests are on.
+        const bool isLocal = Frame::localTest() && Keyboard::control;
+        _selectLevelHandler(this, isLocal, true);
+        animateSelection(callback(this, [this, isLocal] { _selectLevelHandler(this, isLocal, false); }));
     } else {
         startDownAnimation();
     }
