@@ -7,6 +7,7 @@
 #include "foundation/utils/formatJSON.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
+#include "game/console/benchmark/BenchmarkManager.h"
 #include "game/console/commands/ConsoleCommands.h"
 #include "game/console/commands/ConsoleWords.h"
 #include "game/console/levels/JsonLoaderLocal.h"
@@ -20,6 +21,7 @@
 #include "game/field/match/colors/DynamicColorHelper.h"
 #include "game/jigsaw/JPManager.h"
 #include "game/session/GVars.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 
 #include <cmath>
@@ -216,9 +218,26 @@ void npe2(const Parameter&) {
                  }));
 }
 
+/// Measures the frame rate for three minutes and prints the report into the console.
+void benchmark(const Parameter&) {
+    static Ref<BenchmarkManager> running;
+    if (running && !running->isFinished()) {
+        ConsoleWrapper::print("The benchmark runs already");
+        return;
+    }
+    DisplayManager::showStats();
+    running = make<BenchmarkManager>();
+    running->setOnBenchmarkFinished(
+        callback([] { ConsoleWrapper::print("Benchmark finished", ConsoleWrapper::INFO); }));
+    running->start();
+    ConsoleWrapper::print(fmt::format("Benchmark started: {} s", BenchmarkManager::BENCHMARK_DURATION_SEC));
+}
+
 } // namespace
 
 void registerToolCommands() {
+    BenchmarkReporter::setOutput([](const std::string& text) { ConsoleWrapper::print(text, ConsoleWrapper::INFO); });
+    ConsoleWrapper::addCommand("benchmark", benchmark, "the frame rate for three minutes, then its report");
     ConsoleWrapper::addCommand("skelvaLog", skelvaLog);
     ConsoleWrapper::addCommand("ingameLog", ingameLog, "in game(field event) log - on/off");
     ConsoleWrapper::addCommand("jigsawLog", jigsawLog, "jigsaw log - on/off");

@@ -189,6 +189,9 @@ void DialogView::removeElements() {
 }
 
 void DialogView::dispose() {
+    if (const Ref<ILayoutEditor> editor = std::exchange(_layoutEditor, nullptr)) {
+        editor->removeBorders();
+    }
     BoundsGUIHelper::removeBoundsCallback(_shareBoundsKey, this);
     DialogViewSharingController::instance().removeDialogView(this);
     removeElements();

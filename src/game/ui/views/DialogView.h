@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
+#include "game/ui/views/ILayoutEditor.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/views/ViewTweensHelper.h"
 
@@ -87,6 +88,9 @@ public:
     Ref<IParticleAnimation> getParticleByName(std::string_view path) const;
     /// The path of the element that is, or holds, the object; empty for none.
     std::string getNameByElement(const DisplayObject* object) const;
+    /// A developer's layout editor over the view, which the view's disposal takes off it; none in the game.
+    const Ref<ILayoutEditor>& layoutEditor() const { return _layoutEditor; }
+    void setLayoutEditor(Ref<ILayoutEditor> editor) { _layoutEditor = std::move(editor); }
 
     /// Both skip an element that the view lacks.
     void setElementVisible(std::string_view path, bool visible) const;
@@ -152,6 +156,7 @@ private:
     Ref<ViewTweensHelper> _tweensHelper;
     Ref<UIElementTweens> _tween;
     Value _elementsTweens;
+    Ref<ILayoutEditor> _layoutEditor;
 };
 
 } // namespace skyrowan

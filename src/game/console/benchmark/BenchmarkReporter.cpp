@@ -1,0 +1,104 @@
+#include "game/console/benchmark/BenchmarkReporter.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace skyrowan {
+namespace {
+
+constexpr double HIGH_RATE = 100;
+
+BenchmarkReporter::Output& outputRoutine() {
+    static BenchmarkReporter::Output routine;
+    return routine;
+}
+
+} // namespace
+
+std::string BenchmarkFPSReport::printable(double fps) {
+    if (std::isnan(fps)) {
+        return "NaN";
+    }
+    return fps < HIGH_RATE ? fmt::format("{:.1f}", fps) : fmt::format("{:.0f}", fps);
+}
+
+void BenchmarkReporter::setOutput(Output output) {
+    outputRoutine() = std::move(output);
+}
+
+void BenchmarkReporter::output(const std::string& text) {
+    _texts.push_back(text);
+    if (const Output& routine = outputRoutine()) {
+        routine(text);
+    }
+}
+
+std::string BenchmarkReporter::framed(const std::string& line) {
+    return fmt::format("{0}{1}{2}{1}{0}", DELIMITER_TOP_BOTTOM, NEWLINE, line);
+}
+
+std::string BenchmarkReporter::printStopwatchMeasure(const std::string& measureKey, double measureTimeMs) {
+    const std::string text =
+        fmt::format("{0}{1}{2}Measure: {3}{1}{2}time: {4:.2f} sec ({5} ms) {1}{0}", DELIMITER_TOP_BOTTOM, NEWLINE,
+                    DELIMITER_SIDE, measureKey, measureTimeMs / 1000, measureTimeMs);
+    if (const Output& routine = outputRoutine()) {
+        routine(text);
+    }
+    return text;
+}
+
+void BenchmarkReporter::addFPSData(unsigned tick, double fps) {
+    if (_fpsReports) {
+        _fpsReports->emplace_back(tick, fps);
+    }
+}
+
+BenchmarkReporter& BenchmarkReporter::printAllFPSData() {
+    return printDetailedFPSData().printMaxFPSData().printMinFPS().printAverageFPSData();
+}
+
+BenchmarkReporter& BenchmarkReporter::printDetailedFPSData() {
+    std::string text = fmt::format("{0}{1}BenchmarkReporter fpsData:{1}", DELIMITER_TOP_BOTTOM, NEWLINE);
+    if (_fpsReports) {
+        for (const BenchmarkFPSReport& report : *_fpsReports) {
+            text += fmt::format("{}tick: {} fps: {}{}", DELIMITER_SIDE, report.tick, report.getPrintableFPS(), NEWLINE);
+        }
+        text += DELIMITER_TOP_BOTTOM;
+    }
+    output(text);
+    return *this;
+}
+
+BenchmarkReporter& BenchmarkReporter::printMaxFPSData() {
+    double highest = 0;
+    for (const BenchmarkFPSReport& report : _fpsReports.value_or(std::vector<BenchmarkFPSReport>{})) {
+        highest = std::max(highest, report.fps);
+    }
+    output(framed(fmt::format("{}Max FPS:{}", DELIMITER_SIDE, BenchmarkFPSReport::printable(highest))));
+    return *this;
+}
+
+BenchmarkReporter& BenchmarkReporter::printMinFPS() {
+    double lowest = HIGH_RATE;
+    for (const BenchmarkFPSReport& report : _fpsReports.value_or(std::vector<BenchmarkFPSReport>{})) {
+        lowest = std::min(lowest, report.fps);
+    }
+    output(framed(fmt::format("{}Min FPS:{}", DELIMITER_SIDE, BenchmarkFPSReport::printable(lowest))));
+    return *this;
+}
+
+BenchmarkReporter& BenchmarkReporter::printAverageFPSData() {
+    double sum = 0;
+    const std::vector<BenchmarkFPSReport> reports = _fpsReports.value_or(std::vector<BenchmarkFPSReport>{});
+    for (const BenchmarkFPSReport& report : reports) {
+        sum += report.fps;
+    }
+    const double average = reports.empty() ? std::numeric_limits<double>::quiet_NaN() : sum / reports.size();
+    output(framed(fmt::format("{}Average FPS:{}", DELIMITER_SIDE, BenchmarkFPSReport::printable(average))));
+    return *this;
+}
+
+} // namespace skyrowan
