@@ -3,6 +3,8 @@
 #include "engine/core/Json.h"
 #include "engine/display/text/TextField.h"
 #include "foundation/utils/StringUtils.h"
+#include "game/level/dialogs/LevelCompleteMobile.h"
+#include "game/level/dialogs/LevelStartMobile.h"
 #include "game/map/MapStateView.h"
 #include "game/player/LocalStorage.h"
 #include "game/player/UserLivesController.h"
@@ -11,6 +13,7 @@
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/rewards/RunningGame.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
+#include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/rules/helpers/GameHelpersManager.h"
 #include "game/server/Answer.h"
@@ -71,7 +74,12 @@ struct Expected {
 /// questions: do the model, the save on the disk, the map's balance and the book all say the same?
 class EconomyTest : public RunningGame {
 protected:
-    EconomyTest() {
+    /// At level 6, as a new start finds it; or after the levels won, in the episode given.
+    explicit EconomyTest(int wonLevels = 0, int episode = 1) {
+        if (wonLevels > 0) {
+            launchAfter(wonLevels, episode);
+            return;
+        }
         launchAtLevel(6);
         wait(5);
         DialogManager::instance().hideAllDialogs(true);
@@ -251,6 +259,37 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
     }
     EXPECT_GT(spun.size(), 1U);
     expectAgreement("a spin bought for coins", spun);
+
+    player().setLives(3, "test");
+    expectAgreement("two lives spent", {{"lives", -2, "test"}});
+    wait(UserLivesController::oneLifeRestoreTime() + 2);
+    expectAgreement("a life back after a while", {{"lives", 1, "regenerated"}});
+}
+
+/// After two levels won, with a reward for the first win of level 3.
+class LevelEconomyTest : public EconomyTest {
+protected:
+    LevelEconomyTest() : EconomyTest(2) {
+        Config::getGameSettingsConfig("platform_settings")["levelsRewards"]["Lobby"].set(
+            "3", Json::parse(R"([{"coinsCount": 4}, {"id": 120, "count": 2}])"));
+    }
+
+    void press(DialogMobile* dialog, std::string_view button) {
+        tap(dialog->view()->getDisplayByName(fmt::format("interactiveLayer.{}", button)));
+    }
+};
+
+TEST_F(LevelEconomyTest, ALevelTakesALifeAndItsFirstWinGivesItBackWithItsReward) {
+    startBooking();
+    win(3);
+    press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
+    press(awaitDialog<DailyBonusMobile>(), "upPanel.buttonClose");
+    awaitDialog<LevelStartMobile>();
+    DialogManager::instance().hideAllDialogs(true);
+    expectAgreement("a level won", {{"lives", -1, "playLevel"},
+                                    {"lives", 1, "levelWon"},
+                                    {"coins", 4, "levelReward"},
+                                    {item(120), 2, "levelReward"}});
 }
 
 /// A trade whose goods fail leaves the balances, the items and the book as they were.
