@@ -1,0 +1,252 @@
+#include "engine/core/Json.h"
+#include "engine/display/console/DebugConsole.h"
+#include "engine/display/input/KeyboardEvent.h"
+#include "game/console/ConsoleHelper.h"
+#include "game/console/ConsoleWrapper.h"
+#include "game/console/DebugHelper.h"
+#include "game/console/plots/DrawTransitionUtil.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/level/dialogs/LevelCompleteMobile.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/contracts/HistoryItemContract.h"
+#include "game/session/GVars.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/shop/BillingManager.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+const Value CONSOLE_ON = Value::map({{"console", true}});
+
+/// Runs console commands in a game with the console on, and reads what the console wrote for each.
+class ConsoleCommandsTest : public HarnessTest {
+protected:
+    ConsoleCommandsTest() : HarnessTest({.boot = Boot::Nothing, .debugSection = CONSOLE_ON}) {}
+
+    std::vector<std::string> run(const std::string& line) {
+        DebugConsole& console = *DebugConsole::running();
+        const std::size_t before = console.entries().size();
+        EXPECT_TRUE(ConsoleWrapper::runCommand(line)) << line;
+        std::vector<std::string> written;
+        for (std::size_t i = before + 1; i < console.entries().size(); ++i) {
+            written.push_back(console.entries()[i].text);
+        }
+        return written;
+    }
+
+    /// The first line the command wrote, or the empty text.
+    std::string first(const std::string& line) {
+        const auto written = run(line);
+        return written.empty() ? "" : written.front();
+    }
+};
+
+TEST_F(ConsoleCommandsTest, ScreensOpenDialogsByNameOrNumber) {
+    launchAtLevel(3);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    run("/popup 1");
+    EXPECT_TRUE(waitUntil([] { return DialogManager::instance().getDialogByClass<AlertMobile>() != nullptr; }, 5));
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    for (const char* nothing : {"/popup 0", "/popup 58", "/popup -3", "/popup 35"}) {
+        run(nothing);
+        wait(0.5);
+        EXPECT_FALSE(DialogManager::instance().getDialogByClass<AlertMobile>()) << nothing;
+    }
+    EXPECT_EQ(first("/popup"), "Error! Class name is empty");
+
+    const auto help = run("/windowsHelp");
+    ASSERT_EQ(help.size(), 58U);
+    EXPECT_EQ(help[0], "/popup 1 1_AlertMobile");
+    EXPECT_EQ(help[1], "/popup 2 2_AskForHelpMobile_1");
+    EXPECT_EQ(help[56], "/popup 57 57_InfoSoftCurrencyDialogMobile");
+
+    run("/ghost");
+    EXPECT_EQ(MobileRoot::instance().alpha(), 0.5);
+    run("/ghost");
+    EXPECT_EQ(MobileRoot::instance().alpha(), 1);
+}
+
+TEST(ConsoleHelperTest, QualifiedNamesFollowTheFamilies) {
+    const std::pair<const char*, const char*> names[] = {
+        {"BankSoftCurrency", "dialogs.mobile.bank.BankSoftCurrency"},
+        {"QuitGamePopup", "dialogs.mobile.QuitGamePopup"},
+        {"ExtraEpisodeInvite", "dialogs.mobile.extraEpisodes.ExtraEpisodeInvite"},
+        {"NodeDialogCombined", "dialogs.mobile.levelStart.NodeDialogCombined"},
+        {"HelperUpgradeDialogMobile", "dialogs.mobile.helper.HelperUpgradeDialogMobile"},
+        {"bonusLevelStart", "dialogs.mobile.bonusLevelStart"},
+    };
+    for (const auto& [name, qualified] : names) {
+        EXPECT_EQ(ConsoleHelper::getDialogClassName(name), qualified);
+    }
+}
+
+TEST_F(ConsoleCommandsTest, FieldCheatsPutChipsOnCellsAndRefuseCellsOutside) {
+    launchIntoLevel(3);
+    const Ref<FieldMobile> field = GVars::field();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(first("/addBooster 1 2 3"), "Create ball BallMobile::BOMB");
+    const GridPoint cell{2, 3};
+    EXPECT_EQ(field->balls[cell]->type(), "BallMobile::BOMB");
+    EXPECT_EQ(first("/addBooster 1 9 3"), "Invalid {x} or {y} parameter");
+    EXPECT_EQ(first("/addBooster 13 1 1"), "List of accessible boosters:");
+    EXPECT_EQ(first("/addBooster 1 2"), "List of accessible boosters:");
+    EXPECT_EQ(first("/getBoost 999"), "Invalid boost id");
+    const auto list = run("/getBoost -3");
+    ASSERT_GE(list.size(), 2U);
+    EXPECT_EQ(list.front(), "List of accessible boosts:");
+    EXPECT_EQ(list.back(), "    Command format: /getBoost {boostId}");
+
+    run("/setMoves 7");
+    EXPECT_EQ(Main::userModel()->moves(), 7);
+    run("/setMoves -2");
+    EXPECT_EQ(Main::userModel()->moves(), 7);
+}
+
+TEST_F(ConsoleCommandsTest, LvlWinFWinsTheRunningLevelThroughTheWinFlow) {
+    launchIntoLevel(3);
+    wait(3);
+    run("/lvlWinF");
+    EXPECT_TRUE(await("the level's complete dialog",
+                      [] { return DialogManager::instance().getDialogByClass<LevelCompleteMobile>() != nullptr; }));
+    const auto entry = HistoryItemContract::find(GameDataManager::getHistoryForRealm(Realms::REGULAR), 3);
+    ASSERT_TRUE(entry);
+    EXPECT_GT(entry->stars, 0);
+}
+
+TEST_F(ConsoleCommandsTest, LevelEndsDoNothingOffTheLevel) {
+    launchAtLevel(3);
+    for (const char* line : {"/lvlWinF", "/lvlWinS", "/lvlFail", "/completeLevel 1"}) {
+        run(line);
+    }
+    wait(3);
+    EXPECT_FALSE(MobileRoot::isInGameState());
+    EXPECT_FALSE(HistoryItemContract::find(GameDataManager::getHistoryForRealm(Realms::REGULAR), 3)->isWon());
+}
+
+TEST_F(ConsoleCommandsTest, PlayerDataChangesThroughTheBook) {
+    launchAtLevel(3);
+    run("/setCoins 250");
+    const double coins = Ledger::balance(Ledger::COINS);
+    run("/setCoins -100000");
+    EXPECT_EQ(Ledger::balance(Ledger::COINS), 0);
+    EXPECT_GT(coins, 0);
+
+    run("/tutorialReset 1");
+    const std::string progress = Main::userModel()->getTutorialByRealm(Realms::REGULAR);
+    EXPECT_EQ(progress, std::string(progress.size(), '1'));
+    EXPECT_THAT(first("/tutorialState"), StartsWith("Current tutorial state: 1"));
+
+    const double installed = ApplicationDataManager::installDate();
+    EXPECT_THAT(first("/shiftInstallDate"), StartsWith("Application installed at: "));
+    EXPECT_THAT(first("/shiftInstallDate 1 0 5"), StartsWith("App install date set to "));
+    EXPECT_EQ(ApplicationDataManager::installDate(), installed + 86405);
+    run("/shiftInstallDate -0 30");
+    EXPECT_EQ(ApplicationDataManager::installDate(), installed + 86405 - 1800);
+
+    EXPECT_EQ(first("/setHelperLevel 1"),
+              "Invalid params count. Must be like '/setHelperLevel %helperId% %helperItemLevel%'.");
+}
+
+TEST_F(ConsoleCommandsTest, RealmModesAndLevelJumps) {
+    launchAtLevel(3);
+    EXPECT_THAT(run("/levelMode"), ElementsAre("0 - level mode is off, 1 - level mode is on", "Current level mode: 0"));
+    EXPECT_EQ(first("/levelMode 1"), "Level mode is on");
+    EXPECT_EQ(first("/levelMode 7"), "Current level mode: 1");
+    EXPECT_EQ(first("/EEMode 1"), "EE mode is on");
+    EXPECT_TRUE(DebugHelper::isEEMode());
+    run("/setLevel 12 notARealm");
+    EXPECT_EQ(HistoryItemContract::highestWonLevel(GameDataManager::getHistoryForRealm(Realms::REGULAR)), 11);
+    EXPECT_EQ(Main::userModel()->lastUnlockedLevelId(), 11);
+}
+
+TEST(ConsoleRelaunchTest, SetLevelFortyStartsTheNextLaunchAtLevelForty) {
+    const TemporaryFolder folder;
+    const DriverOptions options{
+        .boot = Boot::Nothing, .host = {.saveFolder = folder.path()}, .debugSection = CONSOLE_ON};
+    Harness::runApart(options, [](Harness& game) {
+        game.launchAtLevel(3);
+        ConsoleWrapper::runCommand("/setLevel 40");
+        game.wait(2);
+        return Value();
+    });
+    const Value level =
+        Harness::runApart({.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}}, [](Harness& game) {
+            game.launch();
+            game.await("the first screen", [] { return MobileRoot::isReady(); });
+            return Value(LevelHelper::getLastAvailableLevelId(Realms::REGULAR));
+        });
+    EXPECT_EQ(level.toInt(), 40);
+}
+
+TEST_F(ConsoleCommandsTest, StorePaymentsAreFakedClearedAndReported) {
+    launchAtLevel(3);
+    EXPECT_EQ(first("/debugPurchase nothing.like.it"), "Invalid productId");
+    run("/paymode 1");
+    EXPECT_TRUE(BillingManager::isMobilePayUser());
+    const auto cleared = run("/debugPurchase clear");
+    ASSERT_GE(cleared.size(), 2U);
+    EXPECT_EQ(cleared[0], "Last payment date was set to 0.");
+    EXPECT_EQ(cleared[1], "Payment history removed.");
+    EXPECT_FALSE(BillingManager::isMobilePayUser());
+    const auto report = run("/debugPurchase");
+    ASSERT_GE(report.size(), 3U);
+    EXPECT_THAT(report[0], StartsWith("Last payment date: 1970-01-01"));
+    EXPECT_EQ(report[1], "Total payment: $0");
+    EXPECT_EQ(report[2], "Payment history:");
+}
+
+TEST_F(ConsoleCommandsTest, AdsAndTrackingCommandsReachTheirServices) {
+    launchAtLevel(3);
+    run("/its banner");
+    EXPECT_EQ(DebugHelper::installTrafficSource(), "banner");
+    EXPECT_EQ(first("/its"), "install traffic source is banner");
+    run("/its none");
+    EXPECT_FALSE(DebugHelper::installTrafficSource());
+    for (const char* line : {"/ad 13", "/ad 40", "/adv 11", "/push hello 5", "/tag a b", "/rad 2", "/promo 1", "/fbe 2",
+                             "/post 1 3 2 500", "/corvane 3", "/like"}) {
+        run(line);
+    }
+    EXPECT_THAT(first("/adv 11"), "FAILED");
+    EXPECT_FALSE(first("/corvane 6").empty());
+}
+
+TEST_F(ConsoleCommandsTest, ToolsSwitchIntegrationModeAndPlot) {
+    launchAtLevel(3);
+    EXPECT_EQ(first("/setIntegrationMode 1"), "Integration mode is turned on.");
+    ASSERT_EQ(DebugHelper::marketGoods().size(), 14U);
+    EXPECT_EQ(DebugHelper::marketGoods()[6]["isFree"].toBool(), true);
+    EXPECT_EQ(first("/setIntegrationMode no"), "Integration mode is turned off.");
+
+    run("/transitionDraw easeOutBack 2");
+    Sprite* plot = DrawTransitionUtil::current();
+    ASSERT_TRUE(plot);
+    EXPECT_TRUE(plot->stage());
+    run("/tweenCurve 0.25,0.75,0.75,0.25");
+    EXPECT_NE(DrawTransitionUtil::current(), plot);
+    run("/tweenCurve");
+    EXPECT_FALSE(DrawTransitionUtil::current());
+
+    EXPECT_EQ(first("/skelvaLog"), "Skelva animations logging enabled");
+    EXPECT_EQ(first("/skelvaLog"), "Skelva animations logging disabled");
+    EXPECT_THAT(run("/optionalLevels"), ElementsAre(HasSubstr("clearHistory  - clears")));
+    run("/debugEvent DEBUG::Something");
+}
+
+} // namespace
+} // namespace skyrowan
