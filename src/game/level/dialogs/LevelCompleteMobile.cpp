@@ -3,6 +3,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/text/TextField.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Tween.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/effects/bones/IBoneAnimation.h"
@@ -34,6 +35,7 @@
 #include "game/ui/views/records/AnimationUIProperties.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace skyrowan {
 
@@ -47,6 +49,8 @@ constexpr auto BOSS_PERSONAGE = "interactiveLayer.personageBoss";
 constexpr auto COMPLETE_SOUND = "sound_level_complete";
 constexpr auto COMPLETE_POST = "complete_level";
 constexpr double DELAY_AFTER_LOCKER = 0.5;
+constexpr auto SCORE_FIELD = "background.yourScoreTF";
+constexpr double SCORE_COUNT_SECONDS = 1.2;
 
 bool isBossLevel(const LevelInfo* level) {
     return GameTasksMobile::isGameTask(TaskFlags::TASK_FLAG_BOSS_TASK, level ? level->type() : 0);
@@ -75,12 +79,23 @@ double bestScore(int levelId) {
     return item ? item->scores : 0;
 }
 
+std::string scoreLabel(DialogView& view, std::string_view path) {
+    const auto field = view.getTextFieldByName(path);
+    if (!field) {
+        return "";
+    }
+    view.updateElementText(path);
+    return field->text().empty() ? "" : field->text() + " ";
+}
+
+std::string scoreText(const std::string& label, double score) {
+    return label + StringUtils::dividePerGrade(std::to_string(toInt64(score)), " ");
+}
+
 /// Writes a score after the field's own label.
 void writeScore(DialogView& view, std::string_view path, double score) {
     if (const auto field = view.getTextFieldByName(path)) {
-        view.updateElementText(path);
-        const std::string label = field->text().empty() ? "" : field->text() + " ";
-        field->setText(label + StringUtils::dividePerGrade(std::to_string(toInt64(score)), " "));
+        field->setText(scoreText(scoreLabel(view, path), score));
     }
 }
 
@@ -172,7 +187,7 @@ void LevelCompleteMobile::updateStars(const Value& params) {
 
 void LevelCompleteMobile::updateScores() {
     const int levelId = wonLevel()->id();
-    writeScore(*_view, "background.yourScoreTF", ScoresManager::current());
+    writeScore(*_view, SCORE_FIELD, ScoresManager::current());
     writeScore(*_view, "background.bestScoreTF", bestScore(levelId));
     if (const double reward = SoftCurrencyManager::instance().getRewardCountToDisplay(levelId, GVars::realm());
         reward > 0) {
@@ -246,6 +261,26 @@ void LevelCompleteMobile::lightStars() {
         _starLightings.hold(Clock::main().delayCall(callback([star] { star->activate(); }), delay));
         delay += _starDelay;
     }
+    countScore(std::max(delay, SCORE_COUNT_SECONDS));
+}
+
+/// The score counts up from 0 while the stars light, and ends on the text that the preparation wrote.
+void LevelCompleteMobile::countScore(double seconds) {
+    const auto field = _view ? _view->getTextFieldByName(SCORE_FIELD) : nullptr;
+    if (!field || _stars.empty()) {
+        return;
+    }
+    const std::string finalText = field->text();
+    const std::string label = scoreLabel(*_view, SCORE_FIELD);
+    const double score = ScoresManager::current();
+    field->setText(scoreText(label, 0));
+    Tween& count = _starLightings.hold(Clock::main().tween(field, seconds, "easeOut"));
+    count.setOnUpdate(callback([field, label, score, tween = Weak<Tween>(&count)] {
+        if (const Ref<Tween> running = tween) {
+            field->setText(scoreText(label, std::floor(score * running->progress())));
+        }
+    }));
+    count.setOnComplete(callback([field, finalText] { field->setText(finalText); }));
 }
 
 void LevelCompleteMobile::deactivate() {

@@ -57,6 +57,7 @@ private:
     void updateShareBox();
     void listenToButtons();
     void lightStars();
+    void countScore(double seconds);
     void onCloseButton();
     void onNextButton();
     void onShareButton();

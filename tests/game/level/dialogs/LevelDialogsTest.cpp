@@ -171,13 +171,14 @@ TEST_F(LevelDialogsTest, AStartBoosterThatThePlayerCannotHaveYetTakesNoSlot) {
     locked->free();
 }
 
-TEST_F(LevelDialogsTest, TheStarsThatWereEarnedLightOneAfterAnother) {
+TEST_F(LevelDialogsTest, TheStarsThatWereEarnedLightOneAfterAnotherAsTheScoreCountsUp) {
     awaitTurn();
     GVars::setCurrentLevel(LevelHelper::getLevelById(1));
     ScoresManager::setCurrent(GVars::currentLevel()->scores().back());
     DialogManager::showDialog(make<LevelCompleteMobile>());
     await("the first star", [] { return element("interactiveLayer.star0")->visible(); });
     EXPECT_FALSE(element("interactiveLayer.star1")->visible());
+    EXPECT_NE(text("background.yourScoreTF"), "12 500") << "the score counts up while the stars light";
     wait(3);
     EXPECT_TRUE(element("interactiveLayer.star1")->visible());
     EXPECT_FALSE(element("interactiveLayer.star2")->visible()) << "a threshold must be exceeded";
