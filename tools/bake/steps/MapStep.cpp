@@ -11,6 +11,8 @@ constexpr double PICTURE_WIDTH = 768;
 constexpr double MAP_UNITS_PER_PIXEL = 0.5;
 /// How far beside a marker the heroine stands, in pixels, so that she does not hide it.
 constexpr double STANDING_DISTANCE = 72;
+/// The room that she takes from the picture's side.
+constexpr double STANDING_MARGIN = 90;
 
 } // namespace
 
@@ -116,11 +118,26 @@ Json MapStep::walkBetween(std::size_t from, std::size_t to, double besideMarkers
     Json points = Json::array();
     for (auto index = from; index <= to; ++index) {
         const auto& stop = _road[index];
-        const double aside = stop.x < PICTURE_WIDTH / 2 ? besideMarkers : -besideMarkers;
-        points.push_back((stop.x + (stop.markerId.empty() ? 0 : aside)) * MAP_UNITS_PER_PIXEL);
+        points.push_back((stop.x + (stop.markerId.empty() ? 0 : asideOf(index, besideMarkers))) * MAP_UNITS_PER_PIXEL);
         points.push_back((stop.y - topOf(episode)) * MAP_UNITS_PER_PIXEL);
     }
     return {{"fe", episode}, {"te", episode}, {"p", points}};
+}
+
+// She stands on the side away from the next marker, which her head would otherwise hide, unless the picture's edge
+// leaves her no room there.
+double MapStep::asideOf(std::size_t marker, double besideMarkers) const {
+    const double x = _road[marker].x;
+    double towardsNext = x < PICTURE_WIDTH / 2 ? 1 : -1;
+    for (auto next = marker + 1; next < _road.size(); ++next) {
+        if (!_road[next].markerId.empty()) {
+            towardsNext = _road[next].x < x ? -1 : 1;
+            break;
+        }
+    }
+    const double away = -towardsNext * besideMarkers;
+    const bool hasRoom = x + away >= STANDING_MARGIN && x + away <= PICTURE_WIDTH - STANDING_MARGIN;
+    return hasRoom ? away : -away;
 }
 
 // Every episode shows the same smooth curve from its own origin, so the pictures and the dashes on them join.

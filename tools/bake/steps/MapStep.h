@@ -27,6 +27,7 @@ private:
     void addNode(const Stop& stop, Json node);
     void addWalkingPaths();
     Json walkBetween(std::size_t from, std::size_t to, double besideMarkers) const;
+    double asideOf(std::size_t marker, double besideMarkers) const;
     std::string roadOf(int episode) const;
     double topOf(int episode) const { return _tops[episode - 1]; }
 

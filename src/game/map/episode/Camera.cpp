@@ -19,7 +19,7 @@ namespace {
 
 constexpr double SCROLL_SECONDS = 1.5;
 /// Half a marker's width with the room that the map's tilt takes from the screen's sides, in the map's units.
-constexpr double MARKER_HALF_WIDTH = 50;
+constexpr double MARKER_HALF_WIDTH = 70;
 
 } // namespace
 
@@ -118,16 +118,18 @@ Point EpisodeView::containerPositionFor(Point focus) const {
 }
 
 double EpisodeView::framedX(Point focus, double halfWidth, double halfHeight) const {
-    for (const double reach : {halfHeight, halfHeight / 2}) {
-        double left = focus.x;
-        double right = focus.x;
+    // First the markers about her with her, then those markers alone, since she stands beside the current one and
+    // so stays in sight, then fewer markers with her.
+    for (const auto& [reach, withFocus] : {std::pair{halfHeight, true}, {halfHeight, false}, {halfHeight / 2, true}}) {
+        double left = withFocus ? focus.x : INFINITY;
+        double right = withFocus ? focus.x : -INFINITY;
         for (const auto& level : _levelViews) {
             if (const Point marker = level->selectorPosition(); std::abs(marker.y - focus.y) < reach) {
                 left = std::min(left, marker.x - MARKER_HALF_WIDTH);
                 right = std::max(right, marker.x + MARKER_HALF_WIDTH);
             }
         }
-        if (right - left <= 2 * halfWidth) {
+        if (left <= right && right - left <= 2 * halfWidth) {
             return std::clamp(focus.x, right - halfWidth, left + halfWidth);
         }
     }
