@@ -103,6 +103,8 @@ public:
     void tap(std::string_view path);
     void drag(Point from, Point to, double seconds = 0.1);
     void pressKey(int keyCode, char32_t character = 0);
+    /// Before the launch: the "debug" section that the project configuration gets, as `DriverOptions::debugSection`.
+    void setDebugSection(Value section) { _debugSection = std::move(section); }
     /// Types the text key by key, as a keyboard would.
     void typeText(std::string_view text);
     void pressBack();

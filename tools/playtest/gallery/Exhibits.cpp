@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/display/Button.h"
 #include "engine/display/Quad.h"
+#include "engine/display/input/KeyboardEvent.h"
 #include "engine/host/Files.h"
 #include "engine/host/headless/HeadlessHost.h"
 #include "engine/services/ExpansionFiles.h"
@@ -569,6 +570,20 @@ void showComic(Driver& game) {
 }
 
 /// The splash, held at its start by an expansion file that never arrives.
+/// The developers' console over a screen, after a few commands.
+template <bool inLevel>
+void showConsole(Driver& game) {
+    game.setDebugSection(Value::map({{"console", true}}));
+    if (inLevel) {
+        goTo(Level, game);
+    } else {
+        goTo(Map, game);
+    }
+    game.pressKey(Keyboard::BACKQUOTE);
+    game.typeText(inLevel ? "/getBoost -1\n" : "/levelMode\n/windowsHelp\n");
+    game.typeText(inLevel ? "/setMov" : "/setLev");
+}
+
 void showSplash(Driver& game) {
     Services::install<ExpansionFiles>(make<UnansweredExpansionFile>());
     game.launch();
@@ -650,6 +665,8 @@ void showBoosterUse(Driver& game) {
 
 constexpr Exhibit EXHIBITS[] = {
     {"splash", Launch, showSplash},
+    {"console", Launch, showConsole<false>},
+    {"consoleInLevel", Launch, showConsole<true>},
     {"comic1", Map, showComic<1>},
     {"comic2", Map, showComic<2>},
     {"comic3", Map, showComic<3>},

@@ -21,7 +21,8 @@ constexpr double MARGIN = 8;
 constexpr double LOG_TEXT_SHARE = 0.8;
 constexpr double ROW_SHARE = 1.5;
 constexpr std::uint32_t BACKGROUND_COLOR = 0x101820;
-constexpr std::uint32_t MENU_COLOR = 0x2A3A4A;
+constexpr std::uint32_t MENU_COLOR = 0x34506A;
+constexpr std::uint32_t MENU_BAR_COLOR = 0x0B1117;
 constexpr std::uint32_t MENU_TEXT_COLOR = 0xFFFFFF;
 constexpr std::uint32_t COMMAND_COLOR = 0xFFFFFF;
 constexpr std::uint32_t ECHO_COLOR = 0x9AD0FF;
@@ -158,6 +159,8 @@ void DebugConsole::buildPanel() {
     _panel->addChild(_lines);
     _linesMask = make<Quad>(_width, _height);
     _lines->setMask(_linesMask);
+    _menuBar = make<Quad>(_width, _menuFontSize * ROW_SHARE, MENU_BAR_COLOR);
+    _panel->addChild(_menuBar);
     _menu = make<Sprite>();
     _panel->addChild(_menu);
     _field = make<CommandField>(_width, _menuFontSize * ROW_SHARE,
@@ -174,8 +177,17 @@ void DebugConsole::layOut() {
         setX(std::max(0.0, (stage->stageWidth() - _width) / 2));
     }
     _background->setSize(_width, _height);
+    _menuBar->setSize(_width, row);
     double x = MARGIN;
     for (const auto& [button, action] : _menuEntries) {
+        // The labels are measured again, as their font may have come since.
+        auto* face = dynamic_cast<Quad*>(as<Sprite>(button)->getChildAt(0));
+        auto* label = dynamic_cast<TextField*>(as<Sprite>(button)->getChildAt(1));
+        if (face && label) {
+            label->format().setSize(_menuFontSize);
+            label->setHeight(row - MARGIN);
+            face->setSize(label->width() + 2 * MARGIN, row - MARGIN);
+        }
         button->moveTo(x, MARGIN / 2);
         x += button->width() + MARGIN;
     }
@@ -198,16 +210,24 @@ void DebugConsole::setBackgroundAlpha(double alpha) {
     _background->setAlpha(alpha);
 }
 
+namespace {
+
+/// Lays the text out again even under the same font's name, which may have been loaded since.
+void refreshFont(TextField* text, const std::string& font) {
+    if (text) {
+        text->format().setFont(font == BitmapFont::BUILT_IN ? "" : BitmapFont::BUILT_IN);
+        text->format().setFont(font);
+    }
+}
+
+} // namespace
+
 void DebugConsole::setFont(const std::string& font) {
     _font = font;
     _field->setFontSize(_menuFontSize);
-    if (auto* line = dynamic_cast<TextField*>(_field->getChildAt(0))) {
-        line->format().setFont(font);
-    }
+    refreshFont(dynamic_cast<TextField*>(_field->getChildAt(0)), font);
     for (const auto& [button, action] : _menuEntries) {
-        if (auto* label = dynamic_cast<TextField*>(as<Sprite>(button)->getChildAt(1))) {
-            label->format().setFont(font);
-        }
+        refreshFont(dynamic_cast<TextField*>(as<Sprite>(button)->getChildAt(1)), font);
     }
     _isDirty = true;
 }
@@ -238,6 +258,7 @@ void DebugConsole::setShown(bool shown) {
     }
     _panel->setVisible(shown);
     if (shown) {
+        setFont(_font);
         layOut();
         showLines();
     }
@@ -575,6 +596,9 @@ void DebugConsole::showLines() {
             make<TextField>(width, 0, lines[i].first, TextFormat(_font, textSize, lines[i].second, Align::LEFT));
         text->setAutoSize(TextAutoSize::Vertical);
         bottom -= text->height();
+        if (bottom < top) {
+            break;
+        }
         text->setY(bottom);
         _lines->addChild(text);
     }

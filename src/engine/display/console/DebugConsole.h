@@ -142,6 +142,7 @@ private:
     int _toggleKeyCode = 0;
     Ref<Sprite> _panel;
     Ref<Quad> _background;
+    Ref<Quad> _menuBar;
     Ref<Sprite> _menu;
     Ref<Sprite> _lines;
     Ref<Quad> _linesMask;
