@@ -7,7 +7,10 @@
 #include "game/console/plots/DrawTransitionUtil.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
+#include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
+#include "game/map/LevelData.h"
+#include "game/map/markers/LevelView.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/GameDataManager.h"
@@ -15,12 +18,14 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/HistoryItemContract.h"
 #include "game/session/GVars.h"
+#include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shop/BillingManager.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "support/FileContents.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
@@ -246,6 +251,39 @@ TEST_F(ConsoleCommandsTest, ToolsSwitchIntegrationModeAndPlot) {
     EXPECT_EQ(first("/skelvaLog"), "Skelva animations logging disabled");
     EXPECT_THAT(run("/optionalLevels"), ElementsAre(HasSubstr("clearHistory  - clears")));
     run("/debugEvent DEBUG::Something");
+}
+
+} // namespace
+} // namespace skyrowan
+
+namespace skyrowan {
+namespace {
+
+TEST(LocalLevelTest, ACtrlTapOnAPlayedLevelPlaysTheLevelFileOfTheDevice) {
+    const TemporaryFolder folder;
+    Harness game({.boot = Boot::Nothing,
+                  .host = {.startParameters = {{"localFiles", folder.path().string()}}},
+                  .debugSection = CONSOLE_ON});
+    game.launchAtLevel(12);
+    game.wait(3);
+    DialogManager::instance().hideAllDialogs(true);
+    game.wait(1);
+    // The level of the file is the campaign's fifth, handed over under a played level's place on the map.
+    const Value level = LevelHelper::getLocalLevels(Realms::REGULAR)[4];
+    putContents(folder.path() / "level_5.json", Json::write(level));
+    Frame::setLocalTest(true);
+    const Ref<LevelView> chip = game.search().topmost<LevelView>([](const LevelView& view) {
+        return view.levelData() && view.levelData()->isInHistory &&
+               Search::touchPoint(const_cast<LevelView&>(view)).has_value();
+    });
+    ASSERT_TRUE(chip);
+    game.display().key(true, Keyboard::CONTROL);
+    game.tap(chip.get());
+    game.display().key(false, Keyboard::CONTROL);
+    EXPECT_TRUE(game.await("the level of the file", [] {
+        return MobileRoot::isInGameState() && GVars::currentLevel() && GVars::currentLevel()->id() == 5;
+    }));
+    EXPECT_TRUE(game.await("its field", [] { return GVars::field() != nullptr; }));
 }
 
 } // namespace

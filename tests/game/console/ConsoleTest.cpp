@@ -1,4 +1,5 @@
 #include "engine/display/Stage.h"
+#include "engine/display/StatsDisplay.h"
 #include "engine/display/console/CommandField.h"
 #include "engine/display/console/DebugConsole.h"
 #include "engine/display/input/KeyboardEvent.h"
@@ -8,6 +9,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/HistoryItemContract.h"
 #include "game/shell/Realms.h"
+#include "support/FileContents.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
@@ -76,6 +78,51 @@ TEST_F(ConsoleTest, SetLevelWinsEveryLevelBeforeIt) {
     const History history = GameDataManager::getHistoryForRealm(Realms::REGULAR);
     EXPECT_EQ(HistoryItemContract::highestWonLevel(history), 39);
     EXPECT_EQ(HistoryItemContract::find(history, 39)->stars, 3);
+}
+
+TEST(ConsoleTriggerTest, ATapOnTheFrameStatisticsShowsAndHidesTheConsole) {
+    Harness game({.boot = Boot::Nothing, .debugSection = Value::map({{"console", true}, {"fps", "false"}})});
+    game.launchAtLevel(3);
+    StatsDisplay* stats = game.display().stats().get();
+    ASSERT_TRUE(stats && stats->stage());
+    DebugConsole& console = *DebugConsole::running();
+    game.tap(stats->localToGlobal({stats->width() / 2, stats->height() / 2}));
+    EXPECT_TRUE(console.isShown());
+    game.tap(stats->localToGlobal({stats->width() / 2, stats->height() / 2}));
+    EXPECT_FALSE(console.isShown());
+}
+
+TEST_F(ConsoleTest, TheLogGoesToAnHtmlPageInTheSaveFolderAndTheDisplayMapShowsTheTree) {
+    Log::chwarning(Log::CH_NETWORK, "<b> & done");
+    const std::filesystem::path page = console().exportHtml();
+    ASSERT_FALSE(page.empty());
+    EXPECT_EQ(page.parent_path(), host().options().saveFolder);
+    const std::string html = contentsOf(page);
+    EXPECT_THAT(html, testing::HasSubstr(
+                          R"(<div class="warn"><span class="channel">[Network]</span> &lt;b&gt; &amp; done</div>)"));
+
+    run("/mapdisplay");
+    EXPECT_TRUE(console().isShowingDisplayMap());
+    const auto tree = describeDisplayTree(stage(), 2);
+    ASSERT_FALSE(tree.empty());
+    EXPECT_THAT(tree.front(), testing::StartsWith("Stage"));
+    run("/mapdisplay");
+    EXPECT_FALSE(console().isShowingDisplayMap());
+}
+
+TEST_F(ConsoleTest, TheCommandLineEditsRecallsAndCompletes) {
+    pressKey(Keyboard::BACKQUOTE);
+    typeText("/levelMo");
+    pressKey(Keyboard::TAB);
+    EXPECT_EQ(console().commandField().text(), "/levelMode ");
+    typeText("1x");
+    pressKey(Keyboard::BACKSPACE);
+    pressKey(Keyboard::ENTER);
+    EXPECT_TRUE(DebugHelper::isLevelMode());
+    pressKey(Keyboard::UP);
+    EXPECT_EQ(console().commandField().text(), "/levelMode 1");
+    pressKey(Keyboard::BACK);
+    EXPECT_FALSE(console().isShown());
 }
 
 } // namespace
