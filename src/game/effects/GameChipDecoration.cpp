@@ -1,10 +1,10 @@
 #include "game/effects/GameChipDecoration.h"
 
 #include "engine/core/Error.h"
+#include "game/effects/bones/BaseGamePersonage.h"
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/GameChip.h"
-#include "game/level/personages/BaseGamePersonage.h"
 
 namespace skyrowan {
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace skyrowan {
 
@@ -82,6 +83,12 @@ public:
     static int levelEasingBoughtPrice() { return _levelEasingBoughtPrice; }
     static void setLevelEasingBoughtPrice(int value) { _levelEasingBoughtPrice = value; }
 
+    /// The boosters chosen in the start dialog, which the field puts on the board and the goals count; a bonus level
+    /// takes none of them.
+    static std::vector<int> startBoosters() { return _isBonusLevel ? std::vector<int>() : _chosenBoosters; }
+    /// The start dialog's choice itself, whatever the level.
+    static std::vector<int>& chosenBoosters() { return _chosenBoosters; }
+
     static void reset() { _isNewLevelComplete = false; }
 
 private:
@@ -103,6 +110,7 @@ private:
     static inline bool _firstLevelFailed = true;
     static inline bool _isFreeBonusUsed = false;
     static inline int _levelEasingBoughtPrice = 0;
+    static inline std::vector<int> _chosenBoosters;
 };
 
 } // namespace skyrowan

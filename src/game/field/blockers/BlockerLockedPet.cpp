@@ -2,10 +2,10 @@
 
 #include "engine/display/Image.h"
 #include "foundation/config/Config.h"
+#include "game/field/chips/view/ChipAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/level/personages/ChipAnimation.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"

@@ -38,7 +38,6 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/level/dialogs/LevelStartMobile.h"
 #include "game/player/AppUserModel.h"
 #include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
@@ -241,7 +240,7 @@ void FieldMobile::insertBooster() {
         return;
     }
     bus().removeEventListener(GameEvents::STATE_CHANGE, callback(this, &FieldMobile::insertBooster));
-    for (const int id : std::vector(LevelStartMobile::selectedBoosters())) {
+    for (const int id : std::vector(GVars::startBoosters())) {
         if (const Ref<BoosterMobile> booster = BoosterMobile::getBoosterByType(id)) {
             booster->setIsOnGameStart(true);
             AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(booster, false));

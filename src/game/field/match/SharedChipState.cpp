@@ -15,11 +15,11 @@
 #include "game/field/chips/BallTimebombMobile.h"
 #include "game/field/match/SelectionMobile.h"
 #include "game/field/match/colors/SpawnManager.h"
-#include "game/level/screen/win/BonusChipManager.h"
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
+#include "game/rules/goals/flow/BonusChipManager.h"
 #include "game/session/GVars.h"
 
 namespace skyrowan {

@@ -5,9 +5,9 @@
 #include "foundation/config/Config.h"
 #include "game/effects/GameChipDecoration.h"
 #include "game/effects/GameChipTopDecoration.h"
+#include "game/effects/actions/FlyingObjectConfig.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/level/screen/FlyingObjectConfig.h"
 #include "game/session/GVars.h"
 #include "game/shell/display/DisposeUtil.h"
 

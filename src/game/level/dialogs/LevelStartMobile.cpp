@@ -53,7 +53,7 @@ int goalTextNumber(int taskFlags) {
 } // namespace
 
 std::vector<int> LevelStartMobile::selectedBoosters() {
-    return GVars::isBonusLevel() ? std::vector<int>() : _selectedBoosters;
+    return GVars::startBoosters();
 }
 
 void LevelStartMobile::construct(const std::string& customViewName, bool isAdditionalName) {
@@ -155,10 +155,10 @@ void LevelStartMobile::clearBoosters() {
 
 void LevelStartMobile::recallChoice(int levelId) {
     if (levelId != _lastLevelId) {
-        _selectedBoosters.clear();
+        GVars::chosenBoosters().clear();
         _lastSelectedBoosters.clear();
     } else if (_lastSelectedBoosters.empty()) {
-        _lastSelectedBoosters = _selectedBoosters;
+        _lastSelectedBoosters = GVars::chosenBoosters();
     }
 }
 
@@ -229,7 +229,7 @@ Ref<DisplayObjectContainer> LevelStartMobile::createSlotHolder(int index) const 
 }
 
 void LevelStartMobile::updateSelectedBoosters(bool fromStartGame) {
-    std::vector<int>& choice = fromStartGame ? _selectedBoosters : _lastSelectedBoosters;
+    std::vector<int>& choice = fromStartGame ? GVars::chosenBoosters() : _lastSelectedBoosters;
     choice.clear();
     for (const auto& slot : _boosters) {
         if (slot->selected()) {

@@ -2,6 +2,7 @@
 
 #include "game/level/dialogs/IPlayGameDialog.h"
 #include "game/level/dialogs/panels/DialogWithSwitchedPanel.h"
+#include "game/session/GVars.h"
 
 #include <vector>
 
@@ -39,9 +40,9 @@ public:
 
     /// The boosters of the latest choice; none on a bonus level.
     static std::vector<int> selectedBoosters();
-    static void clearSelectedBoosters() { _selectedBoosters.clear(); }
+    static void clearSelectedBoosters() { GVars::chosenBoosters().clear(); }
     /// What the dialog would choose: the boosters that the next level puts on its field at its start.
-    static void setSelectedBoosters(std::vector<int> ids) { _selectedBoosters = std::move(ids); }
+    static void setSelectedBoosters(std::vector<int> ids) { GVars::chosenBoosters() = std::move(ids); }
 
     void construct(const std::string& customViewName = {}, bool isAdditionalName = false);
 
@@ -86,7 +87,6 @@ private:
     /// room down to the play button, so that the row's place leaves no empty band.
     void centreWithoutBoosters();
 
-    static inline std::vector<int> _selectedBoosters;
     static inline int _lastLevelId = -1;
 
     Ref<GameTasksContainer> _gameTasksContainer;

@@ -6,12 +6,12 @@
 #include "game/effects/LightAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/level/dialogs/AllTasksComplete.h"
-#include "game/level/screen/SubstrateConfig.h"
-#include "game/level/screen/stageSize.h"
 #include "game/rules/boosters/BoosterDecorationConfig.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
+#include "game/shell/layout/stageSize.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/SubstrateConfig.h"
 
 namespace skyrowan {
 

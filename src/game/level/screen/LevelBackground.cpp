@@ -2,10 +2,10 @@
 
 #include "engine/display/filters/BlurFilter.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/level/screen/stageSize.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/shell/device/DeviceServicesUtil.h"
+#include "game/shell/layout/stageSize.h"
 #include "game/ui/widgets/ImageRecreatable.h"
 
 #include <algorithm>

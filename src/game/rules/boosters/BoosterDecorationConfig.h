@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/screen/SubstrateConfig.h"
+#include "game/ui/views/SubstrateConfig.h"
 
 #include <string>
 #include <vector>

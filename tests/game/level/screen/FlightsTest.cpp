@@ -1,8 +1,8 @@
 #include "engine/display/Quad.h"
 #include "engine/time/Tween.h"
-#include "game/level/screen/FlyAnimationHelper.h"
+#include "game/effects/actions/FlyingObjectConfig.h"
+#include "game/field/match/FlyAnimationHelper.h"
 #include "game/level/screen/FlyingObject.h"
-#include "game/level/screen/FlyingObjectConfig.h"
 #include "game/ui/views/ViewFixture.h"
 
 namespace skyrowan {

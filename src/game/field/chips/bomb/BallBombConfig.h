@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/records/Record.h"
-#include "game/level/screen/FlyingObjectParams.h"
+#include "game/effects/actions/FlyingObjectParams.h"
 
 namespace skyrowan {
 

@@ -11,11 +11,11 @@
 #include "game/field/chips/view/DialogViewLocked.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/level/screen/SubstrateConfig.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/tutorial/Spotlight.h"
+#include "game/ui/views/SubstrateConfig.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
-#include "game/level/screen/SubstrateConfig.h"
+#include "game/ui/views/SubstrateConfig.h"
 
 #include <functional>
 #include <string>

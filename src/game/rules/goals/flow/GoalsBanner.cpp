@@ -4,7 +4,6 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/level/dialogs/GameTasksDialog.h"
-#include "game/level/dialogs/LevelStartMobile.h"
 #include "game/map/graphics/EpisodeComix.h"
 #include "game/realms/BonusGameTasksDialog.h"
 #include "game/realms/BonusLevelManager.h"
@@ -87,7 +86,7 @@ void onDialogHide(DialogMobile* dialog) {
 
 void startLevelTimer() {
     auto* timeGoal = LevelGoals::goal<TimeModeTaskMobile>();
-    if (timeGoal && std::ranges::count(LevelStartMobile::selectedBoosters(), BoosterAddTimeMobile::ID) == 0) {
+    if (timeGoal && std::ranges::count(GVars::startBoosters(), BoosterAddTimeMobile::ID) == 0) {
         timeGoal->startTimer();
     }
 }

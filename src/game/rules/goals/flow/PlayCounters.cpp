@@ -4,7 +4,6 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/level/dialogs/LevelStartMobile.h"
 #include "game/rules/goals/GameLogData.h"
 #include "game/rules/goals/ScoresManager.h"
 #include "game/rules/goals/flow/LevelGoals.h"
@@ -77,7 +76,7 @@ void PlayCounters::startLog() {
     _helperActionsCounter = 0;
     GameLogData& log = *gameLogData();
     log.reset();
-    log.sB = static_cast<int>(LevelStartMobile::selectedBoosters().size());
+    log.sB = static_cast<int>(GVars::startBoosters().size());
     log.lT = GVars::currentLevel()->levelType();
     log.l = GVars::currentLevel()->id();
     log.f = GVars::levelEasingBoughtPrice();

@@ -1,4 +1,4 @@
-#include "game/level/screen/FlyingObjectConfig.h"
+#include "game/effects/actions/FlyingObjectConfig.h"
 
 #include "game/ui/widgets/ColorQuadMask.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/screen/FlyingObjectParams.h"
+#include "game/effects/actions/FlyingObjectParams.h"
 
 namespace skyrowan {
 

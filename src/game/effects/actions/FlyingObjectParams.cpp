@@ -1,4 +1,4 @@
-#include "game/level/screen/FlyingObjectParams.h"
+#include "game/effects/actions/FlyingObjectParams.h"
 
 #include "game/shell/DisplayManager.h"
 

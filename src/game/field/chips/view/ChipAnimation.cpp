@@ -1,4 +1,4 @@
-#include "game/level/personages/ChipAnimation.h"
+#include "game/field/chips/view/ChipAnimation.h"
 
 #include "engine/core/Error.h"
 #include "engine/display/Image.h"

@@ -1,4 +1,4 @@
-#include "game/level/screen/win/BonusChipManager.h"
+#include "game/rules/goals/flow/BonusChipManager.h"
 
 #include "engine/time/Chance.h"
 #include "engine/time/Clock.h"

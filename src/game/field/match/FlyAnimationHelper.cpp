@@ -1,10 +1,10 @@
-#include "game/level/screen/FlyAnimationHelper.h"
+#include "game/field/match/FlyAnimationHelper.h"
 
 #include "engine/time/Clock.h"
 #include "foundation/easing/BezierTween.h"
 #include "foundation/utils/StringUtils.h"
+#include "game/effects/actions/FlyingObjectConfig.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/level/screen/FlyingObjectConfig.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 

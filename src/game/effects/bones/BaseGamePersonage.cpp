@@ -1,4 +1,4 @@
-#include "game/level/personages/BaseGamePersonage.h"
+#include "game/effects/bones/BaseGamePersonage.h"
 
 #include "engine/core/Error.h"
 #include "engine/time/Clock.h"

@@ -1,4 +1,4 @@
-#include "game/level/personages/BlockerBasketAnimation.h"
+#include "game/field/chips/view/BlockerBasketAnimation.h"
 
 #include "game/effects/bones/IBoneAnimation.h"
 

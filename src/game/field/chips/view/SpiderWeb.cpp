@@ -1,10 +1,10 @@
-#include "game/effects/SpiderWeb.h"
+#include "game/field/chips/view/SpiderWeb.h"
 
 #include "engine/display/Image.h"
 #include "game/effects/bones/IBoneAnimation.h"
+#include "game/field/chips/view/BallGingermanAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"
-#include "game/level/personages/BallGingermanAnimation.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"

@@ -1,4 +1,4 @@
-#include "game/level/personages/BallGingermanAnimation.h"
+#include "game/field/chips/view/BallGingermanAnimation.h"
 
 #include "engine/time/Chance.h"
 #include "engine/time/Timer.h"

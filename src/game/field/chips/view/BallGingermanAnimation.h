@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/personages/BaseGamePersonage.h"
+#include "game/effects/bones/BaseGamePersonage.h"
 
 namespace skyrowan {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/effects/bones/BaseAnimationProperties.h"
-#include "game/level/personages/BaseGamePersonage.h"
+#include "game/effects/bones/BaseGamePersonage.h"
 
 #include <vector>
 
