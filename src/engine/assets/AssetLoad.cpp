@@ -26,8 +26,9 @@ constexpr std::size_t PICTURE_HEADER_BYTES = 16 * 1024;
 
 Kind kindOf(const std::filesystem::path& path) {
     constexpr std::pair<const char*, Kind> KINDS[] = {
-        {".png", Kind::Picture},  {".jpg", Kind::Picture}, {".atf", Kind::Picture}, {".xml", Kind::Document},
-        {".pex", Kind::Document}, {".json", Kind::Object}, {".mp3", Kind::Sound},   {".fnt", Kind::Font},
+        {".tex", Kind::Picture}, {".png", Kind::Picture},  {".jpg", Kind::Picture},
+        {".atf", Kind::Picture}, {".xml", Kind::Document}, {".pex", Kind::Document},
+        {".json", Kind::Object}, {".mp3", Kind::Sound},    {".fnt", Kind::Font},
     };
     const std::string extension = path.extension();
     for (const auto& [known, kind] : KINDS) {
@@ -46,7 +47,8 @@ std::function<Bitmap()> restorerOf(std::string path) {
 } // namespace
 
 struct AssetLoad::File {
-    void read(const Files& files, bool needsPixels, AudioDevice& audio);
+    /// Only a sound asks for the audio device, which may still be opening.
+    void read(const Files& files, bool needsPixels, const std::shared_ptr<AudioDevice>& audio);
 
     std::string path;
     std::string name;
@@ -60,7 +62,7 @@ struct AssetLoad::File {
     SoundData sound;
 };
 
-void AssetLoad::File::read(const Files& files, bool needsPixels, AudioDevice& audio) {
+void AssetLoad::File::read(const Files& files, bool needsPixels, const std::shared_ptr<AudioDevice>& audio) {
     const bool needsSizeOnly = kind == Kind::Picture && !needsPixels;
     std::string content = files.require(path, needsSizeOnly ? PICTURE_HEADER_BYTES : std::string::npos);
     wasRead = true;
@@ -72,7 +74,7 @@ void AssetLoad::File::read(const Files& files, bool needsPixels, AudioDevice& au
         object = Json::parse(content);
         break;
     case Kind::Sound:
-        sound = SoundData::read(content, audio);
+        sound = SoundData::read(content, *audio);
         break;
     case Kind::Bytes:
         bytes = std::move(content);
@@ -99,8 +101,9 @@ void AssetLoad::start(const std::vector<AssetManager::Request>& requests) {
         file->path = request.path;
         file->name = request.name;
         file->kind = kindOf(request.path);
+        auto audio = file->kind == Kind::Sound ? AudioDevice::current() : nullptr;
         files.runInBackground(
-            [&files, file, needsPixels, audio = AudioDevice::current()] { file->read(files, needsPixels, *audio); },
+            [&files, file, needsPixels, audio = std::move(audio)] { file->read(files, needsPixels, audio); },
             callback(this, [this, file](const std::string& error) { onFileRead(*file, error); }));
     }
     _store->_filesInFlight += static_cast<int>(_files.size());

@@ -22,7 +22,7 @@ using BytesRef = std::shared_ptr<const std::string>;
 
 /// Holds assets by kind and name, and loads them on the file thread. Every lookup gives nothing for an unknown name.
 ///
-/// A file's extension tells its kind: .png, .jpg and .atf make a texture; .xml and .pex an XML document; .json an
+/// A file's extension tells its kind: .tex, .png, .jpg and .atf make a texture; .xml and .pex an XML document; .json an
 /// object; .mp3 a sound; .fnt a font; any other, bytes. An atlas description takes the texture of its name and becomes
 /// an atlas. The assets of one load enter the store together, just before its last progress report.
 class AssetManager : public EventDispatcher {

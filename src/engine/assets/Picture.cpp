@@ -1,5 +1,7 @@
 #include "engine/assets/Picture.h"
 
+#include "engine/assets/TextureFile.h"
+
 #include "engine/core/Error.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -71,17 +73,25 @@ SdlSurface loadRgba(std::string_view bytes) {
 } // namespace
 
 Bitmap Picture::measure(std::string_view bytes) {
+    if (TextureFile::holds(bytes)) {
+        const Bitmap bitmap = TextureFile::measure(bytes);
+        return sized(bitmap.width, bitmap.height);
+    }
     if (bytes.starts_with(PNG_START)) {
         return sized(bigEndianAt(bytes, 16, 4), bigEndianAt(bytes, 20, 4));
     }
     if (bytes.starts_with(JPEG_START)) {
         return measureJpeg(bytes);
     }
-    throw Error("not a PNG or JPEG picture");
+    throw Error("not a texture, PNG or JPEG picture");
 }
 
 Bitmap Picture::decode(std::string_view bytes) {
     measure(bytes);
+    if (TextureFile::holds(bytes)) {
+        // Baked with its colours premultiplied.
+        return TextureFile::decode(bytes);
+    }
     if (isCutJpeg(bytes)) {
         throw Error("the picture is cut short");
     }

@@ -10,7 +10,8 @@ namespace skyrowan {
 
 class Texture;
 
-/// Reads PNG and JPEG pictures, told apart by their content. Anything else, damaged or too large throws an `Error`.
+/// Reads the package's texture files, PNG and JPEG pictures, told apart by their content. Anything else, damaged or too
+/// large throws an `Error`.
 class Picture {
 public:
     /// A bitmap with the picture's size and no pixels; the first bytes of a file are enough.

@@ -17,12 +17,15 @@ class AudioDevice {
 public:
     static constexpr int NO_VOICE = -1;
 
-    /// The device in use: the silent one unless another was installed.
+    /// The device in use: the silent one unless another was installed. Waits for one that is opening aside.
     static std::shared_ptr<AudioDevice> current();
     static void install(std::shared_ptr<AudioDevice> device);
 
-    /// The machine's sound output, or the silent device when it has none.
+    /// The machine's sound output, or the silent device when it has none. Opening it takes a tenth of a second.
     static std::shared_ptr<AudioDevice> openHardware();
+    /// Opens the machine's sound output on a thread of its own, and installs it when it is first asked for, so that
+    /// the start of a program need not wait for it.
+    static void openHardwareAside();
 
     virtual ~AudioDevice() = default;
 

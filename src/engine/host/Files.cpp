@@ -22,24 +22,35 @@ std::optional<std::string> readFront(const std::filesystem::path& path, std::siz
     return bytes;
 }
 
+/// Decoding a start-up's pictures gains little from more; the game's own thread and the GL driver need the rest.
+constexpr unsigned MOST_THREADS = 4;
+
+unsigned defaultThreadCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1, 1u, MOST_THREADS);
+}
+
 } // namespace
 
-Files::Files(std::filesystem::path packageFolder, Threading threading) : _packageFolder(std::move(packageFolder)) {
-    if (threading == Threading::FileThread) {
-        _thread = std::thread(&Files::serve, this);
+Files::Files(std::filesystem::path packageFolder, Threading threading, unsigned threads)
+    : _packageFolder(std::move(packageFolder)) {
+    if (threading == Threading::NextTurn) {
+        return;
+    }
+    for (unsigned i = 0, count = threads > 0 ? threads : defaultThreadCount(); i < count; ++i) {
+        _threads.emplace_back(&Files::serve, this);
     }
 }
 
 Files::~Files() {
-    if (!_thread.joinable()) {
-        return;
-    }
     {
         const std::lock_guard lock(_mutex);
         _isClosing = true;
     }
-    _wake.notify_one();
-    _thread.join();
+    _wake.notify_all();
+    for (std::thread& thread : _threads) {
+        thread.join();
+    }
 }
 
 bool Files::exists(const std::filesystem::path& path) const {
@@ -67,7 +78,8 @@ void Files::load(const std::filesystem::path& path, Callback<const std::optional
 void Files::runInBackground(std::function<void()> work, Callback<const std::string&> onDone) {
     _waiting.push_back(std::move(onDone));
     const std::lock_guard lock(_mutex);
-    _jobs.push_back(std::move(work));
+    _jobs.push_back({std::move(work), _requests++});
+    _outcomes.emplace_back();
     _wake.notify_one();
 }
 
@@ -76,10 +88,16 @@ void Files::deliver() {
         return;
     }
     std::unique_lock lock(_mutex);
-    while (!_thread.joinable() && !_jobs.empty()) {
+    while (_threads.empty() && !_jobs.empty()) {
         workOnce(lock);
     }
-    const std::deque<std::string> outcomes = std::exchange(_outcomes, {});
+    // Work that ended early waits for the requests before it, so that callbacks keep their order.
+    std::vector<std::string> outcomes;
+    while (!_outcomes.empty() && _outcomes.front()) {
+        outcomes.push_back(std::move(*_outcomes.front()));
+        _outcomes.pop_front();
+        ++_firstUndelivered;
+    }
     lock.unlock();
     for (const std::string& error : outcomes) {
         const auto onDone = std::move(_waiting.front());
@@ -100,17 +118,17 @@ void Files::serve() {
 }
 
 void Files::workOnce(std::unique_lock<std::mutex>& lock) {
-    const std::function<void()> work = std::move(_jobs.front());
+    const Job job = std::move(_jobs.front());
     _jobs.pop_front();
     lock.unlock();
     std::string outcome;
     try {
-        work();
+        job.work();
     } catch (const std::exception& error) {
         outcome = error.what();
     }
     lock.lock();
-    _outcomes.push_back(std::move(outcome));
+    _outcomes[job.number - _firstUndelivered] = std::move(outcome);
 }
 
 } // namespace skyrowan

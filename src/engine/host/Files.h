@@ -10,16 +10,19 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace skyrowan {
 
-/// Reads the package's files, at once or on the file thread; bytes travel in strings.
+/// Reads the package's files, at once or on the file threads; bytes travel in strings.
 class Files {
 public:
-    /// Without a thread the work is done at the start of the next turn, so that a game repeats exactly.
+    /// Without threads the work is done at the start of the next turn, so that a game repeats exactly.
     enum class Threading { FileThread, NextTurn };
 
-    Files(std::filesystem::path packageFolder, Threading threading);
+    /// With threads, `threads` of them (0: as many as the machine has cores to spare, up to a few) read and decode
+    /// side by side.
+    Files(std::filesystem::path packageFolder, Threading threading, unsigned threads = 0);
     ~Files();
 
     /// A relative path starts at the package; an absolute one stays as it is.
@@ -32,8 +35,9 @@ public:
     /// Calls back in a later turn.
     void load(const std::filesystem::path& path, Callback<const std::optional<std::string>&> onLoaded);
 
-    /// Runs `work` on the file thread, where it must neither touch nor capture an `Object`. Calls back in a later
-    /// turn, in the order of the requests, with the message of the error that it threw, or an empty text.
+    /// Runs `work` on a file thread, where it must neither touch nor capture an `Object`, and may run beside other
+    /// work. Calls back in a later turn, in the order of the requests, with the message of the error that it threw,
+    /// or an empty text.
     void runInBackground(std::function<void()> work, Callback<const std::string&> onDone);
     bool isBusy() const { return !_waiting.empty(); }
 
@@ -41,6 +45,12 @@ public:
     void deliver();
 
 private:
+    struct Job {
+        std::function<void()> work;
+        /// Counts the requests from the first.
+        std::size_t number = 0;
+    };
+
     void serve();
     /// Does the oldest job, with the lock released meanwhile.
     void workOnce(std::unique_lock<std::mutex>& lock);
@@ -50,10 +60,14 @@ private:
 
     std::mutex _mutex;
     std::condition_variable _wake;
-    std::deque<std::function<void()>> _jobs;
-    std::deque<std::string> _outcomes;
+    std::deque<Job> _jobs;
+    /// One for each request that has not been called back, from the oldest on; empty until its work has ended.
+    std::deque<std::optional<std::string>> _outcomes;
+    /// The number of the oldest request in `_outcomes`.
+    std::size_t _firstUndelivered = 0;
+    std::size_t _requests = 0;
     bool _isClosing = false;
-    std::thread _thread;
+    std::vector<std::thread> _threads;
 };
 
 } // namespace skyrowan

@@ -1,5 +1,6 @@
 #include "game/shell/DisplayManager.h"
 
+#include "engine/assets/TextureFile.h"
 #include "engine/core/Faults.h"
 #include "engine/time/Activity.h"
 #include "foundation/Log.h"
@@ -109,7 +110,7 @@ Names missingAtlasFiles(const std::string& atlas, bool skeletal, const std::stri
     const bool isCompressed =
         graphicsType == DisplayManager::GRAPHICS_ATF || AssetPrefix::has(atlas, AssetPrefix::COMPRESSED);
     if (!skeletal || !isCompressed) {
-        return isAtlasHeld ? Names{} : Names{".xml", isCompressed ? ".atf" : ".png"};
+        return isAtlasHeld ? Names{} : Names{".xml", isCompressed ? ".atf" : std::string(TextureFile::EXTENSION)};
     }
     if (store().getByteArray(atlas)) {
         // A screen that is left takes the picture out of the store but not the text.

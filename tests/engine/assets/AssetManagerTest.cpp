@@ -3,6 +3,7 @@
 #include "engine/assets/FileQueue.h"
 #include "engine/assets/Picture.h"
 #include "engine/assets/TextureAtlas.h"
+#include "engine/assets/TextureFile.h"
 #include "engine/core/Error.h"
 #include "engine/display/Image.h"
 #include "engine/display/text/BitmapFont.h"
@@ -158,8 +159,17 @@ TEST_F(AssetManagerTest, AFileQueueKeepsItsOrderAndReportsFailures) {
     EXPECT_EQ(queue->items()[2].xml.name, "b");
 }
 
+/// The picture of `pictureFile` as the baker writes it, half transparent.
+std::string textureFile() {
+    Bitmap bitmap = Bitmap::filled(32, 16, 0xff0000, 0.5);
+    for (int y = 0; y < 16; ++y) {
+        std::fill_n(&bitmap.pixels[(y * 32 + 16) * 4], 16 * 4, std::uint8_t{0x40});
+    }
+    return TextureFile::encode(bitmap);
+}
+
 TEST(Picture, EveryCutOfAFileIsMeasuredRightOrRefused) {
-    for (const std::string& file : {pictureFile(false), pictureFile(true)}) {
+    for (const std::string& file : {pictureFile(false), pictureFile(true), textureFile()}) {
         EXPECT_EQ(Picture::textureFromBytes(file)->height(), 16);
         for (std::size_t size = 0; size < file.size(); ++size) {
             try {
@@ -167,6 +177,23 @@ TEST(Picture, EveryCutOfAFileIsMeasuredRightOrRefused) {
             } catch (const Error&) {
             }
         }
+    }
+}
+
+TEST(Picture, ATextureFileGivesItsTexelsAsTheyAreAndRefusesDamage) {
+    const std::string file = textureFile();
+    const Bitmap bitmap = Picture::decode(file);
+    EXPECT_EQ(bitmap.argbAt(0, 0), 0x80800000u);
+    EXPECT_EQ(bitmap.argbAt(31, 15), 0x40404040u);
+    EXPECT_EQ(bitmap.pixels, TextureFile::decode(file).pixels);
+
+    std::string damaged = file;
+    damaged[TextureFile::HEADER_BYTES] = '\xff';
+    std::string tooWide = file;
+    tooWide[TextureFile::MAGIC.size() + 2] = '\x01';
+    for (const std::string& bad : {file.substr(0, file.size() - 1), file.substr(0, TextureFile::HEADER_BYTES), damaged,
+                                   tooWide, file.substr(0, 12)}) {
+        EXPECT_THROW(Picture::decode(bad), Error);
     }
 }
 

@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+
 namespace skyrowan {
 namespace {
 
@@ -31,6 +34,35 @@ TEST(FilesTest, CallsBackLaterAndInOrderWithOrWithoutAThread) {
         }
         EXPECT_THAT(results, testing::ElementsAre(bytes, "unreadable", "unreadable", "", "damaged"));
     }
+}
+
+TEST(FilesTest, WorkRunsSideBySideAndIsStillCalledBackInOrder) {
+    using namespace std::chrono_literals;
+    const TemporaryFolder package;
+    constexpr int JOBS = 6;
+    Files files(package.path(), Files::Threading::FileThread, 3);
+    std::atomic<int> running = 0;
+    std::atomic<int> mostAtOnce = 0;
+    std::vector<int> order;
+    for (int i = 0; i < JOBS; ++i) {
+        // The first jobs take longest, so that the later ones end first.
+        const auto work = [&running, &mostAtOnce, i] {
+            mostAtOnce = std::max(mostAtOnce.load(), ++running);
+            const auto until = std::chrono::steady_clock::now() + 2s;
+            while (mostAtOnce < 2 && std::chrono::steady_clock::now() < until) {
+                std::this_thread::yield();
+            }
+            std::this_thread::sleep_for(10ms * (JOBS - i));
+            --running;
+        };
+        files.runInBackground(work, callback([&order, i](const std::string&) { order.push_back(i); }));
+    }
+    while (files.isBusy()) {
+        files.deliver();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_THAT(order, testing::ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_GE(mostAtOnce, 2);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ protected:
     }
 
     void putAtlas(const std::string& name) const {
-        put("atlases/x1/" + name + ".png", pngHeader(8, 8));
+        put("atlases/x1/" + name + ".tex", pngHeader(8, 8));
         put("atlases/x1/" + name + ".xml",
             "<TextureAtlas><SubTexture name='" + name + "Region' width='4' height='4'/></TextureAtlas>");
     }
@@ -148,7 +148,7 @@ TEST_F(DisplayManagerTest, PrefixesChooseTheFilesOfTheStartUpSet) {
         "atlases": ["skelva_atf-compressed-a", "jpg-b"], "fontsBitmap": ["included-c", "d"], "skeletons": ["skelva_e"],
         "levels": {"levelsName": "l", "levelsBonusName": "bonus"}, "levelsComplexityGroups": ["Whales"]})");
     DisplayManager::startLoadAssets(noting("done"));
-    EXPECT_THAT(queued, ElementsAre("fonts/c.fnt", "fonts/d.png", "fonts/d.fnt", "atlases/x1/atf-compressed-a.atlas",
+    EXPECT_THAT(queued, ElementsAre("fonts/c.fnt", "fonts/d.tex", "fonts/d.fnt", "atlases/x1/atf-compressed-a.atlas",
                                     "atlases/x1/atf-compressed-a.atf", "atlases/x1/jpg-b.xml", "atlases/x1/jpg-b.jpg",
                                     "skeletons/e.json", "levelsPath/l.json", "levelsPath/bonus.json",
                                     "levelsPath/lWhales.json"));

@@ -10,6 +10,8 @@
 #include "bake/support/Source.h"
 #include "bake/support/System.h"
 #include "bake/support/Text.h"
+#include "engine/assets/Picture.h"
+#include "engine/assets/TextureFile.h"
 
 namespace skyrowan::bake {
 
@@ -42,13 +44,8 @@ public:
         pugi::xml_document description;
         readXml(output(ATLASES + atlas + ".xml"), description);
         const auto entry = description.document_element().find_child_by_attribute("name", region);
-        auto* page = cairo_image_surface_create_from_png(output(ATLASES + atlas + ".png").c_str());
-        const auto* row = cairo_image_surface_get_data(page) +
-                          (entry.attribute("y").as_int() + y) * cairo_image_surface_get_stride(page);
-        std::uint32_t color = 0;
-        std::memcpy(&color, row + 4 * (entry.attribute("x").as_int() + x), 4);
-        cairo_surface_destroy(page);
-        return color;
+        const Bitmap page = TextureFile::decode(readFile(output(ATLASES + atlas + ".tex")));
+        return page.argbAt(entry.attribute("x").as_int() + x, entry.attribute("y").as_int() + y);
     }
 
 private:
@@ -299,6 +296,21 @@ TEST(Baker, DrawsAFilesPictureInEachOfItsSizesFittedIntoTheSquare) {
     }
 }
 
+TEST(Canvas, ATextureHoldsTheTexelsThatItsPngGivesTheGame) {
+    Canvas canvas(64, 4);
+    {
+        const auto pen = canvas.pen();
+        const std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)> fade(
+            cairo_pattern_create_linear(0, 0, 64, 0), cairo_pattern_destroy);
+        cairo_pattern_add_color_stop_rgba(fade.get(), 0, 0.9, 0.3, 0.1, 0);
+        cairo_pattern_add_color_stop_rgba(fade.get(), 1, 0.2, 0.7, 1, 1);
+        cairo_set_source(pen.get(), fade.get());
+        cairo_paint(pen.get());
+    }
+    const std::string png = canvas.png();
+    EXPECT_EQ(TextureFile::decode(Canvas::textureOf(png)).pixels, Picture::decode(png).pixels);
+}
+
 TEST(Baker, BakesAtOnceShareACache) {
     const Project project;
     project.write("art/kit/a.svg", R"(<svg><symbol id="s{i}" data-each="1 2 3 4 5 6" viewBox="0 0 9 9">
@@ -308,7 +320,7 @@ TEST(Baker, BakesAtOnceShareACache) {
         const std::jthread other([&] { EXPECT_THAT(project.bake("other"), IsEmpty()); });
         EXPECT_THAT(project.bake(), IsEmpty());
     }
-    for (const auto& file : {ATLASES + "kit.png", std::string("sounds/beep.mp3")}) {
+    for (const auto& file : {ATLASES + "kit.tex", std::string("sounds/beep.mp3")}) {
         EXPECT_EQ(readFile(project.output(file)), readFile(project.output("../other/" + file)));
     }
     EXPECT_EQ(project.json(CONFIGS + "soundConfig.json")["soundList"]["alias"], "beep.mp3");

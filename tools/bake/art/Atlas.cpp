@@ -6,6 +6,7 @@
 #include "bake/support/Cache.h"
 #include "bake/support/Problems.h"
 #include "bake/support/Text.h"
+#include "engine/assets/TextureFile.h"
 
 namespace skyrowan::bake {
 
@@ -45,15 +46,21 @@ std::string Atlas::imageFileName() const {
     if (_name.starts_with(COMPRESSED_PREFIX)) {
         return _name + ".atf";
     }
-    return _name + (_name.starts_with(JPEG_PREFIX) ? ".jpg" : ".png");
+    return _name + (_name.starts_with(JPEG_PREFIX) ? ".jpg" : std::string(TextureFile::EXTENSION));
 }
 
 std::string Atlas::image(const Cache& cache) const {
-    return cache.fetch(_cacheKey, [&] {
-        // The game tells a picture's format by its content, so any name can keep its transparency.
-        const auto canvas = paint(cache);
-        return bareName(_name) != _name && canvas.isOpaque() ? canvas.jpeg() : canvas.png();
-    });
+    const auto encoded = [&] {
+        return cache.fetch(_cacheKey, [&] {
+            // The game tells a picture's format by its content, so any name can keep its transparency.
+            const auto canvas = paint(cache);
+            return bareName(_name) != _name && canvas.isOpaque() ? canvas.jpeg() : canvas.png();
+        });
+    };
+    if (!imageFileName().ends_with(TextureFile::EXTENSION)) {
+        return encoded();
+    }
+    return cache.fetch(Cache::keyOf("texture1", _cacheKey), [&] { return Canvas::textureOf(encoded()); });
 }
 
 Canvas Atlas::paint(const Cache& cache) const {

@@ -73,7 +73,7 @@ std::string BitmapFont::description(const std::string& name) const {
     return fmt::format(R"(<font>
 <info face="{0}" size="{1}" unicode="1" smooth="1"/>
 <common lineHeight="{2}" base="{3}" scaleW="{4}" scaleH="{5}" pages="1"/>
-<pages><page id="0" file="{0}.png"/></pages>
+<pages><page id="0" file="{0}.tex"/></pages>
 <chars count="{6}">
 {7}</chars>
 <kernings>

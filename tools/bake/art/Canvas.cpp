@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include <librsvg/rsvg.h>
+#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include "bake/support/Problems.h"
+#include "engine/assets/TextureFile.h"
 
 namespace skyrowan::bake {
 
@@ -99,6 +101,22 @@ std::string Canvas::jpeg() const {
     std::string bytes;
     stbi_write_jpg_to_func(append, &bytes, _width, _height, 3, colors.data(), JPEG_QUALITY);
     return bytes;
+}
+
+std::string Canvas::textureOf(std::string_view png) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> texels(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()), &width,
+                              &height, &channels, TEXEL_BYTES),
+        stbi_image_free);
+    if (!texels) {
+        refuse("cannot be read back: {}", stbi_failure_reason());
+    }
+    Bitmap bitmap{width, height, {texels.get(), texels.get() + static_cast<std::size_t>(width) * height * TEXEL_BYTES}};
+    bitmap.premultiply();
+    return TextureFile::encode(bitmap);
 }
 
 } // namespace skyrowan::bake

@@ -37,6 +37,9 @@ public:
     std::string raw() const;
     std::string png() const;
     std::string jpeg() const;
+    /// The game's texture file of a PNG picture: its texels premultiplied exactly as the game would premultiply them
+    /// after reading the PNG.
+    static std::string textureOf(std::string_view png);
 
 private:
     using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;

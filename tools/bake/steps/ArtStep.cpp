@@ -1,6 +1,7 @@
 #include "bake/steps/ArtStep.h"
 
 #include "bake/support/Text.h"
+#include "engine/assets/TextureFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +77,7 @@ void ArtStep::readLoosePicture(const fs::path& file) {
     for (const auto& picture : _bundle.drawings.addPicture(file, file.stem())) {
         _bundle.define(AssetKind::Texture, picture.name, file);
         _bundle.define(AssetKind::LooseTexture, picture.name, file);
-        addPictureJob(_bundle.textureFolder() + picture.name + ".png", picture);
+        addPictureJob(_bundle.textureFolder() + picture.name + std::string(TextureFile::EXTENSION), picture);
     }
 }
 
@@ -122,7 +123,13 @@ void ArtStep::addPictureJob(const std::string& path, const Drawing& drawing, int
             key += fmt::format(" at {}x{}", picture.width, picture.height);
         }
         const auto render = [&] { return picture.render().png(); };
-        _bakery.package.put(path, _bakery.cache.fetch(Cache::keyOf("picture1", key), render));
+        const auto png = [&] { return _bakery.cache.fetch(Cache::keyOf("picture1", key), render); };
+        if (!path.ends_with(TextureFile::EXTENSION)) {
+            _bakery.package.put(path, png());
+            return;
+        }
+        const auto texture = [&] { return Canvas::textureOf(png()); };
+        _bakery.package.put(path, _bakery.cache.fetch(Cache::keyOf("texture1", "picture1 " + key), texture));
     });
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "bake/art/BitmapFont.h"
+#include "bake/art/Canvas.h"
 #include "bake/support/Text.h"
+#include "engine/assets/TextureFile.h"
 
 namespace skyrowan::bake {
 
@@ -68,9 +70,12 @@ void FontStep::addFontJob(const std::string& name, const Json& style, int size, 
         const auto input = fmt::format("{} {} {}", name, size, style.dump());
         const auto describe = [&] { return BitmapFont(styleOf(style, size)).description(name); };
         const auto render = [&] { return BitmapFont(styleOf(style, size)).page().png(); };
+        const auto png = [&] { return _bakery.cache.fetch(Cache::keyOf("glyphs1", input), render); };
+        const auto texture = [&] { return Canvas::textureOf(png()); };
         const auto path = _bundle.fontFolder() + name;
-        _bakery.package.put(path + ".fnt", _bakery.cache.fetch(Cache::keyOf("font1", input), describe));
-        _bakery.package.put(path + ".png", _bakery.cache.fetch(Cache::keyOf("glyphs1", input), render));
+        _bakery.package.put(path + ".fnt", _bakery.cache.fetch(Cache::keyOf("font2", input), describe));
+        _bakery.package.put(path + std::string(TextureFile::EXTENSION),
+                            _bakery.cache.fetch(Cache::keyOf("texture1", "glyphs1 " + input), texture));
     });
 }
 

@@ -45,11 +45,11 @@ SdlHost::~SdlHost() = default;
 
 void SdlHost::construct(HostOptions options) {
     _window = std::make_unique<GlWindow>(GlWindow::Kind::OnScreen, options.width, options.height);
+    AudioDevice::openHardwareAside();
     const PixelRect size = options.width > 0 ? PixelRect{0, 0, options.width, options.height} : _window->bounds();
     Host::construct(std::move(options), Pace::Real);
     createDisplay(size.width, size.height);
     _handCursor = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), &SDL_FreeCursor};
-    AudioDevice::install(AudioDevice::openHardware());
     Chance::seed(std::random_device()());
     SystemTime::setCalendar(millisecondsSince1970(system_clock::now()));
     publishTime();

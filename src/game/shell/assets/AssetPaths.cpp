@@ -1,5 +1,7 @@
 #include "game/shell/assets/AssetPaths.h"
 
+#include "engine/assets/TextureFile.h"
+
 #include "foundation/config/MainConfig.h"
 #include "foundation/config/PlatformPathHelper.h"
 #include "game/shell/DisplayManager.h"
@@ -52,7 +54,7 @@ std::string AssetPaths::pictureExtension(std::string_view atlasName) {
     if (AssetPrefix::has(atlasName, AssetPrefix::COMPRESSED)) {
         return ".atf";
     }
-    return AssetPrefix::has(atlasName, AssetPrefix::JPEG) ? ".jpg" : ".png";
+    return AssetPrefix::has(atlasName, AssetPrefix::JPEG) ? ".jpg" : std::string(TextureFile::EXTENSION);
 }
 
 } // namespace skyrowan

@@ -45,7 +45,7 @@ public:
     static std::string formatPath(const std::string& path);
     /// A negative factor is the current one.
     static std::string scaleFolder(int scaleFactor = -1);
-    /// ".atf", ".jpg" or ".png", by the prefixes of the atlas's name.
+    /// ".atf", ".jpg" or the baked texture's, by the prefixes of the atlas's name.
     static std::string pictureExtension(std::string_view atlasName);
 };
 

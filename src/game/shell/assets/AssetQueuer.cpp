@@ -1,6 +1,7 @@
 #include "game/shell/assets/AssetQueuer.h"
 
 #include "engine/assets/AssetManager.h"
+#include "engine/assets/TextureFile.h"
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
 #include "game/console/DebugHelper.h"
@@ -68,9 +69,10 @@ void AssetQueuer::textures(const Names& names, const Names& storeNames) {
         }
         const std::string folder = folderOf(AssetKind::TEXTURES, names[i], "atlases") + AssetPaths::scaleFolder();
         if (i < storeNames.size() && !storeNames[i].empty()) {
-            _store.enqueueWithName(AssetPaths::formatPath(folder + names[i] + ".png"), storeNames[i]);
+            _store.enqueueWithName(AssetPaths::formatPath(folder + names[i] + std::string(TextureFile::EXTENSION)),
+                                   storeNames[i]);
         } else {
-            enqueueToLoad(folder, names[i], ".png");
+            enqueueToLoad(folder, names[i], std::string(TextureFile::EXTENSION));
         }
     }
 }
@@ -81,7 +83,8 @@ void AssetQueuer::fonts(const Names& names) {
         if (const std::size_t mark = name.find(AssetPrefix::INCLUDED); mark != name.npos) {
             name.erase(mark, AssetPrefix::INCLUDED.size());
         } else {
-            enqueueToLoad(AssetPaths::getAssetPath(AssetKind::ATLASES, name, subfolder, _customFolder), name, ".png");
+            enqueueToLoad(AssetPaths::getAssetPath(AssetKind::ATLASES, name, subfolder, _customFolder), name,
+                          std::string(TextureFile::EXTENSION));
         }
         enqueueToLoad(AssetPaths::getAssetPath(AssetKind::FONTS, name, subfolder, _customFolder), name, ".fnt");
     }
@@ -187,7 +190,7 @@ bool AssetQueuer::isHeld(const std::string& name, const std::string& extension, 
     if (extension == ".atlas") {
         return _store.getByteArray(name) != nullptr;
     }
-    if (extension == ".png" || extension == ".jpg") {
+    if (extension == TextureFile::EXTENSION || extension == ".jpg") {
         return _store.getTextureAtlas(name) || (description == Description::None && _store.getTexture(name));
     }
     return extension == ".atf" && _store.getTextureAtlas(name);
