@@ -19,6 +19,8 @@ int main(int argc, char** argv) try {
     app.add_option("--test-store", options.testStore, "How the store answers: purchase, defer, cancel, fail or silent")
         ->option_text("ANSWER[:SECONDS]");
     app.add_option("--parameter", options.startParameters, "A start parameter")->option_text("NAME VALUE");
+    // For `skyrowan-playtest bench start`, which reads what the host tells.
+    app.add_option("--time-start", options.startTimingSeconds)->group("");
     CLI11_PARSE(app, argc, argv);
 
     const auto host = make<SdlHost>(options);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Picture.h"
 #include "engine/assets/TextureAtlas.h"
+#include "engine/assets/TextureFile.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Sound.h"
 #include "engine/core/Error.h"
@@ -63,7 +64,9 @@ struct AssetLoad::File {
 };
 
 void AssetLoad::File::read(const Files& files, bool needsPixels, const std::shared_ptr<AudioDevice>& audio) {
-    const bool needsSizeOnly = kind == Kind::Picture && !needsPixels;
+    // A texture file decodes so fast that its page reads it only when it is first drawn, and a start holds no
+    // pixels of what its first screen does not show.
+    const bool needsSizeOnly = kind == Kind::Picture && (!needsPixels || path.ends_with(TextureFile::EXTENSION));
     std::string content = files.require(path, needsSizeOnly ? PICTURE_HEADER_BYTES : std::string::npos);
     wasRead = true;
     switch (kind) {

@@ -131,6 +131,7 @@ void Display::render(int windowWidth, int windowHeight, const PixelRect& area) {
     paintScreen(nullptr, area);
     _drawnRevision = RenderTexture::revision();
     _drawCalls = static_cast<int>(renderer.drawCalls() - callsBefore);
+    TexturePage::frameDrawn();
     if (isShowingStats()) {
         _stats->countFrame(_drawCalls);
     }

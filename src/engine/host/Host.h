@@ -3,6 +3,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/host/HostOptions.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +85,9 @@ public:
     virtual void tellPlayer(const std::string& text) = 0;
     /// A line for developers, on standard error when SKYROWAN_TRACE is set.
     static void trace(std::string_view text);
+    /// How the game tells that its first screen takes touches, for a benchmark of the start.
+    void setFirstScreenTest(std::function<bool()> test) { _firstScreenTest = std::move(test); }
+    bool isFirstScreenShown() const { return _firstScreenTest && _firstScreenTest(); }
 
     /// Sends `EXITING`, syncs the save and lets go of the machine; repeatable.
     virtual void shutDown();
@@ -120,6 +124,7 @@ private:
     bool _isExiting = false;
     bool _isShutDown = false;
     int _exitStatus = 0;
+    std::function<bool()> _firstScreenTest;
 };
 
 } // namespace skyrowan

@@ -24,6 +24,9 @@ struct HostOptions {
     /// How the store that takes no money answers purchases: "purchase", "defer", "cancel", "fail" or "silent",
     /// optionally with ":SECONDS" of delay. Empty: at once, as bought.
     std::string testStore;
+    /// Above 0: a benchmark of the start, which the host tells how the start went and which it leaves this many
+    /// seconds after the launch (`StartTiming`).
+    double startTimingSeconds = 0;
 
     /// Reads "540x960"; throws for anything else.
     void setSize(const std::string& text);

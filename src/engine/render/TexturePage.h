@@ -11,6 +11,10 @@ namespace skyrowan {
 class Surface;
 
 /// The pixels behind one or more textures; it lives as long as any of them and outlasts the loss of the context.
+///
+/// A page that can restore itself goes to the renderer only when it is first drawn, so that a start shows its first
+/// screen without handing over the pixels of all that it has loaded. It holds the pixels that it was made with for
+/// a few frames; one that is drawn later reads them again.
 class TexturePage {
 public:
     using Restore = std::function<Bitmap()>;
@@ -31,15 +35,20 @@ public:
 
     /// Gives every page that can be restored its pixels back.
     static void restoreAll();
+    /// Counts a frame drawn on the screen; pages that waited too many are let go of their pixels.
+    static void frameDrawn();
     /// How many pages there are, so that a leak of pixels shows.
     static std::size_t liveCount();
 
 private:
-    bool hasSource() const { return _restore || !_source.pixels.empty(); }
+    bool hasSource() const { return _restore || !_source.pixels.empty() || !_waiting.pixels.empty(); }
     Bitmap restoredPixels() const;
     void upload(const Bitmap& bitmap);
 
     Bitmap _source;
+    /// The pixels that it was made with, until they are uploaded or have waited too long.
+    Bitmap _waiting;
+    int _framesWaited = 0;
     Restore _restore;
     std::unique_ptr<Surface> _surface;
     std::uint32_t _generation = 0;

@@ -3,8 +3,10 @@
 #include "engine/host/Host.h"
 #include "engine/host/SaveFile.h"
 #include "foundation/easing/TransitionsExtender.h"
+#include "game/shell/MobileRoot.h"
 #include "game/shell/installGameHooks.h"
 #include "game/shell/preloader/Preloader.h"
+#include "game/ui/dialogs/DialogManager.h"
 
 namespace skyrowan {
 
@@ -13,6 +15,8 @@ void launchGame() {
     Host::instance().saveFile().holdUntilAccepted();
     installGameHooks();
     TransitionsExtender::registerDefaults();
+    Host::instance().setFirstScreenTest(
+        [] { return Preloader::isRemoved() && MobileRoot::isReady() && !DialogManager::isLocked(); });
     make<Preloader>();
 }
 

@@ -32,6 +32,15 @@ std::string pictureFile(bool isJpeg) {
     return bytes;
 }
 
+/// The picture of `pictureFile` as the baker writes it, half transparent.
+std::string textureFile() {
+    Bitmap bitmap = Bitmap::filled(32, 16, 0xff0000, 0.5);
+    for (int y = 0; y < 16; ++y) {
+        std::fill_n(&bitmap.pixels[(y * 32 + 16) * 4], 16 * 4, std::uint8_t{0x40});
+    }
+    return TextureFile::encode(bitmap);
+}
+
 class AssetManagerTest : public OwnPackageTest {
 protected:
     AssetManagerTest() : OwnPackageTest({.render = true}) {}
@@ -129,6 +138,15 @@ TEST_F(AssetManagerTest, TurnedRegionsStandUprightAndReturnAfterALostContext) {
     EXPECT_NE(picture().argbAt(1, 4), 0xffff0000);
 }
 
+TEST_F(AssetManagerTest, ATextureFileIsReadOnlyWhenItsPageIsFirstDrawn) {
+    enqueue("late.tex", textureFile());
+    load();
+    EXPECT_EQ(store->getTexture("late")->width(), 32);
+    put("late.tex", TextureFile::encode(Bitmap::filled(32, 16, 0x00ff00)));
+    root().addChild(make<Image>(store->getTexture("late")));
+    EXPECT_EQ(picture().argbAt(2, 2), 0xff00ff00);
+}
+
 TEST(TextAtlas, RefusesACutOrGarbledTextAndRegionsOffThePage) {
     const std::string header = "page.png\nformat: x\nfilter: a,b\nrepeat: no\n";
     const std::string region = "bar\nrotate: false\nxy: 0,0\nsize: 16,32\norig: 16,32\noffset: 0,0\nindex: -1\n";
@@ -157,15 +175,6 @@ TEST_F(AssetManagerTest, AFileQueueKeepsItsOrderAndReportsFailures) {
     EXPECT_THAT(heard, ElementsAre("0.3", "b.xml", "0.7", "1.0", "done"));
     EXPECT_EQ(queue->items()[0].content.toInt(), 7);
     EXPECT_EQ(queue->items()[2].xml.name, "b");
-}
-
-/// The picture of `pictureFile` as the baker writes it, half transparent.
-std::string textureFile() {
-    Bitmap bitmap = Bitmap::filled(32, 16, 0xff0000, 0.5);
-    for (int y = 0; y < 16; ++y) {
-        std::fill_n(&bitmap.pixels[(y * 32 + 16) * 4], 16 * 4, std::uint8_t{0x40});
-    }
-    return TextureFile::encode(bitmap);
 }
 
 TEST(Picture, EveryCutOfAFileIsMeasuredRightOrRefused) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Faults.h"
 #include "engine/display/Display.h"
+#include "engine/host/StartTiming.h"
 #include "engine/host/sdl/GlWindow.h"
 #include "engine/host/sdl/SdlInput.h"
 #include "engine/time/Chance.h"
@@ -56,10 +57,20 @@ void SdlHost::construct(HostOptions options) {
 }
 
 void SdlHost::run() {
+    std::unique_ptr<StartTiming> timing;
+    if (options().startTimingSeconds > 0) {
+        timing = std::make_unique<StartTiming>(options().startTimingSeconds);
+    }
     while (!isExiting()) {
+        if (timing) {
+            timing->frameBegins();
+        }
         handleEvents();
         takeDueTurns();
-        draw();
+        const bool hasPresented = draw();
+        if (timing && timing->frameEnds(hasPresented, isFirstScreenShown())) {
+            exit();
+        }
         if (!isActive()) {
             _nextTurn = steady_clock::now() + BACKGROUND_PAUSE;
         }
@@ -134,21 +145,22 @@ void SdlHost::publishTime() {
     SystemTime::advanceTo(runningTime);
 }
 
-void SdlHost::draw() {
+bool SdlHost::draw() {
     if (!isActive()) {
-        return;
+        return false;
     }
     SDL_Cursor* cursor = display().wantsHandCursor() ? _handCursor.get() : SDL_GetDefaultCursor();
     if (cursor && cursor != SDL_GetCursor()) {
         SDL_SetCursor(cursor);
     }
     if (!isFramePending() || !_frames.takeFrame(steady_clock::now())) {
-        return;
+        return false;
     }
     _isExposed = false;
     const PixelRect window = _window->bounds();
     guarded([&] { display().render(window.width, window.height, screenArea()); });
     _window->present();
+    return true;
 }
 
 bool SdlHost::isFramePending() const {

@@ -39,7 +39,8 @@ private:
     void handleWindowEvent(int kind);
     void takeDueTurns();
     void publishTime();
-    void draw();
+    /// True when it has drawn a frame.
+    bool draw();
     bool isFramePending() const;
     PixelRect screen() const;
     /// The largest part of the window that has the screen's shape.

@@ -1,0 +1,73 @@
+#include "engine/host/StartTiming.h"
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+namespace skyrowan {
+namespace {
+
+constexpr double MS_PER_SECOND = 1000;
+constexpr double KIB_PER_MIB = 1024;
+
+double millisecondsOn(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * MS_PER_SECOND + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double peakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / KIB_PER_MIB;
+}
+
+} // namespace
+
+StartTiming::StartTiming(double seconds)
+    : _end(std::chrono::steady_clock::now() +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds))) {}
+
+void StartTiming::frameBegins() {
+    _frameCpuStart = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
+}
+
+bool StartTiming::frameEnds(bool hasPresented, bool isFirstScreen) {
+    const double cpuMs = millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - _frameCpuStart;
+    if (hasPresented && !std::exchange(_hasPresented, true)) {
+        tell("firstPicture");
+    }
+    if (_hasFirstScreen) {
+        ++_frames;
+        _stalls += cpuMs > STALL_CPU_MS ? 1 : 0;
+        _longestFrameCpuMs = std::max(_longestFrameCpuMs, cpuMs);
+    } else if (isFirstScreen && _hasPresented) {
+        _hasFirstScreen = true;
+        tell("firstScreen");
+    }
+    if (std::chrono::steady_clock::now() < _end) {
+        return false;
+    }
+    tellEnd();
+    return true;
+}
+
+void StartTiming::tell(const char* event) const {
+    fmt::print(R"({{"event":"{}","atMs":{:.2f}}})"
+               "\n",
+               event, millisecondsOn(CLOCK_MONOTONIC));
+    std::fflush(stdout);
+}
+
+void StartTiming::tellEnd() const {
+    fmt::print(R"({{"event":"end","atMs":{:.2f},"firstScreen":{},"frames":{},"stalls":{},"longestFrameCpuMs":{:.2f},)"
+               R"("peakMiB":{:.2f}}})"
+               "\n",
+               millisecondsOn(CLOCK_MONOTONIC), _hasFirstScreen, _frames, _stalls, _longestFrameCpuMs, peakMiB());
+    std::fflush(stdout);
+}
+
+} // namespace skyrowan

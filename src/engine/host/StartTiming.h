@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace skyrowan {
+
+/// Tells a benchmark how a start went, a JSON object a line on standard output: when the first picture was shown,
+/// when the first screen took touches, and what the frames after it cost on the game's thread, until a time after
+/// the launch. Moments are milliseconds of the machine's steady clock, which the benchmark shares.
+class StartTiming {
+public:
+    /// A frame that costs the game's thread more than this is a stall.
+    static constexpr double STALL_CPU_MS = 50;
+
+    /// Ends `seconds` after its making.
+    explicit StartTiming(double seconds);
+
+    void frameBegins();
+    /// `isFirstScreen` tells whether the first screen now takes touches. True when the time is up.
+    bool frameEnds(bool hasPresented, bool isFirstScreen);
+
+private:
+    void tell(const char* event) const;
+    void tellEnd() const;
+
+    std::chrono::steady_clock::time_point _end;
+    double _frameCpuStart = 0;
+    bool _hasPresented = false;
+    bool _hasFirstScreen = false;
+    int _frames = 0;
+    int _stalls = 0;
+    double _longestFrameCpuMs = 0;
+};
+
+} // namespace skyrowan
