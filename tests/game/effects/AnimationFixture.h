@@ -17,9 +17,9 @@ protected:
         for (const std::string key : {"atlases", "skeletons", "particles"}) {
             MainConfig::configs().set(key, key + "/");
         }
-        put("atlases/x1/parts.png", pngHeader(8, 8));
+        put("atlases/x1/parts.tex", pngHeader(8, 8));
         put("atlases/x1/parts.xml", "<TextureAtlas><SubTexture name='dot' width='4' height='4'/></TextureAtlas>");
-        put("atlases/x1/parts.atlas", "\nparts.png\nsize: 8,8\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
+        put("atlases/x1/parts.atlas", "\nparts.tex\nsize: 8,8\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
                                       "dot\n  rotate: false\n  xy: 0, 0\n  size: 4, 4\n  orig: 4, 4\n  offset: 0, 0\n"
                                       "  index: -1\n");
         put("skeletons/figure.json", R"({

@@ -1,6 +1,7 @@
 #include "playtest/verbs/BenchVerb.h"
 
 #include "playtest/Usage.h"
+#include "playtest/bench/Launches.h"
 #include "playtest/bench/Scenes.h"
 #include "playtest/driver/ChildProcess.h"
 
@@ -68,6 +69,10 @@ void measure(const Scene& scene, const DriverOptions& options, Report& report) {
 
 void BenchVerb::describe(Arguments& arguments) {
     arguments.addChoice("scene", _sceneName, sceneNames(), "The scene; without it, all");
+    arguments.add("--rounds", _launches.rounds,
+                  "start: how many times the game and the bare floor are launched in turn, as processes");
+    arguments.add("--watch", _watchSeconds, "start: the seconds after each launch in which frames are watched");
+    arguments.addScreen();
 }
 
 void BenchVerb::run(const DriverOptions& options, Report& report) {
@@ -75,6 +80,10 @@ void BenchVerb::run(const DriverOptions& options, Report& report) {
         if (_sceneName.empty() || _sceneName == scene.name) {
             measure(scene, options, report);
         }
+    }
+    if (_sceneName == "start") {
+        _launches.watchSeconds = _watchSeconds;
+        _launches.measure(options, report);
     }
 }
 

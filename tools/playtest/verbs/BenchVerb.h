@@ -1,11 +1,12 @@
 #pragma once
 
 #include "playtest/Verb.h"
+#include "playtest/bench/Launches.h"
 
 namespace skyrowan {
 
 /// Measures scenes. Each is played twice, alike: through the GL driver for the time of a whole frame, and without it
-/// for the time that is our own.
+/// for the time that is our own. `start` also launches the game as processes beside the bare floor (`Launches`).
 class BenchVerb : public Verb {
 public:
     void describe(Arguments& arguments) override;
@@ -13,6 +14,8 @@ public:
 
 private:
     std::string _sceneName;
+    Launches _launches;
+    int _watchSeconds = 10;
 };
 
 } // namespace skyrowan
