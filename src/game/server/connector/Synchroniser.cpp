@@ -166,6 +166,9 @@ Balances Synchroniser::balancesToSend(const Request& request, Balances balances,
     if (!request.isLocal && (!hasHeardServer || isGuestStart)) {
         balances = {};
     }
+    if (request.balancesAtStart != Balances::knownToServer()) {
+        balances.soft = balances.soft < 0 ? request.balancesAtStart->soft : balances.soft;
+    }
     if (balances.soft >= 0 && balances.coins < 0) {
         balances.coins = Balances::ofSave().coins;
     }
