@@ -108,6 +108,10 @@ protected:
         }
 
         const std::vector<Ledger::Entry> book = Ledger::book();
+        // Since the start, nothing has changed a balance past the ledger.
+        for (const Ledger::Entry& entry : book) {
+            EXPECT_NE(entry.why, "unbooked") << entry.what << " " << entry.amount;
+        }
         const std::vector<Ledger::Entry> added(book.begin() + static_cast<std::ptrdiff_t>(_booked), book.end());
         _booked = book.size();
         ASSERT_EQ(added.size(), lines.size()) << Json::write(bookOf(added));
