@@ -104,7 +104,10 @@ void bookDifferences(const StartGameContract& save, std::string_view why) {
         }
         for (const auto& [what, balance] : now) {
             const auto before = known.find(what);
-            append(what, balance - (before == known.end() ? 0 : before->second), why, balance);
+            const double was = before == known.end() ? 0 : before->second;
+            if (!(std::isnan(balance) && std::isnan(was))) {
+                append(what, balance - was, why, balance);
+            }
         }
     }
     known = std::move(now);

@@ -144,6 +144,8 @@ Ref<StartGameContract> LiveSave::startGameContract() {
 
 void LiveSave::generateStartGameContract() {
     liveSave = readSave();
+    // What the ledger knew was of another save, if any.
+    Ledger::forget();
     markRegistered();
     try {
         catchUp(*liveSave);
