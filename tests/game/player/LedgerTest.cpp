@@ -22,8 +22,12 @@
 #include "game/shop/CurrencyExchangeManager.h"
 #include "game/shop/PrizeContract.h"
 #include "game/shop/ShopMobile.h"
+#include "game/tracking/TrackEventType.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
+#include "playtest/bots/Traveller.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Search.h"
 #include "playtest/driver/TemporaryFolder.h"
@@ -385,6 +389,43 @@ TEST(LedgerKillTest, APurchaseKilledInsideItsTradeLeavesThePriceTheGoodsAndTheBo
         EXPECT_EQ(found["lollipops"].toInt(), start["lollipops"].toInt() + (isBought ? units : 0));
         EXPECT_EQ(Json::write(found["lines"]), isBought ? R"(["coins","item 1"])" : "[]");
     }
+}
+
+/// A player's way to level 15, spending where a player may: the book holds every change of the balances, none past
+/// the ledger, and what the tracking counted as got and spent is what the book says.
+TEST(LedgerJourneyTest, ASpendersWayIsAllInTheBookAndTheTrackingCountsWhatItSays) {
+    std::map<std::string, double> tracked;
+    const TemporaryFolder folder;
+    DriverOptions options;
+    options.boot = Boot::Game;
+    options.host.saveFolder = folder.path();
+    Driver game(options);
+    game.await("the first screen", [] { return MobileRoot::isReady(); });
+    TrackGame::instance().ts1().setCallBack(callback([&tracked](const Value& action) {
+        const std::string name = action["content"].toString();
+        const ValueList& rest = action["rest"].items();
+        if (name == TrackEventType::COINS_GET || name == TrackEventType::COINS_SPEND) {
+            tracked[name] += rest.at(1).toNumber();
+        } else if (name == TrackEventType::SOFT_CURRENCY_GET) {
+            tracked[name] += rest.at(2).toNumber();
+        } else if (name == TrackEventType::SOFT_CURRENCY_SPEND) {
+            tracked[name] += rest.at(1).toNumber();
+        }
+    }));
+    ASSERT_TRUE(Traveller(game, {.seed = 1, .spends = true}, [](int, Bot::Outcome) {}).travelTo(15));
+    game.wait(5);
+
+    std::map<std::string, double> booked;
+    for (const Ledger::Entry& entry : Ledger::book()) {
+        EXPECT_NE(entry.why, "unbooked") << entry.what << " " << entry.amount;
+        booked[entry.what + (entry.amount > 0 ? " got" : " spent")] += std::abs(entry.amount);
+    }
+    EXPECT_LT(Ledger::book().size(), Ledger::BOOK_LENGTH);
+    EXPECT_GT(tracked[TrackEventType::COINS_SPEND], 0);
+    EXPECT_EQ(booked["coins got"], tracked[TrackEventType::COINS_GET]);
+    EXPECT_EQ(booked["coins spent"], tracked[TrackEventType::COINS_SPEND]);
+    EXPECT_EQ(booked["soft got"], tracked[TrackEventType::SOFT_CURRENCY_GET]);
+    EXPECT_EQ(booked["soft spent"], tracked[TrackEventType::SOFT_CURRENCY_SPEND]);
 }
 
 } // namespace
