@@ -52,3 +52,15 @@ if(TARGET skyrowan)
     add_test(NAME WindowInstalledGameTest COMMAND ${PROJECT_SOURCE_DIR}/tests/window/installed.sh ${PROJECT_BINARY_DIR})
     set_tests_properties(WindowInstalledGameTest PROPERTIES LABELS window TIMEOUT 180)
 endif()
+
+# The golden replays, each played again on the headless host without a renderer and with offscreen GLES drawing: both
+# must end as the record did, with its hash. `skyrowan-playtest replay --rerecord` records them anew.
+if(TARGET skyrowan-playtest)
+    file(GLOB golden_replays CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/replays/*.replay)
+    foreach(replay IN LISTS golden_replays)
+        get_filename_component(name ${replay} NAME_WE)
+        add_test(NAME GoldenReplay.${name} COMMAND skyrowan-playtest replay ${replay})
+        add_test(NAME GoldenReplay.${name}.drawn COMMAND skyrowan-playtest replay --render --draw-every 10 ${replay})
+        set_tests_properties(GoldenReplay.${name} GoldenReplay.${name}.drawn PROPERTIES LABELS replays TIMEOUT 600)
+    endforeach()
+endif()

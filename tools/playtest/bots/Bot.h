@@ -49,8 +49,10 @@ public:
     /// Of every field that it has moved on: equal for equal games.
     std::string hash() const;
 
-private:
+    /// How the level has ended, when a dialog that tells it can be touched.
     static std::optional<Outcome> shownOutcome();
+
+private:
     static bool isFieldReady();
     /// The cell with the most goals about it, the lowest of those.
     static std::optional<GridPoint> mostWantedCell();

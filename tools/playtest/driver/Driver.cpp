@@ -96,15 +96,35 @@ double Driver::gameSeconds() const {
 }
 
 void Driver::press(Point point) {
-    touch(TouchPhase::Began, point);
+    give({.kind = DriverInput::Kind::Press, .point = point});
 }
 
 void Driver::moveFinger(Point point) {
-    touch(TouchPhase::Moved, point);
+    give({.kind = DriverInput::Kind::Move, .point = point});
 }
 
 void Driver::release() {
-    touch(TouchPhase::Ended, _finger);
+    give({.kind = DriverInput::Kind::Release, .point = _finger});
+}
+
+void Driver::give(const DriverInput& input) {
+    if (_inputWatcher) {
+        _inputWatcher(input);
+    }
+    switch (input.kind) {
+    case DriverInput::Kind::Press:
+        return touch(TouchPhase::Began, input.point);
+    case DriverInput::Kind::Move:
+        return touch(TouchPhase::Moved, input.point);
+    case DriverInput::Kind::Release:
+        return touch(TouchPhase::Ended, input.point);
+    case DriverInput::Kind::Key:
+        return key(input.keyCode, input.character);
+    case DriverInput::Kind::Minimise:
+        return setActive(false);
+    case DriverInput::Kind::Restore:
+        return setActive(true);
+    }
 }
 
 void Driver::touch(TouchPhase phase, Point point) {
@@ -152,6 +172,10 @@ void Driver::drag(Point from, Point to, double seconds) {
 }
 
 void Driver::pressKey(int keyCode, char32_t character) {
+    give({.kind = DriverInput::Kind::Key, .keyCode = keyCode, .character = character});
+}
+
+void Driver::key(int keyCode, char32_t character) {
     for (const bool isDown : {true, false}) {
         guarded([&] { display().key(isDown, keyCode, character); });
         step();
@@ -174,12 +198,15 @@ void Driver::pressBack() {
 }
 
 void Driver::minimise() {
-    _host->setActive(false);
-    step();
+    give({.kind = DriverInput::Kind::Minimise});
 }
 
 void Driver::restore() {
-    _host->setActive(true);
+    give({.kind = DriverInput::Kind::Restore});
+}
+
+void Driver::setActive(bool isActive) {
+    _host->setActive(isActive);
     step();
 }
 

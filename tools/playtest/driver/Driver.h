@@ -37,11 +37,23 @@ struct DriverOptions {
     Value debugSection;
 };
 
+/// What a finger, a key or the phone's life cycle did to the game; a replay keeps these.
+struct DriverInput {
+    enum class Kind { Press, Move, Release, Key, Minimise, Restore };
+
+    Kind kind = Kind::Press;
+    /// Of a touch, in the stage's points.
+    Point point;
+    int keyCode = 0;
+    char32_t character = 0;
+};
+
 /// A player's hands and eyes on the headless host, for bots and tests alike. A process has at most one.
 /// Points are the stage's. Whatever lets time pass ends a turn, so hold objects by `Ref` across it.
 class Driver {
 public:
     using Condition = std::function<bool()>;
+    using InputWatcher = std::function<void(const DriverInput&)>;
 
     /// Waiting longer than this for the game is a fault.
     static constexpr double STALL_SECONDS = 60;
@@ -110,6 +122,12 @@ public:
     void pressBack();
     void minimise();
     void restore();
+    /// Any of the above: a touch takes one step, a key two.
+    void give(const DriverInput& input);
+    /// Is told of each input before the game gets it, at the step that `steps` then tells. One at a time.
+    void watchInputs(InputWatcher watcher) { _inputWatcher = std::move(watcher); }
+    /// Since the host was made.
+    std::int64_t steps() const { return _steps; }
 
     /// The screen as it is now; throws without the option `render`.
     Bitmap picture() const;
@@ -121,8 +139,11 @@ protected:
 
 private:
     void touch(TouchPhase phase, Point point);
+    void key(int keyCode, char32_t character);
+    void setActive(bool isActive);
 
     FaultLog _faults;
+    InputWatcher _inputWatcher;
     TemporaryFolder _scratch;
     Ref<HeadlessHost> _host;
     Point _finger;

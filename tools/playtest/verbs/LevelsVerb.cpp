@@ -10,23 +10,15 @@
 #include "playtest/bots/RandomLevels.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/WatchedDriver.h"
+#include "playtest/replay/ReplayRecorder.h"
+
+#include <optional>
 
 namespace skyrowan {
 namespace {
 
 constexpr auto CAMPAIGN = "levels/android/levels.json";
-
-/// Draws every frame, as a window would.
-class WatchedDriver : public Driver {
-public:
-    using Driver::Driver;
-
-private:
-    void turn() override {
-        Driver::turn();
-        host().draw();
-    }
-};
 
 } // namespace
 
@@ -39,6 +31,7 @@ void LevelsVerb::describe(Arguments& arguments) {
     arguments.addFlag("--render", _render, "Draw every frame");
     arguments.add("--boosters", _boosters,
                   "Of each booster in stock at the start, and the goal bot uses them now and then (default: none)");
+    arguments.add("--record", _record, "Write each play into this folder as a replay, and tell what it met");
     arguments.add("--random", _random,
                   "Instead of a file, that many random maps that mix every obstacle and feature with holes, walls and "
                   "teleports");
@@ -48,12 +41,27 @@ void LevelsVerb::run(const DriverOptions& options, Report& report) {
     const ValueList levels = chosenLevels(options.host, options.seed);
     const int count = static_cast<int>(levels.size()) * _plays;
     const auto seedOf = [&](int index) { return options.seed + index % _plays; };
+    BotPlay how{.bot = _bot, .boosters = _boosters};
+    if (!_record.empty()) {
+        if (_random > 0) {
+            throw Error("Only the levels of a file can be recorded.");
+        }
+        how.levelFile = levelFileOf(options.host);
+        std::filesystem::create_directories(_record);
+    }
     const auto work = [&](int index) {
         DriverOptions own = options;
         own.boot = Boot::Nothing;
         own.seed = seedOf(index);
         own.render = _render;
-        return play(levels[index / _plays], own);
+        const Value& level = levels[index / _plays];
+        BotPlay mine = how;
+        if (!_record.empty()) {
+            mine.record = std::filesystem::path(_record) /
+                          fmt::format("{}-{}-{}.replay", std::filesystem::path(how.levelFile).stem().string(),
+                                      level["id"].toInt(), own.seed);
+        }
+        return play(level, own, mine);
     };
     int ended = 0;
     ChildProcess::runAll(count, _jobs, work, [&](int index, const ChildProcess::Outcome& outcome) {
@@ -108,24 +116,55 @@ int LevelsVerb::starsOf(const Value& level) {
     return ScoresManager::getStarsCount(LevelInfo::getLevelInfoByObject(level)->scores(), ScoresManager::current());
 }
 
-Value LevelsVerb::play(const Value& level, const DriverOptions& options) const {
+std::string LevelsVerb::levelFileOf(const HostOptions& host) const {
+    if (_file.empty()) {
+        return CAMPAIGN;
+    }
+    HostOptions complete = host;
+    complete.completeFromSystem();
+    const auto file = std::filesystem::weakly_canonical(_file);
+    const auto inPackage = file.lexically_relative(std::filesystem::weakly_canonical(complete.packageFolder));
+    // A file of the package is named as the package names it, so that the replay holds in any build.
+    return !inPackage.empty() && *inPackage.begin() != ".." ? inPackage.string() : file.string();
+}
+
+Value LevelsVerb::play(const Value& level, const DriverOptions& options, const BotPlay& how) {
     WatchedDriver game(options);
     game.launchIntoLevel(level["id"].toInt(), level);
-    Bot bot(game, _bot == "goal" ? Bot::Style::Goal : Bot::Style::Random, options.seed);
-    if (_boosters > 0) {
-        game.stockBoosters(_boosters);
-        bot.setUsesBoosters(true);
+    if (how.boosters > 0) {
+        game.stockBoosters(how.boosters);
     }
+    std::optional<ReplayRecorder> recorder;
+    if (!how.record.empty()) {
+        recorder.emplace(game,
+                         Replay::Start{.levelFile = how.levelFile,
+                                       .levelId = level["id"].toInt(),
+                                       .seed = options.seed,
+                                       .bot = how.bot,
+                                       .boosters = how.boosters},
+                         level);
+    }
+    Bot bot(game, how.bot == "goal" ? Bot::Style::Goal : Bot::Style::Random, options.seed);
+    bot.setUsesBoosters(how.boosters > 0);
     const Bot::Outcome outcome = bot.playLevel();
-    return Value::map({{"outcome", Bot::nameOf(outcome)},
-                       {"moves", bot.moves()},
-                       {"boosters", bot.boostersUsed()},
-                       {"helpers", bot.helperActions()},
-                       {"score", ScoresManager::current()},
-                       {"stars", outcome == Bot::Outcome::Won ? starsOf(level) : 0},
-                       {"gameSeconds", roundToHundredths(game.gameSeconds())},
-                       {"cpuSeconds", roundToHundredths(Usage::cpuSeconds())},
-                       {"hash", bot.hash()}});
+    const Value line = Value::map({{"outcome", Bot::nameOf(outcome)},
+                                   {"moves", bot.moves()},
+                                   {"boosters", bot.boostersUsed()},
+                                   {"helpers", bot.helperActions()},
+                                   {"score", ScoresManager::current()},
+                                   {"stars", outcome == Bot::Outcome::Won ? starsOf(level) : 0},
+                                   {"gameSeconds", roundToHundredths(game.gameSeconds())},
+                                   {"cpuSeconds", roundToHundredths(Usage::cpuSeconds())},
+                                   {"hash", bot.hash()}});
+    // A play that went wrong is no record of the rules.
+    if (recorder && outcome != Bot::Outcome::Stalled && game.faults().empty()) {
+        const Replay replay = recorder->finish(Bot::nameOf(outcome));
+        replay.write(how.record);
+        line.set("replay", how.record.string());
+        line.set("replayHash", replay.end.hash);
+        line.set("touched", recorder->touched());
+    }
+    return line;
 }
 
 } // namespace skyrowan

@@ -3,7 +3,20 @@
 #include "engine/core/Value.h"
 #include "playtest/Verb.h"
 
+#include <filesystem>
+
 namespace skyrowan {
+
+/// How a bot plays a level, and where the play is written down as a replay.
+struct BotPlay {
+    std::string bot = "goal";
+    /// Of each booster in stock at the start; the goal bot then uses them now and then.
+    int boosters = 0;
+    /// The replay's file, when there is one.
+    std::filesystem::path record;
+    /// The level's file as the replay names it.
+    std::string levelFile;
+};
 
 /// Lets a bot play levels, each play in a process of its own.
 class LevelsVerb : public Verb {
@@ -13,15 +26,18 @@ public:
 
     /// The levels of a baked list (the campaign when it is empty) whose ids lie in the range "A-B" or are "A".
     static ValueList readLevels(const std::string& file, const std::string& range, HostOptions host);
+    /// One play in this process, which must hold no other game; the line that the verb tells of it.
+    static Value play(const Value& level, const DriverOptions& options, const BotPlay& how);
 
 private:
     ValueList chosenLevels(HostOptions host, std::uint32_t seed) const;
-    Value play(const Value& level, const DriverOptions& options) const;
+    std::string levelFileOf(const HostOptions& host) const;
     static int starsOf(const Value& level);
 
     std::string _file;
     std::string _range;
     std::string _bot = "goal";
+    std::string _record;
     int _plays = 1;
     int _jobs = 1;
     int _random = 0;

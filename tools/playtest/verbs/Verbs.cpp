@@ -6,6 +6,7 @@
 #include "playtest/verbs/JourneyVerb.h"
 #include "playtest/verbs/LevelsVerb.h"
 #include "playtest/verbs/MonkeyVerb.h"
+#include "playtest/verbs/ReplayVerb.h"
 
 namespace skyrowan {
 
@@ -14,6 +15,7 @@ std::span<const VerbEntry> allVerbs() {
         {"levels", "Lets a bot play levels", createVerb<LevelsVerb>},
         {"journey", "Goes a player's way from the launch", createVerb<JourneyVerb>},
         {"monkey", "Touches the game at random", createVerb<MonkeyVerb>},
+        {"replay", "Plays replays again, or records them anew", createVerb<ReplayVerb>},
         {"gallery", "Takes a picture of every screen and dialog", createVerb<GalleryVerb>},
         {"bench", "Measures what frames cost", createVerb<BenchVerb>},
         {"console", "Types commands into the developers' console", createVerb<ConsoleVerb>},

@@ -1,0 +1,57 @@
+#include "playtest/verbs/ReplayVerb.h"
+
+#include "playtest/driver/ChildProcess.h"
+#include "playtest/replay/ReplayPlayer.h"
+#include "playtest/verbs/LevelsVerb.h"
+
+namespace skyrowan {
+namespace {
+
+/// Lets the replay's bot play its level again on its seed, and writes the play over the file.
+Value rerecord(const std::string& file, const Replay& old, DriverOptions options) {
+    options.boot = Boot::Nothing;
+    options.seed = old.start.seed;
+    const BotPlay how{
+        .bot = old.start.bot, .boosters = old.start.boosters, .record = file, .levelFile = old.start.levelFile};
+    const Value line = LevelsVerb::play(ReplayPlayer::levelOf(old.start, options.host), options, how);
+    line.set("changed", line["replayHash"].toString() != old.end.hash);
+    return line;
+}
+
+} // namespace
+
+void ReplayVerb::describe(Arguments& arguments) {
+    arguments.add("files", _files, "Replays, each played in a process of its own");
+    arguments.require("files");
+    arguments.add("--jobs", _jobs, "Replays at once");
+    arguments.addFlag("--render", _render, "Draw every frame");
+    arguments.add("--draw-every", _drawEvery, "With --render, draw one frame in this many");
+    arguments.addFlag("--rerecord", _rerecord,
+                      "Let each replay's bot play its level again on its seed and write down that play instead: for a "
+                      "change that is meant to alter the game");
+}
+
+void ReplayVerb::run(const DriverOptions& options, Report& report) {
+    const auto work = [&](int index) {
+        DriverOptions own = options;
+        own.render = _render;
+        const Replay replay = Replay::read(_files[index]);
+        return _rerecord ? rerecord(_files[index], replay, own) : ReplayPlayer::play(replay, own, _drawEvery);
+    };
+    const int count = static_cast<int>(_files.size());
+    int ended = 0;
+    ChildProcess::runAll(count, _jobs, work, [&](int index, const ChildProcess::Outcome& outcome) {
+        const Value line = Value::map({{"file", _files[index]}});
+        for (const auto& [name, field] : outcome.result.members()) {
+            line.set(name, field);
+        }
+        if (!outcome.isComplete || !outcome.faults.empty()) {
+            line.set("outcome", "fault");
+        }
+        report.result(line);
+        report.faults(outcome.faults, options.seed);
+        report.progress(fmt::format("{} of {} replays", ++ended, count));
+    });
+}
+
+} // namespace skyrowan
