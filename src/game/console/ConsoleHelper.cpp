@@ -2,9 +2,22 @@
 
 #include "game/console/DebugHelper.h"
 #include "game/console/commands/ConsoleWords.h"
+#include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/map/LevelData.h"
+#include "game/map/NodeData.h"
+#include "game/player/LevelHelper.h"
+#include "game/realms/EEManager.h"
+#include "game/realms/EpisodeManagersFactory.h"
+#include "game/realms/SEManager.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/boosters/BoosterRegistry.h"
+#include "game/rules/goals/ScoresManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
+#include "game/shell/episodes/ExtraEpisodeData.h"
+#include "game/shell/episodes/ExtraEpisodeSettings.h"
+#include "game/shop/BankFactory.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 
@@ -118,14 +131,93 @@ void inRealmView(DialogMobile& dialog) {
     dialog.setCustomViewName(std::string(dialog.className().qualifiedName) + GVars::realm());
 }
 
+constexpr int BOMB_SELECTABLE = 122;
+
+int wholeData(const std::optional<std::string>& data) {
+    return data ? ConsoleWords::wholeNumberOf(*data) : 0;
+}
+
+Value rewardsOf(const std::string& realm) {
+    const Ref<ExtraEpisodeData> episode = EpisodeManagersFactory::getEpisodeDataByKey(realm);
+    return episode && episode->settings ? episode->settings->rewards : Value();
+}
+
+std::string currentEpisodeKey() {
+    const Ref<ExtraEpisodeData>& current = Realms::isStoryEpisode(GVars::realm())
+                                               ? SEManager::instance().currentExtraEpisode()
+                                               : EEManager::instance().currentExtraEpisode();
+    return current ? current->key : "";
+}
+
+/// "5-3,100" gives an item of id 5 counted 3 and 100 coins; an id of 0 or less is skipped.
+Value flexibleRewards(const std::string& data) {
+    const Value list = Value::list();
+    std::string_view rest = data;
+    while (!rest.empty()) {
+        const std::size_t comma = std::min(rest.find(','), rest.size());
+        const std::string item(rest.substr(0, comma));
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+        const std::size_t dash = item.find('-');
+        const int id = ConsoleWords::wholeNumberOf(item.substr(0, dash));
+        if (id <= 0) {
+            continue;
+        }
+        list.push(dash == std::string::npos
+                      ? Value::map({{"coinsCount", id}})
+                      : Value::map({{"id", id}, {"count", ConsoleWords::wholeNumberOf(item.substr(dash + 1))}}));
+    }
+    return list;
+}
+
+Ref<LevelData> currentLevelData() {
+    const Ref<LevelInfo>& level = GVars::currentLevel();
+    return level ? LevelHelper::getLevelData(level->id(), GVars::realm()) : nullptr;
+}
+
+void openNodeDialog(DialogMobile& dialog, const std::optional<std::string>& data) {
+    const Ref<LevelData> level = currentLevelData();
+    const Ref<NodeData> node = level ? LevelHelper::getNodeDataByLevelId(level->id, GVars::realm()) : nullptr;
+    if (wholeData(data) > 0) {
+        if (level && level->scores.size() >= 2) {
+            ScoresManager::setCurrent(level->scores[1] + 10);
+        }
+        DialogManager::showDialog(&dialog, Value(node), Value(level));
+    } else {
+        DialogManager::showDialog(&dialog, Value(), Value(level), Value(node));
+    }
+}
+
 void open(DialogMobile& dialog, std::string_view name, const std::optional<std::string>& data) {
-    if (name == "AlertMobile") {
+    if (name == "BoosterOfferMobile" || name == "BoosterUnlockedMobile") {
+        const int id = wholeData(data) == 0 ? BOMB_SELECTABLE : wholeData(data);
+        Ref<BoosterMobile> booster = BoosterRegistry::getBoosterByType(id);
+        if (!booster) {
+            booster = BoosterRegistry::getBoosterByType(BOMB_SELECTABLE);
+        }
+        DialogManager::showDialog(&dialog, Value(booster), 1);
+    } else if (name == "ExtraEpisodeEnterFinalLevel") {
+        DialogManager::showDialog(&dialog, Value(), currentEpisodeKey());
+    } else if (name == "ExtraEpisodeInvite") {
+        DialogManager::showDialog(&dialog, Value(), GVars::realm());
+    } else if (name == "ExtraEpisodeReward") {
+        const Ref<ExtraEpisodeData>& current = EEManager::instance().currentExtraEpisode();
+        const std::string realm = Realms::isRegular(GVars::realm()) ? (current ? current->key : "") : GVars::realm();
+        DialogManager::showDialog(&dialog, Value(), rewardsOf(realm));
+    } else if (name == "ExtraEpisodeRewardFlexible" || name == "LevelRewardFlexible") {
+        const Value rewards = data                                ? flexibleRewards(*data)
+                              : Realms::isRegular(GVars::realm()) ? Value()
+                                                                  : rewardsOf(GVars::realm()).deepCopy();
+        DialogManager::showDialog(&dialog, Value(), rewards);
+    } else if (name == "LevelStartMobile") {
+        DialogManager::showDialog(&dialog, Value(), Value(currentLevelData()));
+    } else if (name == "NodeDialogCombined") {
+        openNodeDialog(dialog, data);
+    } else if (name == "AlertMobile") {
         DialogManager::showDialog(&dialog, "Test message");
     } else if (name == "ExtraEpisodeAlert") {
         DialogManager::showDialog(&dialog, "Test Message");
     } else if (name == "EpisodeFinishedMobile") {
-        const int episode = data ? ConsoleWords::wholeNumberOf(*data) : 0;
-        DialogManager::showDialog(&dialog, episode == 0 ? 1 : episode);
+        DialogManager::showDialog(&dialog, wholeData(data) == 0 ? 1 : wholeData(data));
     } else if (name == "LevelCompleteMobile") {
         DialogManager::showDialog(&dialog, GVars::realm(), true);
     } else if (data) {
@@ -158,14 +250,19 @@ void ConsoleHelper::showPopup(std::string className, const std::optional<std::ve
     if (className.empty()) {
         return;
     }
-    const double number = ConsoleWords::numberOf(className);
-    if (number >= 1 && number <= static_cast<double>(_windowsNames.size())) {
-        className = _windowsNames[static_cast<std::size_t>(number) - 1];
+    const int number = ConsoleWords::wholeNumberOf(className);
+    if (number >= 1 && number <= static_cast<int>(_windowsNames.size())) {
+        className = _windowsNames[static_cast<std::size_t>(number - 1)];
     }
     const std::vector<std::string> words = args.value_or(std::vector<std::string>{});
     const std::optional<std::string> data = words.empty() ? std::nullopt : std::optional(words.front());
     if (className == "LevelFailedIngameMobile") {
         LevelFailedIngameMobile::initInfo({}, isFlagWord(words, 0), isFlagWord(words, 1), isFlagWord(words, 2));
+        return;
+    }
+    if (className == "BankDialogMobile") {
+        // A bank dialog builds its view only through the bank's own opening.
+        BankFactory::show("console");
         return;
     }
     const Ref<DialogMobile> dialog = lookUp(getDialogClassName(className));

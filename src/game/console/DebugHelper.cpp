@@ -1,11 +1,16 @@
 #include "game/console/DebugHelper.h"
 
+#include "engine/assets/Picture.h"
 #include "engine/display/Display.h"
 #include "engine/display/StatsDisplay.h"
+#include "engine/host/Host.h"
+#include "engine/host/Http.h"
+#include "engine/render/Texture.h"
 #include "engine/time/SystemTime.h"
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
 #include "game/console/ConsoleWrapper.h"
+#include "game/console/commands/ConsoleWords.h"
 #include "game/console/levels/LevelLoaderLocal.h"
 #include "game/console/levels/RunLevelFromEditor.h"
 #include "game/map/MapState.h"
@@ -21,7 +26,11 @@
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
+#include "game/shell/Frame.h"
 #include "game/shell/Main.h"
+#include "game/social/FriendModel.h"
+#include "game/social/FriendsModelData.h"
+#include "game/social/NotificationContract.h"
 
 #include <charconv>
 
@@ -254,6 +263,155 @@ void DebugHelper::stopwatchStart(const std::string& key) {
 double DebugHelper::stopwatchFinish(const std::string& key) {
     const auto found = _stopwatch.find(key);
     return found == _stopwatch.end() ? 0 : static_cast<double>(SystemTime::runningTime()) - found->second;
+}
+
+} // namespace skyrowan
+
+namespace skyrowan {
+namespace {
+
+constexpr int FAKE_PROFILES = 40;
+constexpr int FAKE_FRIENDS = 30;
+constexpr double DEBUG_FRIEND_SCORES = 100000;
+constexpr const char* PLACEHOLDER_IMAGES = "https://skyrowan.example/placeholder/{}/{}";
+constexpr const char* PRICE_POINT_ID = "debugPricePoint";
+
+struct PricePoint {
+    const char* payer;
+    const char* payout;
+};
+
+constexpr PricePoint PRICE_POINTS[] = {
+    {"1.49", "1.18"}, {"1.99", "1.58"}, {"2.49", "1.97"},   {"2.99", "2.37"},   {"3.99", "3.16"},   {"4.99", "3.95"},
+    {"7.49", "5.94"}, {"9.99", "7.92"}, {"14.99", "11.88"}, {"19.99", "15.84"}, {"24.99", "19.80"},
+};
+
+constexpr std::pair<const char*, int> PRICE_POINTS_BY_COUNTRY[] = {
+    {"AL", 1}, {"PA", 2}, {"PY", 3}, {"US", 11}, {"WS", 4}, {"YE", 5}, {"ZA", 6}, {"ZW", 7},
+};
+
+} // namespace
+
+Ref<FriendModel> DebugHelper::createFriend(const std::string& socialId) {
+    if (!_isDebugEnabled) {
+        return nullptr;
+    }
+    const Ref<UserModel> profile = FriendsModelData::createFakeUser(ConsoleWords::wholeNumberOf(socialId), true);
+    profile->ExternalID = socialId;
+    if (const Ref<Social>& social = Frame::social()) {
+        social->friendsAll.push_back(profile);
+        social->friends.push_back(profile);
+    }
+    const Value history = Value::list();
+    for (int level = 1; level <= 3; ++level) {
+        history.push(Value::map({{"level", level}, {"scores", DEBUG_FRIEND_SCORES}, {"stars", 3}}));
+    }
+    return make<FriendModel>(profile, Value::map({{"episodes", Value::list()},
+                                                  {"levels", Value::list()},
+                                                  {"history", history},
+                                                  {"petitions", Value::list()},
+                                                  {"received", Value::list()},
+                                                  {"sended", Value::list()}}));
+}
+
+void DebugHelper::createFakeFriends() {
+    const Ref<Social>& social = Frame::social();
+    if (!social) {
+        return;
+    }
+    social->friendsAll.clear();
+    social->friends.clear();
+    social->friendsAppSids.clear();
+    for (int id = 0; id < FAKE_PROFILES; ++id) {
+        const Ref<UserModel> profile = FriendsModelData::createFakeUser(id, id < FAKE_FRIENDS);
+        social->friendsAll.push_back(profile);
+        if (id < FAKE_FRIENDS) {
+            social->friends.push_back(profile);
+        }
+    }
+    std::vector<Ref<FriendModel>>& friends = FriendsModelData::list();
+    friends.clear();
+    for (int id = 0; id < FAKE_FRIENDS; ++id) {
+        const Ref<FriendModel> friendModel = FriendsModelData::createFakeFriend(id, id + 2);
+        friends.push_back(friendModel);
+        social->friendsAppSids.push_back(friendModel->user->ExternalID);
+    }
+}
+
+void DebugHelper::createMobilePaymentsInfo() {
+    if (const Ref<UserModel>& profile = Frame::userModel(); profile && profile->currency.isNull()) {
+        profile->currency = Value::map(
+            {{"currency_offset", 100}, {"usd_exchange", 1}, {"usd_exchange_inverse", 1}, {"user_currency", "USD"}});
+    }
+    const Ref<Social>& social = Frame::social();
+    if (!social || !social->mobilePaymentsInfo.isNull()) {
+        return;
+    }
+    const Value points = Value::list();
+    for (const auto& [country, count] : PRICE_POINTS_BY_COUNTRY) {
+        for (int n = 0; n < count; ++n) {
+            points.push(Value::map({{"country", country},
+                                    {"currency", "USD"},
+                                    {"payer_amount", PRICE_POINTS[n].payer},
+                                    {"payout_base_amount", PRICE_POINTS[n].payout},
+                                    {"pricepoint_id", PRICE_POINT_ID}}));
+        }
+    }
+    social->mobilePaymentsInfo = Value::map({{"pricepoints", points}, {"user_currency", "USD"}});
+}
+
+std::vector<Ref<NotificationContract>> DebugHelper::createLocalTestMessages(const ValueList& records) {
+    std::vector<Ref<NotificationContract>> messages;
+    for (const Value& record : records) {
+        if (record.isNull()) {
+            continue;
+        }
+        messages.push_back(make<NotificationContract>(record));
+        const std::string sender = record["sid"].toString();
+        if (!FriendsModelData::getFriendBySid(sender)) {
+            if (const Ref<FriendModel> debugFriend = createFriend(sender)) {
+                FriendsModelData::list().push_back(debugFriend);
+            }
+        }
+    }
+    return messages;
+}
+
+void DebugHelper::loadImage(const std::string& url, const std::string& name, Callback<const std::string&> onComplete) {
+    if (url.empty()) {
+        return;
+    }
+    try {
+        Host::instance().http().send({.url = url}, callback([name, onComplete](const HttpResponse& response) {
+                                         if (!response.ok()) {
+                                             Log::error(fmt::format("onError | {}", response.error));
+                                             return;
+                                         }
+                                         Ref<Texture> texture;
+                                         try {
+                                             texture = Picture::textureFromBytes(response.body);
+                                         } catch (const std::exception&) {
+                                             return;
+                                         }
+                                         DisplayManager::addTexture(name, texture);
+                                         if (onComplete) {
+                                             onComplete(name);
+                                         }
+                                     }));
+    } catch (const std::exception& error) {
+        Log::error(fmt::format("load error | {}", error.what()));
+    }
+}
+
+std::string DebugHelper::randomImageUrl(int width, int height) {
+    return fmt::format(fmt::runtime(PLACEHOLDER_IMAGES), width, height);
+}
+
+void DebugHelper::loadRandomImage(int width, int height, std::string name, Callback<const std::string&> onComplete) {
+    if (name.empty()) {
+        name = fmt::format("rand{}_{}", width, height);
+    }
+    loadImage(randomImageUrl(width, height), name, std::move(onComplete));
 }
 
 } // namespace skyrowan

@@ -12,6 +12,7 @@
 namespace skyrowan {
 
 class FriendModel;
+class NotificationContract;
 
 /// The switches of the developer tools, all off unless the project configuration or the console sets them; the test
 /// data that stands in for the server's, the store's and the social network's; and a few developer operations.
@@ -62,7 +63,8 @@ public:
     static Value exchangeHCItems();
     /// Kept for its readers' old name.
     static Value exchangeData() { return exchangeHCItems(); }
-    /// A friend made of a fake profile, whose profile joins the social network's friends; the caller lists it.
+    /// A friend made of a fake profile, whose profile joins the social network's friends; the caller lists it. None
+    /// without the "debug" section, so that a player's game makes no test data.
     static Ref<FriendModel> createFriend(const std::string& socialId);
     /// Forty fake profiles, thirty of them friends, and thirty friend records.
     static void createFakeFriends();
@@ -71,7 +73,7 @@ public:
     /// The history of a player who has won every level before that one with three stars.
     static History cheatLevels(int toLevel);
     /// Messages made of the records; a sender who is not a friend becomes a debug friend.
-    static ValueList createLocalTestMessages(const ValueList& records);
+    static std::vector<Ref<NotificationContract>> createLocalTestMessages(const ValueList& records);
 
     // Developer operations.
     /// Adds to the save the helpers that its won levels should have unlocked.
@@ -85,6 +87,8 @@ public:
     /// A picture of that size from the placeholder service; without a name "rand{width}_{height}".
     static void loadRandomImage(int width, int height, std::string name = {},
                                 Callback<const std::string&> onComplete = {});
+    /// The address of a placeholder picture of that size.
+    static std::string randomImageUrl(int width, int height);
     static void stopwatchStart(const std::string& key);
     /// The milliseconds since the start under the key; 0 when none was started.
     static double stopwatchFinish(const std::string& key);

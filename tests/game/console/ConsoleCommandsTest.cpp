@@ -8,6 +8,8 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/BoosterOfferMobile.h"
+#include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/map/LevelData.h"
 #include "game/map/markers/LevelView.h"
@@ -74,6 +76,16 @@ TEST_F(ConsoleCommandsTest, ScreensOpenDialogsByNameOrNumber) {
         EXPECT_FALSE(DialogManager::instance().getDialogByClass<AlertMobile>()) << nothing;
     }
     EXPECT_EQ(first("/popup"), "Error! Class name is empty");
+    run("/popup BoosterOfferMobile abc");
+    EXPECT_TRUE(
+        waitUntil([] { return DialogManager::instance().getDialogByClass<BoosterOfferMobile>() != nullptr; }, 5));
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    run("/popup 15 4");
+    EXPECT_TRUE(
+        waitUntil([] { return DialogManager::instance().getDialogByClass<EpisodeFinishedMobile>() != nullptr; }, 5));
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
 
     const auto help = run("/windowsHelp");
     ASSERT_EQ(help.size(), 58U);

@@ -15,6 +15,10 @@
 #include "game/realms/OptionalLevelsUserData.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
+#include "game/shell/Frame.h"
+#include "game/social/FriendModel.h"
+#include "game/social/FriendsModelData.h"
+#include "game/social/NotificationContract.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
@@ -247,6 +251,50 @@ TEST(LayoutEditorTest, MovesASelectedElementAndWritesTheDialogsEntryAlone) {
     EXPECT_FALSE(saved["AlertMobile"].has("path"));
     EXPECT_FALSE(saved["AlertMobile"].has("name"));
     EXPECT_EQ(entryIn(saved["AlertMobile"])["bounds"].toString(), bounds);
+}
+
+TEST(DebugTestDataTest, FriendsAndPaymentsStandInOnlyWithTheDebugSection) {
+    {
+        Harness player({.boot = Boot::Nothing});
+        player.launchAtLevel(3);
+        EXPECT_FALSE(DebugHelper::createFriend("77"));
+        EXPECT_TRUE(DebugHelper::createLocalTestMessages({Value::map({{"id", 1}, {"sid", "12"}})}).size() == 1);
+        EXPECT_TRUE(FriendsModelData::list().empty());
+    }
+}
+
+TEST(DebugTestDataTest, DebugFriendsFakeFriendsAndPricePoints) {
+    Harness game({.boot = Boot::Nothing, .debugSection = Value::map()});
+    game.launchAtLevel(3);
+    ASSERT_TRUE(Frame::social());
+    const auto messages = DebugHelper::createLocalTestMessages(
+        {Value::map({{"id", 4}, {"sid", "12"}, {"type", 2}, {"item", 120}}), Value(nullptr)});
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0]->item, 120);
+    const Ref<FriendModel> made = FriendsModelData::getFriendBySid("12");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->history.size(), 3U);
+    EXPECT_EQ(Frame::social()->friends.back()->ExternalID, "12");
+
+    DebugHelper::createFakeFriends();
+    EXPECT_EQ(Frame::social()->friendsAll.size(), 40U);
+    EXPECT_EQ(Frame::social()->friends.size(), 30U);
+    EXPECT_EQ(FriendsModelData::list().size(), 30U);
+    EXPECT_EQ(Frame::social()->friendsAppSids.front(), "fakeFBFriend_0");
+    EXPECT_EQ(FriendsModelData::list()[4]->levels.size(), 6U);
+
+    Frame::social()->mobilePaymentsInfo = nullptr;
+    DebugHelper::createMobilePaymentsInfo();
+    const Value points = Frame::social()->mobilePaymentsInfo["pricepoints"];
+    ASSERT_EQ(points.size(), 39U);
+    EXPECT_EQ(points[0]["country"].toString(), "AL");
+    EXPECT_EQ(points[0]["payer_amount"].toString(), "1.49");
+    int us = 0;
+    for (const Value& point : points.items()) {
+        us += point["country"].toString() == "US" ? 1 : 0;
+    }
+    EXPECT_EQ(us, 11);
+    EXPECT_EQ(DebugHelper::randomImageUrl(300, 200), "https://skyrowan.example/placeholder/300/200");
 }
 
 } // namespace
