@@ -110,6 +110,21 @@ TEST_F(ConsoleTest, TheLogGoesToAnHtmlPageInTheSaveFolderAndTheDisplayMapShowsTh
     EXPECT_FALSE(console().isShowingDisplayMap());
 }
 
+TEST_F(ConsoleTest, EveryLogLineReachesTheConsoleByItsLevelAndChannel) {
+    const std::pair<const char*, DebugConsole::Level> levels[] = {
+        {"log", DebugConsole::Level::Log},      {"info", DebugConsole::Level::Info},
+        {"warn", DebugConsole::Level::Warning}, {"error", DebugConsole::Level::Error},
+        {"fatal", DebugConsole::Level::Fatal},  {"wran", DebugConsole::Level::Log},
+    };
+    for (const auto& [name, level] : levels) {
+        ConsoleWrapper::log("a line", name, "Field");
+        EXPECT_EQ(console().entries().back().level, level) << name;
+        EXPECT_EQ(console().entries().back().channel, "Field");
+    }
+    ConsoleWrapper::log("no channel", Log::INFO, "");
+    EXPECT_EQ(console().entries().back().channel, "");
+}
+
 TEST_F(ConsoleTest, TheCommandLineEditsRecallsAndCompletes) {
     pressKey(Keyboard::BACKQUOTE);
     typeText("/levelMo");

@@ -7,6 +7,7 @@
 #include "game/console/benchmark/BenchmarkManager.h"
 #include "game/console/layout/ViewModel.h"
 #include "game/console/levels/JsonLoaderLocal.h"
+#include "game/console/plots/DrawTransitionUtil.h"
 #include "game/console/tools/ConfigDiff.h"
 #include "game/console/tools/ConsolePathTool.h"
 #include "game/console/tools/OptionalLevelsDebugTool.h"
@@ -295,6 +296,41 @@ TEST(DebugTestDataTest, DebugFriendsFakeFriendsAndPricePoints) {
     }
     EXPECT_EQ(us, 11);
     EXPECT_EQ(DebugHelper::randomImageUrl(300, 200), "https://skyrowan.example/placeholder/300/200");
+}
+
+} // namespace
+} // namespace skyrowan
+
+namespace skyrowan {
+namespace {
+
+TEST(PlotTest, ThePlotStandsAboveTheGameAndItsRunnerStopsWhenItGoes) {
+    Harness game({.boot = Boot::Nothing, .host = {.width = 640, .height = 960}});
+    game.launchAtLevel(3);
+    Sprite* plot = DrawTransitionUtil::drawTweenTransition("linear", 1);
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(plot->x(), 192);
+    EXPECT_DOUBLE_EQ(plot->y(), 960 - 1.4 * 256);
+    DisplayObject* runner = plot->getChildByName("runner");
+    ASSERT_TRUE(runner);
+    game.wait(0.5);
+    EXPECT_NEAR(runner->y(), 128, 8);
+    game.wait(0.6);
+    EXPECT_EQ(runner->y(), 0);
+
+    Sprite* curve = DrawTransitionUtil::drawTweenCurve({0.25, 0.75, 0.75, 0.25, 9}, 2);
+    ASSERT_TRUE(curve);
+    EXPECT_FALSE(plot->parent());
+    const Ref<DisplayObject> moving = curve->getChildByName("runner");
+    game.wait(0.5);
+    const Point halfway{moving->x(), moving->y()};
+    EXPECT_GT(halfway.x, 0);
+    DrawTransitionUtil::clear();
+    game.wait(1);
+    EXPECT_EQ(moving->x(), halfway.x);
+    EXPECT_EQ(moving->y(), halfway.y);
+    EXPECT_FALSE(DrawTransitionUtil::current());
+    EXPECT_FALSE(DrawTransitionUtil::drawTweenCurve({0.5}));
 }
 
 } // namespace
