@@ -33,7 +33,7 @@ std::vector<Episode> readEnabledEpisodes() {
     for (const std::string_view group : GROUPS) {
         const Value entries = Config::getExtraEpisodesConfig(group);
         for (const auto& [key, entry] : entries.members()) {
-            if (DebugHelper::isEEMode() || entry["isEnabled"]) {
+            if (DebugHelper::isEEMode() || Realms::isEntryEnabled(entry)) {
                 episodes.push_back({group, key, entry["alias"].toString()});
             }
         }
@@ -78,6 +78,10 @@ bool isOfKind(std::string_view realm, std::string_view group, std::initializer_l
 }
 
 } // namespace
+
+bool Realms::isEntryEnabled(const Value& entry) {
+    return !entry.isNull() && (entry["isEnabled"].toBool() || _shippedRealmsOn);
+}
 
 bool Realms::isRegular(std::string_view realm) {
     return orCurrent(realm) == REGULAR;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Value.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,11 @@ public:
     Realms() = delete;
 
     // Where the realm may be left out, an empty one means the current realm.
+    /// The shipped realms are switched off for the player; tests, bots and the gallery switch them on before the
+    /// configuration is read. An entry of the extra-episodes configuration counts as enabled while this is on.
+    static void setShippedRealmsOn(bool on) { _shippedRealmsOn = on; }
+    static bool isEntryEnabled(const Value& entry);
+
     static bool isRegular(std::string_view realm = {});
     static bool isExtraEpisode(std::string_view realm = {});
     static bool isExtraEpisodeServer(std::string_view realm = {});
@@ -60,6 +67,9 @@ public:
 
 private:
     static constexpr auto REALM_NAME_LOCALE_PREFIX = "realm_name_";
+
+private:
+    static inline bool _shippedRealmsOn = false;
 };
 
 } // namespace skyrowan

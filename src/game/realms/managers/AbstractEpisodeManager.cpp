@@ -71,7 +71,7 @@ void AbstractEpisodeManager::setup(const Value& config) {
     _extraEpisodesMap.clear();
     _episodeKeys.clear();
     for (const auto& [key, entry] : config.members()) {
-        if (entry.isNull() || !(DebugHelper::isEEMode() || entry["isEnabled"].toBool())) {
+        if (entry.isNull() || !(DebugHelper::isEEMode() || Realms::isEntryEnabled(entry))) {
             continue;
         }
         const auto episode = make<ExtraEpisodeData>(entry);

@@ -165,7 +165,8 @@ Ref<RealmContract> ExtraEpisodesCarousele::nextContinuous(RealmContract* record,
     if (record) {
         return isCompleted ? recordFor(getNextEpisodeIntervalByPriority(record->key, lul)) : nullptr;
     }
-    for (const auto& episode : EEManager::instance().getAvaliableEpisodeDataToShow(true)) {
+    // Judged at the progress given: while the save is built, the player's model may still hold the last run's.
+    for (const auto& episode : EEManager::instance().getAvaliableEpisodeDataToShow(true, lul)) {
         if (episode->settings && lul < episode->settings->maxLevel) {
             return makeRecord(episode, episode->settings->avaliableLevel, episode->settings->maxLevel);
         }

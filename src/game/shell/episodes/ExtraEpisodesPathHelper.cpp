@@ -5,6 +5,7 @@
 #include "foundation/config/PlatformPathHelper.h"
 #include "game/console/DebugHelper.h"
 #include "game/server/Language.h"
+#include "game/shell/Realms.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 
@@ -19,7 +20,7 @@ void ExtraEpisodesPathHelper::setup(const Value& config, Callback<> onReady) {
     _episodes.clear();
     std::vector<std::string> urls;
     for (const auto& [key, entry] : config.members()) {
-        if (entry["isEnabled"] || DebugHelper::isEEMode()) {
+        if (Realms::isEntryEnabled(entry) || DebugHelper::isEEMode()) {
             const auto episode = make<ExtraEpisodeData>(entry);
             episode->key = key;
             _episodes.push_back(episode);

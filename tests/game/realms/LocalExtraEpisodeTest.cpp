@@ -1,0 +1,81 @@
+#include "engine/display/text/TextField.h"
+#include "foundation/time/TimeUtil.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/realms/EEManager.h"
+#include "game/realms/RealmFixture.h"
+#include "game/realms/dialogs/ExtraEpisodeAlert.h"
+#include "game/realms/dialogs/ExtraEpisodeInvite.h"
+#include "game/shell/Main.h"
+
+namespace skyrowan {
+namespace {
+
+class LocalExtraEpisodeTest : public RealmFixture {
+protected:
+    void enterOrchard() {
+        launchAt(11);
+        clearDialogs();
+        DialogView* button = panelView("ExtraEpisodesPanel");
+        ASSERT_NE(button, nullptr) << "no realm button on the main map";
+        tap(button);
+        ASSERT_TRUE(waitUntil([] { return shown<ExtraEpisodeInvite>() && shown<ExtraEpisodeInvite>()->isReady(); }));
+        tap("interactiveLayer.buttonMain");
+        ASSERT_TRUE(awaitRealm("EE1"));
+        ASSERT_TRUE(waitUntil([] { return shown<LevelStartMobile>() && shown<LevelStartMobile>()->isReady(); }));
+    }
+};
+
+TEST_F(LocalExtraEpisodeTest, TheLobbyButtonInvitesAndTheInviteOpensTheRealmOnItsNextLevel) {
+    enterOrchard();
+    EXPECT_EQ(GVars::currentLevel()->idLevel(), 1);
+    const auto timer = Search(panelView("ExtraEpisodeTimerPanel")).topmost<TextField>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_THAT(timer->text(), testing::MatchesRegex("[0-9][0-9]:[0-5][0-9]:[0-5][0-9]"));
+    EXPECT_GT(EEManager::instance().getTimeRemainForEpisode("EE1"), 71 * 3600);
+}
+
+} // namespace
+} // namespace skyrowan
+
+namespace skyrowan {
+namespace {
+
+/// A player far into the orchard: nine of its ten levels won, its clock running.
+class RunningOrchardTest : public LocalExtraEpisodeTest {
+protected:
+    void launchInOrchard(double secondsLeft = 72 * 3600) {
+        launchAt(11, [secondsLeft](StartGameContract& save) {
+            const auto record = make<RealmContract>();
+            record->key = "EE1";
+            record->setDuration(72 * 3600);
+            record->setStart(TimeUtil::getCurrentTimestampSec() - (72 * 3600 - secondsLeft));
+            record->visited = true;
+            const History history = makeSharedList<HistoryItemContract>();
+            for (int level = 1; level <= 9; ++level) {
+                history->push_back(HistoryItemContract::of(level, 20000, 2));
+            }
+            history->push_back(HistoryItemContract::of(10));
+            record->setHistory(history);
+            save.realm = record;
+        });
+    }
+};
+
+TEST_F(RunningOrchardTest, ARelaunchOpensTheRunningRealmWithTheTimeAwayTakenOff) {
+    launchInOrchard(5 * 3600);
+    EXPECT_TRUE(awaitRealm("EE1"));
+    const double left = EEManager::instance().getTimeRemainForEpisode("EE1");
+    EXPECT_LE(left, 5 * 3600);
+    EXPECT_GT(left, 5 * 3600 - 120);
+}
+
+TEST_F(RunningOrchardTest, TheEndOfTheCountdownOnTheRealmsMapShowsTheTimeUpAndItsCloseReturnsToTheLobby) {
+    launchInOrchard(4);
+    ASSERT_TRUE(awaitRealm("EE1"));
+    ASSERT_TRUE(waitUntil([] { return shown<ExtraEpisodeTimeUp>() && shown<ExtraEpisodeTimeUp>()->isReady(); }, 20));
+    tap("interactiveLayer.buttonMain");
+    EXPECT_TRUE(awaitRealm("Lobby"));
+}
+
+} // namespace
+} // namespace skyrowan
