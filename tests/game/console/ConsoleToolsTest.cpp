@@ -11,6 +11,9 @@
 #include "game/console/tools/ConfigDiff.h"
 #include "game/console/tools/ConsolePathTool.h"
 #include "game/console/tools/OptionalLevelsDebugTool.h"
+#include "game/map/LevelData.h"
+#include "game/map/QuadtreeSprite3D.h"
+#include "game/map/markers/LevelView.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/realms/OptionalLevelsUserData.h"
@@ -331,6 +334,48 @@ TEST(PlotTest, ThePlotStandsAboveTheGameAndItsRunnerStopsWhenItGoes) {
     EXPECT_EQ(moving->y(), halfway.y);
     EXPECT_FALSE(DrawTransitionUtil::current());
     EXPECT_FALSE(DrawTransitionUtil::drawTweenCurve({0.5}));
+}
+
+} // namespace
+} // namespace skyrowan
+
+namespace skyrowan {
+namespace {
+
+TEST(LayoutEditorTest, ALevelChipStoresItsPlaceWithinItsEpisodeAndKeepsTheFilesOtherEntries) {
+    const TemporaryFolder folder;
+    Harness game({.boot = Boot::Nothing});
+    game.launchAtLevel(3);
+    DialogManager::instance().hideAllDialogs(true);
+    game.wait(1);
+    const std::filesystem::path file = folder.path() / "levels.json";
+    putContents(file, R"({"LevelsLobby": {"id7": {"x": 0, "y": 0}}, "Other": {"kept": true}})");
+    const Value levels =
+        Value::map({{"id7", Value::map({{"x", 0}, {"y", 0}})}, {"path", file.string()}, {"name", "LevelsLobby"}});
+    const Value config = Value::map({{"LevelsLobby", levels}});
+
+    const Ref<QuadtreeSprite3D> map = make<QuadtreeSprite3D>(Rectangle{0, 0, 540, 3000});
+    game.stage().addChild(map);
+    const auto level = make<LevelData>();
+    level->id = 7;
+    level->verticalOffset = 1000;
+    const Ref<LevelView> chip = make<LevelView>(level.get(), 1);
+    map->addChild(chip);
+    chip->moveTo(250, 300);
+    const Ref<ViewModel> editor = make<ViewModel>(map.get(), config);
+    game.tap(chip.get());
+    ASSERT_TRUE(editor->isActive());
+    chip->setY(1500);
+    game.display().key(true, Keyboard::SHIFT);
+    game.pressKey(Keyboard::DOWN);
+    game.display().key(false, Keyboard::SHIFT);
+    EXPECT_EQ(Json::write(levels["id7"]), R"({"x":250,"y":510})");
+
+    game.display().key(true, Keyboard::CONTROL);
+    game.pressKey('S', 's');
+    game.display().key(false, Keyboard::CONTROL);
+    EXPECT_EQ(contentsOf(file), R"({"LevelsLobby":{"id7":{"x":250,"y":510}},"Other":{"kept":true}})");
+    editor->detach();
 }
 
 } // namespace

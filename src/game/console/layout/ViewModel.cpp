@@ -103,7 +103,20 @@ void ViewModel::onViewTouch(Event& event) {
     }
     DisplayObject* hit = touch->target();
     auto* candidate = dynamic_cast<DisplayObjectContainer*>(hit);
-    select(candidate ? candidate : hit->parent());
+    select(chipHolding(candidate ? candidate : hit->parent()));
+}
+
+DisplayObjectContainer* ViewModel::chipHolding(DisplayObjectContainer* object) const {
+    // A level chip of the map is built of views of its own; any touch on it is taken as one on the chip.
+    if (!isMapView()) {
+        return object;
+    }
+    for (DisplayObjectContainer* above = object; above && above != _view.get(); above = above->parent()) {
+        if (isLevelChip(above)) {
+            return above;
+        }
+    }
+    return object;
 }
 
 void ViewModel::select(DisplayObjectContainer* candidate) {
@@ -160,7 +173,7 @@ void ViewModel::onTargetTouch(Event& event) {
     if (!touch || !touch->target() || touch->target() == view) {
         return;
     }
-    DisplayObjectContainer* object = movableOf(touch->target(), false);
+    DisplayObjectContainer* object = chipHolding(movableOf(touch->target(), false));
     if (!object || !object->parent()) {
         return;
     }

@@ -40,6 +40,7 @@ private:
 
     /// The container that a touch acts on, and for a bone animation its holder.
     DisplayObjectContainer* movableOf(DisplayObject* hit, bool viaScrollContainer) const;
+    DisplayObjectContainer* chipHolding(DisplayObjectContainer* object) const;
     Value entryOf(DisplayObject* object) const;
     void store(DisplayObject* object);
     bool isMapView() const;
