@@ -8,6 +8,7 @@
 #include "game/console/CommandLineAutoFocusAddon.h"
 #include "game/console/ConsoleHelper.h"
 #include "game/console/commands/ConsoleCommands.h"
+#include "game/console/commands/ConsoleUsage.h"
 #include "game/console/commands/ConsoleWords.h"
 #include "game/console/tools/ConsolePathTool.h"
 #include "game/console/tools/OptionalLevelsDebugTool.h"
@@ -160,7 +161,7 @@ void ConsoleWrapper::print(std::string_view value, std::string_view logType) {
 
 void ConsoleWrapper::addCommand(const std::string& name, Handler handler, std::string help) {
     if (DebugConsole* console = DebugConsole::running()) {
-        console->addSlashCommand(name, handler, std::move(help));
+        console->addSlashCommand(name, handler, std::move(help), std::string(skyrowan::console::usageOf(name)));
     }
 }
 

@@ -265,8 +265,8 @@ void DebugConsole::setShown(bool shown) {
     _panel->dispatch(VISIBILITY_CHANGED, shown);
 }
 
-void DebugConsole::addSlashCommand(const std::string& name, SlashHandler handler, std::string help) {
-    _slashCommands[name] = {std::move(handler), std::move(help)};
+void DebugConsole::addSlashCommand(const std::string& name, SlashHandler handler, std::string help, std::string usage) {
+    _slashCommands[name] = {std::move(handler), std::move(help), std::move(usage)};
 }
 
 std::vector<std::string> DebugConsole::slashCommandNames() const {
@@ -359,7 +359,14 @@ bool DebugConsole::runLineCommand(const std::string& line) {
 void DebugConsole::printHelp() {
     info("Slash commands:");
     for (const auto& [name, command] : _slashCommands) {
-        log(command.help.empty() ? "/" + name : fmt::format("/{}  {}", name, command.help));
+        std::string line = "/" + name;
+        if (!command.usage.empty()) {
+            line += " " + command.usage;
+        }
+        if (!command.help.empty()) {
+            line += "  " + command.help;
+        }
+        log(std::move(line));
     }
     if (!_lineCommands.empty()) {
         info("Line commands:");

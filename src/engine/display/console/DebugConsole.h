@@ -79,7 +79,8 @@ public:
     CommandField& commandField() const { return *_field; }
 
     // Commands.
-    void addSlashCommand(const std::string& name, SlashHandler handler, std::string help = {});
+    /// The usage, what the command takes, stands before the help in the list of /help.
+    void addSlashCommand(const std::string& name, SlashHandler handler, std::string help = {}, std::string usage = {});
     bool hasSlashCommand(const std::string& name) const { return _slashCommands.contains(name); }
     std::vector<std::string> slashCommandNames() const;
     /// The name may hold blanks ("tool sub"); the line that begins with it runs it.
@@ -118,6 +119,7 @@ private:
     struct SlashCommand {
         SlashHandler handler;
         std::string help;
+        std::string usage;
     };
     struct LineCommand {
         LineHandler handler;
