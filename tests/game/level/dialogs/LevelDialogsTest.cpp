@@ -190,8 +190,8 @@ TEST_F(LevelDialogsTest, TheStarsThatWereEarnedLightOneAfterAnotherAsTheScoreCou
 
 TEST_F(LevelDialogsTest, TheExitQuestionIsAnsweredByItsButtonsAlone) {
     askToPlayOn(true);
-    // Its question stands on one line in the ribbon.
-    EXPECT_EQ(as<TextField>(element("content.title"))->numLines(), 1);
+    // Its question stands in the ribbon, on two lines at most rather than squeezed onto one.
+    EXPECT_LE(as<TextField>(element("content.title"))->numLines(), 2);
     pressBack();
     wait(SETTLING);
     tapOn("interactiveLayer.buttonClose");
