@@ -85,7 +85,9 @@ std::string BitmapFont::description(const std::string& name) const {
 }
 
 const Typeface& BitmapFont::faceOf(char32_t character) const {
-    const auto face = std::find_if(_faces.begin(), _faces.end(), [&](const auto& each) { return each.has(character); });
+    const bool isBorrowed = _faces.size() > 1 && _style.borrowed.find(character) != std::u32string::npos;
+    const auto face = std::find_if(_faces.begin() + (isBorrowed ? 1 : 0), _faces.end(),
+                                   [&](const auto& each) { return each.has(character); });
     if (face == _faces.end()) {
         refuse("no face has U+{:04X}; name a second one", static_cast<unsigned>(character));
     }

@@ -16,6 +16,8 @@ const std::u32string& fontCharacters();
 struct FontStyle {
     /// Each character comes from the first face that has it.
     std::vector<std::filesystem::path> faces;
+    /// Characters that the first face draws too like others, taken from the next face that has them.
+    std::u32string borrowed;
     int size = 0;
     /// Colours from the top of the capitals down to the baseline.
     std::vector<int> fill;

@@ -27,6 +27,9 @@ FontStyle styleOf(const Json& json, int size) {
     style.drop = json.value("drop", 0.0);
     style.fatten = json.value("fatten", 0.0);
     style.tracking = json.value("tracking", 0.0);
+    for (const char character : json.value("borrowed", std::string())) {
+        style.borrowed.push_back(static_cast<unsigned char>(character));
+    }
     return style;
 }
 
@@ -43,7 +46,7 @@ void FontStep::run() {
 
 void FontStep::readStyle(const fs::path& file) {
     const auto style = readJson(file);
-    allowOnly(style, {"face", "sizes", "fill", "outlineColor", "outline", "drop", "fatten", "tracking"});
+    allowOnly(style, {"face", "sizes", "fill", "outlineColor", "outline", "drop", "fatten", "tracking", "borrowed"});
     for (const auto& size : style.at("sizes").items()) {
         const auto name = file.stem().string() + size.key();
         if (isWanted(name)) {
