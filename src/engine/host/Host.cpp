@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 namespace skyrowan {
 namespace {
@@ -103,7 +104,34 @@ void Host::setActive(bool active) {
 }
 
 bool Host::openUrl(const std::string& url) {
-    return Http::isWebAddress(url) && launchBrowser(url);
+    return (Http::isWebAddress(url) || isPackageFileUrl(url)) && launchBrowser(url);
+}
+
+std::optional<std::string> Host::packageFileUrl(const std::string& path) const {
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::canonical(_files->resolve(path), error);
+    if (error || !std::filesystem::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    const std::string url = "file://" + file.string();
+    return isPackageFileUrl(url) ? std::optional(url) : std::nullopt;
+}
+
+// Only a page that the package itself holds may open, whatever the address says to reach beyond it.
+bool Host::isPackageFileUrl(const std::string& url) const {
+    constexpr std::string_view SCHEME = "file://";
+    if (!url.starts_with(SCHEME)) {
+        return false;
+    }
+    const std::string path = url.substr(SCHEME.size(), url.find_first_of("?#") - SCHEME.size());
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::canonical(path, error);
+    const std::filesystem::path package = std::filesystem::canonical(_files->resolve(""), error);
+    if (error || path.find('%') != std::string::npos) {
+        return false;
+    }
+    const auto [packageEnd, fileAt] = std::mismatch(package.begin(), package.end(), file.begin(), file.end());
+    return packageEnd == package.end() && fileAt != file.end() && std::filesystem::is_regular_file(file, error);
 }
 
 void Host::trace(std::string_view text) {

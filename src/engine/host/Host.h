@@ -79,8 +79,10 @@ public:
     void exit() { _isExiting = true; }
     bool isExiting() const { return _isExiting; }
 
-    /// Opens an http(s) address outside the game; false for any other.
+    /// Opens an http(s) address, or a page of the package as a file address, outside the game; false for any other.
     bool openUrl(const std::string& url);
+    /// The file address of a page that the package holds, by its path in the package.
+    std::optional<std::string> packageFileUrl(const std::string& path) const;
     /// Shows a sentence that must reach the player even when the game cannot draw it.
     virtual void tellPlayer(const std::string& text) = 0;
     /// A line for developers, on standard error when SKYROWAN_TRACE is set.
@@ -106,6 +108,7 @@ protected:
     /// Commits the stores and frees the objects that were let go.
     void endTurn();
     virtual bool launchBrowser(const std::string& url) = 0;
+    bool isPackageFileUrl(const std::string& url) const;
 
 private:
     HostOptions _options;

@@ -20,13 +20,16 @@ constexpr int PERIOD = UserLivesController::oneLifeRestoreTime();
 constexpr int MAX_LIVES = AppUserModel::MAX_LIVES_AMOUNT;
 
 Ref<ExtendedTimer> timer;
+/// The countdown as the balances last showed it.
+std::string announced;
 
 void takeStartFromSave(AppUserModel& model) {
     model.setLivesTimerStartTimestamp(toInt32(GameDataManager::startGameContract()->user->countdown));
 }
 
 void announceTime() {
-    GVars::eventDispatcherMobile().dispatch(GameEvents::LIVES_TIMER_UPDATE, UserLivesController::timeString());
+    announced = UserLivesController::timeString();
+    GVars::eventDispatcherMobile().dispatch(GameEvents::LIVES_TIMER_UPDATE, announced);
 }
 
 void restoreLife() {
@@ -94,6 +97,11 @@ std::string UserLivesController::timeString() {
         return Language::getText("lives_max");
     }
     return StringUtils::getTimeString(timeToRestoreLeft(), "MM:SS");
+}
+
+std::string UserLivesController::shownTimeString() {
+    const auto model = Main::userModel();
+    return announced.empty() || (model && model->lives() >= MAX_LIVES) ? timeString() : announced;
 }
 
 int UserLivesController::timeToRestoreLeft() {

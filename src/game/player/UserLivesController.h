@@ -24,6 +24,8 @@ public:
     static void awake();
     /// "MM:SS", or the text for full lives; empty before the first `update`.
     static std::string timeString();
+    /// The countdown as the balances show it now, so that a dialog opened between two ticks agrees with them.
+    static std::string shownTimeString();
     static int timeToRestoreLeft();
 
 private:

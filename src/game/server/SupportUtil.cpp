@@ -2,6 +2,7 @@
 
 #include "engine/core/Uri.h"
 #include "engine/host/Host.h"
+#include "engine/host/Http.h"
 #include "foundation/config/MainConfig.h"
 #include "game/server/Language.h"
 #include "game/server/SupportReport.h"
@@ -25,7 +26,16 @@ void SupportUtil::callSupport() {
     }
     const bool isPhone = AppLifecycleUtil::isIOS() || AppLifecycleUtil::isAndroid();
     const Ref<SupportReport> report = isPhone ? Ref<SupportReport>(make<SupportReportMobile>()) : make<SupportReport>();
-    std::string link = MainConfig::setting("supportUrl") + "?ref=skyrowan-fr-mobile";
+    // A help page that comes with the game may stand as the address, by its path in the package.
+    std::string address = MainConfig::setting("supportUrl");
+    if (!Http::isWebAddress(address)) {
+        const std::optional<std::string> page = Host::instance().packageFileUrl(address);
+        if (!page) {
+            return;
+        }
+        address = *page;
+    }
+    std::string link = address + "?ref=skyrowan-fr-mobile";
     for (const auto& [name, value] : report->fields().members()) {
         link += fmt::format("&{}={}", name, encodeURIComponent(value.toString()));
     }

@@ -70,11 +70,20 @@ TEST_F(HostTest, RefusesAStageQualityOrAFrameRateThatItCannotHave) {
     EXPECT_EQ(host().frameRate(), Host::STEPS_PER_SECOND);
 }
 
-TEST_F(HostTest, OpensWebAddressesOnly) {
-    for (const char* url : {"file:///bin/sh", "--help", "javascript:go()", "https://example.com/?a=$(b)"}) {
+TEST_F(HostTest, OpensWebAddressesAndThePackagesOwnPagesOnly) {
+    const std::string path = "game-form/skyrowan/index.html";
+    const std::optional<std::string> page = host().packageFileUrl(path);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->ends_with(path));
+    EXPECT_FALSE(host().packageFileUrl("../../../etc/passwd"));
+    EXPECT_FALSE(host().packageFileUrl("game-form"));
+    const std::string package = page->substr(0, page->size() - path.size());
+    for (const std::string& url : {std::string("file:///bin/sh"), std::string("--help"), std::string("javascript:go()"),
+                                   std::string("https://example.com/?a=$(b)"), package + "../../../../../etc/passwd",
+                                   package + "game-form/%2e%2e/x", *page + "?a=1"}) {
         host().openUrl(url);
     }
-    EXPECT_THAT(host().openedUrls(), ElementsAre("https://example.com/?a=$(b)"));
+    EXPECT_THAT(host().openedUrls(), ElementsAre("https://example.com/?a=$(b)", *page + "?a=1"));
 }
 
 TEST(HostLaunchTest, KeepsWholeTurnsAndWhatIsWrittenWhileExiting) {

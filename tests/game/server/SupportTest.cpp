@@ -16,9 +16,12 @@ TEST_F(SupportTest, TheSettingsOpenTheSupportFormWithThePlayersState) {
     tap(Search(find<StateView>()->panels()->getPanelView("SettingsPanel")).topmost<Button>());
     awaitDialog<SettingsDialogMobile>();
     tap("supportContainer.supportButton");
-    EXPECT_THAT(host().openedUrls(), testing::ElementsAre(testing::StartsWith(
-                                         "https://skyrowan.example/game-form/skyrowan?ref=skyrowan-fr-"
-                                         "mobile&clientPlatform=android&coins=100&level=4&realm=Lobby")));
+    // The help page that comes with the game stands as the form.
+    EXPECT_THAT(host().openedUrls(),
+                testing::ElementsAre(testing::AllOf(
+                    testing::StartsWith("file:///"),
+                    testing::HasSubstr("/game-form/skyrowan/index.html?ref=skyrowan-fr-mobile&clientPlatform=android&"
+                                       "coins=100&level=4&realm=Lobby"))));
 }
 
 } // namespace

@@ -65,7 +65,7 @@ void NoLivesMobile::prepare(const Value& params) {
                 _view->setElementVisible(button, isShown);
             }
         }
-        onLivesTimer(UserLivesController::timeString());
+        onLivesTimer(UserLivesController::shownTimeString());
     }
     DialogMobile::prepare(params);
 }
