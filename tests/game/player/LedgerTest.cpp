@@ -238,7 +238,7 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
     EXPECT_LT(Ledger::balance(Purse::Soft), 1000);
 
     EXPECT_TRUE(GameDataManager::playBonusLevel("50"));
-    // As the bonus level's start applies its answer.
+    // Nothing starts a bonus level yet: the model takes the save as an answer would bring it.
     Main::updateUser(GameDataManager::startGameContract());
     expectAgreement("the bonus level's fee", {{"coins", -50, "playBonusLevel"}});
 
