@@ -1,8 +1,10 @@
+#include "engine/core/Json.h"
 #include "engine/display/Stage.h"
 #include "engine/display/StatsDisplay.h"
 #include "engine/display/console/CommandField.h"
 #include "engine/display/console/DebugConsole.h"
 #include "engine/display/input/KeyboardEvent.h"
+#include "engine/host/Files.h"
 #include "game/console/CommandLineAutoFocusAddon.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
@@ -38,6 +40,8 @@ protected:
 
 TEST(ConsoleAbsentTest, WithoutTheDebugSectionThereIsNoConsoleNorKey) {
     Harness game({.boot = Boot::Nothing});
+    const Value project = Json::parse(game.host().files().require("configs/android/projectConfig.json"));
+    EXPECT_FALSE(project.has("debug")) << "the player's package has no debug section";
     game.launchAtLevel(3);
     EXPECT_FALSE(DebugHelper::isDebugEnabled());
     EXPECT_EQ(DebugConsole::running(), nullptr);
