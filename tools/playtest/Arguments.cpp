@@ -1,5 +1,7 @@
 #include "playtest/Arguments.h"
 
+#include "game/shell/Realms.h"
+
 #include "playtest/driver/Driver.h"
 
 #include <CLI/CLI.hpp>
@@ -40,6 +42,15 @@ void Arguments::addCommon() {
         ->type_name("ANSWER[:SECONDS]");
     _command.add_option("--save-dir", _options.host.saveFolder, "Keep the save here, not in a temporary folder")
         ->type_name("DIR");
+    _command.add_flag_callback(
+        "--realms", [] { Realms::setShippedRealmsOn(true); }, "Switch on the realms that the player does not have yet");
+    const auto setRealmDay = [&options = _options](double day) {
+        // The headless calendar starts half a day into the schedule's first cycle.
+        constexpr Milliseconds DAY = 86'400'000;
+        options.dateOffset = static_cast<Milliseconds>(day * DAY) - DAY / 2;
+    };
+    _command.add_option_function<double>("--realm-day", setRealmDay, "Start that many days into the realms' cycle")
+        ->type_name("DAYS");
 }
 
 void Arguments::addScreen() {

@@ -103,6 +103,8 @@ std::vector<std::string> MapState::getActualIngameAtlases() {
         // TODO(jigsaw): add the atlas of the level's picture.
     } else if (!Realms::isRegular()) {
         atlases.push_back("jpg-episodeBackground" + Realms::getRealmAlias(GVars::realm()) + "Low");
+        // The realm's emblems, which its win and time-up dialogs show over the level.
+        atlases.emplace_back("realms");
     }
     if (GVars::isFirstPlay() && Realms::isRegular()) {
         atlases.emplace_back("mapElements_1");

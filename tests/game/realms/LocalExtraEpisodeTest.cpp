@@ -1,6 +1,7 @@
 #include "engine/display/text/TextField.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/player/contracts/StartGameContract.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/RealmFixture.h"
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"

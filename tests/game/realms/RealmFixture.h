@@ -2,6 +2,7 @@
 
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/map/MapStateView.h"
+#include "game/player/LevelHelper.h"
 #include "game/player/LocalStorage.h"
 #include "game/player/contracts/HistoryItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -13,6 +14,7 @@
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
+#include "playtest/bots/Bot.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
@@ -58,6 +60,48 @@ protected:
     template <class Dialog>
     static Dialog* shown() {
         return DialogManager::instance().getDialogByType<Dialog>();
+    }
+
+    /// A realm's levels replaced by boards of one kind: three chips of one colour to gather in `moves` moves, or, with
+    /// `lost`, more than the moves can ever gather.
+    static void replaceLevels(const std::string& realm, int count, bool lost = false) {
+        std::string rows;
+        for (int row = 0; row < 9; ++row) {
+            rows += std::string(row ? "|" : "") + "b0;b0;b0;b0;b0;b0;b0;b0;b0";
+        }
+        const Value levels = Value::list();
+        for (int id = 1; id <= count; ++id) {
+            levels.push(Value::map({{"id", id},
+                                    {"e", 1},
+                                    {"bC", 4},
+                                    {"l", "default"},
+                                    {"T", 64},
+                                    {"m", lost ? 1 : 40},
+                                    {"cM", Value::map({{"b1", lost ? 500 : 3}})},
+                                    {"s", Value::list({100, 200, 300})},
+                                    {"c", "111111111"},
+                                    {"M", rows}}));
+        }
+        LevelHelper::setLevelsDataForKey(levels, realm);
+    }
+
+    /// Plays the level on screen with the goal bot and closes what follows until `isDone`.
+    template <class Condition>
+    bool playThrough(Bot::Outcome expected, Condition isDone) {
+        Bot bot(*this, Bot::Style::Goal, 7, true);
+        if (const auto outcome = bot.playLevel(); outcome != expected) {
+            ADD_FAILURE() << "the level ended " << Bot::nameOf(outcome);
+            return false;
+        }
+        return waitUntil([&] {
+            if (isDone()) {
+                return true;
+            }
+            if (DialogMobile* dialog = Bot::readyDialog()) {
+                dialog->closeDialog();
+            }
+            return false;
+        });
     }
 
     bool awaitRealm(const std::string& realm) {

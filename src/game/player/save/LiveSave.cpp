@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/host/Host.h"
 #include "engine/host/SaveFile.h"
+#include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "foundation/time/TimeUtil.h"
@@ -14,6 +15,7 @@
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/RealmSchedule.h"
 #include "game/player/save/SaveRules.h"
 #include "game/realms/BonusLevelBackend.h"
 #include "game/realms/ExtraEpisodesCarousele.h"
@@ -115,6 +117,7 @@ void catchUp(StartGameContract& save) {
     save.realmsLevelsAmount = GameDataManager::getRealmsLevelsAmount();
     applyDailyBonusSettings(*save.dailyBonus);
     leaveRewardedEpisode(save, lul);
+    RealmSchedule::applyToSave(save, SystemTime::now());
     if (LiveSave::onCaughtUp) {
         LiveSave::onCaughtUp(save);
     }
@@ -130,6 +133,7 @@ void refresh(StartGameContract& save) {
     save.bonusLevel = BonusLevelBackend::updateBonusLevelUserData(save.bonusLevel);
     GameDataManager::updateDailyBonus({}, save.dailyBonus);
     save.unlimitedLives = GameDataManager::updateUnlimitedLives(&save, {}, 0, false, lul);
+    RealmSchedule::applyToSave(save, SystemTime::now());
 }
 
 } // namespace
