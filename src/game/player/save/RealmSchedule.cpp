@@ -103,7 +103,17 @@ void RealmSchedule::applyToSave(StartGameContract& save, Milliseconds now) {
         return;
     }
     const Value blocks = blocksAt(schedule, now);
+    // Only the lists of a kind whose scheduled realm the game has are the schedule's to keep.
+    bool isScheduled[std::size(BLOCKS)] = {};
+    for (const Value& realm : schedule["realms"].items()) {
+        if (const int block = blockOf(realm); block >= 0 && Realms::isValid(realm["key"].toString())) {
+            isScheduled[block] = true;
+        }
+    }
     for (std::size_t block = 0; block < std::size(BLOCKS); ++block) {
+        if (!isScheduled[block]) {
+            continue;
+        }
         auto& slots = save.*SAVE_LISTS[block];
         std::vector<Ref<QuestConditionsItem>> fresh;
         for (const Value& slotData : blocks[BLOCKS[block]].items()) {
