@@ -1,5 +1,6 @@
 #include "engine/display/console/DebugConsole.h"
 
+#include "engine/display/Display.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/display/console/CommandField.h"
@@ -558,9 +559,17 @@ void DebugConsole::onEnterFrame() {
 std::vector<std::pair<std::string, std::uint32_t>> DebugConsole::shownLines() const {
     std::vector<std::pair<std::string, std::uint32_t>> lines;
     if (_isShowingMap) {
-        if (Stage* stage = _stage.get()) {
-            for (std::string& line : describeDisplayTree(*stage)) {
-                lines.emplace_back(std::move(line), MAP_COLOR);
+        // The game's own tree first, then the one that the console stands on.
+        std::vector<Stage*> stages;
+        if (Display* display = Display::current(); display && display->stage().get() != _stage.get()) {
+            stages.push_back(display->stage().get());
+        }
+        stages.push_back(_stage.get());
+        for (Stage* stage : stages) {
+            if (stage) {
+                for (std::string& line : describeDisplayTree(*stage)) {
+                    lines.emplace_back(std::move(line), MAP_COLOR);
+                }
             }
         }
         return lines;
