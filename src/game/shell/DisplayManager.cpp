@@ -1,5 +1,7 @@
 #include "game/shell/DisplayManager.h"
 
+#include "engine/core/Xml.h"
+
 #include "engine/core/Error.h"
 #include "engine/display/Display.h"
 #include "engine/display/StatsDisplay.h"
@@ -259,13 +261,17 @@ void DisplayManager::setDisplayState(const std::string& state) {
     }
 }
 
+void DisplayManager::addXml(const std::string& name, Xml document) {
+    GameAssets::addXml(name, std::move(document));
+}
+
 void DisplayManager::onRootCreated() {
     Display& display = *screen().display;
     AppLifecycleUtil::setup(display);
     display.removeEventListener(Display::ROOT_CREATED, callback(&onRootCreated));
     reportDriver();
     Host::instance().setFrameRate(FRAME_RATE);
-    createAssetManager();
+    GameAssets::createAssetManager();
     screen().onInitialised.callOnce();
     LostContextHandlerUtil::setup(stage());
     LostContextHandlerUtil::setMaskView(screen().isLandscape ? Preloader::StartupImage()

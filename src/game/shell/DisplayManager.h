@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetManager.h"
 #include "engine/core/Callback.h"
+#include "game/shell/assets/AssetRequests.h"
+#include "game/shell/assets/GameAssets.h"
 
 #include <optional>
 #include <string>
@@ -10,17 +12,15 @@
 
 namespace skyrowan {
 
-class AssetsDescriptor;
-class AssetsNamesConfig;
 class Display;
 class DisplayObjectContainer;
 class StatsDisplay;
 
-/// The game's front of the display and of the asset store: the screen's measures, and every asset by name.
-/// An empty name stands for none.
+/// The game's front of the display and of the asset store: the screen's measures here, and every asset by name from
+/// `GameAssets` and `AssetRequests`. An empty name stands for none.
 class DisplayManager {
 public:
-    using Names = std::vector<std::string>;
+    using Names = GameAssets::Names;
 
     static constexpr double BASE_WIDTH = 860;
     static constexpr double BASE_HEIGHT = 645;
@@ -29,7 +29,7 @@ public:
     static constexpr double ART_SCREEN_WIDTH = 720;
     /// The height of that screen, whose shape is 9:16.
     static constexpr double ART_SCREEN_HEIGHT = 1280;
-    static constexpr int CURRENT_SCALE = -1;
+    static constexpr int CURRENT_SCALE = AssetRequests::CURRENT_SCALE;
     static constexpr const char* ASPECT_4X3 = "4x3";
     static constexpr const char* ASPECT_16X9 = "16x9";
     static constexpr const char* LANDSCAPE = "landscape";
@@ -42,14 +42,12 @@ public:
     static constexpr double PHONE_DIAGONAL = 5;
 
     // How the atlas of a bone animation is stored.
-    static constexpr const char* GRAPHICS_GLINTRA = "glintra";
-    static constexpr const char* GRAPHICS_ATF = "atf";
-    static constexpr const char* GRAPHICS_SKELVA = "skelva";
-    static constexpr const char* GRAPHICS_SKELVA_INCLUDED = "skelva-included";
+    static constexpr const char* GRAPHICS_GLINTRA = AssetRequests::GRAPHICS_GLINTRA;
+    static constexpr const char* GRAPHICS_ATF = AssetRequests::GRAPHICS_ATF;
+    static constexpr const char* GRAPHICS_SKELVA = AssetRequests::GRAPHICS_SKELVA;
+    static constexpr const char* GRAPHICS_SKELVA_INCLUDED = AssetRequests::GRAPHICS_SKELVA_INCLUDED;
 
     DisplayManager() = delete;
-
-    // The screen (DisplayManager.cpp).
 
     /// Starts the display on the host's screen, and calls back once its root and the asset store exist.
     static void init(Callback<> onComplete);
@@ -94,63 +92,79 @@ public:
     /// Logs a warning when the host refuses the state. Nothing calls it.
     static void setDisplayState(const std::string& state);
 
-    // The store and the sets of assets (DisplayManagerAssets.cpp).
+    // The store and the sets of assets, from `GameAssets`.
 
-    static AssetManager* assetManager();
-    static Ref<Texture> getTexture(std::string_view name);
-    static std::vector<Ref<Texture>> getTextures(std::string_view prefix);
-    static Ref<TextureAtlas> getTextureAtlas(std::string_view name);
-    static XmlRef getXML(std::string_view name);
-    static Value getObject(std::string_view name);
-    static Value getJSON(std::string_view name) { return getObject(name); }
-    static void addTextureAtlas(const std::string& name, Ref<TextureAtlas> atlas);
-    static void addTexture(const std::string& name, Ref<Texture> texture);
+    static AssetManager* assetManager() { return GameAssets::assetManager(); }
+    static Ref<Texture> getTexture(std::string_view name) { return GameAssets::getTexture(name); }
+    static std::vector<Ref<Texture>> getTextures(std::string_view prefix) { return GameAssets::getTextures(prefix); }
+    static Ref<TextureAtlas> getTextureAtlas(std::string_view name) { return GameAssets::getTextureAtlas(name); }
+    static XmlRef getXML(std::string_view name) { return GameAssets::getXML(name); }
+    static Value getObject(std::string_view name) { return GameAssets::getObject(name); }
+    static Value getJSON(std::string_view name) { return GameAssets::getObject(name); }
+    static void addTextureAtlas(const std::string& name, Ref<TextureAtlas> atlas) {
+        GameAssets::addTextureAtlas(name, std::move(atlas));
+    }
+    static void addTexture(const std::string& name, Ref<Texture> texture) {
+        GameAssets::addTexture(name, std::move(texture));
+    }
     static void addXml(const std::string& name, Xml document);
-    static void addObject(const std::string& name, Value object);
-    static void removeTextureAtlas(const std::string& name);
-    static void removeTexture(const std::string& name);
-    /// Takes a path or an object.
-    static void enqueueWithName(const Value& asset, const std::string& name);
-    static std::string checkOBB(const std::string& path);
-
-    /// Without a record: the start-up set and the level files.
-    static void startLoadAssets(Callback<> onComplete, const AssetsNamesConfig* names = nullptr);
-    /// Without names: those of the start-up set.
+    static void addObject(const std::string& name, Value object) { GameAssets::addObject(name, std::move(object)); }
+    static void removeTextureAtlas(const std::string& name) { GameAssets::removeTextureAtlas(name); }
+    static void removeTexture(const std::string& name) { GameAssets::removeTexture(name); }
+    static void enqueueWithName(const Value& asset, const std::string& name) {
+        GameAssets::enqueueWithName(asset, name);
+    }
+    static std::string checkOBB(const std::string& path) { return GameAssets::checkOBB(path); }
+    static void startLoadAssets(Callback<> onComplete, const AssetsNamesConfig* names = nullptr) {
+        GameAssets::startLoadAssets(std::move(onComplete), names);
+    }
     static void enqueueTextures(const std::optional<Names>& names = {}, const std::optional<std::string>& folder = {},
-                                const Names& storeNames = {});
-    static Ref<AssetsDescriptor> getStateAssetsDescriptor(const std::string& stateId);
-    /// The parameters replace "{0}", "{1}"… in the names.
+                                const Names& storeNames = {}) {
+        GameAssets::enqueueTextures(names, folder, storeNames);
+    }
+    static Ref<AssetsDescriptor> getStateAssetsDescriptor(const std::string& stateId) {
+        return GameAssets::getStateAssetsDescriptor(stateId);
+    }
     static void loadStateAssets(const AssetsDescriptor* descriptor, Callback<> onComplete,
-                                const Names& parameters = {});
-    static void disposeStateAssets(const AssetsDescriptor* descriptor);
-    /// Hears of the loaded fraction until the next set has been loaded.
-    static void setProgressListener(Callback<double> listener);
-    static bool isLoading();
+                                const Names& parameters = {}) {
+        GameAssets::loadStateAssets(descriptor, std::move(onComplete), parameters);
+    }
+    static void disposeStateAssets(const AssetsDescriptor* descriptor) { GameAssets::disposeStateAssets(descriptor); }
+    static void setProgressListener(Callback<double> listener) { GameAssets::setProgressListener(std::move(listener)); }
+    static bool isLoading() { return GameAssets::isLoading(); }
 
-    // Single assets while the game runs (DisplayManagerRequests.cpp).
+    // Single assets while the game runs, from `AssetRequests`.
 
-    /// The flag has no effect.
     static void requestAtlas(const std::string& name, Callback<TextureAtlas*> onLoaded, bool flag = false,
                              Callback<> onFailure = {}, int scale = CURRENT_SCALE, const std::string& subfolder = "",
-                             const std::string& atlasFolder = "");
-    /// Never calls back when the texture does not come.
+                             const std::string& atlasFolder = "") {
+        AssetRequests::requestAtlas(name, std::move(onLoaded), flag, std::move(onFailure), scale, subfolder,
+                                    atlasFolder);
+    }
     static void requestTexture(const std::string& name, const std::string& atlasName, Callback<Texture*> onLoaded,
                                int scale = CURRENT_SCALE, const std::string& subfolder = "",
-                               const std::string& atlasFolder = "");
-    static void requestSound(const std::string& name, Callback<Sound*> onLoaded);
-    static void loadResource(const std::string& path, Callback<double> onProgress, bool enqueue = true);
-    /// Calls back once, with the two names, when all the files have arrived or failed; at once when all are held.
+                               const std::string& atlasFolder = "") {
+        AssetRequests::requestTexture(name, atlasName, std::move(onLoaded), scale, subfolder, atlasFolder);
+    }
+    static void requestSound(const std::string& name, Callback<Sound*> onLoaded) {
+        AssetRequests::requestSound(name, std::move(onLoaded));
+    }
+    static void loadResource(const std::string& path, Callback<double> onProgress, bool enqueue = true) {
+        AssetRequests::loadResource(path, std::move(onProgress), enqueue);
+    }
     static void loadAnimationAssets(const std::string& skeletonName, const std::string& atlasName,
                                     Callback<const std::string&, const std::string&> onComplete, bool skeletal = false,
-                                    const std::string& graphicsType = GRAPHICS_GLINTRA, bool force = false);
-    static void loadParticleAssets(const std::string& name, Callback<const std::string&> onComplete);
-    static void loadOnBackgroundSoundZips();
+                                    const std::string& graphicsType = GRAPHICS_GLINTRA, bool force = false) {
+        AssetRequests::loadAnimationAssets(skeletonName, atlasName, std::move(onComplete), skeletal, graphicsType,
+                                           force);
+    }
+    static void loadParticleAssets(const std::string& name, Callback<const std::string&> onComplete) {
+        AssetRequests::loadParticleAssets(name, std::move(onComplete));
+    }
+    static void loadOnBackgroundSoundZips() { AssetRequests::loadOnBackgroundSoundZips(); }
 
 private:
     static void onRootCreated();
-    static void createAssetManager();
-    static void onAssetError(const std::string& text);
-    static void loadSet(Callback<> onComplete);
 };
 
 } // namespace skyrowan

@@ -1,3 +1,5 @@
+#include "game/shell/assets/GameAssets.h"
+
 #include "game/shell/DisplayManager.h"
 
 #include "engine/core/Xml.h"
@@ -17,7 +19,7 @@
 namespace skyrowan {
 namespace {
 
-using Names = DisplayManager::Names;
+using Names = GameAssets::Names;
 
 constexpr std::string_view EXPANSION_MARK = "OBB-FILE/";
 
@@ -82,55 +84,55 @@ void onSetLoaded(const Callback<>& onComplete) {
 
 } // namespace
 
-AssetManager* DisplayManager::assetManager() {
+AssetManager* GameAssets::assetManager() {
     return assets().store;
 }
 
-Ref<Texture> DisplayManager::getTexture(std::string_view name) {
+Ref<Texture> GameAssets::getTexture(std::string_view name) {
     return assets().store ? assets().store->getTexture(name) : nullptr;
 }
 
-std::vector<Ref<Texture>> DisplayManager::getTextures(std::string_view prefix) {
+std::vector<Ref<Texture>> GameAssets::getTextures(std::string_view prefix) {
     return assets().store ? assets().store->getTextures(prefix) : std::vector<Ref<Texture>>{};
 }
 
-Ref<TextureAtlas> DisplayManager::getTextureAtlas(std::string_view name) {
+Ref<TextureAtlas> GameAssets::getTextureAtlas(std::string_view name) {
     return assets().store ? assets().store->getTextureAtlas(name) : nullptr;
 }
 
-XmlRef DisplayManager::getXML(std::string_view name) {
+XmlRef GameAssets::getXML(std::string_view name) {
     return assets().store ? assets().store->getXml(name) : nullptr;
 }
 
-Value DisplayManager::getObject(std::string_view name) {
+Value GameAssets::getObject(std::string_view name) {
     return assets().store ? assets().store->getObject(name) : Value{};
 }
 
-void DisplayManager::addTextureAtlas(const std::string& name, Ref<TextureAtlas> atlas) {
+void GameAssets::addTextureAtlas(const std::string& name, Ref<TextureAtlas> atlas) {
     assets().store->addTextureAtlas(name, std::move(atlas));
 }
 
-void DisplayManager::addTexture(const std::string& name, Ref<Texture> texture) {
+void GameAssets::addTexture(const std::string& name, Ref<Texture> texture) {
     assets().store->addTexture(name, std::move(texture));
 }
 
-void DisplayManager::addXml(const std::string& name, Xml document) {
+void GameAssets::addXml(const std::string& name, Xml document) {
     assets().store->addXml(name, std::move(document));
 }
 
-void DisplayManager::addObject(const std::string& name, Value object) {
+void GameAssets::addObject(const std::string& name, Value object) {
     assets().store->addObject(name, std::move(object));
 }
 
-void DisplayManager::removeTextureAtlas(const std::string& name) {
+void GameAssets::removeTextureAtlas(const std::string& name) {
     assets().store->removeTextureAtlas(name);
 }
 
-void DisplayManager::removeTexture(const std::string& name) {
+void GameAssets::removeTexture(const std::string& name) {
     assets().store->removeTexture(name);
 }
 
-void DisplayManager::enqueueWithName(const Value& asset, const std::string& name) {
+void GameAssets::enqueueWithName(const Value& asset, const std::string& name) {
     if (asset.isString()) {
         assets().store->enqueueWithName(AssetPaths::formatPath(asset.toString()), name);
     } else {
@@ -138,14 +140,14 @@ void DisplayManager::enqueueWithName(const Value& asset, const std::string& name
     }
 }
 
-std::string DisplayManager::checkOBB(const std::string& path) {
+std::string GameAssets::checkOBB(const std::string& path) {
     if (!StringUtils::contains(path, EXPANSION_MARK)) {
         return path;
     }
     return StringUtils::replaceFirst(path, EXPANSION_MARK, AndroidExpansionFilesUtil::getExpansionFilePath() + "/");
 }
 
-void DisplayManager::startLoadAssets(Callback<> onComplete, const AssetsNamesConfig* names) {
+void GameAssets::startLoadAssets(Callback<> onComplete, const AssetsNamesConfig* names) {
     if (!assets().store) {
         return;
     }
@@ -165,12 +167,12 @@ void DisplayManager::startLoadAssets(Callback<> onComplete, const AssetsNamesCon
     logMachine();
 }
 
-void DisplayManager::enqueueTextures(const std::optional<Names>& names, const std::optional<std::string>& folder,
-                                     const Names& storeNames) {
+void GameAssets::enqueueTextures(const std::optional<Names>& names, const std::optional<std::string>& folder,
+                                 const Names& storeNames) {
     AssetQueuer(*assets().store, folder).textures(orStartUpSet(names, "textures"), storeNames);
 }
 
-Ref<AssetsDescriptor> DisplayManager::getStateAssetsDescriptor(const std::string& stateId) {
+Ref<AssetsDescriptor> GameAssets::getStateAssetsDescriptor(const std::string& stateId) {
     const Value lists = Config::getMobileConfig(Realms::getRealmAlias(stateId));
     const auto descriptor = make<AssetsDescriptor>();
     descriptor->setAtlases(lists["atlases"].to<Names>());
@@ -183,8 +185,7 @@ Ref<AssetsDescriptor> DisplayManager::getStateAssetsDescriptor(const std::string
     return descriptor;
 }
 
-void DisplayManager::loadStateAssets(const AssetsDescriptor* descriptor, Callback<> onComplete,
-                                     const Names& parameters) {
+void GameAssets::loadStateAssets(const AssetsDescriptor* descriptor, Callback<> onComplete, const Names& parameters) {
     if (!descriptor) {
         onComplete();
         return;
@@ -204,7 +205,7 @@ void DisplayManager::loadStateAssets(const AssetsDescriptor* descriptor, Callbac
     loadSet(std::move(onComplete));
 }
 
-void DisplayManager::disposeStateAssets(const AssetsDescriptor* descriptor) {
+void GameAssets::disposeStateAssets(const AssetsDescriptor* descriptor) {
     if (!descriptor) {
         return;
     }
@@ -229,24 +230,24 @@ void DisplayManager::disposeStateAssets(const AssetsDescriptor* descriptor) {
     }
 }
 
-void DisplayManager::setProgressListener(Callback<double> listener) {
+void GameAssets::setProgressListener(Callback<double> listener) {
     assets().progressListener = std::move(listener);
 }
 
-bool DisplayManager::isLoading() {
+bool GameAssets::isLoading() {
     return assets().store && assets().store->numQueuedAssets() > 0;
 }
 
-void DisplayManager::createAssetManager() {
+void GameAssets::createAssetManager() {
     assets().store = make<AssetManager>();
     assets().store->setTrace(callback([](const std::string& path) { Host::trace("Enqueuing " + path); }));
 }
 
-void DisplayManager::onAssetError(const std::string& text) {
+void GameAssets::onAssetError(const std::string& text) {
     Log::warning("GlintraManager - onAssetError | " + text);
 }
 
-void DisplayManager::loadSet(Callback<> onComplete) {
+void GameAssets::loadSet(Callback<> onComplete) {
     assets().store->loadQueue(callback([onComplete] { onSetLoaded(onComplete); }), callback(&onAssetError),
                               callback(&onSetProgress));
 }

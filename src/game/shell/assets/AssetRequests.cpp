@@ -1,4 +1,6 @@
-#include "game/shell/DisplayManager.h"
+#include "game/shell/assets/AssetRequests.h"
+
+#include "game/shell/assets/GameAssets.h"
 
 #include "engine/assets/TextureFile.h"
 #include "engine/core/Faults.h"
@@ -15,7 +17,7 @@
 namespace skyrowan {
 namespace {
 
-using Names = DisplayManager::Names;
+using Names = GameAssets::Names;
 
 struct AtlasRequest {
     Callback<TextureAtlas*> onLoaded;
@@ -45,7 +47,7 @@ Waiting& waiting() {
 }
 
 AssetManager& store() {
-    return *Ref(DisplayManager::assetManager());
+    return *Ref(GameAssets::assetManager());
 }
 
 void answerAtlasRequest(const std::string& name, const AtlasRequest& request, bool isFinished) {
@@ -90,7 +92,7 @@ void passTextureWhenActive(const std::string& name, const Callback<Texture*>& on
 
 Names missingSkeletalAtlasFiles(const std::string& atlas, const std::string& graphicsType) {
     Names extensions;
-    if (graphicsType != DisplayManager::GRAPHICS_SKELVA_INCLUDED && !store().getByteArray(atlas)) {
+    if (graphicsType != AssetRequests::GRAPHICS_SKELVA_INCLUDED && !store().getByteArray(atlas)) {
         extensions.push_back(".atlas");
     }
     if (!store().getTexture(atlas) && !store().getTextureAtlas(atlas)) {
@@ -102,13 +104,13 @@ Names missingSkeletalAtlasFiles(const std::string& atlas, const std::string& gra
 /// The extensions of the files of an animation's atlas that the store lacks.
 Names missingAtlasFiles(const std::string& atlas, bool skeletal, const std::string& graphicsType) {
     const bool isSkeletalType =
-        graphicsType == DisplayManager::GRAPHICS_SKELVA || graphicsType == DisplayManager::GRAPHICS_SKELVA_INCLUDED;
+        graphicsType == AssetRequests::GRAPHICS_SKELVA || graphicsType == AssetRequests::GRAPHICS_SKELVA_INCLUDED;
     if (skeletal && isSkeletalType) {
         return missingSkeletalAtlasFiles(atlas, graphicsType);
     }
     const bool isAtlasHeld = store().getTextureAtlas(atlas);
     const bool isCompressed =
-        graphicsType == DisplayManager::GRAPHICS_ATF || AssetPrefix::has(atlas, AssetPrefix::COMPRESSED);
+        graphicsType == AssetRequests::GRAPHICS_ATF || AssetPrefix::has(atlas, AssetPrefix::COMPRESSED);
     if (!skeletal || !isCompressed) {
         return isAtlasHeld ? Names{} : Names{".xml", isCompressed ? ".atf" : std::string(TextureFile::EXTENSION)};
     }
@@ -176,12 +178,12 @@ void loadFiles(const std::vector<AnimationFile>& files, bool queuesAgain, Callba
 
 } // namespace
 
-void DisplayManager::requestAtlas(const std::string& name, Callback<TextureAtlas*> onLoaded, bool, Callback<> onFailure,
-                                  int scale, const std::string& subfolder, const std::string& atlasFolder) {
-    if (!assetManager()) {
+void AssetRequests::requestAtlas(const std::string& name, Callback<TextureAtlas*> onLoaded, bool, Callback<> onFailure,
+                                 int scale, const std::string& subfolder, const std::string& atlasFolder) {
+    if (!GameAssets::assetManager()) {
         return;
     }
-    if (const Ref<TextureAtlas> atlas = getTextureAtlas(name)) {
+    if (const Ref<TextureAtlas> atlas = GameAssets::getTextureAtlas(name)) {
         onLoaded(atlas);
         return;
     }
@@ -194,12 +196,12 @@ void DisplayManager::requestAtlas(const std::string& name, Callback<TextureAtlas
         onEnded = callback([name] { answerAtlasRequests(name, true); });
     }
     waiting().atlases[name].push_back({std::move(onLoaded), std::move(onFailure)});
-    store().loadQueue(onEnded, callback(&onAssetError), callback(&answerArrivedAtlases));
+    store().loadQueue(onEnded, callback(&GameAssets::onAssetError), callback(&answerArrivedAtlases));
 }
 
-void DisplayManager::requestTexture(const std::string& name, const std::string& atlasName, Callback<Texture*> onLoaded,
-                                    int scale, const std::string& subfolder, const std::string& atlasFolder) {
-    if (getTexture(name)) {
+void AssetRequests::requestTexture(const std::string& name, const std::string& atlasName, Callback<Texture*> onLoaded,
+                                   int scale, const std::string& subfolder, const std::string& atlasFolder) {
+    if (GameAssets::getTexture(name)) {
         passTextureWhenActive(name, onLoaded);
     } else if (!atlasName.empty()) {
         const auto onAtlas = callback([name, onLoaded] { passTextureWhenActive(name, onLoaded); });
@@ -207,8 +209,8 @@ void DisplayManager::requestTexture(const std::string& name, const std::string& 
     }
 }
 
-void DisplayManager::requestSound(const std::string& name, Callback<Sound*> onLoaded) {
-    if (!assetManager()) {
+void AssetRequests::requestSound(const std::string& name, Callback<Sound*> onLoaded) {
+    if (!GameAssets::assetManager()) {
         return;
     }
     if (const Ref<Sound> sound = store().getSound(name)) {
@@ -224,7 +226,7 @@ void DisplayManager::requestSound(const std::string& name, Callback<Sound*> onLo
     loadResource(MainConfig::setting("soundsPath") + name + ".mp3", callback(passWhenHeld));
 }
 
-void DisplayManager::loadResource(const std::string& path, Callback<double> onProgress, bool enqueue) {
+void AssetRequests::loadResource(const std::string& path, Callback<double> onProgress, bool enqueue) {
     if (enqueue) {
         store().enqueue(AssetPaths::formatPath(path));
     }
@@ -238,9 +240,9 @@ void DisplayManager::loadResource(const std::string& path, Callback<double> onPr
     store().loadQueue({}, {}, callback(passFraction));
 }
 
-void DisplayManager::loadAnimationAssets(const std::string& skeletonName, const std::string& atlasName,
-                                         Callback<const std::string&, const std::string&> onComplete, bool skeletal,
-                                         const std::string& graphicsType, bool force) {
+void AssetRequests::loadAnimationAssets(const std::string& skeletonName, const std::string& atlasName,
+                                        Callback<const std::string&, const std::string&> onComplete, bool skeletal,
+                                        const std::string& graphicsType, bool force) {
     if (skeletonName.empty() || atlasName.empty()) {
         Log::cherror(Log::CH_GLINTRA, "GlintraManager - loadAnimationAssets | invalid params");
         return;
@@ -249,12 +251,12 @@ void DisplayManager::loadAnimationAssets(const std::string& skeletonName, const 
               callback([onComplete, skeletonName, atlasName] { onComplete(skeletonName, atlasName); }));
 }
 
-void DisplayManager::loadParticleAssets(const std::string& name, Callback<const std::string&> onComplete) {
+void AssetRequests::loadParticleAssets(const std::string& name, Callback<const std::string&> onComplete) {
     if (name.empty()) {
         Log::cherror(Log::CH_GLINTRA, "GlintraManager - loadParticleAssets | invalid params");
         return;
     }
-    if (getXML(name)) {
+    if (GameAssets::getXML(name)) {
         onComplete(name);
         return;
     }
@@ -262,7 +264,7 @@ void DisplayManager::loadParticleAssets(const std::string& name, Callback<const 
     loadFiles({{folder + name + ".pex", name}}, true, callback([onComplete, name] { onComplete(name); }));
 }
 
-void DisplayManager::loadOnBackgroundSoundZips() {
+void AssetRequests::loadOnBackgroundSoundZips() {
     if (!SettingsConfig::Sound()) {
         return;
     }
