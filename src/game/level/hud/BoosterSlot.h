@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Scope.h"
+#include "game/rules/boosters/BoosterSlotView.h"
 
 #include <string_view>
 
@@ -16,7 +17,7 @@ class TouchEvent;
 class TweenPackage;
 
 /// One slot of the boosters panel: the icon and count of a booster, armed by a tap.
-class BoosterSlot : public Object {
+class BoosterSlot : public BoosterSlotView {
 public:
     static constexpr std::string_view STATE_LOCKED = "locked";
     static constexpr std::string_view STATE_UNLOCKED = "unlocked";
@@ -38,15 +39,15 @@ public:
     BoosterMobile* booster() const { return _booster; }
     void setBooster(BoosterMobile* booster);
     /// Shown as armed.
-    bool selected() const { return _selected; }
+    bool selected() const override { return _selected; }
     /// Arms only a booster that the player owns, and then says so.
     void setSelected(bool selected);
-    DisplayObjectContainer* view() const { return _holder; }
+    DisplayObjectContainer* view() const override { return _holder; }
     /// The holder's place in the panel when at rest.
-    Point viewPosition() const { return {_viewX, _viewY}; }
+    Point viewPosition() const override { return {_viewX, _viewY}; }
 
-    void tweenBoosterIcon();
-    void removeTween();
+    void tweenBoosterIcon() override;
+    void removeTween() override;
     /// Disarms the booster and says so.
     void cancelBooster();
     void activate();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Scope.h"
+#include "game/level/hud/BoosterSlot.h"
+#include "game/rules/boosters/BoosterSlotView.h"
 #include "game/ui/panels/PanelController.h"
 
 #include <string_view>
@@ -9,18 +11,17 @@
 namespace skyrowan {
 
 class BoosterMobile;
-class BoosterSlot;
 class DisplayObject;
 class BoostersPanelConfig;
 
 /// The boosters that the player may arm in a level, in order of the levels that unlock them.
-class BoostersPanel : public PanelController {
+class BoostersPanel : public PanelController, public BoosterSlots {
 public:
     static constexpr std::string_view BACKGROUND_NAME = "background";
     static constexpr std::string_view BOOSTER_SLOT_NAME = "interactiveLayer.boosterSlot";
 
     /// None for a negative id, or when no slot holds it.
-    BoosterSlot* getSlotByBoosterId(int boosterId) const;
+    BoosterSlot* getSlotByBoosterId(int boosterId) const override;
     const std::vector<Ref<BoosterSlot>>& slots() const { return _slots; }
 
     void activate() override;

@@ -7,9 +7,8 @@
 #include "game/effects/particles/ParticleBasedAnimation.h"
 #include "game/field/features/FieldFrame.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/level/hud/BoosterSlot.h"
-#include "game/level/hud/BoostersPanel.h"
 #include "game/rules/boosters/BoosterDecorationConfig.h"
+#include "game/rules/boosters/BoosterSlotView.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -29,14 +28,13 @@ namespace skyrowan {
 namespace {
 
 constexpr auto CONFIG_NAME = "BoostersFieldDecoration";
-constexpr auto PANEL_NAME = "BoostersPanel";
 
-BoosterSlot* slotOf(int boosterId) {
+BoosterSlotView* slotOf(int boosterId) {
     if (boosterId <= 0 || !MobileRoot::isInGameState()) {
         return nullptr;
     }
     StateView* screen = MobileRoot::instance().getCurrentStateView();
-    auto* panel = screen ? as<BoostersPanel>(screen->panels()->getPanelController(PANEL_NAME)) : nullptr;
+    auto* panel = screen ? as<BoosterSlots>(screen->panels()->getPanelController(BoosterSlots::PANEL_NAME)) : nullptr;
     return panel ? panel->getSlotByBoosterId(boosterId) : nullptr;
 }
 
@@ -126,7 +124,7 @@ void BoosterDecoration::createLayer() {
 }
 
 void BoosterDecoration::liftSlot() {
-    BoosterSlot* slot = slotOf(_boosterId);
+    BoosterSlotView* slot = slotOf(_boosterId);
     DisplayObjectContainer* lifted = slot ? slot->view() : nullptr;
     if (!lifted || !lifted->parent() || lifted->parent() == _view) {
         return;
@@ -154,7 +152,7 @@ void BoosterDecoration::liftSlot() {
 void BoosterDecoration::returnSlot() {
     const Ref<DisplayObjectContainer> lifted = std::exchange(_liftedView, nullptr);
     const Ref<DisplayObjectContainer> parent = _slotParent.get();
-    const Ref<BoosterSlot> slot = std::exchange(_slot, nullptr);
+    const Ref<BoosterSlotView> slot = std::exchange(_slot, nullptr);
     _slotParent = nullptr;
     if (!lifted || !parent || parent->numChildren() < _slotIndex || !slot || slot->view() != lifted) {
         return;

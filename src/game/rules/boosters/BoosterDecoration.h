@@ -8,7 +8,7 @@
 namespace skyrowan {
 
 class BoosterDecorationConfig;
-class BoosterSlot;
+class BoosterSlotView;
 class FieldFrameParticlesConfig;
 class ParticleBasedAnimation;
 class Spotlight;
@@ -59,7 +59,7 @@ private:
     Ref<Sprite> _carrier;
     Ref<DisplayObjectContainer> _liftedView;
     Weak<DisplayObjectContainer> _slotParent;
-    Ref<BoosterSlot> _slot;
+    Ref<BoosterSlotView> _slot;
     std::vector<Emitter> _emitters;
     std::vector<Point> _corners;
     Scope _listeners;
