@@ -300,3 +300,34 @@ TEST(LocalLevelTest, ACtrlTapOnAPlayedLevelPlaysTheLevelFileOfTheDevice) {
 
 } // namespace
 } // namespace skyrowan
+
+namespace skyrowan {
+namespace {
+
+TEST(ConsoleFilesTest, RewriteJsonAndConfigurationDiffsWriteIntoTheLocalFolder) {
+    const TemporaryFolder folder;
+    Harness game({.boot = Boot::Nothing,
+                  .host = {.startParameters = {{"localFiles", folder.path().string()}}},
+                  .debugSection = CONSOLE_ON});
+    game.launchAtLevel(3);
+    putContents(folder.path() / "a.json", R"({"a": 1})");
+    putContents(folder.path() / "b.json", R"({"b": [2]})");
+    ConsoleWrapper::runCommand("/rewriteJson true");
+    EXPECT_TRUE(game.waitUntil([&] { return std::filesystem::exists(folder.path() / "saved.json"); }, 5));
+    game.wait(0.5);
+    const std::string saved = contentsOf(folder.path() / "saved.json");
+    EXPECT_EQ(Json::write(Json::parse(saved)), R"([{"a":1},{"b":[2]}])");
+    EXPECT_NE(saved.find("\t"), std::string::npos);
+
+    ConsoleWrapper::runCommand("/getGUIConfigsDiff AlertMobile QuitGamePopup");
+    const Value diff = Json::parse(contentsOf(folder.path() / "QuitGamePopup_diff.json"));
+    EXPECT_EQ(diff["QuitGamePopup"]["BASE"].toString(), "AlertMobile");
+    // The elements are diffed as the files hold them, and the alert's button is not the quit dialog's.
+    EXPECT_TRUE(diff["QuitGamePopup"]["elements"].isMap());
+    EXPECT_GT(diff["QuitGamePopup"]["elements"].size(), 0U);
+    ConsoleWrapper::runCommand("/getGUIConfigsDiff AlertMobile NoSuchDialog");
+    EXPECT_EQ(DebugConsole::running()->entries().back().text, "Config 'NoSuchDialog' not found.");
+}
+
+} // namespace
+} // namespace skyrowan

@@ -1,9 +1,12 @@
 #include "engine/core/Json.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/host/Files.h"
+#include "engine/host/Host.h"
 #include "engine/services/Services.h"
 #include "engine/time/Timer.h"
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
+#include "foundation/config/PlatformPathHelper.h"
 #include "foundation/utils/formatJSON.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
@@ -142,7 +145,28 @@ void rewriteJson(const Parameter& parameter) {
     }));
 }
 
-void writeConfigDiff(const Parameter& parameter, Value (*entry)(std::string_view)) {
+using FamilyFiles = std::initializer_list<const char*>;
+
+constexpr FamilyFiles POPUPS_FILES = {"guiConfig", "dialogManagerConfig"};
+constexpr FamilyFiles POSITION_FILES = {"positionConfig", "layoutConfig", "panelsConfig"};
+
+/// The entry as the family's files hold it: the family itself keeps some entries parsed into objects.
+Value filedEntry(FamilyFiles files, Value (*live)(std::string_view), const std::string& name) {
+    const Value paths = Config::getProjectConfig("configs");
+    for (const char* file : files) {
+        const std::optional<std::string> text =
+            Host::instance().files().read(insertPlatformToURL(paths[file].toString()));
+        if (!text) {
+            continue;
+        }
+        if (const Value entry = Json::parse(*text)[name]; !entry.isNull()) {
+            return entry;
+        }
+    }
+    return live(name);
+}
+
+void writeConfigDiff(const Parameter& parameter, FamilyFiles files, Value (*live)(std::string_view)) {
     const ConsoleWords words(parameter);
     if (!words.present()) {
         Log::error("Invalid params count. Specify two objects names");
@@ -152,8 +176,8 @@ void writeConfigDiff(const Parameter& parameter, Value (*entry)(std::string_view
         Log::error("Invalid params. Specify two objects names");
         return;
     }
-    const Value base = entry(words.text(0));
-    const Value target = entry(words.text(1));
+    const Value base = filedEntry(files, live, words.text(0));
+    const Value target = filedEntry(files, live, words.text(1));
     for (const auto& [name, found] : {std::pair{words.text(0), base}, std::pair{words.text(1), target}}) {
         if (found.isNull()) {
             Log::error(fmt::format("Config '{}' not found.", name));
@@ -174,11 +198,11 @@ void writeConfigDiff(const Parameter& parameter, Value (*entry)(std::string_view
 }
 
 void getGUIConfigsDiff(const Parameter& parameter) {
-    writeConfigDiff(parameter, &Config::getPopupsConfig);
+    writeConfigDiff(parameter, POPUPS_FILES, &Config::getPopupsConfig);
 }
 
 void getLayoutConfigsDiff(const Parameter& parameter) {
-    writeConfigDiff(parameter, &Config::getPositionConfig);
+    writeConfigDiff(parameter, POSITION_FILES, &Config::getPositionConfig);
 }
 
 void setIntegrationMode(const Parameter& parameter) {
