@@ -2,6 +2,8 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/display/text/TextField.h"
+#include "engine/host/Host.h"
+#include "engine/services/Journal.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"
@@ -22,6 +24,7 @@
 #include "game/shop/CurrencyExchangeManager.h"
 #include "game/shop/PrizeContract.h"
 #include "game/shop/ShopMobile.h"
+#include "game/shop/dialogs/NoLivesMobile.h"
 #include "game/tracking/TrackEventType.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
@@ -154,6 +157,24 @@ protected:
         }
     }
 
+    /// Expects the analytics services to have tracked the event once each since the journal had that many entries,
+    /// with the amount, the reason and the balance that the book has.
+    static void expectTracked(std::size_t since, std::string_view event, double coins, std::string_view reason) {
+        const ValueList journal = Host::instance().journal().read();
+        int tracked = 0;
+        for (auto entry = journal.begin() + static_cast<std::ptrdiff_t>(since); entry < journal.end(); ++entry) {
+            if ((*entry)["event"] == event) {
+                ++tracked;
+                EXPECT_EQ((*entry)["data"]["coins"].toNumber(), coins) << event;
+                EXPECT_EQ((*entry)["data"]["reason"].toString(), reason) << event;
+                EXPECT_EQ((*entry)["data"]["balance"].toNumber(), Ledger::balance(Purse::Coins)) << event;
+            }
+        }
+        EXPECT_EQ(tracked, 2) << event << ": once by each analytics service";
+    }
+
+    static std::size_t journalLength() { return Host::instance().journal().read().size(); }
+
     /// From here on, the book is compared.
     void startBooking() {
         wait(2);
@@ -216,6 +237,19 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
                                           {"coins", -refill, "BuyItems 12"},
                                           {"lives", AppUserModel::MAX_LIVES_AMOUNT - 1.0, "BuyItems 12"}});
 
+    // Through the dialog, which also tracks the spending in the journal.
+    player().setLives(0, "test");
+    expectAgreement("lives run out", {{"lives", -AppUserModel::MAX_LIVES_AMOUNT, "test"}});
+    const std::size_t journaled = journalLength();
+    DialogManager::addDialog(make<NoLivesMobile>());
+    const auto lives = awaitDialog<NoLivesMobile>();
+    wait(0.5);
+    tap(lives->view()->getDisplayByName(NoLivesMobile::BUY_BUTTON));
+    await("the lives", [] { return player().lives() == AppUserModel::MAX_LIVES_AMOUNT; });
+    expectAgreement("lives bought in their dialog",
+                    {{"coins", -refill, "BuyItems 12"}, {"lives", AppUserModel::MAX_LIVES_AMOUNT, "BuyItems 12"}});
+    expectTracked(journaled, "coinsSpend", refill, "buyLives");
+
     const auto pack = CurrencyExchangeManager::instance().getItemById("2");
     ASSERT_TRUE(pack);
     bool isExchanged = false;
@@ -247,8 +281,10 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
     make<PrizeContract>(Json::parse(R"({"type": 2, "boosterId": 3, "amount": 2})"))->charge();
     expectAgreement("a prize of boosters", {{item(3), 2, "prize"}});
 
+    const std::size_t beforeBank = journalLength();
     BillingManager::makePurchase("com.lumenfold.skyrowanfr.coin3");
     expectAgreement("a bank's pack", {{"coins", 115, "payment"}});
+    expectTracked(beforeBank, "coinsGet", 115, "payment");
 
     DailyBonusContract& wheel = *GameDataManager::startGameContract()->dailyBonus;
     wheel.price = 10;
