@@ -8,6 +8,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/realms/AbstractEpisodeManager.h"
 #include "game/session/GVars.h"
+#include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/states/StateView.h"

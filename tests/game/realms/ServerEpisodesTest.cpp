@@ -1,0 +1,65 @@
+#include "engine/time/SystemTime.h"
+#include "game/level/dialogs/LevelStartEES.h"
+#include "game/map/LevelData.h"
+#include "game/player/contracts/QuestDataItem.h"
+#include "game/realms/EESManager.h"
+#include "game/realms/RealmFixture.h"
+#include "game/rules/goals/flow/EndReply.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr double GLACIER_OPENS = 1'768'435'200'000;
+
+class ServerEpisodesTest : public RealmFixture {
+protected:
+    /// The glacier of the schedule's first cycle, begun an hour ago, with its levels won up to `nextLevel`.
+    void launchInGlacier(int nextLevel) {
+        launchAt(17, [nextLevel](StartGameContract& save) {
+            const auto record = make<RealmServerContract>();
+            record->key = "EES1";
+            record->setStart(double(SystemTime::now()) - 3'600'000);
+            record->setDuration(259'200'000);
+            record->setLevels({14, 16});
+            record->checkPoints = {3, 6};
+            record->displayStart = GLACIER_OPENS;
+            record->displayDuration = 172'800'000;
+            record->visited = true;
+            const History history = makeSharedList<HistoryItemContract>();
+            for (int level = 1; level < nextLevel; ++level) {
+                history->push_back(HistoryItemContract::of(level, 20000, 2));
+            }
+            history->push_back(HistoryItemContract::of(nextLevel));
+            record->setHistory(history);
+            const auto entry = make<QuestDataItem>();
+            entry->t = "realm";
+            entry->d = record;
+            const auto slot = make<QuestConditionsItem>();
+            slot->conditions = Value::list({Value::map()});
+            slot->data = {entry};
+            save.questConditions = {slot};
+        });
+    }
+
+    static int shownStartLevel() {
+        const auto* dialog = shown<LevelStartMobile>();
+        const auto* level = dialog && dialog->isReady() ? dialog->params()[1].toObject<LevelData>() : nullptr;
+        return level ? level->id : 0;
+    }
+};
+
+TEST_F(ServerEpisodesTest, LosingALevelWalksBackToTheLevelAfterTheLastCheckPointAndOpensIt) {
+    launchInGlacier(9);
+    ASSERT_TRUE(awaitRealm("EES1"));
+    replaceLevels("EES1", 10, true);
+    ASSERT_TRUE(waitUntil([] { return shownStartLevel() == 9; })) << shownStartLevel();
+    EXPECT_TRUE(shown<LevelStartEES>()) << "a realm with check points starts its levels with their progress";
+    tap("interactiveLayer.buttonMain");
+    ASSERT_TRUE(waitUntil([] { return GVars::field() != nullptr; }));
+    ASSERT_TRUE(playThrough(Bot::Outcome::Lost, [] { return shownStartLevel() == 7; }));
+    EXPECT_FALSE(EndReply::oldHistory()) << "the walk back has used up the history from before the loss";
+    EXPECT_EQ(Main::userModel()->realmServerUserData()->history()->size(), 7u);
+}
+
+} // namespace
+} // namespace skyrowan
