@@ -30,6 +30,12 @@
 #include "game/map/markers/NodeView.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/UserLivesController.h"
+#include "game/realms/dialogs/AESAnnouncement.h"
+#include "game/realms/dialogs/ExtraEpisodeAlert.h"
+#include "game/realms/dialogs/ExtraEpisodeReward.h"
+#include "game/realms/dialogs/ExtraEpisodeRewardFlexible.h"
+#include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
+#include "game/realms/dialogs/WaitForEpisodeInviteDialog.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/rules/boosters/BoosterDestroyItemMobile.h"
@@ -43,6 +49,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
 #include "game/shell/preloader/Preloader.h"
 #include "game/shell/states/StateView.h"
 #include "game/tutorial/TutorialMobile.h"
@@ -61,6 +68,10 @@
 
 namespace skyrowan {
 namespace {
+
+/// Where the orchard is open, and the realms' buttons stand beside the map.
+constexpr int REALMS_LEVEL_ID = 11;
+constexpr int REALMS_EPISODE_ID = 2;
 
 using enum Exhibit::Place;
 
@@ -481,6 +492,67 @@ void show(const char* dialog) {
     DialogManager::showDialog(DialogRegistry::create(dialog));
 }
 
+// The realms, switched on as the player meets them.
+
+/// Past the level that opens the orchard, with the realms on.
+void launchWithRealms(Driver& game) {
+    Realms::setShippedRealmsOn(true);
+    game.launchAtLevel(REALMS_LEVEL_ID, REALMS_EPISODE_ID);
+    game.wait(2);
+    DialogManager::instance().hideAllDialogs(true);
+    // The heroine's walk to her marker holds the map's touch.
+    game.wait(3);
+}
+
+void openOrchardInvite(Driver& game) {
+    launchWithRealms(game);
+    tapPanel(game, "ExtraEpisodesPanel");
+}
+
+void openOrchardMap(Driver& game) {
+    openOrchardInvite(game);
+    awaitDialog(game, "ExtraEpisodeInvite");
+    game.tap("interactiveLayer.buttonMain");
+    game.await("the orchard", [] { return MobileRoot::currentStateID() == "EE1"; });
+    awaitDialog(game, "LevelStartMobile");
+}
+
+template <void (*SHOW)()>
+void showInRealms(Driver& game) {
+    launchWithRealms(game);
+    SHOW();
+}
+
+void showRealmAlert() {
+    ExtraEpisodeAlert::showMessage(Language::getText("alert_description_EES1", 16), "EES1");
+}
+
+void showRealmTimeUp() {
+    ExtraEpisodeTimeUp::showMessage(Language::getText("alert_episode_outdated_description"), "EE1");
+}
+
+void showRealmWin() {
+    DialogManager::showDialog(make<ExtraEpisodeWinMobile>("EE1", true));
+}
+
+void showRealmReward() {
+    DialogManager::showDialog(make<ExtraEpisodeReward>("SE1", true), Value(),
+                              Json::parse(R"([{"soft": 40}, 150, {"id": 1, "count": 3}])"));
+}
+
+void showRealmRewardFlexible() {
+    DialogManager::showDialog(make<ExtraEpisodeRewardFlexible>("AES1", true), Value(),
+                              Json::parse(R"([200, {"id": 122, "count": 1}, {"soft": 25}])"));
+}
+
+void showRealmWait() {
+    DialogManager::showDialog(make<WaitForEpisodeInviteDialog>("Canyon", true), "AES1", 4000, Value());
+}
+
+void showRealmAnnouncement() {
+    DialogManager::showDialog(make<AESAnnouncement>("Canyon", true), Value(), "AES1", 22);
+}
+
 /// The win at the exhibits' level passes the first quest, whose popup comes first.
 void winAndCollectQuest(Driver& game) {
     GameTasksMobile::debugEndGame();
@@ -707,6 +779,15 @@ constexpr Exhibit EXHIBITS[] = {
     {"crawler", Level, [](Driver&) { askToGoOn(false, false, true); }, "LevelFailedIngameMobile"},
     {"noMatches", Level, [](Driver&) { askToGoOn(true, true, true); }, "LevelFailedIngameMobile"},
     {"levelFailed", Level, lose, "LevelFailedMobile"},
+    {"realmInvite", Launch, openOrchardInvite, "ExtraEpisodeInvite"},
+    {"realmMap", Launch, openOrchardMap, "LevelStartMobile"},
+    {"realmAlert", Launch, showInRealms<showRealmAlert>, "ExtraEpisodeAlert"},
+    {"realmTimeUp", Launch, showInRealms<showRealmTimeUp>, "ExtraEpisodeTimeUp"},
+    {"realmWin", Launch, showInRealms<showRealmWin>, "ExtraEpisodeWinMobile"},
+    {"realmReward", Launch, showInRealms<showRealmReward>, "ExtraEpisodeReward"},
+    {"realmRewardFlexible", Launch, showInRealms<showRealmRewardFlexible>, "ExtraEpisodeRewardFlexible"},
+    {"realmWait", Launch, showInRealms<showRealmWait>, "WaitForEpisodeInviteDialog"},
+    {"realmAnnouncement", Launch, showInRealms<showRealmAnnouncement>, "AESAnnouncement"},
     {"dragons", Map, showDragons},
     {"helperUnlock", Map, [](Driver&) { DialogManager::showDialog(make<HelperUnlockPopup>("0", true)); },
      "HelperUnlockPopup"},
