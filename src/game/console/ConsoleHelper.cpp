@@ -7,6 +7,7 @@
 #include "game/map/LevelData.h"
 #include "game/map/NodeData.h"
 #include "game/player/LevelHelper.h"
+#include "game/realms/BonusLevelManager.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/realms/SEManager.h"
@@ -258,6 +259,11 @@ void ConsoleHelper::showPopup(std::string className, const std::optional<std::ve
     const std::optional<std::string> data = words.empty() ? std::nullopt : std::optional(words.front());
     if (className == "LevelFailedIngameMobile") {
         LevelFailedIngameMobile::initInfo({}, isFlagWord(words, 0), isFlagWord(words, 1), isFlagWord(words, 2));
+        return;
+    }
+    if (className == "BonusGameTasksDialog") {
+        // The bonus level's goals dialog is opened by its manager, for the current level.
+        BonusLevelManager::instance().showGameTask();
         return;
     }
     if (className == "BankDialogMobile") {
