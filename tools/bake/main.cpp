@@ -6,6 +6,8 @@
 #include <malloc.h>
 
 #include "bake/Baker.h"
+#include "bake/art/Canvas.h"
+#include "bake/support/System.h"
 
 namespace {
 
@@ -39,8 +41,10 @@ int main(int argc, char** argv) {
     options.cache = defaultCacheFolder();
 
     CLI::App app("Bakes Skyrowan's content into the package that the game loads.", "skyrowan-bake");
-    app.add_option("--content", options.content, "The folder of sources")->required()->check(CLI::ExistingDirectory);
-    app.add_option("--out", options.out, "The package's folder")->required();
+    // Both are needed for a bake, which is what the program does without a subcommand.
+    auto* content =
+        app.add_option("--content", options.content, "The folder of sources")->check(CLI::ExistingDirectory);
+    auto* out = app.add_option("--out", options.out, "The package's folder");
     app.add_option("--cache", options.cache, "Where results are kept between bakes");
     app.add_flag("--verbose", options.isVerbose, "List the atlases and their memory");
     app.add_option("--debug", options.debugSection,
@@ -48,7 +52,21 @@ int main(int argc, char** argv) {
                    "switches the developers' tools on; never for a player's package")
         ->check(CLI::ExistingFile);
     app.set_version_flag("--version", "skyrowan-bake " SKYROWAN_VERSION);
+    std::string texture;
+    std::string png;
+    CLI::App* picture = app.add_subcommand("picture", "Writes a PNG of a texture file of the package, to look at");
+    picture->add_option("texture", texture, "The .tex file")->required()->check(CLI::ExistingFile);
+    picture->add_option("png", png, "The PNG file to write")->required();
+    app.require_subcommand(0, 1);
     CLI11_PARSE(app, argc, argv);
+    if (picture->parsed()) {
+        skyrowan::bake::writeFile(png, skyrowan::bake::Canvas::fromTexture(skyrowan::bake::readFile(texture)).png());
+        return EXIT_SUCCESS;
+    }
+    if (content->count() == 0 || out->count() == 0) {
+        fmt::print(stderr, "--content and --out are required\n{}", app.help());
+        return EXIT_FAILURE;
+    }
 
     const auto problems = skyrowan::bake::bakeContent(options);
     for (const auto& problem : problems) {

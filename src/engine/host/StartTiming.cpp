@@ -25,11 +25,24 @@ double peakMiB() {
     return static_cast<double>(usage.ru_maxrss) / KIB_PER_MIB;
 }
 
+double processCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * MS_PER_SECOND + static_cast<double>(time.tv_usec) / MS_PER_SECOND;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+std::chrono::steady_clock::duration secondsOf(double seconds) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+}
+
 } // namespace
 
 StartTiming::StartTiming(double seconds)
-    : _end(std::chrono::steady_clock::now() +
-           std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds))) {}
+    : _end(std::chrono::steady_clock::now() + secondsOf(seconds)),
+      _settled(_end - secondsOf(std::min(seconds / 2, SETTLED_SECONDS))) {}
 
 void StartTiming::frameBegins() {
     _frameCpuStart = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
@@ -48,7 +61,13 @@ bool StartTiming::frameEnds(bool hasPresented, bool isFirstScreen) {
         _hasFirstScreen = true;
         tell("firstScreen");
     }
-    if (std::chrono::steady_clock::now() < _end) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= _settled && _settledCpuStartMs < 0) {
+        _settledCpuStartMs = processCpuMs();
+    } else if (_settledCpuStartMs >= 0 && hasPresented) {
+        ++_settledFrames;
+    }
+    if (now < _end) {
         return false;
     }
     tellEnd();
@@ -63,10 +82,13 @@ void StartTiming::tell(const char* event) const {
 }
 
 void StartTiming::tellEnd() const {
+    const double settledMs = std::chrono::duration<double, std::milli>(_end - _settled).count();
+    const double settledCpuShare = _settledCpuStartMs < 0 ? 0 : (processCpuMs() - _settledCpuStartMs) / settledMs;
     fmt::print(R"({{"event":"end","atMs":{:.2f},"firstScreen":{},"frames":{},"stalls":{},"longestFrameCpuMs":{:.2f},)"
-               R"("peakMiB":{:.2f}}})"
+               R"("peakMiB":{:.2f},"settledFrames":{},"settledSeconds":{:.2f},"settledCpuShare":{:.4f}}})"
                "\n",
-               millisecondsOn(CLOCK_MONOTONIC), _hasFirstScreen, _frames, _stalls, _longestFrameCpuMs, peakMiB());
+               millisecondsOn(CLOCK_MONOTONIC), _hasFirstScreen, _frames, _stalls, _longestFrameCpuMs, peakMiB(),
+               _settledFrames, settledMs / MS_PER_SECOND, settledCpuShare);
     std::fflush(stdout);
 }
 

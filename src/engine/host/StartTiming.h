@@ -6,12 +6,15 @@
 namespace skyrowan {
 
 /// Tells a benchmark how a start went, a JSON object a line on standard output: when the first picture was shown,
-/// when the first screen took touches, and what the frames after it cost on the game's thread, until a time after
-/// the launch. Moments are milliseconds of the machine's steady clock, which the benchmark shares.
+/// when the first screen took touches, what the frames after it cost on the game's thread, and in the last seconds
+/// before a time after the launch, how many frames were drawn and what share of a core the whole process took.
+/// Moments are milliseconds of the machine's steady clock, which the benchmark shares.
 class StartTiming {
 public:
     /// A frame that costs the game's thread more than this is a stall.
     static constexpr double STALL_CPU_MS = 50;
+    /// The end of the watch, where the first screen has settled.
+    static constexpr double SETTLED_SECONDS = 2;
 
     /// Ends `seconds` after its making.
     explicit StartTiming(double seconds);
@@ -25,6 +28,10 @@ private:
     void tellEnd() const;
 
     std::chrono::steady_clock::time_point _end;
+    std::chrono::steady_clock::time_point _settled;
+    /// Of the whole process, at the start of the settled seconds; below 0 before them.
+    double _settledCpuStartMs = -1;
+    int _settledFrames = 0;
     double _frameCpuStart = 0;
     bool _hasPresented = false;
     bool _hasFirstScreen = false;

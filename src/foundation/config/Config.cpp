@@ -83,11 +83,20 @@ void Config::updateConfig(std::string_view configName, const std::string& url,
     target.setCustomMergeMethod(std::move(customMergeMethod));
     target.dataLoadingStarted();
 
-    const auto onEnded = [this, id = std::string(configName), path](const std::optional<std::string>& text) {
-        onLoaded(id, path, text);
+    // Parsed on the file thread, so that a start's large configuration keeps the game's thread free.
+    Files& files = Host::instance().files();
+    const auto file = std::make_shared<LoadedFile>();
+    const auto read = [&files, path, file] {
+        file->text = files.read(path);
+        try {
+            file->tree = Json::parse(file->text.value_or(""));
+        } catch (const Error& error) {
+            file->parseError = error.what();
+        }
     };
+    const auto onEnded = [this, id = std::string(configName), path, file] { onLoaded(id, path, *file); };
     try {
-        Host::instance().files().load(path, callback(this, onEnded));
+        files.runInBackground(read, callback(this, onEnded));
     } catch (const std::exception& error) {
         Host::trace(fmt::format("Cannot load: {}", error.what()));
     }
@@ -109,24 +118,26 @@ BaseConfig& Config::family(std::string_view configId) {
     return _families[std::string(configId)];
 }
 
-void Config::onLoaded(const std::string& configId, const std::string& url, const std::optional<std::string>& text) {
-    if (text) {
+void Config::onLoaded(const std::string& configId, const std::string& url, const LoadedFile& file) {
+    if (file.text) {
         // Tampered prices stop the batch for good: the error leaves this load uncounted.
-        _priceGuard.check(*text);
+        _priceGuard.check(*file.text);
     } else {
         Log::error(fmt::format("Config not found ({}): {}", url, Host::instance().files().resolve(url).string()));
     }
-    apply(configId, url, text.value_or(""));
+    apply(configId, url, file);
     countDown();
 }
 
-void Config::apply(const std::string& configId, const std::string& url, std::string_view text) {
+void Config::apply(const std::string& configId, const std::string& url, const LoadedFile& file) {
     try {
-        const Value tree = Json::parse(text);
-        if (configId == POPUPS_CONFIG || configId == POSITION_CONFIG) {
-            labelEntries(tree, url);
+        if (!file.parseError.empty()) {
+            throw Error(file.parseError);
         }
-        family(configId).setData(tree);
+        if (configId == POPUPS_CONFIG || configId == POSITION_CONFIG) {
+            labelEntries(file.tree, url);
+        }
+        family(configId).setData(file.tree);
     } catch (const Error& error) {
         Log::error(fmt::format("{} Invalid file: {}", error.what(), url));
         family(configId).dataLoadingStarted();

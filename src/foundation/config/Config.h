@@ -76,8 +76,16 @@ public:
 private:
     static Value getConfigByName(std::string_view configId, std::string_view name);
 
-    void onLoaded(const std::string& configId, const std::string& url, const std::optional<std::string>& text);
-    void apply(const std::string& configId, const std::string& url, std::string_view text);
+    /// A file as the file thread read and parsed it.
+    struct LoadedFile {
+        std::optional<std::string> text;
+        Value tree;
+        /// Empty when the text parsed.
+        std::string parseError;
+    };
+
+    void onLoaded(const std::string& configId, const std::string& url, const LoadedFile& file);
+    void apply(const std::string& configId, const std::string& url, const LoadedFile& file);
     void countDown();
 
     std::map<std::string, BaseConfig, std::less<>> _families;

@@ -296,6 +296,16 @@ TEST(Baker, DrawsAFilesPictureInEachOfItsSizesFittedIntoTheSquare) {
     }
 }
 
+TEST(Baker, DrawsAFilesPictureWithoutSizesAsATextureForTheGame) {
+    const Project project;
+    project.write("files/splash.svg", R"(<svg viewBox="0 0 8 4"><rect width="8" height="4" fill="#ff0000"/></svg>)");
+    ASSERT_THAT(project.bake(), IsEmpty());
+    const Bitmap picture = TextureFile::decode(readFile(project.output("splash.tex")));
+    EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(8, 4));
+    EXPECT_EQ(picture.argbAt(7, 3), 0xffff0000u);
+    EXPECT_FALSE(fs::exists(project.output("splash.png")));
+}
+
 TEST(Canvas, ATextureHoldsTheTexelsThatItsPngGivesTheGame) {
     Canvas canvas(64, 4);
     {

@@ -119,4 +119,14 @@ std::string Canvas::textureOf(std::string_view png) {
     return TextureFile::encode(bitmap);
 }
 
+Canvas Canvas::fromTexture(std::string_view texture) {
+    const Bitmap bitmap = TextureFile::decode(texture);
+    Canvas canvas(bitmap.width, bitmap.height);
+    for (std::size_t i = 0; i < canvas._texels.size(); ++i) {
+        const std::uint8_t* texel = &bitmap.pixels[i * TEXEL_BYTES];
+        canvas._texels[i] = std::uint32_t{texel[3]} << 24 | std::uint32_t{texel[0]} << 16 | texel[1] << 8 | texel[2];
+    }
+    return canvas;
+}
+
 } // namespace skyrowan::bake

@@ -40,6 +40,8 @@ public:
     /// The game's texture file of a PNG picture: its texels premultiplied exactly as the game would premultiply them
     /// after reading the PNG.
     static std::string textureOf(std::string_view png);
+    /// The picture of the game's texture file, so that a developer can look at it as a PNG.
+    static Canvas fromTexture(std::string_view texture);
 
 private:
     using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;

@@ -88,8 +88,11 @@ void ArtStep::readPlainFile(const fs::path& file) {
         return;
     }
     for (const auto& picture : _bundle.drawings.addPicture(file, file.stem())) {
-        addPictureJob(path.replace_filename(picture.name + ".png"), picture);
-        for (const auto& size : wordsOf(picture.sheet->root().attribute("data-sizes").value())) {
+        // Icons are for the desktop, which reads PNG; any other picture is for the game.
+        const auto sizes = wordsOf(picture.sheet->root().attribute("data-sizes").value());
+        const auto extension = sizes.empty() ? std::string(TextureFile::EXTENSION) : ".png";
+        addPictureJob(path.replace_filename(picture.name + extension), picture);
+        for (const auto& size : sizes) {
             const int texels = std::atoi(size.c_str());
             if (texels <= 0) {
                 refuse("data-sizes holds \"{}\", which is no size", size);

@@ -164,6 +164,8 @@ struct Series {
     int stalls = 0;
     double longestFrameCpuMs = 0;
     double peakMiB = 0;
+    std::vector<double> settledFrameRates;
+    std::vector<double> settledCpuShares;
     bool eachShowedItsScreen = true;
 
     void add(const Start& start) {
@@ -174,6 +176,8 @@ struct Series {
         stalls = std::max(stalls, end["stalls"].toInt());
         longestFrameCpuMs = std::max(longestFrameCpuMs, end["longestFrameCpuMs"].toNumber());
         peakMiB = std::max(peakMiB, end["peakMiB"].toNumber());
+        settledFrameRates.push_back(end["settledFrames"].toNumber() / end["settledSeconds"].toNumber());
+        settledCpuShares.push_back(end["settledCpuShare"].toNumber());
     }
 };
 
@@ -234,6 +238,8 @@ void Launches::measure(const DriverOptions& options, Report& report) const {
             {"stalls", each.stalls},
             {"longestFrameCpuMs", roundToHundredths(each.longestFrameCpuMs)},
             {"peakMiB", roundToHundredths(each.peakMiB)},
+            {"settledFramesPerSecond", roundToHundredths(median(each.settledFrameRates))},
+            {"settledCpuShare", roundToHundredths(median(each.settledCpuShares))},
         }));
     }
 }

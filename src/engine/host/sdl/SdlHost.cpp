@@ -167,9 +167,13 @@ bool SdlHost::isFramePending() const {
     return isActive() && (_isExposed || display().needsRender());
 }
 
+/// Frames that the display cannot show are drawn for nobody; a display that does not tell its rate leaves the game's.
 void SdlHost::setFrameRate(double framesPerSecond) {
     Host::setFrameRate(framesPerSecond);
-    _frames.setRate(framesPerSecond);
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(_window->handle());
+    const bool isKnown = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+    _frames.setRate(isKnown ? std::min(framesPerSecond, static_cast<double>(mode.refresh_rate)) : framesPerSecond);
 }
 
 /// A window held the other way than the screen would only add bars, so it is left free.

@@ -12,7 +12,7 @@ namespace skyrowan {
 Ref<DisplayObject> StartupPicture::create() {
     // Decoded once: it is shown again with every lost context.
     static const Ref<Texture> texture = [] {
-        const std::optional<std::string> bytes = Host::instance().files().read("startup.png");
+        const std::optional<std::string> bytes = Host::instance().files().read("startup.tex");
         return bytes ? Picture::textureFromBytes(*bytes) : nullptr;
     }();
     return texture ? make<Image>(texture) : nullptr;
