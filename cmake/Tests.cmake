@@ -42,6 +42,11 @@ foreach(program IN LISTS test_programs)
     skyrowan_tests(${program} ${${program}_sources})
 endforeach()
 
+# The check of the order of folders, over small trees of its own.
+add_test(NAME CheckLayersTest COMMAND ${PROJECT_SOURCE_DIR}/tests/scripts/check-layers.sh
+                                      ${PROJECT_SOURCE_DIR}/scripts/check-layers)
+set_tests_properties(CheckLayersTest PROPERTIES LABELS scripts)
+
 # The game itself in a real window, played with the mouse.
 if(TARGET skyrowan)
     add_test(NAME WindowLevelOneTest COMMAND ${PROJECT_SOURCE_DIR}/tests/window/play-level-one.sh $<TARGET_FILE:skyrowan>)

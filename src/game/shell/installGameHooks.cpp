@@ -10,6 +10,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
+#include "game/shell/startup/GameDialogs.h"
 
 namespace skyrowan {
 
@@ -19,6 +20,7 @@ void installGameHooks() {
                              .isIntegrationMode = &DebugHelper::isIntegrationMode,
                              .setLocalTest = &Frame::setLocalTest,
                              .serverTime = &Main::serverTime};
+    registerGameDialogs();
     registerRealmDialogs();
     MapStateView::setRealmPanelsMaker(&addRealmPanels);
 }

@@ -6,7 +6,7 @@
 
 namespace skyrowan {
 
-/// Makes the dialogs that configurations name; each has a row in DialogRegistry.cpp.
+/// Makes the dialogs that configurations name. The folders above ui enter theirs at start-up (`registerGameDialogs`).
 class DialogRegistry {
 public:
     using Factory = Ref<DialogMobile> (*)();

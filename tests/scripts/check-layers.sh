@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Runs check-layers over small trees of its own: with the real order of folders, but an exception list of each case's.
+set -u
+script=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# case NAME EXPECTED(pass|fail) MESSAGE-OR-EMPTY EXCEPTIONS FILE:INCLUDE...
+case_() {
+    local name=$1 expected=$2 message=$3 exceptions=$4
+    shift 4
+    local tree=$work/$name
+    mkdir -p "$tree/scripts" "$tree/src/engine" "$tree/src/foundation" "$tree/src/game"
+    awk -v list="$exceptions" '
+        /^    cat <<.EOF.$/ { print; n = split(list, lines, ";"); for (i = 1; i <= n; i++) if (lines[i] != "") print lines[i]; skip = 1; next }
+        skip && /^EOF$/ { skip = 0 }
+        !skip' "$script" >"$tree/scripts/check-layers"
+    chmod +x "$tree/scripts/check-layers"
+    local pair file include
+    for pair in "$@"; do
+        file=${pair%%:*} include=${pair#*:}
+        mkdir -p "$(dirname "$tree/src/game/$file")"
+        echo "#include \"game/$include\"" >>"$tree/src/game/$file"
+    done
+    local output status
+    output=$("$tree/scripts/check-layers" 2>&1)
+    status=$?
+    if [[ $expected == pass && $status -ne 0 ]] || [[ $expected == fail && $status -eq 0 ]]; then
+        echo "FAIL $name: expected $expected, got status $status: $output"
+        failures=$((failures + 1))
+    elif [[ -n $message && $output != *"$message"* ]]; then
+        echo "FAIL $name: expected the message \"$message\" in: $output"
+        failures=$((failures + 1))
+    else
+        echo "ok $name"
+    fi
+}
+
+case_ downward pass "" "" \
+    level/screen/A.cpp:field/model/B.h field/model/B.h:session/GVars.h rules/C.cpp:field/model/B.h
+case_ upward fail "field stands below level, so it may not include level/screen/A.h" "" \
+    field/match/B.cpp:level/screen/A.h
+case_ upward-from-the-bottom fail "session stands below shell" "" session/GVars.cpp:shell/Main.h
+case_ listed pass "" "# field -> level: a reason;field/match/B.cpp level/screen/A.h" field/match/B.cpp:level/screen/A.h
+case_ listed-for-another-file fail "field stands below level" "field/match/C.cpp level/screen/A.h" \
+    field/match/B.cpp:level/screen/A.h field/match/C.cpp:level/screen/A.h
+case_ stale fail "no longer included, remove the exception field/match/B.cpp level/screen/A.h" \
+    "field/match/B.cpp level/screen/A.h" field/match/B.cpp:field/model/C.h
+case_ a-place-in-a-folder-stands-apart pass "" "" shell/startup/A.cpp:map/B.h shell/startup/A.cpp:console/C.h
+case_ below-a-place-in-a-folder fail "shell stands below shell/startup" "" shell/A.cpp:shell/startup/B.h
+case_ a-file-as-a-place pass "" "" player/A.cpp:field/model/LevelInfo.h
+case_ unknown-folder fail "the folder is not in the order of check-layers" "" nowhere/A.cpp:session/GVars.h
+case_ engine-includes-game fail "the engine knows nothing of the game" "" ../engine/A.cpp:session/GVars.h
+
+exit $((failures > 0))
