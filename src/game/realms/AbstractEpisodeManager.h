@@ -118,6 +118,8 @@ protected:
     void chargeCoinsReward();
     void chargeSoftReward();
     void onRewardObtained();
+    /// Returns to the main map and then queues there what `queue` queues.
+    void queueOnMainMap(Callback<> queue);
     void showTimeUpAlert(const std::string& message);
     void refreshUserData() { updateUserData(userRealmData()); }
     /// The next main-map level, or `lastLevelId` when it is given.
@@ -136,6 +138,9 @@ protected:
     double _softReward = NOT_A_NUMBER;
     std::string _lastEpisodeKey;
     Callback<> _startRealmHandler;
+    /// What waits for the main map's screen after a completion.
+    Callback<> _onMainMapStarted;
+    Scope _waitForMainMap;
     std::string _silentCompletedEpisodeKey;
     Ref<RealmContract> _silentCompletedRealmContract;
     Ref<EventDispatcher> _dispatcher;

@@ -5,7 +5,10 @@
 #include "game/realms/EEManager.h"
 #include "game/realms/RealmFixture.h"
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
+#include "game/player/GameDataManager.h"
 #include "game/realms/dialogs/ExtraEpisodeInvite.h"
+#include "game/realms/dialogs/ExtraEpisodeReward.h"
+#include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
 #include "game/shell/Main.h"
 
 namespace skyrowan {
@@ -68,6 +71,27 @@ TEST_F(RunningOrchardTest, ARelaunchOpensTheRunningRealmWithTheTimeAwayTakenOff)
     const double left = EEManager::instance().getTimeRemainForEpisode("EE1");
     EXPECT_LE(left, 5 * 3600);
     EXPECT_GT(left, 5 * 3600 - 120);
+}
+
+TEST_F(RunningOrchardTest, WinningTheLastLevelPaysTheRewardOnlyWhenItIsCollected) {
+    launchInOrchard();
+    ASSERT_TRUE(awaitRealm("EE1"));
+    EEManager::instance().getEpisodeByKey("EE1")->settings->rewards = Value::list({10});
+    replaceLevels("EE1", 10);
+    ASSERT_TRUE(waitUntil([] { return shown<LevelStartMobile>() && shown<LevelStartMobile>()->isReady(); }));
+    const double before = Main::userModel()->balance();
+    tap("interactiveLayer.buttonMain");
+    ASSERT_TRUE(waitUntil([] { return GVars::field() != nullptr; }));
+    ASSERT_TRUE(playUntil([] { return shown<ExtraEpisodeWinMobile>() && shown<ExtraEpisodeWinMobile>()->isReady(); }));
+    EXPECT_EQ(GameDataManager::startGameContract()->game->currency, before + 10) << "the save holds the reward";
+    tap("interactiveLayer.buttonMain");
+    ASSERT_TRUE(awaitRealm("Lobby"));
+    ASSERT_TRUE(waitUntil([] { return shown<ExtraEpisodeReward>() && shown<ExtraEpisodeReward>()->isReady(); }));
+    EXPECT_EQ(Main::userModel()->balance(), before) << "the reward is withheld until it is collected";
+    tap("interactiveLayer.buttonMain");
+    // The prizes fly to the balance before the dialog goes and pays.
+    EXPECT_TRUE(waitUntil([before] { return Main::userModel()->balance() == before + 10; }, 5));
+    EXPECT_EQ(Main::userModel()->balance(), before + 10);
 }
 
 TEST_F(RunningOrchardTest, TheEndOfTheCountdownOnTheRealmsMapShowsTheTimeUpAndItsCloseReturnsToTheLobby) {

@@ -86,11 +86,18 @@ protected:
         LevelHelper::setLevelsDataForKey(levels, realm);
     }
 
-    /// Plays the level on screen with the goal bot and closes what follows until `isDone`.
+    /// Plays the level on screen with the goal bot until `isDone`; the bot knows no realm's dialogs, so it only moves.
     template <class Condition>
-    bool playThrough(Bot::Outcome expected, Condition isDone) {
+    bool playUntil(Condition isDone) {
         Bot bot(*this, Bot::Style::Goal, 7, true);
-        if (const auto outcome = bot.playLevel(); outcome != expected) {
+        return waitUntil([&] { return isDone() || (bot.tryMove() && false); }, 120);
+    }
+
+    /// Plays the level on screen to its loss and closes what follows until `isDone`.
+    template <class Condition>
+    bool loseThrough(Condition isDone) {
+        Bot bot(*this, Bot::Style::Goal, 7, true);
+        if (const auto outcome = bot.playLevel(); outcome != Bot::Outcome::Lost) {
             ADD_FAILURE() << "the level ended " << Bot::nameOf(outcome);
             return false;
         }

@@ -56,7 +56,7 @@ TEST_F(ServerEpisodesTest, LosingALevelWalksBackToTheLevelAfterTheLastCheckPoint
     EXPECT_TRUE(shown<LevelStartEES>()) << "a realm with check points starts its levels with their progress";
     tap("interactiveLayer.buttonMain");
     ASSERT_TRUE(waitUntil([] { return GVars::field() != nullptr; }));
-    ASSERT_TRUE(playThrough(Bot::Outcome::Lost, [] { return shownStartLevel() == 7; }));
+    ASSERT_TRUE(loseThrough([] { return shownStartLevel() == 7; }));
     EXPECT_FALSE(EndReply::oldHistory()) << "the walk back has used up the history from before the loss";
     EXPECT_EQ(Main::userModel()->realmServerUserData()->history()->size(), 7u);
 }

@@ -9,6 +9,7 @@
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
 
@@ -194,14 +195,16 @@ void EESManager::onServerEndRealmResponse(Key episodeKey, bool silent, const Val
         chargeSoftReward();
         return;
     }
-    goToRegularEpisodeRealm(true);
     const auto episode = getEpisodeByKey(episodeKey);
     const Value rewards = episode && episode->settings && episode->settings->rewards.isList()
                               ? episode->settings->rewards.deepCopy()
                               : Value::list();
     const Ref<EESManager> self = this;
-    DialogManager::addDialog(makeRewardDialog(episodeKey), DialogManager::CONFIGURED_PRIORITY,
-                             callback([self] { self->collectServerReward(); }), rewards);
+    const Ref<DialogMobile> dialog = makeRewardDialog(episodeKey);
+    queueOnMainMap(callback([self, dialog, rewards] {
+        DialogManager::addDialog(dialog, DialogManager::CONFIGURED_PRIORITY,
+                                 callback([self] { self->collectServerReward(); }), rewards);
+    }));
 }
 
 void EESManager::collectServerReward() {

@@ -25,6 +25,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
+#include "game/shell/states/StateMachine.h"
 #include "game/shop/getRewardsVector.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackMapping.h"
@@ -189,17 +190,37 @@ void AbstractEpisodeManager::onEndRealmResponse(Key episodeKey, bool silent, con
     const Value rewards = episode && episode->settings ? episode->settings->rewards : Value();
     const Ref<AbstractEpisodeManager> self = this;
     if (rewards.isList() && rewards.size() > 0) {
-        goToRegularEpisodeRealm(true);
         const auto collect = callback([self] {
             self->chargeCoinsReward();
             self->chargeSoftReward();
             self->onRewardObtained();
         });
-        DialogManager::addDialog(makeRewardDialog(episodeKey), DialogManager::CONFIGURED_PRIORITY, collect,
-                                 rewards.deepCopy());
+        const Ref<DialogMobile> dialog = makeRewardDialog(episodeKey);
+        const Value list = rewards.deepCopy();
+        queueOnMainMap(callback([dialog, collect, list] {
+            DialogManager::addDialog(dialog, DialogManager::CONFIGURED_PRIORITY, collect, list);
+        }));
         return;
     }
     MobileRoot::instance().setStateStartedHandler(callback([self] { self->showLastLevelStart(LOBBY); }));
+    goToRegularEpisodeRealm(true);
+}
+
+void AbstractEpisodeManager::queueOnMainMap(Callback<> queue) {
+    // The reward shows the main map's pictures, which are there only once its screen has started.
+    if (MobileRoot::currentStateID() == LOBBY) {
+        goToRegularEpisodeRealm(true);
+        queue();
+        return;
+    }
+    _onMainMapStarted = std::move(queue);
+    _waitForMainMap.cancel();
+    _waitForMainMap.listen(MobileRoot::instance(), StateMachine::STATE_STARTED, callback(this, [this] {
+                               if (MobileRoot::currentStateID() == LOBBY) {
+                                   _waitForMainMap.cancel();
+                                   _onMainMapStarted.callOnce();
+                               }
+                           }));
     goToRegularEpisodeRealm(true);
 }
 
