@@ -110,9 +110,8 @@ protected:
         EXPECT_EQ(player().balance(), Ledger::balance(Purse::Coins));
         EXPECT_EQ(player().softCurrency(), Ledger::balance(Purse::Soft));
         EXPECT_EQ(player().lives(), Ledger::balance(Purse::Lives));
-        if (MapStateView::shown()) {
-            EXPECT_EQ(shownCoins(), Ledger::balance(Purse::Coins));
-        }
+        // Every path here ends on the map, as the player would see it.
+        EXPECT_EQ(shownCoins(), Ledger::balance(Purse::Coins));
 
         const std::vector<Ledger::Entry> book = Ledger::book();
         // Since the start, nothing has changed a balance past the ledger.
