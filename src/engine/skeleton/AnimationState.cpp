@@ -27,6 +27,11 @@ void TrackEntry::construct(Ref<SkeletonData> data, const AnimationData& animatio
 
 void AnimationState::construct(Ref<Skeleton> skeleton) {
     _skeleton = std::move(skeleton);
+    _skeleton->setPoser(callback([state = Weak(this)] {
+        if (state) {
+            state->poseAsStepped();
+        }
+    }));
 }
 
 Ref<TrackEntry> AnimationState::setAnimation(int track, std::string_view name, bool loop) {
@@ -53,10 +58,12 @@ Ref<TrackEntry> AnimationState::current(int track) const {
 }
 
 void AnimationState::clearTrack(int track) {
+    _skeleton->settlePose();
     _tracks.erase(track);
 }
 
 void AnimationState::clearTracks() {
+    _skeleton->settlePose();
     _tracks.clear();
 }
 
@@ -68,17 +75,24 @@ void AnimationState::advanceTime(double seconds) {
     for (const auto& [track, entry] : _tracks) {
         entry->_time += std::max(0.0, seconds * entry->timeScale);
     }
-    poseFromTracks();
-    crossFade(seconds);
-    _skeleton->updateWorldTransform();
+    _fadeLeft -= seconds;
+    _fadeWeight = _fadeLeft > 0 && defaultMixTime > 0 ? std::min(1.0, _fadeLeft / defaultMixTime) : 0;
+    _skeleton->poseWhenRead();
     _hasPlayed = true;
-    for (const auto& [track, entry] : entries()) {
+    // Handlers may change the tracks, so the entries are held apart from them; one alone needs no list.
+    if (_tracks.size() == 1) {
+        const auto [track, entry] = *_tracks.begin();
         report(track, *entry);
+    } else {
+        for (const auto& [track, entry] : entries()) {
+            report(track, *entry);
+        }
     }
     startQueuedEntries();
 }
 
 void AnimationState::apply() {
+    _skeleton->settlePose();
     if (!_tracks.empty()) {
         poseFromTracks();
     }
@@ -94,6 +108,8 @@ Ref<TrackEntry> AnimationState::makeEntry(std::string_view name, bool loop) cons
 }
 
 void AnimationState::start(int track, Ref<TrackEntry> entry) {
+    // The fading pose is the one that the tracks gave before this entry.
+    _skeleton->settlePose();
     _tracks[track] = std::move(entry);
     _fadeLeft = _hasPlayed ? defaultMixTime : 0;
     if (_fadeLeft > 0) {
@@ -105,6 +121,9 @@ void AnimationState::start(int track, Ref<TrackEntry> entry) {
 }
 
 void AnimationState::startQueuedEntries() {
+    if (std::ranges::none_of(_tracks, [](const auto& track) { return track.second->isComplete(); })) {
+        return;
+    }
     for (const auto& [track, entry] : entries()) {
         if (!entry->isComplete()) {
             continue;
@@ -126,11 +145,15 @@ void AnimationState::poseFromTracks() {
     }
 }
 
-void AnimationState::crossFade(double seconds) {
-    _fadeLeft -= seconds;
-    if (_fadeLeft > 0 && defaultMixTime > 0) {
-        _skeleton->blendFrom(_fadingPose, std::min(1.0, _fadeLeft / defaultMixTime));
+void AnimationState::poseAsStepped() {
+    if (_tracks.empty()) {
+        return;
     }
+    poseFromTracks();
+    if (_fadeWeight > 0) {
+        _skeleton->blendFrom(_fadingPose, _fadeWeight);
+    }
+    _skeleton->placeBones();
 }
 
 void AnimationState::report(int track, TrackEntry& entry) {

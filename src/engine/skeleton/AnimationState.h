@@ -63,7 +63,8 @@ public:
     void clearTrack(int track);
     void clearTracks();
 
-    /// Moves time on, poses the skeleton and calls the handlers.
+    /// Moves time on and calls the handlers. The skeleton is posed when its bones are next read, as they stood
+    /// after this step.
     void advanceTime(double seconds);
 
     /// Poses the skeleton as the tracks stand, without a cross-fade.
@@ -81,7 +82,8 @@ private:
     void start(int track, Ref<TrackEntry> entry);
     void startQueuedEntries();
     void poseFromTracks();
-    void crossFade(double seconds);
+    /// The pose that the last step left due.
+    void poseAsStepped();
     void report(int track, TrackEntry& entry);
     void sendEvents(int track, TrackEntry& entry, double after);
     Entries entries() const { return {_tracks.begin(), _tracks.end()}; }
@@ -91,6 +93,8 @@ private:
     bool _hasPlayed = false;
     std::vector<BonePose> _fadingPose;
     double _fadeLeft = 0;
+    /// Of the fading pose in the pose that is due.
+    double _fadeWeight = 0;
 };
 
 } // namespace skyrowan

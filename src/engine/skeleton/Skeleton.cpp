@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace skyrowan {
 namespace {
@@ -60,6 +61,8 @@ bool Skeleton::setSkin(std::string_view name) {
 }
 
 bool Skeleton::setAttachment(std::string_view slot, std::string_view attachment) {
+    // The picture is set on the pose as it stands now, and the next pose takes it from the attachment.
+    settlePose();
     bool isSet = false;
     for (size_t i = 0; i < _bones.size(); ++i) {
         const BoneData& bone = _data->bones[i];
@@ -79,6 +82,7 @@ bool Skeleton::setAttachment(std::string_view slot, std::string_view attachment)
 }
 
 void Skeleton::setToSetupPose() {
+    _isPoseDue = false;
     for (size_t i = 0; i < _bones.size(); ++i) {
         _bones[i].attachment = _data->bones[i].picture;
     }
@@ -87,6 +91,7 @@ void Skeleton::setToSetupPose() {
 }
 
 std::optional<Point> Skeleton::bonePosition(std::string_view name) const {
+    settlePose();
     const int index = _data->findBone(name);
     if (index == BoneData::NONE) {
         return std::nullopt;
@@ -126,6 +131,11 @@ void Skeleton::blendFrom(const std::vector<BonePose>& earlier, double earlierWei
 }
 
 void Skeleton::updateWorldTransform() {
+    placeBones();
+    onChanged();
+}
+
+void Skeleton::placeBones() {
     const Matrix root = _placement * Matrix::translation(_data->originX, _data->originY);
     for (const int index : _data->updateOrder) {
         const BoneData& data = _data->bones[index];
@@ -134,10 +144,21 @@ void Skeleton::updateWorldTransform() {
         bone.world = (parent ? parent->world : root) * localTransform(data, bone.pose);
         bone.worldAlpha = (parent ? parent->worldAlpha : 1) * std::clamp(bone.pose[BonePose::ALPHA], 0.0, 1.0);
     }
+}
+
+void Skeleton::poseWhenRead() {
+    _isPoseDue = true;
     onChanged();
 }
 
+void Skeleton::settlePose() const {
+    if (std::exchange(_isPoseDue, false) && _poser) {
+        _poser();
+    }
+}
+
 void Skeleton::place(double& member, double value) {
+    settlePose();
     member = value;
     updateWorldTransform();
 }

@@ -25,7 +25,11 @@ public:
     void construct(Ref<SkeletonData> data);
 
     const Ref<SkeletonData>& data() const { return _data; }
-    const std::vector<Bone>& bones() const { return _bones; }
+    /// Posed as of now.
+    const std::vector<Bone>& bones() const {
+        settlePose();
+        return _bones;
+    }
     const SkinData& skin() const { return *_skin; }
 
     /// Each gives false and changes nothing when a name is unknown. An empty attachment name empties the slot.
@@ -43,6 +47,16 @@ public:
     void applyAnimation(const AnimationData& animation, double time, bool loops);
     void blendFrom(const std::vector<BonePose>& earlier, double earlierWeight);
     void updateWorldTransform();
+    /// The same without telling `onChanged`, for a pose whose change was told when it fell due.
+    void placeBones();
+
+    /// Says that the pose has changed, and leaves it to `poser` to pose the skeleton when someone reads its bones:
+    /// a skeleton that nobody draws or asks is not posed at all. The poser must not change what it poses from
+    /// before the pose is settled, which `settlePose` does.
+    void poseWhenRead();
+    void setPoser(Callback<> poser) { _poser = std::move(poser); }
+    /// Poses a pose that has fallen due.
+    void settlePose() const;
 
     /// The place of the whole skeleton; a flip is about that place.
     void setX(double x) { place(_placement.tx, x); }
@@ -60,6 +74,8 @@ private:
     const SkinData* _skin = nullptr;
     std::vector<Bone> _bones;
     Matrix _placement;
+    Callback<> _poser;
+    mutable bool _isPoseDue = false;
 };
 
 } // namespace skyrowan

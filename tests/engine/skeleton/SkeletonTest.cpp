@@ -68,13 +68,13 @@ TEST(Skeleton, StaggeredCopiesFanOutAndAllArriveByTheEnd) {
     const auto view = viewOf(R"({"bones": {"s": {"at": [5, 0], "copies": 4, "stagger": 0.1}},
                                  "animations": {"burst": {"s.y": "0 -50"}}})");
     view->state()->setAnimation(0, "burst", false);
-    const auto& bones = view->skeleton()->bones();
+    const auto bones = [&] { return view->skeleton()->bones(); };
     play(*view, 12);
-    EXPECT_LT(bones[0].world.ty, -1);
-    EXPECT_NEAR(bones[3].world.tx, 5, 1e-6);
+    EXPECT_LT(bones()[0].world.ty, -1);
+    EXPECT_NEAR(bones()[3].world.tx, 5, 1e-6);
     play(*view, 48);
-    EXPECT_NEAR(bones[1].world.tx, 55, 1e-6);
-    EXPECT_NEAR(bones[3].world.tx, -45, 1e-6);
+    EXPECT_NEAR(bones()[1].world.tx, 55, 1e-6);
+    EXPECT_NEAR(bones()[3].world.tx, -45, 1e-6);
 }
 
 TEST(Skeleton, QueueSendsEventsAndCompletionsInOrder) {
@@ -145,6 +145,61 @@ TEST(Skeleton, AnAttachmentOutlastsAnimationsThatLeaveItsSlotAlone) {
     EXPECT_EQ(view->bounds(), (Rectangle{-10, -10, 20, 20}));
     skeleton.setToSetupPose();
     EXPECT_EQ(skeleton.bones()[0].picture, plain);
+}
+
+// A skeleton is posed only when its bones are read. Read at any step it stands as if it had been posed at every step:
+// a handler sees the pose of its step, an attachment set by it shows until the next step, and a new animation fades
+// from the pose that the old one had reached.
+TEST(Skeleton, APoseReadLateIsThePoseOfEveryStep) {
+    const char* const DANCER = R"({
+        "bones": {"a": {"image": "plain", "images": {"hat": "red"}}, "b": {"parent": "a", "at": [10, 0]}},
+        "animations": {
+            "go": {"length": 0.5, "a.x": "0 80/linear", "a.image": "0:plain", "events": {"half": 0.25}},
+            "idle": {"a.y": "~4", "b.scale": "1 1.5 1", "events": {"beat": 0.1}}
+        }})";
+    struct Dancer {
+        Ref<SkeletonView> view;
+        std::vector<std::string> heard;
+        std::vector<int> picturesAfterEvents;
+    };
+    const auto dancer = [&] {
+        auto dancer = std::make_unique<Dancer>(Dancer{viewOf(DANCER, 0.2)});
+        AnimationState& state = *dancer->view->state();
+        state.onEvent = callback([one = dancer.get()](const std::string& name, const std::string&) {
+            one->view->skeleton()->setAttachment("a", "hat");
+            one->heard.push_back(fmt::format("{} {}", name, one->view->skeleton()->bonePosition("b")->x));
+            one->picturesAfterEvents.push_back(one->view->skeleton()->bones()[0].picture);
+        });
+        state.setAnimation(0, "go", false)->onComplete.push_back(callback([one = dancer.get()] {
+            one->view->state()->setAnimation(0, "idle", true);
+        }));
+        return dancer;
+    };
+    const auto watched = dancer();
+    const auto unseen = dancer();
+    const auto poseOf = [](const SkeletonView& view) {
+        std::vector<double> pose;
+        for (const Skeleton::Bone& bone : view.skeleton()->bones()) {
+            pose.insert(pose.end(), {bone.world.a, bone.world.b, bone.world.tx, bone.world.ty, bone.worldAlpha,
+                                     static_cast<double>(bone.picture)});
+        }
+        return pose;
+    };
+    for (int step = 1; step <= 100; ++step) {
+        watched->view->advanceTime(1.0 / 60);
+        unseen->view->advanceTime(1.0 / 60);
+        const auto pose = poseOf(*watched->view);
+        if (step % 23 == 0 || step == 31) {
+            EXPECT_EQ(poseOf(*unseen->view), pose) << "at step " << step;
+        }
+        if (step == 31) {
+            EXPECT_NEAR(placeOf(*unseen->view, "a").x, 80 * (0.2 - 1.0 / 60) / 0.2, 0.1) << "the fade's start";
+        }
+    }
+    EXPECT_THAT(unseen->heard, ElementsAre(HasSubstr("half 50.0"), HasSubstr("beat"), HasSubstr("beat")));
+    EXPECT_EQ(unseen->heard, watched->heard);
+    const int hat = unseen->picturesAfterEvents.back();
+    EXPECT_THAT(unseen->picturesAfterEvents, ElementsAre(hat, hat, hat));
 }
 
 TEST(Skeleton, MistakesSayWhereTheyAre) {
