@@ -10,6 +10,7 @@
 #include "game/shell/SettingsConfig.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -93,20 +94,73 @@ std::string Language::getValuteName(int count) {
     return text ? *text : "";
 }
 
+namespace {
+
+/// The separator of thousands, and from how many digits on it is written.
+std::pair<std::string_view, std::size_t> grouping() {
+    const std::string& language = MainConfig::language();
+    if (language == "de" || language == "it") {
+        return {".", 4};
+    }
+    if (language == "es") {
+        return {".", 5};
+    }
+    if (language == "fr") {
+        return {" ", 4};
+    }
+    return {",", 4};
+}
+
+bool isWholeNumber(const Value& value) {
+    return value.isNumber() && std::isfinite(value.toNumber()) && value.toNumber() == std::trunc(value.toNumber());
+}
+
+} // namespace
+
+std::string Language::formatNumber(double number) {
+    const auto whole = static_cast<long long>(std::llround(number));
+    const std::string digits = std::to_string(whole < 0 ? -whole : whole);
+    const auto [separator, from] = grouping();
+    const std::string grouped = digits.size() < from ? digits : StringUtils::dividePerGrade(digits, separator);
+    return whole < 0 ? "−" + grouped : grouped;
+}
+
+std::string Language::formatPrice(std::string_view symbol, double price) {
+    const auto cents = std::llround(price * 100);
+    const std::string whole = formatNumber(static_cast<double>(cents / 100));
+    const std::string fraction = fmt::format("{:02}", cents % 100);
+    if (MainConfig::language() == "en" || !textsByLanguage().contains(MainConfig::language())) {
+        return fmt::format("{}{}.{}", symbol, whole, fraction);
+    }
+    return fmt::format("{},{} {}", whole, fraction, symbol);
+}
+
+bool Language::isSingular(double count) {
+    return count == 1 || (count == 0 && MainConfig::language() == "fr");
+}
+
 std::string Language::getFilledText(std::string_view key, const ValueList& values) {
     if (!textsByLanguage().contains(MainConfig::language())) {
         Log::log("Locale NOT FOUND");
         Host::trace(fmt::format("Value of '{}' is not found in locale", key));
         return std::string(key);
     }
-    const std::string* found = findText(key);
+    const ValueList& fillings = values.size() == 1 && values[0].isList() ? values[0].items() : values;
+    const std::string* found = nullptr;
+    if (!fillings.empty() && fillings[0].isNumber() && isSingular(fillings[0].toNumber())) {
+        found = findText(std::string(key) + "_one");
+    }
+    if (!found) {
+        found = findText(key);
+    }
     if (!found && looksLikeKey(key)) {
         Faults::report(Fault::Kind::RawTextKey, key);
     }
     std::string text = found ? *found : std::string(key);
-    const ValueList& fillings = values.size() == 1 && values[0].isList() ? values[0].items() : values;
     for (std::size_t i = 0; i < fillings.size(); ++i) {
-        text = StringUtils::replaceFirst(text, fmt::format("{{{}}}", i), fillings[i].toString());
+        const std::string filling =
+            isWholeNumber(fillings[i]) ? formatNumber(fillings[i].toNumber()) : fillings[i].toString();
+        text = StringUtils::replaceFirst(text, fmt::format("{{{}}}", i), filling);
     }
     return StringUtils::replaceAll(text, "/n", "\n");
 }

@@ -21,12 +21,22 @@ public:
     static void onError();
 
     /// The key's text in the current language, with "{0}", "{1}"… filled by the values (or by the items of a single
-    /// list) and "/n" as a line break. A key without a text is its own, and is reported as a fault.
+    /// list) and "/n" as a line break. A key without a text is its own, and is reported as a fault. When "{0}" is a
+    /// count that takes the singular, the key followed by "_one" holds the text if it has one; whole numbers are
+    /// written by `formatNumber`.
     static std::string getText(std::string_view key, const auto&... values) {
         return getFilledText(key, ValueList{Value(values)...});
     }
     /// For what may be a key or a finished text.
     static bool hasText(std::string_view key);
+
+    /// A whole number as the current language writes it: 7,000 in English, 7.000 in German and Italian, 7 000 in
+    /// French, and in Spanish 4500 but 11.873.
+    static std::string formatNumber(double number);
+    /// A price in the store's currency as the current language writes it: $4.99 in English, 4,99 $ elsewhere.
+    static std::string formatPrice(std::string_view symbol, double price);
+    /// Whether a count takes the language's singular: 1, and in French also 0.
+    static bool isSingular(double count);
 
     /// The name of the social network's currency for that count; empty when there is none.
     static std::string getValuteName(int count);

@@ -19,6 +19,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/rules/goals/GameLogData.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/connector/Balances.h"
 #include "game/session/GVars.h"
@@ -100,7 +101,7 @@ Value tierOf(std::string_view productId) {
 }
 
 std::string priceText(const std::string& symbol, double price) {
-    return symbol + numberToString(price);
+    return Language::formatPrice(symbol, price);
 }
 
 Ref<CurrencyItem> parseBillingProductInfo(const StoreProduct& product) {

@@ -21,6 +21,9 @@
 namespace skyrowan {
 namespace {
 
+/// The height of the screen's bottom band, in shares of its shorter side.
+constexpr double BOTTOM_BAND = 0.16;
+
 constexpr auto HELPER_ANIMATIONS = "GameHelperPersonage";
 constexpr auto BOSS_ANIMATIONS = "BossPersonage";
 
@@ -152,9 +155,11 @@ void TutorialHint::place(const TutorialStepData& step) {
     _view->setPivotX(bounds.x + bounds.width / 2);
     _view->setPivotY(bounds.y + bounds.height / 2);
     _view->moveTo(std::floor(width / 2) + side * step.hint->x(), std::floor(height / 2) + side * step.hint->y());
-    // A place meant for a tall screen puts the bubble, and the buttons that pass the step, below a 3:4 one.
+    // A place meant for a tall screen puts the bubble, and the buttons that pass the step, below a 3:4 one; and the
+    // screen's bottom band keeps the settings gear and the dragons, which the heroine would stand on.
     const Rectangle placed = _view->getBounds(nullptr);
-    _view->setY(_view->y() - std::max(placed.bottom() - height, 0.0) + std::max(-placed.top(), 0.0));
+    const double bottom = height - side * BOTTOM_BAND;
+    _view->setY(_view->y() - std::max(placed.bottom() - bottom, 0.0) + std::max(-placed.top(), 0.0));
 }
 
 bool TutorialHint::visible() const {

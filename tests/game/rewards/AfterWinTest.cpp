@@ -190,8 +190,8 @@ TEST_F(AfterWinTest, TheComicOfALevelPlaysAfterItsWinAndTheRoadGoesOn) {
     press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
     await("the comic", [] { return EpisodeComix::isOnScene(); });
     await("the comic's end", [] { return !EpisodeComix::isOnScene(); });
-    wait(3);
-    EXPECT_EQ(GVars::currentLevel()->id(), 14);
+    // The heroine walks on to level 14's marker, which then becomes the current level.
+    await("the next level", [] { return GVars::currentLevel()->id() == 14; });
 }
 
 TEST_F(AfterWinTest, OnlyALossLeavesTheLevelScreenWithTheAfterLossOffers) {

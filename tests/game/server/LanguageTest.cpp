@@ -30,6 +30,32 @@ TEST_F(LanguageTest, FillsValuesInOrderAndBreaksLines) {
     EXPECT_EQ(faults().take().size(), 1u);
 }
 
+TEST_F(LanguageTest, NumbersPricesAndCountsFollowEachLanguage) {
+    const struct {
+        const char* code;
+        const char* four;
+        const char* five;
+        const char* price;
+        const char* none;
+    } cases[] = {{"en", "7,000", "11,873", "$99.99", "0 levels"},
+                 {"de", "7.000", "11.873", "99,99 $", "0 levels"},
+                 {"fr", "7 000", "11 873", "99,99 $", "0 level"},
+                 {"es", "7000", "11.873", "99,99 $", "0 levels"},
+                 {"it", "7.000", "11.873", "99,99 $", "0 levels"}};
+    for (const auto& [code, four, five, price, none] : cases) {
+        Language::onRespond(R"(<object><data key="n">{0} levels</data><data key="n_one">{0} level</data></object>)",
+                            code);
+        MainConfig::setLanguage(code);
+        EXPECT_EQ(Language::formatNumber(7000), four) << code;
+        EXPECT_EQ(Language::getText("{0}", 11873), five) << code;
+        EXPECT_EQ(Language::formatNumber(120), "120") << code;
+        EXPECT_EQ(Language::formatPrice("$", 99.99), price) << code;
+        EXPECT_EQ(Language::getText("n", 1), "1 level") << code;
+        EXPECT_EQ(Language::getText("n", 0), none) << code;
+        EXPECT_EQ(Language::getText("n", 2), "2 levels") << code;
+    }
+}
+
 TEST_F(LanguageTest, LaterFoldersWinAndBadFilesAreSkipped) {
     put("a/localization_en.xml", R"(<object><data key="x">base</data><data key="y">kept</data></object>)");
     put("b/localization_en.xml", R"(<object><data key="x">episode</data></object>)");

@@ -89,7 +89,7 @@ std::string scoreLabel(DialogView& view, std::string_view path) {
 }
 
 std::string scoreText(const std::string& label, double score) {
-    return label + StringUtils::dividePerGrade(std::to_string(toInt64(score)), " ");
+    return label + Language::formatNumber(score);
 }
 
 /// Writes a score after the field's own label.

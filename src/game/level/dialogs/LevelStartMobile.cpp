@@ -110,7 +110,7 @@ void LevelStartMobile::updateGoalText() {
         return;
     }
     const std::string key = GOAL_LOCALE_TAG + std::to_string(goalTextNumber(level->type()));
-    const std::string score = StringUtils::dividePerGrade(std::to_string(level->scores().front()), ",");
+    const std::string score = Language::formatNumber(level->scores().front());
     ViewElements::setText(*_view, GOALS_TF_NAME, Language::getText(key, score, level->time()));
 }
 

@@ -20,6 +20,7 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
 #include "game/rules/helpers/GameHelpersManager.h"
+#include "game/server/Language.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -170,7 +171,7 @@ void NodeDialogCombined::updateDescription() {
 
 void NodeDialogCombined::updateScores() {
     if (const auto label = _view->getTextFieldByName(SCORE_TF_NAME)) {
-        label->setText(label->text() + " " + StringUtils::dividePerGrade(std::to_string(ScoresManager::current())));
+        label->setText(label->text() + " " + Language::formatNumber(ScoresManager::current()));
         label->setVisible(isAfterWin());
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/display/text/TextField.h"
 #include "engine/time/Clock.h"
 #include "foundation/utils/StringUtils.h"
+#include "game/server/Language.h"
 
 namespace skyrowan {
 namespace {
@@ -37,7 +38,7 @@ void TwinTextController::destroy() {
 
 void TwinTextController::showValue(double number) {
     if (std::exchange(_value, toInt32(number)) != toInt32(number) && _textField) {
-        _textField->setText(StringUtils::dividePerGrade(std::to_string(_value)));
+        _textField->setText(Language::formatNumber(_value));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/ScoresManager.h"
+#include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -101,7 +102,7 @@ protected:
 TEST_F(LevelDialogsTest, TheBannerListsTheGoalsAndGoesAtATouch) {
     EXPECT_EQ(counts("content.goalContainer"), "30 18 ");
     const int scoreGoal = LevelHelper::getLevelById(LEVEL)->scores().front();
-    EXPECT_EQ(text("content.goalText0"), "Score " + std::to_string(scoreGoal) + " points");
+    EXPECT_EQ(text("content.goalText0"), "Score " + Language::formatNumber(scoreGoal) + " points");
     EXPECT_EQ(text("content.goalText2"), "Clear all the blockers");
     EXPECT_FALSE(element("content.goalText3")->visible());
     tap(element("background.panel"));
@@ -178,11 +179,11 @@ TEST_F(LevelDialogsTest, TheStarsThatWereEarnedLightOneAfterAnotherAsTheScoreCou
     DialogManager::showDialog(make<LevelCompleteMobile>());
     await("the first star", [] { return element("interactiveLayer.star0")->visible(); });
     EXPECT_FALSE(element("interactiveLayer.star1")->visible());
-    EXPECT_NE(text("background.yourScoreTF"), "12 500") << "the score counts up while the stars light";
+    EXPECT_NE(text("background.yourScoreTF"), "12,500") << "the score counts up while the stars light";
     wait(3);
     EXPECT_TRUE(element("interactiveLayer.star1")->visible());
     EXPECT_FALSE(element("interactiveLayer.star2")->visible()) << "a threshold must be exceeded";
-    EXPECT_EQ(text("background.yourScoreTF"), "12 500");
+    EXPECT_EQ(text("background.yourScoreTF"), "12,500");
     EXPECT_FALSE(element("interactiveLayer.share")->visible());
     tapOn("interactiveLayer.buttonMain");
     EXPECT_FALSE(shown<LevelCompleteMobile>());

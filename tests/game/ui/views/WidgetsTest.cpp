@@ -87,7 +87,7 @@ TEST_F(WidgetsTest, ACountIsSentOnUpwardsAndStoppedByALowerNumber) {
     EXPECT_NEAR(counter->value(), 150, 15);
     counter->setValue(1500);
     wait(0.25);
-    EXPECT_EQ(field->text(), "1 500");
+    EXPECT_EQ(field->text(), "1,500");
     EXPECT_NEAR(field->scale(), 1.2, 0.05);
     wait(0.2);
     EXPECT_EQ(field->scale(), 1);

@@ -20,6 +20,7 @@
 
 namespace skyrowan {
 namespace {
+constexpr auto HINT_KEY = "helper_levels_to_unlock";
 
 constexpr auto PICTURE_TEXTURE = "helperLeaderBoard_";
 
@@ -255,7 +256,7 @@ void HelperScrollItemView::drawHint() {
     const bool shown = _valid && _item->showHint();
     _hint->setVisible(shown);
     if (shown && _hintText) {
-        _hintText->setText(StringUtils::replaceFirst(_hintTemplate, "{0}", std::to_string(_item->levelsToUnlock())));
+        _hintText->setText(Language::getText(HINT_KEY, _item->levelsToUnlock()));
     }
 }
 
