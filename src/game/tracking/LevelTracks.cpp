@@ -1,4 +1,4 @@
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/LevelTracks.h"
 
 #include "game/tracking/TrackEventType.h"
 
@@ -7,30 +7,30 @@ namespace skyrowan {
 using enum TrackActionType;
 using Name = TrackEventType;
 
-void TrackService_1::clickLevelOnMap(unsigned level, Text realm, Text levelType) {
+void LevelTracks::clickLevelOnMap(unsigned level, Text realm, Text levelType) {
     trackAction(Name::CLICK_LEVEL_ON_MAP, NEW_LEVEL, {levelText(level, realm, levelType)});
 }
 
-void TrackService_1::showPreGameWindow(unsigned level, Text realm, Text levelType) {
+void LevelTracks::showPreGameWindow(unsigned level, Text realm, Text levelType) {
     trackAction(Name::SHOW_PRE_GAME_WINDOW, NEW_LEVEL, {levelText(level, realm, levelType)});
 }
 
-void TrackService_1::showPreLooseWindow(unsigned level, Text realm, Text levelType) {
+void LevelTracks::showPreLooseWindow(unsigned level, Text realm, Text levelType) {
     trackAction(Name::SHOW_PRE_LOOSE_WINDOW, NEW_LEVEL, {levelText(level, realm, levelType)});
 }
 
-void TrackService_1::startFromPanel(unsigned level, Text /*levelType*/) {
+void LevelTracks::startFromPanel(unsigned level, Text /*levelType*/) {
     track({Name::START_FROM_PANEL, CLICK, {{"level", unique(level)}}}, {unique(level)});
 }
 
-void TrackService_1::playLevel(unsigned level, Text unlimitedMode, Text levelType) {
+void LevelTracks::playLevel(unsigned level, Text unlimitedMode, Text levelType) {
     _unlimitedTypeOnPlay = unlimitedMode;
     track({Name::PLAY_LEVEL, NEW_LEVEL, {{"level", unique(level)}, {"difficulty", orDefault(levelType)}}},
           {convert({unique(level), orDefault(levelType)})});
 }
 
-void TrackService_1::playOn(unsigned level, Text unlimitedMode, Text levelType, Text reason, int cost, Text addMoves,
-                            int /*helperChargePercent*/) {
+void LevelTracks::playOn(unsigned level, Text unlimitedMode, Text levelType, Text reason, int cost, Text addMoves,
+                         int /*helperChargePercent*/) {
     trackMobile(
         {Name::PLAY_ON_SHORT,
          NEW_LEVEL,
@@ -39,8 +39,8 @@ void TrackService_1::playOn(unsigned level, Text unlimitedMode, Text levelType, 
                 {convert({unique(level), unlimitedMode, orDefault(levelType)}), reason, cost});
 }
 
-void TrackService_1::looseLevel(unsigned level, Text levelType, int missChips, Text needCollect, int helperActions,
-                                int activeHelpers) {
+void LevelTracks::looseLevel(unsigned level, Text levelType, int missChips, Text needCollect, int helperActions,
+                             int activeHelpers) {
     track({Name::LOOSE_LEVEL,
            NEW_LEVEL,
            {{"level", unique(level)},
@@ -53,8 +53,8 @@ void TrackService_1::looseLevel(unsigned level, Text levelType, int missChips, T
            activeHelpers});
 }
 
-void TrackService_1::exitLevel(unsigned level, Text levelType, int missChips, Text needCollect, double benefits,
-                               int helperActions, int activeHelpers) {
+void LevelTracks::exitLevel(unsigned level, Text levelType, int missChips, Text needCollect, double benefits,
+                            int helperActions, int activeHelpers) {
     track({Name::EXIT_LEVEL,
            NEW_LEVEL,
            {{"level", unique(level)},
@@ -67,7 +67,7 @@ void TrackService_1::exitLevel(unsigned level, Text levelType, int missChips, Te
            toInt32(benefits), helperActions, activeHelpers});
 }
 
-void TrackService_1::looseLevelScore(unsigned level, Text levelType, double score, double benefits) {
+void LevelTracks::looseLevelScore(unsigned level, Text levelType, double score, double benefits) {
     track(
         {Name::LOOSE_LEVEL_SCORE,
          NEW_LEVEL,
@@ -75,9 +75,9 @@ void TrackService_1::looseLevelScore(unsigned level, Text levelType, double scor
         {convert({unique(level), orDefault(levelType)}), score, toInt32(benefits)});
 }
 
-void TrackService_1::winLevel(unsigned level, Text levelType, int missChips, int movesLeft, int stars,
-                              int helperActions, int activeHelpers) {
-    const StorageData& money = _storageData;
+void LevelTracks::winLevel(unsigned level, Text levelType, int missChips, int movesLeft, int stars, int helperActions,
+                           int activeHelpers) {
+    const StorageData& money = storageData();
     track({Name::WIN_LEVEL,
            NEW_LEVEL,
            {{"level", unique(level)},
@@ -92,7 +92,7 @@ void TrackService_1::winLevel(unsigned level, Text levelType, int missChips, int
            money.earnedBalanceFromServer() + money.earned(), money.bougth(), stars, helperActions, activeHelpers});
 }
 
-void TrackService_1::winLevelScore(unsigned level, Text levelType, double score, double benefits) {
+void LevelTracks::winLevelScore(unsigned level, Text levelType, double score, double benefits) {
     track(
         {Name::WIN_LEVEL_SCORE,
          NEW_LEVEL,
@@ -100,72 +100,72 @@ void TrackService_1::winLevelScore(unsigned level, Text levelType, double score,
         {convert({unique(level), orDefault(levelType)}), score, benefits});
 }
 
-void TrackService_1::match(unsigned level, int number) {
+void LevelTracks::match(unsigned level, int number) {
     track({Name::MATCH, OTHER, {{"level", level}, {"number", number}}}, {level, number});
 }
 
-void TrackService_1::useBooster(unsigned level, Text realm, Text levelType, Text name, Text place) {
+void LevelTracks::useBooster(unsigned level, Text realm, Text levelType, Text name, Text place) {
     track({Name::USE_BOOSTER,
            NEW_LEVEL,
            {{"level", unique(level)}, {"difficulty", orDefault(levelType)}, {"name", name}}},
           {levelText(level, realm, orDefault(levelType)), name, place});
 }
 
-void TrackService_1::unlimLivesEnabled(unsigned level) {
+void LevelTracks::unlimLivesEnabled(unsigned level) {
     track({Name::UNLIM_LIVES_ENABLED, NEW_LEVEL, {{"level", unique(level)}}}, {unique(level)});
 }
 
-void TrackService_1::completeTutorial(unsigned level, Text realm, Text levelType, Text step) {
+void LevelTracks::completeTutorial(unsigned level, Text realm, Text levelType, Text step) {
     trackMobile({Name::TUTORIAL, NEW_LEVEL, {{"level", unique(level)}, {"step", step}, {"complete", "complete"}}});
     trackAction(Name::COMPLETED_TUTORIAL, NEW_LEVEL, {levelText(level, realm, orDefault(levelType)), step});
 }
 
-void TrackService_1::skipTutorial(unsigned level, Text realm, Text levelType, Text step) {
+void LevelTracks::skipTutorial(unsigned level, Text realm, Text levelType, Text step) {
     trackMobile({Name::TUTORIAL, NEW_LEVEL, {{"level", unique(level)}, {"step", step}, {"complete", "skip"}}});
     trackAction(Name::SKIP_TUTORIAL, NEW_LEVEL, {levelText(level, realm, orDefault(levelType)), step});
 }
 
-void TrackService_1::winJigsawLevel(unsigned level, Text levelType) {
+void LevelTracks::winJigsawLevel(unsigned level, Text levelType) {
     track({Name::WIN_JIGSAW, NEW_LEVEL, {{"level", unique(level)}}}, {convert({unique(level), orDefault(levelType)})});
 }
 
-void TrackService_1::exitJigsawLevel(unsigned level, Text levelType, int totalCount, int notPlaced) {
+void LevelTracks::exitJigsawLevel(unsigned level, Text levelType, int totalCount, int notPlaced) {
     track({Name::EXIT_JIGSAW,
            NEW_LEVEL,
            {{"level", unique(level)}, {"needToBeCollectedCount", notPlaced}, {"totalCount", totalCount}}},
           {convert({unique(level), orDefault(levelType)}), totalCount, notPlaced});
 }
 
-void TrackService_1::trackQuestOpen(unsigned level, int questId, Text reason) {
+void LevelTracks::trackQuestOpen(unsigned level, int questId, Text reason) {
     track({Name::QUEST_DIALOG_OPEN, EMPTY, {{"level", unique(level)}, {"questNumber", questId}, {"reason", reason}}},
           {unique(level), questId, reason});
 }
 
-void TrackService_1::trackQuestCompleted(unsigned level, int questId, Text reason) {
+void LevelTracks::trackQuestCompleted(unsigned level, int questId, Text reason) {
     track({Name::QUEST_COMPLETED, EMPTY, {{"level", unique(level)}, {"questNumber", questId}, {"reason", reason}}},
           {unique(level), questId, reason});
 }
 
-void TrackService_1::extraEpisodeStarted(Text episode, unsigned level, Text realm, Text levelType) {
+void LevelTracks::extraEpisodeStarted(Text episode, unsigned level, Text realm, Text levelType) {
     trackAction(Name::EXTRA_EPISODE_STARTED, NEW_LEVEL, {episode, convert({level, realm, levelType})});
 }
 
-void TrackService_1::extraEpisodeEnter(Text episode, Text place, unsigned level, Text realm, Text levelType) {
+void LevelTracks::extraEpisodeEnter(Text episode, Text place, unsigned level, Text realm, Text levelType) {
     track({Name::EXTRA_EPISODE_ENTER, NEW_LEVEL, {{"episode", episode}, {"mode", place}}},
           {episode, place, convert({level, realm, levelType})});
 }
 
-void TrackService_1::extraEpisodeFinished(Text episode) {
+void LevelTracks::extraEpisodeFinished(Text episode) {
     track({Name::EXTRA_EPISODE_FINISHED, NEW_LEVEL, {{"episode", episode}, {"mode", "finish"}}}, {episode});
 }
 
-void TrackService_1::extraEpisodeClosed(Text episode, unsigned level, Text realm, Text levelType) {
+void LevelTracks::extraEpisodeClosed(Text episode, unsigned level, Text realm, Text levelType) {
     track({Name::EXTRA_EPISODE_CLOSED, NEW_LEVEL, {{"episode", episode}, {"mode", "closed"}}},
           {episode, convert({level, realm, levelType})});
 }
 
-void TrackService_1::playBonusLevel(unsigned level, Text realm, Text levelType, Text predRate, Text rate, Text place,
-                                    int realmLevel, Text currentRealm, Text realmLevelType, unsigned mainLevel) {
+void LevelTracks::playBonusLevel(unsigned level, Text realm, Text levelType, Text predRate, Text rate, Text place,
+                                 int realmLevel, Text currentRealm, Text realmLevelType, unsigned mainLevel) {
     const unsigned bonusLevel = unique(level, {}, true);
     const unsigned maxLevel = unique(realmLevel, currentRealm, false, false);
     track({Name::PLAY_BONUS_LEVEL,
@@ -180,31 +180,31 @@ void TrackService_1::playBonusLevel(unsigned level, Text realm, Text levelType, 
            convert({maxLevel, currentRealm, orDefault(realmLevelType)})});
 }
 
-void TrackService_1::winBonusLevel(unsigned level, Text realm, Text levelType, double score, unsigned movesLeft,
-                                   Text rate, double prize) {
+void LevelTracks::winBonusLevel(unsigned level, Text realm, Text levelType, double score, unsigned movesLeft, Text rate,
+                                double prize) {
     track({Name::WIN_BONUS_LEVEL,
            NEW_LEVEL,
            {{"level", unique(level)}, {"scores", score}, {"movesLeft", movesLeft}, {"rate", rate}, {"prize", prize}}},
           {levelText(level, realm, orDefault(levelType)), score, movesLeft, rate, prize});
 }
 
-void TrackService_1::looseBonusLevel(unsigned level, Text realm, Text levelType, double score, Text rate,
-                                     Text needCollect) {
+void LevelTracks::looseBonusLevel(unsigned level, Text realm, Text levelType, double score, Text rate,
+                                  Text needCollect) {
     track({Name::LOOSE_BONUS_LEVEL,
            NEW_LEVEL,
            {{"level", unique(level)}, {"scores", score}, {"rate", rate}, {"needCollect", needCollect}}},
           {levelText(level, realm, orDefault(levelType)), score, rate, needCollect});
 }
 
-void TrackService_1::bonusLevelPpShow(Text place, int realmLevel, Text currentRealm, Text realmLevelType) {
+void LevelTracks::bonusLevelPpShow(Text place, int realmLevel, Text currentRealm, Text realmLevelType) {
     const unsigned maxLevel = unique(realmLevel, currentRealm, false, false);
     trackMobile({Name::BONUS_LEVEL_PP_SHOW, NEW_LEVEL, {{"place", place}, {"maxLevel", maxLevel}}});
     trackAction(Name::BONUS_LEVEL_PP_SHOW, OTHER,
                 {place, convert({maxLevel, currentRealm, orDefault(realmLevelType)})});
 }
 
-void TrackService_1::bonusLevelLobbyClick(unsigned level, Text realm, Text levelType, int realmLevel, Text currentRealm,
-                                          Text realmLevelType) {
+void LevelTracks::bonusLevelLobbyClick(unsigned level, Text realm, Text levelType, int realmLevel, Text currentRealm,
+                                       Text realmLevelType) {
     const unsigned maxLevel = unique(realmLevel, currentRealm, false, false);
     trackMobile({Name::BONUS_LEVEL_LOBBY_CLICK, NEW_LEVEL, {{"level", unique(level, realm)}, {"maxLevel", maxLevel}}});
     trackAction(Name::BONUS_LEVEL_LOBBY_CLICK, CLICK,
