@@ -51,15 +51,18 @@ void StartTiming::frameBegins() {
 bool StartTiming::frameEnds(bool hasPresented, bool isFirstScreen) {
     const double cpuMs = millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - _frameCpuStart;
     if (hasPresented && !std::exchange(_hasPresented, true)) {
-        tell("firstPicture");
+        tell("firstPicture", cpuMs);
     }
     if (_hasFirstScreen) {
         ++_frames;
-        _stalls += cpuMs > STALL_CPU_MS ? 1 : 0;
+        if (cpuMs > STALL_CPU_MS) {
+            ++_stalls;
+            tell("stall", cpuMs);
+        }
         _longestFrameCpuMs = std::max(_longestFrameCpuMs, cpuMs);
     } else if (isFirstScreen && _hasPresented) {
         _hasFirstScreen = true;
-        tell("firstScreen");
+        tell("firstScreen", cpuMs);
     }
     const auto now = std::chrono::steady_clock::now();
     if (now >= _settled && _settledCpuStartMs < 0) {
@@ -74,10 +77,10 @@ bool StartTiming::frameEnds(bool hasPresented, bool isFirstScreen) {
     return true;
 }
 
-void StartTiming::tell(const char* event) const {
-    fmt::print(R"({{"event":"{}","atMs":{:.2f}}})"
+void StartTiming::tell(const char* event, double cpuMs) const {
+    fmt::print(R"({{"event":"{}","atMs":{:.2f},"cpuMs":{:.2f}}})"
                "\n",
-               event, millisecondsOn(CLOCK_MONOTONIC));
+               event, millisecondsOn(CLOCK_MONOTONIC), cpuMs);
     std::fflush(stdout);
 }
 

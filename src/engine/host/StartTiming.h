@@ -24,7 +24,8 @@ public:
     bool frameEnds(bool hasPresented, bool isFirstScreen);
 
 private:
-    void tell(const char* event) const;
+    /// With what the frame that ends cost the game's thread.
+    void tell(const char* event, double cpuMs = 0) const;
     void tellEnd() const;
 
     std::chrono::steady_clock::time_point _end;
