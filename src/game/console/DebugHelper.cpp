@@ -13,6 +13,7 @@
 #include "game/console/commands/ConsoleWords.h"
 #include "game/console/levels/LevelLoaderLocal.h"
 #include "game/console/levels/RunLevelFromEditor.h"
+#include "game/jigsaw/JPPiecesGroup.h"
 #include "game/map/MapState.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LocalStorage.h"
@@ -44,6 +45,7 @@ constexpr const char* TRAFFIC_SOURCE_KEY = "its";
 
 void DebugHelper::applyConfig(const Value& projectConfig) {
     const Value debug = projectConfig["debug"];
+    JPPiecesGroup::isCheatMode = [] { return isDebugEnabled() && jigsawCheatMode(); };
     _isDebugEnabled |= !debug.isNull();
     _isEditorCMD |= debug["editorCMD"].toNumber() == 1;
     if (debug["fps"]) {

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "foundation/records/Record.h"
 
 #include <string>
 
 namespace skyrowan {
 
+class JPPictureSettings;
+
 /// The picture of a jigsaw level, and how it is cut.
-// TODO(jigsaw): getPictureSettings.
 class JPLevelSettings : public Record<JPLevelSettings> {
 public:
     static void describe(Members<JPLevelSettings>& members) {
@@ -16,9 +18,18 @@ public:
         members.field("pic", &JPLevelSettings::pictureKey).alias("pictureKey");
     }
 
+    /// The picture's record, kept once found; empty (and asked again next time) while it is not.
+    Ref<JPPictureSettings> getPictureSettings();
+
+    /// Whether the level can be cut: its picture is known and it has at least one row and one column.
+    bool isPlayable();
+
     int rows = 0;
     int columns = 0;
     std::string pictureKey;
+
+private:
+    Ref<JPPictureSettings> _pictureSettings;
 };
 
 } // namespace skyrowan

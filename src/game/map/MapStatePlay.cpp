@@ -2,12 +2,15 @@
 #include "engine/core/Json.h"
 #include "foundation/Log.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/jigsaw/JPLevelSettings.h"
+#include "game/jigsaw/JPPictureSettings.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
 #include "game/map/UnlimitedLivesController.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/levels/LevelSets.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Answer.h"
 #include "game/server/Language.h"
@@ -48,6 +51,14 @@ void MapState::startGame(LevelData* level, const std::vector<int>& boosters, con
         _currentLevelData = level;
     }
     if (!checkLives()) {
+        return;
+    }
+    // A jigsaw that cannot be cut would fail only after the request has spent the boosters.
+    const auto record =
+        LevelSets::getLevelById(level->id, Realms::isValid(realm) ? std::string_view(realm) : GVars::realm());
+    if (const auto& jigsaw = record ? record->jigsawLevelSettings() : nullptr; jigsaw && !jigsaw->isPlayable()) {
+        Log::error("MapState | startGame | The jigsaw of level", level->id, "cannot be cut: picture",
+                   jigsaw->pictureKey, "rows", jigsaw->rows, "columns", jigsaw->columns);
         return;
     }
     GVars::eventDispatcherMobile().dispatch(GameEvents::GO_TO_GAME, level->id);
@@ -100,7 +111,11 @@ void MapState::runLocalLevel(const Value& level) {
 std::vector<std::string> MapState::getActualIngameAtlases() {
     std::vector<std::string> atlases;
     if (LevelHelper::getCurrentLevelGameType() == MobileRoot::JIGSAW_STATE) {
-        // TODO(jigsaw): add the atlas of the level's picture.
+        const auto& jigsaw = GVars::currentLevel()->jigsawLevelSettings();
+        if (const auto picture = jigsaw ? jigsaw->getPictureSettings() : nullptr;
+            picture && !picture->atlasName.empty()) {
+            atlases.push_back(picture->atlasName);
+        }
     } else if (!Realms::isRegular()) {
         atlases.push_back("jpg-episodeBackground" + Realms::getRealmAlias(GVars::realm()) + "Low");
         // The realm's emblems, which its win and time-up dialogs show over the level.

@@ -1,0 +1,67 @@
+#include "game/jigsaw/JPPieceView.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr double COLLIDER_SIZE = 0.15;
+
+} // namespace
+
+void JPPieceView::construct(const JPPieceData& data) {
+    _data = data;
+    disable();
+}
+
+void JPPieceView::cut(JPTemplate*, Image*, double cellWidth, double cellHeight) {
+    setCellSize(cellWidth, cellHeight);
+}
+
+void JPPieceView::setCellSize(double width, double height) {
+    _cellWidth = width;
+    _cellHeight = height;
+}
+
+Rectangle JPPieceView::visibleExtent() const {
+    if (numChildren() > 0 && parent()) {
+        return getBounds(parent());
+    }
+    return {x(), y(), width(), height()};
+}
+
+Rectangle JPPieceView::collider(double left, double top) const {
+    const Rectangle extent = visibleExtent();
+    return {extent.x + left * extent.width, extent.y + top * extent.height, COLLIDER_SIZE * extent.width,
+            COLLIDER_SIZE * extent.height};
+}
+
+Rectangle JPPieceView::topCollider() const {
+    return collider(0.15, 0);
+}
+
+Rectangle JPPieceView::rightCollider() const {
+    return collider(0.85, 0.15);
+}
+
+Rectangle JPPieceView::bottomCollider() const {
+    return collider(0.15, 0.85);
+}
+
+Rectangle JPPieceView::leftCollider() const {
+    return collider(0, 0.15);
+}
+
+Rectangle JPPieceView::centerCollider() const {
+    return collider(0.425, 0.425);
+}
+
+void JPPieceView::activate() {
+    _isActive = true;
+    setTouchable(true);
+}
+
+void JPPieceView::disable() {
+    _isActive = false;
+    setTouchable(false);
+}
+
+} // namespace skyrowan
