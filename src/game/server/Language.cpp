@@ -129,7 +129,7 @@ std::string Language::formatPrice(std::string_view symbol, double price) {
     const auto cents = std::llround(price * 100);
     const std::string whole = formatNumber(static_cast<double>(cents / 100));
     const std::string fraction = fmt::format("{:02}", cents % 100);
-    if (MainConfig::language() == "en" || !textsByLanguage().contains(MainConfig::language())) {
+    if (MainConfig::language() == "en" || MainConfig::language().empty()) {
         return fmt::format("{}{}.{}", symbol, whole, fraction);
     }
     return fmt::format("{},{} {}", whole, fraction, symbol);
