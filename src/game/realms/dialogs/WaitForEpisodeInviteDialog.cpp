@@ -89,7 +89,12 @@ void WaitForEpisodeInviteDialog::onTimerComplete() {
 
 void WaitForEpisodeInviteDialog::onMainButtonTouch() {
     if (_remaining <= 0 && _mainButtonAction) {
+        // Entering the realm force-hides every dialog, this one among them, which must then not close again.
+        const Ref<WaitForEpisodeInviteDialog> self = this;
         std::exchange(_mainButtonAction, nullptr)(_targetRealm);
+        if (!isShown() || isHiding()) {
+            return;
+        }
     }
     closeDialog();
 }
