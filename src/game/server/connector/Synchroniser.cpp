@@ -166,7 +166,8 @@ Balances Synchroniser::balancesToSend(const Request& request, Balances balances,
     if (!request.isLocal && (!hasHeardServer || isGuestStart)) {
         balances = {};
     }
-    if (request.balancesAtStart != Balances::knownToServer()) {
+    // A request that took no balances at its start has none to fall back on.
+    if (request.balancesAtStart && request.balancesAtStart != Balances::knownToServer()) {
         balances.soft = balances.soft < 0 ? request.balancesAtStart->soft : balances.soft;
     }
     if (balances.soft >= 0 && balances.coins < 0) {
