@@ -264,7 +264,7 @@ void JPTargetBoard::autoBind(const std::vector<Ref<JPPiecesGroup>>* groups, Call
             group->bindGroup(std::nullopt, true);
         }
     }
-    Clock::main().delayCall(std::move(done), AUTO_BIND_WAIT);
+    _scope.hold(Clock::main().delayCall(std::move(done), AUTO_BIND_WAIT));
 }
 
 void JPTargetBoard::finishGame() {
@@ -272,7 +272,7 @@ void JPTargetBoard::finishGame() {
         _targetImage->setAlpha(1);
     }
     if (_piecesContainer) {
-        Clock::main().tween(_piecesContainer.get(), FADE_SECONDS).fadeTo(0);
+        _scope.hold(Clock::main().tween(_piecesContainer.get(), FADE_SECONDS).fadeTo(0));
     }
 }
 
@@ -289,6 +289,7 @@ void JPTargetBoard::hidePreview() {
 }
 
 void JPTargetBoard::dispose() {
+    _scope.cancel();
     if (_piecesContainer) {
         Clock::main().removeTweens(_piecesContainer.get());
         // The piece views belong to their pieces, which let go of them.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Scope.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 
@@ -64,6 +65,8 @@ private:
     Ref<Image> _targetImage;
     Ref<RenderTexture> _pictureTexture;
     Ref<Sprite> _piecesContainer;
+    /// The call after an automatic binding and the fade at the end, cancelled with the board.
+    Scope _scope;
 };
 
 } // namespace skyrowan

@@ -7,6 +7,7 @@
 #include "game/jigsaw/JPPieceView.h"
 #include "game/jigsaw/JPPiecesGroup.h"
 #include "game/jigsaw/JPTargetBoard.h"
+#include "game/jigsaw/JigsawFixture.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -28,15 +29,6 @@ protected:
                       callback([this] { ++_reported; }));
     }
 
-    /// A cut piece's look: its cell with tabs that reach a fifth of a cell beyond each side.
-    static void dress(JPPieceView& view, double width, double height) {
-        view.setCellSize(width, height);
-        view.removeChildren(0, -1, true);
-        const auto look = make<Quad>(1.4 * width, 1.4 * height);
-        look->moveTo(-0.2 * width, -0.2 * height);
-        view.addChild(look.get());
-    }
-
     void cutPicture(int rows, int columns) {
         _container = make<Sprite>();
         root().addChild(_container.get());
@@ -44,7 +36,7 @@ protected:
         for (const auto& line : field) {
             for (const JPPieceData& data : line) {
                 const auto piece = make<JPPiece>(data);
-                dress(*piece->view(), CELL, CELL);
+                dressPiece(*piece->view(), CELL, CELL);
                 _container->addChild(piece->view());
                 piece->setTargetBoardPosition(Point{data.column * CELL, data.row * CELL});
                 piece->setBoardCollider(Rectangle{data.column * CELL + 45, data.row * CELL + 45, 10, 10});
@@ -207,7 +199,8 @@ protected:
         _board->setup(rows, columns, "boardPicture");
         root().addChild(_board.get());
         for (const auto& piece : _pieces) {
-            dress(*piece->view(), _board->targetImage()->width() / columns, _board->targetImage()->height() / rows);
+            dressPiece(*piece->view(), _board->targetImage()->width() / columns,
+                       _board->targetImage()->height() / rows);
             piece->setBoardCollider(_board->getCollider(piece.get()));
             piece->setTargetBoardPosition(_board->getTargetPosition(piece.get()));
         }

@@ -1,0 +1,181 @@
+#include "engine/core/Json.h"
+#include "engine/core/Scope.h"
+#include "engine/render/Texture.h"
+#include "foundation/config/Config.h"
+#include "game/jigsaw/JPField.h"
+#include "game/jigsaw/JPLevelSettings.h"
+#include "game/jigsaw/JPPicturesManager.h"
+#include "game/jigsaw/JPPiece.h"
+#include "game/jigsaw/JPPiecesGroup.h"
+#include "game/jigsaw/JPTargetBoard.h"
+#include "game/jigsaw/JigsawFixture.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/shell/DisplayManager.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+class JigsawFieldTest : public HarnessTest {
+protected:
+    JigsawFieldTest() : HarnessTest({.boot = Boot::Nothing, .host = {.width = 720, .height = 1280}}) {
+        DisplayManager::init({});
+        step();
+        for (const char* name : {"part_x", "part_0", "part_1", "part_2"}) {
+            DisplayManager::addTexture(name, Texture::fromColor(100, 100));
+        }
+        DisplayManager::addTexture("fieldPicture", Texture::fromColor(600, 600));
+        DisplayManager::addTexture("jigsawCellBase", Texture::fromColor(64, 64));
+        for (int number = 1; number <= 8; ++number) {
+            DisplayManager::addTexture("jigsawSegments_" + std::to_string(number), Texture::fromColor(40, 40));
+        }
+        JPPicturesManager::instance().forget();
+        Config::instance().family(Config::DISPLAY_CONFIG).setData(Json::parse(R"({"JigsawPicturesMap": {
+            "island": {"atlasName": "jigsawPictures", "textureName": "fieldPicture"}}})"));
+        _scope.listen(GVars::eventDispatcherMobile(), GameEvents::JIGSAW_PUZZLE_COMPLETED,
+                      callback([this] { ++_completions; }));
+    }
+
+    ~JigsawFieldTest() override { JPPicturesManager::instance().forget(); }
+
+    void build(int rows, int columns) {
+        const auto settings =
+            make<JPLevelSettings>(Json::parse(fmt::format(R"({{"r": {}, "c": {}, "pic": "island"}})", rows, columns)));
+        _field = make<JPField>();
+        _field->init(settings.get());
+        root().addChild(_field.get());
+        ASSERT_TRUE(_field->board()->targetImage());
+        const Image& picture = *_field->board()->targetImage();
+        for (const auto& group : _field->groups()) {
+            dressPiece(*group->piecesList().front()->view(), picture.width() / columns, picture.height() / rows);
+        }
+    }
+
+    JPPiece& piece(int row, int column) const { return *_field->getPiece(row, column); }
+
+    /// Drops a piece's group so that the piece's origin lies at (x, y).
+    void drop(JPPiece& dropped, double x, double y) {
+        _field->onPieceTouchBegan(&dropped);
+        _field->onPieceMoved(&dropped, {x - dropped.view()->x(), y - dropped.view()->y()});
+        _field->onPieceTouchEnded(&dropped);
+    }
+
+    Scope _scope;
+    int _completions = 0;
+    Ref<JPField> _field;
+};
+
+TEST_F(JigsawFieldTest, TheFieldLaysItsPiecesOnTheirCellsUntouchable) {
+    build(7, 6);
+    ASSERT_EQ(_field->groups().size(), 42U);
+    EXPECT_EQ(_field->rows(), 7);
+    JPPiece& middle = piece(3, 2);
+    EXPECT_EQ(middle.id(), 20);
+    EXPECT_EQ(middle.topNeighbour(), &piece(2, 2));
+    EXPECT_EQ(middle.leftNeighbour(), &piece(3, 1));
+    EXPECT_EQ(piece(3, 1).rightNeighbour(), &middle);
+    EXPECT_FALSE(_field->getPiece(-1, 0));
+    EXPECT_EQ(Point(middle.view()->x(), middle.view()->y()), _field->board()->getTargetPosition(&middle));
+    EXPECT_FALSE(middle.view()->isActive());
+    EXPECT_DOUBLE_EQ(_field->width(), _field->board()->base()->width() + 40) << "the board with its frame";
+    _field->setWidth(_field->width() / 2);
+    EXPECT_DOUBLE_EQ(_field->scaleX(), 0.5);
+
+    const auto empty = make<JPField>();
+    empty->init(nullptr);
+    EXPECT_EQ(empty->groups().size(), 4U) << "2 × 2 without settings";
+    empty->dispose();
+}
+
+TEST_F(JigsawFieldTest, APuzzleJoinedIntoOneGroupBindsAtOnceAndCompletesOnce) {
+    build(1, 2);
+    const double cell = piece(0, 0).view()->width();
+    drop(piece(0, 0), 50, 900);
+    EXPECT_EQ(_field->groups().size(), 2U);
+    drop(piece(0, 1), 50 + cell + 4, 905);
+    ASSERT_EQ(_field->groups().size(), 1U);
+    EXPECT_TRUE(_field->groups().front()->isLocked());
+    EXPECT_EQ(Point(piece(0, 1).view()->x(), piece(0, 1).view()->y()), _field->board()->getTargetPosition(&piece(0, 1)))
+        << "jumped onto the board";
+    EXPECT_TRUE(_field->isFinished());
+    wait(0.2);
+    EXPECT_EQ(_completions, 0);
+    wait(0.1);
+    EXPECT_EQ(_completions, 1);
+
+    // A late skip or release sends nothing more.
+    GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_SKIPED);
+    _field->onPieceTouchEnded(&piece(0, 0));
+    wait(1.5);
+    EXPECT_EQ(_completions, 1);
+    EXPECT_EQ(_field->board()->targetImage()->alpha(), 1);
+}
+
+TEST_F(JigsawFieldTest, TheSkipBindsEverythingTakesNoMoreTouchesAndCompletesOnce) {
+    build(2, 2);
+    drop(piece(0, 0), 20, 900);
+    drop(piece(1, 1), 400, 900);
+    const Point bound = _field->board()->getTargetPosition(&piece(0, 1));
+    GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_SKIPED);
+    EXPECT_TRUE(_field->isFinished());
+    _field->onPieceMoved(&piece(0, 0), {300, 300});
+    _field->onPieceTouchEnded(&piece(0, 0));
+    GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_SKIPED);
+    wait(0.95);
+    EXPECT_EQ(_completions, 0);
+    for (const auto& group : _field->groups()) {
+        EXPECT_TRUE(group->isLocked());
+    }
+    EXPECT_EQ(Point(piece(0, 1).view()->x(), piece(0, 1).view()->y()), bound);
+    wait(0.1);
+    EXPECT_EQ(_completions, 1);
+    EXPECT_EQ(Point(piece(1, 1).view()->x(), piece(1, 1).view()->y()),
+              _field->board()->getTargetPosition(&piece(1, 1)));
+}
+
+TEST_F(JigsawFieldTest, TheEdgeBoosterHidesInnerGroupsAndSwitchesOffWithNoBorderPieceLeft) {
+    build(3, 3);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_EDGE_BOOSTER_ACTIVATE);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_EDGE_BOOSTER_ACTIVATE);
+    EXPECT_TRUE(_field->isEdgePiecesMode());
+    EXPECT_FALSE(piece(1, 1).view()->visible());
+    EXPECT_TRUE(piece(0, 1).view()->visible());
+    _field->disableEdgePiecesMode();
+    EXPECT_TRUE(piece(1, 1).view()->visible());
+
+    // Every border piece bound: the booster would leave nothing to touch, so it switches off at once.
+    for (const auto& group : _field->groups()) {
+        if (group->hasEdgePiece()) {
+            group->bindGroup();
+        }
+    }
+    _field->enableEdgePiecesMode();
+    EXPECT_FALSE(_field->isEdgePiecesMode());
+    EXPECT_TRUE(piece(1, 1).view()->visible());
+
+    GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_PREVIEW_BOOSTER_ACTIVATE);
+    EXPECT_TRUE(_field->isPreviewMode());
+    EXPECT_EQ(_field->board()->targetImage()->alpha(), 0.5);
+}
+
+TEST_F(JigsawFieldTest, DisposingTheFieldCancelsItsPendingCompletion) {
+    build(1, 2);
+    drop(piece(0, 0), 50, 900);
+    drop(piece(0, 1), 50 + piece(0, 0).view()->width(), 900);
+    ASSERT_TRUE(_field->isFinished());
+    _field->dispose();
+    _field->removeFromParent();
+    wait(0.5);
+    EXPECT_EQ(_completions, 0);
+
+    build(2, 2);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_SKIPED);
+    wait(0.2);
+    _field->dispose();
+    wait(1.5);
+    EXPECT_EQ(_completions, 0);
+}
+
+} // namespace
+} // namespace skyrowan
