@@ -12,6 +12,9 @@ class Json {
 public:
     /// Throws an `Error` that says where the text is wrong; also for nesting deeper than any real file's.
     static Value parse(std::string_view text);
+    /// Parses a text now and keeps its values, which the first `parse` of the same text then takes instead of parsing
+    /// it: a process that forks many short games parses their files once. Throws as `parse` does.
+    static void parseAhead(std::string_view text);
     /// Compact. Absent members and callbacks are left out; objects, NaN and the infinities are written as null.
     static std::string write(const Value& value);
 };

@@ -60,6 +60,18 @@ TEST(Json, RoundTripsInOrder) {
     EXPECT_EQ(Json::write(Json::parse(text)), text);
 }
 
+// What is parsed ahead is taken once, and what its taker changes is its own: the next parse of the text starts anew.
+TEST(Json, ParsedAheadIsTakenOnceAndChangesStayWithTheTaker) {
+    const std::string text = R"({"list":[1,2],"name":"ahead"})";
+    Json::parseAhead(text);
+    const Value first = Json::parse(text);
+    EXPECT_EQ(Json::write(first), text);
+    first["list"].push(3);
+    first.set("name", "changed");
+    EXPECT_EQ(Json::write(Json::parse(text)), text);
+    EXPECT_THROW(Json::parseAhead("{\"a\":"), Error);
+}
+
 TEST(Parsers, RefuseGarbageAndEndlessNesting) {
     for (const std::string& text : {std::string(), std::string("{\"a\":"), repeated("[", 100'000)}) {
         EXPECT_THROW(Json::parse(text), Error);

@@ -13,12 +13,32 @@
 #include "playtest/driver/WatchedDriver.h"
 #include "playtest/replay/ReplayRecorder.h"
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 namespace skyrowan {
 namespace {
 
 constexpr auto CAMPAIGN = "levels/android/levels.json";
+
+/// Each play is a copy of this process that launches the game anew, so the package's JSON files are parsed here
+/// once, for every launch to take.
+void parsePackageAhead(HostOptions host) {
+    host.completeFromSystem();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(host.packageFolder)) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        std::ostringstream text;
+        text << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        try {
+            Json::parseAhead(text.str());
+        } catch (const Error&) {
+            // A launch that reads it fails as it would have.
+        }
+    }
+}
 
 } // namespace
 
@@ -64,6 +84,7 @@ void LevelsVerb::run(const DriverOptions& options, Report& report) {
         return play(level, own, mine);
     };
     int ended = 0;
+    parsePackageAhead(options.host);
     ChildProcess::runAll(count, _jobs, work, [&](int index, const ChildProcess::Outcome& outcome) {
         const Value line = Value::map({{"level", levels[index / _plays]["id"]}, {"seed", seedOf(index)}});
         for (const auto& [name, field] : outcome.result.members()) {
