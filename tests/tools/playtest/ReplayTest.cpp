@@ -108,7 +108,7 @@ TEST(ReplayTest, PlaysARecordAgainAndFailsWhereAChangedOneGoesAnotherWay) {
 
     const Ran rerecorded = playtest({"replay", "--rerecord", "--json", file.string()});
     EXPECT_EQ(rerecorded.status, 0) << rerecorded.printed;
-    EXPECT_THAT(rerecorded.printed, HasSubstr("\"changed\":false"));
+    EXPECT_THAT(rerecorded.printed, HasSubstr("\"changed\":true"));
     EXPECT_EQ(contentsOf(file), original);
 }
 

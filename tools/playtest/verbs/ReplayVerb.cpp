@@ -14,7 +14,8 @@ Value rerecord(const std::string& file, const Replay& old, DriverOptions options
     const BotPlay how{
         .bot = old.start.bot, .boosters = old.start.boosters, .record = file, .levelFile = old.start.levelFile};
     const Value line = LevelsVerb::play(ReplayPlayer::levelOf(old.start, options.host), options, how);
-    line.set("changed", line["replayHash"].toString() != old.end.hash);
+    // A button that moved changes the touches, though the game goes the same way.
+    line.set("changed", Replay::read(file).text() != old.text());
     return line;
 }
 
