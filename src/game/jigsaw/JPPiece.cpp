@@ -17,7 +17,7 @@ namespace skyrowan {
 
 void JPPiece::construct(const JPPieceData& data) {
     _data = data;
-    _view = make<JPPieceView>(data);
+    _view = make<JPPieceView>(this, data);
 }
 
 void JPPiece::cut(JPTemplate* shape, Image* picture, double cellWidth, double cellHeight) {

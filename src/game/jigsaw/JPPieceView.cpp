@@ -1,5 +1,11 @@
 #include "game/jigsaw/JPPieceView.h"
 
+#include "engine/display/input/Touch.h"
+#include "engine/display/input/TouchEvent.h"
+#include "game/jigsaw/JPPiece.h"
+#include "game/jigsaw/JPPiecesGroup.h"
+#include "game/shell/sound/SoundManager.h"
+
 namespace skyrowan {
 namespace {
 
@@ -7,7 +13,8 @@ constexpr double COLLIDER_SIZE = 0.15;
 
 } // namespace
 
-void JPPieceView::construct(const JPPieceData& data) {
+void JPPieceView::construct(JPPiece* pieceModel, const JPPieceData& data) {
+    _pieceModel = pieceModel;
     _data = data;
     disable();
 }
@@ -55,13 +62,45 @@ Rectangle JPPieceView::centerCollider() const {
 }
 
 void JPPieceView::activate() {
+    if (!_isActive) {
+        addEventListener(TouchEvent::TOUCH, callback(this, &JPPieceView::onTouch));
+    }
     _isActive = true;
     setTouchable(true);
 }
 
 void JPPieceView::disable() {
+    removeEventListener(TouchEvent::TOUCH, callback(this, &JPPieceView::onTouch));
     _isActive = false;
     setTouchable(false);
+}
+
+void JPPieceView::onTouch(TouchEvent& event) {
+    const Touch* touch = event.getTouch(this);
+    JPPiece* piece = _pieceModel.get();
+    if (!touch || !piece || !_isActive) {
+        return;
+    }
+    switch (touch->phase()) {
+    case TouchPhase::Began:
+        piece->onTouchBegan();
+        break;
+    case TouchPhase::Moved:
+        piece->onMoved(touch->getMovement(this));
+        break;
+    case TouchPhase::Ended:
+        SoundManager::playSound("sound_puzzle_click");
+        piece->onTouchEnded();
+        break;
+    default:
+        break;
+    }
+}
+
+void JPPieceView::dispose() {
+    disable();
+    _pieceModel = nullptr;
+    Sprite::dispose();
 }
 
 } // namespace skyrowan

@@ -8,14 +8,16 @@
 namespace skyrowan {
 
 class Image;
+class JPPiece;
 class JPTemplate;
+class TouchEvent;
 
 /// What a piece of the picture looks like, and where it meets others.
-// TODO(jigsaw): cutting the picture through the template's mask, the touch phases handed to the piece, and the
-// selected glow. Until then the view is an empty cell of the size it is given.
+// TODO(jigsaw): cutting the picture through the template's mask with its decorations and shadow, and the selected
+// glow. Until then the view is an empty cell of the size it is given.
 class JPPieceView : public Sprite {
 public:
-    void construct(const JPPieceData& data);
+    void construct(JPPiece* pieceModel, const JPPieceData& data);
 
     void cut(JPTemplate* shape, Image* picture, double cellWidth, double cellHeight);
     void setCellSize(double width, double height);
@@ -32,14 +34,21 @@ public:
     Rectangle leftCollider() const;
     Rectangle centerCollider() const;
 
+    /// Touches reach the piece from now on.
     void activate();
+    /// Touches no longer reach the piece.
     void disable();
+    JPPiece* pieceModel() const { return _pieceModel.get(); }
+    void dispose() override;
     bool isActive() const { return _isActive; }
 
     bool selected = false;
 
 private:
     Rectangle collider(double left, double top) const;
+    void onTouch(TouchEvent& event);
+
+    Weak<JPPiece> _pieceModel;
 
     JPPieceData _data;
     double _cellWidth = 0;

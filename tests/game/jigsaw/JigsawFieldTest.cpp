@@ -112,6 +112,26 @@ TEST_F(JigsawFieldTest, APuzzleJoinedIntoOneGroupBindsAtOnceAndCompletesOnce) {
     EXPECT_EQ(_field->board()->targetImage()->alpha(), 1);
 }
 
+TEST_F(JigsawFieldTest, AFingerDragsAPieceOnceItIsDealtAndItsReleaseJoinsTheGroups) {
+    build(1, 2);
+    JPPiece& left = piece(0, 0);
+    JPPiece& right = piece(0, 1);
+    drop(left, 50, 900);
+    const double cell = left.view()->width();
+    right.view()->moveTo(400, 500);
+    const Point grip = right.view()->localToGlobal({cell / 2, cell / 2});
+    drag(grip, {grip.x + 60, grip.y + 60});
+    EXPECT_EQ(right.view()->x(), 400) << "not dealt yet, so not touchable";
+
+    right.view()->activate();
+    press(grip);
+    moveFinger({grip.x - 400 + 50 + cell + 5, grip.y - 500 + 903});
+    release();
+    EXPECT_EQ(_field->groups().size(), 1U) << "joined at the release, and so complete";
+    wait(0.3);
+    EXPECT_EQ(_completions, 1);
+}
+
 TEST_F(JigsawFieldTest, TheSkipBindsEverythingTakesNoMoreTouchesAndCompletesOnce) {
     build(2, 2);
     drop(piece(0, 0), 20, 900);
