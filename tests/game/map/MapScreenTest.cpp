@@ -8,6 +8,7 @@
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/jigsaw/JPLevelSettings.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
@@ -21,6 +22,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/levels/LevelSets.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -72,6 +74,27 @@ TEST_F(MapScreenTest, ARefusedLevelShowsAnAlertAndLeavesTheNextOnePlayable) {
     MapState::startGame(LevelHelper::getLevelData(4));
     EXPECT_TRUE(waitUntil([] { return GVars::field() != nullptr; }, 10));
     EXPECT_EQ(GVars::currentLevel()->id(), 4);
+}
+
+TEST_F(MapScreenTest, AJigsawThatCannotBeCutIsNotAskedForAndTheMapStays) {
+    const auto record = LevelSets::getLevelById(4);
+    ASSERT_TRUE(record);
+    const char* blocks[] = {R"({"r": 3, "c": 3, "pic": "no_such_picture"})", R"({"r": 0, "c": 3, "pic": "episode_2"})",
+                            R"({"r": 3, "c": -1, "pic": "episode_2"})"};
+    for (const char* block : blocks) {
+        record->setJigsawLevelSettings(make<JPLevelSettings>(Json::parse(block)));
+        std::string logged;
+        Log::setSink([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
+        MapState::startGame(LevelHelper::getLevelData(4));
+        wait(1);
+        Log::setSink({});
+        EXPECT_EQ(logged.find("Send to server"), std::string::npos) << block;
+        EXPECT_NE(logged.find("cannot be cut"), std::string::npos) << block;
+        EXPECT_FALSE(MobileRoot::isInGameState()) << block;
+    }
+    record->setJigsawLevelSettings(nullptr);
+    MapState::startGame(LevelHelper::getLevelData(4));
+    EXPECT_TRUE(waitUntil([] { return GVars::field() != nullptr; }, 10));
 }
 
 TEST_F(MapScreenTest, AStartedLevelIsLoggedAsItsRecord) {
