@@ -17,6 +17,8 @@ public:
     static void awake() {}
     static void showTimeBonusDialog() {}
     static bool isTimeBonusDialogAvailable() { return false; }
+    /// Seconds until the chest opens; 0 without a chest, or below its level.
+    static double timeToBonus() { return 0; }
 };
 
 } // namespace skyrowan

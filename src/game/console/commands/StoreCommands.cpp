@@ -207,7 +207,7 @@ void push(const Parameter& parameter) {
     const std::string message = words.text(0).empty() ? "No message" : words.text(0);
     const int seconds = words.has(1) ? words.wholeNumber(1) : DEFAULT_PUSH_SECONDS;
     const int id = static_cast<int>(Chance::random() * (MOST_PUSH_ID + 1));
-    PushNotificationsManager::scheduleNotification(message, seconds, 1, "", false, id);
+    PushNotificationsManager::scheduleNotification(message, seconds, 1, "", 0, id);
 }
 
 void dog(const Parameter&) {
