@@ -6,7 +6,6 @@
 #include "game/rules/goals/GameActionsController.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
-#include "game/shell/Realms.h"
 
 namespace skyrowan {
 
@@ -45,6 +44,10 @@ bool GVars::inputBlocked() {
     return isBlocked;
 }
 
+std::string GVars::levelKey(std::string_view realm, int levelId) {
+    return fmt::format("{}{}", realm, levelId);
+}
+
 const Ref<MathRandom>& GVars::rand() {
     if (!_rand) {
         _rand = make<MathRandom>(SEED_BEFORE_FIRST_FIELD);
@@ -56,7 +59,7 @@ std::optional<std::string> GVars::realmLevelKey() {
     if (!_currentLevel) {
         return std::nullopt;
     }
-    return Realms::getRealmLevelKey(_realm, _currentLevel->id());
+    return levelKey(_realm, _currentLevel->id());
 }
 
 } // namespace skyrowan

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skyrowan {
@@ -51,6 +52,8 @@ public:
     static const std::string& effectiveRealm() { return _realmBackground.empty() ? _realm : _realmBackground; }
     /// Such as "Lobby12"; none without a current level.
     static std::optional<std::string> realmLevelKey();
+    /// The key of a realm's level, such as "Lobby12".
+    static std::string levelKey(std::string_view realm, int levelId);
 
     /// The sequence of winning or losing has begun.
     static bool endGameInitialized() { return _endGameInitialized; }

@@ -141,7 +141,7 @@ void Realms::updateBackgroundRealm(std::optional<std::string_view> realm) {
 }
 
 std::string Realms::getRealmLevelKey(std::string_view realm, int levelId) {
-    return fmt::format("{}{}", realm, levelId);
+    return GVars::levelKey(realm, levelId);
 }
 
 std::string Realms::getRealmAlias(std::string_view realm) {
