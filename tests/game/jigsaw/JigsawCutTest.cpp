@@ -5,6 +5,7 @@
 #include "game/jigsaw/JPManager.h"
 #include "game/jigsaw/JPPictureSettings.h"
 #include "game/jigsaw/JPPicturesManager.h"
+#include "game/jigsaw/JigsawFixture.h"
 #include "game/jigsaw/template/JPTemplate.h"
 #include "game/jigsaw/template/JPTemplateBuilder.h"
 #include "game/jigsaw/template/JPTemplatePool.h"
@@ -71,14 +72,14 @@ TEST(JigsawEdgesTest, BothFormsAreDrawnAndInvertedAndTheUniqueIdIsShifted) {
 
 TEST(JigsawEdgesTest, APictureIsLookedUpOnceTheDisplayConfigurationHasIt) {
     JPPicturesManager::instance().forget();
-    Config::instance().family(Config::DISPLAY_CONFIG).setData(Json::parse("{}"));
+    setDisplayConfig(Json::parse("{}"));
     auto settings = make<JPLevelSettings>(Json::parse(R"({"r": 3, "c": 4, "pic": "episode_2"})"));
     EXPECT_EQ(settings->rows, 3);
     EXPECT_EQ(settings->columns, 4);
     EXPECT_FALSE(settings->getPictureSettings()) << "not loaded yet";
     EXPECT_FALSE(settings->isPlayable());
 
-    Config::instance().family(Config::DISPLAY_CONFIG).setData(Json::parse(R"({"JigsawPicturesMap": {
+    setDisplayConfig(Json::parse(R"({"JigsawPicturesMap": {
         "episode_2": {"atlasName": "jigsawPictures", "textureName": "picture_episode_2"}}})"));
     const auto found = settings->getPictureSettings();
     ASSERT_TRUE(found);

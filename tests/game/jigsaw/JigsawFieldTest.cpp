@@ -31,15 +31,24 @@ protected:
             DisplayManager::addTexture("jigsawSegments_" + std::to_string(number), Texture::fromColor(40, 40));
         }
         JPPicturesManager::instance().forget();
-        Config::instance().family(Config::DISPLAY_CONFIG).setData(Json::parse(R"({"JigsawPicturesMap": {
+        setDisplayConfig(Json::parse(R"({"JigsawPicturesMap": {
             "island": {"atlasName": "jigsawPictures", "textureName": "fieldPicture"}}})"));
         _scope.listen(GVars::eventDispatcherMobile(), GameEvents::JIGSAW_PUZZLE_COMPLETED,
                       callback([this] { ++_completions; }));
     }
 
-    ~JigsawFieldTest() override { JPPicturesManager::instance().forget(); }
+    ~JigsawFieldTest() override {
+        // The bus outlives the test: a field left listening would answer the next test's skip.
+        if (_field) {
+            _field->dispose();
+        }
+        JPPicturesManager::instance().forget();
+    }
 
     void build(int rows, int columns) {
+        if (_field) {
+            _field->dispose();
+        }
         const auto settings =
             make<JPLevelSettings>(Json::parse(fmt::format(R"({{"r": {}, "c": {}, "pic": "island"}})", rows, columns)));
         _field = make<JPField>();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "engine/display/Quad.h"
+#include "foundation/config/Config.h"
 #include "game/jigsaw/JPPieceView.h"
 
 namespace skyrowan {
@@ -12,6 +14,13 @@ inline void dressPiece(JPPieceView& view, double width, double height) {
     const auto look = make<Quad>(1.4 * width, 1.4 * height);
     look->moveTo(-0.2 * width, -0.2 * height);
     view.addChild(look.get());
+}
+
+/// The display configuration as given, not merged into what an earlier test left.
+inline void setDisplayConfig(const Value& tree) {
+    BaseConfig& family = Config::instance().family(Config::DISPLAY_CONFIG);
+    family.reset();
+    family.setData(tree);
 }
 
 } // namespace skyrowan
