@@ -17,8 +17,9 @@ protected:
     explicit MapScreenFixture(bool render = false) : HarnessTest({.boot = Boot::Nothing, .render = render}) {}
     explicit MapScreenFixture(HostOptions screen) : HarnessTest({.boot = Boot::Nothing, .host = std::move(screen)}) {}
 
-    /// The levels before `nextLevel` are won with one, two and three stars in turn.
-    void launchAt(int nextLevel) {
+    /// The levels before `nextLevel` are won with one, two and three stars in turn; `episode` is the one that holds
+    /// `nextLevel`, and may be left out up to the third.
+    void launchAt(int nextLevel, int episode = 0) {
         const auto save = make<StartGameContract>();
         const History history = makeSharedList<HistoryItemContract>();
         for (int level = 1; level < nextLevel; ++level) {
@@ -27,7 +28,7 @@ protected:
         history->push_back(HistoryItemContract::of(nextLevel));
         save->game->level = nextLevel;
         // The episodes end at levels 6 and 12.
-        save->game->episode = nextLevel > 12 ? 3 : nextLevel > 6 ? 2 : 1;
+        save->game->episode = episode > 0 ? episode : nextLevel > 12 ? 3 : nextLevel > 6 ? 2 : 1;
         save->setHistory(history);
         LocalStorage::saveObject("StartGame", save);
         launch();

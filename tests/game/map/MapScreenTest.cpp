@@ -265,6 +265,32 @@ TEST_F(MapNodeTest, TheNodeOfTheLastLevelsOpensItsDialogWithTheReward) {
     EXPECT_EQ(dialog->view()->configName(), "NodeDialogCombinedReward");
 }
 
+/// Won nodes are not replayed through a tap: they name their levels, as won chips do.
+class MapWonNodeTest : public MapScreenFixture {
+protected:
+    MapWonNodeTest() { launchAt(78, 10); }
+};
+
+TEST_F(MapWonNodeTest, AWonNodeNamesItsLevelsAndIgnoresTaps) {
+    auto* node = as<NodeView>(map()->getSelectorById("n75"));
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->state(), NodeState::Passed);
+    EXPECT_FALSE(node->isActive());
+    const auto* view = as<DialogView>(node->view());
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->getDisplayByName("passed")->visible());
+    EXPECT_FALSE(view->getDisplayByName("current")->visible());
+    const auto number = view->getTextFieldByName("passed.number");
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->text(), "75-76");
+    map()->scrollToSelectorById("n75", 0);
+    wait(1);
+    tap(node->selectorView()->getBounds(nullptr).center());
+    wait(2);
+    EXPECT_FALSE(shows<NodeDialogCombined>());
+    EXPECT_FALSE(shows<LevelStartMobile>()) << "the tap fell on the node and nothing under it";
+}
+
 /// A screen, and whether the helpers' list ends on whole cards there too.
 struct Screen {
     int width;

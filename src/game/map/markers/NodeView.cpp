@@ -1,8 +1,13 @@
 #include "game/map/markers/NodeView.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/core/Error.h"
 #include "engine/display/Sprite3D.h"
 #include "engine/display/input/TouchEvent.h"
+#include "engine/display/text/TextField.h"
 #include "foundation/config/Config.h"
 #include "game/console/DebugHelper.h"
 #include "game/map/NodeData.h"
@@ -20,6 +25,8 @@ namespace skyrowan {
 namespace {
 
 constexpr auto PASS_GROUP = "nodePass";
+/// The text field of a won node that names its levels, as a level's chip names its own.
+constexpr auto NUMBER_FIELD = "passed.number";
 
 bool isBackFromNewWin() {
     return GVars::isNewLevelComplete() && MobileRoot::isReady() &&
@@ -33,7 +40,20 @@ void NodeView::construct(NodeData* data, DisplayObject* view, NodeState state) {
     _view = view;
     _config =
         make<NodeViewConfig>(dialogView() ? Config::getPopupsConfig(dialogView()->configName())["config"] : Value());
+    showNumber();
     setState(state);
+}
+
+void NodeView::showNumber() const {
+    DialogView* view = dialogView();
+    if (!view || _data->levels.empty()) {
+        return;
+    }
+    const auto [first, last] = std::ranges::minmax(_data->levels);
+    const std::string number = first == last ? std::to_string(first) : fmt::format("{}-{}", first, last);
+    if (const auto field = view->getTextFieldByName(NUMBER_FIELD)) {
+        field->setText(number);
+    }
 }
 
 void NodeView::destroy() {

@@ -54,6 +54,7 @@ private:
     std::string elementPathOf(NodeState state) const;
     std::string displayNameOf(NodeState state) const;
     std::string passGroup() const;
+    void showNumber() const;
     void onTouch(const TouchEvent& event);
 
     Ref<NodeData> _data;
