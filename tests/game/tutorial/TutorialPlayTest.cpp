@@ -89,7 +89,7 @@ TEST_F(FirstLevelPictureTest, TheScreenIsDarkenedButForTheCellsToSwap) {
     const Bitmap bright = picture();
     tutorial().setVisible(true);
     // The shipped overlay is black at an alpha of 0.75, which the overlay applies twice: 0.5625.
-    for (const Point outside : {cell(0, 4), cell(6, 1), Point{20, 200}}) {
+    for (const Point outside : {cell(0, 4), cell(6, 7), Point{20, 200}}) {
         EXPECT_NEAR(brightnessAt(dark, outside), brightnessAt(bright, outside) * 0.4375, 15)
             << outside.x << ", " << outside.y;
     }
