@@ -24,7 +24,9 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     const auto host = make<SdlHost>(options);
-    launchGame();
+    if (!host->hasFailedToStart()) {
+        launchGame();
+    }
     host->run();
     return host->exitStatus();
 } catch (const std::exception& error) {

@@ -3,8 +3,10 @@
 #include "engine/core/Error.h"
 #include "engine/core/Faults.h"
 #include "engine/display/Display.h"
+#include "engine/display/Stage.h"
 #include "engine/host/Files.h"
 #include "engine/host/Http.h"
+#include "engine/host/PlainNotice.h"
 #include "engine/host/SaveFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Journal.h"
@@ -39,7 +41,16 @@ void Host::construct(HostOptions options, Pace pace) {
     _options = std::move(options);
     _options.completeFromSystem();
     _pace = pace;
-    _saveFile = std::make_unique<SaveFile>(_options.saveFolder, [this](const std::string& text) { tellPlayer(text); });
+    try {
+        _saveFile =
+            std::make_unique<SaveFile>(_options.saveFolder, [this](const PlayerNotice& notice) { tellPlayer(notice); });
+    } catch (const Error& error) {
+        // A window tells the player once it stands; tests and bots want the error itself.
+        if (pace == Pace::Virtual) {
+            throw;
+        }
+        _saveFailure = error.what();
+    }
     _files = std::make_unique<Files>(_options.packageFolder,
                                      pace == Pace::Real ? Files::Threading::FileThread : Files::Threading::NextTurn);
     _http = std::make_unique<Http>(userAgent());
@@ -54,6 +65,9 @@ void Host::createDisplay(int width, int height) {
 }
 
 Store& Host::store(const std::string& name) const {
+    if (!_saveFile) {
+        throw Error("There is no save: {}", _saveFailure);
+    }
     return _saveFile->store(name);
 }
 
@@ -100,7 +114,27 @@ void Host::setActive(bool active) {
     guarded([this] { _display->cancelTouches(); });
     Activity::setActive(false);
     guarded([this] { dispatch(DEACTIVATE); });
-    _saveFile->sync();
+    if (_saveFile) {
+        _saveFile->sync();
+    }
+}
+
+void Host::tellPlayer(PlayerNotice notice) {
+    fmt::print(stderr, "{}\n", notice.english);
+    _notices.push_back(std::move(notice));
+    guarded([this] { dispatch(NOTICE, static_cast<double>(_notices.size() - 1)); });
+}
+
+void Host::failToStart(const std::string& sentence, bool isShown) {
+    if (std::exchange(_hasFailedToStart, true)) {
+        return;
+    }
+    _exitStatus = EXIT_FAILURE;
+    tellPlayer(sentence);
+    if (_display && !isShown) {
+        _display->overlay()->addChild(makePlainNotice(sentence, _options.width, _options.height));
+    }
+    onFailedToStart();
 }
 
 bool Host::openUrl(const std::string& url) {
@@ -149,6 +183,10 @@ void Host::turn() {
 }
 
 void Host::endTurn() {
+    if (!_saveFile) {
+        Counted::collect();
+        return;
+    }
     _saveFile->commit();
     if (++_turns % TURNS_BETWEEN_SYNCS == 0) {
         _saveFile->sync();
@@ -161,9 +199,11 @@ void Host::shutDown() {
         return;
     }
     guarded([this] { dispatch(EXITING); });
-    _saveFile->sync();
-    if (_saveFile->remindOfUnsavedProgress(true)) {
-        _exitStatus = EXIT_FAILURE;
+    if (_saveFile) {
+        _saveFile->sync();
+        if (_saveFile->remindOfUnsavedProgress(true)) {
+            _exitStatus = EXIT_FAILURE;
+        }
     }
     _http.reset();
     _files.reset();

@@ -2,12 +2,14 @@
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/host/HostOptions.h"
+#include "engine/host/PlayerNotice.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skyrowan {
 
@@ -26,6 +28,8 @@ public:
     static constexpr auto DEACTIVATE = EventName{"deactivate"};
     /// The last chance to write to the stores.
     static constexpr auto EXITING = EventName{"exiting"};
+    /// A sentence for the player: the data is its place in `notices()`. The game shows it in a dialog of its own.
+    static constexpr auto NOTICE = EventName{"notice"};
 
     static constexpr int STEPS_PER_SECOND = 60;
     /// How finely the host may draw what it draws itself, coarsest first.
@@ -45,6 +49,8 @@ public:
     Display& display() const { return *_display; }
     Files& files() const { return *_files; }
     SaveFile& saveFile() const { return *_saveFile; }
+    /// Why a window has no save, which it tells instead of starting the game; empty when it has one.
+    const std::string& saveFailure() const { return _saveFailure; }
     Store& store(const std::string& name) const;
     Http& http() const { return *_http; }
     Journal& journal() const { return *_journal; }
@@ -83,8 +89,15 @@ public:
     bool openUrl(const std::string& url);
     /// The file address of a page that the package holds, by its path in the package.
     std::optional<std::string> packageFileUrl(const std::string& path) const;
-    /// Shows a sentence that must reach the player even when the game cannot draw it.
-    virtual void tellPlayer(const std::string& text) = 0;
+    /// Prints a sentence that must reach the player and sends `NOTICE`, so that the game shows it.
+    void tellPlayer(PlayerNotice notice);
+    void tellPlayer(const std::string& text) { tellPlayer(PlayerNotice{{}, {}, text}); }
+    /// All that was told, in order.
+    const std::vector<PlayerNotice>& notices() const { return _notices; }
+    /// For a game that cannot start: tells the sentence, shows it alone in the window unless the game has shown it
+    /// already, and ends the program with a failure once the player has read it. Repeatable; the first one stands.
+    void failToStart(const std::string& sentence, bool isShown = false);
+    bool hasFailedToStart() const { return _hasFailedToStart; }
     /// A line for developers, on standard error when SKYROWAN_TRACE is set.
     static void trace(std::string_view text);
     /// How the game tells that its first screen takes touches, for a benchmark of the start.
@@ -109,6 +122,8 @@ protected:
     void endTurn();
     virtual bool launchBrowser(const std::string& url) = 0;
     bool isPackageFileUrl(const std::string& url) const;
+    /// A window waits for the player to close it or touch it; a virtual host ends at once.
+    virtual void onFailedToStart() = 0;
 
 private:
     HostOptions _options;
@@ -126,8 +141,11 @@ private:
     bool _keepAwake = false;
     bool _isExiting = false;
     bool _isShutDown = false;
+    bool _hasFailedToStart = false;
     int _exitStatus = 0;
     std::function<bool()> _firstScreenTest;
+    std::vector<PlayerNotice> _notices;
+    std::string _saveFailure;
 };
 
 } // namespace skyrowan

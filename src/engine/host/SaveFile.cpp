@@ -147,16 +147,14 @@ void SaveFile::readTable(const std::string& name) {
 
 void SaveFile::setAside() {
     if (!std::exchange(_isBackupTried, true) && fs::exists(_folder / BACKUP) && tryBackup()) {
-        _tellPlayer(fmt::format("Your save could not be read, so the game goes on from its last backup. "
-                                "The damaged file is kept in {}.",
-                                _folder.string()));
+        tell("notice_save_restored", "Your save could not be read, so the game goes on from its last backup. The "
+                                     "damaged file is kept in {0}.");
         return;
     }
     keepDamagedFile();
     open(true);
-    _tellPlayer(fmt::format("Your save could not be read and has no good backup, so the game starts afresh. "
-                            "The damaged file is kept in {}.",
-                            _folder.string()));
+    tell("notice_save_lost", "Your save could not be read and has no good backup, so the game starts afresh. The "
+                             "damaged file is kept in {0}.");
 }
 
 bool SaveFile::tryBackup() {
@@ -212,9 +210,9 @@ void SaveFile::commit() {
     } catch (const Error& error) {
         _failure = error.what();
         if (!std::exchange(_isFailing, true)) {
-            _tellPlayer(fmt::format("Your progress cannot be saved in {}: {}. What was saved before is safe, and "
-                                    "the game keeps trying.",
-                                    _folder.string(), _failure));
+            tell("notice_save_failing",
+                 "Your progress cannot be saved in {0}: {1}. What was saved before is safe, and the game keeps trying.",
+                 _failure);
         }
     }
 }
@@ -223,13 +221,27 @@ bool SaveFile::remindOfUnsavedProgress(bool isLeaving) {
     if (!_isFailing) {
         return false;
     }
-    _tellPlayer(isLeaving ? fmt::format("Your latest progress could not be saved in {}: {}. What was saved before is "
-                                        "safe.",
-                                        _folder.string(), _failure)
-                          : fmt::format("Your latest progress is still not saved in {}: {}. Make room on the disk, and "
-                                        "the game saves it at once.",
-                                        _folder.string(), _failure));
+    if (isLeaving) {
+        tell("notice_save_lost_at_exit",
+             "Your latest progress could not be saved in {0}: {1}. What was saved before is safe.", _failure);
+    } else {
+        tell("notice_save_still_failing",
+             "Your latest progress is still not saved in {0}: {1}. Make room on the disk, and the game saves it at "
+             "once.",
+             _failure);
+    }
     return true;
+}
+
+void SaveFile::tell(std::string key, std::string english, std::string reason) const {
+    PlayerNotice notice{std::move(key), {_folder.string(), std::move(reason)}, std::move(english)};
+    for (std::size_t place = 0; place < notice.arguments.size(); ++place) {
+        const std::string mark = fmt::format("{{{}}}", place);
+        if (const auto found = notice.english.find(mark); found != std::string::npos) {
+            notice.english.replace(found, mark.size(), notice.arguments[place]);
+        }
+    }
+    _tellPlayer(notice);
 }
 
 Value SaveFile::savedValue(const std::string& store, const std::string& key) const {

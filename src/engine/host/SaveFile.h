@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/PlayerNotice.h"
 #include "engine/host/Store.h"
 
 #include <cstdio>
@@ -17,7 +18,7 @@ class Database;
 /// The file that holds all stores, one to a table, with its backup and the lock on their folder.
 class SaveFile {
 public:
-    using Notice = std::function<void(const std::string&)>;
+    using Notice = std::function<void(const PlayerNotice&)>;
 
     /// Called at each point of a renewal or a recovery where the files stand between two states; tests end the
     /// process there to show that every such state is safe. None in the game.
@@ -65,6 +66,7 @@ private:
     void renewBackup();
     bool hasChanges() const;
     void reach(std::string_view step) const;
+    void tell(std::string key, std::string english, std::string reason = {}) const;
 
     std::filesystem::path _folder;
     Notice _tellPlayer;

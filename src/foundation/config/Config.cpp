@@ -123,7 +123,9 @@ void Config::onLoaded(const std::string& configId, const std::string& url, const
         // Tampered prices stop the batch for good: the error leaves this load uncounted.
         _priceGuard.check(*file.text);
     } else {
-        Log::error(fmt::format("Config not found ({}): {}", url, Host::instance().files().resolve(url).string()));
+        const std::string path = Host::instance().files().resolve(url).string();
+        Log::error(fmt::format("Config not found ({}): {}", url, path));
+        _failures[configId] = fmt::format("The file {} is missing.", path);
     }
     apply(configId, url, file);
     countDown();
@@ -138,10 +140,22 @@ void Config::apply(const std::string& configId, const std::string& url, const Lo
             labelEntries(file.tree, url);
         }
         family(configId).setData(file.tree);
+        if (file.text) {
+            _failures.erase(configId);
+        }
     } catch (const Error& error) {
         Log::error(fmt::format("{} Invalid file: {}", error.what(), url));
+        if (file.text) {
+            _failures[configId] =
+                fmt::format("The file {} is damaged: {}", Host::instance().files().resolve(url).string(), error.what());
+        }
         family(configId).dataLoadingStarted();
     }
+}
+
+std::string Config::failureOf(std::string_view configId) const {
+    const auto found = _failures.find(configId);
+    return found == _failures.end() ? "" : found->second;
 }
 
 void Config::countDown() {

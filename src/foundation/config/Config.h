@@ -72,6 +72,8 @@ public:
     /// Made on first use. Tests and tools fill a family with `family(id).setData(tree)`.
     BaseConfig& family(std::string_view configId);
     PriceGuard& priceGuard() { return _priceGuard; }
+    /// Why the family's last file failed, naming the file: a sentence for the player. Empty once a file was good.
+    std::string failureOf(std::string_view configId) const;
 
 private:
     static Value getConfigByName(std::string_view configId, std::string_view name);
@@ -89,6 +91,7 @@ private:
     void countDown();
 
     std::map<std::string, BaseConfig, std::less<>> _families;
+    std::map<std::string, std::string, std::less<>> _failures;
     PriceGuard _priceGuard;
     Callback<> _readyHandler;
     int _pendingCount = 0;

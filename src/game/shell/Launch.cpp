@@ -7,6 +7,7 @@
 #include "game/shell/installGameHooks.h"
 #include "game/shell/preloader/Preloader.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/shell/startup/PlayerNotices.h"
 
 namespace skyrowan {
 
@@ -17,6 +18,7 @@ void launchGame() {
     TransitionsExtender::registerDefaults();
     Host::instance().setFirstScreenTest(
         [] { return Preloader::isRemoved() && MobileRoot::isReady() && !DialogManager::isLocked(); });
+    make<PlayerNotices>();
     make<Preloader>();
 }
 

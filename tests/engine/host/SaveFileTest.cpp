@@ -36,7 +36,8 @@ void limitFileSize(rlim_t bytes) {
 class SaveFileTest : public testing::Test {
 protected:
     std::unique_ptr<SaveFile> open() {
-        return std::make_unique<SaveFile>(folder.path(), [this](const std::string& text) { notices.push_back(text); });
+        return std::make_unique<SaveFile>(folder.path(),
+                                          [this](const PlayerNotice& notice) { notices.push_back(notice.english); });
     }
 
     void saveCoins(int coins) {
@@ -206,10 +207,11 @@ TEST_F(SaveFileTest, AKillAtAnyStepOfTheBackupsRenewalLosesNothing) {
         const TemporaryFolder elsewhere;
         fs::copy_file(folder / "save.backup.db", elsewhere / "save.backup.db");
         std::vector<std::string> restoring;
-        const int restored = SaveFile(elsewhere.path(), [&](const std::string& text) { restoring.push_back(text); })
-                                 .store("local")
-                                 .get("coins")
-                                 .toInt();
+        const int restored =
+            SaveFile(elsewhere.path(), [&](const PlayerNotice& notice) { restoring.push_back(notice.english); })
+                .store("local")
+                .get("coins")
+                .toInt();
         EXPECT_TRUE(restored == coins || restored == coins - 1) << restored;
         EXPECT_THAT(restoring, ElementsAre(HasSubstr("last backup")));
         if (outcome.isComplete) {

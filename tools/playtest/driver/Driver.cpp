@@ -75,7 +75,7 @@ void Driver::wait(double seconds) {
 
 bool Driver::waitUntil(const Condition& isMet, double seconds) {
     for (int left = stepsIn(seconds); !isMet(); --left) {
-        if (left <= 0) {
+        if (left <= 0 || _host->hasFailedToStart()) {
             return false;
         }
         step();
@@ -86,6 +86,9 @@ bool Driver::waitUntil(const Condition& isMet, double seconds) {
 bool Driver::await(std::string_view what, const Condition& isMet) {
     if (waitUntil(isMet)) {
         return true;
+    }
+    if (_host->hasFailedToStart()) {
+        return false; // the reason is a fault of its own
     }
     Faults::report(Fault::Kind::Stall, fmt::format("waited {} s for {}", STALL_SECONDS, what));
     return false;

@@ -66,11 +66,6 @@ void HeadlessHost::publishTime() {
     SystemTime::advanceTo(_headless.seed % LATEST_START + _steps * 1000 / STEPS_PER_SECOND + _skipped);
 }
 
-void HeadlessHost::tellPlayer(const std::string& text) {
-    _notices.push_back(text);
-    fmt::print(stderr, "{}\n", text);
-}
-
 bool HeadlessHost::launchBrowser(const std::string& url) {
     _openedUrls.push_back(url);
     return true;

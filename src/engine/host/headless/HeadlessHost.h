@@ -36,21 +36,19 @@ public:
     /// Lets the running time and the calendar jump, as when a phone sleeps; the clocks of the display do not.
     void skipTime(Milliseconds duration);
 
-    void tellPlayer(const std::string& text) override;
-    const std::vector<std::string>& notices() const { return _notices; }
     const std::vector<std::string>& openedUrls() const { return _openedUrls; }
 
     void shutDown() override;
 
 private:
     bool launchBrowser(const std::string& url) override;
+    void onFailedToStart() override { exit(); }
     void publishTime();
 
     HeadlessOptions _headless;
     std::unique_ptr<GlWindow> _window;
     std::int64_t _steps = 0;
     Milliseconds _skipped = 0;
-    std::vector<std::string> _notices;
     std::vector<std::string> _openedUrls;
 };
 

@@ -54,6 +54,9 @@ void SdlHost::construct(HostOptions options) {
     Chance::seed(std::random_device()());
     SystemTime::setCalendar(millisecondsSince1970(system_clock::now()));
     publishTime();
+    if (!saveFailure().empty()) {
+        failToStart(saveFailure());
+    }
 }
 
 void SdlHost::run() {
@@ -86,7 +89,8 @@ void SdlHost::handleEvents() {
 }
 
 void SdlHost::handle(const SDL_Event& event) {
-    if (event.type == SDL_QUIT) {
+    const bool isRead = event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP;
+    if (event.type == SDL_QUIT || (hasFailedToStart() && isRead)) {
         exit();
     } else if (event.type == SDL_WINDOWEVENT) {
         handleWindowEvent(event.window.event);
@@ -199,11 +203,6 @@ PixelRect SdlHost::screenArea() const {
 void SdlHost::setKeepAwake(bool keepAwake) {
     Host::setKeepAwake(keepAwake);
     keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-}
-
-void SdlHost::tellPlayer(const std::string& text) {
-    fmt::print(stderr, "{}\n", text);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Skyrowan", text.c_str(), _window ? _window->handle() : nullptr);
 }
 
 bool SdlHost::launchBrowser(const std::string& url) {

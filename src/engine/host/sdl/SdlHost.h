@@ -27,13 +27,13 @@ public:
     void setKeepAwake(bool keepAwake) override;
     void setFrameRate(double framesPerSecond) override;
     void holdAspectRatio(Orientation orientation) override;
-    void tellPlayer(const std::string& text) override;
     void shutDown() override;
 
 private:
     using Moment = std::chrono::steady_clock::time_point;
 
     bool launchBrowser(const std::string& url) override;
+    void onFailedToStart() override {}
     void handleEvents();
     void handle(const SDL_Event& event);
     void handleWindowEvent(int kind);

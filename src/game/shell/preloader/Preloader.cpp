@@ -21,6 +21,8 @@
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/monitor/MonitorWrapper.h"
 
+#include <filesystem>
+
 namespace skyrowan {
 namespace {
 
@@ -96,6 +98,11 @@ void Preloader::construct() {
     }
     single = this;
     Faults::observe([](const Fault& fault) { single->onFault(fault); });
+    if (const auto& package = Host::instance().options().packageFolder; !std::filesystem::is_directory(package)) {
+        Host::instance().failToStart(fmt::format(
+            "Skyrowan cannot start: the folder {} holds no package, since it does not exist.", package.string()));
+        return;
+    }
     _splash = make<Splash>(preloaderScale());
     DisplayManager::initViewportValues();
     Display& display = Host::instance().display();
@@ -113,16 +120,17 @@ void Preloader::onFault(const Fault& fault) {
         Host::trace(fault.toString());
         return;
     }
-    fmt::print(stderr, "{}\n", fault.detail);
     Log::error("[UncaughtError] " + fault.detail);
     MonitorWrapper::instance().trackError(0, fault.detail);
     if (_isRemoved || std::exchange(_hasFailed, true)) {
+        fmt::print(stderr, "{}\n", fault.detail);
         return;
     }
     if (_splash->showFailure(fault.detail)) {
         removeStartupImage();
+        Host::instance().failToStart(fault.detail, true);
     } else {
-        Host::instance().tellPlayer("Skyrowan cannot start. " + fault.detail);
+        Host::instance().failToStart("Skyrowan cannot start. " + fault.detail);
     }
 }
 
@@ -143,12 +151,16 @@ void Preloader::onFrameworkReady() {
 void Preloader::loadPreloaderConfig() {
     const Value path = Config::getProjectConfig("configs")["preloaderConfig"];
     if (!path) {
-        throw Error("Preloader - invalid preloader config URL");
+        const std::string failure = Config::instance().failureOf(Config::PROJECT_CONFIG);
+        throw Error(failure.empty() ? "Preloader - invalid preloader config URL" : failure);
     }
     loadConfig(Config::PRELOADER_CONFIG, path.toString(), callback(this, &Preloader::loadAssets));
 }
 
 void Preloader::loadAssets() {
+    if (const std::string failure = Config::instance().failureOf(Config::PRELOADER_CONFIG); !failure.empty()) {
+        throw Error(failure);
+    }
     const Ref<AssetsNamesConfig> assets = ownAssets();
     DisplayManager::enqueueTextures(assets->texturesNames, assets->assetsPath, {BACKGROUND_PNG, LOGO_PNG});
     if (assets->soundsNames && !assets->soundsNames->empty()) {

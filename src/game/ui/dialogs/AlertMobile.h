@@ -18,6 +18,8 @@ public:
     static void showMessage(const std::string& text, Callback<> onClose = {}, bool hideCloseButton = false);
     /// Closes the alert of the latest `showMessage`, if it is still there.
     static void dismiss();
+    /// The alert of the latest `showMessage` is there.
+    static bool isShowing() { return _instance != nullptr; }
 
     void show() override;
     void hide() override;

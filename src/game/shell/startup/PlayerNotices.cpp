@@ -1,0 +1,68 @@
+#include "game/shell/startup/PlayerNotices.h"
+
+#include "engine/host/Host.h"
+#include "engine/host/SaveFile.h"
+#include "engine/time/Clock.h"
+#include "game/server/Language.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/preloader/Preloader.h"
+#include "game/tutorial/TutorialMobile.h"
+#include "game/ui/dialogs/AlertMobile.h"
+
+namespace skyrowan {
+namespace {
+
+/// How often a notice that came before the first screen looks whether it can be shown.
+constexpr double LOOK_AGAIN = 0.5;
+
+std::string textOf(const PlayerNotice& notice) {
+    if (notice.key.empty() || !Language::hasText(notice.key)) {
+        return notice.english;
+    }
+    const Value arguments = Value::list();
+    for (const std::string& argument : notice.arguments) {
+        arguments.push(argument);
+    }
+    return Language::getText(notice.key, arguments);
+}
+
+/// A step of the tutorial darkens everything but its own targets, and a notice under it could not be closed.
+bool canShow() {
+    return Preloader::isRemoved() && MobileRoot::isReady() && !Host::instance().hasFailedToStart() &&
+           !TutorialMobile::instance().isActive();
+}
+
+} // namespace
+
+void PlayerNotices::construct() {
+    _scope.listen(Host::instance(), Host::NOTICE, callback(this, &PlayerNotices::onNotice));
+    _scope.listen(GVars::eventDispatcherMobile(), GameEvents::LEVEL_START,
+                  callback(this, &PlayerNotices::onLevelStart));
+    _scope.hold(Clock::main().repeatCall(callback(this, &PlayerNotices::onNotice), LOOK_AGAIN));
+}
+
+void PlayerNotices::onNotice() {
+    // Another message may have taken the alert's place, and then ours never calls back.
+    _isShowing = _isShowing && AlertMobile::isShowing();
+    if (!_isShowing && _shown < Host::instance().notices().size() && canShow()) {
+        showNext();
+    }
+}
+
+void PlayerNotices::showNext() {
+    const auto& notices = Host::instance().notices();
+    if (_shown >= notices.size()) {
+        _isShowing = false;
+        return;
+    }
+    _isShowing = true;
+    AlertMobile::showMessage(textOf(notices[_shown++]), callback(this, &PlayerNotices::showNext));
+}
+
+void PlayerNotices::onLevelStart() {
+    Host::instance().saveFile().remindOfUnsavedProgress();
+}
+
+} // namespace skyrowan

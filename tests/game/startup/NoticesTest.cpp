@@ -1,0 +1,141 @@
+#include "engine/core/Json.h"
+#include "engine/display/text/TextField.h"
+#include "engine/host/Host.h"
+#include "game/player/GameDataManager.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/preloader/Preloader.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "playtest/driver/TemporaryFolder.h"
+#include "support/FileContents.h"
+#include "support/Harness.h"
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace skyrowan {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::HasSubstr;
+
+/// A save that was played and then damaged, beside its good backup.
+void damageAfterPlay(const TemporaryFolder& folder) {
+    DriverOptions firstPlay{.boot = Boot::Game, .host = {.saveFolder = folder.path()}};
+    Harness::runApart(firstPlay, [](Harness& game) {
+        game.await("the first screen", [] { return MobileRoot::isReady(); });
+        GameDataManager::updateHistory(1, 500, 2);
+        GameDataManager::updateHistory(2, 500, 2);
+        return Value();
+    });
+    putContents(folder / "save.db", "not a save");
+}
+
+std::string alertText(Harness& game) {
+    const auto* text = as<TextField>(game.find(AlertMobile::DESCRIPTION_TF_NAME));
+    return text ? text->text() : "";
+}
+
+TEST(NoticesTest, TroubleWithTheSaveIsShownInTheGamesOwnAlertInThePlayersLanguage) {
+    for (const auto& [language, words] : {std::pair{"en", "last backup"}, std::pair{"de", "letzten Sicherung"}}) {
+        SCOPED_TRACE(language);
+        const TemporaryFolder folder;
+        damageAfterPlay(folder);
+        const Value shown = Harness::runApart(
+            {.boot = Boot::Game, .host = {.saveFolder = folder.path(), .language = language}}, [](Harness& game) {
+                game.await("the alert", [&] { return !alertText(game).empty(); });
+                const std::string text = alertText(game);
+                const bool isOverTheFirstScreen = Preloader::isRemoved() && MobileRoot::isReady();
+                game.wait(1); // the button answers once the alert has opened
+                game.tap(AlertMobile::MAIN_BUTTON_NAME);
+                game.await("the alert to close", [&] { return !AlertMobile::isShowing(); });
+                return Value::list({text, isOverTheFirstScreen, game.host().notices().size()});
+            });
+        EXPECT_THAT(shown[0].toString(), HasSubstr(words));
+        EXPECT_THAT(shown[0].toString(), HasSubstr(folder.path().string()));
+        EXPECT_TRUE(shown[1].toBool());
+        EXPECT_EQ(shown[2].toInt(), 1);
+    }
+}
+
+TEST(NoticesTest, EachLevelsStartRemindsOfProgressThatTheDiskStillRefuses) {
+    const Value told = Harness::runApart({.boot = Boot::Game}, [](Harness& game) {
+        game.await("the first screen", [] { return MobileRoot::isReady(); });
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const Value keys = Value::list();
+        for (int level = 0; level < 2; ++level) {
+            GameDataManager::updateBalance(level + 1);
+            game.step();
+            GVars::eventDispatcherMobile().dispatch(GameEvents::LEVEL_START);
+        }
+        for (const PlayerNotice& notice : game.host().notices()) {
+            keys.push(notice.key);
+        }
+        return keys;
+    });
+    EXPECT_EQ(Json::write(told), R"(["notice_save_failing","notice_save_still_failing","notice_save_still_failing"])");
+}
+
+constexpr auto PROJECT = "configs/android/projectConfig.json";
+
+/// A copy of the shipped package, damaged by the edit.
+struct DamagedPackage {
+    explicit DamagedPackage(const std::function<void(const fs::path&)>& damage) {
+        HostOptions real;
+        real.completeFromSystem();
+        fs::copy(real.packageFolder, folder.path(), fs::copy_options::recursive);
+        damage(folder.path());
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST(NoticesTest, AGameThatCannotStartNamesTheFolderOrFileAndEndsWithAFailure) {
+    const struct {
+        std::string_view name;
+        std::function<void(const fs::path&)> damage;
+        std::string named;
+        std::string_view why;
+    } cases[] = {
+        {"no folder", [](const fs::path& package) { fs::remove_all(package); }, "", "does not exist"},
+        {"no project", [](const fs::path& package) { fs::remove(package / PROJECT); }, PROJECT, "is missing"},
+        {"cut project", [](const fs::path& package) { putContents(package / PROJECT, "{\"configs\": {"); }, PROJECT,
+         "is damaged"},
+        {"random project", [](const fs::path& package) { putContents(package / PROJECT, "\x8f\x01zz"); }, PROJECT,
+         "is damaged"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const DamagedPackage package(each.damage);
+        const std::string folder = package.folder.path().string();
+        const Value outcome = Harness::runApart(
+            {.boot = Boot::Nothing, .render = each.name == "no folder", .host = {.packageFolder = folder}},
+            [&](Harness& game) {
+                game.launch();
+                game.wait(2);
+                game.faults().take(); // the reason, told again
+                if (game.host().hasFailedToStart() && each.name == "no folder") {
+                    game.savePicture(fs::temp_directory_path() / "cannot-start.png");
+                }
+                const bool hasFailed = game.host().hasFailedToStart();
+                const std::string told = game.host().notices().empty() ? "" : game.host().notices().back().english;
+                game.host().shutDown();
+                return Value::list({hasFailed, told, game.host().exitStatus()});
+            });
+        EXPECT_TRUE(outcome[0].toBool());
+        EXPECT_THAT(outcome[1].toString(),
+                    HasSubstr(each.named.empty() ? folder : (fs::path(folder) / each.named).string()));
+        EXPECT_THAT(outcome[1].toString(), HasSubstr(each.why));
+        EXPECT_EQ(outcome[2].toInt(), EXIT_FAILURE);
+    }
+}
+
+} // namespace
+} // namespace skyrowan
