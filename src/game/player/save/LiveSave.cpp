@@ -191,6 +191,8 @@ StartGameContract& LiveSave::held() {
 void LiveSave::write() {
     Ledger::review(held());
     LocalStorage::saveObject(SAVE_KEY, &held());
+    // Read and understood, or replaced by a server's before it was read: either way the stores may be written.
+    Host::instance().saveFile().accept();
 }
 
 bool LiveSave::isRegistered() {

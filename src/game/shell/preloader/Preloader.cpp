@@ -5,6 +5,7 @@
 #include "engine/core/Faults.h"
 #include "engine/display/Display.h"
 #include "engine/host/Host.h"
+#include "engine/host/SaveFile.h"
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
@@ -80,6 +81,8 @@ void Preloader::remove() {
         return;
     }
     single->_isRemoved = true;
+    // The start is over, so whatever it wrote is kept even if it never came to the save.
+    Host::instance().saveFile().accept();
     single->stopMusic();
     single->removeStartupImage();
     DisplayManager::removeTexture(BACKGROUND_PNG);
