@@ -2,6 +2,7 @@
 #include "engine/display/text/TextField.h"
 #include "engine/host/Host.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
@@ -71,7 +72,7 @@ TEST(NoticesTest, EachLevelsStartRemindsOfProgressThatTheDiskStillRefuses) {
         setrlimit(RLIMIT_FSIZE, &limit);
         const Value keys = Value::list();
         for (int level = 0; level < 2; ++level) {
-            GameDataManager::updateBalance(level + 1);
+            Ledger::grant(Ledger::COINS, level + 1, "test");
             game.step();
             GVars::eventDispatcherMobile().dispatch(GameEvents::LEVEL_START);
         }
