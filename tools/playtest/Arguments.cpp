@@ -51,6 +51,8 @@ void Arguments::addCommon() {
     };
     _command.add_option_function<double>("--realm-day", setRealmDay, "Start that many days into the realms' cycle")
         ->type_name("DAYS");
+    _command.add_option("--package", _options.host.packageFolder, "Play this package, not the one beside the program")
+        ->type_name("DIR");
 }
 
 void Arguments::addScreen() {
