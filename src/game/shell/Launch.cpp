@@ -6,8 +6,8 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/installGameHooks.h"
 #include "game/shell/preloader/Preloader.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/shell/startup/PlayerNotices.h"
+#include "game/ui/dialogs/DialogManager.h"
 
 namespace skyrowan {
 
