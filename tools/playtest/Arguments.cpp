@@ -40,6 +40,9 @@ void Arguments::addCommon() {
         .add_option("--test-store", _options.host.testStore,
                     "How the store answers: purchase, defer, cancel, fail or silent")
         ->type_name("ANSWER[:SECONDS]");
+    _command.add_option("--social-name", _options.host.socialName, "Log in to the server's social network so")
+        ->type_name("NAME");
+    _command.add_option("--befriend", _options.host.socialFriends, "Befriend these members there")->type_name("NAMES");
     _command.add_option("--save-dir", _options.host.saveFolder, "Keep the save here, not in a temporary folder")
         ->type_name("DIR");
     _command.add_flag_callback(

@@ -24,6 +24,10 @@ struct HostOptions {
     /// How the store that takes no money answers purchases: "purchase", "defer", "cancel", "fail" or "silent",
     /// optionally with ":SECONDS" of delay. Empty: at once, as bought.
     std::string testStore;
+    /// The name under which the player logs in to the development server's social network, and the names of the
+    /// members to befriend there, with commas between. Empty: a name kept for this installation, and no new friends.
+    std::string socialName;
+    std::string socialFriends;
     /// Above 0: a benchmark of the start, which the host tells how the start went and which it leaves this many
     /// seconds after the launch (`StartTiming`).
     double startTimingSeconds = 0;

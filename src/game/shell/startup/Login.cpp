@@ -84,7 +84,8 @@ void onLoginFailed() {
     Preloader::showLogin(callback(&Login::identify));
 }
 
-void trackLogin() {
+void onLoginSuccess() {
+    Preloader::hideLogin();
     try {
         const Ref<LevelInfo>& current = GVars::currentLevel();
         const int levelId =
@@ -117,7 +118,7 @@ void useSocialNetwork() {
     auto& connector = useConnector<SocialFBMobile>();
     connector.addEventListener(SocialEvents::EXTERNAL_USER_INFO_LOADED, callback(&onSocialUserInfoLoaded));
     connector.addEventListener(SocialEvents::LOGIN_FAILED, callback(&onLoginFailed));
-    connector.addEventListener(SocialEvents::LOGIN_SUCCESS, callback(&trackLogin));
+    connector.addEventListener(SocialEvents::LOGIN_SUCCESS, callback(&onLoginSuccess));
     connector.startSession();
 }
 
