@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr const char* API_PATH = "/v4/api/";
+constexpr const char* SOCIAL_PATH = R"(/social/([a-z]+))";
 constexpr std::size_t LARGEST_REQUEST = 1 << 20;
 
 /// Unlike the library's default, lets no second server share the port.
@@ -19,9 +20,14 @@ void reuseAddressOnly(int socket) {
 }
 
 /// The library would refuse a form of over 8 KiB, which a long list of scores exceeds.
-std::string readEnvelope(const httplib::ContentReader& read) {
+std::string readBody(const httplib::ContentReader& read) {
     std::string body;
     read([&body](const char* bytes, std::size_t size) { return body.append(bytes, size).size() <= LARGEST_REQUEST; });
+    return body;
+}
+
+std::string readEnvelope(const httplib::ContentReader& read) {
+    const std::string body = readBody(read);
     httplib::Params form;
     httplib::detail::parse_query_text(body, form);
     const auto field = form.find(HTTPTalk::FIELD);
@@ -30,7 +36,8 @@ std::string readEnvelope(const httplib::ContentReader& read) {
 
 } // namespace
 
-LoopbackServer::LoopbackServer(Responder respond, int port) : _http(std::make_unique<httplib::Server>()) {
+LoopbackServer::LoopbackServer(Responder respond, int port, SocialResponder social)
+    : _http(std::make_unique<httplib::Server>()) {
     _http->set_socket_options(reuseAddressOnly);
     _http->set_keep_alive_max_count(1);
     _http->Post(API_PATH, [this, respond](const httplib::Request&, httplib::Response& response,
@@ -39,6 +46,14 @@ LoopbackServer::LoopbackServer(Responder respond, int port) : _http(std::make_un
         const std::lock_guard lock(_mutex);
         response.set_content(respond(envelope), "application/json");
     });
+    if (social) {
+        _http->Post(SOCIAL_PATH, [this, social](const httplib::Request& request, httplib::Response& response,
+                                                const httplib::ContentReader& content) {
+            const std::string body = readBody(content);
+            const std::lock_guard lock(_mutex);
+            response.set_content(social(request.matches[1], body), "application/json");
+        });
+    }
     const int bound = port == 0 ? _http->bind_to_any_port(LOOPBACK) : _http->bind_to_port(LOOPBACK, port) ? port : -1;
     if (bound < 0) {
         throw Error("Cannot listen on port {}.", port);

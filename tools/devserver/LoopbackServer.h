@@ -17,9 +17,11 @@ class LoopbackServer {
 public:
     /// Turns an envelope into the body of the reply. It runs on the server's threads, one call at a time.
     using Responder = std::function<std::string(const std::string& envelope)>;
+    /// Turns the body of a request to the social network's operation into the body of the reply, in the same way.
+    using SocialResponder = std::function<std::string(const std::string& operation, const std::string& body)>;
 
-    /// Port 0 is any free one. Throws when the port is taken.
-    explicit LoopbackServer(Responder respond, int port = 0);
+    /// Port 0 is any free one. Throws when the port is taken. Without a social responder there is no social network.
+    explicit LoopbackServer(Responder respond, int port = 0, SocialResponder social = nullptr);
     ~LoopbackServer();
 
     /// What to give the game as `--server`.

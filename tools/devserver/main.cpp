@@ -1,5 +1,6 @@
 #include "devserver/GameServer.h"
 #include "devserver/LoopbackServer.h"
+#include "devserver/SocialNetworkServer.h"
 #include "engine/host/HostOptions.h"
 
 #include <CLI/CLI.hpp>
@@ -23,7 +24,10 @@ void serveUntilInterrupted(int port, const std::filesystem::path& databaseFile) 
     HostOptions machine;
     machine.completeFromSystem();
     GameServer game(databaseFile, ServerRules::fromPackage(machine.packageFolder));
-    const LoopbackServer server([&game](const std::string& envelope) { return game.respond(envelope); }, port);
+    SocialNetworkServer social(databaseFile);
+    const LoopbackServer server(
+        [&game](const std::string& envelope) { return game.respond(envelope); }, port,
+        [&social](const std::string& operation, const std::string& body) { return social.respond(operation, body); });
     fmt::print("Listening on {}\n", server.url());
     std::fflush(stdout);
     int signal = 0;

@@ -14,6 +14,7 @@
 #include "game/shell/UserModel.h"
 #include "game/shell/preloader/Preloader.h"
 #include "game/shell/states/EmptyState.h"
+#include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
@@ -104,7 +105,7 @@ TEST_F(StartupTest, ASwitchIsRefusedDuringASwitchButNotFromItsLastEvent) {
     EXPECT_EQ(machine->currentState()->stateID(), "c");
 }
 
-TEST(LaterLoginTest, AtASocialNetworkThatIsNotReadyGoesOnWithTheDeviceAndFreesTheScreen) {
+TEST(LaterLoginTest, WithoutASocialNetworkSaysSoStaysWithTheDeviceAndFreesTheScreen) {
     // On the map, and in the first game.
     for (const int levelId : {5, 1}) {
         const Value outcome = Harness::runApart({.boot = Boot::Nothing}, [levelId](Harness& game) {
@@ -113,14 +114,18 @@ TEST(LaterLoginTest, AtASocialNetworkThatIsNotReadyGoesOnWithTheDeviceAndFreesTh
             Value answers = Value::list();
             Main::loginSocial(callback([&](bool isDone) { answers.editItems().push_back(isDone); }));
             game.waitUntil([&] { return answers.size() > 0 && !DialogManager::isLocked(); });
+            game.waitUntil([&] { return game.find(AlertMobile::DESCRIPTION_TF_NAME) != nullptr; });
+            const auto* alert = as<TextField>(game.find(AlertMobile::DESCRIPTION_TF_NAME));
             return Value::map({{"answers", answers},
                                {"locked", DialogManager::isLocked()},
                                {"sameScreen", MobileRoot::currentStateID() == screen},
                                {"isDevice", Frame::userModel()->ExternalID == DeviceHelper::deviceUniqueID()},
-                               {"social", SettingsConfig::social()}});
+                               {"social", SettingsConfig::social()},
+                               {"said", alert ? alert->text() : ""}});
         });
-        EXPECT_EQ(Json::write(outcome),
-                  R"({"answers":[true],"locked":false,"sameScreen":true,"isDevice":true,"social":"local"})")
+        EXPECT_EQ(Json::write(outcome), R"({"answers":[false],"locked":false,"sameScreen":true,"isDevice":true,)"
+                                        R"("social":"local","said":"There is no social network to log in to here. )"
+                                        R"(Your progress stays on this device."})")
             << levelId;
     }
 }

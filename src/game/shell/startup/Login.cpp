@@ -81,7 +81,11 @@ void onSocialUserInfoLoaded() {
 
 void onLoginFailed() {
     Frame::social()->removeEventListener(SocialEvents::LOGIN_FAILED, callback(&onLoginFailed));
-    Preloader::showLogin(callback(&Login::identify));
+    if (Preloader::isRemoved()) {
+        Session::current().loginHandler.callOnce(false);
+    } else {
+        Preloader::showLogin(callback(&Login::identify));
+    }
 }
 
 void onLoginSuccess() {
@@ -174,11 +178,17 @@ void Login::logInLater(Callback<bool> onDone, const std::string& network) {
         onDone(false);
         return;
     }
+    SocialFBMobile::setup(MainConfig::setting("appID"));
+    if (network == SOCIAL_NETWORK && DeviceHelper::isMobilePlatform() && !SocialFBMobile::isReady()) {
+        AlertMobile::showMessage(Language::getText("social_network_unavailable"));
+        Session::current().loginHandler = nullptr;
+        onDone(false);
+        return;
+    }
     Session::current().loginHandler = std::move(onDone);
     Session::current().isFirstUserPerSession = false;
     DialogManager::showLoadingLocker();
     DialogManager::instance().hideAllDialogs(true);
-    SocialFBMobile::setup(MainConfig::setting("appID"));
     identify(network);
 }
 
