@@ -7,6 +7,7 @@
 #include "game/map/LevelData.h"
 #include "game/map/NodeData.h"
 #include "game/player/LevelHelper.h"
+#include "game/realms/BonusLevelBackend.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
@@ -15,10 +16,14 @@
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/goals/ScoresManager.h"
 #include "game/session/GVars.h"
+#include "game/shell/Frame.h"
 #include "game/shell/Realms.h"
+#include "game/shell/UserModel.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shell/episodes/ExtraEpisodeSettings.h"
 #include "game/shop/BankFactory.h"
+#include "game/social/AskForHelpMobile.h"
+#include "game/social/MessagesMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 
@@ -133,6 +138,14 @@ void inRealmView(DialogMobile& dialog) {
 }
 
 constexpr int BOMB_SELECTABLE = 122;
+constexpr int DEFAULT_RATE = 10;
+constexpr int STAND_IN_JACKPOT = 999;
+constexpr double STAND_IN_SCORE = 3000;
+constexpr int TEST_BONUS_COINS = 99;
+constexpr int TEST_BONUS_STARS = 3;
+constexpr int BEATEN_FRIEND_SCORE = 10100;
+constexpr const char* TEST_ADVENTURE_LINK = "https://skyrowan.example/adventure";
+constexpr const char* TEST_ADVENTURE_PICTURE = "https://skyrowan.example/content/adventure.png";
 
 int wholeData(const std::optional<std::string>& data) {
     return data ? ConsoleWords::wholeNumberOf(*data) : 0;
@@ -188,14 +201,61 @@ void openNodeDialog(DialogMobile& dialog, const std::optional<std::string>& data
     }
 }
 
+void openAskForHelp(DialogMobile& dialog, const std::optional<std::string>& data) {
+    AskForHelpMobile& askForHelp = AskForHelpMobile::instance();
+    if (data == "1") {
+        askForHelp.askForLevels();
+    } else if (data == "2") {
+        askForHelp.askForLives();
+    } else if (data == "3") {
+        askForHelp.inviteFriends();
+    } else {
+        DialogManager::showDialog(&dialog);
+    }
+}
+
+/// The last prize of the rate's list in the wagers, or the stand-in jackpot.
+Value jackpotOf(const std::string& rate) {
+    const Value rates = BonusLevelManager::getRates();
+    const Value prizes = rates.isNull() ? Value() : rates[rate];
+    return prizes.isNull() || prizes.size() == 0 ? Value(STAND_IN_JACKPOT) : prizes[prizes.size() - 1];
+}
+
+void openBonusLevelFailed(DialogMobile& dialog, std::string_view name, const std::optional<std::string>& data) {
+    const int given = wholeData(data);
+    const std::string rate = std::to_string(given == 0 ? DEFAULT_RATE : given);
+    const Ref<LevelInfo> level = BonusLevelBackend::getLevelForRate(rate);
+    const Value goals = Value::list();
+    if (level) {
+        for (const int score : level->scores()) {
+            goals.push(score);
+        }
+    }
+    const double score = goals.size() == 0 ? STAND_IN_SCORE : goals[goals.size() - 1].toNumber() / 2;
+    if (name == "BonusLevelFailed") {
+        DialogManager::showDialog(&dialog, Value(), Value(), goals, jackpotOf(rate), score);
+    } else {
+        DialogManager::showDialog(&dialog, Value(), false, true, false, goals, jackpotOf(rate), score, true);
+    }
+}
+
 void open(DialogMobile& dialog, std::string_view name, const std::optional<std::string>& data) {
-    if (name == "BoosterOfferMobile" || name == "BoosterUnlockedMobile") {
+    if (name == "AskForHelpMobile") {
+        openAskForHelp(dialog, data);
+    } else if (name == "BoosterOfferMobile" || name == "BoosterUnlockedMobile") {
         const int id = wholeData(data) == 0 ? BOMB_SELECTABLE : wholeData(data);
         Ref<BoosterMobile> booster = BoosterRegistry::getBoosterByType(id);
         if (!booster) {
             booster = BoosterRegistry::getBoosterByType(BOMB_SELECTABLE);
         }
         DialogManager::showDialog(&dialog, Value(booster), 1);
+    } else if (name == "BonusLevelComplete") {
+        DialogManager::showDialog(&dialog, TEST_BONUS_COINS, TEST_BONUS_STARS, Value());
+    } else if (name == "BonusLevelFailed" || name == "BonusLevelFailedIngame") {
+        openBonusLevelFailed(dialog, name, data);
+    } else if (name == "BonusLevelStart") {
+        DialogManager::showDialog(&dialog, BonusLevelManager::getRates(), BonusLevelManager::getAvailableRateKeys(),
+                                  Value(), "0");
     } else if (name == "ExtraEpisodeEnterFinalLevel") {
         DialogManager::showDialog(&dialog, Value(), currentEpisodeKey());
     } else if (name == "ExtraEpisodeInvite") {
@@ -209,10 +269,19 @@ void open(DialogMobile& dialog, std::string_view name, const std::optional<std::
                               : Realms::isRegular(GVars::realm()) ? Value()
                                                                   : rewardsOf(GVars::realm()).deepCopy();
         DialogManager::showDialog(&dialog, Value(), rewards);
+    } else if (name == "FriendBeatenMobile") {
+        DialogManager::showDialog(&dialog, Value(Frame::getFriendAllBySID("fakeFBFriend_1")), BEATEN_FRIEND_SCORE);
+    } else if (name == "FriendPassedMobile") {
+        DialogManager::showDialog(&dialog, Value(Frame::getFriendAllBySID("fakeFBFriend_2")));
     } else if (name == "LevelStartMobile") {
         DialogManager::showDialog(&dialog, Value(), Value(currentLevelData()));
     } else if (name == "NodeDialogCombined") {
         openNodeDialog(dialog, data);
+    } else if (name == "NewAdventureMobile") {
+        DialogManager::showDialog(&dialog, TEST_ADVENTURE_LINK, TEST_ADVENTURE_PICTURE);
+    } else if (name == "MessagesMobile") {
+        DialogManager::showDialog(&dialog);
+        MessagesMobile::getNotified();
     } else if (name == "AlertMobile") {
         DialogManager::showDialog(&dialog, "Test message");
     } else if (name == "ExtraEpisodeAlert") {
@@ -273,6 +342,11 @@ void ConsoleHelper::showPopup(std::string className, const std::optional<std::ve
     }
     const Ref<DialogMobile> dialog = lookUp(getDialogClassName(className));
     if (!dialog) {
+        // A few dialogs open even where the lookup finds no class of theirs, built directly and opened as above, the
+        // no-ads pair queued by priority with no arguments instead. CompleteGameMobile and ExtraEpisodeEnterFinalLevel
+        // are found by the lookup itself; the others are not built yet.
+        // TODO(social): BestPlayerMobile. TODO(ads): FreeGoldMobile, NoAdsDialog, NoAdsMobile.
+        // TODO(rewards): RelocationRewardDialog, ReturnUserReward.
         return;
     }
     if (!Realms::isRegular(GVars::realm()) && std::ranges::find(REALM_VIEWED, className) != REALM_VIEWED.end()) {

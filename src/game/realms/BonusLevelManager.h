@@ -30,6 +30,10 @@ public:
     void onBonusLevelLoose(const std::string& /*remainingTasks*/) {}
     void earnPrizeCoins(int /*coins*/, int /*stars*/) {}
     bool isShowBonusLevelAvailable() const { return false; }
+    /// The wagers: each rate's key to its list of prizes; null while there is none.
+    static Value getRates() { return nullptr; }
+    /// The rates' keys, sorted.
+    static Value getAvailableRateKeys() { return Value::list(); }
 };
 
 } // namespace skyrowan

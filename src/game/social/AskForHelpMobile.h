@@ -11,6 +11,7 @@ public:
         return one;
     }
     void inviteFriends() {}
+    void askForLevels() {}
     void askForLives() {}
 };
 

@@ -4,6 +4,7 @@
 #include "game/console/ConsoleHelper.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
+#include "game/console/commands/ConsoleWords.h"
 #include "game/console/plots/DrawTransitionUtil.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
@@ -11,6 +12,7 @@
 #include "game/level/dialogs/BoosterOfferMobile.h"
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
+#include "game/level/dialogs/LevelStartBoss.h"
 #include "game/map/LevelData.h"
 #include "game/map/markers/LevelView.h"
 #include "game/player/AppUserModel.h"
@@ -27,6 +29,7 @@
 #include "game/shop/BillingManager.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogRegistry.h"
 #include "support/FileContents.h"
 #include "support/Harness.h"
 
@@ -148,10 +151,12 @@ TEST_F(ConsoleCommandsTest, LvlWinFWinsTheRunningLevelThroughTheWinFlow) {
 
 TEST_F(ConsoleCommandsTest, LevelEndsDoNothingOffTheLevel) {
     launchAtLevel(3);
-    for (const char* line : {"/lvlWinF", "/lvlWinS", "/lvlFail", "/completeLevel 1"}) {
+    const int moves = Main::userModel()->moves();
+    for (const char* line : {"/lvlWinF", "/lvlWinS", "/lvlFail", "/completeLevel 1", "/setMoves 7"}) {
         run(line);
     }
     wait(3);
+    EXPECT_EQ(Main::userModel()->moves(), moves);
     EXPECT_FALSE(MobileRoot::isInGameState());
     EXPECT_FALSE(HistoryItemContract::find(GameDataManager::getHistoryForRealm(Realms::REGULAR), 3)->isWon());
 }
@@ -327,6 +332,55 @@ TEST(ConsoleFilesTest, RewriteJsonAndConfigurationDiffsWriteIntoTheLocalFolder) 
     EXPECT_GT(diff["QuitGamePopup"]["elements"].size(), 0U);
     ConsoleWrapper::runCommand("/getGUIConfigsDiff AlertMobile NoSuchDialog");
     EXPECT_EQ(DebugConsole::running()->entries().back().text, "Config 'NoSuchDialog' not found.");
+}
+
+} // namespace
+} // namespace skyrowan
+
+namespace skyrowan {
+namespace {
+
+/// Stands for a dialog that another folder builds, and keeps what the opener handed it.
+class RecordingDialog : public DialogMobile {
+public:
+    static inline Value lastParams;
+
+    void prepareToShow(Handler readyHandler, Handler hideHandler, const Value& params) override {
+        lastParams = params;
+        DialogMobile::prepareToShow(std::move(readyHandler), std::move(hideHandler), params);
+    }
+};
+
+TEST_F(ConsoleCommandsTest, RowsHandTheirArgumentsToDialogsThatOtherFoldersBuild) {
+    launchAtLevel(3);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    const std::pair<const char*, const char*> rows[] = {
+        {"/popup BonusLevelComplete", R"([99,3,null])"},
+        {"/popup BonusLevelFailed", R"([null,null,[],999,3000])"},
+        {"/popup BonusLevelFailedIngame 25", R"([null,false,true,false,[],999,3000,true])"},
+        {"/popup BonusLevelStart", R"([null,[],null,"0"])"},
+        {"/popup FriendPassedMobile", R"([null])"},
+        {"/popup MessagesMobile", R"([])"},
+        {"/popup LevelRewardFlexible 5-3,100,0-2,x", R"([null,[{"id":5,"count":3},{"coinsCount":100}]])"},
+    };
+    for (const auto& [line, params] : rows) {
+        const std::string name = ConsoleWords::split(line)[1];
+        DialogRegistry::add(name, [] { return Ref<DialogMobile>(make<RecordingDialog>()); });
+        RecordingDialog::lastParams = Value();
+        run(line);
+        EXPECT_EQ(Json::write(RecordingDialog::lastParams), params) << line;
+        DialogManager::instance().hideAllDialogs(true);
+        wait(0.5);
+    }
+}
+
+TEST_F(ConsoleCommandsTest, BossAndJigsawDialogsOpenByTheirNumbers) {
+    launchAtLevel(3);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    run("/popup 53");
+    EXPECT_TRUE(waitUntil([] { return DialogManager::instance().getDialogByClass<LevelStartBoss>() != nullptr; }, 5));
 }
 
 } // namespace

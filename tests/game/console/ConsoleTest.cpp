@@ -9,6 +9,7 @@
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/LevelHelper.h"
 #include "game/player/contracts/HistoryItemContract.h"
 #include "game/shell/Realms.h"
 #include "support/FileContents.h"
@@ -69,7 +70,10 @@ TEST_F(ConsoleTest, TheToggleKeyShowsTheConsoleOverTheGameAndGivesItTheKeyboard)
 TEST_F(ConsoleTest, SetLevelRefusesLevelsThatTheListDoesNotHave) {
     DebugHelper::setLevelMode(true);
     const std::size_t before = GameDataManager::getHistoryForRealm(Realms::REGULAR)->size();
-    for (const char* line : {"/setLevel 0", "/setLevel -4", "/setLevel 121", "/setLevel x"}) {
+    const std::string pastTheLast =
+        fmt::format("/setLevel {}", LevelHelper::getLocalLevels(Realms::REGULAR).size() + 1);
+    for (const std::string& line :
+         {std::string("/setLevel 0"), std::string("/setLevel -4"), pastTheLast, std::string("/setLevel x")}) {
         const auto written = run(line);
         ASSERT_FALSE(written.empty()) << line;
         EXPECT_THAT(written.front(), testing::StartsWith("Usage: /setLevel")) << line;

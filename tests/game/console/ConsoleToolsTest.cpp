@@ -69,6 +69,12 @@ TEST(ConsoleToolTest, TheOptionalLevelsToolChecksItsParametersAndListsItsHelp) {
     EXPECT_EQ(ConsoleTool::callTool(&ConsolePathTool::instance(), "anything at all"), "");
     EXPECT_THROW(ConsoleTool::callTool(nullptr, "x"), std::exception);
     EXPECT_THROW(OptionalLevelsDebugTool(), std::exception);
+    try {
+        ConsoleTool base;
+        ADD_FAILURE() << "the base alone was made";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "Can not create instance of abstract class");
+    }
 
     const Ref<StartGameContract> save = GameDataManager::startGameContract();
     if (!save->optionalLevels) {

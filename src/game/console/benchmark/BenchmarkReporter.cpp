@@ -1,6 +1,7 @@
 #include "game/console/benchmark/BenchmarkReporter.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,17 @@ namespace skyrowan {
 namespace {
 
 constexpr double HIGH_RATE = 100;
+constexpr const char* FPS_DATA_TITLE = "BenchmarkReporter fpsData:";
+constexpr const char* TICK = " || tick: ";
+constexpr const char* FPS = " fps: ";
+constexpr const char* MAX_FPS = " || Max FPS:";
+constexpr const char* MIN_FPS = " || Min FPS:";
+constexpr const char* AVERAGE_FPS = " || Average FPS:";
+constexpr const char* MEASURE = " || Measure: ";
+constexpr const char* TIME = " || time: ";
+constexpr const char* SECONDS = " sec";
+constexpr const char* MILLISECONDS_OPEN = " (";
+constexpr const char* MILLISECONDS_CLOSE = " ms) ";
 
 BenchmarkReporter::Output& outputRoutine() {
     static BenchmarkReporter::Output routine;
@@ -41,9 +53,14 @@ std::string BenchmarkReporter::framed(const std::string& line) {
 }
 
 std::string BenchmarkReporter::printStopwatchMeasure(const std::string& measureKey, double measureTimeMs) {
-    const std::string text =
-        fmt::format("{0}{1}{2}Measure: {3}{1}{2}time: {4:.2f} sec ({5} ms) {1}{0}", DELIMITER_TOP_BOTTOM, NEWLINE,
-                    DELIMITER_SIDE, measureKey, measureTimeMs / 1000, measureTimeMs);
+    const std::string lines[] = {
+        DELIMITER_TOP_BOTTOM,
+        MEASURE + measureKey,
+        fmt::format("{}{:.2f}{}{}{}{}", TIME, measureTimeMs / 1000, SECONDS, MILLISECONDS_OPEN, measureTimeMs,
+                    MILLISECONDS_CLOSE),
+        DELIMITER_TOP_BOTTOM,
+    };
+    const std::string text = fmt::format("{}", fmt::join(lines, NEWLINE));
     if (const Output& routine = outputRoutine()) {
         routine(text);
     }
@@ -61,10 +78,10 @@ BenchmarkReporter& BenchmarkReporter::printAllFPSData() {
 }
 
 BenchmarkReporter& BenchmarkReporter::printDetailedFPSData() {
-    std::string text = fmt::format("{0}{1}BenchmarkReporter fpsData:{1}", DELIMITER_TOP_BOTTOM, NEWLINE);
+    std::string text = fmt::format("{0}{1}{2}{1}", DELIMITER_TOP_BOTTOM, NEWLINE, FPS_DATA_TITLE);
     if (_fpsReports) {
         for (const BenchmarkFPSReport& report : *_fpsReports) {
-            text += fmt::format("{}tick: {} fps: {}{}", DELIMITER_SIDE, report.tick, report.getPrintableFPS(), NEWLINE);
+            text += fmt::format("{}{}{}{}{}", TICK, report.tick, FPS, report.getPrintableFPS(), NEWLINE);
         }
         text += DELIMITER_TOP_BOTTOM;
     }
@@ -77,7 +94,7 @@ BenchmarkReporter& BenchmarkReporter::printMaxFPSData() {
     for (const BenchmarkFPSReport& report : _fpsReports.value_or(std::vector<BenchmarkFPSReport>{})) {
         highest = std::max(highest, report.fps);
     }
-    output(framed(fmt::format("{}Max FPS:{}", DELIMITER_SIDE, BenchmarkFPSReport::printable(highest))));
+    output(framed(MAX_FPS + BenchmarkFPSReport::printable(highest)));
     return *this;
 }
 
@@ -86,7 +103,7 @@ BenchmarkReporter& BenchmarkReporter::printMinFPS() {
     for (const BenchmarkFPSReport& report : _fpsReports.value_or(std::vector<BenchmarkFPSReport>{})) {
         lowest = std::min(lowest, report.fps);
     }
-    output(framed(fmt::format("{}Min FPS:{}", DELIMITER_SIDE, BenchmarkFPSReport::printable(lowest))));
+    output(framed(MIN_FPS + BenchmarkFPSReport::printable(lowest)));
     return *this;
 }
 
@@ -97,7 +114,7 @@ BenchmarkReporter& BenchmarkReporter::printAverageFPSData() {
         sum += report.fps;
     }
     const double average = reports.empty() ? std::numeric_limits<double>::quiet_NaN() : sum / reports.size();
-    output(framed(fmt::format("{}Average FPS:{}", DELIMITER_SIDE, BenchmarkFPSReport::printable(average))));
+    output(framed(AVERAGE_FPS + BenchmarkFPSReport::printable(average)));
     return *this;
 }
 

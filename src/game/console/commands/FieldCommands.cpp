@@ -225,6 +225,9 @@ void shuffleField(const Parameter&) {
 }
 
 void setMoves(const Parameter& parameter) {
+    if (!hasField()) {
+        return;
+    }
     const ConsoleWords words(parameter);
     const double moves = words.number(0);
     if (std::isfinite(moves) && moves >= 0) {
@@ -233,6 +236,9 @@ void setMoves(const Parameter& parameter) {
 }
 
 void scoresAdd(const Parameter& parameter) {
+    if (!hasField()) {
+        return;
+    }
     const ConsoleWords words(parameter);
     const double amount = words.present() ? ConsoleWords::numberOf(words.whole()) : 1;
     if (std::isfinite(amount)) {

@@ -100,30 +100,42 @@ void setLevel(const Parameter& parameter) {
     MapAssetsHelper::updateMapStateAssets();
 }
 
-/// `name` as it stands inside a sentence, `title` as it begins one.
-void switchMode(const Parameter& parameter, bool (*isOn)(), void (*setOn)(bool), const char* name, const char* title) {
+/// What a test-mode switch says of itself.
+struct ModeTexts {
+    const char* usage;
+    const char* current;
+    const char* off;
+    const char* on;
+};
+
+constexpr ModeTexts LEVEL_MODE_TEXTS = {"0 - level mode is off, 1 - level mode is on",
+                                        "Current level mode: ", "Level mode is off", "Level mode is on"};
+constexpr ModeTexts EE_MODE_TEXTS = {"0 - EE mode is off, 1 - EE mode is on", "Current EE mode: ", "EE mode is off",
+                                     "EE mode is on"};
+
+void switchMode(const Parameter& parameter, bool (*isOn)(), void (*setOn)(bool), const ModeTexts& texts) {
     const ConsoleWords words(parameter);
-    const std::string current = fmt::format("Current {} mode: {}", name, isOn() ? "1" : "0");
+    const std::string current = texts.current + std::string(isOn() ? "1" : "0");
     if (!words.present()) {
-        Log::log(fmt::format("0 - {0} mode is off, 1 - {0} mode is on", name));
+        Log::log(texts.usage);
         Log::log(current);
     } else if (words.text(0) == "0") {
         setOn(false);
-        Log::log(fmt::format("{} mode is off", title));
+        Log::log(texts.off);
     } else if (words.text(0) == "1") {
         setOn(true);
-        Log::log(fmt::format("{} mode is on", title));
+        Log::log(texts.on);
     } else {
         Log::log(current);
     }
 }
 
 void levelMode(const Parameter& parameter) {
-    switchMode(parameter, &DebugHelper::isLevelMode, &DebugHelper::setLevelMode, "level", "Level");
+    switchMode(parameter, &DebugHelper::isLevelMode, &DebugHelper::setLevelMode, LEVEL_MODE_TEXTS);
 }
 
 void eeMode(const Parameter& parameter) {
-    switchMode(parameter, &DebugHelper::isEEMode, &DebugHelper::setEEMode, "EE", "EE");
+    switchMode(parameter, &DebugHelper::isEEMode, &DebugHelper::setEEMode, EE_MODE_TEXTS);
 }
 
 void setEE(const Parameter& parameter) {

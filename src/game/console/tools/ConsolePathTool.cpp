@@ -9,7 +9,7 @@ bool isMade = false;
 
 } // namespace
 
-ConsolePathTool::ConsolePathTool() {
+ConsolePathTool::ConsolePathTool() : ConsoleTool(Derived{}) {
     if (std::exchange(isMade, true)) {
         throw Error("Double instantiation of singleton.");
     }

@@ -7,6 +7,10 @@
 
 namespace skyrowan {
 
+ConsoleTool::ConsoleTool() {
+    throw Error("Can not create instance of abstract class");
+}
+
 std::string ConsoleTool::callTool(ConsoleTool* tool, const std::optional<std::string>& parameter) {
     if (!tool) {
         throw Error("Invalid 'tool' param.");

@@ -27,6 +27,8 @@ public:
         std::function<void(const std::string& name, Method method, const std::string& description, bool flag)>;
     using ReportError = std::function<void(const std::string& text)>;
 
+    /// The base alone is no tool: making it throws.
+    ConsoleTool();
     virtual ~ConsoleTool() = default;
     ConsoleTool(const ConsoleTool&) = delete;
     ConsoleTool& operator=(const ConsoleTool&) = delete;
@@ -44,8 +46,9 @@ public:
     const std::string& toolName() const { return _toolName; }
 
 protected:
-    /// Only the tools themselves are made.
-    ConsoleTool() = default;
+    /// What the tools themselves are made with.
+    struct Derived {};
+    explicit ConsoleTool(Derived) {}
 
     std::string _toolName = "ConsoleTool";
     Table _config;

@@ -28,7 +28,7 @@ int wordAsWholeNumber(const std::vector<std::string>& words, std::size_t index) 
 
 } // namespace
 
-OptionalLevelsDebugTool::OptionalLevelsDebugTool() {
+OptionalLevelsDebugTool::OptionalLevelsDebugTool() : ConsoleTool(Derived{}) {
     if (std::exchange(isMade, true)) {
         throw Error("Double instantiation of singleton.");
     }

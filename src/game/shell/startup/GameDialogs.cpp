@@ -6,9 +6,12 @@
 #include "game/level/dialogs/BoosterUnlockedMobile.h"
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/level/dialogs/GameTasksDialog.h"
+#include "game/level/dialogs/LevelCompleteJigsaw.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelFailedMobile.h"
+#include "game/level/dialogs/LevelStartBoss.h"
+#include "game/level/dialogs/LevelStartBossMobile.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/map/UnlimitedLives.h"
 #include "game/rewards/PrizeDialog.h"
@@ -56,6 +59,9 @@ void registerGameDialogs() {
     DialogRegistry::add("LevelFailedIngameMobile", build<LevelFailedIngameMobile>);
     DialogRegistry::add("LevelFailedMobile", build<LevelFailedMobile>);
     DialogRegistry::add("LevelStartMobile", build<LevelStartMobile>);
+    DialogRegistry::add("LevelStartBoss", build<LevelStartBoss>);
+    DialogRegistry::add("LevelStartBossMobile", build<LevelStartBossMobile>);
+    DialogRegistry::add("LevelCompleteJigsaw", build<LevelCompleteJigsaw>);
 }
 
 } // namespace skyrowan
