@@ -3,6 +3,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Value.h"
 #include "game/player/contracts/SharedList.h"
+#include "game/session/DebugSwitches.h"
 
 #include <map>
 #include <optional>
@@ -15,8 +16,9 @@ class FriendModel;
 class NotificationContract;
 
 /// The switches of the developer tools, all off unless the project configuration or the console sets them; the test
-/// data that stands in for the server's, the store's and the social network's; and a few developer operations.
-class DebugHelper {
+/// data that stands in for the server's, the store's and the social network's; and a few developer operations. The
+/// switches that every folder reads are its base's.
+class DebugHelper : public DebugSwitches {
 public:
     static constexpr const char* STARTUP_MEASURE_KEY = "startup";
 
@@ -25,24 +27,6 @@ public:
     /// Reads the optional "debug" section of the whole project configuration.
     static void applyConfig(const Value& projectConfig);
 
-    /// Whether there is a "debug" section at all.
-    static bool isDebugEnabled() { return _isDebugEnabled; }
-    /// Levels come from the editor, and need no server.
-    static bool isEditorCMD() { return _isEditorCMD; }
-    /// Configuration is read anew at each use, and test data replaces the server's.
-    static bool isIntegrationMode() { return _isIntegrationMode; }
-    static void setIntegrationMode(bool on) { _isIntegrationMode = on; }
-    /// Further dialog files, and further layout files, are loaded.
-    static bool isUseSeparatedGUIConfig() { return _isUseSeparatedGUIConfig; }
-    static void setUseSeparatedGUIConfig(bool on) { _isUseSeparatedGUIConfig = on; }
-    static bool isUseSeparatedLayoutConfig() { return _isUseSeparatedLayoutConfig; }
-    static void setUseSeparatedLayoutConfig(bool on) { _isUseSeparatedLayoutConfig = on; }
-    /// A level's result overwrites a better one.
-    static bool isLevelMode() { return _isLevelMode; }
-    static void setLevelMode(bool on) { _isLevelMode = on; }
-    /// Every episode is enabled and playable.
-    static bool isEEMode() { return _isEEMode; }
-    static void setEEMode(bool on) { _isEEMode = on; }
     /// Every level is won two seconds after it begins.
     static bool isInstantLevelComplete() { return _isInstantLevelComplete; }
     static void setInstantLevelComplete(bool on);
@@ -100,13 +84,6 @@ private:
     static void watchForLevels();
     static void onLevelInitialized();
 
-    static inline bool _isDebugEnabled = false;
-    static inline bool _isEditorCMD = false;
-    static inline bool _isIntegrationMode = false;
-    static inline bool _isUseSeparatedGUIConfig = false;
-    static inline bool _isUseSeparatedLayoutConfig = false;
-    static inline bool _isLevelMode = false;
-    static inline bool _isEEMode = false;
     static inline bool _isInstantLevelComplete = false;
     static inline bool _jigsawCheatMode = false;
     static inline Value _marketGoods;

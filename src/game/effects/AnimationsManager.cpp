@@ -3,9 +3,9 @@
 #include "engine/core/Error.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/console/DebugHelper.h"
 #include "game/effects/GameChipBlowAnimationManager.h"
 #include "game/effects/bones/BoneAnimationAdapter.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -192,7 +192,7 @@ void AnimationsManager::unload(const AnimationResource& resource) {
 }
 
 void AnimationsManager::clearPool() {
-    if (!DebugHelper::isIntegrationMode()) {
+    if (!DebugSwitches::isIntegrationMode()) {
         return;
     }
     for (IBoneAnimation* animation : animations()) {

@@ -2,8 +2,8 @@
 
 #include "engine/display/input/KeyboardEvent.h"
 #include "engine/display/input/TouchEvent.h"
-#include "game/console/DebugHelper.h"
 #include "game/map/graphics/MapEndDecoration.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/DisplayManager.h"
 
 #include <algorithm>
@@ -110,7 +110,7 @@ void ScrollView::onViewTouch(const TouchEvent& event) {
 
 void ScrollView::onEnterFrame() {
     _isScrollingEnabled = isScrollingAllowed();
-    if (!_mapScrollContainer || (DebugHelper::isIntegrationMode() && Keyboard::capsLock)) {
+    if (!_mapScrollContainer || (DebugSwitches::isIntegrationMode() && Keyboard::capsLock)) {
         return;
     }
     if (_isScrollingEnabled) {

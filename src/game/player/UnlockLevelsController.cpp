@@ -2,13 +2,13 @@
 
 #include "foundation/config/Config.h"
 #include "foundation/time/ExtendedTimer.h"
-#include "game/console/DebugHelper.h"
 #include "game/map/UnlockHelpersBlockData.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/PlayerStatData.h"
 #include "game/rewards/LevelWinHelper.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -82,7 +82,7 @@ void UnlockLevelsController::initConfig() {
 
 void UnlockLevelsController::update() {
     UnlockLevelsController& self = instance();
-    if (DebugHelper::isIntegrationMode()) {
+    if (DebugSwitches::isIntegrationMode()) {
         self.initConfig();
     }
     self.updateBlocksData(lastUnlockedLevel() + 1);

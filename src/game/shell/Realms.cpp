@@ -3,9 +3,9 @@
 #include "engine/core/Error.h"
 
 #include "foundation/config/Config.h"
-#include "game/console/DebugHelper.h"
 #include "game/realms/EEManager.h"
 #include "game/server/Language.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ std::vector<Episode> readEnabledEpisodes() {
     for (const std::string_view group : GROUPS) {
         const Value entries = Config::getExtraEpisodesConfig(group);
         for (const auto& [key, entry] : entries.members()) {
-            if (DebugHelper::isEEMode() || Realms::isEntryEnabled(entry)) {
+            if (DebugSwitches::isEEMode() || Realms::isEntryEnabled(entry)) {
                 episodes.push_back({group, key, entry["alias"].toString()});
             }
         }

@@ -22,6 +22,7 @@
 #include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/connector/Balances.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -278,7 +279,7 @@ void BillingManager::onProducts(const std::vector<StoreProduct>& products) {
 }
 
 const std::optional<std::vector<Ref<CurrencyItem>>>& BillingManager::marketGoods() {
-    if (DebugHelper::isIntegrationMode()) {
+    if (DebugSwitches::isIntegrationMode()) {
         static std::optional<std::vector<Ref<CurrencyItem>>> testGoods;
         testGoods.emplace();
         for (const Value& item : DebugHelper::marketGoods().items()) {

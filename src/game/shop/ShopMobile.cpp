@@ -11,6 +11,7 @@
 #include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shop/BankFactory.h"
@@ -147,7 +148,7 @@ void ShopMobile::onItems(const Value& reply) {
     _itemsPrices = Answer::field(reply, "items_prices").deepCopy().valueOr(_itemsPrices);
     mergePackages(Answer::field(reply, "items_package"));
     CurrencyExchangeManager::instance().setup(
-        DebugHelper::isIntegrationMode() ? DebugHelper::exchangeData() : Answer::field(reply, "exchangeHCItems"));
+        DebugSwitches::isIntegrationMode() ? DebugHelper::exchangeData() : Answer::field(reply, "exchangeHCItems"));
     if (const Value softItems = Answer::field(reply, "softItems"); !softItems.isNull()) {
         setSoftItems(softItems);
     }

@@ -3,10 +3,10 @@
 #include "foundation/Log.h"
 #include "foundation/time/ISODateUtil.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/console/DebugHelper.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"
+#include "game/session/DebugSwitches.h"
 #include "game/tracking/SessionInfoRecord.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/analytics/AppsFlyerWrapper.h"
@@ -23,8 +23,8 @@ constexpr double LONG_ABSENCE_SECONDS = 3 * SECONDS_A_DAY;
 constexpr int LAST_RETENTION_DAY = 5;
 
 double now() {
-    return DebugHelper::isDebugEnabled() ? TimeUtil::getCurrentTimestampSec()
-                                         : TimeUtil::getServerCurrentTimestampSec();
+    return DebugSwitches::isDebugEnabled() ? TimeUtil::getCurrentTimestampSec()
+                                           : TimeUtil::getServerCurrentTimestampSec();
 }
 
 std::string dateOf(double seconds) {

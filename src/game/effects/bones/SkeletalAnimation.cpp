@@ -8,8 +8,8 @@
 #include "engine/skeleton/SkeletonView.h"
 #include "engine/time/Clock.h"
 #include "foundation/Log.h"
-#include "game/console/DebugHelper.h"
 #include "game/effects/AnimationsManager.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/DisposeUtil.h"
 #include "game/shell/layout/LayoutBlock.h"
@@ -25,7 +25,7 @@ constexpr int TRACK = 0;
 Ref<SkeletonData> readSkeleton(const IBoneAnimation& animation, const BoneAnimationAssets& assets) {
     static std::map<std::pair<std::string, std::string>, Weak<SkeletonData>> inUse;
     Weak<SkeletonData>& shared = inUse[{animation.skeletonName(), animation.atlasName()}];
-    if (shared && !DebugHelper::isIntegrationMode()) {
+    if (shared && !DebugSwitches::isIntegrationMode()) {
         return shared;
     }
     const auto atlas =

@@ -2,7 +2,6 @@
 
 #include "engine/core/Scope.h"
 #include "foundation/config/Config.h"
-#include "game/console/DebugHelper.h"
 #include "game/effects/GameChipBlowAnimationManager.h"
 #include "game/effects/GameChipView.h"
 #include "game/effects/IngameDecorationLayerController.h"
@@ -10,6 +9,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/GameChip.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/EnableAssetsUtil.h"
@@ -46,7 +46,7 @@ Value setForDevice() {
 }
 
 void readConfig() {
-    if (!config || DebugHelper::isIntegrationMode()) {
+    if (!config || DebugSwitches::isIntegrationMode()) {
         config = make<IngameElementsDecorationsManagerConfig>(Config::getAnimationConfig("IngameElementsDecorations"));
         needsCount = setForDevice()["needUseMaxCountOfAnimation"].valueOr(needsCount).toBool();
     }

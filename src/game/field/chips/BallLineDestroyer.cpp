@@ -1,10 +1,10 @@
 #include "game/field/chips/BallLineDestroyer.h"
 
 #include "foundation/config/Config.h"
-#include "game/console/DebugHelper.h"
 #include "game/effects/blasts/BlowData.h"
 #include "game/field/match/colors/SpawnManager.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/ui/views/DialogView.h"
@@ -23,7 +23,7 @@ std::optional<BallLineDestroyerProperty> cachedConfig;
 } // namespace
 
 const BallLineDestroyerProperty& BallLineDestroyer::config() {
-    if (!cachedConfig || DebugHelper::isIntegrationMode()) {
+    if (!cachedConfig || DebugSwitches::isIntegrationMode()) {
         const Value entry = Config::getAnimationConfig(CONFIG_NAME);
         BallLineDestroyerProperty property;
         if (entry["delayBlow"].isNumber()) {

@@ -1,7 +1,7 @@
 #include "game/field/model/BallTweenData.h"
 
 #include "foundation/config/Config.h"
-#include "game/console/DebugHelper.h"
+#include "game/session/DebugSwitches.h"
 
 namespace skyrowan {
 
@@ -32,7 +32,7 @@ void BallTweenData::describe(Members<BallTweenData>& members) {
 
 Ref<BallTweenData> BallTweenData::current() {
     static Ref<BallTweenData> data;
-    if (!data || DebugHelper::isIntegrationMode()) {
+    if (!data || DebugSwitches::isIntegrationMode()) {
         const Value entry = Config::getAnimationConfig("BallMobile");
         data = make<BallTweenData>(entry["fall"].valueOr(entry));
     }

@@ -3,7 +3,6 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/Mathf.h"
-#include "game/console/DebugHelper.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
 #include "game/effects/bones/EmptyAnimation.h"
 #include "game/field/model/LevelInfo.h"
@@ -14,6 +13,7 @@
 #include "game/map/triggers/MapBehaviourDispatcher.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/contracts/HistoryItemContract.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -238,7 +238,7 @@ MapDecorationList MapDecorationsHelper::getMapObjectsConfigForEpisode(int episod
         return bound->elements;
     }
     const auto bound = make<DecorationPropertiesObject>(entry[key]);
-    if (!DebugHelper::isIntegrationMode()) {
+    if (!DebugSwitches::isIntegrationMode()) {
         entry.set(key, bound);
     }
     return bound->elements;

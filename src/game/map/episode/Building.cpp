@@ -3,7 +3,6 @@
 #include "engine/time/Clock.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
-#include "game/console/DebugHelper.h"
 #include "game/map/EpisodeData.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/LobbyLayersController.h"
@@ -12,6 +11,7 @@
 #include "game/map/graphics/MapGraphicManager.h"
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/rewards/LevelWinHelper.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -51,7 +51,7 @@ void EpisodeView::update(const Value& data) {
         Log::info("EpisodeView | update | Opened episode id:", _openedEpisodeId);
     }
     deactivate();
-    if (DebugHelper::isIntegrationMode()) {
+    if (DebugSwitches::isIntegrationMode()) {
         initConfig();
     }
     activate();

@@ -1,12 +1,12 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
-#include "game/console/DebugHelper.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/graphics/MapGraphicManager.h"
 #include "game/map/markers/LevelView.h"
 #include "game/map/markers/NodeView.h"
 #include "game/map/personages/MapPersonage.h"
 #include "game/map/personages/MapPersonagesController.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Realms.h"
 
@@ -141,7 +141,7 @@ void EpisodeView::scrollToPoint(Point focus, double seconds, Callback<> onUpdate
 }
 
 void EpisodeView::scrollContainerTo(Point target, double seconds, Callback<> onUpdate) {
-    if (DebugHelper::isIntegrationMode() && _mapLastYPosition != 0) {
+    if (DebugSwitches::isIntegrationMode() && _mapLastYPosition != 0) {
         target.y = _mapLastYPosition;
     }
     if (seconds > 0) {

@@ -1,4 +1,3 @@
-#include "game/console/DebugHelper.h"
 #include "game/map/EpisodeData.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/LevelData.h"
@@ -9,6 +8,7 @@
 #include "game/map/markers/LevelView.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/rewards/LevelWinHelper.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Realms.h"
@@ -114,7 +114,7 @@ void EpisodeView::reinitCurrentEpisodeContentLocker(int episodeId) {
 
 void EpisodeView::initEpisodeHelpersBlocks() {
     removeHelpersBlocks();
-    if (DebugHelper::isIntegrationMode()) {
+    if (DebugSwitches::isIntegrationMode()) {
         UnlockLevelsController::update();
     }
     const auto gates = UnlockLevelsController::helpersBlocksData();

@@ -6,13 +6,13 @@
 #include "engine/display/text/TextField.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/console/DebugHelper.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
 #include "game/effects/bones/BoneAnimationFollower.h"
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/effects/particles/IParticleAnimation.h"
 #include "game/map/LevelData.h"
 #include "game/map/markers/LevelViewConfig.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
@@ -145,7 +145,7 @@ void LevelView::showLook(bool isOpen) {
 // TODO(console): a tap with the control key held loads the level from a file.
 void LevelView::onTouch(const TouchEvent& event) {
     const Touch* touch = event.getTouch(this);
-    if (!touch || (DebugHelper::isIntegrationMode() && Keyboard::capsLock)) {
+    if (!touch || (DebugSwitches::isIntegrationMode() && Keyboard::capsLock)) {
         return;
     }
     if (touch->phase() == TouchPhase::Began) {

@@ -1,9 +1,9 @@
 #include "game/map/markers/LevelViewConfig.h"
 
 #include "foundation/config/Config.h"
-#include "game/console/DebugHelper.h"
 #include "game/map/LevelData.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 
@@ -28,7 +28,7 @@ void LevelViewConfig::describe(Members<LevelViewConfig>& members) {
 const LevelViewConfig& LevelViewConfig::current() {
     static Ref<LevelViewConfig> config;
     static std::string realm;
-    if (!config || realm != GVars::realm() || DebugHelper::isIntegrationMode()) {
+    if (!config || realm != GVars::realm() || DebugSwitches::isIntegrationMode()) {
         const std::string name = "LevelView";
         realm = GVars::realm();
         const Value own = Config::getDisplayConfig(name + Realms::getRealmAlias(realm));

@@ -9,12 +9,12 @@
 #include "engine/display/input/TouchEvent.h"
 #include "engine/display/text/TextField.h"
 #include "foundation/config/Config.h"
-#include "game/console/DebugHelper.h"
 #include "game/map/NodeData.h"
 #include "game/map/markers/NodeInfoLabel.h"
 #include "game/map/markers/NodeViewConfig.h"
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/player/LevelHelper.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogMobile.h"
@@ -153,7 +153,7 @@ void NodeView::refresh() {
 }
 
 void NodeView::activate() {
-    if (!_view || (_state != NodeState::Current && !DebugHelper::isIntegrationMode())) {
+    if (!_view || (_state != NodeState::Current && !DebugSwitches::isIntegrationMode())) {
         return;
     }
     _view->setTouchable(true);
@@ -191,7 +191,7 @@ std::string NodeView::passGroup() const {
         const auto bands = static_cast<double>(_config->progressPoints.size());
         return PASS_GROUP + (bands > 0 ? std::to_string(static_cast<int>(won * bands)) : "");
     }
-    return _state == NodeState::Previous || DebugHelper::isIntegrationMode() ? PASS_GROUP : "";
+    return _state == NodeState::Previous || DebugSwitches::isIntegrationMode() ? PASS_GROUP : "";
 }
 
 bool NodeView::playPassedAnimation(Callback<> onComplete) {

@@ -7,7 +7,6 @@
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/console/DebugHelper.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
@@ -22,6 +21,7 @@
 #include "game/realms/SEManager.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>
@@ -127,7 +127,7 @@ void refresh(StartGameContract& save) {
     const RefreshMark mark;
     const int lul = GameDataManager::getLulByHistory(save.history());
     save.user->current_time = deviceSeconds();
-    if (!DebugHelper::isEEMode()) {
+    if (!DebugSwitches::isEEMode()) {
         save.realm = ExtraEpisodesCarousele::updateRealmUserData(save.realm, lul);
     }
     save.bonusLevel = BonusLevelBackend::updateBonusLevelUserData(save.bonusLevel);

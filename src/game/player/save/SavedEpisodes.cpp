@@ -3,7 +3,6 @@
 #include "engine/core/Digest.h"
 #include "foundation/config/Config.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/console/DebugHelper.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
@@ -13,6 +12,7 @@
 #include "game/player/save/SaveRules.h"
 #include "game/realms/ExtraEpisodesCarousele.h"
 #include "game/realms/SEManager.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -261,7 +261,7 @@ void SavedEpisodes::updateServerRealmStatus(std::string_view realm) {
 }
 
 Ref<RealmContract> SavedEpisodes::updateRealmData(std::string_view key) {
-    if (!DebugHelper::isEEMode()) {
+    if (!DebugSwitches::isEEMode()) {
         return nullptr;
     }
     Save& save = LiveSave::held();

@@ -1,7 +1,6 @@
 #include "game/player/save/SavedHistory.h"
 
 #include "foundation/config/Config.h"
-#include "game/console/DebugHelper.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/LevelHelper.h"
@@ -12,6 +11,7 @@
 #include "game/realms/OptionalLevelsUserData.h"
 #include "game/realms/SEManager.h"
 #include "game/rewards/LevelWinHelper.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
@@ -75,7 +75,7 @@ int storyLevelsLeft(const std::string& key, int levelsAmount, const RealmContrac
 
 void SavedHistory::updateHistory(int level, double scores, int stars, std::string_view realm) {
     if (const auto entry = HistoryItemContract::find(getHistoryForRealm(realm), level)) {
-        if (DebugHelper::isLevelMode()) {
+        if (DebugSwitches::isLevelMode()) {
             entry->scores = scores;
             entry->stars = stars;
         } else {
@@ -136,7 +136,7 @@ void SavedHistory::dropHistoryToCheckPoint(std::string_view realm, int level, in
 }
 
 void SavedHistory::resetHistory(int level, std::string_view realm) {
-    if (!DebugHelper::isLevelMode()) {
+    if (!DebugSwitches::isLevelMode()) {
         return;
     }
     const History history = getHistoryForRealm(realm);

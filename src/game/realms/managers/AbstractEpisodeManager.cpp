@@ -4,7 +4,6 @@
 #include "foundation/Log.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/ads/OneSignalManager.h"
-#include "game/console/DebugHelper.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
@@ -15,6 +14,7 @@
 #include "game/rules/goals/flow/EndReply.h"
 #include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -71,7 +71,7 @@ void AbstractEpisodeManager::setup(const Value& config) {
     _extraEpisodesMap.clear();
     _episodeKeys.clear();
     for (const auto& [key, entry] : config.members()) {
-        if (entry.isNull() || !(DebugHelper::isEEMode() || Realms::isEntryEnabled(entry))) {
+        if (entry.isNull() || !(DebugSwitches::isEEMode() || Realms::isEntryEnabled(entry))) {
             continue;
         }
         const auto episode = make<ExtraEpisodeData>(entry);
@@ -142,7 +142,7 @@ bool AbstractEpisodeManager::isShowEpisodeButtonAvaliable(Key episodeKey, int la
     if (!episode) {
         return false;
     }
-    return DebugHelper::isEEMode() ||
+    return DebugSwitches::isEEMode() ||
            (episode->settings && nextLobbyLevel(lastLevelId) >= episode->settings->showLevel);
 }
 
@@ -180,7 +180,7 @@ void AbstractEpisodeManager::showEnterDialog(Key realm, bool hideCloseButton) {
         goToRegularEpisodeRealm(true);
         return;
     }
-    if (!isPlayEpisodeAvailable(realm) && !DebugHelper::isEEMode()) {
+    if (!isPlayEpisodeAvailable(realm) && !DebugSwitches::isEEMode()) {
         showPlayUnavailableAlert(realm);
         return;
     }
@@ -223,7 +223,7 @@ void AbstractEpisodeManager::goToEpisodeRealm(Key realmKey, bool isForce, Key fr
     }
     const std::string target = realmKey;
     if (target != LOBBY) {
-        if (!isPlayEpisodeAvailable(target) && !DebugHelper::isEEMode()) {
+        if (!isPlayEpisodeAvailable(target) && !DebugSwitches::isEEMode()) {
             showPlayUnavailableAlert(target);
             return;
         }
@@ -233,7 +233,7 @@ void AbstractEpisodeManager::goToEpisodeRealm(Key realmKey, bool isForce, Key fr
         const bool needsStart = record && record->key == target && record->start() == 0;
         const bool hasEpisode =
             _currentExtraEpisode && _currentExtraEpisode->key == target && _currentExtraEpisode->settings;
-        const bool hasHistory = DebugHelper::isEEMode() || Main::userModel()->getHistoryByRealm(target);
+        const bool hasHistory = DebugSwitches::isEEMode() || Main::userModel()->getHistoryByRealm(target);
         if ((needsStart && !hasEpisode) || !hasHistory) {
             Log::warning(description(), "- goToEpisodeRealm | no episode or history for", target);
             showPlayUnavailableAlert(target);
@@ -275,10 +275,10 @@ void AbstractEpisodeManager::startRealmState(Key realmKey, Callback<> startRealm
     GVars::setIsNewLevelComplete(false);
     GVars::setCurrentLevel(LevelInfo::getLevelInfoByObject());
     const History history = Main::userModel()->getHistoryByRealm(realmKey);
-    if (!history && !DebugHelper::isEEMode()) {
+    if (!history && !DebugSwitches::isEEMode()) {
         return;
     }
-    GVars::currentLevel()->setIdLevel(DebugHelper::isEEMode() || !history ? 1 : static_cast<int>(history->size()));
+    GVars::currentLevel()->setIdLevel(DebugSwitches::isEEMode() || !history ? 1 : static_cast<int>(history->size()));
     if (realmKey != LOBBY) {
         _startRealmHandler = std::move(startRealmHandler);
     }

@@ -1,7 +1,6 @@
 // What happens when a realm ends: completed by its last level, silently, or out of time.
 
 #include "foundation/Log.h"
-#include "game/console/DebugHelper.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/map/EpisodeData.h"
 #include "game/player/AppUserModel.h"
@@ -21,6 +20,7 @@
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -94,7 +94,7 @@ void AbstractEpisodeManager::debugComplete(bool isWin) {
 // Time-out.
 
 void AbstractEpisodeManager::showEpisodeOutdatedAlert(bool callBackend) {
-    if (DebugHelper::isEEMode()) {
+    if (DebugSwitches::isEEMode()) {
         return;
     }
     const std::string message = Language::getText("alert_episode_outdated_description");

@@ -1,11 +1,11 @@
 #include "game/realms/ExtraEpisodesCarousele.h"
 
 #include "foundation/time/TimeUtil.h"
-#include "game/console/DebugHelper.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/realms/EEManager.h"
 #include "game/rewards/LevelWinHelper.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/Realms.h"
 
 #include <algorithm>
@@ -232,7 +232,7 @@ Ref<RealmContract> ExtraEpisodesCarousele::updateRealmUserData(RealmContract* re
 }
 
 Ref<RealmContract> ExtraEpisodesCarousele::setExtraEpisode(const std::string& episodeKey) {
-    const auto episode = DebugHelper::isEEMode() ? EEManager::instance().getEpisodeByKey(episodeKey) : nullptr;
+    const auto episode = DebugSwitches::isEEMode() ? EEManager::instance().getEpisodeByKey(episodeKey) : nullptr;
     return episode ? makeRecord(episode, 1, NO_LIMIT) : make<RealmContract>();
 }
 

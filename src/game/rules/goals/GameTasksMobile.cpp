@@ -1,6 +1,5 @@
 #include "game/rules/goals/GameTasksMobile.h"
 
-#include "game/console/DebugHelper.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/rewards/LevelStartRewardHelper.h"
@@ -10,6 +9,7 @@
 #include "game/rules/goals/GameLogData.h"
 #include "game/rules/goals/ScoresManager.h"
 #include "game/rules/goals/flow/LevelReturn.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -143,7 +143,7 @@ void GameTasksMobile::listenToTurns(bool listens) {
     setListener(GameEvents::NEW_TURN_READY, callback(&checkGameStatus), listens);
     setListener(GameEvents::TASK_AUTO_COMPLETED, callback(&checkGameStatus), listens);
     setListener(GameEvents::ORIENTATION_CHANGED, callback(&onOrientationChanged),
-                listens && DebugHelper::isIntegrationMode());
+                listens && DebugSwitches::isIntegrationMode());
 }
 
 void GameTasksMobile::listenToExit(bool listens) {

@@ -4,9 +4,9 @@
 #include "engine/assets/TextureFile.h"
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
-#include "game/console/DebugHelper.h"
 #include "game/effects/AnimationsManager.h"
 #include "game/player/BranchesLevels.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/assets/EnableAssetsUtil.h"
 
@@ -160,7 +160,7 @@ void AssetQueuer::levelUnderSuffix(const std::string& name, const std::string& s
 void AssetQueuer::enqueueToLoad(const std::string& folder, const std::string& name, const std::string& extension,
                                 Description description) {
     const std::string stored = storedName(name);
-    const bool reloads = DebugHelper::isIntegrationMode();
+    const bool reloads = DebugSwitches::isIntegrationMode();
     if (reloads) {
         _store.removeTextureAtlas(stored);
     } else if (isHeld(stored, extension, description)) {

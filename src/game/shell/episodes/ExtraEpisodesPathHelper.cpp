@@ -3,8 +3,8 @@
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
 #include "foundation/config/PlatformPathHelper.h"
-#include "game/console/DebugHelper.h"
 #include "game/server/Language.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/Realms.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
@@ -20,7 +20,7 @@ void ExtraEpisodesPathHelper::setup(const Value& config, Callback<> onReady) {
     _episodes.clear();
     std::vector<std::string> urls;
     for (const auto& [key, entry] : config.members()) {
-        if (Realms::isEntryEnabled(entry) || DebugHelper::isEEMode()) {
+        if (Realms::isEntryEnabled(entry) || DebugSwitches::isEEMode()) {
             const auto episode = make<ExtraEpisodeData>(entry);
             episode->key = key;
             _episodes.push_back(episode);
@@ -78,7 +78,7 @@ void ExtraEpisodesPathHelper::applyConfigsLastToFirst(Episodes episodes) {
 }
 
 void ExtraEpisodesPathHelper::loadSeparateDialogs() {
-    if (!DebugHelper::isUseSeparatedGUIConfig()) {
+    if (!DebugSwitches::isUseSeparatedGUIConfig()) {
         callComplete();
         return;
     }

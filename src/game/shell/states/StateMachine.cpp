@@ -3,7 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
-#include "game/console/DebugHelper.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/AssetsDescriptor.h"
 #include "game/shell/states/State.h"
@@ -88,7 +88,7 @@ void StateMachine::clearPreviousState() {
 }
 
 void StateMachine::loadAssets(const ExtraStateAssets& extras) {
-    if (DebugHelper::isIntegrationMode()) {
+    if (DebugSwitches::isIntegrationMode()) {
         _current->setNecessaryAssets(DisplayManager::getStateAssetsDescriptor(_current->stateID()));
     }
     AssetsDescriptor* assets = _current->necessaryAssets();

@@ -4,7 +4,7 @@
 #include "engine/services/AttributionService.h"
 #include "engine/services/Services.h"
 #include "foundation/Log.h"
-#include "game/console/DebugHelper.h"
+#include "game/session/DebugSwitches.h"
 #include "game/tracking/SessionInfoManager.h"
 #include "game/tracking/analytics/TrackServicesSettings.h"
 
@@ -51,7 +51,7 @@ void AppsFlyerWrapper::setup(Text userId, int /*level*/, Text developerKey, Text
     service().setKeys(developerKey, appId);
     service().registerForConversionData();
     service().registerForValidationResults();
-    if (DebugHelper::isDebugEnabled()) {
+    if (DebugSwitches::isDebugEnabled()) {
         service().enableDebugAndSandbox();
     }
     service().setUserId(userId);

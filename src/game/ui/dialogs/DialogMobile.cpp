@@ -9,7 +9,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/FatFingersUtil.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/console/DebugHelper.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/BackButtonUtil.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/sound/SoundManager.h"
@@ -34,7 +34,7 @@ struct DefaultMotions {
     bool paramsInitialized = false;
 
     void configure() {
-        if (!std::exchange(paramsInitialized, true) || DebugHelper::isIntegrationMode()) {
+        if (!std::exchange(paramsInitialized, true) || DebugSwitches::isIntegrationMode()) {
             dialogShowParams->fromObject(Config::getPopupsConfig("showParams"));
             dialogHideParams->fromObject(Config::getPopupsConfig("hideParams"));
         }
@@ -62,7 +62,7 @@ double DialogMobile::getDialogHideDuration(const DialogMobile* dialog) {
 }
 
 bool DialogMobile::isTouchPhaseValid(const TouchEvent& event, TouchPhase phase) {
-    if (DebugHelper::isIntegrationMode() && Keyboard::capsLock) {
+    if (DebugSwitches::isIntegrationMode() && Keyboard::capsLock) {
         return false;
     }
     const auto* target = as<DisplayObject>(event.currentTarget());
@@ -401,7 +401,7 @@ void DialogMobile::deactivate() {
 void DialogMobile::hide() {
     deactivate();
     _isHiding = true;
-    if (!_isShown || DebugHelper::isIntegrationMode()) {
+    if (!_isShown || DebugSwitches::isIntegrationMode()) {
         onHideComplete();
     } else if (_view) {
         moveOut();
@@ -493,7 +493,7 @@ void DialogMobile::onTapTouch(TouchEvent& event) {
 }
 
 bool DialogMobile::isSameLandscapeOrientation(bool landscape) const {
-    return landscape == _isLandscapeOrientation && !DebugHelper::isIntegrationMode();
+    return landscape == _isLandscapeOrientation && !DebugSwitches::isIntegrationMode();
 }
 
 bool DialogMobile::isNeedReinit(const std::string& configName) const {

@@ -1,7 +1,7 @@
 #include "game/ui/dialogs/DialogParams.h"
 
 #include "engine/time/Transitions.h"
-#include "game/console/DebugHelper.h"
+#include "game/session/DebugSwitches.h"
 
 #include <cmath>
 
@@ -20,7 +20,7 @@ void DialogParams::describe(Members<DialogParams>& members) {
 }
 
 double DialogParams::duration() const {
-    return DebugHelper::isIntegrationMode() ? 0 : _duration;
+    return DebugSwitches::isIntegrationMode() ? 0 : _duration;
 }
 
 void DialogParams::setTransition(const std::string& name) {

@@ -3,7 +3,7 @@
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
-#include "game/console/DebugHelper.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/DisplayManager.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
@@ -80,7 +80,7 @@ void PanelController::updateOrientation(bool isLandscape) {
         return;
     }
     const std::string configName = DialogView::getCorrectConfigName(viewName(), isLandscape);
-    if (configName == _oldViewName && !DebugHelper::isIntegrationMode()) {
+    if (configName == _oldViewName && !DebugSwitches::isIntegrationMode()) {
         return;
     }
     const bool wasActive = _isActive;

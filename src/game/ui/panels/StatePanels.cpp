@@ -3,7 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/time/Clock.h"
 #include "foundation/Log.h"
-#include "game/console/DebugHelper.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/states/StateLayout.h"
 #include "game/ui/panels/StatePanelsAnimationsController.h"
@@ -19,7 +19,7 @@ void StatePanels::add(PanelController* controller) {
         return;
     }
     const auto namesake = std::ranges::find(_controllers, controller->name(), &PanelController::name);
-    if (DebugHelper::isDebugEnabled()) {
+    if (DebugSwitches::isDebugEnabled()) {
         if (controller->name().empty()) {
             throw Error("Invalid panel controller name");
         }

@@ -3,7 +3,7 @@
 #include "engine/display/Align.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/console/DebugHelper.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/DisplayManager.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
@@ -27,7 +27,7 @@ const MotionParams& motionOf(Ref<MotionParams>& kept, const std::string& entry) 
 }
 
 double slideDuration(const MotionParams& motion) {
-    return DebugHelper::isIntegrationMode() ? INTEGRATION_SLIDE : motion.duration;
+    return DebugSwitches::isIntegrationMode() ? INTEGRATION_SLIDE : motion.duration;
 }
 
 } // namespace

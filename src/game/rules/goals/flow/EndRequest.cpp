@@ -2,7 +2,6 @@
 
 #include "engine/core/Digest.h"
 #include "game/ads/OneSignalManager.h"
-#include "game/console/DebugHelper.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/UnlimitedLivesController.h"
@@ -16,6 +15,7 @@
 #include "game/rules/goals/flow/LevelReturn.h"
 #include "game/server/HttpQuery.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
@@ -79,7 +79,7 @@ void prepareWin() {
 void send(const AnswerCallback& onReply, int score) {
     const std::string log = PlayCounters::gameLogData()->toString();
     const std::string realm = GVars::effectiveRealm();
-    if (DebugHelper::isEditorCMD() && !ServerAPI::getIsGameStarted()) {
+    if (DebugSwitches::isEditorCMD() && !ServerAPI::getIsGameStarted()) {
         onReply(Value::map());
     } else if (GVars::isBonusLevel()) {
         ServerAPI::endBonusGame(onReply, score, signature(), log);

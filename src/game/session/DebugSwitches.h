@@ -1,0 +1,42 @@
+#pragma once
+
+namespace skyrowan {
+
+/// The developer's switches, all off unless the project configuration or the console sets them. Every folder reads
+/// them; the console's `DebugHelper` reads the configuration into them.
+class DebugSwitches {
+public:
+    DebugSwitches() = delete;
+
+    /// Whether there is a "debug" section at all.
+    static bool isDebugEnabled() { return _isDebugEnabled; }
+    /// Levels come from the editor, and need no server.
+    static bool isEditorCMD() { return _isEditorCMD; }
+    /// Configuration is read anew at each use, and test data replaces the server's.
+    static bool isIntegrationMode() { return _isIntegrationMode; }
+    static void setIntegrationMode(bool on) { _isIntegrationMode = on; }
+    /// Further dialog files, and further layout files, are loaded.
+    static bool isUseSeparatedGUIConfig() { return _isUseSeparatedGUIConfig; }
+    static void setUseSeparatedGUIConfig(bool on) { _isUseSeparatedGUIConfig = on; }
+    static bool isUseSeparatedLayoutConfig() { return _isUseSeparatedLayoutConfig; }
+    static void setUseSeparatedLayoutConfig(bool on) { _isUseSeparatedLayoutConfig = on; }
+    /// A level's result overwrites a better one.
+    static bool isLevelMode() { return _isLevelMode; }
+    static void setLevelMode(bool on) { _isLevelMode = on; }
+    /// Every episode is enabled and playable.
+    static bool isEEMode() { return _isEEMode; }
+    static void setEEMode(bool on) { _isEEMode = on; }
+
+private:
+    friend class DebugHelper;
+
+    static inline bool _isDebugEnabled = false;
+    static inline bool _isEditorCMD = false;
+    static inline bool _isIntegrationMode = false;
+    static inline bool _isUseSeparatedGUIConfig = false;
+    static inline bool _isUseSeparatedLayoutConfig = false;
+    static inline bool _isLevelMode = false;
+    static inline bool _isEEMode = false;
+};
+
+} // namespace skyrowan
