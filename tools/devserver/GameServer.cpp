@@ -9,8 +9,6 @@
 namespace skyrowan {
 namespace {
 
-constexpr std::string_view SOCIAL_METHODS[] = {"GetFriends", "GetNotified", "AcceptGift", "CancelGift", "SendNotified"};
-
 Value readJson(const Files& files, const std::string& path) {
     try {
         return Json::parse(files.require(path));
@@ -71,8 +69,8 @@ std::string GameServer::respond(std::string_view envelope) {
 
 Value GameServer::answer(const Value& request) {
     const std::string method = request["method"].toString();
-    if (std::ranges::count(SOCIAL_METHODS, method) > 0) {
-        return Value::map({{"success", true}});
+    if (MessagesDesk::answers(method)) {
+        return _messages.answer(request["SID"].toString(), request);
     }
     if (method != "MobileSync") {
         return refusal("The method is unknown.");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/MessagesDesk.h"
 #include "engine/core/Value.h"
 #include "engine/host/Database.h"
 #include "game/server/transport/HTTPTalk.h"
@@ -32,6 +33,8 @@ public:
 
     /// The body of the reply to one envelope.
     std::string respond(std::string_view envelope);
+    /// The friendships, requests and gifts.
+    MessagesDesk& messages() { return _messages; }
 
 private:
     Value answer(const Value& request);
@@ -46,6 +49,7 @@ private:
     ServerRules _rules;
     HTTPTalk _signer;
     Database _database;
+    MessagesDesk _messages{_database};
     int _replyCount = 0;
 };
 

@@ -311,9 +311,9 @@ Ref<FriendModel> DebugHelper::createFriend(const std::string& socialId) {
     return make<FriendModel>(profile, Value::map({{"episodes", Value::list()},
                                                   {"levels", Value::list()},
                                                   {"history", history},
-                                                  {"petitions", Value::list()},
-                                                  {"received", Value::list()},
-                                                  {"sended", Value::list()}}));
+                                                  {"petitions", Value::map()},
+                                                  {"received", Value::map({{"boosters", Value::list()}})},
+                                                  {"sended", Value::map()}}));
 }
 
 void DebugHelper::createFakeFriends() {
@@ -336,7 +336,9 @@ void DebugHelper::createFakeFriends() {
     for (int id = 0; id < FAKE_FRIENDS; ++id) {
         const Ref<FriendModel> friendModel = FriendsModelData::createFakeFriend(id, id + 2);
         friends.push_back(friendModel);
-        social->friendsAppSids.push_back(friendModel->user->ExternalID);
+        if (friendModel->user) {
+            social->friendsAppSids.push_back(friendModel->user->ExternalID);
+        }
     }
 }
 

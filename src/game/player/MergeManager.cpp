@@ -11,6 +11,8 @@
 #include "game/realms/OptionalLevelsUserData.h"
 #include "game/rules/helpers/GameHelpersManager.h"
 #include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 
 #include <algorithm>
 
@@ -173,6 +175,14 @@ void MergeManager::checkGameHelpersUnlock(StartGameContract* contract) {
             unlockHelper(*contract->game, *helper);
         }
     }
+}
+
+void MergeManager::setUserSocialId(std::string id) {
+    if (id == _userSocialId) {
+        return;
+    }
+    _userSocialId = std::move(id);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::SOCIAL_ID_CHANGED, _userSocialId);
 }
 
 } // namespace skyrowan

@@ -19,7 +19,8 @@ public:
 
     /// Empty while nobody is logged in through the social network.
     static const std::string& userSocialId() { return _userSocialId; }
-    static void setUserSocialId(std::string id) { _userSocialId = std::move(id); }
+    /// Announces SOCIAL_ID_CHANGED when the id is another.
+    static void setUserSocialId(std::string id);
     /// An answer other than the save itself has been merged.
     static bool hasExternalData() { return _hasExternalData; }
 

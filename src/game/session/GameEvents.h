@@ -126,6 +126,8 @@ public:
     static constexpr auto SCROLLING_MAP = EventName{"GameEvents::SCROLLING_MAP"};
     static constexpr auto UPDATE_MAP_BACKGROUD = EventName{"GameEvents::UPDATE_MAP_BACKGROUD"};
     static constexpr auto GAME_FRIENDS_RECEIVED = EventName{"GameEvents::GAME_FRIENDS_RECEIVED"};
+    /// The player's social id is another, or none any more; data: the new one.
+    static constexpr auto SOCIAL_ID_CHANGED = EventName{"GameEvents::SOCIAL_ID_CHANGED"};
     static constexpr auto DISABLE_DAILY = EventName{"GameEvents::DISABLE_DAILY"};
     static constexpr auto USED_DAILY = EventName{"GameEvents::USED_DAILY"};
     static constexpr auto GOODS_LOADED = EventName{"GameEvents::GOODS_LOADED"};

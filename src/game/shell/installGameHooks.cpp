@@ -11,6 +11,8 @@
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/startup/GameDialogs.h"
+#include "game/shell/startup/SocialDialogs.h"
+#include "game/social/FriendsModelData.h"
 
 namespace skyrowan {
 
@@ -21,6 +23,8 @@ void installGameHooks() {
                              .setLocalTest = &Frame::setLocalTest,
                              .serverTime = &Main::serverTime};
     registerGameDialogs();
+    registerSocialDialogs();
+    FriendsModelData::setup();
     registerRealmDialogs();
     MapStateView::setRealmPanelsMaker(&addRealmPanels);
 }

@@ -2,31 +2,38 @@
 
 #include "engine/core/Value.h"
 #include "game/shell/UserModel.h"
+#include "game/social/FriendHistoryItem.h"
+
+#include <optional>
+#include <vector>
 
 namespace skyrowan {
 
-/// One in-game friend: the social profile and what the friend has played and sent.
-// TODO(social): the friend's levels, petitions and gifts as the friends' requests read them.
+/// One in-game friend: the social profile, the friend's results on the main map, the gates the friend helped to
+/// open, and what the player asked of the friend and sent.
 class FriendModel : public Object {
 public:
-    /// The object holds "episodes", "levels", "history", "petitions", "received" and "sended".
-    void construct(Ref<UserModel> profile, const Value& object) {
-        user = std::move(profile);
-        episodes = object["episodes"].valueOr(Value::list());
-        levels = object["levels"].valueOr(Value::list());
-        history = object["history"].valueOr(Value::list());
-        petitions = object["petitions"].valueOr(Value::list());
-        received = object["received"].valueOr(Value::list());
-        sended = object["sended"].valueOr(Value::list());
-    }
+    using History = std::vector<Ref<FriendHistoryItem>>;
 
+    /// The data holds "history", "episodes", "levels", "petitions", "received" and "sended", each optional.
+    void construct(Ref<UserModel> profile, const Value& data = {});
+
+    /// Takes the other friend's results in: a level that both have takes the other's score.
+    void update(const FriendModel* itemToMerge);
+    /// The highest level with a result; 0 without any.
+    int getLastLevelId() const;
+    FriendHistoryItem* getLevelById(int levelId) const;
+
+    std::optional<History> history;
     Ref<UserModel> user;
-    Value episodes;
-    Value levels;
-    Value history;
-    Value petitions;
-    Value received;
-    Value sended;
+    /// Absent lists are possible in data and are skipped by every lookup.
+    std::optional<std::vector<int>> episodes = std::vector<int>{};
+    std::optional<std::vector<int>> levels = std::vector<int>{};
+    /// What the player asked of this friend: "life" and "episode".
+    Value petitions = Value::map();
+    Value received = Value::map();
+    /// What the player sent: "life".
+    Value sended = Value::map();
 };
 
 } // namespace skyrowan

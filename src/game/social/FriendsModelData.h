@@ -1,60 +1,61 @@
 #pragma once
 
-#include "game/shell/Frame.h"
 #include "game/social/FriendModel.h"
-#include "game/social/UnlockHelper.h"
 
-#include <fmt/format.h>
+#include <string>
+#include <vector>
 
 namespace skyrowan {
 
-/// Holds the player's friends.
-// TODO(social): everything.
+/// The player's in-game friends, one list for the process, filled from the friends replies of the game server and
+/// joined by the unlock helpers that the save keeps.
 class FriendsModelData {
 public:
-    static void update(const Value& /*reply*/) {}
-    static std::vector<Ref<UnlockHelper>> getUnlockHelpers(int /*episodeId*/ = -1, int /*levelId*/ = -1) { return {}; }
+    using Friends = std::vector<Ref<FriendModel>>;
 
-    /// The in-game friends.
-    static std::vector<Ref<FriendModel>>& list() {
-        static std::vector<Ref<FriendModel>> friends;
-        return friends;
-    }
-    static Ref<FriendModel> getFriendBySid(const std::string& socialId) {
-        for (const Ref<FriendModel>& friendModel : list()) {
-            if (friendModel && friendModel->user && friendModel->user->ExternalID == socialId) {
-                return friendModel;
-            }
-        }
-        return nullptr;
-    }
-    /// A made-up profile: "fakeFBFriend_" and the id for a friend, else "fakeFBUser_" and the id.
-    static Ref<UserModel> createFakeUser(int id, bool isFriend) {
-        const auto profile = make<UserModel>();
-        profile->ExternalID = fmt::format("{}{}", isFriend ? "fakeFBFriend_" : "fakeFBUser_", id);
-        profile->Nickname = fmt::format("Friend {}", id);
-        profile->FirstName = fmt::format("Friend{}", id);
-        profile->LastName = fmt::format("Fake{}", id);
-        return profile;
-    }
-    /// The fake friend of that id, among the social connector's friends, who has won that many levels.
-    static Ref<FriendModel> createFakeFriend(int id, int levelsCount) {
-        Ref<UserModel> profile;
-        if (Frame::social()) {
-            const std::string socialId = fmt::format("fakeFBFriend_{}", id);
-            for (const Ref<UserModel>& candidate : Frame::social()->friends) {
-                if (candidate && candidate->ExternalID == socialId) {
-                    profile = candidate;
-                }
-            }
-        }
-        const Value levels = Value::list();
-        for (int level = 1; level <= levelsCount; ++level) {
-            levels.push(Value::map({{"level", level}, {"stars", 3}, {"scores", 5000 + 50000 * id}}));
-        }
-        return make<FriendModel>(profile ? profile : createFakeUser(id, true),
-                                 Value::map({{"episodes", Value::list({1, 2, 3})}, {"levels", levels}}));
-    }
+    /// The most picture addresses that `getFriendsForLevel` gives.
+    static constexpr std::size_t MAX_NUM_AVATAR = 1;
+    static constexpr const char* FAKE_FRIEND_PREFIX = "fakeFBFriend_";
+    static constexpr const char* FAKE_USER_PREFIX = "fakeFBUser_";
+
+    FriendsModelData() = delete;
+
+    /// Empties the list whenever the player's social id changes, from now on.
+    static void setup();
+
+    /// Merges one friends reply, then the stored helpers, and announces GAME_FRIENDS_RECEIVED; a reply whose
+    /// "success" is not true changes nothing.
+    static void update(const Value& data);
+
+    static Friends& list() { return _list; }
+    static Ref<FriendModel> getFriendBySid(const std::string& sid);
+    static bool isHasFriend(const std::string& sid) { return getFriendBySid(sid) != nullptr; }
+
+    /// Friends who helped open the episode (0 and above) or, failing that, the gate level (above 0).
+    static Friends getUnlockHelpers(int episodeId = -1, int levelId = -1);
+    static Friends getEpisodeHelpers(int episodeId);
+    static Friends getLevelHelpers(int levelId);
+    /// Social friends who do not play and were not invited yet.
+    static Friends getFriendsToInvite();
+    /// The ranking on a level, best first: the player when they have a result there, and the friends who have
+    /// come at least two levels further.
+    static Friends getSortedFriends(int levelId, bool withMe = true);
+    /// The pictures of the friends whose last level is that one.
+    static std::vector<std::string> getFriendsForLevel(int levelId);
+
+    static Ref<UserModel> createFakeUser(int id, bool isFriend = false);
+    static Ref<FriendModel> createFakeFriend(int id, int level);
+
+    /// The stored helpers' gates join the friends they name.
+    static void mergeStoredHelpers();
+    /// Drops the friends of another social id than the player's, and says so.
+    static void forgetOtherPlayersFriends();
+
+private:
+    static inline Friends _list;
+    /// The social id that the list belongs to.
+    static inline std::string _owner;
+    static inline bool _isListening = false;
 };
 
 } // namespace skyrowan

@@ -7,8 +7,7 @@
 
 namespace skyrowan {
 
-/// The stored form of the friends who helped.
-// TODO(social): check against the messages' needs.
+/// The stored form of the unlock helpers, under "helpersFriends" of the local store.
 class HelpersList : public Record<HelpersList> {
 public:
     static void describe(Members<HelpersList>& members) { members.field("helpers", &HelpersList::helpers); }

@@ -6,8 +6,7 @@
 
 namespace skyrowan {
 
-/// One message from a friend.
-// TODO(social): what the messages dialog reads of it.
+/// One message of a friend: a request for an item, or a gift of one.
 class NotificationContract : public Record<NotificationContract> {
 public:
     static void describe(Members<NotificationContract>& members) {
@@ -17,7 +16,9 @@ public:
         members.field("item", &NotificationContract::item);
     }
 
+    /// The server's id of the message; 0 without one.
     int id = 0;
+    /// The sender's social id.
     std::string sid;
     int type = 0;
     int item = 0;

@@ -7,8 +7,7 @@
 
 namespace skyrowan {
 
-/// A friend who helped to open episodes.
-// TODO(social): check against the messages' needs.
+/// A friend whose help the player accepted, with the episodes and gate levels it counts for; the save keeps these.
 class UnlockHelper : public Record<UnlockHelper> {
 public:
     static void describe(Members<UnlockHelper>& members) {

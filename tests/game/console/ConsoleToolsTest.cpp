@@ -283,7 +283,7 @@ TEST(DebugTestDataTest, DebugFriendsFakeFriendsAndPricePoints) {
     EXPECT_EQ(messages[0]->item, 120);
     const Ref<FriendModel> made = FriendsModelData::getFriendBySid("12");
     ASSERT_TRUE(made);
-    EXPECT_EQ(made->history.size(), 3U);
+    EXPECT_EQ(made->history->size(), 3U);
     EXPECT_EQ(Frame::social()->friends.back()->ExternalID, "12");
 
     DebugHelper::createFakeFriends();
@@ -291,7 +291,7 @@ TEST(DebugTestDataTest, DebugFriendsFakeFriendsAndPricePoints) {
     EXPECT_EQ(Frame::social()->friends.size(), 30U);
     EXPECT_EQ(FriendsModelData::list().size(), 30U);
     EXPECT_EQ(Frame::social()->friendsAppSids.front(), "fakeFBFriend_0");
-    EXPECT_EQ(FriendsModelData::list()[4]->levels.size(), 6U);
+    EXPECT_EQ(FriendsModelData::list()[4]->levels->size(), 6U);
 
     Frame::social()->mobilePaymentsInfo = nullptr;
     DebugHelper::createMobilePaymentsInfo();

@@ -181,7 +181,8 @@ void ServerAPIMobile::sendNotified(AnswerCallback done, Text fids, int type, int
     const Value fields =
         Value::map({{"fids", fids}, {"type", type}, {"item", item}, {"message", message}, {"sids", sids}, {"id", id}});
     const auto send = [done, fields] { Route::toServerUnlessGuest(ServerAPI::SEND_NOTIFIED, done, fields); };
-    _synchroniser->synchronise(ServerAPI::SEND_NOTIFIED, {}, callback(send));
+    // Without the balance on the server the gift is not sent, and the sender hears so.
+    _synchroniser->synchronise(ServerAPI::SEND_NOTIFIED, {}, callback(send), done);
 }
 
 void ServerAPIMobile::getNotified(AnswerCallback done) {

@@ -128,8 +128,9 @@ void Synchroniser::construct() {
     _isRealHistoryAccepted = GameDataManager::isSynchronized();
 }
 
-void Synchroniser::synchronise(const std::string& reason, const Balances& balances, AnswerCallback done) {
-    send({reason, !Route::isServerInReach(), std::move(done)}, balances);
+void Synchroniser::synchronise(const std::string& reason, const Balances& balances, AnswerCallback done,
+                               AnswerCallback onFailure) {
+    send({reason, !Route::isServerInReach(), std::move(done), std::move(onFailure)}, balances);
 }
 
 void Synchroniser::synchroniseLocally(const Balances& balances, AnswerCallback done) {
@@ -211,7 +212,9 @@ void Synchroniser::addIdentity(const Request& request, bool hadLastUser) const {
 }
 
 void Synchroniser::onAnswer(const Request& request, const Value& answer) {
-    if (answer.isObject()) {
+    if (answer.isObject() && failsInstead(request)) {
+        request.onFailure(Answer::bare(false));
+    } else if (answer.isObject()) {
         onDeviceAnswer(request);
     } else if (Answer::isSuccess(answer) && isSoundSave(answer)) {
         onServerAnswer(request, answer);
@@ -227,10 +230,18 @@ void Synchroniser::onRefusal(const Request& request, const Value& answer) {
     if (repairs) {
         GameDataManager::tryToFixExtraEpisodeSyncData();
     }
-    onDeviceAnswer(request);
+    if (failsInstead(request)) {
+        request.onFailure(Answer::bare(false));
+    } else {
+        onDeviceAnswer(request);
+    }
     if (repairs) {
         requestHistory();
     }
+}
+
+bool Synchroniser::failsInstead(const Request& request) const {
+    return !request.isLocal && request.onFailure;
 }
 
 void Synchroniser::onDeviceAnswer(const Request& request) {

@@ -17,8 +17,10 @@ public:
 
     void construct();
 
-    /// In `balances`, 0 stands for the save's own. Without a callback the answer is not merged.
-    void synchronise(const std::string& reason, const Balances& balances, AnswerCallback done);
+    /// In `balances`, 0 stands for the save's own. Without a callback the answer is not merged. With `onFailure`, a
+    /// synchronisation that the server refuses or never receives calls that instead, with a failed answer.
+    void synchronise(const std::string& reason, const Balances& balances, AnswerCallback done,
+                     AnswerCallback onFailure = {});
     /// The same, answered by the device.
     void synchroniseLocally(const Balances& balances, AnswerCallback done);
 
@@ -33,6 +35,7 @@ private:
         std::string reason;
         bool isLocal = false;
         AnswerCallback done = {};
+        AnswerCallback onFailure = {};
         Value fields = Value::map();
         /// Only once the server has answered this save.
         std::optional<Balances> balancesAtStart = {};
@@ -47,6 +50,8 @@ private:
     void onAnswer(const Request& request, const Value& answer);
     void onRefusal(const Request& request, const Value& answer);
     void onDeviceAnswer(const Request& request);
+    /// A request for the server that only the device answered.
+    bool failsInstead(const Request& request) const;
     void onServerAnswer(const Request& request, const Value& answer);
     void acknowledge(const Request& request, const Value& answer);
     void requestHistory();

@@ -268,7 +268,8 @@ constexpr std::pair<std::string_view, Reply (*)(const Value&)> METHODS[] = {
     {ServerAPI::GET_FRIENDS, answerBare},
     {ServerAPI::GET_CURRENCY, answerBare},
     {ServerAPI::GET_NOTIFIED, answerBare},
-    {ServerAPI::SEND_NOTIFIED, answerBare},
+    {ServerAPI::SEND_NOTIFIED, refuse},
+    {ServerAPI::ACCEPT_GIFT, refuse},
 };
 
 Reply generateResponse(const std::string& method, const Value& request) {

@@ -22,6 +22,8 @@ public:
     void setMask(DisplayObject* mask);
     void setPhoto(MaskingSprite* photo);
     void removePhoto();
+    /// The loaded picture, or none.
+    const Ref<MaskingSprite>& photo() const { return _photo; }
     const Completion& loadCompleteHandler() const { return _loadCompleteHandler; }
     void setLoadCompleteHandler(Completion handler) { _loadCompleteHandler = std::move(handler); }
     /// Has the masked photo's parent drawn once and reused.

@@ -1,0 +1,20 @@
+#include "game/shell/startup/SocialDialogs.h"
+
+#include "game/social/MessagesMobile.h"
+#include "game/ui/dialogs/DialogRegistry.h"
+
+namespace skyrowan {
+namespace {
+
+template <class Dialog>
+Ref<DialogMobile> build() {
+    return make<Dialog>();
+}
+
+} // namespace
+
+void registerSocialDialogs() {
+    DialogRegistry::add("MessagesMobile", build<MessagesMobile>);
+}
+
+} // namespace skyrowan
