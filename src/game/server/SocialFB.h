@@ -15,7 +15,6 @@ public:
     static constexpr int PAYMENT_CANCELLED_CODE = 1383010;
     /// Balance checks of one purchase before the player is told that it is still under way.
     static constexpr int MAX_BALANCE_CHECKS = 10;
-    static constexpr double BALANCE_CHECK_DELAY = 2.0;
 
     /// Takes the player's id from the settings and loads the profile.
     void construct();
@@ -33,6 +32,20 @@ public:
     void getInAppFriends();
 
 private:
+    static std::string purchaseReason(const std::string& product);
+
+    void listen(const char* name, void (SocialFB::*method)(const Value&));
+    void onUserInfo(const Value& profile);
+    void readProfile(const Value& profile);
+    void onInvitableFriends(const Value& list);
+    void onInAppFriends(const Value& list);
+    void onInviteAnswer(const Value& answer);
+    void onPricePoints(const Value& answer);
+    void onPaymentAnswer(const Value& answer);
+    void checkBalance(const Value& answer);
+    void settle(const std::string& stamp, const Value& record, const Value& answer);
+    void onCommunityLike(const Value& isLiked);
+
     Callback<> _checkCommunityLikeCallback;
 };
 

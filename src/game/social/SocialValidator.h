@@ -20,6 +20,8 @@ public:
     static void setCheckSelectedBuyBooster(bool) {}
     /// Post access is granted and an unlocked booster is to be shared.
     static bool checkSelectedBoosterUnlocked() { return false; }
+    /// What the social network says of the player's permission to post.
+    static void setPostPermission(bool) {}
 };
 
 } // namespace skyrowan
