@@ -1,12 +1,14 @@
 #include "game/server/ServerAPI.h"
 
 #include "engine/core/Json.h"
+#include "engine/host/PageBridge.h"
 #include "foundation/Log.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/GameDataManager.h"
 #include "game/server/TransportManager.h"
 #include "game/server/connector/ServerAPIMobile.h"
+#include "game/server/connector/ServerAPIWeb.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Realms.h"
@@ -18,9 +20,11 @@ namespace {
 
 bool isGameStarted = false;
 
+/// A game in a web page sends every request as itself; the phone's answers on the device and synchronises.
 IServerConnector& connector() {
-    static const Ref<IServerConnector> mobile = make<ServerAPIMobile>();
-    return *mobile;
+    static const Ref<IServerConnector> chosen =
+        PageBridge::available() ? Ref<IServerConnector>(make<ServerAPIWeb>()) : make<ServerAPIMobile>();
+    return *chosen;
 }
 
 bool acceptPlay() {

@@ -1,9 +1,11 @@
 #include "engine/core/Json.h"
 #include "engine/host/PageBridge.h"
+#include "engine/time/Timer.h"
 #include "game/player/AppUserModel.h"
 #include "game/server/SocialFB.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "support/Harness.h"
 
@@ -210,6 +212,42 @@ TEST_F(BrowserConnectorTest, WithoutAPageNothingIsAskedButAPurchaseIsStillRecord
     connector->buyItem("7", 50);
     EXPECT_TRUE(page->calls.empty());
     EXPECT_EQ(connector->paymentsList.size(), 1u);
+}
+
+} // namespace
+} // namespace skyrowan
+
+namespace skyrowan {
+namespace {
+
+/// A page that answers the profile request with a player of its own, a moment later.
+class ProfilePage : public HostPage {
+public:
+    Value call(std::string_view function, const ValueList& arguments) override {
+        calls.emplace_back(function);
+        if (function == "getMe" && !arguments.empty()) {
+            const std::string answerTo = arguments[0]["callback"].toString();
+            Timer::after(10, callback(this, [answerTo] { PageBridge::answer(answerTo, person("page-7", "Pia")); }));
+        }
+        return nullptr;
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST(BrowserStartTest, InAPageTheGameLogsInThroughThePageAndSendsItsRequestsAsThemselves) {
+    const Value seen = Harness::runApart({.boot = Boot::Nothing}, [](Harness& game) {
+        const auto page = make<ProfilePage>();
+        PageBridge::install(page);
+        game.launch();
+        game.await("the first screen", [] { return MobileRoot::isReady(); });
+        return Value::map({{"name", Frame::userModel()->FirstName},
+                           {"connector", as<SocialFB>(Frame::social().get()) != nullptr},
+                           {"asked", Value(page->calls)}});
+    });
+    EXPECT_EQ(seen["name"], "Pia");
+    EXPECT_EQ(seen["connector"], true);
+    EXPECT_EQ(seen["asked"][0], "getMe");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/shell/startup/Login.h"
 
+#include "engine/host/PageBridge.h"
 #include "foundation/config/MainConfig.h"
 #include "game/ads/GoogleAnalytic.h"
 #include "game/field/model/LevelInfo.h"
@@ -8,6 +9,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
 #include "game/server/Language.h"
+#include "game/server/SocialFB.h"
 #include "game/server/SocialFBMobile.h"
 #include "game/server/TransportManager.h"
 #include "game/session/GVars.h"
@@ -126,6 +128,17 @@ void useSocialNetwork() {
     connector.startSession();
 }
 
+/// In a page of the social network the page itself logs the player in, and its answer starts the game.
+void usePageNetwork() {
+    const bool isKept = as<SocialFB>(Frame::social().get()) != nullptr;
+    setNetwork(SOCIAL_NETWORK);
+    auto& connector = useConnector<SocialFB>();
+    connector.addEventListener(SocialEvents::EXTERNAL_USER_INFO_LOADED, callback(&onSocialUserInfoLoaded));
+    if (isKept) {
+        connector.getUserInfo();
+    }
+}
+
 void useDeviceIdentity(const std::string& userId, const std::string& network = NO_NETWORK) {
     if (userId.empty()) {
         Log::warning("Parameter 'userId' is invalid.");
@@ -141,6 +154,10 @@ void useDeviceIdentity(const std::string& userId, const std::string& network = N
 void Login::decide() {
     Frame::userModel()->ExternalID.clear();
     MergeManager::setUserSocialId({});
+    if (PageBridge::available()) {
+        usePageNetwork();
+        return;
+    }
     SocialFBMobile::setup(MainConfig::setting("appID"));
     SocialFBMobile::activateApp();
     GameDataManager::checkAppId();
