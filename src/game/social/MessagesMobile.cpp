@@ -68,7 +68,8 @@ void announceCount() {
 }
 
 double rowGap() {
-    return Config::getDisplayConfig("MessagesMobile")["itemDistanceY"].toNumber();
+    const Value gap = Config::getDisplayConfig("MessagesMobile")["itemDistanceY"];
+    return gap.isNumber() ? gap.toNumber() : 0;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "playtest/gallery/Exhibits.h"
+#include "playtest/gallery/FriendsExhibits.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
@@ -966,7 +967,12 @@ LayoutFaults Exhibit::present(Driver& game) const {
 }
 
 std::span<const Exhibit> allExhibits() {
-    return EXHIBITS;
+    static const std::vector<Exhibit> all = [] {
+        std::vector<Exhibit> exhibits(std::begin(EXHIBITS), std::end(EXHIBITS));
+        std::ranges::copy(friendsExhibits(), std::back_inserter(exhibits));
+        return exhibits;
+    }();
+    return all;
 }
 
 } // namespace skyrowan

@@ -1,0 +1,68 @@
+#include "playtest/gallery/FriendsExhibits.h"
+
+#include "engine/core/Json.h"
+#include "game/player/MergeManager.h"
+#include "game/server/Social.h"
+#include "game/shell/Frame.h"
+#include "game/shell/UserModel.h"
+#include "game/social/FriendsModelData.h"
+#include "game/social/MessagesMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogRegistry.h"
+
+#include <fmt/format.h>
+
+namespace skyrowan {
+namespace {
+
+using enum Exhibit::Place;
+
+constexpr const char* FRIEND_NAMES[] = {"Mira", "Tobias", "Ines", "Luca", "Amélie", "Jon"};
+
+/// The player is logged in, with six social friends who play, and their results on the first levels.
+void makeFriends() {
+    if (!Frame::social()) {
+        Frame::setSocial(make<Social>());
+    }
+    const Ref<Social>& social = Frame::social();
+    const Value friends = Value::map();
+    for (int index = 0; index < static_cast<int>(std::size(FRIEND_NAMES)); ++index) {
+        const auto profile = make<UserModel>();
+        profile->ExternalID = fmt::format("friend{}", index + 1);
+        profile->FirstName = FRIEND_NAMES[index];
+        profile->LastName = "Rowan";
+        social->friends.push_back(profile);
+        social->friendsAll.push_back(profile);
+        social->friendsAppSids.push_back(profile->ExternalID);
+        friends.set(profile->ExternalID,
+                    Value::map({{"history", Value::list({Value::map({{"level", 1}, {"scores", 4000 + 900 * index}}),
+                                                         Value::map({{"level", index + 3}, {"scores", 2500}})})}}));
+    }
+    MergeManager::setUserSocialId("me");
+    Frame::userModel()->ExternalID = "me";
+    Frame::userModel()->FirstName = "Sam";
+    FriendsModelData::update(Value::map({{"success", true}, {"friends", friends}}));
+}
+
+void showMessages(Driver&) {
+    makeFriends();
+    MessagesMobile::onNotified(Json::parse(R"({"success": true, "notifications": [
+        {"id": 1, "sid": "friend1", "type": 2, "item": 11},
+        {"id": 2, "sid": "friend2", "type": 3, "item": 11},
+        {"id": 3, "sid": "friend3", "type": 3, "item": 10},
+        {"id": 4, "sid": "friend4", "type": 2, "item": 10},
+        {"id": 5, "sid": "friend5", "type": 3, "item": 12}]})"));
+    DialogManager::showDialog(DialogRegistry::create("MessagesMobile"));
+}
+
+constexpr Exhibit FRIENDS_EXHIBITS[] = {
+    {"messages", Map, showMessages, "MessagesMobile"},
+};
+
+} // namespace
+
+std::span<const Exhibit> friendsExhibits() {
+    return FRIENDS_EXHIBITS;
+}
+
+} // namespace skyrowan
