@@ -5,6 +5,7 @@
 #include "game/server/Social.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
+#include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -18,6 +19,8 @@ namespace {
 using enum Exhibit::Place;
 
 constexpr const char* FRIEND_NAMES[] = {"Mira", "Tobias", "Ines", "Luca", "Amélie", "Jon"};
+/// Social friends who do not play yet.
+constexpr const char* OTHER_NAMES[] = {"Greta", "Paolo", "Nina", "Hugo", "Lena"};
 
 /// The player is logged in, with six social friends who play, and their results on the first levels.
 void makeFriends() {
@@ -38,6 +41,12 @@ void makeFriends() {
                     Value::map({{"history", Value::list({Value::map({{"level", 1}, {"scores", 4000 + 900 * index}}),
                                                          Value::map({{"level", index + 3}, {"scores", 2500}})})}}));
     }
+    for (int index = 0; index < static_cast<int>(std::size(OTHER_NAMES)); ++index) {
+        const auto profile = make<UserModel>();
+        profile->ExternalID = fmt::format("other{}", index + 1);
+        profile->FirstName = OTHER_NAMES[index];
+        social->friendsAll.push_back(profile);
+    }
     MergeManager::setUserSocialId("me");
     Frame::userModel()->ExternalID = "me";
     Frame::userModel()->FirstName = "Sam";
@@ -55,7 +64,19 @@ void showMessages(Driver&) {
     DialogManager::showDialog(DialogRegistry::create("MessagesMobile"));
 }
 
+void askForLives(Driver&) {
+    makeFriends();
+    AskForHelpMobile::instance().askForLives();
+}
+
+void inviteFriends(Driver&) {
+    makeFriends();
+    AskForHelpMobile::instance().inviteFriends();
+}
+
 constexpr Exhibit FRIENDS_EXHIBITS[] = {
+    {"askForLives", Map, askForLives, "AskForHelpMobile"},
+    {"inviteFriends", Map, inviteFriends, "AskForHelpMobile"},
     {"messages", Map, showMessages, "MessagesMobile"},
 };
 

@@ -1,5 +1,6 @@
 #include "game/shell/startup/SocialDialogs.h"
 
+#include "game/social/AskForHelpMobile.h"
 #include "game/social/MessagesMobile.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 
@@ -14,6 +15,7 @@ Ref<DialogMobile> build() {
 } // namespace
 
 void registerSocialDialogs() {
+    DialogRegistry::add("AskForHelpMobile", build<AskForHelpMobile>);
     DialogRegistry::add("MessagesMobile", build<MessagesMobile>);
 }
 
