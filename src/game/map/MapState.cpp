@@ -16,10 +16,10 @@
 #include "game/map/graphics/MapGraphicManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UnlockLevelsController.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/realms/BEESNodeDialogCombined.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/realms/OptionalLevelsManager.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
 #include "game/shell/BackButtonUtil.h"
@@ -101,7 +101,7 @@ void MapState::onEnter() {
 }
 
 void MapState::onExit() {
-    LevelWinHelper::reset();
+    WinProgress::reset();
 }
 
 AssetsDescriptor* MapState::necessaryAssets() {
@@ -161,8 +161,8 @@ void MapState::selectLevel(LevelData* level, bool isLocalLevel, Realm realm) {
 }
 
 void MapState::selectNode(NodeData* node, bool /*isLocalLevel*/, Realm realm) {
-    if (Realms::isRegular() && TutorialMobile::instance().isShowLevelStartBlocked(
-                                   LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1, false)) {
+    if (Realms::isRegular() &&
+        TutorialMobile::instance().isShowLevelStartBlocked(WinProgress::getLastWinLevelId(GVars::realm()) + 1, false)) {
         return;
     }
     if (!node) {

@@ -5,9 +5,9 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/RealmContract.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/player/save/SaveRules.h"
 #include "game/realms/EpisodeManagersFactory.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -48,7 +48,7 @@ Entries entriesOfEpisode(const History& history, std::string_view realm, int epi
 }
 
 int levelsInEpisode(int episodeId) {
-    const std::vector<int>& ends = LevelWinHelper::episodeLevels();
+    const std::vector<int>& ends = WinProgress::episodeLevels();
     if (ends.empty() || episodeId > std::ssize(ends)) {
         return 0;
     }

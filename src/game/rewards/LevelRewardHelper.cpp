@@ -8,7 +8,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/rewards/afterWin/WinProgress.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/shell/Main.h"
 #include "game/shop/ItemData.h"
 #include "game/shop/getRewardsVector.h"

@@ -2,10 +2,10 @@
 
 #include "game/player/HistoryManager.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/rewards/afterWin/AfterWinFlow.h"
 #include "game/rewards/afterWin/EpisodeUnlock.h"
 #include "game/rewards/afterWin/NextLevel.h"
-#include "game/rewards/afterWin/WinProgress.h"
 
 namespace skyrowan {
 

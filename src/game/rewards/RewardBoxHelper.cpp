@@ -1,7 +1,7 @@
 #include "game/rewards/RewardBoxHelper.h"
 
 #include "foundation/config/Config.h"
-#include "game/rewards/afterWin/WinProgress.h"
+#include "game/player/levels/WinProgress.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "foundation/config/MainConfig.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/MergeManager.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/realms/EEManager.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/session/GVars.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/DeviceHelper.h"
@@ -16,7 +16,7 @@ namespace skyrowan {
 namespace {
 
 int levelReachedIn(const std::string& realm) {
-    return LevelWinHelper::getLastWinLevelId(realm) + 1;
+    return WinProgress::getLastWinLevelId(realm) + 1;
 }
 
 } // namespace

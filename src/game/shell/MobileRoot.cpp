@@ -7,6 +7,7 @@
 #include "game/jigsaw/JigsawState.h"
 #include "game/level/screen/GameState.h"
 #include "game/map/MapState.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/realms/AESManager.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/EESManager.h"
@@ -14,7 +15,6 @@
 #include "game/realms/SEManager.h"
 #include "game/realms/STEESManager.h"
 #include "game/realms/map/MapStateExtraEpisode.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -146,7 +146,7 @@ void MobileRoot::chooseInitialState() {
     }
     _initialStateId = invitation;
     TrackGame::instance().ts1().extraEpisodeEnter(invitation, Variables::Place::EXTRA_EPISODE_START_GAME,
-                                                  LevelWinHelper::getLastWinLevelId(Realms::REGULAR), GVars::realm(),
+                                                  WinProgress::getLastWinLevelId(Realms::REGULAR), GVars::realm(),
                                                   GVars::currentLevel()->levelType());
     standAtEndOfHistory(invitation);
 }

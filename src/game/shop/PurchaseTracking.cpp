@@ -2,7 +2,7 @@
 
 #include "game/map/UnlimitedLivesController.h"
 #include "game/player/LevelHelper.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/shell/Realms.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"
@@ -65,7 +65,7 @@ void PurchaseTracking::trackSuccess(const BuyItemParams& purchase) {
         service.storageData().gotBenefitsInHCEquivalent(purchase.itemId == ShopMobile::ITEM_GUARANTEED_WIN ? price : 0);
     }
     if (purchase.itemId == ShopMobile::ITEM_OPEN_EPISODE) {
-        service.successUnlockBuy(LevelWinHelper::getLastWinLevelId(Realms::REGULAR), level.realm, level.type, price,
+        service.successUnlockBuy(WinProgress::getLastWinLevelId(Realms::REGULAR), level.realm, level.type, price,
                                  purchase.count);
     } else if (isForLives(purchase)) {
         service.successLivesBuy(level.id, level.realm, level.type, purchase.calledFrom, price, purchase.count);

@@ -4,7 +4,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/rules/goals/TaskFlags.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
@@ -40,7 +40,7 @@ double SoftCurrencyManager::getRewardCountForLevel(int levelId, const std::strin
 }
 
 double SoftCurrencyManager::getRewardCountForNewWonLevel(const std::string& realm, bool isOptional) const {
-    const bool isNew = LevelWinHelper::isNewLevelComplete() && GVars::currentLevel();
+    const bool isNew = WinProgress::isNewLevelComplete() && GVars::currentLevel();
     return isNew ? getRewardCountForLevel(GVars::currentLevel()->id(), realm, isOptional) : 0;
 }
 

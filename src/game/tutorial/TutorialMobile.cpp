@@ -6,8 +6,8 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/realms/OptionalLevelsManager.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
@@ -304,7 +304,7 @@ int TutorialMobile::referenceLevel(const TutorialStepData& step) const {
     int level = player().getLastLevelIdByRealm(Realms::REGULAR);
     const bool isOwnRealm = step.realm != Realms::REGULAR && step.realm != TutorialStepData::REALM_ANY;
     if (step.is(TutorialStepData::TYPE_EVENT) || isOwnRealm) {
-        level = LevelWinHelper::getLastWinLevelId(GVars::realm()) + (isOnRegularLevel() ? 1 : 0);
+        level = WinProgress::getLastWinLevelId(GVars::realm()) + (isOnRegularLevel() ? 1 : 0);
     }
     if (level == 0 && currentRegularLevel()) {
         level = currentRegularLevel()->id();

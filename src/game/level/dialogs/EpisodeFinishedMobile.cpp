@@ -9,7 +9,7 @@
 #include "game/map/EpisodeView.h"
 #include "game/map/MapStateView.h"
 #include "game/player/MergeManager.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/server/Language.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
@@ -90,9 +90,9 @@ void restyle(IBoneAnimation& animation, const Value& settings) {
 
 void EpisodeFinishedMobile::prepare(const Value& params) {
     _episodeId = params[0].valueOr(1).toInt();
-    const std::vector<int>& lastLevels = LevelWinHelper::episodeLevels();
+    const std::vector<int>& lastLevels = WinProgress::episodeLevels();
     const bool isListed = _episodeId >= 1 && _episodeId <= std::ssize(lastLevels);
-    const int levelId = isListed ? lastLevels[_episodeId - 1] : LevelWinHelper::getLastWinLevelId();
+    const int levelId = isListed ? lastLevels[_episodeId - 1] : WinProgress::getLastWinLevelId();
     if (_view) {
         _view->updateElementText(DESCRIPTION_TF_NAME,
                                  Language::getText(EPISODE_NAME_LOC_PREFIX + std::to_string(_episodeId)));

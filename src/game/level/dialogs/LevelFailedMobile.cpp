@@ -10,10 +10,10 @@
 #include "game/map/UnlimitedLives.h"
 #include "game/map/UnlimitedLivesController.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/realms/OptionalLevelsManager.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
@@ -33,7 +33,7 @@ constexpr int LOSSES_FOR_BONUS_LEVEL = 3;
 /// Makes the level after the realm's last won one current.
 Ref<LevelData> advanceToNextLevel(const std::string& realm, int maxLevelId) {
     const int id =
-        std::min({LevelWinHelper::getLastWinLevelId(realm) + 1, maxLevelId, LevelHelper::getLastLevelId(realm)});
+        std::min({WinProgress::getLastWinLevelId(realm) + 1, maxLevelId, LevelHelper::getLastLevelId(realm)});
     const Ref<LevelData> level = LevelHelper::getLevelData(id, realm);
     if (level) {
         LevelHelper::changeCurrentLevel(level->id, realm);
@@ -168,10 +168,10 @@ bool LevelFailedMobile::canRetry() const {
 
 Ref<LevelData> LevelFailedMobile::chooseLevel() const {
     if (canRetry() && Realms::isBackgroundEpisodeServer(_realmIngame)) {
-        return advanceToNextLevel(_realmIngame, LevelWinHelper::getMaxLevelIdForRealm(_realmIngame));
+        return advanceToNextLevel(_realmIngame, WinProgress::getMaxLevelIdForRealm(_realmIngame));
     }
-    if (GVars::realm() != _realm || LevelWinHelper::isNewLevelComplete()) {
-        return advanceToNextLevel(GVars::realm(), LevelWinHelper::maxLevelId());
+    if (GVars::realm() != _realm || WinProgress::isNewLevelComplete()) {
+        return advanceToNextLevel(GVars::realm(), WinProgress::maxLevelId());
     }
     return MapState::currentLevelData();
 }

@@ -9,7 +9,7 @@
 #include "game/level/personages/GamePersonageMobile.h"
 #include "game/level/personages/PersonageUpdater.h"
 #include "game/level/screen/GameStateView.h"
-#include "game/rewards/afterWin/WinProgress.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/sound/SoundManager.h"

@@ -10,7 +10,7 @@
 #include "game/map/graphics/MapEndDecoration.h"
 #include "game/map/graphics/MapGraphicManager.h"
 #include "game/map/personages/MapPersonagesController.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -34,7 +34,7 @@ void EpisodeView::activate() {
     initListeners();
     showLastSelector();
     if (std::exchange(_forceMoveAvatar, false)) {
-        _walksWhenOnStage = !Realms::isRegular() || LevelWinHelper::getLastWinLevelId(GVars::realm()) > 1;
+        _walksWhenOnStage = !Realms::isRegular() || WinProgress::getLastWinLevelId(GVars::realm()) > 1;
     }
 }
 

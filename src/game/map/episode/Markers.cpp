@@ -15,7 +15,7 @@
 #include "game/player/HistoryManager.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/contracts/HistoryItemContract.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -63,7 +63,7 @@ void EpisodeView::addNodeView(NodeData* node, const EpisodeData& episode) {
         node->isCurrentNode = !_currentNodeView;
         state = node->isCurrentNode ? NodeState::Current : NodeState::New;
     } else if (!NodeStates::isOptional(*node) && state == NodeState::Passed && node->id == rememberedSelectorId()) {
-        state = LevelWinHelper::isNewLevelComplete() && node->isLastNode ? NodeState::Current : NodeState::Previous;
+        state = WinProgress::isNewLevelComplete() && node->isLastNode ? NodeState::Current : NodeState::Previous;
     }
     Ref<NodeView> nodeView;
     if (NodeStates::isOptional(*node)) {
@@ -206,8 +206,8 @@ std::optional<Point> EpisodeView::getLevelViewPosition(int levelId) const {
 }
 
 int EpisodeView::getLastLevelId(bool /*showCurrent*/) const {
-    return std::min({LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1, UnlockLevelsController::nextLockedLevelId(),
-                     LevelWinHelper::getMaxLevelIdForRealm(GVars::realm())});
+    return std::min({WinProgress::getLastWinLevelId(GVars::realm()) + 1, UnlockLevelsController::nextLockedLevelId(),
+                     WinProgress::getMaxLevelIdForRealm(GVars::realm())});
 }
 
 IMapSelector* EpisodeView::getLastSelector(bool showCurrent) const {

@@ -1,8 +1,8 @@
 #include "game/map/hud/EntryPanels.h"
 
+#include "game/player/levels/WinProgress.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/OptionalLevelsManager.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/server/TransportManager.h"
@@ -34,7 +34,7 @@ void JigsawLevelsPanel::viewTouchHandler() {
 bool DailyBonusPanel::isPanelAllowed() const {
     const DailyBonusHelper& wheel = DailyBonusHelper::instance();
     const bool canSpin = wheel.freeSpins() > 0 || TransportManager::isOnline() || !wheel.needBillingProducts();
-    return canSpin && wheel.dailyLevelAccess() <= LevelWinHelper::getLastWinLevelId(Realms::REGULAR) &&
+    return canSpin && wheel.dailyLevelAccess() <= WinProgress::getLastWinLevelId(Realms::REGULAR) &&
            wheel.spinsCount() <= 0;
 }
 

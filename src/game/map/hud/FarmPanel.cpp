@@ -6,7 +6,7 @@
 #include "game/farm/FarmEvents.h"
 #include "game/farm/FarmManager.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/rules/helpers/GameHelperData.h"
 #include "game/rules/helpers/GameHelpersManager.h"
 #include "game/session/GVars.h"
@@ -20,7 +20,7 @@ constexpr double ANIMATION_DELAY = 1.5;
 
 /// Whether the player has come as far as one of the farm's tables of levels asks under the key.
 bool hasReached(std::string_view table, std::string_view key) {
-    int progress = LevelWinHelper::getLastWinLevelId(GVars::realm());
+    int progress = WinProgress::getLastWinLevelId(GVars::realm());
     if (progress == 0 && GVars::currentLevel()) {
         progress = GVars::currentLevel()->idLevel();
     }

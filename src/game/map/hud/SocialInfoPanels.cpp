@@ -1,6 +1,6 @@
 #include "game/map/hud/SocialInfoPanels.h"
 
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/session/GVars.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/MessagesMobile.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view BUTTON_COUNT = "buttonMain.countBg.countTF";
 
 void showMessages() {
-    const int nextLevel = LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1;
+    const int nextLevel = WinProgress::getLastWinLevelId(GVars::realm()) + 1;
     if (!TutorialMobile::instance().isShowLevelStartBlocked(nextLevel)) {
         DialogManager::addDialog(make<MessagesMobile>());
     }

@@ -12,8 +12,8 @@
 #include "game/map/markers/NodeInfoLabelConfig.h"
 #include "game/map/markers/NodeStates.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/realms/OptionalLevelsManager.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Language.h"
 #include "game/session/GVars.h"
@@ -36,7 +36,7 @@ struct NodeProgress {
 
 NodeProgress progressOfRealm(const std::string& realm) {
     const int total = LevelHelper::getLevelsAmount(realm);
-    const int done = total > 0 ? LevelWinHelper::getLastWinLevelId(realm) : 0;
+    const int done = total > 0 ? WinProgress::getLastWinLevelId(realm) : 0;
     if (done >= total) {
         return {done, total, {}};
     }

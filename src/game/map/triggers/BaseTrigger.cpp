@@ -2,7 +2,7 @@
 
 #include "engine/time/Timer.h"
 #include "game/map/triggers/MapBehaviourDispatcher.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/session/GVars.h"
 
 #include <algorithm>
@@ -64,7 +64,7 @@ EventName TriggerOnMapDecorationCreated::event() const {
 }
 
 void TriggerOnMapDecorationCreated::onEvent(const Value&) {
-    test(LevelWinHelper::getLastWinLevelId(GVars::realm()));
+    test(WinProgress::getLastWinLevelId(GVars::realm()));
 }
 
 } // namespace skyrowan

@@ -4,7 +4,7 @@
 #include "game/player/HistoryManager.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/levels/LevelSets.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"
 #include "game/rules/goals/tasks/BlowGlassTaskMobile.h"
 #include "game/rules/goals/tasks/CollectElementsTaskMobile.h"
@@ -35,7 +35,7 @@ double LevelProgress::getLevelWinScore(int levelId, std::string_view realm) {
 
 int LevelProgress::getLastAvailableLevelId(std::string_view realm) {
     const std::string key(realm);
-    const int next = std::min(LevelWinHelper::getLastWinLevelId(key) + 1, LevelWinHelper::getMaxLevelIdForRealm(key));
+    const int next = std::min(WinProgress::getLastWinLevelId(key) + 1, WinProgress::getMaxLevelIdForRealm(key));
     return Realms::isRegular() ? std::min(next, UnlockLevelsController::nextLockedLevelId()) : next;
 }
 
@@ -52,20 +52,20 @@ int LevelProgress::getLastLevelId(std::string_view realm) {
 
 bool LevelProgress::isLastLevelCompleted(std::string_view realm) {
     const std::string key(realm);
-    return LevelWinHelper::getLastWinLevelId(key) >= LevelWinHelper::getMaxLevelIdForRealm(key);
+    return WinProgress::getLastWinLevelId(key) >= WinProgress::getMaxLevelIdForRealm(key);
 }
 
 int LevelProgress::getEpisodeIdByLevelId(int levelId, std::string_view realm) {
     if (realm != Realms::REGULAR) {
         return 1;
     }
-    const std::vector<int>& ends = LevelWinHelper::episodeLevels();
+    const std::vector<int>& ends = WinProgress::episodeLevels();
     const auto own = std::ranges::find_if(ends, [levelId](int lastLevel) { return lastLevel >= levelId; });
     return 1 + static_cast<int>(own - ends.begin());
 }
 
 int LevelProgress::getEpisodesCountForRealm(std::string_view realm) {
-    return realm == Realms::REGULAR ? static_cast<int>(LevelWinHelper::episodeLevels().size()) : 1;
+    return realm == Realms::REGULAR ? static_cast<int>(WinProgress::episodeLevels().size()) : 1;
 }
 
 LevelProgress::Conditions LevelProgress::getLevelConditions(int levelId, std::string_view realm, bool bonusLevel) {

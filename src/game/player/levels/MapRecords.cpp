@@ -8,7 +8,7 @@
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/levels/LevelProgress.h"
 #include "game/player/levels/LevelSets.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/ui/views/records/AnimationUIProperties.h"
@@ -80,7 +80,7 @@ int lastOpenEpisode(std::string_view realm) {
     if (realm != Realms::REGULAR) {
         return 1;
     }
-    const int reached = LevelWinHelper::getEpisodeIdByLevelId(LevelProgress::getLastAvailableLevelId(realm));
+    const int reached = WinProgress::getEpisodeIdByLevelId(LevelProgress::getLastAvailableLevelId(realm));
     return std::min(reached, Main::userModel()->episode());
 }
 

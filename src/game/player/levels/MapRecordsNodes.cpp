@@ -4,7 +4,7 @@
 #include "game/player/levels/LevelProgress.h"
 #include "game/player/levels/LevelSets.h"
 #include "game/player/levels/MapRecords.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 
 #include <algorithm>
 
@@ -73,7 +73,7 @@ std::vector<Ref<NodeData>> MapRecords::getNodesDataForEpisode(int episodeId, std
     const Value entries = nodesConfig(realm, episode)[std::to_string(episodeId)];
     const bool isWholeRealm = realm == Realms::REGULAR || !episode;
     const int lastLevel =
-        isWholeRealm ? LevelWinHelper::getMaxLevelIdForRealm(std::string(realm)) : getEpisodeLevelsCount(*episode);
+        isWholeRealm ? WinProgress::getMaxLevelIdForRealm(std::string(realm)) : getEpisodeLevelsCount(*episode);
     std::vector<Ref<NodeData>> nodes;
     for (const Value& entry : entries.items()) {
         const auto node = make<NodeData>(entry);

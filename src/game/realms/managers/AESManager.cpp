@@ -2,10 +2,10 @@
 
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/realms/dialogs/AESAnnouncement.h"
 #include "game/realms/dialogs/ExtraEpisodeRewardFlexible.h"
 #include "game/realms/dialogs/WaitForEpisodeInviteDialog.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -82,7 +82,7 @@ std::vector<std::string> AESManager::getAvaliableEpisodesKeysToShow() const {
 void AESManager::updateEpisodeDataSettings(ExtraEpisodeData* episodeData, RealmContract* realmUserData) {
     EESManager::updateEpisodeDataSettings(episodeData, realmUserData);
     if (episodeData && episodeData->settings) {
-        const int levels = LevelWinHelper::getMaxLevelIdForRealm(Realms::REGULAR);
+        const int levels = WinProgress::getMaxLevelIdForRealm(Realms::REGULAR);
         episodeData->settings->maxLevel = levels;
         episodeData->settings->avaliableLevel = std::min(episodeData->settings->avaliableLevel, levels);
     }

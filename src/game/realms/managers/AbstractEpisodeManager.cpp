@@ -7,10 +7,10 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/realms/ExtraEpisodeTimer.h"
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
 #include "game/realms/dialogs/ExtraEpisodeInvite.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/rules/goals/flow/EndReply.h"
 #include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
@@ -56,7 +56,7 @@ void AbstractEpisodeManager::construct() {
 }
 
 int AbstractEpisodeManager::lastWonLobbyLevel() {
-    return LevelWinHelper::getLastWinLevelId(Realms::REGULAR);
+    return WinProgress::getLastWinLevelId(Realms::REGULAR);
 }
 
 int AbstractEpisodeManager::nextLobbyLevel(int lastLevelId) {

@@ -8,10 +8,10 @@
 #include "game/map/NodeData.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/realms/BEESNodeDialogCombined.h"
 #include "game/realms/ExtraEpisodeTimerEvent.h"
 #include "game/realms/dialogs/ExtraEpisodeRewardFlexible.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/server/Answer.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
@@ -134,7 +134,7 @@ void BEESManager::goToEpisodeRealm(Key realmKey, bool isForce, Key from, Callbac
 }
 
 void BEESManager::showLevelStartDialog(Key realmKey, int customPriority) {
-    const int level = std::min(LevelWinHelper::getLastWinLevelId(realmKey) + 1, LevelHelper::getLastLevelId(realmKey));
+    const int level = std::min(WinProgress::getLastWinLevelId(realmKey) + 1, LevelHelper::getLastLevelId(realmKey));
     const Ref<LevelData> levelData = LevelHelper::getLevelData(level, realmKey);
     if (!levelData) {
         return;

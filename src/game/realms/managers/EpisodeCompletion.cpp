@@ -9,12 +9,12 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/realms/AbstractEpisodeManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
 #include "game/realms/dialogs/ExtraEpisodeReward.h"
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
@@ -53,7 +53,7 @@ bool AbstractEpisodeManager::isLastLevelInEpisode(Key episodeKey, int id) const 
 
 bool AbstractEpisodeManager::isEpisodeCompleted(Key episodeKey) const {
     const auto episodes = LevelHelper::getEpisodes(episodeKey);
-    const int lastWon = LevelWinHelper::getLastWinLevelId(episodeKey);
+    const int lastWon = WinProgress::getLastWinLevelId(episodeKey);
     return lastWon != 0 && !episodes.empty() && static_cast<int>(episodes.back()->levelsData.size()) == lastWon;
 }
 

@@ -3,8 +3,8 @@
 #include "foundation/time/TimeUtil.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/RealmHelperData.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/realms/EEManager.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Realms.h"
 
@@ -61,7 +61,7 @@ const ExtraEpisodesCarousele::Intervals& ExtraEpisodesCarousele::episodesByPrior
 
 int ExtraEpisodesCarousele::maxLevel() {
     if (_maxLevel < 0) {
-        _maxLevel = LevelWinHelper::getMaxLevelIdForRealm(Realms::REGULAR);
+        _maxLevel = WinProgress::getMaxLevelIdForRealm(Realms::REGULAR);
     }
     return _maxLevel;
 }
@@ -118,7 +118,7 @@ bool ExtraEpisodesCarousele::isExtraEpisodeOutdated(const RealmContract* realmUs
         return true;
     }
     if (realmUserData->start() == 0) {
-        const int level = lul == 0 ? LevelWinHelper::getLastWinLevelId(Realms::REGULAR) : lul;
+        const int level = lul == 0 ? WinProgress::getLastWinLevelId(Realms::REGULAR) : lul;
         return realmUserData->maxAvailableLevel() < level;
     }
     return realmUserData->duration() - (TimeUtil::getCurrentTimestampSec() - realmUserData->start()) <= 0;

@@ -10,7 +10,7 @@
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/contracts/RealmContract.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/rules/goals/flow/EndReply.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
@@ -66,14 +66,14 @@ int EpisodeViewExtraEpisodeServer::oldHistorySize() const {
 
 int EpisodeViewExtraEpisodeServer::getLastLevelId(bool showCurrent) const {
     const int h = oldHistorySize();
-    return h >= 0 && h >= LevelWinHelper::getLastWinLevelId(GVars::realm())
+    return h >= 0 && h >= WinProgress::getLastWinLevelId(GVars::realm())
                ? h
                : EpisodeViewExtraEpisode::getLastLevelId(showCurrent);
 }
 
 bool EpisodeViewExtraEpisodeServer::hasRegressToShow() const {
     const int h = oldHistorySize();
-    return h >= 0 && h > LevelWinHelper::getLastWinLevelId(GVars::realm());
+    return h >= 0 && h > WinProgress::getLastWinLevelId(GVars::realm());
 }
 
 void EpisodeViewExtraEpisodeServer::initListeners() {

@@ -4,6 +4,7 @@
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/realms/AESManager.h"
 #include "game/realms/BEESManager.h"
 #include "game/realms/EEManager.h"
@@ -11,7 +12,6 @@
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/realms/ExtraEpisodeTimerEvent.h"
 #include "game/realms/STEESManager.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -202,7 +202,7 @@ bool BackgroundServerEpisodePanel::isAllowedFor(const std::string& target) const
     const Ref<AppUserModel>& player = Main::userModel();
     const auto& record = player ? player->realmBackgroundServerUserData() : nullptr;
     return !record || !record->history() ||
-           LevelWinHelper::getLastWinLevelId(record->key) < LevelHelper::getLevelsAmount(record->key);
+           WinProgress::getLastWinLevelId(record->key) < LevelHelper::getLevelsAmount(record->key);
 }
 
 std::vector<std::string> SingleTimerEpisodePanel::getAvaliableEpisodesKeysToShow() const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scope.h"
 #include "engine/time/Clock.h"
+#include "game/ads/OneSignalManager.h"
 #include "game/ads/RMModule.h"
 #include "game/farm/FarmManager.h"
 #include "game/field/model/LevelInfo.h"
@@ -14,6 +15,7 @@
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/contracts/HistoryItemContract.h"
 #include "game/player/contracts/RealmContract.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
@@ -33,6 +35,7 @@
 #include "game/shell/Realms.h"
 #include "game/shop/dialogs/ComingSoonMobile.h"
 #include "game/shop/getRewardsVector.h"
+#include "game/tracking/FBAppEventTrackAdapter.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
 
@@ -265,6 +268,17 @@ void waitForDialogs(bool showNext) {
 }
 
 } // namespace
+
+void AfterWinFlow::checkIsNewLevelComplete() {
+    const std::string& realm = GVars::effectiveRealm();
+    const LevelInfo& level = *GVars::currentLevel();
+    WinProgress::setIsNewLevelComplete(WinProgress::getLastWinLevelId(realm) < level.id() && !level.isOptionalLevel());
+    if (WinProgress::isNewLevelComplete()) {
+        OneSignalManager::tagLevelComplete(Realms::isRegular(realm) ? "passed_level" : "passed_level_" + realm,
+                                           level.id());
+        FBAppEventTrackAdapter::trackLevelAchieved(LevelHelper::getUniqueLevelId(level.id()));
+    }
+}
 
 void AfterWinFlow::updateDialogsQueue(const std::string& realm) {
     const std::string key = realm.empty() ? GVars::realm() : realm;

@@ -2,8 +2,8 @@
 
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/rewards/LevelStartRewardHelper.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameLogData.h"
@@ -41,7 +41,7 @@ void onOrientationChanged(const Value& data) {
 
 void forgetPendingRewards() {
     ItemSaleHelper::resetData();
-    LevelWinHelper::setLevelReward(nullptr);
+    WinProgress::setLevelReward(nullptr);
     LevelStartRewardHelper::instance().resetReward();
 }
 

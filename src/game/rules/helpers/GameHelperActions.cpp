@@ -15,7 +15,7 @@
 #include "game/level/personages/GamePersonageMobile.h"
 #include "game/level/screen/GameStateView.h"
 #include "game/player/AppUserModel.h"
-#include "game/rewards/afterWin/WinProgress.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/boosters/BoosterHighlight.h"
 #include "game/rules/boosters/BoosterMobile.h"

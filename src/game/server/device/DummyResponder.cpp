@@ -13,8 +13,8 @@
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/realms/BonusLevelBackend.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/device/LevelWin.h"
 #include "game/server/device/spinWheel.h"
@@ -231,7 +231,7 @@ Reply endOptionalGame(const Value& request) {
         return saveWithReward(nullptr);
     }
     GameDataManager::updateOptionalHistory(level, scores, stars);
-    if (level < LevelWinHelper::getMaxLevelIdForRealm(Realms::REGULAR)) {
+    if (level < WinProgress::getMaxLevelIdForRealm(Realms::REGULAR)) {
         GameDataManager::setOptionalScoresToSync(level, scores);
     }
     Ledger::setLives(std::min(save()->game->lives + 1, AppUserModel::MAX_LIVES_AMOUNT), "optionalLevelWon");

@@ -5,8 +5,8 @@
 #include "game/player/Ledger.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/contracts/RewardContract.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/rewards/LevelRewardHelper.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/RewardBoxHelper.h"
 #include "game/shell/Main.h"
 #include "game/shop/SoftCurrencyManager.h"
@@ -26,7 +26,7 @@ LevelWin LevelWin::record(int level, int scores, int stars, const std::string& r
         win.reward = win.reward ? win.reward : make<RewardContract>();
         win.reward->soft = soft;
     }
-    if (!LevelWinHelper::isNewLevelComplete()) {
+    if (!WinProgress::isNewLevelComplete()) {
         return win;
     }
     win.reward = LevelRewardHelper::getLevelReward(realm, level, win.reward);

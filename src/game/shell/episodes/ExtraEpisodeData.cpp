@@ -2,7 +2,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 
 #include <algorithm>
 
@@ -72,7 +72,7 @@ const ExtraEpisodeData::Intervals& ExtraEpisodeData::availableLevelsMap() {
 }
 
 bool ExtraEpisodeData::buildIntervals() {
-    const int levelsAmount = LevelWinHelper::getMaxLevelIdForRealm("Lobby");
+    const int levelsAmount = WinProgress::getMaxLevelIdForRealm("Lobby");
     if (settings->intervalValue <= 0 || levelsAmount <= 0) {
         return false;
     }

@@ -3,7 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Realms.h"
 #include "game/tracking/TrackGame.h"
@@ -34,7 +34,7 @@ bool eraseFrom(std::vector<Ref<Item>>& items, const DialogMobile* dialog) {
 }
 
 int lastWonLevel() {
-    return LevelWinHelper::getLastWinLevelId(Realms::REGULAR);
+    return WinProgress::getLastWinLevelId(Realms::REGULAR);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "game/level/dialogs/panels/HelperScrollItemData.h"
 #include "game/level/dialogs/panels/HelperScrollItemView.h"
 #include "game/player/GameDataManager.h"
-#include "game/rewards/afterWin/WinProgress.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperAnimationsConfig.h"
 #include "game/rules/helpers/GameHelperData.h"

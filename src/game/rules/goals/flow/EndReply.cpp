@@ -7,10 +7,10 @@
 #include "game/player/UserSkillManager.h"
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/rewards/LevelStartRewardHelper.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/RewardBoxHelper.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rules/bosses/BossTaskMobile.h"
@@ -87,7 +87,7 @@ Ref<RewardContract> setRewardAside(const Value& reward) {
         LevelStartRewardHelper::instance().setReward(items);
     }
     if (Realms::isServerEpisode(realm) || Realms::isExtraEpisode(realm)) {
-        LevelWinHelper::setLevelReward(reward);
+        WinProgress::setLevelReward(reward);
     }
     return reward.toObject<RewardContract>();
 }
@@ -124,7 +124,7 @@ Ref<RewardContract> takeReward(const Value& reply) {
     if (!coins.isAbsent() && Answer::field(reply, "method") == ServerAPI::END_BONUS_GAME) {
         const Value stars = Answer::field(reward, "stars");
         if (!stars.isAbsent()) {
-            LevelWinHelper::setLevelReward(nullptr);
+            WinProgress::setLevelReward(nullptr);
             setAside = nullptr;
         }
         BonusLevelManager::instance().earnPrizeCoins(coins.toInt(), stars.toInt());
@@ -160,7 +160,7 @@ void applyWin(const Value& reply) {
     const Ref<RewardContract> setAside = takeReward(reply);
     takeSkill(reply);
     MessagesMobile::getNotified();
-    Main::updateUser(setAside && LevelWinHelper::isNewLevelComplete() ? withoutReward(reply, *setAside) : reply);
+    Main::updateUser(setAside && WinProgress::isNewLevelComplete() ? withoutReward(reply, *setAside) : reply);
     TrackGame::instance().ts1().storageData().setBalanceAfterWin(toInt32(Main::userModel()->balance()));
 }
 
@@ -187,12 +187,12 @@ History copyOf(const History& history) {
 } // namespace
 
 void EndReply::endGameResponseWin(const Value& reply) {
-    LevelWinHelper::setLevelReward(nullptr);
+    WinProgress::setLevelReward(nullptr);
     DialogManager::setState(DialogManager::STATE_LEVEL_COMPLETE, true);
     if (!reply.isNull()) {
         applyWin(reply);
     }
-    const bool isFirstWin = LevelWinHelper::isNewLevelComplete();
+    const bool isFirstWin = WinProgress::isNewLevelComplete();
     if (!GVars::isBonusLevel()) {
         ResultTracking::trackWin(isFirstWin);
         if (isFirstWin) {

@@ -24,8 +24,7 @@ public:
     /// From 1.
     static int getEpisodeIdByLevelId(int levelId);
 
-    /// For a won level, before the history holds the result.
-    static void checkIsNewLevelComplete();
+    /// Whether the last won level was won for the first time; the after-win flow decides it.
     static bool isNewLevelComplete() { return _isNewLevelComplete; }
     /// Whether a level of that list of the game settings has just been won for the first time.
     static bool checkLevel(std::string_view listName = "likeUsLevels");
@@ -39,6 +38,8 @@ public:
     static bool isListed(const Value& levels, int levelId);
 
 private:
+    friend class AfterWinFlow;
+
     static void setIsNewLevelComplete(bool isNew);
 
     static inline bool _isNewLevelComplete = false;

@@ -1,7 +1,6 @@
-#include "game/rewards/afterWin/WinProgress.h"
+#include "game/player/levels/WinProgress.h"
 
 #include "foundation/config/Config.h"
-#include "game/ads/OneSignalManager.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/HistoryManager.h"
@@ -10,7 +9,6 @@
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/tracking/FBAppEventTrackAdapter.h"
 
 #include <algorithm>
 
@@ -50,17 +48,6 @@ bool WinProgress::isEpisodeLevel(int levelId, bool strongCheck) {
 
 int WinProgress::getEpisodeIdByLevelId(int levelId) {
     return 1 + static_cast<int>(std::ranges::count_if(episodeLevels(), [levelId](int last) { return last < levelId; }));
-}
-
-void WinProgress::checkIsNewLevelComplete() {
-    const std::string& realm = GVars::effectiveRealm();
-    const LevelInfo& level = *GVars::currentLevel();
-    setIsNewLevelComplete(getLastWinLevelId(realm) < level.id() && !level.isOptionalLevel());
-    if (_isNewLevelComplete) {
-        OneSignalManager::tagLevelComplete(Realms::isRegular(realm) ? "passed_level" : "passed_level_" + realm,
-                                           level.id());
-        FBAppEventTrackAdapter::trackLevelAchieved(LevelHelper::getUniqueLevelId(level.id()));
-    }
 }
 
 bool WinProgress::checkLevel(std::string_view listName) {
