@@ -5,6 +5,7 @@
 #include "game/server/Social.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
+#include "game/shop/ShopMobile.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
@@ -74,9 +75,33 @@ void inviteFriends(Driver&) {
     AskForHelpMobile::instance().inviteFriends();
 }
 
+/// The gate after level 15, with a price and a booster as its bonus: the shipped game has no closed gate.
+constexpr int GATE_LEVEL = 15;
+
+void priceTheGate() {
+    ShopMobile::getInstance()
+        .getItemById(ShopMobile::ITEM_OPEN_EPISODE)
+        ->fromObject(Json::parse(R"({"cost": {"15": 90}, "item": {"15": {"122": 1}}})"));
+}
+
+/// Two friends have helped at the gate.
+void showGate(Driver&) {
+    makeFriends();
+    for (const char* sid : {"friend2", "friend5"}) {
+        FriendsModelData::getFriendBySid(sid)->episodes->push_back(2);
+    }
+    priceTheGate();
+    DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, GATE_LEVEL);
+}
+
+void showGateToGuest(Driver&) {
+    priceTheGate();
+    DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, GATE_LEVEL);
+}
+
 constexpr Exhibit FRIENDS_EXHIBITS[] = {
-    {"askForLives", Map, askForLives, "AskForHelpMobile"},
-    {"inviteFriends", Map, inviteFriends, "AskForHelpMobile"},
+    {"gate", Map, showGate, "UnlockLevelsMobile"},         {"gateGuest", Map, showGateToGuest, "UnlockLevelsMobile"},
+    {"askForLives", Map, askForLives, "AskForHelpMobile"}, {"inviteFriends", Map, inviteFriends, "AskForHelpMobile"},
     {"messages", Map, showMessages, "MessagesMobile"},
 };
 

@@ -6,8 +6,8 @@
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/map/markers/LockerAnimationConfig.h"
 #include "game/player/UnlockLevelsController.h"
-#include "game/social/UnlockLevelsMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -97,7 +97,8 @@ void EpisodeHelpersBlock::deactivate() {
 
 void EpisodeHelpersBlock::onTouch(const TouchEvent& event) {
     if (DialogMobile::isTouchPhaseValid(event)) {
-        DialogManager::addDialog(make<UnlockLevelsMobile>(), DialogManager::CONFIGURED_PRIORITY, _episodeId, _levelId);
+        DialogManager::addDialog(DialogRegistry::create("UnlockLevelsMobile"), DialogManager::CONFIGURED_PRIORITY,
+                                 _episodeId, _levelId);
     }
 }
 

@@ -23,12 +23,12 @@
 #include "game/shell/states/StateView.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/UnlockLevelsItem.h"
-#include "game/social/UnlockLevelsMobile.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogRegistry.h"
 
 #include <algorithm>
 
@@ -164,7 +164,7 @@ void EpisodeUnlock::finishEpisodeIfDue(int episodeId) {
 }
 
 void EpisodeUnlock::queueGateDialog(int lockedLevelId) {
-    DialogManager::addDialog(make<UnlockLevelsMobile>(), DialogManager::CONFIGURED_PRIORITY,
+    DialogManager::addDialog(DialogRegistry::create("UnlockLevelsMobile"), DialogManager::CONFIGURED_PRIORITY,
                              WinProgress::getEpisodeIdByLevelId(lockedLevelId), lockedLevelId);
 }
 
@@ -211,7 +211,7 @@ void EpisodeUnlock::completeUnlock() {
     if (GVars::currentLevel()) {
         TrackGame::instance().ts1().successUnlock(GVars::currentLevel()->id());
     }
-    DialogManager::instance().hideByClass<UnlockLevelsMobile>();
+    DialogManager::instance().hideByName("UnlockLevelsMobile");
     DialogManager::instance().hideByClass<AlertMobile>(true);
 
     const int last = lastWon();

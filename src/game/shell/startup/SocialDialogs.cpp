@@ -2,6 +2,7 @@
 
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/MessagesMobile.h"
+#include "game/social/dialogs/UnlockLevelsMobile.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 
 namespace skyrowan {
@@ -17,6 +18,7 @@ Ref<DialogMobile> build() {
 void registerSocialDialogs() {
     DialogRegistry::add("AskForHelpMobile", build<AskForHelpMobile>);
     DialogRegistry::add("MessagesMobile", build<MessagesMobile>);
+    DialogRegistry::add("UnlockLevelsMobile", build<UnlockLevelsMobile>);
 }
 
 } // namespace skyrowan
