@@ -6,7 +6,7 @@
 #include "game/player/PlayerStatData.h"
 #include "game/player/USStatsData.h"
 #include "game/player/skill/USConfig.h"
-#include "game/rules/goals/GameLogData.h"
+#include "game/session/GameLogData.h"
 
 #include <functional>
 

@@ -17,14 +17,13 @@
 #include "game/player/PlayerStatData.h"
 #include "game/player/UserSkillManager.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/rules/goals/GameLogData.h"
-#include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/connector/Balances.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
+#include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
 #include "game/shop/PaymentGroupsManager.h"
 #include "game/shop/PaymentRecord.h"
@@ -447,7 +446,7 @@ void BillingManager::chargeBankItem(const Value& record, const std::string& reas
     const Balances saved = Balances::ofSave();
     const double newCoins = saved.coins + coins;
     const double newSoft = saved.soft + soft;
-    if (const auto playLog = GameTasksMobile::gameLogData(); playLog && Main::userModel()->isInGameNow()) {
+    if (const auto playLog = GameLogData::current(); playLog && Main::userModel()->isInGameNow()) {
         playLog->cBo += toInt32(coins);
     }
     const std::string trackReason = type == TYPE_OFFER ? "offer" : reason.empty() ? "payment" : reason;

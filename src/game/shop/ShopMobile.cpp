@@ -6,12 +6,11 @@
 #include "game/player/ApplicationDataManager.h"
 #include "game/realms/BonusLevelBackend.h"
 #include "game/realms/BonusLevelShopHelper.h"
-#include "game/rules/goals/GameLogData.h"
-#include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
 #include "game/session/DebugSwitches.h"
+#include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shop/BankFactory.h"
@@ -293,7 +292,7 @@ void ShopMobile::bookPurchase(BuyItemParams& purchase, const Value& game) const 
         purchase.price = record->cost();
     }
     const AppUserModel& player = *Main::userModel();
-    if (const auto playLog = GameTasksMobile::gameLogData(); playLog && player.isInGameNow()) {
+    if (const auto playLog = GameLogData::current(); playLog && player.isInGameNow()) {
         playLog->cS += purchase.price.value_or(0);
     }
     if (const int lives = Answer::field(game, "lives").toInt(); lives != 0 && purchase.itemId == ITEM_LIFE) {

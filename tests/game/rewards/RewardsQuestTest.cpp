@@ -1,4 +1,5 @@
 #include "engine/display/text/TextField.h"
+#include "game/field/model/ScoresManager.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/map/MapState.h"
 #include "game/player/Ledger.h"
@@ -9,7 +10,6 @@
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rewards/quests/RewardsQuestPopup.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/rules/goals/ScoresManager.h"
 #include "game/session/GVars.h"
 #include "game/ui/views/DialogView.h"
 

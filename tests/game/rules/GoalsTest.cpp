@@ -2,10 +2,10 @@
 
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
-#include "game/rules/goals/GameLogData.h"
+#include "game/field/model/ScoresManager.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/rules/goals/ScoresManager.h"
 #include "game/rules/goals/TaskImageHelper.h"
+#include "game/session/GameLogData.h"
 
 namespace skyrowan {
 namespace {

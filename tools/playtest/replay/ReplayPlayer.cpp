@@ -1,7 +1,7 @@
 #include "playtest/replay/ReplayPlayer.h"
 
 #include "engine/core/Error.h"
-#include "game/rules/goals/ScoresManager.h"
+#include "game/field/model/ScoresManager.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/driver/WatchedDriver.h"
 #include "playtest/replay/PlayMarks.h"

@@ -5,8 +5,8 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/field/model/ScoresManager.h"
 #include "game/rules/boosters/BoosterMobile.h"
-#include "game/rules/goals/ScoresManager.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/host/Files.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/rules/goals/ScoresManager.h"
+#include "game/field/model/ScoresManager.h"
 #include "playtest/Usage.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/RandomLevels.h"

@@ -10,12 +10,12 @@
 #include "game/field/match/turn/FieldShuffleHelperMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/realms/OptionalLevelsManager.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/rules/goals/ScoresManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 

@@ -5,7 +5,7 @@
 #include "game/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/rules/goals/ScoresManager.h"
+#include "game/field/model/ScoresManager.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"

@@ -7,7 +7,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/rules/goals/ScoresManager.h"
+#include "game/field/model/ScoresManager.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"

@@ -8,7 +8,7 @@
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/rules/goals/ScoresManager.h"
+#include "game/field/model/ScoresManager.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"

@@ -5,7 +5,7 @@
 #include "game/effects/blasts/BlowData.h"
 #include "game/effects/particles/ParticleBasedAnimation.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/rules/goals/ScoresManager.h"
+#include "game/field/model/ScoresManager.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"

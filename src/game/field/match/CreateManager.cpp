@@ -15,10 +15,10 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldObjectFactory.h"
+#include "game/field/model/ScoresManager.h"
 #include "game/field/model/map/GameConfig.h"
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/rules/goals/ScoresManager.h"
 #include "game/session/GameEvents.h"
 
 #include <algorithm>

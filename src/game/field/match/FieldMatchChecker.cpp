@@ -6,12 +6,11 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/rules/goals/GameActionsController.h"
-#include "game/rules/goals/GameLogData.h"
-#include "game/rules/goals/GameTasksMobile.h"
-#include "game/rules/goals/ScoresManager.h"
 #include "game/session/GVars.h"
+#include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
 #include "game/tracking/TrackGame.h"
 
@@ -148,7 +147,7 @@ void trackEarlyMatch(bool isSwapMatch) {
 void setStatistic(bool fromSwapBalls, int runCount) {
     trackEarlyMatch(fromSwapBalls && runCount > 0);
     GameActionsController::matchCombination(runCount, fromSwapBalls);
-    if (const auto& playLog = GameTasksMobile::gameLogData()) {
+    if (const auto& playLog = GameLogData::current()) {
         (fromSwapBalls ? playLog->mM : playLog->aM) += runCount;
     }
 }

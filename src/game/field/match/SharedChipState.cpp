@@ -15,10 +15,10 @@
 #include "game/field/chips/BallTimebombMobile.h"
 #include "game/field/match/SelectionMobile.h"
 #include "game/field/match/colors/SpawnManager.h"
+#include "game/field/model/ScoresManager.h"
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/rules/goals/ScoresManager.h"
 #include "game/rules/goals/flow/BonusChipManager.h"
 #include "game/session/GVars.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/rules/goals/TaskFlags.h"
+#include "game/field/model/TaskFlags.h"
 #include "game/rules/goals/tasks/DestroyBlockerInteractiveTask.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"

@@ -6,7 +6,7 @@
 #include "game/field/blockers/BlockerNetMovable.h"
 #include "game/field/blockers/BlockerWrapperMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/rules/goals/ScoresManager.h"
+#include "game/field/model/ScoresManager.h"
 
 namespace skyrowan {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/field/PlayedField.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/rules/goals/GameLogData.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/TaskConditionModel.h"
 #include "game/rules/goals/flow/LevelGoals.h"
+#include "game/session/GameLogData.h"
 #include "support/Harness.h"
 
 namespace skyrowan {

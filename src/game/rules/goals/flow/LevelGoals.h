@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/field/model/TaskFlags.h"
 #include "game/rules/goals/IGameTaskMobile.h"
-#include "game/rules/goals/TaskFlags.h"
 
 #include <algorithm>
 #include <string_view>

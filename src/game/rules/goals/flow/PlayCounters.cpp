@@ -4,10 +4,10 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/rules/goals/GameLogData.h"
-#include "game/rules/goals/ScoresManager.h"
+#include "game/field/model/ScoresManager.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/session/GVars.h"
+#include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
 
 namespace skyrowan {
@@ -41,8 +41,7 @@ void logRemainingTasks(UnclosedTasksData& left) {
 } // namespace
 
 const Ref<GameLogData>& PlayCounters::gameLogData() {
-    static const auto log = make<GameLogData>();
-    return log;
+    return GameLogData::current();
 }
 
 void PlayCounters::onReplaceBall(const BallMobile* ball) {

@@ -1,11 +1,11 @@
 #include "game/rules/goals/flow/ResultTracking.h"
 
 #include "game/field/model/LevelInfo.h"
+#include "game/field/model/ScoresManager.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UserSkillManager.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/rules/goals/ScoresManager.h"
 #include "game/rules/goals/tasks/JigsawTaskMobile.h"
 #include "game/session/GVars.h"
 #include "game/shell/DeviceHelper.h"

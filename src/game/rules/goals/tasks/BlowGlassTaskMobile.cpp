@@ -1,8 +1,8 @@
 #include "game/rules/goals/tasks/BlowGlassTaskMobile.h"
 
 #include "game/field/model/LevelInfo.h"
+#include "game/field/model/TaskFlags.h"
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"
-#include "game/rules/goals/TaskFlags.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 

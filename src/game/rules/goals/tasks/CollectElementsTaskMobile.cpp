@@ -2,7 +2,7 @@
 
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/rules/goals/TaskFlags.h"
+#include "game/field/model/TaskFlags.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 

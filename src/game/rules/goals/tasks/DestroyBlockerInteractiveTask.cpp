@@ -3,8 +3,8 @@
 #include "game/field/chips/BallPuzzleDrop.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/field/model/TaskFlags.h"
 #include "game/field/model/map/GameConfig.h"
-#include "game/rules/goals/TaskFlags.h"
 #include "game/session/GVars.h"
 
 namespace skyrowan {

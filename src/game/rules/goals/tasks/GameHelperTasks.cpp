@@ -3,7 +3,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/rules/goals/TaskFlags.h"
+#include "game/field/model/TaskFlags.h"
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperActionsConfig.h"
 #include "game/session/GVars.h"

@@ -1,7 +1,7 @@
 #include "game/rules/goals/tasks/ReachScoreTaskMobile.h"
 
 #include "game/field/model/LevelInfo.h"
-#include "game/rules/goals/ScoresManager.h"
+#include "game/field/model/ScoresManager.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"

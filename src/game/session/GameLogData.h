@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "foundation/records/Record.h"
 
 #include <optional>
@@ -35,6 +36,8 @@ public:
     static constexpr const char* LEVEL_TYPE_EASY = "easy";
 
     static void describe(Members<GameLogData>& members);
+    /// The play log of the running level; one record serves all levels.
+    static const Ref<GameLogData>& current();
 
     void reset();
     /// Never none.

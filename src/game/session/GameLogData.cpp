@@ -1,4 +1,4 @@
-#include "game/rules/goals/GameLogData.h"
+#include "game/session/GameLogData.h"
 
 #include "engine/core/Json.h"
 
@@ -24,6 +24,11 @@ void GameLogData::describe(Members<GameLogData>& members) {
     members.field("lT", &GameLogData::lT);
     members.field("r", &GameLogData::r);
     members.accessor("tL", &GameLogData::tL, &GameLogData::setTL);
+}
+
+const Ref<GameLogData>& GameLogData::current() {
+    static const auto log = make<GameLogData>();
+    return log;
 }
 
 void GameLogData::reset() {

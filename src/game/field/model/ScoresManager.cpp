@@ -1,4 +1,4 @@
-#include "game/rules/goals/ScoresManager.h"
+#include "game/field/model/ScoresManager.h"
 
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/LevelInfo.h"
