@@ -3,6 +3,10 @@
 # content/files/icon.svg).
 
 install(TARGETS skyrowan RUNTIME DESTINATION bin)
+if(SKYROWAN_SHARED)
+    install(TARGETS engine foundation game LIBRARY DESTINATION lib)
+    set_target_properties(skyrowan PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
+endif()
 install(DIRECTORY ${PROJECT_BINARY_DIR}/package/ DESTINATION share/skyrowan PATTERN icons EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/skyrowan.desktop DESTINATION share/applications)
 install(CODE "

@@ -6,10 +6,14 @@ function(skyrowan_glob result folder)
     set(${result} ${sources} ${empty_source} PARENT_SCOPE)
 endfunction()
 
-# An OPTIMIZED library is fast in every preset.
+# An OPTIMIZED library is fast in every preset. A LAYER of the game is shared where SKYROWAN_SHARED says so.
 function(skyrowan_library name folder)
     skyrowan_glob(sources ${folder})
-    add_library(${name} STATIC ${sources})
+    if(SKYROWAN_SHARED AND LAYER IN_LIST ARGN)
+        add_library(${name} SHARED ${sources})
+    else()
+        add_library(${name} STATIC ${sources})
+    endif()
     if(OPTIMIZED IN_LIST ARGN)
         target_compile_options(${name} PRIVATE -O2)
     else()

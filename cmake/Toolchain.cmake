@@ -13,6 +13,11 @@ add_link_options(-pthread -fuse-ld=mold)
 # Every test binary links the whole game; compressed line tables keep each build folder a quarter smaller.
 add_link_options(-Wl,--compress-debug-sections=zlib)
 
+# The precompiled header is shared by libraries and programs alike, so all code is compiled the libraries' way.
+if(SKYROWAN_SHARED)
+    add_compile_options(-fPIC)
+endif()
+
 if(SKYROWAN_STRICT)
     add_compile_options(-Werror)
 endif()
