@@ -49,6 +49,9 @@ public:
     void deactivate() override;
     /// Builds everything anew; `data` may name an "openedEpisode".
     void update(const Value& data = {}) override;
+    /// Shows or hides the groups of the friends' avatars.
+    // TODO(map): the friends' avatars themselves; until they stand on the map there is nothing to show or hide.
+    void setAvatarsVisible(bool) {}
     void updateView(bool inverseOrientation = false) override;
     void onAddToStage();
     void dispose() override;

@@ -1,27 +1,56 @@
 #pragma once
 
+#include "engine/core/Value.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
 namespace skyrowan {
 
-/// What the player may share.
-// TODO(social): everything.
+/// Tells the dialogs whether they may offer to share, and keeps their share boxes ticked or cleared while the game
+/// runs. Post access comes only from the browser's connector; on a phone it stays off.
 class SocialValidator {
 public:
-    static bool isShareLevelWin(int /*levelId*/, int /*playerLevel*/ = 0) { return false; }
-    static bool checkSelectedCompleteLevel() { return true; }
-    static void setCheckSelectedCompleteLevel(bool) {}
-    static bool checkSelectedDailyBonus() { return false; }
-    static bool isShareGetPrize() { return false; }
-    static bool checkSelectedGetPrize() { return false; }
-    static void setCheckSelectedGetPrize(bool) {}
-    /// Sharing a bought booster is offered at all.
+    SocialValidator() = delete;
+
+    /// Adds the levels whose win may be shared without post access.
+    static void initLevelCheck(const Value& levels);
+    /// Post access follows the network's answer, but only where some level may be shared at all.
+    static void postPermission(bool permission);
+    /// The name that the browser's connector uses.
+    static void setPostPermission(bool permission) { postPermission(permission); }
+    static bool hasPostAccess() { return _postAccess; }
+
+    static bool isShowFriendPassed() { return _postAccess; }
+    static bool isShowFriendBeaten() { return _postAccess; }
+    static bool isShareGetPrize() { return _postAccess; }
+    /// Sharing a bought booster is never offered.
     static bool isShareBoosterBuy() { return false; }
-    /// The player's last choice to share a bought booster, off at first.
-    static bool checkSelectedBuyBooster() { return false; }
-    static void setCheckSelectedBuyBooster(bool) {}
-    /// Post access is granted and an unlocked booster is to be shared.
-    static bool checkSelectedBoosterUnlocked() { return false; }
-    /// What the social network says of the player's permission to post.
-    static void setPostPermission(bool) {}
+    /// With post access always, else only for the listed levels; the player's level plays no part.
+    static bool isShareLevelWin(int completeLevel, int userLevel = 0);
+
+    static bool checkSelectedCompleteLevel() { return box("completeLevel"); }
+    static void setCheckSelectedCompleteLevel(bool on) { setBox("completeLevel", on); }
+    static bool checkSelectedBuyBooster() { return _postAccess && box("buyBooster"); }
+    static void setCheckSelectedBuyBooster(bool on) { setBox("buyBooster", on); }
+    static bool checkSelectedBoosterUnlocked() { return _postAccess && box("boosterUnlock"); }
+    static void setCheckSelectedBoosterUnlocked(bool on) { setBox("boosterUnlock", on); }
+    static bool checkSelectedGetPrize() { return _postAccess && box("getPrize"); }
+    static void setCheckSelectedGetPrize(bool on) { setBox("getPrize", on); }
+    static bool checkSelectedDailyBonus() { return _postAccess && box("dailyBonus"); }
+    static void setCheckSelectedDailyBonus(bool on) { setBox("dailyBonus", on); }
+
+private:
+    static bool box(const std::string& name) { return _windows.at(name); }
+    static void setBox(const std::string& name, bool on) { _windows[name] = on; }
+
+    static inline std::vector<int> _levelCheckAccess;
+    static inline bool _postAccess = false;
+    static inline std::map<std::string, bool> _windows = {
+        {"buyBooster", false}, {"boosterUnlock", true}, {"completeLevel", true},
+        {"getPrize", true},    {"dailyBonus", true},
+    };
 };
 
 } // namespace skyrowan

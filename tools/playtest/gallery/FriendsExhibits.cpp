@@ -99,9 +99,45 @@ void showGateToGuest(Driver&) {
     DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, GATE_LEVEL);
 }
 
+/// A friend made up for the friends' result dialogs.
+Ref<UserModel> beatenFriend() {
+    makeFriends();
+    return Frame::social()->friends.front();
+}
+
+void showFriendBeaten(Driver&) {
+    DialogManager::showDialog(DialogRegistry::create("FriendBeatenMobile"), beatenFriend(), 10100, 5);
+}
+
+void showFriendPassed(Driver&) {
+    DialogManager::showDialog(DialogRegistry::create("FriendPassedMobile"), beatenFriend(), 5);
+}
+
+template <const char* DIALOG>
+void showPlain(Driver&) {
+    DialogManager::showDialog(DialogRegistry::create(DIALOG));
+}
+
+constexpr char BEST_PLAYER[] = "BestPlayerMobile";
+constexpr char FREE_GOLD[] = "FreeGoldMobile";
+constexpr char RATE_US[] = "RateUsDialogMobile";
+constexpr char CONNECT[] = "FacebookConnectDialog";
+constexpr char LIKE_US[] = "LikeUsMobile";
+constexpr char LIKE_US_EXTERNAL[] = "LikeUsExternalGame";
+
 constexpr Exhibit FRIENDS_EXHIBITS[] = {
-    {"gate", Map, showGate, "UnlockLevelsMobile"},         {"gateGuest", Map, showGateToGuest, "UnlockLevelsMobile"},
-    {"askForLives", Map, askForLives, "AskForHelpMobile"}, {"inviteFriends", Map, inviteFriends, "AskForHelpMobile"},
+    {"friendBeaten", Map, showFriendBeaten, "FriendBeatenMobile"},
+    {"friendPassed", Map, showFriendPassed, "FriendPassedMobile"},
+    {"bestPlayer", Map, showPlain<BEST_PLAYER>, "BestPlayerMobile"},
+    {"freeGold", Map, showPlain<FREE_GOLD>, "FreeGoldMobile"},
+    {"rateUs", Map, showPlain<RATE_US>, "RateUsDialogMobile"},
+    {"connect", Map, showPlain<CONNECT>, "FacebookConnectDialog"},
+    {"likeUs", Map, showPlain<LIKE_US>, "LikeUsMobile"},
+    {"likeUsExternal", Map, showPlain<LIKE_US_EXTERNAL>, "LikeUsExternalGame"},
+    {"gate", Map, showGate, "UnlockLevelsMobile"},
+    {"gateGuest", Map, showGateToGuest, "UnlockLevelsMobile"},
+    {"askForLives", Map, askForLives, "AskForHelpMobile"},
+    {"inviteFriends", Map, inviteFriends, "AskForHelpMobile"},
     {"messages", Map, showMessages, "MessagesMobile"},
 };
 

@@ -1,0 +1,182 @@
+#include "game/social/SocialController.h"
+
+#include "engine/core/Error.h"
+#include "foundation/config/Config.h"
+#include "foundation/utils/Mathf.h"
+#include "foundation/utils/StringUtils.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/player/GameDataManager.h"
+#include "game/server/Language.h"
+#include "game/server/SocialFBMobile.h"
+#include "game/session/GVars.h"
+#include "game/shell/Frame.h"
+#include "game/shell/SettingsConfig.h"
+#include "game/social/SocialValidator.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogRegistry.h"
+
+#include <cmath>
+
+namespace skyrowan {
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> POSTED[] = {
+    {SocialController::ACTION_COMPLETE, SocialController::OBJECT_LEVEL},
+    {SocialController::ACTION_BEAT, SocialController::OBJECT_BOSS},
+    {SocialController::ACTION_COMPLETE, SocialController::OBJECT_EPISODE},
+    {SocialController::ACTION_BEAT, SocialController::OBJECT_FRIEND},
+};
+
+/// The variant of the key for the kind, where the language has one.
+std::string variantOf(const std::string& key, const std::string& kind) {
+    const std::string variant = key + "_" + kind;
+    return Language::getText(variant) != variant ? variant : key;
+}
+
+std::string firstWordOf(const std::string& name) {
+    return name.substr(0, name.find(' '));
+}
+
+} // namespace
+
+SocialController& SocialController::instance() {
+    if (!_instance) {
+        static const Ref<SocialController> one = make<SocialController>();
+    }
+    return *_instance;
+}
+
+void SocialController::construct() {
+    if (_instance) {
+        throw Error("SocialController | Instantiation of singleton.");
+    }
+    _instance = this;
+}
+
+const Value& SocialController::config() {
+    static const Value entry = Config::getGameSettingsConfig("wallPostConfig");
+    return entry;
+}
+
+void SocialController::initSocialValidator() {
+    SocialValidator::initLevelCheck(Config::getGameSettingsConfig("levelsForCheckPost"));
+}
+
+// Dialogs
+
+void SocialController::showLikeUsDialog() {
+    if (!GameDataManager::wasRateUsShownToday()) {
+        DialogManager::addDialog(DialogRegistry::create("RateUsDialogMobile"));
+        GameDataManager::updateShowRateUsDate();
+    }
+    const LevelInfo* level = GVars::currentLevel();
+    TrackGame::instance().ts1().startFunnel(level ? level->id() : -1, "likeUs");
+}
+
+void SocialController::showFacebookConnectDialog() {
+    DialogManager::addDialog(DialogRegistry::create("FacebookConnectDialog"));
+}
+
+void SocialController::showLikeUsExternalDialog(const std::string&) {}
+
+// Posts
+
+bool SocialController::isShareActivityEnabled(const std::string& actionType, const std::string& objectType) {
+    return std::ranges::count(POSTED, std::pair<std::string_view, std::string_view>(actionType, objectType)) > 0;
+}
+
+std::string SocialController::numberedIndex(const std::string& iconName, int number) {
+    return number > SettingsConfig::getLimitsForIcon(iconName) ? "default" : StringUtils::int2String(number, 2);
+}
+
+void SocialController::sendRecentActivity(const std::string& actionType, const std::string& objectType,
+                                          const std::string& title, std::string description,
+                                          const std::string& iconName, const std::string& iconIndex,
+                                          const std::string& message, bool isIcon) {
+    if (!isShareActivityEnabled(actionType, objectType)) {
+        return;
+    }
+    for (std::size_t at = description.find("\\n"); at != std::string::npos; at = description.find("\\n", at + 1)) {
+        description.replace(at, 2, " ");
+    }
+    auto* connector = as<SocialFBMobile>(Frame::social().get());
+    if (!connector) {
+        return;
+    }
+    const std::string image =
+        isIcon ? SettingsConfig::getMobileSocialIcon(iconName, iconIndex.empty() ? ValueList{} : ValueList{iconIndex})
+               : iconName;
+    connector->explicitPost({actionType, objectType, title, image, description, message});
+}
+
+void SocialController::sendLevelComplete(int levelId, int starsCount, int score, const std::string& type) {
+    std::string titleKey = "action_title_level_complete";
+    std::string descriptionKey = "notification_level_complete";
+    int index = 1;
+    if (type == LEVEL_TYPE_JIGSAW || type == LEVEL_TYPE_OPTIONAL) {
+        titleKey = variantOf(titleKey, type);
+        descriptionKey = variantOf(descriptionKey, type);
+        index = type == LEVEL_TYPE_JIGSAW ? 2 : 3;
+    }
+    sendRecentActivity(ACTION_COMPLETE, OBJECT_LEVEL, Language::getText(titleKey, levelId),
+                       Language::getText(descriptionKey, levelId, levelId, starsCount, score, type),
+                       "icon_level_complete", StringUtils::int2String(index, 1));
+}
+
+void SocialController::sendBossBeaten(int episodeId) {
+    sendRecentActivity(ACTION_BEAT, OBJECT_BOSS, Language::getText("action_title_boss_defeat"),
+                       Language::getText("notification_boss_defeat"), "icon_boss_beaten",
+                       numberedIndex("icon_boss_beaten", episodeId));
+}
+
+void SocialController::sendEpisodeFinished(int episodeId) {
+    const std::string name = Language::getText(fmt::format("episode_name_{}", episodeId));
+    sendRecentActivity(ACTION_COMPLETE, OBJECT_EPISODE, Language::getText("action_title_episode", name),
+                       Language::getText("notification_episode_completed", episodeId, episodeId),
+                       "icon_episode_complete", numberedIndex("icon_episode_complete", episodeId));
+}
+
+void SocialController::sendFriendBeaten(const std::string& friendName, int levelId, int score,
+                                        const std::string& friendPhotoURL) {
+    sendRecentActivity(ACTION_BEAT, OBJECT_FRIEND, Language::getText("action_title_friend_beaten", friendName),
+                       Language::getText("notification_friend_beaten", firstWordOf(friendName), levelId, score),
+                       friendPhotoURL, {}, {}, false);
+}
+
+void SocialController::sendFriendPassed(const std::string& friendName, int levelId, const std::string& friendPhotoURL) {
+    sendRecentActivity(ACTION_OVERTOOK, OBJECT_FRIEND, Language::getText("action_title_friend_passed", friendName),
+                       Language::getText("notification_friend_passed", levelId, levelId), friendPhotoURL, {}, {},
+                       false);
+}
+
+void SocialController::sendDailyBonus() {
+    sendRecentActivity(ACTION_DAILY, OBJECT_BONUS, Language::getText("action_title_daily_bonus"),
+                       Language::getText("notification_daily_booster"), "icon_wheel_win");
+}
+
+void SocialController::sendAcceptGoldCoins() {
+    sendRecentActivity(ACTION_DAILY, OBJECT_BONUS, Language::getText("action_title_gold_coins"),
+                       Language::getText("notification_gold"), "icon_wheel_win");
+}
+
+void SocialController::sendBoosterUnlocked(const std::string& iconSuffix) {
+    sendRecentActivity(ACTION_UNLOCKED, OBJECT_BOOSTER, Language::getText("action_title_new_booster"),
+                       Language::getText("notification_booster_unlocked"), "icon_booster", iconSuffix);
+}
+
+void SocialController::sendBoosterOffer(const std::string& iconSuffix) {
+    sendRecentActivity(ACTION_BUY, OBJECT_BOOSTER, Language::getText("action_title_buy_buster"),
+                       Language::getText("notification_buy_booster"), "icon_booster", iconSuffix);
+}
+
+void SocialController::sendBestPlayer() {
+    const int index = static_cast<int>(std::round(Mathf::randRange(0, 1, 6) + 1));
+    sendRecentActivity(ACTION_BEST, OBJECT_YOU, Language::getText("action_title_best_player"),
+                       Language::getText("notification_best_player"), "icon_best_player", std::to_string(index));
+}
+
+void SocialController::sendNewRecord(int) {}
+
+} // namespace skyrowan

@@ -1,0 +1,26 @@
+#include "game/social/dialogs/FacebookConnectDialog.h"
+
+#include "game/player/MergeManager.h"
+#include "game/shell/Main.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/tracking/TrackedLevel.h"
+
+namespace skyrowan {
+
+void FacebookConnectDialog::activate() {
+    closeOnTap("interactiveLayer.buttonClose");
+    onTap("interactiveLayer.buttonConnect", callback(this, &FacebookConnectDialog::connect));
+    DialogMobile::activate();
+}
+
+void FacebookConnectDialog::connect() {
+    if (MergeManager::userSocialId().empty()) {
+        Main::loginSocial();
+        const TrackedLevel level = TrackedLevel::current();
+        TrackGame::instance().ts1().FBConnectClick(level.id, level.realm, level.type, "popup");
+    }
+    closeDialog();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,14 @@
+#include "game/social/dialogs/FreeGoldMobile.h"
+
+#include "game/rewards/LevelWinHelper.h"
+
+namespace skyrowan {
+
+void FreeGoldMobile::activate() {
+    LevelWinHelper::setHasFreeGold(false);
+    closeOnTap("interactiveLayer.buttonClose");
+    onTap("interactiveLayer.buttonShare", callback(this, [this] { hide(); }));
+    DialogMobile::activate();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,19 @@
+#include "game/social/dialogs/FriendLevel.h"
+
+#include "game/field/model/LevelInfo.h"
+#include "game/player/LevelHelper.h"
+#include "game/session/GVars.h"
+
+namespace skyrowan {
+
+std::string friendLevelType(int levelId) {
+    const LevelInfo* current = GVars::currentLevel();
+    const std::string currentType = current ? current->levelType() : std::string();
+    if (current && current->id() == levelId) {
+        return currentType;
+    }
+    const LevelInfo* record = LevelHelper::getLevelById(levelId);
+    return record && !record->levelType().empty() ? record->levelType() : currentType;
+}
+
+} // namespace skyrowan
