@@ -6,7 +6,7 @@
 #include "foundation/Log.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/rules/goals/ScoresManager.h"
+#include "game/field/model/ScoresManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
