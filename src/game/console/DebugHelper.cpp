@@ -60,6 +60,11 @@ void DebugHelper::applyConfig(const Value& projectConfig) {
     if (debug["console"]) {
         ConsoleWrapper::initConsole(Main::m_stage());
     }
+    // A developer's package may keep the local test on, which start-up clears: a Ctrl-tap on a played level of the
+    // map then plays the newest level file of the folder that the start parameter "localFiles" names.
+    if (debug["localTest"]) {
+        Frame::setLocalTest(true);
+    }
     lendLevelSources();
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/time/TimeUtil.h"
 #include "game/ads/PushNotificationsManager.h"
 #include "game/ads/RMModule.h"
+#include "game/console/benchmark/BenchmarkManager.h"
 #include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/server/ConnectionMonitor.h"
 #include "game/shell/DeviceHelper.h"
@@ -105,6 +106,7 @@ void Main::integrationUpdate() {
 }
 
 void Main::construct() {
+    BenchmarkManager::appInitStarted();
     application = this;
     Frame::setApplication(this);
     Frame::setLocalTest(false);

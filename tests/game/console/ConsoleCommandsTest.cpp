@@ -280,7 +280,7 @@ TEST(LocalLevelTest, ACtrlTapOnAPlayedLevelPlaysTheLevelFileOfTheDevice) {
     const TemporaryFolder folder;
     Harness game({.boot = Boot::Nothing,
                   .host = {.startParameters = {{"localFiles", folder.path().string()}}},
-                  .debugSection = CONSOLE_ON});
+                  .debugSection = Value::map({{"console", true}, {"localTest", true}})});
     game.launchAtLevel(12);
     game.wait(3);
     DialogManager::instance().hideAllDialogs(true);
@@ -288,7 +288,7 @@ TEST(LocalLevelTest, ACtrlTapOnAPlayedLevelPlaysTheLevelFileOfTheDevice) {
     // The level of the file is the campaign's fifth, handed over under a played level's place on the map.
     const Value level = LevelHelper::getLocalLevels(Realms::REGULAR)[4];
     putContents(folder.path() / "level_5.json", Json::write(level));
-    Frame::setLocalTest(true);
+    ASSERT_TRUE(Frame::localTest());
     const Ref<LevelView> chip = game.search().topmost<LevelView>([](const LevelView& view) {
         return view.levelData() && view.levelData()->isInHistory &&
                Search::touchPoint(const_cast<LevelView&>(view)).has_value();

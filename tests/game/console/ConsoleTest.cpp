@@ -15,6 +15,8 @@
 #include "support/FileContents.h"
 #include "support/Harness.h"
 
+#include <regex>
+
 namespace skyrowan {
 namespace {
 
@@ -131,6 +133,16 @@ TEST_F(ConsoleTest, EveryLogLineReachesTheConsoleByItsLevelAndChannel) {
     }
     ConsoleWrapper::log("no channel", Log::INFO, "");
     EXPECT_EQ(console().entries().back().channel, "");
+}
+
+TEST_F(ConsoleTest, TheTimeThatStartUpTookStandsInTheConsole) {
+    const auto& entries = console().entries();
+    const auto measure = std::ranges::find_if(entries, [](const DebugConsole::Entry& entry) {
+        return entry.text.find(" || Measure: startup") != std::string::npos;
+    });
+    ASSERT_NE(measure, entries.end());
+    const std::regex timeLine(R"(\n \|\| time: [0-9]+\.[0-9]{2} sec \([0-9.]+ ms\) \n)");
+    EXPECT_TRUE(std::regex_search(measure->text, timeLine)) << measure->text;
 }
 
 TEST_F(ConsoleTest, TheCommandLineEditsRecallsAndCompletes) {

@@ -23,6 +23,17 @@ namespace skyrowan {
 namespace {
 
 constexpr int KEY_S = 83;
+constexpr std::string_view FILE_SCHEME = "file:///";
+
+/// The file as the editor addresses it: the scheme, the install folder's native path, "/" and the path within it.
+std::string fileAddressOf(const std::string& path) {
+    return fmt::format("{}{}/{}", FILE_SCHEME, Host::instance().files().resolve("").string(), path);
+}
+
+std::filesystem::path fileAt(std::string_view address) {
+    address.remove_prefix(FILE_SCHEME.size());
+    return std::filesystem::path(address).lexically_normal();
+}
 
 std::vector<std::string> splitAt(std::string_view text, char separator) {
     std::vector<std::string> parts;
@@ -141,10 +152,10 @@ void ViewModel::select(DisplayObjectContainer* candidate) {
         candidate->addChild(quad);
         return quad;
     };
-    _topQuad = border(0, 0, width, BORDER_SIZE);
-    _rightQuad = border(width - BORDER_SIZE, 0, BORDER_SIZE, height);
-    _bottomQuad = border(0, height - BORDER_SIZE, width, BORDER_SIZE);
-    _leftQuad = border(0, 0, BORDER_SIZE, height);
+    _topQuad = border(0, 0, width, _borderSize);
+    _rightQuad = border(width - _borderSize, 0, _borderSize, height);
+    _bottomQuad = border(0, height - _borderSize, width, _borderSize);
+    _leftQuad = border(0, 0, _borderSize, height);
     candidate->addEventListener(TouchEvent::TOUCH, callback(this, &ViewModel::onTargetTouch));
 }
 
@@ -292,7 +303,7 @@ void ViewModel::save() {
         return;
     }
     const std::string name = object["name"].toString();
-    const std::filesystem::path file = Host::instance().files().resolve(object["path"].toString());
+    const std::filesystem::path file = fileAt(fileAddressOf(object["path"].toString()));
     const Value entry = Value::map();
     for (const auto& [key, member] : object.members()) {
         if (key != "path" && key != "name") {

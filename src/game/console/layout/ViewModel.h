@@ -53,6 +53,7 @@ private:
     Ref<Quad> _rightQuad;
     Ref<Quad> _bottomQuad;
     Ref<Quad> _leftQuad;
+    int _borderSize = BORDER_SIZE;
     bool _isActive = false;
 };
 

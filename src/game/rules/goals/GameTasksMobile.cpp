@@ -1,5 +1,6 @@
 #include "game/rules/goals/GameTasksMobile.h"
 
+#include "game/console/benchmark/BenchmarkManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
@@ -26,6 +27,11 @@ constexpr int RESTART_KEY = 114;
 void setListener(EventName name, const Listener& listener, bool listens) {
     EventDispatcher& bus = GVars::eventDispatcherMobile();
     listens ? bus.addEventListener(name, listener) : bus.removeEventListener(name, listener);
+}
+
+Ref<BenchmarkManager>& benchmark() {
+    static Ref<BenchmarkManager> manager;
+    return manager;
 }
 
 void onExitButtonTriggered() {
@@ -137,6 +143,12 @@ void GameTasksMobile::destroy() {
     cancelBanner();
     removeListeners();
     dropGoals();
+}
+
+void GameTasksMobile::initBenchmark() {
+    benchmark() = make<BenchmarkManager>();
+    benchmark()->setOnBenchmarkFinished(callback(&onEndGame));
+    benchmark()->setup();
 }
 
 void GameTasksMobile::listenToTurns(bool listens) {

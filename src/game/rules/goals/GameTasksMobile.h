@@ -28,6 +28,8 @@ public:
     static bool fromStart() { return _fromStart; }
     static void checkGameStatus();
     static void destroy();
+    /// Arms a frame-rate benchmark whose end runs the end-of-game check; it is never started.
+    static void initBenchmark();
 
     // For the flows of a level.
     static void onTimeElapsed();

@@ -1,6 +1,8 @@
 #include "game/shell/startup/FirstScreen.h"
 
 #include "game/ads/AdManager.h"
+#include "game/console/DebugHelper.h"
+#include "game/console/benchmark/BenchmarkManager.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
 #include "game/map/ScreenParticlesController.h"
@@ -116,6 +118,9 @@ void FirstScreen::mobileRootReady() {
         return;
     }
     Log::info("App| Init complete");
+    if (DebugHelper::isDebugEnabled()) {
+        BenchmarkManager::appInitFinished();
+    }
     ScreenParticlesController::init();
     Preloader::remove();
     if (isFirstLogin) {
