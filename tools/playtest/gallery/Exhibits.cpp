@@ -1,5 +1,6 @@
 #include "playtest/gallery/Exhibits.h"
 #include "playtest/gallery/FriendsExhibits.h"
+#include "playtest/gallery/SocialExhibits.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
@@ -970,6 +971,7 @@ std::span<const Exhibit> allExhibits() {
     static const std::vector<Exhibit> all = [] {
         std::vector<Exhibit> exhibits(std::begin(EXHIBITS), std::end(EXHIBITS));
         std::ranges::copy(friendsExhibits(), std::back_inserter(exhibits));
+        std::ranges::copy(socialExhibits(), std::back_inserter(exhibits));
         return exhibits;
     }();
     return all;
