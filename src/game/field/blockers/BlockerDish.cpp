@@ -1,11 +1,11 @@
 #include "game/field/blockers/BlockerDish.h"
+#include "game/field/match/FieldRules.h"
 
 #include "game/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/map/DishSquares.h"
-#include "game/rules/goals/flow/LevelGoals.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -254,7 +254,7 @@ void BlockerDish::blowPart() {
 }
 
 void BlockerDish::animateRemove() {
-    if (!LevelGoals::isConditionComplete(typeId())) {
+    if (!FieldRules::get().isConditionComplete(typeId())) {
         SoundManager::playSound("sound_destroy_dish");
         return;
     }

@@ -1,4 +1,5 @@
 #include "game/field/blockers/IngameElementsDecorationsManager.h"
+#include "game/field/match/FieldRules.h"
 
 #include "engine/core/Scope.h"
 #include "foundation/config/Config.h"
@@ -8,7 +9,6 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/GameChip.h"
-#include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
@@ -71,7 +71,7 @@ std::string_view kindOf(std::string_view animType) {
 Value viewConfigFor(const std::string& name, GameChip* chip) {
     const Value plain = Config::getPopupsConfig(name);
     const bool isGoal =
-        !chip || (chip->isTaskAvailable() && GameTasksMobile::checkComplete(chip, chip->type() == ChipTypes::SIMPLE));
+        !chip || (chip->isTaskAvailable() && FieldRules::get().checkComplete(chip, chip->type() == ChipTypes::SIMPLE));
     return isGoal ? plain : Config::getPopupsConfig(name + "NotTask").valueOr(plain);
 }
 

@@ -1,4 +1,5 @@
 #include "game/field/chips/BallGingermanMobile.h"
+#include "game/field/match/FieldRules.h"
 
 #include "engine/display/Image.h"
 #include "engine/time/Clock.h"
@@ -18,7 +19,6 @@
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/rules/goals/flow/LossFlow.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/QueueEvent.h"
@@ -501,7 +501,7 @@ void BallGingermanMobile::handleBottom() {
 }
 
 void BallGingermanMobile::initGameLoose() {
-    LossFlow::initializeGameLoose(false, false, true);
+    FieldRules::get().initializeGameLoose(false, false, true);
 }
 
 void BallGingermanEasy::initGameLoose() {

@@ -1,4 +1,5 @@
 #include "game/field/chips/BallTimebombMobile.h"
+#include "game/field/match/FieldRules.h"
 
 #include "engine/display/Image.h"
 #include "engine/display/text/TextField.h"
@@ -13,8 +14,6 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
-#include "game/rules/goals/flow/LevelGoals.h"
-#include "game/rules/goals/flow/LossFlow.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -249,11 +248,11 @@ void BallTimebombMobile::onStateChange() {
 }
 
 void BallTimebombMobile::explode() {
-    if (GVars::endGameInitialized() || Main::userModel()->moves() <= 0 || LossFlow::guaranteedUsed()) {
+    if (GVars::endGameInitialized() || Main::userModel()->moves() <= 0 || FieldRules::get().guaranteedUsed()) {
         return;
     }
     animateRemove();
-    if (!LevelGoals::isAllTasksCompleted()) {
+    if (!FieldRules::get().isAllTasksCompleted()) {
         SoundManager::playSound("sound_timebomb_explode");
     }
     const double delay = config()["blowDelay"].toNumber();
@@ -267,7 +266,7 @@ void BallTimebombMobile::explode() {
 
 void BallTimebombMobile::startLoss() {
     if (!destroyed()) {
-        LossFlow::initializeGameLoose(false, true, false);
+        FieldRules::get().initializeGameLoose(false, true, false);
     }
 }
 

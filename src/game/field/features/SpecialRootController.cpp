@@ -1,4 +1,5 @@
 #include "game/field/features/SpecialRootController.h"
+#include "game/field/match/FieldRules.h"
 
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/features/SpecialRootChip.h"
@@ -8,7 +9,6 @@
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/map/FieldConverter.h"
 #include "game/field/model/map/GameConfig.h"
-#include "game/rules/goals/flow/LevelGoals.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ constexpr auto CLONE_GOAL_KEY = "tsrc";
 constexpr int DEFAULT_SIZE = 2;
 
 int goalCount(std::string_view key) {
-    for (const auto& condition : LevelGoals::getTasksConditions()) {
+    for (const auto& condition : FieldRules::get().getTasksConditions()) {
         if (condition->conditionKey() == key) {
             return condition->count();
         }

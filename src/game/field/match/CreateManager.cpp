@@ -1,4 +1,5 @@
 #include "game/field/match/CreateManager.h"
+#include "game/field/match/FieldRules.h"
 
 #include "game/effects/GameChipBlowManager.h"
 #include "game/field/blockers/BlockerMobile.h"
@@ -17,8 +18,6 @@
 #include "game/field/model/FieldObjectFactory.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/field/model/map/GameConfig.h"
-#include "game/rules/goals/GameActionsController.h"
-#include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GameEvents.h"
 
 #include <algorithm>
@@ -187,7 +186,7 @@ void createSpecialBall(const CombinationObject& shape, ChipKind kind, bool fromS
     if (CreateManager::replaceBall(special, shape.targetBall) != special) {
         special->destroy();
     }
-    GameActionsController::createCombo(special, fromSwapBalls);
+    FieldRules::get().createCombo(special, fromSwapBalls);
 }
 
 } // namespace
@@ -299,7 +298,7 @@ void CreateManager::findAndCreateSpecialBall(const std::vector<Balls>& runs, Gri
         clearBusyPoint(shape->combination, shapes);
         shape->combination.targetBall = correctCombinationObject(shape->combination, selectedBall1, selectedBall2);
         createSpecialBall(shape->combination, shape->earns, fromSwapBalls);
-        GameTasksMobile::logBoostsCount(true, selectedBall1, selectedBall2);
+        FieldRules::get().logBoostsCount(true, selectedBall1, selectedBall2);
     }
 }
 
@@ -329,7 +328,7 @@ Ref<BallMobile> CreateManager::replaceBall(BallMobile* newBall, BallMobile* oldB
     newBall->setAllowedSwitches(oldBall->allowedSwitches());
     field.balls()->set(position, newBall);
     if (!calledFrom.empty()) {
-        GameTasksMobile::onReplaceBall(newBall);
+        FieldRules::get().onReplaceBall(newBall);
     }
     oldBall->destroy();
     field.addBall()(position, newBall);

@@ -1,4 +1,5 @@
 #include "game/field/match/FieldMatchChecker.h"
+#include "game/field/match/FieldRules.h"
 
 #include "game/field/blockers/StaticBorderController.h"
 #include "game/field/chips/BallBombMobile.h"
@@ -8,7 +9,6 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
-#include "game/rules/goals/GameActionsController.h"
 #include "game/session/GVars.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
@@ -146,7 +146,7 @@ void trackEarlyMatch(bool isSwapMatch) {
 
 void setStatistic(bool fromSwapBalls, int runCount) {
     trackEarlyMatch(fromSwapBalls && runCount > 0);
-    GameActionsController::matchCombination(runCount, fromSwapBalls);
+    FieldRules::get().matchCombination(runCount, fromSwapBalls);
     if (const auto& playLog = GameLogData::current()) {
         (fromSwapBalls ? playLog->mM : playLog->aM) += runCount;
     }
@@ -189,7 +189,7 @@ void FieldMatchChecker::checkThreeInLineMobile(bool fromSwapBalls, bool updateMa
     const bool hasMatched = hadBlown || hasFired || pairing == BallMobile::COMBINATED || !runs.empty();
     if (hasMatched && fromSwapBalls) {
         field->finishSwapBalls();
-        GameActionsController::blowCombinations(runs);
+        FieldRules::get().blowCombinations(runs);
     } else if (hasMatched) {
         field->removeBalls(false);
     } else if (fromSwapBalls) {

@@ -1,4 +1,5 @@
 #include "game/field/match/FieldMobile.h"
+#include "game/field/match/FieldRules.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Property.h"
@@ -40,14 +41,10 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
-#include "game/rewards/achievements/AchievementsHelper.h"
-#include "game/rules/boosters/BoosterMobile.h"
-#include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/display/DisposeUtil.h"
-#include "game/shell/sound/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -165,7 +162,7 @@ void FieldMobile::generateField() {
     _shuffleHelper->initialization();
     layerFadeMask->moveTo(config()->cellMaskDisplacementX, config()->cellMaskDisplacementY);
     createAnimationManagers();
-    GameTasksMobile::setGameTask(&level);
+    FieldRules::get().setGameTask(&level);
     initColorGenerator();
     builder.placeHiddenObjects();
 
@@ -241,13 +238,7 @@ void FieldMobile::insertBooster() {
     }
     bus().removeEventListener(GameEvents::STATE_CHANGE, callback(this, &FieldMobile::insertBooster));
     for (const int id : std::vector(GVars::startBoosters())) {
-        if (const Ref<BoosterMobile> booster = BoosterMobile::getBoosterByType(id)) {
-            booster->setIsOnGameStart(true);
-            AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(booster, false));
-            SoundManager::playSound("sound_emergence_booster_on_game_board");
-            booster->activate();
-            booster->usedRespond();
-        }
+        FieldRules::get().placeStartBooster(id);
     }
 }
 

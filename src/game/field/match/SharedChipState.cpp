@@ -1,4 +1,5 @@
 #include "game/field/match/SharedChipState.h"
+#include "game/field/match/FieldRules.h"
 
 #include "game/effects/GameChipBlowAnimationManager.h"
 #include "game/effects/GameChipBlowManager.h"
@@ -16,16 +17,12 @@
 #include "game/field/match/SelectionMobile.h"
 #include "game/field/match/colors/SpawnManager.h"
 #include "game/field/model/ScoresManager.h"
-#include "game/rules/bosses/BossActions.h"
-#include "game/rules/goals/GameActionsController.h"
-#include "game/rules/goals/GameTasksMobile.h"
-#include "game/rules/goals/flow/BonusChipManager.h"
 #include "game/session/GVars.h"
 
 namespace skyrowan {
 
 void SharedChipState::initialize() {
-    GameActionsController::initialize();
+    FieldRules::get().initializeActions();
     SelectionMobile::initialize();
     ScoresManager::initialize();
     BallTimebombMobile::initialize();
@@ -45,12 +42,12 @@ void SharedChipState::spendMove() {
     BallGingermanMobile::setMovesDecrased(true);
     BlockerRespawnMobile::setMovesDecrased(true);
     BlockerEmberMobile::setMovesDecrased(true);
-    BossActions::setMovesDecrased(true);
+    FieldRules::get().setBossMovesDecreased(true);
     BlockerBasketAlmostFullMobile::setMovesDecrased(true);
 }
 
 void SharedChipState::endLevel() {
-    GameTasksMobile::destroy();
+    FieldRules::get().destroyGoals();
     BallGingermanMobile::deinitialize();
     BlockerEmberMobile::deinitialize();
     BallMarkedCandy::deinitialize();
@@ -64,7 +61,7 @@ void SharedChipState::reset() {
     BlockerRespawnMobile::resetSharedState();
     BallBombMobile::resetSharedState();
     GVars::setBombBlowing(false);
-    BonusChipManager::reset();
+    FieldRules::get().resetBonusChips();
     GameChipBlowManager::destroy();
     GameChipBlowAnimationManager::dispose();
     BlockerMovableMarkerManager::destroy();

@@ -1,4 +1,5 @@
 #include "game/field/model/BallMobile.h"
+#include "game/field/match/FieldRules.h"
 
 #include "engine/display/Image.h"
 #include "engine/display/input/TouchEvent.h"
@@ -18,8 +19,6 @@
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
-#include "game/rules/boosters/BoosterMobile.h"
-#include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -85,7 +84,7 @@ void BallMobile::construct(int colorId, bool fromChild) {
 
 void BallMobile::destroy() {
     removeBallFromBallsMatrix();
-    GameTasksMobile::onBallDestroy(this);
+    FieldRules::get().onBallDestroy(this);
     setDestroyed(true);
     if (const auto view = sprite()) {
         keepTexture();
@@ -145,7 +144,7 @@ void BallMobile::setTaskAvailable() {
     const auto keys = level->bossModeConditions().valueOr(level->collectModeConditions()).members().keys();
     const bool isWanted =
         std::ranges::any_of(keys, [this](const auto& key) { return getColorByType(key) == colorId(); });
-    setIsTaskAvailable(isWanted || (!keys.empty() && GameTasksMobile::isHelperTask(keys.back())));
+    setIsTaskAvailable(isWanted || (!keys.empty() && FieldRules::get().isHelperTask(keys.back())));
 }
 
 // Blowing and removal
@@ -345,7 +344,7 @@ Point BallMobile::restOfView() const {
 
 void BallMobile::onTouch(TouchEvent& event) {
     // An armed booster takes the touch for itself.
-    if (GVars::endGameInitialized() || BoosterMobile::isBoosterActivated()) {
+    if (GVars::endGameInitialized() || FieldRules::get().isBoosterActivated()) {
         return;
     }
     if (event.getTouch(this, TouchPhase::Ended)) {

@@ -1,9 +1,9 @@
 #include "game/level/hud/GameTaskPanel.h"
 
 #include "engine/time/Clock.h"
+#include "game/field/model/TaskConditionModel.h"
 #include "game/level/hud/goals/GameTaskSlot.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/rules/goals/TaskConditionModel.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/sound/SoundManager.h"

@@ -1,4 +1,5 @@
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/FieldRulesAnswer.h"
 
 #include "game/console/benchmark/BenchmarkManager.h"
 #include "game/field/match/FieldMobile.h"
@@ -88,6 +89,9 @@ void judgeMetBonusLevel() {
     GameActionsController::allTasksComplete();
     GameTasksMobile::afterWinDelay([] { GVars::eventDispatcherMobile().dispatch(GameEvents::ALL_TASKS_COMPLETE); });
 }
+
+/// The board asks the rules through `FieldRules`, answered from the start.
+const bool answersTheField = (FieldRulesAnswer::install(), true);
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/rules/goals/TaskConditionModel.h"
+#include "game/field/model/TaskConditionModel.h"
 
 namespace skyrowan {
 

@@ -1,7 +1,7 @@
 #include "game/field/PlayedField.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/field/model/TaskConditionModel.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/rules/goals/TaskConditionModel.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/session/GameLogData.h"
 #include "support/Harness.h"

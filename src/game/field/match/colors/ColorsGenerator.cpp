@@ -1,4 +1,6 @@
 #include "game/field/match/colors/ColorsGenerator.h"
+#include "game/field/match/FieldRules.h"
+#include "game/field/model/TaskFlags.h"
 
 #include "engine/time/Chance.h"
 #include "game/field/blockers/BlockerPie5.h"
@@ -8,7 +10,6 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/map/GameConfig.h"
-#include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 
@@ -100,7 +101,7 @@ std::set<int> drawableColors(const Ranges& ranges) {
 
 /// What is left of the goals that the mode follows; none on a level without goal conditions.
 std::optional<Counts> remainingCounts() {
-    const auto conditions = GameTasksMobile::getTasksConditions();
+    const auto conditions = FieldRules::get().getTasksConditions();
     if (conditions.empty()) {
         return std::nullopt;
     }
@@ -108,7 +109,7 @@ std::optional<Counts> remainingCounts() {
     int dropItems = 0;
     for (const auto& condition : conditions) {
         const bool isColor = std::ranges::count(ColorsGenerator::colorKeys(), condition->conditionKey()) > 0;
-        if (condition->taskFlag() == GameTasksMobile::TASK_FLAG_COLLECT_INGRADIENTS) {
+        if (condition->taskFlag() == TaskFlags::TASK_FLAG_COLLECT_INGRADIENTS) {
             dropItems += condition->count();
         } else if (isColor == (rules.mode == Mode::Colors)) {
             counts[condition->conditionKey()] = condition->count();

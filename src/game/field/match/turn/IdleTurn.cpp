@@ -1,4 +1,5 @@
 #include "game/field/match/turn/IdleTurn.h"
+#include "game/field/match/FieldRules.h"
 
 #include "game/effects/GameChipsPeriodicAnimationsManager.h"
 #include "game/effects/GameChipsPositionManager.h"
@@ -6,7 +7,6 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/turn/FieldShuffleHelperMobile.h"
 #include "game/field/match/turn/FieldTouchHelper.h"
-#include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
 
 namespace skyrowan {
@@ -84,7 +84,7 @@ void IdleTurn::shuffleField() {
     if (!_field->shuffleHelper()->shuffle()) {
         clearShuffleTimer();
         stopPeriodicAnimations();
-        GameTasksMobile::initializeGameLoose(true, true, true);
+        FieldRules::get().initializeGameLoose(true, true, true);
     }
 }
 

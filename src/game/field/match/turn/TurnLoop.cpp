@@ -1,4 +1,5 @@
 #include "game/field/match/turn/TurnLoop.h"
+#include "game/field/match/FieldRules.h"
 
 #include "engine/time/Chance.h"
 #include "engine/time/Timer.h"
@@ -18,10 +19,6 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
-#include "game/rules/boosters/BoosterMobile.h"
-#include "game/rules/bosses/BossActions.h"
-#include "game/rules/goals/GameActionsController.h"
-#include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -90,7 +87,7 @@ void TurnLoop::destroy() {
 // The swap
 
 bool TurnLoop::swapBalls(BallMobile* ball1, BallMobile* ball2, bool cancelSwap) {
-    if (BoosterMobile::isBoosterActivated() || !_field->isSwapBallsAllowed ||
+    if (FieldRules::get().isBoosterActivated() || !_field->isSwapBallsAllowed ||
         _walls->isSwapBlocked(ball1->position(), ball2->position())) {
         return false;
     }
@@ -107,7 +104,7 @@ bool TurnLoop::swapBalls(BallMobile* ball1, BallMobile* ball2, bool cancelSwap) 
     exchange(ball1, ball2, true);
     SoundManager::playSound("sound_switch");
     GVars::setState(GameStates::BUSY);
-    GameActionsController::swapBalls(ball1, ball2);
+    FieldRules::get().swapBalls(ball1, ball2);
     return true;
 }
 
@@ -168,7 +165,7 @@ void TurnLoop::removeBalls(bool fromSwapBalls) {
             continue;
         }
         if (fromSwapBalls) {
-            GameTasksMobile::onRemoveBallManually(ball);
+            FieldRules::get().onRemoveBallManually(ball);
         }
         if (ball->type() == ChipTypes::BOMB) {
             ball->remove();
@@ -221,7 +218,7 @@ void TurnLoop::moveEnd(double ballsRemovedCount) {
         if (GVars::state() != GameStates::READY_FOR_TURN) {
             GVars::setState(GameStates::IDLE);
         }
-        if (!GameTasksMobile::hasIngradientsToRemove()) {
+        if (!FieldRules::get().hasIngradientsToRemove()) {
             send(GameEvents::MOVE_END_2);
             send(GameEvents::MOVE_END_1);
             send(GameEvents::MOVE_END);
@@ -302,7 +299,7 @@ void TurnLoop::setPosibleMovesCheck() {
 void TurnLoop::checkReadyForTurn() {
     const bool isIdle = GVars::state() == GameStates::IDLE;
     const bool isQuiet = _field->activeBallsCount() == 0;
-    const bool bossRests = !BossActions::ready();
+    const bool bossRests = !FieldRules::get().bossReady();
     const bool goesOn = !GVars::endGameInitialized();
     if (!(isIdle && isQuiet && bossRests && goesOn)) {
         Log::info("FieldMobile|NEW_TURN_READY fail|reason", isIdle, isQuiet, bossRests, goesOn);
@@ -321,7 +318,7 @@ void TurnLoop::checkReadyForTurn() {
 void TurnLoop::readyTurnWithMove() {
     // The goals judge the level at this event.
     send(GameEvents::NEW_TURN_READY);
-    if (!GameTasksMobile::isGameEnded()) {
+    if (!FieldRules::get().isGameEnded()) {
         GVars::setState(GameStates::READY_FOR_TURN);
         Log::info("FieldMobile|NEW_TURN_READY pm");
         setCorrectBallsLayers();
@@ -329,9 +326,9 @@ void TurnLoop::readyTurnWithMove() {
 }
 
 void TurnLoop::readyTurnWithoutMove() {
-    if (GameTasksMobile::isGameEnded()) {
+    if (FieldRules::get().isGameEnded()) {
         // A level that is won needs no reshuffle, and no turn will come to judge it.
-        GameTasksMobile::checkGameStatus();
+        FieldRules::get().checkGameStatus();
         return;
     }
     GVars::setState(GameStates::READY_FOR_TURN);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/field/model/TaskConditionModel.h"
+#include "game/session/GameActionEvent.h"
+
+#include <string>
+#include <string_view>
+
+namespace skyrowan {
+
+class BallMobile;
+class GameChip;
+class LevelInfo;
+
+/// What the board asks of the level's rules as its turn goes on: the goals count the chips that go and judge the
+/// settled turn, the play log counts the specials, the game actions hear of swaps and lines, and the boosters and the
+/// boss say whether they hold the turn. The rules answer it; until they do, these harmless answers stand, and the
+/// board plays without goals.
+class FieldRules {
+public:
+    virtual ~FieldRules() = default;
+
+    /// The rules' answer, or the harmless one.
+    static FieldRules& get() { return _answer ? *_answer : harmless(); }
+    static void answerWith(FieldRules* answer) { _answer = answer; }
+
+    // The goals.
+    /// A level begins on the board.
+    virtual void setGameTask(LevelInfo* /*level*/) {}
+    /// The board is let go of.
+    virtual void destroyGoals() {}
+    virtual bool isGameEnded() { return false; }
+    /// At a settled turn, once the game has ended.
+    virtual void checkGameStatus() {}
+    virtual bool isAllTasksCompleted() { return false; }
+    virtual bool isConditionComplete(std::string_view /*key*/) { return false; }
+    virtual TaskConditions getTasksConditions() { return {}; }
+    /// Whether the chip still counts towards a goal, which then flies to the goals' panel.
+    virtual bool checkComplete(const GameChip* /*chip*/, bool /*isSimple*/) { return false; }
+    virtual bool hasIngradientsToRemove() { return false; }
+    virtual bool isHelperTask(std::string_view /*key*/) { return false; }
+    /// The goal's key for an obstacle of that chip type; empty for none.
+    virtual std::string conditionTypeOfBlocker(std::string_view /*type*/) { return {}; }
+    /// The level is lost: by the exit button, a time bomb or a gingerman that reached the bottom.
+    virtual void initializeGameLoose(bool /*fromExitButton*/, bool /*fromTimebomb*/, bool /*fromGingerman*/) {}
+    /// Whether the guaranteed win has been spent on this level.
+    virtual bool guaranteedUsed() { return false; }
+
+    // The play log.
+    virtual void onReplaceBall(const BallMobile* /*ball*/) {}
+    virtual void logBoostsCount(bool /*created*/, const BallMobile* /*ball1*/, const BallMobile* /*ball2*/) {}
+    virtual void onBallDestroy(const BallMobile* /*ball*/) {}
+    virtual void onRemoveBallManually(const BallMobile* /*ball*/) {}
+
+    // The game actions.
+    virtual void initializeActions() {}
+    virtual void swapBalls(BallMobile* /*ball1*/, BallMobile* /*ball2*/) {}
+    virtual void matchCombination(int /*combinationsCount*/, bool /*fromSwap*/) {}
+    virtual void createCombo(GameChip* /*chip*/, bool /*fromSwap*/) {}
+    virtual void blowCombinations(const GameActionEvent::Lines& /*chips*/) {}
+
+    // Boosters, the boss and the bonus chips.
+    /// A booster is chosen and waits for its target, which holds the swaps.
+    virtual bool isBoosterActivated() { return false; }
+    /// Puts a booster that was chosen before the level on the board; an unknown id is passed over.
+    virtual void placeStartBooster(int /*id*/) {}
+    virtual bool bossReady() { return false; }
+    virtual void setBossMovesDecreased(bool /*decreased*/) {}
+    virtual void resetBonusChips() {}
+
+private:
+    static FieldRules& harmless() {
+        static FieldRules answer;
+        return answer;
+    }
+
+    static inline FieldRules* _answer = nullptr;
+};
+
+} // namespace skyrowan

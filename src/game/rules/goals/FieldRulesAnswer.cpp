@@ -1,0 +1,77 @@
+#include "game/rules/goals/FieldRulesAnswer.h"
+
+#include "game/field/match/FieldRules.h"
+#include "game/rewards/achievements/AchievementsHelper.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/bosses/BossActions.h"
+#include "game/rules/goals/DestroyBlockersTaskMobile.h"
+#include "game/rules/goals/GameActionsController.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/flow/BonusChipManager.h"
+#include "game/shell/sound/SoundManager.h"
+
+namespace skyrowan {
+namespace {
+
+class Answer final : public FieldRules {
+public:
+    void setGameTask(LevelInfo* level) override { GameTasksMobile::setGameTask(level); }
+    void destroyGoals() override { GameTasksMobile::destroy(); }
+    bool isGameEnded() override { return GameTasksMobile::isGameEnded(); }
+    void checkGameStatus() override { GameTasksMobile::checkGameStatus(); }
+    bool isAllTasksCompleted() override { return GameTasksMobile::isAllTasksCompleted(); }
+    bool isConditionComplete(std::string_view key) override { return GameTasksMobile::isConditionComplete(key); }
+    TaskConditions getTasksConditions() override { return GameTasksMobile::getTasksConditions(); }
+    bool checkComplete(const GameChip* chip, bool isSimple) override {
+        return GameTasksMobile::checkComplete(chip, isSimple);
+    }
+    bool hasIngradientsToRemove() override { return GameTasksMobile::hasIngradientsToRemove(); }
+    bool isHelperTask(std::string_view key) override { return GameTasksMobile::isHelperTask(key); }
+    std::string conditionTypeOfBlocker(std::string_view type) override {
+        return DestroyBlockersTaskMobile::getConditionTypeByBlockerType(type);
+    }
+    void initializeGameLoose(bool fromExitButton, bool fromTimebomb, bool fromGingerman) override {
+        GameTasksMobile::initializeGameLoose(fromExitButton, fromTimebomb, fromGingerman);
+    }
+    bool guaranteedUsed() override { return GameTasksMobile::guaranteedUsed(); }
+
+    void onReplaceBall(const BallMobile* ball) override { GameTasksMobile::onReplaceBall(ball); }
+    void logBoostsCount(bool created, const BallMobile* ball1, const BallMobile* ball2) override {
+        GameTasksMobile::logBoostsCount(created, ball1, ball2);
+    }
+    void onBallDestroy(const BallMobile* ball) override { GameTasksMobile::onBallDestroy(ball); }
+    void onRemoveBallManually(const BallMobile* ball) override { GameTasksMobile::onRemoveBallManually(ball); }
+
+    void initializeActions() override { GameActionsController::initialize(); }
+    void swapBalls(BallMobile* ball1, BallMobile* ball2) override { GameActionsController::swapBalls(ball1, ball2); }
+    void matchCombination(int combinationsCount, bool fromSwap) override {
+        GameActionsController::matchCombination(combinationsCount, fromSwap);
+    }
+    void createCombo(GameChip* chip, bool fromSwap) override { GameActionsController::createCombo(chip, fromSwap); }
+    void blowCombinations(const GameActionEvent::Lines& chips) override {
+        GameActionsController::blowCombinations(chips);
+    }
+
+    bool isBoosterActivated() override { return BoosterMobile::isBoosterActivated(); }
+    void placeStartBooster(int id) override {
+        if (const Ref<BoosterMobile> booster = BoosterMobile::getBoosterByType(id)) {
+            booster->setIsOnGameStart(true);
+            AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(booster, false));
+            SoundManager::playSound("sound_emergence_booster_on_game_board");
+            booster->activate();
+            booster->usedRespond();
+        }
+    }
+    bool bossReady() override { return BossActions::ready(); }
+    void setBossMovesDecreased(bool decreased) override { BossActions::setMovesDecrased(decreased); }
+    void resetBonusChips() override { BonusChipManager::reset(); }
+};
+
+} // namespace
+
+void FieldRulesAnswer::install() {
+    static Answer answer;
+    FieldRules::answerWith(&answer);
+}
+
+} // namespace skyrowan

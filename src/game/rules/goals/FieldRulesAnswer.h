@@ -1,0 +1,15 @@
+#pragma once
+
+namespace skyrowan {
+
+/// The rules' answer to what the board asks of them (`FieldRules`): the goals, the play log, the game actions, the
+/// boosters, the boss and the bonus chips.
+class FieldRulesAnswer {
+public:
+    FieldRulesAnswer() = delete;
+
+    /// Once, as the rules are loaded.
+    static void install();
+};
+
+} // namespace skyrowan
