@@ -34,6 +34,11 @@
 namespace skyrowan {
 namespace {
 
+/// The layout editor takes its file's path from the install folder.
+std::string fromInstallFolder(Harness& game, const std::filesystem::path& file) {
+    return std::filesystem::relative(file, std::filesystem::absolute(game.host().files().resolve(""))).string();
+}
+
 using testing::ElementsAre;
 
 std::string diffOf(const char* base, const char* target) {
@@ -225,7 +230,7 @@ TEST(LayoutEditorTest, MovesASelectedElementAndWritesTheDialogsEntryAlone) {
     const Value config =
         Json::parse(game.host().files().require("configs/android/gameConfigs/guiConfig.json"))["AlertMobile"];
     const std::string file = (folder.path() / "alert.json").string();
-    config.set("path", file);
+    config.set("path", fromInstallFolder(game, file));
     config.set("name", "AlertMobile");
     const Ref<ViewModel> editor = make<ViewModel>(&view, config);
     view.setLayoutEditor(editor);
@@ -356,8 +361,8 @@ TEST(LayoutEditorTest, ALevelChipStoresItsPlaceWithinItsEpisodeAndKeepsTheFilesO
     game.wait(1);
     const std::filesystem::path file = folder.path() / "levels.json";
     putContents(file, R"({"LevelsLobby": {"id7": {"x": 0, "y": 0}}, "Other": {"kept": true}})");
-    const Value levels =
-        Value::map({{"id7", Value::map({{"x", 0}, {"y", 0}})}, {"path", file.string()}, {"name", "LevelsLobby"}});
+    const Value levels = Value::map(
+        {{"id7", Value::map({{"x", 0}, {"y", 0}})}, {"path", fromInstallFolder(game, file)}, {"name", "LevelsLobby"}});
     const Value config = Value::map({{"LevelsLobby", levels}});
 
     const Ref<QuadtreeSprite3D> map = make<QuadtreeSprite3D>(Rectangle{0, 0, 540, 3000});
