@@ -2,12 +2,15 @@
 
 #include "engine/display/Button.h"
 #include "engine/display/Sprite.h"
+#include "engine/host/Host.h"
+#include "engine/host/SaveFile.h"
 #include "engine/time/Clock.h"
 #include "foundation/GameHooks.h"
 #include "foundation/config/Config.h"
 #include "game/console/DebugHelper.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/LocalStorage.h"
 #include "game/player/MergeManager.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -93,6 +96,9 @@ void MessagesMobile::onNotified(const Value& reply) {
     _pending =
         make<NotificationsListContract>(Value::map({{"notifications", list.valueOr(Value::list())}}))->notifications;
     keepAcceptableMessages();
+    if (!list.isAbsent()) {
+        resumeAccepting();
+    }
     if (isIntegration) {
         Clock::main().delayCall(callback(&MessagesMobile::replaceWithTestMessages), TEST_MESSAGES_DELAY);
     }
@@ -209,45 +215,110 @@ void MessagesMobile::recordEpisodeHelp(FriendModel* helper) {
 }
 
 void MessagesMobile::acceptGift(const Message& message, Callback<bool, bool> done) {
-    const auto onReply = [message, done](const Value& reply) {
-        if (!isExactlyTrue(reply)) {
-            done(false, false);
-            return;
-        }
-        const Ref<FriendModel> sender = friendOrTestFriend(message->sid);
-        bool opensEpisode = false;
-        const bool isHelp = message->item == ITEM_OPEN_EPISODE;
-        if (isHelp) {
-            const int wonLevel = LevelWinHelper::getLastWinLevelId(Realms::REGULAR);
-            if (sender && sender->user && wonLevel == UnlockLevelsController::nextLockedLevelId()) {
-                recordEpisodeHelp(sender.get());
-            }
-            const int helpers = UnlockLevelsController::getUnlockHelpersCount(Realms::REGULAR);
-            Main::updateUser(MergeManager::mergeData(reply));
-            if (Realms::isRegular(GVars::realm())) {
-                GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
-            }
-            opensEpisode = helpers == GATE_HELPERS;
-        } else {
-            if (sender) {
-                sender->petitions.set("life", 1);
-            }
-            const Ref<AppUserModel>& player = Main::userModel();
-            player->setLives(player->lives() + 1, "friendGift");
-        }
-        const TrackedLevel level = TrackedLevel::current();
-        tracking().helpGet(level.id, level.realm, level.type, isHelp ? "unlock" : "lives");
-        if (AppsFlyerWrapper* attribution = tracking().appsflyer()) {
-            attribution->trackReceiveGift();
-        }
-        removeMessage(message);
-        done(true, opensEpisode);
-    };
     if (GameHooks::instance().isIntegrationMode()) {
-        onReply(Value::map({{"success", true}}));
+        onAcceptReply(message, Value::map({{"success", true}}), done);
         return;
     }
-    ServerAPI::acceptGift(callback(onReply), message->id);
+    rememberAccepting(message);
+    ServerAPI::acceptGift(callback([message, done](const Value& reply) { onAcceptReply(message, reply, done); }),
+                          message->id);
+}
+
+void MessagesMobile::onAcceptReply(const Message& message, const Value& reply, const Callback<bool, bool>& done) {
+    if (!isExactlyTrue(reply)) {
+        // A refusal of the server is final; without its answer the gift may still be taken.
+        if (!Answer::isLocal(reply)) {
+            forgetAccepting(message);
+        }
+        if (done) {
+            done(false, false);
+        }
+        return;
+    }
+    // The gift and the forgetting of its acceptance are written in one transaction. A second reply for one gift,
+    // whose acceptance was sent twice, finds it forgotten and grants nothing.
+    if (!forgetAccepting(message) && !GameHooks::instance().isIntegrationMode()) {
+        removeMessage(message);
+        if (done) {
+            done(true, false);
+        }
+        return;
+    }
+    const Ref<FriendModel> sender = friendOrTestFriend(message->sid);
+    bool opensEpisode = false;
+    const bool isHelp = message->item == ITEM_OPEN_EPISODE;
+    if (isHelp) {
+        const int wonLevel = LevelWinHelper::getLastWinLevelId(Realms::REGULAR);
+        if (sender && sender->user && wonLevel == UnlockLevelsController::nextLockedLevelId()) {
+            recordEpisodeHelp(sender.get());
+        }
+        const int helpers = UnlockLevelsController::getUnlockHelpersCount(Realms::REGULAR);
+        Main::updateUser(MergeManager::mergeData(reply));
+        if (Realms::isRegular(GVars::realm())) {
+            GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
+        }
+        opensEpisode = helpers == GATE_HELPERS;
+    } else {
+        if (sender) {
+            sender->petitions.set("life", 1);
+        }
+        const Ref<AppUserModel>& player = Main::userModel();
+        player->setLives(player->lives() + 1, "friendGift");
+    }
+    const TrackedLevel level = TrackedLevel::current();
+    tracking().helpGet(level.id, level.realm, level.type, isHelp ? "unlock" : "lives");
+    if (AppsFlyerWrapper* attribution = tracking().appsflyer()) {
+        attribution->trackReceiveGift();
+    }
+    removeMessage(message);
+    if (done) {
+        done(true, opensEpisode);
+    }
+}
+
+void MessagesMobile::rememberAccepting(const Message& message) {
+    const Value accepting = LocalStorage::getObject(ACCEPTING_KEY).valueOr(Value::list());
+    for (const Value& held : accepting.items()) {
+        if (held["id"].toInt() == message->id) {
+            return;
+        }
+    }
+    accepting.push(
+        Value::map({{"id", message->id}, {"sid", message->sid}, {"type", message->type}, {"item", message->item}}));
+    LocalStorage::saveObject(ACCEPTING_KEY, accepting);
+    // On the disk before the request leaves: a game closed before the reply asks again.
+    Host::instance().saveFile().commit();
+}
+
+bool MessagesMobile::forgetAccepting(const Message& message) {
+    const Value accepting = LocalStorage::getObject(ACCEPTING_KEY);
+    if (!accepting.isList()) {
+        return false;
+    }
+    const Value kept = Value::list();
+    for (const Value& held : accepting.items()) {
+        if (held["id"].toInt() != message->id) {
+            kept.push(held);
+        }
+    }
+    if (kept.size() == accepting.size()) {
+        return false;
+    }
+    LocalStorage::saveObject(ACCEPTING_KEY, kept);
+    return true;
+}
+
+void MessagesMobile::resumeAccepting() {
+    const Value accepting = LocalStorage::getObject(ACCEPTING_KEY);
+    for (const Value& held : accepting.items()) {
+        const auto message = make<NotificationContract>(held);
+        const bool isPending =
+            std::ranges::any_of(*_pending, [&](const Message& one) { return one && one->id == message->id; });
+        if (!isPending) {
+            ServerAPI::acceptGift(callback([message](const Value& reply) { onAcceptReply(message, reply, {}); }),
+                                  message->id);
+        }
+    }
 }
 
 // The dialog

@@ -41,6 +41,8 @@ public:
     /// Senders with shorter ids who are nobody's friend become test friends where debugging is on.
     static constexpr std::size_t TEST_FRIEND_ID_LENGTH = 5;
     static constexpr double TEST_MESSAGES_DELAY = 5;
+    /// The gifts whose acceptance has left for the server and whose reply has not been taken, in the local store.
+    static constexpr auto ACCEPTING_KEY = "acceptingGifts";
 
     static constexpr auto MESSAGES_COUNT_CHANGED = EventName{"Messages::MESSAGES_COUNT_CHANGED"};
     static constexpr auto SEND_TO_ALL_BUTTON_TAG = "button_send_to_all";
@@ -92,6 +94,12 @@ private:
     };
 
     static void keepAcceptableMessages();
+    static void onAcceptReply(const Message& message, const Value& reply, const Callback<bool, bool>& done);
+    static void rememberAccepting(const Message& message);
+    /// Whether the gift was awaited.
+    static bool forgetAccepting(const Message& message);
+    /// Takes anew the gifts whose reply a closed game never took; the server answers such a gift as it did.
+    static void resumeAccepting();
     static void replaceWithTestMessages();
     static void removeMessage(const Message& message);
     static Ref<FriendModel> friendOrTestFriend(const std::string& sid);

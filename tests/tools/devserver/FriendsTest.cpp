@@ -1,0 +1,333 @@
+#include "devserver/GameServer.h"
+#include "devserver/LoopbackServer.h"
+#include "engine/display/Button.h"
+#include "engine/host/Http.h"
+#include "foundation/config/Config.h"
+#include "foundation/time/TimeUtil.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
+#include "game/player/MergeManager.h"
+#include "game/server/Answer.h"
+#include "game/server/Language.h"
+#include "game/server/ServerAPI.h"
+#include "game/server/Social.h"
+#include "game/server/transport/HTTPTalk.h"
+#include "game/session/SocialEvents.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/UserModel.h"
+#include "game/social/AskForHelpMobile.h"
+#include "game/social/FriendsModelData.h"
+#include "game/social/MessagesItemData.h"
+#include "game/social/MessagesMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/views/DialogView.h"
+#include "playtest/driver/ChildProcess.h"
+#include "playtest/driver/Search.h"
+#include "support/Harness.h"
+
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <thread>
+
+namespace skyrowan {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto ANN = "ann";
+constexpr auto BOB = "bob";
+
+ServerRules packagedRules() {
+    HostOptions options;
+    options.completeFromSystem();
+    return ServerRules::fromPackage(options.packageFolder);
+}
+
+void settle(Driver& game) {
+    game.await("the last reply", [&] { return !game.host().http().isBusy(); });
+}
+
+void start(Driver& game) {
+    // Past the comic of a new player.
+    game.launchAtLevel(5);
+    settle(game);
+    // The start's own dialogs are not the test's.
+    game.wait(1);
+    DialogManager::instance().hideAllDialogs(true);
+    game.await("no dialog", [] { return !DialogManager::instance().currentDialog(); });
+}
+
+/// The player is logged in as `me`, and `other` is a social friend who plays; the server has told their results.
+void logIn(Driver& game, const std::string& me, const std::string& other) {
+    MergeManager::setUserSocialId(me);
+    Frame::userModel()->ExternalID = me;
+    GameDataManager::updateLastUserID();
+    const auto profile = make<UserModel>();
+    profile->ExternalID = other;
+    profile->FirstName = other;
+    Frame::social()->friends.push_back(profile);
+    Frame::social()->friendsAll.push_back(profile);
+    Frame::social()->friendsAppSids.push_back(other);
+    ServerAPI::getFriends(callback(&FriendsModelData::update), other, 1, "all");
+    settle(game);
+}
+
+void fetchMessages(Driver& game) {
+    MessagesMobile::getNotified();
+    settle(game);
+}
+
+/// Sends the friend a message of the type and item, as the ask-for-help dialog and the leaderboard do.
+void send(Driver& game, const std::string& to, int type, int item) {
+    bool isAnswered = false;
+    ServerAPI::sendNotified(callback([&](const Value& reply) { isAnswered = Answer::isSuccess(reply); }), to, type,
+                            item, "", to);
+    settle(game);
+    EXPECT_TRUE(isAnswered);
+}
+
+MessagesMobile* openMessages(Driver& game) {
+    DialogManager::showDialog(DialogRegistry::create("MessagesMobile"));
+    game.await("the messages", [] {
+        auto* dialog = DialogManager::instance().getDialogByClass<MessagesMobile>();
+        return dialog && dialog->isReady();
+    });
+    return DialogManager::instance().getDialogByClass<MessagesMobile>();
+}
+
+std::vector<Ref<Button>> shownButtons(DialogMobile* dialog, std::string_view name) {
+    return Search(dialog->view().get()).all<Button>([name](const Button& button) { return button.name() == name; });
+}
+
+/// Two games, each on a save folder of its own, against one development server on which ann and bob are friends.
+class FriendsTest : public testing::Test {
+protected:
+    FriendsTest() { game.messages().befriend(ANN, BOB); }
+
+    Value launch(const TemporaryFolder& device, const std::function<Value(Harness&)>& play) const {
+        const DriverOptions options{.boot = Boot::Nothing,
+                                    .host = {.saveFolder = device.path(), .serverUrl = server.url()}};
+        return Harness::runApart(options, [&](Harness& driver) {
+            start(driver);
+            return play(driver);
+        });
+    }
+
+    int acceptedGifts() {
+        const std::lock_guard lock(_mutex);
+        Database database(serverFolder / "server.db");
+        return Value(database.run("SELECT count(*) FROM messages WHERE recipient = ? AND state = 'accepted'",
+                                  {ANN})[0][0])
+            .toInt();
+    }
+
+    /// The methods and message ids of the requests that reached the server since the last call.
+    std::vector<std::string> takeRequests() {
+        const std::lock_guard lock(_mutex);
+        return std::exchange(_requests, {});
+    }
+
+    TemporaryFolder annDevice;
+    TemporaryFolder bobDevice;
+    TemporaryFolder serverFolder;
+    GameServer game{serverFolder / "server.db", packagedRules()};
+    HTTPTalk talk{packagedRules().signingKey};
+    std::mutex _mutex;
+    std::vector<std::string> _requests;
+    LoopbackServer server{[this](const std::string& envelope) {
+        const Value request = talk.unsign(envelope);
+        {
+            const std::lock_guard lock(_mutex);
+            const std::string method = request["method"].toString();
+            _requests.push_back(request.has("id") ? fmt::format("{} {}", method, request["id"].toInt()) : method);
+        }
+        return game.respond(envelope);
+    }};
+};
+
+TEST_F(FriendsTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsItOnce) {
+    launch(annDevice, [](Harness& ann) {
+        logIn(ann, ANN, BOB);
+        EXPECT_NE(FriendsModelData::getFriendBySid(BOB), nullptr) << "the server tells friends' results";
+        AskForHelpMobile::instance().askForLives();
+        ann.await("the friends to ask", [] { return AskForHelpMobile::instance().isReady(); });
+        AskForHelpMobile& dialog = AskForHelpMobile::instance();
+        EXPECT_EQ(dialog.rows().size(), 1u);
+        EXPECT_EQ(dialog.selectedIds(), BOB) << "all are checked";
+        ann.tap(dialog.view()->getDisplayByName(AskForHelpMobile::MAIN_BUTTON).get());
+        // The social network's request dialog confirms the recipient.
+        Frame::social()->dispatch(SocialEvents::FRIENDS_INVITE_SUCCESS, Value(BOB));
+        settle(ann);
+        ann.await("the dialog to go", [] { return !DialogManager::instance().getDialogByClass<AskForHelpMobile>(); });
+        EXPECT_TRUE(FriendsModelData::getFriendBySid(BOB)->petitions["life"].toBool());
+        AskForHelpMobile::instance().askForLives();
+        ann.await("the list again", [] { return AskForHelpMobile::instance().isReady(); });
+        EXPECT_TRUE(AskForHelpMobile::instance().rows().empty()) << "a friend who was asked is left out";
+        return Value();
+    });
+    EXPECT_THAT(takeRequests(), testing::Contains("SendNotified 0"));
+
+    launch(bobDevice, [](Harness& bob) {
+        logIn(bob, BOB, ANN);
+        fetchMessages(bob);
+        EXPECT_EQ(MessagesMobile::messagesCount(), 1);
+        MessagesMobile* dialog = openMessages(bob);
+        const auto sends = shownButtons(dialog, "buttonSend");
+        if (sends.size() != 1) {
+            ADD_FAILURE() << sends.size() << " send buttons";
+            return Value();
+        }
+        bob.tap(sends.front().get());
+        settle(bob);
+        EXPECT_EQ(MessagesMobile::messagesCount(), 0);
+        EXPECT_TRUE(FriendsModelData::getFriendBySid(ANN)->sended["life"].toBool());
+        return Value();
+    });
+
+    const Value lives = launch(annDevice, [](Harness& ann) {
+        logIn(ann, ANN, BOB);
+        Main::userModel()->setLives(3, "test");
+        fetchMessages(ann);
+        EXPECT_EQ(MessagesMobile::messagesCount(), 1);
+        MessagesMobile* dialog = openMessages(ann);
+        const auto accepts = shownButtons(dialog, "buttonAccept");
+        if (accepts.size() != 1) {
+            ADD_FAILURE() << accepts.size() << " accept buttons";
+            return Value(0);
+        }
+        // Presses in one turn reach the row as its button's do, long before any reply.
+        for (int press = 0; press < 5; ++press) {
+            dialog->rows().front()->touched();
+        }
+        settle(ann);
+        EXPECT_EQ(MessagesMobile::messagesCount(), 0);
+        EXPECT_TRUE(dialog->rows().empty());
+        return Value(Main::userModel()->lives());
+    });
+    EXPECT_EQ(lives.toInt(), 4);
+    EXPECT_EQ(acceptedGifts(), 1);
+    const auto accepts =
+        std::ranges::count_if(takeRequests(), [](const std::string& one) { return one.starts_with("AcceptGift"); });
+    EXPECT_EQ(accepts, 1) << "however fast the button is pressed";
+}
+
+TEST_F(FriendsTest, TheMainButtonMakesOneStartGameCallAndHandlesTheRowsFromLastToFirst) {
+    launch(bobDevice, [](Harness& bob) {
+        logIn(bob, BOB, ANN);
+        send(bob, ANN, MessagesMobile::NOTIFICATION_TYPE_SEND, MessagesMobile::ITEM_GIFT_LIFE);
+        send(bob, ANN, MessagesMobile::NOTIFICATION_TYPE_ACCEPT, MessagesMobile::ITEM_GIFT_LIFE);
+        send(bob, ANN, MessagesMobile::NOTIFICATION_TYPE_SEND, MessagesMobile::ITEM_OPEN_EPISODE);
+        send(bob, ANN, MessagesMobile::NOTIFICATION_TYPE_ACCEPT, MessagesMobile::ITEM_LIFE);
+        return Value();
+    });
+    takeRequests();
+    launch(annDevice, [](Harness& ann) {
+        logIn(ann, ANN, BOB);
+        Main::userModel()->setLives(1, "test");
+        fetchMessages(ann);
+        EXPECT_EQ(MessagesMobile::messagesCount(), 4);
+        MessagesMobile* dialog = openMessages(ann);
+        EXPECT_EQ(dialog->view()->getTextFieldByName(MessagesMobile::REQUEST_NUMBER)->text(), "4");
+        EXPECT_EQ(dialog->view()->getButtonByName(MessagesMobile::MAIN_BUTTON)->text(),
+                  Language::getText(MessagesMobile::SEND_TO_ALL_BUTTON_TAG));
+        ann.tap(dialog->view()->getDisplayByName(MessagesMobile::MAIN_BUTTON).get());
+        ann.tap(dialog->view()->getDisplayByName(MessagesMobile::MAIN_BUTTON).get());
+        settle(ann);
+        EXPECT_EQ(MessagesMobile::messagesCount(), 0);
+        EXPECT_EQ(dialog->view()->getTextFieldByName(MessagesMobile::REQUEST_NUMBER)->text(), "0");
+        EXPECT_EQ(Main::userModel()->lives(), 3);
+        return Value();
+    });
+    std::vector<std::string> requests = takeRequests();
+    const auto fetched = std::ranges::find(requests.rbegin(), requests.rend(), "GetNotified");
+    requests.erase(requests.begin(), fetched.base());
+    EXPECT_THAT(requests, testing::ElementsAre("MobileSync", "AcceptGift 4", "MobileSync", "SendNotified 3",
+                                               "AcceptGift 2", "MobileSync", "SendNotified 1"));
+}
+
+int killsToTry() {
+    const char* given = std::getenv("SKYROWAN_KILLS");
+    return given ? std::max(1, std::atoi(given)) : 5;
+}
+
+TEST_F(FriendsTest, AKillAtAnyMomentNeverGrantsAGiftTwiceNorLosesOneThatWasAccepted) {
+    const int kills = killsToTry();
+    const int gifts = 2 * kills;
+    launch(bobDevice, [gifts](Harness& bob) {
+        logIn(bob, BOB, ANN);
+        for (int gift = 0; gift < gifts; ++gift) {
+            send(bob, ANN, MessagesMobile::NOTIFICATION_TYPE_ACCEPT, MessagesMobile::ITEM_GIFT_LIFE);
+        }
+        return Value();
+    });
+    // The lives that gifts gave, by the ledger's book, after a launch that takes what a kill left.
+    const auto livesOfAnn = [this] {
+        return launch(annDevice,
+                      [](Harness& ann) {
+                          logIn(ann, ANN, BOB);
+                          fetchMessages(ann);
+                          double given = 0;
+                          for (const Ledger::Entry& entry : Ledger::book()) {
+                              given += entry.why == "friendGift" ? entry.amount : 0;
+                          }
+                          // Spent again, so that no gift meets the cap of lives.
+                          Main::userModel()->setLives(0, "test");
+                          return Value(given);
+                      })
+            .toInt();
+    };
+    launch(annDevice, [](Harness& ann) {
+        logIn(ann, ANN, BOB);
+        Main::userModel()->setLives(0, "test");
+        Main::userModel()->setLivesTimerStartTimestamp(toInt32(TimeUtil::getCurrentTimestampSec()));
+        return Value();
+    });
+    const auto marker = serverFolder / "accepting";
+    const DriverOptions options{.boot = Boot::Nothing,
+                                .host = {.saveFolder = annDevice.path(), .serverUrl = server.url()}};
+    for (int kill = 0; kill < kills; ++kill) {
+        std::filesystem::remove(marker);
+        ChildProcess player([&]() -> Value {
+            Driver ann(options);
+            start(ann);
+            logIn(ann, ANN, BOB);
+            fetchMessages(ann);
+            std::ofstream(marker) << '.';
+            for (;;) {
+                if (MessagesMobile::messagesCount() > 0) {
+                    MessagesMobile::acceptGift(MessagesMobile::pendingMessages()->front(), {});
+                }
+                ann.step();
+            }
+        });
+        while (!std::filesystem::exists(marker)) {
+            std::this_thread::sleep_for(1ms);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::random_device()() % 20'000));
+        player.kill();
+        EXPECT_THAT(player.wait().faults, testing::ElementsAre(testing::HasSubstr("signal 9")));
+        const int lives = livesOfAnn();
+        ASSERT_EQ(lives, acceptedGifts()) << "after kill " << kill;
+    }
+    // What the kills left is taken too, each gift once.
+    launch(annDevice, [](Harness& ann) {
+        logIn(ann, ANN, BOB);
+        fetchMessages(ann);
+        while (MessagesMobile::messagesCount() > 0) {
+            MessagesMobile::acceptGift(MessagesMobile::pendingMessages()->front(), {});
+            settle(ann);
+            Main::userModel()->setLives(0, "test");
+        }
+        return Value();
+    });
+    EXPECT_EQ(livesOfAnn(), gifts);
+    EXPECT_EQ(acceptedGifts(), gifts);
+}
+
+} // namespace
+} // namespace skyrowan
