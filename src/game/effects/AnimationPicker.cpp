@@ -2,6 +2,7 @@
 
 #include "game/effects/SplashAnimation.h"
 #include "game/effects/boosters/BoosterAnimationKinds.h"
+#include "game/level/screen/win/BonusLevelWinInGameAnimation.h"
 #include "game/level/screen/win/LevelWinInGameAnimation.h"
 
 namespace skyrowan {
@@ -26,8 +27,7 @@ constexpr std::pair<std::string_view, AnimationPicker::Factory> CLASSES[] = {
     {Key::BOOSTER_SWAP_ANIMATION, create<SwapAnimation>},
 
     {Key::LEVEL_WIN_ANIMATION, create<LevelWinInGameAnimation>},
-    // TODO(realms): the bonus level's own message, BonusLevelWinInGameAnimation.
-    {Key::BONUS_LEVEL_WIN_ANIMATION, create<LevelWinInGameAnimation>},
+    {Key::BONUS_LEVEL_WIN_ANIMATION, create<BonusLevelWinInGameAnimation>},
 
     {Key::SPLASH_ANIMATION, create<SplashAnimation>},
     // clang-format on

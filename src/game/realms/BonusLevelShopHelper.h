@@ -1,14 +1,35 @@
 #pragma once
 
-#include "game/rules/boosters/BoosterMobile.h"
+#include "engine/core/Ref.h"
+
+#include <array>
+
 namespace skyrowan {
 
-/// Knows the bonus level's play-on items.
-// TODO(realms): everything.
+class BonusLevelAddMovesItem;
+class BoosterMobile;
+
+/// Links the bonus level to its five play-on items and their add-moves boosters, and counts the play-ons bought in
+/// the running bonus level, which set the step of the next one's price.
 class BonusLevelShopHelper {
 public:
-    static bool isBonusLevelProceedItem(int /*itemId*/) { return false; }
-    static Ref<BoosterMobile> getCurrentProceedBooster() { return nullptr; }
+    static constexpr std::array<int, 5> ITEM_IDS = {130, 131, 132, 133, 134};
+
+    /// The catalogue's items of `ITEM_IDS`, looked up on first use; an id that the catalogue lacks stays empty.
+    static const std::array<Ref<BonusLevelAddMovesItem>, 5>& items();
+    static BonusLevelAddMovesItem* getItemById(int itemId);
+    static bool isBonusLevelProceedItem(int itemId);
+    /// The item of the rate being played, or none.
+    static BonusLevelAddMovesItem* getCurrentProceedShopItem();
+    /// The booster of that item, which adds its moves.
+    static Ref<BoosterMobile> getCurrentProceedBooster();
+    /// A new bonus level: no play-on yet, every price back at its start.
+    static void onStartBonusLevel();
+    /// A play-on was bought; the next one costs `nextPrice`.
+    static void onPlayon(int nextPrice);
+    static int playonsCount();
+    /// Forgets the items, so that the next use looks them up again.
+    static void reset();
 };
 
 } // namespace skyrowan

@@ -76,6 +76,9 @@ protected:
     /// The segment of the bar between the stars `starsCount` - 1 and `starsCount`.
     void updateMaxScore(int starsCount);
 
+    /// Lets go of the score text, the bar and the stars.
+    void releaseElements();
+
     Ref<TwinTextController> _scoresTFController;
     Ref<DisplayObject> _progressSprite;
     /// Only while the bar is a dial.
@@ -98,7 +101,6 @@ private:
     void bindScoreText();
     void bindBar();
     void bindStars();
-    void releaseElements();
     double fillOf(int score);
     void showFill(double fill);
     void fillUp(bool isNew);

@@ -1,6 +1,11 @@
 #include "game/realms/dialogs/RealmDialogs.h"
 
+#include "game/realms/BonusGameTasksDialog.h"
 #include "game/realms/dialogs/AESAnnouncement.h"
+#include "game/realms/dialogs/BonusLevelComplete.h"
+#include "game/realms/dialogs/BonusLevelFailed.h"
+#include "game/realms/dialogs/BonusLevelFailedIngame.h"
+#include "game/realms/dialogs/BonusLevelStart.h"
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
 #include "game/realms/dialogs/ExtraEpisodeEnterFinalLevel.h"
 #include "game/realms/dialogs/ExtraEpisodeInvite.h"
@@ -23,6 +28,11 @@ Ref<DialogMobile> build() {
 
 void registerRealmDialogs() {
     DialogRegistry::add("AESAnnouncement", build<AESAnnouncement>);
+    DialogRegistry::add("BonusGameTasksDialog", build<BonusGameTasksDialog>);
+    DialogRegistry::add("BonusLevelComplete", build<BonusLevelComplete>);
+    DialogRegistry::add("BonusLevelFailed", build<BonusLevelFailed>);
+    DialogRegistry::add("BonusLevelFailedIngame", build<BonusLevelFailedIngame>);
+    DialogRegistry::add("BonusLevelStart", build<BonusLevelStart>);
     DialogRegistry::add("ExtraEpisodeAlert", build<ExtraEpisodeAlert>);
     DialogRegistry::add("ExtraEpisodeTimeUp", build<ExtraEpisodeTimeUp>);
     DialogRegistry::add("ExtraEpisodeEnterFinalLevel", build<ExtraEpisodeEnterFinalLevel>);

@@ -4,6 +4,7 @@
 #include "foundation/Log.h"
 #include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
+#include "game/field/model/LevelInfo.h"
 #include "game/map/TimeBonusManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"

@@ -1,0 +1,95 @@
+#include "game/realms/BonusLevelShopHelper.h"
+
+#include "game/realms/BonusLevelManager.h"
+#include "game/rules/boosters/AddMovesBoosters.h"
+#include "game/rules/boosters/BoosterRegistry.h"
+#include "game/shop/ShopItem.h"
+#include "game/shop/ShopMobile.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace skyrowan {
+
+namespace {
+
+using Items = std::array<Ref<BonusLevelAddMovesItem>, 5>;
+
+struct PlayOns {
+    std::optional<Items> items;
+    int count = 0;
+};
+
+PlayOns& playOns() {
+    static PlayOns state;
+    return state;
+}
+
+Items lookUp() {
+    Items found;
+    std::ranges::transform(BonusLevelShopHelper::ITEM_IDS, found.begin(), [](int id) {
+        return as<BonusLevelAddMovesItem>(ShopMobile::getInstance().getItemById(id, true));
+    });
+    return found;
+}
+
+} // namespace
+
+const Items& BonusLevelShopHelper::items() {
+    PlayOns& state = playOns();
+    if (!state.items) {
+        state.items = lookUp();
+    }
+    return *state.items;
+}
+
+BonusLevelAddMovesItem* BonusLevelShopHelper::getItemById(int itemId) {
+    const auto& all = items();
+    const auto found = std::ranges::find_if(all, [itemId](const auto& item) { return item && item->id == itemId; });
+    return found == all.end() ? nullptr : found->get();
+}
+
+bool BonusLevelShopHelper::isBonusLevelProceedItem(int itemId) {
+    return std::ranges::find(ITEM_IDS, itemId) != ITEM_IDS.end() && getItemById(itemId);
+}
+
+BonusLevelAddMovesItem* BonusLevelShopHelper::getCurrentProceedShopItem() {
+    const std::string& rate = BonusLevelManager::currentRateKey();
+    for (const auto& item : items()) {
+        if (item && !rate.empty() && item->rate == rate) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+Ref<BoosterMobile> BonusLevelShopHelper::getCurrentProceedBooster() {
+    const BonusLevelAddMovesItem* item = getCurrentProceedShopItem();
+    return item ? as<BoosterAddMovesBaseMobile>(BoosterRegistry::getBoosterByType(item->id)) : nullptr;
+}
+
+void BonusLevelShopHelper::onStartBonusLevel() {
+    playOns().count = 0;
+    for (const auto& item : items()) {
+        if (item) {
+            item->resetPrice();
+        }
+    }
+}
+
+void BonusLevelShopHelper::onPlayon(int nextPrice) {
+    ++playOns().count;
+    if (BonusLevelAddMovesItem* item = getCurrentProceedShopItem()) {
+        item->setNext(nextPrice);
+    }
+}
+
+int BonusLevelShopHelper::playonsCount() {
+    return playOns().count;
+}
+
+void BonusLevelShopHelper::reset() {
+    playOns() = {};
+}
+
+} // namespace skyrowan
