@@ -65,6 +65,7 @@
 #include "playtest/bots/TutorialGuide.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/PlainLevel.h"
+#include "playtest/gallery/BonusExhibits.h"
 
 #include <cmath>
 
@@ -790,6 +791,17 @@ constexpr Exhibit EXHIBITS[] = {
     {"realmRewardFlexible", Launch, showInRealms<showRealmRewardFlexible>, "ExtraEpisodeRewardFlexible"},
     {"realmWait", Launch, showInRealms<showRealmWait>, "WaitForEpisodeInviteDialog"},
     {"realmAnnouncement", Launch, showInRealms<showRealmAnnouncement>, "AESAnnouncement"},
+    {"bonusPanel", Launch, BonusExhibits::showPanel},
+    {"bonusStart", Launch, BonusExhibits::showStart, "BonusLevelStart"},
+    {"bonusStartTimer", Launch, BonusExhibits::showStartWithTimer, "BonusLevelStart"},
+    {"bonusGoals", Launch, BonusExhibits::showGoals, "BonusGameTasksDialog"},
+    {"bonusLevel", Launch, BonusExhibits::showLevel},
+    {"bonusOutOfMoves", Launch, BonusExhibits::showOutOfMoves, "BonusLevelFailedIngame"},
+    {"bonusLeave", Launch, BonusExhibits::showLeave, "BonusLevelFailedIngame"},
+    {"bonusNoMatches", Launch, BonusExhibits::showNoMatches, "BonusLevelFailedIngame"},
+    {"bonusFailed", Launch, BonusExhibits::showFailed, "BonusLevelFailed"},
+    {"bonusWin", Launch, BonusExhibits::showWin},
+    {"bonusComplete", Launch, BonusExhibits::showComplete, "BonusLevelComplete"},
     {"dragons", Map, showDragons},
     {"helperUnlock", Map, [](Driver&) { DialogManager::showDialog(make<HelperUnlockPopup>("0", true)); },
      "HelperUnlockPopup"},

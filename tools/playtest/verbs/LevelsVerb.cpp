@@ -3,9 +3,11 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/host/Files.h"
+#include "foundation/utils/StringUtils.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
 #include "playtest/Usage.h"
+#include "playtest/bots/BonusRound.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/RandomLevels.h"
 #include "playtest/driver/ChildProcess.h"
@@ -55,9 +57,17 @@ void LevelsVerb::describe(Arguments& arguments) {
     arguments.add("--random", _random,
                   "Instead of a file, that many random maps that mix every obstacle and feature with holes, walls and "
                   "teleports");
+    arguments.add("--bonus", _bonusRates,
+                  "Instead, wagers of the bonus level at these rates (such as 0,10,20,30,100), switched on by its "
+                  "variant, each from the map's button through its start dialog");
+    arguments.add("--play-ons", _playOns, "Of a wager, bought when its moves run out (default: none)");
 }
 
 void LevelsVerb::run(const DriverOptions& options, Report& report) {
+    if (!_bonusRates.empty()) {
+        runBonusLevels(options, report);
+        return;
+    }
     const ValueList levels = chosenLevels(options.host, options.seed);
     const int count = static_cast<int>(levels.size()) * _plays;
     const auto seedOf = [&](int index) { return options.seed + index % _plays; };
@@ -96,6 +106,38 @@ void LevelsVerb::run(const DriverOptions& options, Report& report) {
         report.result(line);
         report.faults(outcome.faults, seedOf(index));
         report.progress(fmt::format("{} of {} plays", ++ended, count));
+    });
+}
+
+void LevelsVerb::runBonusLevels(const DriverOptions& options, Report& report) {
+    const std::vector<std::string> rates = StringUtils::split(_bonusRates, ",");
+    const int count = static_cast<int>(rates.size()) * _plays;
+    const auto seedOf = [&](int index) { return options.seed + index % _plays; };
+    const auto work = [&](int index) {
+        DriverOptions own = options;
+        own.boot = Boot::Nothing;
+        own.seed = seedOf(index);
+        own.render = _render;
+        WatchedDriver game(own);
+        BonusRound::launch(game);
+        const Value line = BonusRound(game, own.seed, _playOns).play(rates[index / _plays]);
+        line.set("gameSeconds", roundToHundredths(game.gameSeconds()));
+        line.set("cpuSeconds", roundToHundredths(Usage::cpuSeconds()));
+        return line;
+    };
+    int ended = 0;
+    parsePackageAhead(options.host);
+    ChildProcess::runAll(count, _jobs, work, [&](int index, const ChildProcess::Outcome& outcome) {
+        const Value line = Value::map({{"seed", seedOf(index)}});
+        for (const auto& [name, field] : outcome.result.members()) {
+            line.set(name, field);
+        }
+        if (!outcome.isComplete || !outcome.faults.empty()) {
+            line.set("outcome", "fault");
+        }
+        report.result(line);
+        report.faults(outcome.faults, seedOf(index));
+        report.progress(fmt::format("{} of {} wagers", ++ended, count));
     });
 }
 

@@ -33,11 +33,14 @@ private:
     ValueList chosenLevels(HostOptions host, std::uint32_t seed) const;
     std::string levelFileOf(const HostOptions& host) const;
     static int starsOf(const Value& level);
+    void runBonusLevels(const DriverOptions& options, Report& report);
 
     std::string _file;
     std::string _range;
     std::string _bot = "goal";
     std::string _record;
+    std::string _bonusRates;
+    int _playOns = 0;
     int _plays = 1;
     int _jobs = 1;
     int _random = 0;

@@ -2,11 +2,14 @@
 
 #include "engine/display/Button.h"
 #include "engine/display/Stage.h"
+#include "game/realms/BonusLevelManager.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/Arguments.h"
 #include "playtest/Report.h"
+#include "playtest/bots/BonusRound.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/verbs/LevelsVerb.h"
@@ -109,16 +112,22 @@ void MonkeyVerb::describe(Arguments& arguments) {
     arguments.add("--file", _file, "A baked list of levels to play in turn, from the first (default: the campaign)");
     arguments.add("--levels", _range, "A-B, or one number: play in these levels instead of going from the launch");
     arguments.add("--boosters", _boosters, "Of each booster in stock, which it now and then uses (default: none)");
+    arguments.addFlag("--bonus", _bonus,
+                      "Switch the bonus level on, start past the level that opens it with coins to bet, and open its "
+                      "start dialog whenever it has been off the levels for a while");
 }
 
 void MonkeyVerb::run(const DriverOptions& options, Report& report) {
     const ValueList levels =
         _range.empty() && _file.empty() ? ValueList() : LevelsVerb::readLevels(_file, _range, options.host);
     DriverOptions own = options;
-    own.boot = levels.empty() ? Boot::Game : Boot::Nothing;
+    own.boot = levels.empty() && !_bonus ? Boot::Game : Boot::Nothing;
     Driver game(own);
     std::size_t entered = 0;
-    if (!levels.empty()) {
+    int wagers = 0;
+    if (_bonus) {
+        BonusRound::launch(game);
+    } else if (!levels.empty()) {
         game.launchIntoLevel(levels[0]["id"].toInt(), levels[0]);
         entered = 1;
     }
@@ -128,15 +137,23 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
         monkey.setUsesBoosters(true);
     }
     double onTheLevelsAt = game.gameSeconds();
+    bool wasWagering = false;
     while (game.gameSeconds() < _minutes * 60.0 && !game.host().isExiting()) {
         monkey.act();
-        if (levels.empty() || MobileRoot::isInGameState()) {
+        const bool isWagering = GVars::isBonusLevel();
+        wagers += isWagering && !wasWagering ? 1 : 0;
+        wasWagering = isWagering;
+        if ((levels.empty() && !_bonus) || MobileRoot::isInGameState()) {
             onTheLevelsAt = game.gameSeconds();
         } else if (game.gameSeconds() - onTheLevelsAt > SECONDS_OFF_THE_LEVELS && MobileRoot::isReady() &&
                    !DialogManager::isLocked()) {
             DialogManager::instance().hideAllDialogs(true);
-            const Value& level = levels[entered++ % levels.size()];
-            game.enterLevel(level["id"].toInt(), level);
+            if (_bonus) {
+                BonusLevelManager::onBonusLevelEntryPoint(BonusLevelEnum::ENTRY_POINT_LOBBY);
+            } else {
+                const Value& level = levels[entered++ % levels.size()];
+                game.enterLevel(level["id"].toInt(), level);
+            }
             onTheLevelsAt = game.gameSeconds();
         }
         report.progress(fmt::format("{:.0f} of {} seconds", game.gameSeconds(), _minutes * 60));
@@ -145,7 +162,8 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
                               {"faults", game.faults().size()},
                               {"liveObjects", Counted::liveCount()},
                               {"levels", static_cast<int>(entered)},
-                              {"boosters", monkey.boostersUsed()}}));
+                              {"boosters", monkey.boostersUsed()},
+                              {"bonusLevels", wagers}}));
 }
 
 } // namespace skyrowan

@@ -17,6 +17,7 @@ private:
     std::string _file;
     std::string _range;
     int _boosters = 0;
+    bool _bonus = false;
 };
 
 } // namespace skyrowan
