@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/realms/BonusLevelConfigWrapper.h"
+#include "game/realms/BonusLevelManager.h"
+#include "game/server/Answer.h"
+#include "game/server/ServerAPI.h"
+#include "game/shell/Main.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "playtest/bots/Bot.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+
+/// The real game with the bonus level switched on by its variant, launched onto the main map at some progress.
+class BonusLevelFixture : public HarnessTest {
+protected:
+    explicit BonusLevelFixture(bool isVariantOn = true) : HarnessTest({.boot = Boot::Nothing}) {
+        BonusLevelConfigWrapper::setVariantOn(isVariantOn);
+    }
+
+    /// The main-map levels before `nextLevel` are won.
+    void launchAt(int nextLevel = 8) {
+        launchAtLevel(nextLevel, nextLevel > 12 ? 3 : 2);
+        wait(2);
+        DialogManager::instance().hideAllDialogs(true);
+        wait(1);
+    }
+
+    static double savedCoins() { return GameDataManager::startGameContract()->game->currency; }
+    static double shownCoins() { return Main::userModel()->balance(); }
+
+    static void grant(double coins) {
+        Ledger::grant(Ledger::COINS, coins, "test");
+        ServerAPI::getUserData(callback(&Main::updateUser));
+    }
+
+    /// The device's answer to a play of the rate.
+    static Value playRate(int rate) {
+        Value reply;
+        ServerAPI::playBonusGame(callback([&reply](const Value& answer) { reply = answer; }), rate);
+        return reply;
+    }
+
+    static Value endWith(int score) {
+        Value reply;
+        ServerAPI::endBonusGame(callback([&reply](const Value& answer) { reply = answer; }), score, "");
+        return reply;
+    }
+
+    template <class Dialog>
+    static Dialog* shown() {
+        return DialogManager::instance().getDialogByType<Dialog>();
+    }
+};
+
+} // namespace skyrowan
