@@ -1,6 +1,7 @@
 #include "playtest/gallery/BonusExhibits.h"
 
 #include "game/field/model/LevelInfo.h"
+#include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -8,7 +9,6 @@
 #include "game/realms/BonusLevelBackend.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/BonusLevelUserContract.h"
-#include "game/rules/goals/ScoresManager.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
