@@ -7,10 +7,10 @@
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/player/merge/QuestMerge.h"
 #include "game/realms/OptionalLevelsUserData.h"
 #include "game/rules/helpers/GameHelpersManager.h"
-#include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 

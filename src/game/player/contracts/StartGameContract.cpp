@@ -1,9 +1,9 @@
 #include "game/player/contracts/StartGameContract.h"
 
+#include "game/player/helpers/GameHelperData.h"
+#include "game/player/helpers/GameHelperUpgradesConfig.h"
 #include "game/realms/BonusLevelUserContract.h"
 #include "game/realms/OptionalLevelsUserData.h"
-#include "game/rules/helpers/GameHelperData.h"
-#include "game/rules/helpers/GameHelperUpgradesConfig.h"
 
 namespace skyrowan {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Error.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
-#include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/shell/Main.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/SoftCurrencyManager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/EventDispatcher.h"
-#include "game/rules/helpers/GameHelperData.h"
+#include "game/player/helpers/GameHelperData.h"
 
 #include <vector>
 

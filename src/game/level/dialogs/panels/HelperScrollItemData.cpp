@@ -1,6 +1,6 @@
 #include "game/level/dialogs/panels/HelperScrollItemData.h"
 
-#include "game/rules/helpers/GameHelperData.h"
+#include "game/player/helpers/GameHelperData.h"
 
 namespace skyrowan {
 

@@ -10,7 +10,7 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/level/dialogs/panels/HelperScrollItemData.h"
-#include "game/rules/helpers/GameHelperData.h"
+#include "game/player/helpers/GameHelperData.h"
 #include "game/server/Language.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/rules/helpers/GameHelperUpgradesConfig.h"
+#include "game/player/helpers/GameHelperUpgradesConfig.h"
 
 namespace skyrowan {
 

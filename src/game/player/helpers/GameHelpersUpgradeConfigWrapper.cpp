@@ -1,4 +1,4 @@
-#include "game/rules/helpers/GameHelpersUpgradeConfigWrapper.h"
+#include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 
 #include "engine/core/Error.h"
 
