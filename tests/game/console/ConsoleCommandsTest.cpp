@@ -30,6 +30,7 @@
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/views/DialogView.h"
 #include "support/FileContents.h"
 #include "support/Harness.h"
 
@@ -373,6 +374,22 @@ TEST_F(ConsoleCommandsTest, RowsHandTheirArgumentsToDialogsThatOtherFoldersBuild
         DialogManager::instance().hideAllDialogs(true);
         wait(0.5);
     }
+}
+
+TEST_F(ConsoleCommandsTest, TheLayoutEditorGoesOnTheDialogInFront) {
+    launchAtLevel(3);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    EXPECT_EQ(first("/layoutEditor"), "No dialog to edit");
+    run("/popup 1");
+    ASSERT_TRUE(waitUntil(
+        [] {
+            const auto* alert = DialogManager::instance().getDialogByClass<AlertMobile>();
+            return alert && alert->isReady();
+        },
+        5));
+    EXPECT_THAT(first("/layoutEditor"), HasSubstr("write layout/AlertMobile.json with Ctrl+S"));
+    EXPECT_TRUE(DialogManager::instance().getDialogByClass<AlertMobile>()->view()->layoutEditor());
 }
 
 TEST_F(ConsoleCommandsTest, BossAndJigsawDialogsOpenByTheirNumbers) {

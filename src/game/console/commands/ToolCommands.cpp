@@ -13,6 +13,7 @@
 #include "game/console/benchmark/BenchmarkManager.h"
 #include "game/console/commands/ConsoleCommands.h"
 #include "game/console/commands/ConsoleWords.h"
+#include "game/console/layout/ViewModel.h"
 #include "game/console/levels/JsonLoaderLocal.h"
 #include "game/console/plots/DrawTransitionUtil.h"
 #include "game/console/tools/ConfigDiff.h"
@@ -26,6 +27,8 @@
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
 
 #include <cmath>
 #include <fstream>
@@ -38,6 +41,7 @@ using Parameter = ConsoleWrapper::Parameter;
 constexpr double DEFAULT_EASE_SECONDS = 1.5;
 constexpr const char* DEFAULT_EVENT = "DEBUG::DebugEvent";
 constexpr Milliseconds NPE_DELAY = 0;
+constexpr const char* LAYOUT_FOLDER = "layout/";
 
 const char* enabledText(bool on) {
     return on ? "enabled" : "disabled";
@@ -242,6 +246,31 @@ void npe2(const Parameter&) {
                  }));
 }
 
+/// Puts the layout editor on the dialog in front, with that dialog's entry as its file holds it; Ctrl+S then writes the
+/// entry alone into "layout/" of the package, where a developer's "dialogsList" can name it.
+void layoutEditor(const Parameter&) {
+    DialogMobile* dialog = DialogManager::instance().currentDialog();
+    if (!dialog || !dialog->view()) {
+        ConsoleWrapper::print("No dialog to edit", ConsoleWrapper::ERROR);
+        return;
+    }
+    const std::string name = dialog->name();
+    const Value entry = filedEntry(POPUPS_FILES, &Config::getPopupsConfig, name);
+    if (entry.isNull()) {
+        ConsoleWrapper::print(fmt::format("Config '{}' not found.", name), ConsoleWrapper::ERROR);
+        return;
+    }
+    const std::string path = fmt::format("{}{}.json", LAYOUT_FOLDER, name);
+    entry.set("path", path);
+    entry.set("name", name);
+    std::error_code ignored;
+    std::filesystem::create_directories(Host::instance().files().resolve(LAYOUT_FOLDER), ignored);
+    dialog->view()->setLayoutEditor(make<ViewModel>(dialog->view().get(), entry));
+    ConsoleWrapper::print(fmt::format("Editing {}: tap an element, move it with Ctrl held or with the arrows, and "
+                                      "write {} with Ctrl+S",
+                                      name, path));
+}
+
 /// Measures the frame rate for three minutes and prints the report into the console.
 void benchmark(const Parameter&) {
     static Ref<BenchmarkManager> running;
@@ -262,6 +291,8 @@ void benchmark(const Parameter&) {
 void registerToolCommands() {
     BenchmarkReporter::setOutput([](const std::string& text) { ConsoleWrapper::print(text, ConsoleWrapper::INFO); });
     ConsoleWrapper::addCommand("benchmark", benchmark, "the frame rate for three minutes, then its report");
+    ConsoleWrapper::addCommand("layoutEditor", layoutEditor,
+                               "the layout editor on the dialog in front, which Ctrl+S writes to the package");
     ConsoleWrapper::addCommand("skelvaLog", skelvaLog);
     ConsoleWrapper::addCommand("ingameLog", ingameLog, "in game(field event) log - on/off");
     ConsoleWrapper::addCommand("jigsawLog", jigsawLog, "jigsaw log - on/off");
