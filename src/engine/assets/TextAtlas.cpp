@@ -1,12 +1,15 @@
 #include "engine/assets/TextAtlas.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/ParsedAhead.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <mutex>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace skyrowan {
@@ -104,6 +107,22 @@ TextAtlas::Region readRegion(std::string_view name, LineReader& reader) {
 } // namespace
 
 TextAtlas TextAtlas::parse(std::string_view text) {
+    // An animation's atlas is read again each time its assets are loaded anew, and it is small.
+    static std::mutex lock;
+    static std::unordered_map<std::string, TextAtlas, TextHash, std::equal_to<>> parsed;
+    {
+        const std::lock_guard guard(lock);
+        if (const auto found = parsed.find(text); found != parsed.end()) {
+            return found->second;
+        }
+    }
+    TextAtlas atlas = parseNow(text);
+    const std::lock_guard guard(lock);
+    parsed.emplace(std::string(text), atlas);
+    return atlas;
+}
+
+TextAtlas TextAtlas::parseNow(std::string_view text) {
     TextAtlas atlas;
     LineReader reader(text);
     bool isInPage = false;

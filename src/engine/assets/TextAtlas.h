@@ -21,13 +21,17 @@ struct TextAtlas {
         int offsetY = 0;
     };
 
-    /// Throws when a line lacks its ":" or the text ends inside a page's header or a region.
+    /// Throws when a line lacks its ":" or the text ends inside a page's header or a region. A text is parsed once
+    /// in a process.
     static TextAtlas parse(std::string_view text);
 
     /// The picture of the first page.
     std::string imageName;
     /// The regions of all pages, in file order.
     std::vector<Region> regions;
+
+private:
+    static TextAtlas parseNow(std::string_view text);
 };
 
 } // namespace skyrowan

@@ -1,13 +1,11 @@
 #include "engine/core/Json.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/ParsedAhead.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <mutex>
-#include <optional>
-#include <unordered_map>
 
 namespace skyrowan {
 namespace {
@@ -134,55 +132,23 @@ private:
 
 namespace {
 
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-};
-
-/// What `parseAhead` parsed and no `parse` has taken yet. Files are parsed on several threads.
-struct ParsedAhead {
-    std::mutex lock;
-    std::unordered_map<std::string, Value, TextHash, std::equal_to<>> values;
-};
-
-ParsedAhead& parsedAhead() {
-    static ParsedAhead ahead;
-    return ahead;
-}
-
 Value parseNow(std::string_view text) {
     Builder builder;
     nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
     return builder.root;
 }
 
-/// Each is handed out once, since the values that it gives are the caller's to change.
-std::optional<Value> takeParsedAhead(std::string_view text) {
-    ParsedAhead& ahead = parsedAhead();
-    const std::lock_guard guard(ahead.lock);
-    const auto found = ahead.values.empty() ? ahead.values.end() : ahead.values.find(text);
-    if (found == ahead.values.end()) {
-        return std::nullopt;
-    }
-    Value values = std::move(found->second);
-    ahead.values.erase(found);
-    return values;
-}
-
 } // namespace
 
 Value Json::parse(std::string_view text) {
-    if (auto values = takeParsedAhead(text)) {
+    if (auto values = ParsedAhead<Value>::instance().take(text)) {
         return std::move(*values);
     }
     return parseNow(text);
 }
 
 void Json::parseAhead(std::string_view text) {
-    Value values = parseNow(text);
-    ParsedAhead& ahead = parsedAhead();
-    const std::lock_guard guard(ahead.lock);
-    ahead.values.insert_or_assign(std::string(text), std::move(values));
+    ParsedAhead<Value>::instance().keep(text, parseNow(text));
 }
 
 std::string Json::write(const Value& value) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/ParsedAhead.h"
 
 #include <pugixml.hpp>
 
@@ -35,6 +36,17 @@ Xml readElement(pugi::xml_node node, int depth) {
 } // namespace
 
 Xml Xml::parse(std::string_view text) {
+    if (auto element = ParsedAhead<Xml>::instance().take(text)) {
+        return std::move(*element);
+    }
+    return parseNow(text);
+}
+
+void Xml::parseAhead(std::string_view text) {
+    ParsedAhead<Xml>::instance().keep(text, parseNow(text));
+}
+
+Xml Xml::parseNow(std::string_view text) {
     pugi::xml_document document;
     if (const auto result = document.load_buffer(text.data(), text.size()); !result) {
         throw Error("Invalid XML at byte {}: {}", result.offset, result.description());
@@ -64,7 +76,8 @@ const std::string& Xml::attribute(std::string_view key) const {
 }
 
 double Xml::number(std::string_view key, double fallback) const {
-    return hasAttribute(key) ? parseFloat(attribute(key)) : fallback;
+    const auto found = std::ranges::find(attributes, key, &Attribute::first);
+    return found == attributes.end() ? fallback : parseFloat(found->second);
 }
 
 const Xml& Xml::child(std::string_view childName) const {

@@ -2,6 +2,10 @@
 
 #include "engine/core/Digest.h"
 #include "engine/core/Error.h"
+#include "engine/core/ParsedAhead.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace skyrowan {
 namespace {
@@ -33,14 +37,30 @@ std::optional<std::string> PriceGuard::sectionDigest(std::string_view text, std:
     return Digest::md5(section);
 }
 
+bool PriceGuard::mentions(std::string_view text, std::string_view key) {
+    return std::search(text.begin(), text.end(), std::boyer_moore_horspool_searcher(key.begin(), key.end())) !=
+           text.end();
+}
+
+void PriceGuard::digestAhead(std::string_view text) {
+    if (std::ranges::any_of(BAKED_DIGESTS, [&](const KeyDigest& baked) { return mentions(text, baked.key); })) {
+        ParsedAhead<std::string>::instance().keep(text, Digest::md5(text));
+    }
+}
+
 void PriceGuard::check(std::string_view text) {
+    // A text that mentions several keys is digested whole once.
+    std::optional<std::string> wholeDigest;
     for (const KeyDigest& baked : BAKED_DIGESTS) {
         const std::string_view key = baked.key;
-        if (text.find(key) == NOWHERE) {
+        if (!mentions(text, key)) {
             continue;
         }
         const std::string expected = digests()[key].toString();
-        const std::string whole = Digest::md5(text);
+        if (!wholeDigest) {
+            wholeDigest = ParsedAhead<std::string>::instance().take(text);
+        }
+        const std::string& whole = wholeDigest ? *wholeDigest : wholeDigest.emplace(Digest::md5(text));
         const std::string found = whole == expected ? whole : sectionDigest(text, key).value_or(whole);
         if (found != expected) {
             throw Error("Config hash is invalid! key={}   {}", key, found);

@@ -23,12 +23,17 @@ public:
     /// blanks and line breaks; none when there is no such section.
     static std::optional<std::string> sectionDigest(std::string_view text, std::string_view key);
 
+    /// Digests a whole text now, for the first `check` of the same text to take: a process that forks many short
+    /// games digests their configurations once.
+    static void digestAhead(std::string_view text);
+
     /// Throws unless, for each key that the text mentions, the whole text or the key's section has the key's digest.
     void check(std::string_view text);
     /// Replaces the baked digests by a map from key to digest.
     void setDigests(Value digests) { _digests = std::move(digests); }
 
 private:
+    static bool mentions(std::string_view text, std::string_view key);
     const Value& digests();
 
     Value _digests;

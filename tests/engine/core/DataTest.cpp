@@ -72,6 +72,17 @@ TEST(Json, ParsedAheadIsTakenOnceAndChangesStayWithTheTaker) {
     EXPECT_THROW(Json::parseAhead("{\"a\":"), Error);
 }
 
+TEST(Xml, ParsedAheadIsTakenOnceAndChangesStayWithTheTaker) {
+    const std::string text = R"(<view w="2">text<item id="a"/></view>)";
+    Xml::parseAhead(text);
+    Xml first = Xml::parse(text);
+    EXPECT_EQ(first.toString(), text);
+    first.children.clear();
+    first.attributes.clear();
+    EXPECT_EQ(Xml::parse(text).toString(), text);
+    EXPECT_THROW(Xml::parseAhead("<a><b></a>"), Error);
+}
+
 TEST(Parsers, RefuseGarbageAndEndlessNesting) {
     for (const std::string& text : {std::string(), std::string("{\"a\":"), repeated("[", 100'000)}) {
         EXPECT_THROW(Json::parse(text), Error);

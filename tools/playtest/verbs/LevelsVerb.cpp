@@ -1,8 +1,11 @@
 #include "playtest/verbs/LevelsVerb.h"
 
+#include "engine/assets/TextAtlas.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/core/Xml.h"
 #include "engine/host/Files.h"
+#include "foundation/config/PriceGuard.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
@@ -24,18 +27,29 @@ namespace {
 
 constexpr auto CAMPAIGN = "levels/android/levels.json";
 
-/// Each play is a copy of this process that launches the game anew, so the package's JSON files are parsed here
-/// once, for every launch to take.
+/// Each play is a copy of this process that launches the game anew, so the package's JSON and XML files are parsed
+/// here once, for every launch to take, with the atlases' texts and the configurations' digests.
 void parsePackageAhead(HostOptions host) {
     host.completeFromSystem();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(host.packageFolder)) {
-        if (entry.path().extension() != ".json") {
+        const auto extension = entry.path().extension();
+        const bool isJson = extension == ".json";
+        const bool isAtlas = extension == ".atlas";
+        if (!isJson && !isAtlas && extension != ".xml" && extension != ".pex" && extension != ".fnt") {
             continue;
         }
-        std::ostringstream text;
-        text << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        std::ostringstream read;
+        read << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        const std::string text = std::move(read).str();
         try {
-            Json::parseAhead(text.str());
+            if (isJson) {
+                Json::parseAhead(text);
+                PriceGuard::digestAhead(text);
+            } else if (isAtlas) {
+                TextAtlas::parse(text);
+            } else {
+                Xml::parseAhead(text);
+            }
         } catch (const Error&) {
             // A launch that reads it fails as it would have.
         }

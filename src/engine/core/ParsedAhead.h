@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+namespace skyrowan {
+
+/// Lets a table keyed by texts be searched with a view of one.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+/// Texts parsed before they are asked for, so that a process that forks many short games parses the same files once.
+/// Each parsed text is handed out once, since what it gives is the caller's to change. Files are parsed on several
+/// threads, so every use is locked.
+template <class Parsed>
+class ParsedAhead {
+public:
+    static ParsedAhead& instance() {
+        static ParsedAhead ahead;
+        return ahead;
+    }
+
+    void keep(std::string_view text, Parsed parsed) {
+        const std::lock_guard guard(_lock);
+        _parsed.insert_or_assign(std::string(text), std::move(parsed));
+    }
+
+    std::optional<Parsed> take(std::string_view text) {
+        const std::lock_guard guard(_lock);
+        const auto found = _parsed.empty() ? _parsed.end() : _parsed.find(text);
+        if (found == _parsed.end()) {
+            return std::nullopt;
+        }
+        Parsed parsed = std::move(found->second);
+        _parsed.erase(found);
+        return parsed;
+    }
+
+private:
+    std::mutex _lock;
+    std::unordered_map<std::string, Parsed, TextHash, std::equal_to<>> _parsed;
+};
+
+} // namespace skyrowan
