@@ -65,6 +65,9 @@ struct BoneData {
 /// One look of a skeleton: a texture for each of its pictures, and a tint.
 struct SkinData {
     std::string name;
+    /// The atlas region of each picture, empty where it shows none.
+    std::vector<std::string> regions;
+    /// Of each picture, from its region.
     std::vector<Ref<Texture>> textures;
     std::array<double, 3> color{1, 1, 1};
 };
@@ -129,6 +132,10 @@ public:
 
     /// Throws an error that says where the description is wrong.
     static Ref<SkeletonData> read(const Value& json, const TextureLookup& findTexture);
+    /// The same skeleton with the pictures that the lookup now gives, which is much cheaper than reading the file
+    /// again when its atlas was loaded anew; without a lookup, none. Throws as `read` does for a region that the lookup
+    /// lacks.
+    Ref<SkeletonData> withTextures(const TextureLookup& findTexture) const;
 
     /// The index of the bone and its slot (of the first copy, when it is repeated), or BoneData::NONE.
     int findBone(std::string_view name) const;

@@ -85,6 +85,19 @@ BoneData::Copy describeCopy(const Fields& fields, int index, int count) {
     };
 }
 
+/// The texture of each skin's pictures, by their regions; none without a lookup.
+void bindTextures(SkeletonData& data, const SkeletonData::TextureLookup& findTexture) {
+    for (SkinData& skin : data.skins) {
+        skin.textures.assign(skin.regions.size(), nullptr);
+        for (std::size_t index = 0; findTexture && index < skin.regions.size(); ++index) {
+            const std::string& region = skin.regions[index];
+            if (!region.empty() && !(skin.textures[index] = findTexture(region))) {
+                failUnknown("picture", region);
+            }
+        }
+    }
+}
+
 /// Turns a skeleton file into its data.
 class SkeletonReader {
 public:
@@ -349,7 +362,7 @@ private:
     }
 
     void addSkin(const std::string& name, Fields replacements) {
-        _data.skins.push_back({name, {}, Fields::colorOf(replacements.text("color", "#ffffff"))});
+        _data.skins.push_back({name, {}, {}, Fields::colorOf(replacements.text("color", "#ffffff"))});
         _skinReplacements.push_back(std::move(replacements));
     }
 
@@ -363,15 +376,15 @@ private:
 
     void findTextures(const SkeletonData::TextureLookup& findTexture) {
         for (size_t skin = 0; skin < _data.skins.size(); ++skin) {
-            auto& textures = _data.skins[skin].textures;
-            textures.resize(_pictures.size());
+            auto& regions = _data.skins[skin].regions;
+            regions.resize(_pictures.size());
             for (const auto& [picture, index] : _pictures) {
-                const std::string region = regionOf(picture, skin);
-                if (region != NO_PICTURE && !(textures[index] = findTexture(region))) {
-                    failUnknown("picture", region);
+                if (std::string region = regionOf(picture, skin); region != NO_PICTURE) {
+                    regions[index] = std::move(region);
                 }
             }
         }
+        bindTextures(_data, findTexture);
     }
 
     SkeletonData& _data;
@@ -386,6 +399,21 @@ private:
 Ref<SkeletonData> SkeletonData::read(const Value& json, const TextureLookup& findTexture) {
     auto data = make<SkeletonData>();
     SkeletonReader(*data).read(json, findTexture);
+    return data;
+}
+
+Ref<SkeletonData> SkeletonData::withTextures(const TextureLookup& findTexture) const {
+    auto data = make<SkeletonData>();
+    data->width = width;
+    data->height = height;
+    data->originX = originX;
+    data->originY = originY;
+    data->bones = bones;
+    data->updateOrder = updateOrder;
+    data->drawOrder = drawOrder;
+    data->skins = skins;
+    data->animations = animations;
+    bindTextures(*data, findTexture);
     return data;
 }
 

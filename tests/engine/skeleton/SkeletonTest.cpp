@@ -4,6 +4,9 @@
 #include "engine/skeleton/SkeletonView.h"
 #include "support/Harness.h"
 
+#include <algorithm>
+#include <map>
+
 namespace skyrowan {
 namespace {
 
@@ -218,6 +221,44 @@ TEST(Skeleton, MistakesSayWhereTheyAre) {
     for (const auto& mistake : cases) {
         EXPECT_THAT([&] { viewOf(mistake.first); }, testing::ThrowsMessage<Error>(HasSubstr(mistake.second)));
     }
+}
+
+// A skeleton whose atlas was loaded anew takes that atlas's pictures for the same regions, without its file.
+TEST(Skeleton, ReboundToOtherPicturesKeepsAllButThePictures) {
+    const auto first = SkeletonData::read(Json::parse(R"({"skins": ["plain", "red"], "bones": {
+        "front": {"image": "gem_{skin}"}, "back": {"image": "plain"}, "none": {}},
+        "animations": {"go": {"front.x": "0 10/linear"}}})"),
+                                          squareNamed);
+    std::map<std::string, Ref<Texture>> given;
+    const auto again = first->withTextures(
+        [&](const std::string& region) { return given.emplace(region, Texture::fromColor(5, 5)).first->second; });
+    EXPECT_THAT(given, testing::SizeIs(3));
+    ASSERT_EQ(again->skins.size(), first->skins.size());
+    for (std::size_t skin = 0; skin < first->skins.size(); ++skin) {
+        const SkinData& before = first->skins[skin];
+        const SkinData& after = again->skins[skin];
+        EXPECT_EQ(after.name, before.name);
+        EXPECT_EQ(after.regions, before.regions);
+        for (std::size_t picture = 0; picture < before.regions.size(); ++picture) {
+            const std::string& region = before.regions[picture];
+            EXPECT_EQ(after.textures[picture], region.empty() ? nullptr : given.at(region)) << region;
+            EXPECT_EQ(before.textures[picture] == nullptr, region.empty()) << region;
+        }
+    }
+    EXPECT_EQ(again->bones.size(), first->bones.size());
+    EXPECT_EQ(again->findAnimation("go")->keyTracks.size(), 1U);
+
+    const auto bare = first->withTextures({});
+    for (const SkinData& skin : bare->skins) {
+        EXPECT_TRUE(std::ranges::all_of(skin.textures, [](const auto& texture) { return texture == nullptr; }));
+    }
+    EXPECT_THAT(
+        [&] {
+            first->withTextures(squareNamed)->withTextures([](const std::string& region) {
+                return region == "gem_red" ? nullptr : Texture::fromColor(5, 5);
+            });
+        },
+        testing::ThrowsMessage<Error>(HasSubstr(R"(unknown picture "gem_red")")));
 }
 
 TEST(Skeleton, DrawsInOrderWithItsSkinAndTint) {

@@ -21,17 +21,32 @@ namespace {
 
 constexpr int TRACK = 0;
 
-/// Animations of one skeleton and atlas share the data for as long as one of them lives. Throws when it is wrong.
+/// What one skeleton and atlas need: the data that their animations share for as long as one of them lives, and once
+/// read, that data without its pictures, for when the assets were let go and are loaded again.
+struct SharedSkeleton {
+    Weak<SkeletonData> inUse;
+    Ref<SkeletonData> read;
+};
+
+/// Throws when the skeleton is wrong. In the integration mode files may change, so each is read anew.
 Ref<SkeletonData> readSkeleton(const IBoneAnimation& animation, const BoneAnimationAssets& assets) {
-    static std::map<std::pair<std::string, std::string>, Weak<SkeletonData>> inUse;
-    Weak<SkeletonData>& shared = inUse[{animation.skeletonName(), animation.atlasName()}];
-    if (shared && !DebugSwitches::isIntegrationMode()) {
-        return shared;
+    static std::map<std::pair<std::string, std::string>, SharedSkeleton> skeletons;
+    SharedSkeleton& shared = skeletons[{animation.skeletonName(), animation.atlasName()}];
+    const bool isIntegration = DebugSwitches::isIntegrationMode();
+    if (shared.inUse && !isIntegration) {
+        return shared.inUse;
     }
     const auto atlas =
         assets.textureAtlas ? assets.textureAtlas : TextureAtlas::fromText(assets.texture, *assets.textAtlas);
-    const auto data = SkeletonData::read(assets.skeleton, [&](const auto& name) { return atlas->getTexture(name); });
-    shared = data;
+    const auto findTexture = [&](const auto& name) { return atlas->getTexture(name); };
+    if (shared.read && !isIntegration) {
+        return shared.inUse = shared.read->withTextures(findTexture);
+    }
+    const auto data = SkeletonData::read(assets.skeleton, findTexture);
+    shared.inUse = data;
+    if (!isIntegration) {
+        shared.read = data->withTextures({});
+    }
     return data;
 }
 
