@@ -5,11 +5,25 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 namespace skyrowan {
+namespace {
+
+/// The system's folder for temporary files, unless the user named none and memory has one: a game writes its save
+/// there many times, and bots play thousands of games.
+std::filesystem::path temporaryFiles() {
+    constexpr auto IN_MEMORY = "/dev/shm";
+    if (!std::getenv("TMPDIR") && access(IN_MEMORY, W_OK | X_OK) == 0) {
+        return IN_MEMORY;
+    }
+    return std::filesystem::temp_directory_path();
+}
+
+} // namespace
 
 TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "skyrowan-XXXXXX";
+    std::string pattern = temporaryFiles() / "skyrowan-XXXXXX";
     if (!mkdtemp(pattern.data())) {
         throw Error("Cannot make a temporary folder: {}", std::strerror(errno));
     }
