@@ -198,7 +198,8 @@ void MessagesMobile::recordEpisodeHelp(FriendModel* helper) {
     if (!helper->levels) {
         helper->levels.emplace();
     }
-    helper->episodes->push_back(LevelWinHelper::getEpisodeIdByLevelId(wonLevel));
+    // The episode that the help opens, which is the one that the gate and the count look the helpers up by.
+    helper->episodes->push_back(LevelWinHelper::getEpisodeIdByLevelId(wonLevel) + 1);
     helper->levels->push_back(wonLevel);
     helper->petitions.set("episode", true);
     std::vector<Ref<UnlockHelper>> stored = GameDataManager::getHelpersList();

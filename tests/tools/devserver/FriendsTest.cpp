@@ -8,20 +8,30 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/MergeManager.h"
+#include "game/player/UnlockLevelsController.h"
+#include "game/player/contracts/HistoryItemContract.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/rewards/LevelWinHelper.h"
 #include "game/server/Answer.h"
 #include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/Social.h"
 #include "game/server/transport/HTTPTalk.h"
+#include "game/session/DebugSwitches.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/UserModel.h"
+#include "game/shop/ShopMobile.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesItemData.h"
 #include "game/social/MessagesMobile.h"
+#include "game/social/UnlockHelper.h"
+#include "game/social/dialogs/UnlockLevelsMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/views/DialogView.h"
@@ -41,6 +51,8 @@ using namespace std::chrono_literals;
 
 constexpr auto ANN = "ann";
 constexpr auto BOB = "bob";
+constexpr auto CID = "cid";
+constexpr auto DAN = "dan";
 
 ServerRules packagedRules() {
     HostOptions options;
@@ -52,9 +64,9 @@ void settle(Driver& game) {
     game.await("the last reply", [&] { return !game.host().http().isBusy(); });
 }
 
-void start(Driver& game) {
-    // Past the comic of a new player.
-    game.launchAtLevel(5);
+/// A new player starts at that level, past the comic.
+void start(Driver& game, int level = 5) {
+    game.launchAtLevel(level);
     settle(game);
     // The start's own dialogs are not the test's.
     game.wait(1);
@@ -75,6 +87,38 @@ void logIn(Driver& game, const std::string& me, const std::string& other) {
     Frame::social()->friendsAppSids.push_back(other);
     ServerAPI::getFriends(callback(&FriendsModelData::update), other, 1, "all");
     settle(game);
+}
+
+/// The player is logged in, and each of the others is a social friend who plays.
+void logIn(Driver& game, const std::string& me, std::initializer_list<const char*> others) {
+    for (const char* other : others) {
+        logIn(game, me, other);
+    }
+}
+
+/// The shipped game has no closed gate; this one stands after level 15 and costs 90 coins.
+constexpr int GATE_LEVEL = 15;
+
+void closeTheGate() {
+    Config::instance()
+        .family(Config::POSITION_CONFIG)
+        .getData()
+        .set("UnlockHelpers", Value::map({{std::to_string(GATE_LEVEL), Value::map()}}));
+    ShopMobile::getInstance()
+        .getItemById(ShopMobile::ITEM_OPEN_EPISODE)
+        ->fromObject(Value::map({{"cost", Value::map({{std::to_string(GATE_LEVEL), 90}})}}));
+    // The player has won the gate's level, and no gate has opened the level after it.
+    Main::userModel()->setLastUnlockedLevelId(GATE_LEVEL - 1);
+    GameDataManager::startGameContract()->game->lastUnlockedLevel = GATE_LEVEL - 1;
+    for (const History& history : {GameDataManager::startGameContract()->history(), Main::userModel()->history()}) {
+        if (const auto next = HistoryItemContract::find(history, GATE_LEVEL + 1)) {
+            next->scores = 0;
+        }
+    }
+    // Only the developer's integration mode reads the gates anew.
+    DebugSwitches::setIntegrationMode(true);
+    UnlockLevelsController::update();
+    DebugSwitches::setIntegrationMode(false);
 }
 
 void fetchMessages(Driver& game) {
@@ -107,13 +151,17 @@ std::vector<Ref<Button>> shownButtons(DialogMobile* dialog, std::string_view nam
 /// Two games, each on a save folder of its own, against one development server on which ann and bob are friends.
 class FriendsTest : public testing::Test {
 protected:
-    FriendsTest() { game.messages().befriend(ANN, BOB); }
+    FriendsTest() {
+        for (const char* other : {BOB, CID, DAN}) {
+            game.messages().befriend(ANN, other);
+        }
+    }
 
-    Value launch(const TemporaryFolder& device, const std::function<Value(Harness&)>& play) const {
+    Value launch(const TemporaryFolder& device, const std::function<Value(Harness&)>& play, int level = 5) const {
         const DriverOptions options{.boot = Boot::Nothing,
                                     .host = {.saveFolder = device.path(), .serverUrl = server.url()}};
         return Harness::runApart(options, [&](Harness& driver) {
-            start(driver);
+            start(driver, level);
             return play(driver);
         });
     }
@@ -248,6 +296,74 @@ TEST_F(FriendsTest, TheMainButtonMakesOneStartGameCallAndHandlesTheRowsFromLastT
     requests.erase(requests.begin(), fetched.base());
     EXPECT_THAT(requests, testing::ElementsAre("MobileSync", "AcceptGift 4", "MobileSync", "SendNotified 3",
                                                "AcceptGift 2", "MobileSync", "SendNotified 1"));
+}
+
+TEST_F(FriendsTest, TheThirdFriendsHelpAtAGateOpensItAndAcceptedHelpersStayInTheirSlots) {
+    launch(
+        annDevice,
+        [](Harness&) {
+            closeTheGate();
+            EXPECT_EQ(UnlockLevelsController::nextLockedLevelId(), GATE_LEVEL);
+            return Value();
+        },
+        GATE_LEVEL + 1);
+    const auto helpAnn = [this](const TemporaryFolder& device, const char* helper) {
+        launch(device, [helper](Harness& friendGame) {
+            logIn(friendGame, helper, ANN);
+            send(friendGame, ANN, MessagesMobile::NOTIFICATION_TYPE_ACCEPT, MessagesMobile::ITEM_OPEN_EPISODE);
+            return Value();
+        });
+    };
+    helpAnn(bobDevice, BOB);
+    helpAnn(bobDevice, CID);
+    const Value counted = launch(annDevice, [](Harness& ann) {
+        closeTheGate();
+        logIn(ann, ANN, {BOB, CID, DAN});
+        fetchMessages(ann);
+        while (MessagesMobile::messagesCount() > 0) {
+            MessagesMobile::acceptGift(MessagesMobile::pendingMessages()->front(), {});
+            settle(ann);
+        }
+        return Value(UnlockLevelsController::getUnlockHelpersCount());
+    });
+    EXPECT_EQ(counted.toInt(), 2);
+
+    launch(annDevice, [](Harness& ann) {
+        closeTheGate();
+        logIn(ann, ANN, {BOB, CID, DAN});
+        const int episode = LevelWinHelper::getEpisodeIdByLevelId(GATE_LEVEL);
+        EXPECT_EQ(FriendsModelData::getUnlockHelpers(episode + 1, GATE_LEVEL).size(), 2u) << "after a relaunch";
+        DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), episode, GATE_LEVEL);
+        ann.await("the gate", [] {
+            auto* gate = DialogManager::instance().getDialogByClass<UnlockLevelsMobile>();
+            return gate && gate->isReady();
+        });
+        const Ref<DialogView> view = DialogManager::instance().getDialogByClass<UnlockLevelsMobile>()->view();
+        for (const auto& [slot, isEmpty] : {std::pair{0, false}, {1, false}, {2, true}}) {
+            EXPECT_EQ(view->getDisplayByName(fmt::format("interactiveLayer.friendHolder{}.addHelper", slot))->visible(),
+                      isEmpty)
+                << "slot " << slot;
+        }
+        return Value();
+    });
+
+    helpAnn(bobDevice, DAN);
+    const Value opened = launch(annDevice, [](Harness& ann) {
+        closeTheGate();
+        logIn(ann, ANN, {BOB, CID, DAN});
+        fetchMessages(ann);
+        bool isUnlocked = false;
+        GVars::eventDispatcherMobile().addEventListener(GameEvents::NEW_LEVELS_UNLOCKED,
+                                                        callback([&isUnlocked] { isUnlocked = true; }));
+        MessagesMobile* dialog = openMessages(ann);
+        ann.tap(dialog->view()->getDisplayByName(MessagesMobile::MAIN_BUTTON).get());
+        settle(ann);
+        ann.await("the messages to close",
+                  [] { return !DialogManager::instance().getDialogByClass<MessagesMobile>(); });
+        settle(ann);
+        return Value(isUnlocked);
+    });
+    EXPECT_TRUE(opened.toBool());
 }
 
 int killsToTry() {
