@@ -16,6 +16,7 @@ class EpisodeHelpersBlock;
 class IMapSelector;
 class LevelData;
 class LevelView;
+class LevelViewFriends;
 class LobbyLayersController;
 class MapDecorationProperties;
 class MapEndDecoration;
@@ -49,9 +50,8 @@ public:
     void deactivate() override;
     /// Builds everything anew; `data` may name an "openedEpisode".
     void update(const Value& data = {}) override;
-    /// Shows or hides the groups of the friends' avatars.
-    // TODO(map): the friends' avatars themselves; until they stand on the map there is nothing to show or hide.
-    void setAvatarsVisible(bool) {}
+    /// Shows or hides the groups of the friends' avatars; the player's keeps its visibility.
+    void setAvatarsVisible(bool visible = true);
     void updateView(bool inverseOrientation = false) override;
     void onAddToStage();
     void dispose() override;
@@ -83,6 +83,12 @@ public:
     /// To where the personages last stood in this realm.
     void scrollToCorrectLevel();
     void scrollToSelectorById(const std::string& id, double seconds = 0.5, Callback<> onComplete = {});
+
+    // The friends' avatars (Avatars.cpp).
+
+    /// Where a group stands at a level's marker, when the marker and the group exist.
+    std::optional<Point> getAvatarTargetPosition(const LevelViewFriends* avatar, int levelId) const;
+    const std::vector<Ref<LevelViewFriends>>& friendsAvatars() const { return _friendsAvatars; }
 
     // The walk after a won level (Walk.cpp).
 
@@ -150,6 +156,10 @@ private:
     int episodeBeingOpened() const;
     double focusDisplacementFor(int episodeId) const;
     void initEpisodeHelpersBlocks();
+    void initAvatarsView();
+    void clearAvatars();
+    void updateAvatarBounds();
+    void onFriendsData();
     void addHelpersBlock(const UnlockHelpersBlockData& gate, int episodeId);
     void removeHelpersBlocks();
     void onUnlockLevelsUpdate();
@@ -197,6 +207,11 @@ private:
     std::vector<Ref<EpisodeContentLocker>> _contentLockers;
     std::vector<Ref<EpisodeHelpersBlock>> _helpersBlocks;
     Ref<MapPersonagesController> _personagesController;
+    std::vector<Ref<LevelViewFriends>> _friendsAvatars;
+    Ref<LevelViewFriends> _playerAvatar;
+    /// The sizes that the friends' and the player's groups had, by orientation.
+    std::map<std::string, Point> _friendsAvatarSizes;
+    std::map<std::string, Point> _playerAvatarSizes;
     Callback<> _onWalkComplete;
     int _openedEpisodeId = NO_EPISODE;
     /// How far the camera is lifted above what it focuses.

@@ -27,6 +27,8 @@ void EpisodeViewConfig::describe(Members<EpisodeViewConfig>& members) {
     members.field("scrollTouchCoefficientY", &EpisodeViewConfig::scrollTouchCoefficientY);
     members.field("scrollRetardY", &EpisodeViewConfig::scrollRetardY);
     members.field("scaleEpisodeLocker", &EpisodeViewConfig::scaleEpisodeLocker);
+    members.field("scaleAvatar", &EpisodeViewConfig::scaleAvatar);
+    members.field("showFriendsAvatars", &EpisodeViewConfig::showFriendsAvatars);
     members.field("numBgNaighborLoad", &EpisodeViewConfig::numBgNaighborLoad);
     members.field("neighborsShowRange", &EpisodeViewConfig::neighborsShowRange);
     members.field("neighborsShowRangeAlter", &EpisodeViewConfig::neighborsShowRangeAlter);

@@ -59,6 +59,10 @@ public:
     double scrollRetardY = 0.25;
 
     double scaleEpisodeLocker = 1;
+    /// Of the groups of friends' pictures on the map.
+    double scaleAvatar = 1;
+    /// The friends stand at the markers of their last levels. Off in the shipped map, where the map builds no group.
+    bool showFriendsAvatars = false;
     int numBgNaighborLoad = 3;
     /// The episodes that are built, as offsets from the player's; the second list holds beyond `progressLimit`.
     std::vector<int> neighborsShowRange{-1, 0};

@@ -32,10 +32,8 @@ DisplayObject* LobbyLayersController::removeChild(DisplayObject* child) {
     return child;
 }
 
-void LobbyLayersController::updateChild(const DisplayObject* child) {
-    if (_container && child) {
-        _container->updateChild(child);
-    }
+bool LobbyLayersController::updateChild(const DisplayObject* child) {
+    return _container && child && _container->updateChild(child);
 }
 
 bool LobbyLayersController::hasChild(const DisplayObject* child) const {

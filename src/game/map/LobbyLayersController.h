@@ -30,8 +30,8 @@ public:
     /// `index` orders the children of one layer. A layer that is not configured lies below all others.
     DisplayObject* addChildAtLayer(DisplayObject* child, std::string_view layer, int index = -1);
     DisplayObject* removeChild(DisplayObject* child);
-    /// To be called when a child has moved.
-    void updateChild(const DisplayObject* child);
+    /// To be called when a child has moved; false for one that the container does not hold.
+    bool updateChild(const DisplayObject* child);
     /// False for a child that is culled.
     bool hasChild(const DisplayObject* child) const;
 

@@ -2,8 +2,11 @@
 
 #include "engine/display/Button.h"
 #include "foundation/config/Config.h"
+#include "game/map/EpisodeView.h"
+#include "game/map/MapStateView.h"
 #include "game/player/MergeManager.h"
 #include "game/server/Social.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/states/StateView.h"
@@ -28,7 +31,11 @@ struct MadeUpFriend {
     int score;
 };
 
-constexpr MadeUpFriend PLAYING[] = {{"Mira", 0, 30, 12'345}, {"Tobias", 2, 40, 48'200}, {"Ines", 5, 24, 9'050}};
+constexpr MadeUpFriend PLAYING[] = {{"Mira", 0, 30, 12'345},
+                                    {"Tobias", 2, 40, 48'200},
+                                    {"Ines", 5, 24, 9'050},
+                                    {"Olli", 3, 4, 7'000},
+                                    {"Pia", 4, 3, 6'500}};
 constexpr const char* INVITABLE = "Greta";
 
 /// The helpers' panel comes first where both are due; without its views the leaderboard stands in its place.
@@ -83,9 +90,20 @@ void showLeaderboard(Driver& game) {
     openLevelStart(game);
 }
 
+/// The shipped map shows no friends. The developer's integration mode reads the map's settings anew at a rebuild.
+void showFriendsOnMap(Driver& game) {
+    makeFriends();
+    Config::getPositionConfig(EpisodeView::CONFIG_NAME).set("showFriendsAvatars", true);
+    DebugSwitches::setIntegrationMode(true);
+    MapStateView::shown()->currentEpisodeView()->update();
+    DebugSwitches::setIntegrationMode(false);
+    game.wait(1);
+}
+
 constexpr Exhibit SOCIAL_EXHIBITS[] = {
     {"leaderboard", Map, showLeaderboard, "LevelStartMobile"},
     {"leaderboardGuest", Map, openLevelStart, "LevelStartMobile"},
+    {"friendsOnMap", Map, showFriendsOnMap},
 };
 
 } // namespace

@@ -87,6 +87,7 @@ void EpisodeView::initView() {
     // TODO(map): the reward boxes.
     scaleView();
     initEpisodeHelpersBlocks();
+    initAvatarsView();
     initMapPersonagesController();
 }
 
@@ -226,8 +227,8 @@ Ref<MapDecorationProperties> EpisodeView::getMapDecorationPropertiesByKey(const 
 void EpisodeView::initListeners() {
     ScrollView::initListeners();
     auto& bus = GVars::eventDispatcherMobile();
-    _whileBuilt.listen(bus, GameEvents::FRIENDS_INFO_LOADED, callback(this, &EpisodeView::initEpisodeHelpersBlocks));
-    _whileBuilt.listen(bus, GameEvents::GAME_FRIENDS_RECEIVED, callback(this, &EpisodeView::initEpisodeHelpersBlocks));
+    _whileBuilt.listen(bus, GameEvents::FRIENDS_INFO_LOADED, callback(this, &EpisodeView::onFriendsData));
+    _whileBuilt.listen(bus, GameEvents::GAME_FRIENDS_RECEIVED, callback(this, &EpisodeView::onFriendsData));
     _whileBuilt.listen(bus, GameEvents::UNLOCK_LEVELS_UPDATE, callback(this, &EpisodeView::onUnlockLevelsUpdate));
 }
 
@@ -248,6 +249,7 @@ void EpisodeView::onEnterFrameUpdate() {
         if (_personagesController) {
             _personagesController->updatePersonages();
         }
+        updateAvatarBounds();
     }
 }
 
@@ -259,6 +261,7 @@ void EpisodeView::deactivate() {
     removeListeners();
     removeContentLockers();
     removeHelpersBlocks();
+    clearAvatars();
     clearMarkers();
     if (const auto personages = std::exchange(_personagesController, nullptr)) {
         personages->destroy();
@@ -295,6 +298,7 @@ void EpisodeView::dispose() {
     _lockTouchHandler = nullptr;
     deactivate();
     disposeGraphicsManagerResouces();
+    _friendsAvatarSizes.clear();
     ScrollView::dispose();
 }
 
