@@ -343,10 +343,8 @@ void ConsoleHelper::showPopup(std::string className, const std::optional<std::ve
     const Ref<DialogMobile> dialog = lookUp(getDialogClassName(className));
     if (!dialog) {
         // A few dialogs open even where the lookup finds no class of theirs, built directly and opened as above, the
-        // no-ads pair queued by priority with no arguments instead. CompleteGameMobile and ExtraEpisodeEnterFinalLevel
-        // are found by the lookup itself; the others are not built yet.
-        // TODO(social): BestPlayerMobile. TODO(ads): FreeGoldMobile, NoAdsDialog, NoAdsMobile.
-        // TODO(rewards): RelocationRewardDialog, ReturnUserReward.
+        // no-ads pair queued by priority with no arguments instead. The lookup itself finds those that are built.
+        // TODO(ads): NoAdsDialog, NoAdsMobile. TODO(rewards): RelocationRewardDialog, ReturnUserReward.
         return;
     }
     if (!Realms::isRegular(GVars::realm()) && std::ranges::find(REALM_VIEWED, className) != REALM_VIEWED.end()) {
