@@ -3,7 +3,6 @@
 #include "engine/core/Error.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/time/Clock.h"
-#include "foundation/GameHooks.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
@@ -12,6 +11,7 @@
 #include "game/server/ServerAPI.h"
 #include "game/server/Social.h"
 #include "game/server/TransportManager.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -201,7 +201,7 @@ bool AskForHelpMobile::isSkipped(const UserModel& profile) const {
         const auto helpers = FriendsModelData::getEpisodeHelpers(Main::userModel()->episode() + 1);
         return std::ranges::count(helpers, friendModel) > 0 || friendModel->petitions["episode"].toBool();
     }
-    if (GameHooks::instance().isIntegrationMode()) {
+    if (DebugSwitches::isIntegrationMode()) {
         return false;
     }
     const Ref<Social>& social = Frame::social();

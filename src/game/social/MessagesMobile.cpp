@@ -5,7 +5,6 @@
 #include "engine/host/Host.h"
 #include "engine/host/SaveFile.h"
 #include "engine/time/Clock.h"
-#include "foundation/GameHooks.h"
 #include "foundation/config/Config.h"
 #include "game/console/DebugHelper.h"
 #include "game/player/AppUserModel.h"
@@ -19,6 +18,7 @@
 #include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/Social.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Frame.h"
@@ -88,7 +88,7 @@ void MessagesMobile::onNotified(const Value& reply) {
     if (TutorialMobile::instance().isShowLevelStartBlocked(next, false)) {
         DialogManager::hideLoadingLocker();
     }
-    const bool isIntegration = GameHooks::instance().isIntegrationMode();
+    const bool isIntegration = DebugSwitches::isIntegrationMode();
     const Value list = Answer::field(reply, "notifications");
     if (list.isAbsent() && !isIntegration) {
         return;
@@ -216,7 +216,7 @@ void MessagesMobile::recordEpisodeHelp(FriendModel* helper) {
 }
 
 void MessagesMobile::acceptGift(const Message& message, Callback<bool, bool> done) {
-    if (GameHooks::instance().isIntegrationMode()) {
+    if (DebugSwitches::isIntegrationMode()) {
         onAcceptReply(message, Value::map({{"success", true}}), done);
         return;
     }
@@ -238,7 +238,7 @@ void MessagesMobile::onAcceptReply(const Message& message, const Value& reply, c
     }
     // The gift and the forgetting of its acceptance are written in one transaction. A second reply for one gift,
     // whose acceptance was sent twice, finds it forgotten and grants nothing.
-    if (!forgetAccepting(message) && !GameHooks::instance().isIntegrationMode()) {
+    if (!forgetAccepting(message) && !DebugSwitches::isIntegrationMode()) {
         removeMessage(message);
         if (done) {
             done(true, false);

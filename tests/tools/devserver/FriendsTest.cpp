@@ -1,5 +1,6 @@
 #include "devserver/GameServer.h"
 #include "devserver/LoopbackServer.h"
+#include "engine/core/Json.h"
 #include "engine/display/Button.h"
 #include "engine/host/Http.h"
 #include "foundation/config/Config.h"
@@ -39,6 +40,7 @@
 #include "playtest/driver/Search.h"
 #include "support/Harness.h"
 
+#include <atomic>
 #include <fstream>
 #include <mutex>
 #include <random>
@@ -364,6 +366,30 @@ TEST_F(FriendsTest, TheThirdFriendsHelpAtAGateOpensItAndAcceptedHelpersStayInThe
         return Value(isUnlocked);
     });
     EXPECT_TRUE(opened.toBool());
+}
+
+TEST_F(FriendsTest, AnAnswerWhoseSynchronisationFailsEndsInAFailedReplyAndIsNotSent) {
+    std::atomic<int> sends = 0;
+    const LoopbackServer refusing([this, &sends](const std::string& envelope) -> std::string {
+        sends += talk.unsign(envelope)["method"] == "SendNotified";
+        return "{}";
+    });
+    const DriverOptions options{.boot = Boot::Nothing,
+                                .host = {.saveFolder = annDevice.path(), .serverUrl = refusing.url()}};
+    const Value replies = Harness::runApart(options, [](Harness& ann) {
+        start(ann);
+        logIn(ann, ANN, BOB);
+        const Value answers = Value::list();
+        MessagesMobile::onNotified(Value::map(
+            {{"notifications", Value::list({Value::map({{"id", 7}, {"sid", BOB}, {"type", 2}, {"item", 11}})})}}));
+        MessagesMobile::sendGift(MessagesMobile::pendingMessages()->front(),
+                                 callback([answers](bool success) { answers.push(success); }));
+        settle(ann);
+        EXPECT_EQ(MessagesMobile::messagesCount(), 1) << "the message stays";
+        return answers;
+    });
+    EXPECT_EQ(Json::write(replies), "[false]");
+    EXPECT_EQ(sends, 0) << "without the balance on the server the gift is not sent";
 }
 
 int killsToTry() {

@@ -1,0 +1,132 @@
+#include "engine/display/text/TextField.h"
+#include "game/level/dialogs/LevelCompleteMobile.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/player/MergeManager.h"
+#include "game/rewards/RunningGame.h"
+#include "game/server/Language.h"
+#include "game/session/GameEvents.h"
+#include "game/shop/ShopMobile.h"
+#include "game/social/SocialController.h"
+#include "game/social/SocialValidator.h"
+#include "game/social/dialogs/FacebookConnectDialog.h"
+#include "game/social/dialogs/RateUsDialogMobile.h"
+#include "game/social/dialogs/UnlockLevelsMobile.h"
+#include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+namespace {
+
+/// The real game on the map, whose after-win flow asks for a rating or a login.
+class SocialDialogsTest : public RunningGame {
+protected:
+    /// Wins the level, leaves its dialog, and gives the after-win flow its time.
+    void winAndGoOn(int levelId) {
+        win(levelId);
+        tap(awaitDialog<LevelCompleteMobile>()->view()->getDisplayByName("interactiveLayer.buttonMain"));
+        wait(3);
+    }
+
+    template <class Dialog>
+    static bool isQueued() {
+        return DialogManager::instance().getDialogByClass<Dialog>(false) != nullptr;
+    }
+};
+
+TEST_F(SocialDialogsTest, TheFirstWinOfALevelForRatingAsksOnlineAndRatingStoresThatTheGameIsLiked) {
+    launchAfter(7);
+    winAndGoOn(8);
+    ASSERT_TRUE(isQueued<RateUsDialogMobile>());
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    DialogManager::showDialog(DialogRegistry::create("RateUsDialogMobile"));
+    const Ref<RateUsDialogMobile> dialog = awaitDialog<RateUsDialogMobile>();
+    EXPECT_EQ(dialog->stars().size(), 3u);
+    tap(dialog->view()->getDisplayByName("interactiveLayer.buttonMain"));
+    EXPECT_TRUE(ApplicationDataManager::isAppLiked());
+    await("the dialog to close", [] { return !isQueued<RateUsDialogMobile>(); });
+}
+
+class LikedGameTest : public SocialDialogsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LikedGameTest, AGameThatWasRatedIsNeverAskedAgain) {
+    ApplicationDataManager::setIsAppLiked(true);
+    launchAfter(GetParam() - 1);
+    winAndGoOn(GetParam());
+    EXPECT_FALSE(isQueued<RateUsDialogMobile>());
+}
+
+INSTANTIATE_TEST_SUITE_P(RatingLevels, LikedGameTest, testing::Values(18, 28, 39));
+
+TEST_F(SocialDialogsTest, RatingIsAskedAtMostOnceADay) {
+    launchAfter(2);
+    SocialController::showLikeUsDialog();
+    EXPECT_TRUE(isQueued<RateUsDialogMobile>());
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    SocialController::showLikeUsDialog();
+    EXPECT_FALSE(isQueued<RateUsDialogMobile>());
+}
+
+TEST_F(SocialDialogsTest, WinningTheConnectLevelWithoutEverLoggingInOffersTheSocialNetwork) {
+    launchAfter(32);
+    winAndGoOn(33);
+    EXPECT_TRUE(isQueued<FacebookConnectDialog>());
+}
+
+TEST_F(SocialDialogsTest, TheGateShowsItsPriceAndTimeGivesAGuestTheLoginAndClosesWhenTheEpisodeOpens) {
+    launchAfter(4);
+    ShopMobile::getInstance()
+        .getItemById(ShopMobile::ITEM_OPEN_EPISODE)
+        ->fromObject(Value::map({{"cost", Value::map({{"15", 90}})}}));
+    DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, 15);
+    const Ref<UnlockLevelsMobile> gate = awaitDialog<UnlockLevelsMobile>();
+    const Ref<DialogView> view = gate->view();
+    EXPECT_EQ(view->getTextFieldByName(UnlockLevelsMobile::PRICE)->text(), "90");
+    EXPECT_FALSE(view->getDisplayByName(UnlockLevelsMobile::ASK_BUTTON)->visible());
+    EXPECT_TRUE(view->getDisplayByName(UnlockLevelsMobile::LOGIN_BUTTON)->visible());
+    EXPECT_EQ(view->getTextFieldByName(UnlockLevelsMobile::TIMER)->text(), "") << "no countdown runs";
+
+    GVars::eventDispatcherMobile().dispatch(GameEvents::UNLOCK_LEVELS_TIMER_UPDATE, "01:02:03");
+    EXPECT_EQ(view->getTextFieldByName(UnlockLevelsMobile::TIMER)->text(),
+              Language::getText("popup_unlock_levels_timer", "01:02:03"));
+    GVars::eventDispatcherMobile().dispatch(GameEvents::NEW_LEVELS_UNLOCKED);
+    await("the gate to close", [] { return !isQueued<UnlockLevelsMobile>(); });
+}
+
+TEST(SocialValidatorTest, ShareAnswersFollowTheListedLevelsAndPostAccess) {
+    SocialValidator::postPermission(true);
+    EXPECT_FALSE(SocialValidator::hasPostAccess()) << "no level may be shared at all";
+    EXPECT_TRUE(SocialValidator::checkSelectedCompleteLevel());
+    EXPECT_FALSE(SocialValidator::checkSelectedGetPrize()) << "its box is ticked, but there is no access";
+    SocialValidator::setCheckSelectedGetPrize(false);
+
+    SocialValidator::initLevelCheck(Value::list({5}));
+    EXPECT_TRUE(SocialValidator::isShareLevelWin(5, 99));
+    EXPECT_FALSE(SocialValidator::isShareLevelWin(6));
+    SocialValidator::postPermission(true);
+    EXPECT_TRUE(SocialValidator::isShareLevelWin(6));
+    EXPECT_FALSE(SocialValidator::checkSelectedGetPrize()) << "a box set while access was off keeps its value";
+    EXPECT_TRUE(SocialValidator::checkSelectedDailyBonus());
+    EXPECT_FALSE(SocialValidator::isShareBoosterBuy());
+}
+
+TEST(SocialControllerTest, OnlyFourKindsArePostedAndNumberedIconsStopAtTheirLimit) {
+    EXPECT_TRUE(SocialController::isShareActivityEnabled("beat", "friend"));
+    EXPECT_TRUE(SocialController::isShareActivityEnabled("complete", "episode"));
+    EXPECT_FALSE(SocialController::isShareActivityEnabled("overtook", "friend"));
+    EXPECT_FALSE(SocialController::isShareActivityEnabled("best", "you"));
+    Config::instance()
+        .family(Config::IMAGE_CONFIG)
+        .setData(Value::map({{"limits", Value::map({{"icon_episode_complete", 10}, {"icon_boss_beaten", 8}})}}));
+    for (const auto& [icon, number, index] : {std::tuple{"icon_episode_complete", 3, "03"},
+                                              {"icon_episode_complete", 10, "10"},
+                                              {"icon_episode_complete", 11, "default"},
+                                              {"icon_boss_beaten", 8, "08"},
+                                              {"icon_boss_beaten", 9, "default"}}) {
+        EXPECT_EQ(SocialController::numberedIndex(icon, number), index) << icon << " " << number;
+    }
+}
+
+} // namespace
+} // namespace skyrowan
