@@ -3,6 +3,7 @@
 #include "engine/display/input/TouchEvent.h"
 #include "engine/time/Clock.h"
 #include "foundation/Log.h"
+#include "game/console/ConsoleHelper.h"
 #include "game/field/blockers/BlockerBasketFullMobile.h"
 #include "game/field/chips/BallGingermanMobile.h"
 #include "game/field/match/FieldMobile.h"
@@ -170,7 +171,8 @@ void TutorialAdapter::showDialog(std::string_view dialogName, const Value& data)
     if (dialogName.empty()) {
         return;
     }
-    const Ref<DialogMobile> dialog = DialogRegistry::create(dialogName);
+    // Dialogs are named as the console names them, with their package.
+    const Ref<DialogMobile> dialog = DialogRegistry::create(ConsoleHelper::getDialogClassName(dialogName));
     if (!dialog) {
         return;
     }
