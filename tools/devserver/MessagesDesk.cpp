@@ -28,7 +28,8 @@ std::vector<std::string> idsIn(const Value& text) {
 } // namespace
 
 MessagesDesk::MessagesDesk(Database& database) : _database(database) {
-    _database.run("CREATE TABLE IF NOT EXISTS friendships (member TEXT, friend TEXT, PRIMARY KEY (member, friend))");
+    _database.run(
+        "CREATE TABLE IF NOT EXISTS friendships (member INTEGER, friend INTEGER, PRIMARY KEY (member, friend))");
     _database.run("CREATE TABLE IF NOT EXISTS messages (id INTEGER PRIMARY KEY AUTOINCREMENT, sender TEXT, "
                   "recipient TEXT, type INTEGER, item INTEGER, state TEXT)");
 }

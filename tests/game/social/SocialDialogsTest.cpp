@@ -1,18 +1,26 @@
 #include "engine/display/text/TextField.h"
+#include "engine/services/Services.h"
+#include "engine/services/local/LocalNetworkState.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/MergeManager.h"
 #include "game/rewards/RunningGame.h"
 #include "game/server/Language.h"
+#include "game/server/Social.h"
 #include "game/session/GameEvents.h"
+#include "game/shell/Frame.h"
+#include "game/shell/UserModel.h"
 #include "game/shop/ShopMobile.h"
+#include "game/social/AskForHelpMobile.h"
 #include "game/social/SocialController.h"
 #include "game/social/SocialValidator.h"
 #include "game/social/dialogs/FacebookConnectDialog.h"
 #include "game/social/dialogs/RateUsDialogMobile.h"
 #include "game/social/dialogs/UnlockLevelsMobile.h"
+#include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/views/DialogView.h"
+#include "playtest/driver/Search.h"
 
 namespace skyrowan {
 namespace {
@@ -92,6 +100,35 @@ TEST_F(SocialDialogsTest, TheGateShowsItsPriceAndTimeGivesAGuestTheLoginAndClose
               Language::getText("popup_unlock_levels_timer", "01:02:03"));
     GVars::eventDispatcherMobile().dispatch(GameEvents::NEW_LEVELS_UNLOCKED);
     await("the gate to close", [] { return !isQueued<UnlockLevelsMobile>(); });
+}
+
+TEST_F(SocialDialogsTest, AskingForLivesListsTheFriendsWhoPlayAllCheckedAndOfflineSaysSo) {
+    launchAfter(3);
+    for (const char* sid : {"ann", "bob", "cid"}) {
+        const auto profile = make<UserModel>();
+        profile->ExternalID = sid;
+        Frame::social()->friends.push_back(profile);
+        Frame::social()->friendsAll.push_back(profile);
+    }
+    AskForHelpMobile::instance().askForLives();
+    AskForHelpMobile* dialog = awaitDialog<AskForHelpMobile>().get();
+    EXPECT_EQ(dialog->selectedIds(), "ann,bob,cid");
+    const auto checks = Search(dialog->view().get()).all<DisplayObject>([](const DisplayObject& one) {
+        return one.name() == "frameCheck_2";
+    });
+    EXPECT_EQ(checks.size(), 3u);
+    const auto rowOf = [](const Ref<DisplayObject>& check) { return check->parent()->getBounds(nullptr).y; };
+    EXPECT_EQ(rowOf(checks[0]), rowOf(checks[1])) << "two to a row";
+    EXPECT_LT(rowOf(checks[1]), rowOf(checks[2]));
+
+    as<LocalNetworkState>(&Services::get<NetworkState>())->setConnected(false);
+    tap(dialog->view()->getDisplayByName(AskForHelpMobile::MAIN_BUTTON));
+    EXPECT_TRUE(AlertMobile::isShowing());
+    await("the alert", [] { return DialogManager::instance().getDialogByClass<AlertMobile>(); });
+    wait(1);
+    EXPECT_TRUE(Search(DialogManager::instance().getDialogByClass<AlertMobile>()->view().get())
+                    .text(Language::getText("no_connection")));
+    EXPECT_TRUE(DialogManager::instance().getDialogByClass<AskForHelpMobile>(false)) << "nothing was sent";
 }
 
 TEST(SocialValidatorTest, ShareAnswersFollowTheListedLevelsAndPostAccess) {
