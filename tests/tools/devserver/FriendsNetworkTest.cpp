@@ -1,0 +1,134 @@
+#include "devserver/GameServer.h"
+#include "devserver/LoopbackServer.h"
+#include "devserver/SocialNetworkServer.h"
+#include "engine/display/Button.h"
+#include "engine/host/Http.h"
+#include "game/player/AppUserModel.h"
+#include "game/server/Social.h"
+#include "game/server/SocialFBMobile.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/UserModel.h"
+#include "game/social/AskForHelpMobile.h"
+#include "game/social/FriendsModelData.h"
+#include "game/social/MessagesMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/views/DialogView.h"
+#include "playtest/driver/Search.h"
+#include "playtest/driver/TemporaryFolder.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+ServerRules packagedRules() {
+    HostOptions options;
+    options.completeFromSystem();
+    return ServerRules::fromPackage(options.packageFolder);
+}
+
+void settle(Driver& game) {
+    game.await("the last reply", [&] { return !game.host().http().isBusy(); });
+}
+
+template <class Dialog>
+Dialog* awaitReady(Driver& game) {
+    game.await("the dialog", [] {
+        auto* dialog = DialogManager::instance().getDialogByClass<Dialog>();
+        return dialog && dialog->isReady();
+    });
+    return DialogManager::instance().getDialogByClass<Dialog>();
+}
+
+/// Taps the one shown button of that name in the dialog.
+bool tapThe(Driver& game, DialogMobile* dialog, std::string_view name) {
+    const auto buttons =
+        Search(dialog->view().get()).all<Button>([name](const Button& button) { return button.name() == name; });
+    if (buttons.size() != 1) {
+        ADD_FAILURE() << buttons.size() << " buttons " << name;
+        return false;
+    }
+    game.tap(buttons.front().get());
+    settle(game);
+    return true;
+}
+
+/// Two players of the development server's social network, each with a game of their own, who are friends there.
+class FriendsNetworkTest : public testing::Test {
+protected:
+    /// One run of a player's game, logged in; the start has asked for the friends and the messages.
+    Value play(const std::string& name, const std::string& befriend, const std::function<Value(Harness&)>& more) const {
+        const DriverOptions options{
+            .boot = Boot::Nothing,
+            .host = {.saveFolder = folders.path() / name,
+                     .serverUrl = server.url(),
+                     .socialName = name,
+                     .socialFriends = befriend},
+        };
+        return Harness::runApart(options, [more](Harness& game) {
+            game.launchAtLevel(5);
+            settle(game);
+            if (!SocialFBMobile::hasOpenedSession()) {
+                bool isDone = false;
+                Main::loginSocial(callback([&](bool done) { isDone = done; }));
+                game.await("the login", [&] { return isDone && !DialogManager::isLocked(); });
+            }
+            game.await("the friends", [] { return Frame::social()->isFriendsLoaded; });
+            settle(game);
+            game.wait(1);
+            DialogManager::instance().hideAllDialogs(true);
+            game.await("no dialog", [] { return !DialogManager::instance().currentDialog(); });
+            MessagesMobile::getNotified();
+            settle(game);
+            return more(game);
+        });
+    }
+
+    TemporaryFolder folders;
+    GameServer game{folders.path() / "server.db", packagedRules()};
+    SocialNetworkServer social{folders.path() / "server.db"};
+    LoopbackServer server{
+        [this](const std::string& envelope) { return game.respond(envelope); }, 0,
+        [this](const std::string& operation, const std::string& body) { return social.respond(operation, body); }};
+};
+
+TEST_F(FriendsNetworkTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsIt) {
+    play("Ann", "Ben", [](Harness&) { return Value(); });
+    play("Ben", "", [](Harness&) { return Value(); });
+
+    const Value asked = play("Ann", "", [](Harness& ann) {
+        AskForHelpMobile::instance().askForLives();
+        AskForHelpMobile* dialog = awaitReady<AskForHelpMobile>(ann);
+        const std::string asked = dialog->selectedIds();
+        ann.tap(dialog->view()->getDisplayByName(AskForHelpMobile::MAIN_BUTTON).get());
+        settle(ann);
+        ann.await("the dialog to go", [] { return !DialogManager::instance().getDialogByClass<AskForHelpMobile>(); });
+        return Value(asked);
+    });
+    EXPECT_EQ(asked.toString().size(), 6u) << "Ben, by his id on the network";
+
+    const Value sent = play("Ben", "", [](Harness& ben) {
+        const int waiting = MessagesMobile::messagesCount();
+        DialogManager::showDialog(DialogRegistry::create("MessagesMobile"));
+        if (waiting == 1 && tapThe(ben, awaitReady<MessagesMobile>(ben), "buttonSend")) {
+            return Value(MessagesMobile::messagesCount() == 0);
+        }
+        return Value(false);
+    });
+    EXPECT_TRUE(sent.toBool());
+
+    const Value lives = play("Ann", "", [](Harness& ann) {
+        Main::userModel()->setLives(3, "test");
+        DialogManager::showDialog(DialogRegistry::create("MessagesMobile"));
+        if (MessagesMobile::messagesCount() == 1 && tapThe(ann, awaitReady<MessagesMobile>(ann), "buttonAccept")) {
+            return Value(Main::userModel()->lives());
+        }
+        return Value(0);
+    });
+    EXPECT_EQ(lives.toInt(), 4);
+}
+
+} // namespace
+} // namespace skyrowan
