@@ -7,6 +7,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
 #include "foundation/config/Config.h"
+#include "foundation/utils/Mathf.h"
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/ParticleFactory.h"
@@ -192,7 +193,9 @@ void BonusLevelWinInGameAnimation::createParticles(const Value& record) {
         if (record["flipY"] == Value(true)) {
             system->setScaleY(-std::abs(system->scaleY()));
         }
-        system->setRotation(record["rotation"].toNumber() * std::numbers::pi / 180);
+        if (!record["rotation"].isNull()) {
+            system->setRotation(zeroIfNaN(record["rotation"].toNumber()) * std::numbers::pi / 180);
+        }
         system->setScaleX(system->scaleX() * DisplayManager::textScale());
         system->setScaleY(system->scaleY() * DisplayManager::textScale());
     }
