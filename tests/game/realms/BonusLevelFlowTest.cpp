@@ -10,9 +10,11 @@
 #include "game/realms/BonusLevelShopHelper.h"
 #include "game/realms/BonusLevelUserContract.h"
 #include "game/realms/dialogs/BonusLevelComplete.h"
+#include "game/realms/dialogs/BonusLevelFailed.h"
 #include "game/realms/dialogs/BonusLevelFailedIngame.h"
 #include "game/realms/dialogs/BonusLevelStart.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
+#include "game/rules/goals/flow/WinFlow.h"
 #include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shop/ShopItem.h"
@@ -87,7 +89,7 @@ TEST_F(BonusLevelFlowTest, PlayOnsOfRateTenCostTheirStepsAndGiveFiveMoves) {
     endWith(0);
 }
 
-TEST_F(BonusLevelFlowTest, APlayOnBoughtWhenTheMovesRunOutBelowTheThirdStarAddsFiveMoves) {
+TEST_F(BonusLevelFlowTest, APlayOnBoughtWhenTheMovesRunOutAddsFiveMovesAtTheStepsPrice) {
     launchAt();
     grant(500);
     enterLevel("10");
@@ -187,15 +189,33 @@ TEST_F(BonusLevelFlowTest, AWinPaysOnceAndTheBalanceShownLeavesThePrizeOutUntilT
     const double before = savedCoins();
     enterLevel("10");
     EXPECT_EQ(shownCoins(), before - 10);
-    spendLastMove(threshold(2) + 100);
+    // Every goal met, with a score past the third star.
+    WinFlow::debugEndGame(true);
     await("the complete dialog", [] { return is<BonusLevelComplete>(Bot::readyDialog()); });
     EXPECT_EQ(savedCoins(), before - 10 + 80);
     EXPECT_EQ(shownCoins(), before - 10);
+    ASSERT_TRUE(shown<BonusLevelComplete>());
     shown<BonusLevelComplete>()->closeDialog();
     await("the next start dialog", [] { return is<BonusLevelStart>(Bot::readyDialog()); });
     EXPECT_EQ(shownCoins(), before - 10 + 80);
     EXPECT_EQ(savedCoins(), before - 10 + 80);
     EXPECT_EQ(shown<BonusLevelStart>()->currentRateKey(), "20") << "the next rate up";
+}
+
+TEST_F(BonusLevelFlowTest, ALostBonusLevelOffersTheBetAgain) {
+    launchAt();
+    grant(500);
+    const double before = savedCoins();
+    enterLevel("20");
+    spendLastMove(0);
+    await("the offer", [] { return is<BonusLevelFailedIngame>(Bot::readyDialog()); });
+    tap(BonusLevelFailedIngame::CLOSE_BUTTON);
+    await("the failed dialog", [] { return is<BonusLevelFailed>(Bot::readyDialog()); });
+    EXPECT_EQ(savedCoins(), before - 20);
+    EXPECT_FALSE(GVars::isBonusLevel());
+    tap(BonusLevelFailed::RETRY_BUTTON);
+    await("the start dialog again", [] { return is<BonusLevelStart>(Bot::readyDialog()); });
+    EXPECT_EQ(BonusLevelManager::lastEntryPoint(), BonusLevelEnum::ENTRY_POINT_RETRY);
 }
 
 TEST_F(BonusLevelFlowTest, ARefusedPlayOnKeepsTheOfferWithItsButtonsAndTellsTheLevelNothing) {

@@ -9,6 +9,7 @@
 #include "game/realms/BonusLevelBackend.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/BonusLevelUserContract.h"
+#include "game/rules/goals/flow/WinFlow.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
@@ -113,14 +114,15 @@ void BonusExhibits::showFailed(Driver& game) {
 
 void BonusExhibits::showWin(Driver& game) {
     enterLevel(game);
-    spendLastMove(game, threshold(2) + 100);
+    WinFlow::debugEndGame(true);
+    // The gallery waits a little more: the picture shows the counter halfway.
     game.await("the win message", [] { return GVars::endGameInitialized(); });
-    game.wait(3.5);
+    game.wait(1);
 }
 
 void BonusExhibits::showComplete(Driver& game) {
     enterLevel(game);
-    spendLastMove(game, threshold(2) + 100);
+    WinFlow::debugEndGame(true);
 }
 
 } // namespace skyrowan
