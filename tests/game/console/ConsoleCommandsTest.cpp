@@ -358,7 +358,7 @@ TEST_F(ConsoleCommandsTest, RowsHandTheirArgumentsToDialogsThatOtherFoldersBuild
     wait(1);
     const std::pair<const char*, const char*> rows[] = {
         {"/popup BonusLevelComplete", R"([99,3,null])"},
-        {"/popup BonusLevelFailed", R"([null,null,[3500,8000,12500],999,6250])"},
+        {"/popup BonusLevelFailed", R"([null,null,[7500,11000,13000],999,6500])"},
         {"/popup BonusLevelFailedIngame 25", R"([null,false,true,false,[],999,3000,true])"},
         {"/popup BonusLevelStart", R"([null,[],null,"0"])"},
         {"/popup FriendPassedMobile", R"([null])"},
