@@ -10,8 +10,8 @@
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
+#include "game/field/match/FieldRules.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/rules/goals/GameActionsController.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
@@ -280,7 +280,7 @@ void GameChipBlowManager::blowChip(const BlowData& blast, bool force) {
         blowSourceBall(blast);
     }
     removeSourceBlow(blast.ball);
-    GameActionsController::blowChip(blast.ball);
+    FieldRules::get().blowChip(blast.ball);
 }
 
 void GameChipBlowManager::forceBlow(BallMobile* ball) {

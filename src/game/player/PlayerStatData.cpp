@@ -3,8 +3,8 @@
 #include "foundation/time/TimeUtil.h"
 #include "foundation/utils/Mathf.h"
 #include "game/player/USStatsData.h"
-#include "game/shop/PaymentRecord.h"
-#include "game/tracking/SessionInfoRecord.h"
+#include "game/player/contracts/PaymentRecord.h"
+#include "game/player/contracts/SessionInfoRecord.h"
 
 namespace skyrowan {
 

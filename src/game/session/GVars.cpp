@@ -3,7 +3,6 @@
 #include "foundation/MathRandom.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/rules/goals/GameActionsController.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 
@@ -28,8 +27,8 @@ void GVars::setState(GameStates state) {
     // A listener may move the state on, so from here only `_state` counts.
     eventDispatcherMobile().dispatch(GameEvents::STATE_CHANGE);
     FieldMobile::log("dispatchEvent:GameEvents::STATE_CHANGE to", toString(_state));
-    if (_state == GameStates::READY_FOR_TURN) {
-        GameActionsController::moveComplete();
+    if (_state == GameStates::READY_FOR_TURN && _moveCompleteAnswer) {
+        _moveCompleteAnswer();
     }
 }
 

@@ -34,8 +34,10 @@ public:
     static void setCurrentLevel(Ref<LevelInfo> level) { _currentLevel = std::move(level); }
 
     static GameStates state() { return _state; }
-    /// A change sends `STATE_CHANGE`; if the state is then ready for a turn, the move is reported as complete.
+    /// A change sends `STATE_CHANGE`; if the state is then ready for a turn, the move is reported as complete to the
+    /// answer that the rules set here.
     static void setState(GameStates state);
+    static void setMoveCompleteAnswer(void (*answer)()) { _moveCompleteAnswer = answer; }
     static bool inputBlocked();
 
     /// Draws the starting colours; each field replaces it.
@@ -100,6 +102,7 @@ private:
     static inline Ref<LevelInfo> _currentLevel;
     static inline Ref<MathRandom> _rand;
     static inline GameStates _state = GameStates::IDLE;
+    static inline void (*_moveCompleteAnswer)() = nullptr;
     static inline std::string _realm = "Lobby";
     static inline std::string _realmBackground;
     static inline bool _endGameInitialized = false;

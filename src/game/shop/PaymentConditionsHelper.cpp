@@ -1,8 +1,8 @@
 #include "game/shop/PaymentConditionsHelper.h"
 
 #include "engine/core/Numbers.h"
+#include "game/player/contracts/PaymentRecord.h"
 #include "game/shop/BillingManager.h"
-#include "game/shop/PaymentRecord.h"
 
 #include <cmath>
 #include <limits>

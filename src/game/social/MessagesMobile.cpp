@@ -13,7 +13,7 @@
 #include "game/player/MergeManager.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/server/Answer.h"
 #include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
@@ -84,7 +84,7 @@ void MessagesMobile::getNotified() {
 }
 
 void MessagesMobile::onNotified(const Value& reply) {
-    const int next = LevelWinHelper::getLastWinLevelId() + 1;
+    const int next = WinProgress::getLastWinLevelId() + 1;
     if (TutorialMobile::instance().isShowLevelStartBlocked(next, false)) {
         DialogManager::hideLoadingLocker();
     }
@@ -191,7 +191,7 @@ Ref<FriendModel> MessagesMobile::friendOrTestFriend(const std::string& sid) {
 }
 
 void MessagesMobile::recordEpisodeHelp(FriendModel* helper) {
-    const int wonLevel = LevelWinHelper::getLastWinLevelId(Realms::REGULAR);
+    const int wonLevel = WinProgress::getLastWinLevelId(Realms::REGULAR);
     if (!helper->episodes) {
         helper->episodes.emplace();
     }
@@ -199,7 +199,7 @@ void MessagesMobile::recordEpisodeHelp(FriendModel* helper) {
         helper->levels.emplace();
     }
     // The episode that the help opens, which is the one that the gate and the count look the helpers up by.
-    helper->episodes->push_back(LevelWinHelper::getEpisodeIdByLevelId(wonLevel) + 1);
+    helper->episodes->push_back(WinProgress::getEpisodeIdByLevelId(wonLevel) + 1);
     helper->levels->push_back(wonLevel);
     helper->petitions.set("episode", true);
     std::vector<Ref<UnlockHelper>> stored = GameDataManager::getHelpersList();
@@ -249,7 +249,7 @@ void MessagesMobile::onAcceptReply(const Message& message, const Value& reply, c
     bool opensEpisode = false;
     const bool isHelp = message->item == ITEM_OPEN_EPISODE;
     if (isHelp) {
-        const int wonLevel = LevelWinHelper::getLastWinLevelId(Realms::REGULAR);
+        const int wonLevel = WinProgress::getLastWinLevelId(Realms::REGULAR);
         if (sender && sender->user && wonLevel == UnlockLevelsController::nextLockedLevelId()) {
             recordEpisodeHelp(sender.get());
         }

@@ -6,8 +6,8 @@
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/contracts/SessionInfoRecord.h"
 #include "game/session/DebugSwitches.h"
-#include "game/tracking/SessionInfoRecord.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/analytics/AppsFlyerWrapper.h"
 

@@ -8,6 +8,7 @@
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/BonusChipManager.h"
+#include "game/session/GVars.h"
 #include "game/shell/sound/SoundManager.h"
 
 namespace skyrowan {
@@ -51,6 +52,7 @@ public:
     void blowCombinations(const GameActionEvent::Lines& chips) override {
         GameActionsController::blowCombinations(chips);
     }
+    void blowChip(GameChip* chip) override { GameActionsController::blowChip(chip); }
 
     bool isBoosterActivated() override { return BoosterMobile::isBoosterActivated(); }
     void placeStartBooster(int id) override {
@@ -72,6 +74,7 @@ public:
 void FieldRulesAnswer::install() {
     static Answer answer;
     FieldRules::answerWith(&answer);
+    GVars::setMoveCompleteAnswer(&GameActionsController::moveComplete);
 }
 
 } // namespace skyrowan

@@ -1,4 +1,4 @@
-#include "game/tracking/SessionInfoRecord.h"
+#include "game/player/contracts/SessionInfoRecord.h"
 
 namespace skyrowan {
 
