@@ -165,7 +165,8 @@ void AskForHelpMobile::buildList() {
     const Ref<UIElement> element = _view->getElementByName(LIST_AREA);
     const Rectangle share =
         element && element->properties()->bounds ? *element->properties()->bounds : Rectangle{0, 0, 1, 1};
-    const Rectangle bounds{area->x(), area->y(), share.width * _view->width(), share.height * _view->height()};
+    const Rectangle bounds{area->x(), area->y(), share.width * _view->unscaledWidth(),
+                           share.height * _view->unscaledHeight()};
     Rectangle row;
     if (const auto rowTemplate = _view->getDisplayByName(ROW_TEMPLATE)) {
         row = {rowTemplate->x(), rowTemplate->y(), rowTemplate->width(), rowTemplate->height()};

@@ -369,8 +369,9 @@ void MessagesMobile::buildList() {
     ScrollContainerParams params;
     params.setViewParams(_view, ROW_TEMPLATE, holder);
     params.setItemParams<MessagesItemView>(row);
-    params.setPositionsParams({place->x(), place->y(), _view->width() * share.width, _view->height() * share.height}, 0,
-                              row.height * rowGap());
+    params.setPositionsParams(
+        {place->x(), place->y(), _view->unscaledWidth() * share.width, _view->unscaledHeight() * share.height}, 0,
+        row.height * rowGap());
     params.scrollBar = _scrollBar;
     _list = make<VirtualScrollContainer>(params);
     if (_isActive) {
