@@ -60,7 +60,11 @@ void MapStateView::addPanels() {
     if (_addRealmPanels) {
         _addRealmPanels(*panels());
     }
-    // TODO(shop): the panels of the no-ads sale and of the offer, and a refresh when the offers have been set up.
+    // The offer's button refreshes the panels itself once the offers are set up.
+    if (_addShopPanels) {
+        _addShopPanels(*panels());
+    }
+    // TODO(ads): the panel of the no-ads sale.
 }
 
 void MapStateView::initEpisodes() {

@@ -17,6 +17,8 @@ public:
     static MapStateView* shown();
     /// Adds the buttons into the realms, which know the map and stand above it.
     static void setRealmPanelsMaker(void (*addPanels)(StatePanels&)) { _addRealmPanels = addPanels; }
+    /// Adds the buttons of the shop's sales, which stands above the map.
+    static void setShopPanelsMaker(void (*addPanels)(StatePanels&)) { _addShopPanels = addPanels; }
 
     void init(Callback<> onComplete) override;
     void restart(Callback<> onComplete) override { onComplete(); }
@@ -51,6 +53,7 @@ protected:
 private:
     static constexpr double LONGEST_LOCK_SECONDS = 4;
     static inline void (*_addRealmPanels)(StatePanels&) = nullptr;
+    static inline void (*_addShopPanels)(StatePanels&) = nullptr;
 
     void addPanels();
     void onOrientationChanged(bool inverseOrientation);

@@ -7,11 +7,14 @@
 #include "game/map/MapStateView.h"
 #include "game/realms/dialogs/RealmDialogs.h"
 #include "game/realms/panels/RealmPanels.h"
+#include "game/rewards/OfferWithBoosters.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/startup/GameDialogs.h"
 #include "game/shell/startup/SocialDialogs.h"
+#include "game/shop/OfferManager.h"
+#include "game/shop/offers/OfferPanel.h"
 #include "game/social/FriendsModelData.h"
 
 namespace skyrowan {
@@ -27,6 +30,8 @@ void installGameHooks() {
     FriendsModelData::setup();
     registerRealmDialogs();
     MapStateView::setRealmPanelsMaker(&addRealmPanels);
+    MapStateView::setShopPanelsMaker(&OfferPanel::addToMap);
+    OfferManager::setBoostersDialogMaker(&OfferWithBoosters::create);
 }
 
 } // namespace skyrowan

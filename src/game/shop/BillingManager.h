@@ -57,10 +57,7 @@ public:
     static bool isMobilePayUser();
     static bool logEnabled();
     static void setLogEnabled(bool enabled);
-    static OfferManager& offerManager() {
-        static OfferManager offers;
-        return offers;
-    }
+    static OfferManager& offerManager() { return OfferManager::instance(); }
 
     static const std::vector<double>& trackMarkerThresholds();
     static void trackPaymentMarkerFB();

@@ -24,6 +24,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
+#include "game/shop/OfferManager.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/views/DialogView.h"
 
@@ -196,9 +197,8 @@ TEST_F(AfterWinTest, TheComicOfALevelPlaysAfterItsWinAndTheRoadGoesOn) {
 
 TEST_F(AfterWinTest, OnlyALossLeavesTheLevelScreenWithTheAfterLossOffers) {
     launchAfter(0);
-    std::string logged;
-    Log::setSink([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
-    const std::shared_ptr<void> unhook(nullptr, [](void*) { Log::setSink({}); });
+    ASSERT_TRUE(await("the offers", [] { return OfferManager::instance().isReady(); }));
+    const auto losses = [] { return OfferManager::instance().looseCount(); };
     // Closes the result dialog and what follows it, the next level's start dialog after a first win of level 1.
     const auto leaveForTheMap = [this](DialogMobile* result) {
         press(result, "buttonClose");
@@ -220,8 +220,6 @@ TEST_F(AfterWinTest, OnlyALossLeavesTheLevelScreenWithTheAfterLossOffers) {
         }
         await("the level", [] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); });
     };
-    constexpr std::string_view OFFER = "OfferManager | showAfterLoose";
-
     // A first win of level 1 keeps the level screen under its result dialog.
     playLevelOne();
     ScoresManager::setCurrent(1000000);
@@ -231,7 +229,7 @@ TEST_F(AfterWinTest, OnlyALossLeavesTheLevelScreenWithTheAfterLossOffers) {
     pressBack();
     ASSERT_TRUE(leaveForTheMap(awaitDialog<LevelCompleteMobile>()));
     wait(1);
-    EXPECT_EQ(logged.find(OFFER), std::string::npos) << logged;
+    EXPECT_EQ(losses(), 0);
 
     // So does a loss with lives left.
     playLevelOne();
@@ -240,9 +238,7 @@ TEST_F(AfterWinTest, OnlyALossLeavesTheLevelScreenWithTheAfterLossOffers) {
     GameTasksMobile::gameLoosePopupCallback(false);
     ASSERT_TRUE(leaveForTheMap(awaitDialog<LevelFailedMobile>()));
     wait(1);
-    const size_t first = logged.find(OFFER);
-    EXPECT_NE(first, std::string::npos) << logged;
-    EXPECT_EQ(logged.find(OFFER, first + 1), std::string::npos) << "one loss, one turn for the offers";
+    EXPECT_EQ(losses(), 1) << "one loss, one turn for the offers";
 }
 
 } // namespace

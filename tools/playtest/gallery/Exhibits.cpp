@@ -66,6 +66,7 @@
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/PlainLevel.h"
 #include "playtest/gallery/BonusExhibits.h"
+#include "playtest/gallery/OfferExhibits.h"
 
 #include <cmath>
 
@@ -768,6 +769,11 @@ constexpr Exhibit EXHIBITS[] = {
     {"bank", Map, [](Driver& game) { tapPanel(game, "BalanceInfoPanel"); }, "BankDialogMobile"},
     {"softBank", Map, [](Driver& game) { tapPanel(game, "BalanceSoftInfoPanel"); }, "BankSoftCurrency"},
     {"noLives", Map, showWithoutLives, "NoLivesMobile"},
+    {"offer", Map, showOfferWindow, "OfferWindowMobile"},
+    {"offerBundle", Map, showOfferBundle, "OfferWithBoosters"},
+    {"offerAfterLoss", Launch, showOfferAfterLoss, "OfferWithBoosters"},
+    {"offerPanel", Launch, showMapWithOfferPanel},
+    {"offerFromPanel", Launch, tapOfferPanel, "OfferWindowMobile"},
     {"unlimitedLives", Map,
      [](Driver&) { DialogManager::showDialog(DialogRegistry::create("UnlimitedLives"), true, 135); }, "UnlimitedLives"},
     {"softCurrencyInfo", Map, [](Driver&) { show("InfoSoftCurrencyDialogMobile"); }, "InfoSoftCurrencyDialogMobile"},

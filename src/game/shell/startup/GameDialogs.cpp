@@ -14,6 +14,7 @@
 #include "game/level/dialogs/LevelStartBossMobile.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/map/UnlimitedLives.h"
+#include "game/rewards/OfferWithBoosters.h"
 #include "game/rewards/PrizeDialog.h"
 #include "game/rewards/RewardBoxMobile.h"
 #include "game/rewards/quests/RewardsQuestPopup.h"
@@ -23,6 +24,7 @@
 #include "game/shop/dialogs/NoLivesMobile.h"
 #include "game/shop/dialogs/QuitGamePopup.h"
 #include "game/shop/dialogs/SettingsDialogMobile.h"
+#include "game/shop/offers/OfferWindowMobile.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 
 namespace skyrowan {
@@ -49,6 +51,8 @@ void registerGameDialogs() {
     DialogRegistry::add("UnlimitedLives", build<UnlimitedLives>);
     DialogRegistry::add("QuitGamePopup", build<QuitGamePopup>);
     DialogRegistry::add("SettingsDialogMobile", build<SettingsDialogMobile>);
+    DialogRegistry::add("OfferWindowMobile", build<OfferWindowMobile>);
+    DialogRegistry::add("OfferWithBoosters", build<OfferWithBoosters>);
     DialogRegistry::add("SandBoxDialog", build<SandBoxDialog>);
     DialogRegistry::add("AllTasksComplete", build<AllTasksComplete>);
     DialogRegistry::add("BoosterOfferMobile", build<BoosterOfferMobile>);

@@ -1,0 +1,32 @@
+#include "game/shop/offers/OfferTracking.h"
+
+#include "game/field/model/LevelInfo.h"
+#include "game/session/GVars.h"
+#include "game/shop/billing/CurrencyItem.h"
+#include "game/tracking/TessaryManager.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+
+namespace skyrowan {
+
+void OfferTracking::track(Event event, const CurrencyItem& product, const std::string& location) {
+    bool& sent = event == Event::Show ? _isShowTracked : event == Event::Click ? _isClickTracked : _isBuyTracked;
+    const LevelInfo* level = GVars::currentLevel();
+    if (!level || std::exchange(sent, true)) {
+        return;
+    }
+    auto& tracks = TrackGame::instance().ts1();
+    const auto send = event == Event::Show    ? &TrackService_1::popupOfferShow
+                      : event == Event::Click ? &TrackService_1::popupOfferClick
+                                              : &TrackService_1::popupOfferBuy;
+    (tracks.*send)(level->id(), GVars::realm(), level->levelType(), product.iapKey, location);
+}
+
+void OfferTracking::trackBuyClick(const CurrencyItem& product) {
+    const LevelInfo* level = GVars::currentLevel();
+    TrackGame::instance().ts1().clickCoinsBuy(level ? level->id() : 0, GVars::realm(), level ? level->levelType() : "",
+                                              toUint32(product.value),
+                                              TessaryManager::instance().offer().lastShowFrom());
+}
+
+} // namespace skyrowan

@@ -1,0 +1,164 @@
+#include "engine/services/Services.h"
+#include "engine/services/local/LocalStoreBilling.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/level/dialogs/LevelFailedMobile.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
+#include "game/player/contracts/ItemContract.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/rewards/OfferWithBoosters.h"
+#include "game/session/GVars.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shop/BillingManager.h"
+#include "game/shop/OfferManager.h"
+#include "game/shop/billing/CurrencyItem.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+#include "playtest/driver/ChildProcess.h"
+#include "playtest/driver/TemporaryFolder.h"
+#include "support/Harness.h"
+
+#include <csignal>
+
+namespace skyrowan {
+namespace {
+
+constexpr auto VALENTINE = "com.lumenfold.skyrowanfr.valentine1";
+constexpr int LEVEL = 12;
+constexpr int SPOON = 1;
+
+LocalStoreBilling& store() {
+    return static_cast<LocalStoreBilling&>(Services::get<StoreBilling>());
+}
+
+/// What the save holds of the bundle's goods.
+struct Goods {
+    int coins = 0;
+    int soft = 0;
+    int spoons = 0;
+
+    static Goods ofSave() {
+        const auto& saved = *GameDataManager::startGameContract();
+        const auto spoons = ItemContract::find(saved.items, SPOON);
+        return {toInt32(saved.game->currency), toInt32(saved.game->soft), spoons ? spoons->value : 0};
+    }
+    Value toValue() const { return Value::map({{"coins", coins}, {"soft", soft}, {"spoons", spoons}}); }
+    static Goods of(const Value& value) {
+        return {value["coins"].toInt(), value["soft"].toInt(), value["spoons"].toInt()};
+    }
+};
+
+OfferWithBoosters* shownBundle() {
+    auto* dialog = DialogManager::instance().getDialogByClass<OfferWithBoosters>();
+    return dialog && dialog->isReady() ? dialog : nullptr;
+}
+
+/// Plays the level to its end without a move left, and refuses to go on.
+void loseLevel(Harness& game) {
+    game.enterLevel(LEVEL);
+    game.await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; });
+    Main::userModel()->setMoves(0);
+    GVars::setState(GameStates::IDLE);
+    GVars::field()->moveEnd();
+    const auto isReady = [](auto* dialog) { return dialog && dialog->isReady(); };
+    game.await("the offer to go on",
+               [&] { return isReady(DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>()); });
+    game.tap(DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>()->view()->getDisplayByName(
+        "interactiveLayer.buttonClose"));
+    game.await("the failed dialog",
+               [&] { return isReady(DialogManager::instance().getDialogByClass<LevelFailedMobile>()); });
+    game.tap(DialogManager::instance().getDialogByClass<LevelFailedMobile>()->view()->getDisplayByName(
+        "interactiveLayer.buttonClose"));
+    game.await("the map", [] { return !MobileRoot::isInGameState(); });
+}
+
+class OfferPurchaseTest : public HarnessTest {
+protected:
+    OfferPurchaseTest() : HarnessTest({.boot = Boot::Nothing}) {}
+};
+
+TEST_F(OfferPurchaseTest, TheBundleAfterALossGrantsItsCoinsSoftCurrencyAndSpoonsOnce) {
+    launchAtLevel(LEVEL);
+    wait(3);
+    DialogManager::instance().hideAllDialogs(true);
+    await("the offers", [] { return OfferManager::instance().isReady(); });
+    loseLevel(*this);
+    ASSERT_TRUE(await("the bundle", [] { return shownBundle() != nullptr; }));
+    ASSERT_EQ(shownBundle()->product()->iapKey, VALENTINE);
+    EXPECT_EQ(shownBundle()->rewards().size(), 1);
+    const Goods before = Goods::ofSave();
+    tap(shownBundle()->view()->getDisplayByName(OfferWithBoosters::MAIN_BUTTON));
+    EXPECT_TRUE(await("the bundle's close",
+                      [] { return !DialogManager::instance().getDialogByClass<OfferWithBoosters>(false); }));
+    const Goods after = Goods::ofSave();
+    EXPECT_EQ(after.coins, before.coins + 100);
+    EXPECT_EQ(after.soft, before.soft + 30);
+    EXPECT_EQ(after.spoons, before.spoons + 2);
+    EXPECT_TRUE(store().owned().empty());
+    EXPECT_EQ(BillingManager::getBoughtItemsCount(VALENTINE), 1);
+
+    // A player who has paid is offered the bundle no more.
+    loseLevel(*this);
+    wait(3);
+    EXPECT_FALSE(DialogManager::instance().getDialogByClass<OfferWithBoosters>(false));
+    EXPECT_EQ(Goods::ofSave().coins, after.coins);
+}
+
+/// The ledger's step at which the game is killed; 0 kills it while the store still holds its answer.
+int killAtStep = 0;
+int stepsSeen = 0;
+
+TEST(OfferKillTest, ABundleKilledAtAnyMomentOfItsPurchaseIsGrantedOnceAtTheNextStart) {
+    for (int step = 0; step <= 6; ++step) {
+        SCOPED_TRACE(step);
+        const TemporaryFolder folder;
+        const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
+        killAtStep = step;
+        const Value before = Harness::runApart(options, [](Harness& game) {
+            game.launchAtLevel(LEVEL);
+            game.wait(3);
+            return Goods::ofSave().toValue();
+        });
+        ChildProcess([&] {
+            Driver game(options);
+            game.launchAtLevel(LEVEL);
+            game.wait(3);
+            DialogManager::instance().hideAllDialogs(true);
+            game.waitUntil([] { return OfferManager::instance().isReady(); });
+            OfferManager::instance().showAfterLoose(LEVEL);
+            game.waitUntil([] { return shownBundle() != nullptr; });
+            // The store takes the purchase at once and answers a turn later, as a phone's store would.
+            store().setAnswerDelay(killAtStep == 0 ? 60'000 : 200);
+            Ledger::onStep = [](std::string_view) {
+                if (++stepsSeen == killAtStep) {
+                    std::raise(SIGKILL);
+                }
+            };
+            game.tap(shownBundle()->view()->getDisplayByName(OfferWithBoosters::MAIN_BUTTON));
+            game.wait(2);
+            return std::raise(SIGKILL);
+        }).wait();
+
+        const Value after = Harness::runApart(options, [](Harness& game) {
+            game.launch();
+            game.await("the map", [] { return MobileRoot::isReady(); });
+            game.wait(3);
+            return Value::map({{"goods", Goods::ofSave().toValue()},
+                               {"owned", static_cast<double>(store().owned().size())},
+                               {"bought", BillingManager::getBoughtItemsCount(VALENTINE)}});
+        });
+        const Goods first = Goods::of(before);
+        const Goods found = Goods::of(after["goods"]);
+        EXPECT_EQ(found.coins, first.coins + 100);
+        EXPECT_EQ(found.soft, first.soft + 30);
+        EXPECT_EQ(found.spoons, first.spoons + 2);
+        EXPECT_EQ(after["owned"].toInt(), 0);
+        EXPECT_EQ(after["bought"].toInt(), 1);
+    }
+}
+
+} // namespace
+} // namespace skyrowan

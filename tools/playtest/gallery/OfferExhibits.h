@@ -1,0 +1,14 @@
+#pragma once
+
+namespace skyrowan {
+
+class Driver;
+
+/// The special offers, the banners and the other ways to pay, each opened as the game opens it.
+void showOfferWindow(Driver& game);
+void showOfferBundle(Driver& game);
+void showOfferAfterLoss(Driver& game);
+void showMapWithOfferPanel(Driver& game);
+void tapOfferPanel(Driver& game);
+
+} // namespace skyrowan
