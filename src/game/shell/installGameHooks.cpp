@@ -2,22 +2,34 @@
 
 #include "foundation/GameHooks.h"
 #include "foundation/Log.h"
+#include "game/ads/marketing/MarketingHooks.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
 #include "game/map/MapStateView.h"
 #include "game/realms/dialogs/RealmDialogs.h"
 #include "game/realms/panels/RealmPanels.h"
 #include "game/rewards/OfferWithBoosters.h"
+#include "game/rewards/afterWin/WinProgress.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/startup/GameDialogs.h"
 #include "game/shell/startup/SocialDialogs.h"
+#include "game/shell/startup/StartDialogs.h"
 #include "game/shop/OfferManager.h"
+#include "game/shop/banners/NewAdventureMobile.h"
 #include "game/shop/offers/OfferPanel.h"
 #include "game/social/FriendsModelData.h"
+#include "game/tutorial/TutorialMobile.h"
 
 namespace skyrowan {
+namespace {
+
+bool isNextLevelStartBlocked() {
+    return TutorialMobile::instance().isShowLevelStartBlocked(WinProgress::getLastWinLevelId() + 1);
+}
+
+} // namespace
 
 void installGameHooks() {
     Log::setSink(&ConsoleWrapper::log);
@@ -32,6 +44,11 @@ void installGameHooks() {
     MapStateView::setRealmPanelsMaker(&addRealmPanels);
     MapStateView::setShopPanelsMaker(&OfferPanel::addToMap);
     OfferManager::setBoostersDialogMaker(&OfferWithBoosters::create);
+    MarketingHooks::showPromotion = &NewAdventureMobile::openPromotion;
+    MarketingHooks::showCrossPromotion = &NewAdventureMobile::openCrossPromotion;
+    MarketingHooks::hasCrossPromotion = &NewAdventureMobile::hasInstance;
+    MarketingHooks::isNextLevelStartBlocked = &isNextLevelStartBlocked;
+    MarketingHooks::showLastLevelStartPopup = &StartDialogs::showLastLevelStartPopup;
 }
 
 } // namespace skyrowan

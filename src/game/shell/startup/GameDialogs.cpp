@@ -19,6 +19,7 @@
 #include "game/rewards/RewardBoxMobile.h"
 #include "game/rewards/quests/RewardsQuestPopup.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
+#include "game/shop/banners/NewAdventureMobile.h"
 #include "game/shop/dialogs/ComingSoonMobile.h"
 #include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"
 #include "game/shop/dialogs/NoLivesMobile.h"
@@ -53,6 +54,8 @@ void registerGameDialogs() {
     DialogRegistry::add("SettingsDialogMobile", build<SettingsDialogMobile>);
     DialogRegistry::add("OfferWindowMobile", build<OfferWindowMobile>);
     DialogRegistry::add("OfferWithBoosters", build<OfferWithBoosters>);
+    DialogRegistry::add("NewAdventureMobile", build<NewAdventureMobile>);
+    DialogRegistry::add("PromotionDialog", build<PromotionDialog>);
     DialogRegistry::add("SandBoxDialog", build<SandBoxDialog>);
     DialogRegistry::add("AllTasksComplete", build<AllTasksComplete>);
     DialogRegistry::add("BoosterOfferMobile", build<BoosterOfferMobile>);

@@ -1,0 +1,89 @@
+#include "game/ads/PromotionManager.h"
+
+#include "engine/core/Error.h"
+#include "foundation/Log.h"
+#include "foundation/config/Config.h"
+#include "game/ads/marketing/MarketingHooks.h"
+#include "game/ads/marketing/PromotionItemSettings.h"
+#include "game/ads/marketing/PromotionSettingsProvider.h"
+#include "game/session/GVars.h"
+
+namespace skyrowan {
+namespace {
+
+Weak<PromotionManager> made;
+
+} // namespace
+
+PromotionManager& PromotionManager::instance() {
+    if (const Ref<PromotionManager> manager = made.get()) {
+        return *manager;
+    }
+    static Ref<PromotionManager> kept;
+    kept = make<PromotionManager>();
+    return *kept;
+}
+
+void PromotionManager::construct() {
+    if (made.get()) {
+        throw Error("Singleton");
+    }
+    made = this;
+    _provider = make<PromotionSettingsProvider>();
+    _provider->setup(Config::getGameSettingsConfig("promotionSettingsProvider"));
+    _provider->initialRequest("",
+                              callback(this,
+                                       [this] {
+                                           _isReady = true;
+                                           Log::info("PromotionManager | onSetupComplete | Data initialized");
+                                           GVars::eventDispatcherMobile().dispatch(EVENT_SETUP_COMPLETE);
+                                       }),
+                              callback([](const Value&) {
+                                  Log::info("PromotionManager | onSetupFailed");
+                                  GVars::eventDispatcherMobile().dispatch(EVENT_SETUP_FAILED);
+                              }));
+}
+
+bool PromotionManager::canShowInLocation(std::string_view location) const {
+    return _provider->getItemSettingsByLocation(location) &&
+           !(MarketingHooks::isNextLevelStartBlocked && MarketingHooks::isNextLevelStartBlocked());
+}
+
+void PromotionManager::showInLocation(std::string_view location) {
+    if (!canShowInLocation(location)) {
+        Log::info("PromotionManager - showInLocation failed - no data for location", location);
+        return;
+    }
+    Log::info("PromotionManager - showInLocation", location);
+    const PromotionItemSettings& item = *_provider->getItemSettingsByLocation(location);
+    if (MarketingHooks::showPromotion) {
+        MarketingHooks::showPromotion(
+            {.link = item.redirectLink(), .picture = item.imageUrl(), .location = std::string(location)});
+    }
+}
+
+void PromotionManager::onEnterGame() {
+    if (_isReady) {
+        showInLocation(LOCATION_ENTER_GAME);
+    }
+}
+
+void PromotionManager::onNoLives() {
+    if (_isReady) {
+        showInLocation(LOCATION_NO_LIVES);
+    }
+}
+
+void PromotionManager::onLevelFaied() {
+    if (!_isReady) {
+        return;
+    }
+    ++_looseCount;
+    if (canShowInLocation(LOCATION_LEVEL_FAILED)) {
+        showInLocation(LOCATION_LEVEL_FAILED);
+        return;
+    }
+    showInLocation(_looseCount % 2 == 1 ? LOCATION_LEVEL_FAILED_ODD : LOCATION_LEVEL_FAILED_EVEN);
+}
+
+} // namespace skyrowan
