@@ -3,10 +3,9 @@
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
+#include "game/ads/marketing/MarketingHooks.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/HistoryManager.h"
 #include "game/player/LevelHelper.h"
-#include "game/player/contracts/HistoryItemContract.h"
 #include "game/server/TransportManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
@@ -18,7 +17,6 @@
 #include "game/shop/offers/OfferWindowMobile.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_2.h"
-#include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 #include <fmt/format.h>
@@ -156,8 +154,7 @@ bool OfferManager::canShowOfferPanel() {
 
 void OfferManager::showOfferDialog(const OfferItemConfig& item, std::string_view type, std::string_view location,
                                    bool isImmediately) {
-    const int lastWon = HistoryItemContract::highestWonLevel(HistoryManager::getHistoryByRealm(GVars::realm()));
-    if (TutorialMobile::instance().isShowLevelStartBlocked(lastWon + 1)) {
+    if (MarketingHooks::isNextLevelStartBlocked && MarketingHooks::isNextLevelStartBlocked()) {
         Log::warning("Show offer blocked by tutorial");
         return;
     }
