@@ -8,13 +8,13 @@
 #include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
-#include "game/tutorial/Spotlight.h"
 #include "game/tutorial/TutorialAdapter.h"
 #include "game/tutorial/TutorialArrows.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/tutorial/TutorialStepData.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/widgets/Spotlight.h"
 
 namespace skyrowan {
 namespace {

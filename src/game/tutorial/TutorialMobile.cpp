@@ -14,13 +14,13 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
-#include "game/tutorial/Spotlight.h"
 #include "game/tutorial/TutorialAdapter.h"
 #include "game/tutorial/TutorialArrows.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/TutorialProperties.h"
 #include "game/tutorial/TutorialStepData.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/widgets/Spotlight.h"
 
 #include <algorithm>
 #include <stdexcept>

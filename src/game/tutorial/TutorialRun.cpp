@@ -13,7 +13,6 @@
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tutorial/BallsSwitchHelper.h"
-#include "game/tutorial/Spotlight.h"
 #include "game/tutorial/TutorialAdapter.h"
 #include "game/tutorial/TutorialArrows.h"
 #include "game/tutorial/TutorialHint.h"
@@ -22,6 +21,7 @@
 #include "game/tutorial/TutorialStepData.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
+#include "game/ui/widgets/Spotlight.h"
 
 #include <cmath>
 

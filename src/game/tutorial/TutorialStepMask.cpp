@@ -4,12 +4,12 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/layout/LayoutHelper.h"
-#include "game/tutorial/Spotlight.h"
 #include "game/tutorial/TutorialAdapter.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/tutorial/TutorialProperties.h"
 #include "game/tutorial/TutorialStepData.h"
 #include "game/ui/dialogs/DialogManagerConfig.h"
+#include "game/ui/widgets/Spotlight.h"
 
 #include <algorithm>
 

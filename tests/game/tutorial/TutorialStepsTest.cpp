@@ -8,7 +8,6 @@
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/tutorial/BallsSwitchHelper.h"
-#include "game/tutorial/Spotlight.h"
 #include "game/tutorial/TutorialArrows.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/TutorialMobile.h"
@@ -16,6 +15,7 @@
 #include "game/tutorial/TutorialStepData.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
+#include "game/ui/widgets/Spotlight.h"
 #include "support/Harness.h"
 
 #include <stdexcept>

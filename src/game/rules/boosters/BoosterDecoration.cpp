@@ -17,9 +17,9 @@
 #include "game/shell/layout/stageSize.h"
 #include "game/shell/states/StateMachine.h"
 #include "game/shell/states/StateView.h"
-#include "game/tutorial/Spotlight.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/panels/StatePanels.h"
+#include "game/ui/widgets/Spotlight.h"
 
 #include <cmath>
 #include <numbers>

@@ -16,9 +16,9 @@
 #include "game/social/dialogs/FriendLevel.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
-#include "game/tutorial/Spotlight.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/Avatar.h"
+#include "game/ui/widgets/Spotlight.h"
 
 #include <fmt/format.h>
 

@@ -3,9 +3,9 @@
 #include "engine/display/Image.h"
 #include "engine/display/RenderTexture.h"
 #include "game/effects/bones/IBoneAnimation.h"
-#include "game/tutorial/Spotlight.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
+#include "game/ui/widgets/Spotlight.h"
 
 #include <algorithm>
 #include <limits>

@@ -11,9 +11,9 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
-#include "game/tutorial/Spotlight.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
+#include "game/ui/widgets/Spotlight.h"
 #include "support/Harness.h"
 
 #include <cstdlib>

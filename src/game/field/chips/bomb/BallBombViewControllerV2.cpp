@@ -14,8 +14,8 @@
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
-#include "game/tutorial/Spotlight.h"
 #include "game/ui/views/SubstrateConfig.h"
+#include "game/ui/widgets/Spotlight.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
-#include "game/tutorial/SpotData.h"
+#include "game/ui/widgets/SpotData.h"
 
 namespace skyrowan {
 

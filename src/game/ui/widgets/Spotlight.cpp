@@ -1,4 +1,4 @@
-#include "game/tutorial/Spotlight.h"
+#include "game/ui/widgets/Spotlight.h"
 
 #include "engine/display/CullingSprite.h"
 #include "engine/display/RenderTexture.h"

@@ -1,4 +1,4 @@
-#include "game/tutorial/SpotData.h"
+#include "game/ui/widgets/SpotData.h"
 
 #include "engine/display/Shape.h"
 #include "game/shell/layout/LayoutBlock.h"
