@@ -43,8 +43,8 @@ std::string cleanName(const Value& given) {
 SocialNetworkServer::SocialNetworkServer(const std::filesystem::path& databaseFile) : _database(databaseFile) {
     _database.run("CREATE TABLE IF NOT EXISTS members (id INTEGER PRIMARY KEY, name TEXT UNIQUE, plays INTEGER)");
     _database.run("INSERT OR IGNORE INTO members VALUES (?, '', 0)", {std::to_string(FIRST_ID - 1)});
-    _database.run("CREATE TABLE IF NOT EXISTS friendships (member INTEGER, friend INTEGER, "
-                  "PRIMARY KEY (member, friend))");
+    // The game server's messages read the same friendships.
+    _database.run("CREATE TABLE IF NOT EXISTS friendships (member TEXT, friend TEXT, PRIMARY KEY (member, friend))");
     _database.run("CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, member INTEGER)");
     _database.run("CREATE TABLE IF NOT EXISTS posts (id INTEGER PRIMARY KEY, member INTEGER, path TEXT, body TEXT)");
 }
@@ -156,9 +156,10 @@ std::string SocialNetworkServer::memberNamed(const std::string& name, bool plays
 
 Value SocialNetworkServer::friendsOf(const std::string& member, bool playing) {
     const Value list = Value::list();
-    for (const Database::Row& row : _database.run("SELECT id, name FROM members JOIN friendships ON friend = id "
-                                                  "WHERE member = ? AND plays = ? ORDER BY id",
-                                                  {member, playing ? "1" : "0"})) {
+    for (const Database::Row& row :
+         _database.run("SELECT id, name FROM members JOIN friendships ON friend = CAST(id AS TEXT) "
+                       "WHERE member = ? AND plays = ? ORDER BY id",
+                       {member, playing ? "1" : "0"})) {
         const Value person = personOf(row[0], row[1]);
         if (playing) {
             person.set("installed", true);
@@ -171,7 +172,8 @@ Value SocialNetworkServer::friendsOf(const std::string& member, bool playing) {
 /// The first word of the name is the first name; a member's portrait follows from the id.
 Value SocialNetworkServer::personOf(const std::string& id, const std::string& name) {
     const std::size_t blank = name.find(' ');
-    const std::string picture = fmt::format("{}{}", PORTRAIT_PREFIX, std::stoi(id) % PORTRAIT_COUNT + 1);
+    const std::string picture =
+        fmt::format("{}{}", PORTRAIT_PREFIX, PORTRAITS[static_cast<std::size_t>(std::stoi(id)) % std::size(PORTRAITS)]);
     return Value::map({
         {"id", id},
         {"first_name", name.substr(0, blank)},

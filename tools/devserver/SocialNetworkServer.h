@@ -16,8 +16,9 @@ public:
     /// Ids have six digits, as short ones are kept for the game's test friends.
     static constexpr int FIRST_ID = 100'001;
     static constexpr std::size_t LONGEST_NAME = 40;
-    static constexpr int PORTRAIT_COUNT = 6;
-    static constexpr auto PORTRAIT_PREFIX = "socialPortrait";
+    /// A member's photo is one of the dragons' heads that the game's package holds, by the id.
+    static constexpr int PORTRAITS[] = {0, 2, 3, 4, 5, 6};
+    static constexpr auto PORTRAIT_PREFIX = "helperLeaderBoard_";
 
     explicit SocialNetworkServer(const std::filesystem::path& databaseFile);
 

@@ -2,14 +2,31 @@
 #include "devserver/LoopbackServer.h"
 #include "devserver/SocialNetworkServer.h"
 #include "engine/core/Json.h"
+#include "engine/display/Button.h"
 #include "engine/host/Http.h"
+#include "foundation/config/Config.h"
+#include "game/level/dialogs/LevelStartMobile.h"
+#include "game/level/dialogs/panels/Leaderboard.h"
+#include "game/level/dialogs/panels/LeaderboardItemData.h"
+#include "game/map/EpisodeView.h"
+#include "game/map/LevelData.h"
+#include "game/map/MapStateView.h"
+#include "game/map/markers/LevelViewFriends.h"
+#include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
+#include "game/server/ServerAPI.h"
 #include "game/server/SocialFBMobile.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
 #include "game/shell/SettingsConfig.h"
+#include "game/social/FriendModel.h"
+#include "game/social/FriendsModelData.h"
+#include "game/social/MessagesMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
 
@@ -34,20 +51,93 @@ std::string friendsSeen() {
     return seen;
 }
 
+/// Where the scenes of the two players are put as pictures, when it is set.
+constexpr auto SHOTS = "SKYROWAN_SOCIAL_SHOTS";
+
+void takePicture(Harness& game, const std::string& name) {
+    if (const char* folder = std::getenv(SHOTS)) {
+        game.wait(2);
+        game.savePicture(std::filesystem::path(folder) / (name + ".png"));
+    }
+}
+
+void settle(Harness& game) {
+    game.await("the last reply", [&] { return !game.host().http().isBusy(); });
+}
+
+/// The requests of a won level, without its field.
+void win(Harness& game, int level, int score) {
+    bool answered = false;
+    LevelHelper::changeCurrentLevel(level);
+    ServerAPI::playGame(nullptr, level, {}, Realms::REGULAR);
+    ServerAPI::endGame(callback([&](const Value& answer) {
+                           answered = true;
+                           Main::updateUser(answer);
+                       }),
+                       score, "", Realms::REGULAR);
+    game.await("the end of the level", [&] { return answered; });
+    settle(game);
+}
+
+EpisodeView& lobbyMap() {
+    return *MapStateView::shown()->currentEpisodeView();
+}
+
+/// The shipped map shows no friends; the developer's integration mode reads its settings anew at a rebuild.
+void showFriendsOnMap() {
+    Config::getPositionConfig(EpisodeView::CONFIG_NAME).set("showFriendsAvatars", true);
+    DebugSwitches::setIntegrationMode(true);
+    lobbyMap().update();
+    DebugSwitches::setIntegrationMode(false);
+}
+
+/// The login starts the game anew, which opens the current level's dialog by itself.
+void closeDialogs(Harness& game) {
+    game.await("the map after the login", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); });
+    game.wait(3);
+    for (int attempt = 0; attempt < 5 && DialogManager::instance().currentDialog(); ++attempt) {
+        DialogManager::instance().hideAllDialogs(true);
+        game.wait(1);
+    }
+}
+
+/// Without the helpers' views the leaderboard stands beside the level dialog in their place.
+void openLevelStartWithLeaderboard(Harness& game, int level) {
+    const Value views = Config::instance().getConfigById(Config::POPUPS_CONFIG);
+    for (const char* entry : {"HelpersSidePanel", "HelpersSidePanel_portrait", "HelpersSidePanel_portrait_4x3",
+                              "HelpersSidePanel_portrait_16x9"}) {
+        views.erase(entry);
+    }
+    LevelHelper::changeCurrentLevel(level);
+    const LevelStartMobile::StartHandler noStart = callback([](LevelData*) {});
+    DialogManager::showDialog(make<LevelStartMobile>(), noStart, LevelHelper::getLevelData(level));
+    game.await("the level dialog", [] {
+        const auto dialog = DialogManager::instance().getDialogByClass<LevelStartMobile>();
+        return dialog && dialog->isReady();
+    });
+    game.wait(1);
+}
+
 class SocialNetworkTest : public testing::Test {
 protected:
     /// One run of a player's game on their own save; logs in from the menus unless a session is kept.
+    /// From level 1 unless a level is given, which the first run pretends to have reached.
     Value play(const std::string& name, const std::string& befriend, const std::string& folder,
-               const std::function<Value(Harness&)>& more = {}) const {
+               const std::function<Value(Harness&)>& more = {}, int level = 0) const {
         const DriverOptions options{
             .boot = Boot::Nothing,
+            .render = std::getenv(SHOTS) != nullptr,
             .host = {.saveFolder = folders.path() / folder,
                      .serverUrl = server.url(),
                      .socialName = name,
                      .socialFriends = befriend},
         };
-        return Harness::runApart(options, [more](Harness& game) {
-            game.launch();
+        return Harness::runApart(options, [more, level](Harness& game) {
+            if (level > 0) {
+                game.launchAtLevel(level);
+            } else {
+                game.launch();
+            }
             game.await("the first screen", [] { return MobileRoot::isReady(); });
             game.await("the start's requests", [&] { return !game.host().http().isBusy(); });
             if (!SocialFBMobile::hasOpenedSession()) {
@@ -91,6 +181,85 @@ TEST_F(SocialNetworkTest, TwoPlayersWhoLogInAndBefriendEachOtherSeeEachOtherAsPl
     const Value annAgain = play("Ann Lee", "", "ann");
     EXPECT_EQ(annAgain["id"], ann["id"]) << "the session is kept, and so is the member";
     EXPECT_EQ(annAgain["friends"], "Ben+ Cid- ");
+}
+
+TEST_F(SocialNetworkTest, FriendsResultsStandOnTheLeaderboardAndTheMapAndALifeFromThereReachesThem) {
+    constexpr int ANNS_SCORE = 42'000;
+    // Only what is won while the game runs goes to the server. Ann's last level lies beyond Ben's open episode, Cid's
+    // on it, and only Ann has come past Ben's level.
+    play(
+        "Ann", "Ben", "ann",
+        [](Harness& game) {
+            win(game, 5, ANNS_SCORE);
+            win(game, 6, ANNS_SCORE);
+            return Value();
+        },
+        6);
+    play(
+        "Cid", "Ben", "cid",
+        [](Harness& game) {
+            win(game, 3, 9'000);
+            win(game, 4, 9'000);
+            return Value();
+        },
+        4);
+
+    const Value ben = play(
+        "Ben", "", "ben",
+        [](Harness& game) {
+            game.await("the friends' results", [] { return FriendsModelData::list().size() == 2; });
+            closeDialogs(game);
+            showFriendsOnMap();
+            // Each friends' reply rebuilds the groups; more replies may still be on their way.
+            game.waitUntil([] { return !lobbyMap().friendsAvatars().empty(); }, 10);
+            game.wait(1);
+            Value groups = Value::list();
+            const int cidLast = FriendsModelData::list().back()->getLastLevelId();
+            for (const Ref<LevelViewFriends>& group : lobbyMap().friendsAvatars()) {
+                groups.push(group->levelId());
+            }
+            takePicture(game, "bensMapWithCid");
+            openLevelStartWithLeaderboard(game, 5);
+            const Ref<Leaderboard> panel =
+                as<Leaderboard>(DialogManager::instance().getDialogByClass<LevelStartMobile>()->panel().get());
+            Value rows = Value::list();
+            for (const Ref<LeaderboardItemData>& row :
+                 panel ? panel->rows() : std::vector<Ref<LeaderboardItemData>>{}) {
+                rows.push(fmt::format("{}{} {}{}", row->leaderboardNumber(), row->userName(), row->userScores(),
+                                      row->isSendLives() ? " life" : ""));
+            }
+            takePicture(game, "bensLeaderboard");
+            if (panel) {
+                game.wait(1);
+                game.tap(panel->view()->getButtonByName(Leaderboard::SEND_BUTTON_NAME).get());
+                game.await("the life to go", [&] { return panel->pendingLifeIds().empty(); });
+                settle(game);
+            }
+            takePicture(game, "bensLeaderboardAfterSending");
+            const Ref<FriendModel> ann =
+                FriendsModelData::getFriendBySid(panel ? panel->rows().at(0)->friendModel()->user->ExternalID : "");
+            return Value::map({{"groups", groups},
+                               {"cidLast", Value::list({cidLast})},
+                               {"rows", rows},
+                               {"lifeSent", ann && ann->sended["life"].toBool()},
+                               {"stillOffered", panel && panel->rows().at(0)->isSendLives()}});
+        },
+        5);
+    EXPECT_EQ(ben["friends"], "Ann+ Cid+ ");
+    const Value seen = ben["more"];
+    EXPECT_EQ(Json::write(seen["groups"]), Json::write(seen["cidLast"]))
+        << "Cid stands at the marker of her last level";
+    EXPECT_GE(seen["cidLast"].toInt(), 4);
+    EXPECT_EQ(Json::write(seen["rows"]), fmt::format(R"(["1Ann {} life"])", ANNS_SCORE));
+    EXPECT_TRUE(seen["lifeSent"].toBool());
+    EXPECT_FALSE(seen["stillOffered"].toBool());
+
+    const Value annAgain = play("Ann", "", "ann", [](Harness& game) {
+        MessagesMobile::getNotified();
+        game.await("Ben's life", [] { return MessagesMobile::messagesCount() > 0; });
+        return MessagesMobile::messagesCount();
+    });
+    EXPECT_EQ(annAgain["more"], 1);
 }
 
 TEST_F(SocialNetworkTest, TheNetworkChecksItsSessionsAndNames) {

@@ -19,9 +19,6 @@ public:
     enum class Answer { Accept, Cancel, Fail, Refuse };
 
     static constexpr auto STORE_NAME = "socialNetwork";
-    /// The members' portraits that the package holds; a member has one by the number of their id.
-    static constexpr auto PORTRAIT_PREFIX = "socialPortrait";
-    static constexpr int PORTRAIT_COUNT = 6;
     /// The network's own code for a request refused by the recipients' settings.
     static constexpr int REFUSED_CODE = 4201;
 
