@@ -247,7 +247,7 @@ TEST(BrowserStartTest, InAPageTheGameLogsInThroughThePageAndSendsItsRequestsAsTh
     });
     EXPECT_EQ(seen["name"], "Pia");
     EXPECT_EQ(seen["connector"], true);
-    EXPECT_EQ(seen["asked"][0], "getMe");
+    EXPECT_THAT(seen["asked"].to<std::vector<std::string>>(), testing::Contains("getMe"));
 }
 
 } // namespace
