@@ -1,8 +1,8 @@
 #include "game/map/UnlimitedLives.h"
 
-#include "game/map/UnlimitedLivesController.h"
+#include "game/player/UnlimitedLivesController.h"
+#include "game/player/contracts/Answer.h"
 #include "game/realms/EEManager.h"
-#include "game/server/Answer.h"
 #include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"

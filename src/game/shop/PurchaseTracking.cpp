@@ -1,7 +1,7 @@
 #include "game/shop/PurchaseTracking.h"
 
-#include "game/map/UnlimitedLivesController.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/UnlimitedLivesController.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/shell/Realms.h"
 #include "game/shop/ShopMobile.h"

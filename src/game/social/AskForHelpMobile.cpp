@@ -6,7 +6,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
-#include "game/server/Answer.h"
+#include "game/player/contracts/Answer.h"
 #include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/Social.h"

@@ -1,12 +1,12 @@
 #include "engine/core/Numbers.h"
 #include "game/player/Ledger.h"
+#include "game/player/contracts/Answer.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/rewards/RunningGame.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
-#include "game/server/Answer.h"
 #include "game/server/ServerAPI.h"
 #include "game/shop/ShopMobile.h"
 #include <cmath>

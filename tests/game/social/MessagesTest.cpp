@@ -3,7 +3,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/MergeManager.h"
 #include "game/player/SaveFixture.h"
-#include "game/server/Answer.h"
+#include "game/player/contracts/Answer.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/ServerFixture.h"
 #include "game/server/Social.h"

@@ -1,7 +1,7 @@
 #include "game/map/hud/LivesInfoPanel.h"
 
-#include "game/map/UnlimitedLivesController.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/UnlimitedLivesController.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"

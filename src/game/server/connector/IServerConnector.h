@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/server/Answer.h"
+#include "game/player/contracts/Answer.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/player/Ledger.h"
-#include "game/server/Answer.h"
+#include "game/player/contracts/Answer.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/MergeManager.h"
 #include "game/player/UserLivesController.h"
-#include "game/server/Answer.h"
+#include "game/player/contracts/Answer.h"
 #include "game/server/Language.h"
 #include "game/server/TransportManager.h"
 #include "game/session/GVars.h"

@@ -1,4 +1,4 @@
-#include "game/server/Answer.h"
+#include "game/player/contracts/Answer.h"
 
 #include "game/player/contracts/BaseResponseContract.h"
 
