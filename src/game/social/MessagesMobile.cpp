@@ -84,6 +84,10 @@ void MessagesMobile::getNotified() {
 }
 
 void MessagesMobile::onNotified(const Value& reply) {
+    takeList(reply, true);
+}
+
+void MessagesMobile::takeList(const Value& reply, bool isServersList) {
     const int next = WinProgress::getLastWinLevelId() + 1;
     if (TutorialMobile::instance().isShowLevelStartBlocked(next, false)) {
         DialogManager::hideLoadingLocker();
@@ -96,7 +100,7 @@ void MessagesMobile::onNotified(const Value& reply) {
     _pending =
         make<NotificationsListContract>(Value::map({{"notifications", list.valueOr(Value::list())}}))->notifications;
     keepAcceptableMessages();
-    if (!list.isAbsent()) {
+    if (isServersList && !list.isAbsent()) {
         resumeAccepting();
     }
     if (isIntegration) {
@@ -127,7 +131,7 @@ int MessagesMobile::messagesCount() {
 
 void MessagesMobile::onLogout() {
     FriendsModelData::forgetOtherPlayersFriends();
-    onNotified(Value::map({{"notifications", Value::list()}}));
+    takeList(Value::map({{"notifications", Value::list()}}), false);
 }
 
 void MessagesMobile::removeMessage(const Message& message) {

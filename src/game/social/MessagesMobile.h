@@ -93,6 +93,8 @@ private:
         int id;
     };
 
+    /// A list that is the server's also takes anew what a closed game left.
+    static void takeList(const Value& reply, bool isServersList);
     static void keepAcceptableMessages();
     static void onAcceptReply(const Message& message, const Value& reply, const Callback<bool, bool>& done);
     static void rememberAccepting(const Message& message);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
+#include "game/social/SocialValidator.h"
 
 #include <string>
 
@@ -38,6 +39,8 @@ public:
 
     void construct();
 
+    /// The validator, whose state is the process's.
+    static SocialValidator socialValidator() { return {}; }
     /// Takes the levels of "levelsForCheckPost" into the validator.
     static void initSocialValidator();
 

@@ -12,8 +12,6 @@ namespace skyrowan {
 /// runs. Post access comes only from the browser's connector; on a phone it stays off.
 class SocialValidator {
 public:
-    SocialValidator() = delete;
-
     /// Adds the levels whose win may be shared without post access.
     static void initLevelCheck(const Value& levels);
     /// Post access follows the network's answer, but only where some level may be shared at all.

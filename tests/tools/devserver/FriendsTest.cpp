@@ -370,8 +370,17 @@ TEST_F(FriendsTest, TheThirdFriendsHelpAtAGateOpensItAndAcceptedHelpersStayInThe
 
 TEST_F(FriendsTest, AnAnswerWhoseSynchronisationFailsEndsInAFailedReplyAndIsNotSent) {
     std::atomic<int> sends = 0;
-    const LoopbackServer refusing([this, &sends](const std::string& envelope) -> std::string {
-        sends += talk.unsign(envelope)["method"] == "SendNotified";
+    std::mutex refusedMutex;
+    std::vector<std::string> refused;
+    const auto takeRefused = [&] {
+        const std::lock_guard lock(refusedMutex);
+        return std::exchange(refused, {});
+    };
+    const LoopbackServer refusing([&](const std::string& envelope) -> std::string {
+        const std::string method = talk.unsign(envelope)["method"].toString();
+        sends += method == "SendNotified";
+        const std::lock_guard lock(refusedMutex);
+        refused.push_back(method);
         return "{}";
     });
     const DriverOptions options{.boot = Boot::Nothing,
@@ -386,9 +395,21 @@ TEST_F(FriendsTest, AnAnswerWhoseSynchronisationFailsEndsInAFailedReplyAndIsNotS
                                  callback([answers](bool success) { answers.push(success); }));
         settle(ann);
         EXPECT_EQ(MessagesMobile::messagesCount(), 1) << "the message stays";
+        // The dialog's main button goes on working after its failed commands; the server sees where they begin.
+        MessagesMobile::getNotified();
+        settle(ann);
+        MessagesMobile* dialog = openMessages(ann);
+        for (int press = 0; press < 2; ++press) {
+            ann.tap(dialog->view()->getDisplayByName(MessagesMobile::MAIN_BUTTON).get());
+            settle(ann);
+        }
         return answers;
     });
     EXPECT_EQ(Json::write(replies), "[false]");
+    std::vector<std::string> presses = takeRefused();
+    presses.erase(presses.begin(), std::ranges::find(presses.rbegin(), presses.rend(), "GetNotified").base());
+    EXPECT_THAT(presses, testing::ElementsAre("MobileSync", "MobileSync", "MobileSync"))
+        << "one start-game call, then an answer's synchronisation at each press";
     EXPECT_EQ(sends, 0) << "without the balance on the server the gift is not sent";
 }
 
