@@ -4,6 +4,7 @@
 #include "game/session/SocialEvents.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skyrowan {
@@ -55,6 +56,13 @@ public:
     bool isFriendsLoaded = false;
 
 protected:
+    /// A person as the network records them: names, id and picture, the big one under that key of the picture.
+    static Ref<UserModel> profileOf(const Value& entry, std::string_view bigPhotoKey = "url");
+    /// The player's own record, the big photo under that key; the optional fields only where the answer has them.
+    static void readPlayerProfile(UserModel& player, const Value& profile, std::string_view bigPhotoKey);
+    /// The friends who play, from the profile's list: a fresh list of all ids, and each friend among the players.
+    void takePlayingFriends(const Value& friendsData, std::string_view bigPhotoKey = "url");
+
     bool _isCommunityLiked = false;
     std::string _userSocialId;
 };

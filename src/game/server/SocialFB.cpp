@@ -37,19 +37,6 @@ void trace(const std::string& text) {
     Host::trace("SocialFB | " + text);
 }
 
-Ref<UserModel> profileOf(const Value& entry, bool hasBigPhoto) {
-    const auto profile = make<UserModel>();
-    profile->LastName = entry["last_name"].toString();
-    profile->FirstName = entry["first_name"].toString();
-    profile->ExternalID = entry["id"].toString();
-    if (const Value picture = entry["picture"]["data"]; picture.isMap()) {
-        profile->setPhoto(picture["url"].toString());
-        profile->setPhotoBig(hasBigPhoto ? picture["urlLarge"].toString() : picture["url"].toString());
-        profile->isDefaultPhoto = picture["is_silhouette"].toBool();
-    }
-    return profile;
-}
-
 std::vector<std::string> splitIds(const std::string& text) {
     std::vector<std::string> ids;
     for (std::size_t start = 0; start <= text.size();) {
@@ -92,25 +79,7 @@ void SocialFB::onUserInfo(const Value& profile) {
 }
 
 void SocialFB::readProfile(const Value& profile) {
-    UserModel& player = *Frame::userModel();
-    player.FirstName = profile["first_name"].toString();
-    player.LastName = profile["last_name"].toString();
-    player.locale = profile["locale"].toString();
-    if (const Value picture = profile["picture"]["data"]; picture.isMap()) {
-        player.setPhoto(picture["url"].toString());
-        player.setPhotoBig(picture["urlLarge"].toString());
-        player.isDefaultPhoto = picture["is_silhouette"].toBool();
-    }
-    player.currency = profile["currency"];
-    for (const auto& [key, field] : {std::pair{"email", &player.email}, std::pair{"birthday", &player.Birthday},
-                                     std::pair{"gender", &player.Sex}}) {
-        if (profile.has(key)) {
-            *field = profile[key].toString();
-        }
-    }
-    if (profile.has("devices")) {
-        player.devices = profile["devices"];
-    }
+    readPlayerProfile(*Frame::userModel(), profile, "urlLarge");
     Currency& prices = TessaryManager::instance().userCurrency();
     if (profile.has("currency")) {
         prices.init(profile["currency"]["user_currency"].toString(), profile["currency"]["exchange"].toNumber());
@@ -122,14 +91,7 @@ void SocialFB::readProfile(const Value& profile) {
     }
     dispatch(SocialEvents::EXTERNAL_USER_INFO_LOADED);
     if (profile.has("friends")) {
-        friendsSids.clear();
-        for (const Value& entry : profile["friends"]["data"].items()) {
-            const Ref<UserModel> friendProfile = profileOf(entry, false);
-            friendsSids.push_back(friendProfile->ExternalID);
-            friends.push_back(friendProfile);
-            friendsAll.push_back(friendProfile);
-            friendsAppSids.push_back(friendProfile->ExternalID);
-        }
+        takePlayingFriends(profile["friends"]["data"]);
         dispatch(SocialEvents::EXTERNAL_FRIENDS_SIDS_LOADED);
     }
 }
@@ -147,7 +109,7 @@ void SocialFB::onInvitableFriends(const Value& list) {
         return;
     }
     for (const Value& entry : list.items()) {
-        const Ref<UserModel> profile = profileOf(entry, true);
+        const Ref<UserModel> profile = profileOf(entry, "urlLarge");
         friendsNotApp.push_back(profile);
         friendsAll.push_back(profile);
         friendsSids.push_back(profile->ExternalID);
@@ -168,7 +130,7 @@ void SocialFB::getInAppFriends() {
 void SocialFB::onInAppFriends(const Value& list) {
     const Value profiles = Value::list();
     for (const Value& entry : list.items()) {
-        const Ref<UserModel> profile = profileOf(entry, false);
+        const Ref<UserModel> profile = profileOf(entry);
         profiles.push(Value::map({{"ExternalID", profile->ExternalID},
                                   {"FirstName", profile->FirstName},
                                   {"LastName", profile->LastName},

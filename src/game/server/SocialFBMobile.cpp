@@ -89,20 +89,6 @@ void hideLocker() {
     DialogManager::hideLoadingLocker();
 }
 
-/// A friend's or invitable friend's profile from the network's record of them.
-Ref<UserModel> friendProfile(const Value& entry) {
-    const auto profile = make<UserModel>();
-    profile->LastName = entry["last_name"].toString();
-    profile->FirstName = entry["first_name"].toString();
-    profile->ExternalID = entry["id"].toString();
-    if (const Value picture = entry["picture"]["data"]; picture.isMap()) {
-        profile->setPhoto(picture["url"].toString());
-        profile->setPhotoBig(picture["url"].toString());
-        profile->isDefaultPhoto = picture["is_silhouette"].toBool();
-    }
-    return profile;
-}
-
 } // namespace
 
 const std::vector<std::string>& SocialFBMobile::profileFields() {
@@ -307,28 +293,7 @@ void SocialFBMobile::onProfile(const SocialAnswer& answer) {
 }
 
 void SocialFBMobile::readProfile(const Value& profile) {
-    UserModel& player = *Frame::userModel();
-    player.FirstName = profile["first_name"].toString();
-    player.locale = profile["locale"].toString();
-    player.LastName = profile["last_name"].toString();
-    if (const Value picture = profile["picture"]["data"]; picture.isMap()) {
-        player.setPhoto(picture["url"].toString());
-        player.setPhotoBig(picture["url"].toString());
-        player.isDefaultPhoto = picture["is_silhouette"].toBool();
-    }
-    player.currency = profile["currency"];
-    if (profile.has("email")) {
-        player.email = profile["email"].toString();
-    }
-    if (profile.has("birthday")) {
-        player.Birthday = profile["birthday"].toString();
-    }
-    if (profile.has("gender")) {
-        player.Sex = profile["gender"].toString();
-    }
-    if (profile.has("devices")) {
-        player.devices = profile["devices"];
-    }
+    readPlayerProfile(*Frame::userModel(), profile, "url");
     Currency& prices = TessaryManager::instance().userCurrency();
     if (const Value currency = profile["currency"]; profile.has("currency")) {
         prices.init(currency["user_currency"].toString(), currency["exchange"].toNumber());
@@ -342,18 +307,7 @@ void SocialFBMobile::readProfile(const Value& profile) {
 }
 
 void SocialFBMobile::readPlayingFriends(const Value& friendsData) {
-    friendsSids.clear();
-    for (const Value& entry : friendsData.items()) {
-        if (!entry.isMap() || entry.size() == 0) {
-            continue;
-        }
-        const std::string id = entry["id"].toString();
-        friendsSids.push_back(id);
-        const Ref<UserModel> profile = friendProfile(entry);
-        friends.push_back(profile);
-        friendsAll.push_back(profile);
-        friendsAppSids.push_back(id);
-    }
+    takePlayingFriends(friendsData);
     send(SocialEvents::EXTERNAL_FRIENDS_SIDS_LOADED);
 }
 
@@ -373,7 +327,7 @@ void SocialFBMobile::onInvitableFriends(const SocialAnswer& answer) {
     }
     try {
         for (const Value& entry : answer.data["data"].items()) {
-            const Ref<UserModel> profile = friendProfile(entry);
+            const Ref<UserModel> profile = profileOf(entry);
             friendsNotApp.push_back(profile);
             friendsAll.push_back(profile);
             friendsSids.push_back(profile->ExternalID);
