@@ -184,10 +184,6 @@ void LocalSocialNetwork::showGameRequestDialog(const std::string& /*message*/, c
     finishDialog(std::move(onOutcome), Value::map({{"request", ++_requestCount}, {"to", to}}));
 }
 
-void LocalSocialNetwork::befriend(const std::string& name, AnswerCallback onAnswer) {
-    post("befriend", Value::map({{TOKEN_KEY, store().get(TOKEN_KEY)}, {NAME_KEY, name}}), std::move(onAnswer));
-}
-
 /// The player's answer to a dialog of the network, in a later turn.
 void LocalSocialNetwork::finishDialog(DialogCallback onOutcome, Value answer) {
     SocialDialogOutcome outcome;

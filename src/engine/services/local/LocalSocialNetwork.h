@@ -40,9 +40,6 @@ public:
                                const std::string& filter, const std::string& recipients,
                                DialogCallback onOutcome) override;
 
-    /// Befriends another member, who is made one when the name is new.
-    void befriend(const std::string& name, AnswerCallback onAnswer);
-
     // What tests script and read.
     /// Without a server the client is unavailable unless a test says otherwise; its requests then fail.
     void setAvailable(bool available) { _availability = available; }

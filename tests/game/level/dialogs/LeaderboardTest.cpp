@@ -2,12 +2,15 @@
 #include "../../rewards/RunningGame.h"
 #include "engine/display/Button.h"
 #include "engine/display/text/TextField.h"
+#include "game/level/dialogs/LevelStartMobile.h"
 #include "game/level/dialogs/panels/LeaderboardItemData.h"
+#include "game/map/LevelData.h"
 #include "game/player/MergeManager.h"
 #include "game/server/Social.h"
 #include "game/shell/Frame.h"
 #include "game/social/FriendModel.h"
 #include "game/social/FriendsModelData.h"
+#include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/Search.h"
 
@@ -203,6 +206,25 @@ TEST_F(LeaderboardTest, AFailedOrCancelledRequestChangesNothingAndAnswersNoMore)
         EXPECT_EQ(panel->pendingLifeIds(), "a") << ending.text();
         EXPECT_THAT(rowsOf(*panel), ElementsAre("1Ann 12345 life"));
     }
+}
+
+TEST_F(LeaderboardTest, AGuestsConnectClosesTheDialogAndAsksForALoginWhichSaysThereIsNoNetworkHere) {
+    const Value views = Config::instance().getConfigById(Config::POPUPS_CONFIG);
+    for (const char* entry : {"HelpersSidePanel", "HelpersSidePanel_portrait", "HelpersSidePanel_portrait_4x3",
+                              "HelpersSidePanel_portrait_16x9"}) {
+        views.erase(entry);
+    }
+    const LevelStartMobile::StartHandler noStart = callback([](LevelData*) {});
+    DialogManager::showDialog(make<LevelStartMobile>(), noStart, LevelHelper::getLevelData(LEVEL));
+    const Ref<LevelStartMobile> dialog = awaitDialog<LevelStartMobile>();
+    ASSERT_TRUE(as<Leaderboard>(dialog->panel().get()));
+    wait(1);
+    tap(dialog->panel()->view()->getButtonByName(Leaderboard::CONNECT_BUTTON_NAME).get());
+    await("the alert", [] { return AlertMobile::isShowing(); });
+    EXPECT_FALSE(DialogManager::instance().getDialogByClass<LevelStartMobile>());
+    const auto* text = as<TextField>(find(AlertMobile::DESCRIPTION_TF_NAME));
+    ASSERT_TRUE(text);
+    EXPECT_THAT(text->text(), testing::StartsWith("There is no social network"));
 }
 
 TEST_F(LeaderboardTest, OnlyTheMainMapOffTheLevelScreenHasThePanel) {
