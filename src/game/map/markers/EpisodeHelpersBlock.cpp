@@ -6,9 +6,12 @@
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/map/markers/LockerAnimationConfig.h"
 #include "game/player/UnlockLevelsController.h"
+#include "game/shell/UserModel.h"
+#include "game/social/FriendsModelData.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/views/DialogView.h"
+#include "game/ui/widgets/Avatar.h"
 
 namespace skyrowan {
 
@@ -69,15 +72,38 @@ void EpisodeHelpersBlock::setUpAnimation() {
     }
 }
 
-// TODO(social): show the photos of the friends who have helped in each slot's "avatarHolder".
 void EpisodeHelpersBlock::update() {
     const int watched = UnlockLevelsController::getVideoRewardObtainCount(_episodeId);
+    showHelpers();
     for (int slot = 0; _view && slot < SLOT_COUNT; ++slot) {
         if (const auto mark = _view->getDisplayByName(slotPath(slot) + ".disableAdVideo")) {
             mark->setVisible(slot >= watched);
         }
         if (const auto mark = _view->getDisplayByName(slotPath(slot) + ".enableAdVideo")) {
             mark->setVisible(slot < watched);
+        }
+    }
+}
+
+/// The photos of the friends who helped, a slot each, as the gate's dialog shows them.
+void EpisodeHelpersBlock::showHelpers() {
+    if (!_view) {
+        return;
+    }
+    const auto helpers = FriendsModelData::getUnlockHelpers(_episodeId + 1, _levelId);
+    _avatars.resize(SLOT_COUNT);
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        const auto holder = _view->getDisplayByName(slotPath(slot) + ".avatarHolder");
+        if (!holder) {
+            continue;
+        }
+        if (!_avatars[slot]) {
+            _avatars[slot] = make<Avatar>(holder.get());
+        }
+        const bool hasHelper = slot < std::ssize(helpers) && helpers[slot]->user;
+        _avatars[slot]->setPhotoURL(hasHelper ? helpers[slot]->user->PhotoBig() : std::string());
+        if (!hasHelper) {
+            _avatars[slot]->removePhoto();
         }
     }
 }

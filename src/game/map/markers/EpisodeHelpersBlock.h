@@ -6,6 +6,7 @@
 
 namespace skyrowan {
 
+class Avatar;
 class BoneAnimationFollower;
 class DialogView;
 class IBoneAnimation;
@@ -28,6 +29,7 @@ private:
     static constexpr int SLOT_COUNT = 3;
 
     void setUpAnimation();
+    void showHelpers();
     void onTouch(const TouchEvent& event);
 
     int _episodeId = 0;
@@ -37,6 +39,7 @@ private:
     Ref<IBoneAnimation> _animation;
     Ref<LockerAnimationConfig> _animationConfig;
     std::vector<Ref<BoneAnimationFollower>> _followers;
+    std::vector<Ref<Avatar>> _avatars;
 };
 
 } // namespace skyrowan
