@@ -2,6 +2,7 @@
 #include "devserver/LoopbackServer.h"
 #include "devserver/SocialNetworkServer.h"
 #include "engine/display/Button.h"
+#include "engine/host/Database.h"
 #include "engine/host/Http.h"
 #include "game/player/AppUserModel.h"
 #include "game/server/Social.h"
@@ -13,6 +14,8 @@
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
+#include "game/social/dialogs/FriendBeatenMobile.h"
+#include "game/social/dialogs/FriendPassedMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/views/DialogView.h"
@@ -128,6 +131,32 @@ TEST_F(FriendsNetworkTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsIt) {
         return Value(0);
     });
     EXPECT_EQ(lives.toInt(), 4);
+}
+
+TEST_F(FriendsNetworkTest, ABeatenFriendIsPostedToTheNetworkAndAPassedOneIsNot) {
+    play("Ann", "Ben", [](Harness&) { return Value(); });
+    play("Ben", "", [](Harness&) { return Value(); });
+    play("Ann", "", [](Harness& ann) {
+        const Ref<UserModel> ben = Frame::social()->friends.empty() ? nullptr : Frame::social()->friends.front();
+        if (!ben) {
+            ADD_FAILURE() << "no friend who plays";
+            return Value();
+        }
+        DialogManager::showDialog(DialogRegistry::create("FriendPassedMobile"), ben, 5);
+        ann.tap(awaitReady<FriendPassedMobile>(ann)->view()->getDisplayByName("interactiveLayer.buttonShare").get());
+        settle(ann);
+        DialogManager::showDialog(DialogRegistry::create("FriendBeatenMobile"), ben, 10100, 5);
+        ann.tap(awaitReady<FriendBeatenMobile>(ann)->view()->getDisplayByName("interactiveLayer.buttonMain").get());
+        settle(ann);
+        ann.await("the dialog to go", [] { return !DialogManager::instance().getDialogByClass<FriendBeatenMobile>(); });
+        settle(ann);
+        return Value();
+    });
+    Database database(folders.path() / "server.db");
+    const auto posts = database.run("SELECT path, body FROM posts");
+    ASSERT_EQ(posts.size(), 1u) << "the passed friend is built and dropped";
+    EXPECT_THAT(posts[0][0], testing::EndsWith(":beat"));
+    EXPECT_THAT(posts[0][1], testing::HasSubstr("Dear Ben, I did better than you on level 5."));
 }
 
 } // namespace
