@@ -95,6 +95,12 @@ void BonusExhibits::showOutOfMoves(Driver& game) {
     spendLastMove(game, threshold(1) + 100);
 }
 
+void BonusExhibits::showExtraMoves(Driver& game) {
+    enterLevel(game);
+    ScoresManager::setCurrent(threshold(1) + 300);
+    BonusLevelManager::showBonusLevelFailedIngame(nullptr, false, false, false, true);
+}
+
 void BonusExhibits::showLeave(Driver& game) {
     enterLevel(game);
     BonusLevelManager::showBonusLevelFailedIngame(nullptr, true, false, false);

@@ -13,6 +13,7 @@ void showStartWithTimer(Driver& game);
 void showGoals(Driver& game);
 void showLevel(Driver& game);
 void showOutOfMoves(Driver& game);
+void showExtraMoves(Driver& game);
 void showLeave(Driver& game);
 void showNoMatches(Driver& game);
 void showFailed(Driver& game);

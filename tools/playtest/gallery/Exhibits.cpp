@@ -803,6 +803,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"bonusGoals", Launch, BonusExhibits::showGoals, "BonusGameTasksDialog"},
     {"bonusLevel", Launch, BonusExhibits::showLevel},
     {"bonusOutOfMoves", Launch, BonusExhibits::showOutOfMoves, "BonusLevelFailedIngame"},
+    {"bonusExtraMoves", Launch, BonusExhibits::showExtraMoves, "BonusLevelFailedIngame"},
     {"bonusLeave", Launch, BonusExhibits::showLeave, "BonusLevelFailedIngame"},
     {"bonusNoMatches", Launch, BonusExhibits::showNoMatches, "BonusLevelFailedIngame"},
     {"bonusFailed", Launch, BonusExhibits::showFailed, "BonusLevelFailed"},

@@ -180,10 +180,11 @@ void BonusLevelFailedIngame::updatePrizeBox() {
     view.setElementText(PRIZE_TEXT, fmt::format("{}", toInt32(_prize)));
     const auto text = view.getTextFieldByName(PRIZE_TEXT);
     const auto coin = view.getDisplayByName(PRIZE_COIN);
-    if (text && coin) {
-        // The coin follows the number, half its width beyond the number's end, as its pivot is its middle.
+    if (text && coin && coin->parent()) {
+        // The coin follows the number's last digit; its pivot is its middle.
+        const Rectangle box = text->getBounds(coin->parent());
         const Rectangle drawn = text->textBounds();
-        coin->setX(text->x() + drawn.x + drawn.width + coin->width() / 2);
+        coin->setX(box.x + (drawn.x + drawn.width) * text->scaleX() + coin->width() / 2);
     }
 }
 
