@@ -20,6 +20,7 @@
 #include "game/social/AskFriendItemData.h"
 #include "game/social/AskFriendItemView.h"
 #include "game/social/FriendsModelData.h"
+#include "game/social/ListArea.h"
 #include "game/social/MessagesMobile.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
@@ -162,11 +163,7 @@ void AskForHelpMobile::buildList() {
     if (!area) {
         return;
     }
-    const Ref<UIElement> element = _view->getElementByName(LIST_AREA);
-    const Rectangle share =
-        element && element->properties()->bounds ? *element->properties()->bounds : Rectangle{0, 0, 1, 1};
-    const Rectangle bounds{area->x(), area->y(), share.width * _view->unscaledWidth(),
-                           share.height * _view->unscaledHeight()};
+    const Rectangle bounds = configuredArea(*_view, LIST_AREA);
     Rectangle row;
     if (const auto rowTemplate = _view->getDisplayByName(ROW_TEMPLATE)) {
         row = {rowTemplate->x(), rowTemplate->y(), rowTemplate->width(), rowTemplate->height()};

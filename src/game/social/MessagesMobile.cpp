@@ -25,6 +25,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/social/FriendsModelData.h"
+#include "game/social/ListArea.h"
 #include "game/social/MessagesItemData.h"
 #include "game/social/MessagesItemView.h"
 #include "game/social/NotificationContract.h"
@@ -366,16 +367,12 @@ void MessagesMobile::buildList() {
     }
     const Rectangle row{rowTemplate->x(), rowTemplate->y(), rowTemplate->width(), rowTemplate->height()};
     rowTemplate->removeFromParent(true);
-    const Ref<UIElement> element = _view->getElementByName(LIST_HOLDER);
-    const Rectangle share =
-        element && element->properties()->bounds ? *element->properties()->bounds : Rectangle{0, 0, 1, 1};
+    const Rectangle area = configuredArea(*_view, LIST_HOLDER);
     const DisplayObject* place = holder->parent() ? static_cast<const DisplayObject*>(holder->parent()) : holder.get();
     ScrollContainerParams params;
     params.setViewParams(_view, ROW_TEMPLATE, holder);
     params.setItemParams<MessagesItemView>(row);
-    params.setPositionsParams(
-        {place->x(), place->y(), _view->unscaledWidth() * share.width, _view->unscaledHeight() * share.height}, 0,
-        row.height * rowGap());
+    params.setPositionsParams({place->x(), place->y(), area.width, area.height}, 0, row.height * rowGap());
     params.scrollBar = _scrollBar;
     _list = make<VirtualScrollContainer>(params);
     if (_isActive) {
