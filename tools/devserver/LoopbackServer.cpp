@@ -11,6 +11,8 @@ namespace {
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr const char* API_PATH = "/v4/api/";
 constexpr const char* SOCIAL_PATH = R"(/social/([a-z]+))";
+constexpr const char* SETTINGS_PATH = R"(/settings/[A-Za-z0-9_-]+/?)";
+constexpr const char* EVENT_PATH = R"(/app/y/event/[A-Za-z0-9_-]+)";
 constexpr std::size_t LARGEST_REQUEST = 1 << 20;
 
 /// Unlike the library's default, lets no second server share the port.
@@ -36,7 +38,7 @@ std::string readEnvelope(const httplib::ContentReader& read) {
 
 } // namespace
 
-LoopbackServer::LoopbackServer(Responder respond, int port, SocialResponder social)
+LoopbackServer::LoopbackServer(Responder respond, int port, SocialResponder social, MarketingResponder marketing)
     : _http(std::make_unique<httplib::Server>()) {
     _http->set_socket_options(reuseAddressOnly);
     _http->set_keep_alive_max_count(1);
@@ -52,6 +54,28 @@ LoopbackServer::LoopbackServer(Responder respond, int port, SocialResponder soci
             const std::string body = readBody(content);
             const std::lock_guard lock(_mutex);
             response.set_content(social(request.matches[1], body), "application/json");
+        });
+    }
+    if (marketing) {
+        const auto answer = [this, marketing](const std::string& method, const httplib::Request& request,
+                                              const std::string& content, httplib::Response& response) {
+            const std::lock_guard lock(_mutex);
+            if (const auto body = marketing(method, request.path, content)) {
+                response.set_content(*body, "application/json");
+            } else {
+                response.status = 404;
+            }
+        };
+        _http->Get(SETTINGS_PATH, [answer](const httplib::Request& request, httplib::Response& response) {
+            std::string query;
+            for (const auto& [name, value] : request.params) {
+                query += (query.empty() ? "" : "&") + name + "=" + value;
+            }
+            answer("GET", request, query, response);
+        });
+        _http->Post(EVENT_PATH, [answer](const httplib::Request& request, httplib::Response& response,
+                                         const httplib::ContentReader& content) {
+            answer("POST", request, readBody(content), response);
         });
     }
     const int bound = port == 0 ? _http->bind_to_any_port(LOOPBACK) : _http->bind_to_port(LOOPBACK, port) ? port : -1;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -20,8 +21,15 @@ public:
     /// Turns the body of a request to the social network's operation into the body of the reply, in the same way.
     using SocialResponder = std::function<std::string(const std::string& operation, const std::string& body)>;
 
-    /// Port 0 is any free one. Throws when the port is taken. Without a social responder there is no social network.
-    explicit LoopbackServer(Responder respond, int port = 0, SocialResponder social = nullptr);
+    /// Answers a settings request ("GET", its path and query) or a marketing event ("POST", its path and form), in
+    /// the same way; none is a 404.
+    using MarketingResponder = std::function<std::optional<std::string>(
+        const std::string& method, const std::string& path, const std::string& content)>;
+
+    /// Port 0 is any free one. Throws when the port is taken. Without a social responder there is no social network,
+    /// and without a marketing one no settings services.
+    explicit LoopbackServer(Responder respond, int port = 0, SocialResponder social = nullptr,
+                            MarketingResponder marketing = nullptr);
     ~LoopbackServer();
 
     /// What to give the game as `--server`.

@@ -1,5 +1,6 @@
 #include "devserver/GameServer.h"
 #include "devserver/LoopbackServer.h"
+#include "devserver/MarketingServer.h"
 #include "devserver/SocialNetworkServer.h"
 #include "engine/host/HostOptions.h"
 
@@ -25,9 +26,13 @@ void serveUntilInterrupted(int port, const std::filesystem::path& databaseFile) 
     machine.completeFromSystem();
     GameServer game(databaseFile, ServerRules::fromPackage(machine.packageFolder));
     SocialNetworkServer social(databaseFile);
+    MarketingServer marketing(databaseFile, machine.packageFolder);
     const LoopbackServer server(
         [&game](const std::string& envelope) { return game.respond(envelope); }, port,
-        [&social](const std::string& operation, const std::string& body) { return social.respond(operation, body); });
+        [&social](const std::string& operation, const std::string& body) { return social.respond(operation, body); },
+        [&marketing](const std::string& method, const std::string& path, const std::string& content) {
+            return marketing.respond(method, path, content);
+        });
     fmt::print("Listening on {}\n", server.url());
     std::fflush(stdout);
     int signal = 0;

@@ -20,6 +20,7 @@
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
+#include "support/Losses.h"
 
 #include <csignal>
 
@@ -56,25 +57,6 @@ OfferWithBoosters* shownBundle() {
     return dialog && dialog->isReady() ? dialog : nullptr;
 }
 
-/// Plays the level to its end without a move left, and refuses to go on.
-void loseLevel(Harness& game) {
-    game.enterLevel(LEVEL);
-    game.await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; });
-    Main::userModel()->setMoves(0);
-    GVars::setState(GameStates::IDLE);
-    GVars::field()->moveEnd();
-    const auto isReady = [](auto* dialog) { return dialog && dialog->isReady(); };
-    game.await("the offer to go on",
-               [&] { return isReady(DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>()); });
-    game.tap(DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>()->view()->getDisplayByName(
-        "interactiveLayer.buttonClose"));
-    game.await("the failed dialog",
-               [&] { return isReady(DialogManager::instance().getDialogByClass<LevelFailedMobile>()); });
-    game.tap(DialogManager::instance().getDialogByClass<LevelFailedMobile>()->view()->getDisplayByName(
-        "interactiveLayer.buttonClose"));
-    game.await("the map", [] { return !MobileRoot::isInGameState(); });
-}
-
 class OfferPurchaseTest : public HarnessTest {
 protected:
     OfferPurchaseTest() : HarnessTest({.boot = Boot::Nothing}) {}
@@ -85,7 +67,7 @@ TEST_F(OfferPurchaseTest, TheBundleAfterALossGrantsItsCoinsSoftCurrencyAndSpoons
     wait(3);
     DialogManager::instance().hideAllDialogs(true);
     await("the offers", [] { return OfferManager::instance().isReady(); });
-    loseLevel(*this);
+    loseLevelFromTheMap(*this, LEVEL);
     ASSERT_TRUE(await("the bundle", [] { return shownBundle() != nullptr; }));
     ASSERT_EQ(shownBundle()->product()->iapKey, VALENTINE);
     EXPECT_EQ(shownBundle()->rewards().size(), 1);
@@ -101,7 +83,7 @@ TEST_F(OfferPurchaseTest, TheBundleAfterALossGrantsItsCoinsSoftCurrencyAndSpoons
     EXPECT_EQ(BillingManager::getBoughtItemsCount(VALENTINE), 1);
 
     // A player who has paid is offered the bundle no more.
-    loseLevel(*this);
+    loseLevelFromTheMap(*this, LEVEL);
     wait(3);
     EXPECT_FALSE(DialogManager::instance().getDialogByClass<OfferWithBoosters>(false));
     EXPECT_EQ(Goods::ofSave().coins, after.coins);

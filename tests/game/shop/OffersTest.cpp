@@ -27,12 +27,9 @@
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
-
-#include <httplib.h>
+#include "support/SettingsServer.h"
 
 #include <csignal>
-#include <mutex>
-#include <thread>
 
 namespace skyrowan {
 namespace {
@@ -42,54 +39,6 @@ using namespace std::chrono_literals;
 constexpr auto OFFER = "com.lumenfold.skyrowanfr.offer";
 constexpr auto OFFER_TWO = "com.lumenfold.skyrowanfr.offertwo";
 constexpr int LUL = 8;
-
-/// A settings service on loopback whose answer each test writes, and which keeps the queries it was sent.
-class SettingsServer {
-public:
-    SettingsServer() {
-        _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            std::string body;
-            std::chrono::milliseconds delay{};
-            {
-                const std::lock_guard lock(_mutex);
-                _queries.push_back(request.params);
-                body = _body;
-                delay = _delay;
-            }
-            std::this_thread::sleep_for(delay);
-            response.set_content(body, "application/json");
-        });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) {
-            std::this_thread::yield();
-        }
-    }
-    ~SettingsServer() {
-        _server.stop();
-        _thread.join();
-    }
-
-    std::string url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", _port, path); }
-    void answer(std::string body, std::chrono::milliseconds delay = {}) {
-        const std::lock_guard lock(_mutex);
-        _body = std::move(body);
-        _delay = delay;
-    }
-    std::vector<httplib::Params> queries() {
-        const std::lock_guard lock(_mutex);
-        return _queries;
-    }
-
-private:
-    httplib::Server _server;
-    std::thread _thread;
-    std::mutex _mutex;
-    int _port = 0;
-    std::string _body = R"({"success": false})";
-    std::chrono::milliseconds _delay{};
-    std::vector<httplib::Params> _queries;
-};
 
 /// Settings of the service's form with these offer items.
 std::string reply(std::string_view items) {

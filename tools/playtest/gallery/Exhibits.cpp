@@ -774,6 +774,8 @@ constexpr Exhibit EXHIBITS[] = {
     {"offerAfterLoss", Launch, showOfferAfterLoss, "OfferWithBoosters"},
     {"offerPanel", Launch, showMapWithOfferPanel},
     {"offerFromPanel", Launch, tapOfferPanel, "OfferWindowMobile"},
+    {"promotion", Map, showPromotionBanner, "PromotionDialog"},
+    {"crossPromotion", Map, showCrossPromotion, "NewAdventureMobile"},
     {"unlimitedLives", Map,
      [](Driver&) { DialogManager::showDialog(DialogRegistry::create("UnlimitedLives"), true, 135); }, "UnlimitedLives"},
     {"softCurrencyInfo", Map, [](Driver&) { show("InfoSoftCurrencyDialogMobile"); }, "InfoSoftCurrencyDialogMobile"},

@@ -1,10 +1,13 @@
 #include "playtest/gallery/OfferExhibits.h"
 
 #include "engine/display/Button.h"
+#include "game/ads/RMModule.h"
+#include "game/ads/marketing/MarketingHooks.h"
 #include "game/rewards/OfferWithBoosters.h"
 #include "game/shell/states/StateView.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/OfferManager.h"
+#include "game/shop/banners/NewAdventureMobile.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/offers/OfferPanel.h"
 #include "game/shop/offers/OfferWindowMobile.h"
@@ -65,6 +68,19 @@ void tapOfferPanel(Driver& game) {
     DialogManager::instance().hideAllDialogs(true);
     game.await("the map", [] { return !DialogManager::instance().currentDialog(); });
     game.tap(Search(game.find<StateView>()->panels()->getPanelView(OfferPanel::NAME)).topmost<Button>());
+}
+
+void showPromotionBanner(Driver& game) {
+    NewAdventureMobile::openPromotion(
+        {.link = "https://example.org/skyrowan/sky-market", .picture = "bannerSkyMarket", .location = "no_lives"});
+    game.await("the banner", [] { return DialogManager::instance().getDialogByClass<PromotionDialog>() != nullptr; });
+}
+
+/// The remarketing's window two seconds into its countdown.
+void showCrossPromotion(Driver& game) {
+    RMModule::showAdsWindow("https://example.org/skyrowan/frost-isles", "bannerFrostIsles", 5);
+    game.await("the banner", [] { return NewAdventureMobile::hasInstance(); });
+    game.wait(2);
 }
 
 } // namespace skyrowan

@@ -10,5 +10,7 @@ void showOfferBundle(Driver& game);
 void showOfferAfterLoss(Driver& game);
 void showMapWithOfferPanel(Driver& game);
 void tapOfferPanel(Driver& game);
+void showPromotionBanner(Driver& game);
+void showCrossPromotion(Driver& game);
 
 } // namespace skyrowan

@@ -85,8 +85,8 @@ void NewAdventureMobile::requestForDataAndShow(const std::string& link, const st
     _requestTime = SystemTime::now();
     prepareHolders();
     _isRequesting = true;
-    DisplayObjectLoader::load(_pictureUrl, _view->getSpriteByName(AD_HOLDER).get(),
-                              callback(this, &NewAdventureMobile::onPicture));
+    // The picture is placed on its arrival, so the loader is given no holder.
+    DisplayObjectLoader::load(_pictureUrl, nullptr, callback(this, &NewAdventureMobile::onPicture));
     _isRequesting = false;
     DialogManager::addDialog(this);
     trackPromotion(&TrackService_1::popupPromotionShow, _location);
@@ -171,8 +171,11 @@ void NewAdventureMobile::takePicture(MaskingSprite* picture) {
     }
     _picture = picture;
     holder->setScale(1);
+    // The holder is as large as what it holds: the view's placeholder, or the picture already shown.
+    const Point area{holder->width(), holder->height()};
     holder->removeChildren(0, -1, true);
-    DisplayObjectLoader::fit(*_picture, {holder->width(), holder->height()}, ScaleMode::SHOW_ALL);
+    _picture->setScale(1);
+    DisplayObjectLoader::fit(*_picture, area, ScaleMode::SHOW_ALL);
     holder->addChild(_picture);
     holder->setVisible(true);
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/field/match/FieldMobile.h"
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/level/dialogs/LevelFailedMobile.h"
+#include "game/player/AppUserModel.h"
+#include "game/session/GVars.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+
+/// Enters the level from the map, ends it without a move left, refuses to go on and closes the failed dialog, as a
+/// player who gives up would; returns on the map.
+inline void loseLevelFromTheMap(Harness& game, int levelId) {
+    const auto isReady = [](auto* dialog) { return dialog && dialog->isReady(); };
+    const auto tapClose = [&game](DialogMobile* dialog) {
+        game.tap(dialog->view()->getDisplayByName("interactiveLayer.buttonClose"));
+    };
+    game.enterLevel(levelId);
+    game.await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; });
+    Main::userModel()->setMoves(0);
+    GVars::setState(GameStates::IDLE);
+    GVars::field()->moveEnd();
+    game.await("the offer to go on",
+               [&] { return isReady(DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>()); });
+    tapClose(DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>());
+    game.await("the failed dialog",
+               [&] { return isReady(DialogManager::instance().getDialogByClass<LevelFailedMobile>()); });
+    tapClose(DialogManager::instance().getDialogByClass<LevelFailedMobile>());
+    game.await("the map", [] { return !MobileRoot::isInGameState(); });
+}
+
+} // namespace skyrowan
