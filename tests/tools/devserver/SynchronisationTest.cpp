@@ -109,6 +109,12 @@ protected:
     TemporaryFolder serverFolder;
     GameServer game{serverFolder / "server.db", packagedRules()};
     LoopbackServer server{[this](const std::string& envelope) { return game.respond(envelope); }};
+    /// The same server, answering each request only after longer than a few of the game's frames take on a busy
+    /// machine.
+    LoopbackServer lateServer{[this](const std::string& envelope) {
+        std::this_thread::sleep_for(1s);
+        return game.respond(envelope);
+    }};
 };
 
 TEST_F(SynchronisationTest, ASpenderKeepsEachBalanceAtWhatWasGainedLessWhatWasSpentWhileTheServerSynchronisesIt) {
@@ -220,7 +226,7 @@ TEST_F(SynchronisationTest, StorePurchasesInARowAllCountWhileTheRepliesAreLate) 
         settle(driver);
         EXPECT_EQ(Main::userModel()->balance(), 175);
     };
-    EXPECT_EQ(launch(server.url(), play), "won 0, coins 175, pending 0");
+    EXPECT_EQ(launch(lateServer.url(), play), "won 0, coins 175, pending 0");
     EXPECT_EQ(launch(server.url()), "won 0, coins 175, pending 0");
 }
 
