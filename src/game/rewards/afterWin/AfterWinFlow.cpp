@@ -24,6 +24,7 @@
 #include "game/realms/dialogs/ExtraEpisodeRewardFlexible.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/RewardBoxHelper.h"
+#include "game/rewards/afterWin/AfterLevelAnswer.h"
 #include "game/rewards/afterWin/AfterWinChecks.h"
 #include "game/rewards/afterWin/LevelDialogChoice.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
@@ -266,6 +267,9 @@ void waitForDialogs(bool showNext) {
                        }
                    }));
 }
+
+/// The goals' flows hand on to the after-win flow through `AfterLevel`, answered from the start.
+const bool answersTheGoalsFlows = (AfterLevelAnswer::install(), true);
 
 } // namespace
 

@@ -1,14 +1,14 @@
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/rules/goals/FieldRulesAnswer.h"
 
 #include "game/console/benchmark/BenchmarkManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/rewards/LevelStartRewardHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/goals/FieldRulesAnswer.h"
 #include "game/rules/goals/GameActionsController.h"
+#include "game/rules/goals/flow/AfterLevel.h"
 #include "game/rules/goals/flow/LevelReturn.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
@@ -49,7 +49,7 @@ void onOrientationChanged(const Value& data) {
 void forgetPendingRewards() {
     ItemSaleHelper::resetData();
     WinProgress::setLevelReward(nullptr);
-    LevelStartRewardHelper::instance().resetReward();
+    AfterLevel::get().resetStartReward();
 }
 
 void startLevel() {

@@ -11,10 +11,8 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
-#include "game/rewards/LevelStartRewardHelper.h"
-#include "game/rewards/RewardBoxHelper.h"
-#include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rules/bosses/BossTaskMobile.h"
+#include "game/rules/goals/flow/AfterLevel.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/rules/goals/flow/LevelReturn.h"
 #include "game/rules/goals/flow/LossFlow.h"
@@ -84,7 +82,7 @@ Ref<RewardContract> setRewardAside(const Value& reward) {
         if (!LevelHelper::getNodeDataByLevelId(GVars::currentLevel()->id(), realm)) {
             return nullptr;
         }
-        LevelStartRewardHelper::instance().setReward(items);
+        AfterLevel::get().setStartReward(items);
     }
     if (Realms::isServerEpisode(realm) || Realms::isExtraEpisode(realm)) {
         WinProgress::setLevelReward(reward);
@@ -99,7 +97,7 @@ void creditCoins(int coins) {
         }
         return;
     }
-    RewardBoxHelper::setReward(coins);
+    AfterLevel::get().setRewardBoxCoins(coins);
     if (coins > 0) {
         ResultTracking::trackRewardBox(coins);
     }
@@ -200,7 +198,7 @@ void EndReply::endGameResponseWin(const Value& reply) {
         }
     }
     if (isFirstWin) {
-        RewardsQuestManager::instance().setToCheckPass();
+        AfterLevel::get().checkQuestPass();
     }
     const bool isVeryFirstLevel =
         GVars::currentLevel()->id() == 1 && Realms::isRegular(GVars::effectiveRealm()) && !GVars::isBonusLevel();

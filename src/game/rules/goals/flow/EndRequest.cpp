@@ -4,13 +4,13 @@
 #include "game/ads/OneSignalManager.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
-#include "game/map/EpisodeView.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/UnlimitedLivesController.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/flow/AfterLevel.h"
 #include "game/rules/goals/flow/LevelReturn.h"
 #include "game/server/HttpQuery.h"
 #include "game/server/ServerAPI.h"
@@ -55,7 +55,7 @@ void setLevelLooseCounts(bool isLost) {
 }
 
 bool isPlayingLastAvaliableLevel() {
-    return GVars::currentLevel()->id() > LevelWinHelper::getLastWinLevelId(GVars::realm());
+    return GVars::currentLevel()->id() > WinProgress::getLastWinLevelId(GVars::realm());
 }
 
 void countFrontierResult(bool isLost) {
@@ -72,7 +72,7 @@ void prepareWin() {
     if (GVars::currentLevel()->id() != 1 || !Realms::isRegular(GVars::effectiveRealm())) {
         LevelReturn::playStopEffects({});
     }
-    LevelWinHelper::checkIsNewLevelComplete();
+    AfterLevel::get().checkIsNewLevelComplete();
     TrackGame::instance().ts1().storageData().setBalanceBeforeWin(toInt32(Main::userModel()->balance()));
 }
 
@@ -107,7 +107,7 @@ void EndRequest::dummyEndGame(bool loseGame) {
     if (std::exchange(_wasSent, true)) {
         return;
     }
-    EpisodeView::setForceMoveAvatar(false);
+    AfterLevel::get().setForceMoveAvatar(false);
     GameTasksMobile::removeListeners();
     GoalsBanner::cancelBanner();
     GVars::setEndGameInitialized(true);

@@ -4,10 +4,10 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/level/dialogs/GameTasksDialog.h"
-#include "game/map/graphics/EpisodeComix.h"
 #include "game/realms/BonusGameTasksDialog.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/rules/boosters/BoosterAddTimeMobile.h"
+#include "game/rules/goals/flow/AfterLevel.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/rules/goals/tasks/TimeModeTaskMobile.h"
 #include "game/session/GVars.h"
@@ -105,7 +105,7 @@ void endUnlessPlaying() {
 } // namespace
 
 void GoalsBanner::showTaskAnimation(bool force) {
-    if (EpisodeComix::isOnScene() && !force) {
+    if (AfterLevel::get().isComicOnScene() && !force) {
         return;
     }
     DialogManager::instance().addEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));

@@ -7,14 +7,13 @@
 #include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/level/dialogs/SoftCurrencyDialogsCustomViewNames.h"
-#include "game/map/EpisodeView.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/flow/AfterLevel.h"
 #include "game/session/GVars.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
@@ -59,7 +58,7 @@ void markFirstPlayTracked() {
 
 void gameStateStoppedWinCallback() {
     LevelStartMobile::clearSelectedBoosters();
-    LevelWinHelper::updateDialogsQueue(GVars::effectiveRealm());
+    AfterLevel::get().updateDialogsQueue(GVars::effectiveRealm());
     if (GVars::isUnicCondition()) {
         markFirstPlayTracked();
     }
@@ -114,7 +113,7 @@ bool leadsToAnotherPlay(DialogMobile& dialog) {
     const auto* node = as<NodeDialogCombined>(&dialog);
     const auto* failed = as<LevelFailedMobile>(&dialog);
     if ((node && node->mode() == "LevelComplete") || (failed && failed->isRetry())) {
-        return LevelWinHelper::showLevelStartDialog(true);
+        return AfterLevel::get().showLevelStartDialogOfMapLevel();
     }
     return is<LevelFailedIngameMobile>(&dialog) && canRestartGame();
 }
@@ -126,7 +125,7 @@ void onDelayedEndGameLose() {
 /// By the result itself: when the last dialog closes, the goals no longer tell a won level from a lost one.
 void leaveAfterResult() {
     if (wasWon) {
-        EpisodeView::setForceMoveAvatar(true);
+        AfterLevel::get().setForceMoveAvatar(true);
         leaveLevel({}, false);
     } else {
         leaveLevel(callback(&onDelayedEndGameLose), true);

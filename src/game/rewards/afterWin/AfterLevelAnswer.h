@@ -1,0 +1,14 @@
+#pragma once
+
+namespace skyrowan {
+
+/// The after-win flow's answer to what the goals' flows hand on as a level ends (`AfterLevel`).
+class AfterLevelAnswer {
+public:
+    AfterLevelAnswer() = delete;
+
+    /// Once, as the after-win flow is loaded.
+    static void install();
+};
+
+} // namespace skyrowan
