@@ -42,6 +42,27 @@ bool Bitmap::isOpaque() const {
     return !pixels.empty();
 }
 
+Bitmap Bitmap::halved() const {
+    Bitmap half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * 4);
+    const auto at = [&](int x, int y) { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; };
+    std::uint8_t* texel = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        const int top = std::min(2 * y, height - 1);
+        const int bottom = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < half.width; ++x, texel += 4) {
+            const int left = std::min(2 * x, width - 1);
+            const int right = std::min(2 * x + 1, width - 1);
+            const std::uint8_t* corners[] = {at(left, top), at(right, top), at(left, bottom), at(right, bottom)};
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = corners[0][channel] + corners[1][channel] + corners[2][channel] + corners[3][channel];
+                texel[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 std::uint32_t Bitmap::argbAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height || pixels.empty()) {
         return 0;

@@ -17,6 +17,9 @@ struct Bitmap {
     void premultiply();
     void unpremultiply();
     bool isOpaque() const;
+    /// The next smaller level of a mipmap: half the size, at least 1, each texel the mean of the four that it covers
+    /// (a last odd row or column is left out). Needs pixels.
+    Bitmap halved() const;
     /// The pixel as 0xAARRGGBB; 0 outside the picture.
     std::uint32_t argbAt(int x, int y) const;
 };

@@ -258,6 +258,19 @@ TEST_F(PixelTest, OnePageIsOneDrawCallAndAnUnchangedFrameIsNone) {
     EXPECT_TRUE(display().needsRender());
 }
 
+// Fine stripes drawn at an eighth of their size blend into their mean through the smaller levels of a mipmap; a level
+// left out would leave the texture incomplete, which draws black.
+TEST_F(PixelTest, AMipmappedPageDrawnSmallShowsTheMeanOfItsTexels) {
+    Bitmap stripes{64, 16, {}};
+    for (int texel = 0; texel < stripes.width * stripes.height; ++texel) {
+        const Bitmap pixel = Bitmap::filled(1, 1, texel % 2 == 0 ? RED : BLUE);
+        stripes.pixels.insert(stripes.pixels.end(), pixel.pixels.begin(), pixel.pixels.end());
+    }
+    const auto image = put(make<Image>(Texture::fromBitmap(stripes, {.mipmaps = true})), {0, 0});
+    image->setScale(1.0 / 8);
+    expectPixels({{1, 0, 0x800080}, {6, 1, 0x800080}});
+}
+
 TEST_F(PixelTest, TexturesComeBackAfterALostContextAndRenderTexturesDoNot) {
     putBlocks(Texture::fromBitmap(bitmapOf({"r"})), {0, 0});
     putBlocks(Texture::fromBitmap(bitmapOf({"w"}), {.restore = [] { return bitmapOf({"g"}); }}), {10, 0});

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 namespace skyrowan {
 
 GlesSurface::GlesSurface(const Bitmap& bitmap, bool mipmaps, std::weak_ptr<void> context)
@@ -14,9 +16,25 @@ GlesSurface::GlesSurface(const Bitmap& bitmap, bool mipmaps, std::weak_ptr<void>
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (_mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        uploadSmallerLevels(bitmap);
     }
     applyFilter(true);
+}
+
+// A software driver makes mipmaps by drawing each level with a shader that it first compiles, which took longer than
+// all the pages' uploads at the start; halving the pixels here costs a few milliseconds a page.
+void GlesSurface::uploadSmallerLevels(const Bitmap& bitmap) {
+    const auto isLast = [](const Bitmap& level) { return level.width == 1 && level.height == 1; };
+    if (isLast(bitmap)) {
+        return;
+    }
+    for (auto [index, level] = std::pair(1, bitmap.halved());; ++index, level = level.halved()) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        if (isLast(level)) {
+            return;
+        }
+    }
 }
 
 GlesSurface::~GlesSurface() {

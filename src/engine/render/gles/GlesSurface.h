@@ -22,6 +22,7 @@ public:
     void bindAsTarget(bool needsStencil);
 
 private:
+    void uploadSmallerLevels(const Bitmap& bitmap);
     void applyFilter(bool smooth) const;
     void attachStencil();
 
