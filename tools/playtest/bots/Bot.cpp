@@ -127,7 +127,29 @@ std::vector<GridPoint> clearedBy(const Move& move) {
     return cleared;
 }
 
+/// The colours as the planning bot sees them: a blocker's cell holds what lies above it, and a cleared cell is worth
+/// the goals about it.
+Lookahead lookaheadOn(const FieldGrids& field) {
+    const int size = field.balls.size();
+    Grid<int> colors(size);
+    Grid<bool> isFixed(size);
+    for (const GridPoint place : field.balls.points()) {
+        const BallMobile* ball = field.balls[place];
+        const bool isSwappable = ball && !field.blockers[place] && !field.markers[place];
+        colors.set(place, isSwappable ? std::max(ball->colorId(), 0) : 0);
+        isFixed.set(place, !ball || field.blockers[place]);
+    }
+    return Lookahead(std::move(colors), std::move(isFixed), [&field](GridPoint place) {
+        const BallMobile* ball = field.balls[place];
+        return ball ? GOAL_WORTH * goalsReachedAt(field, place, ball->colorId()) : 0.0;
+    });
+}
+
 } // namespace
+
+Bot::Style Bot::styleNamed(std::string_view name) {
+    return name == "random" ? Style::Random : name == "plan" ? Style::Plan : Style::Goal;
+}
 
 Bot::Bot(Driver& game, Style style, std::uint32_t seed, bool skipsTutorial)
     : _game(game), _style(style), _random(seed), _guide(game, skipsTutorial) {
@@ -227,7 +249,7 @@ bool Bot::tryDismiss() {
 }
 
 bool Bot::tryHelper() {
-    if (_style != Style::Goal || _chargedHelpers.empty() || !isFieldReady() || GVars::inputBlocked()) {
+    if (!isGoalDriven() || _chargedHelpers.empty() || !isFieldReady() || GVars::inputBlocked()) {
         return false;
     }
     const int helperId = *_chargedHelpers.begin();
@@ -256,7 +278,7 @@ bool Bot::tryBooster() {
         // A dialog, a banner or a tutorial step may lie over the slot.
         return slot->booster() && slot->booster()->count() > 0 && slot->view() && Search::touchPoint(*slot->view());
     });
-    const auto cell = _style == Style::Goal ? mostWantedCell() : anyCell();
+    const auto cell = isGoalDriven() ? mostWantedCell() : anyCell();
     if (stocked.empty() || !cell) {
         return false;
     }
@@ -307,9 +329,11 @@ bool Bot::tryMove() {
     if (!isFieldReady()) {
         return false;
     }
+    const std::optional<Lookahead> lookahead =
+        _style == Style::Plan ? std::optional(lookaheadOn(*GVars::field())) : std::nullopt;
     std::vector<std::pair<double, Move>> choices;
     for (const Move& move : MoveFinder(*GVars::field()).moves()) {
-        choices.emplace_back(worthOf(move), move);
+        choices.emplace_back(worthOf(move, lookahead ? &*lookahead : nullptr), move);
     }
     std::ranges::stable_sort(choices, std::greater(), &std::pair<double, Move>::first);
     forgetTakenBackOnChange();
@@ -350,7 +374,7 @@ std::string Bot::arrangementOf(const FieldGrids& field) {
     return arrangement;
 }
 
-double Bot::worthOf(const Move& move) {
+double Bot::worthOf(const Move& move, const Lookahead* lookahead) {
     const double whim = static_cast<double>(_random()) / std::mt19937::max();
     if (_style == Style::Random) {
         return whim;
@@ -366,6 +390,7 @@ double Bot::worthOf(const Move& move) {
     const std::vector<GridPoint> cleared = clearedBy(move);
     worth +=
         DROP_FALL_WORTH * dropFallOf(field, move, cleared) + MOULD_FILL_WORTH * mouldsFilledBy(field, move, cleared);
+    worth += lookahead ? lookahead->worthAfter(move.from, move.to) : 0;
     return worth + whim * WORTH_OF_A_LOWER_ROW;
 }
 

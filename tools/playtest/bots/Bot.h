@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playtest/bots/Lookahead.h"
 #include "playtest/bots/MoveFinder.h"
 #include "playtest/bots/TutorialGuide.h"
 
@@ -18,11 +19,14 @@ class Driver;
 /// Plays the running level by touches. Its chance is its own, so that it does not disturb the game's.
 class Bot {
 public:
-    enum class Style { Goal, Random };
+    /// The planning bot weighs each swap as the goal bot does, and adds what it sets off a few moves ahead.
+    enum class Style { Goal, Random, Plan };
     enum class Outcome { Won, Lost, Refused, Stalled };
 
     /// As reports spell it.
     static const char* nameOf(Outcome outcome);
+    /// By the names that reports and options give: "goal", "random", "plan".
+    static Style styleNamed(std::string_view name);
     /// The dialog that can be touched now, or null.
     static DialogMobile* readyDialog();
 
@@ -57,7 +61,8 @@ private:
     /// The cell with the most goals about it, the lowest of those.
     static std::optional<GridPoint> mostWantedCell();
     std::optional<GridPoint> anyCell();
-    double worthOf(const Move& move);
+    double worthOf(const Move& move, const Lookahead* lookahead);
+    bool isGoalDriven() const { return _style != Style::Random; }
     bool swap(const Move& move);
     void remember();
     void forgetTakenBackOnChange();

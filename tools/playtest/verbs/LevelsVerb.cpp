@@ -62,7 +62,8 @@ void LevelsVerb::describe(Arguments& arguments) {
     arguments.add("--file", _file, "A baked list of levels (default: the campaign)");
     arguments.add("--levels", _range, "A-B, or one number (default: all)");
     arguments.add("--plays", _plays, "Of each level, with the seed counting up");
-    arguments.addChoice("--bot", _bot, {"goal", "random"}, "Who plays");
+    arguments.addChoice("--bot", _bot, {"goal", "random", "plan"},
+                        "Who plays: the planning bot looks a few moves ahead");
     arguments.add("--jobs", _jobs, "Plays at once");
     arguments.addFlag("--render", _render, "Draw every frame");
     arguments.add("--boosters", _boosters,
@@ -221,7 +222,7 @@ Value LevelsVerb::play(const Value& level, const DriverOptions& options, const B
                                        .boosters = how.boosters},
                          level);
     }
-    Bot bot(game, how.bot == "goal" ? Bot::Style::Goal : Bot::Style::Random, options.seed);
+    Bot bot(game, Bot::styleNamed(how.bot), options.seed);
     bot.setUsesBoosters(how.boosters > 0);
     const Bot::Outcome outcome = bot.playLevel();
     const Value line = Value::map({{"outcome", Bot::nameOf(outcome)},

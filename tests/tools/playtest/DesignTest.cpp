@@ -1,0 +1,176 @@
+#include "engine/core/Json.h"
+#include "playtest/Playtest.h"
+#include "playtest/bots/Lookahead.h"
+#include "playtest/design/BoardMaker.h"
+#include "playtest/driver/TemporaryFolder.h"
+#include "playtest/verbs/Verbs.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace skyrowan {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int SIZE = 9;
+
+Brief briefOf(std::vector<LevelBrief> levels) {
+    Brief brief{.episode = 13, .firstId = 121, .theme = "test"};
+    brief.shapes = Json::parse(R"({"full": [".........", ".........", ".........", ".........", ".........",
+        ".........", ".........", ".........", "........."], "bowl": [".........", ".........", ".........",
+        ".........", ".........", "I.......I", "II.....II", "III...III", "IIII.IIII"]})");
+    brief.levels = std::move(levels);
+    return brief;
+}
+
+Grid<int> colorsOf(const std::vector<std::string>& rowsFromTheTop) {
+    Grid<int> colors(SIZE);
+    for (int row = 0; row < SIZE; ++row) {
+        for (int x = 0; x < SIZE; ++x) {
+            colors.set({x, SIZE - 1 - row}, rowsFromTheTop[row][x] - '0');
+        }
+    }
+    return colors;
+}
+
+double worthAfter(
+    const std::vector<std::string>& rows, GridPoint from, GridPoint to,
+    const Lookahead::CellWorth& cellWorth = [](GridPoint) { return 0.0; }) {
+    return Lookahead(colorsOf(rows), Grid<bool>(SIZE), cellWorth).worthAfter(from, to);
+}
+
+const std::vector<std::string> EMPTY_ROWS(SIZE - 2, "000000000");
+
+std::vector<std::string> withFoot(std::vector<std::string> top, const std::string& second, const std::string& foot) {
+    top.push_back(second);
+    top.push_back(foot);
+    return top;
+}
+
+TEST(DesignTest, TheLookaheadCountsCascadesAndASwapThatRemains) {
+    // The swap of the foot's third and fourth chips lines up three 1s; the 3 2 2 above them comes down beside the
+    // 2 that was swapped away, and clears as a cascade of three.
+    const auto cascading = withFoot(EMPTY_ROWS, "322000000", "112100000");
+    EXPECT_DOUBLE_EQ(worthAfter(cascading, {2, 0}, {3, 0}), 3);
+    // Where the cascade clears counts as the goals there count.
+    EXPECT_DOUBLE_EQ(worthAfter(cascading, {2, 0}, {3, 0}, [](GridPoint cell) { return cell.y == 0 ? 10.0 : 0.0; }),
+                     3 * (1 + 10));
+    // The swap's own line is the goal bot's to weigh, and with nothing above it there is nothing more.
+    EXPECT_DOUBLE_EQ(worthAfter(withFoot(EMPTY_ROWS, "000000000", "112100000"), {2, 0}, {3, 0}), 0);
+    // A swap of three that the field still offers afterwards counts for half, as the chips that come in may spoil it.
+    std::vector<std::string> remaining = withFoot(EMPTY_ROWS, "000000000", "112100000");
+    remaining[3] = "000000003";
+    remaining[4] = "000000331";
+    EXPECT_DOUBLE_EQ(worthAfter(remaining, {2, 0}, {3, 0}), 0.5 * 3);
+}
+
+TEST(DesignTest, AFixedCellHoldsWhatLiesAboveIt) {
+    // Column 1 is held at its second cell, so its 2 stays up there and no cascade of 2s comes about.
+    const Grid<int> colors = colorsOf(withFoot(EMPTY_ROWS, "322000000", "112100000"));
+    Grid<bool> isFixed(SIZE);
+    isFixed.set({1, 1}, true);
+    EXPECT_DOUBLE_EQ(Lookahead(colors, isFixed, [](GridPoint) { return 0.0; }).worthAfter({2, 0}, {3, 0}), 0);
+}
+
+TEST(DesignTest, IllFormedBoardsAreRefusedWithTheirReason) {
+    const Brief brief = briefOf({{.goal = "glass", .amount = 10}});
+    const auto sound = BoardMaker(brief, 1).propose(0);
+    ASSERT_TRUE(sound);
+    EXPECT_FALSE(BoardMaker::problemOf(*sound));
+
+    Candidate dropWithoutExit = *sound;
+    dropWithoutExit.cells.set({4, 8}, "d1");
+    EXPECT_THAT(BoardMaker::problemOf(dropWithoutExit).value_or(""), HasSubstr("no exit"));
+
+    Candidate tooMuchGlass = *sound;
+    tooMuchGlass.level.set("g", 11);
+    EXPECT_THAT(BoardMaker::problemOf(tooMuchGlass).value_or(""), HasSubstr("fewer"));
+
+    Candidate refused = *sound;
+    refused.level.set("bC", 1);
+    EXPECT_TRUE(BoardMaker::problemOf(refused));
+}
+
+GridPoint at(int x, int y) {
+    return {x, y};
+}
+
+GridPoint mirrored(GridPoint cell) {
+    return {SIZE - 1 - cell.x, cell.y};
+}
+
+GridPoint turned(GridPoint cell) {
+    return {SIZE - 1 - cell.x, SIZE - 1 - cell.y};
+}
+
+TEST(DesignTest, ProposedBoardsAnswerTheirBriefs) {
+    const Brief brief = briefOf({
+        {.goal = "nets", .obstacles = {"glass"}, .shape = "full", .symmetry = "mirror", .amount = 12},
+        {.goal = "drops", .shape = "bowl", .symmetry = "none", .amount = 3},
+        {.goal = "boxes", .shape = "full", .symmetry = "rotate", .amount = 10},
+    });
+    BoardMaker maker(brief, 5);
+    const auto nets = maker.propose(0);
+    const auto drops = maker.propose(1);
+    const auto boxes = maker.propose(2);
+    ASSERT_TRUE(nets && drops && boxes);
+    EXPECT_EQ(nets->level["lC"]["tn"].toInt(), 12);
+    EXPECT_EQ(nets->level["T"].toInt(), 32);
+    for (const GridPoint cell : nets->cells.points()) {
+        EXPECT_EQ(nets->cells[cell], nets->cells[mirrored(cell)]);
+    }
+    for (const GridPoint cell : boxes->cells.points()) {
+        EXPECT_EQ(boxes->cells[cell], boxes->cells[turned(cell)]);
+    }
+    EXPECT_EQ(drops->level["i"][0].toString(), "3");
+    // The bowl's foot is its middle column's lowest cell, and every column ends in an exit.
+    EXPECT_EQ(drops->cells[at(4, 0)], "E");
+    EXPECT_EQ(drops->cells[at(0, 4)], "E");
+    EXPECT_EQ(drops->cells[at(0, 3)], "I");
+    EXPECT_EQ(BoardMaker::gridRows(drops->cells).size(), static_cast<std::size_t>(SIZE));
+}
+
+std::string read(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+TEST(DesignTest, AProposedBoardIsTunedIntoALevelFileWithItsEasyVariant) {
+    const TemporaryFolder folder;
+    const auto path = folder.path();
+    std::ofstream(path / "shapes.json") << R"({"full": [".........", ".........", ".........", ".........",
+        ".........", ".........", ".........", ".........", "........."]})";
+    std::ofstream(path / "brief.json") << R"({"episode": 13, "firstId": 121, "theme": "A test island.",
+        "levels": [{"goal": "colors", "amount": 12, "band": [0.9, 1.0], "shape": "full", "note": "One colour."}]})";
+    std::ostringstream printed;
+    const auto brief = (path / "brief.json").string();
+    const auto candidates = (path / "candidates.json").string();
+    ASSERT_EQ(runPlaytest(allVerbs(), {"propose", brief, "--out", candidates}, {printed, printed}), 0) << printed.str();
+    ASSERT_EQ(runPlaytest(allVerbs(),
+                          {"tune", brief, "--candidates", candidates, "--plays", "2", "--jobs", "2", "--levels",
+                           (path / "levels.json").string(), "--easy", (path / "easy.json").string(), "--measures",
+                           (path / "measures.json").string()},
+                          {printed, printed}),
+              0)
+        << printed.str();
+    const Value measures = Json::parse(read(path / "measures.json"));
+    ASSERT_EQ(measures["levels"].size(), 1u);
+    const Value& measured = measures["levels"][0];
+    // Twelve of one colour take few moves: the tuner cuts the sixty that it played with down to what both plays need.
+    EXPECT_LT(measured["moves"].toInt(), 30);
+    EXPECT_DOUBLE_EQ(measured["goal"].toNumber(), 1);
+    EXPECT_EQ(measures["useEaseCountLose"]["121"].toInt(), 5);
+    const std::string levels = read(path / "levels.json");
+    EXPECT_THAT(levels, HasSubstr("// One colour."));
+    EXPECT_THAT(levels, HasSubstr(fmt::format("\"m\": {}", measured["moves"].toInt())));
+    const std::string easy = read(path / "easy.json");
+    EXPECT_THAT(easy, HasSubstr("\"cM\": {\"b"));
+    EXPECT_THAT(easy, HasSubstr(":10}"));
+}
+
+} // namespace
+} // namespace skyrowan

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Value.h"
+#include "game/field/model/map/Grid.h"
+#include "playtest/design/Brief.h"
+
+#include <optional>
+#include <random>
+#include <string>
+
+namespace skyrowan {
+
+/// A proposed level: its board in the shorthand of the level files and the record that the game plays.
+struct Candidate {
+    int id = 0;
+    /// Which brief of its episode it answers, from 0.
+    int slot = 0;
+    /// Symbols of the file's legend by cell; "I" is no cell.
+    Grid<std::string> cells;
+    /// With "M" for the board, as a baked level file holds it.
+    Value level;
+};
+
+/// Proposes boards for level briefs, and refuses the ill-formed ones before anybody plays them.
+class BoardMaker {
+public:
+    /// The shorthands that proposed boards use, for the level file's defaults.
+    static Value legend();
+    /// What a level file's cell stands for, its shorthands expanded.
+    static std::string expanded(const std::string& cell);
+    /// Nine rows from the top, columns aligned, as the level files hold a board.
+    static ValueList gridRows(const Grid<std::string>& cells);
+
+    BoardMaker(const Brief& brief, std::uint32_t seed);
+
+    /// A board for the brief of that slot that the checks accept, or none after many tries.
+    std::optional<Candidate> propose(int slot);
+
+    /// None for a sound board; else what is wrong with it: a build that the game refuses, a drop item whose column
+    /// has no exit at its foot, or a goal that asks for more than the board holds.
+    static std::optional<std::string> problemOf(const Candidate& candidate);
+
+private:
+    Grid<std::string> shapeOf(const LevelBrief& level);
+    void place(Grid<std::string>& cells, const std::string& symbol, int count, const std::string& symmetry);
+    void addDrops(Grid<std::string>& cells, int count);
+    Value recordOf(int id, const LevelBrief& level, const Grid<std::string>& cells);
+
+    const Brief& _brief;
+    std::mt19937 _random;
+};
+
+} // namespace skyrowan

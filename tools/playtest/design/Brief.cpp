@@ -1,0 +1,62 @@
+#include "playtest/design/Brief.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace skyrowan {
+namespace {
+
+Value readJson(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        throw Error("Cannot read {}.", file.string());
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return Json::parse(text.str());
+}
+
+std::string textOr(const Value& value, std::string fallback) {
+    return value.isString() ? value.toString() : std::move(fallback);
+}
+
+LevelBrief levelOf(const Value& entry) {
+    LevelBrief level;
+    level.goal = textOr(entry["goal"], "colors");
+    for (const Value& obstacle : entry["obstacles"].items()) {
+        level.obstacles.push_back(obstacle.toString());
+    }
+    if (entry["band"].size() == 2) {
+        level.bandLow = entry["band"][0].toNumber();
+        level.bandHigh = entry["band"][1].toNumber();
+    }
+    level.shape = textOr(entry["shape"], level.shape);
+    level.symmetry = textOr(entry["symmetry"], level.symmetry);
+    level.amount = entry["amount"].isNumber() ? entry["amount"].toInt() : level.amount;
+    level.colors = entry["colors"].isNumber() ? entry["colors"].toInt() : level.colors;
+    level.note = textOr(entry["note"], "");
+    return level;
+}
+
+} // namespace
+
+Brief Brief::read(const std::filesystem::path& file) {
+    const Value data = readJson(file);
+    Brief brief;
+    brief.episode = data["episode"].toInt();
+    brief.firstId = data["firstId"].toInt();
+    brief.theme = textOr(data["theme"], "");
+    brief.shapes = readJson(file.parent_path() / textOr(data["shapes"], "shapes.json"));
+    for (const Value& entry : data["levels"].items()) {
+        brief.levels.push_back(levelOf(entry));
+    }
+    if (brief.firstId <= 0 || brief.levels.empty()) {
+        throw Error("{} names no first level id or no levels.", file.string());
+    }
+    return brief;
+}
+
+} // namespace skyrowan

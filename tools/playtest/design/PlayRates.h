@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+namespace skyrowan {
+
+/// What a round of plays of one level tells, from the lines of the levels verb.
+class PlayRates {
+public:
+    static bool isWon(const Value& line) { return line["outcome"].toString() == "won"; }
+    /// The share of the plays that were won.
+    static double winRate(const ValueList& lines);
+    /// A play won in its first `moves` moves with more to spare is won in as many with no more: the same seed and
+    /// the same touches give the same game, so one round with plenty of moves tells the rate for every count.
+    static double winRateWithin(const ValueList& lines, int moves);
+    /// Of the won plays, with that many moves.
+    static double averageMovesLeft(const ValueList& lines, int moves);
+    /// How many plays earned none, one, two and three stars by those thresholds.
+    static std::vector<int> starsEarned(const ValueList& lines, const Value& stars);
+};
+
+} // namespace skyrowan

@@ -1,0 +1,105 @@
+#include "playtest/verbs/ReportVerb.h"
+
+#include "engine/core/Error.h"
+#include "engine/host/Screenshot.h"
+#include "playtest/design/CurvePlot.h"
+#include "playtest/design/PlayRates.h"
+#include "playtest/driver/ChildProcess.h"
+#include "playtest/driver/Driver.h"
+#include "playtest/verbs/LevelsVerb.h"
+#include "playtest/verbs/TuneVerb.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace skyrowan {
+namespace {
+
+constexpr int PLOT_WIDTH = 1200;
+constexpr int PLOT_HEIGHT = 360;
+/// The goals' banner has gone by then, and the board stands alone.
+constexpr double SETTLING_SECONDS = 4;
+constexpr std::uint32_t GOAL_COLOR = 0x2e9e3e;
+constexpr std::uint32_t PLAN_COLOR = 0x2f6fd0;
+constexpr std::uint32_t RANDOM_COLOR = 0xd0452f;
+const std::vector<std::string> BOTS{"goal", "plan", "random"};
+
+std::string starsOf(const ValueList& lines, const Value& stars) {
+    const std::vector<int> counts = PlayRates::starsEarned(lines, stars);
+    return fmt::format("{} / {} / {}", counts[1], counts[2], counts[3]);
+}
+
+} // namespace
+
+void ReportVerb::describe(Arguments& arguments) {
+    arguments.add("folder", _folder, "Where the report, its plot and its board pictures go");
+    arguments.require("folder");
+    arguments.add("--file", _file, "A baked list of levels (default: the campaign)");
+    arguments.add("--levels", _range, "A-B, or one number (default: all)");
+    arguments.add("--title", _title, "The report's heading");
+    arguments.add("--plays", _plays, "Of each level by each bot");
+    arguments.add("--jobs", _jobs, "Plays at once");
+    arguments.addScreen();
+}
+
+void ReportVerb::run(const DriverOptions& options, Report& report) {
+    const ValueList levels = LevelsVerb::readLevels(_file, _range, options.host);
+    std::filesystem::create_directories(std::filesystem::path(_folder) / "boards");
+    const auto results = TuneVerb::playAll(levels, BOTS, _plays, _jobs, options, report);
+    CurvePlot plot(PLOT_WIDTH, PLOT_HEIGHT);
+    std::vector<CurvePlot::Series> series{{.rgb = GOAL_COLOR}, {.rgb = PLAN_COLOR}, {.rgb = RANDOM_COLOR}};
+    std::string table = fmt::format(
+        "# {}\n\n![Win rates level by level](curve.png)\n\nWin rates over {} plays of each bot without boosters: "
+        "the goal bot in green, the planning bot in blue, the random bot in red; a grey line where an episode "
+        "begins. Moves left and stars (one, two, three) are the goal bot's, over its wins.\n\n"
+        "| level | episode | moves | goal | plan | random | moves left | stars | board |\n"
+        "|---|---|---|---|---|---|---|---|---|\n",
+        _title.empty() ? "Levels " + _range : _title, _plays);
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        const Value& level = levels[index];
+        if (index > 0 && level["e"].toInt() != levels[index - 1]["e"].toInt()) {
+            plot.addEpisodeStart(static_cast<int>(index));
+        }
+        const Value line = Value::map({{"level", level["id"]}, {"episode", level["e"]}, {"moves", level["m"]}});
+        for (std::size_t bot = 0; bot < BOTS.size(); ++bot) {
+            const double rate = PlayRates::winRate(results[index][bot]);
+            series[bot].rates.push_back(rate);
+            line.set(BOTS[bot], roundToHundredths(rate));
+        }
+        const double left = PlayRates::averageMovesLeft(results[index][0], level["m"].toInt());
+        line.set("movesLeft", roundToHundredths(left));
+        report.result(line);
+        table += fmt::format("| {} | {} | {} | {:.0f}% | {:.0f}% | {:.0f}% | {:.1f} | {} | [board](boards/{}.png) |\n",
+                             level["id"].toInt(), level["e"].toInt(), level["m"].toInt(), 100 * series[0].rates.back(),
+                             100 * series[1].rates.back(), 100 * series[2].rates.back(), left,
+                             starsOf(results[index][0], level["s"]), level["id"].toInt());
+    }
+    for (CurvePlot::Series& one : series) {
+        plot.addSeries(std::move(one));
+    }
+    savePng(plot.draw(), std::filesystem::path(_folder) / "curve.png");
+    std::ofstream(std::filesystem::path(_folder) / "README.md", std::ios::binary) << table;
+    pictureBoards(levels, options, report);
+}
+
+void ReportVerb::pictureBoards(const ValueList& levels, const DriverOptions& options, Report& report) const {
+    const auto shoot = [&](int index) {
+        DriverOptions own = options;
+        own.boot = Boot::Nothing;
+        own.render = true;
+        Driver game(own);
+        const Value& level = levels[index];
+        game.launchIntoLevel(level["id"].toInt(), level);
+        game.wait(SETTLING_SECONDS);
+        game.savePicture(std::filesystem::path(_folder) / "boards" / fmt::format("{}.png", level["id"].toInt()));
+        return Value::map({{"board", level["id"]}});
+    };
+    ChildProcess::runAll(std::ssize(levels), _jobs, shoot, [&](int index, const ChildProcess::Outcome& outcome) {
+        report.faults(outcome.faults, options.seed);
+        report.progress(fmt::format("{} of {} boards", index + 1, levels.size()));
+    });
+}
+
+} // namespace skyrowan

@@ -1,0 +1,242 @@
+#include "playtest/verbs/TuneVerb.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "playtest/Usage.h"
+#include "playtest/design/BoardMaker.h"
+#include "playtest/design/Brief.h"
+#include "playtest/design/LevelFile.h"
+#include "playtest/design/PlayRates.h"
+#include "playtest/driver/ChildProcess.h"
+#include "playtest/verbs/LevelsVerb.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace skyrowan {
+namespace {
+
+constexpr int FEWEST_MOVES = 5;
+/// The easy variant: a quarter more moves and a fifth less to do.
+constexpr double EASY_MOVES = 1.25;
+constexpr double EASY_GOALS = 0.8;
+/// The third star lies under this many of the goal bot's best wins.
+constexpr int THIRD_STAR_WINS = 3;
+constexpr double STAR_STEP = 100;
+/// The loss counts of the rule, by the goal bot's wins of twenty.
+constexpr int MANY_WINS = 16;
+constexpr int FEW_WINS = 7;
+
+Value readJson(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        throw Error("Cannot read {}.", file);
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return Json::parse(text.str());
+}
+
+Value copyOf(const Value& value) {
+    return Json::parse(Json::write(value));
+}
+
+/// The fewest moves whose rate reaches the aim, or the most when none does.
+int movesFor(const ValueList& lines, double aim, int most) {
+    for (int moves = FEWEST_MOVES; moves < most; ++moves) {
+        if (PlayRates::winRateWithin(lines, moves) >= aim) {
+            return moves;
+        }
+    }
+    return most;
+}
+
+double roundedDown(double score) {
+    return std::floor(score / STAR_STEP) * STAR_STEP;
+}
+
+/// Stars from the goal bot's winning scores: one for every win, the third just under its best few.
+Value starsOf(const ValueList& lines) {
+    std::vector<double> scores;
+    for (const Value& line : lines) {
+        if (PlayRates::isWon(line)) {
+            scores.push_back(line["score"].toNumber());
+        }
+    }
+    if (scores.empty()) {
+        return Value::list({Value(1000), Value(2000), Value(3000)});
+    }
+    std::ranges::sort(scores, std::greater());
+    const double first = roundedDown(scores.back());
+    const double third =
+        std::max(roundedDown(scores[std::min<std::size_t>(THIRD_STAR_WINS, scores.size()) - 1]), first + 2 * STAR_STEP);
+    const double second = std::clamp(roundedDown(scores[scores.size() / 2]), first + STAR_STEP, third - STAR_STEP);
+    return Value::list({Value(first), Value(second), Value(third)});
+}
+
+int lossCountOf(double goalRate) {
+    const double winsOfTwenty = goalRate * 20;
+    return winsOfTwenty >= MANY_WINS ? 5 : winsOfTwenty < FEW_WINS ? 3 : 4;
+}
+
+Value easyOf(const Value& level) {
+    const Value easy = copyOf(level);
+    easy.set("m", static_cast<int>(std::ceil(level["m"].toInt() * EASY_MOVES)));
+    easy.set("l", "easy");
+    const auto lessened = [](int count) { return std::max(1, static_cast<int>(std::lround(count * EASY_GOALS))); };
+    for (const char* key : {"cM", "lC"}) {
+        for (const auto& [goal, count] : easy[key].members()) {
+            easy[key].set(goal, lessened(count.toInt()));
+        }
+    }
+    if (easy["g"].isNumber()) {
+        easy.set("g", lessened(easy["g"].toInt()));
+    }
+    if (easy["i"].size() == 1) {
+        easy.set("i", Value::list({Value(fmt::format("{}", lessened(toInt32(parseInt(easy["i"][0].toString())))))}));
+    }
+    return easy;
+}
+
+Value roundedRate(double rate) {
+    return std::round(rate * 100) / 100;
+}
+
+} // namespace
+
+void TuneVerb::describe(Arguments& arguments) {
+    arguments.add("brief", _brief, "The episode's brief");
+    arguments.require("brief");
+    arguments.add("--candidates", _candidates, "The boards that the generator proposed");
+    arguments.require("--candidates");
+    arguments.add("--levels", _levels, "The level file to write");
+    arguments.add("--easy", _easy, "The file of the easy variants to write");
+    arguments.add("--measures", _measures, "Where the measurements go, for the report");
+    arguments.add("--plays", _plays, "Of each board by each bot");
+    arguments.add("--jobs", _jobs, "Plays at once");
+}
+
+std::vector<std::vector<ValueList>> TuneVerb::playAll(const ValueList& levels, const std::vector<std::string>& bots,
+                                                      int plays, int jobs, const DriverOptions& options,
+                                                      Report& report) {
+    const int perLevel = std::ssize(bots) * plays;
+    const int count = std::ssize(levels) * perLevel;
+    std::vector<std::vector<ValueList>> lines(levels.size(), std::vector<ValueList>(bots.size()));
+    const auto work = [&](int index) {
+        DriverOptions own = options;
+        own.boot = Boot::Nothing;
+        own.seed = options.seed + index % plays;
+        const BotPlay how{.bot = bots[index % perLevel / plays]};
+        return LevelsVerb::play(levels[index / perLevel], own, how);
+    };
+    int ended = 0;
+    ChildProcess::runAll(count, jobs, work, [&](int index, const ChildProcess::Outcome& outcome) {
+        Value line = outcome.result;
+        if (!outcome.isComplete || !outcome.faults.empty()) {
+            line = Value::map({{"outcome", "fault"}});
+        }
+        lines[index / perLevel][index % perLevel / plays].push_back(line);
+        report.faults(outcome.faults, options.seed + index % plays);
+        report.progress(fmt::format("{} of {} plays", ++ended, count));
+    });
+    return lines;
+}
+
+void TuneVerb::run(const DriverOptions& options, Report& report) {
+    const double started = Usage::wallSeconds();
+    const Brief brief = Brief::read(_brief);
+    const ValueList candidates = readJson(_candidates).items();
+    ValueList boards;
+    for (const Value& candidate : candidates) {
+        boards.push_back(candidate["level"]);
+    }
+    // Which board of each level comes nearest its aim, and with how many moves.
+    const auto rounds = playAll(boards, {"goal"}, _plays, _jobs, options, report);
+    std::map<int, std::pair<double, std::size_t>> chosen;
+    std::map<std::size_t, int> movesOf;
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        const int slot = candidates[index]["slot"].toInt();
+        const double aim = Brief::aimOf(brief.levels.at(slot));
+        const int most = boards[index]["m"].toInt();
+        movesOf[index] = movesFor(rounds[index][0], aim, most);
+        const double miss = std::abs(PlayRates::winRateWithin(rounds[index][0], movesOf[index]) - aim);
+        if (!chosen.contains(slot) || miss < chosen[slot].first) {
+            chosen[slot] = {miss, index};
+        }
+    }
+    ValueList tuned;
+    ValueList easy;
+    for (const auto& [slot, choice] : chosen) {
+        const Value level = copyOf(boards[choice.second]);
+        level.set("m", movesOf[choice.second]);
+        tuned.push_back(level);
+        easy.push_back(easyOf(level));
+    }
+    // Each kept board with every bot at its moves, and its easy variant with the goal bot.
+    const auto results = playAll(tuned, {"goal", "plan", "random"}, _plays, _jobs, options, report);
+    const auto easyResults = playAll(easy, {"goal"}, _plays, _jobs, options, report);
+    ValueList entries;
+    ValueList easyEntries;
+    const Value measures = Value::list();
+    const Value losses = Value::map({});
+    std::size_t index = 0;
+    for (const auto& [slot, choice] : chosen) {
+        const Value& level = tuned[index];
+        const auto& goal = results[index][0];
+        const Value stars = starsOf(goal);
+        level.set("s", stars);
+        easy[index].set("s", stars);
+        const double goalRate = PlayRates::winRate(goal);
+        const LevelBrief& wish = brief.levels.at(slot);
+        const Value entry =
+            Value::map({{"note", wish.note}, {"grid", candidates[choice.second]["grid"]}, {"level", level}});
+        entries.push_back(entry);
+        easyEntries.push_back(
+            Value::map({{"note", wish.note}, {"grid", candidates[choice.second]["grid"]}, {"level", easy[index]}}));
+        losses.set(fmt::format("{}", level["id"].toInt()), lossCountOf(goalRate));
+        const Value line = Value::map(
+            {{"level", level["id"]},
+             {"moves", level["m"]},
+             {"band", Value::list({Value(wish.bandLow), Value(wish.bandHigh)})},
+             {"predicted", roundedRate(PlayRates::winRateWithin(rounds[choice.second][0], movesOf[choice.second]))},
+             {"goal", roundedRate(goalRate)},
+             {"plan", roundedRate(PlayRates::winRate(results[index][1]))},
+             {"random", roundedRate(PlayRates::winRate(results[index][2]))},
+             {"easy", roundedRate(PlayRates::winRate(easyResults[index][0]))},
+             {"movesLeft", roundedRate(PlayRates::averageMovesLeft(goal, level["m"].toInt()))},
+             {"stars", stars},
+             {"goalStars", Value(PlayRates::starsEarned(goal, stars))},
+             {"losses", lossCountOf(goalRate)}});
+        measures.push(line);
+        report.result(line);
+        ++index;
+    }
+    const Value defaults = Value::map({{"e", brief.episode}, {"l", "default"}, {"legend", BoardMaker::legend()}});
+    if (!_levels.empty()) {
+        LevelFile::write(_levels, brief.theme, defaults, entries);
+    }
+    if (!_easy.empty()) {
+        const Value easyDefaults = copyOf(defaults);
+        easyDefaults.set("l", "easy");
+        LevelFile::write(
+            _easy,
+            fmt::format("The easy variants of episode {}: a quarter more moves and a fifth less to do.", brief.episode),
+            easyDefaults, easyEntries);
+    }
+    if (!_measures.empty()) {
+        const Value all = Value::map({{"episode", brief.episode},
+                                      {"theme", brief.theme},
+                                      {"plays", _plays},
+                                      {"levels", measures},
+                                      {"useEaseCountLose", losses},
+                                      {"seconds", roundToHundredths(Usage::wallSeconds() - started)}});
+        std::ofstream(_measures, std::ios::binary) << Json::write(all) << "\n";
+    }
+}
+
+} // namespace skyrowan

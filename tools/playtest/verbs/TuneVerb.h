@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Value.h"
+#include "playtest/Verb.h"
+
+namespace skyrowan {
+
+/// Plays the proposed boards of an episode with the bots, keeps the board of each level that comes nearest its
+/// brief's band, and sets its moves, its stars, its easy variant and its loss count by what it measured.
+class TuneVerb : public Verb {
+public:
+    void describe(Arguments& arguments) override;
+    void run(const DriverOptions& options, Report& report) override;
+
+    /// Each level with each bot, `plays` times with the seed counting up, each play in a process of its own; the
+    /// lines by level, then bot, then play.
+    static std::vector<std::vector<ValueList>> playAll(const ValueList& levels, const std::vector<std::string>& bots,
+                                                       int plays, int jobs, const DriverOptions& options,
+                                                       Report& report);
+
+private:
+    std::string _brief;
+    std::string _candidates;
+    std::string _levels;
+    std::string _easy;
+    std::string _measures;
+    int _plays = 20;
+    int _jobs = 3;
+};
+
+} // namespace skyrowan
