@@ -17,33 +17,24 @@
 
 namespace skyrowan {
 
-namespace {
-
-template <class Dialog>
-Ref<DialogMobile> build() {
-    return make<Dialog>();
-}
-
-} // namespace
-
 void registerRealmDialogs() {
-    DialogRegistry::add("AESAnnouncement", build<AESAnnouncement>);
-    DialogRegistry::add("BonusGameTasksDialog", build<BonusGameTasksDialog>);
-    DialogRegistry::add("BonusLevelComplete", build<BonusLevelComplete>);
-    DialogRegistry::add("BonusLevelFailed", build<BonusLevelFailed>);
-    DialogRegistry::add("BonusLevelFailedIngame", build<BonusLevelFailedIngame>);
-    DialogRegistry::add("BonusLevelStart", build<BonusLevelStart>);
-    DialogRegistry::add("ExtraEpisodeAlert", build<ExtraEpisodeAlert>);
-    DialogRegistry::add("ExtraEpisodeTimeUp", build<ExtraEpisodeTimeUp>);
-    DialogRegistry::add("ExtraEpisodeEnterFinalLevel", build<ExtraEpisodeEnterFinalLevel>);
-    DialogRegistry::add("ExtraEpisodeInvite", build<ExtraEpisodeInvite>);
-    DialogRegistry::add("ExtraServerEpisodeInvite", build<ExtraServerEpisodeInvite>);
-    DialogRegistry::add("StoryEpisodeInvite", build<StoryEpisodeInvite>);
-    DialogRegistry::add("ExtraEpisodeReward", build<ExtraEpisodeReward>);
-    DialogRegistry::add("ExtraEpisodeRewardFlexible", build<ExtraEpisodeRewardFlexible>);
-    DialogRegistry::add("LevelRewardFlexible", build<LevelRewardFlexible>);
-    DialogRegistry::add("ExtraEpisodeWinMobile", build<ExtraEpisodeWinMobile>);
-    DialogRegistry::add("WaitForEpisodeInviteDialog", build<WaitForEpisodeInviteDialog>);
+    DialogRegistry::add<AESAnnouncement>("AESAnnouncement");
+    DialogRegistry::add<BonusGameTasksDialog>("BonusGameTasksDialog");
+    DialogRegistry::add<BonusLevelComplete>("BonusLevelComplete");
+    DialogRegistry::add<BonusLevelFailed>("BonusLevelFailed");
+    DialogRegistry::add<BonusLevelFailedIngame>("BonusLevelFailedIngame");
+    DialogRegistry::add<BonusLevelStart>("BonusLevelStart");
+    DialogRegistry::add<ExtraEpisodeAlert>("ExtraEpisodeAlert");
+    DialogRegistry::add<ExtraEpisodeTimeUp>("ExtraEpisodeTimeUp");
+    DialogRegistry::add<ExtraEpisodeEnterFinalLevel>("ExtraEpisodeEnterFinalLevel");
+    DialogRegistry::add<ExtraEpisodeInvite>("ExtraEpisodeInvite");
+    DialogRegistry::add<ExtraServerEpisodeInvite>("ExtraServerEpisodeInvite");
+    DialogRegistry::add<StoryEpisodeInvite>("StoryEpisodeInvite");
+    DialogRegistry::add<ExtraEpisodeReward>("ExtraEpisodeReward");
+    DialogRegistry::add<ExtraEpisodeRewardFlexible>("ExtraEpisodeRewardFlexible");
+    DialogRegistry::add<LevelRewardFlexible>("LevelRewardFlexible");
+    DialogRegistry::add<ExtraEpisodeWinMobile>("ExtraEpisodeWinMobile");
+    DialogRegistry::add<WaitForEpisodeInviteDialog>("WaitForEpisodeInviteDialog");
 }
 
 } // namespace skyrowan

@@ -29,46 +29,37 @@
 #include "game/ui/dialogs/DialogRegistry.h"
 
 namespace skyrowan {
-namespace {
-
-template <class Dialog>
-Ref<DialogMobile> build() {
-    return make<Dialog>();
-}
-
-} // namespace
-
 void registerGameDialogs() {
-    DialogRegistry::add("CompleteGameMobile", build<CompleteGameMobile>);
-    DialogRegistry::add("DailyBonusMobile", build<DailyBonusMobile>);
-    DialogRegistry::add("EpisodeFinishedMobile", build<EpisodeFinishedMobile>);
-    DialogRegistry::add("NodeDialogCombined", build<NodeDialogCombined>);
-    DialogRegistry::add("PrizeDialog", build<PrizeDialog>);
-    DialogRegistry::add("RewardBoxMobile", build<RewardBoxMobile>);
-    DialogRegistry::add("RewardsQuestPopup", build<RewardsQuestPopup>);
-    DialogRegistry::add("ComingSoonMobile", build<ComingSoonMobile>);
-    DialogRegistry::add("InfoSoftCurrencyDialogMobile", build<InfoSoftCurrencyDialogMobile>);
-    DialogRegistry::add("NoLivesMobile", build<NoLivesMobile>);
-    DialogRegistry::add("UnlimitedLives", build<UnlimitedLives>);
-    DialogRegistry::add("QuitGamePopup", build<QuitGamePopup>);
-    DialogRegistry::add("SettingsDialogMobile", build<SettingsDialogMobile>);
-    DialogRegistry::add("OfferWindowMobile", build<OfferWindowMobile>);
-    DialogRegistry::add("OfferWithBoosters", build<OfferWithBoosters>);
-    DialogRegistry::add("NewAdventureMobile", build<NewAdventureMobile>);
-    DialogRegistry::add("PromotionDialog", build<PromotionDialog>);
-    DialogRegistry::add("SandBoxDialog", build<SandBoxDialog>);
-    DialogRegistry::add("AllTasksComplete", build<AllTasksComplete>);
-    DialogRegistry::add("BoosterOfferMobile", build<BoosterOfferMobile>);
-    DialogRegistry::add("BoosterUnlockedMobile", build<BoosterUnlockedMobile>);
-    DialogRegistry::add("GameTasksDialog", build<GameTasksDialog>);
-    DialogRegistry::add("GameTasksDialogBoss", build<GameTasksDialogBoss>);
-    DialogRegistry::add("LevelCompleteMobile", build<LevelCompleteMobile>);
-    DialogRegistry::add("LevelFailedIngameMobile", build<LevelFailedIngameMobile>);
-    DialogRegistry::add("LevelFailedMobile", build<LevelFailedMobile>);
-    DialogRegistry::add("LevelStartMobile", build<LevelStartMobile>);
-    DialogRegistry::add("LevelStartBoss", build<LevelStartBoss>);
-    DialogRegistry::add("LevelStartBossMobile", build<LevelStartBossMobile>);
-    DialogRegistry::add("LevelCompleteJigsaw", build<LevelCompleteJigsaw>);
+    DialogRegistry::add<CompleteGameMobile>("CompleteGameMobile");
+    DialogRegistry::add<DailyBonusMobile>("DailyBonusMobile");
+    DialogRegistry::add<EpisodeFinishedMobile>("EpisodeFinishedMobile");
+    DialogRegistry::add<NodeDialogCombined>("NodeDialogCombined");
+    DialogRegistry::add<PrizeDialog>("PrizeDialog");
+    DialogRegistry::add<RewardBoxMobile>("RewardBoxMobile");
+    DialogRegistry::add<RewardsQuestPopup>("RewardsQuestPopup");
+    DialogRegistry::add<ComingSoonMobile>("ComingSoonMobile");
+    DialogRegistry::add<InfoSoftCurrencyDialogMobile>("InfoSoftCurrencyDialogMobile");
+    DialogRegistry::add<NoLivesMobile>("NoLivesMobile");
+    DialogRegistry::add<UnlimitedLives>("UnlimitedLives");
+    DialogRegistry::add<QuitGamePopup>("QuitGamePopup");
+    DialogRegistry::add<SettingsDialogMobile>("SettingsDialogMobile");
+    DialogRegistry::add<OfferWindowMobile>("OfferWindowMobile");
+    DialogRegistry::add<OfferWithBoosters>("OfferWithBoosters");
+    DialogRegistry::add<NewAdventureMobile>("NewAdventureMobile");
+    DialogRegistry::add<PromotionDialog>("PromotionDialog");
+    DialogRegistry::add<SandBoxDialog>("SandBoxDialog");
+    DialogRegistry::add<AllTasksComplete>("AllTasksComplete");
+    DialogRegistry::add<BoosterOfferMobile>("BoosterOfferMobile");
+    DialogRegistry::add<BoosterUnlockedMobile>("BoosterUnlockedMobile");
+    DialogRegistry::add<GameTasksDialog>("GameTasksDialog");
+    DialogRegistry::add<GameTasksDialogBoss>("GameTasksDialogBoss");
+    DialogRegistry::add<LevelCompleteMobile>("LevelCompleteMobile");
+    DialogRegistry::add<LevelFailedIngameMobile>("LevelFailedIngameMobile");
+    DialogRegistry::add<LevelFailedMobile>("LevelFailedMobile");
+    DialogRegistry::add<LevelStartMobile>("LevelStartMobile");
+    DialogRegistry::add<LevelStartBoss>("LevelStartBoss");
+    DialogRegistry::add<LevelStartBossMobile>("LevelStartBossMobile");
+    DialogRegistry::add<LevelCompleteJigsaw>("LevelCompleteJigsaw");
 }
 
 } // namespace skyrowan

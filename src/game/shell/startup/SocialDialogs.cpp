@@ -13,27 +13,18 @@
 #include "game/ui/dialogs/DialogRegistry.h"
 
 namespace skyrowan {
-namespace {
-
-template <class Dialog>
-Ref<DialogMobile> build() {
-    return make<Dialog>();
-}
-
-} // namespace
-
 void registerSocialDialogs() {
-    DialogRegistry::add("AskForHelpMobile", build<AskForHelpMobile>);
-    DialogRegistry::add("MessagesMobile", build<MessagesMobile>);
-    DialogRegistry::add("UnlockLevelsMobile", build<UnlockLevelsMobile>);
-    DialogRegistry::add("FriendBeatenMobile", build<FriendBeatenMobile>);
-    DialogRegistry::add("FriendPassedMobile", build<FriendPassedMobile>);
-    DialogRegistry::add("BestPlayerMobile", build<BestPlayerMobile>);
-    DialogRegistry::add("FreeGoldMobile", build<FreeGoldMobile>);
-    DialogRegistry::add("RateUsDialogMobile", build<RateUsDialogMobile>);
-    DialogRegistry::add("FacebookConnectDialog", build<FacebookConnectDialog>);
-    DialogRegistry::add("LikeUsMobile", build<LikeUsMobile>);
-    DialogRegistry::add("LikeUsExternalGame", build<LikeUsExternalGame>);
+    DialogRegistry::add<AskForHelpMobile>("AskForHelpMobile");
+    DialogRegistry::add<MessagesMobile>("MessagesMobile");
+    DialogRegistry::add<UnlockLevelsMobile>("UnlockLevelsMobile");
+    DialogRegistry::add<FriendBeatenMobile>("FriendBeatenMobile");
+    DialogRegistry::add<FriendPassedMobile>("FriendPassedMobile");
+    DialogRegistry::add<BestPlayerMobile>("BestPlayerMobile");
+    DialogRegistry::add<FreeGoldMobile>("FreeGoldMobile");
+    DialogRegistry::add<RateUsDialogMobile>("RateUsDialogMobile");
+    DialogRegistry::add<FacebookConnectDialog>("FacebookConnectDialog");
+    DialogRegistry::add<LikeUsMobile>("LikeUsMobile");
+    DialogRegistry::add<LikeUsExternalGame>("LikeUsExternalGame");
 }
 
 } // namespace skyrowan

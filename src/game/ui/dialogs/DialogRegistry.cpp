@@ -9,14 +9,9 @@ namespace skyrowan {
 
 namespace {
 
-template <class Dialog>
-Ref<DialogMobile> build() {
-    return make<Dialog>();
-}
-
 auto& factories() {
     static std::map<std::string, DialogRegistry::Factory, std::less<>> byName{
-        {"AlertMobile", build<AlertMobile>},
+        {"AlertMobile", [] { return Ref<DialogMobile>(make<AlertMobile>()); }},
     };
     return byName;
 }
