@@ -4,6 +4,7 @@
 #include "game/player/contracts/QuestDataItem.h"
 #include "game/realms/EESManager.h"
 #include "game/realms/RealmFixture.h"
+#include "game/rewards/OfferWithBoosters.h"
 #include "game/rules/goals/flow/EndReply.h"
 
 namespace skyrowan {
@@ -52,7 +53,13 @@ TEST_F(ServerEpisodesTest, LosingALevelWalksBackToTheLevelAfterTheLastCheckPoint
     launchInGlacier(9);
     ASSERT_TRUE(awaitRealm("EES1"));
     replaceLevels("EES1", 10, true);
-    ASSERT_TRUE(waitUntil([] { return shownStartLevel() == 9; })) << shownStartLevel();
+    // At this level the launch shows its offer first; the player closes it.
+    ASSERT_TRUE(waitUntil([] {
+        if (auto* offer = shown<OfferWithBoosters>(); offer && offer->isReady()) {
+            offer->closeDialog();
+        }
+        return shownStartLevel() == 9;
+    })) << shownStartLevel();
     EXPECT_TRUE(shown<LevelStartEES>()) << "a realm with check points starts its levels with their progress";
     tap("interactiveLayer.buttonMain");
     ASSERT_TRUE(waitUntil([] { return GVars::field() != nullptr; }));
