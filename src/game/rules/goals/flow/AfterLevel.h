@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 
 #include <string>
@@ -7,11 +8,12 @@
 
 namespace skyrowan {
 
+class DialogMobile;
 class ItemData;
 
-/// What the goals' flows hand on as a level ends: the rewards that the server's answer brings, the after-win
-/// sequence, and the map's avatar and comic. The after-win flow answers it; until it does, these harmless answers
-/// stand, and a level ends without them.
+/// What the goals' flows hand on as a level ends: the level's result dialogs, the rewards that the server's answer
+/// brings, the after-win sequence, and the map's avatar and comic. The after-win flow answers it; until it does, these
+/// harmless answers stand, and a level ends without them.
 class AfterLevel {
 public:
     virtual ~AfterLevel() = default;
@@ -19,6 +21,22 @@ public:
     /// The after-win flow's answer, or the harmless one.
     static AfterLevel& get() { return _answer ? *_answer : harmless(); }
     static void answerWith(AfterLevel* answer) { _answer = answer; }
+
+    // The level's result dialogs.
+    /// Shows the dialog of a lost level that still offers moves; it answers proceed, invite, booster bought, skip
+    /// and the moves bought.
+    virtual void showLevelFailedIngame(Callback<bool, bool, bool, bool, int> /*onClose*/, bool /*fromExitButton*/,
+                                       bool /*fromTimebomb*/, bool /*fromGingerman*/) {}
+    /// The dialog of a lost level of the realm; a soft-currency level that was the last one shows its own views.
+    virtual Ref<DialogMobile> makeLevelFailed(const std::string& /*realm*/, bool /*isLastSoftCurrencyLevel*/) {
+        return nullptr;
+    }
+    virtual Ref<DialogMobile> makeLevelFailedJigsaw(bool /*isOptionalLevel*/) { return nullptr; }
+    /// Whether the dialog is a start dialog whose play button was pressed.
+    virtual bool isStartDialogPlayed(const DialogMobile& /*dialog*/) { return false; }
+    /// Whether the dialog, as it closes, asks for the level once more: the result dialog's next level or a retry.
+    virtual bool asksForAnotherPlay(const DialogMobile& /*dialog*/) { return false; }
+    virtual bool isLevelFailedIngame(const DialogMobile& /*dialog*/) { return false; }
 
     // The rewards of the answer.
     /// The boosters that the next start dialog gives, none before a level.

@@ -3,10 +3,6 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/PromotionManager.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/level/dialogs/LevelFailedIngameMobile.h"
-#include "game/level/dialogs/LevelFailedMobile.h"
-#include "game/level/dialogs/NodeDialogCombined.h"
-#include "game/level/dialogs/SoftCurrencyDialogsCustomViewNames.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/realms/BonusLevelManager.h"
@@ -57,7 +53,7 @@ void markFirstPlayTracked() {
 }
 
 void gameStateStoppedWinCallback() {
-    LevelStartMobile::clearSelectedBoosters();
+    GVars::chosenBoosters().clear();
     AfterLevel::get().updateDialogsQueue(GVars::effectiveRealm());
     if (GVars::isUnicCondition()) {
         markFirstPlayTracked();
@@ -74,13 +70,10 @@ Ref<DialogMobile> failureDialogFor(const std::string& realm) {
         return nullptr;
     }
     if (LevelGoals::isJigsawLevel() && !Realms::isBackgroundEpisodeServer(realm)) {
-        return make<LevelFailedJigsaw>(GVars::isOptionalLevel() ? "Optional" : "", true);
+        return AfterLevel::get().makeLevelFailedJigsaw(GVars::isOptionalLevel());
     }
-    if (LevelGoals::isSoftCurrencyLevel() && LevelGoals::isLevelLul(GVars::currentLevel()->id(), realm)) {
-        return make<LevelFailedMobile>(isRegular ? SoftCurrencyDialogsCustomViewNames::LEVEL_FAILED
-                                                 : SoftCurrencyDialogsCustomViewNames::LEVEL_FAILED_EE);
-    }
-    return isRegular ? make<LevelFailedMobile>() : make<LevelFailedMobile>(realm, true);
+    return AfterLevel::get().makeLevelFailed(realm, LevelGoals::isSoftCurrencyLevel() &&
+                                                        LevelGoals::isLevelLul(GVars::currentLevel()->id(), realm));
 }
 
 void showLevelFailedOffer() {
@@ -107,15 +100,13 @@ void gameStateStoppedLooseCallback(bool restart) {
 
 /// Some of these show the start dialog as they answer.
 bool leadsToAnotherPlay(DialogMobile& dialog) {
-    if (const auto* start = as<LevelStartMobile>(&dialog); start && start->isPlayButtonPressed()) {
+    if (AfterLevel::get().isStartDialogPlayed(dialog)) {
         return true;
     }
-    const auto* node = as<NodeDialogCombined>(&dialog);
-    const auto* failed = as<LevelFailedMobile>(&dialog);
-    if ((node && node->mode() == "LevelComplete") || (failed && failed->isRetry())) {
+    if (AfterLevel::get().asksForAnotherPlay(dialog)) {
         return AfterLevel::get().showLevelStartDialogOfMapLevel();
     }
-    return is<LevelFailedIngameMobile>(&dialog) && canRestartGame();
+    return AfterLevel::get().isLevelFailedIngame(dialog) && canRestartGame();
 }
 
 void onDelayedEndGameLose() {

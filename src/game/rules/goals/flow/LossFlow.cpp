@@ -4,7 +4,6 @@
 #include "engine/time/Clock.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
-#include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"
 #include "game/realms/BonusLevelManager.h"
@@ -12,6 +11,7 @@
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/flow/AfterLevel.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
@@ -64,7 +64,7 @@ void showOffer() {
         BonusLevelManager::instance().showBonusLevelFailedIngame(handler, fromExitButton, fromTimebomb, fromGingerman,
                                                                  false);
     } else {
-        LevelFailedIngameMobile::initInfo(handler, fromExitButton, fromTimebomb, fromGingerman);
+        AfterLevel::get().showLevelFailedIngame(handler, fromExitButton, fromTimebomb, fromGingerman);
     }
 }
 
