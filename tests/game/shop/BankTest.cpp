@@ -143,7 +143,7 @@ TEST_F(BankTest, OfflineTheBankSaysSoAndOpensNothing) {
 
 TEST_F(BankTest, TheCarrierBankWithoutPricePointsSaysThePaymentIsUnavailable) {
     open();
-    PayWithMobile::show();
+    PayWithMobile::open();
     EXPECT_TRUE(waitUntil([&] { return alertText() == Language::getText("payment_unavailable"); }, 2));
     EXPECT_FALSE(PayWithMobile::instance().isPricesReady());
 }

@@ -1,12 +1,19 @@
 #include "playtest/gallery/OfferExhibits.h"
 
+#include "engine/core/Json.h"
 #include "engine/display/Button.h"
 #include "game/ads/RMModule.h"
 #include "game/ads/marketing/MarketingHooks.h"
 #include "game/rewards/OfferWithBoosters.h"
+#include "game/server/WebPaymentsStandIn.h"
+#include "game/session/GVars.h"
+#include "game/shell/Frame.h"
+#include "game/shell/UserModel.h"
 #include "game/shell/states/StateView.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/OfferManager.h"
+#include "game/shop/bank/PayWithMobile.h"
+#include "game/shop/bank/PaymentHandler.h"
 #include "game/shop/banners/NewAdventureMobile.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/offers/OfferPanel.h"
@@ -14,6 +21,7 @@
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
+#include "game/ui/widgets/Combobox.h"
 #include "playtest/driver/Driver.h"
 
 namespace skyrowan {
@@ -81,6 +89,58 @@ void showCrossPromotion(Driver& game) {
     RMModule::showAdsWindow("https://example.org/skyrowan/frost-isles", "bannerFrostIsles", 5);
     game.await("the banner", [] { return NewAdventureMobile::hasInstance(); });
     game.wait(2);
+}
+
+namespace {
+
+constexpr auto CARRIER_PRICES = R"({"pricepoints": [
+    {"pricepoint_id": "de1", "payer_amount": 0.99, "payout_base_amount": 0.7, "currency": "EUR", "country": "DE"},
+    {"pricepoint_id": "de2", "payer_amount": 2.99, "payout_base_amount": 2.1, "currency": "EUR", "country": "DE"},
+    {"pricepoint_id": "de3", "payer_amount": 4.99, "payout_base_amount": 3.5, "currency": "EUR", "country": "DE"},
+    {"pricepoint_id": "fr1", "payer_amount": 1.5, "payout_base_amount": 1, "currency": "EUR", "country": "FR"},
+    {"pricepoint_id": "it1", "payer_amount": 2, "payout_base_amount": 1.4, "currency": "EUR", "country": "IT"}]})";
+
+Ref<WebPaymentsStandIn> webPage() {
+    const auto page = make<WebPaymentsStandIn>();
+    Frame::setSocial(page);
+    PaymentHandler::init();
+    return page;
+}
+
+} // namespace
+
+/// The carrier's bank as the browser's network would fill it, with a country chosen from its list.
+void showCarrierBank(Driver& game) {
+    const auto page = webPage();
+    Frame::userModel()->currency = Value::map({{"usd_exchange", 1}});
+    const auto coin = make<CurrencyItem>();
+    coin->id = 7;
+    coin->cost = 0.1;
+    PayWithMobile::instance().setMobileCurrency(coin);
+    PayWithMobile::open();
+    game.wait(1);
+    DialogManager::instance().hideAllDialogs(true);
+    game.wait(1);
+    page->loadPricepoints(Json::parse(CARRIER_PRICES));
+    PayWithMobile::instance().initPrices();
+    game.await("the carrier bank", [] { return DialogManager::instance().getDialogByClass<PayWithMobile>(); });
+    game.wait(1);
+    game.tap(std::string(PayWithMobile::COMBOBOX_NAME) + Combobox::SELECT_BOX_NAME);
+    game.wait(1);
+    const auto items = PayWithMobile::instance().combobox()->items();
+    // The country with most price points.
+    if (items.size() > 1) {
+        GVars::eventDispatcherMobile().dispatch(Combobox::COMBOBOX_ITEM_SELECTED_EVENT, Value(items[1]));
+    }
+    game.wait(1);
+}
+
+void showPaymentResult(Driver&) {
+    webPage()->reportPayment(Json::parse(R"({"type": 899, "item": 100, "status": "completed"})"));
+}
+
+void showPaymentPending(Driver&) {
+    webPage()->reportStarted(Json::parse(R"({"type": 899, "status": "initiated"})"));
 }
 
 } // namespace skyrowan

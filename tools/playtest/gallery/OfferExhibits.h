@@ -12,5 +12,8 @@ void showMapWithOfferPanel(Driver& game);
 void tapOfferPanel(Driver& game);
 void showPromotionBanner(Driver& game);
 void showCrossPromotion(Driver& game);
+void showCarrierBank(Driver& game);
+void showPaymentResult(Driver& game);
+void showPaymentPending(Driver& game);
 
 } // namespace skyrowan

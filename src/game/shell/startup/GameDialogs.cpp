@@ -19,6 +19,7 @@
 #include "game/rewards/RewardBoxMobile.h"
 #include "game/rewards/quests/RewardsQuestPopup.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
+#include "game/shop/bank/PayWithMobile.h"
 #include "game/shop/banners/NewAdventureMobile.h"
 #include "game/shop/dialogs/ComingSoonMobile.h"
 #include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"
@@ -47,6 +48,7 @@ void registerGameDialogs() {
     DialogRegistry::add<OfferWithBoosters>("OfferWithBoosters");
     DialogRegistry::add<NewAdventureMobile>("NewAdventureMobile");
     DialogRegistry::add<PromotionDialog>("PromotionDialog");
+    DialogRegistry::add<PaymentResultDialog>("PaymentResultDialog");
     DialogRegistry::add<SandBoxDialog>("SandBoxDialog");
     DialogRegistry::add<AllTasksComplete>("AllTasksComplete");
     DialogRegistry::add<BoosterOfferMobile>("BoosterOfferMobile");

@@ -157,7 +157,7 @@ void BankMain::initPricesWeb(const Value& reply) {
         const auto item = make<CurrencyItem>(entry);
         // The carrier-billing product is its own bank's, and no row here.
         if (item->type == TYPE_ITEM_MOBILE_PRICE) {
-            PayWithMobile::instance().mobileCurrency = item;
+            PayWithMobile::instance().setMobileCurrency(item);
         } else {
             products.push_back(item);
         }
@@ -208,10 +208,11 @@ void BankMain::disposeRows() {
 void BankMain::buildRows() {
     disposeRows();
     const BankRowLayout layout(_view, ROW_TEMPLATE);
-    if (!layout.hasRows() || !_products) {
+    const auto rows = getPositionsDataVector();
+    if (!layout.hasRows() || !rows) {
         return;
     }
-    const std::vector<Ref<CurrencyItem>> products = *_products;
+    const std::vector<Ref<CurrencyItem>> products = *rows;
     const auto config = BankConfig::of(name());
     _highlightSequence = config->items->sequence;
     _highlightDelay = config->items->delay;
@@ -306,7 +307,7 @@ void BankMain::activate() {
     onTap("interactiveLayer.buttonClose", callback(this, &BankMain::closeByButton));
     if (const auto mobilePay = _view ? _view->getDisplayByName(MOBILE_PAY_BUTTON) : nullptr;
         mobilePay && mobilePay->visible()) {
-        onTap(mobilePay, callback(&PayWithMobile::show));
+        onTap(mobilePay, callback(&PayWithMobile::open));
     }
     for (const Ref<BankPositionBase>& position : _positions) {
         position->activate();
@@ -386,6 +387,14 @@ void BankMain::buyItem(CurrencyItem* product) {
         getFreeItem(product);
         return;
     }
+    registerPurchaseListeners();
+    BillingManager::makePurchase(product->iapKey);
+    const TrackedLevel level = TrackedLevel::current();
+    const double coins = product->bonusValue + parseInt(product->iapTitle);
+    TrackGame::instance().ts1().clickCoinsBuy(level.id, level.realm, level.type, toUint32(coins), "bank");
+}
+
+void BankMain::registerPurchaseListeners() {
     _purchaseListeners.cancel();
     _purchaseListeners.listen(GVars::eventDispatcherMobile(), GameEvents::IAP_ITEM_PURCHASED,
                               callback(this, &BankMain::onPurchased));
@@ -393,10 +402,6 @@ void BankMain::buyItem(CurrencyItem* product) {
         _purchaseListeners.listen(social, SocialEvents::PAYMENT_FAIL,
                                   callback(this, &BankMain::onBrowserPaymentFailed));
     }
-    BillingManager::makePurchase(product->iapKey);
-    const TrackedLevel level = TrackedLevel::current();
-    const double coins = product->bonusValue + parseInt(product->iapTitle);
-    TrackGame::instance().ts1().clickCoinsBuy(level.id, level.realm, level.type, toUint32(coins), "bank");
 }
 
 void BankMain::onPurchased() {

@@ -60,13 +60,20 @@ protected:
         (void)index;
     }
     void buyItem(CurrencyItem* product);
+    /// The packs of the rows; the store's goods by their prices.
+    virtual std::optional<std::vector<Ref<CurrencyItem>>> getPositionsDataVector() const { return _products; }
+    /// A failure told by the social network shows an alert; a purchase marks the bank as bought from.
+    void registerPurchaseListeners();
+    /// Through the dialog manager, unless silent.
+    virtual void showDialog();
+    void buildRows();
+    bool _isPricesReady = false;
+    bool _isSilent = true;
 
 private:
-    void showDialog();
     void onGoodsLoaded(const Value& data);
     void takePrices(const std::vector<Ref<CurrencyItem>>& goods);
     void onGoodsTimeout();
-    void buildRows();
     void disposeRows();
     void registerRowTweens(DisplayObject* row, const BaseUIProperties* description);
     void onPositionStateChange(bool isOver);
@@ -96,8 +103,6 @@ private:
     Ref<CurrencyItem> _freeProduct;
     Scope _purchaseListeners;
     Scope _goodsListener;
-    bool _isPricesReady = false;
-    bool _isSilent = true;
     bool _isBought = false;
     bool _isClosedByPlayer = false;
     bool _isBlinking = false;

@@ -50,6 +50,7 @@ public:
     void checkPosition();
 
     DisplayObjectContainer* view() const { return _view.get(); }
+    CurrencyItem* product() const { return _product.get(); }
     std::optional<std::string> currencyKey() const;
     const std::string& state() const { return _state; }
     int index() const { return _index; }

@@ -1,36 +1,110 @@
 #pragma once
 
-#include "engine/core/Object.h"
+#include "foundation/records/Record.h"
+#include "game/shop/bank/BankDialogMobile.h"
 
+#include <map>
 #include <vector>
 
 namespace skyrowan {
 
+class Combobox;
+class ComboboxItemData;
 class CurrencyItem;
 
-/// The bank that bills the phone's carrier by the price points of a country, which only the browser's social network
-/// offers. Without them it tells the player that this way of paying is unavailable.
-// TODO(shop): the dialog itself, its country chooser, the price table and the rows made from the price points; no
-// connector here loads price points.
-class PayWithMobile {
+/// One price point of the carrier's payment service.
+class PricepointContract : public Record<PricepointContract> {
 public:
-    static PayWithMobile& instance() {
-        static PayWithMobile one;
-        return one;
+    static void describe(Members<PricepointContract>& members) {
+        members.field("pricepoint_id", &PricepointContract::pricepoint_id);
+        members.field("payer_amount", &PricepointContract::payer_amount);
+        members.field("payout_base_amount", &PricepointContract::payout_base_amount);
+        members.field("currency", &PricepointContract::currency);
+        members.field("country", &PricepointContract::country);
     }
-    static void show();
 
-    /// Shows the bank when its prices are known, and otherwise says that the payment is unavailable.
+    /// The larger payout first.
+    static bool compare(const Ref<PricepointContract>& a, const Ref<PricepointContract>& b) {
+        return a->payout_base_amount > b->payout_base_amount;
+    }
+
+    std::string pricepoint_id;
+    double payer_amount = 0;
+    double payout_base_amount = 0;
+    std::string currency;
+    std::string country;
+};
+
+/// The price points that the social network's page answered with.
+class PaymentMobilePricepoints : public Record<PaymentMobilePricepoints> {
+public:
+    static void describe(Members<PaymentMobilePricepoints>& members) {
+        members.field("user_currency", &PaymentMobilePricepoints::user_currency);
+        members.field("predicted_mobile_country", &PaymentMobilePricepoints::predicted_mobile_country);
+        members.field("pricepoints", &PaymentMobilePricepoints::pricepoints);
+    }
+
+    std::string user_currency;
+    std::string predicted_mobile_country;
+    std::vector<Ref<PricepointContract>> pricepoints;
+};
+
+/// The bank that bills the phone's carrier: the player picks a country, and its price points become coin packs that
+/// the social network sells. Only the browser's social network has price points; without them it says that this
+/// way of paying is unavailable.
+class PayWithMobile : public BankDialogMobile {
+public:
+    static constexpr auto CLASS = ClassName{"dialogs.mobile.bank::PayWithMobile"};
+    static constexpr auto COMBOBOX_NAME = "interactiveLayer.bgOfList";
+
+    static PayWithMobile& instance();
+    static void setInstance(Ref<PayWithMobile> bank);
+    /// Opens the bank, or says that it is unavailable.
+    static void open();
+
     void initCash(bool isSilent);
+    /// Takes the social network's answer of price points, and shows the bank unless silent.
+    void initPrices();
     bool isPricesReady() const { return _isPricesReady; }
 
-    /// The carrier's product of the server's price list: it names the product and gives one coin's base amount.
-    Ref<CurrencyItem> mobileCurrency;
+    const Ref<CurrencyItem>& mobileCurrency() const { return _mobileCurrency; }
+    void setMobileCurrency(Ref<CurrencyItem> product) { _mobileCurrency = std::move(product); }
+    const std::string& currentCountry() const { return _currentCountry; }
+    Combobox* combobox() const { return _combobox.get(); }
+
+    void activate() override;
+    void deactivate() override;
+    void closeDialog() override;
+
+protected:
+    void prepare(const Value& params) override;
+    std::optional<std::vector<Ref<CurrencyItem>>> getPositionsDataVector() const override;
+    void positionTouchHandler(Object* product, int index) override;
 
 private:
-    std::vector<Ref<CurrencyItem>> _products;
-    bool _isPricesReady = false;
-    bool _isSilent = false;
+    void buildCombobox();
+    void onCountry(ComboboxItemData* item);
+    void onTimeout();
+    Ref<CurrencyItem> productAt(const std::vector<Ref<PricepointContract>>& points, std::size_t index) const;
+
+    Ref<Combobox> _combobox;
+    Ref<CurrencyItem> _mobileCurrency;
+    std::map<std::string, std::vector<Ref<PricepointContract>>> _countriesData;
+    std::string _currentCountry;
+    Scope _pricesListener;
+};
+
+/// Tells the player that a payment went through, or that it is still being processed.
+class PaymentResultDialog : public DialogMobile {
+public:
+    static constexpr auto CLASS = ClassName{"dialogs.mobile.bank::PaymentResultDialog"};
+    static constexpr auto COMPLETED = "completed";
+
+    void activate() override;
+
+protected:
+    /// Takes the payment's status.
+    void prepare(const Value& params) override;
 };
 
 } // namespace skyrowan

@@ -1,0 +1,109 @@
+#include "game/shop/bank/PaymentHandler.h"
+
+#include "foundation/Log.h"
+#include "foundation/config/MainConfig.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/UserSkillManager.h"
+#include "game/server/Social.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/session/GameLogData.h"
+#include "game/session/SocialEvents.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Main.h"
+#include "game/shop/BankFactory.h"
+#include "game/shop/bank/BankDialogMobile.h"
+#include "game/shop/bank/PayWithMobile.h"
+#include "game/tracking/TessaryManager.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/tracking/TrackedLevel.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace skyrowan {
+namespace {
+
+/// The coin bank by its definition; both definitions are one class here.
+DialogMobile* coinBank(bool shownOnly) {
+    return DialogManager::instance().getDialogByType<BankMain>(shownOnly);
+}
+
+} // namespace
+
+void PaymentHandler::init() {
+    const auto& social = Frame::social();
+    if (!social) {
+        return;
+    }
+    social->addEventListener(SocialEvents::PAYMENT_ASYNC_SUCCESS, callback(&PaymentHandler::buySuccess));
+    social->addEventListener(SocialEvents::PAYMENT_SUCCESS, callback(&PaymentHandler::buySuccess));
+    social->addEventListener(SocialEvents::PAYMENT_ASYNC_INITIALIZED, callback(&PaymentHandler::onInitialized));
+}
+
+void PaymentHandler::onInitialized(const Value& payment) {
+    if (payment["status"].toString() != PAYMENT_INITIATED_STATUS) {
+        return;
+    }
+    if (DialogMobile* bank = coinBank(true)) {
+        bank->forceHide();
+    }
+    showResult(PAYMENT_INITIATED_STATUS, payment["type"]);
+}
+
+void PaymentHandler::buySuccess(const Value& payment) {
+    if (!payment.isMap()) {
+        Log::error("Bank | getPriceString | Frame.user.currency == null");
+        return;
+    }
+    const Value type = payment["type"];
+    if (type.toString() == MainConfig::dailyProductId()) {
+        return;
+    }
+    const auto& player = Main::userModel();
+    const int coins = payment["item"].toInt();
+    if (type.toInt() != NO_COINS_TYPE) {
+        player->setBalance(player->balance() + coins);
+    }
+    if (payment.has("spins")) {
+        player->setFreeSpins(payment["spins"].toInt());
+    }
+    auto& tracks = TrackGame::instance().ts1();
+    if (player->isInGameNow()) {
+        tracks.storageData().bougthMoney(coins);
+        if (const auto playLog = GameLogData::current()) {
+            playLog->cBo += coins;
+        }
+    }
+    const TrackedLevel level =
+        GVars::currentLevel() ? TrackedLevel::current() : TrackedLevel::lastAvailable(GVars::realm());
+    tracks.coinsGet(level.id, GVars::realm(), level.type, coins, "payment");
+    if (payment.has("soft")) {
+        const double soft = payment["soft"].toInt();
+        if (soft > player->softCurrency()) {
+            tracks.softCurrencyGet(level.id, GVars::realm(), level.type, soft - player->softCurrency(), level.id);
+        }
+        player->setSoftCurrency(soft);
+    }
+    const TrackedLevel current = TrackedLevel::current();
+    tracks.successCoinsBuy(current.id, GVars::realm(), current.type, toUint32(coins), type.toString(),
+                           tracks.bankCalledFrom(), UserSkillManager::precalculatedSkill());
+    tracks.trackUserGroup(player->userGroup());
+    TessaryManager::instance().offer().purchaseSuccessful();
+    if (DialogMobile* bank = coinBank(false)) {
+        bank->setCloseOnHide(true);
+    } else if (DialogMobile* shown = coinBank(true)) {
+        shown->forceHide();
+    }
+    GVars::eventDispatcherMobile().dispatch(GameEvents::IAP_ITEM_PURCHASED, payment);
+    showResult(payment["status"].toString(), type);
+}
+
+void PaymentHandler::showResult(const std::string& status, const Value& type) {
+    DialogManager::showDialog(make<PaymentResultDialog>(), status);
+    if (status == PAYMENT_INITIATED_STATUS) {
+        TrackGame::instance().ts1().paymentResultDialogShow(type);
+    }
+}
+
+} // namespace skyrowan

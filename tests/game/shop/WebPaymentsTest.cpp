@@ -1,0 +1,123 @@
+#include "engine/core/Json.h"
+#include "game/player/AppUserModel.h"
+#include "game/server/Language.h"
+#include "game/server/WebPaymentsStandIn.h"
+#include "game/session/GVars.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Main.h"
+#include "game/shell/UserModel.h"
+#include "game/shop/bank/PayWithMobile.h"
+#include "game/shop/bank/PaymentHandler.h"
+#include "game/shop/billing/CurrencyItem.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+#include "game/ui/widgets/Combobox.h"
+#include "support/Harness.h"
+
+#include "engine/display/text/TextField.h"
+
+namespace skyrowan {
+namespace {
+
+/// The real game on the map, paying through the stand-in of the browser's social network.
+class WebPaymentsTest : public HarnessTest {
+protected:
+    WebPaymentsTest() : HarnessTest({.boot = Boot::Nothing}) {
+        launchAtLevel(4);
+        wait(3);
+        DialogManager::instance().hideAllDialogs(true);
+        wait(1);
+        page = make<WebPaymentsStandIn>();
+        Frame::setSocial(page);
+        PaymentHandler::init();
+        PaymentHandler::init();
+    }
+
+    template <class Dialog>
+    Dialog* shown() {
+        auto* dialog = DialogManager::instance().getDialogByType<Dialog>();
+        return dialog && dialog->isReady() ? dialog : nullptr;
+    }
+
+    std::string resultText(const char* element) {
+        return shown<PaymentResultDialog>()->view()->getTextFieldByName(element)->text();
+    }
+
+    /// A carrier coin of cost 5, and price points in two countries.
+    void loadCarrierPrices(const char* points) {
+        Frame::userModel()->currency = Value::map({{"usd_exchange", 1}});
+        const auto coin = make<CurrencyItem>();
+        coin->id = 7;
+        coin->cost = 5;
+        PayWithMobile::instance().setMobileCurrency(coin);
+        PayWithMobile::open();
+        ASSERT_TRUE(await("the alert", [this] { return shown<AlertMobile>() != nullptr; }));
+        DialogManager::instance().hideAllDialogs(true);
+        wait(1);
+        page->loadPricepoints(Json::parse(points));
+        PayWithMobile::instance().initPrices();
+        ASSERT_TRUE(await("the carrier bank", [this] { return shown<PayWithMobile>() != nullptr; }));
+    }
+
+    /// Taps the select box and then the choice with that caption.
+    void chooseCountry(const std::string& caption) {
+        Combobox* box = PayWithMobile::instance().combobox();
+        tap(std::string(PayWithMobile::COMBOBOX_NAME) + Combobox::SELECT_BOX_NAME);
+        ASSERT_TRUE(await("the list", [box] { return box->isListShown(); }));
+        for (const auto& item : box->items()) {
+            if (item->caption() == caption) {
+                GVars::eventDispatcherMobile().dispatch(Combobox::COMBOBOX_ITEM_SELECTED_EVENT, Value(item));
+            }
+        }
+        wait(1);
+    }
+
+    Ref<WebPaymentsStandIn> page;
+};
+
+TEST_F(WebPaymentsTest, ACompletedPaymentAddsItsCoinsClosesTheBankAndShowsTheResultOnce) {
+    const double coins = Main::userModel()->balance();
+    page->reportPayment(Json::parse(R"({"type": 899, "item": 100, "status": "completed", "soft": 3})"));
+    ASSERT_TRUE(await("the result", [this] { return shown<PaymentResultDialog>() != nullptr; }));
+    EXPECT_EQ(Main::userModel()->balance(), coins + 100) << "the listeners are not doubled by a second init";
+    EXPECT_EQ(Main::userModel()->softCurrency(), 3);
+    EXPECT_EQ(resultText("textLayer.title"), Language::getText("popup_alert_title"));
+    tap(shown<PaymentResultDialog>()->view()->getDisplayByName("alertVisibleLayer.buttonMain"));
+    wait(1);
+    page->reportPayment(Json::parse(R"({"type": 999, "item": 100, "status": "completed"})"), true);
+    wait(1);
+    EXPECT_EQ(Main::userModel()->balance(), coins + 100);
+}
+
+TEST_F(WebPaymentsTest, AStartedPaymentTellsThePlayerToWaitAndAnyOtherStatusReadsTheSame) {
+    page->reportStarted(Json::parse(R"({"type": 899, "status": "initiated"})"));
+    ASSERT_TRUE(await("the result", [this] { return shown<PaymentResultDialog>() != nullptr; }));
+    EXPECT_EQ(resultText("textLayer.description"), Language::getText("payment_dialog_description"));
+}
+
+TEST_F(WebPaymentsTest, TheCarrierBankDropsAPointThatGivesNoMoreCoinsThanTheNextAndRoundsUp) {
+    loadCarrierPrices(R"({"pricepoints": [
+        {"pricepoint_id": "a", "payer_amount": 3, "payout_base_amount": 5, "country": "DE"},
+        {"pricepoint_id": "b", "payer_amount": 9, "payout_base_amount": 10, "country": "DE"},
+        {"pricepoint_id": "c", "payer_amount": 2, "payout_base_amount": 5, "country": "DE"},
+        {"pricepoint_id": "d", "payer_amount": 4, "payout_base_amount": 7, "country": "XQ"}]})");
+    std::vector<std::string> captions;
+    for (const auto& item : PayWithMobile::instance().combobox()->items()) {
+        captions.push_back(item->caption());
+    }
+    EXPECT_THAT(captions, testing::ElementsAre(Language::getText("DE"), "XQ")) << "a code without a text shows itself";
+    chooseCountry(Language::getText("DE"));
+    EXPECT_EQ(PayWithMobile::instance().currentCountry(), "DE");
+    std::vector<std::string> rows;
+    for (const auto& row : PayWithMobile::instance().positions()) {
+        rows.push_back(fmt::format("{} {}", row->product()->iapKey, row->product()->value));
+    }
+    EXPECT_THAT(rows, testing::ElementsAre("b 2", "c 1"));
+    chooseCountry("XQ");
+    ASSERT_EQ(PayWithMobile::instance().positions().size(), 1);
+    EXPECT_EQ(PayWithMobile::instance().positions()[0]->product()->value, 2);
+}
+
+} // namespace
+} // namespace skyrowan
