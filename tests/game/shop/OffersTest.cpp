@@ -248,11 +248,10 @@ TEST_F(OffersTest, AHostileReplyKeepsTheSettingsInForceAndOnlyAQualifyingOneRepl
 
 TEST_F(OffersTest, TheGameStartWaitsForLateSettingsAndGivesUpWhenTheQueueShows) {
     server.answer(
-        reply(fmt::format(R"({{"id": "{}", "locations": [{{"type": "gameStart", "showLimit": -1}}]}})", OFFER)), 2s);
+        reply(fmt::format(R"({{"id": "{}", "locations": [{{"type": "gameStart", "showLimit": -1}}]}})", OFFER)), 8s);
     launchAtLevel(LUL);
     // The start asked while the settings were still on their way, and the start dialogs have shown since.
-    wait(4);
-    ASSERT_TRUE(offers().isReady());
+    ASSERT_TRUE(waitUntil([this] { return offers().isReady(); }, 30));
     EXPECT_EQ(offered(), "");
     offers().showAtferStartGame(LUL, true);
     EXPECT_EQ(offered(), OFFER);
