@@ -1,9 +1,11 @@
 #include "engine/display/text/TextField.h"
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalNetworkState.h"
+#include "engine/time/Activity.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/MergeManager.h"
+#include "game/player/UnlockLevelsController.h"
 #include "game/rewards/RunningGame.h"
 #include "game/server/Language.h"
 #include "game/server/Social.h"
@@ -100,6 +102,38 @@ TEST_F(SocialDialogsTest, TheGateShowsItsPriceAndTimeGivesAGuestTheLoginAndClose
               Language::getText("popup_unlock_levels_timer", "01:02:03"));
     GVars::eventDispatcherMobile().dispatch(GameEvents::NEW_LEVELS_UNLOCKED);
     await("the gate to close", [] { return !isQueued<UnlockLevelsMobile>(); });
+}
+
+/// The ad network's stand-in plays no video: this gate is told that one ended.
+class GateAfterVideo : public UnlockLevelsMobile {
+public:
+    using UnlockLevelsMobile::onVideoEnd;
+    ClassName className() const override { return UnlockLevelsMobile::CLASS; }
+};
+
+TEST_F(SocialDialogsTest, AWatchedVideoCountsOnTheGateOnlyASecondAfterThePlayerIsBack) {
+    launchAfter(4);
+    int updates = 0;
+    const auto listener = callback([&updates] { ++updates; });
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::UNLOCK_LEVELS_UPDATE, listener);
+    const auto gate = make<GateAfterVideo>();
+    DialogManager::showDialog(gate, 1, 15);
+    awaitDialog<GateAfterVideo>();
+
+    Activity::setActive(false);
+    gate->onVideoEnd(true);
+    wait(3);
+    EXPECT_EQ(updates, 0) << "the video still covers the game";
+    Activity::setActive(true);
+    wait(0.5);
+    EXPECT_EQ(updates, 0);
+    wait(1);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(UnlockLevelsController::getVideoRewardObtainCount(1), 1);
+    gate->onVideoEnd(false);
+    wait(2);
+    EXPECT_EQ(updates, 1) << "a video without its reward counts nothing";
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::UNLOCK_LEVELS_UPDATE, listener);
 }
 
 TEST_F(SocialDialogsTest, AskingForLivesListsTheFriendsWhoPlayAllCheckedAndOfflineSaysSo) {

@@ -5,6 +5,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
+#include "engine/time/Activity.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
@@ -376,7 +377,10 @@ void UnlockLevelsMobile::onVideoEnd(bool isRewarded) {
     if (_view) {
         showVideoSlots();
     }
-    _pending.hold(Clock::main().delayCall(callback(this, &UnlockLevelsMobile::afterVideo), AFTER_VIDEO_DELAY));
+    // A video plays over the game: its pause is counted only once the player is back in it.
+    Activity::whenActive(callback(this, [this] {
+        _pending.hold(Clock::main().delayCall(callback(this, &UnlockLevelsMobile::afterVideo), AFTER_VIDEO_DELAY));
+    }));
 }
 
 void UnlockLevelsMobile::afterVideo() {

@@ -48,6 +48,8 @@ public:
 protected:
     void prepare(const Value& params) override;
     void onHideComplete() override;
+    /// The end of a rewarded video that a slot asked for.
+    void onVideoEnd(bool isRewarded);
 
 private:
     static std::string slotName(const char* slot, int index, std::string_view child = {});
@@ -66,7 +68,6 @@ private:
     void askFriends();
     void logIn();
     void watchVideo();
-    void onVideoEnd(bool isRewarded);
     void afterVideo();
 
     int _episodeId = 0;
