@@ -28,7 +28,8 @@ Atlas::Atlas(std::string name, std::vector<Entry> entries) : _name(std::move(nam
         sources += entry.picture.svg;
     }
     _page = _regions.size() == 1 ? _regions.front() : packRegions(_regions);
-    _cacheKey = Cache::keyOf("atlas1", xmlDescription() + sources);
+    // A picture's encoding is part of what the cache holds, so the key names the version of the JPEG settings.
+    _cacheKey = Cache::keyOf(bareName(_name) != _name ? "atlas1-jpeg84" : "atlas1", xmlDescription() + sources);
 }
 
 std::vector<const Atlas::Entry*> Atlas::pendingEntries(const Cache& cache) const {

@@ -15,8 +15,9 @@ namespace skyrowan::bake {
 namespace {
 
 constexpr int TEXEL_BYTES = 4;
-// Above 90 the encoder keeps colour at full resolution.
-constexpr int JPEG_QUALITY = 93;
+// At 90 and below the encoder halves the colour's resolution, which the soft shading of the backgrounds hides; the
+// map's pictures are most of the package, and this keeps them at about half the size that full colour would take.
+constexpr int JPEG_QUALITY = 84;
 
 void refuseOn(GError* error) {
     if (!error) {
