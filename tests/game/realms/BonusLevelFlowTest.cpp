@@ -19,6 +19,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopMobile.h"
+#include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
 
@@ -187,8 +188,11 @@ TEST_F(BonusLevelFlowTest, AWinPaysOnceAndTheBalanceShownLeavesThePrizeOutUntilT
     launchAt();
     grant(500);
     const double before = savedCoins();
+    // Money of a level played before counts no more in the wager's.
+    TrackGame::instance().ts1().storageData().spendMoney(7);
     enterLevel("10");
     EXPECT_EQ(shownCoins(), before - 10);
+    EXPECT_EQ(TrackGame::instance().ts1().storageData().spend(), 0);
     // Every goal met, with a score past the third star.
     WinFlow::debugEndGame(true);
     await("the complete dialog", [] { return is<BonusLevelComplete>(Bot::readyDialog()); });

@@ -154,6 +154,8 @@ void trackPlay(const LevelInfo& level) {
     tracking.playBonusLevel(level.id(), GVars::realm(), level.levelType(), bonus().preselected.value_or(""),
                             bonus().currentRateKey, bonus().lastEntryPoint, currentId, GVars::realm(), currentType,
                             lobbyId);
+    // The wager starts the level's money anew, before its price is counted.
+    tracking.storageData().playLevel();
     if (const double price = priceOf(bonus().currentRateKey); price > 0) {
         tracking.coinsSpend(currentId, GVars::realm(), currentType, price, "blRate");
     }
