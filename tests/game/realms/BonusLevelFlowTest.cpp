@@ -17,10 +17,12 @@
 #include "game/rules/goals/flow/WinFlow.h"
 #include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shell/states/StateView.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -193,6 +195,9 @@ TEST_F(BonusLevelFlowTest, AWinPaysOnceAndTheBalanceShownLeavesThePrizeOutUntilT
     enterLevel("10");
     EXPECT_EQ(shownCoins(), before - 10);
     EXPECT_EQ(TrackGame::instance().ts1().storageData().spend(), 0);
+    const auto moves = dynamic_cast<DialogView*>(find<StateView>()->panels()->getPanelView("MovesPanel"));
+    ASSERT_TRUE(moves);
+    EXPECT_EQ(moves->getTextFieldByName("background.levelTitle")->text(), "Lucky Bet") << "not a level of the map";
     // Every goal met, with a score past the third star.
     WinFlow::debugEndGame(true);
     await("the complete dialog", [] { return is<BonusLevelComplete>(Bot::readyDialog()); });

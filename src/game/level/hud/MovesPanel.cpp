@@ -4,6 +4,7 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
+#include "game/server/Language.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -34,7 +35,10 @@ void MovesPanel::initViewElements() {
     if (_isDecorationActive) {
         activateTweens();
     }
-    if (GVars::currentLevel()) {
+    if (GVars::isBonusLevel()) {
+        // A wager's level has no place on the map: its number would name another level there.
+        _view->setElementText(LEVEL_TITLE, Language::getText("hud_bonus_level"));
+    } else if (GVars::currentLevel()) {
         _view->updateElementText(LEVEL_TITLE, GVars::currentLevel()->idLevel());
     }
     if (_movesCountTF) {
