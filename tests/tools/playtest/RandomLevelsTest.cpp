@@ -1,5 +1,6 @@
 #include "playtest/bots/RandomLevels.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/field/model/map/MapSymbol.h"
 
 #include <gmock/gmock.h>
 
@@ -23,6 +24,36 @@ TEST(RandomLevels, MakesSoundLevelsThatMixEveryFeature) {
     }
     EXPECT_EQ(seen.size(), 10U);
     EXPECT_EQ(RandomLevels::make(3, 3)[2]["M"], levels[2]["M"]) << "the same seed gives the same maps";
+}
+
+/// The parts of the cells of these maps, each once.
+std::set<std::string, std::less<>> partsOf(const ValueList& levels) {
+    std::set<std::string, std::less<>> parts;
+    for (const Value& level : levels) {
+        std::string map = level["M"].toString();
+        std::ranges::replace(map, '|', ';');
+        for (std::size_t start = 0; start <= map.size();) {
+            const std::size_t end = std::min(map.find_first_of(";,", start), map.size());
+            parts.insert(map.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    return parts;
+}
+
+TEST(RandomLevels, ReachEverySymbolOfTheMapVocabulary) {
+    const auto parts = partsOf(RandomLevels::make(400, 11));
+    std::vector<std::string_view> missing;
+    for (const std::string_view symbol : MapSymbol::all()) {
+        const MapSymbol& meaning = *MapSymbol::find(symbol);
+        // Walls, teleports and holes come from a few symbols each, tested above; the maps' puzzle has four pieces.
+        const bool isOutsidePuzzle =
+            meaning.ball && meaning.ball->kind == ChipKind::PuzzlePiece && meaning.ball->number > 4;
+        if (meaning.feature == MapSymbol::Feature::None && !isOutsidePuzzle && !parts.contains(symbol)) {
+            missing.push_back(symbol);
+        }
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 } // namespace

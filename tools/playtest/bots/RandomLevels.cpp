@@ -3,7 +3,9 @@
 #include "engine/core/Json.h"
 #include "engine/core/Ref.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/field/model/map/GameConfig.h"
 #include "game/field/model/map/Grid.h"
+#include "game/field/model/map/MapSymbol.h"
 
 #include <fmt/format.h>
 
@@ -19,19 +21,55 @@ namespace {
 constexpr int SIZE = 9;
 constexpr int MOST_TRIES = 50;
 
-/// What stands on a ball, or takes its place; "%" is a ball.
-constexpr std::string_view ON_BALLS[] = {
-    "ch0", "cv0", "k",   "km",   "kh",   "khp",   "khpp",    "mb0",  "B",    "g0",     "d1",     "d2",
-    "Pd1", "Pd2", "Pd3", "Pd4",  "b0,9", "b0,9c", "b0,bnm1", "b0,7", "b0,1", "b0,sp1", "b0,sp2", "b0,sp3",
-    "K",   "L",   "O",   "Kc",   "Kt",   "gt2",   "C0",      "F1",   "lp1",  "em",     "emm",    "be",
-    "bhf", "baf", "st2", "gb4x", "gbL",  "gbT",   "6",       "h0",   "v0",   "w0",     "mt0",    "m5",
-};
-
-/// Goal keys of the kinds above, so that the goals count them too.
+/// Goal keys of every kind that a map can hold, so that the goals count them too.
 constexpr std::string_view GOALS[] = {"tcb", "tl",  "tmb", "tt", "tg",  "tn", "tnl", "tc",
                                       "tcc", "tct", "tcr", "tf", "tlp", "te", "tb"};
 
-constexpr char TELEPORTS[] = {'G', 'Q', 'T', 'U'};
+using enum ChipKind;
+
+/// The maps' puzzle, as "lE" below gives it.
+constexpr int PUZZLE_PIECES = 4;
+
+/// Blockers that lie over a ball rather than take its cell.
+bool isOverlay(ChipKind kind) {
+    return kind == Net || kind == Liana || kind == Liana1 || kind == Liana2 || kind == MovableNet;
+}
+
+/// The map's vocabulary sorted by the part of a cell that each symbol fills: a symbol that stands on its own, glass
+/// and nets that lie over a ball, and the marker that lies on a gift box. Features (holes, walls, teleports, exits)
+/// and dishes, which need a square of their own, are placed apart.
+struct Symbols {
+    std::vector<std::string> alone;
+    std::vector<std::string> overBalls;
+    std::vector<std::string> onWrappers;
+
+    Symbols() {
+        for (const std::string_view symbol : MapSymbol::all()) {
+            const MapSymbol& meaning = *MapSymbol::find(symbol);
+            const bool isDish = meaning.blocker && meaning.blocker->kind == Dish;
+            const bool isOutsidePuzzle =
+                meaning.ball && meaning.ball->kind == PuzzlePiece && meaning.ball->number > PUZZLE_PIECES;
+            if (meaning.feature != MapSymbol::Feature::None || isDish || isOutsidePuzzle) {
+                continue;
+            }
+            if (meaning.marker) {
+                onWrappers.emplace_back(symbol);
+            } else if ((meaning.glass && !meaning.ball && !meaning.blocker) ||
+                       (meaning.blocker && isOverlay(meaning.blocker->kind))) {
+                overBalls.emplace_back(symbol);
+            } else {
+                alone.emplace_back(symbol);
+            }
+        }
+    }
+};
+
+const Symbols& symbols() {
+    static const Symbols sorted;
+    return sorted;
+}
+
+constexpr char TELEPORTS[] = {'Z', 'Q', 'T', 'U'};
 /// Mostly plain spawn points, with some for drops, crawlers and marked candies.
 constexpr std::string_view SPAWN_CODES = "11111133345";
 
@@ -42,13 +80,14 @@ public:
     Value level(int id) {
         Grid<std::string> cells(SIZE);
         for (const GridPoint cell : cells.points()) {
-            cells.set(cell, chance(0.55) ? "b0" : pick(ON_BALLS));
+            cells.set(cell, chance(0.5) ? "b0" : stack());
         }
         addHoles(cells);
         addWalls(cells);
         addTeleports(cells);
         addConveyor(cells);
         addHiddenObject(cells);
+        addDish(cells);
         addExits(cells);
         return record(id, cells);
     }
@@ -59,6 +98,37 @@ private:
     template <class List>
     std::string pick(const List& list) {
         return std::string(list[between(0, static_cast<int>(std::size(list)) - 1)]);
+    }
+
+    /// One symbol that stands alone, and now and then glass or a net over its ball or the marker on a gift box.
+    std::string stack() {
+        std::string cell = pick(symbols().alone);
+        const MapSymbol& meaning = *MapSymbol::find(cell);
+        if (meaning.ball && !meaning.blocker && chance(0.3)) {
+            cell += "," + pick(symbols().overBalls);
+        }
+        if (meaning.blocker && meaning.blocker->kind == Wrapper && chance(0.3)) {
+            cell += "," + pick(symbols().onWrappers);
+        }
+        return cell;
+    }
+
+    void addDish(Grid<std::string>& cells) {
+        if (chance(0.8)) {
+            return;
+        }
+        const GridPoint corner{between(0, SIZE - 2), between(0, SIZE - 2)};
+        const GridPoint square[] = {
+            corner, {corner.x + 1, corner.y}, {corner.x, corner.y + 1}, {corner.x + 1, corner.y + 1}};
+        // Holes, walls, teleports and the like keep their cells.
+        const auto isTaken = [&cells](GridPoint cell) {
+            return cells[cell] == "H" || cells[cell] == "I" || cells[cell].find(',') != std::string::npos;
+        };
+        if (std::ranges::none_of(square, isTaken)) {
+            for (const GridPoint cell : square) {
+                cells.set(cell, std::string(GameConfig::MAP_BLOCKER_DISH));
+            }
+        }
     }
 
     void addHoles(Grid<std::string>& cells) {
@@ -100,7 +170,8 @@ private:
         for (int index = 0; index < length; ++index) {
             const GridPoint cell{first + index, row};
             const std::string& symbol = cells[cell];
-            const bool isPlain = symbol == "H" || symbol == "I" || symbol.find(',') != std::string::npos;
+            const bool isPlain =
+                symbol == "H" || symbol == "I" || symbol == "D" || symbol.find(',') != std::string::npos;
             cells.set(cell, (isPlain ? "b0" : symbol) + fmt::format(",j1_{}", index));
         }
     }
@@ -145,7 +216,7 @@ private:
                "tI": {}, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "lE": {{"tpd": [1, 2, 3, 4]}},
                "S": {{"ch": {s}, "cv": {s}, "k": {s}, "mb0": {s}, "B": {s}, "g_random": {s}, "d{{0}}": {s},
                       "em": {s}, "6": {s}}}}})",
-            id, between(12, 25), between(4, 6), between(6, 15), between(1, 3), fmt::arg("s", settings)));
+            id, between(12, 25), between(3, 6), between(6, 15), between(1, 3), fmt::arg("s", settings)));
         level.set("M", map);
         level.set("c", spawns);
         level.set("lC", goals);

@@ -162,6 +162,11 @@ Vocabulary buildVocabulary() {
     return vocabulary;
 }
 
+const Vocabulary& vocabulary() {
+    static const Vocabulary symbols = buildVocabulary();
+    return symbols;
+}
+
 } // namespace
 
 int MapSymbol::Chip::numberFor(int cellColor) const {
@@ -169,9 +174,16 @@ int MapSymbol::Chip::numberFor(int cellColor) const {
 }
 
 const MapSymbol* MapSymbol::find(std::string_view symbol) {
-    static const Vocabulary vocabulary = buildVocabulary();
-    const auto found = vocabulary.find(symbol);
-    return found == vocabulary.end() ? nullptr : &found->second;
+    const auto found = vocabulary().find(symbol);
+    return found == vocabulary().end() ? nullptr : &found->second;
+}
+
+std::vector<std::string_view> MapSymbol::all() {
+    std::vector<std::string_view> symbols;
+    for (const auto& [symbol, meaning] : vocabulary()) {
+        symbols.push_back(symbol);
+    }
+    return symbols;
 }
 
 } // namespace skyrowan

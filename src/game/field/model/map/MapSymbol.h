@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace skyrowan {
 
@@ -37,6 +38,8 @@ struct MapSymbol {
 
     /// Null for a symbol outside the vocabulary. Symbols are compared whole and exactly.
     static const MapSymbol* find(std::string_view symbol);
+    /// Every symbol of the vocabulary, in the order of their texts.
+    static std::vector<std::string_view> all();
 
     std::optional<Chip> ball;
     std::optional<Chip> blocker;
