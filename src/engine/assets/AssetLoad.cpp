@@ -199,6 +199,10 @@ void AssetLoad::fail(File& file, EventName event, const std::string& reason) {
     file.failed = true;
     // An error in a handler must not keep the load from completing.
     guarded([&] { _store->dispatch(event, file.name); });
+    guarded([&] {
+        _store->dispatch(AssetManager::FILE_FAILED,
+                         Value::map({{"path", file.path}, {"reason", reason}, {"isMissing", !file.wasRead}}));
+    });
     guarded([&] { _handlers.onError(file.path + ": " + reason); });
 }
 

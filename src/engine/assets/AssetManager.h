@@ -31,6 +31,9 @@ public:
     /// Each carries the name of the asset: its file was unreadable, or its content was wrong.
     static constexpr auto IO_ERROR = EventName{"ioError"};
     static constexpr auto PARSE_ERROR = EventName{"parseError"};
+    /// Of every load, with the map {"path", "reason", "isMissing"} of the file that failed; a missing file could not
+    /// be read at all.
+    static constexpr auto FILE_FAILED = EventName{"fileFailed"};
 
     void construct();
 

@@ -126,6 +126,7 @@ void Config::onLoaded(const std::string& configId, const std::string& url, const
         const std::string path = Host::instance().files().resolve(url).string();
         Log::error(fmt::format("Config not found ({}): {}", url, path));
         _failures[configId] = fmt::format("The file {} is missing.", path);
+        _fileFailures[url] = _failures[configId];
     }
     apply(configId, url, file);
     countDown();
@@ -136,21 +137,30 @@ void Config::apply(const std::string& configId, const std::string& url, const Lo
         if (!file.parseError.empty()) {
             throw Error(file.parseError);
         }
+        if (!file.tree.isMap()) {
+            throw Error("it holds no object of settings");
+        }
         if (configId == POPUPS_CONFIG || configId == POSITION_CONFIG) {
             labelEntries(file.tree, url);
         }
         family(configId).setData(file.tree);
         if (file.text) {
             _failures.erase(configId);
+            _fileFailures.erase(url);
         }
     } catch (const Error& error) {
         Log::error(fmt::format("{} Invalid file: {}", error.what(), url));
         if (file.text) {
             _failures[configId] =
                 fmt::format("The file {} is damaged: {}", Host::instance().files().resolve(url).string(), error.what());
+            _fileFailures[url] = _failures[configId];
         }
         family(configId).dataLoadingStarted();
     }
+}
+
+std::string Config::firstFailure() const {
+    return _fileFailures.empty() ? "" : _fileFailures.begin()->second;
 }
 
 std::string Config::failureOf(std::string_view configId) const {

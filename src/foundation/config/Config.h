@@ -74,6 +74,8 @@ public:
     PriceGuard& priceGuard() { return _priceGuard; }
     /// Why the family's last file failed, naming the file: a sentence for the player. Empty once a file was good.
     std::string failureOf(std::string_view configId) const;
+    /// Of the files that failed and have not loaded well since, the first, or the empty text.
+    std::string firstFailure() const;
 
 private:
     static Value getConfigByName(std::string_view configId, std::string_view name);
@@ -92,6 +94,7 @@ private:
 
     std::map<std::string, BaseConfig, std::less<>> _families;
     std::map<std::string, std::string, std::less<>> _failures;
+    std::map<std::string, std::string, std::less<>> _fileFailures;
     PriceGuard _priceGuard;
     Callback<> _readyHandler;
     int _pendingCount = 0;

@@ -2,12 +2,14 @@
 
 #include "engine/core/Faults.h"
 #include "engine/core/Xml.h"
+#include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/server/HttpQuery.h"
 #include "game/shell/SettingsConfig.h"
+#include "game/shell/assets/DamagedFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,13 +26,26 @@ std::map<std::string, Texts>& textsByLanguage() {
     return texts;
 }
 
-const std::string* findText(std::string_view key) {
-    const auto language = textsByLanguage().find(MainConfig::language());
+/// The language whose text stands in for a missing translation.
+constexpr auto FALLBACK_LANGUAGE = "en";
+
+const std::string* findTextIn(std::string_view code, std::string_view key) {
+    const auto language = textsByLanguage().find(std::string(code));
     if (language == textsByLanguage().end()) {
         return nullptr;
     }
     const auto text = language->second.find(key);
     return text == language->second.end() ? nullptr : &text->second;
+}
+
+/// In the player's language, else in English: a damaged or older file of one language shows English, not keys.
+const std::string* findText(std::string_view key) {
+    const std::string* text = findTextIn(MainConfig::language(), key);
+    return text ? text : findTextIn(FALLBACK_LANGUAGE, key);
+}
+
+bool hasAnyTexts() {
+    return textsByLanguage().contains(MainConfig::language()) || textsByLanguage().contains(FALLBACK_LANGUAGE);
 }
 
 /// Callers also pass numbers and finished sentences, which are rightly shown as they are.
@@ -54,7 +69,12 @@ void Language::initialize(Callback<> onComplete, const std::vector<std::string>&
         const std::string path = fmt::format("{}localization_{}.xml", MainConfig::setting("langPath"), code);
         const auto skip = [path, countDown](const std::string& reason) {
             onError();
-            Log::error(path + ": " + reason);
+            // An episode's folder may lack a language; the package's own has all of them.
+            const bool isPackageTexts =
+                MainConfig::setting("langPath") == MainConfig::setting(DamagedFiles::PACKAGE_TEXTS_PATH);
+            const bool isMissing = !Host::instance().files().exists(path);
+            DamagedFiles::report(path, reason == HttpQuery::IO_ERROR ? "the file is missing or empty" : reason,
+                                 isMissing && !isPackageTexts);
             countDown();
         };
         const auto take = [code, skip, countDown](const std::string& file) {
@@ -140,9 +160,12 @@ bool Language::isSingular(double count) {
 }
 
 std::string Language::getFilledText(std::string_view key, const ValueList& values) {
-    if (!textsByLanguage().contains(MainConfig::language())) {
+    if (!hasAnyTexts()) {
         Log::log("Locale NOT FOUND");
         Host::trace(fmt::format("Value of '{}' is not found in locale", key));
+        if (looksLikeKey(key)) {
+            Faults::report(Fault::Kind::RawTextKey, key);
+        }
         return std::string(key);
     }
     const ValueList& fillings = values.size() == 1 && values[0].isList() ? values[0].items() : values;

@@ -1,5 +1,6 @@
 #include "game/server/Language.h"
 
+#include "engine/host/Host.h"
 #include "foundation/config/MainConfig.h"
 #include "support/AssetFiles.h"
 
@@ -24,7 +25,6 @@ TEST_F(LanguageTest, FillsValuesInOrderAndBreaksLines) {
     Language::onRespond(R"(<object><data key="k">{0} & {0}/n{1} &#8734;</data></object>)", "en");
     EXPECT_EQ(Language::getText("k", 250, "a/nb"), "250 & {0}\na\nb ∞");
     EXPECT_EQ(Language::getText("k", Value::list({"{1}", 2})), "2 & {0}\n{1} ∞");
-    EXPECT_EQ(Language::getText("Got {0}", 3), "Got 3");
     EXPECT_TRUE(faults().empty());
     EXPECT_EQ(Language::getText("no_such_key"), "no_such_key");
     EXPECT_EQ(faults().take().size(), 1u);
@@ -65,6 +65,27 @@ TEST_F(LanguageTest, LaterFoldersWinAndBadFilesAreSkipped) {
     load("b/", {"de", "en", "fr", "it"});
     load("c/", {});
     EXPECT_EQ(Language::getText("x") + Language::getText("y"), "episodekept");
+    std::vector<std::string> told;
+    for (const PlayerNotice& notice : host().notices()) {
+        told.push_back(notice.english);
+    }
+    EXPECT_THAT(told, testing::ElementsAre(testing::HasSubstr("b/localization_de.xml"),
+                                           testing::HasSubstr("b/localization_fr.xml")));
+}
+
+TEST_F(LanguageTest, AMissingTranslationShowsTheEnglishText) {
+    Language::onRespond(R"(<object><data key="hud_moves">Moves</data><data key="both">both</data></object>)", "en");
+    Language::onRespond(R"(<object><data key="both">beide</data></object>)", "de");
+    MainConfig::setLanguage("de");
+    EXPECT_EQ(Language::getText("both"), "beide");
+    EXPECT_EQ(Language::getText("hud_moves"), "Moves");
+    EXPECT_TRUE(Language::hasText("hud_moves"));
+    EXPECT_TRUE(faults().empty());
+}
+
+TEST_F(LanguageTest, AKeyIsAFaultAlsoWhenNoTextsCameAtAll) {
+    EXPECT_EQ(Language::getText("level_start_goals"), "level_start_goals");
+    EXPECT_THAT(faults().take(), testing::ElementsAre(testing::HasSubstr("level_start_goals")));
 }
 
 } // namespace

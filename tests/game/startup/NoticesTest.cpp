@@ -85,6 +85,15 @@ TEST(NoticesTest, EachLevelsStartRemindsOfProgressThatTheDiskStillRefuses) {
 }
 
 constexpr auto PROJECT = "configs/android/projectConfig.json";
+constexpr auto LEVELS = "levels/android/levels.json";
+constexpr auto SETTINGS = "configs/android/gameConfigs/gameSettingsConfig.json";
+constexpr auto MOBILE = "configs/android/gameConfigs/mobileConfig.json";
+constexpr auto ENGLISH = "languages/localization_en.xml";
+constexpr auto FONT = "graphics/fonts/fontMain.fnt";
+
+void halve(const fs::path& file) {
+    fs::resize_file(file, fs::file_size(file) / 2);
+}
 
 /// A copy of the shipped package, damaged by the edit.
 struct DamagedPackage {
@@ -111,6 +120,17 @@ TEST(NoticesTest, AGameThatCannotStartNamesTheFolderOrFileAndEndsWithAFailure) {
          "is damaged"},
         {"random project", [](const fs::path& package) { putContents(package / PROJECT, "\x8f\x01zz"); }, PROJECT,
          "is damaged"},
+        {"no levels", [](const fs::path& package) { fs::remove(package / LEVELS); }, LEVELS, "cannot be read"},
+        {"empty texts", [](const fs::path& package) { putContents(package / ENGLISH, ""); }, ENGLISH,
+         "missing or empty"},
+        {"cut levels", [](const fs::path& package) { halve(package / LEVELS); }, LEVELS, "Invalid JSON"},
+        {"cut settings", [](const fs::path& package) { halve(package / SETTINGS); }, SETTINGS, "is damaged"},
+        {"list for settings", [](const fs::path& package) { putContents(package / MOBILE, "[]"); }, MOBILE,
+         "holds no object"},
+        {"no English", [](const fs::path& package) { fs::remove(package / ENGLISH); }, ENGLISH, "missing or empty"},
+        {"unclosed English", [](const fs::path& package) { halve(package / ENGLISH); }, ENGLISH, "Invalid XML"},
+        {"random font", [](const fs::path& package) { putContents(package / FONT, "\x8f\x01zz"); }, FONT,
+         "Invalid XML"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -131,8 +151,8 @@ TEST(NoticesTest, AGameThatCannotStartNamesTheFolderOrFileAndEndsWithAFailure) {
                 return Value::list({hasFailed, told, game.host().exitStatus()});
             });
         EXPECT_TRUE(outcome[0].toBool());
-        EXPECT_THAT(outcome[1].toString(),
-                    HasSubstr(each.named.empty() ? folder : (fs::path(folder) / each.named).string()));
+        // Configuration files are named by their place on the disk, the rest by their place in the package.
+        EXPECT_THAT(outcome[1].toString(), HasSubstr(each.named.empty() ? folder : each.named));
         EXPECT_THAT(outcome[1].toString(), HasSubstr(each.why));
         EXPECT_EQ(outcome[2].toInt(), EXIT_FAILURE);
     }

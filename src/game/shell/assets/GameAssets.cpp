@@ -14,6 +14,7 @@
 #include "game/shell/assets/AssetQueuer.h"
 #include "game/shell/assets/AssetsDescriptor.h"
 #include "game/shell/assets/AssetsNamesConfig.h"
+#include "game/shell/assets/DamagedFiles.h"
 #include "game/shell/device/DeviceServicesUtil.h"
 
 namespace skyrowan {
@@ -241,6 +242,10 @@ bool GameAssets::isLoading() {
 void GameAssets::createAssetManager() {
     assets().store = make<AssetManager>();
     assets().store->setTrace(callback([](const std::string& path) { Host::trace("Enqueuing " + path); }));
+    assets().store->addEventListener(AssetManager::FILE_FAILED, callback([](const Value& failure) {
+                                         DamagedFiles::report(failure["path"].toString(), failure["reason"].toString(),
+                                                              failure["isMissing"].toBool());
+                                     }));
 }
 
 void GameAssets::onAssetError(const std::string& text) {

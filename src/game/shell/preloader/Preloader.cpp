@@ -17,6 +17,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/assets/AssetsNamesConfig.h"
+#include "game/shell/assets/DamagedFiles.h"
 #include "game/shell/preloader/Splash.h"
 #include "game/shell/preloader/StartupPicture.h"
 #include "game/tracking/TrackGame.h"
@@ -174,6 +175,7 @@ void Preloader::loadAssets() {
 }
 
 void Preloader::onAssetsLoaded() {
+    DamagedFiles::stopIfNeededOnesFailed();
     make<Main>()->onAdded();
     startMusic();
     _splash->build();

@@ -34,6 +34,7 @@
 #include "game/shell/Realms.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/assets/AssetsNamesConfig.h"
+#include "game/shell/assets/DamagedFiles.h"
 #include "game/shell/assets/EnableAssetsUtil.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/episodes/ExtraEpisodesPathHelper.h"
@@ -132,6 +133,7 @@ void finishReload() {
 }
 
 void onStartAssetsLoaded() {
+    DamagedFiles::stopIfNeededOnesFailed();
     WorkerManager::gameStarted(true);
     OneSignalManager::setup();
     BranchesLevels::instance().checkLevelsUpdate();
@@ -187,6 +189,10 @@ void setUpEpisodeFamilies(std::span<const EpisodeFamily> families) {
 }
 
 void onMainConfigsLoadComplete() {
+    // A damaged family would show only later, and as something else: no level to start, no dialog, no price.
+    if (const std::string failure = Config::instance().firstFailure(); !failure.empty()) {
+        throw Error(failure);
+    }
     DialogManager::instance().updateConfig();
     DialogManager::setState(DialogManager::STATE_START_GAME, true);
     setUpEpisodeFamilies(episodeFamilies());
@@ -253,6 +259,8 @@ void applyContentFolders(const Value& content) {
     }
     settings.set("imagesPath", inDataPath(content["images"]));
     settings.set("langPath", inDataPath(content["languages"]));
+    // Episodes point "langPath" at their own texts for a while.
+    settings.set(DamagedFiles::PACKAGE_TEXTS_PATH, inDataPath(content["languages"]));
     settings.set("prefabs", inDataPath(content["prefabs"]));
     settings.set("soundsPath", inDataPath(content["sounds"]));
 }
@@ -317,7 +325,10 @@ void StartupLoading::initLocalization(Callback<> onComplete) {
     if (!DebugHelper::isIntegrationMode()) {
         chooseLanguage();
     }
-    Language::initialize(callback([onComplete] { localizeEpisodes(LOCALIZATION_ORDER, onComplete); }),
+    Language::initialize(callback([onComplete] {
+                             DamagedFiles::stopIfNeededOnesFailed();
+                             localizeEpisodes(LOCALIZATION_ORDER, onComplete);
+                         }),
                          SettingsConfig::allowedLanguages());
 }
 

@@ -1,0 +1,71 @@
+#include "game/shell/assets/DamagedFiles.h"
+
+#include "engine/core/Error.h"
+#include "engine/host/Host.h"
+#include "foundation/Log.h"
+#include "foundation/config/MainConfig.h"
+#include "foundation/config/PlatformPathHelper.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace skyrowan {
+namespace {
+
+constexpr auto NOTICE_KEY = "notice_file_damaged";
+/// The texts that stand in for any missing translation.
+constexpr auto ENGLISH_TEXTS = "localization_en.xml";
+
+struct Failure {
+    std::string path;
+    std::string reason;
+};
+
+std::vector<Failure>& failures() {
+    static std::vector<Failure> all;
+    return all;
+}
+
+bool isUnder(const std::string& path, const std::string& folder) {
+    const std::string bare = std::filesystem::path(folder).relative_path().string();
+    return !bare.empty() && path.find(bare) != std::string::npos;
+}
+
+} // namespace
+
+bool DamagedFiles::isNeeded(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string englishTexts = MainConfig::setting(PACKAGE_TEXTS_PATH) + ENGLISH_TEXTS;
+    return file.extension() == ".fnt" || path == englishTexts ||
+           (file.extension() == ".json" && isUnder(path, insertPlatformToURL(MainConfig::setting("levelsPath"))));
+}
+
+void DamagedFiles::report(const std::string& path, const std::string& reason, bool isMissing) {
+    if (isMissing && !isNeeded(path)) {
+        Log::warning(fmt::format("The file {} is not there: {}", path, reason));
+        return;
+    }
+    if (std::ranges::any_of(failures(), [&path](const Failure& known) { return known.path == path; })) {
+        return;
+    }
+    failures().push_back({path, reason});
+    Log::error(fmt::format("The file {} is damaged: {}", path, reason));
+    if (!isNeeded(path)) {
+        Host::instance().tellPlayer(
+            {NOTICE_KEY,
+             {path, reason},
+             fmt::format("A file of the game is damaged, and the game goes on without it: {} ({}).", path, reason)});
+    }
+}
+
+void DamagedFiles::stopIfNeededOnesFailed() {
+    const auto needed = std::ranges::find_if(failures(), [](const Failure& failure) { return isNeeded(failure.path); });
+    if (needed != failures().end()) {
+        throw Error("The game cannot be played without the file {}: {}", needed->path, needed->reason);
+    }
+}
+
+} // namespace skyrowan
