@@ -45,7 +45,9 @@ void MapState::startGameFirstTime(LevelData* level, const std::vector<int>& boos
 void MapState::startGame(LevelData* level, const std::vector<int>& boosters, const Value& additionalParams,
                          Realm realm) {
     if (!level) {
-        throw Error("There is no level to start");
+        const auto& refused = LevelSets::refusedLevels();
+        throw Error(refused.empty() ? "There is no level to start."
+                                    : fmt::format("There is no level to start. {}", refused.front()));
     }
     if (!Realms::isBackgroundEpisodeServer(realm)) {
         _currentLevelData = level;

@@ -1,8 +1,10 @@
 #include "engine/core/Json.h"
 #include "engine/display/text/TextField.h"
 #include "engine/host/Host.h"
+#include "game/field/model/LevelInfo.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
+#include "game/player/levels/LevelSets.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
@@ -156,6 +158,36 @@ TEST(NoticesTest, AGameThatCannotStartNamesTheFolderOrFileAndEndsWithAFailure) {
         EXPECT_THAT(outcome[1].toString(), HasSubstr(each.why));
         EXPECT_EQ(outcome[2].toInt(), EXIT_FAILURE);
     }
+}
+
+TEST(NoticesTest, BrokenLevelsOfAFileAreLeftOutWhenItIsReadAndNamedWithTheFile) {
+    const DamagedPackage package([](const fs::path& folder) {
+        const Value levels = Json::parse(contentsOf(folder / LEVELS));
+        levels.editItems()[1].set("m", "many");
+        levels.editItems()[2].set("id", 1);
+        levels.editItems()[3].set("M", "b0;b0|b0");
+        levels.editItems()[4] = 42;
+        putContents(folder / LEVELS, Json::write(levels));
+    });
+    const Value outcome =
+        Harness::runApart({.boot = Boot::Game, .host = {.packageFolder = package.folder.path()}}, [](Harness& game) {
+            game.await("the first screen", [] { return MobileRoot::isReady(); });
+            const Value told = Value::list();
+            for (const PlayerNotice& notice : game.host().notices()) {
+                told.push(notice.english);
+            }
+            const Value kept = Value::list();
+            for (int level = 1; level <= 6; ++level) {
+                kept.push(LevelSets::getLevelById(level) != nullptr);
+            }
+            return Value::list({told, kept});
+        });
+    ASSERT_EQ(outcome[0].size(), 1U);
+    const std::string told = outcome[0][0].toString();
+    EXPECT_THAT(told, HasSubstr(LEVELS));
+    EXPECT_THAT(told, HasSubstr("(4 of them)"));
+    EXPECT_THAT(told, HasSubstr("Level 2: \"m\" holds a text where a number belongs"));
+    EXPECT_EQ(Json::write(outcome[1]), "[true,false,false,false,false,true]");
 }
 
 } // namespace

@@ -194,6 +194,13 @@ int LevelsVerb::starsOf(const Value& level) {
     return ScoresManager::getStarsCount(LevelInfo::getLevelInfoByObject(level)->scores(), ScoresManager::current());
 }
 
+std::optional<std::string> LevelsVerb::problemOf(const Value& level) {
+    if (auto problem = LevelInfo::findRecordProblem(level)) {
+        return problem;
+    }
+    return make<LevelInfo>(level)->findBuildProblem();
+}
+
 std::string LevelsVerb::levelFileOf(const HostOptions& host) const {
     if (_file.empty()) {
         return CAMPAIGN;
@@ -207,6 +214,17 @@ std::string LevelsVerb::levelFileOf(const HostOptions& host) const {
 }
 
 Value LevelsVerb::play(const Value& level, const DriverOptions& options, const BotPlay& how) {
+    // The game leaves such a level out of its file, and a player never meets its field.
+    if (const auto problem = problemOf(level)) {
+        return Value::map({{"outcome", Bot::nameOf(Bot::Outcome::Refused)},
+                           {"reason", *problem},
+                           {"moves", 0},
+                           {"score", 0},
+                           {"stars", 0},
+                           {"gameSeconds", 0},
+                           {"cpuSeconds", 0},
+                           {"hash", ""}});
+    }
     WatchedDriver game(options);
     game.launchIntoLevel(level["id"].toInt(), level);
     if (how.boosters > 0) {

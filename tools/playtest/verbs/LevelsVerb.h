@@ -4,6 +4,8 @@
 #include "playtest/Verb.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace skyrowan {
 
@@ -34,6 +36,8 @@ private:
     std::string levelFileOf(const HostOptions& host) const;
     static int starsOf(const Value& level);
     void runBonusLevels(const DriverOptions& options, Report& report);
+    /// Why the game would leave the level out of its file; none for a level that it plays.
+    static std::optional<std::string> problemOf(const Value& level);
 
     std::string _file;
     std::string _range;

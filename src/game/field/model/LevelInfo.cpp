@@ -104,6 +104,61 @@ void LevelInfo::fromObject(const Value& object, bool validate) {
     _baseObject = object;
 }
 
+namespace {
+
+/// The members of a level file, by the type of their value; "s" also holds numbers only.
+constexpr std::pair<Value::Type, std::string_view> MEMBER_TYPES[] = {
+    {Value::Type::Number, "id"}, {Value::Type::Number, "T"},   {Value::Type::Number, "m"},  {Value::Type::Number, "t"},
+    {Value::Type::Number, "e"},  {Value::Type::Number, "bC"},  {Value::Type::Number, "g"},  {Value::Type::Number, "gC"},
+    {Value::Type::Number, "eT"}, {Value::Type::Number, "mmT"}, {Value::Type::Number, "bT"}, {Value::Type::Number, "dT"},
+    {Value::Type::Number, "tB"}, {Value::Type::Number, "B"},   {Value::Type::Number, "BI"}, {Value::Type::Number, "sg"},
+    {Value::Type::String, "M"},  {Value::Type::String, "c"},   {Value::Type::String, "l"},  {Value::Type::List, "s"},
+    {Value::Type::List, "i"},    {Value::Type::Map, "S"},      {Value::Type::Map, "lC"},    {Value::Type::Map, "lE"},
+    {Value::Type::Map, "cM"},    {Value::Type::Map, "bM"},     {Value::Type::Map, "h"},     {Value::Type::Map, "cP"},
+};
+
+std::string_view nameOf(Value::Type type) {
+    switch (type) {
+    case Value::Type::Number:
+        return "a number";
+    case Value::Type::String:
+        return "a text";
+    case Value::Type::List:
+        return "a list";
+    case Value::Type::Map:
+        return "an object";
+    case Value::Type::Bool:
+        return "a truth value";
+    default:
+        return "nothing";
+    }
+}
+
+} // namespace
+
+std::optional<std::string> LevelInfo::findRecordProblem(const Value& object) {
+    if (!object.isMap()) {
+        return fmt::format("An entry holds {} where a level belongs.", nameOf(object.type()));
+    }
+    const Value& id = object["id"];
+    if (!id.isNumber() || id.toNumber() < 1 || id.toNumber() != std::trunc(id.toNumber())) {
+        return fmt::format("A level has no id (\"id\" holds {}).", id.isNumber() ? id.toString() : nameOf(id.type()));
+    }
+    for (const auto& [type, member] : MEMBER_TYPES) {
+        const Value& value = object[member];
+        if (!value.isAbsent() && value.type() != type) {
+            return fmt::format("Level {}: \"{}\" holds {} where {} belongs.", id.toInt(), member, nameOf(value.type()),
+                               nameOf(type));
+        }
+    }
+    for (const Value& score : object["s"].items()) {
+        if (!score.isNumber()) {
+            return fmt::format("Level {}: \"s\" holds {} where a number belongs.", id.toInt(), nameOf(score.type()));
+        }
+    }
+    return {};
+}
+
 std::optional<std::string> LevelInfo::findBuildProblem() const {
     LevelCheck check{.id = _idLevel,
                      .isJigsaw = _jigsawLevelSettings != nullptr,

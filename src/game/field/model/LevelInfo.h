@@ -36,6 +36,9 @@ public:
 
     /// Why no field can be built from this level, naming it; none when one can. Ask before a life is taken.
     std::optional<std::string> findBuildProblem() const;
+    /// Why an object of a level file makes no level, naming the level and the member: not an object, no id, or a
+    /// member of the wrong type. None for a sound one, which `findBuildProblem` may still refuse.
+    static std::optional<std::string> findRecordProblem(const Value& object);
     /// The spawn settings of an element key; absent when there are none.
     Value getSettingsForBlocker(std::string_view key) const;
 

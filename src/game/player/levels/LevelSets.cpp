@@ -1,7 +1,10 @@
 #include "game/player/levels/LevelSets.h"
 
+#include "engine/host/Host.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
+#include "foundation/config/MainConfig.h"
+#include "foundation/config/PlatformPathHelper.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
@@ -11,10 +14,15 @@
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <set>
 
 namespace skyrowan {
 namespace {
+
+constexpr auto NOTICE_LEVELS_REFUSED = "notice_levels_refused";
 
 using Groups = LevelsComplexityGroupsManager;
 
@@ -49,8 +57,79 @@ Value readFileBlock(const std::string& alias) {
     return block;
 }
 
+/// A file's levels as read, and those of them that can be played.
+struct CheckedFile {
+    Value levels;
+    Value playable;
+};
+
+std::string fileNameOf(const std::string& name) {
+    return insertPlatformToURL(MainConfig::setting("levelsPath")) + name + ".json";
+}
+
+std::vector<std::string>& refusals() {
+    static std::vector<std::string> all;
+    return all;
+}
+
+void tellOfRefused(const std::string& file, const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) {
+        Log::error(fmt::format("{}: {}", file, problem));
+        refusals().push_back(fmt::format("{}: {}", file, problem));
+    }
+    if (!problems.empty()) {
+        Host::instance().tellPlayer(
+            {NOTICE_LEVELS_REFUSED,
+             {file, std::to_string(problems.size()), problems.front()},
+             fmt::format("Some levels of {} are damaged and left out ({} of them). The first: {}", file,
+                         problems.size(), problems.front())});
+    }
+}
+
+/// The levels of a file that can be played. The others are left out, each named in the log, and the player is told
+/// of them once; a level whose id comes again is left out after its first.
+Value playableLevels(const Value& levels, const std::string& file) {
+    if (levels.isNull()) {
+        return levels;
+    }
+    if (!levels.isList()) {
+        tellOfRefused(file, {"It holds no list of levels."});
+        return Value::list();
+    }
+    const Value playable = Value::list();
+    std::vector<std::string> problems;
+    std::set<int> ids;
+    for (const Value& level : levels.items()) {
+        std::optional<std::string> problem = LevelInfo::findRecordProblem(level);
+        if (!problem && !ids.insert(level["id"].toInt()).second) {
+            problem = fmt::format("Level {} comes twice.", level["id"].toInt());
+        }
+        if (!problem) {
+            problem = make<LevelInfo>(level)->findBuildProblem();
+        }
+        if (problem) {
+            problems.push_back(*problem);
+        } else {
+            playable.push(level);
+        }
+    }
+    tellOfRefused(file, problems);
+    return playable;
+}
+
+/// Each file is checked once, and again only when another copy of it was loaded.
 Value levelFile(const Value& name, const std::string& suffix = {}) {
-    return name.isNull() ? Value() : DisplayManager::getJSON(name.toString() + suffix);
+    static std::map<std::string, CheckedFile, std::less<>> checked;
+    if (name.isNull()) {
+        return {};
+    }
+    const std::string fullName = name.toString() + suffix;
+    const Value levels = DisplayManager::getJSON(fullName);
+    CheckedFile& known = checked[fullName];
+    if (known.levels.isAbsent() || !(known.levels == levels)) {
+        known = {levels, playableLevels(levels, fileNameOf(fullName))};
+    }
+    return known.playable;
 }
 
 Value groupLevelFile(const Value& name) {
@@ -190,6 +269,10 @@ Value LevelSets::useEasyCountLose() {
 
 Value LevelSets::getIngradients(const Value& list) {
     return LevelInfo::convertIngradients(list);
+}
+
+const std::vector<std::string>& LevelSets::refusedLevels() {
+    return refusals();
 }
 
 LevelList LevelSets::toLevelList(const Value& levels) {

@@ -3,7 +3,9 @@
 #include "game/player/levels/LevelsComplexityGroup.h"
 #include "game/shell/Realms.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace skyrowan {
 
@@ -55,6 +57,8 @@ public:
     /// Normalises the list in place, and returns it.
     static Value getIngradients(const Value& list);
     static LevelList toLevelList(const Value& levels);
+    /// Why each level that a file held was left out, naming the file, the level and the member.
+    static const std::vector<std::string>& refusedLevels();
 };
 
 } // namespace skyrowan
