@@ -1,12 +1,16 @@
 #include "ProgressFixture.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/player/UserLivesController.h"
+#include "game/server/Language.h"
 
 namespace skyrowan {
 namespace {
 
 class LivesTest : public ProgressFixture {
 protected:
+    // The countdown shows the text of a full set, and a key without a text is a fault.
+    LivesTest() { Language::onRespond(R"(<object><data key="lives_max">Full</data></object>)", "en"); }
+
     static double now() { return TimeUtil::getCurrentTimestampSec(); }
     static int lives() { return Main::userModel()->lives(); }
 
