@@ -62,6 +62,21 @@ TEST_F(FieldReactionsTest, ABoosterShakesTheFieldWhichComesBackToRest) {
     EXPECT_NEAR(field->scaleX(), 1, 1e-9);
 }
 
+TEST_F(FieldReactionsTest, AShakeAskedForBeforeTheFieldHasItsPlaceLeavesItWhereItIsPut) {
+    startWith({});
+    // A field is built before the level's layout takes it, and building may already blast a chip.
+    const Ref<DisplayObjectContainer> screen = field->parent();
+    field->removeFromParent();
+    act(GameActionEvent::BOOSTER);
+    screen->addChild(field);
+    field->moveTo(100, 50);
+    field->setScale(0.75);
+    const Point placed(field->x(), field->y());
+    wait(1);
+    EXPECT_EQ(Point(field->x(), field->y()), placed);
+    EXPECT_EQ(field->scaleX(), 0.75);
+}
+
 TEST_F(FieldReactionsTest, ABlowWavePushesOutwardsAndAWaveOverItStillBringsChipsHome) {
     startWith({});
     act(GameActionEvent::BLOW_COMBINATION, Value::map({{"chips", Value::list({Value::list({ball(4, 4)})})}}));

@@ -27,7 +27,9 @@ void ShakeAnimation::construct(ShakeAnimationConfig* config, int priority) {
 
 void ShakeAnimation::start() {
     FieldMobile* field = GVars::field();
-    if (!field || !_config) {
+    // A field that is still being built has no place on the screen yet: its layout places it afterwards, and a shake
+    // begun now would end by putting it back where it stood before, off the screen and out of reach.
+    if (!field || !field->parent() || !_config) {
         return;
     }
     _restPlace = {field->x(), field->y()};
