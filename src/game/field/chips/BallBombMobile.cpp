@@ -312,13 +312,15 @@ void BallBombMobile::blow() {
 
 void BallBombMobile::fireAlone() {
     const auto color = BombTargets::commonestColor(field(), _blowerColor);
+    // A bomb that was swapped without pairing has had its move spent, or taken back, long ago.
+    _fromBooster = true;
     if (!color) {
+        // With no chip of a colour left to clear, the bomb still goes: the field waits for it to leave.
         SoundManager::playSound("sound_explosion_color");
+        remove();
         return;
     }
     setActivated(false);
-    // A bomb that was swapped without pairing has had its move spent, or taken back, long ago.
-    _fromBooster = true;
     clearColor(plainChipOf(*color));
 }
 

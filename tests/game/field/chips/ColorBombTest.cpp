@@ -89,6 +89,21 @@ TEST_P(ColorBombTest, BombsThatABlastHitsFireOneAfterTheOtherAndSpareItsColour) 
     expectTurnOver(30);
 }
 
+TEST_P(ColorBombTest, ABombThatABlastHitsWithNoColourLeftStillGoes) {
+    // Licorice has no colour for the bomb to clear, and the stripes' own colour is spent by the time it fires.
+    std::vector<Placed> chips{{{0, 0}, "h2"}, {{3, 0}, "m5"}};
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 1; y < 9; ++y) {
+            chips.push_back({{x, y}, "k"});
+        }
+    }
+    startWith(chips);
+    const Ref<BallMobile> bomb = ball(3, 0);
+    ball(0, 0)->blow();
+    EXPECT_TRUE(waitUntil([&] { return bomb->destroyed() || !bomb->parent(); }));
+    EXPECT_TRUE(waitUntil([&] { return GVars::state() != GameStates::BUSY && field->activeBallsCount() == 0; }));
+}
+
 TEST_P(ColorBombTest, ALevelLeftInMidBlastLeavesNothingBehind) {
     startWith({{{4, 4}, "m5"}, {{5, 4}, "m5"}});
     swap({4, 4}, {5, 4});
