@@ -169,10 +169,10 @@ private:
         const int length = between(2, 5);
         for (int index = 0; index < length; ++index) {
             const GridPoint cell{first + index, row};
-            const std::string& symbol = cells[cell];
-            const bool isPlain =
-                symbol == "H" || symbol == "I" || symbol == "D" || symbol.find(',') != std::string::npos;
-            cells.set(cell, (isPlain ? "b0" : symbol) + fmt::format(",j1_{}", index));
+            // A conveyor carries balls only.
+            const MapSymbol* meaning = MapSymbol::find(cells[cell]);
+            const bool isBall = meaning && meaning->ball && !meaning->blocker;
+            cells.set(cell, (isBall ? cells[cell] : "b0") + fmt::format(",j1_{}", index));
         }
     }
 
@@ -216,7 +216,7 @@ private:
                "tI": {}, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "lE": {{"tpd": [1, 2, 3, 4]}},
                "S": {{"ch": {s}, "cv": {s}, "k": {s}, "mb0": {s}, "B": {s}, "g_random": {s}, "d{{0}}": {s},
                       "em": {s}, "6": {s}}}}})",
-            id, between(12, 25), between(3, 6), between(6, 15), between(1, 3), fmt::arg("s", settings)));
+            id, between(12, 25), between(4, 6), between(6, 15), between(1, 3), fmt::arg("s", settings)));
         level.set("M", map);
         level.set("c", spawns);
         level.set("lC", goals);

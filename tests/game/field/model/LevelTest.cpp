@@ -185,6 +185,10 @@ TEST(LevelCheck, RefusesConveyorsWithOneCellOrGaps) {
     EXPECT_THAT(problemOf({{{0, 0}, "b0,j1_0"}}), HasSubstr("conveyor j1 has a single cell"));
     EXPECT_THAT(problemOf({{{0, 0}, "b0,j1_0"}, {{1, 0}, "b0,j1_2"}}), HasSubstr("without gaps"));
     EXPECT_THAT(problemOf({{{0, 0}, "b0,j1_0"}, {{1, 0}, "b0,j1_0"}}), HasSubstr("without gaps"));
+    // Balls with their glass and nets ride; a fountain would stay behind over the ball that comes under it.
+    EXPECT_EQ(problemOf({{{0, 0}, "b0,1,j1_0"}, {{1, 0}, "b0,2,bnm1,j1_1"}}), "");
+    EXPECT_THAT(problemOf({{{0, 0}, "st6,j1_0"}, {{1, 0}, "b0,j1_1"}}), HasSubstr("holds \"st6\""));
+    EXPECT_THAT(problemOf({{{0, 0}, "b0,j1_0"}, {{1, 0}, "C2,j1_1"}}), HasSubstr("which a conveyor does not carry"));
 }
 
 TEST(LevelCheck, RefusesRandomHiddenObjectsOfASizeWithoutAShape) {

@@ -152,13 +152,35 @@ Problem findBadTeleport(const Stacks& stacks) {
     return {};
 }
 
-/// Each line needs two cells at least, numbered from 0 without gaps.
+/// A conveyor carries balls, with their glass and nets; a blocker that takes its cell would stay behind, over
+/// whatever ball comes under it, and keep the touches from it.
+std::optional<std::string> findCargoLeftBehind(const FieldConverter::Texts& stack) {
+    for (const std::string& symbol : stack) {
+        const MapSymbol* meaning = MapSymbol::find(FieldConverter::resolveRandom(symbol));
+        const bool isOverlay =
+            meaning && meaning->blocker &&
+            (meaning->blocker->kind == ChipKind::Net || meaning->blocker->kind == ChipKind::Liana ||
+             meaning->blocker->kind == ChipKind::Liana1 || meaning->blocker->kind == ChipKind::Liana2 ||
+             meaning->blocker->kind == ChipKind::MovableNet);
+        if (meaning && meaning->blocker && !isOverlay) {
+            return symbol;
+        }
+    }
+    return {};
+}
+
+/// Each line needs two cells at least, numbered from 0 without gaps, and carries nothing that stays behind.
 Problem findBadConveyor(const Stacks& stacks) {
     std::map<std::string, std::vector<int>> lines;
     for (const GridPoint cell : stacks.points()) {
         const std::string part = FieldConverter::findConveyorPart(stacks[cell]);
         if (part.empty()) {
             continue;
+        }
+        if (const auto cargo = findCargoLeftBehind(stacks[cell])) {
+            return fmt::format("the conveyor's cell in column {}, row {} from the top holds \"{}\", which a conveyor "
+                               "does not carry",
+                               cell.x + 1, FIELD_SIZE - cell.y, *cargo);
         }
         const std::size_t separator = part.find('_');
         const std::string index = part.substr(separator + 1);
