@@ -104,7 +104,8 @@ Value playableLevels(const Value& levels, const std::string& file) {
         if (!problem && !ids.insert(level["id"].toInt()).second) {
             problem = fmt::format("Level {} comes twice.", level["id"].toInt());
         }
-        if (!problem) {
+        // A level without a map, such as a jigsaw, is judged when it is started.
+        if (!problem && (level.has("M") || level.has("map"))) {
             problem = make<LevelInfo>(level)->findBuildProblem();
         }
         if (problem) {
