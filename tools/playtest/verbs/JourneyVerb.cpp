@@ -194,6 +194,7 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
                            {"coins", Main::userModel()->balance()},
                            {"shownCoins", shownCoins()},
                            {"savedCoins", savedOnDisk("currency")},
+                           {"savedLevel", savedOnDisk("level")},
                            {"soft", Main::userModel()->softCurrency()},
                            {"shownSoft", Main::userModel()->softCurrencyToDisplay()},
                            {"savedSoft", savedOnDisk("soft")},
