@@ -779,6 +779,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"carrierBank", Map, showCarrierBank, "PayWithMobile"},
     {"paymentResult", Map, showPaymentResult, "PaymentResultDialog"},
     {"paymentPending", Map, showPaymentPending, "PaymentResultDialog"},
+    {"boosterOfferPanel", Launch, showBoosterOfferPanel},
     {"unlimitedLives", Map,
      [](Driver&) { DialogManager::showDialog(DialogRegistry::create("UnlimitedLives"), true, 135); }, "UnlimitedLives"},
     {"softCurrencyInfo", Map, [](Driver&) { show("InfoSoftCurrencyDialogMobile"); }, "InfoSoftCurrencyDialogMobile"},

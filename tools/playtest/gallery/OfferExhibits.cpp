@@ -2,12 +2,16 @@
 
 #include "engine/core/Json.h"
 #include "engine/display/Button.h"
+#include "foundation/config/Config.h"
 #include "game/ads/RMModule.h"
 #include "game/ads/marketing/MarketingHooks.h"
+#include "game/level/hud/BoosterOfferPanel.h"
+#include "game/player/AppUserModel.h"
 #include "game/rewards/OfferWithBoosters.h"
 #include "game/server/WebPaymentsStandIn.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
+#include "game/shell/Main.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/states/StateView.h"
 #include "game/shop/BillingManager.h"
@@ -141,6 +145,19 @@ void showPaymentResult(Driver&) {
 
 void showPaymentPending(Driver&) {
     webPage()->reportStarted(Json::parse(R"({"type": 899, "status": "initiated"})"));
+}
+
+/// A level's last moves with the booster offer switched on.
+void showBoosterOfferPanel(Driver& game) {
+    BoosterOfferPanel::isSwitchedOn = true;
+    game.launchIntoLevel(12);
+    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    Main::userModel()->setMoves(5);
+    game.await("the booster offer", [&game] {
+        const Ref<BoosterOfferPanel> panel = game.find<BoosterOfferPanel>();
+        return panel && panel->isShown();
+    });
+    game.wait(1);
 }
 
 } // namespace skyrowan

@@ -15,5 +15,6 @@ void showCrossPromotion(Driver& game);
 void showCarrierBank(Driver& game);
 void showPaymentResult(Driver& game);
 void showPaymentPending(Driver& game);
+void showBoosterOfferPanel(Driver& game);
 
 } // namespace skyrowan

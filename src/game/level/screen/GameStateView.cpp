@@ -559,7 +559,7 @@ void GameStateView::updateBoosterOffer(int moves) {
         return;
     }
     if (!_boosterOffer) {
-        _boosterOffer = BoosterOfferPanel::create();
+        _boosterOffer = BoosterOfferPanel::create(this);
     }
     if (_boosterOffer) {
         _boosterOffer->show();
