@@ -127,10 +127,12 @@ def levels_of(episode):
 
 
 # The road: rows of markers that turn at the sides, each episode with its own rhythm of rows and tilt.
-ROW_GAP = (118, 138)
+ROW_GAP = (132, 150)
 BOTTOM = 150
-# A picture is drawn at one and a half times its size, and a texture's side is at most 4096.
-MOST_HEIGHT = 2720
+# These pictures are drawn at a quarter over their size, a little softer than the first twelve's one and a half,
+# which keeps the package small; a texture's side is at most 4096.
+PICTURE_SCALE = 1.25
+MOST_HEIGHT = 3260
 ROAD_STYLES = ["rows", "serpentine", "wide"]
 TOP_MARGIN = 190
 # Room above the last road for the top of the world.
@@ -208,7 +210,7 @@ def serpentine(markers, top_margin, rng, wide=False, narrower=0):
     amplitude = rng.randint(176, 196) if wide else rng.randint(135, 160)
     wavelength = rng.randint(400, 460) if wide else rng.randint(500, 620)
     phase = rng.choice([0, math.pi])
-    spacing = rng.randint(102, 112) - narrower
+    spacing = rng.randint(124, 134) - narrower
     calm = 150.0
     settle = 300.0
 
@@ -422,7 +424,7 @@ def sky_defs():
 
 def picture_of(episode, height, landscape, rng, is_last):
     key = landscape_key(landscape)
-    out = [f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {WIDTH} {height}" data-scale="1.5">']
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {WIDTH} {height}" data-scale="{PICTURE_SCALE}">']
     out.append(f'  <rect width="{WIDTH}" height="{height}" fill="url(#sky-{key})"/>')
     for x, y, scale in cloud_row(height, rng):
         out.append(f'  <use href="#cloud" transform="translate({x} {y:.0f}) scale({scale:.2f})"/>')
@@ -459,6 +461,17 @@ def moving_of(episode, height, landscape, rng):
     return entries
 
 
+def lead_on_from_twelve(height):
+    """The last of the first twelve pictures shows the underside of the first island above it."""
+    path = CONTENT / "art" / f"jpg-episodeBackground_{FIRST - 1}.svg"
+    lines = path.read_text().splitlines(keepends=True)
+    cliff = f'  <use href="#cliff-{FIRST}" y="-{height}"/>\n'
+    lines = [line for line in lines if f'href="#cliff-{FIRST}"' not in line]
+    at = next(i for i, line in enumerate(lines) if f'href="#cliff-{FIRST - 1}"' in line)
+    lines.insert(at, cliff)
+    path.write_text("".join(lines))
+
+
 def main():
     defs = ['<svg xmlns="http://www.w3.org/2000/svg">',
             "  <!-- The islands from episode 13 on, made by tools/islands/islands.py: edit that, not this. -->",
@@ -484,6 +497,7 @@ def main():
         booster = BOOSTER_REWARDS[episode % len(BOOSTER_REWARDS)]
         rewards[str(EPISODE_ENDS[episode - 1])] = [{"coinsCount": coins}, {"id": booster, "count": 1 + episode % 2}]
     defs += ["  </defs>", "</svg>"]
+    lead_on_from_twelve(road_of(FIRST)[0])
     (CONTENT / "art" / "defs" / "islandsHigh.svg").write_text("\n".join(defs) + "\n")
     rows = ",\n".join(f'  "{k}": {json.dumps(v, separators=(", ", ": "))}' for k, v in palette.items())
     palette_path.write_text("{\n" + rows + "\n}\n")

@@ -1,3 +1,5 @@
+#include "engine/core/Json.h"
+#include "engine/host/Files.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/MapStateView.h"
 #include "game/map/graphics/MapGraphicManager.h"
@@ -8,7 +10,10 @@ namespace skyrowan {
 namespace {
 
 /// Far enough on that the window holds episodes on either side.
-constexpr int LEVEL = 8;
+constexpr int DEFAULT_LEVEL = 8;
+constexpr auto GAME_SETTINGS = "configs/android/gameConfigs/gameSettingsConfig.json";
+
+int playerLevel = DEFAULT_LEVEL;
 constexpr int SWIPES = 12;
 /// Clear of the panels down the left side, in the stage's points of a 540 wide screen.
 constexpr double FINGER_X = 0.85;
@@ -18,10 +23,25 @@ EpisodeView* map() {
     return view ? view->currentEpisodeView() : nullptr;
 }
 
+/// The episode of a level by the package's list of the episodes' last levels, which the game reads only once it runs.
+int episodeOf(FrameMeter& meter, int level) {
+    const auto text = meter.host().files().read(GAME_SETTINGS);
+    const Value lastLevels = text ? Json::parse(*text)["episodeLevels"] : Value();
+    int episode = 1;
+    for (std::size_t index = 0; index < lastLevels.size() && lastLevels[index].toInt() < level; ++index) {
+        ++episode;
+    }
+    return episode;
+}
+
 } // namespace
 
+void setMapSceneLevel(int level) {
+    playerLevel = level;
+}
+
 void playMapScene(FrameMeter& meter) {
-    meter.launchAtLevel(LEVEL);
+    meter.launchAtLevel(playerLevel, episodeOf(meter, playerLevel));
     meter.await("the map", [] { return map() && !DialogManager::isLocked(); });
     meter.wait(2);
     DialogManager::instance().hideAllDialogs(true);

@@ -14,7 +14,9 @@ void playStartScene(FrameMeter& meter);
 void playLevelScene(FrameMeter& meter);
 /// Two colour bombs swapped on a full field, until the next turn.
 void playCascadeScene(FrameMeter& meter);
-/// Flicks up and down the map of a player in the second episode, each with its glide.
+/// Flicks up and down the map of a player at a level, by default in the second episode, each with its glide.
 void playMapScene(FrameMeter& meter);
+/// The level of the player in the map's scene.
+void setMapSceneLevel(int level);
 
 } // namespace skyrowan

@@ -1,5 +1,6 @@
 #include "playtest/gallery/Exhibits.h"
 #include "playtest/gallery/FriendsExhibits.h"
+#include "playtest/gallery/MapExhibits.h"
 #include "playtest/gallery/SocialExhibits.h"
 
 #include "engine/core/Error.h"
@@ -997,6 +998,7 @@ std::span<const Exhibit> allExhibits() {
         std::vector<Exhibit> exhibits(std::begin(EXHIBITS), std::end(EXHIBITS));
         std::ranges::copy(friendsExhibits(), std::back_inserter(exhibits));
         std::ranges::copy(socialExhibits(), std::back_inserter(exhibits));
+        std::ranges::copy(mapExhibits(), std::back_inserter(exhibits));
         return exhibits;
     }();
     return all;

@@ -72,10 +72,12 @@ void BenchVerb::describe(Arguments& arguments) {
     arguments.add("--rounds", _launches.rounds,
                   "start: how many times the game and the bare floor are launched in turn, as processes");
     arguments.add("--watch", _watchSeconds, "start: the seconds after each launch in which frames are watched");
+    arguments.add("--level", _mapLevel, "map: the player's level, whose episode the map opens at");
     arguments.addScreen();
 }
 
 void BenchVerb::run(const DriverOptions& options, Report& report) {
+    setMapSceneLevel(_mapLevel);
     for (const Scene& scene : SCENES) {
         if (_sceneName.empty() || _sceneName == scene.name) {
             measure(scene, options, report);

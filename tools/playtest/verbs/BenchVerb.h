@@ -16,6 +16,7 @@ private:
     std::string _sceneName;
     Launches _launches;
     int _watchSeconds = 10;
+    int _mapLevel = 8;
 };
 
 } // namespace skyrowan

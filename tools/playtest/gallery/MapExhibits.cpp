@@ -1,0 +1,90 @@
+#include "playtest/gallery/MapExhibits.h"
+
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/MobileRoot.h"
+#include "playtest/driver/Driver.h"
+
+#include <fmt/format.h>
+
+namespace skyrowan {
+namespace {
+
+using enum Exhibit::Place;
+
+/// The share of the picture's 768 units of width that a portrait phone shows.
+constexpr double UNITS_ACROSS = 500;
+/// Of the lower picture, what shows below the seam, in its units.
+constexpr double BELOW_SEAM = 260;
+constexpr std::uint32_t SKY = 0x8fdcff;
+
+Ref<Image> pictureOf(Driver& game, int episode) {
+    const std::string texture = fmt::format("episodeBackground_{}", episode);
+    if (!DisplayManager::getTexture(texture)) {
+        DisplayManager::requestAtlas(fmt::format("jpg-episodeBackground_{}", episode), callback([](TextureAtlas*) {}));
+        game.await(texture, [&texture] { return DisplayManager::getTexture(texture) != nullptr; });
+    }
+    return make<Image>(DisplayManager::getTexture(texture));
+}
+
+/// The episode's picture at the map's scale, its middle across the screen; `lift` is how far the picture's bottom
+/// stands above the screen's bottom, in units of the map.
+void place(Image& picture, double unitsHigh, double unitScale, double lift, Driver& game) {
+    const double stageWidth = game.stage().stageWidth();
+    const double stageHeight = game.stage().stageHeight();
+    const double scale = unitScale * unitsHigh / picture.height();
+    picture.setScale(scale);
+    picture.moveTo((stageWidth - picture.width()) / 2, stageHeight - picture.height() - lift * unitScale);
+}
+
+/// The first picture of a landscape, from its bridge down to the island below it.
+template <int EPISODE>
+void showLandscape(Driver& game) {
+    const double stageWidth = game.stage().stageWidth();
+    const double stageHeight = game.stage().stageHeight();
+    const double unitScale = stageWidth / UNITS_ACROSS;
+    MobileRoot::instance().addChild(make<Quad>(stageWidth, stageHeight, SKY));
+    const auto below = pictureOf(game, EPISODE - 1);
+    const auto above = pictureOf(game, EPISODE);
+    // Each picture's height in units is its width's share of 768.
+    const double belowUnits = 768 * below->height() / below->width();
+    const double aboveUnits = 768 * above->height() / above->width();
+    place(*below, belowUnits, unitScale, BELOW_SEAM - belowUnits, game);
+    place(*above, aboveUnits, unitScale, BELOW_SEAM, game);
+    MobileRoot::instance().addChild(below);
+    MobileRoot::instance().addChild(above);
+    game.wait(1);
+}
+
+/// The top of the last picture, where the road ends below the wizard's palace.
+void showSummit(Driver& game) {
+    constexpr int LAST = 45;
+    const double stageWidth = game.stage().stageWidth();
+    const double stageHeight = game.stage().stageHeight();
+    const double unitScale = stageWidth / UNITS_ACROSS;
+    MobileRoot::instance().addChild(make<Quad>(stageWidth, stageHeight, SKY));
+    const auto top = pictureOf(game, LAST);
+    const double units = 768 * top->height() / top->width();
+    place(*top, units, unitScale, stageHeight / unitScale - units, game);
+    MobileRoot::instance().addChild(top);
+    game.wait(1);
+}
+
+constexpr Exhibit EXHIBITS[] = {
+    {"landscape13", Map, showLandscape<13>}, {"landscape16", Map, showLandscape<16>},
+    {"landscape19", Map, showLandscape<19>}, {"landscape22", Map, showLandscape<22>},
+    {"landscape25", Map, showLandscape<25>}, {"landscape28", Map, showLandscape<28>},
+    {"landscape31", Map, showLandscape<31>}, {"landscape34", Map, showLandscape<34>},
+    {"landscape37", Map, showLandscape<37>}, {"landscape40", Map, showLandscape<40>},
+    {"landscape43", Map, showLandscape<43>}, {"landscapeSummit", Map, showSummit},
+};
+
+} // namespace
+
+std::span<const Exhibit> mapExhibits() {
+    return EXHIBITS;
+}
+
+} // namespace skyrowan
