@@ -77,5 +77,11 @@ TEST(JourneyTest, TheGameBearsAMinuteOfRandomTouches) {
     EXPECT_THAT(play({"monkey", "--minutes", "1"}), ContainsRegex("touches [1-9][0-9]+  faults 0"));
 }
 
+TEST(JourneyTest, AMonkeyFromTheLaunchTellsOfTheLevelsThatItFindsItsWayInto) {
+    // A new player starts in the first level, and the monkey's moves win or lose it and lead on to others.
+    const Value line = lastOf(play({"monkey", "--minutes", "20", "--seed", "3", "--json"}));
+    EXPECT_GE(line["levels"].toInt(), 2);
+}
+
 } // namespace
 } // namespace skyrowan

@@ -138,7 +138,13 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
     }
     double onTheLevelsAt = game.gameSeconds();
     bool wasWagering = false;
+    // Counted as the game shows them, whoever led there: from the launch, the monkey finds its own way in.
+    int levelsEntered = 0;
+    bool wasInALevel = false;
     while (game.gameSeconds() < _minutes * 60.0 && !game.host().isExiting()) {
+        const bool isInALevel = MobileRoot::isInGameState();
+        levelsEntered += isInALevel && !wasInALevel ? 1 : 0;
+        wasInALevel = isInALevel;
         monkey.act();
         const bool isWagering = GVars::isBonusLevel();
         wagers += isWagering && !wasWagering ? 1 : 0;
@@ -161,7 +167,7 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
     report.result(Value::map({{"touches", monkey.touches()},
                               {"faults", game.faults().size()},
                               {"liveObjects", Counted::liveCount()},
-                              {"levels", static_cast<int>(entered)},
+                              {"levels", levelsEntered},
                               {"boosters", monkey.boostersUsed()},
                               {"bonusLevels", wagers}}));
 }
