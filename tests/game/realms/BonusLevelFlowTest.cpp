@@ -4,6 +4,7 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/level/screen/win/BonusLevelWinInGameAnimation.h"
+#include "game/player/PlayerStatData.h"
 #include "game/realms/BonusGameTasksDialog.h"
 #include "game/realms/BonusLevelBackend.h"
 #include "game/realms/BonusLevelFixture.h"
@@ -133,6 +134,10 @@ TEST_F(BonusLevelFlowTest, APlayWithoutALevelChargesNothingAndLeavesEveryKindOfL
         rates[rate].set("lvls", Value::list({99}));
         rates[rate].set("easy", Value::list({99}));
     }
+    // The free rate was played once, long enough ago to be back.
+    const Ref<PlayerStatData> stats = GameDataManager::getPlayerStatsData();
+    stats->bonusLevelPlayTimestamps["0"] = 1;
+    GameDataManager::savePlayerStatsData(stats);
     const double before = savedCoins();
     for (const char* rate : {"0", "20"}) {
         BonusLevelManager::onPlayBonusLevel(rate);
