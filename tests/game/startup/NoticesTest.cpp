@@ -160,6 +160,30 @@ TEST(NoticesTest, AGameThatCannotStartNamesTheFolderOrFileAndEndsWithAFailure) {
     }
 }
 
+TEST(NoticesTest, ADamagedAtlasIsToldByNameAndTheGameGoesOnWithoutIt) {
+    constexpr auto ATLAS = "graphics/atlases/android/x1/bank";
+    for (const bool isDeleted : {true, false}) {
+        SCOPED_TRACE(isDeleted ? "deleted" : "random");
+        const DamagedPackage package([&](const fs::path& folder) {
+            const fs::path picture = folder / (std::string(ATLAS) + ".tex");
+            isDeleted ? static_cast<void>(fs::remove(picture)) : putContents(picture, "\x8f\x01zz");
+        });
+        const Value told = Harness::runApart(
+            {.boot = Boot::Game, .host = {.packageFolder = package.folder.path()}}, [](Harness& game) {
+                game.await("the first screen", [] { return MobileRoot::isReady(); });
+                game.faults().take(); // the atlas's missing pictures, which the player sees as stand-ins
+                const Value notices = Value::list();
+                for (const PlayerNotice& notice : game.host().notices()) {
+                    notices.push(notice.english);
+                }
+                return notices;
+            });
+        ASSERT_GE(told.size(), 1U);
+        EXPECT_THAT(told[0].toString(), HasSubstr(ATLAS));
+        EXPECT_THAT(told[0].toString(), HasSubstr("goes on without it"));
+    }
+}
+
 TEST(NoticesTest, BrokenLevelsOfAFileAreLeftOutWhenItIsReadAndNamedWithTheFile) {
     const DamagedPackage package([](const fs::path& folder) {
         const Value levels = Json::parse(contentsOf(folder / LEVELS));

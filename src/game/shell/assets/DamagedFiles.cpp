@@ -1,6 +1,7 @@
 #include "game/shell/assets/DamagedFiles.h"
 
 #include "engine/core/Error.h"
+#include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
@@ -29,6 +30,17 @@ std::vector<Failure>& failures() {
     return all;
 }
 
+/// An atlas is a picture with its description: one of them alone is a damaged atlas, and neither is one that the
+/// package does not have.
+bool hasPartner(const std::string& path) {
+    static constexpr const char* PARTS[] = {".xml", ".atlas", ".tex", ".png", ".atf", ".json"};
+    const std::filesystem::path file(path);
+    return std::ranges::any_of(PARTS, [&](const char* extension) {
+        return file.extension() != extension &&
+               Host::instance().files().exists(std::filesystem::path(file).replace_extension(extension));
+    });
+}
+
 bool isUnder(const std::string& path, const std::string& folder) {
     const std::string bare = std::filesystem::path(folder).relative_path().string();
     return !bare.empty() && path.find(bare) != std::string::npos;
@@ -44,7 +56,7 @@ bool DamagedFiles::isNeeded(const std::string& path) {
 }
 
 void DamagedFiles::report(const std::string& path, const std::string& reason, bool isMissing) {
-    if (isMissing && !isNeeded(path)) {
+    if (isMissing && !isNeeded(path) && !hasPartner(path)) {
         Log::warning(fmt::format("The file {} is not there: {}", path, reason));
         return;
     }

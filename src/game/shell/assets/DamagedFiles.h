@@ -14,8 +14,8 @@ public:
     /// The setting that holds the folder of the package's own texts.
     static constexpr auto PACKAGE_TEXTS_PATH = "packageLangPath";
 
-    /// The game asks for some files that a package may leave out, such as atlases of episodes that it lacks; of those,
-    /// a missing one is only logged.
+    /// The game asks for some files that a package may leave out, such as atlases of episodes that it lacks; a missing
+    /// one of those is only logged, unless the package holds its partner, as an atlas's description for its picture.
     static void report(const std::string& path, const std::string& reason, bool isMissing = false);
     /// Throws, naming the first file, when one that the game needs is among them.
     static void stopIfNeededOnesFailed();
