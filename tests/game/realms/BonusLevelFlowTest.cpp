@@ -69,6 +69,13 @@ TEST_F(BonusLevelFlowTest, RateTenCostsTenAndPaysFiveTwentyFiveAndEightyByStars)
     playRate(10);
     EXPECT_TRUE(Answer::field(endWith(0), "reward").isNull()) << "a loss pays nothing";
     EXPECT_EQ(savedCoins(), before - 10);
+
+    // A prize list without the stars reached pays nothing, and a win of nothing brings no reward to show.
+    BonusLevelConfigWrapper::config()["rates"]["10"].set("coin", Value::list({5}));
+    const Value play = playRate(10);
+    const std::vector<int> thresholds = LevelInfo::getLevelInfoByObject(Answer::field(play, "data"))->scores();
+    EXPECT_TRUE(Answer::field(endWith(thresholds.at(2) + 1), "reward").isNull());
+    EXPECT_EQ(savedCoins(), before - 20);
 }
 
 TEST_F(BonusLevelFlowTest, PlayOnsOfRateTenCostTheirStepsAndGiveFiveMoves) {

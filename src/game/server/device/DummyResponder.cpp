@@ -185,10 +185,15 @@ Reply endBonusGame(const Value& request) {
         GameDataManager::endBonusLevel(0, false);
         return saveWithReward(nullptr);
     }
+    const auto coins = toUint32(BonusLevelBackend::getPrizeForStars(stars));
+    GameDataManager::endBonusLevel(coins, true);
+    // A win that pays nothing brings no reward, and so no complete dialog of nothing.
+    if (coins == 0) {
+        return saveWithReward(nullptr);
+    }
     const auto reward = make<RewardContract>();
-    reward->coins = toUint32(BonusLevelBackend::getPrizeForStars(stars));
+    reward->coins = coins;
     reward->stars = stars;
-    GameDataManager::endBonusLevel(reward->coins, true);
     Ledger::grant(Ledger::COINS, reward->coins, "bonusLevelPrize");
     return saveWithReward(reward);
 }
