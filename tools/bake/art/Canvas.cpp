@@ -16,8 +16,8 @@ namespace {
 
 constexpr int TEXEL_BYTES = 4;
 // At 90 and below the encoder halves the colour's resolution, which the soft shading of the backgrounds hides; the
-// map's pictures are most of the package, and this keeps them at about half the size that full colour would take.
-constexpr int JPEG_QUALITY = 82;
+// map's pictures are most of the package, and this keeps them at about two fifths of their size at full colour.
+constexpr int JPEG_QUALITY = 76;
 
 void refuseOn(GError* error) {
     if (!error) {
