@@ -16,6 +16,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
+#include "game/social/ListArea.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
@@ -88,14 +89,12 @@ void HelpersSidePanel::initViewElements() {
         return;
     }
     const auto holder = _view->getSpriteByName(LIST_NAME);
-    const auto element = _view->getElementByName(LIST_NAME);
     if (!holder) {
         return;
     }
     ScrollContainerParams params;
     const DisplayObject* place = holder->parent() ? static_cast<const DisplayObject*>(holder->parent()) : holder.get();
-    const Rectangle share =
-        element && element->properties()->bounds ? *element->properties()->bounds : Rectangle{0, 0, 1, 1};
+    const Rectangle area = configuredArea(*_view, LIST_NAME);
     params.setViewParams(_view, ITEM_NAME, holder);
     Rectangle item;
     if (const auto itemTemplate = _view->getDisplayByName(ITEM_NAME)) {
@@ -121,9 +120,9 @@ void HelpersSidePanel::initViewElements() {
     const char* firstKey = _isLandscapeOrientation ? "firstItemSpaceY" : "firstItemSpaceX";
     const char* lastKey = _isLandscapeOrientation ? "lastItemSpaceY" : "lastItemSpaceX";
     params.setItemParams<HelperScrollItemView>(item);
-    params.setPositionsParams({place->x(), place->y(), _view->width() * share.width, _view->height() * share.height},
-                              gapX, gapY, item.height * settings[firstKey].toNumber(),
-                              item.height * settings[lastKey].toNumber(), settings["alignToCenter"].toBool());
+    params.setPositionsParams({place->x(), place->y(), area.width, area.height}, gapX, gapY,
+                              item.height * settings[firstKey].toNumber(), item.height * settings[lastKey].toNumber(),
+                              settings["alignToCenter"].toBool());
     params.firstSpace = settings.has(firstKey) ? params.firstSpace : 0;
     params.lastSpace = settings.has(lastKey) ? params.lastSpace : 0;
     if (settings.has("centerPos")) {

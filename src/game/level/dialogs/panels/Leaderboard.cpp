@@ -26,6 +26,7 @@
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendModel.h"
 #include "game/social/FriendsModelData.h"
+#include "game/social/ListArea.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/panels/SettingsManager.h"
@@ -146,9 +147,7 @@ void Leaderboard::buildList() {
     if (!holder) {
         return;
     }
-    const auto element = _view->getElementByName(LIST_NAME);
-    const Rectangle share =
-        element && element->properties()->bounds ? *element->properties()->bounds : Rectangle{0, 0, 1, 1};
+    const Rectangle area = configuredArea(*_view, LIST_NAME);
     const DisplayObject* place = holder->parent() ? static_cast<const DisplayObject*>(holder->parent()) : holder.get();
     ScrollContainerParams params;
     params.setViewParams(_view, ITEM_NAME, holder);
@@ -163,10 +162,9 @@ void Leaderboard::buildList() {
     const auto setting = [&settings](const char* key) { return settings[key].valueOr(0).toNumber(); };
     const char* firstKey = _isLandscapeOrientation ? "firstItemSpaceY" : "firstItemSpaceX";
     const char* lastKey = _isLandscapeOrientation ? "lastItemSpaceY" : "lastItemSpaceX";
-    params.setPositionsParams({place->x(), place->y(), _view->width() * share.width, _view->height() * share.height},
-                              row.width * setting("itemDistanceX"), row.height * setting("itemDistanceY"),
-                              row.height * setting(firstKey), row.height * setting(lastKey),
-                              settings["alignToCenter"].toBool());
+    params.setPositionsParams({place->x(), place->y(), area.width, area.height}, row.width * setting("itemDistanceX"),
+                              row.height * setting("itemDistanceY"), row.height * setting(firstKey),
+                              row.height * setting(lastKey), settings["alignToCenter"].toBool());
     params.scrollBar = _scrollBar;
     _list = _isLandscapeOrientation ? make<VirtualScrollContainer>(params)
                                     : Ref<VirtualScrollContainer>(make<VirtualScrollContainerHorizontal>(params));
