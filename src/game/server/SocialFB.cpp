@@ -14,7 +14,7 @@
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shop/bank/PaymentResultDialog.h"
-#include "game/social/SocialValidator.h"
+#include "game/social/SocialController.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -87,7 +87,7 @@ void SocialFB::readProfile(const Value& profile) {
         prices.initDefault();
     }
     if (profile.has("postPermission")) {
-        SocialValidator::setPostPermission(profile["postPermission"].toBool());
+        SocialController::socialValidator().setPostPermission(profile["postPermission"].toBool());
     }
     dispatch(SocialEvents::EXTERNAL_USER_INFO_LOADED);
     if (profile.has("friends")) {

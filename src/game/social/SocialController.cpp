@@ -61,7 +61,7 @@ const Value& SocialController::config() {
 }
 
 void SocialController::initSocialValidator() {
-    SocialValidator::initLevelCheck(Config::getGameSettingsConfig("levelsForCheckPost"));
+    socialValidator().initLevelCheck(Config::getGameSettingsConfig("levelsForCheckPost"));
 }
 
 // Dialogs

@@ -39,8 +39,8 @@ public:
 
     void construct();
 
-    /// The validator, whose state is the process's.
-    static SocialValidator socialValidator() { return {}; }
+    /// Made with the controller: post access off, no level listed, the boxes as they start.
+    static SocialValidator& socialValidator() { return instance()._validator; }
     /// Takes the levels of "levelsForCheckPost" into the validator.
     static void initSocialValidator();
 
@@ -73,6 +73,8 @@ private:
                                    const std::string& title, std::string description, const std::string& iconName,
                                    const std::string& iconIndex = {}, const std::string& message = {},
                                    bool isIcon = true);
+
+    SocialValidator _validator;
 
     static inline SocialController* _instance = nullptr;
 };

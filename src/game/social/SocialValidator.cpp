@@ -14,7 +14,7 @@ void SocialValidator::postPermission(bool permission) {
     _postAccess = permission && !_levelCheckAccess.empty();
 }
 
-bool SocialValidator::isShareLevelWin(int completeLevel, int) {
+bool SocialValidator::isShareLevelWin(int completeLevel, int) const {
     return _postAccess || std::ranges::count(_levelCheckAccess, completeLevel) > 0;
 }
 

@@ -9,43 +9,44 @@
 namespace skyrowan {
 
 /// Tells the dialogs whether they may offer to share, and keeps their share boxes ticked or cleared while the game
-/// runs. Post access comes only from the browser's connector; on a phone it stays off.
+/// runs; the social controller owns the one the game asks. Post access comes only from the browser's connector; on a
+/// phone it stays off.
 class SocialValidator {
 public:
     /// Adds the levels whose win may be shared without post access.
-    static void initLevelCheck(const Value& levels);
+    void initLevelCheck(const Value& levels);
     /// Post access follows the network's answer, but only where some level may be shared at all.
-    static void postPermission(bool permission);
+    void postPermission(bool permission);
     /// The name that the browser's connector uses.
-    static void setPostPermission(bool permission) { postPermission(permission); }
-    static bool hasPostAccess() { return _postAccess; }
+    void setPostPermission(bool permission) { postPermission(permission); }
+    bool hasPostAccess() const { return _postAccess; }
 
-    static bool isShowFriendPassed() { return _postAccess; }
-    static bool isShowFriendBeaten() { return _postAccess; }
-    static bool isShareGetPrize() { return _postAccess; }
+    bool isShowFriendPassed() const { return _postAccess; }
+    bool isShowFriendBeaten() const { return _postAccess; }
+    bool isShareGetPrize() const { return _postAccess; }
     /// Sharing a bought booster is never offered.
-    static bool isShareBoosterBuy() { return false; }
+    bool isShareBoosterBuy() const { return false; }
     /// With post access always, else only for the listed levels; the player's level plays no part.
-    static bool isShareLevelWin(int completeLevel, int userLevel = 0);
+    bool isShareLevelWin(int completeLevel, int userLevel = 0) const;
 
-    static bool checkSelectedCompleteLevel() { return box("completeLevel"); }
-    static void setCheckSelectedCompleteLevel(bool on) { setBox("completeLevel", on); }
-    static bool checkSelectedBuyBooster() { return _postAccess && box("buyBooster"); }
-    static void setCheckSelectedBuyBooster(bool on) { setBox("buyBooster", on); }
-    static bool checkSelectedBoosterUnlocked() { return _postAccess && box("boosterUnlock"); }
-    static void setCheckSelectedBoosterUnlocked(bool on) { setBox("boosterUnlock", on); }
-    static bool checkSelectedGetPrize() { return _postAccess && box("getPrize"); }
-    static void setCheckSelectedGetPrize(bool on) { setBox("getPrize", on); }
-    static bool checkSelectedDailyBonus() { return _postAccess && box("dailyBonus"); }
-    static void setCheckSelectedDailyBonus(bool on) { setBox("dailyBonus", on); }
+    bool checkSelectedCompleteLevel() const { return box("completeLevel"); }
+    void setCheckSelectedCompleteLevel(bool on) { setBox("completeLevel", on); }
+    bool checkSelectedBuyBooster() const { return _postAccess && box("buyBooster"); }
+    void setCheckSelectedBuyBooster(bool on) { setBox("buyBooster", on); }
+    bool checkSelectedBoosterUnlocked() const { return _postAccess && box("boosterUnlock"); }
+    void setCheckSelectedBoosterUnlocked(bool on) { setBox("boosterUnlock", on); }
+    bool checkSelectedGetPrize() const { return _postAccess && box("getPrize"); }
+    void setCheckSelectedGetPrize(bool on) { setBox("getPrize", on); }
+    bool checkSelectedDailyBonus() const { return _postAccess && box("dailyBonus"); }
+    void setCheckSelectedDailyBonus(bool on) { setBox("dailyBonus", on); }
 
 private:
-    static bool box(const std::string& name) { return _windows.at(name); }
-    static void setBox(const std::string& name, bool on) { _windows[name] = on; }
+    bool box(const std::string& name) const { return _windows.at(name); }
+    void setBox(const std::string& name, bool on) { _windows[name] = on; }
 
-    static inline std::vector<int> _levelCheckAccess;
-    static inline bool _postAccess = false;
-    static inline std::map<std::string, bool> _windows = {
+    std::vector<int> _levelCheckAccess;
+    bool _postAccess = false;
+    std::map<std::string, bool> _windows = {
         {"buyBooster", false}, {"boosterUnlock", true}, {"completeLevel", true},
         {"getPrize", true},    {"dailyBonus", true},
     };

@@ -166,20 +166,21 @@ TEST_F(SocialDialogsTest, AskingForLivesListsTheFriendsWhoPlayAllCheckedAndOffli
 }
 
 TEST(SocialValidatorTest, ShareAnswersFollowTheListedLevelsAndPostAccess) {
-    SocialValidator::postPermission(true);
-    EXPECT_FALSE(SocialValidator::hasPostAccess()) << "no level may be shared at all";
-    EXPECT_TRUE(SocialValidator::checkSelectedCompleteLevel());
-    EXPECT_FALSE(SocialValidator::checkSelectedGetPrize()) << "its box is ticked, but there is no access";
-    SocialValidator::setCheckSelectedGetPrize(false);
+    SocialValidator validator;
+    validator.postPermission(true);
+    EXPECT_FALSE(validator.hasPostAccess()) << "no level may be shared at all";
+    EXPECT_TRUE(validator.checkSelectedCompleteLevel());
+    EXPECT_FALSE(validator.checkSelectedGetPrize()) << "its box is ticked, but there is no access";
+    validator.setCheckSelectedGetPrize(false);
 
-    SocialValidator::initLevelCheck(Value::list({5}));
-    EXPECT_TRUE(SocialValidator::isShareLevelWin(5, 99));
-    EXPECT_FALSE(SocialValidator::isShareLevelWin(6));
-    SocialValidator::postPermission(true);
-    EXPECT_TRUE(SocialValidator::isShareLevelWin(6));
-    EXPECT_FALSE(SocialValidator::checkSelectedGetPrize()) << "a box set while access was off keeps its value";
-    EXPECT_TRUE(SocialValidator::checkSelectedDailyBonus());
-    EXPECT_FALSE(SocialValidator::isShareBoosterBuy());
+    validator.initLevelCheck(Value::list({5}));
+    EXPECT_TRUE(validator.isShareLevelWin(5, 99));
+    EXPECT_FALSE(validator.isShareLevelWin(6));
+    validator.postPermission(true);
+    EXPECT_TRUE(validator.isShareLevelWin(6));
+    EXPECT_FALSE(validator.checkSelectedGetPrize()) << "a box set while access was off keeps its value";
+    EXPECT_TRUE(validator.checkSelectedDailyBonus());
+    EXPECT_FALSE(validator.isShareBoosterBuy());
 }
 
 TEST(SocialControllerTest, OnlyFourKindsArePostedAndNumberedIconsStopAtTheirLimit) {

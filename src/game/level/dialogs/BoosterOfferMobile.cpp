@@ -21,7 +21,6 @@
 #include "game/shop/BankFactory.h"
 #include "game/shop/ShopMobile.h"
 #include "game/social/SocialController.h"
-#include "game/social/SocialValidator.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackMapping.h"
 #include "game/tracking/TrackService_1.h"
@@ -96,7 +95,7 @@ void BoosterOfferMobile::chooseContainer() {
 
 /// The level's own pack comes first; without one the map's is sold, at the map's price.
 void BoosterOfferMobile::updateContents() {
-    _flagShare = SocialValidator::checkSelectedBuyBooster();
+    _flagShare = SocialController::socialValidator().checkSelectedBuyBooster();
     if (!_currentBooster || !_view) {
         return;
     }
@@ -115,7 +114,8 @@ void BoosterOfferMobile::updateContents() {
     _view->setElementText(DESCRIPTION_TF_NAME, Language::getText(fmt::format("booster_description_{}", id)));
     const std::string shareBox = inContainer(CHECKBOX_SHARE_NAME);
     if (_view->getDisplayByName(shareBox)) {
-        _view->setElementVisible(shareBox, !SavedIdentity::isGuest() && SocialValidator::isShareBoosterBuy());
+        _view->setElementVisible(shareBox,
+                                 !SavedIdentity::isGuest() && SocialController::socialValidator().isShareBoosterBuy());
         _view->setElementVisible(shareBox + std::string(CHECK_NAME), _flagShare);
     }
     if (const auto button = _view->getButtonByName(inContainer(BUY_BUTTON_SECOND_NAME))) {
@@ -254,7 +254,7 @@ void BoosterOfferMobile::onPurchaseReply(const Value& reply) {
 
 void BoosterOfferMobile::toggleShare() {
     _flagShare = !_flagShare;
-    SocialValidator::setCheckSelectedBuyBooster(_flagShare);
+    SocialController::socialValidator().setCheckSelectedBuyBooster(_flagShare);
     _view->setElementVisible(inContainer(CHECKBOX_SHARE_NAME) + std::string(CHECK_NAME), _flagShare);
 }
 

@@ -12,7 +12,6 @@
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/social/SocialController.h"
-#include "game/social/SocialValidator.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
@@ -89,7 +88,7 @@ Ref<Button> BoosterUnlockedMobile::showButton(std::string_view name, bool visibl
 /// Without a main button one of the share buttons stands in for it.
 void BoosterUnlockedMobile::updateButtons() {
     const bool loggedIn = isLoggedIn();
-    _isShareWanted = SocialValidator::checkSelectedBoosterUnlocked();
+    _isShareWanted = SocialController::socialValidator().checkSelectedBoosterUnlocked();
     _shareButton = showButton(SHARE_BUTTON_NAME, loggedIn && _isShareWanted);
     _shareButtonFB = showButton(SHARE_BUTTON_FB_NAME, !loggedIn && _isShareWanted);
     _mainButton = showButton(MAIN_BUTTON_NAME, !_shareButton && !_shareButtonFB);
@@ -121,7 +120,7 @@ void BoosterUnlockedMobile::activate() {
 
 void BoosterUnlockedMobile::onShare() {
     SoundManager::playSound(CHECK_SOUND);
-    if (!SocialValidator::checkSelectedBoosterUnlocked()) {
+    if (!SocialController::socialValidator().checkSelectedBoosterUnlocked()) {
         hide();
     } else if (TransportManager::isOnline()) {
         share();
@@ -134,7 +133,7 @@ void BoosterUnlockedMobile::onShare() {
 /// Nothing is shared after the login.
 void BoosterUnlockedMobile::onConnectAndShare() {
     SoundManager::playSound(CHECK_SOUND);
-    if (!SocialValidator::checkSelectedBoosterUnlocked()) {
+    if (!SocialController::socialValidator().checkSelectedBoosterUnlocked()) {
         hide();
     } else if (TransportManager::isOnline()) {
         Main::loginSocial();

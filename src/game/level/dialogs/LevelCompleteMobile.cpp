@@ -28,7 +28,6 @@
 #include "game/shell/sound/SoundManager.h"
 #include "game/shop/SoftCurrencyManager.h"
 #include "game/social/SocialController.h"
-#include "game/social/SocialValidator.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/UIElement.h"
@@ -132,7 +131,7 @@ void LevelCompleteMobile::prepare(const Value& params) {
     const Ref<LevelInfo>& level = wonLevel();
     _isNextLevelAvailable = !level || !Realms::isRegular() || level->id() < LevelWinHelper::maxLevelId();
     _isShareAvailable = level && !MergeManager::userSocialId().empty() &&
-                        SocialValidator::isShareLevelWin(level->id()) && Realms::isRegular();
+                        SocialController::socialValidator().isShareLevelWin(level->id()) && Realms::isRegular();
     _isShareChecked = false;
     if (_view && level) {
         updateLevelTexts();
@@ -198,7 +197,7 @@ void LevelCompleteMobile::updateScores() {
 void LevelCompleteMobile::updateShareBox() {
     ViewElements::show(*_view, SHARE_BOX, _isShareAvailable);
     if (const auto mark = _view->getDisplayByName(SHARE_MARK)) {
-        _isShareChecked = SocialValidator::checkSelectedCompleteLevel();
+        _isShareChecked = SocialController::socialValidator().checkSelectedCompleteLevel();
         mark->setVisible(_isShareChecked);
     }
 }
@@ -323,7 +322,7 @@ void LevelCompleteMobile::goOn() {
 
 void LevelCompleteMobile::onShareBox() {
     _isShareChecked = !_isShareChecked;
-    SocialValidator::setCheckSelectedCompleteLevel(_isShareChecked);
+    SocialController::socialValidator().setCheckSelectedCompleteLevel(_isShareChecked);
     ViewElements::show(*_view, SHARE_MARK, _isShareChecked);
 }
 

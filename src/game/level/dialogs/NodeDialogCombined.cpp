@@ -26,7 +26,6 @@
 #include "game/shell/Realms.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/social/SocialController.h"
-#include "game/social/SocialValidator.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
@@ -148,8 +147,9 @@ void NodeDialogCombined::initVariables() {
     }
     _isNodeComplete = completed == levels.size();
     _isNextLevelAvailable = _levelData->id < LevelWinHelper::maxLevelId();
-    _isShareAvailable = isAfterWin() && !MergeManager::userSocialId().empty() && Realms::isRegular(realm()) &&
-                        SocialValidator::isShareLevelWin(TrackedLevel::current().id, Main::userModel()->level());
+    _isShareAvailable =
+        isAfterWin() && !MergeManager::userSocialId().empty() && Realms::isRegular(realm()) &&
+        SocialController::socialValidator().isShareLevelWin(TrackedLevel::current().id, Main::userModel()->level());
 }
 
 void NodeDialogCombined::updateButtons() {

@@ -24,7 +24,6 @@
 #include "game/shop/BankFactory.h"
 #include "game/shop/ShopMobile.h"
 #include "game/social/SocialController.h"
-#include "game/social/SocialValidator.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/currency/Currency.h"
@@ -102,7 +101,7 @@ Button* DailyBonusMobile::button(std::string_view name) const {
 // Life cycle
 
 void DailyBonusMobile::prepare(const Value& params) {
-    if (!SocialValidator::checkSelectedDailyBonus()) {
+    if (!SocialController::socialValidator().checkSelectedDailyBonus()) {
         hideShare();
     }
     if (!_isTurnRunning) {
@@ -590,10 +589,10 @@ void DailyBonusMobile::showShareByRule() {
     if (!_view || !_view->getDisplayByName(CHECK_BOX)) {
         return;
     }
-    const bool shows = SocialValidator::isShareGetPrize() && _isPrizeShown;
+    const bool shows = SocialController::socialValidator().isShareGetPrize() && _isPrizeShown;
     _view->setElementVisible(CHECK_BOX, shows);
     _view->setElementVisible(DESCRIPTION_TEXT, !shows);
-    _isShare = SocialValidator::checkSelectedGetPrize();
+    _isShare = SocialController::socialValidator().checkSelectedGetPrize();
     _view->setElementVisible(CHECK_MARK, _isShare);
 }
 
@@ -607,7 +606,7 @@ void DailyBonusMobile::hideShareBox() {
 
 void DailyBonusMobile::onCheckBoxTap() {
     _isShare = !_isShare;
-    SocialValidator::setCheckSelectedGetPrize(_isShare);
+    SocialController::socialValidator().setCheckSelectedGetPrize(_isShare);
     if (_view) {
         _view->setElementVisible(CHECK_MARK, _isShare);
     }
