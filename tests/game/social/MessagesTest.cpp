@@ -4,6 +4,7 @@
 #include "game/player/MergeManager.h"
 #include "game/player/SaveFixture.h"
 #include "game/player/contracts/Answer.h"
+#include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/ServerFixture.h"
 #include "game/server/Social.h"
@@ -24,6 +25,10 @@ class MessagesTest : public SaveFixture {
 protected:
     MessagesTest() {
         prepareConnectedGame();
+        // The requests that answer a message carry its text.
+        Language::onRespond(R"(<object><data key="notification_ask_lives">Send me a life?</data>
+                                       <data key="notification_episode_help">Help me at the gate?</data></object>)",
+                            "en");
         Frame::setSocial(make<Social>());
         const auto ann = make<UserModel>();
         ann->ExternalID = "ann";
