@@ -207,7 +207,7 @@ def rows(markers, top_margin, rng):
 def serpentine(markers, top_margin, rng, wide=False, narrower=0):
     """One long wave up the island, its markers evenly along it; the wave calms at both ends, where the road
     meets the bridges."""
-    amplitude = rng.randint(176, 196) if wide else rng.randint(135, 160)
+    amplitude = rng.randint(158, 168) if wide else rng.randint(128, 148)
     wavelength = rng.randint(400, 460) if wide else rng.randint(500, 620)
     phase = rng.choice([0, math.pi])
     spacing = rng.randint(124, 134) - narrower
