@@ -27,12 +27,15 @@
 #include "game/level/hud/BoosterSlot.h"
 #include "game/level/hud/BoostersPanel.h"
 #include "game/map/EpisodeView.h"
+#include "game/map/MapState.h"
 #include "game/map/MapStateView.h"
 #include "game/map/NodeData.h"
 #include "game/map/graphics/EpisodeComix.h"
 #include "game/map/markers/NodeView.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/LevelHelper.h"
 #include "game/player/UserLivesController.h"
+#include "game/realms/BEESNodeDialogCombined.h"
 #include "game/realms/dialogs/AESAnnouncement.h"
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
 #include "game/realms/dialogs/ExtraEpisodeReward.h"
@@ -558,6 +561,18 @@ void showRealmAnnouncement() {
     DialogManager::showDialog(make<AESAnnouncement>("Canyon", true), Value(), "AES1", 22);
 }
 
+/// Honey Hollow's node dialog as a tap opens it, by the realm's alias, on a node of nine levels of which six are won:
+/// two chests stand open and the last one closed.
+void showRealmNodeDialog() {
+    const Value ids = Value::list();
+    for (int id = REALMS_LEVEL_ID - 6; id < REALMS_LEVEL_ID + 3; ++id) {
+        ids.push(id);
+    }
+    const auto node = make<NodeData>(Value::map({{"levels", ids}}));
+    DialogManager::showDialog(make<BEESNodeDialogCombined>("Hive", true), callback(&MapState::startGame),
+                              LevelHelper::getLevelData(REALMS_LEVEL_ID), node);
+}
+
 /// The win at the exhibits' level passes the first quest, whose popup comes first.
 void winAndCollectQuest(Driver& game) {
     GameTasksMobile::debugEndGame();
@@ -801,6 +816,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"realmTimeUp", Launch, showInRealms<showRealmTimeUp>, "ExtraEpisodeTimeUp"},
     {"realmWin", Launch, showInRealms<showRealmWin>, "ExtraEpisodeWinMobile"},
     {"realmReward", Launch, showInRealms<showRealmReward>, "ExtraEpisodeReward"},
+    {"realmNodeDialog", Launch, showInRealms<showRealmNodeDialog>, "BEESNodeDialogCombined"},
     {"realmRewardFlexible", Launch, showInRealms<showRealmRewardFlexible>, "ExtraEpisodeRewardFlexible"},
     {"realmWait", Launch, showInRealms<showRealmWait>, "WaitForEpisodeInviteDialog"},
     {"realmAnnouncement", Launch, showInRealms<showRealmAnnouncement>, "AESAnnouncement"},
