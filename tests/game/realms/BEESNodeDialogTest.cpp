@@ -63,6 +63,21 @@ TEST_F(BEESNodeDialogTest, AWinWithARealmRewardOpensItsChestThenTheRewardAndCome
     EXPECT_EQ(chest(*dialog, 1), "closed");
 }
 
+TEST_F(BEESNodeDialogTest, TheWinThatCompletesTheNodeOpensTheLastChestAndClosesWithoutARewardDialog) {
+    launchAfter(5);
+    winFirstTime(6);
+    WinProgress::setLevelReward(Json::parse(R"([{"coins": 10}])"));
+    const auto dialog = make<BEESNodeDialogCombined>("Hive", true);
+    DialogManager::showDialog(dialog, firstSixLevels(), "BEES1");
+    await("the node dialog", [&] { return dialog->isReady(); });
+    EXPECT_EQ(chest(*dialog, 0), "open");
+    EXPECT_EQ(chest(*dialog, 1), "closed") << "the completing chest stays closed for its reward animation";
+    await("the dialog closing by itself",
+          [&] { return !DialogManager::instance().getDialogByClass<BEESNodeDialogCombined>(); });
+    EXPECT_FALSE(DialogManager::instance().getDialogByClass<LevelRewardFlexible>());
+    EXPECT_FALSE(WinProgress::levelReward().isNull()) << "the after-win flow pays the last level's reward itself";
+}
+
 TEST_F(BEESNodeDialogTest, AWinWithoutARewardLeavesPlayFreeAndATapTakesTheRealmFromItsParameters) {
     launchAfter(3);
     winFirstTime(4);
