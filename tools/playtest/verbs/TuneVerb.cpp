@@ -151,29 +151,12 @@ void TuneVerb::run(const DriverOptions& options, Report& report) {
     const double started = Usage::wallSeconds();
     const Brief brief = Brief::read(_brief);
     const ValueList candidates = readJson(_candidates).items();
-    ValueList boards;
-    for (const Value& candidate : candidates) {
-        boards.push_back(candidate["level"]);
-    }
-    // Which board of each level comes nearest its aim, and with how many moves.
-    const auto rounds = playAll(boards, {"goal"}, _plays, _jobs, options, report);
-    std::map<int, std::pair<double, std::size_t>> chosen;
-    std::map<std::size_t, int> movesOf;
-    for (std::size_t index = 0; index < candidates.size(); ++index) {
-        const int slot = candidates[index]["slot"].toInt();
-        const double aim = Brief::aimOf(brief.levels.at(slot));
-        const int most = boards[index]["m"].toInt();
-        movesOf[index] = movesFor(rounds[index][0], aim, most);
-        const double miss = std::abs(PlayRates::winRateWithin(rounds[index][0], movesOf[index]) - aim);
-        if (!chosen.contains(slot) || miss < chosen[slot].first) {
-            chosen[slot] = {miss, index};
-        }
-    }
+    const std::vector<Choice> choices = chooseBoards(brief, candidates, options, report);
     ValueList tuned;
     ValueList easy;
-    for (const auto& [slot, choice] : chosen) {
-        const Value level = copyOf(boards[choice.second]);
-        level.set("m", movesOf[choice.second]);
+    for (const Choice& choice : choices) {
+        const Value level = copyOf(candidates[choice.candidate]["level"]);
+        level.set("m", choice.moves);
         tuned.push_back(level);
         easy.push_back(easyOf(level));
     }
@@ -184,38 +167,72 @@ void TuneVerb::run(const DriverOptions& options, Report& report) {
     ValueList easyEntries;
     const Value measures = Value::list();
     const Value losses = Value::map({});
-    std::size_t index = 0;
-    for (const auto& [slot, choice] : chosen) {
+    for (std::size_t index = 0; index < choices.size(); ++index) {
         const Value& level = tuned[index];
         const auto& goal = results[index][0];
         const Value stars = starsOf(goal);
         level.set("s", stars);
         easy[index].set("s", stars);
         const double goalRate = PlayRates::winRate(goal);
-        const LevelBrief& wish = brief.levels.at(slot);
-        const Value entry =
-            Value::map({{"note", wish.note}, {"grid", candidates[choice.second]["grid"]}, {"level", level}});
-        entries.push_back(entry);
-        easyEntries.push_back(
-            Value::map({{"note", wish.note}, {"grid", candidates[choice.second]["grid"]}, {"level", easy[index]}}));
+        const LevelBrief& wish = brief.levels.at(choices[index].slot);
+        const Value& grid = candidates[choices[index].candidate]["grid"];
+        entries.push_back(Value::map({{"note", wish.note}, {"grid", grid}, {"level", level}}));
+        easyEntries.push_back(Value::map({{"note", wish.note}, {"grid", grid}, {"level", easy[index]}}));
         losses.set(fmt::format("{}", level["id"].toInt()), lossCountOf(goalRate));
-        const Value line = Value::map(
-            {{"level", level["id"]},
-             {"moves", level["m"]},
-             {"band", Value::list({Value(wish.bandLow), Value(wish.bandHigh)})},
-             {"predicted", roundedRate(PlayRates::winRateWithin(rounds[choice.second][0], movesOf[choice.second]))},
-             {"goal", roundedRate(goalRate)},
-             {"plan", roundedRate(PlayRates::winRate(results[index][1]))},
-             {"random", roundedRate(PlayRates::winRate(results[index][2]))},
-             {"easy", roundedRate(PlayRates::winRate(easyResults[index][0]))},
-             {"movesLeft", roundedRate(PlayRates::averageMovesLeft(goal, level["m"].toInt()))},
-             {"stars", stars},
-             {"goalStars", Value(PlayRates::starsEarned(goal, stars))},
-             {"losses", lossCountOf(goalRate)}});
+        const Value line =
+            Value::map({{"level", level["id"]},
+                        {"moves", level["m"]},
+                        {"band", Value::list({Value(wish.bandLow), Value(wish.bandHigh)})},
+                        {"predicted", roundedRate(choices[index].predicted)},
+                        {"goal", roundedRate(goalRate)},
+                        {"plan", roundedRate(PlayRates::winRate(results[index][1]))},
+                        {"random", roundedRate(PlayRates::winRate(results[index][2]))},
+                        {"easy", roundedRate(PlayRates::winRate(easyResults[index][0]))},
+                        {"movesLeft", roundedRate(PlayRates::averageMovesLeft(goal, level["m"].toInt()))},
+                        {"stars", stars},
+                        {"goalStars", Value(PlayRates::starsEarned(goal, stars))},
+                        {"losses", lossCountOf(goalRate)}});
         measures.push(line);
         report.result(line);
-        ++index;
     }
+    writeFiles(brief, entries, easyEntries);
+    if (!_measures.empty()) {
+        const Value all = Value::map({{"episode", brief.episode},
+                                      {"theme", brief.theme},
+                                      {"plays", _plays},
+                                      {"levels", measures},
+                                      {"useEaseCountLose", losses},
+                                      {"seconds", roundToHundredths(Usage::wallSeconds() - started)}});
+        std::ofstream(_measures, std::ios::binary) << Json::write(all) << "\n";
+    }
+}
+
+std::vector<TuneVerb::Choice> TuneVerb::chooseBoards(const Brief& brief, const ValueList& candidates,
+                                                     const DriverOptions& options, Report& report) const {
+    ValueList boards;
+    for (const Value& candidate : candidates) {
+        boards.push_back(candidate["level"]);
+    }
+    const auto rounds = playAll(boards, {"goal"}, _plays, _jobs, options, report);
+    std::map<int, Choice> chosen;
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        const int slot = candidates[index]["slot"].toInt();
+        const double aim = Brief::aimOf(brief.levels.at(slot));
+        const int moves = movesFor(rounds[index][0], aim, boards[index]["m"].toInt());
+        const double predicted = PlayRates::winRateWithin(rounds[index][0], moves);
+        const auto found = chosen.find(slot);
+        if (found == chosen.end() || std::abs(predicted - aim) < std::abs(found->second.predicted - aim)) {
+            chosen[slot] = {.slot = slot, .candidate = index, .moves = moves, .predicted = predicted};
+        }
+    }
+    std::vector<Choice> choices;
+    for (const auto& [slot, choice] : chosen) {
+        choices.push_back(choice);
+    }
+    return choices;
+}
+
+void TuneVerb::writeFiles(const Brief& brief, const ValueList& entries, const ValueList& easyEntries) const {
     const Value defaults = Value::map({{"e", brief.episode}, {"l", "default"}, {"legend", BoardMaker::legend()}});
     if (!_levels.empty()) {
         LevelFile::write(_levels, brief.theme, defaults, entries);
@@ -227,15 +244,6 @@ void TuneVerb::run(const DriverOptions& options, Report& report) {
             _easy,
             fmt::format("The easy variants of episode {}: a quarter more moves and a fifth less to do.", brief.episode),
             easyDefaults, easyEntries);
-    }
-    if (!_measures.empty()) {
-        const Value all = Value::map({{"episode", brief.episode},
-                                      {"theme", brief.theme},
-                                      {"plays", _plays},
-                                      {"levels", measures},
-                                      {"useEaseCountLose", losses},
-                                      {"seconds", roundToHundredths(Usage::wallSeconds() - started)}});
-        std::ofstream(_measures, std::ios::binary) << Json::write(all) << "\n";
     }
 }
 

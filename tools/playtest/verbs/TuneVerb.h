@@ -2,6 +2,7 @@
 
 #include "engine/core/Value.h"
 #include "playtest/Verb.h"
+#include "playtest/design/Brief.h"
 
 namespace skyrowan {
 
@@ -19,6 +20,18 @@ public:
                                                        Report& report);
 
 private:
+    /// The board kept for a level of the brief, the moves that it gets and the goal bot's rate that they predict.
+    struct Choice {
+        int slot = 0;
+        std::size_t candidate = 0;
+        int moves = 0;
+        double predicted = 0;
+    };
+
+    /// Of each level, the board whose goal bot's rate comes nearest the band's middle with the fewest moves.
+    std::vector<Choice> chooseBoards(const Brief& brief, const ValueList& candidates, const DriverOptions& options,
+                                     Report& report) const;
+    void writeFiles(const Brief& brief, const ValueList& entries, const ValueList& easyEntries) const;
     std::string _brief;
     std::string _candidates;
     std::string _levels;
