@@ -26,6 +26,35 @@ constexpr std::uint32_t PLAN_COLOR = 0x2f6fd0;
 constexpr std::uint32_t RANDOM_COLOR = 0xd0452f;
 const std::vector<std::string> BOTS{"goal", "plan", "random"};
 
+/// The board's band of a portrait screen, which the level screen keeps whatever its size.
+constexpr double BOARD_TOP = 0.3;
+constexpr double BOARD_BOTTOM = 0.87;
+/// Pictures are shrunk by this much, each pixel the mean of its square.
+constexpr int SHRINKING = 2;
+
+/// The board alone, smaller, so that a report of many levels stays light.
+Bitmap boardOf(const Bitmap& screen) {
+    const int top = static_cast<int>(screen.height * BOARD_TOP);
+    const int bottom = static_cast<int>(screen.height * BOARD_BOTTOM);
+    Bitmap board = Bitmap::filled(screen.width / SHRINKING, (bottom - top) / SHRINKING, 0);
+    for (int y = 0; y < board.height; ++y) {
+        for (int x = 0; x < board.width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                int sum = 0;
+                for (int dy = 0; dy < SHRINKING; ++dy) {
+                    for (int dx = 0; dx < SHRINKING; ++dx) {
+                        const int from = ((top + y * SHRINKING + dy) * screen.width + x * SHRINKING + dx) * 4;
+                        sum += screen.pixels[from + channel];
+                    }
+                }
+                board.pixels[(y * board.width + x) * 4 + channel] =
+                    static_cast<std::uint8_t>(sum / (SHRINKING * SHRINKING));
+            }
+        }
+    }
+    return board;
+}
+
 std::string starsOf(const ValueList& lines, const Value& stars) {
     const std::vector<int> counts = PlayRates::starsEarned(lines, stars);
     return fmt::format("{} / {} / {}", counts[1], counts[2], counts[3]);
@@ -53,7 +82,8 @@ void ReportVerb::run(const DriverOptions& options, Report& report) {
     std::string table = fmt::format(
         "# {}\n\n![Win rates level by level](curve.png)\n\nWin rates over {} plays of each bot without boosters: "
         "the goal bot in green, the planning bot in blue, the random bot in red; a grey line where an episode "
-        "begins. Moves left and stars (one, two, three) are the goal bot's, over its wins.\n\n"
+        "begins; the lines across stand at every fifth of the plays. Moves left and stars (one, two, three) are the "
+        "goal bot's, over its wins.\n\n"
         "| level | episode | moves | goal | plan | random | moves left | stars | board |\n"
         "|---|---|---|---|---|---|---|---|---|\n",
         _title.empty() ? "Levels " + _range : _title, _plays);
@@ -93,7 +123,8 @@ void ReportVerb::pictureBoards(const ValueList& levels, const DriverOptions& opt
         const Value& level = levels[index];
         game.launchIntoLevel(level["id"].toInt(), level);
         game.wait(SETTLING_SECONDS);
-        game.savePicture(std::filesystem::path(_folder) / "boards" / fmt::format("{}.png", level["id"].toInt()));
+        savePng(boardOf(game.picture()),
+                std::filesystem::path(_folder) / "boards" / fmt::format("{}.png", level["id"].toInt()));
         return Value::map({{"board", level["id"]}});
     };
     ChildProcess::runAll(std::ssize(levels), _jobs, shoot, [&](int index, const ChildProcess::Outcome& outcome) {

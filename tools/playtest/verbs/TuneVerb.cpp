@@ -25,8 +25,9 @@ constexpr int FEWEST_MOVES = 5;
 /// The easy variant: a quarter more moves and a fifth less to do.
 constexpr double EASY_MOVES = 1.25;
 constexpr double EASY_GOALS = 0.8;
-/// The third star lies under this many of the goal bot's best wins.
-constexpr int THIRD_STAR_WINS = 3;
+/// The third star lies just under the goal bot's best wins of this share of its plays: two of twenty, so that it
+/// comes in one to four of twenty.
+constexpr double THIRD_STAR_SHARE = 0.1;
 constexpr double STAR_STEP = 100;
 /// The loss counts of the rule, by the goal bot's wins of twenty.
 constexpr int MANY_WINS = 16;
@@ -60,7 +61,8 @@ double roundedDown(double score) {
     return std::floor(score / STAR_STEP) * STAR_STEP;
 }
 
-/// Stars from the goal bot's winning scores: one for every win, the third just under its best few.
+/// Stars from the goal bot's winning scores: one for every win, two from the median win, the third just under its
+/// best few.
 Value starsOf(const ValueList& lines) {
     std::vector<double> scores;
     for (const Value& line : lines) {
@@ -73,8 +75,8 @@ Value starsOf(const ValueList& lines) {
     }
     std::ranges::sort(scores, std::greater());
     const double first = roundedDown(scores.back());
-    const double third =
-        std::max(roundedDown(scores[std::min<std::size_t>(THIRD_STAR_WINS, scores.size()) - 1]), first + 2 * STAR_STEP);
+    const auto best = static_cast<std::size_t>(std::max(1.0, std::ceil(lines.size() * THIRD_STAR_SHARE)));
+    const double third = std::max(roundedDown(scores[std::min(best, scores.size()) - 1]), first + 2 * STAR_STEP);
     const double second = std::clamp(roundedDown(scores[scores.size() / 2]), first + STAR_STEP, third - STAR_STEP);
     return Value::list({Value(first), Value(second), Value(third)});
 }
