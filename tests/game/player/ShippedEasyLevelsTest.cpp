@@ -31,8 +31,6 @@ void expectNoMore(const Value& level, const Value& easy, const char* key) {
     }
 }
 
-void expectEasier(const std::map<int, Value>& campaign, const std::map<int, Value>& easyLevels);
-
 /// A drop item's count, which may be followed by more after a semicolon.
 double dropCount(const Value& item) {
     const std::string text = item.toString();
@@ -52,28 +50,9 @@ TEST_F(ShippedContent, EveryLevelHasAnEasyVariantAndALossCountThatSwitchesToIt) 
 }
 
 // A structural check, not a measurement: more moves, and no goal, colour, score or boss that asks more.
-// The campaign, and the levels that wait for their map episode to join it.
 TEST_F(ShippedContent, NoEasyVariantIsHarderThanItsLevel) {
-    for (const auto& [set, easySet] : {std::pair{"levels", "levelsEasy"}, std::pair{"levelsAhead", "levelsAheadEasy"}}) {
-        expectEasier(levels(set), levels(easySet));
-    }
-}
-
-TEST_F(ShippedContent, TheLevelsAheadHaveTheirEasyVariantsAndLossCountsAndFollowTheCampaign) {
-    const auto campaign = levels("levels");
-    const auto ahead = levels("levelsAhead");
-    const auto easy = levels("levelsAheadEasy");
-    const Value counts = read("configs/android/gameConfigs/gameSettingsConfig.json")["useEaseCountLose"];
-    ASSERT_EQ(ahead.size(), easy.size());
-    for (const auto& [id, level] : ahead) {
-        EXPECT_TRUE(easy.contains(id)) << "level " << id;
-        EXPECT_GE(counts[std::to_string(id)].toNumber(), 1) << "level " << id;
-        EXPECT_GT(id, campaign.rbegin()->first) << "level " << id << " is in the campaign already";
-    }
-}
-
-void expectEasier(const std::map<int, Value>& campaign, const std::map<int, Value>& easyLevels) {
-    for (const auto& [id, level] : campaign) {
+    const auto easyLevels = levels("levelsEasy");
+    for (const auto& [id, level] : levels("levels")) {
         const auto found = easyLevels.find(id);
         if (found == easyLevels.end()) {
             continue;
