@@ -142,7 +142,6 @@ void LevelView::showLook(bool isOpen) {
     }
 }
 
-// TODO(console): a tap with the control key held loads the level from a file.
 void LevelView::onTouch(const TouchEvent& event) {
     const Touch* touch = event.getTouch(this);
     if (!touch || (DebugSwitches::isIntegrationMode() && Keyboard::capsLock)) {
