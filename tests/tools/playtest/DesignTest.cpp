@@ -1,3 +1,4 @@
+#include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "playtest/Playtest.h"
 #include "playtest/bots/Lookahead.h"
@@ -131,6 +132,96 @@ TEST(DesignTest, ProposedBoardsAnswerTheirBriefs) {
     EXPECT_EQ(drops->cells[at(0, 4)], "E");
     EXPECT_EQ(drops->cells[at(0, 3)], "I");
     EXPECT_EQ(BoardMaker::gridRows(drops->cells).size(), static_cast<std::size_t>(SIZE));
+}
+
+TEST(DesignTest, EveryNameThatABriefMayGiveMakesASoundBoard) {
+    const Value vocabulary = BoardMaker::vocabulary();
+    std::vector<LevelBrief> levels;
+    for (const Value& goal : vocabulary["goals"].items()) {
+        levels.push_back({.goal = goal.toString(), .amount = goal.toString() == "drops" ? 3 : 8});
+    }
+    for (const Value& obstacle : vocabulary["obstacles"].items()) {
+        levels.push_back({.goal = "colors", .obstacles = {obstacle.toString()}, .amount = 20});
+    }
+    for (const Value& feature : vocabulary["features"].items()) {
+        levels.push_back({.goal = "drops", .features = {feature.toString()}, .amount = 3});
+    }
+    for (const Value& helper : vocabulary["helpers"].items()) {
+        levels.push_back({.goal = "glass", .helper = helper.toString(), .amount = 12});
+    }
+    for (const Value& thrown : vocabulary["throws"].items()) {
+        levels.push_back({.goal = "boss", .throws = {thrown.toString()}, .amount = 60});
+    }
+    const Brief brief = briefOf(levels);
+    BoardMaker maker(brief, 7);
+    for (int slot = 0; slot < std::ssize(levels); ++slot) {
+        const LevelBrief& level = levels[slot];
+        const auto made = maker.propose(slot);
+        ASSERT_TRUE(made) << level.goal << " " << (level.obstacles.empty() ? "" : level.obstacles[0])
+                          << (level.features.empty() ? "" : level.features[0]) << level.helper;
+        EXPECT_GT(made->level["T"].toInt(), 0) << level.goal;
+        // A goal that counts things on the board asks for what the board holds, and no more.
+        for (const auto& [key, count] : made->level["lC"].members()) {
+            EXPECT_GT(count.toInt(), 0) << level.goal << " " << key;
+        }
+    }
+}
+
+TEST(DesignTest, TheFeaturesHelpersAndTheWizardShapeTheirLevels) {
+    const Brief brief = briefOf({
+        {.goal = "drops", .features = {"portals"}, .shape = "full", .amount = 3},
+        {.goal = "colors", .features = {"conveyor"}, .shape = "full", .amount = 20},
+        {.goal = "boxes", .helper = "yellow", .shape = "full", .amount = 10},
+        {.goal = "boss", .throws = {"timeBombs", "embers"}, .shape = "full", .amount = 50},
+        {.goal = "dishes", .shape = "full", .symmetry = "none", .amount = 16},
+    });
+    BoardMaker maker(brief, 3);
+    const auto portals = maker.propose(0);
+    ASSERT_TRUE(portals);
+    // What falls on the left comes out on the right, below a row of stopping holes.
+    int holes = 0;
+    for (const GridPoint cell : portals->cells.points()) {
+        holes += portals->cells[cell] == "H";
+    }
+    EXPECT_EQ(holes, SIZE);
+    // Without the portals the drop items above the holes would have no way down.
+    Candidate stopped = *portals;
+    for (const GridPoint cell : stopped.cells.points()) {
+        if (stopped.cells[cell].starts_with("b0,") && stopped.cells[cell].size() == 4) {
+            stopped.cells.set(cell, ".");
+        }
+    }
+    EXPECT_THAT(BoardMaker::problemOf(stopped).value_or(""), HasSubstr("no exit"));
+
+    const auto conveyor = maker.propose(1);
+    ASSERT_TRUE(conveyor);
+    EXPECT_EQ(conveyor->level["tI"].toInt(), 2);
+    EXPECT_THAT(Json::write(conveyor->level["M"]), HasSubstr("j1_0"));
+
+    const auto helped = maker.propose(2);
+    ASSERT_TRUE(helped);
+    EXPECT_EQ(helped->level["T"].toInt(), 33);
+    EXPECT_EQ(helped->level["h"]["id"].toString(), "3");
+    EXPECT_EQ(helped->level["h"]["hTP"]["tc"].toString(), "100");
+
+    const auto boss = maker.propose(3);
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->level["T"].toInt(), 16 | 1 | 256 | 512);
+    EXPECT_EQ(boss->level["B"].toInt(), 50);
+    EXPECT_TRUE(boss->level["S"]["B"].isMap() && boss->level["S"]["em"].isMap());
+
+    // Two dishes of four cells, each worth eight parts.
+    const auto dishes = maker.propose(4);
+    ASSERT_TRUE(dishes);
+    EXPECT_EQ(dishes->level["lC"]["td"].toInt(), 16);
+    Candidate tooMuch = *dishes;
+    tooMuch.level["lC"].set("td", 17);
+    EXPECT_THAT(BoardMaker::problemOf(tooMuch).value_or(""), HasSubstr("fewer"));
+}
+
+TEST(DesignTest, ABriefWithANameThatTheGeneratorDoesNotKnowIsRefused) {
+    const Brief brief = briefOf({{.goal = "glass", .obstacles = {"dragons"}}});
+    EXPECT_THROW(BoardMaker(brief, 1), Error);
 }
 
 std::string read(const std::filesystem::path& file) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace skyrowan {
 
@@ -15,7 +16,7 @@ struct Candidate {
     int id = 0;
     /// Which brief of its episode it answers, from 0.
     int slot = 0;
-    /// Symbols of the file's legend by cell; "I" is no cell.
+    /// Symbols of the file's legend by cell, a cell's symbols parted by commas; "I" is no cell.
     Grid<std::string> cells;
     /// With "M" for the board, as a baked level file holds it.
     Value level;
@@ -30,21 +31,31 @@ public:
     static std::string expanded(const std::string& cell);
     /// Nine rows from the top, columns aligned, as the level files hold a board.
     static ValueList gridRows(const Grid<std::string>& cells);
+    /// The names that a brief may give as a goal, an obstacle, a feature, a helper or a throw, by what they are.
+    static Value vocabulary();
+    /// A level won by its score alone, whose first star is the score to reach.
+    static bool isScoreLevel(const Value& level);
 
     BoardMaker(const Brief& brief, std::uint32_t seed);
 
     /// A board for the brief of that slot that the checks accept, or none after many tries.
     std::optional<Candidate> propose(int slot);
 
-    /// None for a sound board; else what is wrong with it: a build that the game refuses, a drop item whose column
-    /// has no exit at its foot, or a goal that asks for more than the board holds.
+    /// None for a sound board; else what is wrong with it: a build that the game refuses, a drop item or puzzle
+    /// piece that cannot reach an exit, or a goal that asks for more than the board holds.
     static std::optional<std::string> problemOf(const Candidate& candidate);
 
 private:
     Grid<std::string> shapeOf(const LevelBrief& level);
-    void place(Grid<std::string>& cells, const std::string& symbol, int count, const std::string& symmetry);
-    void addDrops(Grid<std::string>& cells, int count);
+    void addFeature(Grid<std::string>& cells, const std::string& feature, const std::string& symmetry);
+    void addPortals(Grid<std::string>& cells);
+    void addConveyor(Grid<std::string>& cells);
+    void addWalls(Grid<std::string>& cells, const std::string& symmetry);
+    void place(Grid<std::string>& cells, const std::string& element, int count, const std::string& symmetry);
+    void placeSquares(Grid<std::string>& cells, const std::string& symbol, int count, const std::string& symmetry);
+    void addDrops(Grid<std::string>& cells, const std::vector<std::string>& items);
     Value recordOf(int id, const LevelBrief& level, const Grid<std::string>& cells);
+    int between(int low, int high);
 
     const Brief& _brief;
     std::mt19937 _random;

@@ -23,12 +23,21 @@ std::string textOr(const Value& value, std::string fallback) {
     return value.isString() ? value.toString() : std::move(fallback);
 }
 
+std::vector<std::string> textsOf(const Value& list) {
+    std::vector<std::string> texts;
+    for (const Value& text : list.items()) {
+        texts.push_back(text.toString());
+    }
+    return texts;
+}
+
 LevelBrief levelOf(const Value& entry) {
     LevelBrief level;
     level.goal = textOr(entry["goal"], "colors");
-    for (const Value& obstacle : entry["obstacles"].items()) {
-        level.obstacles.push_back(obstacle.toString());
-    }
+    level.obstacles = textsOf(entry["obstacles"]);
+    level.features = textsOf(entry["features"]);
+    level.helper = textOr(entry["helper"], "");
+    level.throws = textsOf(entry["throws"]);
     if (entry["band"].size() == 2) {
         level.bandLow = entry["band"][0].toNumber();
         level.bandHigh = entry["band"][1].toNumber();

@@ -10,10 +10,17 @@ namespace skyrowan {
 
 /// What the designer asks of one level: its goal, its obstacles, how often the goal bot should win it, and its board.
 struct LevelBrief {
-    /// "colors", "glass", "drops", "boxes", "licorice" or "nets".
+    /// "colors", "score", "drops", "puzzle", "boss", or an element of the board that a goal counts ("glass",
+    /// "nets", "boxes"…; tools/campaign/README.md lists them).
     std::string goal;
-    /// Further obstacles that stand in the way, by the same names.
+    /// Further elements that stand in the way, by the same names.
     std::vector<std::string> obstacles;
+    /// What the board is built around: "portals", "conveyor", "walls".
+    std::vector<std::string> features;
+    /// A dragon that helps: "violet" or "yellow"; empty for none.
+    std::string helper;
+    /// What the wizard throws in a "boss" level: "boxes", "timeBombs", "embers", "nets".
+    std::vector<std::string> throws;
     /// The share of the goal bot's plays that it should win, at least and at most.
     double bandLow = 0.5;
     double bandHigh = 0.8;
@@ -21,7 +28,8 @@ struct LevelBrief {
     std::string shape = "full";
     /// "mirror" (left and right), "rotate" (half a turn) or "none".
     std::string symmetry = "mirror";
-    /// How many goal obstacles the board holds, or how many chips or items are to be gathered.
+    /// How many goal elements the board holds, how many chips or items are to be gathered, the wizard's life, or
+    /// for "score" the moves in which the score is to be reached, which the tuner then sets.
     int amount = 12;
     int colors = 5;
     /// The line above the level in its file.

@@ -14,6 +14,12 @@ double PlayRates::winRateWithin(const ValueList& lines, int moves) {
     return lines.empty() ? 0 : won / static_cast<double>(lines.size());
 }
 
+double PlayRates::shareReaching(const ValueList& lines, double score) {
+    const auto reaching = std::ranges::count_if(
+        lines, [score](const Value& line) { return isWon(line) && line["score"].toNumber() >= score; });
+    return lines.empty() ? 0 : reaching / static_cast<double>(lines.size());
+}
+
 double PlayRates::averageMovesLeft(const ValueList& lines, int moves) {
     double left = 0;
     int wins = 0;

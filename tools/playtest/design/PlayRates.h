@@ -13,6 +13,8 @@ public:
     /// A play won in its first `moves` moves with more to spare is won in as many with no more: the same seed and
     /// the same touches give the same game, so one round with plenty of moves tells the rate for every count.
     static double winRateWithin(const ValueList& lines, int moves);
+    /// The share of the plays that ended with at least that score.
+    static double shareReaching(const ValueList& lines, double score);
     /// Of the won plays, with that many moves.
     static double averageMovesLeft(const ValueList& lines, int moves);
     /// How many plays earned none, one, two and three stars by those thresholds.

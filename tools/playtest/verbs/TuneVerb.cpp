@@ -61,9 +61,22 @@ double roundedDown(double score) {
     return std::floor(score / STAR_STEP) * STAR_STEP;
 }
 
+/// The highest score that the aim's share of the plays reaches, for a level won by its score, whose plays all run
+/// to their last move.
+double scoreFor(const ValueList& lines, double aim) {
+    std::vector<double> scores;
+    for (const Value& line : lines) {
+        scores.push_back(PlayRates::isWon(line) ? line["score"].toNumber() : 0);
+    }
+    std::ranges::sort(scores, std::greater());
+    const auto reaching =
+        static_cast<std::size_t>(std::clamp(std::ceil(aim * scores.size()), 1.0, 1.0 * scores.size()));
+    return std::max(STAR_STEP, roundedDown(scores[reaching - 1]));
+}
+
 /// Stars from the goal bot's winning scores: one for every win, two from the median win, the third just under its
-/// best few.
-Value starsOf(const ValueList& lines) {
+/// best few. A level won by its score keeps the score that wins it as its first star.
+Value starsOf(const ValueList& lines, const Value& level) {
     std::vector<double> scores;
     for (const Value& line : lines) {
         if (PlayRates::isWon(line)) {
@@ -71,10 +84,10 @@ Value starsOf(const ValueList& lines) {
         }
     }
     if (scores.empty()) {
-        return Value::list({Value(1000), Value(2000), Value(3000)});
+        return level["s"];
     }
     std::ranges::sort(scores, std::greater());
-    const double first = roundedDown(scores.back());
+    const double first = BoardMaker::isScoreLevel(level) ? level["s"][0].toNumber() : roundedDown(scores.back());
     const auto best = static_cast<std::size_t>(std::max(1.0, std::ceil(lines.size() * THIRD_STAR_SHARE)));
     const double third = std::max(roundedDown(scores[std::min(best, scores.size()) - 1]), first + 2 * STAR_STEP);
     const double second = std::clamp(roundedDown(scores[scores.size() / 2]), first + STAR_STEP, third - STAR_STEP);
@@ -96,8 +109,10 @@ Value easyOf(const Value& level) {
             easy[key].set(goal, lessened(count.toInt()));
         }
     }
-    if (easy["g"].isNumber()) {
-        easy.set("g", lessened(easy["g"].toInt()));
+    for (const char* key : {"g", "B"}) {
+        if (easy[key].isNumber()) {
+            easy.set(key, lessened(easy[key].toInt()));
+        }
     }
     if (easy["i"].size() == 1) {
         easy.set("i", Value::list({Value(fmt::format("{}", lessened(toInt32(parseInt(easy["i"][0].toString())))))}));
@@ -159,6 +174,10 @@ void TuneVerb::run(const DriverOptions& options, Report& report) {
     for (const Choice& choice : choices) {
         const Value level = copyOf(candidates[choice.candidate]["level"]);
         level.set("m", choice.moves);
+        if (choice.firstStar > 0) {
+            level.set("s", Value::list({Value(choice.firstStar), Value(choice.firstStar + STAR_STEP),
+                                        Value(choice.firstStar + 2 * STAR_STEP)}));
+        }
         tuned.push_back(level);
         easy.push_back(easyOf(level));
     }
@@ -172,7 +191,7 @@ void TuneVerb::run(const DriverOptions& options, Report& report) {
     for (std::size_t index = 0; index < choices.size(); ++index) {
         const Value& level = tuned[index];
         const auto& goal = results[index][0];
-        const Value stars = starsOf(goal);
+        const Value stars = starsOf(goal, level);
         level.set("s", stars);
         easy[index].set("s", stars);
         const double goalRate = PlayRates::winRate(goal);
@@ -220,11 +239,16 @@ std::vector<TuneVerb::Choice> TuneVerb::chooseBoards(const Brief& brief, const V
     for (std::size_t index = 0; index < candidates.size(); ++index) {
         const int slot = candidates[index]["slot"].toInt();
         const double aim = Brief::aimOf(brief.levels.at(slot));
-        const int moves = movesFor(rounds[index][0], aim, boards[index]["m"].toInt());
-        const double predicted = PlayRates::winRateWithin(rounds[index][0], moves);
+        const bool isScore = BoardMaker::isScoreLevel(boards[index]);
+        const int moves =
+            isScore ? boards[index]["m"].toInt() : movesFor(rounds[index][0], aim, boards[index]["m"].toInt());
+        const double firstStar = isScore ? scoreFor(rounds[index][0], aim) : 0;
+        const double predicted = isScore ? PlayRates::shareReaching(rounds[index][0], firstStar)
+                                         : PlayRates::winRateWithin(rounds[index][0], moves);
         const auto found = chosen.find(slot);
         if (found == chosen.end() || std::abs(predicted - aim) < std::abs(found->second.predicted - aim)) {
-            chosen[slot] = {.slot = slot, .candidate = index, .moves = moves, .predicted = predicted};
+            chosen[slot] = {
+                .slot = slot, .candidate = index, .moves = moves, .predicted = predicted, .firstStar = firstStar};
         }
     }
     std::vector<Choice> choices;

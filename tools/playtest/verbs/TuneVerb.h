@@ -26,6 +26,8 @@ private:
         std::size_t candidate = 0;
         int moves = 0;
         double predicted = 0;
+        /// For a level won by its score: the score that it asks, which the tuner sets in place of its moves.
+        double firstStar = 0;
     };
 
     /// Of each level, the board whose goal bot's rate comes nearest the band's middle with the fewest moves.
