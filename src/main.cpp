@@ -18,6 +18,9 @@ int main(int argc, char** argv) try {
     app.add_option("--package", options.packageFolder, "The baked content")->option_text("DIR");
     app.add_option("--test-store", options.testStore, "How the store answers: purchase, defer, cancel, fail or silent")
         ->option_text("ANSWER[:SECONDS]");
+    app.add_option("--push", options.pushPayloads,
+                   "A push notification's payload that the game starts from, or that arrives SECONDS after the start")
+        ->option_text("[SECONDS:]JSON");
     app.add_option("--social-name", options.socialName, "Log in to the server's social network under this name")
         ->option_text("NAME");
     app.add_option("--befriend", options.socialFriends, "Befriend these members there, with commas between")

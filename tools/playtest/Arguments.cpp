@@ -40,6 +40,10 @@ void Arguments::addCommon() {
         .add_option("--test-store", _options.host.testStore,
                     "How the store answers: purchase, defer, cancel, fail or silent")
         ->type_name("ANSWER[:SECONDS]");
+    _command
+        .add_option("--push", _options.host.pushPayloads,
+                    "A push notification's payload that the game starts from, or that arrives SECONDS after the start")
+        ->type_name("[SECONDS:]JSON");
     _command.add_option("--social-name", _options.host.socialName, "Log in to the server's social network so")
         ->type_name("NAME");
     _command.add_option("--befriend", _options.host.socialFriends, "Befriend these members there")->type_name("NAMES");

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace skyrowan {
 
@@ -24,6 +25,10 @@ struct HostOptions {
     /// How the store that takes no money answers purchases: "purchase", "defer", "cancel", "fail" or "silent",
     /// optionally with ":SECONDS" of delay. Empty: at once, as bought.
     std::string testStore;
+    /// Push notifications that the local push service hands over, each as its payload's JSON text: as selected, the
+    /// game having started from it, or with "SECONDS:" before it as received while the game runs, that many seconds
+    /// after the service was set up.
+    std::vector<std::string> pushPayloads;
     /// The name under which the player logs in to the development server's social network, and the names of the
     /// members to befriend there, with commas between. Empty: a name kept for this installation, and no new friends.
     std::string socialName;

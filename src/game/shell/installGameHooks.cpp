@@ -2,6 +2,7 @@
 
 #include "foundation/GameHooks.h"
 #include "foundation/Log.h"
+#include "game/ads/OneSignalManager.h"
 #include "game/ads/marketing/MarketingHooks.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
@@ -10,6 +11,7 @@
 #include "game/realms/dialogs/RealmDialogs.h"
 #include "game/realms/panels/RealmPanels.h"
 #include "game/rewards/OfferWithBoosters.h"
+#include "game/rewards/PrizeHelper.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -49,6 +51,7 @@ void installGameHooks() {
     MarketingHooks::hasCrossPromotion = &NewAdventureMobile::hasInstance;
     MarketingHooks::isNextLevelStartBlocked = &isNextLevelStartBlocked;
     MarketingHooks::showLastLevelStartPopup = &StartDialogs::showLastLevelStartPopup;
+    OneSignalManager::addPrize = &PrizeHelper::addPrize;
 }
 
 } // namespace skyrowan

@@ -23,8 +23,18 @@ class RunningGame : public HarnessTest {
 protected:
     explicit RunningGame(DriverOptions options = {.boot = Boot::Nothing}) : HarnessTest(std::move(options)) {}
 
-    /// The player is in the episode given, whatever the wins have earned.
+    /// The player is in the episode given, whatever the wins have earned; the start dialogs are closed unseen.
     void launchAfter(int wonLevels, int episode = 1) {
+        saveAfter(wonLevels, episode);
+        launch();
+        await("the map", [] { return MobileRoot::isReady(); });
+        wait(5);
+        DialogManager::instance().hideAllDialogs(true);
+        wait(1);
+    }
+
+    /// The save of a player who has won that many levels, for a launch to come.
+    static void saveAfter(int wonLevels, int episode = 1) {
         const auto saved = make<StartGameContract>();
         const History history = makeSharedList<HistoryItemContract>();
         for (int level = 1; level <= wonLevels; ++level) {
@@ -39,11 +49,6 @@ protected:
                                             {"registration", false}}));
         GameDataManager::updateStartGameContract(saved);
         GameDataManager::acceptStartBalance();
-        launch();
-        await("the map", [] { return MobileRoot::isReady(); });
-        wait(5);
-        DialogManager::instance().hideAllDialogs(true);
-        wait(1);
     }
 
     /// Starts the level as its dialog would, and has it won.

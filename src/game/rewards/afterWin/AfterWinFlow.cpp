@@ -278,8 +278,8 @@ void AfterWinFlow::checkIsNewLevelComplete() {
     const LevelInfo& level = *GVars::currentLevel();
     WinProgress::setIsNewLevelComplete(WinProgress::getLastWinLevelId(realm) < level.id() && !level.isOptionalLevel());
     if (WinProgress::isNewLevelComplete()) {
-        OneSignalManager::tagLevelComplete(Realms::isRegular(realm) ? "passed_level" : "passed_level_" + realm,
-                                           level.id());
+        OneSignalManager::tagLevelComplete(level.id(),
+                                           Realms::isRegular(realm) ? std::nullopt : std::optional<std::string>(realm));
         FBAppEventTrackAdapter::trackLevelAchieved(LevelHelper::getUniqueLevelId(level.id()));
     }
 }

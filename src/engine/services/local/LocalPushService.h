@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/Numbers.h"
+#include "engine/services/PushService.h"
+
+#include <map>
+
+namespace skyrowan {
+
+class HttpTransfer;
+class Timer;
+
+/// A push extension that reaches no delivery service. It writes registrations and tags to the journal, and hands
+/// over the payloads that it is given: those of the host's option `pushPayloads`, those that a test delivers, and,
+/// with a server, those that the development server holds for the device, which it asks for every `POLL_SECONDS`.
+class LocalPushService : public PushService {
+public:
+    /// The one delivery service that it knows.
+    static constexpr auto SERVICE = "onesignal";
+    static constexpr auto TOKEN = "local-push-device";
+    /// Where the development server keeps the payloads sent to the device, which it gives only once.
+    static constexpr auto SERVER_PATH = "/push/pending";
+    static constexpr double POLL_SECONDS = 10;
+
+    /// How the extension answers; tests change it.
+    struct Script {
+        bool isAvailable = true;
+        bool supportsService = true;
+        std::string authorisation = AUTHORISED;
+        /// "succeed", "fail", "error" or "silent".
+        std::string registration = "succeed";
+    };
+
+    bool isAvailable() const override { return script.isAvailable; }
+    void init() override {}
+    std::string version() const override { return "local"; }
+    std::vector<std::string> deliveryServices() const override { return {SERVICE}; }
+    bool isServiceSupported(const std::string& service) const override;
+    /// Hands over the host's payloads from now on.
+    void setupService(const std::string& service, const std::string& appId, bool showInForeground) override;
+
+    std::string authorisationStatus() const override { return script.authorisation; }
+    void registerForNotifications() override;
+    bool canSendTags() const override { return _service.size() > 0; }
+    void sendTags(const Value& tags) override;
+
+    /// Sends the payload in a later turn, as `NOTIFICATION_RECEIVED` or `NOTIFICATION_SELECTED`; gives its id.
+    std::string deliver(const std::string& payload, EventName how, Milliseconds delay = 0);
+    /// The player opens a notification that was received earlier: the same one again, as selected.
+    void select(const std::string& notificationId);
+    /// Every set of tags sent so far, merged.
+    const Value& tags() const { return _tags; }
+
+    Script script;
+
+private:
+    void send(const std::string& notificationId, EventName how, Milliseconds delay);
+    void deliverHostPayloads();
+    void askServer();
+    void onServerAnswer(const std::string& body);
+
+    std::string _service;
+    Value _tags = Value::map();
+    Ref<Timer> _poll;
+    Ref<HttpTransfer> _request;
+    int _delivered = 0;
+    /// The payloads of the notifications sent, by id.
+    std::map<std::string, std::string, std::less<>> _sent;
+};
+
+} // namespace skyrowan
