@@ -2,7 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
-#include "game/farm/FarmState.h"
+#include "game/farm/map/FarmState.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/jigsaw/JigsawState.h"
 #include "game/level/screen/GameState.h"

@@ -6,12 +6,16 @@
 #include "game/ads/marketing/MarketingHooks.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
+#include "game/farm/FarmHooks.h"
+#include "game/farm/map/FarmStateView.h"
+#include "game/map/MapState.h"
 #include "game/map/MapStateView.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/dialogs/RealmDialogs.h"
 #include "game/realms/panels/RealmPanels.h"
 #include "game/rewards/OfferWithBoosters.h"
 #include "game/rewards/PrizeHelper.h"
+#include "game/rewards/afterWin/NextLevel.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -29,6 +33,10 @@ namespace {
 
 bool isNextLevelStartBlocked() {
     return TutorialMobile::instance().isShowLevelStartBlocked(WinProgress::getLastWinLevelId() + 1);
+}
+
+void showLastLevelStart() {
+    MapState::showLastLevelStart();
 }
 
 } // namespace
@@ -52,6 +60,9 @@ void installGameHooks() {
     MarketingHooks::isNextLevelStartBlocked = &isNextLevelStartBlocked;
     MarketingHooks::showLastLevelStartPopup = &StartDialogs::showLastLevelStartPopup;
     OneSignalManager::addPrize = &PrizeHelper::addPrize;
+    FarmHooks::showLastLevelStart = &showLastLevelStart;
+    FarmHooks::showFirstDialog = &NextLevel::showFirstDialog;
+    FarmHooks::showZoneUpgradePopup = &FarmStateView::showZoneUpgradePopup;
 }
 
 } // namespace skyrowan

@@ -4,6 +4,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/Log.h"
 #include "game/console/ConsoleHelper.h"
+#include "game/farm/FarmHooks.h"
 #include "game/field/blockers/BlockerBasketFullMobile.h"
 #include "game/field/chips/BallGingermanMobile.h"
 #include "game/field/match/FieldMobile.h"
@@ -14,6 +15,7 @@
 #include "game/level/personages/BossPersonage.h"
 #include "game/level/personages/GamePersonageMobile.h"
 #include "game/level/screen/GameStateView.h"
+#include "game/player/helpers/GameHelperData.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
@@ -178,7 +180,9 @@ void TutorialAdapter::showDialog(std::string_view dialogName, const Value& data)
     }
     const std::string name = dialog->name();
     if (name == HELPER_UPGRADE_DIALOG) {
-        // TODO(farm): the farm zone that holds the helper opens its upgrade dialog, once the farm has zones.
+        if (FarmHooks::showZoneUpgradePopup) {
+            FarmHooks::showZoneUpgradePopup(data.toObject<GameHelperData>());
+        }
         return;
     }
     if (name == LEVEL_START_DIALOG) {

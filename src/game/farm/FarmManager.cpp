@@ -1,0 +1,156 @@
+#include "game/farm/FarmManager.h"
+
+#include "engine/core/Error.h"
+#include "engine/time/Clock.h"
+#include "foundation/config/Config.h"
+#include "game/farm/FarmHooks.h"
+#include "game/farm/FarmPanelSettings.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/player/contracts/RealmContract.h"
+#include "game/player/helpers/GameHelperData.h"
+#include "game/player/levels/WinProgress.h"
+#include "game/realms/AbstractEpisodeManager.h"
+#include "game/realms/EpisodeManagersFactory.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/shop/SoftCurrencyManager.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackedLevel.h"
+
+namespace skyrowan {
+
+namespace {
+
+bool constructed = false;
+
+/// The last won level of the realm, or the current level's number while none is won there.
+int progressIn(const std::string& realm) {
+    const int won = WinProgress::getLastWinLevelId(realm);
+    if (won == 0 && GVars::currentLevel()) {
+        return GVars::currentLevel()->idLevel();
+    }
+    return won;
+}
+
+/// Whether the player must go back to the main map rather than to the realm's map.
+bool isRealmClosed(const std::string& realm) {
+    AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(realm);
+    const Ref<RealmContract> silent = manager ? manager->silentCompletedRealmContract() : nullptr;
+    if (silent && silent->key == realm) {
+        return true;
+    }
+    const int currentLevel = GVars::currentLevel() ? GVars::currentLevel()->idLevel() : 0;
+    return WinProgress::getLastWinLevelId(realm) == 0 && currentLevel > 1;
+}
+
+} // namespace
+
+Ref<FarmPanelSettings> FarmPanelSettings::read() {
+    const Value entry = Config::getFarmConfig(CONFIG_NAME);
+    return entry.isNull() ? nullptr : make<FarmPanelSettings>(entry);
+}
+
+FarmManager& FarmManager::instance() {
+    static const Ref<FarmManager> one = make<FarmManager>();
+    return *one;
+}
+
+void FarmManager::construct() {
+    if (std::exchange(constructed, true)) {
+        throw Error("FarmManager - Multiple instantiation of singleton.");
+    }
+    _tutorial = make<FarmTutorial>();
+}
+
+bool FarmManager::isFarmAvailable() {
+    return Config::getFarmConfig("FarmZones").isMap();
+}
+
+void FarmManager::enterFarm(GameHelperData* tutorialHelper, const std::string& tutorialMode) {
+    if (!isFarmAvailable() || !MobileRoot::isReady() || MobileRoot::currentStateID() == MobileRoot::FARM_STATE) {
+        return;
+    }
+    trackFarm(true);
+    const Value helper = tutorialHelper ? Value(Ref<Object>(tutorialHelper)) : Value(nullptr);
+    const Value mode = tutorialMode.empty() ? Value(nullptr) : Value(tutorialMode);
+    MobileRoot::instance().startState(MobileRoot::FARM_STATE, Value::list({helper, mode}));
+}
+
+void FarmManager::leaveFarm() {
+    const std::string realm = GVars::realm();
+    std::string target = MobileRoot::instance().prevStateId();
+    if (realm != Realms::REGULAR && isRealmClosed(realm)) {
+        target.clear();
+    }
+    if (target.empty() || target == MobileRoot::GAME_STATE) {
+        target = MobileRoot::LOBBY_STATE;
+    }
+    MobileRoot::instance().startState(target, Value::list({"bar"}));
+    trackFarm(false);
+}
+
+void FarmManager::trackFarm(bool isEnter) {
+    if (!GVars::currentLevel()) {
+        return;
+    }
+    const TrackedLevel level = TrackedLevel::current();
+    const double soft = SoftCurrencyManager::instance().userSoftCurrencyCount();
+    auto& tracks = TrackGame::instance().ts1();
+    const auto id = static_cast<unsigned>(level.id);
+    if (isEnter) {
+        tracks.metaFarmEnter(id, level.realm, level.type, soft);
+    } else {
+        tracks.metaFarmLeave(id, level.realm, level.type, soft);
+    }
+}
+
+void FarmManager::showStartGamePopupOnReturnFromFarm() {
+    FarmManager& manager = instance();
+    if (!std::exchange(manager._isWaitingForLocker, true)) {
+        manager._waitingForLocker.listen(GVars::eventDispatcherMobile(), GameEvents::LOADING_LOCKER_DISABLE,
+                                         callback(&manager, &FarmManager::onLoadingLockerDisabled));
+    }
+}
+
+void FarmManager::onLoadingLockerDisabled() {
+    _waitingForLocker.cancel();
+    _isWaitingForLocker = false;
+    Clock::main().delayCall(callback(&FarmManager::showReturnPopup), RETURN_POPUP_DELAY);
+}
+
+void FarmManager::showReturnPopup() {
+    const std::string realm = GVars::realm();
+    AbstractEpisodeManager* manager =
+        realm == Realms::REGULAR ? nullptr : EpisodeManagersFactory::getManagerByEpisodeKey(realm);
+    if (manager && manager->isLastLevelInEpisode(realm, WinProgress::getLastWinLevelId(realm))) {
+        const Callback<> greet = FarmHooks::showFirstDialog ? callback(FarmHooks::showFirstDialog) : Callback<>();
+        manager->goToEpisodeRealm(Realms::REGULAR, true, {}, greet);
+        return;
+    }
+    if (FarmHooks::showLastLevelStart) {
+        FarmHooks::showLastLevelStart();
+    }
+}
+
+bool FarmManager::isFarmStartOnLevel(int levelId, const std::string& realm) {
+    const Ref<FarmPanelSettings> settings = FarmPanelSettings::read();
+    if (!settings) {
+        return false;
+    }
+    const auto found = settings->availableLevels.find(realm);
+    return found != settings->availableLevels.end() && found->second == levelId;
+}
+
+bool FarmManager::canRedirectToFarm() {
+    const Ref<FarmPanelSettings> settings = FarmPanelSettings::read();
+    if (!settings) {
+        return false;
+    }
+    const std::string& realm = GVars::realm();
+    const int needed = FarmPanelSettings::levelOf(settings->redirectLevels, realm);
+    return needed <= 0 || progressIn(realm) >= needed;
+}
+
+} // namespace skyrowan

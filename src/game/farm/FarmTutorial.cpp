@@ -1,0 +1,83 @@
+#include "game/farm/FarmTutorial.h"
+
+#include "engine/time/Clock.h"
+#include "foundation/Log.h"
+#include "game/farm/FarmEvents.h"
+#include "game/farm/FarmManager.h"
+#include "game/player/helpers/GameHelperData.h"
+#include "game/session/GVars.h"
+
+namespace skyrowan {
+
+std::string FarmTutorial::stepName(std::string_view name, const GameHelperData& helper) {
+    return std::string(name) + std::to_string(helper.id);
+}
+
+void FarmTutorial::dispatchEventByHelper(std::string_view name, GameHelperData* helper) {
+    if (!helper) {
+        return;
+    }
+    const std::string fullName = stepName(name, *helper);
+    Log::info(std::string(TAG) + "::dispatchEventByHelper()", fullName);
+    GVars::eventDispatcherMobile().dispatch(EventName::of(fullName), Value(Ref<Object>(helper)));
+}
+
+void FarmTutorial::dispatchLater(std::string_view name, GameHelperData* helper, double seconds) {
+    const Ref<GameHelperData> record = helper;
+    const std::string step(name);
+    Clock::main().delayCall(callback([record, step] { dispatchEventByHelper(step, record); }), seconds);
+}
+
+void FarmTutorial::startUnlockMode(GameHelperData* helper) {
+    if (!helper) {
+        return;
+    }
+    if (helper->id != 0) {
+        FarmManager::enterFarm(helper, std::string(FarmEvents::HELPER_TUTORIAL_UNLOCK_MODE_ON.text()));
+        return;
+    }
+    GVars::eventDispatcherMobile().dispatch(FarmEvents::HELPER_TUTORIAL_UNLOCK_MODE_ON, Value(Ref<Object>(helper)));
+    dispatchLater(FarmEvents::UNLOCK_HELPER_LOBBY_TUTORIAL_START, helper, UNLOCK_LOBBY_DELAY);
+}
+
+void FarmTutorial::unlockTitorialInZoneStart(GameHelperData* helper) {
+    dispatchEventByHelper(FarmEvents::UNLOCK_HELPER_ZONE_TUTORIAL_START, helper);
+}
+
+void FarmTutorial::unlockTutorialZoneUnlockHandler(GameHelperData* helper) {
+    dispatchEventByHelper(FarmEvents::UNLOCK_HELPER_ZONE_UNLOCK_BUTTON_TRIGGERED, helper);
+}
+
+void FarmTutorial::unlockTutorialZoneButHelperTouched(GameHelperData* helper) {
+    dispatchEventByHelper(FarmEvents::UNLOCK_HELPER_ZONE_TOUCHED_BUT_HELPER, helper);
+}
+
+void FarmTutorial::startUpgradeMode(GameHelperData* helper) {
+    if (!helper) {
+        return;
+    }
+    GVars::eventDispatcherMobile().dispatch(FarmEvents::HELPER_TUTORIAL_UPGRADE_MODE_ON, Value(Ref<Object>(helper)));
+    dispatchLater(FarmEvents::UPGRADE_HELPER_LOBBY_TUTORIAL_START, helper, UPGRADE_LOBBY_DELAY);
+}
+
+void FarmTutorial::upgradeTutorialInZoneStart(GameHelperData* helper) {
+    dispatchEventByHelper(FarmEvents::UPGRADE_HELPER_ZONE_TUTORIAL_START, helper);
+}
+
+void FarmTutorial::upgradeTutorialPopupShowFirstTime(GameHelperData* helper) {
+    dispatchEventByHelper(FarmEvents::UPGRADE_HELPER_ZONE_UPGRADE_POPUP_SHOW_FIRST_TIME, helper);
+}
+
+void FarmTutorial::upgradeTutorialPopupShowSecondTime(GameHelperData* helper) {
+    dispatchEventByHelper(FarmEvents::UPGRADE_HELPER_ZONE_UPGRADE_POPUP_SHOW_SECOND_TIME, helper);
+}
+
+void FarmTutorial::upgradeTutorialHideStepsInZone(GameHelperData* helper) {
+    if (!helper) {
+        return;
+    }
+    dispatchEventByHelper(FarmEvents::UPGRADE_HELPER_ZONE_HIDE_TUTORIALS, helper);
+    dispatchLater(FarmEvents::UPGRADE_HELPER_ZONE_COMPLETE_TUTORIALS, helper, HIDE_COMPLETE_DELAY);
+}
+
+} // namespace skyrowan

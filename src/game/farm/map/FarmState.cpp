@@ -1,0 +1,32 @@
+#include "game/farm/map/FarmState.h"
+
+#include "game/farm/FarmPanelSettings.h"
+#include "game/farm/map/FarmStateView.h"
+#include "game/player/UnlockLevelsController.h"
+#include "game/player/helpers/GameHelperData.h"
+
+namespace skyrowan {
+
+void FarmState::initView() {
+    UnlockLevelsController::update();
+    const auto view = make<FarmStateView>();
+    view->setState(this);
+    _view = view;
+}
+
+void FarmState::start(Callback<> onComplete, const Value& arguments) {
+    auto* farmView = as<FarmStateView>(_view.get());
+    if (farmView && arguments.isList() && arguments.size() == 2) {
+        const Ref<GameHelperData> helper = arguments[0].toObject<GameHelperData>();
+        const Value mode = arguments[1];
+        if (mode.isString()) {
+            farmView->setTutorialHelperData(helper);
+            farmView->setTutorialMode(mode.toString());
+        } else {
+            farmView->setPredefinedHelperData(helper);
+        }
+    }
+    baseStart(std::move(onComplete), arguments);
+}
+
+} // namespace skyrowan

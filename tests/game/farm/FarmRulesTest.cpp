@@ -1,0 +1,141 @@
+#include "engine/core/Json.h"
+#include "foundation/config/Config.h"
+#include "game/farm/FarmAnimationsConfig.h"
+#include "game/farm/FarmEvents.h"
+#include "game/farm/FarmManager.h"
+#include "game/player/helpers/GameHelperData.h"
+#include "game/session/GVars.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace skyrowan {
+namespace {
+
+/// The farm's tutorial and its records, on a bare stage with the global bus recorded.
+class FarmRulesTest : public HarnessTest {
+protected:
+    FarmRulesTest() : HarnessTest({.boot = Boot::Stage}) {}
+
+    /// Each of the farm's tutorial events, as "name#helper id", from now on.
+    void recordFarmEvents() {
+        std::vector<std::string> names = {std::string(FarmEvents::HELPER_TUTORIAL_UNLOCK_MODE_ON.text()),
+                                          std::string(FarmEvents::HELPER_TUTORIAL_UPGRADE_MODE_ON.text())};
+        for (const char* step :
+             {FarmEvents::UNLOCK_HELPER_LOBBY_TUTORIAL_START, FarmEvents::UNLOCK_HELPER_ZONE_TUTORIAL_START,
+              FarmEvents::UNLOCK_HELPER_ZONE_UNLOCK_BUTTON_TRIGGERED, FarmEvents::UNLOCK_HELPER_ZONE_TOUCHED_BUT_HELPER,
+              FarmEvents::UPGRADE_HELPER_LOBBY_TUTORIAL_START, FarmEvents::UPGRADE_HELPER_ZONE_TUTORIAL_START,
+              FarmEvents::UPGRADE_HELPER_ZONE_UPGRADE_POPUP_SHOW_FIRST_TIME,
+              FarmEvents::UPGRADE_HELPER_ZONE_UPGRADE_POPUP_SHOW_SECOND_TIME,
+              FarmEvents::UPGRADE_HELPER_ZONE_HIDE_TUTORIALS, FarmEvents::UPGRADE_HELPER_ZONE_COMPLETE_TUTORIALS}) {
+            for (int id = 0; id <= 6; ++id) {
+                names.push_back(step + std::to_string(id));
+            }
+        }
+        for (const std::string& name : names) {
+            GVars::eventDispatcherMobile().addEventListener(
+                EventName::of(name), callback([this](Event& event) {
+                    const auto* record = event.data().toObject<GameHelperData>();
+                    heard.push_back(std::string(event.name().text()) + "#" +
+                                    (record ? std::to_string(record->id) : "-"));
+                }));
+        }
+    }
+
+    static Ref<GameHelperData> helper(int id) {
+        const auto record = make<GameHelperData>();
+        record->id = id;
+        return record;
+    }
+
+    static FarmTutorial& tutorial() { return FarmManager::instance().tutorial(); }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(FarmRulesTest, TutorialStepsCarryTheHelperAndComeAtTheirTimes) {
+    recordFarmEvents();
+    tutorial().startUpgradeMode(helper(2));
+    EXPECT_EQ(heard, std::vector<std::string>{"FARM::HelperTutorialUpgradeModeOn#2"});
+    wait(0.05);
+    EXPECT_EQ(heard.size(), 1u) << "the lobby's step waits a tenth of a second";
+    wait(0.1);
+    EXPECT_EQ(heard.back(), "FARM::LobbyUpgradeTutorialStart_2#2");
+
+    heard.clear();
+    tutorial().upgradeTutorialHideStepsInZone(helper(0));
+    wait(0.9);
+    EXPECT_EQ(heard, std::vector<std::string>{"FARM::ZoneUpgradeHideTutorials_0#0"});
+    wait(0.2);
+    EXPECT_EQ(heard.back(), "FARM::ZoneUpgradeHideTutorialsComplete_0#0");
+
+    heard.clear();
+    tutorial().startUnlockMode(helper(0));
+    wait(0.1);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"FARM::HelperTutorialUnlockModeOn#0", "FARM::LobbyUnlockTutorialStart_0#0"}));
+    heard.clear();
+    tutorial().startUnlockMode(helper(1));
+    wait(0.1);
+    EXPECT_TRUE(heard.empty()) << "another helper's unlock asks to enter the farm instead";
+}
+
+TEST_F(FarmRulesTest, EveryStepOfNoHelperSendsNothing) {
+    recordFarmEvents();
+    FarmTutorial& steps = tutorial();
+    for (void (FarmTutorial::*step)(GameHelperData*) :
+         {&FarmTutorial::startUnlockMode, &FarmTutorial::unlockTitorialInZoneStart,
+          &FarmTutorial::unlockTutorialZoneUnlockHandler, &FarmTutorial::unlockTutorialZoneButHelperTouched,
+          &FarmTutorial::startUpgradeMode, &FarmTutorial::upgradeTutorialInZoneStart,
+          &FarmTutorial::upgradeTutorialPopupShowFirstTime, &FarmTutorial::upgradeTutorialPopupShowSecondTime,
+          &FarmTutorial::upgradeTutorialHideStepsInZone}) {
+        (steps.*step)(nullptr);
+    }
+    wait(1.5);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(FarmRulesTest, ZoneStepsAreNamedByTheirHelper) {
+    recordFarmEvents();
+    const struct {
+        void (FarmTutorial::*step)(GameHelperData*);
+        const char* name;
+    } cases[] = {
+        {&FarmTutorial::unlockTitorialInZoneStart, "FARM::ZoneUnlockTutorialStart_4#4"},
+        {&FarmTutorial::unlockTutorialZoneUnlockHandler, "FARM::ZoneUnlockButtonUnlockTriggered_4#4"},
+        {&FarmTutorial::unlockTutorialZoneButHelperTouched, "FARM::ZoneUnlockTouchedButHelper_4#4"},
+        {&FarmTutorial::upgradeTutorialInZoneStart, "FARM::ZoneUpgradeTutorialStart_4#4"},
+        {&FarmTutorial::upgradeTutorialPopupShowFirstTime, "FARM::ZoneUpgradePopupShownFirstTime_4#4"},
+        {&FarmTutorial::upgradeTutorialPopupShowSecondTime, "FARM::ZoneUpgradePopupShownSecondTime_4#4"},
+    };
+    for (const auto& [step, name] : cases) {
+        heard.clear();
+        (tutorial().*step)(helper(4));
+        EXPECT_EQ(heard, std::vector<std::string>{name});
+    }
+}
+
+TEST_F(FarmRulesTest, AnimationNamesFillTheFirstPlaceholders) {
+    const auto config = make<FarmAnimationsConfig>(Json::parse(R"({
+        "levelAnimationNameTemplate": "item{level}_{variety}_{level}",
+        "transitionAnimationNameTemplate": "grow{level}_{variety}"})"));
+    EXPECT_EQ(config->getLevelAnimationName(3, 2), "item3_2_{level}");
+    EXPECT_EQ(config->getTransitionAnimationName(3), "grow3_0");
+    EXPECT_EQ(make<FarmAnimationsConfig>()->getLevelAnimationName(1, 1), "");
+}
+
+TEST_F(FarmRulesTest, TheLevelRulesNeedTheFarmsConfiguration) {
+    EXPECT_FALSE(FarmManager::isFarmAvailable());
+    EXPECT_FALSE(FarmManager::isFarmStartOnLevel(30, "Lobby"));
+    EXPECT_FALSE(FarmManager::canRedirectToFarm());
+    Config::instance().family(Config::FARM_CONFIG).setData(Json::parse(R"({"FarmPanelSettings": {
+        "availableLevels": {"Lobby": 30}, "redirectLevels": {}}})"));
+    for (const auto& [level, realm, starts] :
+         {std::tuple{30, "Lobby", true}, {29, "Lobby", false}, {31, "Lobby", false}, {30, "ee1", false}}) {
+        EXPECT_EQ(FarmManager::isFarmStartOnLevel(level, realm), starts) << level << " " << realm;
+    }
+    EXPECT_TRUE(FarmManager::canRedirectToFarm()) << "a realm without a redirect level always redirects";
+}
+
+} // namespace
+} // namespace skyrowan
