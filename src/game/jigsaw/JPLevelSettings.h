@@ -23,6 +23,11 @@ public:
 
     /// Whether the level can be cut: its picture is known and it has at least one row and one column.
     bool isPlayable();
+    /// Another picture: the record found for the old one is forgotten.
+    void setPictureKey(std::string key) {
+        pictureKey = std::move(key);
+        _pictureSettings = nullptr;
+    }
 
     int rows = 0;
     int columns = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/jigsaw/JPPieceData.h"
 
 #include <memory>
@@ -7,10 +8,10 @@
 
 namespace skyrowan {
 
+class ItemSkipJigsaw;
 class JPTemplateBuilder;
 
 /// Cuts jigsaw pictures into pieces and answers the jigsaw's own requests.
-// TODO(jigsaw): the paid skip, getSkipItem and buyJigsawLevelSkip, which need the shop's item 137.
 class JPManager {
 public:
     /// Gates the jigsaw's own log lines; the console flips it.
@@ -33,6 +34,10 @@ public:
 
     /// Sends JIGSAW_SKIPED: the field binds every loose piece and completes the picture.
     void skipJigsawLevel();
+    /// The shop's item of a skip, in the level's variant; none when the catalogue lacks it.
+    Ref<ItemSkipJigsaw> getSkipItem();
+    /// Buys one skip for coins, and skips the level once the purchase has succeeded.
+    void buyJigsawLevelSkip();
 
     /// One line on the "Jigsaw" channel, while the switch is on.
     static void log(const auto&... args);

@@ -4,8 +4,7 @@
 
 namespace skyrowan {
 
-/// The save's block for optional levels.
-// TODO(realms): check against the manager's needs.
+/// The save's block "optionalLevels": the optional levels won, each with its best score and stars.
 class OptionalLevelsUserData : public Record<OptionalLevelsUserData> {
 public:
     static void describe(Members<OptionalLevelsUserData>& members) {

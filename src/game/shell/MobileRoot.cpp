@@ -4,7 +4,7 @@
 #include "foundation/Log.h"
 #include "game/farm/map/FarmState.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/jigsaw/JigsawState.h"
+#include "game/jigsaw/screen/JigsawState.h"
 #include "game/level/screen/GameState.h"
 #include "game/map/MapState.h"
 #include "game/player/levels/WinProgress.h"

@@ -8,6 +8,10 @@
 #include "game/field/blockers/BlockerBasketFullMobile.h"
 #include "game/field/chips/BallGingermanMobile.h"
 #include "game/field/match/FieldMobile.h"
+#include "game/jigsaw/JPPiece.h"
+#include "game/jigsaw/JPPieceView.h"
+#include "game/jigsaw/JPPiecesGroup.h"
+#include "game/jigsaw/JigsawScreen.h"
 #include "game/level/dialogs/IPlayGameDialog.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/level/hud/BoosterSlot.h"
@@ -132,8 +136,7 @@ DisplayObject* TutorialAdapter::getDisplayObjectByName(std::string_view displayO
         return nullptr;
     }
     if (displayObjectName == JIGSAW_PIECE) {
-        // TODO(jigsaw): a random piece of the board, raised and selected, once the jigsaw screen has pieces.
-        return nullptr;
+        return pickJigsawPiece();
     }
     return DialogViewSharingController::instance().getDisplayObjectByName(displayObjectName);
 }
@@ -159,9 +162,24 @@ std::optional<Rectangle> TutorialAdapter::getFieldCellBounds(int cellX, int cell
     return field ? field->getCellBounds(cellX, cellY) : std::nullopt;
 }
 
+DisplayObject* TutorialAdapter::pickJigsawPiece() {
+    const auto* screen = dynamic_cast<const JigsawScreen*>(currentView());
+    JPPiece* piece = screen ? screen->getRandomPiece() : nullptr;
+    if (!piece || !piece->view()) {
+        return nullptr;
+    }
+    resetJigsawPiece();
+    piece->toTop();
+    piece->view()->setSelected(true);
+    _jigsawPiece = piece;
+    return piece->view();
+}
+
 std::optional<Point> TutorialAdapter::getJigsawPieceTargetPosition() const {
-    // TODO(jigsaw): the picked piece's offset to its place on the board.
-    return std::nullopt;
+    if (!_jigsawPiece || !_jigsawPiece->view()) {
+        return std::nullopt;
+    }
+    return _jigsawPiece->deltaToTargetBoardPosition();
 }
 
 bool TutorialAdapter::isDialogLeadsToGame(const DialogMobile* dialog) const {
@@ -222,7 +240,9 @@ void TutorialAdapter::showPersonage() {
 }
 
 void TutorialAdapter::resetJigsawPiece() {
-    // TODO(jigsaw): marks the picked piece as not selected, once pieces can be picked.
+    if (const Ref<JPPiece> piece = std::exchange(_jigsawPiece, nullptr); piece && piece->view()) {
+        piece->view()->setSelected(false);
+    }
 }
 
 void TutorialAdapter::makeGingermanTakeStep() const {

@@ -11,6 +11,8 @@
 
 namespace skyrowan {
 
+class JPPiece;
+
 class DialogMobile;
 class DisplayObject;
 class Event;
@@ -61,6 +63,8 @@ public:
     void removeDialogElementTouchListener();
 
 private:
+    /// A random piece of the jigsaw board, raised and selected, in place of the one picked before.
+    DisplayObject* pickJigsawPiece();
     void onLevelStart();
     void onStartEvent(Event& event);
     void finishStartSequence();
@@ -96,7 +100,8 @@ private:
     Callback<> _orientationChaneHandler;
     ClockId _orientationChangeDelayCall = -1;
     ClockId _showPersonageDelay = -1;
-    // TODO(jigsaw): the picked piece, once the jigsaw board has pieces to pick.
+    /// The jigsaw piece last picked as a step's target.
+    Ref<JPPiece> _jigsawPiece;
 };
 
 } // namespace skyrowan

@@ -32,9 +32,16 @@ constexpr double NEXT_STEP_DELAY = 0.1;
 constexpr double SKIP_BY_MASK_DELAY = 1;
 constexpr double HINT_DISPOSE_DELAY = 1;
 constexpr auto LEVEL_START_DIALOG = "LevelStartMobile";
+constexpr auto JIGSAW_PIECE_ELEMENT = "JigsawPiece";
 
 TutorialAdapter& adapter() {
     return TutorialAdapter::instance();
+}
+
+/// The first path of the step's element, or nothing.
+std::string element(const TutorialStepData& step) {
+    const auto paths = TutorialStepData::pathsOf(step.element);
+    return paths.empty() ? std::string() : paths.front();
 }
 
 std::string touchPhaseName(TouchPhase phase) {
@@ -422,6 +429,9 @@ void TutorialMobile::showArrows(TutorialStepData& step) {
                 adapter().placeTutorialSpriteAtCorrectLayer(this);
             }
             Rectangle bounds = target->stage() ? target->getBounds(target->stage()) : target->getBounds(target);
+            const Rectangle own = target->getBounds(target);
+            const double widthRatio = own.width > 0 ? bounds.width / own.width : 1;
+            const double heightRatio = own.height > 0 ? bounds.height / own.height : 1;
             if (!step.is(TutorialStepData::TYPE_FIELD)) {
                 const Rectangle screen{0, 0, static_cast<double>(DisplayManager::stageWidth()),
                                        static_cast<double>(DisplayManager::stageHeight())};
@@ -429,7 +439,13 @@ void TutorialMobile::showArrows(TutorialStepData& step) {
             }
             arrow->x = bounds.x + std::floor(bounds.width / 2);
             arrow->y = bounds.y + std::floor(bounds.height / 2);
-            // TODO(jigsaw): a jigsaw step's hand glides on to the picked piece's place on the board.
+            // The hand of a jigsaw step glides on from the piece to its place on the board.
+            if (step.jigsaw && element(step) == JIGSAW_PIECE_ELEMENT) {
+                if (const auto offset = adapter().getJigsawPieceTargetPosition()) {
+                    arrow->x2 = *arrow->x + offset->x * widthRatio;
+                    arrow->y2 = *arrow->y + offset->y * heightRatio;
+                }
+            }
         }
     }
     for (const Ref<Image>& image : arrows().getArrows(arrow, step.arrow2)) {

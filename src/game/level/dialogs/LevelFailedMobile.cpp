@@ -188,7 +188,7 @@ void LevelFailedMobile::showLobbyDialog() {
 
 void LevelFailedMobile::retry(LevelData* level) const {
     if (const Ref<LevelInfo>& lost = GVars::currentLevel(); lost && lost->isOptionalLevel()) {
-        OptionalLevelsManager::instance().playOptionalLevel(lost);
+        OptionalLevelsManager::instance().playOptionalLevel(lost->id());
     } else if (level && MapState::current() && !showUnlimitedLivesNotice()) {
         offerLevel(level, _realmIngame);
     }

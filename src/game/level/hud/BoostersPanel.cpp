@@ -1,5 +1,7 @@
 #include "game/level/hud/BoostersPanel.h"
 
+#include "game/rules/boosters/BoosterJigsawMobile.h"
+
 #include "foundation/config/Config.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/hud/BoosterSlot.h"
@@ -272,6 +274,15 @@ void BoostersPanel::onBoosterSelected(BoosterMobile* booster) {
 void BoostersPanel::onBoosterCanceled(BoosterMobile* booster) {
     if (booster) {
         SoundManager::playSound("sound_booster_cancel");
+    }
+}
+
+void JigsawBoostersPanel::chooseBoosters() {
+    _enabledBoosters.clear();
+    for (const int id : BoosterJigsawMobile::IDS) {
+        if (const Ref<BoosterMobile> booster = BoosterMobile::getBoosterByType(id)) {
+            _enabledBoosters.push_back(booster);
+        }
     }
 }
 

@@ -32,12 +32,15 @@ public:
 protected:
     void releaseViewElements() override;
     void onViewTouch(TouchEvent&) override {}
+    /// The boosters that the slots offer, in their order.
+    virtual void chooseBoosters();
+
+    std::vector<Ref<BoosterMobile>> _enabledBoosters;
 
 private:
     void readConfig();
     void initSlots();
     std::vector<Ref<DisplayObject>> createSlotViews() const;
-    void chooseBoosters();
     bool fillsBackwards() const;
     void initBackground();
     void fitBackground(DisplayObject& background) const;
@@ -52,12 +55,15 @@ private:
 
     Ref<BoostersPanelConfig> _config;
     std::vector<Ref<BoosterSlot>> _slots;
-    std::vector<Ref<BoosterMobile>> _enabledBoosters;
     std::vector<Ref<BoosterMobile>> _selectedBoosters;
     Scope _whileActive;
 };
 
-/// The boosters panel of the jigsaw screen, configured under its own name.
-class JigsawBoostersPanel : public BoostersPanel {};
+/// The boosters panel of the jigsaw screen, configured under its own name: the picture's preview and the border
+/// pieces.
+class JigsawBoostersPanel : public BoostersPanel {
+protected:
+    void chooseBoosters() override;
+};
 
 } // namespace skyrowan

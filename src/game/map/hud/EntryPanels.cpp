@@ -3,6 +3,7 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/OptionalLevelsManager.h"
+#include "game/realms/OptionalLevelsSettingsConfig.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/server/TransportManager.h"
@@ -27,7 +28,7 @@ bool JigsawLevelsPanel::isPanelAllowed() const {
 
 void JigsawLevelsPanel::viewTouchHandler() {
     if (const auto level = OptionalLevelsManager::instance().getLevelToPlay()) {
-        OptionalLevelsManager::instance().playOptionalLevel(level);
+        OptionalLevelsManager::instance().playOptionalLevel(level->id);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/rules/boosters/BoosterDecoration.h"
 #include "game/rules/boosters/BoosterDestroyItemMobile.h"
 #include "game/rules/boosters/BoosterHighlight.h"
+#include "game/rules/boosters/BoosterJigsawMobile.h"
 #include "game/rules/boosters/BoosterLineDestroyerMobile.h"
 #include "game/rules/boosters/GoldCoinsPackMobile.h"
 #include "game/rules/boosters/StartChipBooster.h"
@@ -43,6 +44,9 @@ Boosters createBoosters() {
                   BoosterDailyJackpotMobile>();
     for (const int id : GoldCoinsPackMobile::IDS) {
         all.push_back(make<GoldCoinsPackMobile>(id));
+    }
+    for (const int id : BoosterJigsawMobile::IDS) {
+        all.push_back(make<BoosterJigsawMobile>(id));
     }
     return all;
 }

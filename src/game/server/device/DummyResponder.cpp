@@ -73,10 +73,13 @@ Reply getInfoLevels(const Value& request) {
     return reply;
 }
 
-/// A level that cannot be built is refused, with the reason as its "msg".
+/// A level that is unknown or cannot be built is refused, with the reason as its "msg".
 Ref<PlayGameContract> playOf(const Ref<LevelInfo>& level) {
     const auto reply = make<PlayGameContract>();
-    if (const auto problem = level ? level->findBuildProblem() : std::nullopt) {
+    if (!level) {
+        reply->success = false;
+        reply->msg = "Level not found";
+    } else if (const auto problem = level->findBuildProblem()) {
         reply->success = false;
         reply->msg = *problem;
     } else {

@@ -1,6 +1,7 @@
 #include "game/shell/startup/GameDialogs.h"
 
 #include "game/console/SandBoxDialog.h"
+#include "game/jigsaw/dialogs/SkipJigsawGame.h"
 #include "game/level/dialogs/AllTasksComplete.h"
 #include "game/level/dialogs/BoosterOfferMobile.h"
 #include "game/level/dialogs/BoosterUnlockedMobile.h"
@@ -12,6 +13,7 @@
 #include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/level/dialogs/LevelStartBoss.h"
 #include "game/level/dialogs/LevelStartBossMobile.h"
+#include "game/level/dialogs/LevelStartJigsaw.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/map/UnlimitedLives.h"
 #include "game/rewards/OfferWithBoosters.h"
@@ -62,6 +64,9 @@ void registerGameDialogs() {
     DialogRegistry::add<LevelStartBoss>("LevelStartBoss");
     DialogRegistry::add<LevelStartBossMobile>("LevelStartBossMobile");
     DialogRegistry::add<LevelCompleteJigsaw>("LevelCompleteJigsaw");
+    DialogRegistry::add<LevelStartJigsaw>("LevelStartJigsaw");
+    DialogRegistry::add<GameTasksDialogJigsaw>("GameTasksDialogJigsaw");
+    DialogRegistry::add<SkipJigsawGame>("SkipJigsawGame");
 }
 
 } // namespace skyrowan

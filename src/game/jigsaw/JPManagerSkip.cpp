@@ -1,0 +1,57 @@
+// The paid skip of the jigsaw's manager, which buys through the shop.
+#include "engine/core/Value.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/jigsaw/JPManager.h"
+#include "game/player/contracts/Answer.h"
+#include "game/server/Language.h"
+#include "game/session/GVars.h"
+#include "game/shell/Main.h"
+#include "game/shop/ShopItemOffer.h"
+#include "game/shop/ShopMobile.h"
+#include "game/tracking/TrackGame.h"
+#include "game/ui/dialogs/AlertMobile.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr auto CALLED_FROM = "LevelFailedIngame";
+constexpr auto SPEND_REASON = "buySkipJigsaw";
+constexpr int IN_GAME_ITEM = 1;
+
+void onSkipBought(const Value& reply) {
+    if (Answer::field(reply, "success") == true) {
+        const Ref<ItemSkipJigsaw> item = JPManager::instance().getSkipItem();
+        if (const LevelInfo* level = GVars::currentLevel(); level && item) {
+            TrackGame::instance().ts1().coinsSpend(level->id(), GVars::realm(), level->levelType(), item->cost(),
+                                                   SPEND_REASON);
+        }
+        if (const Value next = Answer::field(reply, "next"); item && !next.isNull() && !next.isAbsent()) {
+            item->setCost(next.toInt());
+        }
+        JPManager::instance().skipJigsawLevel();
+    }
+    if (!reply.isNull() && !reply.isAbsent()) {
+        Main::updateUser(reply);
+    }
+}
+
+} // namespace
+
+Ref<ItemSkipJigsaw> JPManager::getSkipItem() {
+    const Ref<ShopItem> item = ShopMobile::getInstance().getItemById(ShopMobile::ITEM_SKIP_JIGSAW, true);
+    return Ref<ItemSkipJigsaw>(as<ItemSkipJigsaw>(item.get()));
+}
+
+void JPManager::buyJigsawLevelSkip() {
+    const Ref<ItemSkipJigsaw> item = getSkipItem();
+    if (!item) {
+        return;
+    }
+    if (!ShopMobile::isPurchaseAvaliable()) {
+        AlertMobile::showMessage(Language::getText("payment_unavailable"));
+        return;
+    }
+    ShopMobile::getInstance().buyItem(item->id, 1, callback(&onSkipBought), CALLED_FROM, IN_GAME_ITEM);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,66 @@
+#include "game/jigsaw/panels/SkipJigsawPanelController.h"
+
+#include "engine/time/Clock.h"
+#include "engine/time/DelayedCall.h"
+#include "game/jigsaw/JPManager.h"
+#include "game/jigsaw/dialogs/SkipJigsawGame.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/shop/ShopItemOffer.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+
+bool SkipJigsawPanelController::isPanelAllowed() const {
+    return !GVars::isOptionalLevel();
+}
+
+void SkipJigsawPanelController::activate() {
+    PanelController::activate();
+    update();
+    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    _whileActive.listen(bus, GameEvents::JIGSAW_SKIPED, callback(this, &SkipJigsawPanelController::onSkipped));
+    _whileActive.listen(bus, GameEvents::JIGSAW_PUZZLE_COMPLETED,
+                        callback(this, &SkipJigsawPanelController::onSkipped));
+    if (_view) {
+        _view->setVisible(false);
+        const Weak<DialogView> view = _view;
+        _whileActive.hold(Clock::main().delayCall(callback(this,
+                                                           [view] {
+                                                               if (view) {
+                                                                   view->setVisible(true);
+                                                               }
+                                                           }),
+                                                  SHOW_DELAY));
+    }
+}
+
+void SkipJigsawPanelController::deactivate() {
+    PanelController::deactivate();
+    _whileActive.cancel();
+}
+
+void SkipJigsawPanelController::onSkipped() {
+    deactivate();
+    if (_view) {
+        _view->setVisible(false);
+    }
+}
+
+void SkipJigsawPanelController::update() {
+    if (!_view) {
+        return;
+    }
+    _skipItem = JPManager::instance().getSkipItem();
+    if (_skipItem && _view->getDisplayByName(PRICE_TF_NAME)) {
+        _view->updateElementText(PRICE_TF_NAME, _skipItem->cost());
+    }
+}
+
+void SkipJigsawPanelController::viewTouchHandler() {
+    DialogManager::addDialog(make<SkipJigsawGame>(), DialogManager::CONFIGURED_PRIORITY, _skipItem.get(),
+                             callback([] { JPManager::instance().buyJigsawLevelSkip(); }));
+}
+
+} // namespace skyrowan

@@ -1,0 +1,95 @@
+#include "game/jigsaw/screen/JigsawState.h"
+
+#include "engine/core/Error.h"
+#include "foundation/Log.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/jigsaw/screen/JigsawStateView.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/LevelHelper.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/session/BoosterEvent.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/shell/Main.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/tutorial/TutorialMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+void JigsawState::construct() {
+    State::construct(ID);
+    _view = make<JigsawStateView>();
+    _view->setState(this);
+}
+
+StateView* JigsawState::view() const {
+    return _view;
+}
+
+void JigsawState::start(Callback<> onComplete, const Value& arguments) {
+    DialogManager::instance().hideAllDialogs(true);
+    TutorialMobile::gameStateStart();
+    DialogManager::setState(ID);
+    _isLevelStarted = false;
+    State::start(std::move(onComplete), arguments);
+    init();
+}
+
+void JigsawState::init() {
+    setIsInitialized(true);
+    // A start of the running screen in place comes here from within the base's start as well.
+    if (std::exchange(_isLevelStarted, true)) {
+        return;
+    }
+    if (_arguments[0].isNull() || _arguments[0].isAbsent()) {
+        throw Error("Invalid game data");
+    }
+    LevelHelper::updateCurrentLevel(_arguments[0]);
+    if (const LevelInfo* level = GVars::currentLevel()) {
+        Log::info(fmt::format("JigsawState | init | levelId={} realm={} episode={} isOptional={} levelType={}",
+                              level->id(), GVars::realm(), level->episode(), GVars::isOptionalLevel(),
+                              level->levelType()));
+    }
+    GVars::eventDispatcherMobile().dispatch(GameEvents::LEVEL_START);
+    GVars::setIsNewLevelComplete(false);
+    if (!GVars::isOptionalLevel()) {
+        Main::userModel()->setLives(std::max(Main::userModel()->lives() - 1, 0), "playLevel");
+    }
+}
+
+void JigsawState::restart(Callback<> onComplete) {
+    listenForWin();
+    State::restart(std::move(onComplete));
+}
+
+void JigsawState::onEnter() {
+    SoundManager::playMusic();
+    _scope.listen(GVars::eventDispatcherMobile(), BoosterEvent::BOOSTER_APPLIED,
+                  callback(this, &JigsawState::onBoosterApplied));
+    listenForWin();
+}
+
+void JigsawState::onExit() {
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::GAME_WIN, callback(this, &JigsawState::onWin));
+    _scope.cancel();
+}
+
+void JigsawState::listenForWin() {
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::GAME_WIN, callback(this, &JigsawState::onWin));
+}
+
+void JigsawState::onWin(const Value& onPresented) {
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::GAME_WIN, callback(this, &JigsawState::onWin));
+    if (onPresented.isCallback()) {
+        _view->showWinAnimation(onPresented.to<Callback<>>());
+    }
+}
+
+void JigsawState::onBoosterApplied(BoosterMobile* booster) {
+    _view->boosterApplied(booster);
+}
+
+} // namespace skyrowan
