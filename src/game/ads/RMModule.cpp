@@ -8,9 +8,6 @@
 #include "foundation/config/Config.h"
 #include "game/ads/marketing/MarketingHooks.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/ApplicationDataManager.h"
-#include "game/player/GameDataManager.h"
-#include "game/player/contracts/StartGameContract.h"
 #include "game/server/settings/SettingsService.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -123,13 +120,13 @@ Value RMModule::getParamsByType(const std::string& eventName) {
     } else if (eventName == NO_LIVES || eventName == LEVEL_FAILED) {
         params = Value::map({{"fb", Frame::userModel()->ExternalID}});
     }
+    // The dates go back as the server sent them.
     const auto& player = Main::userModel();
-    const auto saved = GameDataManager::startGameContract();
     params.set("fb", Frame::userModel()->ExternalID);
     params.set("l", player ? player->lives() : 0);
-    params.set("lp", numberToString(ApplicationDataManager::lastPaymentDate()));
+    params.set("lp", player ? player->lastPay() : "");
     params.set("cl", player ? player->level() : 0);
-    params.set("it", saved && saved->user ? saved->user->date_registration : "");
+    params.set("it", player ? player->dateRegistration() : "");
     return params;
 }
 

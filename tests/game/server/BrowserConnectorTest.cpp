@@ -1,12 +1,16 @@
 #include "engine/core/Json.h"
+#include "engine/display/text/TextField.h"
 #include "engine/host/PageBridge.h"
 #include "engine/time/Timer.h"
 #include "game/player/AppUserModel.h"
+#include "game/server/Language.h"
 #include "game/server/SocialFB.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shop/bank/PaymentResultDialog.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
@@ -39,7 +43,7 @@ Value person(const std::string& id, const std::string& name) {
 
 class BrowserConnectorTest : public HarnessTest {
 protected:
-    BrowserConnectorTest() {
+    explicit BrowserConnectorTest(DriverOptions options = {}) : HarnessTest(std::move(options)) {
         page = make<ScriptedPage>();
         PageBridge::install(page);
         connector = make<SocialFB>();
@@ -165,7 +169,18 @@ TEST_F(BrowserConnectorTest, CoinsThatArriveOnTheThirdCheckSettleThenUnderThePay
     EXPECT_THAT(heard, ElementsAre(testing::StartsWith("SocialEvents::PAYMENT_SUCCESS")));
 }
 
-TEST_F(BrowserConnectorTest, CoinsThatNeverArriveAreCheckedTenTimesAndThenNoMore) {
+/// The connector beside the running game, whose dialogs can show. The game starts as a phone's, without the page.
+class BrowserConnectorInGameTest : public BrowserConnectorTest {
+protected:
+    BrowserConnectorInGameTest() : BrowserConnectorTest({.boot = Boot::Nothing}) {
+        PageBridge::install(nullptr);
+        launch();
+        await("the map", [] { return MobileRoot::isReady(); });
+        PageBridge::install(page);
+    }
+};
+
+TEST_F(BrowserConnectorInGameTest, CoinsThatNeverArriveAreCheckedTenTimesAndThenNoMore) {
     const std::string stamp = buyFiftyCoins();
     PageBridge::answer("buyItemCallback", paymentAnswer(stamp, 100));
     for (int check = 1; check <= 12; ++check) {
@@ -176,6 +191,11 @@ TEST_F(BrowserConnectorTest, CoinsThatNeverArriveAreCheckedTenTimesAndThenNoMore
     EXPECT_EQ(connector->paymentsList[stamp]["checkCounter"], 11);
     EXPECT_FALSE(DialogManager::isLocked());
     EXPECT_TRUE(heard.empty());
+    // The player is told that the payment is still under way.
+    wait(1);
+    const auto* result = DialogManager::instance().getDialogByClass<PaymentResultDialog>();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->view()->getTextFieldByName("textLayer.title")->text(), Language::getText("payment_dialog_title"));
 }
 
 TEST_F(BrowserConnectorTest, AnInitiatedPaymentSettlesAtOnceAsUnderWayAndKeepsItsRecord) {

@@ -8,6 +8,7 @@
 #include "game/shell/UserModel.h"
 #include "game/shop/bank/PayWithMobile.h"
 #include "game/shop/bank/PaymentHandler.h"
+#include "game/shop/bank/PaymentResultDialog.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"

@@ -59,6 +59,8 @@ TEST_F(MarketingTest, TheLastLifeLostPostsOneEventWithNoLivesAndItsAnswerOpensTh
     player.launchAtLevel(4);
     player.wait(3);
     DialogManager::instance().hideAllDialogs(true);
+    Main::userModel()->setDateRegistration("2026-01-15 12:00:01");
+    Main::userModel()->setLastPay("2026-02-01 08:30:00");
     loseTheLastLife(player);
 
     std::vector<Value> events;
@@ -75,6 +77,9 @@ TEST_F(MarketingTest, TheLastLifeLostPostsOneEventWithNoLivesAndItsAnswerOpensTh
         keys.push_back(key);
     }
     EXPECT_THAT(keys, testing::UnorderedElementsAre("fb", "l", "lp", "cl", "it"));
+    // The dates go back as the server sent them.
+    EXPECT_EQ(events[0]["it"], Value("2026-01-15 12:00:01"));
+    EXPECT_EQ(events[0]["lp"], Value("2026-02-01 08:30:00"));
     EXPECT_TRUE(player.await("the cross-promotion", [] { return NewAdventureMobile::hasInstance(); }));
 }
 

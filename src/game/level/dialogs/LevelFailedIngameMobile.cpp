@@ -3,6 +3,7 @@
 #include "engine/display/text/TextField.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
+#include "game/ads/marketing/ActionParams.h"
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
@@ -261,7 +262,23 @@ void LevelFailedIngameMobile::updateDescription() const {
 }
 
 void LevelFailedIngameMobile::updateTextTasks() {
-    updateTasksView(goalLines());
+    const std::vector<GoalLine> lines = goalLines();
+    recordFailReason(lines);
+    updateTasksView(lines);
+}
+
+void LevelFailedIngameMobile::recordFailReason(const std::vector<GoalLine>& lines) const {
+    if (_fromTimeBomb) {
+        ActionParams::failReason = ActionParams::NO_TIME_ON_BOMB;
+        return;
+    }
+    std::string missed;
+    for (const GoalLine& line : lines) {
+        if (!line.isReached) {
+            missed += (missed.empty() ? "" : " & ") + line.text;
+        }
+    }
+    ActionParams::failReason = missed;
 }
 
 void LevelFailedIngameMobile::updateTasksView(const std::vector<GoalLine>& lines) {

@@ -59,6 +59,8 @@ private:
     void updateTextTasks();
     /// Spreads the lines, the reached ones first, over the goal rows.
     void updateTasksView(const std::vector<GoalLine>& lines);
+    /// What the player missed, for the marketing reports.
+    void recordFailReason(const std::vector<GoalLine>& lines) const;
     void reportOutcome();
 
     static inline CloseHandler _closeHandler;

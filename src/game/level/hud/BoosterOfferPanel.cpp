@@ -40,14 +40,18 @@ bool BoosterOfferPanel::isValidOffer() {
     return isValidOffer(specialOffer());
 }
 
+bool BoosterOfferPanel::isSwitchedOnHere() {
+    return isSwitchedOn || Config::getGameSettingsConfig("boosterOfferPanel")["enabled"].toBool();
+}
+
 Ref<BoosterOfferPanel> BoosterOfferPanel::create(DisplayObjectContainer* parent) {
-    if (!isSwitchedOn && !Config::getGameSettingsConfig("boosterOfferPanel")["enabled"].toBool()) {
+    if (!isSwitchedOnHere()) {
         return nullptr;
     }
     const auto panel = make<BoosterOfferPanel>(DisplayManager::isLandscapeOrientation());
-    if (parent) {
-        // Beside the field's right edge, above the boosters.
-        panel->moveTo(parent->width() * 0.74, parent->height() * 0.6);
+    if (auto* block = as<LayoutBlock>(parent)) {
+        block->addElement(panel.get(), true);
+    } else if (parent) {
         parent->addChild(panel);
     }
     return panel;

@@ -30,7 +30,10 @@ public:
     static bool isValidOffer();
     /// Switches the panel on whatever the settings say, for the tests and the gallery.
     static inline bool isSwitchedOn = false;
-    /// The level screen's builder: a panel on the parent where the settings switch it on, else none.
+    /// By that switch or by the game settings.
+    static bool isSwitchedOnHere();
+    /// The level screen's builder: a panel in the layout block or on the parent where the settings switch it on, else
+    /// none.
     static Ref<BoosterOfferPanel> create(DisplayObjectContainer* parent = nullptr);
 
     void construct(bool isLandscape = true);

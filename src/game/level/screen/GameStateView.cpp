@@ -75,7 +75,6 @@ constexpr const char* NAMED_BLOCKS[] = {
     LayoutHelper::SECONDARY_PERSONAGE_BLOCK,
     LayoutHelper::BOOSTER_PERSONAGE_BLOCK,
     LayoutHelper::LEVEL_TARGET_BLOCK,
-    LayoutHelper::BOOSTER_OFFER_BLOCK,
     LayoutHelper::WIN_LIGHT_BLOCK,
     LayoutHelper::HELPER_ACTION_ANIMATION,
 };
@@ -169,16 +168,21 @@ void GameStateView::registerPanels() {
 
 void GameStateView::createNamedBlocks() {
     for (const char* key : NAMED_BLOCKS) {
-        Ref<LayoutBlock> block = layout()->getChildBlock(key);
-        if (const auto description = block ? nullptr : LayoutHelper::getBlockDescription(key);
-            description && !description->name.empty()) {
-            block = LayoutHelper::createScreenRelativeBlock(description);
-            addChild(block);
-        }
-        if (block) {
-            _blocks[key] = block->getChildBlock(0, LayoutBlock::DEEPEST);
-        }
+        createNamedBlock(key);
     }
+}
+
+LayoutBlock* GameStateView::createNamedBlock(const char* key) {
+    Ref<LayoutBlock> block = layout()->getChildBlock(key);
+    if (const auto description = block ? nullptr : LayoutHelper::getBlockDescription(key);
+        description && !description->name.empty()) {
+        block = LayoutHelper::createScreenRelativeBlock(description);
+        addChild(block);
+    }
+    if (block) {
+        _blocks[key] = block->getChildBlock(0, LayoutBlock::DEEPEST);
+    }
+    return namedBlock(key);
 }
 
 LayoutBlock* GameStateView::namedBlock(std::string_view key) const {
@@ -342,7 +346,7 @@ void GameStateView::restart(Callback<> onComplete) {
     initPersonages();
     FlyingObject::initTextures();
     onComplete();
-    _boosterOffer = nullptr;
+    releaseBoosterOffer();
     renewSubstrate();
     scheduleHelperPopup();
 }
@@ -409,7 +413,7 @@ void GameStateView::dispose() {
     if (const auto companion = std::exchange(_secondaryPersonage, nullptr)) {
         companion->release();
     }
-    _boosterOffer = nullptr;
+    releaseBoosterOffer();
     if (const auto splash = std::exchange(_bossSplash, nullptr)) {
         splash->deactivate();
     }
@@ -551,6 +555,12 @@ void GameStateView::movesCountChange(int moves) {
     }
 }
 
+void GameStateView::releaseBoosterOffer() {
+    if (const auto panel = std::exchange(_boosterOffer, nullptr)) {
+        panel->removeFromParent(true);
+    }
+}
+
 void GameStateView::updateBoosterOffer(int moves) {
     if (moves >= BOOSTER_OFFER_MOVES || GVars::endGameInitialized()) {
         if (_boosterOffer) {
@@ -559,7 +569,12 @@ void GameStateView::updateBoosterOffer(int moves) {
         return;
     }
     if (!_boosterOffer) {
-        _boosterOffer = BoosterOfferPanel::create(this);
+        // Its block is made with the first panel, as the shipped game builds none.
+        LayoutBlock* block = namedBlock(LayoutHelper::BOOSTER_OFFER_BLOCK);
+        if (!block && BoosterOfferPanel::isSwitchedOnHere()) {
+            block = createNamedBlock(LayoutHelper::BOOSTER_OFFER_BLOCK);
+        }
+        _boosterOffer = BoosterOfferPanel::create(block ? static_cast<DisplayObjectContainer*>(block) : this);
     }
     if (_boosterOffer) {
         _boosterOffer->show();

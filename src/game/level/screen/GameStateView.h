@@ -107,6 +107,10 @@ private:
     /// Brings the level target back in step with the heroine, and her too when asked.
     void syncLevelTarget(bool both = false);
     void updateBoosterOffer(int moves);
+    /// The block of the position configuration under that key, made on the screen when the screen's layout lacks it.
+    LayoutBlock* createNamedBlock(const char* key);
+    /// Takes the panel off the screen and disposes it.
+    void releaseBoosterOffer();
     void initQueueStepComplete();
     void releaseBoosterPersonage();
 

@@ -22,6 +22,7 @@
 #include "game/rewards/quests/RewardsQuestPopup.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/shop/bank/PayWithMobile.h"
+#include "game/shop/bank/PaymentResultDialog.h"
 #include "game/shop/banners/NewAdventureMobile.h"
 #include "game/shop/dialogs/ComingSoonMobile.h"
 #include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"

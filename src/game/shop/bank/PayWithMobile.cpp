@@ -205,20 +205,4 @@ void PayWithMobile::closeDialog() {
     DialogMobile::closeDialog();
 }
 
-void PaymentResultDialog::prepare(const Value& params) {
-    const bool isCompleted = params[0].toString() == COMPLETED;
-    if (_view) {
-        _view->updateElementText("textLayer.title",
-                                 Language::getText(isCompleted ? "popup_alert_title" : "payment_dialog_title"));
-        _view->updateElementText("textLayer.description",
-                                 Language::getText(isCompleted ? "payment_successfull" : "payment_dialog_description"));
-    }
-    DialogMobile::prepare(params);
-}
-
-void PaymentResultDialog::activate() {
-    DialogMobile::activate();
-    closeOnTap("alertVisibleLayer.buttonMain");
-}
-
 } // namespace skyrowan

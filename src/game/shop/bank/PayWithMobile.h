@@ -94,17 +94,4 @@ private:
     Scope _pricesListener;
 };
 
-/// Tells the player that a payment went through, or that it is still being processed.
-class PaymentResultDialog : public DialogMobile {
-public:
-    static constexpr auto CLASS = ClassName{"dialogs.mobile.bank::PaymentResultDialog"};
-    static constexpr auto COMPLETED = "completed";
-
-    void activate() override;
-
-protected:
-    /// Takes the payment's status.
-    void prepare(const Value& params) override;
-};
-
 } // namespace skyrowan

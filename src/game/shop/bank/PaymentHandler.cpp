@@ -14,7 +14,7 @@
 #include "game/shell/Main.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/bank/BankDialogMobile.h"
-#include "game/shop/bank/PayWithMobile.h"
+#include "game/shop/bank/PaymentResultDialog.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
@@ -24,9 +24,10 @@
 namespace skyrowan {
 namespace {
 
-/// The coin bank by its definition; both definitions are one class here.
+/// The coin bank of the bank's definition, by its exact class: the carrier's bank is another.
 DialogMobile* coinBank(bool shownOnly) {
-    return DialogManager::instance().getDialogByType<BankMain>(shownOnly);
+    const std::string definition = BankFactory::getBankDefinition();
+    return definition.empty() ? nullptr : DialogManager::instance().getDialogByName(definition, shownOnly);
 }
 
 } // namespace
@@ -100,7 +101,7 @@ void PaymentHandler::buySuccess(const Value& payment) {
 }
 
 void PaymentHandler::showResult(const std::string& status, const Value& type) {
-    DialogManager::showDialog(make<PaymentResultDialog>(), status);
+    PaymentResultDialog::show(status);
     if (status == PAYMENT_INITIATED_STATUS) {
         TrackGame::instance().ts1().paymentResultDialogShow(type);
     }

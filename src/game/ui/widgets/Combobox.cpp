@@ -166,6 +166,7 @@ void Combobox::initList() {
     ScrollContainerParams params;
     params.setViewParams(view, templateName, holder);
     params.setItemParams<ComboboxItemView>(item);
+    _listShare = share.height;
     params.setPositionsParams({place->x(), place->y(), view->width() * share.width, view->height() * share.height});
     params.scrollBar = _scrollBar;
     _listContainer = make<VirtualScrollContainer>(params);
@@ -225,11 +226,24 @@ void Combobox::setItems(std::vector<Ref<ComboboxItemData>> items) {
         return;
     }
     _listContainer->setItems({items.begin(), items.end()});
+    placeListBackground();
     const Ref<DialogView> view = _view.get();
     const auto line = view ? view->getDisplayByName(path(SCROLL_BAR_BG_NAME)) : nullptr;
     if (_scrollBar && line) {
         _scrollBar->setVisible(line->height() < _listContainer->visibleSize());
     }
+}
+
+void Combobox::placeListBackground() {
+    const Ref<DialogView> view = _view.get();
+    const auto background = view ? view->getDisplayByName(path(ITEMS_LIST_BG_NAME)) : nullptr;
+    if (!background) {
+        return;
+    }
+    // The background keeps its margin below the list: it moves only when the view's height has changed since the
+    // list was laid out, as the list's visible part never exceeds its bounds.
+    const double listHeight = std::max<double>(_listContainer->visibleSize(), _listContainer->bounds().height);
+    background->setY(background->y() + listHeight - view->height() * _listShare);
 }
 
 std::vector<Ref<ComboboxItemData>> Combobox::items() const {

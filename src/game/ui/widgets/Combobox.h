@@ -106,6 +106,7 @@ private:
     void initList();
     void initSelectBox();
     void initExpandPart();
+    void placeListBackground();
     void onSelectBoxTouch(TouchEvent& event);
     void open();
     void close();
@@ -124,6 +125,8 @@ private:
     Weak<Tween> _tween;
     double _expandedPos = 0;
     double _collapsedPos = 0;
+    /// The list's height as a share of the view's.
+    double _listShare = 1;
     Ref<DisplayObject> _arrowUpList;
     Ref<DisplayObject> _arrowDownList;
     SelectHandler _selectHandler;
