@@ -4,6 +4,7 @@
 #include "bake/steps/AssetListStep.h"
 #include "bake/steps/ConfigOutputStep.h"
 #include "bake/steps/ConfigStep.h"
+#include "bake/steps/FilmStep.h"
 #include "bake/steps/FontStep.h"
 #include "bake/steps/LevelStep.h"
 #include "bake/steps/MapStep.h"
@@ -33,6 +34,7 @@ void runSteps(Bakery& bakery) {
     runStep<MapStep>(bakery);
     runStep<ArtStep>(bakery);
     runStep<MotionStep>(bakery);
+    runStep<FilmStep>(bakery);
     runStep<FontStep>(bakery);
     runStep<TextStep>(bakery);
     runStep<LevelStep>(bakery);

@@ -55,6 +55,12 @@ Canvas::Pen Canvas::pen() {
     return {cairo_create(surface().get()), cairo_destroy};
 }
 
+void Canvas::paintCentred(cairo_t* pen, double alpha) const {
+    const Surface source = surface();
+    cairo_set_source_surface(pen, source.get(), -_width / 2.0, -_height / 2.0);
+    cairo_paint_with_alpha(pen, alpha);
+}
+
 void Canvas::paste(std::string_view texels, const Region& region) {
     const int rowBytes = region.width * TEXEL_BYTES;
     if (std::ssize(texels) != rowBytes * region.height) {

@@ -33,6 +33,11 @@ public:
     /// Copies raw texels in and repeats their outermost ones once around, so that filtering at an edge stays clean.
     void paste(std::string_view texels, const Region& region);
 
+    int width() const { return _width; }
+    int height() const { return _height; }
+    /// Draws this picture with its centre at the pen's origin.
+    void paintCentred(cairo_t* pen, double alpha) const;
+
     bool isOpaque() const;
     std::string raw() const;
     std::string png() const;

@@ -114,6 +114,15 @@ std::vector<Drawing> DrawingLibrary::addPicture(const fs::path& file, const std:
     return variants;
 }
 
+const Drawing* DrawingLibrary::sprite(const std::string& name) const {
+    for (const auto* library = this; library; library = library->_fallback) {
+        if (const auto found = library->_sprites.find(name); found != library->_sprites.end()) {
+            return &found->second;
+        }
+    }
+    return nullptr;
+}
+
 Drawing DrawingLibrary::resolve(const std::string& id, const Drawing& referrer) const {
     const auto wanted = substitute(id, referrer.variables);
     const auto& local = referrer.sheet->definitions;

@@ -50,6 +50,9 @@ public:
     /// Every variant of a file that is one picture.
     std::vector<Drawing> addPicture(const std::filesystem::path& file, const std::string& name);
 
+    /// The sprite of that name, here or in the fallback; none when there is none.
+    const Drawing* sprite(const std::string& name) const;
+
     /// What a reference to the id means inside that drawing.
     Drawing resolve(const std::string& id, const Drawing& referrer) const;
 

@@ -33,8 +33,11 @@ constexpr double LONGEST_WAIT_SECONDS = 5;
 constexpr double DEFAULT_SHADE = 0.5;
 constexpr double SCREEN_PICTURE_SHADE = 0.3;
 
-Value displayEntry() {
-    return Config::getDisplayConfig(CONFIG_NAME);
+/// A comic's own entry, under the shared name followed by its id, stands in for the shared one: so one comic may be
+/// a video while the others are drawn.
+Value displayEntryOf(int comicId) {
+    const Value own = Config::getDisplayConfig(CONFIG_NAME + std::to_string(comicId));
+    return own.isNull() ? Config::getDisplayConfig(CONFIG_NAME) : own;
 }
 
 /// The name may mark the number's place at its end with "{0}".
@@ -76,6 +79,7 @@ void EpisodeComix::init(int comicId, Callback<> onComplete, const std::string& b
     DialogManager::setWaiting();
     _onComplete = std::move(onComplete);
     _backgroundTextureName = backgroundTextureName;
+    _displayEntry = displayEntryOf(comicId);
     buildBackground();
     if (comicId == NO_COMIC) {
         _fallback.hold(Clock::main().delayCall(callback(this, &EpisodeComix::complete), BLANK_SECONDS));
@@ -84,9 +88,9 @@ void EpisodeComix::init(int comicId, Callback<> onComplete, const std::string& b
     buildMask();
     _whilePlaying.listen(GVars::eventDispatcherMobile(), GameEvents::ORIENTATION_CHANGED,
                          callback(this, &EpisodeComix::onOrientationChanged));
-    if (const Value settings = displayEntry()["video"]) {
+    if (const Value settings = _displayEntry["video"]) {
         _video = make<VideoContainer>();
-        _video->play(std::to_string(comicId), settings, callback(this, &EpisodeComix::complete));
+        _video->play(std::to_string(comicId), callback(this, &EpisodeComix::complete), settings);
         return;
     }
     buildBlocks();
@@ -98,6 +102,7 @@ void EpisodeComix::init(int comicId, Callback<> onComplete, const std::string& b
 void EpisodeComix::release() {
     _isOver = true;
     _onComplete = nullptr;
+    _displayEntry = {};
     _fallback.cancel();
     _whilePlaying.cancel();
     if (_video) {
@@ -133,7 +138,7 @@ void EpisodeComix::buildMask() {
     if (_shade) {
         _shade->removeFromParent(true);
     }
-    const Value entry = displayEntry();
+    const Value& entry = _displayEntry;
     _shade = screenQuad(entry["maskColor"].toUint(), entry["maskAlpha"].valueOr(DEFAULT_SHADE).toNumber());
     addChildAt(_shade, _backgroundTextureName.empty() ? 0 : 1);
 }
@@ -185,7 +190,7 @@ void EpisodeComix::onTouch(TouchEvent& event) {
 }
 
 void EpisodeComix::buildSkipButton() {
-    const Value look = displayEntry()["skipButton"];
+    const Value look = _displayEntry["skipButton"];
     const Ref<Texture> texture = DisplayManager::getTexture(look["texture"].toString());
     if (!texture) {
         return;

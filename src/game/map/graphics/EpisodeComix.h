@@ -40,6 +40,7 @@ private:
 
     Callback<> _onComplete;
     std::string _backgroundTextureName;
+    Value _displayEntry;
     Ref<Sprite> _background;
     Ref<Quad> _shade;
     Ref<LayoutBlock> _comicBlock;
