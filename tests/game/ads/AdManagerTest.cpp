@@ -1,0 +1,280 @@
+#include "game/ads/AdManager.h"
+#include "foundation/config/Config.h"
+#include "foundation/time/TimeUtil.h"
+#include "game/ads/AdKeys.h"
+#include "game/ads/noads/DisableAdManager.h"
+#include "game/ads/partners/LocalAdPartner.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
+#include "game/player/LocalStorage.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/shell/Main.h"
+#include "game/shell/states/StateView.h"
+#include "game/shop/dialogs/NoAdsMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/panels/StatePanels.h"
+#include "game/ui/views/DialogView.h"
+#include "game/ui/widgets/HouseAdScreen.h"
+#include "support/Harness.h"
+#include "support/Losses.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr int LEVEL = 8;
+constexpr double DAY = 86400;
+/// Longer than any video of the house-ad network, with its load.
+constexpr double VIDEO_SECONDS = 20;
+
+const char* const VIDEO_EVENTS[] = {
+    AdKeys::REWARD_VIDEO_LOCATION_BANK,         AdKeys::REWARD_VIDEO_LOCATION_OUT_OF_MOVES,
+    AdKeys::REWARD_VIDEO_LOCATION_OUT_OF_LIVES, AdKeys::REWARD_VIDEO_LOCATION_LEVEL_BOOSTER,
+    AdKeys::REWARD_VIDEO_LOCATION_BEFORE_LEVEL, AdKeys::REWARD_VIDEO_LOCATION_UNLOCK,
+    AdKeys::REWARD_VIDEO_LOCATION_DAILY_BONS,
+};
+
+/// What a video request has answered so far.
+struct VideoAnswers : Object {
+    int granted = 0;
+    int notGranted = 0;
+    int failed = 0;
+
+    Callback<bool> onSuccess() {
+        return callback(this, [this](bool isGranted) { ++(isGranted ? granted : notGranted); });
+    }
+    Callback<> onFailure() {
+        return callback(this, [this] { ++failed; });
+    }
+};
+
+double savedCoins() {
+    return GameDataManager::startGameContract()->game->currency;
+}
+
+void setInstallAge(double days) {
+    LocalStorage::saveNumber("installDate", TimeUtil::getCurrentTimestampSec() - days * DAY,
+                             LocalStorage::APPLICATION_LOCAL_STORAGE);
+}
+
+/// The real game on the map at level 8, the ads as shipped or with the game's own network.
+class AdManagerTest : public HarnessTest {
+protected:
+    AdManagerTest() : HarnessTest({.boot = Boot::Nothing}) {}
+
+    void start(bool withLocalNetwork, LocalAdPartner::Answer answer = LocalAdPartner::Answer::Fill) {
+        AdManager::setVariantOn(withLocalNetwork);
+        LocalAdPartner::script(answer);
+        launchAtLevel(LEVEL);
+        wait(3);
+        // The ad of the game's start, with the local network.
+        if (withLocalNetwork && await("the ad of the start", [] { return HouseAdScreen::current() != nullptr; })) {
+            HouseAdScreen::current()->skip();
+        }
+        DialogManager::instance().hideAllDialogs(true);
+        wait(1);
+    }
+
+    Ref<VideoAnswers> requestVideo(const std::string& event) {
+        const auto answers = make<VideoAnswers>();
+        AdManager::showRewardVideoByEventType(event, answers->onSuccess(), answers->onFailure());
+        return answers;
+    }
+
+    /// Loses the level from the map as a player who gives up; the interstitial of the loss comes over the failed
+    /// dialog, and is watched to its end.
+    void loseWatchingTheInterstitial() {
+        const auto closeOf = [](DialogMobile* dialog) {
+            return dialog->view()->getDisplayByName("interactiveLayer.buttonClose");
+        };
+        enterLevel(LEVEL);
+        await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; });
+        Main::userModel()->setMoves(0);
+        GVars::setState(GameStates::IDLE);
+        GVars::field()->moveEnd();
+        ASSERT_TRUE(await("the offer to go on", [] {
+            const auto* offer = DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>();
+            return offer && offer->isReady();
+        }));
+        tap(closeOf(DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>()));
+        ASSERT_TRUE(await("the interstitial", [] { return HouseAdScreen::current() != nullptr; }));
+        wait(HouseAdScreen::current()->secondsLeft() + 1);
+        ASSERT_EQ(HouseAdScreen::current(), nullptr);
+        ASSERT_TRUE(await("the failed dialog", [] {
+            const auto* failed = DialogManager::instance().getDialogByClass<LevelFailedMobile>();
+            return failed && failed->isReady();
+        }));
+        tap(closeOf(DialogManager::instance().getDialogByClass<LevelFailedMobile>()));
+    }
+
+    static bool isNoAdsOfferQueued() {
+        return DialogManager::instance().getDialogByClass<NoAdsMobile>(false) != nullptr;
+    }
+};
+
+TEST_F(AdManagerTest, AsShippedNoAdNoVideoAndNoNoAdsSaleIsOffered) {
+    start(false);
+    EXPECT_FALSE(AdManager::isReady());
+    for (const char* event : VIDEO_EVENTS) {
+        EXPECT_FALSE(AdManager::isAllowedInLocation(event)) << event;
+    }
+    EXPECT_FALSE(AdManager::isAllowed());
+    const auto interstitial = make<VideoAnswers>();
+    AdManager::showInterstitial(AdKeys::LOCATION_LEVEL_FAILED, {}, callback([] { FAIL(); }), interstitial->onFailure());
+    EXPECT_EQ(interstitial->failed, 1);
+    const Ref<VideoAnswers> video = requestVideo(AdKeys::REWARD_VIDEO_LOCATION_BANK);
+    EXPECT_EQ(video->failed, 1);
+    EXPECT_FALSE(DialogManager::isLocked());
+    EXPECT_FALSE(DisableAdManager::instance().isReady());
+    EXPECT_TRUE(DisableAdManager::instance().isInterstitialAdEnabled());
+    setInstallAge(30);
+    EXPECT_FALSE(AdManager::isDisableButtonAvailable());
+    EXPECT_EQ(AdManager::remainingVideoRewards(), 5);
+    EXPECT_EQ(HouseAdScreen::current(), nullptr);
+}
+
+TEST_F(AdManagerTest, TheLocalNetworkGrantsFiveVideosARunAndRefusesTheSixth) {
+    start(true);
+    ASSERT_TRUE(AdManager::isReady());
+    for (int video = 1; video <= 5; ++video) {
+        ASSERT_TRUE(AdManager::isAllowedInLocation(AdKeys::REWARD_VIDEO_LOCATION_BANK)) << video;
+        const Ref<VideoAnswers> answers = requestVideo(AdKeys::REWARD_VIDEO_LOCATION_BANK);
+        ASSERT_TRUE(await("the house ad", [] { return HouseAdScreen::current() != nullptr; }));
+        EXPECT_TRUE(DialogManager::isLocked());
+        wait(VIDEO_SECONDS);
+        EXPECT_EQ(answers->granted, 1) << video;
+        EXPECT_EQ(answers->failed, 0);
+        EXPECT_FALSE(DialogManager::isLocked());
+        EXPECT_EQ(AdManager::remainingVideoRewards(), 5 - video);
+    }
+    for (const char* event : VIDEO_EVENTS) {
+        EXPECT_FALSE(AdManager::isAllowedInLocation(event)) << event;
+    }
+    const Ref<VideoAnswers> sixth = requestVideo(AdKeys::REWARD_VIDEO_LOCATION_BANK);
+    wait(1);
+    EXPECT_EQ(sixth->failed, 1);
+    EXPECT_EQ(sixth->granted, 0);
+    EXPECT_EQ(HouseAdScreen::current(), nullptr);
+}
+
+TEST_F(AdManagerTest, AVideoSkippedBeforeItsEndGrantsNothingAndCountsNothing) {
+    start(true);
+    const Ref<VideoAnswers> answers = requestVideo(AdKeys::REWARD_VIDEO_LOCATION_OUT_OF_LIVES);
+    ASSERT_TRUE(
+        await("the house ad", [] { return HouseAdScreen::current() && HouseAdScreen::current()->isSkipShown(); }));
+    tap(HouseAdScreen::current()->view()->getDisplayByName(HouseAdScreen::BUTTON_SKIP));
+    wait(1);
+    EXPECT_EQ(answers->notGranted, 1);
+    EXPECT_EQ(answers->granted, 0);
+    EXPECT_EQ(AdManager::remainingVideoRewards(), 5);
+    EXPECT_FALSE(DialogManager::isLocked());
+}
+
+TEST_F(AdManagerTest, AVideoThatIsDeclinedFailsOrHasNoFillReportsAFailureAndLeavesNoLocker) {
+    start(true);
+    for (const auto answer :
+         {LocalAdPartner::Answer::Decline, LocalAdPartner::Answer::Fail, LocalAdPartner::Answer::NoFill}) {
+        LocalAdPartner::script(answer);
+        const Ref<VideoAnswers> answers = requestVideo(AdKeys::REWARD_VIDEO_LOCATION_DAILY_BONS);
+        wait(2);
+        EXPECT_EQ(answers->failed, 1);
+        EXPECT_EQ(answers->granted + answers->notGranted, 0);
+        EXPECT_FALSE(DialogManager::isLocked());
+        EXPECT_EQ(HouseAdScreen::current(), nullptr);
+    }
+    EXPECT_EQ(AdManager::remainingVideoRewards(), 5);
+}
+
+TEST_F(AdManagerTest, APayerIsOfferedOnlyTheVideosThatOpenAGate) {
+    start(true);
+    ApplicationDataManager::setLastPaymentDate(TimeUtil::getCurrentTimestampSec());
+    AdManager::onMainUserInfoLoaded();
+    ASSERT_TRUE(AdManager::isPayUser());
+    for (const char* event : VIDEO_EVENTS) {
+        EXPECT_EQ(AdManager::isAllowedInLocation(event), std::string(event) == AdKeys::REWARD_VIDEO_LOCATION_UNLOCK)
+            << event;
+    }
+    EXPECT_FALSE(AdManager::isAllowed());
+    EXPECT_FALSE(DisableAdManager::instance().isInterstitialAdEnabled());
+}
+
+TEST_F(AdManagerTest, TheFirstLossOfARunOffersTheNoAdsSaleWhichStopsInterstitialsForItsCoins) {
+    start(true);
+    setInstallAge(4);
+    Ledger::grant(Ledger::COINS, 100, "test");
+    Main::userModel()->setBalance(savedCoins());
+    ASSERT_TRUE(DisableAdManager::instance().isReady());
+    EXPECT_EQ(AdManager::disableAdPrice(), 50);
+    loseWatchingTheInterstitial();
+    ASSERT_TRUE(await("the no-ads offer", [] {
+        const auto* offer = DialogManager::instance().getDialogByClass<NoAdsMobile>();
+        return offer && offer->isReady();
+    }));
+    const double coinsBefore = savedCoins();
+    tap(DialogManager::instance().getDialogByClass<NoAdsMobile>()->view()->getDisplayByName(NoAdsMobile::BUTTON_MAIN));
+    ASSERT_TRUE(await("the offer's close", [] { return !isNoAdsOfferQueued(); }));
+    // The sale is made once the offer has hidden.
+    wait(1);
+    EXPECT_EQ(savedCoins(), coinsBefore - 50);
+    EXPECT_FALSE(DisableAdManager::instance().isInterstitialAdEnabled());
+    const auto answers = make<VideoAnswers>();
+    AdManager::showInterstitial(AdKeys::LOCATION_LEVEL_FAILED, {}, callback([] { FAIL(); }), answers->onFailure());
+    EXPECT_EQ(answers->failed, 1);
+    wait(2);
+    EXPECT_EQ(HouseAdScreen::current(), nullptr);
+}
+
+TEST_F(AdManagerTest, TheNoAdsOfferComesOnceARunAndOnlyInItsWindowOfInstallAge) {
+    struct Case {
+        double ageDays;
+        bool isOffered;
+    };
+    start(true);
+    // Just over three days to seven days after install, as the shipped window holds.
+    for (const Case& row : {Case{3, false}, Case{3.01, true}, Case{7, true}, Case{7.01, false}}) {
+        setInstallAge(row.ageDays);
+        EXPECT_EQ(DisableAdManager::instance().isShowAdDisableDialogEnabled(), row.isOffered) << row.ageDays;
+    }
+    setInstallAge(4);
+    DisableAdManager::instance().onAdEventAtLocation(AdKeys::LOCATION_LEVEL_FAILED);
+    EXPECT_TRUE(isNoAdsOfferQueued());
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    DisableAdManager::instance().onAdEventAtLocation(AdKeys::LOCATION_LEVEL_FAILED);
+    EXPECT_FALSE(isNoAdsOfferQueued());
+    DisableAdManager::instance().onAdEventAtLocation(AdKeys::LOCATION_NO_LIVES);
+    EXPECT_FALSE(isNoAdsOfferQueued());
+}
+
+TEST_F(AdManagerTest, TheMapShowsTheNoAdsButtonAfterAWeekAndItsOfferTakesThePrice) {
+    start(true);
+    const auto isButtonShown = [this] {
+        const Ref<StateView> view = find<StateView>();
+        return view && view->panels()->getPanelView("DisableAdsButton") != nullptr;
+    };
+    EXPECT_FALSE(isButtonShown());
+    setInstallAge(8);
+    find<StateView>()->panels()->update();
+    wait(1);
+    ASSERT_TRUE(isButtonShown());
+    Ledger::grant(Ledger::COINS, 100, "test");
+    Main::userModel()->setBalance(savedCoins());
+    tap(find<StateView>()->panels()->getPanelView("DisableAdsButton"));
+    ASSERT_TRUE(await("the no-ads offer", [] {
+        const auto* offer = DialogManager::instance().getDialogByClass<NoAdsMobile>();
+        return offer && offer->isReady();
+    }));
+    const double coinsBefore = savedCoins();
+    tap(DialogManager::instance().getDialogByClass<NoAdsMobile>()->view()->getDisplayByName(NoAdsMobile::BUTTON_MAIN));
+    ASSERT_TRUE(await("the offer's close", [] { return !isNoAdsOfferQueued(); }));
+    // The sale is made once the offer has hidden.
+    wait(1);
+    EXPECT_EQ(savedCoins(), coinsBefore - 50);
+    find<StateView>()->panels()->update();
+    wait(1);
+    EXPECT_FALSE(isButtonShown());
+}
+
+} // namespace
+} // namespace skyrowan
