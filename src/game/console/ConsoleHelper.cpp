@@ -1,5 +1,8 @@
 #include "game/console/ConsoleHelper.h"
 
+#include "game/shop/dialogs/NoAdsDialog.h"
+#include "game/shop/dialogs/NoAdsMobile.h"
+
 #include "game/console/DebugHelper.h"
 #include "game/console/commands/ConsoleWords.h"
 #include "game/field/model/LevelInfo.h"
@@ -340,11 +343,17 @@ void ConsoleHelper::showPopup(std::string className, const std::optional<std::ve
         BankFactory::show("console");
         return;
     }
+    if (className == "NoAdsDialog" || className == "NoAdsMobile") {
+        // The no-ads pair is queued by its priority, with no arguments.
+        DialogManager::addDialog(className == "NoAdsDialog" ? Ref<DialogMobile>(make<NoAdsDialog>())
+                                                            : Ref<DialogMobile>(make<NoAdsMobile>()));
+        return;
+    }
     const Ref<DialogMobile> dialog = lookUp(getDialogClassName(className));
     if (!dialog) {
-        // A few dialogs open even where the lookup finds no class of theirs, built directly and opened as above, the
-        // no-ads pair queued by priority with no arguments instead. The lookup itself finds those that are built.
-        // TODO(ads): NoAdsDialog, NoAdsMobile. TODO(rewards): RelocationRewardDialog, ReturnUserReward.
+        // A few dialogs open even where the lookup finds no class of theirs, built directly and opened as above. The
+        // lookup itself finds those that are built.
+        // TODO(rewards): RelocationRewardDialog, ReturnUserReward.
         return;
     }
     if (!Realms::isRegular(GVars::realm()) && std::ranges::find(REALM_VIEWED, className) != REALM_VIEWED.end()) {

@@ -15,6 +15,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
+#include "game/ui/panels/DisableAdsButton.h"
 #include "game/ui/panels/SettingsPanel.h"
 #include "game/ui/panels/StatePanels.h"
 
@@ -64,7 +65,7 @@ void MapStateView::addPanels() {
     if (_addShopPanels) {
         _addShopPanels(*panels());
     }
-    // TODO(ads): the panel of the no-ads sale.
+    panels()->addPanelController(make<DisableAdsButton>());
 }
 
 void MapStateView::initEpisodes() {

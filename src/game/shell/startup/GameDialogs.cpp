@@ -26,6 +26,8 @@
 #include "game/shop/banners/NewAdventureMobile.h"
 #include "game/shop/dialogs/ComingSoonMobile.h"
 #include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"
+#include "game/shop/dialogs/NoAdsDialog.h"
+#include "game/shop/dialogs/NoAdsMobile.h"
 #include "game/shop/dialogs/NoLivesMobile.h"
 #include "game/shop/dialogs/QuitGamePopup.h"
 #include "game/shop/dialogs/SettingsDialogMobile.h"
@@ -44,6 +46,8 @@ void registerGameDialogs() {
     DialogRegistry::add<ComingSoonMobile>("ComingSoonMobile");
     DialogRegistry::add<InfoSoftCurrencyDialogMobile>("InfoSoftCurrencyDialogMobile");
     DialogRegistry::add<NoLivesMobile>("NoLivesMobile");
+    DialogRegistry::add<NoAdsMobile>("NoAdsMobile");
+    DialogRegistry::add<NoAdsDialog>("NoAdsDialog");
     DialogRegistry::add<UnlimitedLives>("UnlimitedLives");
     DialogRegistry::add<QuitGamePopup>("QuitGamePopup");
     DialogRegistry::add<SettingsDialogMobile>("SettingsDialogMobile");
