@@ -11,6 +11,7 @@
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
+#include "game/rewards/wheel/DailyBonusPaidSpins.h"
 #include "game/rewards/wheel/DailyBonusWheel.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/GoldCoinsPackMobile.h"
@@ -85,6 +86,7 @@ void DailyBonusMobile::construct() {
     DialogMobile::construct();
     setPrizeList(rules().getPrizeList());
     _wheel = make<DailyBonusWheel>(this);
+    _paidSpins = make<DailyBonusPaidSpins>(this);
 }
 
 DailyBonusMobile::PaidMode DailyBonusMobile::paidMode() const {
@@ -112,7 +114,9 @@ void DailyBonusMobile::prepare(const Value& params) {
         // A new local day brings the free spin back, also to a game that was left open over midnight.
         rules().update(GameDataManager::startGameContract()->dailyBonus);
         rules().checkBuyDailyCoins();
-        // TODO(rewards): in store mode, look the spin product up.
+        if (paidMode() == PaidMode::Store) {
+            _paidSpins->lookUpSpinProduct();
+        }
     }
     _wheel->setup();
     _wheel->hidePrizeDescription();
@@ -152,8 +156,13 @@ void DailyBonusMobile::activate() {
     onTap(BUTTON_GET, callback(this, &DailyBonusMobile::onMainTap));
     onTap(CHECK_BOX, callback(this, &DailyBonusMobile::onCheckBoxTap));
     onTap(BUTTON_BUY, callback(this, &DailyBonusMobile::onBuyTap));
-    // TODO(rewards): the ad and the invite spins of their buttons.
+    onTap(BUTTON_ADS, callback(_paidSpins.get(), &DailyBonusPaidSpins::onAdTap));
+    onTap(BUTTON_INVITE, callback(_paidSpins.get(), &DailyBonusPaidSpins::onInviteTap));
     rules().trackEventShow();
+    // A spin bought from the store while the wheel was closed is given now.
+    if (_state == STATE_READY && !_isTurnRunning) {
+        _paidSpins->claimOwedSpin();
+    }
 }
 
 void DailyBonusMobile::deactivate() {
@@ -197,6 +206,7 @@ void DailyBonusMobile::onHideComplete() {
     DialogMobile::onHideComplete();
     _wheel->releasePointer();
     if (isClosed) {
+        _paidSpins->cancel();
         _wheel->release();
     }
 }
@@ -279,10 +289,8 @@ void DailyBonusMobile::refreshButtonRow() {
 }
 
 void DailyBonusMobile::refreshInviteButton() {
-    // TODO(rewards): the invited friend's photo; nothing makes the invite spin available.
-    if (_view && !_isInviteAvailable) {
-        _view->setElementVisible(BUTTON_INVITE, false);
-    }
+    // Nothing makes the invite spin available; the button stays hidden.
+    _paidSpins->refreshInviteButton(_isInviteAvailable);
 }
 
 void DailyBonusMobile::refreshButtonLooks() {
@@ -371,7 +379,7 @@ void DailyBonusMobile::refreshBuyButton() {
             break;
         }
         case PaidMode::Store:
-            // TODO(rewards): the spin product's price from the store.
+            price = _paidSpins->spinPrice();
             break;
         }
         if (buy && !price.empty()) {
@@ -430,12 +438,18 @@ void DailyBonusMobile::onBuyTap() {
         return;
     }
     SoundManager::playSound("sound_buy");
-    if (paidMode() == PaidMode::Coins) {
+    switch (paidMode()) {
+    case PaidMode::Coins:
         spinForCoins();
-        return;
+        break;
+    case PaidMode::Store:
+        // Spin taps stay ignored until the wheel is prepared again, or the purchase completes.
+        _paidSpins->buyFromStore();
+        break;
+    case PaidMode::Social:
+        _paidSpins->buyThroughSocialNetwork();
+        break;
     }
-    // TODO(rewards): the store and social-network spins.
-    _isTouchAvailable = true;
 }
 
 void DailyBonusMobile::spinForCoins() {
@@ -455,11 +469,11 @@ void DailyBonusMobile::spinForCoins() {
     requestSpin(TYPE_COINS, rules().buyDailyCoins());
 }
 
-void DailyBonusMobile::requestSpin(const std::string& type, int step) {
+void DailyBonusMobile::requestSpin(const std::string& type, int step, const std::string& paymentId) {
     const bool forCoins = type == TYPE_COINS;
     ServerAPI::useDailyBonus(
         type, forCoins ? callback(this, &DailyBonusMobile::onCoinReply) : callback(this, &DailyBonusMobile::onReply),
-        "", step);
+        paymentId, step);
 }
 
 void DailyBonusMobile::onCoinReply(const Value& answer) {

@@ -10,6 +10,7 @@ namespace skyrowan {
 class Button;
 class DailyBonusResponseContract;
 class DailyBonusRewardContract;
+class DailyBonusPaidSpins;
 class DailyBonusWheel;
 
 /// The daily wheel: a free spin a day and more for coins. Each spin is claimed through the server, which draws and
@@ -63,6 +64,7 @@ protected:
 
 private:
     friend class DailyBonusWheel;
+    friend class DailyBonusPaidSpins;
 
     enum class PaidMode { Coins, Store, Social };
 
@@ -82,7 +84,7 @@ private:
     void onBuyTap();
     void onCheckBoxTap();
     void spinForCoins();
-    void requestSpin(const std::string& type, int step = 1);
+    void requestSpin(const std::string& type, int step = 1, const std::string& paymentId = {});
     void onCoinReply(const Value& answer);
     void onReply(const Value& answer);
     void refuseUnknownPrize(const Ref<DailyBonusResponseContract>& reply);
@@ -95,6 +97,7 @@ private:
     static inline std::vector<Ref<DailyBonusRewardContract>> _prizeList;
 
     Ref<DailyBonusWheel> _wheel;
+    Ref<DailyBonusPaidSpins> _paidSpins;
     std::string _state = STATE_READY;
     bool _isTurnRunning = false;
     bool _isPrizeShown = false;

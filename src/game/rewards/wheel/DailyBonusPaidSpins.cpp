@@ -1,0 +1,334 @@
+#include "game/rewards/wheel/DailyBonusPaidSpins.h"
+
+#include "engine/display/Button.h"
+#include "engine/services/StoreBilling.h"
+#include "engine/time/Chance.h"
+#include "engine/time/Timer.h"
+#include "foundation/Log.h"
+#include "foundation/config/MainConfig.h"
+#include "foundation/time/TimeUtil.h"
+#include "game/ads/AdKeys.h"
+#include "game/ads/AdManager.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/ApplicationDataManager.h"
+#include "game/player/DailyBonusManager.h"
+#include "game/player/LocalStorage.h"
+#include "game/player/save/SavedIdentity.h"
+#include "game/rewards/wheel/DailyBonusMobile.h"
+#include "game/server/Language.h"
+#include "game/server/Social.h"
+#include "game/server/TransportManager.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/session/SocialEvents.h"
+#include "game/shell/Frame.h"
+#include "game/shell/Main.h"
+#include "game/shell/UserModel.h"
+#include "game/shell/layout/ScaleMode.h"
+#include "game/shop/BillingManager.h"
+#include "game/shop/billing/CurrencyItem.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+#include "game/ui/widgets/DisplayObjectLoader.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr auto BUTTON_ADS = "background.downPanel.buttonWatchAds";
+constexpr auto BUTTON_INVITE = "background.downPanel.buttonInvite";
+constexpr auto FRIEND_PHOTO = "interactiveLayer.buttonInvite.friendHolder.avatarPlayer";
+
+/// The wheel that waits for a store purchase, if any; a purchase that comes while none waits is owed.
+Weak<DailyBonusPaidSpins> waiting;
+
+void alert(std::string_view key) {
+    AlertMobile::showMessage(Language::getText(key));
+}
+
+bool isSpinProduct(const std::string& productId) {
+    const Ref<CurrencyItem> item = BillingManager::getCurrencyItem(productId);
+    return item && item->iapType == BillingManager::TYPE_SPIN;
+}
+
+void setOwedSpins(int count) {
+    LocalStorage::saveNumber(DailyBonusPaidSpins::OWED_SPINS_KEY, count);
+}
+
+void owePurchase(const Value& data) {
+    const DailyBonusPaidSpins* wheel = waiting.get();
+    if (wheel && wheel->isWaitingForPurchase()) {
+        return;
+    }
+    const auto purchase = data.to<StorePurchase>();
+    if (isSpinProduct(purchase.productId)) {
+        setOwedSpins(DailyBonusPaidSpins::owedSpins() + 1);
+        Log::log("DailyBonus: a spin bought with the wheel closed is owed", purchase.productId);
+    }
+}
+
+/// Day, month and year of the time, in the device's calendar.
+std::tm calendarDay(double seconds) {
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm day{};
+    localtime_r(&time, &day);
+    return day;
+}
+
+bool isSameDay(double first, double second) {
+    const std::tm a = calendarDay(first);
+    const std::tm b = calendarDay(second);
+    return a.tm_mday == b.tm_mday && a.tm_mon == b.tm_mon && a.tm_year == b.tm_year;
+}
+
+} // namespace
+
+void DailyBonusPaidSpins::listenForOwedSpins() {
+    static bool isListening = false;
+    if (!std::exchange(isListening, true)) {
+        GVars::eventDispatcherMobile().addEventListener(GameEvents::IAP_ITEM_PURCHASED, callback(&owePurchase));
+    }
+}
+
+int DailyBonusPaidSpins::owedSpins() {
+    return toInt32(LocalStorage::getNumber(OWED_SPINS_KEY));
+}
+
+void DailyBonusPaidSpins::construct(DailyBonusMobile* wheel) {
+    _wheel = wheel;
+}
+
+DailyBonusMobile& DailyBonusPaidSpins::wheel() const {
+    return *_wheel.get();
+}
+
+// The ad spin
+
+void DailyBonusPaidSpins::onAdTap() {
+    DailyBonusMobile& dialog = wheel();
+    if (!TransportManager::isOnline()) {
+        alert("popup_error_ads");
+        return;
+    }
+    if (!AdManager::isAllowedInLocation(AdKeys::REWARD_VIDEO_LOCATION_DAILY_BONS)) {
+        return;
+    }
+    if (Button* button = dialog.button(BUTTON_ADS)) {
+        button->setColor(TINT_USED);
+        button->setTouchable(false);
+    }
+    dialog.offTap(BUTTON_ADS);
+    AdManager::showRewardVideoByEventType(AdKeys::REWARD_VIDEO_LOCATION_DAILY_BONS,
+                                          callback(this,
+                                                   [this](bool isRewardGranted) {
+                                                       if (!isRewardGranted) {
+                                                           Log::log("Reward is not granted");
+                                                           return;
+                                                       }
+                                                       wheel()._spinKind = DailyBonusMobile::TYPE_AD;
+                                                       wheel().requestSpin(DailyBonusMobile::TYPE_AD);
+                                                       DailyBonusManager::adBonusUsed();
+                                                   }),
+                                          callback(this, [this] {
+                                              wheel()._isAdFailed = true;
+                                              wheel().refreshButtonRow();
+                                              alert("popup_no_ads");
+                                          }));
+}
+
+// The store spin
+
+void DailyBonusPaidSpins::lookUpSpinProduct() {
+    if (const auto& goods = BillingManager::marketGoods(); goods && !goods->empty()) {
+        useGoods(Value(*goods));
+        return;
+    }
+    _goods.cancel();
+    _goods.listen(GVars::eventDispatcherMobile(), GameEvents::GOODS_LOADED,
+                  callback(this, &DailyBonusPaidSpins::onGoodsLoaded));
+    if (TransportManager::isOnline()) {
+        DialogManager::showLoadingLocker();
+        _goods.hold(Timer::after(GOODS_TIMEOUT, callback([] { DialogManager::hideLoadingLocker(); })));
+    }
+    BillingManager::initGoods();
+}
+
+void DailyBonusPaidSpins::onGoodsLoaded(const Value& data) {
+    _goods.cancel();
+    DialogManager::hideLoadingLocker();
+    useGoods(data["goods"]);
+}
+
+void DailyBonusPaidSpins::useGoods(const Value& goods) {
+    DailyBonusMobile& dialog = wheel();
+    if (goods.isList() && goods.size() > 0) {
+        for (const Value& entry : goods.items()) {
+            auto* item = entry.toObject<CurrencyItem>();
+            if (item && item->iapType == BillingManager::TYPE_SPIN) {
+                _spinProduct = item;
+                break;
+            }
+        }
+        dialog.refreshButtonLooks();
+        return;
+    }
+    if (!Main::userModel()->isDailyBonusAvailable() && !dialog.isAdSpinPossible()) {
+        dialog.hide();
+        alert("payment_unavailable");
+    }
+}
+
+std::string DailyBonusPaidSpins::spinPrice() const {
+    return _spinProduct ? _spinProduct->iapPrice : "";
+}
+
+void DailyBonusPaidSpins::buyFromStore() {
+    if (!_spinProduct) {
+        alert("payment_unavailable");
+        return;
+    }
+    DialogManager::showLoadingLocker();
+    _purchase.cancel();
+    _purchase.hold(Timer::after(PURCHASE_TIMEOUT, callback([] { DialogManager::hideLoadingLocker(); })));
+    _purchase.listen(GVars::eventDispatcherMobile(), GameEvents::IAP_ITEM_PURCHASED,
+                     callback(this, &DailyBonusPaidSpins::onPurchaseCompleted));
+    _isWaitingForPurchase = true;
+    waiting = this;
+    BillingManager::makePurchase(_spinProduct->iapKey);
+}
+
+void DailyBonusPaidSpins::onPurchaseCompleted() {
+    // Whatever product the purchase names, it gives the spin.
+    _purchase.cancel();
+    _isWaitingForPurchase = false;
+    DialogManager::hideLoadingLocker();
+    wheel()._spinKind = DailyBonusMobile::TYPE_BUY;
+    wheel().requestSpin(DailyBonusMobile::TYPE_BUY);
+}
+
+bool DailyBonusPaidSpins::claimOwedSpin() {
+    const int owed = owedSpins();
+    if (owed <= 0) {
+        return false;
+    }
+    setOwedSpins(owed - 1);
+    wheel()._isTouchAvailable = false;
+    wheel()._spinKind = DailyBonusMobile::TYPE_BUY;
+    wheel().requestSpin(DailyBonusMobile::TYPE_BUY);
+    return true;
+}
+
+// The social-network payment spin
+
+void DailyBonusPaidSpins::removePaymentListeners() {
+    _payment.cancel();
+    wheel()._isTouchAvailable = true;
+}
+
+void DailyBonusPaidSpins::buyThroughSocialNetwork() {
+    removePaymentListeners();
+    Social* network = Frame::social().get();
+    if (!network) {
+        return;
+    }
+    for (const EventName event : {SocialEvents::PAYMENT_ASYNC_SUCCESS, SocialEvents::PAYMENT_SUCCESS}) {
+        _payment.listen(network, event, callback(this, &DailyBonusPaidSpins::onPaymentSuccess));
+    }
+    _payment.listen(network, SocialEvents::PAYMENT_FAIL, callback(this, &DailyBonusPaidSpins::onPaymentFailure));
+    _payment.listen(network, SocialEvents::PAYMENT_CANCEL,
+                    callback(this, &DailyBonusPaidSpins::removePaymentListeners));
+    const std::string& productId = MainConfig::dailyProductId();
+    network->buyItem(productId, Value(1), MainConfig::setting("paymentOG") + "object" + productId + ".html");
+}
+
+void DailyBonusPaidSpins::onPaymentSuccess(const Value& data) {
+    if (data.isNull()) {
+        return;
+    }
+    DialogManager::showLoadingLocker();
+    wheel()._spinKind = DailyBonusMobile::TYPE_BUY;
+    wheel().requestSpin(DailyBonusMobile::TYPE_BUY, 1, data["payment_id"].toString());
+    removePaymentListeners();
+}
+
+void DailyBonusPaidSpins::onPaymentFailure() {
+    removePaymentListeners();
+    alert("payment_fail");
+}
+
+// The invite spin
+
+void DailyBonusPaidSpins::refreshInviteButton(bool isInviteAvailable) {
+    DailyBonusMobile& dialog = wheel();
+    const Ref<DialogView>& view = dialog.view();
+    if (!view) {
+        return;
+    }
+    const Social* network = Frame::social().get();
+    if (!isInviteAvailable || !Main::userModel()->isFriendAskedDaily() || SavedIdentity::isGuest() || !network) {
+        view->setElementVisible(BUTTON_INVITE, false);
+        return;
+    }
+    const double today = Main::serverTime();
+    const Value used = ApplicationDataManager::usedFriendsIds();
+    std::vector<Ref<UserModel>> candidates;
+    for (const Ref<UserModel>& person : network->friendsAll) {
+        const bool isUsedToday =
+            used.isList() && std::ranges::any_of(used.items(), [&](const Value& entry) {
+                return entry["sid"].toString() == person->ExternalID && isSameDay(entry["date"].toNumber(), today);
+            });
+        if (!isUsedToday) {
+            candidates.push_back(person);
+        }
+    }
+    if (candidates.empty()) {
+        view->setElementVisible(BUTTON_INVITE, false);
+        return;
+    }
+    const Ref<UserModel>& chosen = candidates[static_cast<std::size_t>(Chance::random() * candidates.size())];
+    _friendId = chosen->ExternalID;
+    if (const auto holder = as<DisplayObjectContainer>(view->getDisplayByName(FRIEND_PHOTO))) {
+        DisplayObjectLoader::load(chosen->PhotoBig(), holder, {}, true, ScaleMode::SHOW_ALL,
+                                  UserModel::DEFAULT_AVATAR_BIG_TEXTURE_NAME);
+    }
+}
+
+void DailyBonusPaidSpins::onInviteTap() {
+    Social* network = Frame::social().get();
+    if (_friendId.empty() || !network) {
+        return;
+    }
+    _invitation.cancel();
+    _invitation.listen(network, SocialEvents::FRIENDS_INVITE_SUCCESS, callback(this, &DailyBonusPaidSpins::onInvited));
+    network->inviteFriend(_friendId, Language::getText("notification_invite"), Language::getText("popup_invite_title"));
+}
+
+void DailyBonusPaidSpins::onInvited() {
+    _invitation.cancel();
+    Value used = ApplicationDataManager::usedFriendsIds();
+    if (!used.isList()) {
+        used = Value::list();
+    }
+    used.push(Value::map({{"date", std::floor(TimeUtil::getCurrentTimestampSec())}, {"sid", _friendId}}));
+    ApplicationDataManager::setUsedFriendsIds(used);
+    Main::userModel()->setIsFriendAskedDaily(false);
+    wheel()._spinKind = DailyBonusMobile::TYPE_FRIEND;
+    wheel().requestSpin(DailyBonusMobile::TYPE_FRIEND);
+    if (wheel().view()) {
+        wheel().view()->setElementVisible(BUTTON_INVITE, false);
+    }
+}
+
+void DailyBonusPaidSpins::cancel() {
+    _goods.cancel();
+    _purchase.cancel();
+    _payment.cancel();
+    _invitation.cancel();
+    _isWaitingForPurchase = false;
+}
+
+} // namespace skyrowan
