@@ -1,5 +1,7 @@
 #include "playtest/Arguments.h"
 
+#include "game/ads/AdManager.h"
+#include "game/ads/partners/LocalAdPartner.h"
 #include "game/shell/Realms.h"
 
 #include "playtest/driver/Driver.h"
@@ -44,6 +46,16 @@ void Arguments::addCommon() {
         .add_option("--push", _options.host.pushPayloads,
                     "A push notification's payload that the game starts from, or that arrives SECONDS after the start")
         ->type_name("[SECONDS:]JSON");
+    const auto switchAdsOn = [](const std::string& answer) {
+        AdManager::setVariantOn(true);
+        LocalAdPartner::script(LocalAdPartner::parseAnswer(answer).value_or(LocalAdPartner::Answer::Fill));
+    };
+    _command
+        .add_option_function<std::string>("--ads", switchAdsOn,
+                                          "Switch ads on with the game's own network, which answers: fill, nofill, "
+                                          "fail or decline")
+        ->type_name("ANSWER")
+        ->check(CLI::IsMember({"fill", "nofill", "fail", "decline"}));
     _command.add_option("--social-name", _options.host.socialName, "Log in to the server's social network so")
         ->type_name("NAME");
     _command.add_option("--befriend", _options.host.socialFriends, "Befriend these members there")->type_name("NAMES");

@@ -245,7 +245,8 @@ TEST_F(ConsoleCommandsTest, AdsAndTrackingCommandsReachTheirServices) {
                              "/post 1 3 2 500", "/corvane 3", "/like"}) {
         run(line);
     }
-    EXPECT_THAT(first("/adv 11"), "FAILED");
+    // Without an ad network the video of the bank is refused, and said so first.
+    EXPECT_THAT(run("/adv 11"), testing::ElementsAre("Can't show reward video bank", "FAILED"));
     EXPECT_FALSE(first("/corvane 6").empty());
 }
 

@@ -1,4 +1,5 @@
 #include "playtest/gallery/Exhibits.h"
+#include "playtest/gallery/AdExhibits.h"
 #include "playtest/gallery/FriendsExhibits.h"
 #include "playtest/gallery/MapExhibits.h"
 #include "playtest/gallery/SocialExhibits.h"
@@ -1015,6 +1016,7 @@ std::span<const Exhibit> allExhibits() {
         std::ranges::copy(friendsExhibits(), std::back_inserter(exhibits));
         std::ranges::copy(socialExhibits(), std::back_inserter(exhibits));
         std::ranges::copy(mapExhibits(), std::back_inserter(exhibits));
+        std::ranges::copy(adExhibits(), std::back_inserter(exhibits));
         return exhibits;
     }();
     return all;

@@ -13,6 +13,7 @@ constexpr std::pair<std::string_view, std::string_view> USAGES[] = {
     {"addBlocker", "{blockerId} {x} {y} {colorId} {data}"},
     {"addBooster", "{boosterId} {x} {y} {colorId} {data}"},
     {"addGlass", "{glassId} {x} {y} {colorId} {data}"},
+    {"adsLocal", "{fill|nofill|fail|decline|off}"},
     {"adv", "{1|2|4|5|7|11|location}"},
     {"autoComplete", "{0|1}"},
     {"blowAllChips", "{firstDelay} {step}"},

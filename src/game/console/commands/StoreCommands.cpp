@@ -8,6 +8,7 @@
 #include "game/ads/PromotionManager.h"
 #include "game/ads/PushNotificationsManager.h"
 #include "game/ads/RMModule.h"
+#include "game/ads/partners/LocalAdPartner.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
 #include "game/console/commands/ConsoleCommands.h"
@@ -198,6 +199,23 @@ void adv(const Parameter& parameter) {
     }
 }
 
+/// Switches the ads to the game's own network, scripted to an answer, or back to the shipped rules with "off".
+void adsLocal(const Parameter& parameter) {
+    const ConsoleWords words(parameter);
+    const std::string choice = words.present() ? words.text(0) : "fill";
+    const std::optional<LocalAdPartner::Answer> answer = LocalAdPartner::parseAnswer(choice);
+    if (!answer && choice != "off") {
+        Log::log("adsLocal {fill|nofill|fail|decline|off}");
+        return;
+    }
+    AdManager::setVariantOn(answer.has_value());
+    LocalAdPartner::script(answer.value_or(LocalAdPartner::Answer::Fill));
+    AdManager::reset();
+    AdManager::setup(UserAdMetaInfo{GameDataManager::getUserLul(), BillingManager::isMobilePayUser()});
+    AdManager::onMainUserInfoLoaded();
+    Log::log(answer ? "Ads come from the game's own network, which answers " + choice : "Ads are as shipped");
+}
+
 void push(const Parameter& parameter) {
     const ConsoleWords words(parameter);
     if (words.text(0) == "all") {
@@ -361,6 +379,7 @@ void registerStoreCommands() {
     ConsoleWrapper::addCommand("paymode", paymode);
     ConsoleWrapper::addCommand("ad", ad);
     ConsoleWrapper::addCommand("adv", adv);
+    ConsoleWrapper::addCommand("adsLocal", adsLocal);
     ConsoleWrapper::addCommand("push", push);
     ConsoleWrapper::addCommand("dog", dog);
     ConsoleWrapper::addCommand("tag", tag);
