@@ -11,6 +11,7 @@
 #include "game/map/hud/LivesInfoPanel.h"
 #include "game/map/hud/NodeInfoLabelPanel.h"
 #include "game/map/hud/SocialInfoPanels.h"
+#include "game/map/hud/TimeBonusPanel.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -57,7 +58,7 @@ void MapStateView::addPanels() {
     panels()->addPanelController(make<SettingsPanel>());
     panels()->addPanelController(make<FarmPanel>());
     panels()->addPanelController(make<NodeInfoLabelPanel>());
-    // TODO(rewards): the time bonus's panel.
+    panels()->addPanelController(make<TimeBonusPanel>());
     if (_addRealmPanels) {
         _addRealmPanels(*panels());
     }

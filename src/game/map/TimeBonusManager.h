@@ -1,24 +1,90 @@
 #pragma once
 
-#include "engine/core/Callback.h"
-#include "game/player/contracts/ReplyContracts.h"
-#include "game/player/contracts/StartGameContract.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+#include <string_view>
 
 namespace skyrowan {
 
-/// Runs the time-bonus chest.
-// TODO(map): everything.
-class TimeBonusManager {
+class GiftContract;
+class StartGameContract;
+class TimeBonusData;
+class TimeBonusRespondContract;
+class Timer;
+
+/// Runs the time-bonus chest: its state, its countdown to the next free opening, its prices and the roll of its gift.
+/// Its events come from the one manager itself, never from the bus, and carry nothing: listeners read the manager.
+class TimeBonusManager : public EventDispatcher {
 public:
-    static Ref<TimeBonusRespondContract> generateTimeBonusRespond(bool /*isFree*/) {
-        return make<TimeBonusRespondContract>(Value::map({{"success", false}}));
-    }
-    static Ref<GiftContract> getGiftData(StartGameContract* save = nullptr) { return save ? save->gift : nullptr; }
-    static void awake() {}
-    static void showTimeBonusDialog() {}
-    static bool isTimeBonusDialogAvailable() { return false; }
-    /// Seconds until the chest opens; 0 without a chest, or below its level.
-    static double timeToBonus() { return 0; }
+    static constexpr auto UPDATE_TIME = EventName{"on time to free updated"};
+    static constexpr auto UPDATE_STATE = EventName{"on update current bonus state"};
+
+    static constexpr std::string_view FREE_STATE = "free bonus state";
+    static constexpr std::string_view UNLOCK_STATE = "unlock bonus state";
+    static constexpr std::string_view NO_STATE = "no bonus state";
+
+    /// The kinds of claim of the request "UseDailyBonus".
+    static constexpr std::string_view GIFT_FOR_FREE = "giftForFree";
+    static constexpr std::string_view GIFT_FOR_COINS = "giftForCoins";
+
+    static constexpr std::string_view CONFIG_NAME = "time_bonus";
+    static constexpr std::string_view LEVEL_CONFIG_NAME = "timeBonusLevel";
+    static constexpr std::string_view DIALOG_NAME = "TimeBonusMobile";
+
+    /// Made on first use, which reads the countdown.
+    static TimeBonusManager& instance();
+    static bool exists() { return _instance; }
+
+    /// Whether the player has a chest, has come as far as "timeBonusLevel" asks, and that is 0 or more.
+    static bool isTimeBonusDialogAvailable();
+    /// Read afresh from the game settings.
+    static Ref<TimeBonusData> timeBonusConfig();
+    /// The price of the next paid opening: the one that the last opening replied, or else the chest's own.
+    static double correctPrice();
+    static void setCorrectPrice(double price);
+    /// Reads the countdown again; the application calls it at each activation.
+    static void awake();
+    /// Starts the countdown to the next free opening, unless one runs.
+    static void updateOpenedAt();
+    static void incrementBuyCounter();
+    /// Rolls a gift. A reply that is no success gives nothing.
+    static Ref<TimeBonusRespondContract> generateTimeBonusRespond(bool forFree);
+    /// The chest for that save, or for the player when there is none; none below the chest's level.
+    static Ref<GiftContract> getGiftData(StartGameContract* save = nullptr);
+    /// Seconds until the chest opens for free, below 0 once that has passed; 0 without a chest or below its level.
+    static double timeToBonus();
+
+    static std::string_view bonusState();
+    /// Tells the listeners every time, also of the state that was.
+    static void setBonusState(std::string_view state);
+    static int currentTimeLeft();
+    static int buyCounter();
+    /// While the opened chest shows its gift.
+    static void onChestOpened();
+    /// The gift has gone: back to the countdown, or to a free chest.
+    static void completeAnimation();
+
+    /// Queues the chest's dialog when the chest is available.
+    void showTimeBonusDialog();
+
+    /// Forgets the manager, its timer and the counts of this start, for a game that starts again in the process.
+    static void reset();
+
+private:
+    /// Sets the state, and starts a countdown when the chest opens later.
+    void evaluateCountdown();
+    void stopTimer();
+    void onTick();
+
+    static inline Ref<TimeBonusManager> _instance;
+
+    std::string _state;
+    int _secondsLeft = 0;
+    int _buyCounter = 0;
+    double _priceOverride = -1;
+    Ref<Timer> _timer;
 };
 
 } // namespace skyrowan

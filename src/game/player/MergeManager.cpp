@@ -6,6 +6,7 @@
 #include "game/player/HistoryManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/contracts/GiftContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/player/merge/QuestMerge.h"
@@ -183,6 +184,16 @@ void MergeManager::setUserSocialId(std::string id) {
     }
     _userSocialId = std::move(id);
     GVars::eventDispatcherMobile().dispatch(GameEvents::SOCIAL_ID_CHANGED, _userSocialId);
+}
+
+void MergeManager::keepTimeBonus(StartGameContract& save) {
+    const Ref<GiftContract> gift = TimeBonusManager::getGiftData(&save);
+    // A chest that was never set up counts as none, and stays as it is stored.
+    const bool hadNone = !save.gift || save.gift->isDefault();
+    if (gift != save.gift && !(hadNone && !gift)) {
+        save.gift = gift;
+        GameDataManager::updateStartGameContract(&save);
+    }
 }
 
 } // namespace skyrowan

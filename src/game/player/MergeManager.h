@@ -33,6 +33,9 @@ public:
                                 std::string_view realm = Realms::REGULAR, bool isOptional = false);
     /// Adds the helpers that the history has earned; the next write of the save keeps them.
     static void checkGameHelpersUnlock(StartGameContract* contract);
+    /// Gives the save the chest that a merge would: one for a player who has come far enough, none for the others. A
+    /// player whom no server settles gets it so, at each answer that the device gives.
+    static void keepTimeBonus(StartGameContract& save);
 
 private:
     static inline std::string _userSocialId;

@@ -12,7 +12,7 @@
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/contracts/HistoryItemContract.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/rewards/TimeBonusMobile.h"
+#include "game/rewards/timeBonus/TimeBonusMobile.h"
 #include "game/rewards/achievements/AchievementKeys.h"
 #include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"

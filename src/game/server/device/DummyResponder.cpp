@@ -10,6 +10,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/MergeManager.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/RewardContract.h"
@@ -52,6 +53,12 @@ std::string realmOf(const Value& request, const std::string& fallback = GVars::r
 }
 
 Reply answerWithSave(const Value&) {
+    return save();
+}
+
+/// The save as a server would send it, with the chest that its merge gives.
+Reply answerWithTimeBonus(const Value&) {
+    MergeManager::keepTimeBonus(*save());
     return save();
 }
 
@@ -255,9 +262,9 @@ Reply endOptionalGame(const Value& request) {
 }
 
 constexpr std::pair<std::string_view, Reply (*)(const Value&)> METHODS[] = {
-    {ServerAPI::START_GAME, answerWithSave},
+    {ServerAPI::START_GAME, answerWithTimeBonus},
     {ServerAPI::GET_PROMOTION, answerWithSave},
-    {ServerAPI::MOBILE_SYNC_METHOD, answerWithSave},
+    {ServerAPI::MOBILE_SYNC_METHOD, answerWithTimeBonus},
     {ServerAPI::GET_ITEMS, getItems},
     {ServerAPI::GET_INFO_LEVELS, getInfoLevels},
     {ServerAPI::PLAY_GAME, playGame},

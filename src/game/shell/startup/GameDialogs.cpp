@@ -19,6 +19,7 @@
 #include "game/rewards/OfferWithBoosters.h"
 #include "game/rewards/PrizeDialog.h"
 #include "game/rewards/RewardBoxMobile.h"
+#include "game/rewards/timeBonus/TimeBonusMobile.h"
 #include "game/rewards/quests/RewardsQuestPopup.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/shop/bank/PayWithMobile.h"
@@ -42,6 +43,7 @@ void registerGameDialogs() {
     DialogRegistry::add<NodeDialogCombined>("NodeDialogCombined");
     DialogRegistry::add<PrizeDialog>("PrizeDialog");
     DialogRegistry::add<RewardBoxMobile>("RewardBoxMobile");
+    DialogRegistry::add<TimeBonusMobile>("TimeBonusMobile");
     DialogRegistry::add<RewardsQuestPopup>("RewardsQuestPopup");
     DialogRegistry::add<ComingSoonMobile>("ComingSoonMobile");
     DialogRegistry::add<InfoSoftCurrencyDialogMobile>("InfoSoftCurrencyDialogMobile");

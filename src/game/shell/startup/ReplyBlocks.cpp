@@ -162,7 +162,8 @@ void applyUser(const Value& user) {
 constexpr Rule PROGRESS_BLOCKS[] = {
     {"user", &applyUser},
     {"transfer", &RMModule::setTransferObject},
-    {"gift", [](const Value& gift) { player().setGiftData(make<GiftContract>(gift)); }},
+    // A player below the chest's level has none, which the answer sends as null.
+    {"gift", [](const Value& gift) { player().setGiftData(gift.isNull() ? nullptr : make<GiftContract>(gift)); }},
     {"tutorial",
      [](const Value& steps) {
          player().setTutorial(TutorialMobile::instance().validateStateLength(steps.toString()));

@@ -84,7 +84,7 @@ void showBonusDialog() {
     }
     const bool isEarlySession = GameDataManager::getPlayerStatsData()->sessionsTodayCount < 2;
     if (!isEarlySession && TimeBonusManager::isTimeBonusDialogAvailable()) {
-        TimeBonusManager::showTimeBonusDialog();
+        TimeBonusManager::instance().showTimeBonusDialog();
     } else {
         DailyBonusHelper::instance().showDailyBonusEnterGame();
     }

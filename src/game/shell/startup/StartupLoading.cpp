@@ -23,6 +23,7 @@
 #include "game/realms/EESManager.h"
 #include "game/realms/SEManager.h"
 #include "game/realms/STEESManager.h"
+#include "game/rewards/MapExtrasVariant.h"
 #include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -148,6 +149,16 @@ void loadStartAssets() {
     DisplayManager::startLoadAssets(callback(&onStartAssetsLoaded));
 }
 
+/// The chest and the reward boxes, which the shipped settings keep off, for a developer who starts with them on.
+void applyMapExtras() {
+    if (const std::string wish = Host::instance().startParameter(std::string(MapExtrasVariant::START_PARAMETER));
+        !wish.empty()) {
+        MapExtrasVariant::setVariantOn(wish != "0" && wish != "off");
+    } else {
+        MapExtrasVariant::apply();
+    }
+}
+
 void setUpServices() {
     EnableAssetsUtil::setup();
     BranchesLevels::instance().init(ApplicationDataManager::isFirstLaunch());
@@ -163,6 +174,7 @@ void onConfigsReady() {
     for (const std::string_view family : {Config::POPUPS_CONFIG, Config::POSITION_CONFIG}) {
         Config::instance().updateDiffMergeConfig(family, &EventPathHelper::diffMergeMethod);
     }
+    applyMapExtras();
     if (reloadKey != 0) {
         StartupLoading::initLocalization(callback(&finishReload));
         return;

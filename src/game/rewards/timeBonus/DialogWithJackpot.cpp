@@ -1,0 +1,52 @@
+#include "game/rewards/timeBonus/DialogWithJackpot.h"
+
+#include "game/server/Language.h"
+#include "game/ui/dialogs/DialogMobile.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+
+namespace {
+
+struct BoardText {
+    const char* element;
+    const char* key;
+    int value;
+};
+
+constexpr BoardText BOARD_TEXTS[] = {
+    {"background.countCoinsOfJackpot", "popup_bonus_every_count_jackpot_coins", JackpotBoard::JACKPOT_COINS},
+    {"background.upTo1", "popup_bonus_every_up_rate", JackpotBoard::UP_TO_RATE},
+    {"background.upTo2", "popup_bonus_every_up_special", JackpotBoard::UP_TO_SPECIAL},
+};
+
+} // namespace
+
+void JackpotBoard::update() {
+    const Ref<DialogView>& board = view();
+    if (!board) {
+        return;
+    }
+    for (const BoardText& text : BOARD_TEXTS) {
+        if (board->getDisplayByName(text.element)) {
+            board->setElementText(text.element,
+                                  DialogMobile::getParametredString(Language::getText(text.key), text.value));
+        }
+    }
+}
+
+void DialogWithJackpot::construct(const std::string& customViewName, bool isAdditionalName) {
+    DialogWithSidePanelExtended::construct(customViewName, isAdditionalName);
+    _showPanelParamsName = SHOW_PARAMS;
+    _hidePanelParamsName = HIDE_PARAMS;
+}
+
+void DialogWithJackpot::prepare(const Value& params) {
+    if (!_panel) {
+        _panel = make<JackpotBoard>();
+    }
+    prepareSidePanel();
+    DialogWithSidePanelExtended::prepare(params);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,359 @@
+#include "game/rewards/timeBonus/TimeBonusMobile.h"
+
+#include "engine/display/Image.h"
+#include "engine/time/Clock.h"
+#include "foundation/Log.h"
+#include "foundation/config/Config.h"
+#include "foundation/time/TimeUtil.h"
+#include "game/map/TimeBonusManager.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/Ledger.h"
+#include "game/player/contracts/GiftContract.h"
+#include "game/player/contracts/ItemContract.h"
+#include "game/player/contracts/ReplyContracts.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/LiveSave.h"
+#include "game/player/save/SavedEconomy.h"
+#include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/boosters/BoosterRegistry.h"
+#include "game/server/Language.h"
+#include "game/server/ServerAPI.h"
+#include "game/session/GVars.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/shell/display/ParticleFactory.h"
+#include "game/shop/BankFactory.h"
+#include "game/shop/ShopMobile.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackMapping.h"
+#include "game/tracking/TrackedLevel.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+
+namespace {
+
+constexpr auto REASON_FREE = "timeBonusFree";
+constexpr auto REASON_PAID = "timeBonusPayed";
+constexpr double PRIZE_START_SCALE = 0.2;
+
+AppUserModel& player() {
+    return *Main::userModel();
+}
+
+TrackService_1& tracker() {
+    return TrackGame::instance().ts1();
+}
+
+void showElement(const DialogView* view, std::string_view element, bool visible) {
+    if (const auto found = view ? view->getDisplayByName(element) : nullptr) {
+        found->setVisible(visible);
+    }
+}
+
+/// Sends the balance that the save now holds, with the change that led to it.
+void reportCoins(double change, std::string_view why) {
+    Ledger::settle(Ledger::COINS, player().balance(), why);
+    ServerAPI::updateBalance(player().balance(), change, {});
+}
+
+} // namespace
+
+void TimeBonusMobile::prepare(const Value& params) {
+    _whilePrepared.cancel();
+    TimeBonusManager& manager = TimeBonusManager::instance();
+    _whilePrepared.listen(manager, TimeBonusManager::UPDATE_TIME, callback(this, &TimeBonusMobile::updateTimer));
+    _whilePrepared.listen(manager, TimeBonusManager::UPDATE_STATE, callback(this, &TimeBonusMobile::updateButtons));
+    onTap(GET_BUTTON, callback(this, &TimeBonusMobile::getBonus));
+    onTap(UNLOCK_BUTTON, callback(this, &TimeBonusMobile::buyBonus));
+    showElement(_view, CHEST_CLOSED, true);
+    showElement(_view, CHEST_OPEN, false);
+    if (const auto prize = _view ? _view->getDisplayByName(PRIZE) : nullptr) {
+        _prizePosition = {prize->x(), prize->y()};
+        _prizeScale = {prize->scaleX(), prize->scaleY()};
+        prize->setVisible(false);
+    }
+    updateButtons();
+    disposeEffects();
+    if (const auto container = _view ? _view->getDisplayByName(LEVITATION) : nullptr) {
+        _levitation = make<ParticleFactory>(ParticleFactory::LEVITATION_CHEST, container);
+        _levitation->activate();
+    }
+    if (const auto container = _view ? _view->getDisplayByName(CONFETTI) : nullptr) {
+        _confetti = make<ParticleFactory>(ParticleFactory::CONFETY_CHEST, container);
+        _confetti->activate();
+    }
+    DialogWithJackpot::prepare(params);
+}
+
+void TimeBonusMobile::activate() {
+    closeOnTap(CLOSE_BUTTON);
+    DialogWithJackpot::activate();
+}
+
+void TimeBonusMobile::deactivate() {
+    offTap(CLOSE_BUTTON);
+    offTap(GET_BUTTON);
+    offTap(UNLOCK_BUTTON);
+    offTap(CHEST_CLOSED);
+    _whilePrepared.cancel();
+    disposeEffects();
+    if (const auto icon = std::exchange(_prizeIcon, nullptr)) {
+        icon->removeFromParent(true);
+    }
+    DialogWithJackpot::deactivate();
+}
+
+void TimeBonusMobile::closeDialog() {
+    DialogWithJackpot::closeDialog();
+    TimeBonusManager::completeAnimation();
+}
+
+void TimeBonusMobile::hide() {
+    // The back key may close the dialog between the answer and its crediting; the gift is the player's all the same.
+    updateReward();
+    DialogWithJackpot::hide();
+}
+
+void TimeBonusMobile::onHideComplete() {
+    updateReward();
+    _opening.cancel();
+    disposeEffects();
+    if (const auto icon = std::exchange(_prizeIcon, nullptr)) {
+        icon->removeFromParent(true);
+    }
+    DialogWithJackpot::onHideComplete();
+}
+
+void TimeBonusMobile::updateButtons() {
+    const std::string_view state = TimeBonusManager::bonusState();
+    const bool isWaiting = state == TimeBonusManager::UNLOCK_STATE;
+    const bool isFree = state == TimeBonusManager::FREE_STATE;
+    showElement(_view, UNLOCK_BUTTON, isWaiting);
+    showElement(_view, GET_BUTTON, isFree);
+    if (_view && _view->getDisplayByName(UNLOCK_BUTTON)) {
+        _view->fillElementText(UNLOCK_BUTTON, {Value(TimeBonusManager::correctPrice())});
+    }
+    if (isFree) {
+        setChestClickHandler(callback(this, &TimeBonusMobile::getBonus));
+    } else if (isWaiting) {
+        setChestClickHandler(callback(this, &TimeBonusMobile::buyBonus));
+    }
+    showElement(_view, TIMER_BOX, isWaiting);
+    updateTimer();
+    _isFree = isFree;
+    _uiTouchable = true;
+    if (const auto close = _view ? _view->getDisplayByName(CLOSE_BUTTON) : nullptr) {
+        close->setTouchable(true);
+    }
+}
+
+void TimeBonusMobile::updateTimer() {
+    if (_view && _view->getDisplayByName(TIMER_TEXT)) {
+        _view->setElementText(TIMER_TEXT, TimeUtil::secondsToTimecode(TimeBonusManager::currentTimeLeft()));
+    }
+}
+
+void TimeBonusMobile::setChestClickHandler(Callback<> handler) {
+    onTap(CHEST_CLOSED, std::move(handler));
+}
+
+void TimeBonusMobile::getBonus() {
+    if (!_uiTouchable) {
+        return;
+    }
+    _uiTouchable = false;
+    ServerAPI::useDailyBonus(std::string(TimeBonusManager::GIFT_FOR_FREE),
+                             callback(this, &TimeBonusMobile::onServerRespond));
+    tracker().popupActivity(name(), "ok");
+}
+
+void TimeBonusMobile::buyBonus() {
+    if (!_uiTouchable) {
+        return;
+    }
+    if (!ShopMobile::isPurchaseAvaliable()) {
+        AlertMobile::showMessage(Language::getText("payment_unavailable"));
+        return;
+    }
+    _uiTouchable = false;
+    if (player().giftData() && player().balance() < TimeBonusManager::correctPrice()) {
+        tracker().setBankCalledFrom("gift");
+        BankFactory::show("Gift");
+        return;
+    }
+    ServerAPI::useDailyBonus(std::string(TimeBonusManager::GIFT_FOR_COINS),
+                             callback(this, &TimeBonusMobile::onServerRespond), "", _purchaseAmount++);
+}
+
+void TimeBonusMobile::onServerRespond(const Value& answer) {
+    const Ref<TimeBonusRespondContract> reply = answer.toObject<TimeBonusRespondContract>();
+    if (!reply || !reply->success || _rewardData) {
+        return;
+    }
+    _rewardData = reply;
+    const double price = TimeBonusManager::correctPrice();
+    if (GiftContract* gift = player().giftData().get()) {
+        if (!_isFree) {
+            player().setBalance(player().balance() - price);
+            reportCoins(-price, "buyTimeBonus");
+            TimeBonusManager::incrementBuyCounter();
+        }
+        gift->price = reply->price;
+        TimeBonusManager::setCorrectPrice(reply->price);
+        SavedEconomy::updateTimeBonus(gift);
+        TimeBonusManager::updateOpenedAt();
+    }
+    const std::string icon = getPrizeIcon();
+    track(price);
+    showBonusAnimation();
+    _opening.hold(Clock::main().delayCall(callback(this, &TimeBonusMobile::updateReward), CREDIT_DELAY));
+    if (const auto holder = _view ? as<DisplayObjectContainer>(_view->getDisplayByName(PRIZE_HOLDER)) : nullptr) {
+        if (const auto old = std::exchange(_prizeIcon, nullptr)) {
+            old->removeFromParent(true);
+        }
+        _prizeIcon = createImageOnHolder(icon, holder, 1);
+    }
+    setPrizeCount();
+    SavedEconomy::updateTimeBonus(player().giftData().get());
+    if (const auto close = _view ? _view->getDisplayByName(CLOSE_BUTTON) : nullptr) {
+        close->setTouchable(false);
+    }
+}
+
+std::string TimeBonusMobile::getPrizeIcon() const {
+    if (_rewardData->type == TimeBonusRespondContract::GIFT_TYPE_ITEM && _rewardData->id != -1) {
+        if (const Ref<BoosterMobile> booster = BoosterRegistry::getBoosterByType(_rewardData->id)) {
+            return booster->iconBig().empty() ? booster->icon() : booster->iconBig();
+        }
+    }
+    return COINS_ICON;
+}
+
+void TimeBonusMobile::track(double price) {
+    const TimeBonusRespondContract& reply = *_rewardData;
+    const char* reason = _isFree ? REASON_FREE : REASON_PAID;
+    const TrackedLevel level = TrackedLevel::lastAvailable(GVars::realm());
+    std::string prize;
+    if (reply.type == TimeBonusRespondContract::GIFT_TYPE_COINS) {
+        tracker().coinsGet(level.id, level.realm, level.type, reply.count, reason);
+        prize = std::to_string(reply.count) + "_coins";
+    } else {
+        if (reply.id == -1) {
+            return;
+        }
+        const Ref<BoosterMobile> booster = BoosterRegistry::getBoosterByType(reply.id);
+        tracker().boosterGet(level.id, level.realm, level.type, reply.count,
+                             TrackMapping::instance().getBoosters(reply.id), reason);
+        prize = booster ? booster->title() : std::to_string(reply.id);
+    }
+    const TrackedLevel onMainMap = TrackedLevel::lastAvailable(std::string(Realms::REGULAR));
+    if (onMainMap.id == 0) {
+        Log::warning("Cant't get lul for", Realms::REGULAR);
+    }
+    if (_isFree) {
+        tracker().giftFree(onMainMap.id, onMainMap.realm, onMainMap.type, "0", prize);
+        return;
+    }
+    tracker().giftCoins(onMainMap.id, onMainMap.realm, onMainMap.type, static_cast<unsigned>(price), prize);
+    tracker().coinsSpend(onMainMap.id, onMainMap.realm, onMainMap.type, price, "buyTimeBonus");
+}
+
+void TimeBonusMobile::showBonusAnimation() {
+    offTap(CHEST_CLOSED);
+    showElement(_view, CHEST_CLOSED, false);
+    showElement(_view, CHEST_OPEN, true);
+    showPrizeContainer();
+    TimeBonusManager::onChestOpened();
+}
+
+void TimeBonusMobile::showPrizeContainer() {
+    const auto prize = _view ? _view->getDisplayByName(PRIZE) : nullptr;
+    if (!prize) {
+        updateReward();
+        return;
+    }
+    prize->setVisible(true);
+    prize->setScaleX(_prizeScale.x * PRIZE_START_SCALE);
+    prize->setScaleY(_prizeScale.y * PRIZE_START_SCALE);
+    _opening.hold(Clock::main().tween(prize, GROW_SECONDS, "easeOutBack"))
+        .animate("scaleX", _prizeScale.x)
+        .animate("scaleY", _prizeScale.y)
+        .setOnComplete(callback(this, &TimeBonusMobile::hideChestEnd));
+}
+
+void TimeBonusMobile::hideChestEnd() {
+    if (!_view || !_view->getDisplayByName(PRIZE_HOLDER) || Config::getAnimationConfig(name()).isNull()) {
+        updateReward();
+        return;
+    }
+    tweenPrizeContainer();
+}
+
+void TimeBonusMobile::tweenPrizeContainer() {
+    const Value config = Config::getAnimationConfig(name());
+    const Value end = config["tween"];
+    const auto prize = _view->getDisplayByName(PRIZE);
+    const Point target = _view->getTargetPoint(PRIZE_TARGET);
+    // The prize's own point is its middle.
+    _opening.hold(Clock::main().tween(prize, config["delay"].toNumber(), "easeIn"))
+        .moveTo(target.x, target.y)
+        .animate("scaleX", _prizeScale.x * (end.has("scaleX") ? end["scaleX"].toNumber() : 1))
+        .animate("scaleY", _prizeScale.y * (end.has("scaleY") ? end["scaleY"].toNumber() : 1))
+        .setOnComplete(callback(this, &TimeBonusMobile::stopAnimation));
+}
+
+void TimeBonusMobile::stopAnimation() {
+    if (const auto prize = _view ? _view->getDisplayByName(PRIZE) : nullptr) {
+        prize->setVisible(false);
+        prize->moveTo(_prizePosition.x, _prizePosition.y);
+        prize->setScaleX(_prizeScale.x);
+        prize->setScaleY(_prizeScale.y);
+    }
+    if (const auto icon = std::exchange(_prizeIcon, nullptr)) {
+        icon->removeFromParent(true);
+    }
+    _opening.hold(Clock::main().delayCall(callback(this,
+                                                   [this] {
+                                                       showElement(_view, CHEST_OPEN, false);
+                                                       showElement(_view, CHEST_CLOSED, true);
+                                                       TimeBonusManager::completeAnimation();
+                                                   }),
+                                          RETURN_DELAY));
+}
+
+void TimeBonusMobile::setPrizeCount() {
+    if (_view && _view->getDisplayByName(PRIZE_COUNT)) {
+        _view->setElementText(PRIZE_COUNT, "+" + std::to_string(_rewardData->count));
+    }
+}
+
+void TimeBonusMobile::updateReward() {
+    const Ref<TimeBonusRespondContract> reply = std::exchange(_rewardData, nullptr);
+    if (!reply) {
+        return;
+    }
+    const std::string_view why = _isFree ? REASON_FREE : REASON_PAID;
+    if (reply->type == TimeBonusRespondContract::GIFT_TYPE_COINS) {
+        const double change = reply->currency > 0 ? 0 : reply->count;
+        player().setBalance(reply->currency > 0 ? reply->currency : player().balance() + reply->count);
+        reportCoins(change, why);
+    } else if (reply->type == TimeBonusRespondContract::GIFT_TYPE_ITEM && reply->items && !reply->items->empty()) {
+        // The ledger books the gift into the save, and the player's items follow the save rather than the answer's
+        // copy, which holds the same counts.
+        Ledger::grantItem(*ItemContract::of(reply->id, reply->count), reply->count, why);
+        player().setItems(LiveSave::startGameContract()->items);
+        BoosterRegistry::updateUser();
+    }
+}
+
+void TimeBonusMobile::disposeEffects() {
+    for (Ref<ParticleFactory>* effect : {&_levitation, &_confetti}) {
+        if (const auto particles = std::exchange(*effect, nullptr)) {
+            particles->dispose();
+        }
+    }
+}
+
+} // namespace skyrowan

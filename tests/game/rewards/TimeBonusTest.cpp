@@ -1,0 +1,195 @@
+#include "engine/core/Json.h"
+#include "engine/host/headless/HeadlessHost.h"
+#include "foundation/time/TimeUtil.h"
+#include "game/map/TimeBonusData.h"
+#include "game/map/TimeBonusManager.h"
+#include "game/player/contracts/GiftContract.h"
+#include "game/player/contracts/ItemContract.h"
+#include "game/player/contracts/ReplyContracts.h"
+#include "game/rewards/MapExtrasVariant.h"
+#include "game/rewards/RunningGame.h"
+#include "game/shell/states/StateView.h"
+#include "game/ui/panels/StatePanels.h"
+
+#include <gtest/gtest.h>
+
+namespace skyrowan {
+namespace {
+
+// The rules of a gift's bounds
+
+TEST(TimeBonusGiftTest, BothBoundsWinBlanksDoNotCountAndAGiftWithoutBoundsNeverWins) {
+    struct Case {
+        const char* chance;
+        int roll;
+        bool wins;
+    };
+    const Case cases[] = {
+        {"1,30", 1, true},    {"1,30", 30, true},   {"1,30", 31, false}, {"31,100", 31, true}, {" 1 , 30 ", 30, true},
+        {"1 ,3 0", 30, true}, {"40,60", 39, false}, {"5", 5, false},     {"a,b", 1, false},
+    };
+    for (const Case& test : cases) {
+        const auto gift = make<TimeBonusGiftConfig>(Value::map({{"chance", test.chance}}));
+        EXPECT_EQ(gift->wins(test.roll), test.wins) << test.chance << " " << test.roll;
+    }
+    EXPECT_FALSE(make<TimeBonusGiftConfig>(Value::map({{"count", 3}}))->wins(50));
+}
+
+TEST(TimeBonusGiftTest, AChestWithoutSettingsIsForNobodyAndTheLastPriceRepeats) {
+    const auto none = make<TimeBonusData>(Value::map());
+    EXPECT_EQ(none->minLevel, TimeBonusData::NEVER);
+    EXPECT_EQ(none->secondsToFreeOpen, 86400);
+    EXPECT_EQ(none->priceAt(3), 0);
+    const auto priced = make<TimeBonusData>(Value::map({{"prices", Value::list({10, 20, 50})}}));
+    EXPECT_EQ(
+        Json::write(Value::list({priced->priceAt(0), priced->priceAt(1), priced->priceAt(2), priced->priceAt(7)})),
+        "[10,20,50,50]");
+}
+
+/// The game on the map with the chest's variant on, for a player who has won four levels.
+class TimeBonusTest : public RunningGame {
+protected:
+    TimeBonusTest() { MapExtrasVariant::setVariantOn(true); }
+
+    void SetUp() override { launchAfter(4); }
+
+    /// Puts a table in place of both of the chest's, which every roll wins.
+    static void setOnlyGift(const Value& gift, const Value& prices = Value::list({10, 20, 50})) {
+        const Value settings = Config::instance().family(Config::GAME_SETTINS_CONFIG).getData();
+        const Value chest = settings[TimeBonusManager::CONFIG_NAME];
+        gift.set("chance", "1,100");
+        chest.set("chancesFree", Value::list({gift}));
+        chest.set("chancesPaid", Value::list({gift}));
+        chest.set("prices", prices);
+    }
+
+    static GiftContract& gift() { return *player().giftData(); }
+
+    /// The events of the manager, a letter each: s for a state, t for the time.
+    std::string& heard() {
+        TimeBonusManager& manager = TimeBonusManager::instance();
+        manager.addEventListener(TimeBonusManager::UPDATE_STATE, callback([this] { _heard += 's'; }));
+        manager.addEventListener(TimeBonusManager::UPDATE_TIME, callback([this] { _heard += 't'; }));
+        return _heard;
+    }
+
+    std::string _heard;
+};
+
+TEST_F(TimeBonusTest, TheVariantGivesAChestThatIsFreeAtFirstAndShowsOnTheMap) {
+    ASSERT_TRUE(player().giftData());
+    EXPECT_TRUE(TimeBonusManager::isTimeBonusDialogAvailable());
+    EXPECT_EQ(player().giftData()->level, 1);
+    EXPECT_EQ(TimeBonusManager::bonusState(), TimeBonusManager::FREE_STATE);
+    EXPECT_EQ(TimeBonusManager::currentTimeLeft(), 0);
+    EXPECT_EQ(TimeBonusManager::correctPrice(), 30);
+    EXPECT_TRUE(find<StateView>()->panels()->getPanelView("TimeBonusPanel"));
+}
+
+TEST_F(TimeBonusTest, PaidOpeningsCostEachPriceInTurnAndReplyTheNext) {
+    setOnlyGift(Value::map({{"type", "coins"}, {"count", 5}}));
+    const auto free = TimeBonusManager::generateTimeBonusRespond(true);
+    EXPECT_TRUE(free->success);
+    EXPECT_EQ(free->price, 10);
+    EXPECT_EQ(free->currency, 105);
+    std::vector<int> prices;
+    for (int opening = 0; opening < 4; ++opening) {
+        const auto paid = TimeBonusManager::generateTimeBonusRespond(false);
+        prices.push_back(paid->price);
+        if (opening == 0) {
+            // 100 coins, a gift of 5, a price of 10.
+            EXPECT_EQ(paid->currency, 95);
+        }
+        TimeBonusManager::incrementBuyCounter();
+    }
+    EXPECT_EQ(prices, (std::vector<int>{20, 50, 50, 50}));
+}
+
+TEST_F(TimeBonusTest, AfterAPaidOpeningEvenFreeOpeningsRollOnThePaidTable) {
+    const Value settings = Config::instance().family(Config::GAME_SETTINS_CONFIG).getData();
+    const Value chest = settings[TimeBonusManager::CONFIG_NAME];
+    chest.set("chancesFree", Value::list({Value::map({{"count", 1}, {"chance", "1,100"}})}));
+    chest.set("chancesPaid", Value::list({Value::map({{"count", 2}, {"chance", "1,100"}})}));
+    EXPECT_EQ(TimeBonusManager::generateTimeBonusRespond(true)->count, 1);
+    TimeBonusManager::incrementBuyCounter();
+    EXPECT_EQ(TimeBonusManager::generateTimeBonusRespond(true)->count, 2);
+}
+
+TEST_F(TimeBonusTest, AnItemGiftAddsToACopyOfTheItemsAndNothingIsCreditedByTheRoll) {
+    setOnlyGift(Value::map({{"type", "item"}, {"id", 120}, {"count", 2}}));
+    const int before = owned(120);
+    const auto reply = TimeBonusManager::generateTimeBonusRespond(true);
+    ASSERT_TRUE(reply->success);
+    EXPECT_EQ(reply->currency, -1);
+    ASSERT_TRUE(reply->items);
+    EXPECT_EQ(ItemContract::find(reply->items, 120)->value, before + 2);
+    EXPECT_EQ(owned(120), before);
+}
+
+TEST_F(TimeBonusTest, ATableWithAGapOrNoTableAtAllFails) {
+    const Value settings = Config::instance().family(Config::GAME_SETTINS_CONFIG).getData();
+    const Value chest = settings[TimeBonusManager::CONFIG_NAME];
+    chest.set("chancesFree", Value::list({Value::map({{"chance", "200,300"}})}));
+    EXPECT_FALSE(TimeBonusManager::generateTimeBonusRespond(true)->success);
+    chest.set("chancesFree", Value::list());
+    EXPECT_FALSE(TimeBonusManager::generateTimeBonusRespond(true)->success);
+    chest.set("minLevel", 10);
+    setOnlyGift(Value::map({{"count", 5}}));
+    EXPECT_FALSE(TimeBonusManager::generateTimeBonusRespond(true)->success);
+}
+
+TEST_F(TimeBonusTest, AFreeOpeningStartsTheCountdownWhichAPaidOpeningLeavesRunning) {
+    const double now = TimeUtil::getCurrentTimestampSec();
+    TimeBonusManager::updateOpenedAt();
+    TimeBonusManager::completeAnimation();
+    EXPECT_EQ(gift().openedAt, now + 14400);
+    EXPECT_EQ(TimeBonusManager::bonusState(), TimeBonusManager::UNLOCK_STATE);
+    EXPECT_EQ(TimeBonusManager::currentTimeLeft(), 14400);
+    wait(2.5);
+    EXPECT_EQ(TimeBonusManager::currentTimeLeft(), 14398);
+    TimeBonusManager::updateOpenedAt();
+    EXPECT_EQ(gift().openedAt, now + 14400);
+    EXPECT_NEAR(TimeBonusManager::timeToBonus(), 14398, 1);
+}
+
+TEST_F(TimeBonusTest, BackAfterTheCountdownEndedTheChestIsFreeAndTheOldTimerIsGone) {
+    TimeBonusManager::updateOpenedAt();
+    TimeBonusManager::completeAnimation();
+    std::string& events = heard();
+    host().skipTime(5 * 3600 * 1000);
+    // The phone's waking ticks the countdown's timer once more, before the game hears of it.
+    events.clear();
+    TimeBonusManager::awake();
+    EXPECT_EQ(TimeBonusManager::bonusState(), TimeBonusManager::FREE_STATE);
+    EXPECT_EQ(TimeBonusManager::currentTimeLeft(), 0);
+    EXPECT_EQ(events, "s");
+    // The timer of the countdown that ended away would have gone on ticking below 0, and set the state again.
+    TimeBonusManager::onChestOpened();
+    wait(3);
+    EXPECT_EQ(events, "ss");
+    EXPECT_EQ(TimeBonusManager::currentTimeLeft(), 0);
+    EXPECT_EQ(TimeBonusManager::bonusState(), TimeBonusManager::NO_STATE);
+}
+
+TEST_F(TimeBonusTest, TheLastTickOfTheCountdownFreesTheChestOnce) {
+    gift().openedAt = TimeUtil::getCurrentTimestampSec() + 3;
+    TimeBonusManager::awake();
+    std::string& events = heard();
+    wait(5);
+    EXPECT_EQ(events, "tttst");
+    EXPECT_EQ(TimeBonusManager::bonusState(), TimeBonusManager::FREE_STATE);
+}
+
+TEST(TimeBonusShippedTest, TheShippedSettingsGiveNoChestAndNoDialog) {
+    Harness game({.boot = Boot::Nothing});
+    game.launchAtLevel(8, 2);
+    game.wait(2);
+    EXPECT_FALSE(Main::userModel()->giftData());
+    EXPECT_FALSE(TimeBonusManager::isTimeBonusDialogAvailable());
+    EXPECT_EQ(TimeBonusManager::timeToBonus(), 0);
+    EXPECT_EQ(Config::getGameSettingsConfig(TimeBonusManager::LEVEL_CONFIG_NAME).toInt(), -1);
+    EXPECT_FALSE(game.find<StateView>()->panels()->getPanelView("TimeBonusPanel"));
+}
+
+} // namespace
+} // namespace skyrowan
