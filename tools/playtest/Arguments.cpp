@@ -22,6 +22,10 @@ void Arguments::add(const std::string& name, int& target, const std::string& hel
     _command.add_option(name, target, help)->capture_default_str()->check(CLI::Range(1, INT_MAX).description(""));
 }
 
+void Arguments::addRange(const std::string& name, int& target, int least, int most, const std::string& help) {
+    _command.add_option(name, target, help)->capture_default_str()->check(CLI::Range(least, most).description(""));
+}
+
 void Arguments::addChoice(const std::string& name, std::string& target, std::vector<std::string> choices,
                           const std::string& help) {
     _command.add_option(name, target, help)->capture_default_str()->check(CLI::IsMember(std::move(choices)));

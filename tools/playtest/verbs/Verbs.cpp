@@ -6,6 +6,7 @@
 #include "playtest/verbs/JourneyVerb.h"
 #include "playtest/verbs/LevelsVerb.h"
 #include "playtest/verbs/MonkeyVerb.h"
+#include "playtest/verbs/NotificationsVerb.h"
 #include "playtest/verbs/ProposeVerb.h"
 #include "playtest/verbs/ReplayVerb.h"
 #include "playtest/verbs/ReportVerb.h"
@@ -22,6 +23,8 @@ std::span<const VerbEntry> allVerbs() {
         {"gallery", "Takes a picture of every screen and dialog", createVerb<GalleryVerb>},
         {"bench", "Measures what frames cost", createVerb<BenchVerb>},
         {"console", "Types commands into the developers' console", createVerb<ConsoleVerb>},
+        {"notifications", "Leaves the game and reads back the reminders that it left on the phone",
+         createVerb<NotificationsVerb>},
         {"propose", "Proposes boards for the level briefs of an episode", createVerb<ProposeVerb>},
         {"tune", "Plays proposed boards and sets their moves, stars and easy variants", createVerb<TuneVerb>},
         {"report", "Plays a range of levels with every bot and pictures them", createVerb<ReportVerb>},
