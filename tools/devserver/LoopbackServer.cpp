@@ -1,5 +1,7 @@
 #include "devserver/LoopbackServer.h"
 
+#include "devserver/PushDesk.h"
+
 #include "engine/core/Error.h"
 #include "game/server/transport/HTTPTalk.h"
 
@@ -38,7 +40,8 @@ std::string readEnvelope(const httplib::ContentReader& read) {
 
 } // namespace
 
-LoopbackServer::LoopbackServer(Responder respond, int port, SocialResponder social, MarketingResponder marketing)
+LoopbackServer::LoopbackServer(Responder respond, int port, SocialResponder social, MarketingResponder marketing,
+                               PushDesk* push)
     : _http(std::make_unique<httplib::Server>()) {
     _http->set_socket_options(reuseAddressOnly);
     _http->set_keep_alive_max_count(1);
@@ -76,6 +79,20 @@ LoopbackServer::LoopbackServer(Responder respond, int port, SocialResponder soci
         _http->Post(EVENT_PATH, [answer](const httplib::Request& request, httplib::Response& response,
                                          const httplib::ContentReader& content) {
             answer("POST", request, readBody(content), response);
+        });
+    }
+    if (push) {
+        _http->Post(PushDesk::SEND_PATH, [this, push](const httplib::Request& request, httplib::Response& response,
+                                                      const httplib::ContentReader& content) {
+            const std::string body = readBody(content);
+            const std::lock_guard lock(_mutex);
+            if (!push->send(body, request.get_param_value("device"))) {
+                response.status = 400;
+            }
+        });
+        _http->Get(PushDesk::PENDING_PATH, [this, push](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(_mutex);
+            response.set_content(push->fetch(request.get_param_value("device")), "application/json");
         });
     }
     const int bound = port == 0 ? _http->bind_to_any_port(LOOPBACK) : _http->bind_to_port(LOOPBACK, port) ? port : -1;

@@ -13,6 +13,8 @@ class Server;
 
 namespace skyrowan {
 
+class PushDesk;
+
 /// Takes the game's requests over HTTP, from this machine only, for as long as it exists.
 class LoopbackServer {
 public:
@@ -27,9 +29,9 @@ public:
         const std::string& method, const std::string& path, const std::string& content)>;
 
     /// Port 0 is any free one. Throws when the port is taken. Without a social responder there is no social network,
-    /// and without a marketing one no settings services.
+    /// without a marketing one no settings services, and without a push desk no push service.
     explicit LoopbackServer(Responder respond, int port = 0, SocialResponder social = nullptr,
-                            MarketingResponder marketing = nullptr);
+                            MarketingResponder marketing = nullptr, PushDesk* push = nullptr);
     ~LoopbackServer();
 
     /// What to give the game as `--server`.

@@ -1,6 +1,7 @@
 #include "devserver/GameServer.h"
 #include "devserver/LoopbackServer.h"
 #include "devserver/MarketingServer.h"
+#include "devserver/PushDesk.h"
 #include "devserver/SocialNetworkServer.h"
 #include "engine/host/HostOptions.h"
 
@@ -27,12 +28,14 @@ void serveUntilInterrupted(int port, const std::filesystem::path& databaseFile) 
     GameServer game(databaseFile, ServerRules::fromPackage(machine.packageFolder));
     SocialNetworkServer social(databaseFile);
     MarketingServer marketing(databaseFile, machine.packageFolder);
+    PushDesk push(databaseFile);
     const LoopbackServer server(
         [&game](const std::string& envelope) { return game.respond(envelope); }, port,
         [&social](const std::string& operation, const std::string& body) { return social.respond(operation, body); },
         [&marketing](const std::string& method, const std::string& path, const std::string& content) {
             return marketing.respond(method, path, content);
-        });
+        },
+        &push);
     fmt::print("Listening on {}\n", server.url());
     std::fflush(stdout);
     int signal = 0;

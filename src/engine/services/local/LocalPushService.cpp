@@ -30,6 +30,13 @@ std::pair<std::optional<double>, std::string> splitOption(const std::string& opt
     return {parseNumber(seconds), option.substr(colon + 1)};
 }
 
+/// "http://host:port" of the server's address, which goes on with the game's own path.
+std::string originOf(const std::string& url) {
+    const std::size_t scheme = url.find("://");
+    const std::size_t path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    return url.substr(0, path);
+}
+
 } // namespace
 
 Ref<PushService> PushService::createLocal() {
@@ -113,7 +120,7 @@ void LocalPushService::askServer() {
         return;
     }
     HttpRequest request;
-    request.url = Host::instance().options().serverUrl + SERVER_PATH + "?device=" + Http::escape(TOKEN);
+    request.url = originOf(Host::instance().options().serverUrl) + SERVER_PATH + "?device=" + Http::escape(TOKEN);
     _request = Host::instance().http().send(request, callback(this, [this](const HttpResponse& response) {
                                                 if (response.ok()) {
                                                     onServerAnswer(response.body);
