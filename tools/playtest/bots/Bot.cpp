@@ -26,6 +26,7 @@
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
+#include "game/ui/widgets/HouseAdScreen.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/Search.h"
 
@@ -182,6 +183,10 @@ const char* Bot::nameOf(Outcome outcome) {
 }
 
 DialogMobile* Bot::readyDialog() {
+    // A house advertisement covers every dialog until it ends or is skipped.
+    if (HouseAdScreen::current()) {
+        return nullptr;
+    }
     DialogMobile* dialog = DialogManager::instance().currentDialog();
     return dialog && dialog->isReady() && !DialogManager::isLocked() ? dialog : nullptr;
 }
@@ -199,7 +204,7 @@ Bot::Outcome Bot::playLevel() {
         if (const auto outcome = shownOutcome()) {
             return *outcome;
         }
-        if (tryDismiss() || tryHelper() || tryBooster() || tryMove()) {
+        if (trySkipAd() || tryDismiss() || tryHelper() || tryBooster() || tryMove()) {
             lastMove = _game.gameSeconds();
         }
     }
@@ -231,6 +236,18 @@ bool Bot::isFieldReady() {
     // A tutorial step on the screen is the guide's to answer.
     return GVars::field() && GVars::state() == GameStates::READY_FOR_TURN && !GameTasksMobile::isGameEnded() &&
            !DialogManager::instance().currentDialog() && !DialogManager::isLocked() && !TutorialGuide::isStepShown();
+}
+
+bool Bot::trySkipAd() {
+    HouseAdScreen* ad = HouseAdScreen::current();
+    if (!ad || !ad->isSkipShown() || !ad->view()) {
+        return false;
+    }
+    if (const auto skip = ad->view()->getDisplayByName(HouseAdScreen::BUTTON_SKIP); skip && Search::touchPoint(*skip)) {
+        _game.tap(skip.get());
+        return true;
+    }
+    return false;
 }
 
 bool Bot::tryDismiss() {

@@ -41,6 +41,8 @@ public:
     bool tryHelper();
     /// Goes on from a dialog that tells nothing of the level's end, such as a helper's introduction.
     bool tryDismiss();
+    /// Skips a house advertisement once it may be skipped.
+    bool trySkipAd();
     /// When it may, arms a booster that it has in stock from its slot and aims it: the goal bot at the cell that does
     /// most for the goals, the random one anywhere. Says whether it did. `playLevel` tries it now and then.
     bool tryBooster();
