@@ -99,6 +99,18 @@ void drawFrame(Canvas& frame, std::uint32_t background, const std::vector<Layer>
     }
 }
 
+/// The sound no longer than the film, fading out over its last moments rather than breaking off.
+Sound fittedTo(Sound sound, double seconds) {
+    constexpr double FADE_SECONDS = 0.5;
+    const std::size_t end = std::min(sound.samples.size(), sound.indexAt(seconds));
+    sound.samples.resize(end);
+    const std::size_t fade = std::min(end, sound.indexAt(FADE_SECONDS));
+    for (std::size_t i = 0; i < fade; ++i) {
+        sound.samples[end - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    }
+    return sound;
+}
+
 } // namespace
 
 void FilmStep::run() {
@@ -133,7 +145,7 @@ void FilmStep::readFilm(const fs::path& file) {
     }
     const std::string path = _bundle.target + "videos/" + file.stem().string() + ".mp4";
     addJob(file, [this, path, layers, width, height, rate, length, background, tune,
-                  key = Cache::keyOf("film1", fingerprint)] {
+                  key = Cache::keyOf("film2", fingerprint)] {
         _bakery.package.put(path, _bakery.cache.fetch(key, [&] {
             std::vector<Canvas> sprites;
             for (const Layer& layer : layers) {
@@ -147,7 +159,7 @@ void FilmStep::readFilm(const fs::path& file) {
                                                            layer.picture.width)));
                 sprites.push_back(Canvas::fromSvg(layer.picture.svg, spriteWidth, spriteHeight));
             }
-            const Sound sound = tune.empty() ? Sound{} : playJingle(tune);
+            const Sound sound = tune.empty() ? Sound{} : fittedTo(playJingle(tune), length);
             FilmEncoder encoder(width, height, rate, !sound.samples.empty());
             Canvas frame(width, height);
             const int frames = static_cast<int>(std::lround(length * rate));
