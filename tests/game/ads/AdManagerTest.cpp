@@ -108,6 +108,19 @@ protected:
         tap(closeOf(DialogManager::instance().getDialogByClass<LevelFailedMobile>()));
     }
 
+    /// Takes the no-ads offer once it is up.
+    void takeTheOffer() {
+        ASSERT_TRUE(await("the no-ads offer", [] {
+            const auto* offer = DialogManager::instance().getDialogByClass<NoAdsMobile>();
+            return offer && offer->isReady();
+        }));
+        tap(DialogManager::instance().getDialogByClass<NoAdsMobile>()->view()->getDisplayByName(
+            NoAdsMobile::BUTTON_MAIN));
+        ASSERT_TRUE(await("the offer's close", [] { return !isNoAdsOfferQueued(); }));
+        // The sale is made once the offer has hidden.
+        wait(1);
+    }
+
     static bool isNoAdsOfferQueued() {
         return DialogManager::instance().getDialogByClass<NoAdsMobile>(false) != nullptr;
     }
@@ -207,15 +220,8 @@ TEST_F(AdManagerTest, TheFirstLossOfARunOffersTheNoAdsSaleWhichStopsInterstitial
     ASSERT_TRUE(DisableAdManager::instance().isReady());
     EXPECT_EQ(AdManager::disableAdPrice(), 50);
     loseWatchingTheInterstitial();
-    ASSERT_TRUE(await("the no-ads offer", [] {
-        const auto* offer = DialogManager::instance().getDialogByClass<NoAdsMobile>();
-        return offer && offer->isReady();
-    }));
     const double coinsBefore = savedCoins();
-    tap(DialogManager::instance().getDialogByClass<NoAdsMobile>()->view()->getDisplayByName(NoAdsMobile::BUTTON_MAIN));
-    ASSERT_TRUE(await("the offer's close", [] { return !isNoAdsOfferQueued(); }));
-    // The sale is made once the offer has hidden.
-    wait(1);
+    ASSERT_NO_FATAL_FAILURE(takeTheOffer());
     EXPECT_EQ(savedCoins(), coinsBefore - 50);
     EXPECT_FALSE(DisableAdManager::instance().isInterstitialAdEnabled());
     const auto answers = make<VideoAnswers>();
@@ -260,16 +266,9 @@ TEST_F(AdManagerTest, TheMapShowsTheNoAdsButtonAfterAWeekAndItsOfferTakesThePric
     ASSERT_TRUE(isButtonShown());
     Ledger::grant(Ledger::COINS, 100, "test");
     Main::userModel()->setBalance(savedCoins());
-    tap(find<StateView>()->panels()->getPanelView("DisableAdsButton"));
-    ASSERT_TRUE(await("the no-ads offer", [] {
-        const auto* offer = DialogManager::instance().getDialogByClass<NoAdsMobile>();
-        return offer && offer->isReady();
-    }));
     const double coinsBefore = savedCoins();
-    tap(DialogManager::instance().getDialogByClass<NoAdsMobile>()->view()->getDisplayByName(NoAdsMobile::BUTTON_MAIN));
-    ASSERT_TRUE(await("the offer's close", [] { return !isNoAdsOfferQueued(); }));
-    // The sale is made once the offer has hidden.
-    wait(1);
+    tap(find<StateView>()->panels()->getPanelView("DisableAdsButton"));
+    ASSERT_NO_FATAL_FAILURE(takeTheOffer());
     EXPECT_EQ(savedCoins(), coinsBefore - 50);
     find<StateView>()->panels()->update();
     wait(1);
