@@ -93,6 +93,20 @@ TEST_F(NotificationPrizeTest, APrizeIsPaidOnceWithTheStartDialogsThoughItComesAg
     EXPECT_EQ(journalCount("selected"), 3);
 }
 
+class ReceivedPushTest : public OneSignalManagerTest {
+protected:
+    ReceivedPushTest() : OneSignalManagerTest({"20:" + GOLD_PUSH}) {}
+};
+
+TEST_F(ReceivedPushTest, APayloadWithSecondsBeforeItArrivesThenWhileTheGameRuns) {
+    launchAfter(3);
+    EXPECT_EQ(journalCount("received") + journalCount("selected"), 0);
+    EXPECT_TRUE(waitUntil([&] { return journalCount("received") == 1; }, 30));
+    EXPECT_EQ(journalCount("selected"), 0);
+    PrizeHelper::chargePrizes();
+    EXPECT_EQ(collectPrizes(), 100);
+}
+
 TEST_F(OneSignalManagerTest, AmountsOutOfRangeAndUnknownPrizesAreDropped) {
     launchAfter(3);
     const Value data = Value::map({{"prize_gold", -5},
