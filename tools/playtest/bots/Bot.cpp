@@ -12,6 +12,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/TaskConditionModel.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
+#include "game/level/hud/BoosterOfferPanel.h"
 #include "game/level/hud/BoosterSlot.h"
 #include "game/level/hud/BoostersPanel.h"
 #include "game/rules/boosters/BoosterMobile.h"
@@ -204,7 +205,7 @@ Bot::Outcome Bot::playLevel() {
         if (const auto outcome = shownOutcome()) {
             return *outcome;
         }
-        if (trySkipAd() || tryDismiss() || tryHelper() || tryBooster() || tryMove()) {
+        if (trySkipAd() || tryDismiss() || tryHelper() || tryBoosterOffer() || tryBooster() || tryMove()) {
             lastMove = _game.gameSeconds();
         }
     }
@@ -303,16 +304,40 @@ bool Bot::tryBooster() {
     const Ref<BoosterMobile> booster = slot->booster();
     _game.tap(*Search::touchPoint(*slot->view()));
     // A booster that takes no aim has done its work by now.
-    if (!_game.waitUntil([&] { return booster->activated(); }, ARMING_SECONDS)) {
-        return true;
+    aimArmed(booster, *cell);
+    ++_boostersUsed;
+    return true;
+}
+
+bool Bot::tryBoosterOffer() {
+    if (!_takesOffers || _offersTaken > 0 || !isFieldReady() || GVars::inputBlocked()) {
+        return false;
     }
-    if (const auto bounds = GVars::field() ? GVars::field()->getCellBounds(cell->x, cell->y) : std::nullopt) {
+    const Ref<BoosterOfferPanel> panel = _game.find<BoosterOfferPanel>();
+    const std::optional<Point> point = panel && panel->isShown() ? Search::touchPoint(*panel) : std::nullopt;
+    if (!point) {
+        return false;
+    }
+    const Ref<BoosterMobile> booster = panel->booster();
+    ++_offersTaken;
+    _game.tap(*point);
+    // One in stock is armed; else its purchase opens, which the next turn of the loop answers.
+    if (const auto cell = isGoalDriven() ? mostWantedCell() : anyCell(); booster && cell) {
+        aimArmed(booster, *cell);
+    }
+    return true;
+}
+
+bool Bot::aimArmed(const Ref<BoosterMobile>& booster, GridPoint cell) {
+    if (!_game.waitUntil([&] { return booster->activated(); }, ARMING_SECONDS)) {
+        return false;
+    }
+    if (const auto bounds = GVars::field() ? GVars::field()->getCellBounds(cell.x, cell.y) : std::nullopt) {
         remember();
         _game.tap(bounds->center());
     }
     _game.waitUntil(
         [] { return GVars::state() == GameStates::READY_FOR_TURN && !BoosterMobile::isBoosterActivated(); });
-    ++_boostersUsed;
     return true;
 }
 

@@ -13,6 +13,7 @@
 
 namespace skyrowan {
 
+class BoosterMobile;
 class DialogMobile;
 class Driver;
 
@@ -47,6 +48,11 @@ public:
     /// most for the goals, the random one anywhere. Says whether it did. `playLevel` tries it now and then.
     bool tryBooster();
     void setUsesBoosters(bool usesBoosters) { _usesBoosters = usesBoosters; }
+    /// Once a level, taps the booster offer of the last moves when it shows, and aims the booster that it arms; says
+    /// whether it did. `playLevel` tries it when the bot takes offers.
+    bool tryBoosterOffer();
+    void setTakesOffers(bool takesOffers) { _takesOffers = takesOffers; }
+    int offersTaken() const { return _offersTaken; }
     int boostersUsed() const { return _boostersUsed; }
     /// Helpers that acted in its level, whoever set them off.
     int helperActions() const { return _helperActions; }
@@ -67,6 +73,8 @@ private:
     bool isGoalDriven() const { return _style != Style::Random; }
     bool swap(const Move& move);
     void remember();
+    /// Aims a booster that has just been armed, and waits for its work; false when none was armed.
+    bool aimArmed(const Ref<BoosterMobile>& booster, GridPoint cell);
     void forgetTakenBackOnChange();
     static std::string arrangementOf(const FieldGrids& field);
 
@@ -85,6 +93,8 @@ private:
     std::set<std::array<int, 4>> _takenBack;
     int _moves = 0;
     bool _usesBoosters = false;
+    bool _takesOffers = false;
+    int _offersTaken = 0;
     int _boostersUsed = 0;
     int _helperActions = 0;
     /// Swaps that the field carried out, whether or not they counted.

@@ -1,7 +1,9 @@
 #include "playtest/bots/Traveller.h"
 
 #include "engine/core/Faults.h"
+#include "engine/display/Button.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/level/hud/BoosterOfferPanel.h"
 #include "game/map/MapStateView.h"
 #include "game/map/graphics/EpisodeComix.h"
 #include "game/player/AppUserModel.h"
@@ -19,12 +21,14 @@
 #include "game/shell/states/StateView.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopMobile.h"
+#include "game/shop/offers/OfferPanel.h"
 #include "game/tutorial/TutorialAdapter.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/Search.h"
 
 namespace skyrowan {
 namespace {
@@ -67,7 +71,11 @@ bool leadsOn(std::string_view dialogName) {
 } // namespace
 
 Traveller::Traveller(Driver& game, Options options, Observer observer)
-    : _game(game), _options(std::move(options)), _observer(std::move(observer)), _guide(game, _options.skipsTutorial) {}
+    : _game(game), _options(std::move(options)), _observer(std::move(observer)), _guide(game, _options.skipsTutorial) {
+    if (_options.takesOffers) {
+        BoosterOfferPanel::isSwitchedOn = true;
+    }
+}
 
 bool Traveller::travelTo(int levelId) {
     if (!_game.await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); })) {
@@ -139,9 +147,11 @@ bool Traveller::playLevel() {
     Bot bot(_game, Bot::Style::Goal, _options.seed + _attempts++, _options.skipsTutorial);
     // A spender uses up its boosters, which its offer then sells.
     bot.setUsesBoosters(_options.spends);
+    bot.setTakesOffers(_options.takesOffers);
     _game.wait(READING_TIME);
     shoot(fmt::format("level{}", levelId));
     const Bot::Outcome outcome = bot.playLevel();
+    _boosterOffersTaken += bot.offersTaken();
     _observer(levelId, outcome);
     _isLevelOver = true;
     return true;
@@ -155,6 +165,9 @@ void Traveller::answer(DialogMobile& shown) {
         return;
     }
     shoot(name);
+    if (_options.takesOffers && takeOfferIn(*dialog)) {
+        return;
+    }
     if (_options.spends && spendIn(*dialog)) {
         return;
     }
@@ -194,6 +207,46 @@ bool Traveller::spendIn(DialogMobile& dialog) {
     }
     _wheelButton = wheelButton->objectId();
     return tapIfReachable("buttonClose", dialog.view());
+}
+
+bool Traveller::takeOfferIn(DialogMobile& dialog) {
+    const std::string name = dialog.name();
+    // The start dialog that opens by itself covers the map's offer button: it is closed once a level for it.
+    if (name.starts_with("LevelStart") && _offerPanelLevel != lastWonLevel() && offerPanelButton()) {
+        return tapIfReachable("buttonClose", dialog.view());
+    }
+    // The store takes no money, and a purchase closes the dialog; a banner's picture opens its link, which the
+    // headless host only notes, and closes it. A dialog that stays after its touch is declined.
+    const bool isOffer = name == "OfferWindowMobile" || name == "OfferWithBoosters";
+    const bool isBanner = name == "PromotionDialog" || name == "NewAdventureMobile";
+    if (!isOffer && !isBanner) {
+        return false;
+    }
+    std::uint64_t& lastTouched = isOffer ? _boughtIn : _bannerSeen;
+    if (std::exchange(lastTouched, dialog.objectId()) == dialog.objectId() ||
+        !tapIfReachable(isOffer ? "buttonMain" : "adHolder", dialog.view())) {
+        return false;
+    }
+    ++(isOffer ? _offersBought : _bannersSeen);
+    return true;
+}
+
+DisplayObject* Traveller::offerPanelButton() const {
+    MapStateView* map = MapStateView::shown();
+    DisplayObject* panel = map ? map->panels()->getPanelView(OfferPanel::NAME) : nullptr;
+    return panel ? Search(panel).topmost<Button>().get() : nullptr;
+}
+
+bool Traveller::tapOfferPanel() {
+    if (!_options.takesOffers || _offerPanelLevel == lastWonLevel()) {
+        return false;
+    }
+    if (!tapIfReachable(offerPanelButton())) {
+        return false;
+    }
+    _offerPanelLevel = lastWonLevel();
+    ++_offerPanelTaps;
+    return true;
 }
 
 bool Traveller::spinTheWheel(DialogMobile& dialog) {
@@ -247,6 +300,9 @@ bool Traveller::leaveMap() {
     const StatePanels* panels = _game.find<StateView>()->panels();
     // The wheel's button shows while a free spin is left, after which the wheel sells more.
     if (_options.spends && tapIfReachable(panels->getPanelView("DailyBonusPanel"))) {
+        return true;
+    }
+    if (tapOfferPanel()) {
         return true;
     }
     waitForLives();

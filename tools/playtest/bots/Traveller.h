@@ -28,6 +28,10 @@ public:
         /// they are out, and, at the start of a level, a booster of the level that it has none of. It also uses its
         /// boosters in the levels, so that they run out.
         bool spends = false;
+        /// Takes the special offers, which it switches on where the shipped game has them off: it buys each offer
+        /// that a dialog shows once, taps the map's offer button once a level, taps the booster offer of a level's
+        /// last moves, and looks at each banner by touching its picture.
+        bool takesOffers = false;
     };
 
     Traveller(Driver& game, Options options, Observer observer);
@@ -35,6 +39,11 @@ public:
     /// Goes on until that level of the main map is won and the game has nothing more to say about it. False, after
     /// reporting a fault, when it gets stuck.
     bool travelTo(int levelId);
+    /// Offers bought in their dialogs, taps of the map's offer button and of the booster offer, banners looked at.
+    int offersBought() const { return _offersBought; }
+    int offerPanelTaps() const { return _offerPanelTaps; }
+    int boosterOffersTaken() const { return _boosterOffersTaken; }
+    int bannersSeen() const { return _bannersSeen; }
 
 private:
     bool hasArrivedAt(int levelId) const;
@@ -45,6 +54,11 @@ private:
     /// Touches what spends coins, or what leads to that, in the dialog; false when it spends nothing there.
     bool spendIn(DialogMobile& dialog);
     bool spinTheWheel(DialogMobile& wheel);
+    /// Buys an offer once, or looks at a banner once; false for any other dialog.
+    bool takeOfferIn(DialogMobile& dialog);
+    bool tapOfferPanel();
+    /// The map's offer button while it shows.
+    DisplayObject* offerPanelButton() const;
     /// Opens the offer of a booster of the level that the player has none of.
     bool offerABooster();
     bool leaveMap();
@@ -68,6 +82,14 @@ private:
     std::uint64_t _wheelButton = 0;
     int _offeringAttempt = -1;
     bool _wantsBooster = false;
+    /// The last offer dialog bought in, the last banner looked at, and the level won when the offer button was tapped.
+    std::uint64_t _boughtIn = 0;
+    std::uint64_t _bannerSeen = 0;
+    int _offerPanelLevel = -1;
+    int _offersBought = 0;
+    int _offerPanelTaps = 0;
+    int _boosterOffersTaken = 0;
+    int _bannersSeen = 0;
 };
 
 } // namespace skyrowan

@@ -108,6 +108,9 @@ void JourneyVerb::describe(Arguments& arguments) {
     arguments.addFlag("--spend", _spends,
                       "Spend coins on a paid spin of the wheel, on lives when they are out and on boosters in their "
                       "offer");
+    arguments.addFlag("--offers", _takesOffers,
+                      "Take the special offers, with the booster offer of the last moves switched on: buy what their "
+                      "dialogs offer, tap the map's offer button and the booster offer, and look at the banners");
     arguments.addScreen();
 }
 
@@ -211,7 +214,7 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
                            {"liveObjects", Counted::liveCount()}});
     };
     const auto tell = [&](int levelId, Bot::Outcome outcome) { onResult(line(levelId, Bot::nameOf(outcome))); };
-    if (Traveller(game, {options.seed, shotsFolder, _skipsTutorial, _spends}, tell).travelTo(lastLevel)) {
+    if (Traveller(game, {options.seed, shotsFolder, _skipsTutorial, _spends, _takesOffers}, tell).travelTo(lastLevel)) {
         // Once the game has nothing more to say about the last level, the balances have settled.
         onResult(line(lastLevel, ARRIVED));
     }

@@ -39,6 +39,7 @@ private:
     int _relaunchAfter = 0;
     bool _skipsTutorial = false;
     bool _spends = false;
+    bool _takesOffers = false;
 };
 
 } // namespace skyrowan
