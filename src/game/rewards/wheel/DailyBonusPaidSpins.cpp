@@ -125,6 +125,9 @@ void DailyBonusPaidSpins::onAdTap() {
     AdManager::showRewardVideoByEventType(AdKeys::REWARD_VIDEO_LOCATION_DAILY_BONS,
                                           callback(this,
                                                    [this](bool isRewardGranted) {
+                                                       if (!_wheel.get()) {
+                                                           return;
+                                                       }
                                                        if (!isRewardGranted) {
                                                            Log::log("Reward is not granted");
                                                            return;
@@ -134,6 +137,9 @@ void DailyBonusPaidSpins::onAdTap() {
                                                        DailyBonusManager::adBonusUsed();
                                                    }),
                                           callback(this, [this] {
+                                              if (!_wheel.get()) {
+                                                  return;
+                                              }
                                               wheel()._isAdFailed = true;
                                               wheel().refreshButtonRow();
                                               alert("popup_no_ads");
@@ -160,6 +166,9 @@ void DailyBonusPaidSpins::lookUpSpinProduct() {
 void DailyBonusPaidSpins::onGoodsLoaded(const Value& data) {
     _goods.cancel();
     DialogManager::hideLoadingLocker();
+    if (!_wheel.get()) {
+        return;
+    }
     useGoods(data["goods"]);
 }
 
@@ -206,6 +215,11 @@ void DailyBonusPaidSpins::onPurchaseCompleted() {
     _purchase.cancel();
     _isWaitingForPurchase = false;
     DialogManager::hideLoadingLocker();
+    if (!_wheel.get()) {
+        // The wheel is gone: the spin waits for its next opening.
+        setOwedSpins(owedSpins() + 1);
+        return;
+    }
     wheel()._spinKind = DailyBonusMobile::TYPE_BUY;
     wheel().requestSpin(DailyBonusMobile::TYPE_BUY);
 }
@@ -226,7 +240,9 @@ bool DailyBonusPaidSpins::claimOwedSpin() {
 
 void DailyBonusPaidSpins::removePaymentListeners() {
     _payment.cancel();
-    wheel()._isTouchAvailable = true;
+    if (DailyBonusMobile* dialog = _wheel.get()) {
+        dialog->_isTouchAvailable = true;
+    }
 }
 
 void DailyBonusPaidSpins::buyThroughSocialNetwork() {
@@ -246,7 +262,7 @@ void DailyBonusPaidSpins::buyThroughSocialNetwork() {
 }
 
 void DailyBonusPaidSpins::onPaymentSuccess(const Value& data) {
-    if (data.isNull()) {
+    if (data.isNull() || !_wheel.get()) {
         return;
     }
     DialogManager::showLoadingLocker();
@@ -309,6 +325,9 @@ void DailyBonusPaidSpins::onInviteTap() {
 
 void DailyBonusPaidSpins::onInvited() {
     _invitation.cancel();
+    if (!_wheel.get()) {
+        return;
+    }
     Value used = ApplicationDataManager::usedFriendsIds();
     if (!used.isList()) {
         used = Value::list();

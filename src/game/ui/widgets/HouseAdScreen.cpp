@@ -25,6 +25,7 @@ constexpr auto POSTER = "background.poster";
 constexpr auto POSTER_VIDEO = "background.posterVideo";
 constexpr auto REWARD_NOTE = "background.rewardNote";
 constexpr auto PROGRESS = "background.progress";
+constexpr auto INTERACTIVE_LAYER = "interactiveLayer";
 /// The bar's rounded ends need this much of its width to draw.
 constexpr double SMALLEST_BAR = 36;
 constexpr std::uint32_t BACKDROP_COLOR = 0x6cc8f8;
@@ -73,6 +74,10 @@ void HouseAdScreen::buildView() {
     _view->setScale(_view->scale() * fit);
     _view->moveTo((DisplayManager::stageWidth() - _view->width()) / 2,
                   (DisplayManager::stageHeight() - _view->height()) / 2);
+    // The countdown and the skip stand at the screen's top corners, also where the screen is taller than the view.
+    if (const Ref<DisplayObject> corners = _view->getDisplayByName(INTERACTIVE_LAYER); corners && _view->y() > 0) {
+        corners->setY(corners->y() - _view->y() / _view->scale());
+    }
     const bool isVideo = _kind == KIND_VIDEO;
     _view->setElementVisible(POSTER, !isVideo);
     _view->setElementVisible(POSTER_VIDEO, isVideo);
