@@ -2,6 +2,8 @@
 #include "foundation/config/Config.h"
 #include "game/ads/PromotionManager.h"
 #include "game/ads/RMModule.h"
+#include "game/server/settings/SettingsService.h"
+#include "game/shell/MobileRoot.h"
 #include "game/shop/banners/NewAdventureMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
@@ -74,6 +76,37 @@ TEST_F(PromotionsTest, WithOnlyAnEvenLossBannerTheSecondLossShowsItAndTheFirstAn
     EXPECT_FALSE(lossShowsTheBanner());
     EXPECT_EQ(PromotionManager::instance().looseCount(), 3);
 }
+
+struct HostileReply {
+    const char* what;
+    std::string body;
+    std::chrono::milliseconds delay{};
+};
+
+class HostilePromotionsTest : public PromotionsTest, public testing::WithParamInterface<HostileReply> {};
+
+TEST_P(HostilePromotionsTest, AHostileServiceShowsNoBannerAndStopsNothing) {
+    server.answer(GetParam().body, GetParam().delay);
+    launchAtLevel(LEVEL);
+    wait(SettingsService::TIMEOUT_SECONDS + 2);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    // Values of the wrong types bind as far as they go and name no place of the game.
+    EXPECT_FALSE(lossShowsTheBanner()) << GetParam().what;
+    EXPECT_TRUE(MobileRoot::isReady());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, HostilePromotionsTest,
+    testing::Values(HostileReply{"malformed", R"({"success": true, "data": [{"i": "bannerFrostIsles")"},
+                    HostileReply{"huge", R"({"success": true, "data": [)" + std::string(1 << 20, ' ') + "]}"},
+                    HostileReply{"slow", R"({"success": true, "data": []})", std::chrono::seconds(12)},
+                    HostileReply{"wrong types", R"({"success": true, "data": [{"i": 5, "a": [], "type": {}}]})"}),
+    [](const testing::TestParamInfo<HostileReply>& info) {
+        std::string name = info.param.what;
+        std::erase(name, ' ');
+        return name;
+    });
 
 TEST_F(PromotionsTest, TheRequestNamesThePlayerTheLevelAndTheInstallAndLeavesOutANeverMadePayment) {
     start(R"({"success": false})");
