@@ -115,6 +115,28 @@ TEST_F(DailyWheelTest, WinningLevelThreeBringsTheWheelWhichStopsOnThePrizeThatIs
     EXPECT_FALSE(button(MAIN_BUTTON)->visible());
 }
 
+TEST_F(DailyWheelTest, TheClaimedPrizeFliesOverTheTitleWithoutItsCountAndReturnsToItsSlot) {
+    launchAfter(3);
+    openWheel();
+    press(MAIN_BUTTON);
+    awaitPrize();
+    const DialogView& view = *wheel()->view();
+    const Ref<DisplayObject> slot = view.getDisplayByName("interactiveLayer.boosterSlot");
+    const Ref<DisplayObject> count =
+        view.getDisplayByName("interactiveLayer.boosterSlot.prizeContainerRegular.iconText");
+    DisplayObjectContainer* home = slot->parent();
+    press(MAIN_BUTTON);
+    wait(0.2);
+    // In flight it is the view's topmost child, above the title ribbon.
+    EXPECT_EQ(slot->parent(), &view);
+    EXPECT_EQ(view.getChildIndex(slot.get()), view.numChildren() - 1);
+    EXPECT_FALSE(count->visible());
+    await("the wheel back", [] { return wheel()->state() == DailyBonusMobile::STATE_READY; });
+    wait(1);
+    EXPECT_EQ(slot->parent(), home);
+    EXPECT_TRUE(count->visible());
+}
+
 TEST_F(DailyWheelTest, CoinSpinsCostThePriceAndOneStepMoreEachAndTheBankOpensWhenTheyCannotBePaid) {
     launchAfter(5);
     GameDataManager::updateDailyBonus(SystemTime::now());

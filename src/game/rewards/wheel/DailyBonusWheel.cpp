@@ -1,5 +1,6 @@
 #include "game/rewards/wheel/DailyBonusWheel.h"
 
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/FrameClip.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -36,6 +37,8 @@ constexpr auto SECTOR_BOX = "interactiveLayer.prizeSector.boosterBox_";
 constexpr auto SLOT = "interactiveLayer.boosterSlot";
 constexpr auto SLOT_REGULAR = "interactiveLayer.boosterSlot.prizeContainerRegular";
 constexpr auto SLOT_JACKPOT = "interactiveLayer.boosterSlot.prizeContainerJackpot";
+constexpr auto SLOT_REGULAR_COUNT = "interactiveLayer.boosterSlot.prizeContainerRegular.iconText";
+constexpr auto SLOT_JACKPOT_COUNT = "interactiveLayer.boosterSlot.prizeContainerJackpot.iconText";
 constexpr auto DESCRIPTION = "interactiveLayer.prizeDescription";
 constexpr auto RADIANCE = "particleRadianceContainer";
 constexpr auto SPARKS = "interactiveLayer.particleSparksContainer";
@@ -113,6 +116,7 @@ void DailyBonusWheel::delay(double seconds, Callback<> function) {
 
 void DailyBonusWheel::cancel() {
     _pending.cancel();
+    lowerSlot();
     _turnTween = nullptr;
 }
 
@@ -529,6 +533,7 @@ void DailyBonusWheel::flyPrize() {
         onFlightEnd();
         return;
     }
+    liftSlot(*slot);
     const Point inView = _dialog->view()->getTargetPoint(PRIZE_TARGET);
     const Point target = slot->parent()->globalToLocal(_dialog->view()->localToGlobal(inView));
     Tween& flight = Clock::main().tween(slot, FLIGHT_SECONDS);
@@ -537,7 +542,37 @@ void DailyBonusWheel::flyPrize() {
     _pending.hold(flight);
 }
 
+void DailyBonusWheel::liftSlot(DisplayObject& slot) {
+    DialogView* view = _dialog->view();
+    DisplayObjectContainer* home = slot.parent();
+    for (const auto* count : {SLOT_REGULAR_COUNT, SLOT_JACKPOT_COUNT}) {
+        view->setElementVisible(count, false);
+    }
+    if (home == view) {
+        return;
+    }
+    _slotHome = home;
+    _slotHomeIndex = home->getChildIndex(&slot);
+    const Point place = view->globalToLocal(home->localToGlobal({slot.x(), slot.y()}));
+    view->addChild(&slot);
+    slot.moveTo(place.x, place.y);
+}
+
+void DailyBonusWheel::lowerSlot() {
+    DisplayObject* slot = element(SLOT);
+    const Ref<DisplayObjectContainer> home = std::exchange(_slotHome, nullptr);
+    if (!slot || !home) {
+        return;
+    }
+    home->addChildAt(slot, std::min(_slotHomeIndex, home->numChildren()));
+    slot->moveTo(_slotPosition.x, _slotPosition.y);
+    for (const auto* count : {SLOT_REGULAR_COUNT, SLOT_JACKPOT_COUNT}) {
+        _dialog->view()->setElementVisible(count, true);
+    }
+}
+
 void DailyBonusWheel::onFlightEnd() {
+    lowerSlot();
     DailyBonusMobile& dialog = *_dialog;
     dialog._isPrizeShown = false;
     if (DisplayObject* slot = element(SLOT)) {

@@ -13,6 +13,7 @@ namespace skyrowan {
 class BoosterMobile;
 class DailyBonusMobile;
 class DisplayObject;
+class DisplayObjectContainer;
 class IBoneAnimation;
 class ParticleFactory;
 class Tween;
@@ -86,6 +87,10 @@ private:
     void hideWheel(bool atOnce);
     void endDisplay();
     void onFlightEnd();
+    /// Lifts the prize above the title and the texts for its flight, without its count.
+    void liftSlot(DisplayObject& slot);
+    /// Puts the prize back where the next display expects it.
+    void lowerSlot();
     void startSpinSequences();
     void pointerPlay(const std::string& name, Callback<> then = {});
     void shrink(DisplayObject* object, Scales& remembered, bool atOnce, Callback<> then = {});
@@ -117,6 +122,8 @@ private:
     Weak<IBoneAnimation> _personage;
     Point _pointerBase;
     Point _slotPosition;
+    Weak<DisplayObjectContainer> _slotHome;
+    int _slotHomeIndex = 0;
     Scales _slotScale;
     Scales _wheelScale;
     Scales _midScale;
