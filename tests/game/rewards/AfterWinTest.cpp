@@ -224,9 +224,7 @@ TEST_F(AfterWinTest, OnlyALossLeavesTheLevelScreenWithTheAfterLossOffers) {
     playLevelOne();
     ScoresManager::setCurrent(1000000);
     GameTasksMobile::debugEndGame();
-    // The quests' progress comes first.
-    awaitDialog<RewardsQuestPopup>();
-    pressBack();
+    // The result comes first, and the quests' progress after it.
     ASSERT_TRUE(leaveForTheMap(awaitDialog<LevelCompleteMobile>()));
     wait(1);
     EXPECT_EQ(losses(), 0);

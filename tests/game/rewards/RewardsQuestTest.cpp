@@ -1,6 +1,7 @@
 #include "engine/display/text/TextField.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
+#include "game/level/dialogs/LevelStartMobile.h"
 #include "game/map/MapState.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
@@ -25,11 +26,15 @@ protected:
         return shown && shown->visible();
     }
 
-    /// Wins the last level that the first quest waits for, and waits for its popup.
+    /// Wins the last level that the first quest waits for, and waits for its popup, which follows the result.
     Ref<RewardsQuestPopup> passFirstQuest() {
         launchAfter(4);
         EXPECT_EQ(quests().countAvailableQuests(), 1);
         win(5);
+        const auto result = awaitDialog<LevelCompleteMobile>();
+        EXPECT_FALSE(DialogManager::instance().getDialogByClass<RewardsQuestPopup>() &&
+                     DialogManager::instance().getDialogByClass<RewardsQuestPopup>()->isShown());
+        tap(result->view()->getDisplayByName("interactiveLayer.buttonMain"));
         const auto popup = awaitDialog<RewardsQuestPopup>();
         EXPECT_TRUE(popup->isQuestPassed());
         EXPECT_FALSE(isShown(popup, "interactiveLayer.buttonClose"));
@@ -84,7 +89,7 @@ TEST_F(RewardsQuestTest, APassedQuestPaysItsPrizeOnceAndTurnsIntoTheNextInPlace)
     EXPECT_EQ(quests().countAvailableQuests(), 3);
 
     tap(popup->view()->getDisplayByName("interactiveLayer.lockedBtn"));
-    awaitDialog<LevelCompleteMobile>();
+    awaitDialog<LevelStartMobile>();
     EXPECT_FALSE(quests().isCurrentQuestPassed());
     EXPECT_EQ(saved().soft, soft + 10);
 }
@@ -93,7 +98,7 @@ TEST_F(RewardsQuestTest, ThePrizeIsPaidAlsoWhenTheBackKeyClosesThePassedQuest) {
     const auto popup = passFirstQuest();
     const double soft = saved().soft;
     pressBack();
-    awaitDialog<LevelCompleteMobile>();
+    awaitDialog<LevelStartMobile>();
     EXPECT_EQ(saved().soft, soft + 10);
     wait(2);
     EXPECT_EQ(player().softCurrency(), saved().soft);

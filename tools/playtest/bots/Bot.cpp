@@ -214,7 +214,7 @@ Bot::Outcome Bot::playLevel() {
 }
 
 std::optional<Bot::Outcome> Bot::shownOutcome() {
-    // A quest that the win has passed shows its popup before the level's own dialog.
+    // A quest that the win has passed shows its popup before the dialog of a node.
     static constexpr std::pair<std::string_view, Outcome> ENDINGS[] = {{"LevelComplete", Outcome::Won},
                                                                        {"RewardsQuestPopup", Outcome::Won},
                                                                        {"LevelFailed", Outcome::Lost},
