@@ -186,7 +186,8 @@ void LevelCompleteMobile::updateStars(const Value& params) {
 
 void LevelCompleteMobile::updateScores() {
     const int levelId = wonLevel()->id();
-    writeScore(*_view, SCORE_FIELD, ScoresManager::current());
+    // A score that will count up comes in at 0, so that the final one does not flash before the count.
+    writeScore(*_view, SCORE_FIELD, _stars.empty() ? ScoresManager::current() : 0);
     writeScore(*_view, "background.bestScoreTF", bestScore(levelId));
     if (const double reward = SoftCurrencyManager::instance().getRewardCountToDisplay(levelId, GVars::realm());
         reward > 0) {
@@ -263,15 +264,15 @@ void LevelCompleteMobile::lightStars() {
     countScore(std::max(delay, SCORE_COUNT_SECONDS));
 }
 
-/// The score counts up from 0 while the stars light, and ends on the text that the preparation wrote.
+/// The score counts up from 0 while the stars light.
 void LevelCompleteMobile::countScore(double seconds) {
     const auto field = _view ? _view->getTextFieldByName(SCORE_FIELD) : nullptr;
     if (!field || _stars.empty()) {
         return;
     }
-    const std::string finalText = field->text();
     const std::string label = scoreLabel(*_view, SCORE_FIELD);
     const double score = ScoresManager::current();
+    const std::string finalText = scoreText(label, score);
     field->setText(scoreText(label, 0));
     Tween& count = _starLightings.hold(Clock::main().tween(field, seconds, "easeOut"));
     count.setOnUpdate(callback([field, label, score, tween = Weak<Tween>(&count)] {

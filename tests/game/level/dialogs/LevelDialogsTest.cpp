@@ -177,6 +177,9 @@ TEST_F(LevelDialogsTest, TheStarsThatWereEarnedLightOneAfterAnotherAsTheScoreCou
     GVars::setCurrentLevel(LevelHelper::getLevelById(1));
     ScoresManager::setCurrent(GVars::currentLevel()->scores().back());
     DialogManager::showDialog(make<LevelCompleteMobile>());
+    wait(0.05);
+    EXPECT_NE(text("background.yourScoreTF"), "12,500")
+        << "the final score shows before the count as the dialog comes in";
     await("the first star", [] { return element("interactiveLayer.star0")->visible(); });
     EXPECT_FALSE(element("interactiveLayer.star1")->visible());
     EXPECT_NE(text("background.yourScoreTF"), "12,500") << "the score counts up while the stars light";
