@@ -122,9 +122,9 @@ TEST_F(BoostersTest, TheRegistryHoldsEachBoosterOnceInItsOrderWithItsUnlockLevel
         ids.push_back(booster->id());
     }
     EXPECT_THAT(ids, testing::ElementsAre(1, 121, 120, 130, 131, 132, 133, 134, 128, 136, 100, 2, 9, 5, 8, 101, 111,
-                                          122, 123, 126, 124, 125, 150));
+                                          122, 123, 126, 124, 125, 150, 160, 161));
     EXPECT_EQ(&BoosterMobile::getInstance<BoosterDestroyItemMobile>(), BoosterMobile::getBoosterByType(1).get());
-    EXPECT_EQ(BoosterMobile::boostersList().size(), 23U);
+    EXPECT_EQ(BoosterMobile::boostersList().size(), 25U);
     EXPECT_THROW(BoosterMobile::isAlreadyExists(typeid(BoosterDestroyItemMobile), true), Error);
 
     EXPECT_EQ(BoosterMobile::getBoosterByType(1)->levelNeed(), 10);

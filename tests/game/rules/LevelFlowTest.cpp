@@ -271,7 +271,7 @@ TEST_F(LevelFlowTest, BoostersAreOfferedAfterTheirLevelAndCountedFromTheItems) {
         std::ranges::transform(boosters, std::back_inserter(found), [](const auto& each) { return each->id(); });
         return found;
     };
-    EXPECT_EQ(BoosterMobile::boostersList().size(), 23U);
+    EXPECT_EQ(BoosterMobile::boostersList().size(), 25U);
     EXPECT_THAT(ids(BoosterMobile::getEnabledBoosters(17, false)), testing::ElementsAre(1));
     EXPECT_THAT(ids(BoosterMobile::getBoostersForBonusLevel(0, false)), testing::ElementsAre(1, 120));
 
