@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/display/console/DebugConsole.h"
 #include "engine/display/input/KeyboardEvent.h"
+#include "game/ads/AdManager.h"
 #include "game/console/ConsoleHelper.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
@@ -248,6 +249,12 @@ TEST_F(ConsoleCommandsTest, AdsAndTrackingCommandsReachTheirServices) {
     // Without an ad network the video of the bank is refused, and said so first.
     EXPECT_THAT(run("/adv 11"), testing::ElementsAre("Can't show reward video bank", "FAILED"));
     EXPECT_FALSE(first("/corvane 6").empty());
+    // The game's own network switches the rules on, and off again.
+    run("/adsLocal decline");
+    EXPECT_TRUE(AdManager::isReady());
+    EXPECT_TRUE(AdManager::isAllowedInLocation("bank"));
+    run("/adsLocal off");
+    EXPECT_FALSE(AdManager::isReady());
 }
 
 TEST_F(ConsoleCommandsTest, ToolsSwitchIntegrationModeAndPlot) {

@@ -2,6 +2,7 @@
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalNetworkState.h"
 #include "engine/time/Activity.h"
+#include "game/ads/AdManager.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/player/ApplicationDataManager.h"
 #include "game/player/MergeManager.h"
@@ -22,6 +23,7 @@
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/views/DialogView.h"
+#include "game/ui/widgets/HouseAdScreen.h"
 #include "playtest/driver/Search.h"
 
 namespace skyrowan {
@@ -134,6 +136,37 @@ TEST_F(SocialDialogsTest, AWatchedVideoCountsOnTheGateOnlyASecondAfterThePlayerI
     wait(2);
     EXPECT_EQ(updates, 1) << "a video without its reward counts nothing";
     GVars::eventDispatcherMobile().removeEventListener(GameEvents::UNLOCK_LEVELS_UPDATE, listener);
+}
+
+TEST_F(SocialDialogsTest, TheGatesVideoSlotSaysThereIsNoConnectionWithoutAnAdNetwork) {
+    launchAfter(4);
+    DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, 15);
+    const Ref<UnlockLevelsMobile> gate = awaitDialog<UnlockLevelsMobile>();
+    tap(gate->view()->getDisplayByName(std::string(UnlockLevelsMobile::VIDEO_SLOT) + "0.disableAdVideo"));
+    await("the alert", [] { return DialogManager::instance().getDialogByClass<AlertMobile>(); });
+    wait(1);
+    EXPECT_TRUE(Search(DialogManager::instance().getDialogByClass<AlertMobile>()->view().get())
+                    .text(Language::getText("no_connection")));
+    EXPECT_EQ(UnlockLevelsController::getVideoRewardObtainCount(1), 0);
+}
+
+TEST_F(SocialDialogsTest, WithTheGamesOwnAdNetworkAVideoWatchedOnTheGateCountsOnce) {
+    AdManager::setVariantOn(true);
+    launchAfter(4);
+    if (HouseAdScreen* shown = HouseAdScreen::current()) {
+        shown->skip();
+    }
+    DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, 15);
+    const Ref<UnlockLevelsMobile> gate = awaitDialog<UnlockLevelsMobile>();
+    tap(gate->view()->getDisplayByName(std::string(UnlockLevelsMobile::VIDEO_SLOT) + "0.disableAdVideo"));
+    ASSERT_TRUE(await("the video", [] { return HouseAdScreen::current() != nullptr; }));
+    wait(HouseAdScreen::current()->secondsLeft() + 3);
+    EXPECT_EQ(UnlockLevelsController::getVideoRewardObtainCount(1), 1);
+    const Ref<UnlockLevelsMobile> shown = awaitDialog<UnlockLevelsMobile>();
+    EXPECT_TRUE(
+        shown->view()->getDisplayByName(std::string(UnlockLevelsMobile::VIDEO_SLOT) + "0.enableAdVideo")->visible());
+    EXPECT_FALSE(
+        shown->view()->getDisplayByName(std::string(UnlockLevelsMobile::VIDEO_SLOT) + "1.enableAdVideo")->visible());
 }
 
 TEST_F(SocialDialogsTest, AskingForLivesListsTheFriendsWhoPlayAllCheckedAndOfflineSaysSo) {
