@@ -14,6 +14,8 @@ constexpr auto STYLES = "styles";
 constexpr double SCREEN_WIDTH = 720;
 /// Deeper inheritance than this can only be a circle.
 constexpr int MAX_DEPTH = 16;
+/// Entries of other configurations that hold views by key, which are spelled out as those of the views are.
+constexpr std::array<std::pair<const char*, const char*>, 1> NESTED_VIEWS = {{{"farmConfigVariant", "FarmZones"}}};
 
 using Size = std::array<double, 2>;
 /// x, y, width and height in pixels.
@@ -119,21 +121,40 @@ void measure(Json& view) {
 } // namespace
 
 void ViewStep::run() {
-    const auto file = _bundle.configs.find(VIEWS);
-    if (file == _bundle.configs.end()) {
-        return;
+    if (const auto file = _bundle.configs.find(VIEWS); file != _bundle.configs.end()) {
+        Json finished = file->second;
+        for (const auto& entry : finished.items()) {
+            _bakery.problems.guard(_bundle.source / "views" / entry.key(),
+                                   [&] { entry.value() = finishedView(entryNamed(entry.key(), 0), entry.key()); });
+        }
+        file->second = std::move(finished);
     }
-    Json finished = file->second;
-    for (const auto& entry : finished.items()) {
-        _bakery.problems.guard(_bundle.source / "views" / entry.key(), [&] {
-            Json& view = entry.value() = entryNamed(entry.key(), 0);
-            if (view.is_object() && view.contains("elements")) {
-                view["name"] = entry.key();
-                measure(view);
-            }
-        });
+    for (const auto& [config, key] : NESTED_VIEWS) {
+        const auto file = _bundle.configs.find(config);
+        if (file == _bundle.configs.end() || !file->second.contains(key) || !file->second[key].is_object()) {
+            continue;
+        }
+        for (auto& entry : file->second[key].items()) {
+            _bakery.problems.guard(_bundle.source / "configs" / config, [&] {
+                Json view = styled(entry.value(), 0);
+                if (view.is_object() && view.contains("BASE")) {
+                    Json base = entryNamed(view["BASE"].get<std::string>(), 1);
+                    view.erase("BASE");
+                    overlay(base, view);
+                    view = std::move(base);
+                }
+                entry.value() = finishedView(std::move(view), entry.key());
+            });
+        }
     }
-    file->second = std::move(finished);
+}
+
+Json ViewStep::finishedView(Json view, const std::string& name) const {
+    if (view.is_object() && view.contains("elements")) {
+        view["name"] = name;
+        measure(view);
+    }
+    return view;
 }
 
 Json ViewStep::entryNamed(const std::string& name, int depth) const {

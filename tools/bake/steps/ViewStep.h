@@ -15,6 +15,8 @@ private:
     /// An entry of this bundle, or else of the game's, with all that it inherits.
     Json entryNamed(const std::string& name, int depth) const;
     Json styled(const Json& json, int depth) const;
+    /// Named, and measured in fractions.
+    Json finishedView(Json view, const std::string& name) const;
 };
 
 } // namespace skyrowan::bake

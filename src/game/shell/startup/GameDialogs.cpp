@@ -1,4 +1,6 @@
 #include "game/shell/startup/GameDialogs.h"
+#include "game/farm/dialogs/HelperUpgradeDialogMobile.h"
+#include "game/farm/dialogs/HelperUpgradeInfoDialogMobile.h"
 
 #include "game/console/SandBoxDialog.h"
 #include "game/jigsaw/dialogs/SkipJigsawGame.h"
@@ -47,6 +49,8 @@ void registerGameDialogs() {
     DialogRegistry::add<RewardsQuestPopup>("RewardsQuestPopup");
     DialogRegistry::add<ComingSoonMobile>("ComingSoonMobile");
     DialogRegistry::add<InfoSoftCurrencyDialogMobile>("InfoSoftCurrencyDialogMobile");
+    DialogRegistry::add<HelperUpgradeDialogMobile>("HelperUpgradeDialogMobile");
+    DialogRegistry::add<HelperUpgradeInfoDialogMobile>("HelperUpgradeInfoDialogMobile");
     DialogRegistry::add<NoLivesMobile>("NoLivesMobile");
     DialogRegistry::add<NoAdsMobile>("NoAdsMobile");
     DialogRegistry::add<NoAdsDialog>("NoAdsDialog");
