@@ -55,7 +55,7 @@ Value Config::getConfigByName(std::string_view configId, std::string_view name) 
 }
 
 bool Config::isOptionalConfig(std::string_view configId) {
-    return configId == EXTRA_EPISODES_CONFIG || configId == AD_CONFIG;
+    return configId == EXTRA_EPISODES_CONFIG || configId == AD_CONFIG || configId == FARM_CONFIG;
 }
 
 void Config::setConfigsReadyHandler(Callback<> handler, std::size_t configsCount) {

@@ -103,6 +103,7 @@ void ConsoleWrapper::initConsole(DisplayObjectContainer* stageObject) {
     console::registerPlayerCommands();
     console::registerRealmCommands();
     console::registerStoreCommands();
+    console::registerFarmCommands();
     const auto addLineCommand = [](const std::string& name, ConsoleTool::Method method, const std::string& description,
                                    bool) {
         DebugConsole::running()->addLineCommand(

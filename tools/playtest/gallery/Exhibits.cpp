@@ -71,6 +71,7 @@
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/PlainLevel.h"
 #include "playtest/gallery/BonusExhibits.h"
+#include "playtest/gallery/FarmExhibits.h"
 #include "playtest/gallery/OfferExhibits.h"
 
 #include <cmath>
@@ -821,6 +822,14 @@ constexpr Exhibit EXHIBITS[] = {
     {"realmRewardFlexible", Launch, showInRealms<showRealmRewardFlexible>, "ExtraEpisodeRewardFlexible"},
     {"realmWait", Launch, showInRealms<showRealmWait>, "WaitForEpisodeInviteDialog"},
     {"realmAnnouncement", Launch, showInRealms<showRealmAnnouncement>, "AESAnnouncement"},
+    {"farmPanel", Launch, FarmExhibits::showPanel},
+    {"farm", Launch, FarmExhibits::showFarm},
+    {"farmNextToUnlock", Launch, FarmExhibits::showNextToUnlock},
+    {"farmUnlockTutorial", Launch, FarmExhibits::showUnlockTutorial},
+    {"farmSkillTooltip", Launch, FarmExhibits::showSkillTooltip},
+    {"farmUpgrade", Launch, FarmExhibits::showUpgrade, "HelperUpgradeDialogMobile"},
+    {"farmUpgradeInfo", Launch, FarmExhibits::showUpgradeInfo, "HelperUpgradeInfoDialogMobile"},
+    {"farmUpgraded", Launch, FarmExhibits::showUpgraded},
     {"bonusPanel", Launch, BonusExhibits::showPanel},
     {"bonusStart", Launch, BonusExhibits::showStart, "BonusLevelStart"},
     {"bonusStartTimer", Launch, BonusExhibits::showStartWithTimer, "BonusLevelStart"},

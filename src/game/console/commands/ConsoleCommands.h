@@ -9,5 +9,6 @@ void registerToolCommands();
 void registerPlayerCommands();
 void registerRealmCommands();
 void registerStoreCommands();
+void registerFarmCommands();
 
 } // namespace skyrowan::console

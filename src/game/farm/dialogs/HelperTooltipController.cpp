@@ -89,7 +89,8 @@ bool HelperTooltipController::buildTooltip() {
     _helperSkillTooltip->setScaleX(_helperSkillTooltip->scaleX() * fit);
     _helperSkillTooltip->setScaleY(_helperSkillTooltip->scaleY() * fit);
     _helperSkillTooltip->alignPivot();
-    _helperSkillTooltip->moveTo(holder->x() + holder->width() / 2, holder->y() + holder->height() / 2);
+    const Rectangle place = holder->getBounds(holder->parent());
+    _helperSkillTooltip->moveTo(place.center().x, place.center().y);
     _helperSkillTooltip->setAlpha(0);
     return true;
 }

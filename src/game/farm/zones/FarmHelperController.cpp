@@ -165,7 +165,8 @@ void FarmHelperController::showAvailibilityTooltip(const std::string& text, UIEl
     _availabilityTooltip->setScaleX(_availabilityTooltip->scaleX() * fit);
     _availabilityTooltip->setScaleY(_availabilityTooltip->scaleY() * fit);
     _availabilityTooltip->alignPivot();
-    _availabilityTooltip->moveTo(holder->x() + holder->width() / 2, holder->y() + holder->height() / 2);
+    const Rectangle place = holder->getBounds(holder->parent());
+    _availabilityTooltip->moveTo(place.center().x, place.center().y);
     if (DisplayObjectContainer* parent = holder->parent()) {
         parent->addChild(_availabilityTooltip);
     }

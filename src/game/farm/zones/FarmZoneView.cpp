@@ -56,18 +56,22 @@ void FarmZoneView::buildBackground(const std::string& atlas, const std::string& 
         Log::error(tagOf("initialize"), "Zone config lacks background data..");
     }
     const Ref<UIElement> low = getElementByName(BACKGROUND_LOW);
-    auto* lowImage = low ? as<Image>(low->display().get()) : nullptr;
+    // The element's display holds the low picture.
+    auto* holder = low ? as<DisplayObjectContainer>(low->display().get()) : nullptr;
+    Image* lowImage = nullptr;
+    for (int i = 0; holder && !lowImage && i < holder->numChildren(); ++i) {
+        lowImage = as<Image>(holder->getChildAt(i));
+    }
     if (!lowImage) {
         return;
     }
+    _backgroundHolder = holder;
     const auto* record = as<ImageUIProperties>(low->properties());
     _backGround = make<ImageTemplate>(texture, atlas, record ? record->texture : "");
     _backGround->moveTo(lowImage->x(), lowImage->y());
     _backGround->setSize(lowImage->width(), lowImage->height());
-    if (DisplayObjectContainer* parent = lowImage->parent()) {
-        parent->addChildAt(_backGround, parent->getChildIndex(lowImage) + 1);
-        lowImage->removeFromParent(true);
-    }
+    holder->addChildAt(_backGround, holder->getChildIndex(lowImage) + 1);
+    lowImage->removeFromParent(true);
 }
 
 void FarmZoneView::setUp(FarmZoneViewContainer* container) {
@@ -324,7 +328,7 @@ void FarmZoneView::setBgAvailability(bool available) {
 
 void FarmZoneView::greyBackground() {
     _backGround->removeEventListener(ImageTemplate::ON_HQ_TEXTURE_LOAD, callback(this, &FarmZoneView::greyBackground));
-    setGrey(_bgFilter, _backGround, true);
+    setGrey(_bgFilter, _backgroundHolder, true);
 }
 
 void FarmZoneView::setHelperAvailability(bool available) {
@@ -352,7 +356,7 @@ void FarmZoneView::setBossAvailability(bool available) {
 }
 
 bool FarmZoneView::isBackgroundGrey() const {
-    return _backGround && _backGround->filter();
+    return _backgroundHolder && _backgroundHolder->filter();
 }
 
 bool FarmZoneView::isHelperGrey() const {
@@ -409,6 +413,7 @@ void FarmZoneView::dispose() {
     _dialogWait.cancel();
     _readySteps.clear();
     _bgFilter = nullptr;
+    _backgroundHolder = nullptr;
     _helperFilter = nullptr;
     _bossFilter = nullptr;
     if (const auto background = std::exchange(_backGround, nullptr)) {

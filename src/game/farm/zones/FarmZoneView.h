@@ -121,6 +121,8 @@ private:
     std::string _bgAtlasName;
     std::string _bgTextureName;
     Ref<ImageTemplate> _backGround;
+    /// The display of the element "backgroundLow", which holds the background and takes its grey.
+    Ref<DisplayObjectContainer> _backgroundHolder;
     Ref<ColorMatrixFilter> _bgFilter;
     Ref<IBoneAnimation> _helper;
     Ref<ColorMatrixFilter> _helperFilter;

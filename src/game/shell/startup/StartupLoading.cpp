@@ -1,4 +1,5 @@
 #include "game/shell/startup/StartupLoading.h"
+#include "game/farm/FarmVariant.h"
 
 #include "engine/core/Error.h"
 #include "engine/host/Host.h"
@@ -85,6 +86,7 @@ constexpr ConfigFile CONFIG_FILES[] = {
     {"currencyConfig", Config::CURRENCY_CONFIG},
     {"adConfig", Config::AD_CONFIG},
     {"extraEpisodesConfig", Config::EXTRA_EPISODES_CONFIG},
+    {"farmConfig", Config::FARM_CONFIG},
 };
 
 struct EpisodeFamily {
@@ -234,6 +236,15 @@ void loadDialogLists() {
     loadListedFiles(names, Config::POPUPS_CONFIG, nullptr, &loadLayoutFiles);
 }
 
+/// The farm's variant adds to the families that the files above made, so it follows them.
+void loadFarmVariant() {
+    if (FarmVariant::isOn()) {
+        FarmVariant::load(callback(&loadDialogLists));
+    } else {
+        loadDialogLists();
+    }
+}
+
 void initConfigs(const Value& paths) {
     if (!paths) {
         throw Error("Invalid projectConfig.json!");
@@ -246,7 +257,7 @@ void initConfigs(const Value& paths) {
             throw Error("Invalid projectConfig.json! Path of {}.json missing.", file.key);
         }
     }
-    Config::instance().setConfigsReadyHandler(callback(&loadDialogLists), files.size());
+    Config::instance().setConfigsReadyHandler(callback(&loadFarmVariant), files.size());
     for (const ConfigFile& file : files) {
         Config::instance().initConfig(file.family, insertPlatformToURL(inDataPath(paths[file.key])));
     }

@@ -1,0 +1,37 @@
+#include "game/console/ConsoleWrapper.h"
+#include "game/console/commands/ConsoleCommands.h"
+#include "game/console/commands/ConsoleWords.h"
+#include "game/farm/FarmManager.h"
+#include "game/farm/FarmVariant.h"
+#include "game/rules/helpers/GameHelpersManager.h"
+
+namespace skyrowan::console {
+namespace {
+
+using Parameter = ConsoleWrapper::Parameter;
+
+void enter(int helperId) {
+    const Ref<GameHelperData> helper = helperId < 0 ? nullptr : GameHelpersManager::instance().getHelperById(helperId);
+    FarmManager::enterFarm(helper);
+    ConsoleWrapper::print(FarmManager::isFarmAvailable() ? "The farm opens." : "The farm has no zones.");
+}
+
+/// "/farm" opens the farm, switching its configuration on first; "/farm 3" opens it at helper 3's zone.
+void farm(const Parameter& parameter) {
+    const ConsoleWords words(parameter);
+    const int helperId = words.has(0) ? words.wholeNumber(0) : -1;
+    if (FarmManager::isFarmAvailable()) {
+        enter(helperId);
+        return;
+    }
+    ConsoleWrapper::print("Loading the farm's configuration.");
+    FarmVariant::load(callback([helperId] { enter(helperId); }));
+}
+
+} // namespace
+
+void registerFarmCommands() {
+    ConsoleWrapper::addCommand("farm", farm, "opens the helpers' farm; a helper's id opens it at that helper's zone");
+}
+
+} // namespace skyrowan::console
