@@ -353,7 +353,7 @@ void ConsoleHelper::showPopup(std::string className, const std::optional<std::ve
     if (!dialog) {
         // A few dialogs open even where the lookup finds no class of theirs, built directly and opened as above. The
         // lookup itself finds those that are built.
-        // TODO(rewards): RelocationRewardDialog, ReturnUserReward.
+        //
         return;
     }
     if (!Realms::isRegular(GVars::realm()) && std::ranges::find(REALM_VIEWED, className) != REALM_VIEWED.end()) {

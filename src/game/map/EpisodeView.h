@@ -24,6 +24,8 @@ class MapGraphicManager;
 class MapPersonagesController;
 class NodeData;
 class NodeView;
+class RewardBoxData;
+class RewardBoxView;
 class Sprite3D;
 class UnlockHelpersBlockData;
 
@@ -89,6 +91,12 @@ public:
     /// Where a group stands at a level's marker, when the marker and the group exist.
     std::optional<Point> getAvatarTargetPosition(const LevelViewFriends* avatar, int levelId) const;
     const std::vector<Ref<LevelViewFriends>>& friendsAvatars() const { return _friendsAvatars; }
+
+    // The piggy banks (RewardBoxes.cpp).
+
+    /// Shows the box of the level just won for the first time, which bursts and pays; the answer to the box's event.
+    void showRewardAnimation();
+    const std::vector<Ref<RewardBoxView>>& rewardBoxViews() const { return _rewardBoxViews; }
 
     // The walk after a won level (Walk.cpp).
 
@@ -164,6 +172,11 @@ private:
     void removeHelpersBlocks();
     void onUnlockLevelsUpdate();
 
+    /// On the main map, a box beside each level still to be won, up to the first of a closed episode.
+    void initRewardBoxes();
+    Ref<RewardBoxView> createRewardBox(Ref<RewardBoxData> data);
+    void clearRewardBoxViews();
+
     void initNodesView();
     void addNodeView(NodeData* node, const EpisodeData& episode);
     void addLevelView(LevelData* level, int episodeId);
@@ -207,6 +220,12 @@ private:
     std::vector<Ref<EpisodeContentLocker>> _contentLockers;
     std::vector<Ref<EpisodeHelpersBlock>> _helpersBlocks;
     Ref<MapPersonagesController> _personagesController;
+    double _rewardBoxWidth = 0;
+    /// The helper's records, as they stood at the last build.
+    std::vector<Ref<RewardBoxData>> _rewardBoxesData;
+    std::vector<Ref<RewardBoxView>> _rewardBoxViews;
+    /// Waits for the box's event from a build while a box's coins are due until it comes or the map is rebuilt.
+    Scope _rewardBoxListener;
     std::vector<Ref<LevelViewFriends>> _friendsAvatars;
     Ref<LevelViewFriends> _playerAvatar;
     /// The sizes that the friends' and the player's groups had, by orientation.

@@ -2,6 +2,7 @@
 #include "playtest/gallery/AdExhibits.h"
 #include "playtest/gallery/FriendsExhibits.h"
 #include "playtest/gallery/MapExhibits.h"
+#include "playtest/gallery/MapExtrasExhibits.h"
 #include "playtest/gallery/SocialExhibits.h"
 
 #include "engine/core/Error.h"
@@ -1025,6 +1026,7 @@ std::span<const Exhibit> allExhibits() {
         std::ranges::copy(friendsExhibits(), std::back_inserter(exhibits));
         std::ranges::copy(socialExhibits(), std::back_inserter(exhibits));
         std::ranges::copy(mapExhibits(), std::back_inserter(exhibits));
+        std::ranges::copy(mapExtrasExhibits(), std::back_inserter(exhibits));
         std::ranges::copy(adExhibits(), std::back_inserter(exhibits));
         return exhibits;
     }();

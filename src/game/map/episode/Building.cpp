@@ -10,6 +10,7 @@
 #include "game/map/graphics/MapEndDecoration.h"
 #include "game/map/graphics/MapGraphicManager.h"
 #include "game/map/personages/MapPersonagesController.h"
+#include "game/map/rewardBoxes/RewardBoxView.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
@@ -84,7 +85,7 @@ void EpisodeView::initView() {
     initMapEndDecoration();
     initNodesView();
     initLevelsView();
-    // TODO(map): the reward boxes.
+    initRewardBoxes();
     scaleView();
     initEpisodeHelpersBlocks();
     initAvatarsView();
@@ -263,6 +264,8 @@ void EpisodeView::deactivate() {
     removeHelpersBlocks();
     clearAvatars();
     clearMarkers();
+    _rewardBoxListener.cancel();
+    clearRewardBoxViews();
     if (const auto personages = std::exchange(_personagesController, nullptr)) {
         personages->destroy();
     }

@@ -22,6 +22,11 @@ LevelWin LevelWin::record(int level, int scores, int stars, const std::string& r
     GameDataManager::updateStoryRealmContract();
 
     LevelWin win{RewardBoxHelper::getLevelReward(realm, level)};
+    // The box's coins are the player's from the win on: the answer takes them from the balance it shows, and the box's
+    // dialog pays them there again, so the save must have them as a server would.
+    if (win.reward && win.reward->coins > 0) {
+        Ledger::grant(Ledger::COINS, win.reward->coins, RewardContract::REASON_REWARD_BOX);
+    }
     if (const double soft = SoftCurrencyManager::instance().getRewardCountForNewWonLevel(realm); soft > 0) {
         win.reward = win.reward ? win.reward : make<RewardContract>();
         win.reward->soft = soft;

@@ -21,8 +21,10 @@
 #include "game/rewards/OfferWithBoosters.h"
 #include "game/rewards/PrizeDialog.h"
 #include "game/rewards/RewardBoxMobile.h"
-#include "game/rewards/timeBonus/TimeBonusMobile.h"
 #include "game/rewards/quests/RewardsQuestPopup.h"
+#include "game/rewards/returning/RelocationRewardDialog.h"
+#include "game/rewards/returning/ReturnUserReward.h"
+#include "game/rewards/timeBonus/TimeBonusMobile.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/shop/bank/PayWithMobile.h"
 #include "game/shop/bank/PaymentResultDialog.h"
@@ -46,6 +48,10 @@ void registerGameDialogs() {
     DialogRegistry::add<PrizeDialog>("PrizeDialog");
     DialogRegistry::add<RewardBoxMobile>("RewardBoxMobile");
     DialogRegistry::add<TimeBonusMobile>("TimeBonusMobile");
+    // The wheel's view, with what the relocation's gift adds to it.
+    DialogRegistry::add("RelocationRewardDialog",
+                        [] { return Ref<DialogMobile>(make<RelocationRewardDialog>("Relocation", true)); });
+    DialogRegistry::add<ReturnUserReward>("ReturnUserReward");
     DialogRegistry::add<RewardsQuestPopup>("RewardsQuestPopup");
     DialogRegistry::add<ComingSoonMobile>("ComingSoonMobile");
     DialogRegistry::add<InfoSoftCurrencyDialogMobile>("InfoSoftCurrencyDialogMobile");
