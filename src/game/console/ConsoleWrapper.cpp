@@ -102,6 +102,7 @@ void ConsoleWrapper::initConsole(DisplayObjectContainer* stageObject) {
     console::registerToolCommands();
     console::registerPlayerCommands();
     console::registerRealmCommands();
+    console::registerMapExtrasCommands();
     console::registerStoreCommands();
     console::registerFarmCommands();
     const auto addLineCommand = [](const std::string& name, ConsoleTool::Method method, const std::string& description,

@@ -171,6 +171,10 @@ void Traveller::answer(DialogMobile& shown) {
     if (_options.spends && spendIn(*dialog)) {
         return;
     }
+    // A free chest is opened, as a player would; one that waits is closed.
+    if (name == "TimeBonusMobile" && tapIfReachable("getButton", dialog->view())) {
+        return;
+    }
     // A node's dialog also starts the node's next level.
     if (name.starts_with("LevelStart") || name.starts_with("NodeDialog") || name == "LevelFailedMobile") {
         _isLevelOver = false;

@@ -11,6 +11,7 @@
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LocalStorage.h"
+#include "game/rewards/MapExtrasVariant.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -111,10 +112,14 @@ void JourneyVerb::describe(Arguments& arguments) {
     arguments.addFlag("--offers", _takesOffers,
                       "Take the special offers, with the booster offer of the last moves switched on: buy what their "
                       "dialogs offer, tap the map's offer button and the booster offer, and look at the banners");
+    arguments.addFlag("--map-extras", _mapExtras,
+                      "Switch the map's time-bonus chest and piggy banks on: the chest comes after level 3 and opens "
+                      "when free, a box pays after each of levels 4, 10, 14 and 19");
     arguments.addScreen();
 }
 
 void JourneyVerb::run(const DriverOptions& options, Report& report) {
+    MapExtrasVariant::setVariantOn(_mapExtras);
     DriverOptions own = options;
     own.boot = Boot::Game;
     own.render = !_shotsFolder.empty();

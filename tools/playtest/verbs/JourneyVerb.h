@@ -40,6 +40,7 @@ private:
     bool _skipsTutorial = false;
     bool _spends = false;
     bool _takesOffers = false;
+    bool _mapExtras = false;
 };
 
 } // namespace skyrowan

@@ -11,6 +11,7 @@
 #include "playtest/Report.h"
 #include "playtest/bots/BonusRound.h"
 #include "playtest/bots/Bot.h"
+#include "playtest/bots/MapExtras.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/verbs/LevelsVerb.h"
 
@@ -115,18 +116,23 @@ void MonkeyVerb::describe(Arguments& arguments) {
     arguments.addFlag("--bonus", _bonus,
                       "Switch the bonus level on, start past the level that opens it with coins to bet, and open its "
                       "start dialog whenever it has been off the levels for a while");
+    arguments.addFlag("--map-extras", _mapExtras,
+                      "Switch the map's time-bonus chest and piggy banks on, and start on the map past the chest's "
+                      "level, before the first box");
 }
 
 void MonkeyVerb::run(const DriverOptions& options, Report& report) {
     const ValueList levels =
         _range.empty() && _file.empty() ? ValueList() : LevelsVerb::readLevels(_file, _range, options.host);
     DriverOptions own = options;
-    own.boot = levels.empty() && !_bonus ? Boot::Game : Boot::Nothing;
+    own.boot = levels.empty() && !_bonus && !_mapExtras ? Boot::Game : Boot::Nothing;
     Driver game(own);
     std::size_t entered = 0;
     int wagers = 0;
     if (_bonus) {
         BonusRound::launch(game);
+    } else if (_mapExtras) {
+        MapExtras::launch(game, MapExtras::FIRST_BOX_LEVEL);
     } else if (!levels.empty()) {
         game.launchIntoLevel(levels[0]["id"].toInt(), levels[0]);
         entered = 1;

@@ -10,5 +10,6 @@ void registerPlayerCommands();
 void registerRealmCommands();
 void registerStoreCommands();
 void registerFarmCommands();
+void registerMapExtrasCommands();
 
 } // namespace skyrowan::console
