@@ -7,7 +7,6 @@
 #include "game/server/Language.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
-#include "game/shell/sound/SoundManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
 
@@ -145,7 +144,6 @@ void HouseAdScreen::finish(bool watched) {
     _scope.cancel();
     const Callback<bool> onEnd = std::exchange(_onEnd, nullptr);
     removeFromParent(true);
-    SoundManager::playSound("sound_click_button");
     onEnd(watched);
 }
 
