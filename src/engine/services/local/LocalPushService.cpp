@@ -51,9 +51,8 @@ void LocalPushService::setupService(const std::string& service, const std::strin
     _service = service;
     note("setup", Value::map({{"service", service}, {"appId", appId}, {"showInForeground", showInForeground}}));
     deliverHostPayloads();
-    if (!Host::instance().options().serverUrl.empty() && !_poll) {
-        _poll =
-            &Timer::every(static_cast<Milliseconds>(POLL_SECONDS * 1000), callback(this, &LocalPushService::askServer));
+    if (!Host::instance().options().serverUrl.empty()) {
+        askServer();
     }
 }
 
@@ -121,19 +120,26 @@ void LocalPushService::askServer() {
     }
     HttpRequest request;
     request.url = originOf(Host::instance().options().serverUrl) + SERVER_PATH + "?device=" + Http::escape(TOKEN);
-    _request = Host::instance().http().send(request, callback(this, [this](const HttpResponse& response) {
-                                                if (response.ok()) {
-                                                    onServerAnswer(response.body);
-                                                }
-                                            }));
+    _request = Host::instance().http().send(request, callback(this, &LocalPushService::onServerAnswer));
 }
 
-void LocalPushService::onServerAnswer(const std::string& body) {
+void LocalPushService::onServerAnswer(const HttpResponse& response) {
     Value payloads;
     try {
-        payloads = Json::parse(body);
+        payloads = response.ok() ? Json::parse(response.body) : Value();
     } catch (const std::exception&) {
+        payloads = {};
+    }
+    // A server that does not stand in for the push service is asked once only.
+    if (!payloads.isList()) {
+        if (_poll) {
+            std::exchange(_poll, nullptr)->cancel();
+        }
         return;
+    }
+    if (!_poll) {
+        _poll =
+            &Timer::every(static_cast<Milliseconds>(POLL_SECONDS * 1000), callback(this, &LocalPushService::askServer));
     }
     for (const Value& payload : payloads.items()) {
         deliver(payload.isString() ? payload.toString() : Json::write(payload), NOTIFICATION_RECEIVED);

@@ -8,11 +8,13 @@
 namespace skyrowan {
 
 class HttpTransfer;
+struct HttpResponse;
 class Timer;
 
 /// A push extension that reaches no delivery service. It writes registrations and tags to the journal, and hands
 /// over the payloads that it is given: those of the host's option `pushPayloads`, those that a test delivers, and,
-/// with a server, those that the development server holds for the device, which it asks for every `POLL_SECONDS`.
+/// with a server, those that the development server holds for the device, which it asks for every `POLL_SECONDS` as
+/// long as the server answers that path.
 class LocalPushService : public PushService {
 public:
     /// The one delivery service that it knows.
@@ -57,7 +59,7 @@ private:
     void send(const std::string& notificationId, EventName how, Milliseconds delay);
     void deliverHostPayloads();
     void askServer();
-    void onServerAnswer(const std::string& body);
+    void onServerAnswer(const HttpResponse& response);
 
     std::string _service;
     Value _tags = Value::map();
