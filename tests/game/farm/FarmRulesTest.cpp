@@ -2,9 +2,20 @@
 #include "foundation/config/Config.h"
 #include "game/farm/FarmAnimationsConfig.h"
 #include "game/farm/FarmEvents.h"
+#include "game/farm/FarmHooks.h"
 #include "game/farm/FarmManager.h"
+#include "game/farm/FarmPanelSettings.h"
+#include "game/farm/map/FarmGraphicsManager.h"
+#include "game/farm/zones/FarmHelperController.h"
+#include "game/farm/zones/FarmZoneView.h"
+#include "game/farm/zones/FarmZoneViewContainer.h"
+#include "game/map/EpisodeViewConfig.h"
+#include "game/map/QuadtreeSprite3D.h"
 #include "game/player/helpers/GameHelperData.h"
 #include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/shell/DisplayManager.h"
+#include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +146,93 @@ TEST_F(FarmRulesTest, TheLevelRulesNeedTheFarmsConfiguration) {
         EXPECT_EQ(FarmManager::isFarmStartOnLevel(level, realm), starts) << level << " " << realm;
     }
     EXPECT_TRUE(FarmManager::canRedirectToFarm()) << "a realm without a redirect level always redirects";
+}
+
+TEST_F(FarmRulesTest, TheZoneWindowBuildsTheZonesAroundTheOneThatShowsMost) {
+    // Ten zones of 100 stacked from the bottom, the viewport over two of them: indices 4 and 5, the first the most.
+    DisplayManager::init(nullptr);
+    step();
+    const auto config = make<EpisodeViewConfig>();
+    config->numBgNaighborLoad = 3;
+    const auto culling = make<QuadtreeSprite3D>(Rectangle{0, 0, 100, 1000});
+    const auto containers = std::make_shared<FarmGraphicsManager::Containers>();
+    for (std::uint32_t id = 0; id < 10; ++id) {
+        const auto zone = make<FarmZoneData>();
+        zone->zoneId = id;
+        const auto container = make<FarmZoneViewContainer>(
+            Json::parse(
+                R"({"width": 1, "height": 1, "elements": {"backgroundLow": {"type": "image", "bounds": "0,0,1,1"}}})"),
+            "zone");
+        container->setUp(nullptr, {}, {}, nullptr, 1, zone);
+        container->setSize(100);
+        container->setY((9 - id) * 100);
+        culling->addChildAt(container, 0);
+        containers->push_back(container);
+    }
+    culling->setVisibleViewport({0, 400, 100, 170});
+    const auto manager = make<FarmGraphicsManager>(culling, containers, config, std::vector<double>());
+    manager->updateQualityBg();
+    EXPECT_EQ(manager->loadedRange(), (std::pair{1, 7}));
+    for (int index = 0; index < 10; ++index) {
+        EXPECT_EQ(static_cast<bool>((*containers)[index]->view()), index >= 1 && index <= 7) << index;
+    }
+    culling->setVisibleViewport({0, 250, 100, 170});
+    manager->updateQualityBg();
+    EXPECT_EQ(manager->loadedRange(), (std::pair{1, 7})) << "inside the window nothing changes";
+    culling->setVisibleViewport({0, 100, 100, 170});
+    manager->updateQualityBg();
+    EXPECT_EQ(manager->loadedRange(), (std::pair{0, 4})) << "the window's edge came into view";
+    EXPECT_FALSE((*containers)[7]->view());
+}
+
+TEST_F(FarmRulesTest, TheSpendAnimationCountsItsFlightsByTheAmount) {
+    DisplayManager::init(nullptr);
+    step();
+    const auto view = make<DialogView>();
+    const auto spendWith = [&](const char* config, int amount) {
+        Config::instance().family(Config::ANIMATION_CONFIG).reset();
+        Config::instance().family(Config::ANIMATION_CONFIG).setData(Json::parse(config));
+        return FarmHelperController::runSpendSoftCurrencyAnimation(amount, view);
+    };
+    const char* defaults = R"({"spendSoftCurrencyAnimation": {}})";
+    EXPECT_NEAR(spendWith(defaults, 150), 16.9, 1e-9);
+    EXPECT_NEAR(spendWith(defaults, 3), 2.2, 1e-9);
+    EXPECT_EQ(spendWith(defaults, 1), 2);
+    EXPECT_EQ(spendWith(defaults, 0), 0);
+    EXPECT_EQ(spendWith(defaults, 5), 2.4) << "each of five flights starts a tenth later";
+    EXPECT_EQ(spendWith(R"({"spendSoftCurrencyAnimation": {"minCurrencyCount": 10}})", 9), 0);
+    EXPECT_EQ(spendWith(R"({"spendSoftCurrencyAnimation": {"currencyDevider": 0}})", 9), 0);
+    EXPECT_EQ(spendWith(R"({})", 9), 0) << "without the entry nothing flies";
+    EXPECT_NEAR(spendWith(R"({"spendSoftCurrencyAnimation": {"minAnimationsCount": 5, "maxAnimationsCount": 2}})", 1),
+                2.1, 1e-9)
+        << "the greatest count wins over the least";
+
+    int flights = 0;
+    GVars::eventDispatcherMobile().addEventListener(EventName::of("iceCream"), callback([&flights] { ++flights; }));
+    spendWith(R"({"spendSoftCurrencyAnimation": {"eventName": "iceCream", "currencyDevider": 50}})", 160);
+    wait(0.05);
+    EXPECT_EQ(flights, 1);
+    wait(0.3);
+    EXPECT_EQ(flights, 3) << "160 is three flights of 50";
+}
+
+int levelStartsShown = 0;
+
+TEST_F(FarmRulesTest, TheStartDialogOnTheWayBackComesOnceAfterTheLockerHides) {
+    FarmHooks::showLastLevelStart = [] { ++levelStartsShown; };
+    FarmManager::showStartGamePopupOnReturnFromFarm();
+    FarmManager::showStartGamePopupOnReturnFromFarm();
+    wait(1);
+    EXPECT_EQ(levelStartsShown, 0) << "it waits for the locker";
+    GVars::eventDispatcherMobile().dispatch(GameEvents::LOADING_LOCKER_DISABLE);
+    wait(0.4);
+    EXPECT_EQ(levelStartsShown, 0);
+    wait(0.2);
+    EXPECT_EQ(levelStartsShown, 1);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::LOADING_LOCKER_DISABLE);
+    wait(1);
+    EXPECT_EQ(levelStartsShown, 1) << "a later locker brings nothing";
+    FarmHooks::showLastLevelStart = nullptr;
 }
 
 } // namespace

@@ -1,22 +1,31 @@
 #include "engine/display/Button.h"
+#include "engine/display/Image.h"
+#include "game/effects/bones/IBoneAnimation.h"
 #include "game/farm/FarmEvents.h"
 #include "game/farm/FarmManager.h"
-#include "game/farm/FarmVariant.h"
 #include "game/farm/dialogs/HelperUpgradeDialogMobile.h"
+#include "game/farm/dialogs/ProgressBarController.h"
 #include "game/farm/map/FarmGraphicsManager.h"
 #include "game/farm/map/FarmScrollView.h"
 #include "game/farm/map/FarmStateView.h"
 #include "game/farm/zones/FarmHelperController.h"
 #include "game/farm/zones/FarmZoneView.h"
 #include "game/farm/zones/FarmZoneViewContainer.h"
+#include "game/player/Ledger.h"
 #include "game/player/helpers/GameHelperData.h"
 #include "game/rules/helpers/GameHelpersManager.h"
+#include "game/server/ServerAPI.h"
+#include "game/session/GVars.h"
+#include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shop/SoftCurrencyManager.h"
+#include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/ImageTemplate.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/FarmVisit.h"
+#include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -24,21 +33,155 @@
 namespace skyrowan {
 namespace {
 
+/// The helper that the farm opens on after the launch: the last of the three that level 70 has unlocked.
+constexpr int OPENED_HELPER = 2;
+/// The first step of every helper costs less than this.
+constexpr double FIRST_PRICE = 120;
+
 /// The real game with the farm's variant, launched onto the map past the first three helpers.
 class FarmScreenTest : public HarnessTest {
 protected:
     FarmScreenTest() : HarnessTest({.boot = Boot::Nothing}) {}
 
     static FarmStateView* farm() { return as<FarmStateView>(MobileRoot::instance().getCurrentStateView()); }
+    static FarmScrollView* scroll() { return farm()->scrollView(); }
+    static double soft() { return SoftCurrencyManager::instance().userSoftCurrencyCount(); }
+    static int itemLevel(int helperId) { return GameHelpersManager::instance().getHelperItemLevel(helperId); }
+
+    static HelperUpgradeDialogMobile* upgradeDialog() {
+        return DialogManager::instance().getDialogByClass<HelperUpgradeDialogMobile>();
+    }
+
+    /// The farm, open at the zone of the last unlocked helper.
+    Ref<FarmZoneView> openFarm() {
+        FarmVisit::launch(*this);
+        FarmVisit::enterFromMap(*this);
+        const Ref<FarmZoneView> zone = FarmVisit::awaitZone(*this, OPENED_HELPER);
+        wait(2);
+        return zone;
+    }
+
+    /// Counts the zones' item upgrades, each of which scrolls to its item.
+    void countItemUpgrades() {
+        scroll()->addEventListener(FarmEvents::SCROLL_TO_ITEM, callback([this] { ++itemUpgrades; }));
+    }
+
+    int itemUpgrades = 0;
 };
 
-TEST_F(FarmScreenTest, TheFarmOpensFromTheMapOnTheLastHelpersZone) {
-    FarmVisit::launch(*this);
-    FarmVisit::enterFromMap(*this);
-    FarmZoneView* zone = FarmVisit::awaitZone(*this, 2);
-    wait(3);
-    ASSERT_TRUE(zone);
-    EXPECT_TRUE(zone->backGround()->isHQ()) << "a zone on the screen shows its sharp picture";
+TEST_F(FarmScreenTest, TheFarmOpensOnTheLastHelpersZoneAndShowsEachZoneByWhatThePlayerOwns) {
+    const Ref<FarmZoneView> owned = openFarm();
+    EXPECT_TRUE(owned->backGround()->isHQ()) << "a zone on the screen shows its sharp picture";
+    EXPECT_FALSE(owned->isBackgroundGrey());
+    EXPECT_TRUE(owned->helperController()->upgradeButton()->visible());
+    EXPECT_TRUE(owned->helperController()->indicator()->visible()) << "the balance covers the first step";
+    EXPECT_TRUE(owned->hasBoss()) << "the next helper is not owned yet";
+    EXPECT_FALSE(owned->isBossGrey()) << "the next helper has an upgrade table and this one is owned";
+
+    const Ref<FarmZoneView> next = FarmVisit::awaitZone(*this, 3);
+    EXPECT_TRUE(next->isBackgroundGrey());
+    EXPECT_TRUE(next->isHelperGrey());
+    EXPECT_FALSE(next->helperController()->upgradeButton()->visible());
+    ASSERT_TRUE(next->helperController()->availabilityTooltip()) << "the next helper to unlock names its level";
+
+    // The zones stack from the first at the bottom, a slot apart.
+    const auto& containers = scroll()->zoneViewContainers();
+    ASSERT_EQ(containers.size(), 6u);
+    for (std::size_t i = 0; i < containers.size(); ++i) {
+        EXPECT_EQ(containers[i]->y(), 540.0 * static_cast<double>(i)) << i;
+    }
+    EXPECT_EQ(containers.back()->helperId(), 0) << "the highest zone id comes first";
+}
+
+TEST_F(FarmScreenTest, DraggingScrollsUpThroughTheZonesToTheLast) {
+    openFarm();
+    FarmScrollView* view = scroll();
+    FarmZoneViewContainer* top = view->zoneViewContainers().front();
+    const double startY = view->specificContainer()->y();
+    for (int i = 0; i < 12 && !(top->view() && top->stage()); ++i) {
+        const Point middle = view->getBounds(nullptr).center();
+        drag(middle - Point{0, 200}, middle + Point{0, 200}, 0.2);
+        wait(0.5);
+    }
+    EXPECT_GT(view->specificContainer()->y(), startY);
+    ASSERT_TRUE(top->view() && top->stage()) << "the drags reach the top zone";
+    EXPECT_EQ(top->helperId(), 6);
+}
+
+TEST_F(FarmScreenTest, AnUpgradeGrowsTheItemForSoftCurrencyAndHoldsAcrossARelaunch) {
+    const TemporaryFolder folder;
+    const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
+    const Value bought = Harness::runApart(options, [](Harness& game) {
+        FarmVisit::launch(game);
+        FarmVisit::enterFromMap(game);
+        FarmVisit::openUpgrade(game, OPENED_HELPER);
+        const Ref<HelperUpgradeDialogMobile> dialog = upgradeDialog();
+        const double before = SoftCurrencyManager::instance().userSoftCurrencyCount();
+        game.tap(dialog->view()->getButtonByName(HelperUpgradeDialogMobile::MAIN_BUTTON));
+        game.wait(0.1);
+        const bool isAnimating = !dialog->isCloseEnabled();
+        const bool isArrowOnSecond =
+            dialog->view()->getDisplayByName("interactiveLayer.bubblesInfo.progressArrow_2")->visible();
+        game.await("the dialog to close", [&dialog] { return !dialog->isShown(); });
+        game.wait(2);
+        const Ref<FarmZoneView> zone = FarmVisit::awaitZone(game, OPENED_HELPER);
+        return Value::list({before - SoftCurrencyManager::instance().userSoftCurrencyCount(), isAnimating,
+                            isArrowOnSecond, zone->itemAnimation()->skeletonName(), zone->itemAnimation()->visible()});
+    });
+    EXPECT_EQ(bought[0].toNumber(), FIRST_PRICE);
+    EXPECT_TRUE(bought[1].toBool()) << "touch-closing waits for the spend animation";
+    EXPECT_TRUE(bought[2].toBool()) << "the bar moves on to the second segment";
+    EXPECT_EQ(bought[3].toString(), "farmItem1_2");
+    EXPECT_TRUE(bought[4].toBool());
+
+    const Value relaunched = Harness::runApart(options, [](Harness& game) {
+        FarmVisit::launch(game);
+        return Value(GameHelpersManager::instance().getHelperItemLevel(OPENED_HELPER));
+    });
+    EXPECT_EQ(relaunched.toInt(), 1);
+}
+
+TEST_F(FarmScreenTest, TheBackKeyDuringTheSpendAnimationClosesTheDialogOnce) {
+    openFarm();
+    countItemUpgrades();
+    int hides = 0;
+    GVars::eventDispatcherMobile().addEventListener(
+        DialogManager::DIALOG_HIDE,
+        callback([&hides](DialogMobile* dialog) { hides += as<HelperUpgradeDialogMobile>(dialog) ? 1 : 0; }));
+    FarmVisit::openUpgrade(*this, OPENED_HELPER);
+    const Ref<HelperUpgradeDialogMobile> dialog = upgradeDialog();
+    tap(dialog->view()->getButtonByName(HelperUpgradeDialogMobile::MAIN_BUTTON));
+    wait(0.1);
+    ASSERT_FALSE(dialog->isCloseEnabled()) << "the spend animation runs";
+    pressBack();
+    wait(4);
+    EXPECT_FALSE(dialog->isShown());
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(itemUpgrades, 1) << "the zone shows the item's upgrade once";
+    EXPECT_EQ(itemLevel(OPENED_HELPER), 1);
+    EXPECT_FALSE(DialogManager::instance().currentDialog());
+}
+
+TEST_F(FarmScreenTest, WithTooLittleSoftCurrencyTheUpgradeOpensTheSoftCurrencyInformation) {
+    openFarm();
+    Ledger::settle(Ledger::SOFT, FIRST_PRICE - 1, "test");
+    ServerAPI::getUserData(callback(&Main::updateUser));
+    wait(1);
+    FarmVisit::openUpgrade(*this, OPENED_HELPER);
+    const Ref<HelperUpgradeDialogMobile> dialog = upgradeDialog();
+    tap(dialog->view()->getButtonByName(HelperUpgradeDialogMobile::MAIN_BUTTON));
+    await("the soft currency's information",
+          [] { return DialogManager::instance().getDialogByClass<InfoSoftCurrencyDialogMobile>() != nullptr; });
+    EXPECT_FALSE(dialog->isShown());
+    EXPECT_EQ(itemLevel(OPENED_HELPER), 0);
+    EXPECT_EQ(soft(), FIRST_PRICE - 1);
+}
+
+TEST_F(FarmScreenTest, LeavingTheFarmGoesBackToTheMap) {
+    openFarm();
+    FarmVisit::leave(*this);
+    EXPECT_EQ(MobileRoot::currentStateID(), MobileRoot::LOBBY_STATE);
+    EXPECT_FALSE(DialogManager::instance().currentDialog());
 }
 
 } // namespace
