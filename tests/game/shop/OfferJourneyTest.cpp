@@ -3,31 +3,44 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shop/BillingManager.h"
+#include "game/shop/OfferManager.h"
+#include "game/ui/dialogs/DialogManager.h"
 #include "playtest/bots/Traveller.h"
 #include "support/Harness.h"
+#include "support/Losses.h"
 
 namespace skyrowan {
 namespace {
 
 constexpr auto PANEL_OFFER = "com.lumenfold.skyrowanfr.offerthree";
+constexpr auto LOSS_OFFER = "com.lumenfold.skyrowanfr.valentine1";
 
-/// A player's way from launch that takes every offer on it, by touches alone: the map's offer from level 10 on, the
-/// booster offer of the last moves, which the way switches on, and a banner at the lives' end.
+/// A player's way that takes every offer on it, by touches alone: the bundle that a loss brings a player who never
+/// paid, the map's offer, the booster offer of the last moves, which the way switches on, and a banner at the lives'
+/// end.
 TEST(OfferJourneyTest, AWayThatTakesTheOffersBuysThemTapsTheBoosterOfferAndLooksAtTheBanner) {
     Harness game({.boot = Boot::Game});
     game.await("the first screen", [] { return MobileRoot::isReady(); });
+    ASSERT_TRUE(Traveller(game, {.seed = 1}, [](int, Bot::Outcome) {}).travelTo(11));
+    game.await("the offers", [] { return OfferManager::instance().isReady(); });
+    // Given up from the map, the level brings the bundle; the start dialog that the way arrived at goes first.
+    DialogManager::instance().hideAllDialogs(true);
+    game.wait(1);
+    loseLevelFromTheMap(game, 12);
+
     Traveller traveller(game, {.seed = 1, .takesOffers = true}, [](int, Bot::Outcome) {});
-    ASSERT_TRUE(traveller.travelTo(11));
+    ASSERT_TRUE(traveller.travelTo(12));
+    EXPECT_EQ(BillingManager::getBoughtItemsCount(LOSS_OFFER), 1);
     EXPECT_GE(traveller.offerPanelTaps(), 1);
-    EXPECT_GE(traveller.offersBought(), 1);
-    EXPECT_EQ(BillingManager::getBoughtItemsCount(PANEL_OFFER), traveller.offersBought());
-    EXPECT_GE(traveller.boosterOffersTaken(), 1);
+    EXPECT_EQ(BillingManager::getBoughtItemsCount(PANEL_OFFER), traveller.offersBought() - 1);
+    EXPECT_GE(traveller.offersBought(), 2);
 
     // The lives' end brings the shipped banner, which the way looks at and goes on.
     Main::userModel()->setLives(0, "test");
     PromotionManager::instance().onNoLives();
-    ASSERT_TRUE(traveller.travelTo(12));
+    ASSERT_TRUE(traveller.travelTo(14));
     EXPECT_EQ(traveller.bannersSeen(), 1);
+    EXPECT_GE(traveller.boosterOffersTaken(), 1);
     EXPECT_THAT(game.host().openedUrls(), testing::ElementsAre("https://example.org/skyrowan/sky-market"));
 }
 

@@ -81,6 +81,8 @@ bool Traveller::travelTo(int levelId) {
     if (!_game.await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); })) {
         return false;
     }
+    // The map that it starts on is given its time to open its dialogs, as after any action.
+    _lastAction = _game.gameSeconds();
     int actions = 0;
     for (int reached = lastWonLevel(); !hasArrivedAt(levelId); _game.step()) {
         if (act()) {
