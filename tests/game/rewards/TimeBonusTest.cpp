@@ -3,13 +3,20 @@
 #include "foundation/time/TimeUtil.h"
 #include "game/map/TimeBonusData.h"
 #include "game/map/TimeBonusManager.h"
+#include "game/map/hud/TimeBonusPanel.h"
 #include "game/player/contracts/GiftContract.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/rewards/MapExtrasVariant.h"
 #include "game/rewards/RunningGame.h"
+#include "game/rewards/timeBonus/TimeBonusMobile.h"
 #include "game/shell/states/StateView.h"
+#include "game/shop/bank/BankDialogMobile.h"
 #include "game/ui/panels/StatePanels.h"
+#include "game/ui/views/DialogView.h"
+#include "playtest/bots/MapExtras.h"
+#include "playtest/driver/Search.h"
+#include "playtest/driver/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +185,122 @@ TEST_F(TimeBonusTest, TheLastTickOfTheCountdownFreesTheChestOnce) {
     wait(5);
     EXPECT_EQ(events, "tttst");
     EXPECT_EQ(TimeBonusManager::bonusState(), TimeBonusManager::FREE_STATE);
+}
+
+// The chest's dialog
+
+class TimeBonusDialogTest : public TimeBonusTest {
+protected:
+    TimeBonusMobile& open() { return MapExtras::openChest(*this); }
+
+    void tapElement(TimeBonusMobile& chest, std::string_view element) {
+        tap(chest.view()->getDisplayByName(element).get());
+    }
+
+    /// Seconds of a countdown that has just begun, as after a free opening.
+    static void waitForFreeAgain(double seconds) {
+        gift().openedAt = TimeUtil::getCurrentTimestampSec() + seconds;
+        TimeBonusManager::awake();
+    }
+};
+
+TEST_F(TimeBonusDialogTest, AFreeClaimOpensTheChestShowsTheGiftAndStartsTheCountdown) {
+    setOnlyGift(Value::map({{"type", "coins"}, {"count", 5}}));
+    TimeBonusMobile& chest = open();
+    const double now = TimeUtil::getCurrentTimestampSec();
+    tapElement(chest, TimeBonusMobile::GET_BUTTON);
+    EXPECT_TRUE(chest.holdsGift());
+    EXPECT_EQ(TimeBonusManager::bonusState(), TimeBonusManager::NO_STATE);
+    EXPECT_FALSE(chest.view()->getDisplayByName(TimeBonusMobile::CLOSE_BUTTON)->touchable());
+    EXPECT_TRUE(chest.view()->getDisplayByName(TimeBonusMobile::CHEST_OPEN)->visible());
+    EXPECT_TRUE(Search(chest.view()).text("+5"));
+    // The countdown of the next free opening is stored at once.
+    EXPECT_EQ(GameDataManager::startGameContract()->gift->openedAt, now + 14400);
+    wait(4);
+    EXPECT_FALSE(chest.holdsGift());
+    EXPECT_EQ(player().balance(), 105);
+    EXPECT_EQ(saved().currency, 105);
+    EXPECT_EQ(TimeBonusManager::bonusState(), TimeBonusManager::UNLOCK_STATE);
+    EXPECT_TRUE(chest.view()->getDisplayByName(TimeBonusMobile::UNLOCK_BUTTON)->visible());
+    EXPECT_TRUE(chest.view()->getDisplayByName(TimeBonusMobile::CLOSE_BUTTON)->touchable());
+}
+
+TEST_F(TimeBonusDialogTest, TheBackKeyBeforeTheGiftIsCreditedStillPaysItOnce) {
+    setOnlyGift(Value::map({{"type", "coins"}, {"count", 5}}));
+    TimeBonusMobile& chest = open();
+    tapElement(chest, TimeBonusMobile::GET_BUTTON);
+    wait(0.2);
+    pressBack();
+    await("the chest's dialog to go", [] { return !DialogManager::instance().getDialogByClass<TimeBonusMobile>(); });
+    wait(3);
+    EXPECT_EQ(player().balance(), 105);
+    EXPECT_EQ(saved().currency, 105);
+    EXPECT_EQ(TimeBonusManager::bonusState(), TimeBonusManager::UNLOCK_STATE);
+}
+
+TEST_F(TimeBonusDialogTest, AnItemGiftReachesTheSaveAndTheBoosters) {
+    setOnlyGift(Value::map({{"type", "item"}, {"id", 120}, {"count", 2}}));
+    const int before = owned(120);
+    TimeBonusMobile& chest = open();
+    tapElement(chest, TimeBonusMobile::GET_BUTTON);
+    wait(4);
+    EXPECT_EQ(owned(120), before + 2);
+    EXPECT_EQ(ItemContract::find(player().items(), 120)->value, before + 2);
+    EXPECT_EQ(player().balance(), 100);
+}
+
+TEST_F(TimeBonusDialogTest, APaidClaimDuringTheCountdownCostsItsPriceOnceAndLeavesTheCountdown) {
+    setOnlyGift(Value::map({{"type", "coins"}, {"count", 5}}), Value::list({30, 60, 90}));
+    waitForFreeAgain(3600);
+    const double openedAt = gift().openedAt;
+    TimeBonusMobile& chest = open();
+    EXPECT_FALSE(chest.view()->getDisplayByName(TimeBonusMobile::GET_BUTTON)->visible());
+    EXPECT_TRUE(chest.view()->getDisplayByName(TimeBonusMobile::TIMER_BOX)->visible());
+    tapElement(chest, TimeBonusMobile::UNLOCK_BUTTON);
+    // The price at once; the gift 1.5 s later, as the balance that the answer gave.
+    EXPECT_EQ(player().balance(), 70);
+    wait(4);
+    EXPECT_EQ(player().balance(), 75);
+    EXPECT_EQ(saved().currency, 75);
+    EXPECT_EQ(TimeBonusManager::correctPrice(), 60);
+    EXPECT_EQ(gift().price, 60);
+    EXPECT_EQ(gift().openedAt, openedAt);
+    EXPECT_EQ(TimeBonusManager::buyCounter(), 1);
+    EXPECT_EQ(TimeBonusManager::bonusState(), TimeBonusManager::UNLOCK_STATE);
+}
+
+TEST_F(TimeBonusDialogTest, WithTooFewCoinsTheBankOpensAndNothingIsClaimed) {
+    setOnlyGift(Value::map({{"type", "coins"}, {"count", 5}}));
+    gift().price = 300;
+    waitForFreeAgain(3600);
+    TimeBonusMobile& chest = open();
+    tapElement(chest, TimeBonusMobile::UNLOCK_BUTTON);
+    await("the bank", [] { return DialogManager::instance().getDialogByClass<BankDialogMobile>(); });
+    EXPECT_FALSE(chest.holdsGift());
+    EXPECT_EQ(player().balance(), 100);
+    EXPECT_EQ(TimeBonusManager::buyCounter(), 0);
+}
+
+TEST(TimeBonusRelaunchTest, AChestOpenedBeforeAClosedGameIsFreeAgainWhenItsTimeHasPassed) {
+    const TemporaryFolder folder;
+    const DriverOptions first{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
+    const Value before = Harness::runApart(first, [](Harness& game) {
+        MapExtras::launch(game, 6);
+        TimeBonusMobile& chest = MapExtras::openChest(game);
+        game.tap(chest.view()->getDisplayByName(TimeBonusMobile::GET_BUTTON).get());
+        game.wait(4);
+        return Value::list({std::string(TimeBonusManager::bonusState()), TimeBonusManager::currentTimeLeft() > 14000});
+    });
+    DriverOptions later = first;
+    later.dateOffset = 5 * 3600 * 1000;
+    const Value after = Harness::runApart(later, [](Harness& game) {
+        MapExtras::launch(game, 6);
+        const Ref<DialogView> panel = game.find<StateView>()->panels()->getPanelView("TimeBonusPanel");
+        return Value::list({std::string(TimeBonusManager::bonusState()), TimeBonusManager::currentTimeLeft(),
+                            panel && panel->getDisplayByName(TimeBonusPanel::BUTTON_CONTAINER)->visible()});
+    });
+    EXPECT_EQ(Json::write(before), R"(["unlock bonus state",true])");
+    EXPECT_EQ(Json::write(after), R"(["free bonus state",0,true])");
 }
 
 TEST(TimeBonusShippedTest, TheShippedSettingsGiveNoChestAndNoDialog) {

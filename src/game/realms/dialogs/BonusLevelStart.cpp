@@ -75,13 +75,14 @@ void BonusLevelStart::hideCloseButton() {
 }
 
 void BonusLevelStart::prepare(const Value& params) {
+    // The board stands first, so that the rates can fill it; the base finds it there.
     if (!_panel) {
         _panel = make<BonusJackpotBoard>();
     }
     prepareSidePanel();
     readParams(params);
     chooseCurrentKey(params);
-    DialogWithSidePanel::prepare(params);
+    DialogWithBonusLevelJackpot::prepare(params);
 }
 
 void BonusLevelStart::readParams(const Value& params) {
@@ -186,11 +187,11 @@ void BonusLevelStart::activate() {
                         callback(this, &BonusLevelStart::onTimerUpdate));
     _whileActive.listen(bus, BonusLevelManager::BONUS_LEVEL_FREE_TIMER_COMPLETE_EVENT,
                         callback(this, &BonusLevelStart::onTimerComplete));
-    DialogWithSidePanel::activate();
+    DialogWithBonusLevelJackpot::activate();
 }
 
 void BonusLevelStart::deactivate() {
-    DialogWithSidePanel::deactivate();
+    DialogWithBonusLevelJackpot::deactivate();
 }
 
 void BonusLevelStart::onTimerUpdate(const Value& seconds) {
@@ -217,7 +218,7 @@ void BonusLevelStart::onPlay() {
 
 void BonusLevelStart::closeDialog() {
     _onPlay = nullptr;
-    DialogWithSidePanel::closeDialog();
+    DialogWithBonusLevelJackpot::closeDialog();
 }
 
 void BonusLevelStart::onBackButtonTriggered() {
@@ -230,7 +231,7 @@ void BonusLevelStart::onHideComplete() {
     } else {
         Log::info("Callback not used");
     }
-    DialogWithSidePanel::onHideComplete();
+    DialogWithBonusLevelJackpot::onHideComplete();
 }
 
 } // namespace skyrowan

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "game/level/dialogs/IPlayGameDialog.h"
-#include "game/level/dialogs/panels/DialogWithSidePanel.h"
+#include "game/level/dialogs/panels/SidePanel.h"
+#include "game/realms/dialogs/DialogWithBonusLevelJackpot.h"
 
 #include <optional>
 #include <vector>
@@ -19,7 +20,7 @@ public:
 
 /// The entry to the bonus level: one rate at a time, chosen with plus and minus, its price and its three prizes, the
 /// time until the free rate is back, and the play button, whose callback gets the rate.
-class BonusLevelStart : public DialogWithSidePanel, public IPlayGameDialog {
+class BonusLevelStart : public DialogWithBonusLevelJackpot, public IPlayGameDialog {
 public:
     static constexpr auto CLOSE_BUTTON = "interactiveLayer.buttonClose";
     static constexpr auto PLAY_BUTTON = "interactiveLayer.buttonMain";
