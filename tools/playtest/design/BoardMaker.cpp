@@ -489,6 +489,7 @@ void BoardMaker::addWalls(Grid<std::string>& cells, const std::string& symmetry)
     // The wall symbols that close a cell's right and left side.
     constexpr auto RIGHT_WALL = "sb4";
     constexpr auto LEFT_WALL = "sb3";
+    int walled = 0;
     const auto wallOff = [&](GridPoint left, GridPoint right) {
         const auto isOpen = [&](GridPoint cell) {
             return isCell(cells[cell]) && !hasSymbol(cells[cell], RIGHT_WALL) && !hasSymbol(cells[cell], LEFT_WALL);
@@ -496,9 +497,12 @@ void BoardMaker::addWalls(Grid<std::string>& cells, const std::string& symmetry)
         if (isOpen(left) && isOpen(right)) {
             cells.set(left, with(cells[left], RIGHT_WALL));
             cells.set(right, with(cells[right], LEFT_WALL));
+            ++walled;
         }
     };
-    for (int wall = between(1, 2); wall > 0; --wall) {
+    // Four to six cells walled off, however the shape's gaps fall.
+    const int wanted = between(4, 6);
+    for (int attempt = 0; attempt < MOST_TRIES && walled < wanted; ++attempt) {
         const int x = between(0, SIZE - 2);
         const int bottom = between(0, SIZE - 3);
         const int top = std::min(SIZE, bottom + between(2, 3));
