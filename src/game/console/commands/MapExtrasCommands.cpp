@@ -38,7 +38,8 @@ void timeBonus(const Parameter& parameter) {
     gift->openedAt = seconds > 0 ? TimeUtil::getCurrentTimestampSec() + seconds : 0;
     SavedEconomy::updateTimeBonus(gift);
     TimeBonusManager::awake();
-    ConsoleWrapper::print(fmt::format("The chest is {}.", TimeBonusManager::bonusState()));
+    const int left = TimeBonusManager::currentTimeLeft();
+    ConsoleWrapper::print(left > 0 ? fmt::format("The chest opens for free in {} s.", left) : "The chest is free.");
 }
 
 } // namespace
