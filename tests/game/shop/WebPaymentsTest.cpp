@@ -1,3 +1,4 @@
+#include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "game/player/AppUserModel.h"
 #include "game/server/Language.h"
@@ -14,6 +15,7 @@
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/Combobox.h"
+#include "playtest/driver/Search.h"
 #include "support/Harness.h"
 
 #include "engine/display/text/TextField.h"
@@ -118,6 +120,41 @@ TEST_F(WebPaymentsTest, TheCarrierBankDropsAPointThatGivesNoMoreCoinsThanTheNext
     chooseCountry("XQ");
     ASSERT_EQ(PayWithMobile::instance().positions().size(), 1);
     EXPECT_EQ(PayWithMobile::instance().positions()[0]->product()->value, 2);
+}
+
+TEST_F(WebPaymentsTest, TheCountryListSlidesOpenTakesATappedChoiceAndClosesShortlyAfter) {
+    loadCarrierPrices(R"({"pricepoints": [
+        {"pricepoint_id": "a", "payer_amount": 3, "payout_base_amount": 5, "country": "DE"},
+        {"pricepoint_id": "d", "payer_amount": 4, "payout_base_amount": 7, "country": "XQ"}]})");
+    Combobox* box = PayWithMobile::instance().combobox();
+    const std::string name = PayWithMobile::COMBOBOX_NAME;
+    DialogView& view = *shown<PayWithMobile>()->view();
+    EXPECT_FALSE(box->isListShown());
+    tap(name + Combobox::SELECT_BOX_NAME);
+    ASSERT_TRUE(await("the list", [box] { return box->isListShown(); }));
+    EXPECT_TRUE(view.getDisplayByName(name + Combobox::ARROW_UP_LIST_NAME)->visible());
+    EXPECT_FALSE(view.getDisplayByName(name + Combobox::ARROW_DOWN_LIST_NAME)->visible());
+
+    const Ref<TextField> choice = Search(view.getDisplayByName(name + Combobox::ITEMS_LIST_NAME).get()).text("XQ");
+    ASSERT_TRUE(choice && choice->parent());
+    tap(choice->parent());
+    EXPECT_EQ(PayWithMobile::instance().currentCountry(), "XQ");
+    EXPECT_EQ(box->currentItem()->caption(), "XQ");
+    EXPECT_EQ(view.getTextFieldByName(name + Combobox::SELECT_TF_NAME)->text(), "XQ");
+    EXPECT_TRUE(box->isListShown()) << "it closes a moment later";
+    wait(Combobox::TWEEN_DURATION * 2 + Combobox::TWEEN_DURATION + 0.1);
+    EXPECT_FALSE(box->isListShown());
+
+    // A choice from elsewhere is not taken, and empty texts make no choices.
+    box->setCurrentItem(make<ComboboxItemData>("Elsewhere", Value("EL")));
+    EXPECT_EQ(box->currentItem()->caption(), "XQ");
+    box->setStringValues({"Italy", "", "Spain"});
+    std::vector<std::string> captions;
+    for (const auto& item : box->items()) {
+        captions.push_back(item->caption());
+    }
+    EXPECT_THAT(captions, testing::ElementsAre("Italy", "Spain"));
+    EXPECT_THROW(make<Combobox>(&view, name, Combobox::ItemViewMaker{}), Error);
 }
 
 } // namespace

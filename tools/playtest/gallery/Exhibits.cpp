@@ -796,6 +796,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"promotion", Map, showPromotionBanner, "PromotionDialog"},
     {"crossPromotion", Map, showCrossPromotion, "NewAdventureMobile"},
     {"carrierBank", Map, showCarrierBank, "PayWithMobile"},
+    {"carrierBankList", Map, showCarrierBankList, "PayWithMobile"},
     {"paymentResult", Map, showPaymentResult, "PaymentResultDialog"},
     {"paymentPending", Map, showPaymentPending, "PaymentResultDialog"},
     {"boosterOfferPanel", Launch, showBoosterOfferPanel},

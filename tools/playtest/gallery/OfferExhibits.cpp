@@ -111,10 +111,8 @@ Ref<WebPaymentsStandIn> webPage() {
     return page;
 }
 
-} // namespace
-
-/// The carrier's bank as the browser's network would fill it, with a country chosen from its list.
-void showCarrierBank(Driver& game) {
+/// The carrier's bank as the browser's network would fill it, with its list of countries open.
+void openCarrierBankList(Driver& game) {
     const auto page = webPage();
     Frame::userModel()->currency = Value::map({{"usd_exchange", 1}});
     const auto coin = make<CurrencyItem>();
@@ -131,6 +129,17 @@ void showCarrierBank(Driver& game) {
     game.wait(1);
     game.tap(std::string(PayWithMobile::COMBOBOX_NAME) + Combobox::SELECT_BOX_NAME);
     game.wait(1);
+}
+
+} // namespace
+
+void showCarrierBankList(Driver& game) {
+    openCarrierBankList(game);
+}
+
+/// With a country chosen from its list.
+void showCarrierBank(Driver& game) {
+    openCarrierBankList(game);
     const auto items = PayWithMobile::instance().combobox()->items();
     // The country with most price points.
     if (items.size() > 1) {

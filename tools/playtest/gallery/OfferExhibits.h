@@ -13,6 +13,7 @@ void tapOfferPanel(Driver& game);
 void showPromotionBanner(Driver& game);
 void showCrossPromotion(Driver& game);
 void showCarrierBank(Driver& game);
+void showCarrierBankList(Driver& game);
 void showPaymentResult(Driver& game);
 void showPaymentPending(Driver& game);
 void showBoosterOfferPanel(Driver& game);

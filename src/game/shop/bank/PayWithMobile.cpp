@@ -101,7 +101,8 @@ void PayWithMobile::buildCombobox() {
     if (!_view) {
         return;
     }
-    _combobox = make<Combobox>(_view.get(), COMBOBOX_NAME, callback(this, &PayWithMobile::onCountry));
+    _combobox = make<Combobox>(_view.get(), COMBOBOX_NAME, Combobox::plainItemViews(),
+                               callback(this, &PayWithMobile::onCountry));
     std::vector<Ref<ComboboxItemData>> items;
     for (const auto& [country, points] : _countriesData) {
         if (!points.empty()) {

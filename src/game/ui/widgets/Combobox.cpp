@@ -121,15 +121,24 @@ void ComboboxItemView::onTouch(TouchEvent& event) {
 
 // The combobox
 
-void Combobox::construct(DialogView* view, std::string elementName, SelectHandler onSelect) {
+Combobox::ItemViewMaker Combobox::plainItemViews() {
+    return [](DisplayObject* display) -> Ref<IScrollItemView> { return make<ComboboxItemView>(display); };
+}
+
+void Combobox::construct(DialogView* view, std::string elementName, ItemViewMaker itemViewClass,
+                         SelectHandler onSelect) {
     if (!view) {
         throw Error("view can not be null.");
     }
     if (elementName.empty()) {
         throw Error("comboboxElementName can not be null.");
     }
+    if (!itemViewClass) {
+        throw Error("itemViewClass can not be null.");
+    }
     _view = view;
     _elementName = std::move(elementName);
+    _itemViewClass = std::move(itemViewClass);
     _selectHandler = std::move(onSelect);
     initScrollBar();
     initList();
@@ -166,6 +175,7 @@ void Combobox::initList() {
     ScrollContainerParams params;
     params.setViewParams(view, templateName, holder);
     params.setItemParams<ComboboxItemView>(item);
+    params.itemViewClass = _itemViewClass;
     _listShare = share.height;
     params.setPositionsParams({place->x(), place->y(), view->width() * share.width, view->height() * share.height});
     params.scrollBar = _scrollBar;
@@ -175,7 +185,7 @@ void Combobox::initList() {
 void Combobox::initSelectBox() {
     const Ref<DialogView> view = _view.get();
     if (const auto box = view->getDisplayByName(path(SELECT_BOX_NAME))) {
-        _currentItemView = make<ComboboxItemView>(box.get());
+        _currentItemView = _itemViewClass(box.get());
     }
     _arrowUpList = view->getDisplayByName(path(ARROW_UP_LIST_NAME));
     _arrowDownList = view->getDisplayByName(path(ARROW_DOWN_LIST_NAME));
@@ -309,6 +319,7 @@ void Combobox::release() {
     }
     _view = nullptr;
     _elementName.clear();
+    _itemViewClass = nullptr;
     _expandPart = nullptr;
     if (_scrollBar) {
         std::exchange(_scrollBar, nullptr)->release();

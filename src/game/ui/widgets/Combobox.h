@@ -80,9 +80,13 @@ public:
     static constexpr auto SCROLL_BAR_SLIDER_NAME = ".expandPartContainer.expandPart.scrollBarSlider";
 
     using SelectHandler = Callback<ComboboxItemData*>;
+    using ItemViewMaker = ScrollContainerParams::ItemViewMaker;
 
-    /// Throws for a missing view or name.
-    void construct(DialogView* view, std::string elementName, SelectHandler onSelect = {});
+    /// The kind of item view that shows `ComboboxItemData`.
+    static ItemViewMaker plainItemViews();
+
+    /// The item views show the choices and the current one. Throws for a missing view, name or kind of item view.
+    void construct(DialogView* view, std::string elementName, ItemViewMaker itemViewClass, SelectHandler onSelect = {});
 
     /// One choice for each text that there is, in order.
     void setStringValues(const std::vector<std::string>& values);
@@ -120,7 +124,8 @@ private:
     Ref<ScrollBar> _scrollBar;
     Ref<VirtualScrollContainer> _listContainer;
     Ref<ComboboxItemData> _currentItem;
-    Ref<ComboboxItemView> _currentItemView;
+    ItemViewMaker _itemViewClass;
+    Ref<IScrollItemView> _currentItemView;
     bool _isListShown = true;
     Weak<Tween> _tween;
     double _expandedPos = 0;
