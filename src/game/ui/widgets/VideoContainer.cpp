@@ -15,6 +15,7 @@
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
+#include "game/shell/SettingsConfig.h"
 #include "game/shell/device/DeviceServicesUtil.h"
 #include "game/shell/sound/SoundManager.h"
 
@@ -193,7 +194,8 @@ void VideoContainer::startPlayback() {
     display().overlay()->addChild(_overlay);
     showGame(false);
     SoundManager::stopAllSounds();
-    if (_stream->sound()) {
+    // The film's sound is one of the game's sounds, which the player may have switched off.
+    if (_stream->sound() && SettingsConfig::Sound()) {
         _sound = _stream->sound()->play();
     }
     _startSeconds = static_cast<double>(SystemTime::runningTime()) / 1000;
