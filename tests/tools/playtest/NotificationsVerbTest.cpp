@@ -13,9 +13,9 @@ using testing::HasSubstr;
 TEST(NotificationsVerbTest, ReadsBackWhatLeavingScheduledAndThatTheReturnCancelledIt) {
     std::ostringstream printed;
     std::ostringstream remarks;
-    ASSERT_EQ(runPlaytest(allVerbs(), {"notifications", "--json", "--lives", "0", "--next-life", "600"},
-                          {printed, remarks}),
-              0)
+    ASSERT_EQ(
+        runPlaytest(allVerbs(), {"notifications", "--json", "--lives", "0", "--next-life", "600"}, {printed, remarks}),
+        0)
         << remarks.str();
     const std::string output = printed.str();
     EXPECT_THAT(output, HasSubstr(R"({"id":100,"inSeconds":600,)"));
