@@ -46,6 +46,21 @@ TEST_F(BoosterOfferPanelTest, TheLastMovesShowTheOfferedBoosterAndArmingItHidesT
     EXPECT_FALSE(offer->isShown());
 }
 
+TEST_F(BoosterOfferPanelTest, ATapArmsTheOfferedBoosterAndHidesThePanel) {
+    start(1, 20, 40);
+    Main::userModel()->setMoves(5);
+    ASSERT_TRUE(await("the offer", [this] { return panel() && panel()->isShown(); }));
+    // Once it has grown in.
+    wait(1);
+    const Ref<BoosterOfferPanel> offer = panel();
+    const Ref<BoosterMobile> booster = offer->booster();
+    tap(offer.get());
+    EXPECT_TRUE(booster->activated());
+    EXPECT_FALSE(offer->isShown());
+    EXPECT_FALSE(GVars::currentLevel()->currentSpecialBooster());
+    EXPECT_FALSE(BoosterOfferPanel::OPEN_FROM_SPECIAL_OFFER);
+}
+
 TEST_F(BoosterOfferPanelTest, AnOfferWithoutACoinPriceIsNeverShown) {
     start(2, 0, 10);
     EXPECT_FALSE(BoosterOfferPanel::isValidOffer());
