@@ -57,6 +57,9 @@ TEST_F(OneSignalManagerTest, RegistersAtTheStartAndTagsTheFirstWinOfALevel) {
     EXPECT_TRUE(waitUntil([&] { return push->tags().has("passed_level"); }));
     EXPECT_EQ(push->tags()["passed_level"], Value(12));
     EXPECT_EQ(push->tags()["level_failed"], Value(0));
+
+    OneSignalManager::tagLevelComplete(12, "EES");
+    EXPECT_EQ(push->tags()["passed_level_EES"], Value(12)) << "a level of another realm";
 }
 
 TEST_F(OneSignalManagerTest, OnlyAnEarlierWinTagsNothing) {
