@@ -154,7 +154,8 @@ Bot::Style Bot::styleNamed(std::string_view name) {
 }
 
 Bot::Bot(Driver& game, Style style, std::uint32_t seed, bool skipsTutorial)
-    : _game(game), _style(style), _random(seed), _guide(game, skipsTutorial) {
+    : _game(game), _style(style), _random(seed), _guide(game, skipsTutorial),
+      _jigsaw(game, seed, style == Style::Random) {
     EventDispatcher& bus = GVars::eventDispatcherMobile();
     _listening.listen(bus, GameEvents::GAME_HELPER_CHARGED,
                       callback([this](const Value& helper) { onHelperCharged(helper); }));
@@ -367,6 +368,11 @@ bool Bot::tryMove() {
     if (_guide.act()) {
         _moves += Main::userModel()->moves() != movesBefore;
         return true;
+    }
+    if (JigsawHands::screen()) {
+        const bool dragged = _jigsaw.dragPiece();
+        _moves += dragged;
+        return dragged;
     }
     if (!isFieldReady()) {
         return false;

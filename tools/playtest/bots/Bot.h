@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playtest/bots/JigsawHands.h"
 #include "playtest/bots/Lookahead.h"
 #include "playtest/bots/MoveFinder.h"
 #include "playtest/bots/TutorialGuide.h"
@@ -102,6 +103,8 @@ private:
     /// Of a fall after the level's end has begun, in game seconds.
     double _lastFallAtTheEnd = 0;
     TutorialGuide _guide;
+    /// On the jigsaw screen, where it drags pieces in place of swapping chips.
+    JigsawHands _jigsaw;
 };
 
 } // namespace skyrowan

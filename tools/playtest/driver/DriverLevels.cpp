@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/LocalStorage.h"
@@ -77,8 +78,14 @@ void Driver::enterLevel(int levelId, const Value& level) {
     // The end of a level is answered only after its play.
     ServerAPI::playGame({}, levelId, {}, GVars::realm());
     LevelHelper::updateCurrentLevel(data);
-    MobileRoot::instance().startState(MobileRoot::GAME_STATE, Value::list({data}),
-                                      {.parameters = {std::to_string(GVars::currentLevel()->episode())}});
+    const std::string episode = std::to_string(GVars::currentLevel()->episode());
+    if (LevelHelper::getCurrentLevelGameType() == MobileRoot::JIGSAW_STATE) {
+        MobileRoot::instance().startState(MobileRoot::JIGSAW_STATE, Value::list({data}),
+                                          {.atlases = MapState::getActualIngameAtlases(), .parameters = {episode}});
+        await("the jigsaw", [] { return MobileRoot::currentStateID() == MobileRoot::JIGSAW_STATE; });
+        return;
+    }
+    MobileRoot::instance().startState(MobileRoot::GAME_STATE, Value::list({data}), {.parameters = {episode}});
     await("the field", [] { return GVars::field() != nullptr; });
 }
 

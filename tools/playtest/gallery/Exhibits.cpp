@@ -73,6 +73,7 @@
 #include "playtest/driver/PlainLevel.h"
 #include "playtest/gallery/BonusExhibits.h"
 #include "playtest/gallery/FarmExhibits.h"
+#include "playtest/gallery/JigsawExhibits.h"
 #include "playtest/gallery/OfferExhibits.h"
 
 #include <cmath>
@@ -844,6 +845,20 @@ constexpr Exhibit EXHIBITS[] = {
     {"bonusFailed", Launch, BonusExhibits::showFailed, "BonusLevelFailed"},
     {"bonusWin", Launch, BonusExhibits::showWin},
     {"bonusComplete", Launch, BonusExhibits::showComplete, "BonusLevelComplete"},
+    {"jigsawButton", Launch, JigsawExhibits::showButton},
+    {"jigsawStart", Launch, JigsawExhibits::showStart, "LevelStartJigsaw"},
+    {"jigsawMandatory", Launch, JigsawExhibits::showMandatoryStart, "LevelStartJigsaw"},
+    {"jigsawGoals", Launch, JigsawExhibits::showGoals, "GameTasksDialogJigsaw"},
+    {"jigsaw", Launch, JigsawExhibits::showDealt},
+    {"jigsawHalfDone", Launch, JigsawExhibits::showHalfDone},
+    {"jigsawPreview", Launch, JigsawExhibits::showPreview},
+    {"jigsawEdges", Launch, JigsawExhibits::showEdges},
+    {"jigsawMain", Launch, JigsawExhibits::showMainLevel},
+    {"jigsawSkip", Launch, JigsawExhibits::showSkip, "SkipJigsawGame"},
+    {"jigsawSkipped", Launch, JigsawExhibits::showSkipped},
+    {"jigsawWin", Launch, JigsawExhibits::showWin},
+    {"jigsawComplete", Launch, JigsawExhibits::showComplete, "LevelCompleteJigsaw"},
+    {"jigsawFailed", Launch, JigsawExhibits::showFailed, "LevelFailedJigsaw"},
     {"dragons", Map, showDragons},
     {"helperUnlock", Map, [](Driver&) { DialogManager::showDialog(make<HelperUnlockPopup>("0", true)); },
      "HelperUnlockPopup"},

@@ -249,16 +249,21 @@ void OptionalLevelsManager::playRandomLevel(int rows, int columns, const std::st
         return;
     }
     const auto holder = make<Sprite>();
-    DisplayObjectLoader::load(address, holder, callback([holder, size](MaskingSprite* picture) {
-                                  Image* image = MaskingSprite::getImageFromDisplayObject(picture);
-                                  if (!image || !image->texture()) {
-                                      return;
-                                  }
-                                  DisplayManager::addTexture(RANDOM_TEXTURE_NAME, image->texture());
-                                  pendingRandom = size;
-                                  OptionalLevelsManager::instance().sendPlayRequest(MANDATORY_LEVEL_ID);
-                              }),
-                              true, ScaleMode::SHOW_ALL);
+    DisplayObjectLoader::load(
+        address, holder, callback([holder, size](MaskingSprite* picture) {
+            Image* image = MaskingSprite::getImageFromDisplayObject(picture);
+            if (!image || !image->texture()) {
+                return;
+            }
+            DisplayManager::addTexture(RANDOM_TEXTURE_NAME, image->texture());
+            // The map is the configuration's own, which the picture manager reads too.
+            if (const Value pictures = Config::getDisplayConfig("JigsawPicturesMap"); pictures.isMap()) {
+                pictures.set(RANDOM_PICTURE_KEY, Value::map({{"atlasName", ""}, {"textureName", RANDOM_TEXTURE_NAME}}));
+            }
+            pendingRandom = size;
+            OptionalLevelsManager::instance().sendPlayRequest(MANDATORY_LEVEL_ID);
+        }),
+        true, ScaleMode::SHOW_ALL);
     Log::info("OptionalLevelsManager | playRandomLevel |", size.rows * PIXELS_PER_PIECE, "x",
               size.columns * PIXELS_PER_PIECE);
 }

@@ -1,0 +1,101 @@
+#include "playtest/bots/JigsawHands.h"
+
+#include "game/jigsaw/JPField.h"
+#include "game/jigsaw/JPPiece.h"
+#include "game/jigsaw/JPPieceView.h"
+#include "game/jigsaw/JPPiecesGroup.h"
+#include "game/jigsaw/screen/JigsawStateView.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/GVars.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/MobileRoot.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "playtest/bots/TutorialGuide.h"
+#include "playtest/driver/Driver.h"
+
+#include <array>
+#include <optional>
+
+namespace skyrowan {
+namespace {
+
+constexpr double DRAG_SECONDS = 0.15;
+/// The shares of a cell, each way, at which the finger tries to take hold of a piece.
+constexpr std::array<Point, 5> HOLDS{Point{0.5, 0.5}, Point{0.3, 0.3}, Point{0.7, 0.3}, Point{0.3, 0.7},
+                                     Point{0.7, 0.7}};
+
+bool isWithin(const DisplayObject* object, const DisplayObject* ancestor) {
+    for (; object; object = object->parent()) {
+        if (object == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A point of the stage at which a press reaches the piece, if any.
+std::optional<Point> holdOf(Driver& game, JPPieceView& view) {
+    const double cellWidth = view.width() / view.scaleX();
+    const double cellHeight = view.height() / view.scaleY();
+    for (const Point share : HOLDS) {
+        const Point point = view.localToGlobal({cellWidth * share.x, cellHeight * share.y});
+        if (isWithin(game.stage().hitTest(point), &view)) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+JigsawStateView* JigsawHands::screen() {
+    if (!MobileRoot::hasInstance() || MobileRoot::currentStateID() != MobileRoot::JIGSAW_STATE) {
+        return nullptr;
+    }
+    return dynamic_cast<JigsawStateView*>(MobileRoot::instance().getCurrentStateView());
+}
+
+bool JigsawHands::isReady() {
+    const JigsawStateView* view = screen();
+    const JPField* field = view ? view->field() : nullptr;
+    return field && !field->isFinished() && !GameTasksMobile::isGameEnded() &&
+           !DialogManager::instance().currentDialog() && !DialogManager::isLocked() && !TutorialGuide::isStepShown();
+}
+
+JigsawHands::JigsawHands(Driver& game, std::uint32_t seed, bool isRandom)
+    : _game(game), _random(seed), _isRandom(isRandom) {}
+
+bool JigsawHands::dragPiece() {
+    if (!isReady()) {
+        return false;
+    }
+    const Ref<JPField> field = screen()->field();
+    for (const auto& group : std::vector<Ref<JPPiecesGroup>>(field->groups())) {
+        if (group->isLocked()) {
+            continue;
+        }
+        for (const auto& piece : group->piecesList()) {
+            JPPieceView* view = piece->view();
+            if (!view || !view->isActive() || !view->visible() || !view->parent()) {
+                continue;
+            }
+            const std::optional<Point> from = holdOf(_game, *view);
+            if (!from) {
+                continue;
+            }
+            const Point delta = piece->deltaToTargetBoardPosition();
+            const Point local = view->parent()->globalToLocal(*from);
+            Point to = view->parent()->localToGlobal({local.x + delta.x, local.y + delta.y});
+            if (_isRandom && std::uniform_int_distribution(0, 2)(_random) == 0) {
+                to = {std::uniform_real_distribution(0.0, static_cast<double>(DisplayManager::stageWidth()))(_random),
+                      std::uniform_real_distribution(0.0, static_cast<double>(DisplayManager::stageHeight()))(_random)};
+            }
+            _game.drag(*from, to, DRAG_SECONDS);
+            ++_drags;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace skyrowan
