@@ -69,7 +69,7 @@ CAST_LOOKS = {"heroine": ("heroineStanding", 1.05), "wizard": ("wizard", 1.0), "
 
 # The pictures: the optional levels' own, then the main list's.
 OPTIONAL_PICTURES = [f"optional_{n}" for n in range(1, 42)]
-EPISODE_PICTURES = ["episode_2", "episode_5", "episode_8", "episode_11"]
+EPISODE_PICTURES = ["episode_4", "episode_6", "episode_8", "episode_10"]
 
 
 def hill(y, amplitude, rng, fill):
@@ -225,12 +225,13 @@ def write_levels():
 
 
 
-# The pieces' shapes, for a cell of CELL: a tab reaches TAB beyond its side, under a third of a cell, and a slot as
-# far into it. Each edge is a wedge from the piece's middle to its side, so that the four make the silhouette, which
+# The pieces' shapes, for a cell of CELL: a tab reaches TAB beyond its side, a quarter of a cell, and a slot as far
+# into it. A piece binds when the middle of all that it covers, tabs included, lies near its cell's middle; with a
+# tab on one side only that middle lies an eighth of a cell off, which a quarter still lets bind. Each edge is a wedge from the piece's middle to its side, so that the four make the silhouette, which
 # is open where a slot cuts in; the body is a small square in the middle that every wedge covers.
 CELL = 160
 HALF = CELL // 2
-TAB = 48
+TAB = 40
 # The wedges overlap by this much along the diagonals, so that no seam shows in the mask.
 OVERLAP = 3
 
@@ -240,10 +241,10 @@ def side_path(top, inward):
     if inward is None:
         return f"M0,{top}H{CELL}"
     sign = 1 if inward else -1
-    neck = top + sign * 14
+    neck = top + sign * 12
     sweep = 0 if inward else 1
-    return (f"M0,{top}H64C68,{top} 70,{top + sign * 8} 66,{neck}"
-            f"A19 19 0 1 {sweep} 94,{neck}C90,{top + sign * 8} 92,{top} 96,{top}H{CELL}")
+    return (f"M0,{top}H62C66,{top} 70,{top + sign * 6} 68,{neck}"
+            f"A16 16 0 1 {sweep} 92,{neck}C90,{top + sign * 6} 94,{top} 98,{top}H{CELL}")
 
 
 def wedge(top, inward):

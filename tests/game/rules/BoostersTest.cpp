@@ -125,6 +125,8 @@ TEST_F(BoostersTest, TheRegistryHoldsEachBoosterOnceInItsOrderWithItsUnlockLevel
                                           122, 123, 126, 124, 125, 150, 160, 161));
     EXPECT_EQ(&BoosterMobile::getInstance<BoosterDestroyItemMobile>(), BoosterMobile::getBoosterByType(1).get());
     EXPECT_EQ(BoosterMobile::boostersList().size(), 25U);
+    // The jigsaw's own are offered only on its screen.
+    EXPECT_EQ(BoosterMobile::getBoosterByType(160)->levelNeed(), BoosterMobile::NEVER);
     EXPECT_THROW(BoosterMobile::isAlreadyExists(typeid(BoosterDestroyItemMobile), true), Error);
 
     EXPECT_EQ(BoosterMobile::getBoosterByType(1)->levelNeed(), 10);

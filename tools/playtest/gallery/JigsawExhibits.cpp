@@ -36,7 +36,7 @@ constexpr int MANDATORY_LEVEL = 26;
 constexpr int MAIN_JIGSAW_LEVEL = 19;
 /// The main map's jigsaw level shown, in the form of the level files.
 constexpr auto MAIN_JIGSAW = R"({"id": 19, "T": 16384, "e": 2, "s": [1000, 2000, 3000],
-                                 "jP": {"r": 4, "c": 4, "pic": "episode_2"}})";
+                                 "jP": {"r": 4, "c": 4, "pic": "episode_4"}})";
 
 void tapPanel(Driver& game, const std::string& panel) {
     game.tap(Search(game.find<StateView>()->panels()->getPanelView(panel)).topmost<Button>());
@@ -119,9 +119,15 @@ void JigsawExhibits::showStart(Driver& game) {
 
 void JigsawExhibits::showMandatoryStart(Driver& game) {
     game.launchAtLevel(MANDATORY_LEVEL, 2);
-    game.await("the mandatory jigsaw", [] {
-        const DialogMobile* dialog = DialogManager::instance().currentDialog();
-        return dialog && dialog->name() == "LevelStartJigsaw" && dialog->isReady();
+    // The start's other dialogs come first, and are closed.
+    game.await("the mandatory jigsaw", [&game] {
+        const DialogMobile* shown = Bot::readyDialog();
+        if (shown && shown->name() != "LevelStartJigsaw" && shown->view()) {
+            if (const Ref<DisplayObject> close = Search(shown->view().get()).named("buttonClose")) {
+                game.tap(close.get());
+            }
+        }
+        return Bot::readyDialog() && Bot::readyDialog()->name() == "LevelStartJigsaw";
     });
 }
 

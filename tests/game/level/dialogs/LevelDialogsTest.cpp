@@ -279,8 +279,8 @@ TEST_F(LevelDialogsTest, QuittingALevelLeadsToTheFailedDialog) {
 }
 
 TEST_F(LevelDialogsTest, ADialogWithoutAViewOfItsOwnTakesThePlainOne) {
-    open(make<LevelFailedJigsaw>("Optional", true));
-    EXPECT_EQ(shown<LevelFailedJigsaw>()->view()->id(), "LevelFailedMobile");
+    open(make<LevelFailedJigsaw>("Nowhere", true));
+    EXPECT_EQ(shown<LevelFailedJigsaw>()->view()->id(), "LevelFailedJigsaw");
 }
 
 TEST_F(LevelDialogsTest, TheAllGoalsBannerClosesByItselfUnlessItsTimeIsNegative) {

@@ -1,0 +1,239 @@
+#include "engine/core/Json.h"
+#include "engine/core/Scope.h"
+#include "engine/display/Button.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/jigsaw/JPField.h"
+#include "game/jigsaw/JPPiece.h"
+#include "game/jigsaw/JPPieceView.h"
+#include "game/jigsaw/JPPiecesGroup.h"
+#include "game/jigsaw/JPTargetBoard.h"
+#include "game/jigsaw/dialogs/SkipJigsawGame.h"
+#include "game/jigsaw/panels/SkipJigsawPanelController.h"
+#include "game/jigsaw/screen/JigsawStateView.h"
+#include "game/level/dialogs/LevelCompleteJigsaw.h"
+#include "game/level/dialogs/LevelStartJigsaw.h"
+#include "game/level/hud/BoostersPanel.h"
+#include "game/level/screen/win/LevelWinInGameCustomAnimation.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/rules/boosters/BoosterJigsawMobile.h"
+#include "game/rules/goals/flow/WinFlow.h"
+#include "game/server/ServerAPI.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/panels/StatePanels.h"
+#include "game/ui/views/DialogView.h"
+#include "playtest/bots/Bot.h"
+#include "playtest/bots/JigsawHands.h"
+#include "playtest/driver/Search.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr int MAIN_LEVEL = 19;
+constexpr auto MAIN_JIGSAW = R"({"id": 19, "T": 16384, "e": 2, "s": [1000, 2000, 3000],
+                                 "jP": {"r": 3, "c": 3, "pic": "episode_4"}})";
+
+/// The real game on the main map, from where a jigsaw level is entered as the map enters it.
+class JigsawScreenTest : public HarnessTest {
+protected:
+    JigsawScreenTest() : HarnessTest({.boot = Boot::Nothing}) {}
+
+    void launchAt(int level) {
+        launchAtLevel(level, 2);
+        wait(2);
+        DialogManager::instance().hideAllDialogs(true);
+        wait(1);
+        _scope.listen(GVars::eventDispatcherMobile(), GameEvents::LEVEL_START, callback([this] { ++_levelStarts; }));
+        _scope.listen(GVars::eventDispatcherMobile(), GameEvents::JIGSAW_LEVEL_READY, callback([this] { ++_readies; }));
+    }
+
+    void enterMainJigsaw() {
+        enterLevel(MAIN_LEVEL, Json::parse(MAIN_JIGSAW));
+        awaitDeal(1);
+    }
+
+    void awaitDeal(int count) {
+        await("the dealt pieces", [this, count] { return _readies == count && JigsawHands::isReady(); });
+    }
+
+    static JigsawStateView& screen() { return *JigsawHands::screen(); }
+
+    template <class Panel>
+    static Panel* panel(std::string_view name) {
+        return dynamic_cast<Panel*>(screen().panels()->getPanelController(name));
+    }
+
+    void tapPanel(std::string_view name) {
+        StateView* view = MobileRoot::instance().getCurrentStateView();
+        tap(Search(view->panels()->getPanelView(std::string(name))).topmost<Button>());
+    }
+
+    /// Puts the puzzle together by touches.
+    void solve() {
+        JigsawHands hands(*this, 1);
+        const Ref<JPField> field = screen().field();
+        await("the whole picture", [&hands, &field] {
+            hands.dragPiece();
+            return field->isFinished();
+        });
+    }
+
+    Scope _scope;
+    int _levelStarts = 0;
+    int _readies = 0;
+};
+
+TEST_F(JigsawScreenTest, AJigsawLevelIsPlayedByDraggingAndItsWinCountsLikeAnyLevel) {
+    launchAt(MAIN_LEVEL);
+    const int lives = Main::userModel()->lives();
+    enterMainJigsaw();
+    EXPECT_EQ(_levelStarts, 1);
+    EXPECT_EQ(_readies, 1);
+    EXPECT_EQ(Main::userModel()->lives(), lives - 1);
+    ASSERT_TRUE(screen().field());
+    EXPECT_EQ(screen().field()->groups().size(), 9U);
+    solve();
+    await("the level's result", [] { return Bot::shownOutcome() == Bot::Outcome::Won; });
+    const auto won = HistoryItemContract::find(GameDataManager::startGameContract()->history(), MAIN_LEVEL);
+    ASSERT_TRUE(won);
+    EXPECT_GT(won->stars, 0);
+}
+
+TEST_F(JigsawScreenTest, ARetryOnTheRunningScreenRenewsTheLevelOnce) {
+    launchAt(MAIN_LEVEL);
+    const int lives = Main::userModel()->lives();
+    enterMainJigsaw();
+    const Ref<JPField> first = screen().field();
+    const Value level = Json::parse(MAIN_JIGSAW);
+    ServerAPI::playGame({}, MAIN_LEVEL, {}, GVars::realm());
+    MobileRoot::instance().startState(MobileRoot::JIGSAW_STATE, Value::list({level}));
+    awaitDeal(2);
+    EXPECT_EQ(_levelStarts, 2);
+    EXPECT_EQ(Main::userModel()->lives(), lives - 2);
+    EXPECT_NE(screen().field(), first.get());
+    EXPECT_EQ(screen().field()->groups().size(), 9U);
+    // The new play's win is heard, and shows.
+    WinFlow::debugEndGame(true);
+    await("the win message", [] {
+        return JigsawHands::screen() && Search(JigsawHands::screen()).topmost<LevelWinInGameCustomAnimation>();
+    });
+    await("the level's result", [] { return Bot::shownOutcome() == Bot::Outcome::Won; });
+}
+
+TEST_F(JigsawScreenTest, TheBoostersShowThePictureOnceAndHideTheInnerPieces) {
+    launchAt(MAIN_LEVEL);
+    enterMainJigsaw();
+    stockBoosters(2);
+    auto* boosters = panel<BoostersPanel>("JigsawBoostersPanel");
+    ASSERT_TRUE(boosters);
+    JPField& field = *screen().field();
+    tap(boosters->getSlotByBoosterId(BoosterJigsawMobile::PREVIEW_ID)->view());
+    wait(1);
+    EXPECT_TRUE(field.isPreviewMode());
+    EXPECT_EQ(field.board()->targetImage()->alpha(), 0.5);
+    tap(boosters->getSlotByBoosterId(BoosterJigsawMobile::EDGES_ID)->view());
+    wait(1);
+    ASSERT_TRUE(field.isEdgePiecesMode());
+    // Of three by three pieces, only the middle one has no side on the border.
+    for (const auto& group : field.groups()) {
+        const JPPiece& piece = *group->piecesList().front();
+        EXPECT_EQ(piece.view()->visible(), piece.isEdgePiece()) << "piece " << piece.id();
+    }
+    // Another booster leaves the field as it is.
+    screen().boosterApplied(BoosterMobile::getBoosterByType(1).get());
+    EXPECT_TRUE(field.isPreviewMode());
+}
+
+TEST_F(JigsawScreenTest, TheSkipComesUpAfterAWhileAndItsPurchaseFinishesThePicture) {
+    launchAt(MAIN_LEVEL);
+    enterMainJigsaw();
+    auto* skip = panel<SkipJigsawPanelController>(SkipJigsawPanelController::PANEL_NAME);
+    ASSERT_TRUE(skip && skip->view());
+    EXPECT_FALSE(skip->view()->visible());
+    wait(SkipJigsawPanelController::SHOW_DELAY + 0.5);
+    EXPECT_TRUE(skip->view()->visible());
+
+    Ledger::grant(Ledger::COINS, 500, "test");
+    ServerAPI::getUserData(callback(&Main::updateUser));
+    const double coins = GameDataManager::startGameContract()->game->currency;
+    // Going on buys nothing.
+    tapPanel(SkipJigsawPanelController::PANEL_NAME);
+    await("the skip's question", [] { return is<SkipJigsawGame>(Bot::readyDialog()); });
+    tap("interactiveLayer.buttonContinue");
+    await("the question gone", [] { return !DialogManager::instance().currentDialog(); });
+    EXPECT_EQ(GameDataManager::startGameContract()->game->currency, coins);
+
+    tapPanel(SkipJigsawPanelController::PANEL_NAME);
+    await("the skip's question", [] { return is<SkipJigsawGame>(Bot::readyDialog()); });
+    int completions = 0;
+    _scope.listen(GVars::eventDispatcherMobile(), GameEvents::JIGSAW_PUZZLE_COMPLETED,
+                  callback([&completions] { ++completions; }));
+    tap("interactiveLayer.buttonSkip");
+    await("the level's result", [] { return Bot::shownOutcome() == Bot::Outcome::Won; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_LT(GameDataManager::startGameContract()->game->currency, coins);
+    EXPECT_FALSE(skip->isActive());
+}
+
+TEST_F(JigsawScreenTest, TheHudsJigsawButtonPlaysTheFirstOptionalLevelWithoutALife) {
+    launchAt(17);
+    const int lives = Main::userModel()->lives();
+    tapPanel("JigsawLevelsPanel");
+    auto* start = DialogManager::instance().getDialogByType<LevelStartJigsaw>();
+    ASSERT_TRUE(start);
+    await("the start", [] { return is<LevelStartJigsaw>(Bot::readyDialog()); });
+    tap("interactiveLayer.buttonMain");
+    awaitDeal(1);
+    EXPECT_TRUE(GVars::isOptionalLevel());
+    EXPECT_EQ(GVars::currentLevel()->id(), 501);
+    EXPECT_EQ(Main::userModel()->lives(), lives);
+    // An optional level has no skip.
+    EXPECT_FALSE(screen().panels()->getPanelView(SkipJigsawPanelController::PANEL_NAME));
+}
+
+TEST_F(JigsawScreenTest, StartUpOpensTheMandatoryOptionalLevelWithoutAClose) {
+    launchAtLevel(27, 2);
+    // The start's other dialogs come first, and are closed.
+    await("the mandatory jigsaw", [this] {
+        const DialogMobile* shown = Bot::readyDialog();
+        if (shown && !is<LevelStartJigsaw>(shown) && shown->view()) {
+            if (const Ref<DisplayObject> close = Search(shown->view().get()).named("buttonClose")) {
+                tap(close.get());
+            }
+        }
+        return is<LevelStartJigsaw>(Bot::readyDialog());
+    });
+    const DialogMobile& start = *Bot::readyDialog();
+    const Ref<DisplayObject> close = Search(start.view().get()).named("buttonClose");
+    EXPECT_TRUE(!close || !close->visible());
+    pressBack();
+    wait(1);
+    EXPECT_TRUE(is<LevelStartJigsaw>(Bot::readyDialog())) << "the back key does not close it";
+    tap("interactiveLayer.buttonMain");
+    await("the jigsaw", [] { return JigsawHands::isReady(); });
+    EXPECT_EQ(GVars::currentLevel()->id(), 1);
+}
+
+TEST_F(JigsawScreenTest, LeavingTheScreenWhileThePiecesAreDealtSendsNothingAfterwards) {
+    launchAt(MAIN_LEVEL);
+    enterLevel(MAIN_LEVEL, Json::parse(MAIN_JIGSAW));
+    await("the deal", [] { return JigsawHands::screen() && JigsawHands::screen()->field(); });
+    int completions = 0;
+    _scope.listen(GVars::eventDispatcherMobile(), GameEvents::JIGSAW_PUZZLE_COMPLETED,
+                  callback([&completions] { ++completions; }));
+    MobileRoot::instance().endGame();
+    await("the map", [] { return MobileRoot::currentStateID() == "Lobby"; });
+    wait(5);
+    EXPECT_EQ(_readies, 0);
+    EXPECT_EQ(completions, 0);
+}
+
+} // namespace
+} // namespace skyrowan
