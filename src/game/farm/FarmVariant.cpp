@@ -37,10 +37,11 @@ void FarmVariant::overlay(const Value& target, const Value& patch) {
 
 void FarmVariant::load(Callback<> onLoaded) {
     _isOn = true;
-    Config::instance().setConfigsReadyHandler(std::move(onLoaded), 2);
+    Config::instance().setConfigsReadyHandler(std::move(onLoaded), 3);
     Config::instance().updateConfig(Config::FARM_CONFIG, pathOf(CONFIG_FILE));
     // The panels and layouts add members deep inside the entries that the shipped files made.
     Config::instance().updateConfig(Config::POSITION_CONFIG, pathOf(PANELS_FILE), &FarmVariant::mergeInto);
+    Config::instance().updateConfig(Config::TUTORIAL_CONFIG, pathOf(TUTORIAL_FILE), &FarmVariant::mergeInto);
 }
 
 } // namespace skyrowan

@@ -9,13 +9,14 @@
 namespace skyrowan {
 
 /// The shipped game loads no file of the farm's configuration family, so the farm is never entered. The variant
-/// switches it on: start-up then loads the farm's configuration and the panels and layouts that lead to the farm and
-/// back. Tests, the gallery, the bots and the console switch it on.
+/// switches it on: start-up then loads the farm's configuration, the panels and layouts that lead to the farm and
+/// back, and the farm's tutorial steps. Tests, the gallery, the bots and the console switch it on.
 class FarmVariant {
 public:
     /// The baked files, beside the other configurations.
     static constexpr std::string_view CONFIG_FILE = "farmConfigVariant";
     static constexpr std::string_view PANELS_FILE = "farmPanelsVariant";
+    static constexpr std::string_view TUTORIAL_FILE = "farmTutorialVariant";
 
     /// Before the start, for the start to load it.
     static void setOn(bool on) { _isOn = on; }

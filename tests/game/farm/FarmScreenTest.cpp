@@ -20,6 +20,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shop/SoftCurrencyManager.h"
 #include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"
+#include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/ImageTemplate.h"
@@ -175,6 +176,24 @@ TEST_F(FarmScreenTest, WithTooLittleSoftCurrencyTheUpgradeOpensTheSoftCurrencyIn
     EXPECT_FALSE(dialog->isShown());
     EXPECT_EQ(itemLevel(OPENED_HELPER), 0);
     EXPECT_EQ(soft(), FIRST_PRICE - 1);
+}
+
+TEST_F(FarmScreenTest, TheFirstHelpersUpgradeTutorialLeadsFromTheMapsButtonToItsUpgradeDialog) {
+    FarmVisit::launch(*this);
+    const Ref<GameHelperData> first = GameHelpersManager::instance().getHelperById(0);
+    FarmManager::instance().tutorial().startUpgradeMode(first);
+    await("the map's step", [] { return TutorialMobile::instance().currentStepId() == 45; });
+    FarmVisit::enterFromMap(*this);
+    await("the first helper's upgrade", [] { return upgradeDialog() && upgradeDialog()->isReady(); });
+    const Ref<HelperUpgradeDialogMobile> dialog = upgradeDialog();
+    EXPECT_EQ(dialog->view()->getButtonByName(HelperUpgradeDialogMobile::MAIN_BUTTON)->text(), "450")
+        << "in the tutorial the first helper buys every step up to its next skill level";
+    const Ref<FarmZoneView> zone = FarmVisit::awaitZone(*this, 0);
+    EXPECT_TRUE(zone->tutorialUpgrade());
+    tap(dialog->view()->getButtonByName(HelperUpgradeDialogMobile::MAIN_BUTTON));
+    await("the dialog to close", [&dialog] { return !dialog->isShown(); });
+    wait(3);
+    EXPECT_EQ(itemLevel(0), 3) << "the steps of the first skill level and the one that opens the second";
 }
 
 TEST_F(FarmScreenTest, LeavingTheFarmGoesBackToTheMap) {

@@ -7,6 +7,7 @@
 #include "engine/host/Files.h"
 #include "foundation/config/PriceGuard.h"
 #include "foundation/utils/StringUtils.h"
+#include "game/farm/FarmVariant.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
 #include "playtest/Usage.h"
@@ -76,9 +77,12 @@ void LevelsVerb::describe(Arguments& arguments) {
                   "Instead, wagers of the bonus level at these rates (such as 0,10,20,30,100), switched on by its "
                   "variant, each from the map's button through its start dialog");
     arguments.add("--play-ons", _playOns, "Of a wager, bought when its moves run out (default: none)");
+    arguments.addFlag("--farm", _farm, "Switch the helpers' farm on by its variant, which the after-win steps consult");
 }
 
 void LevelsVerb::run(const DriverOptions& options, Report& report) {
+    // Each play's process inherits the switch.
+    FarmVariant::setOn(_farm);
     if (!_bonusRates.empty()) {
         runBonusLevels(options, report);
         return;

@@ -50,6 +50,7 @@ private:
     int _random = 0;
     int _boosters = 0;
     bool _render = false;
+    bool _farm = false;
 };
 
 } // namespace skyrowan

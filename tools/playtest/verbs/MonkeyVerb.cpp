@@ -2,6 +2,7 @@
 
 #include "engine/display/Button.h"
 #include "engine/display/Stage.h"
+#include "game/farm/FarmManager.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
@@ -11,6 +12,7 @@
 #include "playtest/Report.h"
 #include "playtest/bots/BonusRound.h"
 #include "playtest/bots/Bot.h"
+#include "playtest/bots/FarmVisit.h"
 #include "playtest/bots/MapExtras.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/verbs/LevelsVerb.h"
@@ -119,18 +121,25 @@ void MonkeyVerb::describe(Arguments& arguments) {
     arguments.addFlag("--map-extras", _mapExtras,
                       "Switch the map's time-bonus chest and piggy banks on, and start on the map past the chest's "
                       "level, before the first box");
+    arguments.addFlag("--farm", _farm,
+                      "Switch the helpers' farm on, start past its first helpers with soft currency to spend, and "
+                      "enter the farm whenever it has been out of it for a while");
 }
 
 void MonkeyVerb::run(const DriverOptions& options, Report& report) {
     const ValueList levels =
         _range.empty() && _file.empty() ? ValueList() : LevelsVerb::readLevels(_file, _range, options.host);
     DriverOptions own = options;
-    own.boot = levels.empty() && !_bonus && !_mapExtras ? Boot::Game : Boot::Nothing;
+    own.boot = levels.empty() && !_bonus && !_mapExtras && !_farm ? Boot::Game : Boot::Nothing;
     Driver game(own);
     std::size_t entered = 0;
     int wagers = 0;
+    int farmVisits = 0;
+    bool wasInTheFarm = false;
     if (_bonus) {
         BonusRound::launch(game);
+    } else if (_farm) {
+        FarmVisit::launch(game);
     } else if (_mapExtras) {
         MapExtras::launch(game, MapExtras::FIRST_BOX_LEVEL);
     } else if (!levels.empty()) {
@@ -152,16 +161,22 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
         levelsEntered += isInALevel && !wasInALevel ? 1 : 0;
         wasInALevel = isInALevel;
         monkey.act();
+        const bool isInTheFarm = MobileRoot::currentStateID() == MobileRoot::FARM_STATE;
+        farmVisits += isInTheFarm && !wasInTheFarm ? 1 : 0;
+        wasInTheFarm = isInTheFarm;
         const bool isWagering = GVars::isBonusLevel();
         wagers += isWagering && !wasWagering ? 1 : 0;
         wasWagering = isWagering;
-        if ((levels.empty() && !_bonus) || MobileRoot::isInGameState()) {
+        const bool isWhereItPlays = _farm ? isInTheFarm : MobileRoot::isInGameState();
+        if ((levels.empty() && !_bonus && !_farm) || isWhereItPlays) {
             onTheLevelsAt = game.gameSeconds();
         } else if (game.gameSeconds() - onTheLevelsAt > SECONDS_OFF_THE_LEVELS && MobileRoot::isReady() &&
                    !DialogManager::isLocked()) {
             DialogManager::instance().hideAllDialogs(true);
             if (_bonus) {
                 BonusLevelManager::onBonusLevelEntryPoint(BonusLevelEnum::ENTRY_POINT_LOBBY);
+            } else if (_farm) {
+                FarmManager::enterFarm();
             } else {
                 const Value& level = levels[entered++ % levels.size()];
                 game.enterLevel(level["id"].toInt(), level);
@@ -175,7 +190,8 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
                               {"liveObjects", Counted::liveCount()},
                               {"levels", levelsEntered},
                               {"boosters", monkey.boostersUsed()},
-                              {"bonusLevels", wagers}}));
+                              {"bonusLevels", wagers},
+                              {"farmVisits", farmVisits}}));
 }
 
 } // namespace skyrowan

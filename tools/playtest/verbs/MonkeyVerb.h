@@ -18,6 +18,7 @@ private:
     std::string _range;
     int _boosters = 0;
     bool _bonus = false;
+    bool _farm = false;
     bool _mapExtras = false;
 };
 
