@@ -19,6 +19,10 @@ bool SkipJigsawPanelController::isPanelAllowed() const {
 void SkipJigsawPanelController::activate() {
     PanelController::activate();
     update();
+    if (_isOver) {
+        onSkipped();
+        return;
+    }
     EventDispatcher& bus = GVars::eventDispatcherMobile();
     _whileActive.listen(bus, GameEvents::JIGSAW_SKIPED, callback(this, &SkipJigsawPanelController::onSkipped));
     _whileActive.listen(bus, GameEvents::JIGSAW_PUZZLE_COMPLETED,
@@ -41,7 +45,14 @@ void SkipJigsawPanelController::deactivate() {
     _whileActive.cancel();
 }
 
+void SkipJigsawPanelController::renew() {
+    _isOver = false;
+    deactivate();
+    activate();
+}
+
 void SkipJigsawPanelController::onSkipped() {
+    _isOver = true;
     deactivate();
     if (_view) {
         _view->setVisible(false);

@@ -21,6 +21,8 @@ public:
     void deactivate() override;
     /// Shows the skip's price.
     void update() override;
+    /// A new play of the level: the button comes back after its delay.
+    void renew();
 
 protected:
     void viewTouchHandler() override;
@@ -29,6 +31,8 @@ private:
     void onSkipped();
 
     Ref<ItemSkipJigsaw> _skipItem;
+    /// Skipped or finished: the button stays hidden for the rest of the play, whatever activates the panel again.
+    bool _isOver = false;
     /// The delayed show and the bus listeners, while active.
     Scope _whileActive;
 };

@@ -162,8 +162,7 @@ void JigsawStateView::renewSkipPanel() {
     auto* skip =
         dynamic_cast<SkipJigsawPanelController*>(panels()->getPanelController(SkipJigsawPanelController::PANEL_NAME));
     if (skip && skip->isPanelAllowed() && skip->view()) {
-        skip->deactivate();
-        skip->activate();
+        skip->renew();
     }
 }
 
