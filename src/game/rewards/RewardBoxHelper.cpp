@@ -40,6 +40,7 @@ void RewardBoxHelper::updateData() {
             return;
         }
         RewardBoxData& box = *_boxes.emplace_back(make<RewardBoxData>());
+        box.id = static_cast<unsigned>(_boxes.size());
         box.level = level;
         box.x = place["x"].toNumber();
         box.y = place["y"].toNumber();

@@ -1,5 +1,6 @@
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/effects/bones/SkeletalAnimation.h"
+#include "game/level/dialogs/BoosterUnlockedMobile.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/map/EpisodeView.h"
@@ -10,6 +11,7 @@
 #include "game/rewards/RewardBoxHelper.h"
 #include "game/rewards/RewardBoxMobile.h"
 #include "game/rewards/RunningGame.h"
+#include "game/rules/boosters/BoosterMobile.h"
 #include "game/server/Language.h"
 #include "game/session/GameEvents.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -117,6 +119,30 @@ TEST_F(RewardBoxesTest, WinningTheLevelOfABoxBurstsItOnTheMapAndItsDialogPaysOnc
     EXPECT_EQ(player().balance(), shown + 40);
     EXPECT_EQ(saved().currency, player().balance());
     EXPECT_FALSE(burst->stage());
+}
+
+TEST_F(RewardBoxesTest, TheBoosterThatABoxesLevelUnlocksComesOnceAfterTheBoxHasPaid) {
+    constexpr int SPOON = 1;
+    constexpr int BOX_AND_UNLOCK_LEVEL = 10;
+    launchAfter(BOX_AND_UNLOCK_LEVEL - 1, 2);
+    ASSERT_EQ(boxLevels(), std::vector<int>{BOX_AND_UNLOCK_LEVEL});
+    const int before = owned(SPOON);
+    win(BOX_AND_UNLOCK_LEVEL);
+    press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
+    // The unlock waits for the box, whose dialog runs what follows the win.
+    const Ref<RewardBoxMobile> dialog = awaitDialog<RewardBoxMobile>();
+    EXPECT_FALSE(DialogManager::instance().getDialogByClass<BoosterUnlockedMobile>(false));
+    EXPECT_EQ(owned(SPOON), before);
+    press(dialog, "buttonMain");
+    const Ref<BoosterUnlockedMobile> news = awaitDialog<BoosterUnlockedMobile>();
+    EXPECT_EQ(news->booster()->id(), SPOON);
+    const int given = owned(SPOON);
+    EXPECT_GT(given, before);
+    press(news, "buttonMain");
+    awaitDialog<LevelStartMobile>();
+    wait(2);
+    EXPECT_EQ(owned(SPOON), given);
+    EXPECT_EQ(player().balance(), saved().currency);
 }
 
 } // namespace

@@ -64,6 +64,16 @@ void showBoxes(Driver& game) {
     MapExtras::launch(game, MapExtras::FIRST_BOX_LEVEL);
 }
 
+/// On the third island, whose box stands beside level 14.
+void showBoxOfIsland3(Driver& game) {
+    MapExtras::launch(game, 14, 3);
+}
+
+/// On the fourth island, whose box stands beside level 19.
+void showBoxOfIsland4(Driver& game) {
+    MapExtras::launch(game, 19, 4);
+}
+
 void tapBox(Driver& game) {
     showBoxes(game);
     const EpisodeView* map = MapStateView::shown()->currentEpisodeView();
@@ -104,6 +114,8 @@ constexpr Exhibit EXHIBITS[] = {
     {"timeBonusCountdown", Launch, openChestCountdown, "TimeBonusMobile"},
     {"timeBonusGift", Launch, showChestGift, "TimeBonusMobile"},
     {"rewardBoxes", Launch, showBoxes},
+    {"rewardBoxesIsland3", Launch, showBoxOfIsland3},
+    {"rewardBoxesIsland4", Launch, showBoxOfIsland4},
     {"rewardBoxTap", Launch, tapBox, "AlertMobile"},
     {"rewardBoxBurst", Launch, showBoxBursting},
     {"rewardBoxDialog", Launch, showBoxDialog, "RewardBoxMobile"},

@@ -8,6 +8,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/rewards/RewardBoxHelper.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Realms.h"
@@ -38,6 +39,10 @@ void EpisodeView::initRewardBoxes() {
     const Value block = DialogView::configOf(RewardBoxView::VIEW_NAME);
     _rewardBoxWidth = block ? fittedWidth * BOX_WIDTH_FACTOR * block["width"].toNumber()
                             : static_cast<double>(toInt32(fittedWidth) >> 2);
+    // A developer who edits the boxes' places sees them at each rebuild.
+    if (DebugSwitches::isIntegrationMode()) {
+        RewardBoxHelper::instance().updateData();
+    }
     _rewardBoxesData = RewardBoxHelper::instance().rewardBoxesData();
     for (const Ref<RewardBoxData>& box : _rewardBoxesData) {
         if (!box || box->level <= lastWonOnMainMap()) {
