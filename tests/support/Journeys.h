@@ -34,10 +34,13 @@ inline Value lastOf(const std::string& printed) {
 /// wheel sells a spin, and the booster's offer sells the booster. Each balance, as the model holds it, as the map shows
 /// it and as the save holds it, is what was tracked as gained less what was spent.
 inline void expectASpenderToKeepEachBalance(std::vector<std::string> words) {
-    words.insert(words.begin(), {"journey", "--to-level", "15", "--relaunch-after", "13", "--spend", "--json"});
+    // The wheel's prizes are drawn from the game's one random stream: on this seed the free spin pays coins, so that
+    // the spender has some to spend.
+    words.insert(words.begin(),
+                 {"journey", "--to-level", "15", "--relaunch-after", "13", "--spend", "--seed", "6", "--json"});
     const Value last = lastOf(play(words));
     ASSERT_EQ(last["outcome"].toString(), "arrived");
-    // The free spin went after level 3; the relaunched game's wheel sells the first of the day's other spins for 10.
+    // The free spin went after level 2; the relaunched game's wheel sells the first of the day's other spins for 10.
     const Value& spentOn = last["coinsSpentOn"];
     EXPECT_EQ(spentOn["buyDB"].toNumber(), 10);
     // The spoon, used up by level 13, sells three for 22, as often as it runs out.

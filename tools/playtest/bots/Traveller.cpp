@@ -304,8 +304,11 @@ bool Traveller::leaveMap() {
     }
     shoot(fmt::format("map{}", lastWonLevel()));
     const StatePanels* panels = _game.find<StateView>()->panels();
-    // The wheel's button shows while a free spin is left, after which the wheel sells more.
-    if (_options.spends && tapIfReachable(panels->getPanelView("DailyBonusPanel"))) {
+    // The wheel's button shows while a free spin is left, after which the wheel sells more: a spender goes to it
+    // for a spin it can pay, and not round and round to a wheel whose spin it cannot.
+    const DailyBonusHelper& wheel = DailyBonusHelper::instance();
+    const bool canSpin = wheel.freeSpins() > 0 || wheel.getSoftPrice() <= coins();
+    if (_options.spends && canSpin && tapIfReachable(panels->getPanelView("DailyBonusPanel"))) {
         return true;
     }
     if (tapOfferPanel()) {
