@@ -16,6 +16,7 @@
 #include "game/rules/helpers/GameHelpersManager.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shop/SoftCurrencyManager.h"
@@ -194,6 +195,86 @@ TEST_F(FarmScreenTest, TheFirstHelpersUpgradeTutorialLeadsFromTheMapsButtonToIts
     await("the dialog to close", [&dialog] { return !dialog->isShown(); });
     wait(3);
     EXPECT_EQ(itemLevel(0), 3) << "the steps of the first skill level and the one that opens the second";
+}
+
+TEST_F(FarmScreenTest, ALevelUpFillsTheBarAndTheDialogReopensAtTheNextSkillLevel) {
+    openFarm();
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        FarmVisit::openUpgrade(*this, OPENED_HELPER);
+        FarmVisit::buyUpgrade(*this);
+    }
+    FarmVisit::openUpgrade(*this, OPENED_HELPER);
+    const Ref<HelperUpgradeDialogMobile> dialog = upgradeDialog();
+    EXPECT_EQ(dialog->view()->getTextFieldByName(HelperUpgradeDialogMobile::LEVEL_TEXT)->text(), "Step 2 of 3");
+    tap(dialog->view()->getButtonByName(HelperUpgradeDialogMobile::MAIN_BUTTON));
+    wait(0.1);
+    // The new skill level has two steps: its bar shows both reached.
+    EXPECT_EQ(dialog->view()->getTextFieldByName(HelperUpgradeDialogMobile::LEVEL_TEXT)->text(), "Step 2 of 2");
+    for (int segment = 1; segment <= 2; ++segment) {
+        const auto image = dialog->view()->getImageByName(HelperUpgradeDialogMobile::SEGMENT + std::to_string(segment));
+        EXPECT_TRUE(image->visible()) << segment;
+        const Ref<Texture> reached = DisplayManager::getTexture("helper_progressBar_pink_" + std::to_string(segment));
+        EXPECT_TRUE(image->texture()->page() == reached->page() &&
+                    image->texture()->toPage(1, 1) == reached->toPage(1, 1))
+            << "a level-up shows the whole bar reached: " << segment;
+    }
+    await("the dialog to close", [&dialog] { return !dialog->isShown(); });
+    wait(2);
+    EXPECT_EQ(GameHelpersManager::instance().getHelperLevel(OPENED_HELPER), 2);
+    FarmVisit::openUpgrade(*this, OPENED_HELPER);
+    EXPECT_EQ(upgradeDialog()->view()->getTextFieldByName(HelperUpgradeDialogMobile::LEVEL_TEXT)->text(),
+              "Step 0 of 2");
+}
+
+TEST_F(FarmScreenTest, ATapOnTheItemPlaysItAndHoldsTheUpgradeDialogBackMeanwhile) {
+    openFarm();
+    FarmVisit::openUpgrade(*this, OPENED_HELPER);
+    FarmVisit::buyUpgrade(*this);
+    const Ref<FarmZoneView> zone = FarmVisit::awaitZone(*this, OPENED_HELPER);
+    await("the item at rest", [&zone] { return !zone->isItemPlaying() && zone->itemAnimation()->visible(); });
+    tap(zone->itemAnimation());
+    ASSERT_TRUE(zone->isItemPlaying());
+    zone->showUpgradePopup();
+    wait(0.2);
+    EXPECT_FALSE(upgradeDialog()) << "no dialog while the item plays";
+    await("the item at rest", [&zone] { return !zone->isItemPlaying(); });
+    zone->showUpgradePopup();
+    await("the upgrade dialog", [] { return upgradeDialog() != nullptr; });
+}
+
+TEST_F(FarmScreenTest, TheUnlockTutorialWakesTheHelperAndTheWayBackOpensTheNextLevel) {
+    FarmVisit::launch(*this);
+    std::vector<std::string> heard;
+    for (const std::string name :
+         {"FARM::ZoneUnlockTutorialStart_2", "FARM::ZoneUnlockButtonUnlockTriggered_2",
+          "FARM::ZoneUnlockTouchedButHelper_2", "FARM::FarmOutPanelHide", "FARM::FarmOutPanelShow"}) {
+        GVars::eventDispatcherMobile().addEventListener(EventName::of(name),
+                                                        callback([&heard, name] { heard.push_back(name); }));
+    }
+    FarmManager::enterFarm(GameHelpersManager::instance().getHelperById(OPENED_HELPER),
+                           std::string(FarmEvents::HELPER_TUTORIAL_UNLOCK_MODE_ON.text()));
+    const Ref<FarmZoneView> zone = FarmVisit::awaitZone(*this, OPENED_HELPER);
+    wait(2);
+    EXPECT_TRUE(zone->isUnlockMode());
+    EXPECT_TRUE(zone->isBackgroundGrey());
+    EXPECT_TRUE(zone->isBossGrey()) << "in the unlock tutorial the way on stays closed";
+    ASSERT_TRUE(zone->helperController()->unlockButton()->visible());
+    EXPECT_TRUE(zone->helperController()->availabilityTooltip());
+    EXPECT_EQ(heard, (std::vector<std::string>{"FARM::ZoneUnlockTutorialStart_2", "FARM::FarmOutPanelHide"}));
+
+    heard.clear();
+    tap(zone->helperController()->unlockButton());
+    wait(0.5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"FARM::ZoneUnlockButtonUnlockTriggered_2", "FARM::FarmOutPanelShow"}));
+    EXPECT_FALSE(zone->isUnlockMode());
+    EXPECT_FALSE(zone->isBackgroundGrey());
+    EXPECT_TRUE(zone->helperController()->upgradeButton()->visible());
+    tap(zone->getBounds(nullptr).center());
+    EXPECT_EQ(heard.back(), "FARM::ZoneUnlockTouchedButHelper_2");
+
+    FarmVisit::leave(*this);
+    await("the next level's start dialog",
+          [] { return Bot::readyDialog() && Bot::readyDialog()->name() == "LevelStartMobile"; });
 }
 
 TEST_F(FarmScreenTest, LeavingTheFarmGoesBackToTheMap) {

@@ -318,7 +318,7 @@ void FarmZoneView::setBgAvailability(bool available) {
     if (available) {
         _backGround->removeEventListener(ImageTemplate::ON_HQ_TEXTURE_LOAD,
                                          callback(this, &FarmZoneView::greyBackground));
-        setGrey(_bgFilter, _backGround, false);
+        setGrey(_bgFilter, _backgroundHolder, false);
     } else if (_backGround->isHQ()) {
         greyBackground();
     } else {
