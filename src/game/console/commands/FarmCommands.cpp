@@ -4,6 +4,7 @@
 #include "game/farm/FarmManager.h"
 #include "game/farm/FarmVariant.h"
 #include "game/rules/helpers/GameHelpersManager.h"
+#include "game/shell/MobileRoot.h"
 
 namespace skyrowan::console {
 namespace {
@@ -12,6 +13,10 @@ using Parameter = ConsoleWrapper::Parameter;
 
 void enter(int helperId) {
     const Ref<GameHelperData> helper = helperId < 0 ? nullptr : GameHelpersManager::instance().getHelperById(helperId);
+    if (MobileRoot::currentStateID() == MobileRoot::FARM_STATE) {
+        ConsoleWrapper::print("The farm is open already.");
+        return;
+    }
     FarmManager::enterFarm(helper);
     ConsoleWrapper::print(FarmManager::isFarmAvailable() ? "The farm opens." : "The farm has no zones.");
 }
