@@ -108,6 +108,12 @@ void BankMain::initCash(bool isSilent) {
     BillingManager::initGoods();
 }
 
+void BankMain::cancelGoodsTimeout() {
+    if (const Ref<Timer> timeout = std::exchange(_timeout, nullptr)) {
+        timeout->cancel();
+    }
+}
+
 void BankMain::onGoodsTimeout() {
     _timeout = nullptr;
     DialogManager::hideLoadingLocker();

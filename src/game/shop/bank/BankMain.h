@@ -67,6 +67,8 @@ protected:
     /// Through the dialog manager, unless silent.
     virtual void showDialog();
     void buildRows();
+    /// Stops waiting for the store's goods.
+    void cancelGoodsTimeout();
     bool _isPricesReady = false;
     bool _isSilent = true;
 

@@ -60,6 +60,7 @@ void PayWithMobile::initCash(bool isSilent) {
 }
 
 void PayWithMobile::initPrices() {
+    cancelGoodsTimeout();
     DialogManager::hideLoadingLocker();
     _pricesListener.cancel();
     const auto& social = Frame::social();
