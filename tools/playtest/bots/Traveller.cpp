@@ -27,6 +27,7 @@
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
+#include "playtest/bots/JigsawHands.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/Search.h"
 
@@ -139,7 +140,8 @@ bool Traveller::act() {
 }
 
 bool Traveller::playLevel() {
-    if (_isLevelOver || !GVars::field() || GameTasksMobile::isGameEnded()) {
+    // A jigsaw has no field of chips: its screen is where it is played.
+    if (_isLevelOver || (!GVars::field() && !JigsawHands::screen()) || GameTasksMobile::isGameEnded()) {
         return false;
     }
     if (_options.spends && offerABooster()) {

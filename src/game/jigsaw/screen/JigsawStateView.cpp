@@ -1,5 +1,6 @@
 #include "game/jigsaw/screen/JigsawStateView.h"
 
+#include "engine/display/Image.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DelayedCall.h"
 #include "engine/time/SystemTime.h"
@@ -22,6 +23,8 @@
 #include "game/shell/states/StateLayout.h"
 #include "game/ui/panels/SettingsPanel.h"
 #include "game/ui/panels/StatePanels.h"
+
+#include <algorithm>
 
 namespace skyrowan {
 namespace {
@@ -53,8 +56,52 @@ void JigsawStateView::init(Callback<> onComplete) {
     EventDispatcher& bus = GVars::eventDispatcherMobile();
     _visit.listen(bus, GameEvents::ORIENTATION_CHANGED, callback(this, &JigsawStateView::onOrientationChanged));
     listenForStart();
-    Log::info("JigsawStateView init complete");
-    _initComplete.callOnce();
+    initQueueStepComplete();
+}
+
+void JigsawStateView::initQueueStepComplete() {
+    if (!_initQueue.empty()) {
+        _initQueue.erase(_initQueue.begin());
+    }
+    if (_initQueue.empty() && _initComplete) {
+        Log::info("JigsawStateView init complete");
+        _initComplete.callOnce();
+    } else {
+        Log::info(fmt::format("JigsawStateView  init: queue length={}", _initQueue.size()));
+    }
+}
+
+void JigsawStateView::createBackground() {
+    removeBackground();
+    const Ref<Texture> texture = DisplayManager::getTexture(BACKGROUND_TEXTURE);
+    if (!texture) {
+        Log::warning("JigsawStateView - no texture", BACKGROUND_TEXTURE);
+        return;
+    }
+    _background = make<Image>(texture);
+    _background->setTouchable(false);
+    addChildAt(_background, 0);
+    fitBackground();
+}
+
+void JigsawStateView::fitBackground() {
+    if (!_background || !_background->texture()) {
+        return;
+    }
+    const double width = _background->texture()->width();
+    const double height = _background->texture()->height();
+    const double stageWidth = DisplayManager::stageWidth();
+    const double stageHeight = DisplayManager::stageHeight();
+    const double cover = std::max(stageWidth / width, stageHeight / height);
+    _background->setScale(cover);
+    _background->moveTo((stageWidth - width * cover) / 2, (stageHeight - height * cover) / 2);
+}
+
+void JigsawStateView::removeBackground() {
+    if (const auto background = std::exchange(_background, nullptr)) {
+        background->removeFromParent();
+        background->dispose();
+    }
 }
 
 void JigsawStateView::createBlocks() {
@@ -167,6 +214,7 @@ void JigsawStateView::renewSkipPanel() {
 }
 
 void JigsawStateView::updateOrientation(bool isLandscape) {
+    fitBackground();
     reorient(isLandscape != DisplayManager::isLandscapeOrientation());
 }
 
@@ -214,6 +262,7 @@ void JigsawStateView::dispose() {
     _play.cancel();
     endWin();
     destroyField();
+    removeBackground();
     for (const auto& own : _ownBlocks) {
         own->removeFromParent();
         own->dispose();

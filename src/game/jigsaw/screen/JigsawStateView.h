@@ -9,6 +9,7 @@
 namespace skyrowan {
 
 class BoosterMobile;
+class Image;
 class JPField;
 class LayoutBlock;
 class LevelWinInGameCustomAnimation;
@@ -42,8 +43,18 @@ public:
     JPField* field() const { return _field; }
     LayoutBlock* block(std::string_view key) const;
 
+    /// A picture behind everything, covering the stage. The screen shows its backdrop as a panel instead, so that
+    /// nothing calls this.
+    void createBackground();
+
 private:
+    static constexpr auto BACKGROUND_TEXTURE = "inGameJigsawBack";
+
     void createBlocks();
+    void fitBackground();
+    void removeBackground();
+    /// Completes the initialisation once no step of it is pending.
+    void initQueueStepComplete();
     void createField();
     void destroyField();
     void endWin();
@@ -58,6 +69,9 @@ private:
     Weak<State> _state;
     Ref<JPField> _field;
     Ref<LevelWinInGameCustomAnimation> _win;
+    Ref<Image> _background;
+    /// Steps of the initialisation that would finish later; none so far.
+    std::vector<Callback<>> _initQueue;
     /// The innermost block of each of the jigsaw's own.
     std::map<std::string, Ref<LayoutBlock>, std::less<>> _blocks;
     /// The blocks that the view made itself, outside the layout.
