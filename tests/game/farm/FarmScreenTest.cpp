@@ -16,6 +16,7 @@
 #include "game/rules/helpers/GameHelpersManager.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -275,6 +276,23 @@ TEST_F(FarmScreenTest, TheUnlockTutorialWakesTheHelperAndTheWayBackOpensTheNextL
     FarmVisit::leave(*this);
     await("the next level's start dialog",
           [] { return Bot::readyDialog() && Bot::readyDialog()->name() == "LevelStartMobile"; });
+}
+
+TEST_F(FarmScreenTest, AnUpdateOfTheMapBuildsTheFarmAnewInPlace) {
+    const Ref<FarmZoneView> before = openFarm();
+    const Ref<FarmScrollView> view = scroll();
+    for (int update = 0; update < 2; ++update) {
+        GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
+        wait(1);
+    }
+    EXPECT_EQ(scroll(), view.get()) << "the same scroll view serves again";
+    EXPECT_EQ(view->zoneViewContainers().size(), 6u);
+    const Ref<FarmZoneView> after = FarmVisit::awaitZone(*this, OPENED_HELPER);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after->helperController()->upgradeButton()->visible());
+    FarmVisit::openUpgrade(*this, OPENED_HELPER);
+    FarmVisit::buyUpgrade(*this);
+    EXPECT_EQ(itemLevel(OPENED_HELPER), 1);
 }
 
 TEST_F(FarmScreenTest, LeavingTheFarmGoesBackToTheMap) {

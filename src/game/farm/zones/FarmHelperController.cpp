@@ -50,6 +50,10 @@ double FarmHelperController::runSpendSoftCurrencyAnimation(int amount, DialogVie
 }
 
 void FarmHelperController::runSpendStep(const SpendCurrencyAnimationConfig& config, DialogView* view) {
+    // The flights of a view that has gone, with its dialog or zone, end with it.
+    if (!view->parent()) {
+        return;
+    }
     if (!config.eventName.empty()) {
         GVars::eventDispatcherMobile().dispatch(EventName::of(config.eventName));
     }
