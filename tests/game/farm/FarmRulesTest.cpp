@@ -189,6 +189,7 @@ TEST_F(FarmRulesTest, TheSpendAnimationCountsItsFlightsByTheAmount) {
     DisplayManager::init(nullptr);
     step();
     const auto view = make<DialogView>();
+    root().addChild(view);
     const auto spendWith = [&](const char* config, int amount) {
         Config::instance().family(Config::ANIMATION_CONFIG).reset();
         Config::instance().family(Config::ANIMATION_CONFIG).setData(Json::parse(config));
