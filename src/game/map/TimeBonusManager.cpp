@@ -198,13 +198,6 @@ void TimeBonusManager::showTimeBonusDialog() {
     }
 }
 
-void TimeBonusManager::reset() {
-    if (const Ref<TimeBonusManager> manager = std::exchange(_instance, nullptr)) {
-        manager->stopTimer();
-        manager->removeEventListeners();
-    }
-}
-
 void TimeBonusManager::evaluateCountdown() {
     const double now = TimeUtil::getCurrentTimestampSec();
     const GiftContract* gift = playerGift();

@@ -35,7 +35,6 @@ public:
 
     /// Made on first use, which reads the countdown.
     static TimeBonusManager& instance();
-    static bool exists() { return _instance; }
 
     /// Whether the player has a chest, has come as far as "timeBonusLevel" asks, and that is 0 or more.
     static bool isTimeBonusDialogAvailable();
@@ -68,9 +67,6 @@ public:
 
     /// Queues the chest's dialog when the chest is available.
     void showTimeBonusDialog();
-
-    /// Forgets the manager, its timer and the counts of this start, for a game that starts again in the process.
-    static void reset();
 
 private:
     /// Sets the state, and starts a countdown when the chest opens later.

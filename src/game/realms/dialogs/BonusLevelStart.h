@@ -1,22 +1,12 @@
 #pragma once
 
 #include "game/level/dialogs/IPlayGameDialog.h"
-#include "game/level/dialogs/panels/SidePanel.h"
 #include "game/realms/dialogs/DialogWithBonusLevelJackpot.h"
 
 #include <optional>
 #include <vector>
 
 namespace skyrowan {
-
-/// The jackpots of the four highest rates, beside the bonus level's start dialog.
-class BonusJackpotBoard : public SidePanel {
-public:
-    static constexpr int ROWS = 4;
-
-    /// Writes the rows from a table of rate key to prize list.
-    void setup(const Value& rates);
-};
 
 /// The entry to the bonus level: one rate at a time, chosen with plus and minus, its price and its three prizes, the
 /// time until the free rate is back, and the play button, whose callback gets the rate.

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "game/level/dialogs/panels/DialogWithSidePanelExtended.h"
+#include "game/level/dialogs/panels/DialogWithBoard.h"
+#include "game/level/dialogs/panels/SidePanel.h"
 
 namespace skyrowan {
 
-/// A dialog with the bonus level's board of rates and jackpots at its side; the board goes when the dialog has hidden,
-/// and comes anew.
-class DialogWithBonusLevelJackpot : public DialogWithSidePanelExtended {
+/// The jackpots of the four highest rates, beside the bonus level's start dialog.
+class BonusJackpotBoard : public SidePanel {
 public:
-    static constexpr auto SHOW_PARAMS = "showJackpotBoardParams";
-    static constexpr auto HIDE_PARAMS = "hideJackpotBoardParams";
+    static constexpr int ROWS = 4;
 
-    void construct(const std::string& customViewName = {}, bool isAdditionalName = false);
-
-protected:
-    void prepare(const Value& params) override;
+    /// Writes the rows from a table of rate key to prize list.
+    void setup(const Value& rates);
 };
+
+/// A dialog with the bonus level's board of rates and jackpots at its side.
+class DialogWithBonusLevelJackpot : public DialogWithBoard<BonusJackpotBoard> {};
 
 } // namespace skyrowan

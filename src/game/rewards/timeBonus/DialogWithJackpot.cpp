@@ -35,18 +35,4 @@ void JackpotBoard::update() {
     }
 }
 
-void DialogWithJackpot::construct(const std::string& customViewName, bool isAdditionalName) {
-    DialogWithSidePanelExtended::construct(customViewName, isAdditionalName);
-    _showPanelParamsName = SHOW_PARAMS;
-    _hidePanelParamsName = HIDE_PARAMS;
-}
-
-void DialogWithJackpot::prepare(const Value& params) {
-    if (!_panel) {
-        _panel = make<JackpotBoard>();
-    }
-    prepareSidePanel();
-    DialogWithSidePanelExtended::prepare(params);
-}
-
 } // namespace skyrowan

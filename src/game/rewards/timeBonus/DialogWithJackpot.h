@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/level/dialogs/panels/DialogWithSidePanelExtended.h"
+#include "game/level/dialogs/panels/DialogWithBoard.h"
+#include "game/level/dialogs/panels/SidePanel.h"
 
 namespace skyrowan {
 
@@ -14,16 +15,7 @@ public:
     void update() override;
 };
 
-/// A dialog with the chest's jackpot board at its side; the board goes when the dialog has hidden, and comes anew.
-class DialogWithJackpot : public DialogWithSidePanelExtended {
-public:
-    static constexpr auto SHOW_PARAMS = "showJackpotBoardParams";
-    static constexpr auto HIDE_PARAMS = "hideJackpotBoardParams";
-
-    void construct(const std::string& customViewName = {}, bool isAdditionalName = false);
-
-protected:
-    void prepare(const Value& params) override;
-};
+/// A dialog with the chest's jackpot board at its side.
+class DialogWithJackpot : public DialogWithBoard<JackpotBoard> {};
 
 } // namespace skyrowan

@@ -40,7 +40,6 @@ public:
     void closeDialog() override;
     void hide() override;
 
-    bool isTouchable() const { return _uiTouchable; }
     /// Whether a claimed gift is still to be credited.
     bool holdsGift() const { return _rewardData; }
 
