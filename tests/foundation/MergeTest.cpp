@@ -76,10 +76,12 @@ TEST(Merge, EntriesResolveTheirBaseAmongTheirSiblings) {
         "A": {"name": "A", "x": 1, "gone": 1},
         "B": {"BASE": "A", "name": "B", "gone": {}},
         "C": {"BASE": "B", "y": 2},
-        "D": {"BASE": "nowhere", "p": {"x": 3}, "q": {"BASE": "p"}}})"));
+        "D": {"BASE": "nowhere", "p": {"x": 3}, "q": {"BASE": "p"}},
+        "E": [{"k": 1, "n": null}, {"BASE": "0", "m": 2}, 5]})"));
     EXPECT_EQ(Json::write(tree["A"]), R"({"name":"A","x":1,"gone":1})");
     EXPECT_EQ(Json::write(tree["C"]), R"({"name":"B","x":1,"BASE":"B","y":2})");
     EXPECT_EQ(Json::write(tree["D"]["q"]), R"({"x":3,"BASE":"p"})");
+    EXPECT_EQ(Json::write(tree["E"]), R"([{"k":1,"n":null},{"k":1,"n":null,"BASE":"0","m":2},5])");
 }
 
 TEST(MainConfig, FlattensTheProjectConfiguration) {

@@ -52,6 +52,7 @@ protected:
 
 private:
     void onEventConfigLoaded();
+    static void diffMergeEntry(const Value& tree, std::string_view key, const Value& entry);
 
     std::optional<std::string> _eventPath;
     std::optional<std::string> _assetsPath;

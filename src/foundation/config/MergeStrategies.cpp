@@ -104,15 +104,36 @@ Value EventPathHelper::mergeWithDiff(const Value& acceptor, const Value& source)
 }
 
 Value EventPathHelper::diffMergeMethod(const Value& tree) {
-    for (const auto& [key, entry] : ObjectUtils::entries(tree)) {
-        const Value base = baseOf(entry, tree);
-        if (base.isNull()) {
-            diffMergeMethod(entry);
-        } else {
-            ObjectUtils::setValue(tree, key, patchedCopy(base, entry));
+    if (tree.isMap()) {
+        // Walked by position without a copy of the members: a patched member takes its own place, so none moves.
+        const ValueMap& members = tree.members();
+        for (std::size_t position = 0; position < members.size(); ++position) {
+            const auto& [key, entry] = *(members.begin() + static_cast<std::ptrdiff_t>(position));
+            diffMergeEntry(tree, key, Value(entry));
+        }
+    } else if (tree.isList()) {
+        for (std::size_t position = 0; position < tree.size(); ++position) {
+            diffMergeEntry(tree, std::to_string(position), tree[position]);
+        }
+    } else if (tree.isObject()) {
+        for (const auto& [key, entry] : ObjectUtils::entries(tree)) {
+            diffMergeEntry(tree, key, entry);
         }
     }
     return tree;
+}
+
+void EventPathHelper::diffMergeEntry(const Value& tree, std::string_view key, const Value& entry) {
+    // Only a map, a list or a record can name a base or hold one that does.
+    if (!entry.isMap() && !entry.isList() && !entry.isObject()) {
+        return;
+    }
+    const Value base = baseOf(entry, tree);
+    if (base.isNull()) {
+        diffMergeMethod(entry);
+    } else {
+        ObjectUtils::setValue(tree, std::string(key), patchedCopy(base, entry));
+    }
 }
 
 } // namespace skyrowan

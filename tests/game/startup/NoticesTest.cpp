@@ -8,6 +8,7 @@
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
 #include "game/shell/preloader/Preloader.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "playtest/driver/TemporaryFolder.h"
@@ -193,25 +194,49 @@ TEST(NoticesTest, BrokenLevelsOfAFileAreLeftOutWhenItIsReadAndNamedWithTheFile) 
         levels.editItems()[4] = 42;
         putContents(folder / LEVELS, Json::write(levels));
     });
-    const Value outcome =
-        Harness::runApart({.boot = Boot::Game, .host = {.packageFolder = package.folder.path()}}, [](Harness& game) {
-            game.await("the first screen", [] { return MobileRoot::isReady(); });
-            const Value told = Value::list();
-            for (const PlayerNotice& notice : game.host().notices()) {
-                told.push(notice.english);
-            }
-            const Value kept = Value::list();
-            for (int level = 1; level <= 6; ++level) {
-                kept.push(LevelSets::getLevelById(level) != nullptr);
-            }
-            return Value::list({told, kept});
-        });
-    ASSERT_EQ(outcome[0].size(), 1U);
-    const std::string told = outcome[0][0].toString();
-    EXPECT_THAT(told, HasSubstr(LEVELS));
-    EXPECT_THAT(told, HasSubstr("(4 of them)"));
-    EXPECT_THAT(told, HasSubstr("Level 2: \"m\" holds a text where a number belongs"));
-    EXPECT_EQ(Json::write(outcome[1]), "[true,false,false,false,false,true]");
+    // A process that checks the file before it copies itself for plays leaves the damaged file to each copy.
+    for (const bool checkedAhead : {false, true}) {
+        if (checkedAhead) {
+            LevelSets::checkAhead(Json::parse(contentsOf(package.folder.path() / LEVELS)));
+        }
+        const Value outcome = Harness::runApart(
+            {.boot = Boot::Game, .host = {.packageFolder = package.folder.path()}}, [](Harness& game) {
+                game.await("the first screen", [] { return MobileRoot::isReady(); });
+                const Value told = Value::list();
+                for (const PlayerNotice& notice : game.host().notices()) {
+                    told.push(notice.english);
+                }
+                const Value kept = Value::list();
+                for (int level = 1; level <= 6; ++level) {
+                    kept.push(LevelSets::getLevelById(level) != nullptr);
+                }
+                return Value::list({told, kept});
+            });
+        ASSERT_EQ(outcome[0].size(), 1U) << checkedAhead;
+        const std::string told = outcome[0][0].toString();
+        EXPECT_THAT(told, HasSubstr(LEVELS));
+        EXPECT_THAT(told, HasSubstr("(4 of them)"));
+        EXPECT_THAT(told, HasSubstr("Level 2: \"m\" holds a text where a number belongs"));
+        EXPECT_EQ(Json::write(outcome[1]), "[true,false,false,false,false,true]");
+    }
+}
+
+TEST(NoticesTest, AFileOfLevelsCheckedAheadGivesTheLevelsOfAFreshCheck) {
+    const auto levelsOf = [](Harness& game) {
+        game.await("the first screen", [] { return MobileRoot::isReady(); });
+        const Value ids = Value::list();
+        for (const auto& level : LevelSets::getLevelsDataList(Realms::REGULAR)) {
+            ids.push(level->idLevel());
+        }
+        return ids;
+    };
+    const Value fresh = Harness::runApart({.boot = Boot::Game}, levelsOf);
+    HostOptions host;
+    host.completeFromSystem();
+    LevelSets::checkAhead(Json::parse(contentsOf(host.packageFolder / LEVELS)));
+    const Value ahead = Harness::runApart({.boot = Boot::Game}, levelsOf);
+    EXPECT_GT(fresh.size(), 100U);
+    EXPECT_TRUE(ahead.deepEquals(fresh));
 }
 
 } // namespace

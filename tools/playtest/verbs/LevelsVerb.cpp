@@ -10,6 +10,7 @@
 #include "game/farm/FarmVariant.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
+#include "game/player/levels/LevelSets.h"
 #include "playtest/Usage.h"
 #include "playtest/bots/BonusRound.h"
 #include "playtest/bots/Bot.h"
@@ -29,11 +30,13 @@ namespace {
 constexpr auto CAMPAIGN = "levels/android/levels.json";
 
 /// Each play is a copy of this process that launches the game anew, so the package's JSON and XML files are parsed
-/// here once, for every launch to take, with the atlases' texts and the configurations' digests.
+/// here once, for every launch to take, with the atlases' texts, the configurations' digests and the levels' checks.
 void parsePackageAhead(HostOptions host) {
     host.completeFromSystem();
+    const auto levelsFolder = host.packageFolder / "levels";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(host.packageFolder)) {
         const auto extension = entry.path().extension();
+        const bool isLevels = entry.path().parent_path().parent_path() == levelsFolder;
         const bool isJson = extension == ".json";
         const bool isAtlas = extension == ".atlas";
         if (!isJson && !isAtlas && extension != ".xml" && extension != ".pex" && extension != ".fnt") {
@@ -43,6 +46,9 @@ void parsePackageAhead(HostOptions host) {
         read << std::ifstream(entry.path(), std::ios::binary).rdbuf();
         const std::string text = std::move(read).str();
         try {
+            if (isJson && isLevels) {
+                LevelSets::checkAhead(Json::parse(text));
+            }
             if (isJson) {
                 Json::parseAhead(text);
                 PriceGuard::digestAhead(text);

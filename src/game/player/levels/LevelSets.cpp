@@ -86,18 +86,20 @@ void tellOfRefused(const std::string& file, const std::vector<std::string>& prob
     }
 }
 
-/// The levels of a file that can be played. The others are left out, each named in the log, and the player is told
-/// of them once; a level whose id comes again is left out after its first.
-Value playableLevels(const Value& levels, const std::string& file) {
-    if (levels.isNull()) {
-        return levels;
-    }
-    if (!levels.isList()) {
-        tellOfRefused(file, {"It holds no list of levels."});
-        return Value::list();
-    }
+/// Files of levels that were found whole before this process was copied for a play, so that the copy takes them
+/// without checking each level again.
+std::vector<Value>& checkedAhead() {
+    static std::vector<Value> files;
+    return files;
+}
+
+bool wasCheckedAhead(const Value& levels) {
+    return std::ranges::any_of(checkedAhead(), [&](const Value& file) { return file.deepEquals(levels); });
+}
+
+/// A level whose id comes again is left out after its first.
+Value checkLevels(const Value& levels, std::vector<std::string>& problems) {
     const Value playable = Value::list();
-    std::vector<std::string> problems;
     std::set<int> ids;
     for (const Value& level : levels.items()) {
         std::optional<std::string> problem = LevelInfo::findRecordProblem(level);
@@ -114,6 +116,24 @@ Value playableLevels(const Value& levels, const std::string& file) {
             playable.push(level);
         }
     }
+    return playable;
+}
+
+/// The levels of a file that can be played. The others are left out, each named in the log, and the player is told
+/// of them once.
+Value playableLevels(const Value& levels, const std::string& file) {
+    if (levels.isNull()) {
+        return levels;
+    }
+    if (!levels.isList()) {
+        tellOfRefused(file, {"It holds no list of levels."});
+        return Value::list();
+    }
+    if (wasCheckedAhead(levels)) {
+        return Value(levels.items());
+    }
+    std::vector<std::string> problems;
+    const Value playable = checkLevels(levels, problems);
     tellOfRefused(file, problems);
     return playable;
 }
@@ -163,6 +183,13 @@ Value LevelSets::getLocalLevels(std::string_view realm) {
     }
     setOptionalLevelsData(levelFile(block["levelsOptionalName"]));
     return groupLevelFile(block["levelsName"]).items();
+}
+
+void LevelSets::checkAhead(const Value& levels) {
+    std::vector<std::string> problems;
+    if (levels.isList() && !levels.items().empty() && (checkLevels(levels, problems), problems.empty())) {
+        checkedAhead().push_back(levels);
+    }
 }
 
 void LevelSets::setLevelsDataForKey(const Value& levels, std::string_view realm) {

@@ -20,6 +20,9 @@ public:
 
     /// The realm's regular file, for the caller to store. Stores the easy, bonus and optional sets on the way.
     static Value getLocalLevels(std::string_view realm = Realms::REGULAR);
+    /// Checks a file of levels before the process is copied for plays; a copy that reads the same levels takes them
+    /// as checked. A file with a level that cannot be played is checked again by each copy, which tells of it.
+    static void checkAhead(const Value& levels);
     static void setLevelsDataForKey(const Value& levels, std::string_view realm = Realms::REGULAR);
     /// Without levels or without a realm, the stored set stays.
     static void setLevelsDataByParams(const Value& levels, std::string_view realm = Realms::REGULAR,
