@@ -7,13 +7,16 @@
 #include "game/jigsaw/panels/SkipJigsawPanelController.h"
 #include "game/jigsaw/screen/JigsawStateView.h"
 #include "game/level/hud/BoostersPanel.h"
+#include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/realms/OptionalLevelsManager.h"
 #include "game/rules/boosters/BoosterJigsawMobile.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/flow/WinFlow.h"
+#include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
+#include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -168,7 +171,12 @@ void JigsawExhibits::showSkip(Driver& game) {
 }
 
 void JigsawExhibits::showSkipped(Driver& game) {
-    showSkip(game);
+    enterMainLevel(game);
+    Ledger::grant(Ledger::COINS, 100, "playtest");
+    ServerAPI::getUserData(callback(&Main::updateUser));
+    awaitSkipButton(game);
+    tapPanel(game, SkipJigsawPanelController::PANEL_NAME);
+    awaitDialog(game, "SkipJigsawGame");
     game.tap("interactiveLayer.buttonSkip");
     game.wait(0.8);
 }

@@ -40,6 +40,10 @@ void LevelCompleteJigsaw::prepare(const Value& params) {
                 _view->updateElementText(name, _scPrize);
             }
         }
+        // A picture that pays nothing does not say so.
+        if (const auto description = _view->getDisplayByName(DESCRIPTION_TF_NAME)) {
+            description->setVisible(_scPrize > 0);
+        }
     }
 }
 

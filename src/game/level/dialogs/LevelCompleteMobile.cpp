@@ -169,7 +169,9 @@ void LevelCompleteMobile::updateStars(const Value& params) {
     const Value settings = Config::getDisplayConfig(name())["stars"];
     _starDelay = settings["delay"].valueOr(_starDelay).toNumber();
     const int score = params.size() > 0 ? params[0].toInt() : ScoresManager::current();
-    const int earned = LevelHelper::getLevelStarsCount(wonLevel()->id(), score, GVars::realm());
+    // An optional level's thresholds are its own file's, whatever realm the map shows.
+    const int earned =
+        LevelHelper::getLevelStarsCount(wonLevel()->id(), score, GVars::realm(), wonLevel()->isOptionalLevel());
     for (int index = 0; index < MAX_STARS_COUNT; ++index) {
         const auto star = _view->getDisplayByName(fmt::format("interactiveLayer.star{}", index));
         if (!star) {
