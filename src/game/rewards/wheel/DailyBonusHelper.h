@@ -69,10 +69,11 @@ public:
     /// The coins that the save holds.
     static double updatedBalance();
     void reset();
+    /// Reads the wheel's rules from the game settings; the first use after they have loaded does it.
+    void readSettings();
 
 private:
     DailyBonusHelper();
-    void readSettings();
     static int lastWonLevel();
     void queueWheel(int lastWon);
 

@@ -49,6 +49,8 @@ public:
     void showButtonClose();
     bool isStartBalanceSpin() const { return _isStartBalanceSpin; }
     bool isTouchAvailable() const { return _isTouchAvailable; }
+    /// The kind of the spin that was asked for last.
+    const std::string& spinKind() const { return _spinKind; }
     void setIsTouchAvailable(bool available) { _isTouchAvailable = available; }
 
     const std::string& state() const { return _state; }

@@ -145,6 +145,21 @@ TEST_F(VideoContainerTest, AMissingBrokenOrRefusedFilmCompletesAtOnce) {
     EXPECT_EQ(completions, 1) << "an empty address is ignored without a call";
 }
 
+TEST_F(VideoContainerTest, WithoutTheGamesPictureNothingOfTheGameShowsAroundTheFilm) {
+    for (const bool isStageVisible : {true, false}) {
+        play("2", Value::map({{"path", "videos/comix{0}.mp4"}, {"gpuStageVisible", isStageVisible}}));
+        wait(0.5);
+        ASSERT_TRUE(video->isPlaying());
+        EXPECT_FALSE(gameRoot().visible());
+        // What the overlay draws besides the film and its skip button.
+        const auto backdrops = Search(Display::current()->overlay().get()).all<Image>([&](const Image& image) {
+            return image.name() != "video" && !video->skipButton()->contains(&image);
+        });
+        EXPECT_EQ(backdrops.size(), isStageVisible ? 1U : 0U) << "gpuStageVisible " << isStageVisible;
+        video->stop();
+    }
+}
+
 TEST_F(VideoContainerTest, TheSecondComicIsTheFilm) {
     const auto comic = make<EpisodeComix>();
     MobileRoot::instance().addChild(comic);
@@ -158,6 +173,33 @@ TEST_F(VideoContainerTest, TheSecondComicIsTheFilm) {
     EXPECT_TRUE(isOver);
     EXPECT_FALSE(EpisodeComix::isOnScene());
     EXPECT_TRUE(gameRoot().visible());
+}
+
+/// A tablet's screen, wider than the film, so that the film leaves bands at its sides.
+class VideoOnATabletTest : public HarnessTest {
+protected:
+    VideoOnATabletTest() : HarnessTest({.boot = Boot::Nothing, .host = {.width = 768, .height = 1024}}) {
+        launchAtLevel(3);
+        wait(1);
+    }
+};
+
+TEST_F(VideoOnATabletTest, TheSkipButtonSitsInTheCornerOfTheFilmOrOfTheScreen) {
+    const double width = DisplayManager::stageWidth();
+    const double height = DisplayManager::stageHeight();
+    const Rectangle film = VideoContainer::videoBounds(width, height, 360, 640);
+    ASSERT_LT(film.right(), width - 1) << "the film leaves a band";
+    for (const bool isBound : {false, true}) {
+        const auto video = make<VideoContainer>();
+        video->play("2", {}, Value::map({{"path", "videos/comix{0}.mp4"}, {"bindButtonToVideo", isBound}}));
+        wait(0.5);
+        ASSERT_TRUE(video->isPlaying());
+        const Button& skip = *video->skipButton();
+        const double inset = std::min(skip.width(), skip.height()) * 0.25;
+        EXPECT_NEAR(skip.x() + skip.width() + inset, isBound ? film.right() : width, 0.01) << isBound;
+        EXPECT_NEAR(skip.y() + skip.height() + inset, isBound ? film.bottom() : height, 0.01) << isBound;
+        video->stop();
+    }
 }
 
 } // namespace
