@@ -3,6 +3,7 @@
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/farm/FarmEvents.h"
 #include "game/farm/FarmManager.h"
+#include "game/farm/dialogs/HelperTooltipViews.h"
 #include "game/farm/dialogs/HelperUpgradeDialogMobile.h"
 #include "game/farm/dialogs/ProgressBarController.h"
 #include "game/farm/map/FarmGraphicsManager.h"
@@ -293,6 +294,27 @@ TEST_F(FarmScreenTest, AnUpdateOfTheMapBuildsTheFarmAnewInPlace) {
     FarmVisit::openUpgrade(*this, OPENED_HELPER);
     FarmVisit::buyUpgrade(*this);
     EXPECT_EQ(itemLevel(OPENED_HELPER), 1);
+}
+
+TEST_F(FarmScreenTest, ATapOnAnOwnedHelperShowsItsSkillOnceAtATimeAndALockedOneShowsNone) {
+    const Ref<FarmZoneView> zone = openFarm();
+    FarmHelperController* controller = zone->helperController();
+    tap(zone->helperAnimation());
+    ASSERT_TRUE(controller->skillTooltip());
+    EXPECT_TRUE(controller->isTooltipTweenRunning());
+    wait(0.1);
+    tap(zone->helperAnimation());
+    wait(1);
+    EXPECT_GT(controller->skillTooltip()->alpha(), 0.5) << "a tap during the show changes nothing";
+    await("the bubble to fade", [controller] { return !controller->isTooltipTweenRunning(); });
+    EXPECT_LT(controller->skillTooltip()->alpha(), 0.01);
+    tap(zone->helperAnimation());
+    EXPECT_TRUE(controller->isTooltipTweenRunning()) << "after the hide a tap shows it again";
+
+    const Ref<FarmZoneView> locked = FarmVisit::awaitZone(*this, 3);
+    tap(locked->helperAnimation());
+    wait(0.5);
+    EXPECT_FALSE(locked->helperController()->skillTooltip()) << "a helper out of reach tells no skill";
 }
 
 TEST_F(FarmScreenTest, LeavingTheFarmGoesBackToTheMap) {
