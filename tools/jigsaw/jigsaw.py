@@ -65,7 +65,7 @@ DRAGONS = ["orange", "violet", "yellow", "red", "blue", "green"]
 CASTS = [["heroine"], ["heroine", "dragon"], ["dragon", "dragon"], ["wizard"], ["heroine", "wizard"],
          ["dragon", "dragon", "dragon"], ["dragon"], ["heroine", "dragon", "dragon"], ["wizard", "dragon"]]
 # Each: the sprite or def, its scale, and how far below its origin its feet stand.
-CAST_LOOKS = {"heroine": ("heroineStanding", 1.05), "wizard": ("wizard", 1.0), "dragon": ("dragon-{colour}", 1.05)}
+CAST_LOOKS = {"heroine": ("heroineStanding", 1.15), "wizard": ("wizard", 1.1), "dragon": ("dragon-{colour}", 1.2)}
 
 # The pictures: the optional levels' own, then the main list's.
 OPTIONAL_PICTURES = [f"optional_{n}" for n in range(1, 42)]
@@ -108,12 +108,16 @@ def picture(number, key):
     name = land["name"]
     parts = [f'<rect width="{SIZE}" height="{SIZE}" fill="url(#sky-{name})"/>']
     parts.append(light(land["light"], rng).replace("{name}", name))
+    # Clouds and far islands fade into a night sky.
+    haze = ".35" if land["light"] == "moon" else ".9"
     for _ in range(rng.randint(3, 5)):
         parts.append(placed("cloud", rng.uniform(0, SIZE), rng.uniform(60, 380), rng.uniform(1.0, 1.8),
-                            ' opacity=".9"'))
-    for isle in rng.sample(["isle-far", "isle-middle", "islet", "isle-small"], 2):
-        parts.append(placed(isle, rng.uniform(80, 760), rng.uniform(230, 400), rng.uniform(0.5, 0.8),
-                            ' opacity=".75" filter="url(#blur2)"'))
+                            f' opacity="{haze}"'))
+    far = ".45" if land["light"] == "moon" else ".75"
+    for isle, x in zip(rng.sample(["isle-far", "isle-middle", "islet", "isle-small"], 2),
+                       (rng.uniform(80, 360), rng.uniform(480, 760))):
+        parts.append(placed(isle, x, rng.uniform(250, 400), rng.uniform(0.35, 0.55),
+                            f' opacity="{far}" filter="url(#blur2)"'))
     parts.append(hill(rng.uniform(470, 540), 40, rng, f"url(#far-{name})"))
     props = land["props"]
     for _ in range(rng.randint(2, 3)):
