@@ -317,6 +317,19 @@ TEST_F(FarmScreenTest, ATapOnAnOwnedHelperShowsItsSkillOnceAtATimeAndALockedOneS
     EXPECT_FALSE(locked->helperController()->skillTooltip()) << "a helper out of reach tells no skill";
 }
 
+TEST_F(FarmScreenTest, TheFarmFindsAZoneByItsVeryRecordAndOpensAtTheHelperItIsGiven) {
+    const Ref<FarmZoneView> zone = openFarm();
+    EXPECT_EQ(farm()->getFarmZoneViewByGameHelperData(zone->gameHelperData()), zone.get());
+    const Ref<GameHelperData> twin = GameHelpersManager::instance().generateHelperData(OPENED_HELPER);
+    EXPECT_EQ(farm()->getFarmZoneViewByGameHelperData(twin), nullptr) << "an equal record of another object is none";
+    EXPECT_EQ(farm()->getFarmZoneViewByGameHelperData(nullptr), nullptr);
+
+    FarmVisit::leave(*this);
+    FarmManager::enterFarm(GameHelpersManager::instance().getHelperById(0));
+    FarmVisit::awaitZone(*this, 0);
+    EXPECT_EQ(scroll()->targetHelperId(), 0) << "a helper without a mode is the one to show";
+}
+
 TEST_F(FarmScreenTest, LeavingTheFarmGoesBackToTheMap) {
     openFarm();
     FarmVisit::leave(*this);
