@@ -88,10 +88,10 @@ TEST_F(LevelHudTest, EveryGoalsCountStandsBesideItsIconAndAboveTheStarsForAnyNum
     }
 }
 
-/// Level 58: a puzzle-picture goal and a net goal.
+/// Level 67: a puzzle-picture goal and a second goal beside it.
 class PuzzleHudTest : public LevelHudTest {
 protected:
-    PuzzleHudTest() : LevelHudTest(58) {}
+    PuzzleHudTest() : LevelHudTest(67) {}
 };
 
 TEST_F(PuzzleHudTest, APuzzlesCountClearsTheNextGoal) {
