@@ -165,6 +165,13 @@ Value SerializableObject::copyObject(const Value& value) {
         return value;
     }
     const Value copy = Value::map();
+    if (value.isMap()) {
+        // Straight from the members: a copy of their list first would copy every key and value once more.
+        for (const auto& [key, member] : value.members()) {
+            copy.set(key, copyObject(member));
+        }
+        return copy;
+    }
     for (const auto& [key, member] : detail::entriesOf(value)) {
         copy.set(key, copyObject(member));
     }

@@ -14,6 +14,22 @@ constexpr std::size_t SHORTEST_PATH = 4;
 
 std::vector<double> episodeTops;
 
+/// The paths read from a set of the configuration at a speed. The set is kept, so that its identity names it while
+/// the configuration holds it; the paths' records are only read after, but for `reverse`, which each answer sets.
+struct ReadPaths {
+    Value set;
+    double speedMultiplier = 1;
+    MapPathsHelper::Paths paths;
+};
+
+/// A few sets at most: the map's personages walk one or two, and a reloaded configuration brings new ones.
+constexpr std::size_t MOST_READ_SETS = 8;
+
+std::vector<ReadPaths>& readPaths() {
+    static std::vector<ReadPaths> all;
+    return all;
+}
+
 } // namespace
 
 void MapPathsHelper::updateEpisodesYPositions() {
@@ -38,8 +54,16 @@ Ref<MapPersonagesConfig> MapPathsHelper::getPersonagesConfig(const std::string& 
 
 MapPathsHelper::Paths MapPathsHelper::getPaths(const std::string& setName, const MapPersonagesConfig* config,
                                                double speedMultiplier) {
-    Paths paths;
     const Value set = config ? config->paths[setName] : Value();
+    if (!set.isMap()) {
+        return {};
+    }
+    for (const ReadPaths& read : readPaths()) {
+        if (read.set == set && read.speedMultiplier == speedMultiplier) {
+            return read.paths;
+        }
+    }
+    Paths paths;
     for (const auto& [key, entry] : set.members()) {
         const std::vector<std::string> ends = StringUtils::split(key, "-");
         const auto path = make<PathConfig>(entry);
@@ -50,6 +74,10 @@ MapPathsHelper::Paths MapPathsHelper::getPaths(const std::string& setName, const
             paths.push_back(path);
         }
     }
+    if (readPaths().size() == MOST_READ_SETS) {
+        readPaths().erase(readPaths().begin());
+    }
+    readPaths().push_back({set, speedMultiplier, paths});
     return paths;
 }
 

@@ -30,7 +30,8 @@ public:
 
     /// None when the realm has no entry.
     static Ref<MapPersonagesConfig> getPersonagesConfig(const std::string& realm);
-    // New records at every call, in the order of the configuration.
+    /// In the order of the configuration; read once for each set and speed, and shared by the callers, who only read
+    /// them.
     static Paths getPaths(const std::string& setName, const MapPersonagesConfig* config, double speedMultiplier = 1);
     static Paths getPersonagePaths(int personageId, const MapPersonagesConfig* config);
     /// The one path that joins the two points, as a reversed copy if it runs the other way; none without one.
