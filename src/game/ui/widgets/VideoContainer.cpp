@@ -227,7 +227,7 @@ void VideoContainer::buildOverlay() {
     catcher->setName("touchArea");
     _overlay->addChild(catcher);
     if (_snapshot) {
-        _backdrop = make<Image>(_snapshot);
+        _backdrop = make<Sprite>();
         _backdrop->setTouchable(false);
         _overlay->addChild(_backdrop);
     }
@@ -261,9 +261,6 @@ void VideoContainer::layOut() {
     const auto& catcher = _overlay->getChildByName("touchArea");
     catcher->setWidth(width);
     catcher->setHeight(height);
-    if (_backdrop) {
-        _backdrop->setScale(std::max(width / _snapshot->width(), height / _snapshot->height()));
-    }
     const auto& info = _stream ? _stream->info() : VideoDecoder::Info{};
     if (info.width > 1 && info.height > 1) {
         _videoRectangle = videoBounds(width, height, info.width, info.height);
@@ -272,7 +269,41 @@ void VideoContainer::layOut() {
         _picture->setWidth(_videoRectangle.width);
         _picture->setHeight(_videoRectangle.height);
     }
+    placeBackdrop();
     placeSkipButton();
+}
+
+void VideoContainer::placeBackdrop() {
+    if (!_backdrop) {
+        return;
+    }
+    _backdrop->removeChildren(0, -1, true);
+    const double width = DisplayManager::stageWidth();
+    const double height = DisplayManager::stageHeight();
+    // The snapshot covers the screen from its top-left corner; the film's rectangle is left out of it.
+    const double scale = std::max(width / _snapshot->width(), height / _snapshot->height());
+    const Rectangle& film = _videoRectangle;
+    std::vector<Rectangle> bands;
+    if (film.width <= 0 || film.height <= 0) {
+        bands.push_back({0, 0, width, height});
+    } else {
+        bands = {{0, 0, width, film.y},
+                 {0, film.bottom(), width, height - film.bottom()},
+                 {0, film.y, film.x, film.height},
+                 {film.right(), film.y, width - film.right(), film.height}};
+    }
+    for (const Rectangle& band : bands) {
+        if (band.width <= 0 || band.height <= 0) {
+            continue;
+        }
+        const TextureRegion region{.area = {band.x / scale, band.y / scale, band.width / scale, band.height / scale}};
+        const auto piece = make<Image>(Texture::fromTexture(*_snapshot, region));
+        piece->setTouchable(false);
+        piece->setX(band.x);
+        piece->setY(band.y);
+        piece->setScale(scale);
+        _backdrop->addChild(piece);
+    }
 }
 
 void VideoContainer::placeSkipButton() {

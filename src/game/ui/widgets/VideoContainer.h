@@ -70,6 +70,7 @@ private:
     void advance();
     void layOut();
     void buildOverlay();
+    void placeBackdrop();
     void placeSkipButton();
     void onOverlayTouch(TouchEvent& event);
     void showGame(bool isShown);
@@ -79,7 +80,8 @@ private:
     Ref<VideoContainerConfig> _config;
     Ref<VideoStream> _stream;
     Ref<Sprite> _overlay;
-    Ref<Image> _backdrop;
+    /// The game's picture around the film, in bands that leave the film's rectangle open.
+    Ref<Sprite> _backdrop;
     Ref<Image> _picture;
     Ref<Button> _skipButton;
     Ref<Texture> _snapshot;

@@ -145,21 +145,6 @@ TEST_F(VideoContainerTest, AMissingBrokenOrRefusedFilmCompletesAtOnce) {
     EXPECT_EQ(completions, 1) << "an empty address is ignored without a call";
 }
 
-TEST_F(VideoContainerTest, WithoutTheGamesPictureNothingOfTheGameShowsAroundTheFilm) {
-    for (const bool isStageVisible : {true, false}) {
-        play("2", Value::map({{"path", "videos/comix{0}.mp4"}, {"gpuStageVisible", isStageVisible}}));
-        wait(0.5);
-        ASSERT_TRUE(video->isPlaying());
-        EXPECT_FALSE(gameRoot().visible());
-        // What the overlay draws besides the film and its skip button.
-        const auto backdrops = Search(Display::current()->overlay().get()).all<Image>([&](const Image& image) {
-            return image.name() != "video" && !video->skipButton()->contains(&image);
-        });
-        EXPECT_EQ(backdrops.size(), isStageVisible ? 1U : 0U) << "gpuStageVisible " << isStageVisible;
-        video->stop();
-    }
-}
-
 TEST_F(VideoContainerTest, TheSecondComicIsTheFilm) {
     const auto comic = make<EpisodeComix>();
     MobileRoot::instance().addChild(comic);
@@ -198,6 +183,31 @@ TEST_F(VideoOnATabletTest, TheSkipButtonSitsInTheCornerOfTheFilmOrOfTheScreen) {
         const double inset = std::min(skip.width(), skip.height()) * 0.25;
         EXPECT_NEAR(skip.x() + skip.width() + inset, isBound ? film.right() : width, 0.01) << isBound;
         EXPECT_NEAR(skip.y() + skip.height() + inset, isBound ? film.bottom() : height, 0.01) << isBound;
+        video->stop();
+    }
+}
+
+TEST_F(VideoOnATabletTest, TheGamesPictureShowsAroundTheFilmAndNotAtAllWithoutGpuStageVisible) {
+    const double width = DisplayManager::stageWidth();
+    const double height = DisplayManager::stageHeight();
+    const Rectangle film = VideoContainer::videoBounds(width, height, 360, 640);
+    for (const bool isStageVisible : {true, false}) {
+        const auto video = make<VideoContainer>();
+        video->play("2", {}, Value::map({{"path", "videos/comix{0}.mp4"}, {"gpuStageVisible", isStageVisible}}));
+        wait(0.5);
+        ASSERT_TRUE(video->isPlaying());
+        // What the overlay draws besides the film and its skip button: the bands of the game's picture.
+        const auto bands = Search(Display::current()->overlay().get()).all<Image>([&](const Image& image) {
+            return image.name() != "video" && !video->skipButton()->contains(&image);
+        });
+        double area = 0;
+        for (const Ref<Image>& band : bands) {
+            const Rectangle bounds = band->getBounds(band->parent());
+            EXPECT_FALSE(bounds.intersects(film)) << "the film's rectangle is left open";
+            area += bounds.width * bounds.height;
+        }
+        const double around = width * height - film.width * film.height;
+        EXPECT_NEAR(area, isStageVisible ? around : 0, 1) << "gpuStageVisible " << isStageVisible;
         video->stop();
     }
 }
