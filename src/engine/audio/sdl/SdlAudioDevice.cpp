@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +19,29 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int STEREO = 2;
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr int VOICE_COUNT = 32;
+
+constexpr auto SILENT_NOTE = "No sound device answers: the game plays on without sound.";
+
+void ignoreSoundLibraryComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound library behind SDL writes several lines to the terminal about a machine without a sound card. Its
+/// handler is set once the library is in the process, where SDL finds it again; the game says it in one line itself.
+void quietenSoundLibrary() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+    if (!library) {
+        return;
+    }
+    if (auto setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+        setHandler(&ignoreSoundLibraryComplaint);
+    }
+}
+
+std::shared_ptr<AudioDevice> silentDevice() {
+    fmt::print(stderr, "{}\n", SILENT_NOTE);
+    return std::make_shared<AudioDevice>();
+}
 
 int mixerVolume(double volume) {
     return volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.0) * MIX_MAX_VOLUME)) : 0;
@@ -116,12 +141,13 @@ private:
 } // namespace
 
 std::shared_ptr<AudioDevice> AudioDevice::openHardware() {
+    quietenSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return std::make_shared<AudioDevice>();
+        return silentDevice();
     }
     if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return std::make_shared<AudioDevice>();
+        return silentDevice();
     }
     Mix_Init(MIX_INIT_MP3);
     return std::make_shared<SdlAudioDevice>();
