@@ -353,6 +353,26 @@ TEST_P(HelperCardsTest, EveryCardInSightStandsWholeInsideTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Phones, HelperCardsTest,
                          testing::Values(Screen{540, 960, true}, Screen{720, 1600, true}, Screen{768, 1024, false}));
 
+/// The map as a player at level 5 finds it on a screen of the given size.
+class MarkersInSightTest : public MapScreenFixture, public testing::WithParamInterface<Screen> {
+protected:
+    MarkersInSightTest() : MapScreenFixture(HostOptions{.width = GetParam().width, .height = GetParam().height}) {}
+};
+
+TEST_P(MarkersInSightTest, TheMarkersBeforeAndAfterTheCurrentOneStandInsideTheScreen) {
+    launchAt(5);
+    wait(3);
+    const Rectangle screen{0, 0, DisplayManager::stageWidth() + 1.0, DisplayManager::stageHeight() + 1.0};
+    for (const int level : {4, 5, 6}) {
+        // The box of its number covers the middle two thirds of the chip.
+        const Rectangle bounds = Search(map()->getLevelView(level)).named("levelCounter")->getBounds(nullptr);
+        EXPECT_TRUE(screen.contains(bounds)) << "level " << level << " at " << bounds.x << " to " << bounds.right();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, MarkersInSightTest,
+                         testing::Values(Screen{540, 960, true}, Screen{720, 1600, true}, Screen{768, 1024, true}));
+
 /// A player past the tutorial's steps and the helpers' introductions, which would cover the settings button.
 class MapVisitsTest : public MapScreenFixture {
 protected:

@@ -20,6 +20,16 @@ namespace {
 constexpr double SCROLL_SECONDS = 1.5;
 /// Half a marker's width with the room that the map's tilt takes from the screen's sides, in the map's units.
 constexpr double MARKER_HALF_WIDTH = 70;
+/// Half a marker's width with little room beside it, for a screen too narrow for the markers about her otherwise.
+constexpr double MARKER_HALF_WIDTH_TIGHT = 45;
+
+/// Which markers a camera tries to keep in sight: those within a share of the half height above and below the
+/// focus, with or without the focus itself, each taking half a width on either side.
+struct Framing {
+    double reachShare;
+    bool withFocus;
+    double markerHalfWidth;
+};
 
 } // namespace
 
@@ -119,14 +129,20 @@ Point EpisodeView::containerPositionFor(Point focus) const {
 
 double EpisodeView::framedX(Point focus, double halfWidth, double halfHeight) const {
     // First the markers about her with her, then those markers alone, since she stands beside the current one and
-    // so stays in sight, then fewer markers with her.
-    for (const auto& [reach, withFocus] : {std::pair{halfHeight, true}, {halfHeight, false}, {halfHeight / 2, true}}) {
+    // so stays in sight, then fewer markers with her; a tall, narrow screen then takes the nearer markers alone with
+    // less room beside each.
+    static constexpr Framing FRAMINGS[] = {{1, true, MARKER_HALF_WIDTH},
+                                           {1, false, MARKER_HALF_WIDTH},
+                                           {0.5, true, MARKER_HALF_WIDTH},
+                                           {0.5, false, MARKER_HALF_WIDTH_TIGHT}};
+    for (const auto& [reachShare, withFocus, markerHalfWidth] : FRAMINGS) {
         double left = withFocus ? focus.x : INFINITY;
         double right = withFocus ? focus.x : -INFINITY;
         for (const auto& level : _levelViews) {
-            if (const Point marker = level->selectorPosition(); std::abs(marker.y - focus.y) < reach) {
-                left = std::min(left, marker.x - MARKER_HALF_WIDTH);
-                right = std::max(right, marker.x + MARKER_HALF_WIDTH);
+            if (const Point marker = level->selectorPosition();
+                std::abs(marker.y - focus.y) < halfHeight * reachShare) {
+                left = std::min(left, marker.x - markerHalfWidth);
+                right = std::max(right, marker.x + markerHalfWidth);
             }
         }
         if (left <= right && right - left <= 2 * halfWidth) {
