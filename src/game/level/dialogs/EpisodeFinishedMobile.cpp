@@ -47,7 +47,8 @@ Ref<Image> takeSnapshot(int levelId) {
     return make<Image>(canvas);
 }
 
-/// Scales the picture to cover the holder, and cuts what sticks out.
+/// Scales the picture to cover the holder, and cuts what sticks out: uncut, a picture of three quarters of the
+/// screen reaches far past the holder, over the dialog's frame and texts.
 void cover(Sprite& holder, Image* picture) {
     const Rectangle frame = holder.getBounds(&holder);
     picture->setScale(std::max(frame.width / picture->width(), frame.height / picture->height()));

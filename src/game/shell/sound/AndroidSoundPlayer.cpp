@@ -74,6 +74,8 @@ void AndroidSoundPlayer::clear(bool) {
 }
 
 void AndroidSoundPlayer::stop(const std::string& name, double) {
+    // Only the track's own name stops the music: an effect that ends early, such as a booster's flight, would
+    // otherwise leave the screen silent until the next one.
     if (name == _musicName) {
         stopMusic();
     }

@@ -68,7 +68,8 @@ Point directionFor(const Rectangle& target, const Rectangle& tooltip, const Tool
         } else if (target.right() + reach > width - margin) {
             direction.x = -1;
         }
-        // A wide tooltip fits on neither side; it then takes the one with more room.
+        // A wide tooltip fits on neither side; it then takes the one with more room, since the right of a target in
+        // the right half would put it off the screen.
         if (direction.x == 1 && center.x > half(width)) {
             direction.x = -1;
         }
