@@ -1,4 +1,7 @@
 #include "game/ads/AdManager.h"
+#include "engine/display/text/TextField.h"
+#include "engine/host/Host.h"
+#include "engine/services/Journal.h"
 #include "foundation/config/Config.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/ads/AdKeys.h"
@@ -12,6 +15,9 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/shell/Main.h"
 #include "game/shell/states/StateView.h"
+#include "game/shop/BillingManager.h"
+#include "game/shop/billing/CurrencyItem.h"
+#include "game/shop/dialogs/NoAdsDialog.h"
 #include "game/shop/dialogs/NoAdsMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
@@ -119,6 +125,13 @@ protected:
         ASSERT_TRUE(await("the offer's close", [] { return !isNoAdsOfferQueued(); }));
         // The sale is made once the offer has hidden.
         wait(1);
+    }
+
+    template <class Dialog>
+    Ref<Dialog> awaitDialog() {
+        const auto shown = [] { return DialogManager::instance().getDialogByClass<Dialog>(); };
+        await("a dialog", [&] { return shown() && shown()->isReady(); });
+        return shown();
     }
 
     static bool isNoAdsOfferQueued() {
@@ -273,6 +286,57 @@ TEST_F(AdManagerTest, TheMapShowsTheNoAdsButtonAfterAWeekAndItsOfferTakesThePric
     find<StateView>()->panels()->update();
     wait(1);
     EXPECT_FALSE(isButtonShown());
+}
+
+TEST_F(AdManagerTest, TheNoAdsOfferShowsItsPriceAndAnswersOnceAndOnlyWhenItHasHidden) {
+    start(false);
+    for (const char* button : {NoAdsMobile::BUTTON_CLOSE, NoAdsMobile::BUTTON_MAIN}) {
+        int disables = 0;
+        int closes = 0;
+        DialogManager::showDialog(make<NoAdsMobile>(), 30.0, callback([&] { ++disables; }),
+                                  callback([&] { ++closes; }));
+        const Ref<NoAdsMobile> offer = awaitDialog<NoAdsMobile>();
+        EXPECT_EQ(offer->view()->getTextFieldByName(NoAdsMobile::PRICE)->text(), "30");
+        tap(offer->view()->getDisplayByName(button));
+        EXPECT_EQ(disables + closes, 0) << "nothing is answered before the offer has hidden";
+        wait(2);
+        const bool isMain = button == NoAdsMobile::BUTTON_MAIN;
+        EXPECT_EQ(disables, isMain ? 1 : 0) << button;
+        EXPECT_EQ(closes, isMain ? 0 : 1) << button;
+        EXPECT_FALSE(isNoAdsOfferQueued());
+    }
+}
+
+TEST_F(AdManagerTest, TheNoAdsProductIsOfferedAtItsStorePriceAndItsPurchaseMakesAPayerWithoutInterstitials) {
+    start(true);
+    setInstallAge(1);
+    const auto shows = [] {
+        return std::ranges::count_if(Host::instance().journal().read(), [](const Value& entry) {
+            return entry["service"] == "eventAnalytics" && entry["event"] == "noads_pp_show";
+        });
+    };
+    const auto showsBefore = shows();
+    ASSERT_TRUE(await("the store's goods",
+                      [] { return BillingManager::getCurrencyItem("com.lumenfold.skyrowanfr.adsoff2") != nullptr; }));
+    const std::string price = BillingManager::getCurrencyItem("com.lumenfold.skyrowanfr.adsoff2")->iapPrice;
+    AdManager::showAdDisableInformation();
+    EXPECT_GT(ApplicationDataManager::noAdsInfoShowDate(), 0);
+    const Ref<NoAdsDialog> dialog = awaitDialog<NoAdsDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_THAT(dialog->view()->getTextFieldByName(NoAdsDialog::DESCRIPTION)->text(), testing::HasSubstr(price));
+    EXPECT_EQ(shows(), showsBefore + 1);
+
+    ASSERT_FALSE(AdManager::isPayUser());
+    ASSERT_TRUE(DisableAdManager::instance().isInterstitialAdEnabled());
+
+    tap(dialog->view()->getDisplayByName(NoAdsDialog::BUTTON_MAIN));
+    ASSERT_TRUE(await("the purchase", [] { return !DialogManager::instance().getDialogByClass<NoAdsDialog>(false); }));
+    EXPECT_TRUE(AdManager::isPayUser());
+    EXPECT_FALSE(DisableAdManager::instance().isInterstitialAdEnabled());
+    // A payer is offered the product no more.
+    AdManager::showAdDisableInformation();
+    wait(1);
+    EXPECT_FALSE(DialogManager::instance().getDialogByClass<NoAdsDialog>(false));
 }
 
 } // namespace
