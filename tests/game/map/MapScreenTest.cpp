@@ -353,6 +353,29 @@ TEST_P(HelperCardsTest, EveryCardInSightStandsWholeInsideTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Phones, HelperCardsTest,
                          testing::Values(Screen{540, 960, true}, Screen{720, 1600, true}, Screen{768, 1024, false}));
 
+/// A level and how many dragons it charges among those that the player has by then.
+struct ChargedDragons {
+    int level;
+    int charged;
+};
+
+class ChosenDragonTest : public MapScreenFixture, public testing::WithParamInterface<ChargedDragons> {};
+
+TEST_P(ChosenDragonTest, TheStartDialogMarksTheCardOfTheDragonThatItsLevelCharges) {
+    launchAt(GetParam().level);
+    tap(Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).topmost<Button>().get());
+    ASSERT_TRUE(waitUntil([] { return shows<LevelStartMobile>() && !DialogManager::isLocked(); }, 10));
+    wait(2);
+    const auto* dialog = DialogManager::instance().getDialogByClass<LevelStartMobile>();
+    const auto marks = Search(dialog->panel()->view()).all<DisplayObject>([](const DisplayObject& one) {
+        return one.name() == "cardChosen" && one.visible() && one.parent() && one.parent()->visible();
+    });
+    EXPECT_EQ(static_cast<int>(marks.size()), GetParam().charged);
+}
+
+// Level 3 charges the orange dragon, who joins the player there; level 5 charges none.
+INSTANTIATE_TEST_SUITE_P(Levels, ChosenDragonTest, testing::Values(ChargedDragons{3, 1}, ChargedDragons{5, 0}));
+
 /// The map as a player at level 5 finds it on a screen of the given size.
 class MarkersInSightTest : public MapScreenFixture, public testing::WithParamInterface<Screen> {
 protected:

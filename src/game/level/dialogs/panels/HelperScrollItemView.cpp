@@ -9,9 +9,12 @@
 #include "foundation/utils/FatFingersUtil.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/effects/bones/IBoneAnimation.h"
+#include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/panels/HelperScrollItemData.h"
 #include "game/player/helpers/GameHelperData.h"
+#include "game/rules/helpers/GameHelperConditionsConverter.h"
 #include "game/server/Language.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/ui/dialogs/DialogMobile.h"
@@ -139,6 +142,16 @@ void HelperScrollItemView::update(IScrollItem* item) {
     drawProgress();
     drawSkill();
     drawHint();
+    drawChoice();
+}
+
+void HelperScrollItemView::drawChoice() {
+    // The dragon that the shown level charges has the marked card, so that the dialog tells who helps there.
+    const Ref<LevelInfo>& level = GVars::currentLevel();
+    const bool isChosen =
+        _valid && _item->isUnlocked() && level && !level->gameHelperConditions().isNull() &&
+        GameHelperConditionsConverter::getHelperID(level->gameHelperConditions()) == _item->helperData()->id;
+    setShown(at("cardChosen"), isChosen);
 }
 
 void HelperScrollItemView::drawFigure() {

@@ -65,6 +65,7 @@ private:
     void drawProgress();
     void drawSkill();
     void drawHint();
+    void drawChoice();
     void onTouch(TouchEvent& event);
 
     Ref<Sprite> _view;
