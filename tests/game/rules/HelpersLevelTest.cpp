@@ -27,6 +27,8 @@
 #include "game/shop/ShopMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
+#include "game/ui/tooltips/TooltipManager.h"
+#include "game/ui/tooltips/TooltipProperties.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
 #include "playtest/bots/Bot.h"
@@ -52,6 +54,13 @@ protected:
             }
         }
         return nullptr;
+    }
+    /// The tooltip of a dragon's slot, which tells why she rests frozen.
+    std::string restingHintOf(int id) {
+        const auto slot = helpers()->view()->getDisplayByName(GameHelpersPanel::SLOT_PATH + std::to_string(id) +
+                                                              ".touchableContainer");
+        const TooltipProperties* hint = TooltipManager::instance().getTooltipPropertiesByTarget(slot.get());
+        return hint ? hint->msg : std::string();
     }
     void shoot(const char* name) {
         if (const char* folder = std::getenv("HELPERS_SHOTS")) {
@@ -98,7 +107,13 @@ TEST_F(HelpersLevelTest, LevelThreeIntroducesAndChargesTheOrangeDragon) {
     EXPECT_EQ(orange->totalCount(), 8);
     // The level's start charge of 2 shows at once.
     EXPECT_NEAR(orange->shownCharge(), 0.25, 0.01);
+    EXPECT_EQ(restingHintOf(0), "") << "she charges here, and does not rest";
     EXPECT_TRUE(slotOf(4)->notAvailable());
+}
+
+TEST_F(HelpersLevelTest, AnOwnedDragonThatTheLevelDoesNotChargeSaysWhySheRests) {
+    enterPastTheWelcome(5);
+    EXPECT_EQ(restingHintOf(0), "helper_resting_hint");
 }
 
 TEST_F(HelpersLevelTest, OnlyUnlockedDragonsAreShownTheChargingOneInTheLargePlace) {

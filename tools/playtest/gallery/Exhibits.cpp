@@ -254,6 +254,19 @@ void hoverSettings(Driver& game) {
     game.display().touch(TouchPhase::Hover, centre.x, centre.y);
 }
 
+/// Rests the mouse on the orange dragon, whom the level does not charge: her frozen slot says why.
+void hoverRestingDragon(Driver& game) {
+    const Ref<DialogView> panel = game.find<StateView>()->panels()->getPanelView("GameHelpersPanel");
+    const Ref<DisplayObject> slot =
+        panel ? panel->getDisplayByName("helpers.helperSlot_0.touchableContainer") : nullptr;
+    if (!slot) {
+        return;
+    }
+    game.wait(2);
+    const Point centre = slot->getBounds(nullptr).center();
+    game.display().touch(TouchPhase::Hover, centre.x, centre.y);
+}
+
 void askToGoOn(bool fromExitButton, bool fromTimeBomb, bool fromGingerman) {
     LevelFailedIngameMobile::initInfo(nullptr, fromExitButton, fromTimeBomb, fromGingerman);
 }
@@ -774,6 +787,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"mapEnd", Launch, showMapEnd},
     {"nodes", Map, showNodeLooks},
     {"level", Level},
+    {"restingDragon", Level, hoverRestingDragon},
     {"tutorialStep", LevelStart, awaitTutorialStep},
     {"tutorialHelperStep", Launch, showHelperTutorialStep},
     {"locker", Map, [](Driver&) { DialogManager::showLoadingLocker(); }},

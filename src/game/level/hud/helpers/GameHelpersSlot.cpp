@@ -21,6 +21,8 @@
 #include "game/session/GameEvents.h"
 #include "game/session/GameStates.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/ui/tooltips/TooltipManager.h"
+#include "game/ui/tooltips/TooltipProperties.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
@@ -33,6 +35,7 @@ constexpr auto UNLOCK_SOUND = "sound_helper_unlock";
 constexpr auto SHOW_GROUP = "chargeShow_";
 constexpr auto HIDE_GROUP = "chargeHide_";
 constexpr double READY_PAUSE = 1;
+constexpr auto RESTING_HINT = "helper_resting_hint";
 
 void send(EventName name, const Value& data) {
     GVars::eventDispatcherMobile().dispatch(name, data);
@@ -109,6 +112,8 @@ void GameHelpersSlot::setAvailableState(bool buyingEnabled) {
     _buyTouch.cancel();
     if (buyingEnabled) {
         armBuyTouch();
+    } else {
+        explainRest();
     }
     _helperSlot->setAvailableState();
     _decorationBottomSlot->setAvailableState();
@@ -157,6 +162,7 @@ void GameHelpersSlot::setTaskCondition(TaskConditionModel* condition) {
     }
     _activated = false;
     _taskCondition = condition;
+    stopExplainingRest();
     if (_taskCondition) {
         updateProgress();
     }
@@ -332,8 +338,24 @@ Rectangle GameHelpersSlot::getTargetBounds(std::optional<Rectangle> fill) const 
     return bounds;
 }
 
+void GameHelpersSlot::explainRest() {
+    if (DisplayObject* target = fireTarget()) {
+        const auto hint = make<TooltipProperties>();
+        hint->msg = RESTING_HINT;
+        TooltipManager::instance().addTooltip(hint.get(), target);
+    }
+}
+
+void GameHelpersSlot::stopExplainingRest() {
+    if (DisplayObject* target = fireTarget();
+        target && TooltipManager::instance().getTooltipPropertiesByTarget(target)) {
+        TooltipManager::instance().removeTooltip(target);
+    }
+}
+
 void GameHelpersSlot::dispose() {
     _isDisposed = true;
+    stopExplainingRest();
     _afterFire.cancel();
     _readyWait.cancel();
     _readyAnimation.cancel();

@@ -57,6 +57,9 @@ public:
     void dispose() override;
 
 private:
+    /// An owned dragon that the level does not charge rests frozen; her slot's tooltip says so.
+    void explainRest();
+    void stopExplainingRest();
     static inline Ref<GameHelperSlotAnimationProperty> _animConfig;
     static inline bool _buyingLock = false;
 
