@@ -1,6 +1,7 @@
 #include "game/rewards/RewardBoxMobile.h"
 
 #include "engine/time/Clock.h"
+#include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
@@ -8,6 +9,7 @@
 #include "game/rewards/RewardBoxHelper.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
+#include "game/shell/Realms.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
@@ -81,7 +83,16 @@ void RewardBoxMobile::finish() {
         creditCoins(RewardBoxHelper::reward());
     }
     LevelWinHelper::updateDialogAfterReward();
-    LevelWinHelper::showLevelStartDialog();
+    // The box of an episode's last level comes before the episode's celebration, after which the next level starts.
+    auto* celebration = DialogManager::instance().getDialogByClass<EpisodeFinishedMobile>(false);
+    if (celebration && !celebration->isHiding()) {
+        celebration->setOnHideCompleteCallback(callback([] {
+            LevelWinHelper::showLevelComix(LevelWinHelper::getLastWinLevelId(Realms::REGULAR), Realms::REGULAR,
+                                           callback([] { LevelWinHelper::showLevelStartDialog(); }));
+        }));
+    } else {
+        LevelWinHelper::showLevelStartDialog();
+    }
     DialogManager::showDialogsQueue();
     if (_view) {
         _view->setTouchable(true);

@@ -1,6 +1,8 @@
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/effects/bones/SkeletalAnimation.h"
+#include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/BoosterUnlockedMobile.h"
+#include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/map/EpisodeView.h"
@@ -125,7 +127,7 @@ TEST_F(RewardBoxesTest, TheBoosterThatABoxesLevelUnlocksComesOnceAfterTheBoxHasP
     constexpr int SPOON = 1;
     constexpr int BOX_AND_UNLOCK_LEVEL = 10;
     launchAfter(BOX_AND_UNLOCK_LEVEL - 1, 2);
-    ASSERT_EQ(boxLevels(), std::vector<int>{BOX_AND_UNLOCK_LEVEL});
+    ASSERT_EQ(boxLevels().front(), BOX_AND_UNLOCK_LEVEL);
     const int before = owned(SPOON);
     win(BOX_AND_UNLOCK_LEVEL);
     press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
@@ -142,6 +144,23 @@ TEST_F(RewardBoxesTest, TheBoosterThatABoxesLevelUnlocksComesOnceAfterTheBoxHasP
     awaitDialog<LevelStartMobile>();
     wait(2);
     EXPECT_EQ(owned(SPOON), given);
+    EXPECT_EQ(player().balance(), saved().currency);
+}
+
+TEST_F(RewardBoxesTest, TheEpisodeThatABoxesLevelEndsIsCelebratedAfterTheBoxHasPaid) {
+    constexpr int LAST_OF_ISLAND_2 = 12;
+    launchAfter(LAST_OF_ISLAND_2 - 1, 2);
+    ASSERT_EQ(boxLevels(), std::vector<int>{LAST_OF_ISLAND_2});
+    win(LAST_OF_ISLAND_2);
+    press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
+    const Ref<RewardBoxMobile> box = awaitDialog<RewardBoxMobile>();
+    EXPECT_FALSE(DialogManager::instance().getDialogByClass<EpisodeFinishedMobile>(false));
+    EXPECT_FALSE(DialogManager::instance().getDialogByClass<LevelStartMobile>(false));
+    press(box, "buttonMain");
+    press(awaitDialog<EpisodeFinishedMobile>(), "buttonOK");
+    EXPECT_FALSE(DialogManager::instance().getDialogByClass<LevelStartMobile>(false));
+    await("the next island", [] { return player().episode() == 3; });
+    awaitDialog<LevelStartMobile>();
     EXPECT_EQ(player().balance(), saved().currency);
 }
 

@@ -64,6 +64,11 @@ void showBoxes(Driver& game) {
     MapExtras::launch(game, MapExtras::FIRST_BOX_LEVEL);
 }
 
+/// At the end of the second island, whose last level has a box.
+void showBoxOfIsland2(Driver& game) {
+    MapExtras::launch(game, 12, 2);
+}
+
 /// On the third island, whose box stands beside level 14.
 void showBoxOfIsland3(Driver& game) {
     MapExtras::launch(game, 14, 3);
@@ -114,6 +119,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"timeBonusCountdown", Launch, openChestCountdown, "TimeBonusMobile"},
     {"timeBonusGift", Launch, showChestGift, "TimeBonusMobile"},
     {"rewardBoxes", Launch, showBoxes},
+    {"rewardBoxesIsland2", Launch, showBoxOfIsland2},
     {"rewardBoxesIsland3", Launch, showBoxOfIsland3},
     {"rewardBoxesIsland4", Launch, showBoxOfIsland4},
     {"rewardBoxTap", Launch, tapBox, "AlertMobile"},

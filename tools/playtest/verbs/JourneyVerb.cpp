@@ -114,7 +114,7 @@ void JourneyVerb::describe(Arguments& arguments) {
                       "dialogs offer, tap the map's offer button and the booster offer, and look at the banners");
     arguments.addFlag("--map-extras", _mapExtras,
                       "Switch the map's time-bonus chest and piggy banks on: the chest comes after level 3 and opens "
-                      "when free, a box pays after each of levels 4, 10, 14 and 19");
+                      "when free, a box pays after each of levels 4, 10, 12, 14 and 19");
     arguments.addScreen();
 }
 

@@ -55,6 +55,8 @@ struct Flow {
     std::string realm;
     /// The player's, before the win could open the next.
     int episodeId = 0;
+    /// The level that was won, which stays current until the map moves on to the next.
+    int levelId = 0;
 };
 
 std::optional<Flow> flow;
@@ -173,6 +175,9 @@ void offerNextLevel(const std::string& realm) {
     if (celebration && !celebration->isHiding()) {
         celebration->setOnHideCompleteCallback(
             callback([] { Helper::showLevelComix(lastWonOnMainMap(), Realms::REGULAR); }));
+    } else if (isRewardBoxDue && !MobileRoot::isInGameState() && GVars::realm() == realm) {
+        // The box's event follows, and its dialog goes on with what follows the win: the episode's celebration, if
+        // the box's level ends one, and the next start dialog.
     } else if (endedEpisode || (GVars::realm() == realm && (!isRewardBoxDue || MobileRoot::isInGameState()))) {
         Helper::showLevelComix(Helper::getLastWinLevelId(realm), realm, callback(showNextDialog));
     } else if (GVars::realm() != realm) {
@@ -286,7 +291,7 @@ void AfterWinFlow::checkIsNewLevelComplete() {
 
 void AfterWinFlow::updateDialogsQueue(const std::string& realm) {
     const std::string key = realm.empty() ? GVars::realm() : realm;
-    flow = Flow{Realms::isValid(key) ? key : ""};
+    flow = Flow{Realms::isValid(key) ? key : "", 0, GVars::currentLevel() ? GVars::currentLevel()->id() : 0};
     Helper::forgetLastComix();
     isRewardBoxDue = false;
     if (GVars::isBonusLevel() || GVars::isOptionalLevel()) {
@@ -308,7 +313,7 @@ void AfterWinFlow::updateDialogAfterReward() {
     if (isNew) {
         tellRealmsOfNewLevel();
     }
-    Helper::finishEpisodeIfDue(flow->episodeId);
+    Helper::finishEpisodeIfDue(flow->episodeId, flow->levelId);
     if (isNew) {
         AfterWinChecks::checkBoosterUnlocked();
     }

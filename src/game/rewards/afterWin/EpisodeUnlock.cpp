@@ -139,8 +139,8 @@ void EpisodeUnlock::checkEpisodeFinished() {
     }
 }
 
-void EpisodeUnlock::finishEpisodeIfDue(int episodeId) {
-    const int levelId = GVars::currentLevel() ? GVars::currentLevel()->id() : 0;
+void EpisodeUnlock::finishEpisodeIfDue(int episodeId, int wonLevelId) {
+    const int levelId = wonLevelId != 0 ? wonLevelId : GVars::currentLevel() ? GVars::currentLevel()->id() : 0;
     const bool isNew = WinProgress::isNewLevelComplete();
     const bool isFinished = WinProgress::getEpisodeIdByLevelId(levelId) >= Main::userModel()->episode() ||
                             (isNew && Realms::isRegular() && lastWon() == levelId);

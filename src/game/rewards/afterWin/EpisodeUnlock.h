@@ -9,8 +9,9 @@ class EpisodeUnlock {
 public:
     /// At start-up. It also opens an episode that was earned just before the game was closed.
     static void checkEpisodeFinished();
-    /// After a win, with the episode that the player was in.
-    static void finishEpisodeIfDue(int episodeId);
+    /// After a win, with the episode that the player was in and the level that was won; 0 is the current level, which
+    /// a flow that waited for a piggy bank has already moved on.
+    static void finishEpisodeIfDue(int episodeId, int levelId = 0);
     /// The episode that follows the level just won lies behind a closed locker.
     static bool isNextEpisodeLocked() { return _isNextEpisodeLocked; }
     static void setIsNextEpisodeLocked(bool locked) { _isNextEpisodeLocked = locked; }
