@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/display/Button.h"
+#include "engine/time/Clock.h"
 #include "game/jigsaw/JPField.h"
 #include "game/jigsaw/panels/SkipJigsawPanelController.h"
 #include "game/jigsaw/screen/JigsawStateView.h"
@@ -137,6 +138,9 @@ void JigsawExhibits::showMandatoryStart(Driver& game) {
 void JigsawExhibits::showGoals(Driver& game) {
     enterOptional(game);
     awaitDialog(game, "GameTasksDialogJigsaw");
+    // Held where it stands, before it leaves by itself.
+    game.wait(0.5);
+    Clock::main().setTimeScale(0);
 }
 
 void JigsawExhibits::showDealt(Driver& game) {
