@@ -36,6 +36,7 @@ constexpr auto SHOW_GROUP = "chargeShow_";
 constexpr auto HIDE_GROUP = "chargeHide_";
 constexpr double READY_PAUSE = 1;
 constexpr auto RESTING_HINT = "helper_resting_hint";
+constexpr auto RESTING_HINT_VIEW = "TooltipWide";
 
 void send(EventName name, const Value& data) {
     GVars::eventDispatcherMobile().dispatch(name, data);
@@ -342,6 +343,7 @@ void GameHelpersSlot::explainRest() {
     if (DisplayObject* target = fireTarget()) {
         const auto hint = make<TooltipProperties>();
         hint->msg = RESTING_HINT;
+        hint->viewConfigName = RESTING_HINT_VIEW;
         TooltipManager::instance().addTooltip(hint.get(), target);
     }
 }
