@@ -126,13 +126,17 @@ void Host::tellPlayer(PlayerNotice notice) {
 }
 
 void Host::failToStart(const std::string& sentence, bool isShown) {
+    failToStart(PlayerNotice{{}, {}, sentence}, sentence, isShown);
+}
+
+void Host::failToStart(PlayerNotice notice, const std::string& shown, bool isShown) {
     if (std::exchange(_hasFailedToStart, true)) {
         return;
     }
     _exitStatus = EXIT_FAILURE;
-    tellPlayer(sentence);
+    tellPlayer(std::move(notice));
     if (_display && !isShown) {
-        _display->overlay()->addChild(makePlainNotice(sentence, _options.width, _options.height));
+        _display->overlay()->addChild(makePlainNotice(shown, _options.width, _options.height));
     }
     onFailedToStart();
 }

@@ -97,6 +97,8 @@ public:
     /// For a game that cannot start: tells the sentence, shows it alone in the window unless the game has shown it
     /// already, and ends the program with a failure once the player has read it. Repeatable; the first one stands.
     void failToStart(const std::string& sentence, bool isShown = false);
+    /// The same for a notice, whose text in the player's language is `shown`.
+    void failToStart(PlayerNotice notice, const std::string& shown, bool isShown = false);
     bool hasFailedToStart() const { return _hasFailedToStart; }
     /// A line for developers, on standard error when SKYROWAN_TRACE is set.
     static void trace(std::string_view text);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Error.h"
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skyrowan {
@@ -11,6 +14,21 @@ struct PlayerNotice {
     std::string key;
     std::vector<std::string> arguments;
     std::string english;
+};
+
+/// An error that stops the game with a sentence for the player. Its message is the notice's English, which is all
+/// that an error's report carries, so whoever shows the failure finds the notice again by that message.
+class NoticeError : public Error {
+public:
+    explicit NoticeError(PlayerNotice notice);
+
+    const PlayerNotice& notice() const { return _notice; }
+
+    /// The notice of the latest such error whose English is the message; a notice without a key when there is none.
+    static PlayerNotice find(std::string_view message);
+
+private:
+    PlayerNotice _notice;
 };
 
 } // namespace skyrowan

@@ -1,5 +1,6 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/host/PlayerNotice.h"
 #include "foundation/Log.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/jigsaw/JPLevelSettings.h"
@@ -46,8 +47,10 @@ void MapState::startGame(LevelData* level, const std::vector<int>& boosters, con
                          Realm realm) {
     if (!level) {
         const auto& refused = LevelSets::refusedLevels();
-        throw Error(refused.empty() ? "There is no level to start."
-                                    : fmt::format("There is no level to start. {}", refused.front()));
+        throw refused.empty() ? NoticeError({"notice_no_level", {}, "There is no level to start."})
+                              : NoticeError({"notice_no_level_refused",
+                                             {refused.front()},
+                                             fmt::format("There is no level to start. {}", refused.front())});
     }
     if (!Realms::isBackgroundEpisodeServer(realm)) {
         _currentLevelData = level;

@@ -239,5 +239,46 @@ TEST(NoticesTest, AFileOfLevelsCheckedAheadGivesTheLevelsOfAFreshCheck) {
     EXPECT_TRUE(ahead.deepEquals(fresh));
 }
 
+TEST(NoticesTest, TheReasonThatStopsTheStartIsShownInThePlayersLanguageOrInEnglishWhenItsTextsAreDamaged) {
+    const struct {
+        std::string language;
+        bool isGermanDamaged;
+        std::string_view words;
+    } cases[] = {
+        {"de", false, "Es gibt kein Level zum Starten"},
+        {"it", false, "Non c’è nessun livello da avviare"},
+        {"de", true, "There is no level to start"},
+        {"en", false, "There is no level to start"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", each.language, each.isGermanDamaged));
+        const DamagedPackage package([&](const fs::path& folder) {
+            const Value levels = Json::parse(contentsOf(folder / LEVELS));
+            for (Value& level : levels.editItems()) {
+                level.set("m", "many");
+            }
+            putContents(folder / LEVELS, Json::write(levels));
+            if (each.isGermanDamaged) {
+                halve(folder / "languages/localization_de.xml");
+            }
+        });
+        const Value outcome = Harness::runApart(
+            {.boot = Boot::Nothing, .host = {.packageFolder = package.folder.path(), .language = each.language}},
+            [&](Harness& game) {
+                game.launch();
+                game.wait(3);
+                const auto shown = game.search().text("Level 1");
+                const std::string text = shown ? shown->text() : "";
+                const std::string key = game.host().notices().empty() ? "" : game.host().notices().back().key;
+                game.host().shutDown();
+                game.faults().take(); // the reason, told again
+                return Value::list({text, key});
+            });
+        EXPECT_THAT(outcome[0].toString(), HasSubstr(each.words));
+        EXPECT_THAT(outcome[0].toString(), HasSubstr("\"m\" holds a text where a number belongs"));
+        EXPECT_EQ(outcome[1].toString(), "notice_no_level_refused");
+    }
+}
+
 } // namespace
 } // namespace skyrowan

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
+#include "engine/host/PlayerNotice.h"
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
 #include "foundation/config/PlatformPathHelper.h"
@@ -17,6 +18,7 @@ namespace skyrowan {
 namespace {
 
 constexpr auto NOTICE_KEY = "notice_file_damaged";
+constexpr auto NEEDED_KEY = "notice_file_needed";
 /// The texts that stand in for any missing translation.
 constexpr auto ENGLISH_TEXTS = "localization_en.xml";
 
@@ -76,7 +78,10 @@ void DamagedFiles::report(const std::string& path, const std::string& reason, bo
 void DamagedFiles::stopIfNeededOnesFailed() {
     const auto needed = std::ranges::find_if(failures(), [](const Failure& failure) { return isNeeded(failure.path); });
     if (needed != failures().end()) {
-        throw Error("The game cannot be played without the file {}: {}", needed->path, needed->reason);
+        throw NoticeError(
+            {NEEDED_KEY,
+             {needed->path, needed->reason},
+             fmt::format("The game cannot be played without the file {}: {}", needed->path, needed->reason)});
     }
 }
 

@@ -20,6 +20,7 @@
 #include "game/shell/assets/DamagedFiles.h"
 #include "game/shell/preloader/Splash.h"
 #include "game/shell/preloader/StartupPicture.h"
+#include "game/shell/startup/PlayerNotices.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/monitor/MonitorWrapper.h"
 
@@ -29,6 +30,7 @@ namespace skyrowan {
 namespace {
 
 constexpr double DEFAULT_SCALE = 1.3;
+constexpr auto NOTICE_CANNOT_START = "notice_cannot_start";
 constexpr double MUSIC_VOLUME = 0.5;
 constexpr Milliseconds STARTUP_IMAGE_DELAY = 10;
 
@@ -130,11 +132,14 @@ void Preloader::onFault(const Fault& fault) {
         fmt::print(stderr, "{}\n", fault.detail);
         return;
     }
-    if (_splash->showFailure(fault.detail)) {
+    const PlayerNotice notice = NoticeError::find(fault.detail);
+    const std::string text = PlayerNotices::textOf(notice);
+    if (_splash->showFailure(text)) {
         removeStartupImage();
-        Host::instance().failToStart(fault.detail, true);
+        Host::instance().failToStart(notice, text, true);
     } else {
-        Host::instance().failToStart("Skyrowan cannot start. " + fault.detail);
+        const PlayerNotice cannotStart{NOTICE_CANNOT_START, {text}, "Skyrowan cannot start. " + notice.english};
+        Host::instance().failToStart(cannotStart, PlayerNotices::textOf(cannotStart));
     }
 }
 

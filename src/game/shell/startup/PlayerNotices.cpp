@@ -17,7 +17,15 @@ namespace {
 /// How often a notice that came before the first screen looks whether it can be shown.
 constexpr double LOOK_AGAIN = 0.5;
 
-std::string textOf(const PlayerNotice& notice) {
+/// A step of the tutorial darkens everything but its own targets, and a notice under it could not be closed.
+bool canShow() {
+    return Preloader::isRemoved() && MobileRoot::isReady() && !Host::instance().hasFailedToStart() &&
+           !TutorialMobile::instance().isActive();
+}
+
+} // namespace
+
+std::string PlayerNotices::textOf(const PlayerNotice& notice) {
     if (notice.key.empty() || !Language::hasText(notice.key)) {
         return notice.english;
     }
@@ -27,14 +35,6 @@ std::string textOf(const PlayerNotice& notice) {
     }
     return Language::getText(notice.key, arguments);
 }
-
-/// A step of the tutorial darkens everything but its own targets, and a notice under it could not be closed.
-bool canShow() {
-    return Preloader::isRemoved() && MobileRoot::isReady() && !Host::instance().hasFailedToStart() &&
-           !TutorialMobile::instance().isActive();
-}
-
-} // namespace
 
 void PlayerNotices::construct() {
     _scope.listen(Host::instance(), Host::NOTICE, callback(this, &PlayerNotices::onNotice));
