@@ -83,6 +83,8 @@ TEST(LevelInfo, LooksCrawlersUpUnderTheirLongName) {
 
 TEST(MapGrammar, KeepsEmptyPiecesAndClassifiesByLetters) {
     EXPECT_THAT(FieldConverter::getElementsFromString("b0,, d,"), ElementsAre("b0", "", " d", ""));
+    EXPECT_THAT(FieldConverter::getElementsFromString(""), ElementsAre(""));
+    EXPECT_THAT(FieldConverter::getRowsFromString("|a;b|"), ElementsAre("", "a;b", ""));
     for (const char* symbol : {"b0", "b5", "B", "v3", "g0", "mb2", "g"}) {
         EXPECT_TRUE(GameConfig::isElementCombinated(symbol) && GameConfig::doesElementHaveColor(symbol)) << symbol;
     }

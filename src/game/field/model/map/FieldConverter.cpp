@@ -9,15 +9,16 @@ namespace {
 constexpr std::string_view RANDOM_COLOR = "random";
 
 FieldConverter::Texts split(std::string_view text, char delimiter) {
-    FieldConverter::Texts pieces(1);
-    for (const char character : text) {
-        if (character == delimiter) {
-            pieces.emplace_back();
-        } else {
-            pieces.back() += character;
+    FieldConverter::Texts pieces;
+    pieces.reserve(std::ranges::count(text, delimiter) + 1);
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(delimiter, start);
+        pieces.emplace_back(text.substr(start, end == text.npos ? text.npos : end - start));
+        if (end == text.npos) {
+            return pieces;
         }
+        start = end + 1;
     }
-    return pieces;
 }
 
 } // namespace
