@@ -190,6 +190,25 @@ bool JPPiece::isOutOfBounds() const {
     return !middle.intersects(screen);
 }
 
+bool JPPiece::isCovered() const {
+    if (!_view || !_view->stage() || !_view->parent()) {
+        return false;
+    }
+    const Rectangle onScreen = _view->getBounds(_view->stage());
+    const Point middle{onScreen.x + onScreen.width / 2, onScreen.y + onScreen.height / 2};
+    const DisplayObject* hit = _view->stage()->hitTest(middle);
+    if (!hit || hit == _view->stage()) {
+        return false;
+    }
+    for (; hit; hit = hit->parent()) {
+        // Another piece over it can be moved away.
+        if (hit == _view->parent()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool JPPiece::isOnInitialPosition() const {
     if (!_view) {
         return false;

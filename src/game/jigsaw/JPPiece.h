@@ -80,6 +80,9 @@ public:
     void animateBinding();
     /// Half of the piece, about its middle, lies off the screen.
     bool isOutOfBounds() const;
+    /// Whether something above the pieces, such as a panel of the screen, takes the touches at the piece's middle,
+    /// so that no finger can pick it up again.
+    bool isCovered() const;
     bool isOnInitialPosition() const;
 
     /// Unused by the game: which pieces are linked is told by the groups alone.

@@ -123,7 +123,7 @@ void JPPiecesGroup::onMoved(Point movement) {
 }
 
 void JPPiecesGroup::onMoveEnded() {
-    if (_pieces.empty() || !isGroupOutOfBounds()) {
+    if (_pieces.empty() || !(isGroupOutOfBounds() || isGroupCovered())) {
         return;
     }
     const JPPiece& last = *_pieces.back();
@@ -136,6 +136,10 @@ void JPPiecesGroup::onMoveEnded() {
 bool JPPiecesGroup::isGroupOutOfBounds() const {
     return std::all_of(_pieces.begin(), _pieces.end(),
                        [](const Ref<JPPiece>& piece) { return piece->isOutOfBounds(); });
+}
+
+bool JPPiecesGroup::isGroupCovered() const {
+    return std::all_of(_pieces.begin(), _pieces.end(), [](const Ref<JPPiece>& piece) { return piece->isCovered(); });
 }
 
 void JPPiecesGroup::toTop() {

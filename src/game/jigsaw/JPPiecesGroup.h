@@ -31,9 +31,11 @@ public:
     void merge(JPPiecesGroup& other);
 
     void onMoved(Point movement);
-    /// A group dropped wholly off screen goes back to where its last piece was dealt.
+    /// A group dropped wholly off screen, or wholly under a panel that keeps the finger from it, goes back to where
+    /// its last piece was dealt.
     void onMoveEnded();
     bool isGroupOutOfBounds() const;
+    bool isGroupCovered() const;
     void toTop();
 
     /// Binds at the first piece that lies over its own cell.

@@ -182,6 +182,30 @@ TEST_F(JigsawPiecesTest, AGroupDroppedOffScreenReturnsToItsLastPiecesPlace) {
     EXPECT_EQ(at(0), (Point{width - 40, 100}));
 }
 
+TEST_F(JigsawPiecesTest, AGroupDroppedUnderAPanelThatTakesTheTouchesReturnsButOneUnderAPieceStays) {
+    cutPicture(1, 2);
+    _pieces[0]->setInitialPosition(Point{10, 20});
+    _pieces[1]->setInitialPosition(Point{300, 400});
+    for (const auto& piece : _pieces) {
+        piece->view()->activate();
+    }
+    const auto panel = make<Quad>(720, 200);
+    panel->moveTo(0, 1000);
+    root().addChild(panel.get());
+    place(0, 300, 1050);
+    group(0).onMoveEnded();
+    EXPECT_EQ(at(0), (Point{10, 20})) << "no finger could pick it up under the panel";
+
+    place(1, 300, 700);
+    place(0, 300, 700);
+    _pieces[0]->toTop();
+    group(1).onMoveEnded();
+    EXPECT_EQ(at(1), (Point{300, 700})) << "the piece above it can be moved away";
+    place(1, 300, 1170);
+    group(1).onMoveEnded();
+    EXPECT_EQ(at(1), (Point{300, 1170})) << "its middle shows below the panel";
+}
+
 class JigsawBoardTest : public JigsawPiecesTest {
 protected:
     JigsawBoardTest() {
