@@ -3,8 +3,11 @@
 #include "engine/core/Digest.h"
 #include "engine/core/Json.h"
 #include "engine/host/Files.h"
+#include "game/player/save/RealmSchedule.h"
+#include "game/server/ServerAPI.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace skyrowan {
 namespace {
@@ -25,6 +28,27 @@ std::string prefixed(const char* prefix, const Value& id) {
     return id.toString().empty() ? "" : prefix + id.toString();
 }
 
+bool isRealmMethod(const std::string& method) {
+    return method == ServerAPI::START_REALM || method == ServerAPI::END_REALM;
+}
+
+/// Each realm's levels by its key: its alias names its level file.
+std::map<std::string, Value, std::less<>> readRealmLevels(const Files& files) {
+    const Value kinds = readJson(files, "configs/android/gameConfigs/extraEpisodesConfig.json");
+    const Value blocks = readJson(files, "configs/android/gameConfigs/mobileConfig.json");
+    std::map<std::string, Value, std::less<>> levels;
+    for (const auto& [kind, realms] : kinds.members()) {
+        for (const auto& [key, realm] : realms.members()) {
+            const Value name = blocks["levels" + realm["alias"].toString()]["levelsName"];
+            const std::string file = "levels/android/" + name.toString() + ".json";
+            if (name.isString() && files.exists(file)) {
+                levels[key] = readJson(files, file);
+            }
+        }
+    }
+    return levels;
+}
+
 } // namespace
 
 ServerRules ServerRules::fromPackage(const std::filesystem::path& folder) {
@@ -35,15 +59,24 @@ ServerRules ServerRules::fromPackage(const std::filesystem::path& folder) {
     for (const Value& level : levels.items()) {
         rules.levels[level["id"].toInt()] = {level["e"].valueOr(1).toInt(), level["s"].to<std::vector<double>>()};
     }
+    rules.realmSchedule =
+        readJson(files, "configs/android/gameConfigs/gameSettingsConfig.json")[RealmSchedule::CONFIG_NAME];
+    rules.realmLevels = readRealmLevels(files);
     return rules;
 }
 
-GameServer::GameServer(const std::filesystem::path& databaseFile, ServerRules rules)
-    : _rules(std::move(rules)), _signer(_rules.signingKey), _database(databaseFile) {
+Milliseconds GameServer::systemClock() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+GameServer::GameServer(const std::filesystem::path& databaseFile, ServerRules rules, Clock clock)
+    : _rules(std::move(rules)), _clock(std::move(clock)), _signer(_rules.signingKey), _database(databaseFile) {
     _database.run("CREATE TABLE IF NOT EXISTS scores "
                   "(player TEXT, level INTEGER, score INTEGER, PRIMARY KEY (player, level))");
     _database.run("CREATE TABLE IF NOT EXISTS balances "
                   "(player TEXT, currency TEXT, amount INTEGER, PRIMARY KEY (player, currency))");
+    _database.run("CREATE TABLE IF NOT EXISTS realmRuns (player TEXT PRIMARY KEY, runs TEXT)");
 }
 
 std::string GameServer::respond(std::string_view envelope) {
@@ -72,7 +105,10 @@ Value GameServer::answer(const Value& request) {
     if (MessagesDesk::answers(method)) {
         return _messages.answer(request["SID"].toString(), request);
     }
-    if (method != "MobileSync") {
+    if (method == ServerAPI::GET_INFO_LEVELS) {
+        return realmLevels(request);
+    }
+    if (method != ServerAPI::MOBILE_SYNC_METHOD && !isRealmMethod(method)) {
         return refusal("The method is unknown.");
     }
     const std::string user = prefixed("user:", request["SID"]);
@@ -84,7 +120,8 @@ Value GameServer::answer(const Value& request) {
         adoptProgress(user, device);
         adoptProgress(user, prefixed("user:", request["sourceSID"]));
     }
-    return synchronise(user.empty() ? device : user, request);
+    const std::string& player = user.empty() ? device : user;
+    return isRealmMethod(method) ? answerRealm(player, request) : synchronise(player, request);
 }
 
 Value GameServer::synchronise(const std::string& player, const Value& request) {
@@ -92,7 +129,49 @@ Value GameServer::synchronise(const std::string& player, const Value& request) {
     storeBalance(player, "currency", request["coin"]);
     storeBalance(player, "soft", request["soft"]);
     const Value history = historyOf(player);
-    return Value::map({{"success", true}, {"history", history}, {"game", gameBlockOf(player, history)}});
+    const Value reply = Value::map({{"success", true}, {"history", history}, {"game", gameBlockOf(player, history)}});
+    addRealmBlocks(player, reply);
+    return reply;
+}
+
+/// Begins or ends the player's run of a scheduled realm by the schedule's rules, and answers with the realm lists.
+Value GameServer::answerRealm(const std::string& player, const Value& request) {
+    const std::string realm = request[ServerAPI::REALM_KEY_FIELD].toString();
+    if (!RealmSchedule::isScheduled(_rules.realmSchedule, realm)) {
+        return refusal("The realm is not scheduled.");
+    }
+    const auto rule = request["method"] == ServerAPI::START_REALM ? RealmSchedule::startRun : RealmSchedule::endRun;
+    const Value runs = rule(_rules.realmSchedule, runsOf(player), realm, _clock());
+    if (runs.isNull()) {
+        return refusal("The realm's run is over.");
+    }
+    _database.run("REPLACE INTO realmRuns VALUES (?, ?)", {player, Json::write(runs)});
+    const Value reply = Value::map({{"success", true}});
+    addRealmBlocks(player, reply);
+    return reply;
+}
+
+Value GameServer::realmLevels(const Value& request) const {
+    const auto found = _rules.realmLevels.find(request[ServerAPI::REALM_KEY_FIELD].toString());
+    if (found == _rules.realmLevels.end()) {
+        return refusal("The realm has no levels.");
+    }
+    return Value::map({{"success", true}, {"levels", found->second}});
+}
+
+Value GameServer::runsOf(const std::string& player) {
+    const auto rows = _database.run("SELECT runs FROM realmRuns WHERE player = ?", {player});
+    return rows.empty() ? Value::list() : Json::parse(rows.front()[0]);
+}
+
+void GameServer::addRealmBlocks(const std::string& player, const Value& reply) {
+    if (_rules.realmSchedule.isNull()) {
+        return;
+    }
+    const Value blocks = RealmSchedule::blocksAt(_rules.realmSchedule, _clock(), runsOf(player));
+    for (const auto& [name, slots] : blocks.members()) {
+        reply.set(name, slots);
+    }
 }
 
 /// What the player has already stands.

@@ -6,6 +6,7 @@
 #include "game/server/transport/HTTPTalk.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,12 +25,21 @@ struct ServerRules {
 
     std::string signingKey;
     std::map<int, Level> levels;
+    /// When the server-driven realms run; the same file as the device's.
+    Value realmSchedule;
+    /// Each realm's levels by its key, as the package holds them.
+    std::map<std::string, Value, std::less<>> realmLevels;
 };
 
 /// Keeps each player's best scores and balances, and answers signed requests with them.
 class GameServer {
 public:
-    GameServer(const std::filesystem::path& databaseFile, ServerRules rules);
+    /// The calendar, in milliseconds since 1970.
+    using Clock = std::function<Milliseconds()>;
+
+    GameServer(const std::filesystem::path& databaseFile, ServerRules rules, Clock clock = systemClock);
+
+    static Milliseconds systemClock();
 
     /// The body of the reply to one envelope.
     std::string respond(std::string_view envelope);
@@ -39,6 +49,10 @@ public:
 private:
     Value answer(const Value& request);
     Value synchronise(const std::string& player, const Value& request);
+    Value answerRealm(const std::string& player, const Value& request);
+    Value realmLevels(const Value& request) const;
+    Value runsOf(const std::string& player);
+    void addRealmBlocks(const std::string& player, const Value& reply);
     void adoptProgress(const std::string& player, const std::string& from);
     void storeScores(const std::string& player, const Value& scoresText);
     void storeBalance(const std::string& player, const std::string& currency, const Value& amount);
@@ -47,6 +61,7 @@ private:
     int starsFor(int level, double score) const;
 
     ServerRules _rules;
+    Clock _clock;
     HTTPTalk _signer;
     Database _database;
     MessagesDesk _messages{_database};

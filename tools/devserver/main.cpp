@@ -10,12 +10,25 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
 using namespace skyrowan;
 
-void serveUntilInterrupted(int port, const std::filesystem::path& databaseFile) {
+/// The real calendar, or one that started that many days into the realms' first cycle when the server did, as the
+/// playtest tool's calendar does.
+GameServer::Clock clockFor(const ServerRules& rules, std::optional<double> realmDay) {
+    if (!realmDay) {
+        return GameServer::systemClock;
+    }
+    constexpr double DAY = 86'400'000;
+    const auto epoch = static_cast<Milliseconds>(rules.realmSchedule["epoch"].toNumber());
+    const Milliseconds offset = epoch + static_cast<Milliseconds>(*realmDay * DAY) - GameServer::systemClock();
+    return [offset] { return GameServer::systemClock() + offset; };
+}
+
+void serveUntilInterrupted(int port, const std::filesystem::path& databaseFile, std::optional<double> realmDay) {
     // Blocked before any thread starts, so that only the wait below takes them.
     sigset_t interrupts;
     sigemptyset(&interrupts);
@@ -25,7 +38,9 @@ void serveUntilInterrupted(int port, const std::filesystem::path& databaseFile) 
 
     HostOptions machine;
     machine.completeFromSystem();
-    GameServer game(databaseFile, ServerRules::fromPackage(machine.packageFolder));
+    ServerRules rules = ServerRules::fromPackage(machine.packageFolder);
+    const GameServer::Clock clock = clockFor(rules, realmDay);
+    GameServer game(databaseFile, std::move(rules), clock);
     SocialNetworkServer social(databaseFile);
     MarketingServer marketing(databaseFile, machine.packageFolder);
     PushDesk push(databaseFile);
@@ -51,9 +66,12 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", SKYROWAN_VERSION);
     app.add_option("--port", port, "0 takes any free one")->capture_default_str()->check(CLI::Range(0, 65535));
     app.add_option("--db", databaseFile, "Where the players are kept")->capture_default_str();
+    std::optional<double> realmDay;
+    app.add_option("--realm-day", realmDay, "Run the realms' schedule from that many days into its cycle")
+        ->type_name("DAYS");
     CLI11_PARSE(app, argc, argv);
     try {
-        serveUntilInterrupted(port, databaseFile);
+        serveUntilInterrupted(port, databaseFile, realmDay);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

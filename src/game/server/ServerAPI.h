@@ -38,6 +38,8 @@ public:
     static constexpr const char* MOBILE_SYNC_METHOD = "MobileSync";
     static constexpr const char* START_REALM = "StartRealm";
     static constexpr const char* END_REALM = "EndRealm";
+    /// The field that names the realm of a request to the server about a scheduled realm.
+    static constexpr const char* REALM_KEY_FIELD = "realmKey";
     static constexpr const char* PLAY_BONUS_GAME = "PlayBonusGame";
     static constexpr const char* END_BONUS_GAME = "EndBonusGame";
     static constexpr const char* GET_USER_DATA = "GetUserData";

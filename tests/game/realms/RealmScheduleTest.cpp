@@ -59,5 +59,34 @@ TEST(RealmSchedule, ARunCarriesItsOwnTimesAndASingleTimerStartsWhenItOpens) {
     EXPECT_EQ(single["s"].toNumber(), double(EPOCH + 9 * DAY));
 }
 
+TEST(RealmSchedule, ARunBeginsOnceEndsForGoodAndComesBackInTheNextCycle) {
+    const Milliseconds now = EPOCH + DAY;
+    const Value started = RealmSchedule::startRun(schedule(), Value::list(), "EES1", now);
+    ASSERT_EQ(Json::write(started), R"([{"k":"EES1","o":1768435200000,"s":1768521600000,"e":false}])");
+    const Value again = RealmSchedule::startRun(schedule(), started, "EES1", now + DAY);
+    EXPECT_EQ(Json::write(again), Json::write(started)) << "a begun countdown keeps its start";
+    EXPECT_EQ(RealmSchedule::blocksAt(schedule(), now, started)["questConditions"][0]["data"][0]["d"]["s"].toNumber(),
+              double(now));
+
+    const Value ended = RealmSchedule::endRun(schedule(), started, "EES1", now + DAY);
+    EXPECT_EQ(offered(now + DAY).size(), 1U);
+    EXPECT_EQ(RealmSchedule::blocksAt(schedule(), now + DAY, ended)["questConditions"].size(), 0U);
+    EXPECT_TRUE(RealmSchedule::startRun(schedule(), ended, "EES1", now + DAY).isNull()) << "an ended run stays so";
+    EXPECT_EQ(RealmSchedule::blocksAt(schedule(), now + 14 * DAY, ended)["questConditions"].size(), 1U);
+
+    const Value later = RealmSchedule::startRun(schedule(), ended, "EES1", now + 28 * DAY);
+    EXPECT_EQ(later.size(), 1U) << "the entries of cycles before the last are dropped";
+}
+
+TEST(RealmSchedule, RunsThatDoNotHoldAreRefusedAndASingleTimerCountsFromItsOpening) {
+    const Value none = Value::list();
+    EXPECT_TRUE(RealmSchedule::startRun(schedule(), none, "EES1", EPOCH + 6 * DAY).isNull());
+    EXPECT_TRUE(RealmSchedule::endRun(schedule(), none, "EES1", EPOCH - 1).isNull());
+    EXPECT_TRUE(RealmSchedule::startRun(schedule(), none, "AES1", EPOCH + DAY).isNull()) << "not in this schedule";
+    EXPECT_FALSE(RealmSchedule::isScheduled(schedule(), "AES1"));
+    const Value single = RealmSchedule::startRun(schedule(), none, "STEES1", EPOCH + 9 * DAY + 7);
+    EXPECT_EQ(single[0]["s"].toNumber(), double(EPOCH + 9 * DAY));
+}
+
 } // namespace
 } // namespace skyrowan

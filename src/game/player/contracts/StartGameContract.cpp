@@ -52,6 +52,7 @@ void StartGameContract::describe(Members<StartGameContract>& members) {
     members.field("additionalQuestConditions", &StartGameContract::additionalQuestConditions).alias("aqc");
     members.field("backgroundQuestConditions", &StartGameContract::backgroundQuestConditions).alias("bqc");
     members.field("singleTimerQuestConditions", &StartGameContract::singleTimerQuestConditions).alias("stqc");
+    members.field("realmRuns", &StartGameContract::realmRuns).asList();
     members.field("meta", &StartGameContract::meta);
     members.field("optionalLevels", &StartGameContract::optionalLevels);
     members.field("realmsLevelsAmount", &StartGameContract::realmsLevelsAmount);

@@ -96,6 +96,8 @@ public:
     /// The shop item to offer after this answer.
     int showItemSalePopup = NO_ITEM;
 
+    /// What the player has begun and ended of the scheduled realms' runs, when the device answers for the server.
+    Value realmRuns = Value::list();
     // The plain and the conditional slots of the four kinds of server episode.
     std::vector<Ref<QuestDataItem>> quest;
     std::vector<Ref<QuestConditionsItem>> questConditions;

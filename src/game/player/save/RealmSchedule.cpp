@@ -6,6 +6,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/shell/Realms.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace skyrowan {
@@ -36,6 +37,20 @@ Ref<RealmServerContract> heldRecord(const std::vector<Ref<QuestConditionsItem>>&
         }
     }
     return nullptr;
+}
+
+/// The player's entry of one run, or null.
+Value entryOf(const Value& runs, std::string_view realm, Milliseconds open) {
+    for (const Value& entry : runs.items()) {
+        if (entry["k"].toString() == realm && millisecondsOf(entry["o"]) == open) {
+            return entry;
+        }
+    }
+    return Value(nullptr);
+}
+
+Value entry(std::string_view realm, Milliseconds open, Milliseconds start, bool isEnded) {
+    return Value::map({{"k", std::string(realm)}, {"o", double(open)}, {"s", double(start)}, {"e", isEnded}});
 }
 
 } // namespace
@@ -76,7 +91,7 @@ Value RealmSchedule::recordOf(const Value& realm, Milliseconds runStart) {
                        {"rt", realm["restart"].valueOr(Value(0))}});
 }
 
-Value RealmSchedule::blocksAt(const Value& schedule, Milliseconds now) {
+Value RealmSchedule::blocksAt(const Value& schedule, Milliseconds now, const Value& runs) {
     const Value blocks = Value::map();
     for (const char* name : BLOCKS) {
         blocks.set(name, Value::list());
@@ -89,7 +104,15 @@ Value RealmSchedule::blocksAt(const Value& schedule, Milliseconds now) {
         if (block < 0 || now < open || now >= close) {
             continue;
         }
-        const Value entry = Value::map({{"t", "realm"}, {"d", recordOf(realm, runStart)}});
+        const Value played = entryOf(runs, realm["key"].toString(), open);
+        if (played["e"] == true) {
+            continue;
+        }
+        const Value record = recordOf(realm, runStart);
+        if (millisecondsOf(played["s"]) > 0) {
+            record.set("s", played["s"]);
+        }
+        const Value entry = Value::map({{"t", "realm"}, {"d", record}});
         // A rule without conditions always holds.
         blocks[BLOCKS[block]].push(Value::map(
             {{"enabled", true}, {"conditions", Value::list({Value::map()})}, {"data", Value::list({entry})}}));
@@ -97,12 +120,70 @@ Value RealmSchedule::blocksAt(const Value& schedule, Milliseconds now) {
     return blocks;
 }
 
+bool RealmSchedule::isScheduled(const Value& schedule, std::string_view realm) {
+    return std::ranges::any_of(schedule["realms"].items(),
+                               [realm](const Value& each) { return each["key"].toString() == realm; });
+}
+
+std::optional<RealmSchedule::Run> RealmSchedule::runAt(const Value& schedule, std::string_view realm,
+                                                       Milliseconds now) {
+    const Milliseconds runStart = cycleStart(schedule, now);
+    for (const Value& each : schedule["realms"].items()) {
+        const Milliseconds open = runStart + millisecondsOf(each["open"]);
+        const Milliseconds close = open + millisecondsOf(each["display"]) + millisecondsOf(each["duration"]);
+        if (each["key"].toString() == realm && open <= now && now < close) {
+            return Run{each, open};
+        }
+    }
+    return std::nullopt;
+}
+
+Value RealmSchedule::keptRuns(const Value& schedule, const Value& runs, Milliseconds now, const Value& entry) {
+    // An entry of a cycle before the last can never match a run again.
+    const Milliseconds oldest = cycleStart(schedule, now) - millisecondsOf(schedule["cycle"]);
+    const Value kept = Value::list();
+    for (const Value& each : runs.items()) {
+        const bool isReplaced = each["k"] == entry["k"] && each["o"] == entry["o"];
+        if (!isReplaced && millisecondsOf(each["o"]) >= oldest) {
+            kept.push(each.deepCopy());
+        }
+    }
+    kept.push(entry);
+    return kept;
+}
+
+Value RealmSchedule::startRun(const Value& schedule, const Value& runs, std::string_view realm, Milliseconds now) {
+    const auto run = runAt(schedule, realm, now);
+    if (!run) {
+        return Value(nullptr);
+    }
+    const Value played = entryOf(runs, realm, run->open);
+    if (played["e"] == true) {
+        return Value(nullptr);
+    }
+    if (millisecondsOf(played["s"]) > 0) {
+        return keptRuns(schedule, runs, now, played.deepCopy());
+    }
+    // A single-timer realm's countdown has run since it opened.
+    const Milliseconds start = blockOf(run->realm) == 3 ? run->open : now;
+    return keptRuns(schedule, runs, now, entry(realm, run->open, start, false));
+}
+
+Value RealmSchedule::endRun(const Value& schedule, const Value& runs, std::string_view realm, Milliseconds now) {
+    const auto run = runAt(schedule, realm, now);
+    if (!run) {
+        return Value(nullptr);
+    }
+    const Milliseconds start = millisecondsOf(entryOf(runs, realm, run->open)["s"]);
+    return keptRuns(schedule, runs, now, entry(realm, run->open, start, true));
+}
+
 void RealmSchedule::applyToSave(StartGameContract& save, Milliseconds now) {
     const Value schedule = Config::getGameSettingsConfig(CONFIG_NAME);
-    if (schedule.isNull()) {
+    if (schedule.isNull() || _isServed) {
         return;
     }
-    const Value blocks = blocksAt(schedule, now);
+    const Value blocks = blocksAt(schedule, now, save.realmRuns);
     // Only the lists of a kind whose scheduled realm the game has are the schedule's to keep.
     bool isScheduled[std::size(BLOCKS)] = {};
     for (const Value& realm : schedule["realms"].items()) {

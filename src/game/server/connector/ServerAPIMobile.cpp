@@ -1,5 +1,6 @@
 #include "game/server/connector/ServerAPIMobile.h"
 
+#include "foundation/config/Config.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
@@ -10,6 +11,7 @@
 #include "game/player/UserSkillManager.h"
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/RealmSchedule.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
@@ -92,6 +94,7 @@ bool ServerAPIMobile::isValidOfflineRequestMethod(Text method) {
 
 void ServerAPIMobile::construct() {
     _synchroniser = make<Synchroniser>();
+    RealmSchedule::setServed(TransportManager::hasServer());
 }
 
 void ServerAPIMobile::startGame(AnswerCallback done, const Value&, Text, Text) {
@@ -157,7 +160,7 @@ void ServerAPIMobile::setItem(AnswerCallback done, int id) {
 }
 
 void ServerAPIMobile::getInfoLevels(AnswerCallback done, Text realm) {
-    Route::toDevice(ServerAPI::GET_INFO_LEVELS, done, Value::map({{"realm", realm}}));
+    sendRealmRequest(ServerAPI::GET_INFO_LEVELS, done, realm, RealmAnswer::Server);
 }
 
 void ServerAPIMobile::getCurrency(AnswerCallback done) {
@@ -209,11 +212,33 @@ void ServerAPIMobile::updateBalance(double balance, AnswerCallback done) {
 }
 
 void ServerAPIMobile::startRealm(AnswerCallback done, Text realm) {
-    Route::toDevice(ServerAPI::START_REALM, done, Value::map({{"realm", realm}}));
+    sendRealmRequest(ServerAPI::START_REALM, done, realm, RealmAnswer::Device);
 }
 
 void ServerAPIMobile::endRealm(AnswerCallback done, Text realm) {
-    Route::toDevice(ServerAPI::END_REALM, done, Value::map({{"realm", realm}}));
+    sendRealmRequest(ServerAPI::END_REALM, done, realm, RealmAnswer::Device);
+}
+
+void ServerAPIMobile::sendRealmRequest(const char* method, AnswerCallback done, Text realm, RealmAnswer taken) {
+    // Each responder gets a map of its own, since sending writes into it.
+    const auto askDevice = [method, done, realm = std::string(realm)] {
+        Route::toDevice(method, done, Value::map({{"realm", realm}}));
+    };
+    const Value schedule = Config::getGameSettingsConfig(RealmSchedule::CONFIG_NAME);
+    if (!Route::isServerInReach() || !RealmSchedule::isScheduled(schedule, realm)) {
+        askDevice();
+        return;
+    }
+    // The transport keeps "realm" off the wire.
+    const Value fields = Value::map({{ServerAPI::REALM_KEY_FIELD, realm}, {"me", _synchroniser->installationId()}});
+    Route::toServer(method, callback([askDevice, done, taken](const Value& answer) {
+                        if (taken == RealmAnswer::Server && Answer::isSuccess(answer)) {
+                            done(answer);
+                        } else {
+                            askDevice();
+                        }
+                    }),
+                    fields);
 }
 
 void ServerAPIMobile::playBonusGame(AnswerCallback done, int rate) {

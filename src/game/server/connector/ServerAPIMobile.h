@@ -47,6 +47,15 @@ public:
     bool isRealHistoryAccepted() const override;
 
 private:
+    /// Whose answer a request about a scheduled realm takes when the server is in reach.
+    enum class RealmAnswer {
+        /// The device's, once the server has answered: it keeps the same in the save and answers with that.
+        Device,
+        /// The server's, or the device's when the server refuses.
+        Server,
+    };
+    void sendRealmRequest(const char* method, AnswerCallback done, Text realm, RealmAnswer taken);
+
     Ref<Synchroniser> _synchroniser;
 };
 

@@ -25,6 +25,8 @@ public:
     void synchroniseLocally(const Balances& balances, AnswerCallback done);
 
     bool isRealHistoryAccepted() const { return _isRealHistoryAccepted; }
+    /// This installation's address, by which the server knows a player without an account.
+    const std::string& installationId() const { return _deviceId; }
 
 private:
     /// What one request carried, and what held when it left.

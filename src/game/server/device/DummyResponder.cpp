@@ -1,7 +1,9 @@
 #include "game/server/device/DummyResponder.h"
 
 #include "engine/core/Error.h"
+#include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
+#include "foundation/config/Config.h"
 #include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/field/model/LevelInfo.h"
@@ -16,6 +18,7 @@
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/player/save/RealmSchedule.h"
 #include "game/realms/BonusLevelBackend.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/device/LevelWin.h"
@@ -133,10 +136,31 @@ Reply useDailyBonus(const Value& request) {
     return spinWheel(type);
 }
 
-Reply startRealm(const Value& request) {
-    if (const std::string realm = realmOf(request); realm != Realms::REGULAR) {
-        GameDataManager::updateExtraEpisodeStartTime(TimeUtil::getServerCurrentTimestampSec(), realm);
+/// Keeps what the schedule's rules make of a scheduled realm's run; false when they refuse it. A realm that the
+/// schedule does not name passes.
+bool keepScheduledRun(const std::string& realm,
+                      Value (*rule)(const Value&, const Value&, std::string_view, Milliseconds)) {
+    const Value schedule = Config::getGameSettingsConfig(RealmSchedule::CONFIG_NAME);
+    if (!RealmSchedule::isScheduled(schedule, realm)) {
+        return true;
     }
+    const Value runs = rule(schedule, save()->realmRuns, realm, SystemTime::now());
+    if (runs.isNull()) {
+        return false;
+    }
+    save()->realmRuns = runs;
+    return true;
+}
+
+Reply startRealm(const Value& request) {
+    const std::string realm = realmOf(request);
+    if (realm == Realms::REGULAR) {
+        return save();
+    }
+    if (!keepScheduledRun(realm, RealmSchedule::startRun)) {
+        return failure();
+    }
+    GameDataManager::updateExtraEpisodeStartTime(TimeUtil::getServerCurrentTimestampSec(), realm);
     return save();
 }
 
@@ -154,6 +178,8 @@ Reply endRealm(const Value& request) {
         {[](std::string_view realm) { return realm != Realms::REGULAR; }, GameDataManager::completeExtraEpisode},
     };
     const std::string realm = realmOf(request);
+    // A run whose time is over is offered no more in any case.
+    keepScheduledRun(realm, RealmSchedule::endRun);
     const auto* kind = std::ranges::find_if(KINDS, [&realm](const Kind& each) { return each.holds(realm); });
     if (kind != std::end(KINDS)) {
         kind->complete(realm);
