@@ -183,6 +183,12 @@ TEST_F(FarmRulesTest, TheZoneWindowBuildsTheZonesAroundTheOneThatShowsMost) {
     manager->updateQualityBg();
     EXPECT_EQ(manager->loadedRange(), (std::pair{0, 4})) << "the window's edge came into view";
     EXPECT_FALSE((*containers)[7]->view());
+    // Straight to the bottom: the last zone is the list's edge, which alone would ask for no rebuild.
+    culling->setVisibleViewport({0, 830, 100, 170});
+    manager->updateQualityBg();
+    EXPECT_EQ(manager->loadedRange(), (std::pair{6, 9})) << "a jump past the window builds the zones it shows";
+    EXPECT_TRUE((*containers)[8]->view());
+    EXPECT_FALSE((*containers)[4]->view());
 }
 
 TEST_F(FarmRulesTest, TheSpendAnimationCountsItsFlightsByTheAmount) {

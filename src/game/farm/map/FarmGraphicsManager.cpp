@@ -53,11 +53,15 @@ bool FarmGraphicsManager::needsRebuild(const Window& window) const {
     if (!_rangeMinMaxOfLoaded) {
         return true;
     }
+    // A view that jumps, as a scroll to a far helper does, may show zones past the loaded range without touching
+    // its edges: they would stay empty.
+    const bool leavesWindow =
+        window.lowest >= 0 && (window.lowest < _rangeMinMaxOfLoaded->min || window.highest > _rangeMinMaxOfLoaded->max);
     const int last = static_cast<int>(_containers->size()) - 1;
     const bool reachesLow = window.lowest >= 0 && window.lowest <= _rangeMinMaxOfLoaded->min && window.lowest != 0;
     const bool reachesHigh =
         window.highest >= 0 && window.highest >= _rangeMinMaxOfLoaded->max && window.highest != last;
-    return reachesLow || reachesHigh;
+    return leavesWindow || reachesLow || reachesHigh;
 }
 
 void FarmGraphicsManager::updateQualityBg(bool isForce) {
