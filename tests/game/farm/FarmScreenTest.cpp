@@ -189,28 +189,26 @@ TEST_F(FarmScreenTest, TheFirstHelpersUpgradeTutorialLeadsFromTheMapsButtonToIts
     FarmVisit::enterFromMap(*this);
     await("the first helper's upgrade", [] { return upgradeDialog() && upgradeDialog()->isReady(); });
     const Ref<HelperUpgradeDialogMobile> dialog = upgradeDialog();
-    EXPECT_EQ(dialog->view()->getButtonByName(HelperUpgradeDialogMobile::MAIN_BUTTON)->text(), "450")
+    EXPECT_EQ(dialog->view()->getButtonByName(HelperUpgradeDialogMobile::MAIN_BUTTON)->text(), "250")
         << "in the tutorial the first helper buys every step up to its next skill level";
     const Ref<FarmZoneView> zone = FarmVisit::awaitZone(*this, 0);
     EXPECT_TRUE(zone->tutorialUpgrade());
     tap(dialog->view()->getButtonByName(HelperUpgradeDialogMobile::MAIN_BUTTON));
     await("the dialog to close", [&dialog] { return !dialog->isShown(); });
     wait(3);
-    EXPECT_EQ(itemLevel(0), 3) << "the steps of the first skill level and the one that opens the second";
+    EXPECT_EQ(itemLevel(0), 2) << "the step of the first skill level and the one that opens the second";
 }
 
 TEST_F(FarmScreenTest, ALevelUpFillsTheBarAndTheDialogReopensAtTheNextSkillLevel) {
     openFarm();
-    for (int purchase = 0; purchase < 2; ++purchase) {
-        FarmVisit::openUpgrade(*this, OPENED_HELPER);
-        FarmVisit::buyUpgrade(*this);
-    }
+    FarmVisit::openUpgrade(*this, OPENED_HELPER);
+    FarmVisit::buyUpgrade(*this);
     FarmVisit::openUpgrade(*this, OPENED_HELPER);
     const Ref<HelperUpgradeDialogMobile> dialog = upgradeDialog();
-    EXPECT_EQ(dialog->view()->getTextFieldByName(HelperUpgradeDialogMobile::LEVEL_TEXT)->text(), "Step 2 of 3");
+    EXPECT_EQ(dialog->view()->getTextFieldByName(HelperUpgradeDialogMobile::LEVEL_TEXT)->text(), "Step 1 of 2");
     tap(dialog->view()->getButtonByName(HelperUpgradeDialogMobile::MAIN_BUTTON));
     wait(0.1);
-    // The new skill level has two steps: its bar shows both reached.
+    // Every skill level has two steps, as the bar has two segments: a level-up shows both reached.
     EXPECT_EQ(dialog->view()->getTextFieldByName(HelperUpgradeDialogMobile::LEVEL_TEXT)->text(), "Step 2 of 2");
     for (int segment = 1; segment <= 2; ++segment) {
         const auto image = dialog->view()->getImageByName(HelperUpgradeDialogMobile::SEGMENT + std::to_string(segment));

@@ -394,7 +394,7 @@ TEST(HelpersRelaunch, AnUpgradeIsPaidOnceAndKeptAcrossARelaunch) {
         GameHelperUpgradeManager::instance().unlockHelper(0);
         Ledger::settle(Ledger::SOFT, 1000, "test");
         Main::userModel()->setSoftCurrency(1000);
-        // Steps 1 and 2 (100 and 150) belong to skill 1; step 3 (200) is the first of skill 2.
+        // Step 1 (100) belongs to skill 1; step 2 (150) is the first of skill 2.
         bool bought = false;
         GameHelperUpgradeManager::instance().upgradeHelperItemToLvlUp(
             0, callback([&bought](bool done) { bought = done; }));
@@ -403,13 +403,13 @@ TEST(HelpersRelaunch, AnUpgradeIsPaidOnceAndKeptAcrossARelaunch) {
         owned.set("bought", bought);
         return owned;
     });
-    EXPECT_THAT(first, IsJson(R"({"id": 0, "extendedId": "p0", "itemLevel": 3, "skill": 2, "soft": 550,
+    EXPECT_THAT(first, IsJson(R"({"id": 0, "extendedId": "p0", "itemLevel": 2, "skill": 2, "soft": 750,
                                   "bought": true})"));
     const Value second = Harness::runApart(options, [&ownOrange](Harness& game) {
         game.launchAtLevel(5);
         return ownOrange();
     });
-    EXPECT_THAT(second, IsJson(R"({"id": 0, "extendedId": "p0", "itemLevel": 3, "skill": 2, "soft": 550})"));
+    EXPECT_THAT(second, IsJson(R"({"id": 0, "extendedId": "p0", "itemLevel": 2, "skill": 2, "soft": 750})"));
 }
 
 } // namespace
