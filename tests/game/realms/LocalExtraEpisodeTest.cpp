@@ -1,3 +1,4 @@
+#include "engine/core/Json.h"
 #include "engine/display/text/TextField.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/field/model/LevelInfo.h"
@@ -8,6 +9,7 @@
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
 #include "game/realms/dialogs/ExtraEpisodeInvite.h"
 #include "game/realms/dialogs/ExtraEpisodeReward.h"
+#include "game/realms/dialogs/ExtraEpisodeRewardFlexible.h"
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
 #include "game/shell/Main.h"
 
@@ -28,6 +30,16 @@ protected:
         ASSERT_TRUE(waitUntil([] { return shown<LevelStartMobile>() && shown<LevelStartMobile>()->isReady(); }));
     }
 };
+
+TEST_F(LocalExtraEpisodeTest, AWonLevelsRewardOnTheMainMapShowsItsPrizeAndCollectsIt) {
+    launchAt(11);
+    clearDialogs();
+    DialogManager::addDialog(make<LevelRewardFlexible>(Realms::REGULAR, true), DialogManager::CONFIGURED_PRIORITY,
+                             nullptr, Json::parse("[120]"));
+    ASSERT_TRUE(waitUntil([] { return shown<LevelRewardFlexible>() && shown<LevelRewardFlexible>()->isReady(); }));
+    tap("interactiveLayer.buttonMain");
+    EXPECT_TRUE(waitUntil([] { return !shown<LevelRewardFlexible>(); }));
+}
 
 TEST_F(LocalExtraEpisodeTest, TheLobbyButtonInvitesAndTheInviteOpensTheRealmOnItsNextLevel) {
     enterOrchard();

@@ -570,6 +570,11 @@ void showRealmRewardFlexible() {
                               Json::parse(R"([200, {"id": 122, "count": 1}, {"soft": 25}])"));
 }
 
+void showLevelReward() {
+    DialogManager::showDialog(make<LevelRewardFlexible>(Realms::REGULAR, true), Value(),
+                              Json::parse(R"([120, {"id": 1, "count": 2}])"));
+}
+
 void showRealmWait() {
     DialogManager::showDialog(make<WaitForEpisodeInviteDialog>("Canyon", true), "AES1", 4000, Value());
 }
@@ -838,6 +843,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"realmNodeDialog", Launch, showInRealms<showRealmNodeDialog>, "BEESNodeDialogCombined"},
     {"realmRewardFlexible", Launch, showInRealms<showRealmRewardFlexible>, "ExtraEpisodeRewardFlexible"},
     {"realmWait", Launch, showInRealms<showRealmWait>, "WaitForEpisodeInviteDialog"},
+    {"levelReward", Launch, showInRealms<showLevelReward>, "LevelRewardFlexible"},
     {"realmAnnouncement", Launch, showInRealms<showRealmAnnouncement>, "AESAnnouncement"},
     {"farmPanel", Launch, FarmExhibits::showPanel},
     {"farm", Launch, FarmExhibits::showFarm},
