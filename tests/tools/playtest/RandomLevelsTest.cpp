@@ -16,13 +16,13 @@ TEST(RandomLevels, MakesSoundLevelsThatMixEveryFeature) {
     for (const Value& level : levels) {
         EXPECT_EQ(make<LevelInfo>(level)->findBuildProblem(), std::nullopt);
         const std::string map = level["M"].toString();
-        for (const char* feature : {"j1_1", "sr0", "sb", "H", ",r", "ch0", "g0", "B", "Pd1", "k"}) {
+        for (const char* feature : {"j1_1", "sr0", "sb", "H", "S", "prt", ",r", "ch0", "g0", "B", "Pd1", "k"}) {
             if (map.find(feature) != std::string::npos) {
                 seen.insert(feature);
             }
         }
     }
-    EXPECT_EQ(seen.size(), 10U);
+    EXPECT_EQ(seen.size(), 12U);
     EXPECT_EQ(RandomLevels::make(3, 3)[2]["M"], levels[2]["M"]) << "the same seed gives the same maps";
 }
 
@@ -54,6 +54,14 @@ TEST(RandomLevels, ReachEverySymbolOfTheMapVocabulary) {
         }
     }
     EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+TEST(RandomLevels, PlayWithEachCountOfColoursFromThreeToSix) {
+    std::set<int> counts;
+    for (const Value& level : RandomLevels::make(60, 5)) {
+        counts.insert(level["bC"].toInt());
+    }
+    EXPECT_EQ(counts, (std::set<int>{3, 4, 5, 6}));
 }
 
 } // namespace

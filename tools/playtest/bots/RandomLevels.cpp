@@ -20,6 +20,8 @@ namespace {
 
 constexpr int SIZE = 9;
 constexpr int MOST_TRIES = 50;
+/// Boards of three colours cascade the longest.
+constexpr int MIN_COLOURS = 3;
 
 /// Goal keys of every kind that a map can hold, so that the goals count them too.
 constexpr std::string_view GOALS[] = {"tcb", "tl",  "tmb", "tt", "tg",  "tn", "tnl", "tc",
@@ -70,6 +72,11 @@ const Symbols& symbols() {
 }
 
 constexpr char TELEPORTS[] = {'Z', 'Q', 'T', 'U'};
+constexpr std::string_view HOLES[] = {"H", "I", "H", "I", "S"};
+
+bool isHole(std::string_view cell) {
+    return std::ranges::find(HOLES, cell) != std::end(HOLES);
+}
 /// Mostly plain spawn points, with some for drops, crawlers and marked candies.
 constexpr std::string_view SPAWN_CODES = "11111133345";
 
@@ -85,6 +92,7 @@ public:
         addHoles(cells);
         addWalls(cells);
         addTeleports(cells);
+        addTeleportPoints(cells);
         addConveyor(cells);
         addHiddenObject(cells);
         addDish(cells);
@@ -122,7 +130,7 @@ private:
             corner, {corner.x + 1, corner.y}, {corner.x, corner.y + 1}, {corner.x + 1, corner.y + 1}};
         // Holes, walls, teleports and the like keep their cells.
         const auto isTaken = [&cells](GridPoint cell) {
-            return cells[cell] == "H" || cells[cell] == "I" || cells[cell].find(',') != std::string::npos;
+            return isHole(cells[cell]) || cells[cell].find(',') != std::string::npos;
         };
         if (std::ranges::none_of(square, isTaken)) {
             for (const GridPoint cell : square) {
@@ -131,16 +139,31 @@ private:
         }
     }
 
+    /// Gaps, holes that stop the fall and now and then one that chips fall out of.
     void addHoles(Grid<std::string>& cells) {
         for (int hole = between(0, 6); hole > 0; --hole) {
-            cells.set({between(0, SIZE - 1), between(0, SIZE - 2)}, chance(0.5) ? "H" : "I");
+            cells.set({between(0, SIZE - 1), between(0, SIZE - 2)}, pick(HOLES));
+        }
+    }
+
+    /// A few cells among which the chips are passed round after each move.
+    void addTeleportPoints(Grid<std::string>& cells) {
+        if (chance(0.7)) {
+            return;
+        }
+        for (int point = between(2, 4); point > 0; --point) {
+            const GridPoint cell{between(0, SIZE - 1), between(1, SIZE - 1)};
+            const MapSymbol* meaning = MapSymbol::find(cells[cell]);
+            if (meaning && meaning->ball && !meaning->blocker) {
+                cells.set(cell, cells[cell] + "," + std::string(GameConfig::TELEPORT_POINT));
+            }
         }
     }
 
     void addWalls(Grid<std::string>& cells) {
         for (int wall = between(0, 6); wall > 0; --wall) {
             const GridPoint cell{between(0, SIZE - 1), between(0, SIZE - 1)};
-            if (cells[cell] != "H" && cells[cell] != "I") {
+            if (!isHole(cells[cell])) {
                 cells.set(cell, cells[cell] + fmt::format(",{}{}", chance(0.5) ? "sb" : "eb", between(1, 15)));
             }
         }
@@ -189,7 +212,7 @@ private:
     void addExits(Grid<std::string>& cells) {
         for (int x = 0; x < SIZE; ++x) {
             const std::string& symbol = cells[{x, 0}];
-            if (symbol != "H" && symbol != "I" && chance(0.5)) {
+            if (!isHole(symbol) && chance(0.5)) {
                 cells.set({x, 0}, symbol + ",r");
             }
         }
@@ -216,7 +239,7 @@ private:
                "tI": {}, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "lE": {{"tpd": [1, 2, 3, 4]}},
                "S": {{"ch": {s}, "cv": {s}, "k": {s}, "mb0": {s}, "B": {s}, "g_random": {s}, "d{{0}}": {s},
                       "em": {s}, "6": {s}}}}})",
-            id, between(12, 25), between(4, 6), between(6, 15), between(1, 3), fmt::arg("s", settings)));
+            id, between(12, 25), between(MIN_COLOURS, 6), between(6, 15), between(1, 3), fmt::arg("s", settings)));
         level.set("M", map);
         level.set("c", spawns);
         level.set("lC", goals);
