@@ -2,6 +2,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/text/TextField.h"
+#include "game/effects/actions/TweenPackage.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/contracts/RealmContract.h"
 #include "game/session/GVars.h"
@@ -12,13 +13,6 @@
 
 namespace skyrowan {
 namespace {
-
-void showChild(DisplayObject* element, const char* name, bool shown) {
-    auto* holder = as<DisplayObjectContainer>(element);
-    if (DisplayObject* child = holder ? holder->getChildByName(name) : nullptr) {
-        child->setVisible(shown);
-    }
-}
 
 const RealmServerContract* currentRealmData() {
     AppUserModel& player = *Main::userModel();
@@ -33,19 +27,87 @@ const RealmServerContract* currentRealmData() {
 
 } // namespace
 
-void RealmPopupProgresItem::construct(DisplayObject* element, int levelNumber, const std::string& status) {
+void RealmPopupProgresItem::construct(DisplayObject* view, const Value& config) {
     Object::construct();
-    _element = element;
-    _status = status;
-    showChild(element, "bgChecked", status == CHECKED_STATUS);
-    showChild(element, "check", status == CHECKED_STATUS);
-    showChild(element, "bgCompleted", status == COMPLETED_STATUS);
-    showChild(element, "bgNotActive", status == NOT_ACTIVE_STATUS);
-    auto* holder = as<DisplayObjectContainer>(element);
-    if (auto* number = holder ? as<TextField>(holder->getChildByName("number")) : nullptr) {
-        number->setText(std::to_string(levelNumber));
-        number->setVisible(status != CHECKED_STATUS);
+    _view = view;
+    if (!config.isNull() && !config.isAbsent()) {
+        init(config);
     }
+}
+
+void RealmPopupProgresItem::init(const Value& config) {
+    if (!_view || !config.isMap()) {
+        return;
+    }
+    if (config.has(TWEEN_NAME)) {
+        _tweenName = config[TWEEN_NAME].toString();
+    }
+    if (config.has(STATUS) && config.has(LEVEL)) {
+        setStatus(config[STATUS].toString(), config[LEVEL].toString());
+    }
+}
+
+void RealmPopupProgresItem::setStatus(const std::string& status, const std::string& text) {
+    if (status == PROGRESS_STATUS_COMPLETE) {
+        setComplete();
+    } else if (status == PROGRESS_STATUS_CURRENT) {
+        setCurrent(text);
+    } else {
+        setInactive(status == PROGRESS_STATUS_INACTIVE ? text : "0");
+    }
+}
+
+DisplayObject* RealmPopupProgresItem::setChildVisible(const char* name, bool visible) const {
+    auto* holder = as<DisplayObjectContainer>(_view.get());
+    DisplayObject* child = holder ? holder->getChildByName(name) : nullptr;
+    if (child) {
+        child->setVisible(visible);
+    }
+    return child;
+}
+
+void RealmPopupProgresItem::updateTextField(const std::optional<std::string>& text) const {
+    auto* holder = as<DisplayObjectContainer>(_view.get());
+    auto* field = holder ? as<TextField>(holder->getChildByName(TEXT_FIELD)) : nullptr;
+    if (!field) {
+        return;
+    }
+    if (text) {
+        field->setText(*text);
+    }
+    field->setVisible(text.has_value());
+}
+
+void RealmPopupProgresItem::setComplete() {
+    setChildVisible(BLUE_BG, true);
+    setChildVisible(GREEN_BG, false);
+    setChildVisible(GREY_BG, false);
+    updateTextField(std::nullopt);
+    startTween(setChildVisible(CHECK_SIGN, true));
+}
+
+void RealmPopupProgresItem::setCurrent(const std::string& text) {
+    setChildVisible(BLUE_BG, false);
+    setChildVisible(GREEN_BG, true);
+    setChildVisible(GREY_BG, false);
+    setChildVisible(CHECK_SIGN, false);
+    updateTextField(text);
+}
+
+void RealmPopupProgresItem::setInactive(const std::string& text) {
+    setChildVisible(BLUE_BG, false);
+    setChildVisible(GREEN_BG, false);
+    setChildVisible(GREY_BG, true);
+    setChildVisible(CHECK_SIGN, false);
+    updateTextField(text);
+}
+
+void RealmPopupProgresItem::startTween(DisplayObject* target) {
+    if (!target || _tweenName.empty()) {
+        onTweenComplete();
+        return;
+    }
+    _tween = TweenPackage::tween(target, _tweenName, callback(this, &RealmPopupProgresItem::onTweenComplete));
 }
 
 std::vector<Ref<RealmPopupProgresItem>> RealmProgressItems::build(DialogView* view) {
@@ -69,10 +131,12 @@ std::vector<Ref<RealmPopupProgresItem>> RealmProgressItems::build(DialogView* vi
         }
         element->setTouchable(false);
         const bool hasEntry = history && index < static_cast<int>(history->size()) && (*history)[index];
-        const char* status = !hasEntry                      ? RealmPopupProgresItem::NOT_ACTIVE_STATUS
-                             : (*history)[index]->stars > 0 ? RealmPopupProgresItem::CHECKED_STATUS
-                                                            : RealmPopupProgresItem::COMPLETED_STATUS;
-        items.push_back(make<RealmPopupProgresItem>(element.get(), index + 1, status));
+        const char* status = !hasEntry                      ? RealmPopupProgresItem::PROGRESS_STATUS_INACTIVE
+                             : (*history)[index]->stars > 0 ? RealmPopupProgresItem::PROGRESS_STATUS_COMPLETE
+                                                            : RealmPopupProgresItem::PROGRESS_STATUS_CURRENT;
+        const Value config =
+            Value::map({{RealmPopupProgresItem::LEVEL, index + 1}, {RealmPopupProgresItem::STATUS, status}});
+        items.push_back(make<RealmPopupProgresItem>(element.get(), config));
         element->moveTo(placeholder->x(), placeholder->y());
         element->setVisible(true);
         container->addChild(element);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Value.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,24 +11,52 @@ namespace skyrowan {
 
 class DialogView;
 class DisplayObject;
+class TweenPackage;
 
 /// One level of an episode's progress in a dialog: a check when won, its number highlighted when reached, grey else.
-// TODO(hud): the check's own tween.
 class RealmPopupProgresItem : public Object {
 public:
-    static constexpr auto CHECKED_STATUS = "CHECKED_STATUS";
-    static constexpr auto COMPLETED_STATUS = "COMPLETED_STATUS";
-    static constexpr auto NOT_ACTIVE_STATUS = "NOT_ACTIVE_STATUS";
+    static constexpr auto PROGRESS_STATUS_INACTIVE = "NOT_ACTIVE_STATUS";
+    static constexpr auto PROGRESS_STATUS_COMPLETE = "CHECKED_STATUS";
+    /// The look of the level reached, not of a level won.
+    static constexpr auto PROGRESS_STATUS_CURRENT = "COMPLETED_STATUS";
+    static constexpr auto BLUE_BG = "blueBg";
+    static constexpr auto GREEN_BG = "greenBg";
+    static constexpr auto GREY_BG = "greyBg";
+    static constexpr auto CHECK_SIGN = "okGreen";
+    static constexpr auto TEXT_FIELD = "levelNumber";
+    /// Keys of the configuration.
+    static constexpr auto TWEEN_NAME = "tween";
+    static constexpr auto STATUS = "status";
+    static constexpr auto LEVEL = "lvlNum";
 
-    /// The element holds "bgChecked", "bgCompleted", "bgNotActive", "check" and the text "number".
-    void construct(DisplayObject* element, int levelNumber, const std::string& status);
+    /// With a configuration, applies it.
+    void construct(DisplayObject* view, const Value& config = {});
 
-    const std::string& status() const { return _status; }
-    DisplayObject* view() const { return _element.get(); }
+    /// "tween" names the package that the check plays; "status" and "lvlNum" together set the look.
+    void init(const Value& config);
+    /// An unknown status takes the inactive look with "0".
+    void setStatus(const std::string& status, const std::string& text);
+
+    DisplayObject* view() const { return _view.get(); }
+
+protected:
+    /// Does nothing; the check's tween ends here.
+    virtual void onTweenComplete() {}
 
 private:
-    Ref<DisplayObject> _element;
-    std::string _status;
+    DisplayObject* setChildVisible(const char* name, bool visible) const;
+    /// Hidden without a text.
+    void updateTextField(const std::optional<std::string>& text) const;
+    void setComplete();
+    void setCurrent(const std::string& text);
+    void setInactive(const std::string& text);
+    void startTween(DisplayObject* target);
+
+    Ref<DisplayObject> _view;
+    std::string _tweenName;
+    /// Not stopped by the item: the package ends by itself.
+    Ref<TweenPackage> _tween;
 };
 
 /// Fills the container's placeholders with the first levels of the current server episode.
