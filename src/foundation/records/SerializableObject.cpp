@@ -14,6 +14,7 @@ namespace {
 std::vector<ValueMap::Member> copyableMembers(SerializableObject& record) {
     std::vector<ValueMap::Member> entries;
     const RecordType::List members = record.recordType().getProperties();
+    entries.reserve(members->size());
     for (const RecordMember& member : *members) {
         if (member.read && member.bind) {
             entries.emplace_back(member.name, member.read(record, member));
