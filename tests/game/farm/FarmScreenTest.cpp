@@ -328,6 +328,29 @@ TEST_F(FarmScreenTest, TheFarmFindsAZoneByItsVeryRecordAndOpensAtTheHelperItIsGi
     EXPECT_EQ(scroll()->targetHelperId(), 0) << "a helper without a mode is the one to show";
 }
 
+TEST_F(FarmScreenTest, AnOrientationChangeAimsTheFarmAgainAtItsHelperWithTheZoneBuilt) {
+    openFarm();
+    FarmScrollView* view = scroll();
+    const double aimedY = view->specificContainer()->y();
+    for (int i = 0; i < 12 && !view->zoneViewContainers().front()->view(); ++i) {
+        const Point middle = view->getBounds(nullptr).center();
+        drag(middle - Point{0, 200}, middle + Point{0, 200}, 0.2);
+        wait(0.5);
+    }
+    // The last drag's glide comes to rest first.
+    wait(3);
+    ASSERT_NE(view->specificContainer()->y(), aimedY);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::ORIENTATION_CHANGED);
+    wait(1);
+    EXPECT_NEAR(view->specificContainer()->y(), aimedY, 8);
+    const auto& containers = view->zoneViewContainers();
+    const auto opened =
+        std::ranges::find_if(containers, [](const auto& zone) { return zone->helperId() == OPENED_HELPER; });
+    ASSERT_NE(opened, containers.end());
+    EXPECT_TRUE((*opened)->view() && (*opened)->stage()) << "the helper's zone is built and on the screen";
+    EXPECT_FALSE(containers.front()->view()) << "the top zone, far from it, is released";
+}
+
 TEST_F(FarmScreenTest, LeavingTheFarmGoesBackToTheMap) {
     openFarm();
     FarmVisit::leave(*this);
