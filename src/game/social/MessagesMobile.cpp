@@ -21,6 +21,7 @@
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
+#include "game/session/TutorialGate.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -35,7 +36,6 @@
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/tracking/analytics/AppsFlyerWrapper.h"
-#include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
@@ -90,7 +90,7 @@ void MessagesMobile::onNotified(const Value& reply) {
 
 void MessagesMobile::takeList(const Value& reply, bool isServersList) {
     const int next = WinProgress::getLastWinLevelId() + 1;
-    if (TutorialMobile::instance().isShowLevelStartBlocked(next, false)) {
+    if (TutorialGate::get().isShowLevelStartBlocked(next, false)) {
         DialogManager::hideLoadingLocker();
     }
     const bool isIntegration = DebugSwitches::isIntegrationMode();

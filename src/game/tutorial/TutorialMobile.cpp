@@ -10,6 +10,7 @@
 #include "game/realms/OptionalLevelsManager.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
+#include "game/session/TutorialGate.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -56,6 +57,33 @@ void ignoreReply(const Value&) {}
 bool hasStepsToDo(const std::string& progress) {
     return progress.find('0') != std::string::npos;
 }
+
+/// The tutorial's answer to what the lower folders ask of it.
+class TutorialGateAnswer : public TutorialGate {
+public:
+    bool isStepShowing() override {
+        const TutorialMobile& tutorial = TutorialMobile::instance();
+        return tutorial.visible() && tutorial.numChildren() > 0;
+    }
+    DisplayObjectContainer* stepLayer() override { return isStepShowing() ? &TutorialMobile::instance() : nullptr; }
+    void hide() override { TutorialMobile::instance().setVisible(false); }
+    void gameStateStart() override { TutorialMobile::gameStateStart(); }
+    bool hasStepsOnLevel(int levelId) override { return TutorialMobile::instance().hasStepsOnLevel(levelId); }
+    bool isShowLevelStartBlocked(int levelId, bool runBlockerStep) override {
+        return TutorialMobile::instance().isShowLevelStartBlocked(levelId, runBlockerStep);
+    }
+    std::vector<Ref<BallMobile>> ballsAllowedForBooster(int boosterId,
+                                                        const std::vector<Ref<BallMobile>>& balls) override {
+        return TutorialMobile::getBallsAlowedForBooster(boosterId, balls);
+    }
+};
+
+/// The lower folders ask the tutorial through `TutorialGate`, answered from the start.
+const bool answersTheGate = [] {
+    static TutorialGateAnswer answer;
+    TutorialGate::answerWith(&answer);
+    return true;
+}();
 
 } // namespace
 

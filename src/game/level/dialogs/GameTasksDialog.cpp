@@ -9,9 +9,9 @@
 #include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
+#include "game/session/TutorialGate.h"
 #include "game/shell/Realms.h"
 #include "game/shell/sound/SoundManager.h"
-#include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/UIElement.h"
 
@@ -30,7 +30,7 @@ bool levelHas(int flags) {
 }
 
 bool levelHasTutorial() {
-    return GVars::currentLevel() && TutorialMobile::instance().hasStepsOnLevel(GVars::currentLevel()->id());
+    return GVars::currentLevel() && TutorialGate::get().hasStepsOnLevel(GVars::currentLevel()->id());
 }
 
 std::string bossTitleKey() {

@@ -10,8 +10,8 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/GVars.h"
+#include "game/session/TutorialGate.h"
 #include "game/shell/layout/LayoutBlock.h"
-#include "game/tutorial/TutorialMobile.h"
 
 #include <memory>
 
@@ -26,9 +26,8 @@ constexpr auto GLOVE_START_KEY = "startBooster";
 
 /// Where the view acts while a booster is armed: over the dimming, or over a tutorial step that shows.
 DisplayObjectContainer* targetLayer() {
-    TutorialMobile& tutorial = TutorialMobile::instance();
-    if (tutorial.visible() && tutorial.numChildren() > 0) {
-        return &tutorial;
+    if (DisplayObjectContainer* step = TutorialGate::get().stepLayer()) {
+        return step;
     }
     return BoosterMobile::decoration().view();
 }

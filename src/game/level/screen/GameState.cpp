@@ -14,12 +14,12 @@
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
+#include "game/session/TutorialGate.h"
 #include "game/shell/BackButtonUtil.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/sound/SoundManager.h"
-#include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/SettingsManager.h"
@@ -68,7 +68,7 @@ StateView* GameState::view() const {
 }
 
 void GameState::init() {
-    TutorialMobile::gameStateStart();
+    TutorialGate::get().gameStateStart();
     DialogManager::instance().hideAllDialogs(true);
     DialogManager::setState(ID);
     setIsInitialized(true);

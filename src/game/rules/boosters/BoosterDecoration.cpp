@@ -12,12 +12,12 @@
 #include "game/session/BoosterEvent.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
+#include "game/session/TutorialGate.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/layout/stageSize.h"
 #include "game/shell/states/StateMachine.h"
 #include "game/shell/states/StateView.h"
-#include "game/tutorial/TutorialMobile.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/widgets/Spotlight.h"
 
@@ -51,8 +51,7 @@ void BoosterDecoration::construct() {
 }
 
 bool BoosterDecoration::isBlockedByTutorial() const {
-    const TutorialMobile& tutorial = TutorialMobile::instance();
-    return tutorial.visible() && tutorial.numChildren() > 0;
+    return TutorialGate::get().isStepShowing();
 }
 
 /// A switch from one armed booster to another keeps the mask, and the cancel of the first that follows it must not

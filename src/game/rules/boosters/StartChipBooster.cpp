@@ -10,7 +10,7 @@
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/session/GVars.h"
-#include "game/tutorial/TutorialMobile.h"
+#include "game/session/TutorialGate.h"
 
 #include <algorithm>
 
@@ -30,7 +30,7 @@ std::vector<Ref<BallMobile>> StartChipBooster::candidates() const {
         }
     }
     // A tutorial step of the level may name the cells where the booster puts its chip.
-    found = TutorialMobile::getBallsAlowedForBooster(id(), found);
+    found = TutorialGate::get().ballsAllowedForBooster(id(), found);
     ArrayUtils::shuffleVector(found);
     return found;
 }

@@ -4,9 +4,9 @@
 #include "engine/display/input/TouchEvent.h"
 #include "game/effects/actions/TweenPackage.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/TutorialGate.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shop/dialogs/SettingsDialogMobile.h"
-#include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 
@@ -45,7 +45,7 @@ void SettingsPanel::onButtonTouch(TouchEvent& event) {
 }
 
 void SettingsPanel::openSettings() {
-    TutorialMobile::instance().setVisible(false);
+    TutorialGate::get().hide();
     DialogManager::showDialog(MobileRoot::isInGameState() ? make<SettingsDialogMobile>("Ingame", true)
                                                           : make<SettingsDialogMobile>());
 }

@@ -21,9 +21,9 @@
 #include "game/player/AppUserModel.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
+#include "game/session/TutorialGate.h"
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
-#include "game/tutorial/TutorialMobile.h"
 
 #include <algorithm>
 
@@ -48,8 +48,7 @@ void logAndSend(EventName name) {
 }
 
 bool isTutorialShowing() {
-    const TutorialMobile& tutorial = TutorialMobile::instance();
-    return tutorial.visible() && tutorial.numChildren() > 0;
+    return TutorialGate::get().isStepShowing();
 }
 
 } // namespace
