@@ -1,12 +1,11 @@
 #pragma once
 
+#include "game/realms/dialogs/RealmCountdown.h"
 #include "game/ui/dialogs/DialogMobile.h"
 
 namespace skyrowan {
 
 class AbstractEpisodeManager;
-class Event;
-class TextField;
 
 /// Stands before a realm's final level, with the realm's countdown; only the debug console opens it.
 class ExtraEpisodeEnterFinalLevel : public DialogMobile {
@@ -26,11 +25,8 @@ protected:
 
 private:
     void onMainButton();
-    void onTick(Event& event);
-    void onComplete(Event& event);
-    void stopListening();
 
-    Ref<TextField> _timer;
+    Ref<RealmCountdown> _countdown = make<RealmCountdown>();
     Callback<> _mainButtonAction;
     std::string _targetRealm;
     Weak<AbstractEpisodeManager> _manager;

@@ -1,18 +1,14 @@
 #include "game/realms/dialogs/ExtraEpisodeInvite.h"
 
 #include "engine/display/text/TextField.h"
-#include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
-#include "game/realms/ExtraEpisodeTimerEvent.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/views/DialogView.h"
-
-#include <cmath>
 
 namespace skyrowan {
 
@@ -68,20 +64,11 @@ void ExtraEpisodeInvite::prepare(const Value& params) {
         _view->setSkipBackButtonAction(hideClose);
         _view->setElementVisible(CLOSE_BUTTON, !hideClose && !isUnstartedRealm());
         GameDataManager::updateServerRealmStatus(_targetRealm);
-        _timer = _view->getTextFieldByName(TIMER);
-        stopListening();
-        if (_timer && showsCountdown()) {
-            _timer->setText("");
-            AbstractEpisodeManager* manager = _manager.get();
-            const double left = manager ? manager->getTimeRemainForEpisode(_targetRealm) : 0;
-            if (left != 0 && !std::isnan(left)) {
-                _timer->setText(TimeUtil::secondsToTimecode(left));
-                manager->dispatcher()->addEventListener(ExtraEpisodeTimerEvent::TICK,
-                                                        callback(this, &ExtraEpisodeInvite::onTick));
-                manager->dispatcher()->addEventListener(ExtraEpisodeTimerEvent::COMPLETE,
-                                                        callback(this, &ExtraEpisodeInvite::onComplete));
-            }
-        } else if (_timer) {
+        TextField* timer = _view->getTextFieldByName(TIMER);
+        _countdown->stop();
+        if (timer && showsCountdown()) {
+            _countdown->start(timer, _manager.get(), _targetRealm, callback(this, &ExtraEpisodeInvite::onComplete));
+        } else if (timer) {
             _view->setElementVisible(TIMER_GROUP, false);
         }
     }
@@ -95,29 +82,12 @@ void ExtraEpisodeInvite::activate() {
 }
 
 void ExtraEpisodeInvite::deactivate() {
-    stopListening();
+    _countdown->stop();
     DialogMobile::deactivate();
 }
 
-void ExtraEpisodeInvite::stopListening() {
-    if (AbstractEpisodeManager* manager = _manager.get()) {
-        manager->dispatcher()->removeEventListener(ExtraEpisodeTimerEvent::TICK,
-                                                   callback(this, &ExtraEpisodeInvite::onTick));
-        manager->dispatcher()->removeEventListener(ExtraEpisodeTimerEvent::COMPLETE,
-                                                   callback(this, &ExtraEpisodeInvite::onComplete));
-    }
-}
-
-void ExtraEpisodeInvite::onTick(Event& event) {
-    const auto& tick = static_cast<ExtraEpisodeTimerEvent&>(event);
-    if (tick.episodeKey() == _targetRealm && _timer) {
-        _timer->setText(TimeUtil::secondsToTimecode(tick.timeRemainSec()));
-    }
-}
-
-void ExtraEpisodeInvite::onComplete(Event& event) {
-    const auto& complete = static_cast<ExtraEpisodeTimerEvent&>(event);
-    if (complete.episodeKey() == _targetRealm && !complete.isLoop()) {
+void ExtraEpisodeInvite::onComplete(bool isLoop) {
+    if (!isLoop) {
         setCloseOnHide(true);
         hide();
     }
@@ -131,7 +101,7 @@ void ExtraEpisodeInvite::onMainButton() {
 }
 
 void ExtraEpisodeInvite::onHideComplete() {
-    stopListening();
+    _countdown->stop();
     const Callback<> action = _isUserActed ? std::exchange(_mainButtonAction, nullptr) : nullptr;
     _isUserActed = false;
     DialogMobile::onHideComplete();

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "game/realms/dialogs/RealmCountdown.h"
 #include "game/ui/dialogs/DialogMobile.h"
 
 namespace skyrowan {
 
 class AbstractEpisodeManager;
-class Event;
-class TextField;
 
 /// Invites the player into a realm, with the realm's countdown; its main button leads in once it has hidden.
 class ExtraEpisodeInvite : public DialogMobile {
@@ -32,15 +31,14 @@ private:
     bool isUnstartedRealm() const;
     bool showsCountdown() const;
     void onMainButton();
-    void onTick(Event& event);
-    void onComplete(Event& event);
-    void stopListening();
+    /// Closes at the countdown's end, not at the end of a loop.
+    void onComplete(bool isLoop);
 
     Callback<> _mainButtonAction;
     std::string _targetRealm;
     bool _isUserActed = false;
     Weak<AbstractEpisodeManager> _manager;
-    Ref<TextField> _timer;
+    Ref<RealmCountdown> _countdown = make<RealmCountdown>();
 };
 
 /// The invite into an extra-server, additional-server or single-timer realm.
