@@ -7,8 +7,8 @@ namespace skyrowan {
 /// What the farm says on the global bus, and the one event that bubbles up from a zone.
 struct FarmEvents {
     /// The two tutorial modes: also the values of a farm's mode. Their data is the helper the tutorial is about.
-    static constexpr auto HELPER_TUTORIAL_UNLOCK_MODE_ON = EventName{"FARM::HelperTutorialUnlockModeOn"};
-    static constexpr auto HELPER_TUTORIAL_UPGRADE_MODE_ON = EventName{"FARM::HelperTutorialUpgradeModeOn"};
+    static constexpr auto HELPER_UNLOCK_TUTORIAL_MODE_ON = EventName{"FARM::HelperTutorialUnlockModeOn"};
+    static constexpr auto HELPER_UPGRADE_TUTORIAL_MODE_ON = EventName{"FARM::HelperTutorialUpgradeModeOn"};
 
     // The steps of a tutorial, each followed by the helper's id in decimal; their data is the helper's record.
     static constexpr auto UNLOCK_HELPER_LOBBY_TUTORIAL_START = "FARM::LobbyUnlockTutorialStart_";

@@ -33,10 +33,10 @@ void FarmTutorial::startUnlockMode(GameHelperData* helper) {
         return;
     }
     if (helper->id != 0) {
-        FarmManager::enterFarm(helper, std::string(FarmEvents::HELPER_TUTORIAL_UNLOCK_MODE_ON.text()));
+        FarmManager::enterFarm(helper, std::string(FarmEvents::HELPER_UNLOCK_TUTORIAL_MODE_ON.text()));
         return;
     }
-    GVars::eventDispatcherMobile().dispatch(FarmEvents::HELPER_TUTORIAL_UNLOCK_MODE_ON, Value(Ref<Object>(helper)));
+    GVars::eventDispatcherMobile().dispatch(FarmEvents::HELPER_UNLOCK_TUTORIAL_MODE_ON, Value(Ref<Object>(helper)));
     dispatchLater(FarmEvents::UNLOCK_HELPER_LOBBY_TUTORIAL_START, helper, UNLOCK_LOBBY_DELAY);
 }
 
@@ -56,7 +56,7 @@ void FarmTutorial::startUpgradeMode(GameHelperData* helper) {
     if (!helper) {
         return;
     }
-    GVars::eventDispatcherMobile().dispatch(FarmEvents::HELPER_TUTORIAL_UPGRADE_MODE_ON, Value(Ref<Object>(helper)));
+    GVars::eventDispatcherMobile().dispatch(FarmEvents::HELPER_UPGRADE_TUTORIAL_MODE_ON, Value(Ref<Object>(helper)));
     dispatchLater(FarmEvents::UPGRADE_HELPER_LOBBY_TUTORIAL_START, helper, UPGRADE_LOBBY_DELAY);
 }
 

@@ -30,8 +30,8 @@ protected:
 
     /// Each of the farm's tutorial events, as "name#helper id", from now on.
     void recordFarmEvents() {
-        std::vector<std::string> names = {std::string(FarmEvents::HELPER_TUTORIAL_UNLOCK_MODE_ON.text()),
-                                          std::string(FarmEvents::HELPER_TUTORIAL_UPGRADE_MODE_ON.text())};
+        std::vector<std::string> names = {std::string(FarmEvents::HELPER_UNLOCK_TUTORIAL_MODE_ON.text()),
+                                          std::string(FarmEvents::HELPER_UPGRADE_TUTORIAL_MODE_ON.text())};
         for (const char* step :
              {FarmEvents::UNLOCK_HELPER_LOBBY_TUTORIAL_START, FarmEvents::UNLOCK_HELPER_ZONE_TUTORIAL_START,
               FarmEvents::UNLOCK_HELPER_ZONE_UNLOCK_BUTTON_TRIGGERED, FarmEvents::UNLOCK_HELPER_ZONE_TOUCHED_BUT_HELPER,

@@ -252,7 +252,7 @@ TEST_F(FarmScreenTest, TheUnlockTutorialWakesTheHelperAndTheWayBackOpensTheNextL
                                                         callback([&heard, name] { heard.push_back(name); }));
     }
     FarmManager::enterFarm(GameHelpersManager::instance().getHelperById(OPENED_HELPER),
-                           std::string(FarmEvents::HELPER_TUTORIAL_UNLOCK_MODE_ON.text()));
+                           std::string(FarmEvents::HELPER_UNLOCK_TUTORIAL_MODE_ON.text()));
     const Ref<FarmZoneView> zone = FarmVisit::awaitZone(*this, OPENED_HELPER);
     wait(2);
     EXPECT_TRUE(zone->isUnlockMode());

@@ -49,7 +49,7 @@ void FarmExhibits::showNextToUnlock(Driver& game) {
 }
 
 void FarmExhibits::showUnlockTutorial(Driver& game) {
-    enterAt(game, SHOWN_HELPER, std::string(FarmEvents::HELPER_TUTORIAL_UNLOCK_MODE_ON.text()));
+    enterAt(game, SHOWN_HELPER, std::string(FarmEvents::HELPER_UNLOCK_TUTORIAL_MODE_ON.text()));
 }
 
 void FarmExhibits::showSkillTooltip(Driver& game) {

@@ -107,7 +107,7 @@ FarmZoneView* FarmStateView::getFarmZoneViewByGameHelperData(const GameHelperDat
 }
 
 void FarmStateView::dispose() {
-    if (_tutorialHelperData && _tutorialMode == FarmEvents::HELPER_TUTORIAL_UNLOCK_MODE_ON.text()) {
+    if (_tutorialHelperData && _tutorialMode == FarmEvents::HELPER_UNLOCK_TUTORIAL_MODE_ON.text()) {
         FarmManager::showStartGamePopupOnReturnFromFarm();
     }
     _whileInitialising.cancel();

@@ -134,8 +134,8 @@ bool FarmZoneView::readContainer(FarmZoneViewContainer* container) {
 }
 
 void FarmZoneView::setTutorialMode(const std::string& mode) {
-    _isUnlockMode = mode == FarmEvents::HELPER_TUTORIAL_UNLOCK_MODE_ON.text();
-    _isUpgradeMode = !_isUnlockMode && mode == FarmEvents::HELPER_TUTORIAL_UPGRADE_MODE_ON.text();
+    _isUnlockMode = mode == FarmEvents::HELPER_UNLOCK_TUTORIAL_MODE_ON.text();
+    _isUpgradeMode = !_isUnlockMode && mode == FarmEvents::HELPER_UPGRADE_TUTORIAL_MODE_ON.text();
     refresh();
 }
 

@@ -48,7 +48,7 @@ void FarmPanel::updateOrientation(bool isLandscape) {
 void FarmPanel::activate() {
     PanelController::activate();
     for (const EventName mode :
-         {FarmEvents::HELPER_TUTORIAL_UNLOCK_MODE_ON, FarmEvents::HELPER_TUTORIAL_UPGRADE_MODE_ON}) {
+         {FarmEvents::HELPER_UNLOCK_TUTORIAL_MODE_ON, FarmEvents::HELPER_UPGRADE_TUTORIAL_MODE_ON}) {
         _whileActive.listen(GVars::eventDispatcherMobile(), mode, callback(this, &FarmPanel::onTutorialMode));
     }
     restartHelperAnimation();
