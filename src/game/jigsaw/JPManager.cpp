@@ -1,19 +1,11 @@
 #include "game/jigsaw/JPManager.h"
 
-#include "engine/core/Error.h"
+#include "engine/core/SingleInstance.h"
 #include "game/jigsaw/template/JPTemplateBuilder.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 
 namespace skyrowan {
-namespace {
-
-bool& isConstructed() {
-    static bool constructed = false;
-    return constructed;
-}
-
-} // namespace
 
 JPManager& JPManager::instance() {
     static JPManager one;
@@ -21,10 +13,7 @@ JPManager& JPManager::instance() {
 }
 
 JPManager::JPManager() {
-    if (isConstructed()) {
-        throw Error("Singleton");
-    }
-    isConstructed() = true;
+    claimSingleInstance<JPManager>();
     _templateBuilder = std::make_unique<JPTemplateBuilder>();
 }
 

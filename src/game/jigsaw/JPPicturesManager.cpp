@@ -1,18 +1,10 @@
 #include "game/jigsaw/JPPicturesManager.h"
 
-#include "engine/core/Error.h"
+#include "engine/core/SingleInstance.h"
 #include "foundation/config/Config.h"
 #include "game/jigsaw/JPPictureSettings.h"
 
 namespace skyrowan {
-namespace {
-
-bool& isConstructed() {
-    static bool constructed = false;
-    return constructed;
-}
-
-} // namespace
 
 JPPicturesManager& JPPicturesManager::instance() {
     static JPPicturesManager one;
@@ -20,10 +12,7 @@ JPPicturesManager& JPPicturesManager::instance() {
 }
 
 JPPicturesManager::JPPicturesManager() {
-    if (isConstructed()) {
-        throw Error("JPPicturesManager - Singleton");
-    }
-    isConstructed() = true;
+    claimSingleInstance<JPPicturesManager>("JPPicturesManager - Singleton");
 }
 
 Ref<JPPictureSettings> JPPicturesManager::getPictureSettings(std::string_view key) {

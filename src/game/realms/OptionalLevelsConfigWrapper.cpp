@@ -1,16 +1,12 @@
 #include "game/realms/OptionalLevelsConfigWrapper.h"
 
-#include "engine/core/Error.h"
+#include "engine/core/SingleInstance.h"
 #include "foundation/config/Config.h"
 #include "game/realms/OptionalLevelsSettingsConfig.h"
 
 namespace skyrowan {
-namespace {
 
-bool& isConstructed() {
-    static bool constructed = false;
-    return constructed;
-}
+namespace {
 
 template <class Entry, class Test>
 Ref<Entry> firstOf(const std::vector<Ref<Entry>>& entries, Test passes) {
@@ -30,10 +26,7 @@ OptionalLevelsConfigWrapper& OptionalLevelsConfigWrapper::instance() {
 }
 
 OptionalLevelsConfigWrapper::OptionalLevelsConfigWrapper() {
-    if (isConstructed()) {
-        throw Error("Singleton");
-    }
-    isConstructed() = true;
+    claimSingleInstance<OptionalLevelsConfigWrapper>();
 }
 
 OptionalLevelsSettingsConfig* OptionalLevelsConfigWrapper::config() {

@@ -1,6 +1,6 @@
 #include "game/realms/OptionalLevelsManager.h"
 
-#include "engine/core/Error.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/time/Chance.h"
@@ -33,6 +33,7 @@
 #include <cmath>
 
 namespace skyrowan {
+
 namespace {
 
 constexpr auto RANDOM_PICTURE_KEY = "random";
@@ -42,11 +43,6 @@ constexpr int RANDOM_SIZE_SPREAD = 4;
 constexpr int SIDE_LEAST = 2;
 constexpr int SIDE_MOST = 8;
 constexpr int PIXELS_PER_PIECE = 100;
-
-bool& isConstructed() {
-    static bool constructed = false;
-    return constructed;
-}
 
 /// The size of the developer's random jigsaw, while its play request is under way.
 struct RandomJigsaw {
@@ -91,10 +87,7 @@ OptionalLevelsManager& OptionalLevelsManager::instance() {
 }
 
 OptionalLevelsManager::OptionalLevelsManager() {
-    if (isConstructed()) {
-        throw Error("Singleton");
-    }
-    isConstructed() = true;
+    claimSingleInstance<OptionalLevelsManager>();
 }
 
 void OptionalLevelsManager::update(const Value& block) {
