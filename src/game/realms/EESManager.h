@@ -36,7 +36,13 @@ protected:
     virtual void onServerEndRealmResponse(Key episodeKey, bool silent, const Value& reply);
     /// The realm in whose group the kind's keys stand, to tell a realm of the kind inside `getAvaliable…`.
     virtual bool isOwnRealm(Key realm) const;
+    /// After the reward is collected: pays it, tells the server the balance, and drops the record of a run that the
+    /// server has not stamped as ended.
     void collectServerReward();
+    /// Pays the collected reward and tells the server the balance.
+    void chargeServerReward();
+    /// The reward dialog of the episode's rewards, collected by `collect`.
+    void offerServerReward(Key episodeKey, Callback<> collect, bool waitsForMainMap);
     static double playTimeLeft(const RealmServerContract& record);
     static double displayTimeLeft(const RealmServerContract& record);
     /// The base's operations, for kinds that skip this kind's own.

@@ -192,20 +192,8 @@ void BEESManager::onServerEndRealmResponse(Key episodeKey, bool silent, const Va
         chargeSoftReward();
         return;
     }
-    const auto episode = getEpisodeByKey(episodeKey);
-    const Value rewards = episode && episode->settings && episode->settings->rewards.isList()
-                              ? episode->settings->rewards.deepCopy()
-                              : Value::list();
     const Ref<BEESManager> self = this;
-    DialogManager::addDialog(makeRewardDialog(episodeKey), DialogManager::CONFIGURED_PRIORITY, callback([self] {
-                                 self->chargeCoinsReward();
-                                 self->chargeSoftReward();
-                                 self->onRewardObtained();
-                                 if (Main::userModel()) {
-                                     ServerAPI::updateBalance(Main::userModel()->balance(), 0, {});
-                                 }
-                             }),
-                             rewards);
+    offerServerReward(episodeKey, callback([self] { self->chargeServerReward(); }), false);
 }
 
 Ref<DialogMobile> BEESManager::makeRewardDialog(Key realm) const {

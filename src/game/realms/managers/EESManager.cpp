@@ -195,25 +195,37 @@ void EESManager::onServerEndRealmResponse(Key episodeKey, bool silent, const Val
         chargeSoftReward();
         return;
     }
+    const Ref<EESManager> self = this;
+    offerServerReward(episodeKey, callback([self] { self->collectServerReward(); }), true);
+}
+
+void EESManager::offerServerReward(Key episodeKey, Callback<> collect, bool waitsForMainMap) {
     const auto episode = getEpisodeByKey(episodeKey);
     const Value rewards = episode && episode->settings && episode->settings->rewards.isList()
                               ? episode->settings->rewards.deepCopy()
                               : Value::list();
-    const Ref<EESManager> self = this;
     const Ref<DialogMobile> dialog = makeRewardDialog(episodeKey);
-    queueOnMainMap(callback([self, dialog, rewards] {
-        DialogManager::addDialog(dialog, DialogManager::CONFIGURED_PRIORITY,
-                                 callback([self] { self->collectServerReward(); }), rewards);
-    }));
+    const auto offer = [dialog, collect, rewards] {
+        DialogManager::addDialog(dialog, DialogManager::CONFIGURED_PRIORITY, collect, rewards);
+    };
+    if (waitsForMainMap) {
+        queueOnMainMap(callback(offer));
+    } else {
+        offer();
+    }
 }
 
-void EESManager::collectServerReward() {
+void EESManager::chargeServerReward() {
     chargeCoinsReward();
     chargeSoftReward();
     onRewardObtained();
     if (Main::userModel()) {
         ServerAPI::updateBalance(Main::userModel()->balance(), 0, {});
     }
+}
+
+void EESManager::collectServerReward() {
+    chargeServerReward();
     const auto record = serverRecord();
     if (!record || record->end <= 0) {
         setUserRealmData(nullptr);
