@@ -20,8 +20,9 @@
 #include "game/level/personages/GamePersonageMobile.h"
 #include "game/level/screen/GameStateView.h"
 #include "game/player/helpers/GameHelperData.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/goals/flow/AfterLevel.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -204,7 +205,7 @@ void TutorialAdapter::showDialog(std::string_view dialogName, const Value& data)
         return;
     }
     if (name == LEVEL_START_DIALOG) {
-        LevelWinHelper::showLevelStartDialog();
+        AfterLevel::get().showLevelStartDialog();
         return;
     }
     DialogManager::addDialogWith(dialog, DialogManager::CONFIGURED_PRIORITY,

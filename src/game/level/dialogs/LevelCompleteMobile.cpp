@@ -17,8 +17,10 @@
 #include "game/level/personages/PersonageUpdater.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/contracts/HistoryItemContract.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/flow/AfterLevel.h"
 #include "game/rules/helpers/GameHelpersManager.h"
 #include "game/server/Language.h"
 #include "game/session/GVars.h"
@@ -129,7 +131,7 @@ const Ref<LevelInfo>& LevelCompleteMobile::wonLevel() const {
 
 void LevelCompleteMobile::prepare(const Value& params) {
     const Ref<LevelInfo>& level = wonLevel();
-    _isNextLevelAvailable = !level || !Realms::isRegular() || level->id() < LevelWinHelper::maxLevelId();
+    _isNextLevelAvailable = !level || !Realms::isRegular() || level->id() < WinProgress::maxLevelId();
     _isShareAvailable = level && !MergeManager::userSocialId().empty() &&
                         SocialController::socialValidator().isShareLevelWin(level->id()) && Realms::isRegular();
     _isShareChecked = false;
@@ -148,7 +150,7 @@ void LevelCompleteMobile::prepare(const Value& params) {
 }
 
 void LevelCompleteMobile::updateLevelTexts() {
-    const int levelId = LevelWinHelper::getLastWinLevelId(GVars::realm());
+    const int levelId = WinProgress::getLastWinLevelId(GVars::realm());
     if (const auto number = _view->getTextFieldByName("background.levelNumber")) {
         number->setText(std::to_string(levelId));
     } else {
@@ -318,7 +320,7 @@ void LevelCompleteMobile::onShareButton() {
 void LevelCompleteMobile::goOn() {
     _isUserActed = true;
     if (_isNextLevelAvailable) {
-        LevelWinHelper::onLevelCompleteHide(true);
+        AfterLevel::get().onLevelCompleteHide(true);
     }
     customHide();
 }
@@ -330,7 +332,7 @@ void LevelCompleteMobile::onShareBox() {
 }
 
 void LevelCompleteMobile::share() const {
-    Ref<LevelInfo> level = LevelHelper::getLevelById(LevelWinHelper::getLastWinLevelId(GVars::realm()), GVars::realm());
+    Ref<LevelInfo> level = LevelHelper::getLevelById(WinProgress::getLastWinLevelId(GVars::realm()), GVars::realm());
     level = level ? level : GVars::currentLevel();
     if (!level) {
         return;
@@ -354,7 +356,8 @@ void LevelCompleteMobile::hide() {
     _stars.clear();
     _starLightings.cancel();
     if (_closeOnHide) {
-        LevelWinHelper::onLevelCompleteHide(Realms::isRegular() && !GVars::isOptionalLevel() && !GVars::isBonusLevel());
+        AfterLevel::get().onLevelCompleteHide(Realms::isRegular() && !GVars::isOptionalLevel() &&
+                                              !GVars::isBonusLevel());
     }
     customHide();
 }

@@ -7,7 +7,8 @@
 #include "game/map/markers/EpisodeHelpersBlock.h"
 #include "game/map/markers/LevelView.h"
 #include "game/player/UnlockLevelsController.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
+#include "game/rules/goals/flow/AfterLevel.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
@@ -56,12 +57,12 @@ void EpisodeView::initContentLockers() {
 int EpisodeView::episodeBeingOpened() const {
     std::string realm = GVars::realmBackground();
     if (realm.empty()) {
-        realm = LevelWinHelper::ingameRealm();
+        realm = AfterLevel::get().ingameRealm();
     }
-    if (Realms::isRegular(realm) && LevelWinHelper::isNewLevelComplete()) {
-        const int lastWon = LevelWinHelper::getLastWinLevelId(Realms::REGULAR);
-        if (LevelWinHelper::isEpisodeLevel(lastWon)) {
-            return LevelWinHelper::getEpisodeIdByLevelId(lastWon + 1);
+    if (Realms::isRegular(realm) && WinProgress::isNewLevelComplete()) {
+        const int lastWon = WinProgress::getLastWinLevelId(Realms::REGULAR);
+        if (WinProgress::isEpisodeLevel(lastWon)) {
+            return WinProgress::getEpisodeIdByLevelId(lastWon + 1);
         }
     }
     return _openedEpisodeId;
@@ -140,7 +141,7 @@ void EpisodeView::addHelpersBlock(const UnlockHelpersBlockData& gate, int episod
         return;
     }
     const auto block = make<EpisodeHelpersBlock>(episodeId, gate.levelId,
-                                                 LevelWinHelper::getLastWinLevelId(GVars::realm()), gate.isActive);
+                                                 WinProgress::getLastWinLevelId(GVars::realm()), gate.isActive);
     const LevelView* marker = getLevelView(gate.levelId);
     const auto frame = LayoutHelper::createScreenRelativeBlock(description);
     frame->addElement(block, true);
@@ -153,7 +154,7 @@ void EpisodeView::addHelpersBlock(const UnlockHelpersBlockData& gate, int episod
     _helpersBlocks.push_back(block);
 
     const bool isNextOpen = episodeId < episodeCount() && _episodesData[episodeId]->isOpen;
-    if (isNextOpen && gate.levelId <= LevelWinHelper::getLastWinLevelId(Realms::REGULAR)) {
+    if (isNextOpen && gate.levelId <= WinProgress::getLastWinLevelId(Realms::REGULAR)) {
         block->openAnimation();
     }
 }

@@ -14,7 +14,8 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/RealmContract.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
+#include "game/rules/goals/flow/AfterLevel.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -34,7 +35,7 @@ constexpr double CAMERA_LEAD_SECONDS = 1;
 
 bool hasJustWonNewLevel() {
     const std::string played =
-        GVars::realmBackground().empty() ? LevelWinHelper::ingameRealm() : GVars::realmBackground();
+        GVars::realmBackground().empty() ? AfterLevel::get().ingameRealm() : GVars::realmBackground();
     return GVars::isNewLevelComplete() && GVars::realm() == played && !(GVars::currentLevel() && GVars::isBonusLevel());
 }
 
@@ -46,7 +47,7 @@ bool isBackFromFinishedStory() {
 
 bool hasFinishedMainMap() {
     return Realms::isRegular() &&
-           LevelWinHelper::getLastWinLevelId(GVars::realm()) == LevelWinHelper::getMaxLevelIdForRealm(GVars::realm());
+           WinProgress::getLastWinLevelId(GVars::realm()) == WinProgress::getMaxLevelIdForRealm(GVars::realm());
 }
 
 } // namespace
@@ -83,7 +84,7 @@ void EpisodeView::initMapPersonagesController() {
         movesOn = false;
     }
 
-    const int lastWon = LevelWinHelper::getLastWinLevelId(GVars::realm());
+    const int lastWon = WinProgress::getLastWinLevelId(GVars::realm());
     if (const NodeView* node = getNodeViewByLevel(lastWon); node && !walksAutomatically) {
         movesOn = movesOn && node->data()->levels.back() == lastWon;
     }
@@ -107,7 +108,7 @@ void EpisodeView::placePersonages(const std::string& pointId) {
 
 void EpisodeView::walkAutomatically() {
     if (!DialogManager::instance().getDialogByClass<NodeDialogCombined>()) {
-        movePlayerAvatar(callback([] { LevelWinHelper::showLevelStartDialog(); }));
+        movePlayerAvatar(callback([] { AfterLevel::get().showLevelStartDialog(); }));
     }
 }
 

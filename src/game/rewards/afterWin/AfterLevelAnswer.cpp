@@ -55,6 +55,11 @@ public:
     void checkIsNewLevelComplete() override { LevelWinHelper::checkIsNewLevelComplete(); }
     void updateDialogsQueue(const std::string& realm) override { LevelWinHelper::updateDialogsQueue(realm); }
     bool showLevelStartDialogOfMapLevel() override { return LevelWinHelper::showLevelStartDialog(true); }
+    bool showLevelStartDialog() override { return LevelWinHelper::showLevelStartDialog(); }
+    void onLevelCompleteHide(bool showNextLevelDialog) override {
+        LevelWinHelper::onLevelCompleteHide(showNextLevelDialog);
+    }
+    std::string ingameRealm() override { return LevelWinHelper::ingameRealm(); }
 
     void setForceMoveAvatar(bool force) override { EpisodeView::setForceMoveAvatar(force); }
     bool isComicOnScene() override { return EpisodeComix::isOnScene(); }

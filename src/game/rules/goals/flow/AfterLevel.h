@@ -53,6 +53,12 @@ public:
     virtual void updateDialogsQueue(const std::string& /*realm*/) {}
     /// The start dialog of the map's level; false when none is due.
     virtual bool showLevelStartDialogOfMapLevel() { return false; }
+    /// The start dialog of the level after the last won; false when none is due.
+    virtual bool showLevelStartDialog() { return false; }
+    /// The result dialog has gone; with `showNextLevelDialog` the next level's start dialog follows.
+    virtual void onLevelCompleteHide(bool /*showNextLevelDialog*/) {}
+    /// The realm of the level whose after-win sequence runs; empty when none runs.
+    virtual std::string ingameRealm() { return {}; }
 
     // The map.
     /// Whether the heroine walks on to the next level as the map comes back.
