@@ -5,6 +5,7 @@
 #include "game/farm/FarmVariant.h"
 #include "game/rules/helpers/GameHelpersManager.h"
 #include "game/shell/MobileRoot.h"
+#include "game/ui/dialogs/DialogManager.h"
 
 namespace skyrowan::console {
 namespace {
@@ -17,6 +18,8 @@ void enter(int helperId) {
         ConsoleWrapper::print("The farm is open already.");
         return;
     }
+    // The farm's screen has no place for the map's dialogs, such as a start dialog that the map queued.
+    DialogManager::instance().hideAllDialogs(true);
     FarmManager::enterFarm(helper);
     ConsoleWrapper::print(FarmManager::isFarmAvailable() ? "The farm opens." : "The farm has no zones.");
 }
