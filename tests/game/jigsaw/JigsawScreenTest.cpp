@@ -3,6 +3,7 @@
 #include "engine/display/Button.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/jigsaw/JPField.h"
+#include "game/jigsaw/JPLevelSettings.h"
 #include "game/jigsaw/JPPiece.h"
 #include "game/jigsaw/JPPieceView.h"
 #include "game/jigsaw/JPPiecesGroup.h"
@@ -18,6 +19,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/realms/OptionalLevelsManager.h"
 #include "game/rules/boosters/BoosterJigsawMobile.h"
 #include "game/rules/goals/flow/WinFlow.h"
 #include "game/server/ServerAPI.h"
@@ -196,6 +198,23 @@ TEST_F(JigsawScreenTest, TheHudsJigsawButtonPlaysTheFirstOptionalLevelWithoutALi
     EXPECT_EQ(Main::userModel()->lives(), lives);
     // An optional level has no skip.
     EXPECT_FALSE(screen().panels()->getPanelView(SkipJigsawPanelController::PANEL_NAME));
+}
+
+TEST_F(JigsawScreenTest, TheDevelopersRandomJigsawCutsAShippedPictureAtTheAskedSize) {
+    launchAt(MAIN_LEVEL);
+    const int lives = Main::userModel()->lives();
+    OptionalLevelsManager::instance().playRandomLevel(3, 4, "");
+    awaitDeal(1);
+    EXPECT_TRUE(GVars::isOptionalLevel());
+    EXPECT_EQ(GVars::currentLevel()->id(), 1);
+    EXPECT_EQ(GVars::currentLevel()->jigsawLevelSettings()->pictureKey, "random");
+    JPField& field = *screen().field();
+    EXPECT_EQ(field.rows(), 3);
+    EXPECT_EQ(field.columns(), 4);
+    EXPECT_EQ(field.groups().size(), 12U);
+    ASSERT_TRUE(field.board()->targetImage());
+    EXPECT_TRUE(field.board()->targetImage()->texture()) << "the picture's atlas came with the screen";
+    EXPECT_EQ(Main::userModel()->lives(), lives);
 }
 
 TEST_F(JigsawScreenTest, StartUpOpensTheMandatoryOptionalLevelWithoutAClose) {

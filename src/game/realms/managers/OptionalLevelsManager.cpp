@@ -65,18 +65,27 @@ int drawnSize(int given) {
     return std::clamp(size, SIDE_LEAST, SIDE_MOST);
 }
 
-/// Without an address of its own, the developer's jigsaw takes one of the shipped pictures at random.
-std::string shippedPictureTexture() {
+/// Without an address of its own, the developer's jigsaw takes one of the shipped pictures at random: its entry of
+/// the pictures map, whose atlas the jigsaw screen loads with its assets as for any jigsaw level.
+Value shippedPicture() {
     const Value pictures = Config::getDisplayConfig("JigsawPicturesMap");
-    std::vector<std::string> names;
+    std::vector<Value> shipped;
     if (pictures.isMap()) {
         for (const auto& [key, picture] : pictures.members()) {
             if (key != RANDOM_PICTURE_KEY && !picture["textureName"].toString().empty()) {
-                names.push_back(picture["textureName"].toString());
+                shipped.push_back(picture);
             }
         }
     }
-    return names.empty() ? std::string() : names[static_cast<std::size_t>(Chance::random() * names.size())];
+    return shipped.empty() ? Value() : shipped[static_cast<std::size_t>(Chance::random() * shipped.size())];
+}
+
+/// Makes the pictures map's "random" entry the given one, which the play of the developer's jigsaw reads.
+void setRandomPicture(const std::string& atlasName, const std::string& textureName) {
+    // The map is the configuration's own, which the picture manager reads too.
+    if (const Value pictures = Config::getDisplayConfig("JigsawPicturesMap"); pictures.isMap()) {
+        pictures.set(RANDOM_PICTURE_KEY, Value::map({{"atlasName", atlasName}, {"textureName", textureName}}));
+    }
 }
 
 } // namespace
@@ -236,27 +245,29 @@ void OptionalLevelsManager::checkShowStartDialog(int lastWonLevel) {
 
 void OptionalLevelsManager::playRandomLevel(int rows, int columns, const std::string& pictureUrl) {
     const RandomJigsaw size{drawnSize(rows), drawnSize(columns)};
-    const std::string address = pictureUrl.empty() ? shippedPictureTexture() : pictureUrl;
-    if (address.empty()) {
-        Log::error("OptionalLevelsManager | playRandomLevel | No picture");
-        return;
+    if (pictureUrl.empty()) {
+        const Value picture = shippedPicture();
+        if (picture.isNull() || picture.isAbsent()) {
+            Log::error("OptionalLevelsManager | playRandomLevel | No picture");
+            return;
+        }
+        setRandomPicture(picture["atlasName"].toString(), picture["textureName"].toString());
+        pendingRandom = size;
+        sendPlayRequest(MANDATORY_LEVEL_ID);
+    } else {
+        const auto holder = make<Sprite>();
+        DisplayObjectLoader::load(pictureUrl, holder, callback([holder, size](MaskingSprite* picture) {
+                                      Image* image = MaskingSprite::getImageFromDisplayObject(picture);
+                                      if (!image || !image->texture()) {
+                                          return;
+                                      }
+                                      DisplayManager::addTexture(RANDOM_TEXTURE_NAME, image->texture());
+                                      setRandomPicture("", RANDOM_TEXTURE_NAME);
+                                      pendingRandom = size;
+                                      OptionalLevelsManager::instance().sendPlayRequest(MANDATORY_LEVEL_ID);
+                                  }),
+                                  true, ScaleMode::SHOW_ALL);
     }
-    const auto holder = make<Sprite>();
-    DisplayObjectLoader::load(
-        address, holder, callback([holder, size](MaskingSprite* picture) {
-            Image* image = MaskingSprite::getImageFromDisplayObject(picture);
-            if (!image || !image->texture()) {
-                return;
-            }
-            DisplayManager::addTexture(RANDOM_TEXTURE_NAME, image->texture());
-            // The map is the configuration's own, which the picture manager reads too.
-            if (const Value pictures = Config::getDisplayConfig("JigsawPicturesMap"); pictures.isMap()) {
-                pictures.set(RANDOM_PICTURE_KEY, Value::map({{"atlasName", ""}, {"textureName", RANDOM_TEXTURE_NAME}}));
-            }
-            pendingRandom = size;
-            OptionalLevelsManager::instance().sendPlayRequest(MANDATORY_LEVEL_ID);
-        }),
-        true, ScaleMode::SHOW_ALL);
     Log::info("OptionalLevelsManager | playRandomLevel |", size.rows * PIXELS_PER_PIECE, "x",
               size.columns * PIXELS_PER_PIECE);
 }
