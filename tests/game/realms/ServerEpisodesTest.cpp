@@ -1,7 +1,9 @@
 #include "engine/time/SystemTime.h"
 #include "game/level/dialogs/LevelStartEES.h"
 #include "game/map/LevelData.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/contracts/QuestDataItem.h"
+#include "game/realms/AESManager.h"
 #include "game/realms/EESManager.h"
 #include "game/realms/RealmFixture.h"
 #include "game/rewards/OfferWithBoosters.h"
@@ -48,6 +50,17 @@ protected:
         return level ? level->id : 0;
     }
 };
+
+class LobbyOutdatedTest : public RealmFixture {};
+
+TEST_F(LobbyOutdatedTest, TheMainMapIsNeverOutdatedForAServerKindWithoutARecord) {
+    launchAt(11);
+    Main::userModel()->setRealmServerUserData(nullptr);
+    Main::userModel()->setRealmAdditionalServerUserData(nullptr);
+    EXPECT_FALSE(EESManager::instance().isEpisodeOutdated(Realms::REGULAR));
+    EXPECT_FALSE(AESManager::instance().isEpisodeOutdated(Realms::REGULAR));
+    EXPECT_TRUE(EESManager::instance().isEpisodeOutdated("EES1"));
+}
 
 TEST_F(ServerEpisodesTest, LosingALevelWalksBackToTheLevelAfterTheLastCheckPointAndOpensIt) {
     launchInGlacier(9);

@@ -122,6 +122,10 @@ bool EESManager::isPlayEpisodeAvailable(Key episodeKey, int lastLevelId) const {
 }
 
 bool EESManager::isEpisodeOutdated(Key episodeKey) const {
+    // The main map never runs out, or no end-game request would be sent there.
+    if (episodeKey == LOBBY) {
+        return false;
+    }
     return !userRealmData() || AbstractEpisodeManager::isEpisodeOutdated(episodeKey) || !isEpisodeEnabled();
 }
 
