@@ -874,6 +874,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"jigsawPreview", Launch, JigsawExhibits::showPreview},
     {"jigsawEdges", Launch, JigsawExhibits::showEdges},
     {"jigsawMain", Launch, JigsawExhibits::showMainLevel},
+    {"jigsawLargest", Launch, JigsawExhibits::showLargest},
     {"jigsawSkip", Launch, JigsawExhibits::showSkip, "SkipJigsawGame"},
     {"jigsawSkipped", Launch, JigsawExhibits::showSkipped},
     {"jigsawWin", Launch, JigsawExhibits::showWin},

@@ -97,11 +97,15 @@ void placePieces(Driver& game, int count) {
     }
 }
 
-void enterMainLevel(Driver& game) {
+/// The largest board, of seven rows by six columns.
+constexpr auto LARGEST_JIGSAW = R"({"id": 19, "T": 16384, "e": 2, "s": [1000, 2000, 3000],
+                                    "jP": {"r": 7, "c": 6, "pic": "optional_41"}})";
+
+void enterMainLevel(Driver& game, const char* level = MAIN_JIGSAW) {
     game.launchAtLevel(MAIN_JIGSAW_LEVEL, 2);
     game.wait(2);
     DialogManager::instance().hideAllDialogs(true);
-    game.enterLevel(MAIN_JIGSAW_LEVEL, Json::parse(MAIN_JIGSAW));
+    game.enterLevel(MAIN_JIGSAW_LEVEL, Json::parse(level));
     game.await("the dealt pieces", [] { return JigsawHands::isReady(); });
 }
 
@@ -165,6 +169,12 @@ void JigsawExhibits::showEdges(Driver& game) {
 void JigsawExhibits::showMainLevel(Driver& game) {
     enterMainLevel(game);
     awaitSkipButton(game);
+}
+
+void JigsawExhibits::showLargest(Driver& game) {
+    enterMainLevel(game, LARGEST_JIGSAW);
+    game.wait(3);
+    placePieces(game, 12);
 }
 
 void JigsawExhibits::showSkip(Driver& game) {

@@ -17,6 +17,7 @@ void showHalfDone(Driver& game);
 void showPreview(Driver& game);
 void showEdges(Driver& game);
 void showMainLevel(Driver& game);
+void showLargest(Driver& game);
 void showSkip(Driver& game);
 void showSkipped(Driver& game);
 void showWin(Driver& game);
