@@ -156,7 +156,8 @@ TEST_F(JigsawScreenTest, TheBoostersShowThePictureOnceAndHideTheInnerPieces) {
 TEST_F(JigsawScreenTest, TheSkipComesUpAfterAWhileAndItsPurchaseFinishesThePicture) {
     launchAt(MAIN_LEVEL);
     enterMainJigsaw();
-    auto* skip = panel<SkipJigsawPanelController>(SkipJigsawPanelController::PANEL_NAME);
+    // Held, since the panel goes with the screen after the win.
+    const Ref<SkipJigsawPanelController> skip = panel<SkipJigsawPanelController>(SkipJigsawPanelController::PANEL_NAME);
     ASSERT_TRUE(skip && skip->view());
     EXPECT_FALSE(skip->view()->visible());
     wait(SkipJigsawPanelController::SHOW_DELAY + 0.5);
@@ -188,8 +189,7 @@ TEST_F(JigsawScreenTest, TheHudsJigsawButtonPlaysTheFirstOptionalLevelWithoutALi
     launchAt(17);
     const int lives = Main::userModel()->lives();
     tapPanel("JigsawLevelsPanel");
-    auto* start = DialogManager::instance().getDialogByType<LevelStartJigsaw>();
-    ASSERT_TRUE(start);
+    ASSERT_TRUE(DialogManager::instance().getDialogByType<LevelStartJigsaw>());
     await("the start", [] { return is<LevelStartJigsaw>(Bot::readyDialog()); });
     tap("interactiveLayer.buttonMain");
     awaitDeal(1);
