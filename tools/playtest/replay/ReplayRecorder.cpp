@@ -101,10 +101,14 @@ void ReplayRecorder::noteField() {
 }
 
 void ReplayRecorder::notePairing(Point from, Point to) {
+    // A jigsaw has no field of chips to pair.
     const FieldMobile* field = GVars::field().get();
+    if (!field) {
+        return;
+    }
     const auto first = cellAt(from);
     const auto second = cellAt(to);
-    if (!field || !first || !second || first == second) {
+    if (!first || !second || first == second) {
         return;
     }
     const BallMobile* one = field->balls[*first].get();
