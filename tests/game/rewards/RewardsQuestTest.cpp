@@ -2,7 +2,10 @@
 #include "game/field/model/ScoresManager.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"
+#include "game/map/EpisodeView.h"
 #include "game/map/MapState.h"
+#include "game/map/MapStateView.h"
+#include "game/map/markers/LevelView.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/rewards/LevelWinHelper.h"
@@ -13,6 +16,7 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
 #include "game/ui/views/DialogView.h"
+#include "playtest/driver/Search.h"
 
 namespace skyrowan {
 namespace {
@@ -135,6 +139,32 @@ TEST_F(RewardsQuestTest, TheMapOpensTheCurrentQuestWithItsReachedTargets) {
     pressBack();
     await("the popup gone", [] { return !DialogManager::instance().getDialogByClass<RewardsQuestPopup>(); });
     EXPECT_EQ(saved().soft, soft);
+}
+
+/// The levels of the first two episodes whose markers show the quest's mark.
+std::vector<int> markedOnTheMap() {
+    std::vector<int> levels;
+    for (int level = 1; level <= 24; ++level) {
+        LevelView* marker = MapStateView::shown()->currentEpisodeView()->getLevelView(level);
+        if (const auto mark = marker ? Search(marker).named("questMark") : nullptr; mark && mark->visible()) {
+            levels.push_back(level);
+        }
+    }
+    return levels;
+}
+
+TEST_F(RewardsQuestTest, TheMapMarksTheLevelsThatTheQuestStillAsksFor) {
+    launchAfter(2);
+    // The first quest asks for 3, 4 and 6 from level 2 on; a level reached loses its mark.
+    EXPECT_EQ(markedOnTheMap(), (std::vector<int>{4, 6}));
+    EXPECT_TRUE(RewardsQuestManager::isMarkedLevel(6));
+    EXPECT_FALSE(RewardsQuestManager::isMarkedLevel(3));
+    EXPECT_FALSE(RewardsQuestManager::isMarkedLevel(8));
+}
+
+TEST_F(RewardsQuestTest, OnceAQuestIsPassedTheMapMarksTheNextOnesLevels) {
+    launchAfter(6);
+    EXPECT_EQ(markedOnTheMap(), (std::vector<int>{8, 10, 12}));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/effects/particles/IParticleAnimation.h"
 #include "game/map/LevelData.h"
 #include "game/map/markers/LevelViewConfig.h"
+#include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
@@ -31,6 +32,8 @@ constexpr int IDLE_WAVE_LENGTH = 10;
 /// Gives a marker bounds for culling before it is built.
 constexpr double PLACEHOLDER_SIDE = 50;
 constexpr auto PICTURE = "interactiveLayer.chip";
+/// The badge of a level that the current quest asks the player to reach.
+constexpr auto QUEST_MARK = "interactiveLayer.questMark";
 
 std::string starPath(int star) {
     return "interactiveLayer.progressStar.star" + std::to_string(star);
@@ -100,6 +103,7 @@ void LevelView::update() {
     }
     setEnableState();
     show("interactiveLayer.marker", _level->isCurrentLevel);
+    show(QUEST_MARK, RewardsQuestManager::isMarkedLevel(_level->id));
     setScale(LevelViewConfig::current().scale / DisplayManager::textScale());
     _listeners.cancel();
     if (_view) {

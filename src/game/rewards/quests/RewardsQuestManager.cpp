@@ -66,6 +66,13 @@ bool RewardsQuestManager::isQuestPassed(const RewardsQuestData* quest, int lul) 
     return quest && quest->isPassedAt(lul);
 }
 
+bool RewardsQuestManager::isMarkedLevel(int levelId) {
+    const int lul = currentLul();
+    const RewardsQuestData* quest = levelId > lul ? getQuestDataByShowingLul(lul) : nullptr;
+    return quest && std::ranges::any_of(quest->targets,
+                                        [levelId](const RewardsQuestSlotData* slot) { return slot->lul == levelId; });
+}
+
 bool RewardsQuestManager::isQuestAvailable() const {
     const int lul = currentLul();
     const bool hasQuest = getQuestDataByShowingLul(lul) != nullptr;

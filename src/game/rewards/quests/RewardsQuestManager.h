@@ -22,6 +22,8 @@ public:
     /// The quest with the greatest start not above the level; the first listed among equals.
     static RewardsQuestData* getQuestDataByShowingLul(int lul);
     static bool isQuestPassed(const RewardsQuestData* quest, int lul);
+    /// Whether the level is a target of the current quest that is still to be reached: the map marks it.
+    static bool isMarkedLevel(int levelId);
 
     void construct();
 
