@@ -595,15 +595,11 @@ void showRealmNodeDialog() {
                               LevelHelper::getLevelData(REALMS_LEVEL_ID), node);
 }
 
-/// The win at the exhibits' level passes the first quest, whose popup comes first.
-void winAndCollectQuest(Driver& game) {
+/// The win at the exhibits' level shows its result first; the first quest, which the win passes, follows it.
+void winToTheQuest(Driver& game) {
     GameTasksMobile::debugEndGame();
-    awaitDialog(game, "RewardsQuestPopup");
-    const Ref<DialogView> popup = Bot::readyDialog()->view();
-    game.tap(popup->getDisplayByName("interactiveLayer.getBtn"));
-    // The popup turns to the next quest, whose button leads on.
-    game.await("the next quest", [popup] { return popup->getDisplayByName("interactiveLayer.lockedBtn")->visible(); });
-    game.tap(popup->getDisplayByName("interactiveLayer.lockedBtn"));
+    awaitDialog(game, "LevelCompleteMobile");
+    game.tap(Search(Bot::readyDialog()->view()).named("buttonMain").get());
 }
 
 /// Spins for free and waits until the wheel shows its prize.
@@ -891,8 +887,8 @@ constexpr Exhibit EXHIBITS[] = {
     {"helperGoals", Launch, showHelperGoals},
     {"bossThrow", Launch, showBossThrow},
     {"bossSplash", Launch, showBossSplash},
-    {"questPassed", Level, [](Driver&) { GameTasksMobile::debugEndGame(); }, "RewardsQuestPopup"},
-    {"levelComplete", Level, winAndCollectQuest, "LevelCompleteMobile"},
+    {"questPassed", Level, winToTheQuest, "RewardsQuestPopup"},
+    {"levelComplete", Level, [](Driver&) { GameTasksMobile::debugEndGame(); }, "LevelCompleteMobile"},
     {"levelCompleteBoss", Launch, showResultOf<LevelCompleteMobile, launchBossLevel>, "LevelCompleteMobile"},
     {"levelCompleteHelper", Launch, showResultOf<LevelCompleteMobile, launchHelperLevel>, "LevelCompleteMobile"},
     {"levelFailedBoss", Launch, showResultOf<LevelFailedMobile, launchBossLevel>, "LevelFailedMobile"},
