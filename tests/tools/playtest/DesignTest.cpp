@@ -174,6 +174,7 @@ TEST(DesignTest, TheFeaturesHelpersAndTheWizardShapeTheirLevels) {
         {.goal = "boxes", .helper = "yellow", .shape = "full", .amount = 10},
         {.goal = "boss", .throws = {"timeBombs", "embers"}, .shape = "full", .amount = 50},
         {.goal = "dishes", .shape = "full", .symmetry = "none", .amount = 16},
+        {.goal = "jigsaw", .amount = 9},
     });
     BoardMaker maker(brief, 3);
     const auto portals = maker.propose(0);
@@ -217,6 +218,15 @@ TEST(DesignTest, TheFeaturesHelpersAndTheWizardShapeTheirLevels) {
     Candidate tooMuch = *dishes;
     tooMuch.level["lC"].set("td", 17);
     EXPECT_THAT(BoardMaker::problemOf(tooMuch).value_or(""), HasSubstr("fewer"));
+
+    // A jigsaw of the episode's picture, no larger than seven rows, and no board of chips.
+    const auto jigsaw = maker.propose(5);
+    ASSERT_TRUE(jigsaw);
+    EXPECT_TRUE(BoardMaker::isJigsaw(jigsaw->level));
+    EXPECT_EQ(jigsaw->level["jP"]["r"].toInt(), 7);
+    EXPECT_EQ(jigsaw->level["jP"]["c"].toInt(), 6);
+    EXPECT_EQ(jigsaw->level["jP"]["pic"].toString(), "episode_13");
+    EXPECT_FALSE(jigsaw->level["M"].isString());
 }
 
 TEST(DesignTest, ABriefWithANameThatTheGeneratorDoesNotKnowIsRefused) {

@@ -108,7 +108,11 @@ constexpr Helper HELPERS[] = {{"violet", "2", 6}, {"yellow", "3", 10}};
 /// The wizard's own dragon, who fights beside the player in every fight with him.
 constexpr Helper WIZARDS_FOE{"wizard", "0", 8};
 
-constexpr const char* GOALS_OF_THEIR_OWN[] = {"colors", "score", "drops", "puzzle", "boss"};
+constexpr const char* GOALS_OF_THEIR_OWN[] = {"colors", "score", "drops", "puzzle", "boss", "jigsaw"};
+/// The fewest rows and columns of a jigsaw, and its own moves, which it never spends.
+constexpr int SMALLEST_JIGSAW = 3;
+constexpr int LARGEST_JIGSAW = 7;
+constexpr int JIGSAW_MOVES = 1;
 constexpr const char* FEATURES[] = {"portals", "conveyor", "walls"};
 /// Entrance letters; the exit of each is the same letter in lower case.
 constexpr char PORTALS[] = {'Z', 'Y', 'X', 'W', 'V', 'U', 'T', 'G', 'Q'};
@@ -380,6 +384,9 @@ int BoardMaker::between(int low, int high) {
 
 std::optional<Candidate> BoardMaker::propose(int slot) {
     const LevelBrief& level = _brief.levels.at(slot);
+    if (level.goal == "jigsaw") {
+        return jigsawOf(slot, level);
+    }
     for (int attempt = 0; attempt < MOST_TRIES; ++attempt) {
         Candidate candidate{.id = _brief.firstId + slot, .slot = slot, .cells = shapeOf(level)};
         Grid<std::string>& cells = candidate.cells;
@@ -409,6 +416,29 @@ std::optional<Candidate> BoardMaker::propose(int slot) {
         }
     }
     return std::nullopt;
+}
+
+/// A jigsaw of the episode's picture, `amount` rows (three to seven) by one column fewer; it has no board of chips.
+Candidate BoardMaker::jigsawOf(int slot, const LevelBrief& level) const {
+    const int rows = std::clamp(level.amount, SMALLEST_JIGSAW, LARGEST_JIGSAW);
+    const Value record = Value::map({{"id", _brief.firstId + slot},
+                                     {"e", _brief.episode},
+                                     {"l", "default"},
+                                     {"T", TaskFlags::TASK_FLAG_JIGSAW},
+                                     {"m", JIGSAW_MOVES},
+                                     {"s", Value::list({Value(1000), Value(2000), Value(3000)})}});
+    record.set("jP", Value::map({{"r", rows},
+                                 {"c", std::max(rows - 1, SMALLEST_JIGSAW)},
+                                 {"pic", fmt::format("episode_{}", _brief.episode)}}));
+    Grid<std::string> cells(SIZE);
+    for (const GridPoint cell : cells.points()) {
+        cells.set(cell, NO_CELL);
+    }
+    return {.id = _brief.firstId + slot, .slot = slot, .cells = cells, .level = record};
+}
+
+bool BoardMaker::isJigsaw(const Value& level) {
+    return (level["T"].toInt() & TaskFlags::TASK_FLAG_JIGSAW) != 0;
 }
 
 Grid<std::string> BoardMaker::shapeOf(const LevelBrief& level) {
@@ -734,9 +764,9 @@ std::optional<std::string> BoardMaker::problemOf(const Candidate& candidate) {
                                asked.toInt(), key == "g" ? "glass" : key);
         }
     }
-    const bool hasGoal = level["g"].toInt() > 0 || level["lC"].size() > 0 || level["cM"].size() > 0 ||
-                         level["i"].size() > 0 || level["lE"].size() > 0 || level["B"].toInt() > 0 ||
-                         isScoreLevel(level);
+    const bool hasGoal = isJigsaw(level) || level["g"].toInt() > 0 || level["lC"].size() > 0 ||
+                         level["cM"].size() > 0 || level["i"].size() > 0 || level["lE"].size() > 0 ||
+                         level["B"].toInt() > 0 || isScoreLevel(level);
     if (!hasGoal) {
         return fmt::format("level {}: nothing on the board makes a goal", candidate.id);
     }

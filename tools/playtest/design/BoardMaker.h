@@ -35,6 +35,8 @@ public:
     static Value vocabulary();
     /// A level won by its score alone, whose first star is the score to reach.
     static bool isScoreLevel(const Value& level);
+    /// A jigsaw of a picture rather than a board of chips: the tuner keeps its moves and stars.
+    static bool isJigsaw(const Value& level);
 
     BoardMaker(const Brief& brief, std::uint32_t seed);
 
@@ -46,6 +48,7 @@ public:
     static std::optional<std::string> problemOf(const Candidate& candidate);
 
 private:
+    Candidate jigsawOf(int slot, const LevelBrief& level) const;
     Grid<std::string> shapeOf(const LevelBrief& level);
     void addFeature(Grid<std::string>& cells, const std::string& feature, const std::string& symmetry);
     void addPortals(Grid<std::string>& cells);

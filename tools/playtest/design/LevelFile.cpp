@@ -35,8 +35,14 @@ void LevelFile::write(const std::filesystem::path& file, const std::string& head
         if (entry["note"].isString() && !entry["note"].toString().empty()) {
             text += fmt::format("    // {}\n", entry["note"].toString());
         }
-        text += fmt::format("    {{{}, \"grid\": [\n", membersOf(entry["level"], LEFT_TO_DEFAULTS));
         const ValueList& rows = entry["grid"].items();
+        if (rows.empty()) {
+            // A level without a board, such as a jigsaw.
+            text += fmt::format("    {{{}}}{}\n", membersOf(entry["level"], LEFT_TO_DEFAULTS),
+                                index + 1 < levels.size() ? "," : "");
+            continue;
+        }
+        text += fmt::format("    {{{}, \"grid\": [\n", membersOf(entry["level"], LEFT_TO_DEFAULTS));
         for (std::size_t row = 0; row < rows.size(); ++row) {
             text += fmt::format("      {}{}\n", Json::write(rows[row]), row + 1 < rows.size() ? "," : "");
         }

@@ -28,9 +28,11 @@ void ProposeVerb::run(const DriverOptions& options, Report& report) {
                 continue;
             }
             ++made;
-            all.push(Value::map({{"slot", slot},
-                                 {"grid", Value(BoardMaker::gridRows(candidate->cells))},
-                                 {"level", candidate->level}}));
+            all.push(Value::map(
+                {{"slot", slot},
+                 {"grid", BoardMaker::isJigsaw(candidate->level) ? Value::list()
+                                                                 : Value(BoardMaker::gridRows(candidate->cells))},
+                 {"level", candidate->level}}));
         }
         report.result(Value::map({{"level", brief.firstId + slot}, {"candidates", made}}));
         if (made == 0) {

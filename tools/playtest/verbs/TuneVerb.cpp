@@ -22,6 +22,7 @@ namespace skyrowan {
 namespace {
 
 constexpr int FEWEST_MOVES = 5;
+constexpr int SMALLEST_JIGSAW_SIDE = 3;
 /// The easy variant: a quarter more moves and a fifth less to do.
 constexpr double EASY_MOVES = 1.25;
 constexpr double EASY_GOALS = 0.8;
@@ -83,7 +84,7 @@ Value starsOf(const ValueList& lines, const Value& level) {
             scores.push_back(line["score"].toNumber());
         }
     }
-    if (scores.empty()) {
+    if (scores.empty() || BoardMaker::isJigsaw(level)) {
         return level["s"];
     }
     std::ranges::sort(scores, std::greater());
@@ -112,6 +113,12 @@ Value easyOf(const Value& level) {
     for (const char* key : {"g", "B"}) {
         if (easy[key].isNumber()) {
             easy.set(key, lessened(easy[key].toInt()));
+        }
+    }
+    if (const Value& jigsaw = easy["jP"]; jigsaw.isMap()) {
+        // A jigsaw is eased by fewer pieces.
+        for (const char* side : {"r", "c"}) {
+            jigsaw.set(side, std::max(SMALLEST_JIGSAW_SIDE, jigsaw[side].toInt() - 1));
         }
     }
     if (easy["i"].size() == 1) {
@@ -239,12 +246,18 @@ std::vector<TuneVerb::Choice> TuneVerb::chooseBoards(const Brief& brief, const V
     for (std::size_t index = 0; index < candidates.size(); ++index) {
         const int slot = candidates[index]["slot"].toInt();
         const double aim = Brief::aimOf(brief.levels.at(slot));
+        // A score level and a jigsaw keep their moves.
         const bool isScore = BoardMaker::isScoreLevel(boards[index]);
+        const bool keepsMoves = isScore || BoardMaker::isJigsaw(boards[index]);
         const int moves =
-            isScore ? boards[index]["m"].toInt() : movesFor(rounds[index][0], aim, boards[index]["m"].toInt());
+            keepsMoves ? boards[index]["m"].toInt() : movesFor(rounds[index][0], aim, boards[index]["m"].toInt());
         const double firstStar = isScore ? scoreFor(rounds[index][0], aim) : 0;
-        const double predicted = isScore ? PlayRates::shareReaching(rounds[index][0], firstStar)
-                                         : PlayRates::winRateWithin(rounds[index][0], moves);
+        double predicted = PlayRates::winRateWithin(rounds[index][0], moves);
+        if (isScore) {
+            predicted = PlayRates::shareReaching(rounds[index][0], firstStar);
+        } else if (keepsMoves) {
+            predicted = PlayRates::winRate(rounds[index][0]);
+        }
         const auto found = chosen.find(slot);
         if (found == chosen.end() || std::abs(predicted - aim) < std::abs(found->second.predicted - aim)) {
             chosen[slot] = {
