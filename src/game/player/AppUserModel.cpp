@@ -17,11 +17,11 @@
 #include "game/rules/helpers/GameHelpersManager.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
+#include "game/session/Tracking.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Realms.h"
 #include "game/shell/UserModel.h"
 #include "game/shop/ShopMobile.h"
-#include "game/tracking/TrackGame.h"
 
 #include <algorithm>
 
@@ -69,7 +69,7 @@ void AppUserModel::setBalance(double coins) {
     if (coins < _balance) {
         AchievementsHelper::hitAchievementProgress(AchievementKeys::SPEND_COINS, toInt32(_balance - coins));
     }
-    TrackGame::instance().ts1().onBalanceUpdated(_balance, coins);
+    Tracking::get().onBalanceUpdated(_balance, coins);
     _balance = coins;
     if (_balance >= AchievementsHelper::EARN_COINS_TARGET) {
         AchievementsHelper::hitAchievementProgress(AchievementKeys::EARN_COINS);

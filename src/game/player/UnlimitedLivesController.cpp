@@ -8,8 +8,8 @@
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/UnlimitedLivesContract.h"
 #include "game/session/GVars.h"
+#include "game/session/Tracking.h"
 #include "game/shell/Main.h"
-#include "game/tracking/TrackGame.h"
 
 #include <cmath>
 
@@ -75,8 +75,7 @@ void UnlimitedLivesController::tick() {
 
 void UnlimitedLivesController::trackEnable() const {
     const auto& level = GVars::currentLevel();
-    TrackGame::instance().ts1().unlimLivesEnabled(level ? level->id()
-                                                        : LevelHelper::getLastAvailableLevelId(GVars::realm()));
+    Tracking::get().unlimLivesEnabled(level ? level->id() : LevelHelper::getLastAvailableLevelId(GVars::realm()));
 }
 
 } // namespace skyrowan

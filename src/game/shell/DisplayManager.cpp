@@ -12,12 +12,12 @@
 #include "game/console/ConsoleWrapper.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
+#include "game/session/Tracking.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/LostContextHandlerUtil.h"
 #include "game/shell/assets/EnableAssetsUtil.h"
 #include "game/shell/preloader/Preloader.h"
-#include "game/tracking/TrackGame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +118,7 @@ void resizeAfterDisplayStateChange() {
 void reportDriver() {
     const std::string driver = StringUtils::toLowerCase(screen().display->driverInfo());
     screen().isHardware = !StringUtils::contains(driver, "software");
-    TrackGame::instance().ts1().trackDriverInfo(driver, screen().isHardware);
+    Tracking::get().trackDriverInfo(driver, screen().isHardware);
 }
 
 } // namespace

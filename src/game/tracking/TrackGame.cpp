@@ -3,6 +3,7 @@
 #include "engine/host/Host.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
+#include "game/session/Tracking.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/tracking/TessaryManager.h"
@@ -23,6 +24,36 @@ std::string trackingEndpoint() {
     const std::string host = Config::getProjectConfig("connection")["trackingHost"].toString();
     return host.empty() ? "" : host + (host.ends_with('/') ? "" : "/") + "track/";
 }
+
+/// Tracking's answer to what the lower folders report.
+class TrackingAnswer final : public Tracking {
+public:
+    void trackCompleteLoad(double seconds) override { ts1().trackCompleteLoad(seconds); }
+    void trackDriverInfo(std::string_view driver, bool isHardware) override {
+        ts1().trackDriverInfo(driver, isHardware);
+    }
+    void trackNotificationsRestriction(std::string_view deviceName, std::string_view deviceModel,
+                                       std::string_view restrictionTag) override {
+        ts1().trackNotificationsRestriction(deviceName, deviceModel, restrictionTag);
+    }
+    void onResumedFromLocalNotification(const Value& properties) override {
+        ts1().onResumedFromLocalNotification(properties);
+    }
+    void onBalanceUpdated(double oldBalance, double newBalance) override {
+        ts1().onBalanceUpdated(oldBalance, newBalance);
+    }
+    void unlimLivesEnabled(unsigned level) override { ts1().unlimLivesEnabled(level); }
+
+private:
+    static TrackService_1& ts1() { return TrackGame::instance().ts1(); }
+};
+
+/// The lower folders report through `Tracking`, answered from the start.
+const bool answersTheReports = [] {
+    static TrackingAnswer answer;
+    Tracking::answerWith(&answer);
+    return true;
+}();
 
 } // namespace
 

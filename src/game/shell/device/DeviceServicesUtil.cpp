@@ -6,9 +6,9 @@
 #include "foundation/Log.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/player/ApplicationDataManager.h"
+#include "game/session/Tracking.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/device/RestrictionsUtil.h"
-#include "game/tracking/TrackGame.h"
 
 namespace skyrowan {
 namespace {
@@ -66,7 +66,7 @@ void onNotification(const LocalNotification& notification) {
 
 void onResumedFromNotification(const LocalNotification& notification) {
     logNotification("Resumed from local notification:", notification);
-    TrackGame::instance().ts1().onResumedFromLocalNotification(notification.extraData);
+    Tracking::get().onResumedFromLocalNotification(notification.extraData);
 }
 
 void startServices() {

@@ -2,7 +2,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/tracking/TrackGame.h"
+#include "game/session/Tracking.h"
 
 namespace skyrowan {
 namespace {
@@ -19,7 +19,7 @@ void restrictIfListed(const std::string& model, const std::string& name) {
         const std::string entry = StringUtils::toLowerCase(device);
         if (StringUtils::contains(model, entry) || StringUtils::contains(name, entry)) {
             isRestricted = true;
-            TrackGame::instance().ts1().trackNotificationsRestriction(name, model, entry);
+            Tracking::get().trackNotificationsRestriction(name, model, entry);
             return;
         }
     }

@@ -4,11 +4,11 @@
 #include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
 #include "game/session/DebugSwitches.h"
+#include "game/session/Tracking.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/AssetsDescriptor.h"
 #include "game/shell/states/State.h"
 #include "game/shell/states/StateView.h"
-#include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace skyrowan {
@@ -107,7 +107,7 @@ void StateMachine::onAssetsLoaded() {
             _previous = nullptr;
             _previousArguments = {};
         } else {
-            TrackGame::instance().ts1().trackCompleteLoad(SystemTime::runningTime() / 1000.0);
+            Tracking::get().trackCompleteLoad(SystemTime::runningTime() / 1000.0);
         }
         _current->preload(callback(this, &StateMachine::onPreloaded));
     });
