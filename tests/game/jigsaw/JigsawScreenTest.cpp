@@ -105,7 +105,8 @@ TEST_F(JigsawScreenTest, AJigsawLevelIsPlayedByDraggingAndItsWinCountsLikeAnyLev
     await("the level's result", [] { return Bot::shownOutcome() == Bot::Outcome::Won; });
     const auto won = HistoryItemContract::find(GameDataManager::startGameContract()->history(), MAIN_LEVEL);
     ASSERT_TRUE(won);
-    EXPECT_GT(won->stars, 0);
+    // A finished picture is a perfect play.
+    EXPECT_EQ(won->stars, 3);
 }
 
 TEST_F(JigsawScreenTest, ARetryOnTheRunningScreenRenewsTheLevelOnce) {

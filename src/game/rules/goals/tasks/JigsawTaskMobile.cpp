@@ -34,7 +34,9 @@ void JigsawTaskMobile::onPuzzleCompleted() {
     _isComplete = true;
     const LevelInfo* level = GVars::currentLevel();
     const bool hasScores = level && !level->scores().empty();
-    ScoresManager::setCurrent(hasScores ? level->scores().back() : std::numeric_limits<int>::max());
+    // Stars count the thresholds below the score, so the score goes one past the last: a finished picture earns all
+    // three stars, where the last threshold itself would give two.
+    ScoresManager::setCurrent(hasScores ? level->scores().back() + 1 : std::numeric_limits<int>::max());
     completeTask();
 }
 
