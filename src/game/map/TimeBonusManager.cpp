@@ -173,7 +173,7 @@ std::string_view TimeBonusManager::bonusState() {
 void TimeBonusManager::setBonusState(std::string_view state) {
     TimeBonusManager& manager = instance();
     manager._state = state;
-    manager.dispatch(UPDATE_STATE);
+    manager.dispatch(TimeBonusEvent::UPDATE_STATE);
 }
 
 int TimeBonusManager::currentTimeLeft() {
@@ -224,12 +224,12 @@ void TimeBonusManager::stopTimer() {
 
 void TimeBonusManager::onTick() {
     --_secondsLeft;
-    dispatch(UPDATE_TIME);
+    dispatch(TimeBonusEvent::UPDATE_TIME);
     if (_timer && _timer->currentCount() >= _timer->repeatCount()) {
         stopTimer();
         _secondsLeft = 0;
         setBonusState(FREE_STATE);
-        dispatch(UPDATE_TIME);
+        dispatch(TimeBonusEvent::UPDATE_TIME);
     }
 }
 

@@ -14,13 +14,16 @@ class TimeBonusData;
 class TimeBonusRespondContract;
 class Timer;
 
-/// Runs the time-bonus chest: its state, its countdown to the next free opening, its prices and the roll of its gift.
-/// Its events come from the one manager itself, never from the bus, and carry nothing: listeners read the manager.
-class TimeBonusManager : public EventDispatcher {
-public:
+/// The chest's two events. They come from the one manager itself, never from the bus, and carry nothing: listeners
+/// read the manager.
+struct TimeBonusEvent {
     static constexpr auto UPDATE_TIME = EventName{"on time to free updated"};
     static constexpr auto UPDATE_STATE = EventName{"on update current bonus state"};
+};
 
+/// Runs the time-bonus chest: its state, its countdown to the next free opening, its prices and the roll of its gift.
+class TimeBonusManager : public EventDispatcher {
+public:
     static constexpr std::string_view FREE_STATE = "free bonus state";
     static constexpr std::string_view UNLOCK_STATE = "unlock bonus state";
     static constexpr std::string_view NO_STATE = "no bonus state";

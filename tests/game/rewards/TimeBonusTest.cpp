@@ -75,8 +75,8 @@ protected:
     /// The events of the manager, a letter each: s for a state, t for the time.
     std::string& heard() {
         TimeBonusManager& manager = TimeBonusManager::instance();
-        manager.addEventListener(TimeBonusManager::UPDATE_STATE, callback([this] { _heard += 's'; }));
-        manager.addEventListener(TimeBonusManager::UPDATE_TIME, callback([this] { _heard += 't'; }));
+        manager.addEventListener(TimeBonusEvent::UPDATE_STATE, callback([this] { _heard += 's'; }));
+        manager.addEventListener(TimeBonusEvent::UPDATE_TIME, callback([this] { _heard += 't'; }));
         return _heard;
     }
 

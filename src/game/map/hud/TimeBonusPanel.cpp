@@ -48,8 +48,8 @@ void TimeBonusPanel::activate() {
     update();
     TimeBonusManager& manager = TimeBonusManager::instance();
     _whileActive.cancel();
-    _whileActive.listen(manager, TimeBonusManager::UPDATE_STATE, callback(this, [this] { update(); }));
-    _whileActive.listen(manager, TimeBonusManager::UPDATE_TIME, callback(this, &TimeBonusPanel::onTimeUpdated));
+    _whileActive.listen(manager, TimeBonusEvent::UPDATE_STATE, callback(this, [this] { update(); }));
+    _whileActive.listen(manager, TimeBonusEvent::UPDATE_TIME, callback(this, &TimeBonusPanel::onTimeUpdated));
     PanelController::activate();
 }
 

@@ -63,8 +63,8 @@ void reportCoins(double change, std::string_view why) {
 void TimeBonusMobile::prepare(const Value& params) {
     _whilePrepared.cancel();
     TimeBonusManager& manager = TimeBonusManager::instance();
-    _whilePrepared.listen(manager, TimeBonusManager::UPDATE_TIME, callback(this, &TimeBonusMobile::updateTimer));
-    _whilePrepared.listen(manager, TimeBonusManager::UPDATE_STATE, callback(this, &TimeBonusMobile::updateButtons));
+    _whilePrepared.listen(manager, TimeBonusEvent::UPDATE_TIME, callback(this, &TimeBonusMobile::updateTimer));
+    _whilePrepared.listen(manager, TimeBonusEvent::UPDATE_STATE, callback(this, &TimeBonusMobile::updateButtons));
     onTap(GET_BUTTON, callback(this, &TimeBonusMobile::getBonus));
     onTap(UNLOCK_BUTTON, callback(this, &TimeBonusMobile::buyBonus));
     showElement(_view, CHEST_CLOSED, true);
@@ -184,7 +184,7 @@ void TimeBonusMobile::buyBonus() {
         return;
     }
     ServerAPI::useDailyBonus(std::string(TimeBonusManager::GIFT_FOR_COINS),
-                             callback(this, &TimeBonusMobile::onServerRespond), "", _purchaseAmount++);
+                             callback(this, &TimeBonusMobile::onServerRespond), "", PURCHASE_AMOUNT++);
 }
 
 void TimeBonusMobile::onServerRespond(const Value& answer) {

@@ -32,7 +32,7 @@ public:
     static constexpr double RETURN_DELAY = 0.4;
 
     /// The step of the next paid claim, which grows by one with each, for the whole run of the game.
-    static int purchaseAmount() { return _purchaseAmount; }
+    static int purchaseAmount() { return PURCHASE_AMOUNT; }
 
     void activate() override;
     void deactivate() override;
@@ -65,7 +65,7 @@ private:
     void updateReward();
     void disposeEffects();
 
-    static inline int _purchaseAmount = 1;
+    static inline int PURCHASE_AMOUNT = 1;
 
     Ref<TimeBonusRespondContract> _rewardData;
     bool _isFree = false;
