@@ -1,6 +1,7 @@
 #include "foundation/Log.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
+#include "game/field/model/TaskFlags.h"
 #include "game/level/dialogs/BoosterUnlockedMobile.h"
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
@@ -24,6 +25,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
+#include "game/shell/Realms.h"
 #include "game/shop/OfferManager.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/views/DialogView.h"
@@ -74,6 +76,40 @@ TEST_F(AfterWinTest, AFirstWinPaysItsRewardAndLeadsToTheNextStartDialog) {
     awaitDialog<LevelCompleteMobile>();
     EXPECT_FALSE(LevelWinHelper::isNewLevelComplete());
     EXPECT_EQ(owned(120), 2);
+}
+
+TEST_F(AfterWinTest, ASweetLevelsSoftCurrencyFliesIntoItsBalanceOnceAndIsPaidOnce) {
+    launchAfter(2);
+    LevelInfo& level = *LevelHelper::getLevelById(3, Realms::REGULAR);
+    level.setType(level.type() | TaskFlags::TASK_FLAG_GAME_SOFT_CURRENCY);
+    level.setSoftCurrency(50);
+    win(3);
+    const auto dialog = awaitDialog<LevelCompleteMobile>();
+    EXPECT_EQ(dialog->customViewName(), "LevelCompleteSoftCurrency");
+    EXPECT_EQ(saved().soft, 70);
+    // The balance as each frame shows it, from the result to the dialog's end.
+    std::vector<double> shown;
+    bool landedInFlight = false;
+    const auto sample = [&] {
+        if (shown.empty() || shown.back() != player().softCurrencyToDisplay()) {
+            shown.push_back(player().softCurrencyToDisplay());
+            landedInFlight = dialog->isShown();
+        }
+    };
+    waitUntil([&] { return sample(), false; }, 1);
+    press(dialog, "buttonMain");
+    waitUntil([&] { return sample(), !dialog->isShown(); });
+    EXPECT_EQ(shown, (std::vector<double>{20, 70}));
+    EXPECT_TRUE(landedInFlight);
+    EXPECT_EQ(saved().soft, 70);
+
+    // A second win pays nothing, and the plain result shows.
+    DialogManager::instance().hideAllDialogs(true);
+    win(3);
+    EXPECT_EQ(awaitDialog<LevelCompleteMobile>()->customViewName(), "");
+    wait(3);
+    EXPECT_EQ(player().softCurrencyToDisplay(), 70);
+    EXPECT_EQ(saved().soft, 70);
 }
 
 TEST_F(AfterWinTest, ABoosterIsAnnouncedAndGivenOnceByTheFirstWinOfItsLevel) {

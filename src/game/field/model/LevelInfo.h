@@ -120,6 +120,7 @@ public:
     const Value& gameHelperConditions() const { return _gameHelperConditions; }
     int specialRootGenerationSize() const { return _specialRootGenerationSize; }
     int softCurrency() const { return _softCurrency; }
+    void setSoftCurrency(int value) { _softCurrency = value; }
     /// The column texts; empty without a map.
     const std::vector<std::string>& map() const { return _map; }
     void setMap(std::vector<std::string> value) { _map = std::move(value); }

@@ -15,12 +15,15 @@
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/hud/score/ScoresPanelStar.h"
 #include "game/level/personages/PersonageUpdater.h"
+#include "game/map/hud/BalanceInfoLayerSwitcher.h"
+#include "game/map/hud/BalanceInfoPanel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
 #include "game/player/contracts/HistoryItemContract.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/AfterLevel.h"
+#include "game/rules/goals/flow/EndReply.h"
 #include "game/rules/helpers/GameHelpersManager.h"
 #include "game/server/Language.h"
 #include "game/session/GVars.h"
@@ -78,6 +81,20 @@ double bestScore(int levelId) {
     }
     const auto item = Main::userModel()->getLevelFromHistory(levelId, Realms::REGULAR);
     return item ? item->scores : 0;
+}
+
+/// A value that is no number, or 0, counts as 0.
+double numberOr(const Value& entry, const char* key, double fallback) {
+    if (!entry.has(key)) {
+        return fallback;
+    }
+    const double number = entry[key].toNumber();
+    return std::isnan(number) ? 0 : number;
+}
+
+bool paysSoftCurrency(const std::string& viewName) {
+    return viewName == SoftCurrencyDialogsCustomViewNames::LEVEL_COMPLETE ||
+           viewName == SoftCurrencyDialogsCustomViewNames::LEVEL_COMPLETE_EE;
 }
 
 std::string scoreLabel(DialogView& view, std::string_view path) {
@@ -143,10 +160,56 @@ void LevelCompleteMobile::prepare(const Value& params) {
         updateButtons();
         LevelCharacters::choose(*_view);
     }
+    withholdWonSoftCurrency();
     DialogWithSwitchedPanel::prepare(params);
     if (!_isActive && !DialogManager::isLocked()) {
         SoundManager::playSound(COMPLETE_SOUND);
     }
+}
+
+/// The answer to a first win holds the sweet level's soft currency back from the balance shown; from here on the
+/// dialog holds it back instead, until it has flown in.
+void LevelCompleteMobile::withholdWonSoftCurrency() {
+    const double pinned = EndReply::softSubtracted();
+    const Ref<LevelInfo>& level = wonLevel();
+    if (!paysSoftCurrency(customViewName()) || pinned < 0 || !level || !_needRemoveReward) {
+        return;
+    }
+    const int prize = toInt32(SoftCurrencyManager::instance().getRewardCountToDisplay(level->id(), GVars::realm()));
+    EndReply::setSoftSubtracted(EndReply::NO_PENDING_REWARD);
+    Main::userModel()->setSoftCurrency(pinned + std::max(prize, 0));
+    withholdPrize(prize);
+}
+
+void LevelCompleteMobile::withholdPrize(int prize) {
+    if (prize <= 0 || !std::exchange(_needRemoveReward, false)) {
+        return;
+    }
+    _scPrize = prize;
+    Main::userModel()->setFakeSoftCurrency(prize + FAKE_REMOVED);
+}
+
+void LevelCompleteMobile::prepareBalancePanel() {
+    if (_scPrize <= 0) {
+        return;
+    }
+    if (!_balanceInfoPanelSwitcher) {
+        _balanceInfoPanelSwitcher = BalanceInfoLayerSwitcher::of<BalanceSoftInfoPanel>();
+    }
+    _balanceInfoPanelSwitcher->prepareBalancePanel();
+}
+
+void LevelCompleteMobile::removeBalancePanel() {
+    if (_balanceInfoPanelSwitcher) {
+        _balanceInfoPanelSwitcher->removeBalancePanel();
+    }
+}
+
+void LevelCompleteMobile::setIsLandscapeOrientation(bool landscape) {
+    if (isShown()) {
+        prepareBalancePanel();
+    }
+    DialogWithSwitchedPanel::setIsLandscapeOrientation(landscape);
 }
 
 void LevelCompleteMobile::updateLevelTexts() {
@@ -229,6 +292,7 @@ void LevelCompleteMobile::activate() {
                            callback(this, &LevelCompleteMobile::onLoadingLockerHide));
         return;
     }
+    prepareBalancePanel();
     if (_view) {
         listenToButtons();
     }
@@ -289,6 +353,8 @@ void LevelCompleteMobile::countScore(double seconds) {
 
 void LevelCompleteMobile::deactivate() {
     _lockerWait.cancel();
+    _flight.cancel();
+    removeBalancePanel();
     DialogWithSwitchedPanel::deactivate();
 }
 
@@ -353,6 +419,9 @@ void LevelCompleteMobile::share() const {
 }
 
 void LevelCompleteMobile::hide() {
+    if (_isFlying) {
+        return;
+    }
     _stars.clear();
     _starLightings.cancel();
     if (_closeOnHide) {
@@ -363,13 +432,58 @@ void LevelCompleteMobile::hide() {
 }
 
 void LevelCompleteMobile::customHide() {
+    disableButtons();
+    if (_scPrize > 0 && _isUserActed) {
+        flyReward();
+    } else {
+        hideNow();
+    }
+}
+
+void LevelCompleteMobile::hideNow() {
     DialogWithSwitchedPanel::hide();
+}
+
+/// Copies of the prize's icon fly one after another; the balance shows the prize as the first lands.
+void LevelCompleteMobile::flyReward() {
+    const double flight = _view ? (_view->initalizeTweens(), _view->startTweensGroup(GET_TWEEN_NAME)) : 0;
+    if (!(flight > 0)) {
+        hideNow();
+        getReward();
+        return;
+    }
+    _isFlying = true;
+    const Value entry = Config::getPopupsConfig(viewConfigName());
+    const double delay = numberOr(entry, ANIM_DELAY_PARAM_NAME, ANIM_FLY_DELAY_DEFAULT);
+    const double count = numberOr(entry, COUNT_FLY_ANIM_PARAM_NAME, COUNT_FLY_ANIM_DEFAULT);
+    Clock& clock = Clock::main();
+    _flight.hold(clock.delayCall(callback(this, &LevelCompleteMobile::getReward), flight));
+    for (int flightIndex = 1; flightIndex < count; ++flightIndex) {
+        _flight.hold(clock.delayCall(callback(this, [this] { _view->startTweensGroup(GET_TWEEN_NAME, {}, true); }),
+                                     delay * flightIndex));
+    }
+    const double flights = std::max(1.0, std::ceil(count));
+    _flight.hold(clock.delayCall(callback(this, &LevelCompleteMobile::finishFlight), delay * flights + flight));
+}
+
+void LevelCompleteMobile::finishFlight() {
+    _isFlying = false;
+    hideNow();
+}
+
+void LevelCompleteMobile::getReward() {
+    if (_scPrize > 0) {
+        Main::userModel()->setFakeSoftCurrency(0);
+        _scPrize = 0;
+    }
 }
 
 void LevelCompleteMobile::onHideComplete() {
     _stars.clear();
     _starLightings.cancel();
     DialogWithSwitchedPanel::onHideComplete();
+    // Whichever way the dialog went, the balance shows the prize from now on.
+    getReward();
     if (const auto helper = helperForUpgradeTutorial()) {
         FarmManager::instance().tutorial().startUpgradeMode(helper);
     }
@@ -377,8 +491,7 @@ void LevelCompleteMobile::onHideComplete() {
 
 Ref<GameHelperData> LevelCompleteMobile::helperForUpgradeTutorial() const {
     const Ref<LevelInfo>& level = wonLevel();
-    if (!level || (customViewName() != SoftCurrencyDialogsCustomViewNames::LEVEL_COMPLETE &&
-                   customViewName() != SoftCurrencyDialogsCustomViewNames::LEVEL_COMPLETE_EE)) {
+    if (!level || !paysSoftCurrency(customViewName())) {
         return nullptr;
     }
     const auto played = Main::userModel()->getLevelFromHistory(level->id(), GVars::realm());
