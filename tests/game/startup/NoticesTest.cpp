@@ -11,6 +11,7 @@
 #include "game/shell/Realms.h"
 #include "game/shell/preloader/Preloader.h"
 #include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/FileContents.h"
 #include "support/Harness.h"
@@ -270,13 +271,15 @@ TEST(NoticesTest, TheReasonThatStopsTheStartIsShownInThePlayersLanguageOrInEngli
                 const auto shown = game.search().text("Level 1");
                 const std::string text = shown ? shown->text() : "";
                 const std::string key = game.host().notices().empty() ? "" : game.host().notices().back().key;
+                const bool isStillLoading = DialogManager::isLocked();
                 game.host().shutDown();
                 game.faults().take(); // the reason, told again
-                return Value::list({text, key});
+                return Value::list({text, key, isStillLoading});
             });
         EXPECT_THAT(outcome[0].toString(), HasSubstr(each.words));
         EXPECT_THAT(outcome[0].toString(), HasSubstr("\"m\" holds a text where a number belongs"));
         EXPECT_EQ(outcome[1].toString(), "notice_no_level_refused");
+        EXPECT_FALSE(outcome[2].toBool()) << "the loading locker still spins over the reason";
     }
 }
 

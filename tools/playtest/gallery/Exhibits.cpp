@@ -59,6 +59,8 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/preloader/Preloader.h"
+#include "game/shell/preloader/Splash.h"
+#include "game/shell/startup/PlayerNotices.h"
 #include "game/shell/states/StateView.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -700,6 +702,14 @@ void showSplash(Driver& game) {
     game.await("the splash", [&game] { return game.find("progressTF") != nullptr; });
 }
 
+/// The splash as a start that cannot go on leaves it: the reason takes the place of the progress.
+void showStartFailure(Driver& game) {
+    showSplash(game);
+    if (Splash* splash = game.find<Splash>().get()) {
+        splash->showFailure(PlayerNotices::textOf({"notice_no_level", {}, "There is no level to start."}));
+    }
+}
+
 /// The splash offers its choice between this device and the social network.
 void showLoginChoice(Driver& game) {
     Services::install<ExpansionFiles>(make<UnansweredExpansionFile>());
@@ -775,6 +785,7 @@ void showBoosterUse(Driver& game) {
 
 constexpr Exhibit EXHIBITS[] = {
     {"splash", Launch, showSplash},
+    {"startFailure", Launch, showStartFailure},
     {"console", Launch, showConsole<false>},
     {"consoleInLevel", Launch, showConsole<true>},
     {"comic1", Map, showComic<1>},

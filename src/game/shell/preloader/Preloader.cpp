@@ -23,6 +23,7 @@
 #include "game/shell/startup/PlayerNotices.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/monitor/MonitorWrapper.h"
+#include "game/ui/dialogs/DialogManager.h"
 
 #include <filesystem>
 
@@ -136,6 +137,8 @@ void Preloader::onFault(const Fault& fault) {
     const std::string text = PlayerNotices::textOf(notice);
     if (_splash->showFailure(text)) {
         removeStartupImage();
+        // The start goes no further, so nothing loads any more: a locker left over the splash would spin for good.
+        DialogManager::hideLoadingLocker();
         Host::instance().failToStart(notice, text, true);
     } else {
         const PlayerNotice cannotStart{NOTICE_CANNOT_START, {text}, "Skyrowan cannot start. " + notice.english};
