@@ -181,7 +181,11 @@ void Host::trace(std::string_view text) {
 
 void Host::turn() {
     _files->deliver();
-    _http->deliver(_pace == Pace::Virtual ? 1000 / STEPS_PER_SECOND : 0);
+    if (_pace == Pace::Virtual) {
+        _http->deliver(1000 / STEPS_PER_SECOND, NEW_REPLY_PATIENCE);
+    } else {
+        _http->deliver(0);
+    }
     guarded([this] { _display->advance(1.0 / STEPS_PER_SECOND); });
     endTurn();
 }

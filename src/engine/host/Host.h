@@ -32,6 +32,10 @@ public:
     static constexpr auto NOTICE = EventName{"notice"};
 
     static constexpr int STEPS_PER_SECOND = 60;
+    /// In virtual time, how long the turn after a request was sent waits for its reply. A server on this machine
+    /// answers within it however busy the machine is, so the reply comes at the same turn and a run with the same
+    /// seed goes the same way; a slower server, or one that hangs, costs this once a request.
+    static constexpr Milliseconds NEW_REPLY_PATIENCE = 400;
     /// How finely the host may draw what it draws itself, coarsest first.
     static constexpr std::string_view STAGE_QUALITIES[] = {"low", "medium", "high", "best"};
 

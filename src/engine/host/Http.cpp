@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace skyrowan {
 namespace {
@@ -79,6 +80,8 @@ struct HttpTransfer::Connection {
     curl_slist* headers = nullptr;
     std::size_t sizeLimit;
     std::string body;
+    /// Whether a turn has already waited for this transfer's reply as a new one.
+    bool isAwaited = false;
 };
 
 HttpTransfer::HttpTransfer() = default;
@@ -143,11 +146,35 @@ bool Http::isBusy() const {
     return std::ranges::any_of(_transfers, [](const Ref<HttpTransfer>& transfer) { return transfer->isPending(); });
 }
 
-void Http::deliver(Milliseconds patience) {
+void Http::deliver(Milliseconds patience, Milliseconds patienceForNew) {
     std::erase_if(_transfers, [](const Ref<HttpTransfer>& transfer) { return !transfer->isPending(); });
     if (_transfers.empty()) {
         return;
     }
+    std::vector<Ref<HttpTransfer>> fresh;
+    if (patienceForNew > 0) {
+        for (const Ref<HttpTransfer>& transfer : _transfers) {
+            if (transfer->isPending() && !std::exchange(transfer->_connection->isAwaited, true)) {
+                fresh.push_back(transfer);
+            }
+        }
+    }
+    const auto isPending = [](const Ref<HttpTransfer>& transfer) { return transfer->isPending(); };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(patienceForNew);
+    while (std::ranges::any_of(fresh, isPending)) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) {
+            break;
+        }
+        collectEnded(left);
+    }
+    if (isBusy()) {
+        collectEnded(patience);
+    }
+}
+
+void Http::collectEnded(Milliseconds patience) {
     int count = 0;
     curl_multi_poll(_multi, nullptr, 0, static_cast<int>(patience), nullptr);
     curl_multi_perform(_multi, &count);

@@ -72,9 +72,11 @@ public:
     int requestCount() const { return _requestCount; }
 
     /// Calls back for the transfers that have ended, waiting at most `patience` for the network when any is pending.
-    void deliver(Milliseconds patience);
+    /// A transfer that no call has waited for yet is first given up to `patienceForNew` to end.
+    void deliver(Milliseconds patience, Milliseconds patienceForNew = 0);
 
 private:
+    void collectEnded(Milliseconds patience);
     void finish(HttpTransfer& transfer, int result);
 
     std::string _userAgent;
