@@ -16,6 +16,7 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
+#include "game/server/TransportManager.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DeviceHelper.h"
@@ -29,6 +30,39 @@
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace skyrowan {
+namespace {
+
+constexpr auto CANNOT_START = "level_cannot_start";
+constexpr auto CANNOT_START_FILES = "level_cannot_start_files";
+constexpr auto CANNOT_START_OFFLINE = "level_cannot_start_offline";
+constexpr auto CANNOT_START_SERVER = "level_cannot_start_server";
+
+/// Tells the player that the level cannot be started, and what may change that.
+void tellCannotStart(const char* reason) {
+    AlertMobile::showMessage(Language::getText(CANNOT_START) + "\n\n" + Language::getText(reason));
+}
+
+/// The device refuses only a level that its files lack or cannot build; no answer at all means that the server was
+/// out of reach, and any other refusal is the server's own.
+const char* reasonOfRefusal(const Value& answer) {
+    if (Answer::isLocal(answer)) {
+        return CANNOT_START_FILES;
+    }
+    if (answer.isNull() || !TransportManager::isOnline()) {
+        return CANNOT_START_OFFLINE;
+    }
+    return CANNOT_START_SERVER;
+}
+
+void logRefusal(const Value& answer, const LevelData* level, const std::string& realm) {
+    Log::error("MapState | onPlayAnswer | Invalid new game response for level", level ? level->id : 0, "of realm",
+               realm, ":", Answer::field(answer, "msg"));
+    for (const std::string& refused : LevelSets::refusedLevels()) {
+        Log::error("MapState | onPlayAnswer | Left out when its file was read:", refused);
+    }
+}
+
+} // namespace
 
 bool MapState::checkLives() {
     if (Main::userModel()->lives() > 0 || UnlimitedLivesController::instance().isUnlimit()) {
@@ -64,6 +98,7 @@ void MapState::startGame(LevelData* level, const std::vector<int>& boosters, con
     if (const auto& jigsaw = record ? record->jigsawLevelSettings() : nullptr; jigsaw && !jigsaw->isPlayable()) {
         Log::error("MapState | startGame | The jigsaw of level", level->id, "cannot be cut: picture",
                    jigsaw->pictureKey, "rows", jigsaw->rows, "columns", jigsaw->columns);
+        tellCannotStart(CANNOT_START_FILES);
         return;
     }
     GVars::eventDispatcherMobile().dispatch(GameEvents::GO_TO_GAME, level->id);
@@ -80,8 +115,8 @@ void MapState::onPlayAnswer(const Value& answer) {
     const Value data = Answer::field(answer, "data");
     const auto level = Answer::isSuccess(answer) && data ? LevelInfo::getLevelInfoByObject(data) : nullptr;
     if (!level) {
-        Log::error("Invalid new game response:", Answer::field(answer, "msg"));
-        AlertMobile::showMessage(Language::getText("level_cannot_start"));
+        logRefusal(answer, _currentLevelData, _ingameRealm);
+        tellCannotStart(reasonOfRefusal(answer));
         return;
     }
     Realms::updateBackgroundRealm(_ingameRealm);

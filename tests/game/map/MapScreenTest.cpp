@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "engine/display/Button.h"
 #include "engine/display/Quad.h"
+#include "engine/display/text/TextField.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "game/field/model/LevelInfo.h"
@@ -43,6 +44,11 @@ class MapScreenTest : public MapScreenFixture {
 protected:
     MapScreenTest() { launchAt(4); }
 
+    std::string alertText() {
+        const auto* text = as<TextField>(find(AlertMobile::DESCRIPTION_TF_NAME));
+        return text ? text->text() : "";
+    }
+
     static void winLevel4() {
         GameDataManager::updateHistory(4, 90000, 3);
         MapStateView::shown()->dispose();
@@ -65,9 +71,15 @@ TEST_F(MapScreenTest, OpenMarkersTakeTapsThroughTheTiltAndLockedOnesDoNot) {
 TEST_F(MapScreenTest, ARefusedLevelShowsAnAlertAndLeavesTheNextOnePlayable) {
     const auto missing = make<LevelData>();
     missing->id = 999;
+    std::string logged;
+    Log::setSink([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
     MapState::startGame(missing);
     wait(1);
+    Log::setSink({});
     EXPECT_TRUE(shows<AlertMobile>());
+    EXPECT_EQ(alertText(), "This level cannot be started right now.\n\nIt is missing from the game's files or damaged. "
+                           "Installing the game again mends that.");
+    EXPECT_THAT(logged, testing::HasSubstr("Invalid new game response for level 999 of realm Lobby : Level not found"));
     EXPECT_FALSE(MobileRoot::isInGameState());
 
     AlertMobile::dismiss();
@@ -91,6 +103,9 @@ TEST_F(MapScreenTest, AJigsawThatCannotBeCutIsNotAskedForAndTheMapStays) {
         EXPECT_EQ(logged.find("Send to server"), std::string::npos) << block;
         EXPECT_NE(logged.find("cannot be cut"), std::string::npos) << block;
         EXPECT_FALSE(MobileRoot::isInGameState()) << block;
+        EXPECT_THAT(alertText(), testing::StartsWith("This level cannot be started right now.\n\n")) << block;
+        AlertMobile::dismiss();
+        wait(1);
     }
     record->setJigsawLevelSettings(nullptr);
     MapState::startGame(LevelHelper::getLevelData(4));

@@ -29,6 +29,7 @@
 #include "game/level/hud/BoosterSlot.h"
 #include "game/level/hud/BoostersPanel.h"
 #include "game/map/EpisodeView.h"
+#include "game/map/LevelData.h"
 #include "game/map/MapState.h"
 #include "game/map/MapStateView.h"
 #include "game/map/NodeData.h"
@@ -702,6 +703,14 @@ void showSplash(Driver& game) {
     game.await("the splash", [&game] { return game.find("progressTF") != nullptr; });
 }
 
+/// A level that the game's files do not hold is asked for, as a damaged file of levels would leave it out.
+void startUnknownLevel(Driver&) {
+    constexpr int UNKNOWN_LEVEL_ID = 9999;
+    const auto level = make<LevelData>();
+    level->id = UNKNOWN_LEVEL_ID;
+    MapState::startGame(level);
+}
+
 /// The splash as a start that cannot go on leaves it: the reason takes the place of the progress.
 void showStartFailure(Driver& game) {
     showSplash(game);
@@ -808,6 +817,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"tooltip", Map, hoverSettings},
     {"kit", Map, showKit},
     {"alert", Map, [](Driver&) { AlertMobile::showMessage(Language::getText("payment_unavailable")); }, "AlertMobile"},
+    {"levelRefused", Map, startUnknownLevel, "AlertMobile"},
     {"quit", Map, [](Driver& game) { game.pressBack(); }, "QuitGamePopup"},
     {"settings", Map, tapSettings, "SettingsDialogMobile"},
     {"settingsInLevel", Level, tapSettings, "SettingsDialogMobile"},
