@@ -22,25 +22,38 @@ std::string play(const std::vector<std::string>& words) {
     return printed.str();
 }
 
+/// Random maps on which the random bot once stalled, as the generator of random maps then made them.
+constexpr auto ONCE_STALLED =
+    R"([{"id": 1035, "e": 1, "T": 2084, "m": 25, "s": [2000, 4000, 6000], "bC": 4, "l": "default", "tB": 8, "tI": 2, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "lE": {"tpd": [1, 2, 3, 4]}, "c": "315111511", "lC": {"tct": 3, "tcb": 2, "tsr": 0},
+        "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},
+        "M": "b0;b0;Kc;w1,sp3;b0;b2,sp1;g1;b0;b0,sp1,sr0|b0,r;I;b0;C4;b0;C6;b0;e;b0,sp1,sr0|b0,sb8;b0;st5;b0;km;cv5,9;b0;khp,f;b0,q|lp1,sb8,r;mt0;b0,Z;C6;b0;ge1;Lc;b5,bnm3;b0|b0,Q;b0;b0;b0;b0;b0;b0;b0;b0|b0,r;M;b0;b0;b;b0;gbL;7;b0,z|b0;h2;C0;I;b0;b0;b0;b0;b0|lp3;Lc;mb4;b0;b0;v0,sp1;gt3,eb1;g0;st4|b0;h4;ge2;b0;d2;b0;b0;b0;gbL"},
+    {"id": 2720, "e": 1, "T": 2084, "m": 12, "s": [2000, 4000, 6000], "bC": 6, "l": "default", "tB": 13, "tI": 1, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "lE": {"tpd": [1, 2, 3, 4]}, "c": "111311131", "lC": {"tmb": 3, "tsr": 0},
+        "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},
+        "M": "b0;Kt;v2;b0;b0;O;khp;Pd2;b0|h1,r;b0;cv5,bnm3;ch4;b0;L;b0,j1_0;Pd3;b0|m5;d2;b0,Z;Kt;h3;b0;b0,j1_1;b0;h1|b0,r;l;b0;l;mb5,d;b0;b0,j1_2;v0;b0|b0,r;b0;Lc;b0;H;b0;b0,j1_3;b0;b0|cv1,r;b0;b0;ch6;v3;b0;b0,j1_4;b0;b0|F5;ge3;C2;b0;st2;Kt;b0;b0;b0,z|cv0;S;Lc;m5;b0;b0;ch1;mt0,prt;mb1|8;S;b0;F4;b0;lp0;g2;b0;b0"},
+    {"id": 1423, "e": 1, "T": 2084, "m": 14, "s": [2000, 4000, 6000], "bC": 5, "l": "default", "tB": 12, "tI": 2, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "lE": {"tpd": [1, 2, 3, 4]}, "c": "131141453", "lC": {"tg": 4, "tlp": 3, "tf": 4, "tsr": 1},
+        "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},
+        "M": "b0,r;b0,Z;b0;C4;Pd1;S;H;b0;b0|C5;g6;b0;F3;mt0,sp3;b0;b0;gt2;b0,q|b0;st2;b0;st1;H;ch0,9;gt3;cv6,sb5;b0|b0,r;b0;H;b0,Q;lp1;b0;gbT;b4;b0|b0;b0,eb11;gt1;b0;g2,bnm3;S;h3,bnm3;b0;P6|b0;lp3;ch5;lp5;b0;b0;gt2,sb12;7;b0|gt3;w6;b0;m;C5;b0;I;b0;d1|lp5;Lc;b0;h2;g2;b0;b0;b0;ch5|C3;g6;ch4,f;v5,9;cv1;b0;b0;B,p;b0,z"}])";
+
 TEST(BotTest, RandomMapsThatOnceStalledArePlayedToTheirEnd) {
     const struct {
-        const char* maps;
-        const char* seed;
         const char* level;
+        const char* seed;
         const char* why;
     } cases[] = {
         // Soon no move is left but swaps of chips that do not pair, such as a drop item beside a line destroyer. A
         // swap that comes back holds off the reshuffle, so a bot that kept trying one never saw the field move.
-        {"300", "7", "1035", "a bot that tries swaps in vain"},
+        {"1035", "7", "a bot that tries swaps in vain"},
         // An ember lands when the turn has already gone idle, and nothing changed state to bring the next turn.
-        {"2000", "7", "2720", "an ember that lands on an idle field"},
+        {"2720", "7", "an ember that lands on an idle field"},
         // A mould takes in a ball after a reshuffle while a striped chip and a wrapped one are swapped; they fall
         // apart, and the pairing that the next pass finds gave the striped chip a blast more in every pass.
-        {"1600", "35", "1423", "a mould beside three booster generators"},
+        {"1423", "35", "a mould beside three booster generators"},
     };
-    for (const auto& [maps, seed, level, why] : cases) {
-        const std::string printed =
-            play({"levels", "--random", maps, "--seed", seed, "--levels", level, "--bot", "random"});
+    const TemporaryFolder folder;
+    std::ofstream(folder / "stalled.json") << ONCE_STALLED;
+    for (const auto& [level, seed, why] : cases) {
+        const std::string printed = play({"levels", "--file", (folder / "stalled.json").string(), "--seed", seed,
+                                          "--levels", level, "--bot", "random"});
         EXPECT_THAT(printed, HasSubstr("outcome lost")) << why;
         EXPECT_THAT(printed, Not(HasSubstr("stall"))) << why;
     }
@@ -50,6 +63,8 @@ TEST(BotTest, RandomMapsArePlayedToTheirEndWithoutAFaultOrALeak) {
     const std::string printed = play({"levels", "--random", "36", "--seed", "11", "--jobs", "6", "--bot", "random"});
     EXPECT_THAT(printed, Not(HasSubstr("fault")));
     EXPECT_THAT(printed, testing::ContainsRegex("level 1035  seed 11  outcome (won|lost)"));
+    // Some ask only for what their map holds, so even a random player wins some and plays the sequence after a win.
+    EXPECT_THAT(printed, HasSubstr("outcome won"));
 }
 
 TEST(BotTest, WaitsForTheEndOfAWonLevelAsLongAsItsChipsKeepFalling) {

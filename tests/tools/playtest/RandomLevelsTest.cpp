@@ -56,6 +56,27 @@ TEST(RandomLevels, ReachEverySymbolOfTheMapVocabulary) {
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 
+TEST(RandomLevels, PairEveryTwoKindsOfTheVocabularyOnABoardOfTheirOwn) {
+    const std::vector<ChipKind> kinds = RandomLevels::pairedKinds();
+    const std::size_t pairings = kinds.size() * (kinds.size() - 1) / 2;
+    ASSERT_GT(kinds.size(), 40U) << "every chip, blocker, glass and net of the vocabulary";
+    // Half the boards are paired, and they go through the pairings in turn.
+    const ValueList levels = RandomLevels::make(static_cast<int>(2 * pairings + pairings / 4), 17);
+    std::set<std::pair<ChipKind, ChipKind>> paired;
+    for (const Value& level : levels) {
+        std::set<ChipKind> held;
+        for (const std::string& part : partsOf({level})) {
+            if (const auto kind = RandomLevels::pairedKindOf(part)) {
+                held.insert(*kind);
+            }
+        }
+        if (held.size() == 2) {
+            paired.insert({*held.begin(), *held.rbegin()});
+        }
+    }
+    EXPECT_EQ(paired.size(), pairings);
+}
+
 TEST(RandomLevels, PlayWithEachCountOfColoursFromThreeToSix) {
     std::set<int> counts;
     for (const Value& level : RandomLevels::make(60, 5)) {
