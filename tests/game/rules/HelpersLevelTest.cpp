@@ -7,6 +7,7 @@
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/TaskConditionModel.h"
+#include "game/level/dialogs/GameTasksDialog.h"
 #include "game/level/hud/GameHelpersPanel.h"
 #include "game/level/hud/helpers/GameHelpersSlot.h"
 #include "game/player/AppUserModel.h"
@@ -109,6 +110,24 @@ TEST_F(HelpersLevelTest, LevelThreeIntroducesAndChargesTheOrangeDragon) {
     EXPECT_NEAR(orange->shownCharge(), 0.25, 0.01);
     EXPECT_EQ(restingHintOf(0), "") << "she charges here, and does not rest";
     EXPECT_TRUE(slotOf(4)->notAvailable());
+}
+
+TEST_F(HelpersLevelTest, TheNewFriendFollowsTheGoalsBannerWithoutAFrameOfNeither) {
+    launchIntoLevel(3);
+    const auto current = [] { return DialogManager::instance().currentDialog(); };
+    ASSERT_TRUE(waitUntil([&] { return as<GameTasksDialog>(current()) && current()->isReady(); }, 10));
+    const Rectangle screen{0, 0, 1.0 * stage().stageWidth(), 1.0 * stage().stageHeight()};
+    std::vector<int> emptyFrames;
+    for (int frame = 0; !(as<HelperUnlockPopup>(current()) && current()->isReady()); ++frame) {
+        ASSERT_LT(frame, 600) << "the new friend never came";
+        step();
+        const DialogMobile* shown = current();
+        const DisplayObject* view = shown ? shown->view() : nullptr;
+        if (!view || !view->stage() || !view->getBounds(nullptr).intersects(screen)) {
+            emptyFrames.push_back(frame);
+        }
+    }
+    EXPECT_THAT(emptyFrames, testing::IsEmpty());
 }
 
 TEST_F(HelpersLevelTest, AnOwnedDragonThatTheLevelDoesNotChargeSaysWhySheRests) {
