@@ -3,6 +3,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/bots/Lookahead.h"
 #include "playtest/design/BoardMaker.h"
+#include "playtest/design/LevelFile.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "playtest/verbs/Verbs.h"
 
@@ -271,6 +272,35 @@ TEST(DesignTest, AProposedBoardIsTunedIntoALevelFileWithItsEasyVariant) {
     const std::string easy = read(path / "easy.json");
     EXPECT_THAT(easy, HasSubstr("\"cM\": {\"b"));
     EXPECT_THAT(easy, HasSubstr(":10}"));
+}
+
+TEST(DesignTest, ALevelFileKeepsTheSpawnCodesOfColumnsThatBringCrawlers) {
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "levels.json";
+    const auto entryOf = [](int id, const std::string& spawns) {
+        return Value::map({{"note", "A level."},
+                           {"grid", Value::list({". . . . . . . . ."})},
+                           {"level", Value::map({{"id", id}, {"e", 18}, {"c", spawns}, {"M", "b0"}, {"m", 20}})}});
+    };
+    LevelFile::write(file, "A test island.", Value::map({{"e", 18}}),
+                     {entryOf(211, "141111141"), entryOf(212, "111111111")});
+    // The file's notes stand on lines of their own.
+    std::istringstream lines(read(file));
+    std::string text;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find_first_not_of(' ') == line.find("//")) {
+            continue;
+        }
+        text += line + "\n";
+    }
+    const Value written = Json::parse(text);
+    ASSERT_EQ(written["levels"].size(), 2u);
+    EXPECT_EQ(written["levels"][0]["c"].toString(), "141111141");
+    // The baker's own default, and what the grid and the defaults stand for, stay out.
+    EXPECT_TRUE(written["levels"][1]["c"].isNull());
+    EXPECT_TRUE(written["levels"][1]["M"].isNull());
+    EXPECT_TRUE(written["levels"][1]["e"].isNull());
+    EXPECT_EQ(written["levels"][1]["m"].toInt(), 20);
 }
 
 } // namespace

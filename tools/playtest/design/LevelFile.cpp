@@ -6,18 +6,23 @@
 #include <fmt/format.h>
 
 #include <fstream>
-#include <set>
 
 namespace skyrowan {
 namespace {
 
-/// What the grid and the file's defaults stand for.
-const std::set<std::string> LEFT_TO_DEFAULTS{"M", "e", "l", "c"};
+/// The spawn codes that the baker gives a level without its own.
+const std::string DEFAULT_SPAWNS(9, '1');
 
-std::string membersOf(const Value& map, const std::set<std::string>& leftOut = {}) {
+/// What the grid and the file's defaults stand for. A column that spawns crawlers or marked sweets keeps its code.
+bool leftToDefaults(const std::string& key, const Value& member) {
+    return key == "M" || key == "e" || key == "l" ||
+           (key == "c" && member.isString() && member.toString() == DEFAULT_SPAWNS);
+}
+
+std::string membersOf(const Value& map, bool ofALevel = false) {
     std::string text;
     for (const auto& [key, member] : map.members()) {
-        if (!leftOut.contains(key)) {
+        if (!ofALevel || !leftToDefaults(key, member)) {
             text += fmt::format("{}\"{}\": {}", text.empty() ? "" : ", ", key, Json::write(member));
         }
     }
@@ -38,11 +43,11 @@ void LevelFile::write(const std::filesystem::path& file, const std::string& head
         const ValueList& rows = entry["grid"].items();
         if (rows.empty()) {
             // A level without a board, such as a jigsaw.
-            text += fmt::format("    {{{}}}{}\n", membersOf(entry["level"], LEFT_TO_DEFAULTS),
-                                index + 1 < levels.size() ? "," : "");
+            text +=
+                fmt::format("    {{{}}}{}\n", membersOf(entry["level"], true), index + 1 < levels.size() ? "," : "");
             continue;
         }
-        text += fmt::format("    {{{}, \"grid\": [\n", membersOf(entry["level"], LEFT_TO_DEFAULTS));
+        text += fmt::format("    {{{}, \"grid\": [\n", membersOf(entry["level"], true));
         for (std::size_t row = 0; row < rows.size(); ++row) {
             text += fmt::format("      {}{}\n", Json::write(rows[row]), row + 1 < rows.size() ? "," : "");
         }
