@@ -14,7 +14,8 @@ std::vector<Faults::Observer> observers;
 
 std::string Fault::toString() const {
     static constexpr std::array KIND_NAMES{"uncaught error", "placeholder texture", "raw text key",
-                                           "missing sound",  "missing animation",   "stall"};
+                                           "missing sound",  "missing animation",   "stall",
+                                           "endless cascade"};
     return fmt::format("{}: {}", KIND_NAMES[static_cast<std::size_t>(kind)], detail);
 }
 

@@ -9,7 +9,16 @@ namespace skyrowan {
 
 /// Something that the game survives but that no player should meet.
 struct Fault {
-    enum class Kind { UncaughtError, PlaceholderTexture, RawTextKey, MissingSound, MissingAnimation, Stall };
+    enum class Kind {
+        UncaughtError,
+        PlaceholderTexture,
+        RawTextKey,
+        MissingSound,
+        MissingAnimation,
+        Stall,
+        /// The game kept busy by itself, taking no input, as a field that matches for ever.
+        EndlessCascade
+    };
 
     Kind kind = Kind::UncaughtError;
     std::string detail;

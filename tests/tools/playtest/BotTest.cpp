@@ -78,6 +78,20 @@ TEST(BotTest, WaitsForTheEndOfAWonLevelAsLongAsItsChipsKeepFalling) {
         testing::ContainsRegex("outcome won  moves [0-9]+ .* gameSeconds (6[1-9]|[7-9][0-9]|[1-9][0-9][0-9])\\."));
 }
 
+TEST(BotTest, CallsAFieldThatGoesOnMatchingByItselfAnEndlessCascade) {
+    // Every chip that comes in is red, so after the first swap each column that closes up makes a line again.
+    const TemporaryFolder folder;
+    std::ofstream(folder / "red.json") << R"([{"id": 5, "T": 1, "m": 10, "bC": 3, "c": "111111111", "cP": {"b1": 100},
+        "s": [1000, 2000, 3000], "M": "b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0"}])";
+    std::ostringstream printed;
+    const std::vector<std::string> words{"levels", "--file", (folder / "red.json").string(), "--seed", "1"};
+    EXPECT_NE(runPlaytest(allVerbs(), words, {printed, printed}), 0);
+    EXPECT_THAT(printed.str(), HasSubstr("outcome fault"));
+    EXPECT_THAT(printed.str(),
+                HasSubstr("FAULT endless cascade: the field went on matching by itself for 60 s after move 1"));
+    EXPECT_THAT(printed.str(), Not(HasSubstr("stall")));
+}
+
 TEST(BotTest, SkipsATutorialStepWhoseSwapTheBoardDoesNotTake) {
     // Level 2 has the striped chip's step, which shows a swap on a board of its own; here that swap matches nothing.
     const TemporaryFolder folder;

@@ -50,6 +50,8 @@ constexpr std::uint32_t BOOSTER_CHANCE = 6;
 constexpr double ARMING_SECONDS = 3;
 /// Past this a level is stalled when it takes no touch, even if its end keeps the field busy.
 constexpr double MOST_SECONDS_OF_A_LEVEL = 900;
+/// The longest pause between the falls of one cascade: its blasts, flights and settling, with room to spare.
+constexpr double SECONDS_BETWEEN_FALLS_OF_A_CASCADE = 5;
 
 bool isWantedColor(int color) {
     const TaskConditions conditions = GameTasksMobile::getTasksConditions();
@@ -165,8 +167,9 @@ Bot::Bot(Driver& game, Style style, std::uint32_t seed, bool skipsTutorial)
 }
 
 void Bot::onFieldMoved() {
+    _lastFall = _game.gameSeconds();
     if (GVars::endGameInitialized()) {
-        _lastFallAtTheEnd = _game.gameSeconds();
+        _lastFallAtTheEnd = _lastFall;
     }
 }
 
@@ -201,8 +204,8 @@ Bot::Outcome Bot::playLevel() {
                    ? std::max(lastMove, _lastFallAtTheEnd)
                    : lastMove;
     };
-    for (double lastMove = start; _game.gameSeconds() - lastSignOfLife(lastMove) < Driver::STALL_SECONDS;
-         _game.step()) {
+    double lastMove = start;
+    for (; _game.gameSeconds() - lastSignOfLife(lastMove) < Driver::STALL_SECONDS; _game.step()) {
         if (const auto outcome = shownOutcome()) {
             return *outcome;
         }
@@ -210,8 +213,21 @@ Bot::Outcome Bot::playLevel() {
             lastMove = _game.gameSeconds();
         }
     }
-    Faults::report(Fault::Kind::Stall, fmt::format("no move after the {}th, in {}", _moves, toString(GVars::state())));
+    reportNoMoveSince(lastMove);
     return Outcome::Stalled;
+}
+
+void Bot::reportNoMoveSince(double lastMove) {
+    const double now = _game.gameSeconds();
+    // A field at rest has not fallen for a while; one that cascades for ever was falling a moment ago.
+    if (now - _lastFall < SECONDS_BETWEEN_FALLS_OF_A_CASCADE) {
+        Faults::report(Fault::Kind::EndlessCascade,
+                       fmt::format("the field went on matching by itself for {:.0f} s after move {}, in {}",
+                                   now - lastMove, _moves, toString(GVars::state())));
+        return;
+    }
+    Faults::report(Fault::Kind::Stall, fmt::format("no move taken for {:.0f} s after move {}, in {}", now - lastMove,
+                                                   _moves, toString(GVars::state())));
 }
 
 std::optional<Bot::Outcome> Bot::shownOutcome() {

@@ -8,6 +8,7 @@
 #include "engine/core/Scope.h"
 
 #include <array>
+#include <limits>
 #include <random>
 #include <set>
 #include <string>
@@ -82,6 +83,8 @@ private:
     void onHelperCharged(const Value& helper);
     void onHelperFired(const Value& helper);
     void onFieldMoved();
+    /// A stall, or an endless cascade when the field has kept falling by itself all the while.
+    void reportNoMoveSince(double lastMove);
 
     Driver& _game;
     std::set<int> _chargedHelpers;
@@ -102,6 +105,8 @@ private:
     int _swapsTaken = 0;
     /// Of a fall after the level's end has begun, in game seconds.
     double _lastFallAtTheEnd = 0;
+    /// Of any fall, in game seconds; none yet is long ago.
+    double _lastFall = -std::numeric_limits<double>::infinity();
     TutorialGuide _guide;
     /// On the jigsaw screen, where it drags pieces in place of swapping chips.
     JigsawHands _jigsaw;
