@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -24,7 +25,11 @@ public:
                 body = _body;
                 delay = _delay;
             }
-            std::this_thread::sleep_for(delay);
+            {
+                // A late answer waits for its time, or until the server stops, so that no test waits on it.
+                std::unique_lock lock(_mutex);
+                _stopping.wait_for(lock, delay, [this] { return _isStopping; });
+            }
             response.set_content(body, "application/json");
         });
         _port = _server.bind_to_any_port("127.0.0.1");
@@ -34,6 +39,11 @@ public:
         }
     }
     ~SettingsServer() {
+        {
+            const std::lock_guard lock(_mutex);
+            _isStopping = true;
+        }
+        _stopping.notify_all();
         _server.stop();
         _thread.join();
     }
@@ -53,6 +63,8 @@ private:
     httplib::Server _server;
     std::thread _thread;
     std::mutex _mutex;
+    std::condition_variable _stopping;
+    bool _isStopping = false;
     int _port = 0;
     std::string _body = R"({"success": false})";
     std::chrono::milliseconds _delay{};

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, HostilePromotionsTest,
     testing::Values(HostileReply{"malformed", R"({"success": true, "data": [{"i": "bannerFrostIsles")"},
                     HostileReply{"huge", R"({"success": true, "data": [)" + std::string(1 << 20, ' ') + "]}"},
-                    HostileReply{"slow", R"({"success": true, "data": []})", std::chrono::seconds(12)},
+                    HostileReply{"slow", R"({"success": true, "data": []})", std::chrono::minutes(10)},
                     HostileReply{"wrong types", R"({"success": true, "data": [{"i": 5, "a": [], "type": {}}]})"}),
     [](const testing::TestParamInfo<HostileReply>& info) {
         std::string name = info.param.what;

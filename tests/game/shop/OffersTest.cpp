@@ -226,7 +226,8 @@ TEST_F(OffersTest, AHostileReplyKeepsTheSettingsInForceAndOnlyAQualifyingOneRepl
     const Hostile hostiles[] = {
         {"no JSON", "{\"success\": true, \"data\": [{\"offerItems\""},
         {"huge", reply(std::string(1 << 20, ' '))},
-        {"slow", reply(""), 12s},
+        // Far longer than the game waits for it, however slow the machine.
+        {"slow", reply(""), 10min},
         {"no settings first", R"({"success": true, "data": [{"nothing": 1}, {"offerItems": []}]})"},
         {"data no list", R"({"success": true, "data": {"offerItems": []}})"},
         {"success no truth", R"({"success": "yes", "data": [{"offerItems": []}]})"},
