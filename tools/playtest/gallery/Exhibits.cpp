@@ -270,6 +270,19 @@ void hoverRestingDragon(Driver& game) {
     game.display().touch(TouchPhase::Hover, centre.x, centre.y);
 }
 
+/// A boss level that charges the orange dragon while the violet one, owned since level 61, rests.
+constexpr int CHOSEN_DRAGON_LEVEL_ID = 76;
+constexpr int CHOSEN_DRAGON_EPISODE_ID = 9;
+
+/// The node dialog of a level marks the card of the dragon that it charges, beside an owned one that rests there.
+void showChosenDragonCard(Driver& game) {
+    game.launchAtLevel(CHOSEN_DRAGON_LEVEL_ID, CHOSEN_DRAGON_EPISODE_ID);
+    game.wait(SETTLING_SECONDS);
+    DialogManager::instance().hideAllDialogs(true);
+    game.wait(SETTLING_SECONDS);
+    tapPanel(game, "NodeInfoLabelPanel");
+}
+
 void askToGoOn(bool fromExitButton, bool fromTimeBomb, bool fromGingerman) {
     LevelFailedIngameMobile::initInfo(nullptr, fromExitButton, fromTimeBomb, fromGingerman);
 }
@@ -809,6 +822,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"nodes", Map, showNodeLooks},
     {"level", Level},
     {"restingDragon", Level, hoverRestingDragon},
+    {"levelStartChosenDragon", Launch, showChosenDragonCard, "NodeDialogCombined"},
     {"tutorialStep", LevelStart, awaitTutorialStep},
     {"tutorialHelperStep", Launch, showHelperTutorialStep},
     {"locker", Map, [](Driver&) { DialogManager::showLoadingLocker(); }},
