@@ -724,7 +724,8 @@ void startUnknownLevel(Driver&) {
     MapState::startGame(level);
 }
 
-/// The splash as a start that cannot go on leaves it: the reason takes the place of the progress.
+/// The splash as a start that cannot go on leaves it, before the game's texts are loaded: the reason, in the English
+/// that stands for it then, takes the place of the progress.
 void showStartFailure(Driver& game) {
     showSplash(game);
     if (Splash* splash = game.find<Splash>().get()) {
