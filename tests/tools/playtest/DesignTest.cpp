@@ -96,6 +96,49 @@ TEST(DesignTest, IllFormedBoardsAreRefusedWithTheirReason) {
     EXPECT_TRUE(BoardMaker::problemOf(refused));
 }
 
+TEST(DesignTest, AMouldIsRefusedWhereNoChipCanComeToRestAboveIt) {
+    const Brief brief = briefOf({{.goal = "glass", .amount = 10}});
+    const auto sound = BoardMaker(brief, 1).propose(0);
+    ASSERT_TRUE(sound);
+    // A mould goes only when a chip of its colour comes to rest on the cell above it.
+    const auto points = sound->cells.points();
+    const auto isPlain = [&](GridPoint cell) { return sound->cells[cell] == "."; };
+    const GridPoint underPlain = *std::ranges::find_if(points, [&](GridPoint cell) {
+        return cell.y + 1 < SIZE && isPlain(cell) && isPlain({cell.x, cell.y + 1});
+    });
+    Candidate mould = *sound;
+    mould.cells.set(underPlain, "F1");
+    EXPECT_FALSE(BoardMaker::problemOf(mould));
+    Candidate mouldUnderNoCell = mould;
+    mouldUnderNoCell.cells.set({underPlain.x, underPlain.y + 1}, "I");
+    EXPECT_THAT(BoardMaker::problemOf(mouldUnderNoCell).value_or(""), HasSubstr("no cell above"));
+    const GridPoint top =
+        *std::ranges::find_if(points, [&](GridPoint cell) { return cell.y == SIZE - 1 && isPlain(cell); });
+    Candidate mouldAtTheTop = *sound;
+    mouldAtTheTop.cells.set(top, "F2");
+    EXPECT_THAT(BoardMaker::problemOf(mouldAtTheTop).value_or(""), HasSubstr("no cell above"));
+}
+
+TEST(DesignTest, APuzzleIsRefusedWhereItsBoardCannotHoldAllFourPieces) {
+    Brief brief = briefOf({{.goal = "puzzle", .shape = "full"}, {.goal = "puzzle", .shape = "peak"}});
+    // Three cells in the top row, and room for no more than three pieces there.
+    brief.shapes.set("peak", Json::parse(R"(["III...III", "II.....II", ".........", ".........", ".........",
+        ".........", ".........", ".........", "........."])"));
+    BoardMaker maker(brief, 2);
+    const auto puzzle = maker.propose(0);
+    ASSERT_TRUE(puzzle);
+    EXPECT_FALSE(BoardMaker::problemOf(*puzzle));
+    Candidate pieceMissing = *puzzle;
+    for (const GridPoint cell : pieceMissing.cells.points()) {
+        if (pieceMissing.cells[cell] == "Pd4") {
+            pieceMissing.cells.set(cell, ".");
+        }
+    }
+    EXPECT_THAT(BoardMaker::problemOf(pieceMissing).value_or(""),
+                HasSubstr("asks for 4 pieces, and the board holds 3"));
+    EXPECT_FALSE(maker.propose(1));
+}
+
 GridPoint at(int x, int y) {
     return {x, y};
 }

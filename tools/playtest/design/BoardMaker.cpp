@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace skyrowan {
 namespace {
@@ -264,10 +265,22 @@ bool reachesExit(const Grid<std::string>& cells, GridPoint cell) {
     return false;
 }
 
+bool isPuzzlePiece(const std::string& symbol) {
+    return symbol.starts_with("Pd") && symbol.size() == 3;
+}
+
 bool isItem(const std::string& cell) {
-    return std::ranges::any_of(symbolsOf(cell), [](const std::string& symbol) {
-        return symbol == DROP || (symbol.starts_with("Pd") && symbol.size() == 3);
-    });
+    return std::ranges::any_of(symbolsOf(cell),
+                               [](const std::string& symbol) { return symbol == DROP || isPuzzlePiece(symbol); });
+}
+
+/// A mould takes in a chip of its colour that comes to rest on the cell above it: under no cell, or at the top, it
+/// never goes.
+bool isMouldWithoutRest(const Grid<std::string>& cells, GridPoint cell) {
+    if (!holds(cells[cell], *named(ELEMENTS, "moulds"))) {
+        return false;
+    }
+    return cell.y + 1 >= SIZE || !isCell(cells[{cell.x, cell.y + 1}]);
 }
 
 /// Merges the members of the settings into the record; maps are merged member by member.
@@ -748,8 +761,22 @@ std::optional<std::string> BoardMaker::problemOf(const Candidate& candidate) {
             return fmt::format("level {}: the item in column {}, row {} from the bottom has no exit on its way down",
                                candidate.id, cell.x + 1, cell.y + 1);
         }
+        if (isMouldWithoutRest(cells, cell)) {
+            return fmt::format("level {}: the mould in column {}, row {} from the bottom has no cell above it where a "
+                               "chip could come to rest",
+                               candidate.id, cell.x + 1, cell.y + 1);
+        }
     }
     const Value& level = candidate.level;
+    if (const auto asked = level["lE"]["tpd"].size(); asked > 0) {
+        const auto points = cells.points();
+        const auto held = std::ranges::count_if(
+            points, [&](GridPoint cell) { return std::ranges::any_of(symbolsOf(cells[cell]), isPuzzlePiece); });
+        if (std::cmp_less(held, asked)) {
+            return fmt::format("level {}: the puzzle asks for {} pieces, and the board holds {}", candidate.id, asked,
+                               held);
+        }
+    }
     for (const Element& element : ELEMENTS) {
         const std::string key = element.goalKey;
         if (key.empty()) {
