@@ -5,6 +5,7 @@
 #include "playtest/design/BoardMaker.h"
 #include "playtest/design/LevelFile.h"
 #include "playtest/driver/TemporaryFolder.h"
+#include "playtest/verbs/TuneVerb.h"
 #include "playtest/verbs/Verbs.h"
 
 #include <gmock/gmock.h>
@@ -271,6 +272,20 @@ TEST(DesignTest, TheFeaturesHelpersAndTheWizardShapeTheirLevels) {
     EXPECT_EQ(jigsaw->level["jP"]["c"].toInt(), 6);
     EXPECT_EQ(jigsaw->level["jP"]["pic"].toString(), "episode_13");
     EXPECT_FALSE(jigsaw->level["M"].isString());
+}
+
+TEST(DesignTest, TheLossCountFollowsTheGoalBotsWinsAndIsThreeInTheWizardsFights) {
+    const Value glass = Json::parse(R"({"T": 2})");
+    const Value wizard = Json::parse(R"({"T": 1041})");
+    const struct {
+        double rate;
+        const Value& level;
+        int losses;
+    } cases[] = {{0.8, glass, 5},  {0.75, glass, 4}, {0.35, glass, 4}, {0.3, glass, 3},
+                 {0.9, wizard, 3}, {0.5, wizard, 3}, {0.1, wizard, 3}};
+    for (const auto& [rate, level, losses] : cases) {
+        EXPECT_EQ(TuneVerb::lossCountOf(rate, level), losses) << rate << " " << Json::write(level);
+    }
 }
 
 TEST(DesignTest, ABriefWithANameThatTheGeneratorDoesNotKnowIsRefused) {

@@ -454,6 +454,10 @@ bool BoardMaker::isJigsaw(const Value& level) {
     return (level["T"].toInt() & TaskFlags::TASK_FLAG_JIGSAW) != 0;
 }
 
+bool BoardMaker::isBossFight(const Value& level) {
+    return (level["T"].toInt() & TaskFlags::TASK_FLAG_BOSS_TASK) != 0;
+}
+
 Grid<std::string> BoardMaker::shapeOf(const LevelBrief& level) {
     const Value& rows = _brief.shapes[level.shape];
     if (rows.size() != SIZE) {

@@ -37,6 +37,8 @@ public:
     static bool isScoreLevel(const Value& level);
     /// A jigsaw of a picture rather than a board of chips: the tuner keeps its moves and stars.
     static bool isJigsaw(const Value& level);
+    /// A fight with the wizard.
+    static bool isBossFight(const Value& level);
 
     BoardMaker(const Brief& brief, std::uint32_t seed);
 

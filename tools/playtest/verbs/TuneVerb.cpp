@@ -95,11 +95,6 @@ Value starsOf(const ValueList& lines, const Value& level) {
     return Value::list({Value(first), Value(second), Value(third)});
 }
 
-int lossCountOf(double goalRate) {
-    const double winsOfTwenty = goalRate * 20;
-    return winsOfTwenty >= MANY_WINS ? 5 : winsOfTwenty < FEW_WINS ? 3 : 4;
-}
-
 Value easyOf(const Value& level) {
     const Value easy = copyOf(level);
     easy.set("m", static_cast<int>(std::ceil(level["m"].toInt() * EASY_MOVES)));
@@ -132,6 +127,14 @@ Value roundedRate(double rate) {
 }
 
 } // namespace
+
+int TuneVerb::lossCountOf(double goalRate, const Value& level) {
+    const double winsOfTwenty = goalRate * 20;
+    if (BoardMaker::isBossFight(level)) {
+        return 3;
+    }
+    return winsOfTwenty >= MANY_WINS ? 5 : winsOfTwenty < FEW_WINS ? 3 : 4;
+}
 
 void TuneVerb::describe(Arguments& arguments) {
     arguments.add("brief", _brief, "The episode's brief");
@@ -206,7 +209,7 @@ void TuneVerb::run(const DriverOptions& options, Report& report) {
         const Value& grid = candidates[choices[index].candidate]["grid"];
         entries.push_back(Value::map({{"note", wish.note}, {"grid", grid}, {"level", level}}));
         easyEntries.push_back(Value::map({{"note", wish.note}, {"grid", grid}, {"level", easy[index]}}));
-        losses.set(fmt::format("{}", level["id"].toInt()), lossCountOf(goalRate));
+        losses.set(fmt::format("{}", level["id"].toInt()), lossCountOf(goalRate, level));
         const Value line =
             Value::map({{"level", level["id"]},
                         {"moves", level["m"]},
@@ -219,7 +222,7 @@ void TuneVerb::run(const DriverOptions& options, Report& report) {
                         {"movesLeft", roundedRate(PlayRates::averageMovesLeft(goal, level["m"].toInt()))},
                         {"stars", stars},
                         {"goalStars", Value(PlayRates::starsEarned(goal, stars))},
-                        {"losses", lossCountOf(goalRate)}});
+                        {"losses", lossCountOf(goalRate, level)}});
         measures.push(line);
         report.result(line);
     }

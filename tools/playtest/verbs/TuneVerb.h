@@ -13,6 +13,10 @@ public:
     void describe(Arguments& arguments) override;
     void run(const DriverOptions& options, Report& report) override;
 
+    /// After how many losses the easy variant is played, by the goal bot's rate: five from 16 wins of 20, three
+    /// below 7 and in the wizard's fights, four otherwise.
+    static int lossCountOf(double goalRate, const Value& level);
+
     /// Each level with each bot, `plays` times with the seed counting up, each play in a process of its own; the
     /// lines by level, then bot, then play.
     static std::vector<std::vector<ValueList>> playAll(const ValueList& levels, const std::vector<std::string>& bots,
