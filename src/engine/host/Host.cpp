@@ -202,6 +202,19 @@ void Host::endTurn() {
     Counted::collect();
 }
 
+void Host::releaseFiles() {
+    if (_saveFile) {
+        _saveFile->release();
+    }
+    _journal->close();
+}
+
+void Host::retakeFiles() {
+    if (_saveFile) {
+        _saveFile->retake();
+    }
+}
+
 void Host::shutDown() {
     if (std::exchange(_isShutDown, true)) {
         return;

@@ -110,6 +110,11 @@ public:
     void setFirstScreenTest(std::function<bool()> test) { _firstScreenTest = std::move(test); }
     bool isFirstScreenShown() const { return _firstScreenTest && _firstScreenTest(); }
 
+    /// Commits the save and lets go of its files and the journal's, so that copies of this process can take them in
+    /// turn with `retakeFiles`. No turn may be taken until then.
+    void releaseFiles();
+    void retakeFiles();
+
     /// Sends `EXITING`, syncs the save and lets go of the machine; repeatable.
     virtual void shutDown();
     /// Of the program, once shut down: a failure when progress could not be saved.

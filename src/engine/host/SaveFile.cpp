@@ -195,6 +195,20 @@ void SaveFile::keepDamagedFile() {
     }
 }
 
+void SaveFile::release() {
+    commit();
+    _database.reset();
+    _lock.reset();
+}
+
+void SaveFile::retake() {
+    lockFolder();
+    _database = std::make_unique<Database>(_folder / SAVE);
+    _database->run("PRAGMA locking_mode = EXCLUSIVE");
+    _database->run("PRAGMA synchronous = NORMAL");
+    _isLogging = false;
+}
+
 bool SaveFile::hasChanges() const {
     return std::ranges::any_of(_stores, [](const auto& entry) { return !entry.second._changedKeys.empty(); });
 }

@@ -40,6 +40,11 @@ public:
     /// For a save that cannot be understood: keeps the file under another name and goes on from the backup. When
     /// that is no better, a second call goes on from nothing.
     void setAside();
+    /// Commits and lets go of the files and the folder's lock, keeping the stores as they are, so that another
+    /// process can take them; nothing may be written until `retake`.
+    void release();
+    /// Takes the files again as `release` left them, or as a copy of this process that released them found them.
+    void retake();
 
     /// Writes nothing until `accept`, so that a save which the game finds it cannot understand is set aside just as
     /// it was found.

@@ -21,6 +21,8 @@ public:
     void write(std::string_view service, std::string_view event, const Value& data = {});
     /// The entries of the current file, oldest first, those of earlier runs included.
     ValueList read() const;
+    /// Lets go of the file until the next write.
+    void close() { _stream.close(); }
 
 private:
     std::filesystem::path _file;

@@ -11,7 +11,10 @@ public:
     static double random();
     static double between(double low, double high) { return low + (high - low) * random(); }
 
-    static void seed(std::uint64_t seed);
+    /// Starts the source anew, as if `skipped` numbers had been drawn since.
+    static void seed(std::uint64_t seed, std::uint64_t skipped = 0);
+    /// How many numbers were drawn since the last seed, those it skipped included.
+    static std::uint64_t draws();
 };
 
 } // namespace skyrowan

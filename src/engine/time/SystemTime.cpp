@@ -31,6 +31,12 @@ void SystemTime::advanceTo(Milliseconds runningTime) {
     Timer::tickDue();
 }
 
+void SystemTime::shift(Milliseconds shift) {
+    sinceLaunch += shift;
+    calendarAtLaunch -= shift;
+    Timer::shiftDue(shift);
+}
+
 void SystemTime::setCalendar(Milliseconds now, Milliseconds utcOffset) {
     calendarAtLaunch = now - sinceLaunch;
     localOffset = utcOffset;

@@ -18,6 +18,9 @@ public:
     static void advanceTo(Milliseconds runningTime);
     /// For the host: sets the calendar, which may jump either way.
     static void setCalendar(Milliseconds now, Milliseconds utcOffset = 0);
+    /// For the host: moves the running time and every timer's next tick by that much, either way, as if the launch
+    /// had been that much later; the calendar stays.
+    static void shift(Milliseconds shift);
 };
 
 } // namespace skyrowan

@@ -50,6 +50,16 @@ std::optional<Milliseconds> Timer::nextDue() {
     return timers.empty() ? std::nullopt : std::optional(timers.begin()->first.first);
 }
 
+void Timer::shiftDue(Milliseconds shift) {
+    auto& timers = runningTimers();
+    std::map<Slot, Ref<Timer>> shifted;
+    for (auto& [slot, timer] : timers) {
+        timer->_slot = Slot{slot.first + shift, slot.second};
+        shifted.emplace(*timer->_slot, std::move(timer));
+    }
+    timers.swap(shifted);
+}
+
 void Timer::construct(Milliseconds interval, int repeatCount) {
     setInterval(interval);
     _repeatCount = repeatCount;

@@ -23,6 +23,8 @@ public:
     static void tickDue();
     /// For the host: the running time of the next tick of any timer.
     static std::optional<Milliseconds> nextDue();
+    /// For the host: moves every running timer's next tick by that much, as the running time moves.
+    static void shiftDue(Milliseconds shift);
 
     /// A repeat count of 0 is endless.
     void construct(Milliseconds interval, int repeatCount = 0);

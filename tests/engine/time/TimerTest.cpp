@@ -66,6 +66,29 @@ TEST_F(TimerTest, IgnoresAJumpOfTheCalendar) {
     EXPECT_EQ(SystemTime::now(), 5'000'999);
 }
 
+TEST_F(TimerTest, AShiftOfTheRunningTimeMovesEveryTickWithItAndKeepsTheCalendar) {
+    SystemTime::setCalendar(5'000'000);
+    const Milliseconds start = SystemTime::runningTime();
+    Timer::after(100, note('a'));
+    Timer::every(50, note('b'));
+    SystemTime::shift(1000);
+    EXPECT_EQ(SystemTime::runningTime(), start + 1000);
+    EXPECT_EQ(SystemTime::now(), 5'000'000);
+    EXPECT_EQ(Timer::nextDue(), start + 1050);
+    pass(49);
+    EXPECT_EQ(log, "");
+    pass(1);
+    EXPECT_EQ(log, "b");
+    pass(50);
+    EXPECT_EQ(log, "bab");
+    SystemTime::shift(-30);
+    EXPECT_EQ(SystemTime::runningTime(), start + 1070);
+    pass(49);
+    EXPECT_EQ(log, "bab");
+    pass(1);
+    EXPECT_EQ(log, "babb");
+}
+
 TEST_F(TimerTest, CallsWaitForTheForeground) {
     Activity::whenActive(note('a'));
     Activity::setActive(false);
@@ -87,6 +110,20 @@ TEST(ChanceTest, RepeatsWithItsSeedAndCoversItsRange) {
     EXPECT_NEAR(sum / 10'000, 3, 0.03);
     Chance::seed(7);
     EXPECT_EQ(Chance::random(), first);
+}
+
+TEST(ChanceTest, ASeedThatSkipsGoesOnWhereAsManyDrawsWouldHaveLeftIt) {
+    Chance::seed(9);
+    for (int i = 0; i < 25; ++i) {
+        Chance::random();
+    }
+    EXPECT_EQ(Chance::draws(), 25);
+    const double next = Chance::random();
+    Chance::seed(3);
+    Chance::seed(9, 25);
+    EXPECT_EQ(Chance::draws(), 25);
+    EXPECT_EQ(Chance::random(), next);
+    EXPECT_EQ(Chance::draws(), 26);
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "playtest/bots/RandomLevels.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/FaultLog.h"
+#include "playtest/driver/GameCopies.h"
 #include "playtest/driver/WatchedDriver.h"
 #include "playtest/replay/ReplayRecorder.h"
 
@@ -104,23 +106,20 @@ void LevelsVerb::run(const DriverOptions& options, Report& report) {
         how.levelFile = levelFileOf(options.host);
         std::filesystem::create_directories(_record);
     }
-    const auto work = [&](int index) {
-        DriverOptions own = options;
-        own.boot = Boot::Nothing;
-        own.seed = seedOf(index);
-        own.render = _render;
-        const Value& level = levels[index / _plays];
-        BotPlay mine = how;
+    DriverOptions own = options;
+    own.render = _render;
+    const auto playOf = [&](int index) {
+        Play play{.seed = seedOf(index), .how = how};
         if (!_record.empty()) {
-            mine.record = std::filesystem::path(_record) /
-                          fmt::format("{}-{}-{}.replay", std::filesystem::path(how.levelFile).stem().string(),
-                                      level["id"].toInt(), own.seed);
+            play.how.record = std::filesystem::path(_record) /
+                              fmt::format("{}-{}-{}.replay", std::filesystem::path(how.levelFile).stem().string(),
+                                          levels[index / _plays]["id"].toInt(), play.seed);
         }
-        return play(level, own, mine);
+        return play;
     };
     int ended = 0;
     parsePackageAhead(options.host);
-    ChildProcess::runAll(count, _jobs, work, [&](int index, const ChildProcess::Outcome& outcome) {
+    playLevels(levels, _plays, _jobs, own, playOf, [&](int index, const ChildProcess::Outcome& outcome) {
         const Value line = Value::map({{"level", levels[index / _plays]["id"]}, {"seed", seedOf(index)}});
         for (const auto& [name, field] : outcome.result.members()) {
             line.set(name, field);
@@ -223,20 +222,29 @@ std::string LevelsVerb::levelFileOf(const HostOptions& host) const {
     return !inPackage.empty() && *inPackage.begin() != ".." ? inPackage.string() : file.string();
 }
 
+Value LevelsVerb::refusal(const std::string& reason) {
+    return Value::map({{"outcome", Bot::nameOf(Bot::Outcome::Refused)},
+                       {"reason", reason},
+                       {"moves", 0},
+                       {"score", 0},
+                       {"stars", 0},
+                       {"gameSeconds", 0},
+                       {"cpuSeconds", 0},
+                       {"hash", ""}});
+}
+
 Value LevelsVerb::play(const Value& level, const DriverOptions& options, const BotPlay& how) {
     // The game leaves such a level out of its file, and a player never meets its field.
     if (const auto problem = problemOf(level)) {
-        return Value::map({{"outcome", Bot::nameOf(Bot::Outcome::Refused)},
-                           {"reason", *problem},
-                           {"moves", 0},
-                           {"score", 0},
-                           {"stars", 0},
-                           {"gameSeconds", 0},
-                           {"cpuSeconds", 0},
-                           {"hash", ""}});
+        return refusal(*problem);
     }
     WatchedDriver game(options);
-    game.launchIntoLevel(level["id"].toInt(), level);
+    game.launchAtLevel(level["id"].toInt());
+    return playEntered(game, level, options.seed, how);
+}
+
+Value LevelsVerb::playEntered(Driver& game, const Value& level, std::uint32_t seed, const BotPlay& how) {
+    game.enterLevel(level["id"].toInt(), level);
     if (how.boosters > 0) {
         game.stockBoosters(how.boosters);
     }
@@ -245,12 +253,12 @@ Value LevelsVerb::play(const Value& level, const DriverOptions& options, const B
         recorder.emplace(game,
                          Replay::Start{.levelFile = how.levelFile,
                                        .levelId = level["id"].toInt(),
-                                       .seed = options.seed,
+                                       .seed = seed,
                                        .bot = how.bot,
                                        .boosters = how.boosters},
                          level);
     }
-    Bot bot(game, Bot::styleNamed(how.bot), options.seed);
+    Bot bot(game, Bot::styleNamed(how.bot), seed);
     bot.setUsesBoosters(how.boosters > 0);
     const Bot::Outcome outcome = bot.playLevel();
     const Value line = Value::map({{"outcome", Bot::nameOf(outcome)},
@@ -271,6 +279,77 @@ Value LevelsVerb::play(const Value& level, const DriverOptions& options, const B
         line.set("touched", recorder->touched());
     }
     return line;
+}
+
+void LevelsVerb::playLevels(const ValueList& levels, int perLevel, int jobs, const DriverOptions& options,
+                            const std::function<Play(int index)>& playOf,
+                            const std::function<void(int index, const ChildProcess::Outcome&)>& onOutcome) {
+    // A renderer's context, a server's connections and a save folder that is not ours do not survive copying.
+    if (!options.render && options.host.serverUrl.empty() && options.host.saveFolder.empty()) {
+        playCopies(levels, perLevel, jobs, options, playOf, onOutcome);
+        return;
+    }
+    const auto work = [&](int index) {
+        const Play mine = playOf(index);
+        DriverOptions own = options;
+        own.boot = Boot::Nothing;
+        own.seed = mine.seed;
+        return play(levels[index / perLevel], own, mine.how);
+    };
+    ChildProcess::runAll(std::ssize(levels) * perLevel, jobs, work, onOutcome);
+}
+
+void LevelsVerb::playCopies(const ValueList& levels, int perLevel, int jobs, const DriverOptions& options,
+                            const std::function<Play(int index)>& playOf,
+                            const std::function<void(int index, const ChildProcess::Outcome&)>& onOutcome) {
+    const auto outcomeValue = [](const ChildProcess::Outcome& outcome) {
+        return Value::map(
+            {{"isComplete", outcome.isComplete}, {"result", outcome.result}, {"faults", Value(outcome.faults)}});
+    };
+    // A level's game is launched once; each of its plays is a copy of that game which enters the level.
+    const auto playLevel = [&](int levelIndex) {
+        const Value& level = levels[levelIndex];
+        const Value outcomes = Value::list();
+        if (const auto problem = problemOf(level)) {
+            for (int play = 0; play < perLevel; ++play) {
+                outcomes.push(outcomeValue({.isComplete = true, .result = refusal(*problem)}));
+            }
+            return outcomes;
+        }
+        DriverOptions own = options;
+        own.boot = Boot::Nothing;
+        own.seed = playOf(levelIndex * perLevel).seed;
+        // What the launch reports belongs to every play, as it would when each play launched the game.
+        FaultLog launchFaults;
+        WatchedDriver game(own);
+        game.launchAtLevel(level["id"].toInt());
+        const std::vector<std::string> faultsOfLaunch = launchFaults.take();
+        GameCopies copies(game);
+        for (int play = 0; play < perLevel; ++play) {
+            const Play mine = playOf(levelIndex * perLevel + play);
+            ChildProcess::Outcome outcome =
+                copies.play(mine.seed, [&] { return playEntered(game, level, mine.seed, mine.how); });
+            outcome.faults.insert(outcome.faults.begin(), faultsOfLaunch.begin(), faultsOfLaunch.end());
+            outcomes.push(outcomeValue(outcome));
+        }
+        return outcomes;
+    };
+    ChildProcess::runAll(std::ssize(levels), jobs, playLevel,
+                         [&](int levelIndex, const ChildProcess::Outcome& ofLevel) {
+                             const ValueList outcomes = ofLevel.isComplete ? ofLevel.result.items() : ValueList();
+                             for (int play = 0; play < perLevel; ++play) {
+                                 const int index = levelIndex * perLevel + play;
+                                 if (play < std::ssize(outcomes)) {
+                                     const Value& outcome = outcomes[play];
+                                     std::vector<std::string> faults = outcome["faults"].to<std::vector<std::string>>();
+                                     // Trouble after the plays, such as at the game's shutdown, is every play's.
+                                     faults.insert(faults.end(), ofLevel.faults.begin(), ofLevel.faults.end());
+                                     onOutcome(index, {outcome["isComplete"].toBool(), outcome["result"], faults});
+                                 } else {
+                                     onOutcome(index, {.faults = ofLevel.faults});
+                                 }
+                             }
+                         });
 }
 
 } // namespace skyrowan

@@ -2,12 +2,16 @@
 
 #include "engine/core/Value.h"
 #include "playtest/Verb.h"
+#include "playtest/driver/ChildProcess.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace skyrowan {
+
+class Driver;
 
 /// How a bot plays a level, and where the play is written down as a replay.
 struct BotPlay {
@@ -31,7 +35,26 @@ public:
     /// One play in this process, which must hold no other game; the line that the verb tells of it.
     static Value play(const Value& level, const DriverOptions& options, const BotPlay& how);
 
+    /// A play of `playLevels`: its seed and how it is played.
+    struct Play {
+        std::uint32_t seed = 1;
+        BotPlay how;
+    };
+    /// Plays each level `perLevel` times; play `index` is the `index % perLevel`-th of level `index / perLevel`.
+    /// A level's game is launched once, with the seed of its first play, and each play is a copy of it that goes on
+    /// with its own seed, as a launch with that seed would. With a renderer, a server or a save folder of the user's
+    /// each play launches the game anew. At most `jobs` levels at a time; outcomes are handed over in order.
+    static void playLevels(const ValueList& levels, int perLevel, int jobs, const DriverOptions& options,
+                           const std::function<Play(int index)>& playOf,
+                           const std::function<void(int index, const ChildProcess::Outcome&)>& onOutcome);
+
 private:
+    static Value playEntered(Driver& game, const Value& level, std::uint32_t seed, const BotPlay& how);
+    static Value refusal(const std::string& reason);
+    static void playCopies(const ValueList& levels, int perLevel, int jobs, const DriverOptions& options,
+                           const std::function<Play(int index)>& playOf,
+                           const std::function<void(int index, const ChildProcess::Outcome&)>& onOutcome);
+
     ValueList chosenLevels(HostOptions host, std::uint32_t seed) const;
     std::string levelFileOf(const HostOptions& host) const;
     static int starsOf(const Value& level);

@@ -154,23 +154,20 @@ std::vector<std::vector<ValueList>> TuneVerb::playAll(const ValueList& levels, c
     const int perLevel = std::ssize(bots) * plays;
     const int count = std::ssize(levels) * perLevel;
     std::vector<std::vector<ValueList>> lines(levels.size(), std::vector<ValueList>(bots.size()));
-    const auto work = [&](int index) {
-        DriverOptions own = options;
-        own.boot = Boot::Nothing;
-        own.seed = options.seed + index % plays;
-        const BotPlay how{.bot = bots[index % perLevel / plays]};
-        return LevelsVerb::play(levels[index / perLevel], own, how);
+    const auto playOf = [&](int index) {
+        return LevelsVerb::Play{.seed = options.seed + index % plays, .how = {.bot = bots[index % perLevel / plays]}};
     };
     int ended = 0;
-    ChildProcess::runAll(count, jobs, work, [&](int index, const ChildProcess::Outcome& outcome) {
-        Value line = outcome.result;
-        if (!outcome.isComplete || !outcome.faults.empty()) {
-            line = Value::map({{"outcome", "fault"}});
-        }
-        lines[index / perLevel][index % perLevel / plays].push_back(line);
-        report.faults(outcome.faults, options.seed + index % plays);
-        report.progress(fmt::format("{} of {} plays", ++ended, count));
-    });
+    LevelsVerb::playLevels(levels, perLevel, jobs, options, playOf,
+                           [&](int index, const ChildProcess::Outcome& outcome) {
+                               Value line = outcome.result;
+                               if (!outcome.isComplete || !outcome.faults.empty()) {
+                                   line = Value::map({{"outcome", "fault"}});
+                               }
+                               lines[index / perLevel][index % perLevel / plays].push_back(line);
+                               report.faults(outcome.faults, options.seed + index % plays);
+                               report.progress(fmt::format("{} of {} plays", ++ended, count));
+                           });
     return lines;
 }
 

@@ -62,6 +62,13 @@ void HeadlessHost::skipTime(Milliseconds duration) {
     publishTime();
 }
 
+void HeadlessHost::reseed(std::uint32_t seed) {
+    const auto offsetOf = [](std::uint32_t seed) { return static_cast<Milliseconds>(seed % LATEST_START); };
+    SystemTime::shift(offsetOf(seed) - offsetOf(_headless.seed));
+    Chance::seed(seed, Chance::draws());
+    _headless.seed = seed;
+}
+
 void HeadlessHost::publishTime() {
     SystemTime::advanceTo(_headless.seed % LATEST_START + _steps * 1000 / STEPS_PER_SECOND + _skipped);
 }

@@ -1,0 +1,55 @@
+#include "playtest/driver/GameCopies.h"
+
+#include "playtest/driver/Driver.h"
+
+namespace skyrowan {
+namespace {
+
+namespace fs = std::filesystem;
+
+void copyFolder(const fs::path& from, const fs::path& to) {
+    for (const auto& entry : fs::directory_iterator(to)) {
+        fs::remove_all(entry.path());
+    }
+    fs::copy(from, to, fs::copy_options::recursive);
+}
+
+} // namespace
+
+GameCopies::GameCopies(Driver& game) : _game(game) {
+    _game.host().releaseFiles();
+    copyFolder(_game.host().options().saveFolder, _kept.path());
+}
+
+GameCopies::~GameCopies() {
+    guarded([this] {
+        restoreSaveFolder();
+        _game.host().retakeFiles();
+    });
+}
+
+ChildProcess::Outcome GameCopies::play(std::uint32_t seed, const std::function<Value()>& work) {
+    ChildProcess copy([&] {
+        _game.host().retakeFiles();
+        _game.host().reseed(seed);
+        // As when the game is let go after a play in a process of its own.
+        const auto shutDown = [this] { guarded([this] { _game.host().shutDown(); }); };
+        try {
+            Value result = work();
+            shutDown();
+            return result;
+        } catch (...) {
+            shutDown();
+            throw;
+        }
+    });
+    ChildProcess::Outcome outcome = copy.wait();
+    restoreSaveFolder();
+    return outcome;
+}
+
+void GameCopies::restoreSaveFolder() const {
+    copyFolder(_kept.path(), _game.host().options().saveFolder);
+}
+
+} // namespace skyrowan

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "playtest/driver/ChildProcess.h"
+#include "playtest/driver/TemporaryFolder.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace skyrowan {
+
+class Driver;
+
+/// Plays in copies of a game that is set up once, so that a play costs what follows the set-up and not the launch.
+/// Each copy starts from the game as it stood, with the save folder as it was, and goes on as if the game had been
+/// launched with a seed of its own. Only a game whose set-up does not depend on the seed gives each copy what a
+/// launch with its seed would have given; one without threads, a renderer or a server.
+class GameCopies {
+public:
+    /// Lets go of the game's files and keeps its save folder as it stands. The game takes no turn meanwhile.
+    explicit GameCopies(Driver& game);
+    GameCopies(const GameCopies&) = delete;
+    GameCopies& operator=(const GameCopies&) = delete;
+    /// Puts the save folder back and takes the files again, so that the game can go on or shut down.
+    ~GameCopies();
+
+    /// Runs the work in a copy of this process, one at a time, and ends the copy's game as a closed window would.
+    ChildProcess::Outcome play(std::uint32_t seed, const std::function<Value()>& work);
+
+private:
+    void restoreSaveFolder() const;
+
+    Driver& _game;
+    TemporaryFolder _kept;
+};
+
+} // namespace skyrowan
