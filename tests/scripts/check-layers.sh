@@ -52,5 +52,13 @@ case_ below-a-place-in-a-folder fail "shell stands below shell/startup" "" shell
 case_ a-file-as-a-place pass "" "" player/A.cpp:field/model/LevelInfo.h
 case_ unknown-folder fail "the folder is not in the order of check-layers" "" nowhere/A.cpp:session/GVars.h
 case_ engine-includes-game fail "the engine knows nothing of the game" "" ../engine/A.cpp:session/GVars.h
+# One listed include more than the script allows, each of them there.
+limit=$(sed -n 's/^max_exceptions=//p' "$script")
+many="# field -> level: a reason" includes=()
+for ((i = 0; i <= limit; i++)); do
+    many+=";field/match/B$i.cpp level/screen/A.h" includes+=("field/match/B$i.cpp:level/screen/A.h")
+done
+case_ more-than-the-limit fail "$((limit + 1)) includes against the order, at most $limit" "$many" "${includes[@]}"
+case_ at-the-limit pass "" "${many%;*}" "${includes[@]:0:limit}"
 
 exit $((failures > 0))

@@ -27,10 +27,10 @@
 #include "game/shell/Realms.h"
 #include "game/shell/assets/AssetsDescriptor.h"
 #include "game/shell/sound/SoundManager.h"
-#include "game/shop/dialogs/QuitGamePopup.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogRegistry.h"
 
 #include <algorithm>
 
@@ -124,9 +124,9 @@ AssetsDescriptor* MapState::necessaryAssets() {
 }
 
 void MapState::onBackButtonTriggered() {
-    if (!TutorialMobile::instance().isActive() && !DialogManager::instance().getDialogByClass<QuitGamePopup>()) {
+    if (!TutorialMobile::instance().isActive() && !DialogManager::instance().getDialogByName("QuitGamePopup")) {
         Log::info("Show quit game dialog");
-        DialogManager::addDialog(make<QuitGamePopup>());
+        DialogManager::addDialog(DialogRegistry::create("QuitGamePopup"));
     }
 }
 

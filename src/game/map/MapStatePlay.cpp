@@ -23,11 +23,11 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
-#include "game/shop/dialogs/NoLivesMobile.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/monitor/MonitorWrapper.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogRegistry.h"
 
 namespace skyrowan {
 namespace {
@@ -68,7 +68,7 @@ bool MapState::checkLives() {
     if (Main::userModel()->lives() > 0 || UnlimitedLivesController::instance().isUnlimit()) {
         return true;
     }
-    DialogManager::addDialog(make<NoLivesMobile>());
+    DialogManager::addDialog(DialogRegistry::create("NoLivesMobile"));
     return false;
 }
 

@@ -9,12 +9,12 @@
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/UserLivesController.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/save/SaveRules.h"
 #include "game/rewards/achievements/AchievementKeys.h"
 #include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/rules/helpers/GameHelpersManager.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/Tracking.h"
@@ -79,7 +79,7 @@ void AppUserModel::setBalance(double coins) {
 
 void AppUserModel::setSoftCurrency(double amount) {
     // A won level's reward is held back until its presentation ends.
-    const double pending = GameTasksMobile::softSubtracted();
+    const double pending = GVars::softSubtracted();
     _softCurrency = pending >= 0 ? pending : amount;
     announce(GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED, softCurrencyToDisplay());
 }

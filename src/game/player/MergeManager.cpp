@@ -8,10 +8,10 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/GiftContract.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/player/merge/QuestMerge.h"
 #include "game/realms/OptionalLevelsUserData.h"
-#include "game/rules/helpers/GameHelpersManager.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 

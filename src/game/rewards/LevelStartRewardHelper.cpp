@@ -10,6 +10,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/ui/views/DialogView.h"
@@ -21,7 +22,7 @@ namespace skyrowan {
 namespace {
 
 void releaseSoftPin() {
-    GameTasksMobile::setSoftSubtracted(GameTasksMobile::NO_PENDING_REWARD);
+    GVars::setSoftSubtracted(GVars::NO_PENDING_REWARD);
 }
 
 void credit(const ItemData& item) {

@@ -18,6 +18,9 @@ class MathRandom;
 /// The state of the level in play, a few flags that outlive screens, and the global event bus.
 class GVars {
 public:
+    /// The soft currency that `softSubtracted` holds while no reward waits for its presentation.
+    static constexpr double NO_PENDING_REWARD = -1;
+
     GVars() = delete;
 
     /// The bus; its names are in `GameEvents`.
@@ -84,6 +87,9 @@ public:
     /// Today's free spin has been used.
     static bool isFreeBonusUsed() { return _isFreeBonusUsed; }
     static void setIsFreeBonusUsed(bool value) { _isFreeBonusUsed = value; }
+    /// The soft currency without the level's reward, which is shown until the reward has been presented.
+    static double softSubtracted() { return _softSubtracted; }
+    static void setSoftSubtracted(double balance) { _softSubtracted = balance; }
     /// What was paid to weaken the level's boss, or 0.
     static int levelEasingBoughtPrice() { return _levelEasingBoughtPrice; }
     static void setLevelEasingBoughtPrice(int value) { _levelEasingBoughtPrice = value; }
@@ -112,6 +118,7 @@ private:
     static inline bool _isBonusLevel = false;
     static inline bool _isOptionalLevel = false;
     static inline bool _isFirstPlay = false;
+    static inline double _softSubtracted = NO_PENDING_REWARD;
     static inline bool _isUnicCondition = false;
     static inline bool _firstLevelFailed = true;
     static inline bool _isFreeBonusUsed = false;

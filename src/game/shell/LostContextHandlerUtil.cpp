@@ -3,7 +3,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Display.h"
 #include "game/shell/DisplayManager.h"
-#include "game/shell/preloader/StartupPicture.h"
+#include "game/shell/display/StartupPicture.h"
 
 #include <set>
 

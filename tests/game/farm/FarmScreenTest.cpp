@@ -14,7 +14,7 @@
 #include "game/farm/zones/FarmZoneViewContainer.h"
 #include "game/player/Ledger.h"
 #include "game/player/helpers/GameHelperData.h"
-#include "game/rules/helpers/GameHelpersManager.h"
+#include "game/player/helpers/GameHelpersManager.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"

@@ -12,12 +12,12 @@
 #include "game/map/NodeData.h"
 #include "game/map/graphics/EpisodeComix.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/levels/RewardBoxHelper.h"
 #include "game/rewards/LevelRewardHelper.h"
 #include "game/rewards/LevelStartRewardHelper.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/PrizeDialog.h"
 #include "game/rewards/PrizeHelper.h"
-#include "game/rewards/RewardBoxHelper.h"
 #include "game/rewards/RewardBoxMobile.h"
 #include "game/rewards/RunningGame.h"
 #include "game/rewards/quests/RewardsQuestPopup.h"
@@ -45,7 +45,7 @@ protected:
     Ref<NodeDialogCombined> showNodeWithReward(const char* levels) {
         LevelStartRewardHelper::instance().setReward(
             {make<ItemData>(ItemData::REWARD_TYPE_COINS, 12), make<ItemData>(ItemData::REWARD_TYPE_SOFT, 5)});
-        GameTasksMobile::setSoftSubtracted(20);
+        GVars::setSoftSubtracted(20);
         DialogManager::addDialog(make<NodeDialogCombined>(), -1,
                                  make<NodeData>(Value::map({{"levels", Json::parse(levels)}})));
         return awaitDialog<NodeDialogCombined>();
@@ -54,7 +54,7 @@ protected:
     static void expectRewardShownOnce() {
         EXPECT_EQ(player().balance(), 112);
         EXPECT_EQ(player().softCurrency(), 25);
-        EXPECT_LT(GameTasksMobile::softSubtracted(), 0);
+        EXPECT_LT(GVars::softSubtracted(), 0);
     }
 };
 

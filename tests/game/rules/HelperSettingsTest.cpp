@@ -1,11 +1,11 @@
 #include "engine/core/Json.h"
 #include "game/player/helpers/GameHelperData.h"
+#include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/rules/helpers/GameHelperActionsConfig.h"
 #include "game/rules/helpers/GameHelperConditionsConverter.h"
 #include "game/rules/helpers/GameHelperRandomSkillType.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
-#include "game/rules/helpers/GameHelpersManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "engine/core/Error.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/states/StateLayout.h"
+#include "game/shell/states/StatePanelsConfig.h"
 #include "game/ui/DialogFixture.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/panels/BoundsGUIHelper.h"
 #include "game/ui/panels/StatePanels.h"
-#include "game/ui/panels/StatePanelsConfig.h"
 #include "game/ui/tooltips/TooltipManager.h"
 #include "game/ui/tooltips/TooltipView.h"
 

@@ -6,7 +6,7 @@
 #include "game/farm/dialogs/HelperUpgradeDialogMobile.h"
 #include "game/farm/zones/FarmHelperController.h"
 #include "game/farm/zones/FarmZoneView.h"
-#include "game/rules/helpers/GameHelpersManager.h"
+#include "game/player/helpers/GameHelpersManager.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Bot.h"

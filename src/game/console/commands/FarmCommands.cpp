@@ -3,7 +3,7 @@
 #include "game/console/commands/ConsoleWords.h"
 #include "game/farm/FarmManager.h"
 #include "game/farm/FarmVariant.h"
-#include "game/rules/helpers/GameHelpersManager.h"
+#include "game/player/helpers/GameHelpersManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
 

@@ -11,7 +11,7 @@
 #include "game/farm/zones/FarmZoneViewContainer.h"
 #include "game/map/EpisodeViewConfig.h"
 #include "game/player/helpers/GameHelperData.h"
-#include "game/rules/helpers/GameHelpersManager.h"
+#include "game/player/helpers/GameHelpersManager.h"
 #include "game/shell/DisplayManager.h"
 
 #include <cmath>

@@ -11,7 +11,7 @@
 #include "game/farm/zones/IHelperUpgrader.h"
 #include "game/player/helpers/GameHelperData.h"
 #include "game/player/helpers/GameHelperUpgradesConfig.h"
-#include "game/rules/helpers/GameHelpersManager.h"
+#include "game/player/helpers/GameHelpersManager.h"
 #include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/shell/layout/LayoutBlock.h"

@@ -20,11 +20,10 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
 #include "game/player/contracts/HistoryItemContract.h"
+#include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/AfterLevel.h"
-#include "game/rules/goals/flow/EndReply.h"
-#include "game/rules/helpers/GameHelpersManager.h"
 #include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -170,13 +169,13 @@ void LevelCompleteMobile::prepare(const Value& params) {
 /// The answer to a first win holds the sweet level's soft currency back from the balance shown; from here on the
 /// dialog holds it back instead, until it has flown in.
 void LevelCompleteMobile::withholdWonSoftCurrency() {
-    const double pinned = EndReply::softSubtracted();
+    const double pinned = GVars::softSubtracted();
     const Ref<LevelInfo>& level = wonLevel();
     if (!paysSoftCurrency(customViewName()) || pinned < 0 || !level || !_needRemoveReward) {
         return;
     }
     const int prize = toInt32(SoftCurrencyManager::instance().getRewardCountToDisplay(level->id(), GVars::realm()));
-    EndReply::setSoftSubtracted(EndReply::NO_PENDING_REWARD);
+    GVars::setSoftSubtracted(GVars::NO_PENDING_REWARD);
     Main::userModel()->setSoftCurrency(pinned + std::max(prize, 0));
     withholdPrize(prize);
 }

@@ -4,8 +4,8 @@
 #include "game/shell/Realms.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/states/StateLayout.h"
+#include "game/shell/states/StatePanelsConfig.h"
 #include "game/shell/states/StateViewHelper.h"
-#include "game/ui/panels/StatePanelsConfig.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {

@@ -3,12 +3,9 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/UnlockLevelsController.h"
+#include "game/player/levels/LevelConditions.h"
 #include "game/player/levels/LevelSets.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/rules/goals/DestroyBlockersTaskMobile.h"
-#include "game/rules/goals/tasks/BlowGlassTaskMobile.h"
-#include "game/rules/goals/tasks/CollectElementsTaskMobile.h"
-#include "game/rules/goals/tasks/DestroyBlockerInteractiveTask.h"
 #include "game/session/GVars.h"
 
 #include <algorithm>
@@ -77,19 +74,19 @@ LevelProgress::Conditions LevelProgress::sortConditions(const LevelInfo& level) 
     Conditions all;
     const auto add = [&all](const Conditions& goals) { all.insert(all.end(), goals.begin(), goals.end()); };
     if (level.collectModeConditions()) {
-        add(CollectElementsTaskMobile::getConditions(level.collectModeConditions().deepCopy()));
+        add(LevelConditions::collectChips(level.collectModeConditions().deepCopy()));
     }
     if (level.ingradients()) {
-        add(CollectIngradientTaskMobile::getConditions(LevelSets::getIngradients(level.ingradients())));
+        add(LevelConditions::ingredients(LevelSets::getIngradients(level.ingradients())));
     }
     if (level.lockerConditions()) {
-        add(DestroyBlockersTaskMobile::getConditions(level.lockerConditions()));
+        add(LevelConditions::blockers(level.lockerConditions()));
     }
     if (level.lockerConditionsExt()) {
-        add(DestroyBlockerInteractiveTask::formatConditions(level.lockerConditionsExt()));
+        add(LevelConditions::puzzleDrops(level.lockerConditionsExt()));
     }
     if (level.glassTurn() != 0) {
-        add(BlowGlassTaskMobile::getConditions(level.glassTurn()));
+        add(LevelConditions::glass(level.glassTurn()));
     }
     return all;
 }

@@ -15,12 +15,12 @@
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
+#include "game/player/helpers/HelperUpgradeTables.h"
 #include "game/player/save/RealmSchedule.h"
 #include "game/player/save/SaveRules.h"
 #include "game/realms/BonusLevelBackend.h"
 #include "game/realms/ExtraEpisodesCarousele.h"
 #include "game/realms/SEManager.h"
-#include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Main.h"
 
@@ -113,7 +113,7 @@ void catchUp(StartGameContract& save) {
     save.bonusLevel = BonusLevelBackend::updateBonusLevelUserData(save.bonusLevel, true);
     save.unlimitedLives = GameDataManager::updateUnlimitedLives(&save);
     save.meta = GameHelpersUpgradeConfigWrapper::instance().parseBackendLikeConfig(
-        GameHelperUpgradeManager::instance().generateGameHelperConfig());
+        HelperUpgradeTables::generateGameHelperConfig());
     save.realmsLevelsAmount = GameDataManager::getRealmsLevelsAmount();
     applyDailyBonusSettings(*save.dailyBonus);
     leaveRewardedEpisode(save, lul);

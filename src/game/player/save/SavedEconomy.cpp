@@ -13,14 +13,14 @@
 #include "game/player/UserLivesController.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
+#include "game/player/helpers/HelperUpgradeTables.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SaveRules.h"
 #include "game/player/save/SavedHistory.h"
 #include "game/realms/BonusLevelBackend.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
-#include "game/rules/helpers/GameHelperUpgradeManager.h"
-#include "game/rules/helpers/GameHelpersManager.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
 #include "game/shop/CurrencyExchangeManager.h"
@@ -259,8 +259,7 @@ bool SavedEconomy::buyHelperUpgrade(int helperId, int targetItemLevel) {
     if (itemLevel < 0) {
         return false;
     }
-    const double price =
-        GameHelperUpgradeManager::instance().getHelperUpgradePriceSC(helperId, itemLevel, targetItemLevel);
+    const double price = HelperUpgradeTables::getHelperUpgradePriceSC(helperId, itemLevel, targetItemLevel);
     const auto upgrade = [helperId, targetItemLevel](StartGameContract&) {
         setHelperItemLevel(helperId, targetItemLevel);
     };
@@ -280,7 +279,7 @@ void SavedEconomy::setHelperItemLevel(int helperId, int itemLevel) {
         helper = unlockGameHelper(helperId);
     }
     helper->itemLevel = itemLevel;
-    helper->helperSkillLevel = GameHelperUpgradeManager::instance().getHelperLevelByItemLevel(helperId, itemLevel);
+    helper->helperSkillLevel = HelperUpgradeTables::getHelperLevelByItemLevel(helperId, itemLevel);
 }
 
 Ref<GameHelperData> SavedEconomy::unlockGameHelper(int helperId) {

@@ -244,7 +244,7 @@ void LevelRewardFlexible::onRewardsGetAnimationComplete() {
             player->setBalance(player->balance() + coins);
         }
         if (soft > 0) {
-            EndReply::setSoftSubtracted(EndReply::NO_PENDING_REWARD);
+            GVars::setSoftSubtracted(GVars::NO_PENDING_REWARD);
             player->setSoftCurrency(player->softCurrency() + soft);
         }
     }

@@ -2,7 +2,6 @@
 
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/field/model/TaskFlags.h"
 #include "game/rules/goals/tasks/DestroyBlockerInteractiveTask.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -56,7 +55,7 @@ constexpr Target TARGETS[] = {
 } // namespace
 
 TaskConditions DestroyBlockersTaskMobile::getConditions(const Value& counts) {
-    return conditionsOf(TaskFlags::TASK_FLAG_DESTROY_BLOCKERS, counts);
+    return LevelConditions::blockers(counts);
 }
 
 std::string DestroyBlockersTaskMobile::getConditionTypeByBlockerType(std::string_view type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/levels/LevelConditions.h"
 #include "game/rules/goals/tasks/CountingTask.h"
 
 namespace skyrowan {
@@ -14,7 +15,7 @@ public:
     static constexpr std::string_view DESTROY_MODE_TARGET_CAKE = "tcc";
     static constexpr std::string_view DESTROY_MODE_TARGET_TARGET = "tct";
     static constexpr std::string_view DESTROY_MODE_TARGET_STRIPED = "ts";
-    static constexpr std::string_view DESTROY_MODE_TARGET_GLASS = "tgl";
+    static constexpr std::string_view DESTROY_MODE_TARGET_GLASS = LevelConditions::GLASS_KEY;
     static constexpr std::string_view DESTROY_MODE_TARGET_SPECIAL_GLASS = "tsg";
     static constexpr std::string_view DESTROY_MODE_TARGET_NET_MOVABLE = "tnm";
     static constexpr std::string_view DESTROY_MODE_TARGET_NET = "tn";

@@ -58,7 +58,7 @@ void startLevel() {
     Main::userModel()->setMovesAfterWin(0);
     ShopMobile::getInstance().getShopItems({});
     GameTasksMobile::resetOldHistory();
-    GameTasksMobile::setSoftSubtracted(GameTasksMobile::NO_PENDING_REWARD);
+    GVars::setSoftSubtracted(GVars::NO_PENDING_REWARD);
     GameTasksMobile::buildGoals();
     GVars::setLevelEasingBoughtPrice(0);
     GVars::setState(GameStates::BUSY);

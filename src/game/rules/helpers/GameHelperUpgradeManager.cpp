@@ -2,11 +2,10 @@
 
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
-#include "foundation/config/Config.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/Answer.h"
+#include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
-#include "game/rules/helpers/GameHelpersManager.h"
 #include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
@@ -21,14 +20,10 @@ namespace skyrowan {
 namespace {
 
 constexpr auto SOFT_CURRENCY = "soft";
+constexpr auto HELPER_USE_PLACE = "helperUse";
 
 const GameHelpersUpgradeConfigWrapper& tables() {
     return GameHelpersUpgradeConfigWrapper::instance();
-}
-
-std::vector<Ref<GameHelperUpgradeItemConfig>> stepsOf(int helperId) {
-    const auto table = tables().getHelperUpgradesConfig(helperId);
-    return table ? table->itemUpgrades : std::vector<Ref<GameHelperUpgradeItemConfig>>();
 }
 
 } // namespace
@@ -45,93 +40,12 @@ GameHelperUpgradeManager& GameHelperUpgradeManager::instance() {
     return one;
 }
 
-void GameHelperUpgradeManager::updateConfig(const Value& meta) {
-    GameHelpersUpgradeConfigWrapper::instance().update(meta);
-}
-
-Value GameHelperUpgradeManager::generateGameHelperConfig() const {
-    return Config::getGameSettingsConfig("GameHelpersUpgrades");
-}
-
-int GameHelperUpgradeManager::getMaxHelperItemLevel(int helperId) const {
-    int highest = 0;
-    for (const auto& step : stepsOf(helperId)) {
-        highest = std::max(highest, step->itemLevel);
-    }
-    return highest;
-}
-
-int GameHelperUpgradeManager::getMaxHelperLevel(int helperId) const {
-    const auto steps = stepsOf(helperId);
-    const GameHelperUpgradeItemConfig* highest = nullptr;
-    for (const auto& step : steps) {
-        if (!highest || step->itemLevel > highest->itemLevel) {
-            highest = step.get();
-        }
-    }
-    return highest ? highest->petLevel : -1;
-}
-
-int GameHelperUpgradeManager::getHelperLevelByItemLevel(int helperId, int itemLevel) const {
-    const auto step = tables().getHelperUpgradeItemConfig(helperId, itemLevel);
-    return step ? step->petLevel : -1;
-}
-
-bool GameHelperUpgradeManager::isTargetHelperItemLevelAccessible(int helperId, int currentItemLevel,
-                                                                 int targetItemLevel) const {
-    return targetItemLevel >= 0 && targetItemLevel > currentItemLevel &&
-           targetItemLevel <= getMaxHelperItemLevel(helperId);
-}
-
-double GameHelperUpgradeManager::getHelperUpgradePriceSC(int helperId, int currentItemLevel,
-                                                         int targetItemLevel) const {
-    const auto steps = stepsOf(helperId);
-    if (steps.empty() || !isTargetHelperItemLevelAccessible(helperId, currentItemLevel, targetItemLevel)) {
-        return -1;
-    }
-    double price = 0;
-    bool anyStep = false;
-    for (const auto& step : steps) {
-        if (step->itemLevel > currentItemLevel && step->itemLevel <= targetItemLevel) {
-            price += step->softCurrencyPrice;
-            anyStep = true;
-        }
-    }
-    return anyStep ? price : -1;
-}
-
-int GameHelperUpgradeManager::getItemPerPetLevelAmount(int helperId, int skillLevel) const {
-    int amount = skillLevel == 1 ? 1 : 0;
-    for (const auto& step : stepsOf(helperId)) {
-        amount += step->petLevel == skillLevel ? 1 : 0;
-    }
-    return amount;
-}
-
-int GameHelperUpgradeManager::getItemLevelInsideHelpersLevel(int helperId, int itemLevel) const {
-    const auto own = tables().getHelperUpgradeItemConfig(helperId, itemLevel);
-    if (!own) {
-        return 0;
-    }
-    int position = own->petLevel == 1 ? 1 : 0;
-    for (const auto& step : stepsOf(helperId)) {
-        position += step->petLevel == own->petLevel && step->itemLevel < itemLevel ? 1 : 0;
-    }
-    return position;
-}
-
-int GameHelperUpgradeManager::getHelperIdToUnlockAfterLevelWin(int levelId) const {
-    const auto table = tables().getHelperToUnlockAfterLevelWin(levelId);
-    return table ? GameHelpersUpgradeConfigWrapper::convertExtendedIdToId(table->helperExtendedId) : -1;
-}
-
-double GameHelperUpgradeManager::getHelperUnlockPriceSC(int helperId) const {
-    const auto table = tables().getHelperUpgradesConfig(helperId);
-    return table ? std::max(0.0, table->unlockPriceSC) : 0;
-}
-
 void GameHelperUpgradeManager::unlockHelper(int helperId) {
     GameHelpersManager::instance().addUserHelper(GameDataManager::unlockGameHelper(helperId));
+}
+
+void GameHelperUpgradeManager::unlockHelperById(int helperId, Callback<const Value&> onAnswer) {
+    ShopMobile::getInstance().buyItemBySoft(helperId, 1, std::move(onAnswer), HELPER_USE_PLACE);
 }
 
 void GameHelperUpgradeManager::upgradeHelperItemOnce(int helperId, Done done) {

@@ -5,9 +5,9 @@
 #include "game/player/Ledger.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/contracts/RewardContract.h"
+#include "game/player/levels/RewardBoxHelper.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/rewards/LevelRewardHelper.h"
-#include "game/rewards/RewardBoxHelper.h"
 #include "game/shell/Main.h"
 #include "game/shop/SoftCurrencyManager.h"
 

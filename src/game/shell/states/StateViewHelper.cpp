@@ -2,7 +2,7 @@
 
 #include "foundation/config/Config.h"
 #include "game/shell/Realms.h"
-#include "game/ui/panels/StatePanelsConfig.h"
+#include "game/shell/states/StatePanelsConfig.h"
 
 namespace skyrowan {
 

@@ -6,8 +6,8 @@
 #include "game/session/DebugSwitches.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/states/StateLayout.h"
+#include "game/shell/states/StatePanelsConfig.h"
 #include "game/ui/panels/StatePanelsAnimationsController.h"
-#include "game/ui/panels/StatePanelsConfig.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "engine/time/Clock.h"
 #include "game/effects/bones/IBoneAnimation.h"
+#include "game/shell/states/StatePanelsConfig.h"
 #include "game/ui/panels/StatePanels.h"
-#include "game/ui/panels/StatePanelsConfig.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {

@@ -15,8 +15,9 @@
 #include "game/level/hud/helpers/GameHelpersPriceView.h"
 #include "game/level/hud/helpers/GameHelpersPropertyView.h"
 #include "game/player/contracts/Answer.h"
+#include "game/player/helpers/GameHelpersManager.h"
 #include "game/rules/helpers/GameHelperActions.h"
-#include "game/rules/helpers/GameHelpersManager.h"
+#include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameStates.h"
@@ -252,7 +253,7 @@ void GameHelpersSlot::onBuyTouch(TouchEvent& event) {
     }
     _buyTouch.cancel();
     _buyingLock = true;
-    GameHelpersManager::instance().unlockHelperById(_id, callback(this, &GameHelpersSlot::onBought));
+    GameHelperUpgradeManager::instance().unlockHelperById(_id, callback(this, &GameHelpersSlot::onBought));
 }
 
 void GameHelpersSlot::onBought(const Value& answer) {

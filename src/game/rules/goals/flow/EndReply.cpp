@@ -149,7 +149,7 @@ Value withoutReward(const Value& reply, const RewardContract& reward) {
     }
     if (game.isMap() && reward.soft > 0) {
         game.set("soft", game["soft"].toNumber() - reward.soft);
-        EndReply::setSoftSubtracted(game["soft"].toNumber());
+        GVars::setSoftSubtracted(game["soft"].toNumber());
     }
     return reply.toObject<StartGameContract>() ? Value(make<StartGameContract>(copy)) : copy;
 }

@@ -11,7 +11,6 @@ namespace skyrowan {
 class EndReply {
 public:
     static constexpr std::string_view FROM_EXIT = "fromExit:1";
-    static constexpr double NO_PENDING_REWARD = -1;
 
     // The reply is null when nothing was sent.
     static void endGameResponseWin(const Value& reply);
@@ -22,13 +21,9 @@ public:
     /// The player's history as it was before a loss was applied, or none.
     static const History& oldHistory() { return _oldHistory; }
     static void resetOldHistory() { _oldHistory = nullptr; }
-    /// The soft currency without the level's reward, which is shown until the reward has been presented.
-    static double softSubtracted() { return _softSubtracted; }
-    static void setSoftSubtracted(double balance) { _softSubtracted = balance; }
 
 private:
     static inline History _oldHistory;
-    static inline double _softSubtracted = NO_PENDING_REWARD;
 };
 
 } // namespace skyrowan

@@ -1,7 +1,7 @@
 #include "game/rules/goals/tasks/BlowGlassTaskMobile.h"
 
 #include "game/field/model/LevelInfo.h"
-#include "game/field/model/TaskFlags.h"
+#include "game/player/levels/LevelConditions.h"
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -9,12 +9,12 @@
 namespace skyrowan {
 namespace {
 
-constexpr std::string_view GLASS_KEY = DestroyBlockersTaskMobile::DESTROY_MODE_TARGET_GLASS;
+constexpr std::string_view GLASS_KEY = LevelConditions::GLASS_KEY;
 
 } // namespace
 
 TaskConditions BlowGlassTaskMobile::getConditions(int glassCount) {
-    return {make<TaskConditionModel>(TaskFlags::TASK_FLAG_BLOW_GLASSES, std::string(GLASS_KEY), glassCount)};
+    return LevelConditions::glass(glassCount);
 }
 
 void BlowGlassTaskMobile::init() {

@@ -2,14 +2,14 @@
 
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/field/model/TaskFlags.h"
+#include "game/player/levels/LevelConditions.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 
 namespace skyrowan {
 
 TaskConditions CollectElementsTaskMobile::getConditions(const Value& counts) {
-    return conditionsOf(TaskFlags::TASK_FLAG_COLLECT_CHIPS, counts);
+    return LevelConditions::collectChips(counts);
 }
 
 std::string CollectElementsTaskMobile::getTypeByColor(int color) {

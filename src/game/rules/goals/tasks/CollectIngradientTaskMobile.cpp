@@ -5,8 +5,8 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/field/model/TaskFlags.h"
 #include "game/field/model/map/GameConfig.h"
+#include "game/player/levels/LevelConditions.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -16,14 +16,7 @@
 namespace skyrowan {
 
 TaskConditions CollectIngradientTaskMobile::getConditions(const Value& dropList) {
-    TaskConditions conditions;
-    for (std::size_t kind = 0; kind < dropList.size(); ++kind) {
-        if (const int count = dropList[kind]["count"].toInt(); count > 0) {
-            conditions.push_back(
-                make<TaskConditionModel>(TaskFlags::TASK_FLAG_COLLECT_INGRADIENTS, std::to_string(kind), count));
-        }
-    }
-    return conditions;
+    return LevelConditions::ingredients(dropList);
 }
 
 std::string_view CollectIngradientTaskMobile::taskChipType() const {

@@ -1,5 +1,6 @@
 #include "game/rules/goals/tasks/CountingTask.h"
 
+#include "game/player/levels/LevelConditions.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 
@@ -8,11 +9,7 @@
 namespace skyrowan {
 
 TaskConditions CountingTask::conditionsOf(int taskFlag, const Value& counts) {
-    TaskConditions conditions;
-    for (const auto& [key, count] : counts.members()) {
-        conditions.push_back(make<TaskConditionModel>(taskFlag, key, count.toInt()));
-    }
-    return conditions;
+    return LevelConditions::counted(taskFlag, counts);
 }
 
 void CountingTask::report(TaskConditionModel* condition) {

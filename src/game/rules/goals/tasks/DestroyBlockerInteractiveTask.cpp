@@ -3,19 +3,14 @@
 #include "game/field/chips/BallPuzzleDrop.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/field/model/TaskFlags.h"
 #include "game/field/model/map/GameConfig.h"
+#include "game/player/levels/LevelConditions.h"
 #include "game/session/GVars.h"
 
 namespace skyrowan {
 
 TaskConditions DestroyBlockerInteractiveTask::formatConditions(const Value& pieces) {
-    TaskConditions conditions;
-    for (const auto& [key, ids] : pieces.members()) {
-        conditions.push_back(make<TaskConditionalInteractiveModel>(TaskFlags::TASK_FLAG_DESTROY_PUZZLE_DROP, key,
-                                                                   ids.to<std::vector<int>>()));
-    }
-    return conditions;
+    return LevelConditions::puzzleDrops(pieces);
 }
 
 std::string_view DestroyBlockerInteractiveTask::taskChipType() const {

@@ -1,19 +1,15 @@
-#include "game/rules/helpers/GameHelpersManager.h"
+#include "game/player/helpers/GameHelpersManager.h"
 
 #include "engine/core/Error.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
-#include "game/rules/helpers/GameHelperUpgradeManager.h"
+#include "game/player/helpers/HelperUpgradeTables.h"
 #include "game/shell/Main.h"
-#include "game/shop/ShopMobile.h"
-#include "game/shop/SoftCurrencyManager.h"
 
 #include <cmath>
 
 namespace skyrowan {
 namespace {
-
-constexpr auto HELPER_USE_PLACE = "helperUse";
 
 const GameHelpersUpgradeConfigWrapper& tables() {
     return GameHelpersUpgradeConfigWrapper::instance();
@@ -127,11 +123,11 @@ bool GameHelpersManager::isHelperUpgradeAvailable(const GameHelperData* helper, 
         return false;
     }
     const auto next = tables().getHelperUpgradeItemConfig(helper->id, helper->itemLevel + 1);
-    if (!next || helper->itemLevel >= GameHelperUpgradeManager::instance().getMaxHelperItemLevel(helper->id)) {
+    if (!next || helper->itemLevel >= HelperUpgradeTables::getMaxHelperItemLevel(helper->id)) {
         return false;
     }
-    const double balance = useDisplayedBalance ? Main::userModel()->softCurrencyToDisplay()
-                                               : SoftCurrencyManager::instance().userSoftCurrencyCount();
+    const double balance =
+        useDisplayedBalance ? Main::userModel()->softCurrencyToDisplay() : Main::userModel()->softCurrency();
     return std::trunc(balance) >= next->softCurrencyPrice;
 }
 
@@ -175,11 +171,7 @@ double GameHelpersManager::remainingHelperLvLUpCost(const GameHelperData* helper
 }
 
 bool GameHelpersManager::isHelperLvlUpAvailable(const GameHelperData* helper) const {
-    return helper && SoftCurrencyManager::instance().userSoftCurrencyCount() >= remainingHelperLvLUpCost(helper);
-}
-
-void GameHelpersManager::unlockHelperById(int helperId, Callback<const Value&> onAnswer) {
-    ShopMobile::getInstance().buyItemBySoft(helperId, 1, std::move(onAnswer), HELPER_USE_PLACE);
+    return helper && Main::userModel()->softCurrency() >= remainingHelperLvLUpCost(helper);
 }
 
 } // namespace skyrowan

@@ -1,4 +1,4 @@
-#include "game/ui/panels/StatePanelsConfig.h"
+#include "game/shell/states/StatePanelsConfig.h"
 
 namespace skyrowan {
 

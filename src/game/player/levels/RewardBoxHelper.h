@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/map/RewardBoxData.h"
 #include "game/player/contracts/RewardContract.h"
+#include "game/player/levels/RewardBoxData.h"
 
 #include <string>
 #include <vector>

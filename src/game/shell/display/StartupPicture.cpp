@@ -1,4 +1,4 @@
-#include "game/shell/preloader/StartupPicture.h"
+#include "game/shell/display/StartupPicture.h"
 
 #include "engine/assets/Picture.h"
 #include "engine/display/Image.h"

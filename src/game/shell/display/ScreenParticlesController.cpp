@@ -1,4 +1,4 @@
-#include "game/map/ScreenParticlesController.h"
+#include "game/shell/display/ScreenParticlesController.h"
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/time/Clock.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Callback.h"
 #include "engine/core/EventDispatcher.h"
 #include "game/player/helpers/GameHelperData.h"
 
@@ -39,8 +38,6 @@ public:
     double remainingHelperUpgradeCost(const GameHelperData* helper, int targetItemLevel) const;
     double remainingHelperLvLUpCost(const GameHelperData* helper) const;
     bool isHelperLvlUpAvailable(const GameHelperData* helper) const;
-    /// Buys the helper's use in the running level; the callback gets the shop's answer.
-    void unlockHelperById(int helperId, Callback<const Value&> onAnswer);
 
     /// The item level of the first step of the next skill level; -1 when there is none.
     int nextSkillItemLevel(const GameHelperData& helper) const;

@@ -1,4 +1,4 @@
-#include "game/rewards/RewardBoxHelper.h"
+#include "game/player/levels/RewardBoxHelper.h"
 
 #include "foundation/config/Config.h"
 #include "game/player/levels/WinProgress.h"
