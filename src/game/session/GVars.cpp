@@ -1,10 +1,9 @@
 #include "game/session/GVars.h"
 
 #include "foundation/MathRandom.h"
-#include "game/field/match/FieldMobile.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/session/FieldLog.h"
 #include "game/session/GameEvents.h"
-#include "game/shell/Main.h"
 
 namespace skyrowan {
 
@@ -26,19 +25,19 @@ void GVars::setState(GameStates state) {
     _state = state;
     // A listener may move the state on, so from here only `_state` counts.
     eventDispatcherMobile().dispatch(GameEvents::STATE_CHANGE);
-    FieldMobile::log("dispatchEvent:GameEvents::STATE_CHANGE to", toString(_state));
+    FieldLog::write("dispatchEvent:GameEvents::STATE_CHANGE to", toString(_state));
     if (_state == GameStates::READY_FOR_TURN && _moveCompleteAnswer) {
         _moveCompleteAnswer();
     }
 }
 
 bool GVars::inputBlocked() {
-    const bool hasNoMoves = !Main::userModel() || Main::userModel()->moves() <= 0;
+    const bool hasNoMoves = !_movesLeft || _movesLeft() <= 0;
     const bool hasNoTime = !_currentLevel || _currentLevel->time() <= 0;
     const bool isBusy = _state != GameStates::READY_FOR_TURN;
     const bool isBlocked = (hasNoMoves && hasNoTime) || isBusy || _endGameInitialized;
     if (isBlocked) {
-        FieldMobile::log("inputBlocked reason", hasNoMoves, hasNoTime, isBusy, _endGameInitialized);
+        FieldLog::write("inputBlocked reason", hasNoMoves, hasNoTime, isBusy, _endGameInitialized);
     }
     return isBlocked;
 }

@@ -41,7 +41,10 @@ public:
     /// answer that the rules set here.
     static void setState(GameStates state);
     static void setMoveCompleteAnswer(void (*answer)()) { _moveCompleteAnswer = answer; }
+    /// Input is blocked while the level is busy or ending, and once the player has neither moves nor time left; the
+    /// player's moves are asked of the source that the application sets here, and without one there are none.
     static bool inputBlocked();
+    static void setMovesLeftSource(int (*movesLeft)()) { _movesLeft = movesLeft; }
 
     /// Draws the starting colours; each field replaces it.
     static const Ref<MathRandom>& rand();
@@ -109,6 +112,7 @@ private:
     static inline Ref<MathRandom> _rand;
     static inline GameStates _state = GameStates::IDLE;
     static inline void (*_moveCompleteAnswer)() = nullptr;
+    static inline int (*_movesLeft)() = nullptr;
     static inline std::string _realm = "Lobby";
     static inline std::string _realmBackground;
     static inline bool _endGameInitialized = false;

@@ -9,6 +9,7 @@
 #include "game/console/benchmark/BenchmarkManager.h"
 #include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/server/ConnectionMonitor.h"
+#include "game/session/GVars.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
@@ -35,7 +36,10 @@ Main& Main::getInstance() {
 }
 
 const Ref<AppUserModel>& Main::userModel() {
-    static const auto model = make<AppUserModel>();
+    static const auto model = [] {
+        GVars::setMovesLeftSource([] { return Main::userModel()->moves(); });
+        return make<AppUserModel>();
+    }();
     return model;
 }
 

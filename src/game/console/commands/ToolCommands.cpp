@@ -24,6 +24,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/colors/DynamicColorHelper.h"
 #include "game/jigsaw/JPManager.h"
+#include "game/session/FieldLog.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -53,7 +54,7 @@ void skelvaLog(const Parameter&) {
 }
 
 void ingameLog(const Parameter&) {
-    FieldMobile::logEnabled = !FieldMobile::logEnabled;
+    FieldLog::enabled = !FieldLog::enabled;
 }
 
 void jigsawLog(const Parameter&) {

@@ -96,15 +96,6 @@ void destroyIfAny(Ref<Part> part) {
 
 } // namespace
 
-void FieldMobile::writeLog(std::initializer_list<Value> values) {
-    const std::string text = Log::join(values);
-    if (values.size() > 1 && *std::rbegin(values) == Value(Log::ERROR)) {
-        Log::cherror(Log::CH_FIELD, text);
-    } else {
-        Log::chlog(Log::CH_FIELD, text);
-    }
-}
-
 // Building
 
 void FieldMobile::construct() {

@@ -5,6 +5,7 @@
 #include "foundation/Log.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/FieldGrids.h"
+#include "game/session/FieldLog.h"
 
 #include <functional>
 #include <map>
@@ -49,15 +50,10 @@ public:
     using FlightEnd = Callback<DisplayObject*>;
 
     static constexpr int NO_TASK_FLAG = -1;
-    static inline bool logEnabled = false;
 
     static const Ref<FieldConfig>& config() { return FieldConfig::current(); }
-    /// To the channel "Field", while `logEnabled`; as an error when "error" follows the values.
-    static void log(const auto&... values) {
-        if (logEnabled) {
-            writeLog({Value(values)...});
-        }
-    }
+    /// To the board's `FieldLog`.
+    static void log(const auto&... values) { FieldLog::write(values...); }
 
     // These ask `GVars::field`. A ball is free when it rests, uncovered, and is no obstacle or drop item.
     static Balls getAllFreeBall();
@@ -197,8 +193,6 @@ public:
     Weak<DisplayObjectContainer> splashLayer;
 
 private:
-    static void writeLog(std::initializer_list<Value> values);
-
     void createLayers();
     /// The level's score, and the idle timers begun anew.
     void resetParams();

@@ -19,6 +19,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
+#include "game/session/FieldLog.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/TutorialGate.h"
@@ -41,7 +42,7 @@ void send(EventName name) {
 }
 
 void logAndSend(EventName name) {
-    if (FieldMobile::logEnabled) {
+    if (FieldLog::enabled) {
         FieldMobile::log(fmt::format("dispatchEvent:{}", name.text()));
     }
     send(name);
