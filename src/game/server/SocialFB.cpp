@@ -9,6 +9,7 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/levels/CurrentLevel.h"
+#include "game/server/ServerNotices.h"
 #include "game/session/GVars.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/Frame.h"
@@ -17,7 +18,6 @@
 #include "game/social/SocialController.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/tracking/TrackGame.h"
-#include "game/ui/dialogs/DialogManager.h"
 
 namespace skyrowan {
 namespace {
@@ -238,14 +238,14 @@ void SocialFB::checkBalance(const Value& answer) {
     const double expected = Main::userModel()->balance() + record["item"].toNumber();
     const int checks = record["checkCounter"].toInt();
     if (answer["coin"].toNumber() == expected || answer["status"] == "initiated") {
-        DialogManager::hideLoadingLockerPayment();
+        ServerNotices::unlockPayment();
         settle(stamp.toString(), record, answer);
     } else if (checks == MAX_BALANCE_CHECKS) {
         record.set("checkCounter", checks + 1);
-        DialogManager::hideLoadingLockerPayment();
+        ServerNotices::unlockPayment();
         PaymentResultDialog::show(PaymentResultDialog::STATE_INITIATED);
     } else if (checks < MAX_BALANCE_CHECKS) {
-        DialogManager::showLoadingLockerPayment();
+        ServerNotices::lockPayment();
         record.set("checkCounter", checks + 1);
         answer.set("checkCounter", checks + 1);
         Timer::after(BALANCE_CHECK_DELAY_MS, callback(this, [this, answer] {

@@ -8,12 +8,12 @@
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
 #include "game/player/ApplicationDataManager.h"
+#include "game/server/ServerNotices.h"
 #include "game/server/TransportManager.h"
 #include "game/shell/Frame.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"
 #include "game/tracking/TessaryManager.h"
-#include "game/ui/dialogs/DialogManager.h"
 
 #include <algorithm>
 
@@ -86,7 +86,7 @@ std::vector<std::string> splitIds(const std::string& text) {
 }
 
 void hideLocker() {
-    DialogManager::hideLoadingLocker();
+    ServerNotices::unlock();
 }
 
 } // namespace
@@ -266,7 +266,7 @@ void SocialFBMobile::forgetFriends() {
 }
 
 void SocialFBMobile::getUserInfo() {
-    DialogManager::showLoadingLocker();
+    ServerNotices::lock();
     if (isReady()) {
         network().requestProfile(profileFields(), callback(this, &SocialFBMobile::onProfile));
     }

@@ -5,10 +5,10 @@
 #include "engine/host/Http.h"
 #include "foundation/config/MainConfig.h"
 #include "game/server/Language.h"
+#include "game/server/ServerNotices.h"
 #include "game/server/SupportReport.h"
 #include "game/server/TransportManager.h"
 #include "game/shell/AppLifecycleUtil.h"
-#include "game/ui/dialogs/AlertMobile.h"
 
 namespace skyrowan {
 
@@ -18,7 +18,7 @@ bool SupportUtil::isSupportAllowed() {
 
 void SupportUtil::callSupport() {
     if (!TransportManager::isOnline()) {
-        AlertMobile::showMessage(Language::getText("no_connection"));
+        ServerNotices::showAlert(Language::getText("no_connection"));
         return;
     }
     if (!isSupportAllowed()) {

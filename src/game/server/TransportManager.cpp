@@ -7,10 +7,10 @@
 #include "foundation/config/MainConfig.h"
 #include "game/server/ConnectionMonitor.h"
 #include "game/server/Language.h"
+#include "game/server/ServerNotices.h"
 #include "game/server/connector/ServerAPIMobile.h"
 #include "game/server/device/DummyResponder.h"
 #include "game/server/transport/BackendResponder.h"
-#include "game/ui/dialogs/AlertMobile.h"
 
 namespace skyrowan {
 namespace {
@@ -37,7 +37,7 @@ void fallBackToDevice(const std::string& method, const AnswerCallback& done, con
     if (ServerAPIMobile::isValidOfflineRequestMethod(method)) {
         TransportManager::sendRequest(method, done, params, Responder::Device);
     } else {
-        AlertMobile::showMessage(Language::getText("payment_unavailable"));
+        ServerNotices::showAlert(Language::getText("payment_unavailable"));
     }
 }
 

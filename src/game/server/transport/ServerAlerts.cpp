@@ -5,9 +5,9 @@
 #include "foundation/config/MainConfig.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/server/ServerAPI.h"
+#include "game/server/ServerNotices.h"
 #include "game/session/GVars.h"
 #include "game/tracking/TrackGame.h"
-#include "game/ui/dialogs/AlertMobile.h"
 
 #include <algorithm>
 
@@ -56,7 +56,7 @@ void reloadPage() {
 }
 
 void showReloading(const std::string& text) {
-    AlertMobile::showMessage(text, callback(&reloadPage));
+    ServerNotices::showAlert(text, callback(&reloadPage));
 }
 
 int currentLevelId() {
@@ -65,7 +65,7 @@ int currentLevelId() {
 
 void reportPlainRefusal(const Value& reply) {
     if (ServerAlerts::isAlertLeadsToReload(reply)) {
-        AlertMobile::showMessage(reply["response"].toString());
+        ServerNotices::showAlert(reply["response"].toString());
     } else if (!ServerAlerts::isAlertMuted(reply)) {
         showReloading(reply["response"].toString());
     }

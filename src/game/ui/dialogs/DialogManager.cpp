@@ -2,11 +2,13 @@
 
 #include "engine/core/Error.h"
 #include "engine/time/Clock.h"
+#include "game/server/ServerNotices.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
+#include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManagerHelper.h"
 #include "game/ui/lockers/LoadingLockerWrapper.h"
 
@@ -26,6 +28,18 @@ std::string_view stateSuffix() {
     }
     return Realms::isAdditionalEpisodeServer() ? "EESA" : "EE";
 }
+
+// The requests' alerts and lockers are these dialogs, from the program's start on.
+const bool serverNoticesInstalled = [] {
+    ServerNotices::alert = [](const std::string& text, Callback<> onClose) {
+        AlertMobile::showMessage(text, std::move(onClose));
+    };
+    ServerNotices::showLoadingLocker = [] { DialogManager::showLoadingLocker(); };
+    ServerNotices::hideLoadingLocker = &DialogManager::hideLoadingLocker;
+    ServerNotices::showPaymentLocker = [] { DialogManager::showLoadingLockerPayment(); };
+    ServerNotices::hidePaymentLocker = &DialogManager::hideLoadingLockerPayment;
+    return true;
+}();
 
 } // namespace
 
