@@ -12,6 +12,8 @@
 #include "engine/services/Journal.h"
 #include "engine/time/Activity.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +25,16 @@ namespace {
 constexpr std::int64_t TURNS_BETWEEN_SYNCS = 5 * 60 * Host::STEPS_PER_SECOND;
 
 Ref<Host> current;
+
+/// Blocks this large are mapped on their own and given back when freed. By default the C library raises the bound
+/// to the largest block freed so far, and so keeps the next file text or pixel buffer of that size in the heap for
+/// good: a drawn level then stood 8 MiB higher at its peak. A game that draws nothing, such as a bot's, keeps the
+/// default, which spares it a tenth of its time in mapping and zeroing fresh pages.
+constexpr int LARGEST_HEAP_BLOCK = 128 * 1024;
+
+void keepLargeBlocksOutOfTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, LARGEST_HEAP_BLOCK);
+}
 
 } // namespace
 
@@ -61,6 +73,9 @@ void Host::construct(HostOptions options, Pace pace) {
 void Host::createDisplay(int width, int height) {
     _options.width = width;
     _options.height = height;
+    if (Renderer::current().drawsPixels()) {
+        keepLargeBlocksOutOfTheHeap();
+    }
     _display = make<Display>(width, height);
 }
 
