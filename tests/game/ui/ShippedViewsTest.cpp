@@ -57,6 +57,34 @@ TEST(ShippedViewsTest, AThousandShippedDialogsLeaveNoObjectsOrTexturesBehind) {
     EXPECT_EQ(TexturePage::liveCount(), pages);
 }
 
+TEST(ShippedViewsTest, AQueuedDialogIsInSightInTheFrameInWhichTheOneBeforeItHasGone) {
+    Harness game({.boot = Boot::Nothing});
+    game.launchAtLevel(5);
+    game.wait(3);
+    DialogManager& manager = DialogManager::instance();
+    manager.hideAllDialogs(true);
+    game.wait(1);
+    DialogManager::showDialog(DialogRegistry::create("ComingSoonMobile"));
+    ASSERT_TRUE(game.waitUntil([&] { return manager.currentDialog() && manager.currentDialog()->isReady(); }, 5));
+    DialogManager::addDialog(DialogRegistry::create("InfoSoftCurrencyDialogMobile"));
+    game.pressBack();
+    const Rectangle screen{0, 0, 1.0 * game.stage().stageWidth(), 1.0 * game.stage().stageHeight()};
+    std::vector<int> emptyFrames;
+    for (int frame = 0;
+         !(manager.currentDialog() && manager.currentDialog()->name() == "InfoSoftCurrencyDialogMobile" &&
+           manager.currentDialog()->isReady());
+         ++frame) {
+        ASSERT_LT(frame, 300) << "the queued dialog never came";
+        game.step();
+        const DialogMobile* shown = manager.currentDialog();
+        const DisplayObject* view = shown ? shown->view() : nullptr;
+        if (!view || !view->stage() || !view->getBounds(nullptr).intersects(screen)) {
+            emptyFrames.push_back(frame);
+        }
+    }
+    EXPECT_THAT(emptyFrames, testing::IsEmpty());
+}
+
 /// How many pixels of the area differ between two pictures of the screen.
 int differences(const Bitmap& one, const Bitmap& other, const Rectangle& area) {
     int count = 0;
