@@ -10,6 +10,11 @@
 
 namespace skyrowan {
 
+std::int64_t realmDayOffset(double day) {
+    constexpr Milliseconds DAY = 86'400'000;
+    return static_cast<Milliseconds>(day * DAY) - DAY / 2;
+}
+
 void Arguments::add(const std::string& name, std::string& target, const std::string& help) {
     _command.add_option(name, target, help)->capture_default_str();
 }
@@ -67,11 +72,7 @@ void Arguments::addCommon() {
         ->type_name("DIR");
     _command.add_flag_callback(
         "--realms", [] { Realms::setShippedRealmsOn(true); }, "Switch on the realms that the player does not have yet");
-    const auto setRealmDay = [&options = _options](double day) {
-        // The headless calendar starts half a day into the schedule's first cycle.
-        constexpr Milliseconds DAY = 86'400'000;
-        options.dateOffset = static_cast<Milliseconds>(day * DAY) - DAY / 2;
-    };
+    const auto setRealmDay = [&options = _options](double day) { options.dateOffset = realmDayOffset(day); };
     _command.add_option_function<double>("--realm-day", setRealmDay, "Start that many days into the realms' cycle")
         ->type_name("DAYS");
     _command.add_option("--package", _options.host.packageFolder, "Play this package, not the one beside the program")

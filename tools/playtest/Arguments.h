@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@ class App;
 namespace skyrowan {
 
 struct DriverOptions;
+
+/// How much later than usual the calendar starts for it to stand that many days into the realms' cycle; the headless
+/// calendar starts half a day into the cycle's first run.
+std::int64_t realmDayOffset(double day);
 
 /// What a verb takes on the command line. A name with dashes is an option, one without is positional.
 class Arguments {

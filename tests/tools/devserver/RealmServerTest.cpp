@@ -13,6 +13,7 @@
 #include "game/shell/Realms.h"
 #include "support/FileContents.h"
 #include "support/Harness.h"
+#include "support/Journeys.h"
 
 namespace skyrowan {
 namespace {
@@ -116,6 +117,15 @@ TEST_F(RealmServerTest, TheServerHandsOutARealmsLevelsFromThePackage) {
         return Value::list({Answer::field(levels, "levels").size(), Answer::isSuccess(unknown)});
     });
     EXPECT_EQ(Json::write(answers), R"([9,true])") << "an unscheduled realm is the device's to answer";
+}
+
+TEST_F(RealmServerTest, APlayerGoesThroughTheScheduledRealmByTouchesAndTheServerKeepsItsEnd) {
+    const Value last = lastOf(
+        play({"realms", "--realm", REALM, "--server", server.url(), "--save-dir", device.path().string(), "--json"}));
+    EXPECT_EQ(last["outcome"].toString(), "arrived");
+    EXPECT_EQ(last["coins"].toNumber() - last["coinsBefore"].toNumber(), last["rewards"][0].toNumber());
+    const Value after = launch([](Driver&) { return Value::list({offered()}); });
+    EXPECT_EQ(Json::write(after), R"([""])") << "the won run is over for the server too";
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "game/map/MapStateView.h"
 #include "game/map/graphics/EpisodeComix.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/LevelHelper.h"
+#include "game/realms/panels/ExtraEpisodesPanel.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
@@ -41,13 +43,13 @@ constexpr Milliseconds LIVES_BREAK = 3 * 3600 * 1000;
 /// Actions after which a level that is still not won counts as a stall.
 constexpr int MOST_ACTIONS_FOR_A_LEVEL = 400;
 
+/// The main map's buttons into the realms, one for each kind but the story.
+constexpr std::string_view REALM_BUTTONS[] = {"ExtraEpisodesPanel", "ExtraServerEpisodePanel",
+                                              "AdditionalServerEpisodePanel", "BackgroundServerEpisodePanel",
+                                              "SingleTimerEpisodePanel"};
 constexpr std::string_view TO_GO_ON[] = {"buttonNext", "buttonOK", "buttonMain", "buttonClose"};
 // A passed quest shows only the button that collects its prize.
 constexpr std::string_view TO_DECLINE[] = {"buttonOK", "buttonClose", "buttonMain", "getBtn"};
-
-int lastWonLevel() {
-    return LevelWinHelper::getLastWinLevelId(Realms::REGULAR);
-}
 
 bool isCalm() {
     return MobileRoot::isReady() && !DialogManager::isLocked() && !DialogManager::instance().currentDialog() &&
@@ -64,9 +66,15 @@ int priceOfLives() {
 }
 
 /// Any other dialog may be an offer, whose main button would cost something.
-bool leadsOn(std::string_view dialogName) {
+bool leadsToALevel(std::string_view dialogName) {
     return dialogName.starts_with("LevelStart") || dialogName.starts_with("LevelComplete") ||
            dialogName.starts_with("NodeDialog") || dialogName == "LevelFailedMobile";
+}
+
+/// A realm's own invites, announcements, wins and rewards: their main button takes the player into it or through it.
+bool leadsThroughARealm(std::string_view dialogName) {
+    return dialogName.find("Episode") != std::string_view::npos || dialogName.starts_with("AES") ||
+           dialogName.starts_with("BEES") || dialogName.starts_with("LevelReward");
 }
 
 } // namespace
@@ -79,28 +87,70 @@ Traveller::Traveller(Driver& game, Options options, Observer observer)
 }
 
 bool Traveller::travelTo(int levelId) {
+    _realm.clear();
+    return travel([this, levelId] { return hasArrivedAt(levelId); }, "");
+}
+
+bool Traveller::travelThrough(const std::string& realm) {
+    _realm = realm;
+    _isRealmWon = false;
+    return travel([this] { return hasComeBackFromRealm(); }, realm);
+}
+
+bool Traveller::travel(const std::function<bool()>& hasArrived, const std::string& destination) {
     if (!_game.await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); })) {
         return false;
     }
     // The map that it starts on is given its time to open its dialogs, as after any action.
     _lastAction = _game.gameSeconds();
     int actions = 0;
-    for (int reached = lastWonLevel(); !hasArrivedAt(levelId); _game.step()) {
+    for (int reached = lastWonLevel(); !hasArrived(); _game.step()) {
         if (act()) {
             _lastAction = _game.gameSeconds();
             actions = std::exchange(reached, lastWonLevel()) == lastWonLevel() ? actions + 1 : 0;
         }
         if (actions > MOST_ACTIONS_FOR_A_LEVEL || _game.gameSeconds() - _lastAction > Driver::STALL_SECONDS) {
-            shoot("stall");
+            shoot(fmt::format("{}stall", destination));
             const DialogMobile* dialog = DialogManager::instance().currentDialog();
             Faults::report(Fault::Kind::Stall,
-                           fmt::format("no way to level {} on the screen {}, dialog: {}", reached + 1,
-                                       MobileRoot::currentStateID(), dialog ? dialog->name() : "none"));
+                           fmt::format("no way to level {} of {} on the screen {}, dialog: {}", reached + 1,
+                                       playedRealm(), MobileRoot::currentStateID(), dialog ? dialog->name() : "none"));
             return false;
         }
     }
-    shoot("arrival");
+    shoot(fmt::format("{}arrival", destination));
     return true;
+}
+
+std::string Traveller::playedRealm() const {
+    return _realm.empty() ? Realms::REGULAR : _realm;
+}
+
+int Traveller::lastWonLevel() const {
+    return LevelWinHelper::getLastWinLevelId(playedRealm());
+}
+
+bool Traveller::hasComeBackFromRealm() const {
+    if (!_isRealmWon || MobileRoot::currentStateID() != Realms::REGULAR) {
+        return false;
+    }
+    const DialogMobile* dialog = Bot::readyDialog();
+    return dialog ? dialog->name().starts_with("LevelStart")
+                  : isCalm() && _game.gameSeconds() - _lastAction > MAP_PATIENCE;
+}
+
+bool Traveller::leadsOn(std::string_view dialogName) {
+    if (_realm.empty()) {
+        return leadsToALevel(dialogName);
+    }
+    // The main map's own start dialog would lead away from the realm, whose levels start from its map, or, for a
+    // background realm, from its node's dialog; the story, which has no button, is offered after a level of the main
+    // map.
+    if (dialogName.starts_with("LevelStart") && MobileRoot::currentStateID() == Realms::REGULAR) {
+        return !_isRealmWon && Realms::isStoryEpisode(_realm);
+    }
+    return _isRealmWon ? dialogName.starts_with("ExtraEpisodeReward")
+                       : leadsToALevel(dialogName) || leadsThroughARealm(dialogName);
 }
 
 bool Traveller::hasArrivedAt(int levelId) const {
@@ -148,6 +198,9 @@ bool Traveller::playLevel() {
         return true;
     }
     const int levelId = GVars::currentLevel()->idLevel();
+    // The last level's win takes the player out of the realm before its result is told; a background realm plays on
+    // the main map.
+    _levelRealm = GVars::effectiveRealm();
     Bot bot(_game, Bot::Style::Goal, _options.seed + _attempts++, _options.skipsTutorial);
     // A spender uses up its boosters, which its offer then sells.
     bot.setUsesBoosters(_options.spends);
@@ -156,6 +209,10 @@ bool Traveller::playLevel() {
     shoot(fmt::format("level{}", levelId));
     const Bot::Outcome outcome = bot.playLevel();
     _boosterOffersTaken += bot.offersTaken();
+    if (!_realm.empty() && _levelRealm == _realm && outcome == Bot::Outcome::Won &&
+        levelId >= LevelHelper::getLastLevelId(_realm)) {
+        _isRealmWon = true;
+    }
     _observer(levelId, outcome);
     _isLevelOver = true;
     return true;
@@ -180,7 +237,7 @@ void Traveller::answer(DialogMobile& shown) {
         return;
     }
     // A node's dialog also starts the node's next level.
-    if (name.starts_with("LevelStart") || name.starts_with("NodeDialog") || name == "LevelFailedMobile") {
+    if (name.starts_with("LevelStart") || name.find("NodeDialog") != std::string::npos || name == "LevelFailedMobile") {
         _isLevelOver = false;
         waitForLives();
     }
@@ -317,7 +374,24 @@ bool Traveller::leaveMap() {
         return true;
     }
     waitForLives();
+    if (!_realm.empty() && MobileRoot::currentStateID() == Realms::REGULAR) {
+        if (_isRealmWon || !Realms::isStoryEpisode(_realm)) {
+            return !_isRealmWon && tapIfReachable(realmButton());
+        }
+    }
     return tapIfReachable("button", panels->getPanelView("NodeInfoLabelPanel"));
+}
+
+DisplayObject* Traveller::realmButton() {
+    StateView* screen = _game.find<StateView>();
+    const StatePanels* panels = screen ? screen->panels() : nullptr;
+    for (const std::string_view name : panels ? REALM_BUTTONS : std::span<const std::string_view>{}) {
+        const auto* button = as<ExtraEpisodesPanel>(panels->getPanelController(name));
+        if (button && button->targetRealm() == _realm) {
+            return panels->getPanelView(name);
+        }
+    }
+    return nullptr;
 }
 
 void Traveller::waitForLives() {

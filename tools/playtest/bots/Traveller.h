@@ -39,14 +39,30 @@ public:
     /// Goes on until that level of the main map is won and the game has nothing more to say about it. False, after
     /// reporting a fault, when it gets stuck.
     bool travelTo(int levelId);
+    /// From the main map, goes into the realm by its button and through its dialogs, plays its levels until the last
+    /// is won, and goes on until it is back on the main map with nothing more to say. False, after reporting a fault,
+    /// when it gets stuck.
+    bool travelThrough(const std::string& realm);
     /// Offers bought in their dialogs, taps of the map's offer button and of the booster offer, banners looked at.
     int offersBought() const { return _offersBought; }
     int offerPanelTaps() const { return _offerPanelTaps; }
     int boosterOffersTaken() const { return _boosterOffersTaken; }
     int bannersSeen() const { return _bannersSeen; }
+    /// The realm in which the level last played was played.
+    const std::string& levelRealm() const { return _levelRealm; }
 
 private:
+    /// Acts until `hasArrived`; false after reporting a stall.
+    bool travel(const std::function<bool()>& hasArrived, const std::string& destination);
     bool hasArrivedAt(int levelId) const;
+    bool hasComeBackFromRealm() const;
+    /// The realm whose levels it plays: the main map's, unless it travels through another.
+    std::string playedRealm() const;
+    int lastWonLevel() const;
+    /// Whether the dialog takes it on its way, through its main button.
+    bool leadsOn(std::string_view dialogName);
+    /// The main map's button into the realm it travels through, if the map shows one.
+    DisplayObject* realmButton();
     /// Does one thing that the screen asks for; false when there is nothing to do but wait.
     bool act();
     bool playLevel();
@@ -69,6 +85,10 @@ private:
 
     Driver& _game;
     Options _options;
+    /// Empty on the main map's way.
+    std::string _realm;
+    bool _isRealmWon = false;
+    std::string _levelRealm;
     Observer _observer;
     TutorialGuide _guide;
     std::set<std::string> _shots;

@@ -8,6 +8,7 @@
 #include "playtest/verbs/MonkeyVerb.h"
 #include "playtest/verbs/NotificationsVerb.h"
 #include "playtest/verbs/ProposeVerb.h"
+#include "playtest/verbs/RealmsVerb.h"
 #include "playtest/verbs/ReplayVerb.h"
 #include "playtest/verbs/ReportVerb.h"
 #include "playtest/verbs/TuneVerb.h"
@@ -18,6 +19,7 @@ std::span<const VerbEntry> allVerbs() {
     static constexpr VerbEntry VERBS[] = {
         {"levels", "Lets a bot play levels", createVerb<LevelsVerb>},
         {"journey", "Goes a player's way from the launch", createVerb<JourneyVerb>},
+        {"realms", "Goes a player's way through one realm of each kind", createVerb<RealmsVerb>},
         {"monkey", "Touches the game at random", createVerb<MonkeyVerb>},
         {"replay", "Plays replays again, or records them anew", createVerb<ReplayVerb>},
         {"gallery", "Takes a picture of every screen and dialog", createVerb<GalleryVerb>},

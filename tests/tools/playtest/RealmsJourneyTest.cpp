@@ -1,0 +1,24 @@
+#include "support/Journeys.h"
+
+#include <gmock/gmock.h>
+
+namespace skyrowan {
+namespace {
+
+/// Each realm from the main map's button to its last level and back, with no server: the device answers from the
+/// shipped schedule, on the day of the cycle on which the realm runs. Its win pays the coins of its rewards once, when
+/// they are collected.
+class RealmsJourneyTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(RealmsJourneyTest, ThePlayerGoesThroughTheRealmAndBackWithItsCoins) {
+    const Value last = lastOf(play({"realms", "--realm", GetParam(), "--json"}));
+    EXPECT_EQ(last["outcome"].toString(), "arrived");
+    EXPECT_EQ(last["playedIn"].toString(), "Lobby");
+    EXPECT_EQ(last["coins"].toNumber() - last["coinsBefore"].toNumber(), last["rewards"][0].toNumber());
+}
+
+// A local realm, one whose record the server keeps with checkpoints, and one that plays on the main map.
+INSTANTIATE_TEST_SUITE_P(Kinds, RealmsJourneyTest, testing::Values("EE1", "EES1", "BEES1"));
+
+} // namespace
+} // namespace skyrowan
