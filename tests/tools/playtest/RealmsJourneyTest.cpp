@@ -17,8 +17,8 @@ TEST_P(RealmsJourneyTest, ThePlayerGoesThroughTheRealmAndBackWithItsCoins) {
     EXPECT_EQ(last["coins"].toNumber() - last["coinsBefore"].toNumber(), last["rewards"][0].toNumber());
 }
 
-// A local realm, one whose record the server keeps with checkpoints, and one that plays on the main map.
-INSTANTIATE_TEST_SUITE_P(Kinds, RealmsJourneyTest, testing::Values("EE1", "EES1", "BEES1"));
+// One of each kind: the story is entered from its invite, the background realm plays on the main map.
+INSTANTIATE_TEST_SUITE_P(Kinds, RealmsJourneyTest, testing::Values("EE1", "SE1", "EES1", "AES1", "BEES1", "STEES1"));
 
 } // namespace
 } // namespace skyrowan

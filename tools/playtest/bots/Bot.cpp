@@ -231,9 +231,11 @@ void Bot::reportNoMoveSince(double lastMove) {
 }
 
 std::optional<Bot::Outcome> Bot::shownOutcome() {
-    // A quest that the win has passed shows its popup before the dialog of a node.
+    // A quest that the win has passed shows its popup before the dialog of a node; a realm's last level shows the
+    // realm's win in place of its own result.
     static constexpr std::pair<std::string_view, Outcome> ENDINGS[] = {{"LevelComplete", Outcome::Won},
                                                                        {"RewardsQuestPopup", Outcome::Won},
+                                                                       {"ExtraEpisodeWin", Outcome::Won},
                                                                        {"LevelFailed", Outcome::Lost},
                                                                        {"Alert", Outcome::Refused}};
     const Object* dialog = readyDialog();

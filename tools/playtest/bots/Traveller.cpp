@@ -134,8 +134,10 @@ bool Traveller::hasComeBackFromRealm() const {
     if (!_isRealmWon || MobileRoot::currentStateID() != Realms::REGULAR) {
         return false;
     }
+    // Back on the main map, the game offers the next level, or the next realm by its invite: a finished story whose
+    // stretch of the main map goes on is offered anew.
     const DialogMobile* dialog = Bot::readyDialog();
-    return dialog ? dialog->name().starts_with("LevelStart")
+    return dialog ? dialog->name().starts_with("LevelStart") || dialog->name().ends_with("Invite")
                   : isCalm() && _game.gameSeconds() - _lastAction > MAP_PATIENCE;
 }
 

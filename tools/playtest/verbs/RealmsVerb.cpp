@@ -68,14 +68,19 @@ int episodeOf(const Value& settings, int levelId) {
     return static_cast<int>(std::distance(lastLevels.begin(), holding)) + 1;
 }
 
-/// The calendar's offset at which the schedule runs the realm, or none for a realm that runs whenever it is offered.
+/// The calendar's offset at which the schedule runs the realm; for a realm that the schedule does not run, one at
+/// which it runs no other, so that none of them comes in between.
 Milliseconds offsetFor(const Value& schedule, const std::string& realm) {
+    Milliseconds lastEnd = 0;
     for (const Value& run : schedule["realms"].items()) {
+        const auto open = static_cast<Milliseconds>(run["open"].toNumber());
         if (run["key"].toString() == realm) {
-            return realmDayOffset(0) + static_cast<Milliseconds>(run["open"].toNumber()) + AFTER_OPENING;
+            return realmDayOffset(0) + open + AFTER_OPENING;
         }
+        const auto shown = static_cast<Milliseconds>(run["display"].toNumber() + run["duration"].toNumber());
+        lastEnd = std::max(lastEnd, open + shown);
     }
-    return 0;
+    return realmDayOffset(0) + lastEnd + AFTER_OPENING;
 }
 
 } // namespace
