@@ -10,11 +10,26 @@ namespace {
 /// they are collected.
 class RealmsJourneyTest : public testing::TestWithParam<const char*> {};
 
+/// A reward list's coins: its entries that are bare numbers.
+double coinsOf(const Value& rewards) {
+    double coins = 0;
+    for (const Value& entry : rewards.items()) {
+        coins += entry.isNumber() ? entry.toNumber() : 0;
+    }
+    return coins;
+}
+
 TEST_P(RealmsJourneyTest, ThePlayerGoesThroughTheRealmAndBackWithItsCoins) {
     const Value last = lastOf(play({"realms", "--realm", GetParam(), "--json"}));
     EXPECT_EQ(last["outcome"].toString(), "arrived");
     EXPECT_EQ(last["playedIn"].toString(), "Lobby");
-    EXPECT_EQ(last["coins"].toNumber() - last["coinsBefore"].toNumber(), last["rewards"][0].toNumber());
+    EXPECT_EQ(last["coins"].toNumber() - last["coinsBefore"].toNumber(), coinsOf(last["rewards"]));
+}
+
+TEST_P(RealmsJourneyTest, TheRealmBearsRandomTouches) {
+    const Value line = lastOf(play({"monkey", "--minutes", "5", "--realm", GetParam(), "--seed", "3", "--json"}));
+    EXPECT_EQ(line["faults"].toInt(), 0);
+    EXPECT_GE(line["realmVisits"].toInt(), 1);
 }
 
 // One of each kind: the story is entered from its invite, the background realm plays on the main map.

@@ -14,6 +14,7 @@
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/FarmVisit.h"
 #include "playtest/bots/MapExtras.h"
+#include "playtest/bots/RealmVisit.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/verbs/LevelsVerb.h"
 
@@ -124,19 +125,27 @@ void MonkeyVerb::describe(Arguments& arguments) {
     arguments.addFlag("--farm", _farm,
                       "Switch the helpers' farm on, start past its first helpers with soft currency to spend, and "
                       "enter the farm whenever it has been out of it for a while");
+    arguments.add("--realm", _realm,
+                  "Switch the realms on, start on a day on which this one runs just past the level that opens it, and "
+                  "enter it whenever it has been out of it for a while");
 }
 
 void MonkeyVerb::run(const DriverOptions& options, Report& report) {
     const ValueList levels =
         _range.empty() && _file.empty() ? ValueList() : LevelsVerb::readLevels(_file, _range, options.host);
-    DriverOptions own = options;
-    own.boot = levels.empty() && !_bonus && !_mapExtras && !_farm ? Boot::Game : Boot::Nothing;
+    DriverOptions own = _realm.empty() ? options : RealmVisit::optionsFor(options, _realm);
+    own.boot = levels.empty() && !_bonus && !_mapExtras && !_farm && _realm.empty() ? Boot::Game : Boot::Nothing;
     Driver game(own);
     std::size_t entered = 0;
     int wagers = 0;
     int farmVisits = 0;
     bool wasInTheFarm = false;
-    if (_bonus) {
+    int realmVisits = 0;
+    bool wasInTheRealm = false;
+    if (!_realm.empty()) {
+        RealmVisit::launch(game, options.host, _realm, false);
+        RealmVisit::enter(_realm);
+    } else if (_bonus) {
         BonusRound::launch(game);
     } else if (_farm) {
         FarmVisit::launch(game);
@@ -167,16 +176,22 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
         const bool isWagering = GVars::isBonusLevel();
         wagers += isWagering && !wasWagering ? 1 : 0;
         wasWagering = isWagering;
-        const bool isWhereItPlays = _farm ? isInTheFarm : MobileRoot::isInGameState();
-        if ((levels.empty() && !_bonus && !_farm) || isWhereItPlays) {
+        // A background realm has no screen of its own: its levels are played from the main map.
+        const bool isInTheRealm = !_realm.empty() && GVars::effectiveRealm() == _realm;
+        realmVisits += isInTheRealm && !wasInTheRealm ? 1 : 0;
+        wasInTheRealm = isInTheRealm;
+        const bool isWhereItPlays = _farm ? isInTheFarm : !_realm.empty() ? isInTheRealm : MobileRoot::isInGameState();
+        if ((levels.empty() && !_bonus && !_farm && _realm.empty()) || isWhereItPlays) {
             onTheLevelsAt = game.gameSeconds();
         } else if (game.gameSeconds() - onTheLevelsAt > SECONDS_OFF_THE_LEVELS && MobileRoot::isReady() &&
-                   !DialogManager::isLocked()) {
+                   !DialogManager::isLocked() && (_realm.empty() || !MobileRoot::isInGameState())) {
             DialogManager::instance().hideAllDialogs(true);
             if (_bonus) {
                 BonusLevelManager::onBonusLevelEntryPoint(BonusLevelEnum::ENTRY_POINT_LOBBY);
             } else if (_farm) {
                 FarmManager::enterFarm();
+            } else if (!_realm.empty()) {
+                RealmVisit::enter(_realm);
             } else {
                 const Value& level = levels[entered++ % levels.size()];
                 game.enterLevel(level["id"].toInt(), level);
@@ -191,7 +206,8 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
                               {"levels", levelsEntered},
                               {"boosters", monkey.boostersUsed()},
                               {"bonusLevels", wagers},
-                              {"farmVisits", farmVisits}}));
+                              {"farmVisits", farmVisits},
+                              {"realmVisits", realmVisits}}));
 }
 
 } // namespace skyrowan

@@ -20,6 +20,7 @@ private:
     bool _bonus = false;
     bool _farm = false;
     bool _mapExtras = false;
+    std::string _realm;
 };
 
 } // namespace skyrowan
