@@ -1,0 +1,67 @@
+#include "game/player/GameDataManager.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/realms/EEManager.h"
+#include "game/realms/RealmFixture.h"
+#include "game/realms/dialogs/ExtraEpisodeAlert.h"
+#include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
+#include "game/shell/episodes/ExtraEpisodeData.h"
+#include "game/shell/episodes/ExtraEpisodeSettings.h"
+
+namespace skyrowan {
+namespace {
+
+/// How a realm's end goes on whatever becomes of its win dialog, and what its rewards credit.
+class RealmEndTest : public RealmFixture {
+protected:
+    void SetUp() override {
+        launchAt(11);
+        clearDialogs();
+    }
+
+    /// Shows a win dialog of the realm whose main action counts into `actions`.
+    void showWin(const std::string& realm) {
+        DialogManager::addDialog(make<ExtraEpisodeWinMobile>(realm, true), DialogManager::CONFIGURED_PRIORITY,
+                                 callback([this] { ++actions; }));
+        wait(1);
+    }
+
+    int actions = 0;
+};
+
+TEST_F(RealmEndTest, AWinDialogWithoutAViewStillEndsTheRealmOnce) {
+    showWin("NoSuchRealm1");
+    wait(2);
+    EXPECT_EQ(shown<ExtraEpisodeWinMobile>(), nullptr);
+    EXPECT_EQ(actions, 1);
+}
+
+TEST_F(RealmEndTest, AWinDialogRemovedForGoodEndsTheRealmOnceButOneOnlyCoveredWaitsToBeClosed) {
+    showWin("EE1");
+    ASSERT_TRUE(waitUntil([] { return shown<ExtraEpisodeWinMobile>() && shown<ExtraEpisodeWinMobile>()->isReady(); }));
+    ExtraEpisodeAlert::showMessage("covering", "EE1");
+    ASSERT_TRUE(waitUntil([] { return shown<ExtraEpisodeAlert>() && shown<ExtraEpisodeAlert>()->isReady(); }));
+    EXPECT_EQ(actions, 0) << "covered, it comes back";
+    DialogManager::instance().hideAllDialogs(true);
+    wait(2);
+    EXPECT_EQ(actions, 1);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(2);
+    EXPECT_EQ(actions, 1);
+}
+
+TEST_F(RealmEndTest, EveryCoinAndSoftEntryOfTheRewardsIsCreditedAndWithheldUntilCollected) {
+    const auto episode = EEManager::instance().getEpisodeByKey("EE1");
+    ASSERT_TRUE(episode && episode->settings);
+    episode->settings->rewards = Value::list({10, 5, Value::map({{"soft", 3}}), Value::map({{"soft", 4}})});
+    const auto& game = GameDataManager::startGameContract()->game;
+    const double coins = game->currency;
+    const double soft = game->soft;
+    const double shown = Main::userModel()->balance();
+    EEManager::instance().chargeExtraEpisodeRewards("EE1");
+    EXPECT_EQ(GameDataManager::startGameContract()->game->currency, coins + 15);
+    EXPECT_EQ(GameDataManager::startGameContract()->game->soft, soft + 7);
+    EXPECT_EQ(Main::userModel()->balance(), shown) << "the balance shown rises only on collecting";
+}
+
+} // namespace
+} // namespace skyrowan
