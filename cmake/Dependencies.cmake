@@ -5,8 +5,9 @@ find_package(fmt REQUIRED)
 target_link_libraries(precompiled PRIVATE fmt::fmt)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer glesv2 egl pugixml sqlite3 libcurl libcrypto liblz4
-    libavformat libavcodec libavutil libswscale libswresample)
+    sdl2 SDL2_image SDL2_mixer glesv2 egl pugixml sqlite3 libcurl libcrypto liblz4)
+# The video decoder opens these when it plays its first video, so the program is not linked to them.
+pkg_check_modules(MediaLibraries REQUIRED libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(BakerLibraries REQUIRED IMPORTED_TARGET librsvg-2.0 cairo freetype2 harfbuzz stb pugixml libcrypto liblz4
     libavformat libavcodec libavutil)
 pkg_check_modules(FloorLibraries REQUIRED IMPORTED_TARGET sdl2 glesv2)
