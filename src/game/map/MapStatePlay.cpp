@@ -81,10 +81,15 @@ void MapState::startGame(LevelData* level, const std::vector<int>& boosters, con
                          Realm realm) {
     if (!level) {
         const auto& refused = LevelSets::refusedLevels();
-        throw refused.empty() ? NoticeError({"notice_no_level", {}, "There is no level to start."})
-                              : NoticeError({"notice_no_level_refused",
-                                             {refused.front()},
-                                             fmt::format("There is no level to start. {}", refused.front())});
+        if (refused.empty()) {
+            throw NoticeError({"notice_no_level", {}, "There is no level to start."});
+        }
+        // The log tells which file, level and member; the player is told what mends it.
+        Log::error("MapState | startGame | No level to start:", refused.front());
+        throw NoticeError({"notice_no_level_refused",
+                           {},
+                           "There is no level to start: the levels are damaged in the game's files. Installing "
+                           "the game again mends that."});
     }
     if (!Realms::isBackgroundEpisodeServer(realm)) {
         _currentLevelData = level;

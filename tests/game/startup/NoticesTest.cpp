@@ -10,6 +10,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/preloader/Preloader.h"
+#include "game/shell/startup/PlayerNotices.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/driver/TemporaryFolder.h"
@@ -26,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// A save that was played and then damaged, beside its good backup.
 void damageAfterPlay(const TemporaryFolder& folder) {
@@ -205,20 +207,30 @@ TEST(NoticesTest, BrokenLevelsOfAFileAreLeftOutWhenItIsReadAndNamedWithTheFile) 
                 game.await("the first screen", [] { return MobileRoot::isReady(); });
                 const Value told = Value::list();
                 for (const PlayerNotice& notice : game.host().notices()) {
-                    told.push(notice.english);
+                    told.push(notice.key);
+                    told.push(PlayerNotices::textOf(notice));
                 }
                 const Value kept = Value::list();
                 for (int level = 1; level <= 6; ++level) {
                     kept.push(LevelSets::getLevelById(level) != nullptr);
                 }
-                return Value::list({told, kept});
+                const Value logged = Value::list();
+                for (const std::string& refusal : LevelSets::refusedLevels()) {
+                    logged.push(refusal);
+                }
+                return Value::list({told, kept, logged});
             });
-        ASSERT_EQ(outcome[0].size(), 1U) << checkedAhead;
-        const std::string told = outcome[0][0].toString();
-        EXPECT_THAT(told, HasSubstr(LEVELS));
-        EXPECT_THAT(told, HasSubstr("(4 of them)"));
-        EXPECT_THAT(told, HasSubstr("Level 2: \"m\" holds a text where a number belongs"));
+        ASSERT_EQ(outcome[0].size(), 2U) << checkedAhead;
+        EXPECT_EQ(outcome[0][0].toString(), "notice_levels_refused");
+        // The player is told what mends it; the file, the levels and their members go to the log.
+        const std::string told = outcome[0][1].toString();
+        EXPECT_THAT(told, HasSubstr("Installing the game again"));
+        EXPECT_THAT(told, Not(HasSubstr(LEVELS)));
+        EXPECT_THAT(told, Not(HasSubstr("Level 2")));
         EXPECT_EQ(Json::write(outcome[1]), "[true,false,false,false,false,true]");
+        ASSERT_EQ(outcome[2].size(), 4U);
+        EXPECT_THAT(outcome[2][0].toString(), HasSubstr(LEVELS));
+        EXPECT_THAT(outcome[2][0].toString(), HasSubstr("Level 2: \"m\" holds a text where a number belongs"));
     }
 }
 
@@ -269,17 +281,21 @@ TEST(NoticesTest, TheReasonThatStopsTheStartIsShownInThePlayersLanguageOrInEngli
                 game.launch();
                 game.wait(3);
                 const auto shown = game.search().text("Level 1");
-                const std::string text = shown ? shown->text() : "";
+                const auto sentence = game.search().text(each.words);
+                const std::string text = sentence ? sentence->text() : "";
                 const std::string key = game.host().notices().empty() ? "" : game.host().notices().back().key;
                 const bool isStillLoading = DialogManager::isLocked();
                 game.host().shutDown();
                 game.faults().take(); // the reason, told again
-                return Value::list({text, key, isStillLoading});
+                const auto& refused = LevelSets::refusedLevels();
+                return Value::list(
+                    {text, shown != nullptr, key, isStillLoading, refused.empty() ? "" : refused.front()});
             });
         EXPECT_THAT(outcome[0].toString(), HasSubstr(each.words));
-        EXPECT_THAT(outcome[0].toString(), HasSubstr("\"m\" holds a text where a number belongs"));
-        EXPECT_EQ(outcome[1].toString(), "notice_no_level_refused");
-        EXPECT_FALSE(outcome[2].toBool()) << "the loading locker still spins over the reason";
+        EXPECT_FALSE(outcome[1].toBool()) << "the player reads which level and member broke";
+        EXPECT_EQ(outcome[2].toString(), "notice_no_level_refused");
+        EXPECT_FALSE(outcome[3].toBool()) << "the loading locker still spins over the reason";
+        EXPECT_THAT(outcome[4].toString(), HasSubstr("Level 1: \"m\" holds a text where a number belongs"));
     }
 }
 

@@ -78,11 +78,12 @@ void tellOfRefused(const std::string& file, const std::vector<std::string>& prob
         refusals().push_back(fmt::format("{}: {}", file, problem));
     }
     if (!problems.empty()) {
+        // The player reads what mends it in their own words; which file, level and member it was stays in the log.
+        Log::error(fmt::format("{}: {} levels left out", file, problems.size()));
         Host::instance().tellPlayer(
             {NOTICE_LEVELS_REFUSED,
-             {file, std::to_string(problems.size()), problems.front()},
-             fmt::format("Some levels of {} are damaged and left out ({} of them). The first: {}", file,
-                         problems.size(), problems.front())});
+             {},
+             "Some levels are damaged in the game's files and are left out. Installing the game again mends that."});
     }
 }
 
