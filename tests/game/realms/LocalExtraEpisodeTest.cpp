@@ -2,6 +2,7 @@
 #include "engine/display/text/TextField.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/realms/EEManager.h"
@@ -56,21 +57,21 @@ TEST_F(LocalExtraEpisodeTest, TheLobbyButtonInvitesAndTheInviteOpensTheRealmOnIt
 namespace skyrowan {
 namespace {
 
-/// A player far into the orchard: nine of its ten levels won, its clock running.
+/// A player far into the orchard: by default nine of its ten levels won, its clock running.
 class RunningOrchardTest : public LocalExtraEpisodeTest {
 protected:
-    void launchInOrchard(double secondsLeft = 72 * 3600) {
-        launchAt(11, [secondsLeft](StartGameContract& save) {
+    void launchInOrchard(double secondsLeft = 72 * 3600, int nextLevel = 10) {
+        launchAt(11, [secondsLeft, nextLevel](StartGameContract& save) {
             const auto record = make<RealmContract>();
             record->key = "EE1";
             record->setDuration(72 * 3600);
             record->setStart(TimeUtil::getCurrentTimestampSec() - (72 * 3600 - secondsLeft));
             record->visited = true;
             const History history = makeSharedList<HistoryItemContract>();
-            for (int level = 1; level <= 9; ++level) {
+            for (int level = 1; level < nextLevel; ++level) {
                 history->push_back(HistoryItemContract::of(level, 20000, 2));
             }
-            history->push_back(HistoryItemContract::of(10));
+            history->push_back(HistoryItemContract::of(nextLevel));
             record->setHistory(history);
             save.realm = record;
         });
@@ -104,6 +105,20 @@ TEST_F(RunningOrchardTest, WinningTheLastLevelPaysTheRewardOnlyWhenItIsCollected
     // The prizes fly to the balance before the dialog goes and pays.
     EXPECT_TRUE(waitUntil([before] { return Main::userModel()->balance() == before + 10; }, 5));
     EXPECT_EQ(Main::userModel()->balance(), before + 10);
+}
+
+TEST_F(RunningOrchardTest, AWonLevelsBestScoreComesFromTheRealmNotFromTheMainMapsLevelOfTheSameNumber) {
+    // The main map's levels 1 to 10 hold 90,000 each; the orchard's level 5 has no score yet.
+    launchInOrchard(72 * 3600, 5);
+    ASSERT_TRUE(awaitRealm("EE1"));
+    replaceLevels("EE1", 10);
+    ASSERT_TRUE(waitUntil([] { return shown<LevelStartMobile>() && shown<LevelStartMobile>()->isReady(); }));
+    tap("interactiveLayer.buttonMain");
+    ASSERT_TRUE(waitUntil([] { return GVars::field() != nullptr; }));
+    ASSERT_TRUE(playUntil([] { return shown<LevelCompleteMobile>() && shown<LevelCompleteMobile>()->isReady(); }));
+    const auto* best = as<TextField>(shown<LevelCompleteMobile>()->view()->getDisplayByName("background.bestScoreTF"));
+    ASSERT_NE(best, nullptr);
+    EXPECT_THAT(best->text(), testing::Not(testing::HasSubstr("90,000")));
 }
 
 TEST_F(RunningOrchardTest, TheEndOfTheCountdownOnTheRealmsMapShowsTheTimeUpAndItsCloseReturnsToTheLobby) {

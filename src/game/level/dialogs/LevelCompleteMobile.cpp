@@ -71,14 +71,16 @@ int bossPictureNumber(const LevelInfo& level) {
     return Config::getAnimationConfig("BossPersonage")["skeletonPrefixes"][index].valueOr(index).toInt();
 }
 
+/// From the history of the realm in which the level was played: a realm's level 5 is not the main map's.
 double bestScore(int levelId) {
-    const History history = Main::userModel()->getHistoryByRealm(Realms::REGULAR);
+    const std::string& realm = GVars::realm();
+    const History history = Main::userModel()->getHistoryByRealm(realm);
     const bool isReplay =
         history && std::ranges::any_of(*history, [&](const auto& item) { return item->level > levelId; });
     if (!isReplay) {
         return ScoresManager::current();
     }
-    const auto item = Main::userModel()->getLevelFromHistory(levelId, Realms::REGULAR);
+    const auto item = Main::userModel()->getLevelFromHistory(levelId, realm);
     return item ? item->scores : 0;
 }
 
