@@ -10,7 +10,8 @@
 namespace skyrowan {
 
 /// Does some work in a copy of this process, which gives a game static state of its own and contains a crash.
-/// Start it before this process has a `Driver`: threads, databases and GPU contexts do not survive the copying.
+/// Start it before this process has a `Driver`, or through `GameCopies`, which lets go of the game's files first:
+/// threads, databases and GPU contexts do not survive the copying.
 class ChildProcess {
 public:
     /// How the work went; a crash or an error that ended it early is its last fault.
