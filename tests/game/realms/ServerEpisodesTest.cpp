@@ -2,10 +2,13 @@
 #include "game/level/dialogs/LevelStartEES.h"
 #include "game/map/LevelData.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
 #include "game/player/contracts/QuestDataItem.h"
+#include "game/player/contracts/StartGameContract.h"
 #include "game/realms/AESManager.h"
 #include "game/realms/EESManager.h"
 #include "game/realms/RealmFixture.h"
+#include "game/realms/dialogs/ExtraEpisodeAlert.h"
 #include "game/rewards/OfferWithBoosters.h"
 #include "game/rules/goals/flow/EndReply.h"
 
@@ -79,6 +82,21 @@ TEST_F(ServerEpisodesTest, LosingALevelWalksBackToTheLevelAfterTheLastCheckPoint
     ASSERT_TRUE(loseThrough([] { return shownStartLevel() == 7; }));
     EXPECT_FALSE(EndReply::oldHistory()) << "the walk back has used up the history from before the loss";
     EXPECT_EQ(Main::userModel()->realmServerUserData()->history()->size(), 7u);
+}
+
+TEST_F(ServerEpisodesTest, EnteringARealmWithoutItsHistoryLeavesThePlayerWhereHeIsAndSaysSo) {
+    launchInGlacier(3);
+    ASSERT_TRUE(awaitRealm("EES1"));
+    EESManager::instance().goToRegularEpisodeRealm(true);
+    ASSERT_TRUE(awaitRealm(Realms::REGULAR));
+    clearDialogs();
+    Main::userModel()->setRealmServerUserData(nullptr);
+    ASSERT_FALSE(Main::userModel()->getHistoryByRealm("EES1"));
+    EESManager::instance().goToEpisodeRealm("EES1");
+    EXPECT_TRUE(waitUntil([] { return shown<ExtraEpisodeAlert>() && shown<ExtraEpisodeAlert>()->isReady(); }));
+    wait(2);
+    EXPECT_EQ(GVars::realm(), Realms::REGULAR);
+    EXPECT_EQ(MobileRoot::currentStateID(), Realms::REGULAR);
 }
 
 } // namespace
