@@ -85,6 +85,25 @@ TEST(ShippedViewsTest, AQueuedDialogIsInSightInTheFrameInWhichTheOneBeforeItHasG
     EXPECT_THAT(emptyFrames, testing::IsEmpty());
 }
 
+TEST(ShippedViewsTest, TheGoalsBannerIsInSightFromTheFirstFrameOfALevel) {
+    Harness game({.boot = Boot::Nothing});
+    game.launchIntoLevel(2);
+    DialogManager& manager = DialogManager::instance();
+    const Rectangle screen{0, 0, 1.0 * game.stage().stageWidth(), 1.0 * game.stage().stageHeight()};
+    std::vector<int> emptyFrames;
+    for (int frame = 0; !(manager.currentDialog() && manager.currentDialog()->isReady()); ++frame) {
+        ASSERT_LT(frame, 300) << "the banner never came";
+        const DialogMobile* shown = manager.currentDialog();
+        const DisplayObject* view = shown ? shown->view() : nullptr;
+        if (!view || !view->stage() || !view->getBounds(nullptr).intersects(screen)) {
+            emptyFrames.push_back(frame);
+        }
+        game.step();
+    }
+    EXPECT_EQ(manager.currentDialog()->name(), "GameTasksDialog");
+    EXPECT_THAT(emptyFrames, testing::IsEmpty());
+}
+
 /// How many pixels of the area differ between two pictures of the screen.
 int differences(const Bitmap& one, const Bitmap& other, const Rectangle& area) {
     int count = 0;
