@@ -77,25 +77,13 @@ TEST(RandomLevels, PairEveryTwoKindsOfTheVocabularyOnABoardOfTheirOwn) {
     EXPECT_EQ(paired.size(), pairings);
 }
 
-TEST(RandomLevels, PlayWithEachCountOfColoursFromThreeToSix) {
+TEST(RandomLevels, PlayWithEachCountOfColoursFromFourToSix) {
+    // With three colours a field of them once went on cascading by itself for over twenty minutes.
     std::set<int> counts;
     for (const Value& level : RandomLevels::make(60, 5)) {
         counts.insert(level["bC"].toInt());
     }
-    EXPECT_EQ(counts, (std::set<int>{3, 4, 5, 6}));
-}
-
-TEST(RandomLevels, GiveGeneratorsOfSpecialsFourColoursAtLeast) {
-    // With three colours such a field once went on cascading by itself for over twenty minutes.
-    int generating = 0;
-    for (const Value& level : RandomLevels::make(300, 6001)) {
-        const auto parts = partsOf({level});
-        if (std::ranges::any_of(parts, [](const std::string& part) { return part.starts_with("gb"); })) {
-            ++generating;
-            EXPECT_GE(level["bC"].toInt(), 4) << level["id"].toInt();
-        }
-    }
-    EXPECT_GT(generating, 50);
+    EXPECT_EQ(counts, (std::set<int>{4, 5, 6}));
 }
 
 } // namespace

@@ -24,12 +24,9 @@ namespace {
 
 constexpr int SIZE = 9;
 constexpr int MOST_TRIES = 50;
-/// Boards of three colours cascade the longest.
-constexpr int MIN_COLOURS = 3;
-/// With three colours every blast of a special brings in chips enough for new lines and specials, and generators of
-/// specials add more each move: such a field went on cascading for over twenty minutes. The campaign has four colours
-/// and more.
-constexpr int FEWEST_COLOURS_WITH_GENERATORS_OF_SPECIALS = 4;
+/// As in the campaign. With three colours the chips that fall after each line make new lines so often that a field
+/// can go on cascading by itself for good, the more so where generators add specials each move.
+constexpr int MIN_COLOURS = 4;
 
 /// Goal keys of every kind that a map can hold, so that the goals count them too.
 constexpr std::string_view GOALS[] = {"tcb", "tl",  "tmb", "tt", "tg",  "tn", "tnl", "tc",
@@ -424,8 +421,6 @@ public:
 
     const Pairing& nextPairing() { return _pairings[_nextPairing++ % _pairings.size()]; }
 
-    int colours(int fewest) { return between(fewest, GameConfig::MAX_COLORS); }
-
     /// Goals of one or two kinds of chip that the map holds, no more of each than it holds, and moves enough for a
     /// bot; a map of no such chip asks for chips of a colour.
     Value winnable(const Value& level, const Grid<std::string>& cells) {
@@ -487,16 +482,6 @@ bool holdsPuzzlePieces(const Grid<std::string>& cells) {
     });
 }
 
-bool holdsGeneratorsOfSpecials(const Grid<std::string>& cells) {
-    return std::ranges::any_of(cells.points(), [&cells](GridPoint point) {
-        return std::ranges::any_of(StringUtils::split(cells[point], ","), [](const std::string& part) {
-            const MapSymbol* meaning = MapSymbol::find(part);
-            const ChipKind kind = meaning && meaning->blocker ? meaning->blocker->kind : Ball;
-            return kind == StripedGenerator || kind == WrappedGenerator || kind == DiagonalGenerator;
-        });
-    });
-}
-
 bool isSound(const Value& level) {
     return !make<LevelInfo>(level)->findBuildProblem();
 }
@@ -540,9 +525,6 @@ ValueList RandomLevels::make(int count, std::uint32_t seed) {
         }
         if (!level) {
             continue;
-        }
-        if ((*level)["bC"].toInt() < FEWEST_COLOURS_WITH_GENERATORS_OF_SPECIALS && holdsGeneratorsOfSpecials(cells)) {
-            level->set("bC", choose.colours(FEWEST_COLOURS_WITH_GENERATORS_OF_SPECIALS));
         }
         // A map that holds puzzle pieces keeps the puzzle that they are there for.
         if (choose.chance(WINNABLE_SHARE) && !holdsPuzzlePieces(cells)) {
