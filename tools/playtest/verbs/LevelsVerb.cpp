@@ -284,8 +284,9 @@ Value LevelsVerb::playEntered(Driver& game, const Value& level, std::uint32_t se
 void LevelsVerb::playLevels(const ValueList& levels, int perLevel, int jobs, const DriverOptions& options,
                             const std::function<Play(int index)>& playOf,
                             const std::function<void(int index, const ChildProcess::Outcome&)>& onOutcome) {
-    // A renderer's context, a server's connections and a save folder that is not ours do not survive copying.
-    if (!options.render && options.host.serverUrl.empty() && options.host.saveFolder.empty()) {
+    // A renderer's context, a server's connections and a save folder that is not ours do not survive copying, and a
+    // level played once has no launch to share.
+    if (perLevel > 1 && !options.render && options.host.serverUrl.empty() && options.host.saveFolder.empty()) {
         playCopies(levels, perLevel, jobs, options, playOf, onOutcome);
         return;
     }

@@ -42,8 +42,9 @@ public:
     };
     /// Plays each level `perLevel` times; play `index` is the `index % perLevel`-th of level `index / perLevel`.
     /// A level's game is launched once, with the seed of its first play, and each play is a copy of it that goes on
-    /// with its own seed, as a launch with that seed would. With a renderer, a server or a save folder of the user's
-    /// each play launches the game anew. At most `jobs` levels at a time; outcomes are handed over in order.
+    /// with its own seed, as a launch with that seed would. With a renderer, a server, a save folder of the user's or
+    /// only one play of each level, each play launches the game anew. At most `jobs` levels at a time; outcomes are
+    /// handed over in order.
     static void playLevels(const ValueList& levels, int perLevel, int jobs, const DriverOptions& options,
                            const std::function<Play(int index)>& playOf,
                            const std::function<void(int index, const ChildProcess::Outcome&)>& onOutcome);
