@@ -28,7 +28,10 @@ protected:
     bool isAutostartAvailable(const RealmServerContract& record, double displayTimeLeft) const override;
     void updateExtraEpisodeSyncData(Key) override {}
     bool isOwnRealm(Key realm) const override;
-    Ref<DialogMobile> makeRewardDialog(Key realm) const override;
+    Ref<DialogMobile> rewardDialogClass(Key realm) const override;
+    /// A new announcement and a new wait dialog, in the realm's look.
+    virtual Ref<DialogMobile> getAnnouncementDialogClass(Key realm) const;
+    virtual Ref<DialogMobile> getWaitForEpisodeInviteDialogClass(Key realm) const;
 };
 
 } // namespace skyrowan

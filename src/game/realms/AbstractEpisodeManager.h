@@ -92,12 +92,14 @@ public:
 
 protected:
     virtual bool isStartRealmSendNeeded(RealmContract* realmUserData, Key targetRealmKey);
-    virtual Ref<DialogMobile> makeInviteDialog(Key realm) const;
+    /// A new dialog of the kind's invite, in the realm's look.
+    virtual Ref<DialogMobile> getInviteDialogClass(Key realm) const;
     virtual void updateEpisodeDataSettings(ExtraEpisodeData* episodeData, RealmContract* realmUserData);
     virtual void onExtraEpisodeCompleted(Key episodeKey, bool silent = false);
     /// The realm whose next level opens after the reward.
     virtual std::string nextRealmKey() const { return LOBBY; }
-    virtual Ref<DialogMobile> makeRewardDialog(Key realm) const;
+    /// A new dialog of the kind's reward, in the realm's look.
+    virtual Ref<DialogMobile> rewardDialogClass(Key realm) const;
     virtual void showLastLevelStart(Key realm = {});
     virtual void removeTimers();
     virtual void updateTimer(Key episodeKey, double durationMinutes, bool isLoop = false);

@@ -29,7 +29,7 @@ protected:
     void onExtraEpisodeCompleted(Key episodeKey, bool silent = false) override;
     void onServerEndRealmResponse(Key episodeKey, bool silent, const Value& reply) override;
     std::string nextRealmKey() const override { return currentMapRealm(); }
-    Ref<DialogMobile> makeRewardDialog(Key realm) const override;
+    Ref<DialogMobile> rewardDialogClass(Key realm) const override;
     void updateTimer(Key episodeKey, double durationMinutes, bool isLoop = false) override;
     void removeTimers() override;
     bool isOwnRealm(Key realm) const override;

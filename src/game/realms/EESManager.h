@@ -29,7 +29,7 @@ protected:
     void updateEpisodeDataSettings(ExtraEpisodeData* episodeData, RealmContract* realmUserData) override;
     virtual bool isAutostartAvailable(const RealmServerContract& record, double displayTimeLeft) const;
     bool isEpisodeEnabled() const;
-    Ref<DialogMobile> makeInviteDialog(Key realm) const override;
+    Ref<DialogMobile> getInviteDialogClass(Key realm) const override;
     void onExtraEpisodeCompleted(Key episodeKey, bool silent = false) override;
     virtual void updateExtraEpisodeSyncData(Key episodeKey);
     /// After the reply of the end-realm request.

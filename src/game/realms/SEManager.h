@@ -27,7 +27,7 @@ public:
     void setUserRealmData(Ref<RealmContract> data) override;
 
 protected:
-    Ref<DialogMobile> makeInviteDialog(Key realm) const override;
+    Ref<DialogMobile> getInviteDialogClass(Key realm) const override;
     void updateEpisodeDataSettings(ExtraEpisodeData*, RealmContract*) override {}
     void updateTimer(Key, double, bool) override {}
     void showLastLevelStart(Key realm = {}) override;

@@ -97,8 +97,8 @@ void AESManager::showWaitForInviteDialog(Key realm) {
         return;
     }
     const Ref<AESManager> self = this;
-    DialogManager::addDialog(make<WaitForEpisodeInviteDialog>(Realms::getRealmAlias(realm), true),
-                             DialogManager::CONFIGURED_PRIORITY, realm, getTimeToEpisodeAvailable(realm),
+    DialogManager::addDialog(getWaitForEpisodeInviteDialogClass(realm), DialogManager::CONFIGURED_PRIORITY, realm,
+                             getTimeToEpisodeAvailable(realm),
                              callback([self](const std::string& key) { self->goToEpisodeRealm(key); }));
 }
 
@@ -109,13 +109,21 @@ bool AESManager::showAnnouncementDialog(Key realm) {
         !episode->settings || lastWonLobbyLevel() >= episode->settings->avaliableLevel) {
         return false;
     }
-    DialogManager::addDialog(make<AESAnnouncement>(Realms::getRealmAlias(realm), true),
-                             DialogManager::CONFIGURED_PRIORITY, Value(), realm, episode->settings->avaliableLevel);
+    DialogManager::addDialog(getAnnouncementDialogClass(realm), DialogManager::CONFIGURED_PRIORITY, Value(), realm,
+                             episode->settings->avaliableLevel);
     return true;
 }
 
-Ref<DialogMobile> AESManager::makeRewardDialog(Key realm) const {
+Ref<DialogMobile> AESManager::rewardDialogClass(Key realm) const {
     return make<ExtraEpisodeRewardFlexible>(realm, true);
+}
+
+Ref<DialogMobile> AESManager::getAnnouncementDialogClass(Key realm) const {
+    return make<AESAnnouncement>(Realms::getRealmAlias(realm), true);
+}
+
+Ref<DialogMobile> AESManager::getWaitForEpisodeInviteDialogClass(Key realm) const {
+    return make<WaitForEpisodeInviteDialog>(Realms::getRealmAlias(realm), true);
 }
 
 } // namespace skyrowan

@@ -187,11 +187,11 @@ void AbstractEpisodeManager::showEnterDialog(Key realm, bool hideCloseButton) {
     const Ref<AbstractEpisodeManager> self = this;
     const std::string key = realm;
     const auto enter = callback([self, key] { self->goToEpisodeRealm(key); });
-    DialogManager::addDialog(makeInviteDialog(realm), DialogManager::CONFIGURED_PRIORITY, enter, realm,
+    DialogManager::addDialog(getInviteDialogClass(realm), DialogManager::CONFIGURED_PRIORITY, enter, realm,
                              hideCloseButton);
 }
 
-Ref<DialogMobile> AbstractEpisodeManager::makeInviteDialog(Key realm) const {
+Ref<DialogMobile> AbstractEpisodeManager::getInviteDialogClass(Key realm) const {
     return make<ExtraEpisodeInvite>(realm, true);
 }
 

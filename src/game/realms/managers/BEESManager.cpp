@@ -196,7 +196,7 @@ void BEESManager::onServerEndRealmResponse(Key episodeKey, bool silent, const Va
     offerServerReward(episodeKey, callback([self] { self->chargeServerReward(); }), false);
 }
 
-Ref<DialogMobile> BEESManager::makeRewardDialog(Key realm) const {
+Ref<DialogMobile> BEESManager::rewardDialogClass(Key realm) const {
     return make<ExtraEpisodeRewardFlexible>(realm, true);
 }
 

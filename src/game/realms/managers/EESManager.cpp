@@ -151,7 +151,7 @@ void EESManager::disableAllEpisodes() {
     }
 }
 
-Ref<DialogMobile> EESManager::makeInviteDialog(Key realm) const {
+Ref<DialogMobile> EESManager::getInviteDialogClass(Key realm) const {
     return make<ExtraServerEpisodeInvite>(realm, true);
 }
 
@@ -208,7 +208,7 @@ void EESManager::offerServerReward(Key episodeKey, Callback<> collect, bool wait
     const Value rewards = episode && episode->settings && episode->settings->rewards.isList()
                               ? episode->settings->rewards.deepCopy()
                               : Value::list();
-    const Ref<DialogMobile> dialog = makeRewardDialog(episodeKey);
+    const Ref<DialogMobile> dialog = rewardDialogClass(episodeKey);
     const auto offer = [dialog, collect, rewards] {
         DialogManager::addDialog(dialog, DialogManager::CONFIGURED_PRIORITY, collect, rewards);
     };

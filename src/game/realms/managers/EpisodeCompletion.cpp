@@ -195,7 +195,7 @@ void AbstractEpisodeManager::onEndRealmResponse(Key episodeKey, bool silent, con
             self->chargeSoftReward();
             self->onRewardObtained();
         });
-        const Ref<DialogMobile> dialog = makeRewardDialog(episodeKey);
+        const Ref<DialogMobile> dialog = rewardDialogClass(episodeKey);
         const Value list = rewards.deepCopy();
         queueOnMainMap(callback([dialog, collect, list] {
             DialogManager::addDialog(dialog, DialogManager::CONFIGURED_PRIORITY, collect, list);
@@ -224,7 +224,7 @@ void AbstractEpisodeManager::queueOnMainMap(Callback<> queue) {
     goToRegularEpisodeRealm(true);
 }
 
-Ref<DialogMobile> AbstractEpisodeManager::makeRewardDialog(Key realm) const {
+Ref<DialogMobile> AbstractEpisodeManager::rewardDialogClass(Key realm) const {
     return make<ExtraEpisodeReward>(realm, true);
 }
 

@@ -100,7 +100,7 @@ bool SEManager::isEpisodeOutdated(Key episodeKey) const {
     return story && story->key == episodeKey && story->duration() == 0;
 }
 
-Ref<DialogMobile> SEManager::makeInviteDialog(Key realm) const {
+Ref<DialogMobile> SEManager::getInviteDialogClass(Key realm) const {
     return make<StoryEpisodeInvite>(realm, true);
 }
 
