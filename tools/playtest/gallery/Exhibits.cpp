@@ -16,6 +16,7 @@
 #include "engine/services/Services.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
+#include "foundation/config/MainConfig.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
 #include "game/effects/bones/IBoneAnimation.h"
@@ -724,10 +725,17 @@ void startUnknownLevel(Driver&) {
     MapState::startGame(level);
 }
 
-/// The splash as a start that cannot go on leaves it, before the game's texts are loaded: the reason, in the English
-/// that stands for it then, takes the place of the progress.
+/// The splash as a start that cannot go on leaves it. The start stands behind the splash, and the texts are loaded as
+/// the start loads them before it first asks for a level: the reason, in the player's language, takes the place of
+/// the progress.
 void showStartFailure(Driver& game) {
     showSplash(game);
+    const std::string code = Host::instance().language().substr(0, 2);
+    MainConfig::setLanguage(code.empty() ? "en" : code);
+    MainConfig::configs().set("langPath", MainConfig::setting("dataPath") + "languages/");
+    const auto loaded = std::make_shared<bool>(false);
+    Language::initialize(callback([loaded] { *loaded = true; }), {MainConfig::language()});
+    game.await("the game's texts", [loaded] { return *loaded; });
     if (Splash* splash = game.find<Splash>().get()) {
         splash->showFailure(PlayerNotices::textOf({"notice_no_level", {}, "There is no level to start."}));
     }
