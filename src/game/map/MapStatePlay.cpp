@@ -24,6 +24,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackedPlayer.h"
 #include "game/tracking/monitor/MonitorWrapper.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -140,8 +141,9 @@ void MapState::trackLevelStart() {
     const LevelInfo& level = *GVars::currentLevel();
     auto& tracking = TrackGame::instance().ts1();
     tracking.playLevel(level.id(), UnlimitedLivesController::instance().trackType(), level.levelType());
-    MonitorWrapper::instance().eventTracker().onLevelStart(level.id(), _ingameRealm, DeviceHelper::deviceUniqueID(),
-                                                           ApplicationDataManager::installDate());
+    MonitorWrapper::instance().eventTracker().onLevelStart(
+        TrackedPlayer::uniqueLevel(level.id(), _ingameRealm, false, true), DeviceHelper::deviceUniqueID(),
+        ApplicationDataManager::installDate());
     tracking.storageData().playLevel();
 }
 

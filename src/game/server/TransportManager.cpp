@@ -5,12 +5,12 @@
 #include "engine/time/Activity.h"
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
-#include "game/server/ConnectionMonitor.h"
 #include "game/server/Language.h"
 #include "game/server/ServerNotices.h"
 #include "game/server/connector/ServerAPIMobile.h"
 #include "game/server/device/DummyResponder.h"
 #include "game/server/transport/BackendResponder.h"
+#include "game/shell/device/ConnectionMonitor.h"
 
 namespace skyrowan {
 namespace {
@@ -60,14 +60,7 @@ void TransportManager::setup(bool connectToServer) {
 }
 
 bool TransportManager::isOnline() {
-    bool online = false;
-    try {
-        online = ConnectionMonitor::isOnline();
-    } catch (const std::exception& error) {
-        Log::log(fmt::format("[ERROR] TransportManager | isOnline {}", error.what()), "error");
-    }
-    Log::info(fmt::format("isOnline = {}", online));
-    return online;
+    return ConnectionMonitor::isOnlineSafely();
 }
 
 std::string TransportManager::serverAddress() {

@@ -4,9 +4,9 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/BranchesLevels.h"
 #include "game/player/LevelHelper.h"
-#include "game/server/TransportManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
+#include "game/shell/device/ConnectionMonitor.h"
 
 namespace skyrowan {
 
@@ -23,7 +23,7 @@ double TrackedPlayer::balance() {
 }
 
 bool TrackedPlayer::isOnline() {
-    return TransportManager::isOnline();
+    return ConnectionMonitor::isOnlineSafely();
 }
 
 int TrackedPlayer::currentLevelId() {

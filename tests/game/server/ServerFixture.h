@@ -3,9 +3,9 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/SaveFixture.h"
-#include "game/server/ConnectionMonitor.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
+#include "game/shell/device/ConnectionMonitor.h"
 
 namespace skyrowan {
 

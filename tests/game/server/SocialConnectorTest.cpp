@@ -2,10 +2,10 @@
 #include "engine/services/SocialNetwork.h"
 #include "engine/services/local/LocalNetworkState.h"
 #include "engine/time/Timer.h"
-#include "game/server/ConnectionMonitor.h"
 #include "game/server/SocialFBMobile.h"
 #include "game/server/TransportManager.h"
 #include "game/shell/Frame.h"
+#include "game/shell/device/ConnectionMonitor.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "support/Harness.h"
 

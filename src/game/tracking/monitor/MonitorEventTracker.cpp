@@ -1,7 +1,6 @@
 #include "game/tracking/monitor/MonitorEventTracker.h"
 
 #include "foundation/time/TimeUtil.h"
-#include "game/tracking/TrackedPlayer.h"
 #include "game/tracking/monitor/MonitorWrapper.h"
 
 #include <algorithm>
@@ -10,9 +9,9 @@
 namespace skyrowan {
 namespace {
 
-CustomEventData levelData(int levelId, std::string_view realm, double installTime, std::string_view nowKey = "d") {
+CustomEventData levelData(unsigned uniqueLevel, double installTime, std::string_view nowKey = "d") {
     CustomEventData data;
-    data.putUint("l", TrackedPlayer::uniqueLevel(levelId, realm, false, true));
+    data.putUint("l", uniqueLevel);
     data.putDate("i", toInt64(installTime * 1000));
     data.putDate(nowKey, toInt64(TimeUtil::getServerCurrentTimestampSec() * 1000.0));
     return data;
@@ -25,23 +24,20 @@ bool isEasy(std::string_view levelType) {
 
 } // namespace
 
-void MonitorEventTracker::onLevelStart(int levelId, std::string_view realm, const UserId& userId, double installTime) {
-    trackForUser(LEVEL_START, userId, {}, levelData(levelId, realm, installTime));
+void MonitorEventTracker::onLevelStart(unsigned uniqueLevel, const UserId& userId, double installTime) {
+    trackForUser(LEVEL_START, userId, {}, levelData(uniqueLevel, installTime));
 }
 
-void MonitorEventTracker::onLevelWin(int levelId, std::string_view realm, std::string_view levelType,
-                                     double installTime) {
-    trackLevelEnd(LEVEL_WIN, levelData(levelId, realm, installTime), levelType);
+void MonitorEventTracker::onLevelWin(unsigned uniqueLevel, std::string_view levelType, double installTime) {
+    trackLevelEnd(LEVEL_WIN, levelData(uniqueLevel, installTime), levelType);
 }
 
-void MonitorEventTracker::onLevelLoose(int levelId, std::string_view realm, std::string_view levelType,
-                                       double installTime) {
-    trackLevelEnd(LEVEL_LOOSE, levelData(levelId, realm, installTime), levelType);
+void MonitorEventTracker::onLevelLoose(unsigned uniqueLevel, std::string_view levelType, double installTime) {
+    trackLevelEnd(LEVEL_LOOSE, levelData(uniqueLevel, installTime), levelType);
 }
 
-void MonitorEventTracker::onLevelUp(double balance, int levelId, std::string_view realm, const UserId& userId,
-                                    double installTime) {
-    trackForUser(LEVEL_UP, userId, Value::map({{"b", balance}}), levelData(levelId, realm, installTime, "t"));
+void MonitorEventTracker::onLevelUp(double balance, unsigned uniqueLevel, const UserId& userId, double installTime) {
+    trackForUser(LEVEL_UP, userId, Value::map({{"b", balance}}), levelData(uniqueLevel, installTime, "t"));
 }
 
 void MonitorEventTracker::onAEFInit(bool success, std::string_view deviceOs, const UserId& userId) {

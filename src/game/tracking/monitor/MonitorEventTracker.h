@@ -29,11 +29,12 @@ public:
 
     void setTrackCustomEventFunction(Sink sink) { _sink = std::move(sink); }
 
-    // Install times are seconds since 1970.
-    void onLevelStart(int levelId, std::string_view realm, const UserId& userId, double installTime);
-    void onLevelWin(int levelId, std::string_view realm, std::string_view levelType, double installTime);
-    void onLevelLoose(int levelId, std::string_view realm, std::string_view levelType, double installTime);
-    void onLevelUp(double balance, int levelId, std::string_view realm, const UserId& userId, double installTime);
+    // Install times are seconds since 1970. A level is its id over all realms, as the tracked player's
+    // `uniqueLevel` finds it from the game's state.
+    void onLevelStart(unsigned uniqueLevel, const UserId& userId, double installTime);
+    void onLevelWin(unsigned uniqueLevel, std::string_view levelType, double installTime);
+    void onLevelLoose(unsigned uniqueLevel, std::string_view levelType, double installTime);
+    void onLevelUp(double balance, unsigned uniqueLevel, const UserId& userId, double installTime);
 
     void onAEFInit(bool success, std::string_view deviceOs, const UserId& userId = {});
     void onAEFAuthStatus(std::string_view status, const UserId& userId = {});

@@ -13,6 +13,7 @@
 #include "game/shell/Realms.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
+#include "game/tracking/TrackedPlayer.h"
 #include "game/tracking/analytics/AppsFlyerWrapper.h"
 #include "game/tracking/monitor/MonitorWrapper.h"
 
@@ -25,6 +26,11 @@ TrackService_1& tracker() {
 
 MonitorEventTracker& monitor() {
     return MonitorWrapper::instance().eventTracker();
+}
+
+/// The monitor names a level of the realm in play by its id over all realms.
+unsigned uniqueLevel(int levelId) {
+    return TrackedPlayer::uniqueLevel(levelId, GVars::effectiveRealm(), false, true);
 }
 
 double benefits() {
@@ -44,7 +50,7 @@ void ResultTracking::trackWin(bool isFirstWin) {
                            LevelGoals::getActiveHelpersCount());
         tracker().winLevelScore(id, type, ScoresManager::current(), benefits());
     }
-    monitor().onLevelWin(id, GVars::effectiveRealm(), type, ApplicationDataManager::installDate());
+    monitor().onLevelWin(uniqueLevel(id), type, ApplicationDataManager::installDate());
     if (isFirstWin && UserSkillManager::isControlLevel(id)) {
         tracker().userSkillGroup(UserSkillManager::getUserSkillGroup(Realms::REGULAR));
     }
@@ -54,7 +60,7 @@ void ResultTracking::trackWin(bool isFirstWin) {
 }
 
 void ResultTracking::trackLevelUp() {
-    monitor().onLevelUp(Main::userModel()->balance(), GVars::currentLevel()->id(), GVars::effectiveRealm(),
+    monitor().onLevelUp(Main::userModel()->balance(), uniqueLevel(GVars::currentLevel()->id()),
                         DeviceHelper::deviceUniqueID(), ApplicationDataManager::installDate());
 }
 
@@ -72,7 +78,7 @@ void ResultTracking::trackLoose(const std::string& remainingTasks) {
     } else {
         tracker().exitLevel(id, type, missed, remainingTasks, benefits(), actions, helpers);
     }
-    monitor().onLevelLoose(id, GVars::effectiveRealm(), type, ApplicationDataManager::installDate());
+    monitor().onLevelLoose(uniqueLevel(id), type, ApplicationDataManager::installDate());
 }
 
 void ResultTracking::trackRewardBox(double coins) {

@@ -1,7 +1,10 @@
-#include "game/server/ConnectionMonitor.h"
+#include "game/shell/device/ConnectionMonitor.h"
 
 #include "engine/services/NetworkState.h"
 #include "engine/services/Services.h"
+#include "foundation/Log.h"
+
+#include <exception>
 
 namespace skyrowan {
 namespace {
@@ -27,6 +30,17 @@ void ConnectionMonitor::setup() {
 
 bool ConnectionMonitor::isOnline() {
     return Services::get<NetworkState>().isConnected() && isReachable;
+}
+
+bool ConnectionMonitor::isOnlineSafely() {
+    bool online = false;
+    try {
+        online = isOnline();
+    } catch (const std::exception& error) {
+        Log::log(fmt::format("[ERROR] TransportManager | isOnline {}", error.what()), "error");
+    }
+    Log::info(fmt::format("isOnline = {}", online));
+    return online;
 }
 
 } // namespace skyrowan

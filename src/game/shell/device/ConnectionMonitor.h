@@ -9,6 +9,8 @@ public:
 
     static void setup();
     static bool isOnline();
+    /// `isOnline`, offline when the service fails; the answer and the failure go to the log.
+    static bool isOnlineSafely();
 };
 
 } // namespace skyrowan
