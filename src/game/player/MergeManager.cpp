@@ -1,6 +1,5 @@
 #include "game/player/MergeManager.h"
 
-#include "game/map/TimeBonusManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/HistoryManager.h"
@@ -11,6 +10,7 @@
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/player/merge/QuestMerge.h"
+#include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/realms/OptionalLevelsUserData.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"

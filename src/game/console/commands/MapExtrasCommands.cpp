@@ -2,10 +2,10 @@
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/commands/ConsoleCommands.h"
 #include "game/console/commands/ConsoleWords.h"
-#include "game/map/TimeBonusManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/contracts/GiftContract.h"
 #include "game/player/save/SavedEconomy.h"
+#include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/rewards/MapExtrasVariant.h"
 #include "game/shell/Main.h"
 

@@ -2,8 +2,9 @@
 
 #include "foundation/time/TimeUtil.h"
 #include "game/effects/bones/IBoneAnimation.h"
-#include "game/map/TimeBonusManager.h"
+#include "game/map/TimeBonusChest.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/shell/Main.h"
 #include "game/ui/views/DialogView.h"
 
@@ -65,7 +66,7 @@ void TimeBonusPanel::onTimeUpdated() {
 }
 
 void TimeBonusPanel::viewTouchHandler() {
-    TimeBonusManager::instance().showTimeBonusDialog();
+    TimeBonusChest::showDialog();
 }
 
 } // namespace skyrowan

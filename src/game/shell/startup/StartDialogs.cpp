@@ -2,11 +2,12 @@
 
 #include "game/ads/RMModule.h"
 #include "game/console/DebugHelper.h"
-#include "game/map/TimeBonusManager.h"
+#include "game/map/TimeBonusChest.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/contracts/RealmContract.h"
+#include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/realms/BEESManager.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EEManager.h"
@@ -84,7 +85,7 @@ void showBonusDialog() {
     }
     const bool isEarlySession = GameDataManager::getPlayerStatsData()->sessionsTodayCount < 2;
     if (!isEarlySession && TimeBonusManager::isTimeBonusDialogAvailable()) {
-        TimeBonusManager::instance().showTimeBonusDialog();
+        TimeBonusChest::showDialog();
     } else {
         DailyBonusHelper::instance().showDailyBonusEnterGame();
     }

@@ -22,6 +22,7 @@ struct TimeBonusEvent {
 };
 
 /// Runs the time-bonus chest: its state, its countdown to the next free opening, its prices and the roll of its gift.
+/// The map shows its dialog (`TimeBonusChest`).
 class TimeBonusManager : public EventDispatcher {
 public:
     static constexpr std::string_view FREE_STATE = "free bonus state";
@@ -67,9 +68,6 @@ public:
     static void onChestOpened();
     /// The gift has gone: back to the countdown, or to a free chest.
     static void completeAnimation();
-
-    /// Queues the chest's dialog when the chest is available.
-    void showTimeBonusDialog();
 
 private:
     /// Sets the state, and starts a countdown when the chest opens later.

@@ -1,4 +1,4 @@
-#include "game/map/TimeBonusData.h"
+#include "game/player/timeBonus/TimeBonusData.h"
 
 #include "engine/core/Numbers.h"
 #include "foundation/utils/StringUtils.h"

@@ -1,10 +1,9 @@
-#include "game/map/TimeBonusManager.h"
+#include "game/player/timeBonus/TimeBonusManager.h"
 
 #include "engine/time/Chance.h"
 #include "engine/time/Timer.h"
 #include "foundation/config/Config.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/map/TimeBonusData.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/contracts/GiftContract.h"
 #include "game/player/contracts/ItemContract.h"
@@ -12,10 +11,9 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/player/save/SavedHistory.h"
+#include "game/player/timeBonus/TimeBonusData.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/ui/dialogs/DialogManager.h"
-#include "game/ui/dialogs/DialogRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -187,15 +185,6 @@ void TimeBonusManager::onChestOpened() {
 void TimeBonusManager::completeAnimation() {
     setBonusState(UNLOCK_STATE);
     instance().evaluateCountdown();
-}
-
-void TimeBonusManager::showTimeBonusDialog() {
-    if (!isTimeBonusDialogAvailable()) {
-        return;
-    }
-    if (const Ref<DialogMobile> dialog = DialogRegistry::create(DIALOG_NAME)) {
-        DialogManager::addDialog(dialog);
-    }
 }
 
 void TimeBonusManager::evaluateCountdown() {

@@ -1,0 +1,20 @@
+#include "game/map/TimeBonusChest.h"
+
+#include "game/player/timeBonus/TimeBonusManager.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogRegistry.h"
+
+namespace skyrowan {
+
+void TimeBonusChest::showDialog() {
+    // Made on first use, which reads the countdown.
+    TimeBonusManager::instance();
+    if (!TimeBonusManager::isTimeBonusDialogAvailable()) {
+        return;
+    }
+    if (const Ref<DialogMobile> dialog = DialogRegistry::create(TimeBonusManager::DIALOG_NAME)) {
+        DialogManager::addDialog(dialog);
+    }
+}
+
+} // namespace skyrowan
