@@ -1,7 +1,7 @@
 #include "game/shop/ItemSaleHelper.h"
 
-#include "game/map/UnlimitedLives.h"
 #include "game/shop/ShopMobile.h"
+#include "game/shop/lives/UnlimitedLives.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace skyrowan {

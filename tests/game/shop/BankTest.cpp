@@ -6,7 +6,6 @@
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalNetworkState.h"
 #include "engine/services/local/LocalStoreBilling.h"
-#include "game/map/UnlimitedLives.h"
 #include "game/player/Ledger.h"
 #include "game/rewards/RunningGame.h"
 #include "game/server/Language.h"
@@ -19,6 +18,7 @@
 #include "game/shop/bank/PayWithMobile.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/dialogs/NoLivesMobile.h"
+#include "game/shop/lives/UnlimitedLives.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
 

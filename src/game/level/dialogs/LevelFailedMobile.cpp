@@ -7,7 +7,6 @@
 #include "game/level/dialogs/ViewElements.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
-#include "game/map/UnlimitedLives.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/levels/WinProgress.h"
@@ -20,6 +19,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shop/lives/UnlimitedLives.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 #include <algorithm>

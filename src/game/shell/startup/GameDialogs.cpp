@@ -17,7 +17,6 @@
 #include "game/level/dialogs/LevelStartBossMobile.h"
 #include "game/level/dialogs/LevelStartJigsaw.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
-#include "game/map/UnlimitedLives.h"
 #include "game/rewards/OfferWithBoosters.h"
 #include "game/rewards/PrizeDialog.h"
 #include "game/rewards/RewardBoxMobile.h"
@@ -36,6 +35,7 @@
 #include "game/shop/dialogs/NoLivesMobile.h"
 #include "game/shop/dialogs/QuitGamePopup.h"
 #include "game/shop/dialogs/SettingsDialogMobile.h"
+#include "game/shop/lives/UnlimitedLives.h"
 #include "game/shop/offers/OfferWindowMobile.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "game/map/UnlimitedLives.h"
+#include "game/shop/lives/UnlimitedLives.h"
 
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/contracts/Answer.h"
