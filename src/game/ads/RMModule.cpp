@@ -8,6 +8,7 @@
 #include "foundation/config/Config.h"
 #include "game/ads/marketing/MarketingHooks.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/PlayerHooks.h"
 #include "game/server/settings/SettingsService.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -74,6 +75,12 @@ std::string eventAddress(const std::string& eventName) {
 void logToConsole(const std::string& text) {
     Log::warning("RMModule |", text);
 }
+
+/// The last life lost is one of the events that the module reports.
+const bool lastLifeInstalled = [] {
+    PlayerHooks::lastLifeLost = [] { RMModule::callAPI("no_lives"); };
+    return true;
+}();
 
 } // namespace
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/EventDispatcher.h"
 #include "foundation/time/ISODateUtil.h"
-#include "game/ads/RMModule.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/Ledger.h"
+#include "game/player/PlayerHooks.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/UserLivesController.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -13,15 +13,12 @@
 #include "game/player/save/SaveRules.h"
 #include "game/rewards/achievements/AchievementKeys.h"
 #include "game/rewards/achievements/AchievementsHelper.h"
-#include "game/rules/boosters/BoosterMobile.h"
-#include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/Tracking.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Realms.h"
 #include "game/shell/UserModel.h"
-#include "game/shop/ShopMobile.h"
 
 #include <algorithm>
 
@@ -34,8 +31,8 @@ void announce(EventName name, Value data) {
 
 /// An id that the shop does not know still gives the item, without a type.
 Ref<ItemContract> newItem(int id, int count) {
-    const auto article = ShopMobile::getInstance().getItemById(id);
-    return article ? ItemContract::of(id, count, article->type, article->relation_lvl) : ItemContract::of(id, count);
+    Ref<ItemContract> known = PlayerHooks::shopItem ? PlayerHooks::shopItem(id, count) : nullptr;
+    return known ? known : ItemContract::of(id, count);
 }
 
 } // namespace
@@ -48,8 +45,8 @@ void AppUserModel::setLevel(int level) {
 void AppUserModel::setLives(int lives, std::string_view why) {
     const bool isLastLifeLost = _lives == 1 && lives == 0;
     _lives = std::min(lives, MAX_LIVES_AMOUNT);
-    if (isLastLifeLost) {
-        RMModule::callAPI("no_lives");
+    if (isLastLifeLost && PlayerHooks::lastLifeLost) {
+        PlayerHooks::lastLifeLost();
     }
     UserLivesController::update();
     Ledger::setLives(_lives, why);
@@ -103,7 +100,9 @@ void AppUserModel::setItems(ItemList items) {
 void AppUserModel::chargeBooster(int boosterId, int count, std::string_view why) {
     Ledger::grantItem(*newItem(boosterId, count), count, why);
     setItems(GameDataManager::startGameContract()->items);
-    BoosterMobile::updateUser();
+    if (PlayerHooks::boosterCountsChanged) {
+        PlayerHooks::boosterCountsChanged();
+    }
 }
 
 int AppUserModel::getHelperLevel(int helperId) const {

@@ -4,6 +4,8 @@
 #include "game/console/DebugHelper.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/ApplicationDataManager.h"
+#include "game/player/PlayerHooks.h"
+#include "game/player/contracts/ItemContract.h"
 #include "game/realms/BonusLevelBackend.h"
 #include "game/realms/BonusLevelShopHelper.h"
 #include "game/server/Language.h"
@@ -87,6 +89,15 @@ void trackSoftPurchase(int id, int price) {
     const double inCoins = price * CurrencyExchangeManager::instance().getAverageExchangeRate();
     TrackGame::instance().ts1().storageData().gotBenefitsInHCEquivalent(inCoins);
 }
+
+/// The items that the player's model makes take their kind from the shop's goods.
+const bool itemsOfShopInstalled = [] {
+    PlayerHooks::shopItem = [](int id, int count) {
+        const auto article = ShopMobile::getInstance().getItemById(id);
+        return article ? ItemContract::of(id, count, article->type, article->relation_lvl) : nullptr;
+    };
+    return true;
+}();
 
 } // namespace
 
