@@ -93,6 +93,7 @@ void ConsoleWrapper::initConsole(DisplayObjectContainer* stageObject) {
     console.setMemoryMonitor(false);
     console.setFpsMonitor(false);
     console.setDisplayRoller(false);
+    DisplayManager::setConsoleSizer(&ConsoleWrapper::setConsoleSize);
     setConsoleSize();
     registerAddons(console);
     CommandLineAutoFocusAddon::registerToConsole();

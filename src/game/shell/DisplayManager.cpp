@@ -9,7 +9,6 @@
 #include "engine/host/Host.h"
 #include "foundation/Log.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/console/ConsoleWrapper.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/Tracking.h"
@@ -17,13 +16,15 @@
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/LostContextHandlerUtil.h"
 #include "game/shell/assets/EnableAssetsUtil.h"
-#include "game/shell/preloader/Preloader.h"
+#include "game/shell/display/StartupPicture.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace skyrowan {
 namespace {
+
+void (*consoleSizer)(double widthShare, double heightShare) = nullptr;
 
 struct AspectClass {
     std::string name;
@@ -93,7 +94,9 @@ void followOrientation() {
     if (StatsDisplay* stats = display.stats()) {
         stats->moveTo(0, display.viewport().height / DisplayManager::scaleFactor() - stats->height());
     }
-    ConsoleWrapper::setConsoleSize(screen().isLandscape ? CONSOLE_SHARE : 1, CONSOLE_SHARE);
+    if (consoleSizer) {
+        consoleSizer(screen().isLandscape ? CONSOLE_SHARE : 1, CONSOLE_SHARE);
+    }
 }
 
 /// The host's window keeps the state that it was opened in, as a phone's screen does.
@@ -253,6 +256,10 @@ void DisplayManager::onDisplayStateChange(const std::string& state) {
     }
 }
 
+void DisplayManager::setConsoleSizer(void (*sizer)(double widthShare, double heightShare)) {
+    consoleSizer = sizer;
+}
+
 void DisplayManager::setDisplayState(const std::string& state) {
     try {
         applyDisplayState(state);
@@ -274,8 +281,7 @@ void DisplayManager::onRootCreated() {
     GameAssets::createAssetManager();
     screen().onInitialised.callOnce();
     LostContextHandlerUtil::setup(stage());
-    LostContextHandlerUtil::setMaskView(screen().isLandscape ? Preloader::StartupImage()
-                                                             : Preloader::StartupImagePortrait());
+    LostContextHandlerUtil::setMaskView(StartupPicture::create());
 }
 
 } // namespace skyrowan

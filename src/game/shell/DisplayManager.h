@@ -91,6 +91,9 @@ public:
     static void onDisplayStateChange(const std::string& state);
     /// Logs a warning when the host refuses the state. Nothing calls it.
     static void setDisplayState(const std::string& state);
+    /// The developer's console, once it runs, is given its shares of the screen's width and height at each turn of
+    /// the screen.
+    static void setConsoleSizer(void (*sizer)(double widthShare, double heightShare));
 
     // The store and the sets of assets, from `GameAssets`.
 
