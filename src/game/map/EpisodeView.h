@@ -2,6 +2,7 @@
 
 #include "engine/core/Scope.h"
 #include "game/map/ScrollView.h"
+#include "game/map/episode/EpisodeRewardBoxes.h"
 
 #include <map>
 #include <optional>
@@ -24,13 +25,13 @@ class MapGraphicManager;
 class MapPersonagesController;
 class NodeData;
 class NodeView;
-class RewardBoxData;
 class RewardBoxView;
 class Sprite3D;
 class UnlockHelpersBlockData;
 
 /// The map of a realm: its episodes stacked with the highest on top. Only a window of them around the player is built,
-/// and the top of that window lies at y 0. The sources are in episode/, one for each section below.
+/// and the top of that window lies at y 0. The sources are in episode/, one for each section below; the piggy banks
+/// are a class of their own, `EpisodeRewardBoxes`, which the map owns.
 class EpisodeView : public ScrollView {
 public:
     using Episodes = std::vector<Ref<EpisodeData>>;
@@ -92,11 +93,11 @@ public:
     std::optional<Point> getAvatarTargetPosition(const LevelViewFriends* avatar, int levelId) const;
     const std::vector<Ref<LevelViewFriends>>& friendsAvatars() const { return _friendsAvatars; }
 
-    // The piggy banks (RewardBoxes.cpp).
+    // The piggy banks (EpisodeRewardBoxes).
 
     /// Shows the box of the level just won for the first time, which bursts and pays; the answer to the box's event.
-    void showRewardAnimation();
-    const std::vector<Ref<RewardBoxView>>& rewardBoxViews() const { return _rewardBoxViews; }
+    void showRewardAnimation() { _rewardBoxes.showRewardAnimation(); }
+    const std::vector<Ref<RewardBoxView>>& rewardBoxViews() const { return _rewardBoxes.views(); }
 
     // The walk after a won level (Walk.cpp).
 
@@ -146,6 +147,8 @@ protected:
     Ref<NodeView> _currentNodeView;
 
 private:
+    friend class EpisodeRewardBoxes;
+
     static constexpr int NO_EPISODE = -1;
 
     void setAngle3D();
@@ -171,11 +174,6 @@ private:
     void addHelpersBlock(const UnlockHelpersBlockData& gate, int episodeId);
     void removeHelpersBlocks();
     void onUnlockLevelsUpdate();
-
-    /// On the main map, a box beside each level still to be won, up to the first of a closed episode.
-    void initRewardBoxes();
-    Ref<RewardBoxView> createRewardBox(Ref<RewardBoxData> data);
-    void clearRewardBoxViews();
 
     void initNodesView();
     void addNodeView(NodeData* node, const EpisodeData& episode);
@@ -220,12 +218,7 @@ private:
     std::vector<Ref<EpisodeContentLocker>> _contentLockers;
     std::vector<Ref<EpisodeHelpersBlock>> _helpersBlocks;
     Ref<MapPersonagesController> _personagesController;
-    double _rewardBoxWidth = 0;
-    /// The helper's records, as they stood at the last build.
-    std::vector<Ref<RewardBoxData>> _rewardBoxesData;
-    std::vector<Ref<RewardBoxView>> _rewardBoxViews;
-    /// Waits for the box's event from a build while a box's coins are due until it comes or the map is rebuilt.
-    Scope _rewardBoxListener;
+    EpisodeRewardBoxes _rewardBoxes{*this};
     std::vector<Ref<LevelViewFriends>> _friendsAvatars;
     Ref<LevelViewFriends> _playerAvatar;
     /// The sizes that the friends' and the player's groups had, by orientation.

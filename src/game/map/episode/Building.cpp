@@ -85,7 +85,7 @@ void EpisodeView::initView() {
     initMapEndDecoration();
     initNodesView();
     initLevelsView();
-    initRewardBoxes();
+    _rewardBoxes.build();
     scaleView();
     initEpisodeHelpersBlocks();
     initAvatarsView();
@@ -264,8 +264,7 @@ void EpisodeView::deactivate() {
     removeHelpersBlocks();
     clearAvatars();
     clearMarkers();
-    _rewardBoxListener.cancel();
-    clearRewardBoxViews();
+    _rewardBoxes.clear();
     if (const auto personages = std::exchange(_personagesController, nullptr)) {
         personages->destroy();
     }

@@ -1,3 +1,5 @@
+#include "game/map/episode/EpisodeRewardBoxes.h"
+
 #include "engine/core/Numbers.h"
 #include "foundation/config/Config.h"
 #include "game/map/EpisodeData.h"
@@ -28,23 +30,24 @@ int lastWonOnMainMap() {
 
 } // namespace
 
-void EpisodeView::initRewardBoxes() {
+void EpisodeRewardBoxes::build() {
     if (!Realms::isRegular(GVars::realm())) {
         return;
     }
     // The template background fitted into the map's, keeping its shape.
-    const double fit = std::min(static_cast<double>(_config->bgWidth) / _config->templateBgWidth,
-                                static_cast<double>(_config->bgHeight) / _config->templateBgHeight);
-    const double fittedWidth = _config->templateBgWidth * fit;
+    const EpisodeViewConfig& config = *_map.config();
+    const double fit = std::min(static_cast<double>(config.bgWidth) / config.templateBgWidth,
+                                static_cast<double>(config.bgHeight) / config.templateBgHeight);
+    const double fittedWidth = config.templateBgWidth * fit;
     const Value block = DialogView::configOf(RewardBoxView::VIEW_NAME);
-    _rewardBoxWidth = block ? fittedWidth * BOX_WIDTH_FACTOR * block["width"].toNumber()
-                            : static_cast<double>(toInt32(fittedWidth) >> 2);
+    _boxWidth = block ? fittedWidth * BOX_WIDTH_FACTOR * block["width"].toNumber()
+                      : static_cast<double>(toInt32(fittedWidth) >> 2);
     // A developer who edits the boxes' places sees them at each rebuild.
     if (DebugSwitches::isIntegrationMode()) {
         RewardBoxHelper::instance().updateData();
     }
-    _rewardBoxesData = RewardBoxHelper::instance().rewardBoxesData();
-    for (const Ref<RewardBoxData>& box : _rewardBoxesData) {
+    _data = RewardBoxHelper::instance().rewardBoxesData();
+    for (const Ref<RewardBoxData>& box : _data) {
         if (!box || box->level <= lastWonOnMainMap()) {
             continue;
         }
@@ -52,49 +55,50 @@ void EpisodeView::initRewardBoxes() {
         if (!episode || !episode->isOpen) {
             break;
         }
-        _rewardBoxViews.push_back(createRewardBox(box));
+        _views.push_back(create(box));
     }
     if (RewardBoxHelper::reward() > 0) {
-        _rewardBoxListener.listen(GVars::eventDispatcherMobile(), GameEvents::GET_LEVEL_REWARD_BOX,
-                                  callback(this, &EpisodeView::showRewardAnimation));
+        _listener.listen(GVars::eventDispatcherMobile(), GameEvents::GET_LEVEL_REWARD_BOX,
+                         callback(&_map, &EpisodeView::showRewardAnimation));
     }
 }
 
-void EpisodeView::showRewardAnimation() {
+void EpisodeRewardBoxes::clear() {
+    _listener.cancel();
+    while (!_views.empty()) {
+        const Ref<RewardBoxView> box = _views.back();
+        _views.pop_back();
+        box->dispose();
+    }
+}
+
+void EpisodeRewardBoxes::showRewardAnimation() {
     if (!WinProgress::isNewLevelComplete()) {
         return;
     }
-    _rewardBoxListener.cancel();
+    _listener.cancel();
     const int won = lastWonOnMainMap();
     const auto found =
-        std::ranges::find_if(_rewardBoxesData, [won](const RewardBoxData* box) { return box && box->level == won; });
-    if (found == _rewardBoxesData.end()) {
+        std::ranges::find_if(_data, [won](const RewardBoxData* box) { return box && box->level == won; });
+    if (found == _data.end()) {
         return;
     }
-    const Ref<RewardBoxView> box = createRewardBox(*found);
+    const Ref<RewardBoxView> box = create(*found);
     box->showRewardAnimation();
-    _rewardBoxViews.push_back(box);
+    _views.push_back(box);
 }
 
-Ref<RewardBoxView> EpisodeView::createRewardBox(Ref<RewardBoxData> data) {
+Ref<RewardBoxView> EpisodeRewardBoxes::create(Ref<RewardBoxData> data) {
     const Ref<EpisodeData> episode = LevelHelper::getEpisodeByLevel(data->level);
-    const double offset = episode ? topOfEpisode(episode->episodeId) : 0;
+    const double offset = episode ? _map.topOfEpisode(episode->episodeId) : 0;
     const auto box = make<RewardBoxView>(data);
     box->moveTo(data->x, data->y + offset);
     if (box->width() > 0) {
-        const double scale = _rewardBoxWidth / box->width();
+        const double scale = _boxWidth / box->width();
         box->setScale(scale);
     }
-    _lobbyLayersController->addChildAtLayer(box, LobbyLayersController::REWARD_BOX);
+    _map._lobbyLayersController->addChildAtLayer(box, LobbyLayersController::REWARD_BOX);
     return box;
-}
-
-void EpisodeView::clearRewardBoxViews() {
-    while (!_rewardBoxViews.empty()) {
-        const Ref<RewardBoxView> box = _rewardBoxViews.back();
-        _rewardBoxViews.pop_back();
-        box->dispose();
-    }
 }
 
 } // namespace skyrowan
