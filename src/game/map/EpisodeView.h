@@ -2,6 +2,7 @@
 
 #include "engine/core/Scope.h"
 #include "game/map/ScrollView.h"
+#include "game/map/episode/EpisodeAvatars.h"
 #include "game/map/episode/EpisodeRewardBoxes.h"
 
 #include <map>
@@ -30,8 +31,9 @@ class Sprite3D;
 class UnlockHelpersBlockData;
 
 /// The map of a realm: its episodes stacked with the highest on top. Only a window of them around the player is built,
-/// and the top of that window lies at y 0. The sources are in episode/, one for each section below; the piggy banks
-/// are a class of their own, `EpisodeRewardBoxes`, which the map owns.
+/// and the top of that window lies at y 0. The sources are in episode/, one for each section below; the friends'
+/// avatars and the piggy banks are classes of their own, `EpisodeAvatars` and `EpisodeRewardBoxes`, which the map
+/// owns.
 class EpisodeView : public ScrollView {
 public:
     using Episodes = std::vector<Ref<EpisodeData>>;
@@ -54,7 +56,7 @@ public:
     /// Builds everything anew; `data` may name an "openedEpisode".
     void update(const Value& data = {}) override;
     /// Shows or hides the groups of the friends' avatars; the player's keeps its visibility.
-    void setAvatarsVisible(bool visible = true);
+    void setAvatarsVisible(bool visible = true) { _avatars.setVisible(visible); }
     void updateView(bool inverseOrientation = false) override;
     void onAddToStage();
     void dispose() override;
@@ -87,11 +89,13 @@ public:
     void scrollToCorrectLevel();
     void scrollToSelectorById(const std::string& id, double seconds = 0.5, Callback<> onComplete = {});
 
-    // The friends' avatars (Avatars.cpp).
+    // The friends' avatars (EpisodeAvatars).
 
     /// Where a group stands at a level's marker, when the marker and the group exist.
-    std::optional<Point> getAvatarTargetPosition(const LevelViewFriends* avatar, int levelId) const;
-    const std::vector<Ref<LevelViewFriends>>& friendsAvatars() const { return _friendsAvatars; }
+    std::optional<Point> getAvatarTargetPosition(const LevelViewFriends* avatar, int levelId) const {
+        return _avatars.targetPosition(avatar, levelId);
+    }
+    const std::vector<Ref<LevelViewFriends>>& friendsAvatars() const { return _avatars.groups(); }
 
     // The piggy banks (EpisodeRewardBoxes).
 
@@ -147,6 +151,7 @@ protected:
     Ref<NodeView> _currentNodeView;
 
 private:
+    friend class EpisodeAvatars;
     friend class EpisodeRewardBoxes;
 
     static constexpr int NO_EPISODE = -1;
@@ -167,9 +172,7 @@ private:
     int episodeBeingOpened() const;
     double focusDisplacementFor(int episodeId) const;
     void initEpisodeHelpersBlocks();
-    void initAvatarsView();
-    void clearAvatars();
-    void updateAvatarBounds();
+    /// The friends' avatars and the gates that they open are built anew.
     void onFriendsData();
     void addHelpersBlock(const UnlockHelpersBlockData& gate, int episodeId);
     void removeHelpersBlocks();
@@ -219,11 +222,7 @@ private:
     std::vector<Ref<EpisodeHelpersBlock>> _helpersBlocks;
     Ref<MapPersonagesController> _personagesController;
     EpisodeRewardBoxes _rewardBoxes{*this};
-    std::vector<Ref<LevelViewFriends>> _friendsAvatars;
-    Ref<LevelViewFriends> _playerAvatar;
-    /// The sizes that the friends' and the player's groups had, by orientation.
-    std::map<std::string, Point> _friendsAvatarSizes;
-    std::map<std::string, Point> _playerAvatarSizes;
+    EpisodeAvatars _avatars{*this};
     Callback<> _onWalkComplete;
     int _openedEpisodeId = NO_EPISODE;
     /// How far the camera is lifted above what it focuses.

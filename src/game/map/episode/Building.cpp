@@ -88,7 +88,7 @@ void EpisodeView::initView() {
     _rewardBoxes.build();
     scaleView();
     initEpisodeHelpersBlocks();
-    initAvatarsView();
+    _avatars.build();
     initMapPersonagesController();
 }
 
@@ -250,7 +250,7 @@ void EpisodeView::onEnterFrameUpdate() {
         if (_personagesController) {
             _personagesController->updatePersonages();
         }
-        updateAvatarBounds();
+        _avatars.updateBounds();
     }
 }
 
@@ -262,7 +262,7 @@ void EpisodeView::deactivate() {
     removeListeners();
     removeContentLockers();
     removeHelpersBlocks();
-    clearAvatars();
+    _avatars.clear();
     clearMarkers();
     _rewardBoxes.clear();
     if (const auto personages = std::exchange(_personagesController, nullptr)) {
@@ -300,8 +300,14 @@ void EpisodeView::dispose() {
     _lockTouchHandler = nullptr;
     deactivate();
     disposeGraphicsManagerResouces();
-    _friendsAvatarSizes.clear();
+    _avatars.forgetSizes();
     ScrollView::dispose();
+}
+
+void EpisodeView::onFriendsData() {
+    _avatars.clear();
+    _avatars.build();
+    initEpisodeHelpersBlocks();
 }
 
 } // namespace skyrowan
