@@ -13,11 +13,11 @@
 #include "game/server/Language.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
+#include "game/shop/SettingsManager.h"
 #include "game/social/SocialController.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
-#include "game/ui/panels/SettingsManager.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>

@@ -20,9 +20,9 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shop/SettingsManager.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
-#include "game/ui/panels/SettingsManager.h"
 
 #include <algorithm>
 

@@ -2,11 +2,11 @@
 
 #include "game/player/levels/WinProgress.h"
 #include "game/session/GVars.h"
+#include "game/shop/SettingsManager.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/MessagesMobile.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
-#include "game/ui/panels/SettingsManager.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {

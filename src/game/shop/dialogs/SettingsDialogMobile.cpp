@@ -2,15 +2,15 @@
 
 #include "engine/display/input/TouchEvent.h"
 #include "game/map/hud/SocialInfoPanels.h"
-#include "game/player/ApplicationDataManager.h"
 #include "game/realms/OptionalLevelsManager.h"
 #include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/SettingsConfig.h"
+#include "game/shell/storage/ApplicationDataManager.h"
+#include "game/shop/SettingsManager.h"
 #include "game/social/MessagesMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
-#include "game/ui/panels/SettingsManager.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {

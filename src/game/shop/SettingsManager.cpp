@@ -1,4 +1,4 @@
-#include "game/ui/panels/SettingsManager.h"
+#include "game/shop/SettingsManager.h"
 
 #include "game/ads/AdManager.h"
 #include "game/field/model/LevelInfo.h"
