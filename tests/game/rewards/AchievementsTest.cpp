@@ -77,7 +77,7 @@ TEST_F(AchievementsTest, UnknownKeysAndBoostersChangeNothing) {
     AchievementsHelper::hitAchievementProgress(std::string(AchievementKeys::EPISODE_FINISHED_PREFIX) + "9");
     AchievementsHelper::hitAchievementProgress("");
     EXPECT_TRUE(RecordingService::submitted.empty());
-    EXPECT_EQ(AchievementsHelper::getKeyForBooster(nullptr), "");
+    EXPECT_EQ(AchievementsHelper::getKeyForBooster(-1), "");
 }
 
 } // namespace

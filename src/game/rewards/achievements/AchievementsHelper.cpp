@@ -3,7 +3,6 @@
 #include "foundation/Log.h"
 #include "game/rewards/achievements/AchievementKeys.h"
 #include "game/rewards/achievements/AchievementServiceMediator.h"
-#include "game/rules/boosters/BoosterMobile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,11 +114,8 @@ void AchievementsHelper::hitAchievementProgress(const std::string& key, int mult
     }
 }
 
-std::string AchievementsHelper::getKeyForBooster(const BoosterMobile* booster, bool isOpen) {
-    if (!booster) {
-        return "";
-    }
-    const auto found = std::ranges::find(BOOSTER_KEYS, booster->id(), &BoosterKeys::boosterId);
+std::string AchievementsHelper::getKeyForBooster(int boosterId, bool isOpen) {
+    const auto found = std::ranges::find(BOOSTER_KEYS, boosterId, &BoosterKeys::boosterId);
     if (found == std::end(BOOSTER_KEYS)) {
         return "";
     }

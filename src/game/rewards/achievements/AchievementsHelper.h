@@ -7,8 +7,6 @@
 
 namespace skyrowan {
 
-class BoosterMobile;
-
 /// One achievement and how far it has come.
 class UserAchievementContract : public Record<UserAchievementContract> {
 public:
@@ -38,8 +36,8 @@ public:
     /// Once: builds the list and the service.
     static void setup();
     static void hitAchievementProgress(const std::string& key, int multiplier = 1);
-    /// The "open_" key of the booster, or with `isOpen` false its "use_" key; empty for other boosters.
-    static std::string getKeyForBooster(const BoosterMobile* booster, bool isOpen = true);
+    /// The "open_" key of the booster with the id, or with `isOpen` false its "use_" key; empty for other boosters.
+    static std::string getKeyForBooster(int boosterId, bool isOpen = true);
     static void showAchievements();
     static void resetAchievementsProgress();
 

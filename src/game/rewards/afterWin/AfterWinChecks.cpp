@@ -9,7 +9,6 @@
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/ApplicationDataManager.h"
 #include "game/player/contracts/HistoryItemContract.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/rewards/achievements/AchievementKeys.h"
@@ -21,6 +20,7 @@
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/ShopMobile.h"
 #include "game/social/SocialController.h"
 #include "game/tracking/TrackGame.h"
@@ -74,7 +74,7 @@ void unlockBooster(BoosterMobile* booster) {
     TrackGame::instance().ts1().boosterGet(level.id, level.realm, level.type, pack ? pack->count : 0,
                                            TrackMapping::instance().getBoosters(booster->id()), "tutorialBooster");
     Log::log(fmt::format("Booster {} unlocked.", booster->id()));
-    AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(booster, true));
+    AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(booster->id(), true));
 }
 
 } // namespace

@@ -232,7 +232,7 @@ void BoosterMobile::onUsed() {
         return;
     }
     _isWaitingForResponce = true;
-    AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(this, false));
+    AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(id(), false));
     if (isFree) {
         usedRespond();
     } else {

@@ -58,7 +58,7 @@ public:
     void placeStartBooster(int id) override {
         if (const Ref<BoosterMobile> booster = BoosterMobile::getBoosterByType(id)) {
             booster->setIsOnGameStart(true);
-            AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(booster, false));
+            AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(booster->id(), false));
             SoundManager::playSound("sound_emergence_booster_on_game_board");
             booster->activate();
             booster->usedRespond();
