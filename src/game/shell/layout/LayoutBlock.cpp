@@ -4,10 +4,10 @@
 #include "engine/core/Property.h"
 #include "engine/display/Quad.h"
 #include "engine/time/Chance.h"
+#include "game/shell/display/DisplayTree.h"
 #include "game/shell/display/DisposeUtil.h"
 #include "game/shell/layout/LayoutHelper.h"
 #include "game/shell/layout/LayoutVars.h"
-#include "game/ui/views/UIUtil.h"
 
 namespace skyrowan {
 namespace {
@@ -140,7 +140,7 @@ void LayoutBlock::alignElement(Text hAlign, Text vAlign, bool weak) {
     if (!_element->parent()) {
         insertAboveSkeleton(_element);
     } else if (_element->parent() != this) {
-        const DisplayObject* ancestor = UIUtil::getCommonParent(this, _element);
+        const DisplayObject* ancestor = DisplayTree::commonParent(this, _element);
         place = place + (ancestor ? localToSpace({}, ancestor) : localToGlobal({}));
     }
     _element->moveTo(place.x, place.y);

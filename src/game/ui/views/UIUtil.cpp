@@ -3,6 +3,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/RenderTexture.h"
 #include "game/effects/bones/IBoneAnimation.h"
+#include "game/shell/display/DisplayTree.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
 #include "game/ui/widgets/Spotlight.h"
@@ -51,15 +52,11 @@ Ref<Image> stencilOf(DisplayObject& mask, const DisplayObject& object, const Mat
 } // namespace
 
 DisplayObject* UIUtil::getCommonParent(DisplayObject* first, DisplayObject* second) {
-    while (first && second && second != first && !isParentOf(second, first)) {
-        second = second->parent();
-    }
-    return first ? second : nullptr;
+    return DisplayTree::commonParent(first, second);
 }
 
 bool UIUtil::isParentOf(const DisplayObject* ancestor, const DisplayObject* object) {
-    const auto* container = as<DisplayObjectContainer>(ancestor);
-    return container && object && object != ancestor && container->contains(object);
+    return DisplayTree::isParentOf(ancestor, object);
 }
 
 DialogView* UIUtil::getParentDialogView(const DisplayObject* object) {
