@@ -8,8 +8,8 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/AssetsDescriptor.h"
 #include "game/shell/states/State.h"
+#include "game/shell/states/StateDialogs.h"
 #include "game/shell/states/StateView.h"
-#include "game/ui/dialogs/DialogManager.h"
 
 namespace skyrowan {
 namespace {
@@ -63,7 +63,7 @@ void StateMachine::startState(const std::string& id, const Value& arguments, con
     if (!next) {
         throw Error(id);
     }
-    DialogManager::showLoadingLockerWithMoblieRoot(_current != nullptr);
+    StateDialogs::lock(_current != nullptr);
     _isSwitching = true;
     _previous = std::exchange(_current, next);
     _previousArguments = std::exchange(_arguments, arguments);
@@ -84,7 +84,7 @@ void StateMachine::clearPreviousState() {
     _previousId = _previous->stateID();
     _previous->view()->removeFromParent(true);
     releaseAssets(_previous->necessaryAssets());
-    DialogManager::instance().hideByName("SettingsDialogMobile");
+    StateDialogs::hide("SettingsDialogMobile");
 }
 
 void StateMachine::loadAssets(const ExtraStateAssets& extras) {
@@ -126,7 +126,7 @@ void StateMachine::onStarted() {
     dispatch(STATE_STARTED, _current);
     // A listener may have begun the next switch, which the locker now covers.
     if (!_isSwitching) {
-        DialogManager::hideLoadingLocker();
+        StateDialogs::unlock();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
+#include "game/shell/states/StateDialogs.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManagerHelper.h"
 #include "game/ui/lockers/LoadingLockerWrapper.h"
@@ -28,6 +29,16 @@ std::string_view stateSuffix() {
     }
     return Realms::isAdditionalEpisodeServer() ? "EESA" : "EE";
 }
+
+// A switch of screens locks and closes through these dialogs, from the program's start on.
+const bool stateDialogsInstalled = [] {
+    StateDialogs::showLoadingLocker = [](bool overCurrentScreen) {
+        DialogManager::showLoadingLockerWithMoblieRoot(overCurrentScreen);
+    };
+    StateDialogs::hideLoadingLocker = &DialogManager::hideLoadingLocker;
+    StateDialogs::hideDialog = [](std::string_view name) { DialogManager::instance().hideByName(name); };
+    return true;
+}();
 
 // The requests' alerts and lockers are these dialogs, from the program's start on.
 const bool serverNoticesInstalled = [] {
