@@ -9,11 +9,11 @@
 #include "game/ads/partners/LocalAdPartner.h"
 #include "game/ads/settings/AdSettingsManager.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/player/ApplicationDataManager.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/server/TransportManager.h"
 #include "game/session/GVars.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/TrackGame.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/ads/PushServiceWrapper.h"
-#include "game/player/ApplicationDataManager.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/device/DeviceServicesUtil.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/TrackGame.h"
 
 namespace skyrowan {

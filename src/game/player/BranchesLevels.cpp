@@ -5,9 +5,9 @@
 #include "foundation/Log.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/LevelHelper.h"
-#include "game/player/LocalStorage.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
+#include "game/shell/storage/LocalStorage.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,10 +3,10 @@
 #include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/ApplicationDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/realms/BonusLevelUserContract.h"
 #include "game/shell/Main.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/PaymentConditionsHelper.h"
 

@@ -2,10 +2,10 @@
 
 #include "engine/time/SystemTime.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/player/ApplicationDataManager.h"
 #include "game/player/GameDataManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "game/player/Ledger.h"
 
-#include "game/player/LocalStorage.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SavedEconomy.h"
+#include "game/shell/storage/LocalStorage.h"
 
 #include <algorithm>
 #include <cmath>

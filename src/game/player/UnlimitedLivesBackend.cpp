@@ -2,11 +2,11 @@
 
 #include "foundation/config/Config.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/player/ApplicationDataManager.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/contracts/UnlimitedLivesContract.h"
 #include "game/shell/Realms.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 
 #include <cmath>
 

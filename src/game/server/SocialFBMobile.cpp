@@ -7,11 +7,11 @@
 #include "engine/time/Activity.h"
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
-#include "game/player/ApplicationDataManager.h"
 #include "game/server/ServerNotices.h"
 #include "game/server/TransportManager.h"
 #include "game/shell/Frame.h"
 #include "game/shell/SettingsConfig.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"
 #include "game/tracking/TessaryManager.h"
 

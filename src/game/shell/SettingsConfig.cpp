@@ -5,9 +5,9 @@
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/player/ApplicationDataManager.h"
 #include "game/player/GameDataManager.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 
 #include <utility>
 

@@ -3,11 +3,11 @@
 #include "foundation/Log.h"
 #include "foundation/time/ISODateUtil.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/player/ApplicationDataManager.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/contracts/SessionInfoRecord.h"
 #include "game/session/DebugSwitches.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/analytics/AppsFlyerWrapper.h"
 

@@ -3,9 +3,9 @@
 #include "game/map/EpisodeView.h"
 #include "game/map/MapStateView.h"
 #include "game/map/markers/LevelView.h"
-#include "game/player/LocalStorage.h"
 #include "game/player/contracts/HistoryItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/shell/storage/LocalStorage.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "support/Harness.h"
 

@@ -1,9 +1,9 @@
 #include "ProgressFixture.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/player/ApplicationDataManager.h"
 #include "game/player/ConditionsValidator.h"
 #include "game/player/UserSkillManager.h"
 #include "game/player/skill/USConfig.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 
 namespace skyrowan {
 namespace {

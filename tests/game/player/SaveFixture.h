@@ -3,8 +3,8 @@
 #include "engine/core/Json.h"
 #include "foundation/config/Config.h"
 #include "game/player/GameDataManager.h"
-#include "game/player/LocalStorage.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/shell/storage/LocalStorage.h"
 #include "support/Harness.h"
 
 namespace skyrowan {

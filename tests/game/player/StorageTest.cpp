@@ -3,7 +3,6 @@
 #include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/ApplicationDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/MergeManager.h"
 #include "game/player/PlayerStatData.h"
@@ -15,6 +14,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 #include "support/FileContents.h"
 
 namespace skyrowan {

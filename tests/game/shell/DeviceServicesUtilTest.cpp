@@ -4,7 +4,7 @@
 #include "engine/services/Journal.h"
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalDeviceServices.h"
-#include "game/player/ApplicationDataManager.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 #include "support/Harness.h"
 
 namespace skyrowan {

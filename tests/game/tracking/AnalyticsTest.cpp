@@ -1,6 +1,6 @@
 #include "game/tracking/TrackingFixture.h"
 
-#include "game/player/ApplicationDataManager.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/DateText.h"
 #include "game/tracking/PopupActivity.h"
 #include "game/tracking/TrackParams.h"

@@ -3,9 +3,9 @@
 #include "foundation/Log.h"
 #include "game/ads/marketing/PromotionItemSettings.h"
 #include "game/ads/marketing/PromotionServerAPI.h"
-#include "game/player/ApplicationDataManager.h"
 #include "game/player/GameDataManager.h"
 #include "game/shell/DeviceHelper.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,6 @@
 #include "game/ads/noads/DisableAdConfig.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/ApplicationDataManager.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
@@ -16,6 +15,7 @@
 #include "game/server/TransportManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/TrackGame.h"
 
 namespace skyrowan {

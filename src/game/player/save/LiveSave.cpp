@@ -10,7 +10,6 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
-#include "game/player/LocalStorage.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -23,6 +22,7 @@
 #include "game/realms/SEManager.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Main.h"
+#include "game/shell/storage/LocalStorage.h"
 
 #include <algorithm>
 

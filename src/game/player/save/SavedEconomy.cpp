@@ -7,7 +7,6 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/DailyBonusManager.h"
 #include "game/player/Ledger.h"
-#include "game/player/LocalStorage.h"
 #include "game/player/UnlimitedLivesBackend.h"
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/UserLivesController.h"
@@ -23,6 +22,7 @@
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
+#include "game/shell/storage/LocalStorage.h"
 #include "game/shop/CurrencyExchangeManager.h"
 #include "game/social/HelpersList.h"
 

@@ -6,7 +6,6 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
-#include "game/player/LocalStorage.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/SaveRules.h"
@@ -17,6 +16,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/UserModel.h"
+#include "game/shell/storage/LocalStorage.h"
 
 #include <algorithm>
 

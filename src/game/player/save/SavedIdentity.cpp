@@ -3,14 +3,14 @@
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
-#include "game/player/ApplicationDataManager.h"
-#include "game/player/LocalStorage.h"
 #include "game/player/MergeManager.h"
 #include "game/player/contracts/SocialUserStorageData.h"
 #include "game/player/save/LiveSave.h"
 #include "game/shell/Frame.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/UserModel.h"
+#include "game/shell/storage/ApplicationDataManager.h"
+#include "game/shell/storage/LocalStorage.h"
 
 namespace skyrowan {
 namespace {

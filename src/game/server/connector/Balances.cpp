@@ -1,8 +1,8 @@
 #include "game/server/connector/Balances.h"
 
 #include "game/player/GameDataManager.h"
-#include "game/player/LocalStorage.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/shell/storage/LocalStorage.h"
 
 #include <cmath>
 

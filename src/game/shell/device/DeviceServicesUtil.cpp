@@ -5,10 +5,10 @@
 #include "engine/services/Services.h"
 #include "foundation/Log.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/player/ApplicationDataManager.h"
 #include "game/session/Tracking.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/device/RestrictionsUtil.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 
 namespace skyrowan {
 namespace {

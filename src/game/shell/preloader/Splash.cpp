@@ -7,7 +7,6 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/effects/actions/TweenPackage.h"
-#include "game/player/ApplicationDataManager.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/ScaleMode.h"
@@ -15,6 +14,7 @@
 #include "game/shell/preloader/PreloaderParticles.h"
 #include "game/shell/preloader/PreloaderRecords.h"
 #include "game/shell/preloader/SplashElements.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
 

@@ -2,7 +2,6 @@
 
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
-#include "game/player/ApplicationDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UserSkillManager.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -11,6 +10,7 @@
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedPlayer.h"

@@ -1,7 +1,7 @@
-#include "game/player/ApplicationDataManager.h"
+#include "game/shell/storage/ApplicationDataManager.h"
 
 #include "foundation/time/TimeUtil.h"
-#include "game/player/LocalStorage.h"
+#include "game/shell/storage/LocalStorage.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/player/LocalStorage.h"
+#include "game/shell/storage/LocalStorage.h"
 
 #include "engine/host/Host.h"
 #include "engine/host/Store.h"
