@@ -1,8 +1,8 @@
 #include "game/shell/episodes/ExtraEpisodeData.h"
 
 #include "foundation/Log.h"
+#include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
-#include "game/player/levels/WinProgress.h"
 
 #include <algorithm>
 
@@ -72,7 +72,8 @@ const ExtraEpisodeData::Intervals& ExtraEpisodeData::availableLevelsMap() {
 }
 
 bool ExtraEpisodeData::buildIntervals() {
-    const int levelsAmount = WinProgress::getMaxLevelIdForRealm("Lobby");
+    // The main map's levels.
+    const int levelsAmount = Config::getGameSettingsConfig("levelsAmount").toInt();
     if (settings->intervalValue <= 0 || levelsAmount <= 0) {
         return false;
     }

@@ -7,7 +7,6 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/player/LevelHelper.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/MobileRoot.h"
@@ -65,7 +64,8 @@ std::string chooseLevelMusic() {
         state().randomMusic = tracks[toInt32(Chance::random() * tracks.size())].toString();
         return state().randomMusic;
     }
-    return LevelHelper::getCurrentLevelGameType() == "Jigsaw" ? JIGSAW_MUSIC : episodeMusic();
+    const bool isJigsaw = GVars::currentLevel() && GVars::currentLevel()->jigsawLevelSettings();
+    return isJigsaw ? JIGSAW_MUSIC : episodeMusic();
 }
 
 std::string chooseMusic() {
