@@ -9,6 +9,7 @@
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
+#include "game/shell/assets/ScreenAnimationAssets.h"
 
 #include <algorithm>
 
@@ -57,6 +58,19 @@ std::string summarise(const std::vector<Ref<IBoneAnimation>>& animations) {
     return fmt::format("Bone animations: active={} playing={} onStage={} visible={} waiting={}", animations.size(),
                        playing, onStage, visible, waiting);
 }
+
+// The screens' animation assets are this manager's, from the program's start on.
+const bool screenAssetsInstalled = [] {
+    ScreenAnimationAssets::added = [](const std::string& name) {
+        AnimationsManager::instance().addToStateAssetNames(name);
+    };
+    ScreenAnimationAssets::released = [](const std::string& name) {
+        AnimationsManager& manager = AnimationsManager::instance();
+        manager.removeFromStateAssetsNames(name);
+        manager.disposeAssets(name, name, true);
+    };
+    return true;
+}();
 
 } // namespace
 

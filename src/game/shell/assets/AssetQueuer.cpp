@@ -4,11 +4,11 @@
 #include "engine/assets/TextureFile.h"
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
-#include "game/effects/AnimationsManager.h"
 #include "game/player/BranchesLevels.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/assets/EnableAssetsUtil.h"
+#include "game/shell/assets/ScreenAnimationAssets.h"
 
 namespace skyrowan {
 namespace {
@@ -59,7 +59,7 @@ void AssetQueuer::atlas(const std::string& name) {
     const std::string file = AssetPrefix::removed(name, AssetPrefix::SKELETAL);
     enqueueToLoad(folderOf(AssetKind::ATLASES, name, "atlases") + AssetPaths::scaleFolder(), file,
                   AssetPaths::pictureExtension(name), isSkeletal ? Description::Text : Description::Xml);
-    AnimationsManager::instance().addToStateAssetNames(storedName(file));
+    ScreenAnimationAssets::add(storedName(file));
 }
 
 void AssetQueuer::textures(const Names& names, const Names& storeNames) {
@@ -99,7 +99,7 @@ void AssetQueuer::skeletons(const Names& names) {
         }
         const std::string file = AssetPrefix::removed(name, AssetPrefix::SKELETAL);
         enqueueToLoad(folder, file, ".json");
-        AnimationsManager::instance().addToStateAssetNames(storedName(file));
+        ScreenAnimationAssets::add(storedName(file));
     }
 }
 

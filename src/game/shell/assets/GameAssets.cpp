@@ -7,7 +7,6 @@
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/effects/AnimationsManager.h"
 #include "game/shell/AndroidExpansionFilesUtil.h"
 #include "game/shell/Realms.h"
 #include "game/shell/SettingsConfig.h"
@@ -15,6 +14,7 @@
 #include "game/shell/assets/AssetsDescriptor.h"
 #include "game/shell/assets/AssetsNamesConfig.h"
 #include "game/shell/assets/DamagedFiles.h"
+#include "game/shell/assets/ScreenAnimationAssets.h"
 #include "game/shell/device/DeviceServicesUtil.h"
 
 namespace skyrowan {
@@ -53,8 +53,7 @@ std::string releaseStateAsset(const std::string& name) {
     const std::string file = AssetPrefix::removed(name, AssetPrefix::SKELETAL);
     const std::string stored = AssetPrefix::removed(file, AssetPrefix::INGAME_FOLDER);
     if (AssetPrefix::has(name, AssetPrefix::SKELETAL)) {
-        AnimationsManager::instance().removeFromStateAssetsNames(stored);
-        AnimationsManager::instance().disposeAssets(stored, stored, true);
+        ScreenAnimationAssets::release(stored);
     }
     return stored;
 }
