@@ -3,7 +3,6 @@
 #include "engine/display/input/TouchEvent.h"
 #include "engine/time/Clock.h"
 #include "foundation/Log.h"
-#include "game/console/ConsoleHelper.h"
 #include "game/farm/FarmHooks.h"
 #include "game/field/blockers/BlockerBasketFullMobile.h"
 #include "game/field/chips/BallGingermanMobile.h"
@@ -192,8 +191,8 @@ void TutorialAdapter::showDialog(std::string_view dialogName, const Value& data)
     if (dialogName.empty()) {
         return;
     }
-    // Dialogs are named as the console names them, with their package.
-    const Ref<DialogMobile> dialog = DialogRegistry::create(ConsoleHelper::getDialogClassName(dialogName));
+    // A step names its dialog by the class alone, which the registry finds with or without its package.
+    const Ref<DialogMobile> dialog = DialogRegistry::create(dialogName);
     if (!dialog) {
         return;
     }
