@@ -2,8 +2,9 @@
 
 #include "game/effects/SplashAnimation.h"
 #include "game/effects/boosters/BoosterAnimationKinds.h"
-#include "game/level/screen/win/BonusLevelWinInGameAnimation.h"
-#include "game/level/screen/win/LevelWinInGameAnimation.h"
+
+#include <map>
+#include <string>
 
 namespace skyrowan {
 
@@ -26,12 +27,14 @@ constexpr std::pair<std::string_view, AnimationPicker::Factory> CLASSES[] = {
     {Key::BOOSTER_CANDY_BOMB_ANIMATION, create<BoosterCandyBombAnimation>},
     {Key::BOOSTER_SWAP_ANIMATION, create<SwapAnimation>},
 
-    {Key::LEVEL_WIN_ANIMATION, create<LevelWinInGameAnimation>},
-    {Key::BONUS_LEVEL_WIN_ANIMATION, create<BonusLevelWinInGameAnimation>},
-
     {Key::SPLASH_ANIMATION, create<SplashAnimation>},
     // clang-format on
 };
+
+auto& added() {
+    static std::map<std::string, AnimationPicker::Factory, std::less<>> byKey;
+    return byKey;
+}
 
 } // namespace
 
@@ -41,7 +44,12 @@ AnimationPicker::Factory AnimationPicker::getAnimationClass(std::string_view key
             return factory;
         }
     }
-    return nullptr;
+    const auto found = added().find(key);
+    return found == added().end() ? nullptr : found->second;
+}
+
+void AnimationPicker::add(std::string_view key, Factory factory) {
+    added()[std::string(key)] = factory;
 }
 
 } // namespace skyrowan

@@ -28,6 +28,8 @@ public:
 
     /// Null for an unknown key.
     static Factory getAnimationClass(std::string_view key);
+    /// Enters the animation of a key whose class stands above the effects, as the level's win animations do.
+    static void add(std::string_view key, Factory factory);
 };
 
 } // namespace skyrowan

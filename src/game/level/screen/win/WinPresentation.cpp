@@ -1,10 +1,13 @@
 #include "game/level/screen/win/WinPresentation.h"
 
 #include "engine/time/Clock.h"
+#include "game/effects/AnimationPicker.h"
 #include "game/field/match/AnimationMobile.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/level/screen/GameStateView.h"
+#include "game/level/screen/win/BonusLevelWinInGameAnimation.h"
+#include "game/level/screen/win/LevelWinInGameAnimation.h"
 #include "game/level/screen/win/LevelWinInGameCustomAnimation.h"
 #include "game/level/screen/win/WinLevelSubstrate.h"
 #include "game/player/AppUserModel.h"
@@ -16,6 +19,15 @@
 
 namespace skyrowan {
 namespace {
+
+// The win animations are the level's; the board plays them by name through the effects' picker.
+const bool winAnimationsEntered = [] {
+    AnimationPicker::add(AnimationPicker::LEVEL_WIN_ANIMATION,
+                         [] { return Ref<IGameObjectAnimation>(make<LevelWinInGameAnimation>()); });
+    AnimationPicker::add(AnimationPicker::BONUS_LEVEL_WIN_ANIMATION,
+                         [] { return Ref<IGameObjectAnimation>(make<BonusLevelWinInGameAnimation>()); });
+    return true;
+}();
 
 /// The score panel's star needs this long to arrive.
 constexpr double STAR_DELAY = 1;
