@@ -3,7 +3,7 @@
 #include "engine/core/Faults.h"
 #include "engine/display/Quad.h"
 #include "game/effects/AnimationsManager.h"
-#include "game/map/MapAnimationBehaviourController.h"
+#include "game/effects/bones/triggers/MapAnimationBehaviourController.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
-#include "game/map/AnimationTriggerProperty.h"
+#include "game/effects/bones/triggers/AnimationTriggerProperty.h"
 
 #include <string>
 

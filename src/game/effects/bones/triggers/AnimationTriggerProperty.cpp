@@ -1,4 +1,4 @@
-#include "game/map/AnimationTriggerProperty.h"
+#include "game/effects/bones/triggers/AnimationTriggerProperty.h"
 
 namespace skyrowan {
 

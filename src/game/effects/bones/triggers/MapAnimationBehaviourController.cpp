@@ -1,6 +1,6 @@
-#include "game/map/MapAnimationBehaviourController.h"
+#include "game/effects/bones/triggers/MapAnimationBehaviourController.h"
 
-#include "game/map/triggers/BaseTrigger.h"
+#include "game/effects/bones/triggers/BaseTrigger.h"
 
 #include <algorithm>
 

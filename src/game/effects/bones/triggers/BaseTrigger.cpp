@@ -1,7 +1,7 @@
-#include "game/map/triggers/BaseTrigger.h"
+#include "game/effects/bones/triggers/BaseTrigger.h"
 
 #include "engine/time/Timer.h"
-#include "game/map/triggers/MapBehaviourDispatcher.h"
+#include "game/effects/bones/triggers/MapBehaviourDispatcher.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/session/GVars.h"
 
