@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "game/shell/assets/FullscreenMapAssets.h"
 
 #include <string>
 #include <string_view>
@@ -9,8 +10,9 @@ namespace skyrowan {
 
 class EpisodeViewConfig;
 
-/// Finds a realm's map configuration and refreshes the map that is shown.
-class MapAssetsHelper {
+/// Finds a realm's map configuration and refreshes the map that is shown; the full-screen set's questions are its
+/// base's.
+class MapAssetsHelper : public FullscreenMapAssets {
 public:
     MapAssetsHelper() = delete;
 
@@ -18,10 +20,6 @@ public:
     static Ref<EpisodeViewConfig> getEpisodeConfigForRealm(std::string_view realm = {});
     /// Loads what the main map needs after the player's progress has changed and rebuilds it, if it is shown.
     static void updateMapStateAssets(Callback<> onComplete = {});
-
-    /// Phones have no full-screen set of map assets, so there is no folder for it and nothing to preload.
-    static std::string fullscreenAssetsPrefix() { return {}; }
-    static void loadMapAssets() {}
 };
 
 } // namespace skyrowan

@@ -5,7 +5,6 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/level/screen/GameStateView.h"
-#include "game/map/MapAssetsHelper.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/HistoryItemContract.h"
@@ -19,6 +18,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/SettingsConfig.h"
+#include "game/shell/assets/FullscreenMapAssets.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shop/SettingsManager.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -106,7 +106,7 @@ void GameState::onEnter() {
     _scope.listen(bus, BoosterEvent::BOOSTER_APPLIED, callback(_view, &GameStateView::boosterApplied));
     _scope.listen(bus, BoosterEvent::BOOSTER_USED_MANUAL, callback(&countManualBooster));
     listenForWin();
-    MapAssetsHelper::loadMapAssets();
+    FullscreenMapAssets::loadMapAssets();
 }
 
 void GameState::onExit() {

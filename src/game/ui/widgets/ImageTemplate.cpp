@@ -1,7 +1,7 @@
 #include "game/ui/widgets/ImageTemplate.h"
 
-#include "game/map/MapAssetsHelper.h"
 #include "game/shell/DisplayManager.h"
+#include "game/shell/assets/FullscreenMapAssets.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 
 namespace skyrowan {
@@ -76,7 +76,7 @@ void ImageTemplate::setUHQTexture() {
     if (_waitingUHQTexture) {
         return;
     }
-    const std::string folder = MapAssetsHelper::fullscreenAssetsPrefix();
+    const std::string folder = FullscreenMapAssets::fullscreenAssetsPrefix();
     if (_uhqTextureName.empty() || _uhqAtlasName.empty() || folder.empty()) {
         return setHQTexture();
     }
