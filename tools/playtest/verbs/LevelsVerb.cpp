@@ -22,6 +22,7 @@
 #include "playtest/driver/WatchedDriver.h"
 #include "playtest/replay/ReplayRecorder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -343,8 +344,13 @@ void LevelsVerb::playCopies(const ValueList& levels, int perLevel, int jobs, con
                                  if (play < std::ssize(outcomes)) {
                                      const Value& outcome = outcomes[play];
                                      std::vector<std::string> faults = outcome["faults"].to<std::vector<std::string>>();
-                                     // Trouble after the plays, such as at the game's shutdown, is every play's.
-                                     faults.insert(faults.end(), ofLevel.faults.begin(), ofLevel.faults.end());
+                                     // Trouble after the plays, such as at the game's shutdown, is every play's; what
+                                     // the launch reported is there already.
+                                     for (const std::string& fault : ofLevel.faults) {
+                                         if (std::ranges::find(faults, fault) == faults.end()) {
+                                             faults.push_back(fault);
+                                         }
+                                     }
                                      onOutcome(index, {outcome["isComplete"].toBool(), outcome["result"], faults});
                                  } else {
                                      onOutcome(index, {.faults = ofLevel.faults});
