@@ -96,6 +96,8 @@ public:
         return _avatars.targetPosition(avatar, levelId);
     }
     const std::vector<Ref<LevelViewFriends>>& friendsAvatars() const { return _avatars.groups(); }
+    /// The player's own avatar, when the map has one.
+    LevelViewFriends* playerAvatar() const { return _avatars.player(); }
 
     // The piggy banks (EpisodeRewardBoxes).
 
@@ -128,6 +130,10 @@ protected:
     virtual std::string backgroundAlias() const { return {}; }
     virtual void disposeGraphicsManagerResouces();
     virtual int getLastLevelId(bool showCurrent) const;
+    /// The level at which the player's avatar stands after a win: the last won level, and the next one when it is open.
+    virtual int getAvatarLevelId() const;
+    /// Builds the avatars' groups (EpisodeAvatars).
+    virtual void initAvatarsView();
     virtual void initLevelsView();
     /// A marker reports a tap twice: at once as a dummy, and for good when it has shown that it was chosen.
     virtual void selectLevel(LevelView* levelView, bool isLocalLevel, bool dummy);

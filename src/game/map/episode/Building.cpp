@@ -88,7 +88,7 @@ void EpisodeView::initView() {
     _rewardBoxes.build();
     scaleView();
     initEpisodeHelpersBlocks();
-    _avatars.build();
+    initAvatarsView();
     initMapPersonagesController();
 }
 
@@ -306,7 +306,7 @@ void EpisodeView::dispose() {
 
 void EpisodeView::onFriendsData() {
     _avatars.clear();
-    _avatars.build();
+    initAvatarsView();
     initEpisodeHelpersBlocks();
 }
 

@@ -31,6 +31,7 @@ public:
     std::optional<Point> targetPosition(const LevelViewFriends* avatar, int levelId) const;
 
     const std::vector<Ref<LevelViewFriends>>& groups() const { return _friends; }
+    LevelViewFriends* player() const { return _player.get(); }
 
 private:
     EpisodeView& _map;

@@ -7,6 +7,7 @@
 #include "game/map/MapState.h"
 #include "game/map/graphics/MapGraphicManager.h"
 #include "game/map/markers/LevelView.h"
+#include "game/map/markers/LevelViewFriends.h"
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/contracts/RealmContract.h"
@@ -64,11 +65,41 @@ int EpisodeViewExtraEpisodeServer::oldHistorySize() const {
     return old ? static_cast<int>(old->size()) : -1;
 }
 
-int EpisodeViewExtraEpisodeServer::getLastLevelId(bool showCurrent) const {
+bool EpisodeViewExtraEpisodeServer::showsOldProgress() const {
     const int h = oldHistorySize();
-    return h >= 0 && h >= WinProgress::getLastWinLevelId(GVars::realm())
-               ? h
-               : EpisodeViewExtraEpisode::getLastLevelId(showCurrent);
+    return h >= 0 && h >= WinProgress::getLastWinLevelId(GVars::realm());
+}
+
+int EpisodeViewExtraEpisodeServer::getLastLevelId(bool showCurrent) const {
+    return showsOldProgress() ? oldHistorySize() : EpisodeViewExtraEpisode::getLastLevelId(showCurrent);
+}
+
+int EpisodeViewExtraEpisodeServer::getAvatarLevelId() const {
+    return showsOldProgress() ? oldHistorySize() : EpisodeViewExtraEpisode::getAvatarLevelId();
+}
+
+void EpisodeViewExtraEpisodeServer::initAvatarsView() {
+    EpisodeViewExtraEpisode::initAvatarsView();
+    LevelViewFriends* avatar = playerAvatar();
+    if (avatar && showsOldProgress()) {
+        const int h = oldHistorySize();
+        avatar->moveTo(getAvatarTargetPosition(avatar, h), h, {}, false);
+    }
+}
+
+bool EpisodeViewExtraEpisodeServer::moveAvatarTo(int levelId, Callback<> onArrival) {
+    LevelViewFriends* avatar = playerAvatar();
+    if (!avatar) {
+        return false;
+    }
+    const bool isThere = avatar->levelId() == levelId;
+    const std::optional<Point> target = isThere ? std::nullopt : getAvatarTargetPosition(avatar, levelId);
+    avatar->setLevelId(levelId);
+    if (!target) {
+        return false;
+    }
+    avatar->moveTo(target, levelId, std::move(onArrival));
+    return true;
 }
 
 bool EpisodeViewExtraEpisodeServer::hasRegressToShow() const {
@@ -158,14 +189,23 @@ void EpisodeViewExtraEpisodeServer::stepBack() {
     clearLevel(static_cast<int>(old->size()));
     old->pop_back();
     const int h = static_cast<int>(old->size());
+    const Ref<EpisodeViewExtraEpisodeServer> self = this;
+    const Callback<> next = callback([self] { self->stepBack(); });
+    // The personages walk with the player's avatar, and lead the walk on a map without one.
     MapPersonagesController* walkers = personagesController();
-    if (!walkers || !getLevelView(h)) {
-        stepBack();
+    const bool avatarWalks = playerAvatar() && getLevelView(h);
+    if (avatarWalks || (walkers && getLevelView(h))) {
+        showLastSelector(true, true, false);
+    }
+    if (walkers && getLevelView(h)) {
+        walkers->moveToPoint(std::to_string(h), avatarWalks ? Callback<>() : next);
+    }
+    if (moveAvatarTo(h, next)) {
         return;
     }
-    showLastSelector(true, true, false);
-    const Ref<EpisodeViewExtraEpisodeServer> self = this;
-    walkers->moveToPoint(std::to_string(h), callback([self] { self->stepBack(); }));
+    if (!walkers || !getLevelView(h) || avatarWalks) {
+        stepBack();
+    }
 }
 
 void EpisodeViewExtraEpisodeServer::finishRegress() {
@@ -175,6 +215,7 @@ void EpisodeViewExtraEpisodeServer::finishRegress() {
     if (MapPersonagesController* walkers = personagesController()) {
         walkers->moveToPoint(std::to_string(target));
     }
+    moveAvatarTo(target, {});
     clearLevel(target);
     LevelView* view = getLevelView(target);
     const Ref<EpisodeViewExtraEpisodeServer> self = this;

@@ -23,6 +23,8 @@ protected:
 class EpisodeViewExtraEpisodeServer : public EpisodeViewExtraEpisode {
 protected:
     int getLastLevelId(bool showCurrent) const override;
+    int getAvatarLevelId() const override;
+    void initAvatarsView() override;
     void initListeners() override;
     void removeListeners() override;
     void selectLevel(LevelView* levelView, bool isLocalLevel, bool dummy) override;
@@ -31,7 +33,11 @@ protected:
 private:
     /// The entries of the history kept from before the loss, and the last won level now.
     int oldHistorySize() const;
+    /// The old progress while it is at least the won one: the map shows it until the walk back has run.
+    bool showsOldProgress() const;
     bool hasRegressToShow() const;
+    /// Walks the player's avatar to the level's slot; false when there is no avatar, no slot, or it stands there.
+    bool moveAvatarTo(int levelId, Callback<> onArrival);
     void onDialogHide(const Value& dialog);
     void startRegress();
     void stepBack();
