@@ -148,7 +148,26 @@ void ExtraEpisodeRewardFlexible::setRewardViewPosition(DisplayObject* copy, cons
     copy->setScale(scale);
     copy->setX(slot->x() + (slot->width() - w * scale) / 2);
     copy->setY(slot->y() + (slot->height() - h * scale) / 2);
-    _view->addTween(element->properties()->tween, copy, templateName);
+    initNewElementTweens(copy, templateName);
+}
+
+void ExtraEpisodeRewardFlexible::initNewElementTweens(DisplayObject* copy, std::string_view templateName) {
+    if (const Ref<UIElement> element = _view->getElementByName(templateName); element && element->properties()) {
+        _view->addTween(element->properties()->tween, copy, templateName);
+    }
+    // The template's children are the elements under its path; the copy's are found by the same names.
+    const std::string prefix = std::string(templateName) + ".";
+    const ElementMap& elements = _view->elements();
+    for (auto entry = elements.lower_bound(prefix); entry != elements.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        const Ref<UIElement>& child = entry->second;
+        if (!child || !child->properties() || !child->properties()->tween) {
+            continue;
+        }
+        if (DisplayObject* target = getChildByName(std::string_view(entry->first).substr(prefix.size()), copy)) {
+            _view->addTween(child->properties()->tween, target, entry->first);
+        }
+    }
 }
 
 void ExtraEpisodeRewardFlexible::setRewardCount(DisplayObject* copy, const ItemData& reward) {

@@ -36,6 +36,8 @@ protected:
     void initRewardSlots();
     void updateRewardSlots();
     void setRewardViewPosition(DisplayObject* copy, const DisplayObject* slot, std::string_view templateName);
+    /// Gives the copy, and each of its children that the template's children name, the template's tweens.
+    void initNewElementTweens(DisplayObject* copy, std::string_view templateName);
     void setRewardCount(DisplayObject* copy, const ItemData& reward);
     void setRewardIcon(DisplayObject* copy, const ItemData& reward);
     std::string getRewardIconTextureName(const ItemData& reward) const;
