@@ -20,11 +20,11 @@ constexpr double GLACIER_OPENS = 1'768'435'200'000;
 class ServerEpisodesTest : public RealmFixture {
 protected:
     /// The glacier of the schedule's first cycle, begun an hour ago, with its levels won up to `nextLevel`.
-    void launchInGlacier(int nextLevel) {
-        launchAt(17, [nextLevel](StartGameContract& save) {
+    void launchInGlacier(int nextLevel, bool isBegun = true) {
+        launchAt(17, [nextLevel, isBegun](StartGameContract& save) {
             const auto record = make<RealmServerContract>();
             record->key = "EES1";
-            record->setStart(double(SystemTime::now()) - 3'600'000);
+            record->setStart(isBegun ? double(SystemTime::now()) - 3'600'000 : 0);
             record->setDuration(259'200'000);
             record->setLevels({14, 16});
             record->checkPoints = {3, 6};
@@ -97,6 +97,22 @@ TEST_F(ServerEpisodesTest, EnteringARealmWithoutItsHistoryLeavesThePlayerWhereHe
     wait(2);
     EXPECT_EQ(GVars::realm(), Realms::REGULAR);
     EXPECT_EQ(MobileRoot::currentStateID(), Realms::REGULAR);
+}
+
+TEST_F(ServerEpisodesTest, EnteringARealmThatMustBeBegunWithoutItsCurrentEpisodeLeavesThePlayerWhereHeIsAndSaysSo) {
+    launchInGlacier(1, false);
+    ASSERT_TRUE(waitUntil([] { return MobileRoot::currentStateID() == Realms::REGULAR; }));
+    clearDialogs();
+    ASSERT_EQ(Main::userModel()->realmServerUserData()->start(), 0) << "the glacier waits to be begun";
+    ASSERT_TRUE(Main::userModel()->getHistoryByRealm("EES1"));
+    EESManager::instance().disableAllEpisodes();
+    ASSERT_FALSE(EESManager::instance().currentExtraEpisode());
+    EESManager::instance().goToEpisodeRealm("EES1");
+    EXPECT_TRUE(waitUntil([] { return shown<ExtraEpisodeAlert>() && shown<ExtraEpisodeAlert>()->isReady(); }));
+    wait(2);
+    EXPECT_EQ(GVars::realm(), Realms::REGULAR);
+    EXPECT_EQ(MobileRoot::currentStateID(), Realms::REGULAR);
+    EXPECT_EQ(Main::userModel()->realmServerUserData()->start(), 0) << "no begin was asked of the server";
 }
 
 } // namespace
