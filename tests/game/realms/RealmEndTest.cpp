@@ -4,6 +4,7 @@
 #include "game/realms/RealmFixture.h"
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
+#include "game/realms/dialogs/WaitForEpisodeInviteDialog.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shell/episodes/ExtraEpisodeSettings.h"
 
@@ -61,6 +62,24 @@ TEST_F(RealmEndTest, EveryCoinAndSoftEntryOfTheRewardsIsCreditedAndWithheldUntil
     EXPECT_EQ(GameDataManager::startGameContract()->game->currency, coins + 15);
     EXPECT_EQ(GameDataManager::startGameContract()->game->soft, soft + 7);
     EXPECT_EQ(Main::userModel()->balance(), shown) << "the balance shown rises only on collecting";
+}
+
+TEST_F(RealmEndTest, TheWaitsActionMayHideEveryDialogAndWhatItShowsNextStays) {
+    // Entering the realm force-hides every dialog and then opens the realm's own.
+    DialogManager::addDialog(make<WaitForEpisodeInviteDialog>("Canyon", true), DialogManager::CONFIGURED_PRIORITY,
+                             "AES1", 0, callback([this](const std::string& realm) {
+                                 ++actions;
+                                 DialogManager::instance().hideAllDialogs(true);
+                                 ExtraEpisodeAlert::showMessage("entered", realm);
+                             }));
+    ASSERT_TRUE(waitUntil(
+        [] { return shown<WaitForEpisodeInviteDialog>() && shown<WaitForEpisodeInviteDialog>()->isReady(); }));
+    tap(WaitForEpisodeInviteDialog::MAIN_BUTTON);
+    wait(2);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(shown<WaitForEpisodeInviteDialog>(), nullptr);
+    EXPECT_TRUE(shown<ExtraEpisodeAlert>() && shown<ExtraEpisodeAlert>()->isReady());
+    EXPECT_EQ(DialogManager::instance().dialogsCount(), 1);
 }
 
 } // namespace
