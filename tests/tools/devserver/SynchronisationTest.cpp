@@ -1,6 +1,7 @@
 #include "devserver/GameServer.h"
 #include "devserver/LoopbackServer.h"
 #include "engine/core/Json.h"
+#include "engine/host/Host.h"
 #include "engine/host/Http.h"
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalNetworkState.h"
@@ -389,9 +390,13 @@ TEST_F(SynchronisationTest, ARequestIsGivenUpByTheGamesClockAndNotByTheWallClock
 
 const std::string EMPTY_SAVE = R"({"success": true, "history": [{"level": 1}], "game": {"currency": 0}})";
 
+/// Later than the 0.2 s time-out of the game's clock by more than the real time that the game's first wait for a new
+/// reply takes, however busy the machine.
+const std::chrono::milliseconds TOO_SLOW = std::chrono::milliseconds(Host::NEW_REPLY_PATIENCE) + 1s;
+
 INSTANTIATE_TEST_SUITE_P(
     Servers, BadServerTest,
-    testing::Values(BadServer{"Down"}, BadServer{"TooSlow", EMPTY_SAVE, 400ms}, BadServer{"Empty", ""},
+    testing::Values(BadServer{"Down"}, BadServer{"TooSlow", EMPTY_SAVE, TOO_SLOW}, BadServer{"Empty", ""},
                     BadServer{"Rubbish", "<html>{oops"},
                     BadServer{"WrongTypes", R"({"success": true, "history": 5, "game": {"currency": "x"}})"},
                     BadServer{"NoGameBlock", R"({"success": true, "game": 7})"},
