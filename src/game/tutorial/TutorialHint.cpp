@@ -13,16 +13,24 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
+#include "game/tutorial/TutorialMobile.h"
 #include "game/tutorial/TutorialStepData.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
+#include "game/ui/widgets/Spotlight.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace skyrowan {
 namespace {
 
 /// The height of the screen's bottom band, in shares of its shorter side.
 constexpr double BOTTOM_BAND = 0.16;
+/// The screen's shape that the steps' places are made for, width to height, and how far another may be from it.
+constexpr double PLACES_SHAPE = 9.0 / 16;
+constexpr double PLACES_SHAPE_TOLERANCE = 0.01;
 
 constexpr auto HELPER_ANIMATIONS = "GameHelperPersonage";
 constexpr auto BOSS_ANIMATIONS = "BossPersonage";
@@ -160,6 +168,37 @@ void TutorialHint::place(const TutorialStepData& step) {
     const Rectangle placed = _view->getBounds(nullptr);
     const double bottom = height - side * BOTTOM_BAND;
     _view->setY(_view->y() - std::max(placed.bottom() - bottom, 0.0) + std::max(-placed.top(), 0.0));
+    if (std::abs(width / height - PLACES_SHAPE) > PLACES_SHAPE_TOLERANCE) {
+        clearLitObjects(bottom);
+    }
+}
+
+// Pushed up or down by another screen's shape, the bubble may reach what the step lights: it then stands below or above
+// that, on the side that it leans to where it has the room, on the other where it has not, else where it has more.
+void TutorialHint::clearLitObjects(double bottom) {
+    const Spotlight* mask = TutorialMobile::instance().mask();
+    const Rectangle lit = mask && mask->visible() ? mask->litBounds() : Rectangle{};
+    const Rectangle placed = _view->getBounds(nullptr);
+    if (lit.isEmpty() || !placed.intersects(lit)) {
+        return;
+    }
+    const double roomBelow = bottom - lit.bottom();
+    const double roomAbove = lit.top();
+    const double shiftDown = lit.bottom() - placed.top();
+    const double shiftUp = lit.top() - placed.bottom();
+    const bool fitsBelow = roomBelow >= placed.height;
+    const bool fitsAbove = roomAbove >= placed.height;
+    const bool leansDown = placed.center().y >= lit.center().y;
+    bool goesDown = roomBelow >= roomAbove;
+    if (fitsBelow && fitsAbove) {
+        goesDown = leansDown;
+    } else if (fitsBelow || fitsAbove) {
+        goesDown = fitsBelow;
+    }
+    const double shift = goesDown ? shiftDown : shiftUp;
+    // Where neither side has the room, the screen's edges hold it all the same.
+    const double top = std::clamp(placed.top() + shift, 0.0, std::max(bottom - placed.height, 0.0));
+    _view->setY(_view->y() + top - placed.top());
 }
 
 bool TutorialHint::visible() const {

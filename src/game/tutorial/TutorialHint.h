@@ -50,6 +50,8 @@ private:
     void fill(const TutorialStepData& step);
     void flipPersonage(bool flipX);
     void place(const TutorialStepData& step);
+    /// Moves the view off the objects that the step lights, keeping it above the band at `bottom`.
+    void clearLitObjects(double bottom);
     void onSkipTouch(TouchEvent& event);
     void onNextTouch(TouchEvent& event);
 

@@ -80,6 +80,14 @@ DisplayObject* Spotlight::hitTest(Point localPoint) {
     return Sprite::hitTest(localPoint);
 }
 
+Rectangle Spotlight::litBounds() const {
+    Rectangle lit;
+    for (const SpotData& spot : _spotObjects) {
+        lit = lit.united(spot.object()->getBounds(nullptr));
+    }
+    return lit;
+}
+
 void Spotlight::update() {
     for (SpotData& spot : std::exchange(_spotObjects, {})) {
         spot.destroy();

@@ -29,6 +29,8 @@ public:
     void update(const Objects& spotObjects, DisplayObject* targetSpace = nullptr, bool addAsChildren = false);
     void updateSize(double width, double height);
     int objectsCount() const { return static_cast<int>(_spotObjects.size()); }
+    /// Where the lit objects stand on the screen; empty when there are none.
+    Rectangle litBounds() const;
 
 private:
     void placeInTargetSpace(DisplayObject& object) const;
