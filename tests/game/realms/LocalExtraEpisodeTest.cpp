@@ -42,6 +42,20 @@ TEST_F(LocalExtraEpisodeTest, AWonLevelsRewardOnTheMainMapShowsItsPrizeAndCollec
     EXPECT_TRUE(waitUntil([] { return !shown<LevelRewardFlexible>(); }));
 }
 
+TEST_F(LocalExtraEpisodeTest, ACollectedRewardIsCreditedOnceEvenWhenTheDialogIsTakenAwayDuringItsAnimation) {
+    launchAt(11);
+    clearDialogs();
+    const double before = Main::userModel()->balance();
+    DialogManager::addDialog(make<LevelRewardFlexible>(Realms::REGULAR, true), DialogManager::CONFIGURED_PRIORITY,
+                             nullptr, Json::parse("[120]"));
+    ASSERT_TRUE(waitUntil([] { return shown<LevelRewardFlexible>() && shown<LevelRewardFlexible>()->isReady(); }));
+    tap("interactiveLayer.buttonMain");
+    DialogManager::instance().hideAllDialogs(true);
+    wait(3);
+    EXPECT_EQ(shown<LevelRewardFlexible>(), nullptr);
+    EXPECT_EQ(Main::userModel()->balance(), before + 120);
+}
+
 TEST_F(LocalExtraEpisodeTest, TheLobbyButtonInvitesAndTheInviteOpensTheRealmOnItsNextLevel) {
     enterOrchard();
     EXPECT_EQ(GVars::currentLevel()->idLevel(), 1);

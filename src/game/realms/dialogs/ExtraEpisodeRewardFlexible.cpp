@@ -252,6 +252,21 @@ void LevelRewardFlexible::onRewardsGetAnimationComplete() {
     if (!isShown() || isHiding()) {
         return;
     }
+    creditRewards();
+    ExtraEpisodeRewardFlexible::onRewardsGetAnimationComplete();
+}
+
+void LevelRewardFlexible::onHideComplete() {
+    if (_isUserActed) {
+        creditRewards();
+    }
+    ExtraEpisodeRewardFlexible::onHideComplete();
+}
+
+void LevelRewardFlexible::creditRewards() {
+    if (std::exchange(_isCredited, true)) {
+        return;
+    }
     double coins = 0;
     double soft = 0;
     for (const auto& reward : _rewards) {
@@ -267,7 +282,6 @@ void LevelRewardFlexible::onRewardsGetAnimationComplete() {
             player->setSoftCurrency(player->softCurrency() + soft);
         }
     }
-    ExtraEpisodeRewardFlexible::onRewardsGetAnimationComplete();
 }
 
 } // namespace skyrowan

@@ -56,6 +56,14 @@ private:
 class LevelRewardFlexible : public ExtraEpisodeRewardFlexible {
 protected:
     void onRewardsGetAnimationComplete() override;
+    /// A dialog that the manager takes away while its collected prizes still fly credits them as it goes.
+    void onHideComplete() override;
+
+private:
+    /// Shows the collected coins and soft currency arriving, once.
+    void creditRewards();
+
+    bool _isCredited = false;
 };
 
 } // namespace skyrowan
