@@ -85,7 +85,10 @@ void bakeUnlessCurrent(const BakeOptions& options, Problems& problems) {
     }
     findBundles(bakery, options.content);
     runSteps(bakery);
-    bakery.package.removeStaleFiles();
+    if (bakery.isRefused) {
+        return;
+    }
+    bakery.package.commit();
     bakery.cache.trim();
     if (problems.lines().empty()) {
         bakery.package.seal(fingerprint);

@@ -24,6 +24,8 @@ struct Bakery {
     bool isVerbose = false;
     /// A file whose object becomes the "debug" section of the game's project configuration; empty: none.
     fs::path debugSection = {};
+    /// Set by a fault that makes the whole package unusable; the package is then left as it was.
+    bool isRefused = false;
 };
 
 /// One kind of work on one bundle; every bundle has been through the earlier steps.

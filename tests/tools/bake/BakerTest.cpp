@@ -1,4 +1,5 @@
 #include <cstring>
+#include <map>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -204,7 +205,7 @@ TEST(Baker, RefusesBadContentNamingTheFile) {
     EXPECT_EQ(project.bake(), problems) << "a refused bake never counts as current";
 }
 
-TEST(Baker, PlacesANodeOnTheRoadAndRefusesARewardOutsideNodesAndEpisodesThatMissTheLastLevel) {
+TEST(Baker, PlacesANodeOnTheRoadAndRefusesARewardOutsideNodes) {
     const Project project;
     const std::string grid = Json(std::vector<std::string>(9, ". . . . . . . . .")).dump();
     project.write("levels/levels/one.json",
@@ -212,20 +213,51 @@ TEST(Baker, PlacesANodeOnTheRoadAndRefusesARewardOutsideNodesAndEpisodesThatMiss
     project.write("map/episode1.json", R"({"height": 400, "road": [[100, 300, 1],
         [200, 100, {"id": "n2", "type": "levels", "levels": [2, 3], "viewName": "mill", "look": "Mill", "scale": 0.5}]]})");
     project.write("views/Mill.json", "{}");
-    project.write("configs/gameSettingsConfig/ends.json", R"({"episodeLevels": [2]})");
+    project.write("configs/gameSettingsConfig/ends.json", R"({"episodeLevels": [3]})");
     project.write("configs/platformMobileConfig/rewards.json",
                   R"({"platform_settings": {"levelsRewards": {"Lobby": {"1": [{"soft": 5}], "3": [{"soft": 5}]}}}})");
 
-    const auto problems = project.bake();
-    EXPECT_THAT(problems, Contains(HasSubstr("level 1 has a reward but lies in no node")));
-    EXPECT_THAT(problems, Contains(HasSubstr("\"episodeLevels\" ends at level 2, but the main map has 3 levels")));
-    EXPECT_EQ(problems.size(), 2u);
+    EXPECT_THAT(project.bake(), ElementsAre(HasSubstr("level 1 has a reward but lies in no node")));
     const Json positions = project.json(CONFIGS + "positionConfig.json");
     EXPECT_EQ(positions["NodesLobby"]["1"][0].dump(),
               R"({"id":"n2","type":"levels","levels":[2,3],"viewName":"mill"})");
     EXPECT_EQ(
         positions["MapAnimationsLobby"]["episode_1"]["mill"].dump(),
         R"({"configName":"Mill","x":100.0,"y":50.0,"hAlign":"center","vAlign":"center","scale":0.5,"layerName":"levelViewBack"})");
+}
+
+TEST(Baker, LeavesThePackageAsItWasWhenTheEpisodesMissTheLastLevel) {
+    const Project project;
+    const std::string grid = Json(std::vector<std::string>(9, ". . . . . . . . .")).dump();
+    const auto levels = [&](const std::string& list) {
+        project.write("levels/levels/one.json",
+                      R"({"defaults": {"bC": 5, "grid": )" + grid + R"(}, "levels": )" + list + "}");
+    };
+    levels(R"([{"id": 1}, {"id": 2}])");
+    project.write("configs/gameSettingsConfig/ends.json", R"({"episodeLevels": [2]})");
+    project.write("files/kept.txt", "kept");
+    ASSERT_THAT(project.bake(), IsEmpty());
+    const auto before = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& file : filesBelow(project.output(""))) {
+            files[file.string()] = readFile(file);
+        }
+        return files;
+    };
+    const auto baked = before();
+
+    levels(R"([{"id": 1}, {"id": 2}, {"id": 3}])");
+    fs::remove(project.source("files/kept.txt"));
+    project.write("files/new.txt", "new");
+    const auto problems = project.bake();
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("\"episodeLevels\" ends at level 2, but the main map has 3 levels")));
+    EXPECT_EQ(before(), baked) << "a refused bake neither writes nor removes a file of the package";
+
+    project.write("configs/gameSettingsConfig/ends.json", R"({"episodeLevels": [3]})");
+    ASSERT_THAT(project.bake(), IsEmpty());
+    EXPECT_EQ(project.json("levels/android/levels.json").size(), 3u);
+    EXPECT_TRUE(fs::exists(project.output("new.txt")));
+    EXPECT_FALSE(fs::exists(project.output("kept.txt")));
 }
 
 TEST(Baker, RefusesATutorialThatCouldHoldAPlayerUp) {

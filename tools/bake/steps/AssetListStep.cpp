@@ -83,11 +83,13 @@ void AssetListStep::listLevels() {
     _bundle.configs["gameSettingsConfig"].emplace("levelsAmount", amount);
 }
 
-// The game counts the main map's levels by "levelsAmount" and its episodes by "episodeLevels".
+// The game counts the main map's levels by "levelsAmount" and its episodes by "episodeLevels"; a package whose two
+// disagree is refused as a whole, so that the one before it stays as it was.
 void AssetListStep::checkEpisodeEnds() {
     const auto& settings = _bundle.configs["gameSettingsConfig"];
     const auto& ends = settings.value("episodeLevels", Json::array());
     if (!ends.empty() && ends.back() != settings.at("levelsAmount")) {
+        _bakery.isRefused = true;
         _bakery.problems.add(_bundle.source / "configs" / "gameSettingsConfig",
                              fmt::format("\"episodeLevels\" ends at level {}, but the main map has {} levels",
                                          ends.back().dump(), settings.at("levelsAmount").dump()));

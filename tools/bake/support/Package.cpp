@@ -25,18 +25,20 @@ Package::Package(fs::path folder) : _folder(std::move(folder)) {
 }
 
 void Package::put(const std::string& path, std::string_view bytes) {
-    const auto file = _folder / path;
-    if (const std::lock_guard lock(_mutex); !_written.insert(file).second) {
+    const std::lock_guard lock(_mutex);
+    if (!_files.try_emplace(_folder / path, bytes).second) {
         refuse("another source has already made {}", path);
-    }
-    if (!fs::exists(file) || readFile(file) != bytes) {
-        writeFile(file, bytes);
     }
 }
 
-void Package::removeStaleFiles() {
+void Package::commit() {
+    for (const auto& [file, bytes] : _files) {
+        if (!fs::exists(file) || readFile(file) != bytes) {
+            writeFile(file, bytes);
+        }
+    }
     for (const auto& file : filesBelow(_folder)) {
-        if (!_written.contains(file)) {
+        if (!_files.contains(file)) {
             fs::remove(file);
         }
     }

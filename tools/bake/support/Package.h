@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -14,10 +15,12 @@ public:
     /// Refuses a folder that holds anything but an earlier package, since a bake removes what it did not write.
     explicit Package(std::filesystem::path folder);
 
-    /// May be called from any thread.
+    /// Holds the file until `commit`, so that a bake refused as a whole leaves the folder as it was. May be called
+    /// from any thread.
     void put(const std::string& path, std::string_view bytes);
 
-    void removeStaleFiles();
+    /// Writes the files that changed and removes those that the bake did not make.
+    void commit();
 
     /// Records that the folder as it stands is the flawless bake of the sources with this fingerprint.
     void seal(const std::string& sourceFingerprint);
@@ -26,7 +29,7 @@ public:
 private:
     std::filesystem::path _folder;
     std::mutex _mutex;
-    std::set<std::filesystem::path> _written;
+    std::map<std::filesystem::path, std::string> _files;
 };
 
 /// Changes whenever a file below the folder is added, removed or written.
