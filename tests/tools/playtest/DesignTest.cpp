@@ -4,6 +4,7 @@
 #include "playtest/bots/Lookahead.h"
 #include "playtest/design/BoardMaker.h"
 #include "playtest/design/LevelFile.h"
+#include "playtest/design/PlayRates.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "playtest/verbs/TuneVerb.h"
 #include "playtest/verbs/Verbs.h"
@@ -286,6 +287,28 @@ TEST(DesignTest, TheLossCountFollowsTheGoalBotsWinsAndIsThreeInTheWizardsFights)
     for (const auto& [rate, level, losses] : cases) {
         EXPECT_EQ(TuneVerb::lossCountOf(rate, level), losses) << rate << " " << Json::write(level);
     }
+}
+
+TEST(DesignTest, TheFirstStarOfAScoreLevelIsTakenOverThePlaysRealScores) {
+    // Tuned again, a score level's plays below its old first star are lost, though they ran all their moves.
+    ValueList lines;
+    for (const int score : {12000, 11000, 10000, 9000, 8000, 7000, 6000, 4500, 4000, 3000}) {
+        lines.push_back(Value::map({{"outcome", score >= 5000 ? "won" : "lost"}, {"score", score}}));
+    }
+    const struct {
+        double aim;
+        double firstStar;
+    } cases[] = {{0.5, 8000}, {0.7, 6000}, {0.8, 4500}, {0.9, 4000}, {1.0, 3000}};
+    for (const auto& [aim, firstStar] : cases) {
+        EXPECT_EQ(TuneVerb::firstStarOf(lines, aim), firstStar) << aim;
+        EXPECT_GE(PlayRates::shareReaching(lines, firstStar), aim) << aim;
+    }
+    EXPECT_DOUBLE_EQ(PlayRates::shareReaching(lines, 4000), 0.9);
+
+    // A play that the game refused or that went wrong reaches nothing, whatever score it stopped at.
+    lines.push_back(Value::map({{"outcome", "fault"}, {"score", 20000}}));
+    EXPECT_EQ(TuneVerb::firstStarOf(lines, 0.1), 11000);
+    EXPECT_DOUBLE_EQ(PlayRates::shareReaching(lines, 20000), 0);
 }
 
 TEST(DesignTest, ABriefWithANameThatTheGeneratorDoesNotKnowIsRefused) {

@@ -16,7 +16,7 @@ double PlayRates::winRateWithin(const ValueList& lines, int moves) {
 
 double PlayRates::shareReaching(const ValueList& lines, double score) {
     const auto reaching = std::ranges::count_if(
-        lines, [score](const Value& line) { return isWon(line) && line["score"].toNumber() >= score; });
+        lines, [score](const Value& line) { return isPlayedOut(line) && line["score"].toNumber() >= score; });
     return lines.empty() ? 0 : reaching / static_cast<double>(lines.size());
 }
 

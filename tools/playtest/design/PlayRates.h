@@ -8,12 +8,14 @@ namespace skyrowan {
 class PlayRates {
 public:
     static bool isWon(const Value& line) { return line["outcome"].toString() == "won"; }
+    /// Won or lost, unlike a play that the game refused or that went wrong.
+    static bool isPlayedOut(const Value& line) { return isWon(line) || line["outcome"].toString() == "lost"; }
     /// The share of the plays that were won.
     static double winRate(const ValueList& lines);
     /// A play won in its first `moves` moves with more to spare is won in as many with no more: the same seed and
     /// the same touches give the same game, so one round with plenty of moves tells the rate for every count.
     static double winRateWithin(const ValueList& lines, int moves);
-    /// The share of the plays that ended with at least that score.
+    /// The share of the plays that were played out and ended with at least that score.
     static double shareReaching(const ValueList& lines, double score);
     /// Of the won plays, with that many moves.
     static double averageMovesLeft(const ValueList& lines, int moves);

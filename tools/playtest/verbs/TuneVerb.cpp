@@ -62,19 +62,6 @@ double roundedDown(double score) {
     return std::floor(score / STAR_STEP) * STAR_STEP;
 }
 
-/// The highest score that the aim's share of the plays reaches, for a level won by its score, whose plays all run
-/// to their last move.
-double scoreFor(const ValueList& lines, double aim) {
-    std::vector<double> scores;
-    for (const Value& line : lines) {
-        scores.push_back(PlayRates::isWon(line) ? line["score"].toNumber() : 0);
-    }
-    std::ranges::sort(scores, std::greater());
-    const auto reaching =
-        static_cast<std::size_t>(std::clamp(std::ceil(aim * scores.size()), 1.0, 1.0 * scores.size()));
-    return std::max(STAR_STEP, roundedDown(scores[reaching - 1]));
-}
-
 /// Stars from the goal bot's winning scores: one for every win, two from the median win, the third just under its
 /// best few. A level won by its score keeps the score that wins it as its first star.
 Value starsOf(const ValueList& lines, const Value& level) {
@@ -127,6 +114,19 @@ Value roundedRate(double rate) {
 }
 
 } // namespace
+
+double TuneVerb::firstStarOf(const ValueList& lines, double aim) {
+    std::vector<double> scores;
+    for (const Value& line : lines) {
+        // A score level's play runs all its moves, won or not: one that ends under the first star it has now
+        // still tells what a lower star would ask.
+        scores.push_back(PlayRates::isPlayedOut(line) ? line["score"].toNumber() : 0);
+    }
+    std::ranges::sort(scores, std::greater());
+    const auto reaching =
+        static_cast<std::size_t>(std::clamp(std::ceil(aim * scores.size()), 1.0, 1.0 * scores.size()));
+    return std::max(STAR_STEP, roundedDown(scores[reaching - 1]));
+}
 
 int TuneVerb::lossCountOf(double goalRate, const Value& level) {
     const double winsOfTwenty = goalRate * 20;
@@ -251,7 +251,7 @@ std::vector<TuneVerb::Choice> TuneVerb::chooseBoards(const Brief& brief, const V
         const bool keepsMoves = isScore || BoardMaker::isJigsaw(boards[index]);
         const int moves =
             keepsMoves ? boards[index]["m"].toInt() : movesFor(rounds[index][0], aim, boards[index]["m"].toInt());
-        const double firstStar = isScore ? scoreFor(rounds[index][0], aim) : 0;
+        const double firstStar = isScore ? firstStarOf(rounds[index][0], aim) : 0;
         double predicted = PlayRates::winRateWithin(rounds[index][0], moves);
         if (isScore) {
             predicted = PlayRates::shareReaching(rounds[index][0], firstStar);

@@ -17,6 +17,10 @@ public:
     /// below 7 and in the wizard's fights, four otherwise.
     static int lossCountOf(double goalRate, const Value& level);
 
+    /// The first star of a level won by its score: the highest score, in steps of a hundred, that the aim's share
+    /// of the plays reaches in the level's moves, each play counting with the score it ended at.
+    static double firstStarOf(const ValueList& lines, double aim);
+
     /// Each level with each bot, `plays` times with the seed counting up, each play in a process of its own; the
     /// lines by level, then bot, then play.
     static std::vector<std::vector<ValueList>> playAll(const ValueList& levels, const std::vector<std::string>& bots,
