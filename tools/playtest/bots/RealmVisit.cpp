@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/core/Numbers.h"
 #include "engine/host/Files.h"
 #include "engine/host/HostOptions.h"
 #include "game/realms/AbstractEpisodeManager.h"
@@ -68,11 +69,12 @@ int episodeOf(const Value& settings, int levelId) {
 Milliseconds offsetFor(const Value& schedule, const std::string& realm) {
     Milliseconds lastEnd = 0;
     for (const Value& run : schedule["realms"].items()) {
-        const auto open = static_cast<Milliseconds>(run["open"].toNumber());
+        const Milliseconds open = toInt64(run["open"].toNumber());
         if (run["key"].toString() == realm) {
             return realmDayOffset(0) + open + AFTER_OPENING;
         }
-        const auto shown = static_cast<Milliseconds>(run["display"].toNumber() + run["duration"].toNumber());
+        // A run without a display time shows for its duration alone.
+        const Milliseconds shown = toInt64(run["display"].toNumber()) + toInt64(run["duration"].toNumber());
         lastEnd = std::max(lastEnd, open + shown);
     }
     return realmDayOffset(0) + lastEnd + AFTER_OPENING;
