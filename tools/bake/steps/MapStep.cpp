@@ -11,6 +11,8 @@ constexpr double PICTURE_WIDTH = 768;
 constexpr double MAP_UNITS_PER_PIXEL = 0.5;
 /// How far beside a marker the heroine stands, in pixels, so that she does not hide it.
 constexpr double STANDING_DISTANCE = 72;
+/// How much of that distance she keeps where her side leads away from the markers before and after hers.
+constexpr double OUTSIDE_SHARE = 0.6;
 /// The room that she takes from the picture's side.
 constexpr double STANDING_MARGIN = 90;
 
@@ -125,19 +127,32 @@ Json MapStep::walkBetween(std::size_t from, std::size_t to, double besideMarkers
 }
 
 // She stands on the side away from the next marker, which her head would otherwise hide, unless the picture's edge
-// leaves her no room there.
+// leaves her no room there. Where the markers before and after both lie on her other side, that side leads away from
+// them all, and a tall, narrow screen shows her with them only when she stands nearer to her own.
 double MapStep::asideOf(std::size_t marker, double besideMarkers) const {
     const double x = _road[marker].x;
     double towardsNext = x < PICTURE_WIDTH / 2 ? 1 : -1;
+    std::optional<double> nextX;
     for (auto next = marker + 1; next < _road.size(); ++next) {
         if (!_road[next].markerId.empty()) {
-            towardsNext = _road[next].x < x ? -1 : 1;
+            nextX = _road[next].x;
+            towardsNext = *nextX < x ? -1 : 1;
             break;
         }
     }
-    const double away = -towardsNext * besideMarkers;
-    const bool hasRoom = x + away >= STANDING_MARGIN && x + away <= PICTURE_WIDTH - STANDING_MARGIN;
-    return hasRoom ? away : -away;
+    std::optional<double> previousX;
+    for (auto previous = marker; previous-- > 0;) {
+        if (!_road[previous].markerId.empty()) {
+            previousX = _road[previous].x;
+            break;
+        }
+    }
+    const double away = -towardsNext;
+    const auto liesBehind = [&](std::optional<double> other) { return other && (*other - x) * away < 0; };
+    const double distance = liesBehind(previousX) && liesBehind(nextX) ? besideMarkers * OUTSIDE_SHARE : besideMarkers;
+    const double step = away * distance;
+    const bool hasRoom = x + step >= STANDING_MARGIN && x + step <= PICTURE_WIDTH - STANDING_MARGIN;
+    return hasRoom ? step : -away * besideMarkers;
 }
 
 // Every episode shows the same smooth curve from its own origin, so the pictures and the dashes on them join.
