@@ -69,7 +69,7 @@ CAST_LOOKS = {"heroine": ("heroineStanding", 1.15), "wizard": ("wizard", 1.1), "
 
 # The pictures: the optional levels' own, then the main list's.
 OPTIONAL_PICTURES = [f"optional_{n}" for n in range(1, 42)]
-EPISODE_PICTURES = ["episode_4", "episode_6", "episode_8", "episode_10", "episode_16"]
+EPISODE_PICTURES = ["episode_4", "episode_6", "episode_8", "episode_10", "episode_16", "episode_21"]
 
 
 def hill(y, amplitude, rng, fill):
