@@ -3,6 +3,7 @@
 #include "game/realms/EEManager.h"
 #include "game/realms/RealmFixture.h"
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
+#include "game/realms/dialogs/ExtraEpisodeReward.h"
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
 #include "game/realms/dialogs/WaitForEpisodeInviteDialog.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
@@ -80,6 +81,20 @@ TEST_F(RealmEndTest, TheWaitsActionMayHideEveryDialogAndWhatItShowsNextStays) {
     EXPECT_EQ(shown<WaitForEpisodeInviteDialog>(), nullptr);
     EXPECT_TRUE(shown<ExtraEpisodeAlert>() && shown<ExtraEpisodeAlert>()->isReady());
     EXPECT_EQ(DialogManager::instance().dialogsCount(), 1);
+}
+
+TEST_F(RealmEndTest, ARewardTakenAwayWhileItsPrizesFlyStillCollectsOnceAndNeverClosesAgain) {
+    DialogManager::addDialog(make<ExtraEpisodeReward>("EE1", true), DialogManager::CONFIGURED_PRIORITY,
+                             callback([this] { ++actions; }), Value::list({10}));
+    ASSERT_TRUE(waitUntil([] { return shown<ExtraEpisodeReward>() && shown<ExtraEpisodeReward>()->isReady(); }));
+    tap("interactiveLayer.buttonMain");
+    DialogManager::instance().hideAllDialogs(true);
+    ExtraEpisodeAlert::showMessage("next", "EE1");
+    wait(3);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(shown<ExtraEpisodeReward>(), nullptr);
+    EXPECT_TRUE(shown<ExtraEpisodeAlert>() && shown<ExtraEpisodeAlert>()->isReady())
+        << "the flight's end closes nothing";
 }
 
 } // namespace
