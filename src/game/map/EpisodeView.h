@@ -128,6 +128,13 @@ protected:
     // What the maps of other realms replace.
     /// The part of the backgrounds' texture and atlas names that tells the realm.
     virtual std::string backgroundAlias() const { return {}; }
+    /// The names of the backgrounds' textures and atlases; an empty name means none.
+    virtual std::string getBgTextureName() const;
+    virtual std::string getBgTextureLowName() const;
+    virtual std::string getBgTextureHighName() const;
+    virtual std::string getBgAtlasPrefix() const;
+    virtual std::string getBgAtlasLowName() const;
+    virtual std::string getBgAtlasHighPrefix() const;
     virtual void disposeGraphicsManagerResouces();
     virtual int getLastLevelId(bool showCurrent) const;
     /// The level at which the player's avatar stands after a win: the last won level, and the next one when it is open.

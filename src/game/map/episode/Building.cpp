@@ -129,19 +129,42 @@ void EpisodeView::initLayersController() {
     _lobbyLayersController = make<LobbyLayersController>(_mapScrollContainer);
 }
 
+std::string EpisodeView::getBgTextureName() const {
+    return "episodeBackground" + backgroundAlias() + "_";
+}
+
+std::string EpisodeView::getBgTextureLowName() const {
+    return "episodeBackground" + backgroundAlias() + "Low_";
+}
+
+std::string EpisodeView::getBgTextureHighName() const {
+    return "episodeBackground" + backgroundAlias() + "High_";
+}
+
+std::string EpisodeView::getBgAtlasPrefix() const {
+    return "jpg-episodeBackground" + backgroundAlias() + "_";
+}
+
+std::string EpisodeView::getBgAtlasLowName() const {
+    return "atf-compressed-episodeBackground" + backgroundAlias() + "Low";
+}
+
+std::string EpisodeView::getBgAtlasHighPrefix() const {
+    return "atf-compressed-episodeBackground" + backgroundAlias() + "High_";
+}
+
 void EpisodeView::initGraphicManager() {
     if (_graphicManager) {
         _graphicManager->initialize(_lobbyLayersController, _config, _episodesYPositions, _episodesData);
     } else {
         _graphicManager = make<MapGraphicManager>(_lobbyLayersController, _config, _episodesYPositions, _episodesData);
     }
-    const std::string name = "episodeBackground" + backgroundAlias();
-    _graphicManager->setBgTextureName(name + "_");
-    _graphicManager->setBgTextureLowName(name + "Low_");
-    _graphicManager->setBgTextureHighName(name + "High_");
-    _graphicManager->setBgAtlasPrefix("jpg-" + name + "_");
-    _graphicManager->setBgAtlasLowName("atf-compressed-" + name + "Low");
-    _graphicManager->setBgAtlasHighPrefix("atf-compressed-" + name + "High_");
+    _graphicManager->setBgTextureName(getBgTextureName());
+    _graphicManager->setBgTextureLowName(getBgTextureLowName());
+    _graphicManager->setBgTextureHighName(getBgTextureHighName());
+    _graphicManager->setBgAtlasPrefix(getBgAtlasPrefix());
+    _graphicManager->setBgAtlasLowName(getBgAtlasLowName());
+    _graphicManager->setBgAtlasHighPrefix(getBgAtlasHighPrefix());
     _graphicManager->setBlockScrollingHandler(callback(this, [this] { blockScrolling(); }));
     _graphicManager->setOnVisibleEpisodeChanged(callback(this, &EpisodeView::onVisibleEpisodeChanged));
     _graphicManager->checkLowTextureAtlas();

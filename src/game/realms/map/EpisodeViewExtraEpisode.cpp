@@ -39,16 +39,33 @@ std::string EpisodeViewExtraEpisode::backgroundAlias() const {
     return Realms::getRealmAlias(_stateId);
 }
 
-void EpisodeViewExtraEpisode::initGraphicManager() {
-    EpisodeView::initGraphicManager();
-    const std::string alias = backgroundAlias();
-    const bool isHigh = _config && _config->hqFullscreen;
-    _graphicManager->setBgAtlasPrefix("jpg-episodeBackground" + alias + "_");
-    _graphicManager->setBgAtlasLowName("jpg-episodeBackground" + alias + "Low");
-    _graphicManager->setBgTextureName("episodeBackground" + alias + "_");
-    _graphicManager->setBgTextureLowName("episodeBackground" + alias + "Low_");
-    _graphicManager->setBgAtlasHighPrefix(isHigh ? "jpg-episodeBackground" + alias + "High_" : "");
-    _graphicManager->setBgTextureHighName(isHigh ? "episodeBackground" + alias + "High_" : "");
+// The high-quality backgrounds only when the realm's layout asks for them.
+bool EpisodeViewExtraEpisode::isHighQuality() const {
+    return _config && _config->hqFullscreen;
+}
+
+std::string EpisodeViewExtraEpisode::getBgAtlasPrefix() const {
+    return "jpg-episodeBackground" + backgroundAlias() + "_";
+}
+
+std::string EpisodeViewExtraEpisode::getBgAtlasLowName() const {
+    return "jpg-episodeBackground" + backgroundAlias() + "Low";
+}
+
+std::string EpisodeViewExtraEpisode::getBgTextureName() const {
+    return "episodeBackground" + backgroundAlias() + "_";
+}
+
+std::string EpisodeViewExtraEpisode::getBgTextureLowName() const {
+    return "episodeBackground" + backgroundAlias() + "Low_";
+}
+
+std::string EpisodeViewExtraEpisode::getBgAtlasHighPrefix() const {
+    return isHighQuality() ? "jpg-episodeBackground" + backgroundAlias() + "High_" : std::string();
+}
+
+std::string EpisodeViewExtraEpisode::getBgTextureHighName() const {
+    return isHighQuality() ? "episodeBackground" + backgroundAlias() + "High_" : std::string();
 }
 
 void EpisodeViewExtraEpisode::disposeGraphicsManagerResouces() {
