@@ -28,9 +28,6 @@ namespace {
 
 /// The height of the screen's bottom band, in shares of its shorter side.
 constexpr double BOTTOM_BAND = 0.16;
-/// The screen's shape that the steps' places are made for, width to height, and how far another may be from it.
-constexpr double PLACES_SHAPE = 9.0 / 16;
-constexpr double PLACES_SHAPE_TOLERANCE = 0.01;
 
 constexpr auto HELPER_ANIMATIONS = "GameHelperPersonage";
 constexpr auto BOSS_ANIMATIONS = "BossPersonage";
@@ -168,13 +165,12 @@ void TutorialHint::place(const TutorialStepData& step) {
     const Rectangle placed = _view->getBounds(nullptr);
     const double bottom = height - side * BOTTOM_BAND;
     _view->setY(_view->y() - std::max(placed.bottom() - bottom, 0.0) + std::max(-placed.top(), 0.0));
-    if (std::abs(width / height - PLACES_SHAPE) > PLACES_SHAPE_TOLERANCE) {
-        clearLitObjects(bottom);
-    }
+    clearLitObjects(bottom);
 }
 
-// Pushed up or down by another screen's shape, the bubble may reach what the step lights: it then stands below or above
-// that, on the side that it leans to where it has the room, on the other where it has not, else where it has more.
+// Placed by its step or pushed up or down by the screen's shape, the bubble may reach what the step lights: it then
+// stands below or above that, on the side that it leans to where it has the room, on the other where it has not, else
+// where it has more.
 void TutorialHint::clearLitObjects(double bottom) {
     const Spotlight* mask = TutorialMobile::instance().mask();
     const Rectangle lit = mask && mask->visible() ? mask->litBounds() : Rectangle{};
