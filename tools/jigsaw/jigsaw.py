@@ -69,7 +69,9 @@ CAST_LOOKS = {"heroine": ("heroineStanding", 1.15), "wizard": ("wizard", 1.1), "
 
 # The pictures: the optional levels' own, then the main list's.
 OPTIONAL_PICTURES = [f"optional_{n}" for n in range(1, 42)]
-EPISODE_PICTURES = ["episode_4", "episode_6", "episode_8", "episode_10", "episode_16", "episode_21"]
+EPISODE_PICTURES = ["episode_4", "episode_6", "episode_8", "episode_10", "episode_16", "episode_21", "episode_22"]
+# The islands' pictures that show their own island's landscape, rather than the one their number falls on.
+ISLAND_LANDSCAPES = {"episode_22": "spires"}
 
 
 def hill(y, amplitude, rng, fill):
@@ -104,7 +106,8 @@ def shadow(x, y, width):
 
 def picture(number, key):
     rng = random.Random(f"jigsaw-{key}")
-    land = LANDSCAPES[number % len(LANDSCAPES)]
+    land = next((land for land in LANDSCAPES if land["name"] == ISLAND_LANDSCAPES.get(key)),
+                LANDSCAPES[number % len(LANDSCAPES)])
     name = land["name"]
     parts = [f'<rect width="{SIZE}" height="{SIZE}" fill="url(#sky-{name})"/>']
     parts.append(light(land["light"], rng).replace("{name}", name))
