@@ -139,6 +139,30 @@ TEST_F(Colors, NewChipsAvoidLinesExceptOnTheMovesThatTheLevelNames) {
     EXPECT_EQ(checker->tryFixAutomatch({2, 0}, colors), 2) << "no other can be drawn";
 }
 
+TEST_F(Colors, WithoutWeightsANewChipCompletesALineOnlyWhenEveryColourWould) {
+    // Colour 1 would complete the row and colour 2 the column; only colour 3 lands here without a line. Without a
+    // weight table the search once stopped at its first repeated draw, as 1, 2, 1, 2, and landed a 2.
+    GameConfig::BALLS_COUNT = 3;
+    ColorsGenerator::setProbabilities(Json::parse("null"));
+    Grid<int> colors(9);
+    colors.set({0, 2}, 1);
+    colors.set({1, 2}, 1);
+    colors.set({2, 0}, 2);
+    colors.set({2, 1}, 2);
+    const auto checker = make<AutomatchChecker>();
+    checker->initialize();
+    std::map<int, int> landed;
+    for (int chip = 0; chip < 300; ++chip) {
+        ++landed[checker->tryFixAutomatch({2, 2}, colors)];
+    }
+    EXPECT_THAT(landed, ElementsAre(std::pair(3, 300)));
+
+    colors.set({3, 2}, 3);
+    colors.set({4, 2}, 3);
+    const int forced = checker->tryFixAutomatch({2, 2}, colors);
+    EXPECT_TRUE(forced >= 1 && forced <= 3) << "with every colour completing a line the chip still lands";
+}
+
 TEST_F(Colors, KindsSpawnAfterTheirTurnsAndUpToTheirLimit) {
     SpawnManager::init(Json::parse(R"({"mb0": {"max": 9}, "km": {"max": 1, "spawn": 2}})"));
     const auto spawnPoint = make<CreationCellMobile>(0);

@@ -31,6 +31,14 @@ bool isExhausted(std::set<int>& tried, int color, int possible) {
     return !tried.insert(color).second && std::ssize(tried) >= std::min(ColorsGenerator::currCountOfColors, possible);
 }
 
+/// As above for the search that avoids a line, which gives a colour that completes one only when every colour that
+/// can come was tried. Without a weight table no colour is counted in play, and the bound above would end the search
+/// at its first repeated draw, with a colour that makes a line while another would not.
+bool isEveryColorTried(std::set<int>& tried, int color, int possible) {
+    const int inPlay = ColorsGenerator::currCountOfColors > 0 ? ColorsGenerator::currCountOfColors : possible;
+    return !tried.insert(color).second && std::ssize(tried) >= std::min(inPlay, possible);
+}
+
 } // namespace
 
 void AutomatchChecker::initialize() {
@@ -94,7 +102,7 @@ int AutomatchChecker::tryCreateNotAutomatchColor(GridPoint position, const Grid<
     int color = ColorsGenerator::getColorsByProbability();
     while (completesLine(position, colors, color)) {
         color = ColorsGenerator::getColorsByProbability(color);
-        if (isExhausted(tried, color, ColorsGenerator::drawableColorCount())) {
+        if (isEveryColorTried(tried, color, ColorsGenerator::drawableColorCount())) {
             break;
         }
     }
