@@ -88,8 +88,22 @@ TEST(BotTest, CallsAFieldThatGoesOnMatchingByItselfAnEndlessCascade) {
     EXPECT_NE(runPlaytest(allVerbs(), words, {printed, printed}), 0);
     EXPECT_THAT(printed.str(), HasSubstr("outcome fault"));
     EXPECT_THAT(printed.str(),
-                HasSubstr("FAULT endless cascade: the field went on matching by itself for 60 s after move 1"));
+                HasSubstr("FAULT endless cascade: the field went on matching by itself for 600 s after move 1"));
     EXPECT_THAT(printed.str(), Not(HasSubstr("stall")));
+}
+
+TEST(BotTest, WaitsForACascadeThatComesToRestAfterMoreThanAMinute) {
+    // A random map of three colours whose holes and blockers let chips slide into new lines: after the random bot's
+    // 19th move on this seed the field falls by itself for 62 s, then the bot plays on and loses.
+    const TemporaryFolder folder;
+    std::ofstream(folder / "long.json")
+        << R"([{"id": 1555, "e": 1, "T": 2084, "m": 21, "s": [2000, 4000, 6000], "bC": 3, "l": "default", "tB": 13, "tI": 1, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "lE": {"tpd": [1, 2, 3, 4]}, "c": "111514511", "lC": {"tnl": 1, "tn": 1, "tsr": 0},
+        "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},
+        "M": "b0,r;b0;b0;b0;g2;h5;h6;v1;O,bmm|b0,r;b0;h5;8;st5;w6,sp1,eb11;F1,eb9;b0;b0,sb9|b1;Kc;st3;gt3;g4;v6;b0;b0;b0|b0,eb2,r;emm;b0,j1_0;b0;O;gt1;b0;b0;b0,z|mb6,d,r;F0;b0,j1_1;b0;mt2,9c2,eb14;b0;mt2,bnm3;b0;b0|baf,r;w2;km,j1_2;Pd3;b0;ch1,eb15;b0;v0,f;b0|b0;L,bmm;cv3,j1_3;b0;lp0;g6;cv4,9c;b0;b0|b0;b0;b0,Z;b6;b3;b0;ch3,9c2;b0;h1|b0,r;b0;b0;b0;mb3;b0;1;baf;Kt"}])";
+    const std::string printed =
+        play({"levels", "--file", (folder / "long.json").string(), "--seed", "12002", "--bot", "random"});
+    EXPECT_THAT(printed, HasSubstr("outcome lost  moves 21"));
+    EXPECT_THAT(printed, Not(HasSubstr("FAULT")));
 }
 
 TEST(BotTest, SkipsATutorialStepWhoseSwapTheBoardDoesNotTake) {

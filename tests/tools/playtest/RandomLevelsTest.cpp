@@ -77,13 +77,13 @@ TEST(RandomLevels, PairEveryTwoKindsOfTheVocabularyOnABoardOfTheirOwn) {
     EXPECT_EQ(paired.size(), pairings);
 }
 
-TEST(RandomLevels, PlayWithEachCountOfColoursFromFourToSix) {
-    // With three colours a field of them once went on cascading by itself for over twenty minutes.
+TEST(RandomLevels, PlayWithEachCountOfColoursFromThreeToSix) {
+    // Three colours cascade the longest.
     std::set<int> counts;
     for (const Value& level : RandomLevels::make(60, 5)) {
         counts.insert(level["bC"].toInt());
     }
-    EXPECT_EQ(counts, (std::set<int>{4, 5, 6}));
+    EXPECT_EQ(counts, (std::set<int>{3, 4, 5, 6}));
 }
 
 } // namespace

@@ -52,6 +52,9 @@ constexpr double ARMING_SECONDS = 3;
 constexpr double MOST_SECONDS_OF_A_LEVEL = 900;
 /// The longest pause between the falls of one cascade: its blasts, flights and settling, with room to spare.
 constexpr double SECONDS_BETWEEN_FALLS_OF_A_CASCADE = 5;
+/// Past this a field that keeps falling by itself after a move cascades for ever. Boards of three colours, with many
+/// holes and blockers for chips to slide past, have cascaded for a minute and then come to rest.
+constexpr double MOST_SECONDS_OF_A_CASCADE = 600;
 
 bool isWantedColor(int color) {
     const TaskConditions conditions = GameTasksMobile::getTasksConditions();
@@ -198,11 +201,14 @@ DialogMobile* Bot::readyDialog() {
 
 Bot::Outcome Bot::playLevel() {
     const double start = _game.gameSeconds();
-    // The end of a won level takes no touch, but as long as chips keep falling it is going somewhere.
+    // The end of a won level takes no touch, and a long cascade none, but as long as chips keep falling each is going
+    // somewhere.
     const auto lastSignOfLife = [&](double lastMove) {
-        return GVars::endGameInitialized() && _game.gameSeconds() - start < MOST_SECONDS_OF_A_LEVEL
-                   ? std::max(lastMove, _lastFallAtTheEnd)
-                   : lastMove;
+        const double now = _game.gameSeconds();
+        if (GVars::endGameInitialized() && now - start < MOST_SECONDS_OF_A_LEVEL) {
+            return std::max(lastMove, _lastFallAtTheEnd);
+        }
+        return now - lastMove < MOST_SECONDS_OF_A_CASCADE ? std::max(lastMove, _lastFall) : lastMove;
     };
     double lastMove = start;
     for (; _game.gameSeconds() - lastSignOfLife(lastMove) < Driver::STALL_SECONDS; _game.step()) {

@@ -24,9 +24,8 @@ namespace {
 
 constexpr int SIZE = 9;
 constexpr int MOST_TRIES = 50;
-/// As in the campaign. With three colours the chips that fall after each line make new lines so often that a field
-/// can go on cascading by itself for good, the more so where generators add specials each move.
-constexpr int MIN_COLOURS = 4;
+/// As few as a level may have; the refill keeps even three colours from cascading on by itself.
+constexpr int MIN_COLOURS = 3;
 
 /// Goal keys of every kind that a map can hold, so that the goals count them too.
 constexpr std::string_view GOALS[] = {"tcb", "tl",  "tmb", "tt", "tg",  "tn", "tnl", "tc",
