@@ -16,6 +16,7 @@
 #include "game/map/personages/MapPathsHelper.h"
 #include "game/map/personages/MapPersonage.h"
 #include "game/map/personages/MapPersonagesController.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "support/Harness.h"
 
@@ -131,6 +132,14 @@ TEST(MapPathsHelperTest, TimesAWalkOnItsNumbersAsConfigured) {
     EXPECT_NEAR(MapPathsHelper::getPathDuration(legs, 2), 110.0 / 60, 1e-9);
     EXPECT_EQ(MapPathsHelper::getPathDuration(legs, 0), 0);
     EXPECT_EQ(MapPathsHelper::getPathDuration({5, 7}, 1), 0);
+}
+
+TEST_F(MapGraphicsTest, ALandscapeThatArrivesAfterTheMapWasLeftIsNotKept) {
+    // The fixture went into the level as soon as the map stood, while the map's landscapes were still loading.
+    wait(1);
+    for (const int episode : {1, 2}) {
+        EXPECT_FALSE(DisplayManager::getTextureAtlas(fmt::format("jpg-episodeBackground_{}", episode))) << episode;
+    }
 }
 
 TEST_F(MapGraphicsTest, LeavingTheMapCancelsTheArrival) {

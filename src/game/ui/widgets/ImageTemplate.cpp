@@ -46,6 +46,8 @@ void ImageTemplate::setLQTexture() {
 
 void ImageTemplate::setHQTexture() {
     if (_waitingHQTexture) {
+        // Wanted again before it arrived, so it stays.
+        _isHQTextureAssetDisposed = false;
         return;
     }
     if (const auto high = DisplayManager::getTexture(_hqTextureName)) {
@@ -62,6 +64,12 @@ void ImageTemplate::requestHQTexture() {
 
 void ImageTemplate::onHQTexture(Texture* high) {
     _waitingHQTexture = false;
+    // The load ends by storing the asset, which was let go meanwhile: the landscape of an episode that the map has
+    // left would otherwise stay in the store, decoded, while the next screen loads.
+    if (std::exchange(_isHQTextureAssetDisposed, false)) {
+        disposeHQTextureAsset();
+        return;
+    }
     // A disposed image has no texture, and must not come back.
     if (isUHQ() || !texture()) {
         return;
@@ -100,6 +108,7 @@ void ImageTemplate::onUHQTexture(Texture* ultra) {
 }
 
 void ImageTemplate::disposeHQTextureAsset() {
+    _isHQTextureAssetDisposed = _waitingHQTexture;
     DisplayManager::removeTexture(_hqTextureName);
     DisplayManager::removeTextureAtlas(_hqAtlasName);
 }

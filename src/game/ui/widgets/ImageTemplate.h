@@ -51,6 +51,8 @@ private:
     Rectangle _templateBounds{0, 0, 1, 1};
     Quality _quality = Quality::Low;
     bool _waitingHQTexture = false;
+    /// The asset was let go while it was still loading, and goes again once it arrives.
+    bool _isHQTextureAssetDisposed = false;
     bool _waitingUHQTexture = false;
     Value _meta = Value::map();
     Callback<bool> _onTextureReadyHandler;
