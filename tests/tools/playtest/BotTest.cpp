@@ -93,17 +93,29 @@ TEST(BotTest, CallsAFieldThatGoesOnMatchingByItselfAnEndlessCascade) {
 }
 
 TEST(BotTest, WaitsForACascadeThatComesToRestAfterMoreThanAMinute) {
-    // A random map of three colours whose holes and blockers let chips slide into new lines: after the random bot's
-    // 19th move on this seed the field falls by itself for 62 s, then the bot plays on and loses.
+    // With two colours nearly every chip that comes in completes a line: after the random bot's third move on this seed
+    // the field falls by itself for more than a minute, then comes to rest, and the bot plays on and wins.
     const TemporaryFolder folder;
-    std::ofstream(folder / "long.json")
-        << R"([{"id": 1555, "e": 1, "T": 2084, "m": 21, "s": [2000, 4000, 6000], "bC": 3, "l": "default", "tB": 13, "tI": 1, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "lE": {"tpd": [1, 2, 3, 4]}, "c": "111514511", "lC": {"tnl": 1, "tn": 1, "tsr": 0},
-        "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},
-        "M": "b0,r;b0;b0;b0;g2;h5;h6;v1;O,bmm|b0,r;b0;h5;8;st5;w6,sp1,eb11;F1,eb9;b0;b0,sb9|b1;Kc;st3;gt3;g4;v6;b0;b0;b0|b0,eb2,r;emm;b0,j1_0;b0;O;gt1;b0;b0;b0,z|mb6,d,r;F0;b0,j1_1;b0;mt2,9c2,eb14;b0;mt2,bnm3;b0;b0|baf,r;w2;km,j1_2;Pd3;b0;ch1,eb15;b0;v0,f;b0|b0;L,bmm;cv3,j1_3;b0;lp0;g6;cv4,9c;b0;b0|b0;b0;b0,Z;b6;b3;b0;ch3,9c2;b0;h1|b0,r;b0;b0;b0;mb3;b0;1;baf;Kt"}])";
+    std::ofstream(folder / "two.json") << R"([{"id": 5, "T": 1, "m": 10, "bC": 2, "c": "111111111",
+        "s": [1000, 2000, 3000], "M": "b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0"}])";
     const std::string printed =
-        play({"levels", "--file", (folder / "long.json").string(), "--seed", "12002", "--bot", "random"});
-    EXPECT_THAT(printed, HasSubstr("outcome lost  moves 21"));
+        play({"levels", "--file", (folder / "two.json").string(), "--seed", "1", "--bot", "random"});
+    EXPECT_THAT(printed, HasSubstr("outcome won  moves 10"));
     EXPECT_THAT(printed, Not(HasSubstr("FAULT")));
+}
+
+TEST(BotTest, AWrappedChipWaitingForItsSecondBlastMakesNoLineThatCouldNotTakeItAway) {
+    // After the first move three wrapped chips, spent once and waiting for the field to come to rest, stood in the
+    // bottom row in a line of four with a striped chip. Each pass before the rest found the line again: the striped
+    // chip fired up its column and a new one took its place, the column fell anew, and the field never came to rest.
+    const TemporaryFolder folder;
+    std::ofstream(folder / "wrapped.json")
+        << R"([{"id": 1240, "e": 1, "T": 2084, "m": 15, "s": [2000, 4000, 6000], "bC": 4, "l": "default", "tB": 7, "tI": 2, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "lE": {"tpd": [1, 2, 3, 4]}, "c": "351111555", "lC": {"tl": 3, "tsr": 2},
+        "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},
+        "M": "b0,r;b0;b0;w6;b0;b0;b0;b0;h4|b0,r;b0;b0;w6;b0;b0;b0;b0;h4|b0,r;b0;w6;w0;b0;b0;b0;b0;b0|h4,r;b0;b0;b0;w6;b0;b0;b0;w6|w4,r;b0;b0;w1;h4;b0;b0;b0;b0|b0,r;b0;b0;b0;b0;b0;b0;b0;b0|w3;b0;b0;b0;b0;b0;h5;b0;b0|b0,r;b0;h5;b0;b0;b0;b0;b0;b0|h0;b0;b0;b0;b0;b0;b0;h4;b0"}])";
+    const std::string printed =
+        play({"levels", "--file", (folder / "wrapped.json").string(), "--seed", "12004", "--bot", "random"});
+    EXPECT_THAT(printed, HasSubstr("outcome lost  moves 15"));
 }
 
 TEST(BotTest, SkipsATutorialStepWhoseSwapTheBoardDoesNotTake) {

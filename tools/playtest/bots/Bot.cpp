@@ -205,10 +205,9 @@ Bot::Outcome Bot::playLevel() {
     // somewhere.
     const auto lastSignOfLife = [&](double lastMove) {
         const double now = _game.gameSeconds();
-        if (GVars::endGameInitialized() && now - start < MOST_SECONDS_OF_A_LEVEL) {
-            return std::max(lastMove, _lastFallAtTheEnd);
-        }
-        return now - lastMove < MOST_SECONDS_OF_A_CASCADE ? std::max(lastMove, _lastFall) : lastMove;
+        const double cascading = now - lastMove < MOST_SECONDS_OF_A_CASCADE ? std::max(lastMove, _lastFall) : lastMove;
+        const bool isEnding = GVars::endGameInitialized() && now - start < MOST_SECONDS_OF_A_LEVEL;
+        return isEnding ? std::max(cascading, _lastFallAtTheEnd) : cascading;
     };
     double lastMove = start;
     for (; _game.gameSeconds() - lastSignOfLife(lastMove) < Driver::STALL_SECONDS; _game.step()) {

@@ -68,8 +68,10 @@ BallMobile::Pairing pairSwappedChips(const FieldMobile& field) {
     return secondAnswer == BallMobile::NOT_COMBINATED ? firstAnswer : secondAnswer;
 }
 
+/// Neither spent nor falling; a special chip that has fired a stage and waits for the field to come to rest before its
+/// next one is spent until then, since a line could not take it away and would be found again at every pass.
 bool isSettled(const BallMobile* ball) {
-    return !ball->blowed() && !ball->isMoved();
+    return !ball->blowed() && !ball->isMoved() && ball->fallAfterBlowComplete();
 }
 
 bool canStartRun(const BallMobile* ball) {
