@@ -118,6 +118,19 @@ TEST(BotTest, AWrappedChipWaitingForItsSecondBlastMakesNoLineThatCouldNotTakeItA
     EXPECT_THAT(printed, HasSubstr("outcome lost  moves 15"));
 }
 
+TEST(BotTest, AColourBombThatWasClearedBeforeItWentOffHoldsNoOtherBack) {
+    // Colour bombs on a board of three colours: the goal bot meets the goals with its second move, and as the win's
+    // sequence sets the bombs off, one that a blast had already cleared went off on its way out. It counted as blowing
+    // for good, every other bomb waited for it, and the win never came to its result.
+    const TemporaryFolder folder;
+    std::ofstream(folder / "bombs.json")
+        << R"([{"id": 1340, "e": 1, "T": 32, "m": 30, "s": [2000, 4000, 6000], "bC": 3, "l": "default", "tB": 7, "tI": 1, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "c": "313111333", "lC": {"tcb": 3},
+        "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},
+        "M": "m5,r;b0;b0;b0;b0,eb11;b0,prt;m5;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0,r;b0;b0;cv3;b0;b0;b0;b0;b0|m5,r;m5;b0;b0;b0;b0;b0;b0;b0|b0,r;b0;cv0;b0;b0;b0;b0,prt;b0,prt;cv2|m5,r;b0;b0;b0;b0;H;I;b0;b0|b0,sb1,r;b0;b0;b0;b0;b0;b0;b0;b0|b0,r;H;b0;b0;b0;b0;m5;b0;b0|b0;b0;b0;b0;m5;cv5;b0;b0;b0"}])";
+    const std::string printed = play({"levels", "--file", (folder / "bombs.json").string(), "--seed", "15001"});
+    EXPECT_THAT(printed, HasSubstr("outcome won  moves 2"));
+}
+
 TEST(BotTest, SkipsATutorialStepWhoseSwapTheBoardDoesNotTake) {
     // Level 2 has the striped chip's step, which shows a swap on a board of its own; here that swap matches nothing.
     const TemporaryFolder folder;

@@ -102,7 +102,20 @@ void BallBombMobile::construct(int colorId, std::string_view viewName) {
                   callback(this, &BallBombMobile::onGameInitialized));
 }
 
+void BallBombMobile::holdBlowingCount() {
+    if (!std::exchange(_holdsBlowingCount, true)) {
+        ++_blowingBombsCount;
+    }
+}
+
+void BallBombMobile::releaseBlowingCount() {
+    if (std::exchange(_holdsBlowingCount, false)) {
+        _blowingBombsCount = std::max(0, _blowingBombsCount - 1);
+    }
+}
+
 void BallBombMobile::destroy() {
+    releaseBlowingCount();
     if (destroyed()) {
         return;
     }
@@ -118,6 +131,7 @@ void BallBombMobile::destroy() {
 }
 
 void BallBombMobile::remove() {
+    releaseBlowingCount();
     if (std::exchange(_isLeaving, true)) {
         return;
     }
@@ -131,7 +145,6 @@ void BallBombMobile::remove() {
     } else {
         Callback<>{leave}();
     }
-    _blowingBombsCount = std::max(0, _blowingBombsCount - 1);
 }
 
 // The view
@@ -243,7 +256,7 @@ void BallBombMobile::clearField(BallBombMobile* partner) {
     partner->activate();
     partner->_blowedInCombination = true;
     // Its removal lowers the count again.
-    ++_blowingBombsCount;
+    partner->holdBlowingCount();
     partner->remove();
 }
 
@@ -299,6 +312,10 @@ void BallBombMobile::clearColorTwice(BallMobile* wrapped) {
 // On its own
 
 void BallBombMobile::blow() {
+    // A bomb on its way out has gone off or been cleared already.
+    if (_isLeaving) {
+        return;
+    }
     _waitForBlow = _blowingBombsCount > 0;
     if (_waitForBlow) {
         return;
@@ -341,7 +358,7 @@ void BallBombMobile::startSequence(BombBlast blast, TargetHook hook) {
     _animationPlaying = true;
     _blowedInCombination = true;
     setBlowed(true);
-    ++_blowingBombsCount;
+    holdBlowingCount();
     holdField(true);
     // Its lightning reaches over its neighbours.
     setLayer();

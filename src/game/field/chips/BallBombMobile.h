@@ -65,6 +65,9 @@ private:
     void startTarget(GameChip* target, bool blows, double delay);
     void hitTarget(GameChip* target, bool blows);
     void holdField(bool holds);
+    /// Each bomb counts once among the blowing ones, from its sequence's start to its removal.
+    void holdBlowingCount();
+    void releaseBlowingCount();
 
     void onGameInitialized();
     void retryBlow();
@@ -84,6 +87,7 @@ private:
     bool _holdsField = false;
     bool _isLeaving = false;
     bool _isJumping = false;
+    bool _holdsBlowingCount = false;
 };
 
 } // namespace skyrowan
