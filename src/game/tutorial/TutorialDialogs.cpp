@@ -1,27 +1,20 @@
-// How `TutorialMobile` follows dialogs, focuses the map for its steps, and shows a step again after a turn.
+// How `TutorialMobile` follows dialogs, and shows a step again after a turn of the screen.
 #include "foundation/Log.h"
 #include "game/level/dialogs/ICompleteWindow.h"
 #include "game/level/dialogs/IPlayGameDialog.h"
-#include "game/map/EpisodeView.h"
-#include "game/map/MapStateView.h"
 #include "game/player/LevelHelper.h"
 #include "game/session/GVars.h"
-#include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/tutorial/TutorialAdapter.h"
-#include "game/tutorial/TutorialArrows.h"
-#include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/tutorial/TutorialStepData.h"
 #include "game/ui/dialogs/DialogManager.h"
-#include "game/ui/widgets/Spotlight.h"
 
 namespace skyrowan {
 namespace {
 
 constexpr double HALT_DELAY = 0.1;
 constexpr double LEVEL_START_PASS_DELAY = 1;
-constexpr double MAP_SCROLL_SECONDS = 0.5;
 constexpr auto LEVEL_START_DIALOG = "LevelStartMobile";
 constexpr auto LEVEL_COMPLETE_DIALOG = "LevelCompleteMobile";
 
@@ -56,9 +49,7 @@ void TutorialMobile::onDialogShow(DialogMobile* dialog, const std::string&) {
         playDialog->hideCloseButton();
     }
     if (step->subsequent) {
-        if (_mask) {
-            _mask->update();
-        }
+        _screen.updateMask();
     } else if (isMapStepOnMap(*step)) {
         haltStep();
     } else {
@@ -73,7 +64,7 @@ void TutorialMobile::onDialogHide(DialogMobile* dialog, const std::string&) {
     }
     const bool leadsToGame = adapter().isDialogLeadsToGame(dialog);
     const int level = lastAvailableLevel();
-    if (TutorialStepData* step = getStepForPanel(level); step && !step->waitForTriggers) {
+    if (TutorialStepData* step = _steps.forPanel(level); step && !step->waitForTriggers) {
         const bool canStart = !(step->oneOff && step->shown) && step->is(TutorialStepData::TYPE_PANEL) &&
                               step->dialog && (step->levelId == -1 || step->levelId == level) && !step->subsequent &&
                               !step->skipByMask &&
@@ -90,18 +81,17 @@ void TutorialMobile::onDialogHide(DialogMobile* dialog, const std::string&) {
         finishCurrentStep(true);
         _currentStepId = -1;
     }
-    if (TutorialStepData* running = currentStep(); running && _mask && _mask->objectsCount() == 0) {
-        getStepMask(running, _mask);
+    if (TutorialStepData* running = currentStep()) {
+        _screen.refillEmptyMask(*running);
     }
-    checkWaitingMapStep();
+    _mapSteps.checkWaiting();
     setVisible(true);
     // A step that the dialogs only covered is on screen again.
-    _isActive = currentStep() &&
-                ((_mask && _mask->visible()) || (_hint && _hint->visible()) || (_arrows && _arrows->visible()));
+    _isActive = currentStep() && _screen.isShowing();
 }
 
 void TutorialMobile::onDialogActivate(DialogMobile* dialog, const std::string& name) {
-    TutorialStepData* step = getStepForDialog(lastAvailableLevel(), name);
+    TutorialStepData* step = _steps.forDialog(lastAvailableLevel(), name);
     if (!step || !step->is(TutorialStepData::TYPE_DIALOG) || step->dialog != name) {
         return;
     }
@@ -125,13 +115,9 @@ void TutorialMobile::onDialogDeactivate(DialogMobile*, const std::string& name) 
         stepPassed();
         return;
     }
-    if (_arrows) {
-        _arrows->setVisible(false);
-    }
-    if (_hint) {
-        _hint->setVisible(false);
-    }
-    hideMask();
+    _screen.hideArrowsNow();
+    _screen.hideHint();
+    _screen.hideMask();
     const int stepId = step->id;
     Clock::main().delayCall(callback(this,
                                      [this, stepId] {
@@ -142,59 +128,16 @@ void TutorialMobile::onDialogDeactivate(DialogMobile*, const std::string& name) 
                             LEVEL_START_PASS_DELAY);
 }
 
-void TutorialMobile::focusMapOnStepTarget(TutorialStepData* step, StepHandler onFocused) {
-    const Ref<TutorialStepData> focused = step;
-    auto* mapView = dynamic_cast<MapStateView*>(MobileRoot::instance().getCurrentStateView());
-    EpisodeView* episode = mapView ? mapView->currentEpisodeView() : nullptr;
-    if (!step || !step->mapSelectorId || !episode) {
-        onFocused(step);
-        return;
-    }
-    Ref<Spotlight> darkening;
-    if (step->hasMask()) {
-        showHint(*step);
-        darkening = getStepMask(nullptr);
-        addChildAt(darkening, 0);
-        if (!stage()) {
-            adapter().placeTutorialSpriteAtCorrectLayer(this);
-        }
-    }
-    episode->scrollToSelectorById(*step->mapSelectorId, MAP_SCROLL_SECONDS,
-                                  callback(this, [darkening, focused, onFocused] {
-                                      if (darkening) {
-                                          darkening->removeFromParent(true);
-                                      }
-                                      onFocused(focused);
-                                  }));
-}
-
-void TutorialMobile::checkWaitingMapStep() {
-    if (_waitingMapStepId == -1 || currentStep() || DialogManager::instance().dialogsCount() > 1) {
-        return;
-    }
-    TutorialStepData* step = getStepById(_waitingMapStepId);
-    if (!step) {
-        return;
-    }
-    forgetWaitingMapStep();
-    focusMapOnStepTarget(step, callback(this, &TutorialMobile::runStep));
-}
-
 void TutorialMobile::onOrientationChanged() {
     TutorialStepData* step = currentStep();
     if (!step) {
         return;
     }
-    if (_arrows) {
-        _arrows->remove();
-    }
-    _arrows = nullptr;
-    removeMask();
-    if (_hint) {
-        _hint->setVisible(false);
-    }
+    _screen.dropArrows();
+    _screen.removeMask();
+    _screen.hideHint();
     if (step->mapSelectorId) {
-        focusMapOnStepTarget(step, callback(this, [this](TutorialStepData*) { reRunStep(); }));
+        _mapSteps.focusOnTarget(step, callback(this, [this](TutorialStepData*) { reRunStep(); }));
     } else {
         reRunStep();
     }
@@ -208,12 +151,13 @@ void TutorialMobile::reRunStep() {
     Log::info(fmt::format("TutorialMobile | reRunStep | stepId: {} stepRealm:{}", step->id, step->realm));
     setVisible(true);
     if (step->hasMask()) {
-        buildMask(*step);
+        _screen.buildMask(*step);
+        _input.listenToMask(*step);
     } else {
-        hideMask();
+        _screen.hideMask();
     }
-    showArrows(*step);
-    showHint(*step);
+    _screen.showArrows(*step);
+    _screen.showHint(*step);
     adapter().placeTutorialSpriteAtCorrectLayer(this);
     if (step->hideAllDialogs) {
         DialogManager::instance().hideAllDialogs(true);
@@ -223,8 +167,7 @@ void TutorialMobile::reRunStep() {
             callback(this, [this](TouchEvent&) { stepPassed(); }),
             adapter().getDialogViewElement(*step->dialog, TutorialStepData::pathsOf(step->element).front()));
     }
-    _isActive =
-        _isActive || (_mask && _mask->visible()) || (_hint && _hint->visible()) || (_arrows && _arrows->visible());
+    updateActive();
 }
 
 void TutorialMobile::haltStep() {

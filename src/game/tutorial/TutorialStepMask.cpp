@@ -1,11 +1,11 @@
-// The darkened screen of a step: which objects are cut out or lifted, and the geometric holes.
+#include "game/tutorial/TutorialStepMask.h"
+
 #include "engine/display/Shape.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/layout/LayoutHelper.h"
 #include "game/tutorial/TutorialAdapter.h"
-#include "game/tutorial/TutorialMobile.h"
 #include "game/tutorial/TutorialProperties.h"
 #include "game/tutorial/TutorialStepData.h"
 #include "game/ui/dialogs/DialogManagerConfig.h"
@@ -167,7 +167,7 @@ void StepMaskBuilder::addHole(TutorialStepMaskData& hole) {
 }
 
 void StepMaskBuilder::drawCells() {
-    const TutorialProperties& properties = TutorialMobile::properties();
+    const TutorialProperties& properties = TutorialProperties::instance();
     const int size = static_cast<int>(_cells.size());
     const auto isNoted = [&](int x, int y) { return x >= 0 && y >= 0 && x < size && y < size && _cells[x][y]; };
     for (int x = 0; x < size; ++x) {
@@ -204,17 +204,17 @@ void StepMaskBuilder::drawLayoutHole(const std::string& name) {
     rect.x += root->x();
     rect.y += root->y();
     const auto& field = *FieldConfig::current();
-    const double radius = TutorialMobile::properties().maskCornerRadius * std::min(field.cellSizeX, field.cellSizeY);
+    const double radius = TutorialProperties::instance().maskCornerRadius * std::min(field.cellSizeX, field.cellSizeY);
     drawRoundedRectangle(*_holes, rect, radius);
     root->dispose();
 }
 
 } // namespace
 
-Ref<Spotlight> TutorialMobile::getStepMask(TutorialStepData* step, Spotlight* current) const {
+Ref<Spotlight> TutorialStepMask::build(TutorialStepData* step, Spotlight* current) {
     Ref<Spotlight> overlay = current;
     if (!overlay) {
-        const TutorialProperties& look = properties();
+        const TutorialProperties& look = TutorialProperties::instance();
         const bool ownLook = step && step->maskParams;
         overlay = make<Spotlight>(DisplayManager::stageWidth(), DisplayManager::stageHeight(),
                                   ownLook ? step->maskParams->color : look.maskColor,

@@ -1,0 +1,43 @@
+#include "game/tutorial/TutorialTracking.h"
+
+#include "foundation/Log.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/server/SocialFBMobile.h"
+#include "game/session/GVars.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/tutorial/TutorialStepData.h"
+
+namespace skyrowan {
+
+void TutorialTracking::track(const TutorialStepData& step, bool completed) {
+    const auto& level = GVars::currentLevel();
+    const int levelId = level ? level->id() : -1;
+    const char* what = completed ? "completeTutorial" : "skipTutorial";
+    try {
+        TrackService_1& service = TrackGame::instance().ts1();
+        const std::string stepText = std::to_string(step.id);
+        const std::string levelType = level ? level->levelType() : "";
+        if (completed) {
+            service.completeTutorial(toUint32(levelId), GVars::realm(), levelType, stepText);
+        } else {
+            service.skipTutorial(toUint32(levelId), GVars::realm(), levelType, stepText);
+        }
+    } catch (const std::exception&) {
+        Log::error(fmt::format("Can not track '{}' for step {} on level {}", what, step.id, levelId));
+    }
+}
+
+void TutorialTracking::sendRecord(const TutorialStepData& step) {
+    if (!step.track) {
+        return;
+    }
+    if (step.track->type == TutorialStepTrackData::COMPLETE) {
+        SocialFBMobile::trackTutorialComplete();
+    } else if (step.track->type == TutorialStepTrackData::START_FUNNEL && !step.track->startFunnelStepName.empty()) {
+        const auto& level = GVars::currentLevel();
+        TrackGame::instance().ts1().startFunnel(toUint32(level ? level->id() : -1), step.track->startFunnelStepName);
+    }
+}
+
+} // namespace skyrowan
