@@ -3,6 +3,8 @@
 #include "engine/core/Scope.h"
 #include "game/map/ScrollView.h"
 #include "game/map/episode/EpisodeAvatars.h"
+#include "game/map/episode/EpisodeCamera.h"
+#include "game/map/episode/EpisodeLockers.h"
 #include "game/map/episode/EpisodeRewardBoxes.h"
 
 #include <map>
@@ -12,9 +14,7 @@
 
 namespace skyrowan {
 
-class EpisodeContentLocker;
 class EpisodeData;
-class EpisodeHelpersBlock;
 class IMapSelector;
 class LevelData;
 class LevelView;
@@ -28,12 +28,11 @@ class NodeData;
 class NodeView;
 class RewardBoxView;
 class Sprite3D;
-class UnlockHelpersBlockData;
 
 /// The map of a realm: its episodes stacked with the highest on top. Only a window of them around the player is built,
 /// and the top of that window lies at y 0. The sources are in episode/, one for each section below; the friends'
-/// avatars and the piggy banks are classes of their own, `EpisodeAvatars` and `EpisodeRewardBoxes`, which the map
-/// owns.
+/// avatars, the piggy banks, the clouds and gates and the camera are classes of their own, `EpisodeAvatars`,
+/// `EpisodeRewardBoxes`, `EpisodeLockers` and `EpisodeCamera`, which the map owns.
 class EpisodeView : public ScrollView {
 public:
     using Episodes = std::vector<Ref<EpisodeData>>;
@@ -69,10 +68,12 @@ public:
     double posYDisplacement() const;
     Ref<MapDecorationProperties> getMapDecorationPropertiesByKey(const std::string& name) const;
 
-    // Clouds and gates (Lockers.cpp).
+    // Clouds and gates (EpisodeLockers).
 
-    void openEpisodeContentLocker(int episodeId, Callback<> onOpen = {});
-    void reinitCurrentEpisodeContentLocker(int episodeId);
+    void openEpisodeContentLocker(int episodeId, Callback<> onOpen = {}) {
+        _lockers.open(episodeId, std::move(onOpen));
+    }
+    void reinitCurrentEpisodeContentLocker(int episodeId) { _lockers.reinit(episodeId); }
 
     // Markers (Markers.cpp).
 
@@ -82,12 +83,14 @@ public:
     /// On the stage.
     std::optional<Point> getLevelViewPosition(int levelId) const;
 
-    // The camera (Camera.cpp).
+    // The camera (EpisodeCamera), from the last marker (Markers.cpp).
 
     void scrollToCurrentLevel();
     /// To where the personages last stood in this realm.
     void scrollToCorrectLevel();
-    void scrollToSelectorById(const std::string& id, double seconds = 0.5, Callback<> onComplete = {});
+    void scrollToSelectorById(const std::string& id, double seconds = 0.5, Callback<> onComplete = {}) {
+        _camera.scrollToSelectorById(id, seconds, std::move(onComplete));
+    }
 
     // The friends' avatars (EpisodeAvatars).
 
@@ -165,6 +168,8 @@ protected:
 
 private:
     friend class EpisodeAvatars;
+    friend class EpisodeCamera;
+    friend class EpisodeLockers;
     friend class EpisodeRewardBoxes;
 
     static constexpr int NO_EPISODE = -1;
@@ -179,17 +184,9 @@ private:
     /// Within the window; episode 0 begins at the foot of the map.
     double topOfEpisode(int episodeId) const;
 
-    void initContentLockers();
-    void addContentLocker(const std::string& type, int episodeId, double y, std::string_view layer);
-    void removeContentLockers();
-    int episodeBeingOpened() const;
-    double focusDisplacementFor(int episodeId) const;
-    void initEpisodeHelpersBlocks();
     /// The friends' avatars and the gates that they open are built anew.
     void onFriendsData();
-    void addHelpersBlock(const UnlockHelpersBlockData& gate, int episodeId);
-    void removeHelpersBlocks();
-    void onUnlockLevelsUpdate();
+    void onUnlockLevelsUpdate() { _lockers.updateHelpersBlocks(); }
 
     void initNodesView();
     void addNodeView(NodeData* node, const EpisodeData& episode);
@@ -201,18 +198,6 @@ private:
     void onVisibleEpisodeChanged(int episodeId);
     bool showsHistory(const EpisodeData& episode) const;
     void applyEpisodeHistory(int episodeId);
-
-    bool scrollToPersonage();
-    void scrollToSelector(const IMapSelector* selector, double seconds = 0, Callback<> onUpdate = {});
-    void scrollToPoint(Point focus, double seconds = 0, Callback<> onUpdate = {});
-    void scrollContainerTo(Point target, double seconds, Callback<> onUpdate);
-    void focusOnPersonage();
-    std::optional<Point> personageFocus() const;
-    /// Where the scroll container shows that point of the map in the middle of the screen.
-    Point containerPositionFor(Point focus) const;
-    /// The x that the camera centres for a focus: its own, moved as little as keeps whole on the screen every marker
-    /// on the screen's height about it, or else on the middle half of that height, where they fit side by side.
-    double framedX(Point focus, double halfWidth, double halfHeight) const;
 
     static std::string rememberedSelectorId();
     static void rememberSelectorId(const std::string& id);
@@ -231,16 +216,13 @@ private:
 
     Ref<Sprite3D> _container3D;
     Ref<MapEndDecoration> _mapEndDecoration;
-    std::vector<Ref<EpisodeContentLocker>> _contentLockers;
-    std::vector<Ref<EpisodeHelpersBlock>> _helpersBlocks;
     Ref<MapPersonagesController> _personagesController;
     EpisodeRewardBoxes _rewardBoxes{*this};
     EpisodeAvatars _avatars{*this};
+    EpisodeLockers _lockers{*this};
+    EpisodeCamera _camera{*this};
     Callback<> _onWalkComplete;
     int _openedEpisodeId = NO_EPISODE;
-    /// How far the camera is lifted above what it focuses.
-    double _scrollFocusDisplacement = 0;
-    double _mapLastYPosition = 0;
     bool _isEpisodeLoading = false;
     bool _walksWhenOnStage = false;
     bool _hasLeftScreen = false;

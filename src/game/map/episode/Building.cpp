@@ -81,13 +81,13 @@ void EpisodeView::initView() {
     } else {
         addChild(_mapScrollContainer);
     }
-    initContentLockers();
+    _lockers.buildContentLockers();
     initMapEndDecoration();
     initNodesView();
     initLevelsView();
     _rewardBoxes.build();
     scaleView();
-    initEpisodeHelpersBlocks();
+    _lockers.buildHelpersBlocks();
     initAvatarsView();
     initMapPersonagesController();
 }
@@ -281,10 +281,9 @@ void EpisodeView::deactivate() {
     if (!_mapScrollContainer) {
         return;
     }
-    _mapLastYPosition = _mapScrollContainer->y();
+    _camera.rememberPosition(_mapScrollContainer->y());
     removeListeners();
-    removeContentLockers();
-    removeHelpersBlocks();
+    _lockers.clear();
     _avatars.clear();
     clearMarkers();
     _rewardBoxes.clear();
@@ -330,7 +329,7 @@ void EpisodeView::dispose() {
 void EpisodeView::onFriendsData() {
     _avatars.clear();
     initAvatarsView();
-    initEpisodeHelpersBlocks();
+    _lockers.buildHelpersBlocks();
 }
 
 } // namespace skyrowan

@@ -32,6 +32,7 @@ namespace {
 
 /// Leaves the map's animations time to load.
 constexpr double BONE_BINDING_DELAY = 1;
+constexpr double SCROLL_SECONDS = 1.5;
 
 template <class View, class Predicate>
 View* firstOf(const std::vector<Ref<View>>& views, Predicate matches) {
@@ -40,6 +41,46 @@ View* firstOf(const std::vector<Ref<View>>& views, Predicate matches) {
 }
 
 } // namespace
+
+void EpisodeView::showLastSelector(bool showCurrent, bool isAnimated, bool updateCurrent) {
+    IMapSelector* selector = getLastSelector(showCurrent);
+    if (updateCurrent) {
+        setCurrentNodeView(dynamic_cast<NodeView*>(selector));
+        setCurrentLevelView(dynamic_cast<LevelView*>(selector));
+        if (_currentLevelView) {
+            _currentLevelView->animateSelection();
+        }
+    }
+    bool scrolls = _openedEpisodeId < 0;
+    if (!showCurrent && updateCurrent && selector) {
+        rememberSelectorId(selector->id());
+        placePersonages(selector->id());
+        if (!isAnimated) {
+            scrolls = !_camera.scrollToPersonage();
+        }
+    }
+    if (scrolls) {
+        _camera.scrollToSelector(currentSelector(), isAnimated ? SCROLL_SECONDS : 0);
+    }
+}
+
+void EpisodeView::scrollToCurrentLevel() {
+    if (!_mapScrollContainer) {
+        return;
+    }
+    showLastSelector(true, false, false);
+    _graphicManager->updateQualityBg(true);
+    if (Realms::isRegular()) {
+        _camera.focusOnPersonage();
+    }
+}
+
+void EpisodeView::scrollToCorrectLevel() {
+    const IMapSelector* selector = getSelectorById(rememberedSelectorId());
+    if (selector && !_camera.scrollToPersonage()) {
+        _camera.scrollToSelector(selector);
+    }
+}
 
 void EpisodeView::initNodesView() {
     for (const auto& episode : builtEpisodes(true)) {

@@ -70,7 +70,7 @@ void EpisodeView::initMapPersonagesController() {
     std::string start = rememberedSelectorId();
     if (!start.empty()) {
         const IMapSelector* remembered = getSelectorById(start);
-        scrollToSelector(remembered);
+        _camera.scrollToSelector(remembered);
         movesOn = movesOn && remembered;
         walksAutomatically = isBackFromStory && remembered;
     } else if (const IMapSelector* current = currentSelector() ? currentSelector() : getLastSelector()) {
@@ -90,7 +90,7 @@ void EpisodeView::initMapPersonagesController() {
     }
     _personagesController->setIsNewLevelComplete(movesOn);
     placePersonages(start);
-    scrollToPersonage();
+    _camera.scrollToPersonage();
 
     if (walksAutomatically) {
         const Callback<> walk = callback(this, &EpisodeView::walkAutomatically);
@@ -179,12 +179,12 @@ void EpisodeView::walkTo(const std::string& targetId) {
         return;
     }
     if (seconds <= 0) {
-        _scrollFocusDisplacement = 0;
-    } else if (_scrollFocusDisplacement != 0) {
-        TweenNumber::tween(_scrollFocusDisplacement, 0, seconds,
-                           callback(this, [this](double lift) { _scrollFocusDisplacement = lift; }), {}, "easeInCubic");
+        _camera.setFocusLift(0);
+    } else if (_camera.focusLift() != 0) {
+        TweenNumber::tween(_camera.focusLift(), 0, seconds,
+                           callback(this, [this](double lift) { _camera.setFocusLift(lift); }), {}, "easeInCubic");
     }
-    scrollToSelector(target, std::max(seconds, 0.0), callback(this, &EpisodeView::focusOnPersonage));
+    _camera.scrollToSelector(target, std::max(seconds, 0.0), callback(this, [this] { _camera.focusOnPersonage(); }));
 }
 
 void EpisodeView::finishWalk() {

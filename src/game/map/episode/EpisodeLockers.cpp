@@ -1,3 +1,5 @@
+#include "game/map/episode/EpisodeLockers.h"
+
 #include "game/map/EpisodeData.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/LevelData.h"
@@ -34,27 +36,28 @@ bool areGatesFree() {
 
 } // namespace
 
-void EpisodeView::initContentLockers() {
+void EpisodeLockers::buildContentLockers() {
     removeContentLockers();
     const int opening = episodeBeingOpened();
     if (opening > 0) {
-        _scrollFocusDisplacement = focusDisplacementFor(opening);
+        _map._camera.setFocusLift(focusDisplacementFor(opening));
     }
-    for (const auto& episode : builtEpisodes(false)) {
+    for (const auto& episode : _map.builtEpisodes(false)) {
         const int id = episode->episodeId;
         if (!episode->isOpen || id == opening) {
-            addContentLocker(EpisodeContentLocker::EPISODES_LOCKER, id, topOfEpisode(id - 1),
+            addContentLocker(EpisodeContentLocker::EPISODES_LOCKER, id, _map.topOfEpisode(id - 1),
                              id == opening ? LobbyLayersController::EPISODE_CONTENT_LOCKER_ACTIVE
                                            : LobbyLayersController::EPISODE_CONTENT_LOCKER);
         }
-        if (id != episodeCount() && !areGatesFree()) {
-            addContentLocker(EpisodeContentLocker::BETWEEN_EPISODES, id, topOfEpisode(id) - _config->episodeGap,
+        if (id != _map.episodeCount() && !areGatesFree()) {
+            addContentLocker(EpisodeContentLocker::BETWEEN_EPISODES, id,
+                             _map.topOfEpisode(id) - _map._config->episodeGap,
                              LobbyLayersController::EPISODE_CONTENT_LOCKER);
         }
     }
 }
 
-int EpisodeView::episodeBeingOpened() const {
+int EpisodeLockers::episodeBeingOpened() const {
     std::string realm = GVars::realmBackground();
     if (realm.empty()) {
         realm = AfterLevel::get().ingameRealm();
@@ -65,38 +68,38 @@ int EpisodeView::episodeBeingOpened() const {
             return WinProgress::getEpisodeIdByLevelId(lastWon + 1);
         }
     }
-    return _openedEpisodeId;
+    return _map._openedEpisodeId;
 }
 
-double EpisodeView::focusDisplacementFor(int episodeId) const {
-    const auto& factors = _config->focusDisplacementCoefficients;
-    if (factors.empty() || _episodesData.empty()) {
+double EpisodeLockers::focusDisplacementFor(int episodeId) const {
+    const auto& factors = _map._config->focusDisplacementCoefficients;
+    if (factors.empty() || _map._episodesData.empty()) {
         const int side =
             DisplayManager::isLandscapeOrientation() ? DisplayManager::stageHeight() : DisplayManager::stageWidth();
-        return _config->focusDisplacementBetweenEpisodes * side / _multiresolutionScale;
+        return _map._config->focusDisplacementBetweenEpisodes * side / _map._multiresolutionScale;
     }
-    if (episodeId > episodeCount()) {
+    if (episodeId > _map.episodeCount()) {
         return 0;
     }
-    const double span = topOfEpisode(episodeId - 1) - topOfEpisode(episodeId);
+    const double span = _map.topOfEpisode(episodeId - 1) - _map.topOfEpisode(episodeId);
     return episodeId <= std::ssize(factors) ? span * factors[episodeId - 1] : span;
 }
 
-void EpisodeView::addContentLocker(const std::string& type, int episodeId, double y, std::string_view layer) {
+void EpisodeLockers::addContentLocker(const std::string& type, int episodeId, double y, std::string_view layer) {
     const auto locker = make<EpisodeContentLocker>(type, episodeId);
     locker->setY(y);
-    _lobbyLayersController->addChildAtLayer(locker, layer);
+    _map._lobbyLayersController->addChildAtLayer(locker, layer);
     _contentLockers.push_back(locker);
 }
 
-void EpisodeView::removeContentLockers() {
+void EpisodeLockers::removeContentLockers() {
     for (const auto& locker : std::exchange(_contentLockers, {})) {
-        _lobbyLayersController->removeChild(locker);
+        _map._lobbyLayersController->removeChild(locker);
         locker->dispose();
     }
 }
 
-void EpisodeView::openEpisodeContentLocker(int episodeId, Callback<> onOpen) {
+void EpisodeLockers::open(int episodeId, Callback<> onOpen) {
     const auto locker = std::ranges::find(_contentLockers, episodeId, [](const auto& one) { return one->episodeId(); });
     if (episodeId > 0 && locker != _contentLockers.end()) {
         (*locker)->open(std::move(onOpen));
@@ -105,7 +108,7 @@ void EpisodeView::openEpisodeContentLocker(int episodeId, Callback<> onOpen) {
     }
 }
 
-void EpisodeView::reinitCurrentEpisodeContentLocker(int episodeId) {
+void EpisodeLockers::reinit(int episodeId) {
     for (const auto& locker : _contentLockers) {
         if (episodeId > 0 && locker->episodeId() == episodeId) {
             locker->reinit();
@@ -113,7 +116,7 @@ void EpisodeView::reinitCurrentEpisodeContentLocker(int episodeId) {
     }
 }
 
-void EpisodeView::initEpisodeHelpersBlocks() {
+void EpisodeLockers::buildHelpersBlocks() {
     removeHelpersBlocks();
     if (DebugSwitches::isIntegrationMode()) {
         UnlockLevelsController::update();
@@ -122,7 +125,7 @@ void EpisodeView::initEpisodeHelpersBlocks() {
     if (gates.empty()) {
         return;
     }
-    for (const auto& episode : builtEpisodes(true)) {
+    for (const auto& episode : _map.builtEpisodes(true)) {
         for (const auto& gate : gates) {
             const auto isAtGate = [&](const auto& level) { return level->id == gate->levelId; };
             if (gate->enabled && std::ranges::any_of(episode->levelsData, isAtGate)) {
@@ -135,46 +138,51 @@ void EpisodeView::initEpisodeHelpersBlocks() {
     }
 }
 
-void EpisodeView::addHelpersBlock(const UnlockHelpersBlockData& gate, int episodeId) {
+void EpisodeLockers::addHelpersBlock(const UnlockHelpersBlockData& gate, int episodeId) {
     const auto description = LayoutHelper::getBlockDescription(LayoutHelper::EPISODE_HELPERS_BLOCK);
     if (!description) {
         return;
     }
     const auto block = make<EpisodeHelpersBlock>(episodeId, gate.levelId,
                                                  WinProgress::getLastWinLevelId(GVars::realm()), gate.isActive);
-    const LevelView* marker = getLevelView(gate.levelId);
+    const LevelView* marker = _map.getLevelView(gate.levelId);
     const auto frame = LayoutHelper::createScreenRelativeBlock(description);
     frame->addElement(block, true);
     frame->alignElement(Align::LEFT, Align::TOP);
-    frame->setScale(_config->scaleEpisodeLocker * (marker ? marker->scaleX() : 1) / scaleX());
+    frame->setScale(_map._config->scaleEpisodeLocker * (marker ? marker->scaleX() : 1) / _map.scaleX());
     frame->setX(gate.x);
-    frame->setY(gate.y + topOfEpisode(episodeId) - _config->episodeGap);
-    _lobbyLayersController->addChildAtLayer(frame, LobbyLayersController::HELPERS_BLOCK);
+    frame->setY(gate.y + _map.topOfEpisode(episodeId) - _map._config->episodeGap);
+    _map._lobbyLayersController->addChildAtLayer(frame, LobbyLayersController::HELPERS_BLOCK);
     block->activate();
     _helpersBlocks.push_back(block);
 
-    const bool isNextOpen = episodeId < episodeCount() && _episodesData[episodeId]->isOpen;
+    const bool isNextOpen = episodeId < _map.episodeCount() && _map._episodesData[episodeId]->isOpen;
     if (isNextOpen && gate.levelId <= WinProgress::getLastWinLevelId(Realms::REGULAR)) {
         block->openAnimation();
     }
 }
 
-void EpisodeView::removeHelpersBlocks() {
+void EpisodeLockers::removeHelpersBlocks() {
     for (const auto& block : std::exchange(_helpersBlocks, {})) {
         block->deactivate();
         if (const Ref<DisplayObject> frame = block->parent()) {
-            _lobbyLayersController->removeChild(frame);
+            _map._lobbyLayersController->removeChild(frame);
             frame->dispose();
         }
     }
 }
 
-void EpisodeView::onUnlockLevelsUpdate() {
+void EpisodeLockers::updateHelpersBlocks() {
     for (const auto& block : _helpersBlocks) {
         if (block->isCurrent()) {
             block->update();
         }
     }
+}
+
+void EpisodeLockers::clear() {
+    removeContentLockers();
+    removeHelpersBlocks();
 }
 
 } // namespace skyrowan

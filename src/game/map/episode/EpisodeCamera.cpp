@@ -1,3 +1,5 @@
+#include "game/map/episode/EpisodeCamera.h"
+
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
 #include "game/map/EpisodeView.h"
@@ -17,7 +19,6 @@ namespace skyrowan {
 
 namespace {
 
-constexpr double SCROLL_SECONDS = 1.5;
 /// Half a marker's width with the room that the map's tilt takes from the screen's sides, in the map's units.
 constexpr double MARKER_HALF_WIDTH = 70;
 /// Half a marker's width with little room beside it, for a screen too narrow for the markers about her otherwise.
@@ -33,68 +34,29 @@ struct Framing {
 
 } // namespace
 
-void EpisodeView::showLastSelector(bool showCurrent, bool isAnimated, bool updateCurrent) {
-    IMapSelector* selector = getLastSelector(showCurrent);
-    if (updateCurrent) {
-        setCurrentNodeView(dynamic_cast<NodeView*>(selector));
-        setCurrentLevelView(dynamic_cast<LevelView*>(selector));
-        if (_currentLevelView) {
-            _currentLevelView->animateSelection();
-        }
-    }
-    bool scrolls = _openedEpisodeId < 0;
-    if (!showCurrent && updateCurrent && selector) {
-        rememberSelectorId(selector->id());
-        placePersonages(selector->id());
-        if (!isAnimated) {
-            scrolls = !scrollToPersonage();
-        }
-    }
-    if (scrolls) {
-        scrollToSelector(currentSelector(), isAnimated ? SCROLL_SECONDS : 0);
-    }
-}
-
-void EpisodeView::scrollToCurrentLevel() {
-    if (!_mapScrollContainer) {
-        return;
-    }
-    showLastSelector(true, false, false);
-    _graphicManager->updateQualityBg(true);
-    if (Realms::isRegular()) {
-        focusOnPersonage();
-    }
-}
-
-void EpisodeView::scrollToCorrectLevel() {
-    const IMapSelector* selector = getSelectorById(rememberedSelectorId());
-    if (selector && !scrollToPersonage()) {
-        scrollToSelector(selector);
-    }
-}
-
-void EpisodeView::scrollToSelectorById(const std::string& id, double seconds, Callback<> onComplete) {
-    const IMapSelector* selector = getSelectorById(id, false);
+void EpisodeCamera::scrollToSelectorById(const std::string& id, double seconds, Callback<> onComplete) {
+    const IMapSelector* selector = _map.getSelectorById(id, false);
     scrollToSelector(selector, seconds);
     if (selector && seconds > 0 && onComplete) {
-        _whileShown.hold(Clock::main().delayCall(std::move(onComplete), seconds));
+        _map._whileShown.hold(Clock::main().delayCall(std::move(onComplete), seconds));
     } else {
         onComplete();
     }
 }
 
-void EpisodeView::scrollToSelector(const IMapSelector* selector, double seconds, Callback<> onUpdate) {
+void EpisodeCamera::scrollToSelector(const IMapSelector* selector, double seconds, Callback<> onUpdate) {
     if (selector) {
         scrollToPoint(selector->selectorPosition(), seconds, std::move(onUpdate));
     } else if (seconds > 0 && onUpdate) {
         // Without a marker a followed scroll goes to the middle of the world's width, at the top of the window.
-        const double middle = (DisplayManager::stageWidth() - worldBounds().width) * 0.5;
-        scrollContainerTo({middle, _scrollFocusDisplacement}, seconds, std::move(onUpdate));
+        const double middle = (DisplayManager::stageWidth() - _map.worldBounds().width) * 0.5;
+        scrollContainerTo({middle, _focusLift}, seconds, std::move(onUpdate));
     }
 }
 
-std::optional<Point> EpisodeView::personageFocus() const {
-    const MapPersonage* personage = _personagesController ? _personagesController->mainPersonageView() : nullptr;
+std::optional<Point> EpisodeCamera::personageFocus() const {
+    const MapPersonagesController* personages = _map.personagesController();
+    const MapPersonage* personage = personages ? personages->mainPersonageView() : nullptr;
     if (!personage || (personage->x() == 0 && personage->y() == 0)) {
         return std::nullopt;
     }
@@ -102,7 +64,7 @@ std::optional<Point> EpisodeView::personageFocus() const {
     return Point{personage->x() + aside.x, personage->y() + aside.y};
 }
 
-bool EpisodeView::scrollToPersonage() {
+bool EpisodeCamera::scrollToPersonage() {
     const auto focus = personageFocus();
     if (focus) {
         scrollToPoint(*focus);
@@ -110,24 +72,24 @@ bool EpisodeView::scrollToPersonage() {
     return focus.has_value();
 }
 
-void EpisodeView::focusOnPersonage() {
+void EpisodeCamera::focusOnPersonage() {
     if (const auto focus = personageFocus()) {
         const Point position = containerPositionFor(*focus);
-        _mapScrollContainer->setX(position.x);
-        _mapScrollContainer->setY(position.y);
+        _map._mapScrollContainer->setX(position.x);
+        _map._mapScrollContainer->setY(position.y);
     }
-    checkBounds();
+    _map.checkBounds();
 }
 
-Point EpisodeView::containerPositionFor(Point focus) const {
+Point EpisodeCamera::containerPositionFor(Point focus) const {
     const int halfVisibleHeight =
-        (DisplayManager::stageHeight() >> 1) + (static_cast<int>(_correctionHeightValue) >> 1);
-    const double halfWidth = DisplayManager::stageWidth() * 0.5 / _multiresolutionScale;
-    return {halfWidth - framedX({focus.x, focus.y - _scrollFocusDisplacement}, halfWidth, halfVisibleHeight),
-            halfVisibleHeight + _scrollFocusDisplacement - focus.y};
+        (DisplayManager::stageHeight() >> 1) + (static_cast<int>(_map._correctionHeightValue) >> 1);
+    const double halfWidth = DisplayManager::stageWidth() * 0.5 / _map._multiresolutionScale;
+    return {halfWidth - framedX({focus.x, focus.y - _focusLift}, halfWidth, halfVisibleHeight),
+            halfVisibleHeight + _focusLift - focus.y};
 }
 
-double EpisodeView::framedX(Point focus, double halfWidth, double halfHeight) const {
+double EpisodeCamera::framedX(Point focus, double halfWidth, double halfHeight) const {
     // First the markers about her with her, then those markers alone, since she stands beside the current one and
     // so stays in sight, then fewer markers with her; a tall, narrow screen then takes the nearer markers alone with
     // less room beside each.
@@ -138,7 +100,7 @@ double EpisodeView::framedX(Point focus, double halfWidth, double halfHeight) co
     for (const auto& [reachShare, withFocus, markerHalfWidth] : FRAMINGS) {
         double left = withFocus ? focus.x : INFINITY;
         double right = withFocus ? focus.x : -INFINITY;
-        for (const auto& level : _levelViews) {
+        for (const auto& level : _map._levelViews) {
             if (const Point marker = level->selectorPosition();
                 std::abs(marker.y - focus.y) < halfHeight * reachShare) {
                 left = std::min(left, marker.x - markerHalfWidth);
@@ -152,25 +114,28 @@ double EpisodeView::framedX(Point focus, double halfWidth, double halfHeight) co
     return focus.x;
 }
 
-void EpisodeView::scrollToPoint(Point focus, double seconds, Callback<> onUpdate) {
+void EpisodeCamera::scrollToPoint(Point focus, double seconds, Callback<> onUpdate) {
     scrollContainerTo(containerPositionFor(focus), seconds, std::move(onUpdate));
 }
 
-void EpisodeView::scrollContainerTo(Point target, double seconds, Callback<> onUpdate) {
-    if (DebugSwitches::isIntegrationMode() && _mapLastYPosition != 0) {
-        target.y = _mapLastYPosition;
+void EpisodeCamera::scrollContainerTo(Point target, double seconds, Callback<> onUpdate) {
+    if (DebugSwitches::isIntegrationMode() && _lastY != 0) {
+        target.y = _lastY;
     }
     if (seconds > 0) {
         if (!onUpdate) {
-            onUpdate = callback(this, [this] { checkBounds(); });
+            onUpdate = callback(&_map, [this] { _map.checkBounds(); });
         }
-        Clock::main().tween(_mapScrollContainer, seconds).moveTo(target.x, target.y).setOnUpdate(std::move(onUpdate));
+        Clock::main()
+            .tween(_map._mapScrollContainer, seconds)
+            .moveTo(target.x, target.y)
+            .setOnUpdate(std::move(onUpdate));
     } else {
-        _mapScrollContainer->setX(target.x);
-        _mapScrollContainer->setY(target.y);
+        _map._mapScrollContainer->setX(target.x);
+        _map._mapScrollContainer->setY(target.y);
     }
-    checkBounds();
-    updateContainerViewport();
+    _map.checkBounds();
+    _map.updateContainerViewport();
 }
 
 } // namespace skyrowan
