@@ -6,8 +6,8 @@
 #include "game/map/episode/EpisodeCamera.h"
 #include "game/map/episode/EpisodeLockers.h"
 #include "game/map/episode/EpisodeRewardBoxes.h"
+#include "game/map/episode/EpisodeWalk.h"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,8 +31,8 @@ class Sprite3D;
 
 /// The map of a realm: its episodes stacked with the highest on top. Only a window of them around the player is built,
 /// and the top of that window lies at y 0. The sources are in episode/, one for each section below; the friends'
-/// avatars, the piggy banks, the clouds and gates and the camera are classes of their own, `EpisodeAvatars`,
-/// `EpisodeRewardBoxes`, `EpisodeLockers` and `EpisodeCamera`, which the map owns.
+/// avatars, the piggy banks, the clouds and gates, the camera and the personages' walk are classes of their own,
+/// `EpisodeAvatars`, `EpisodeRewardBoxes`, `EpisodeLockers`, `EpisodeCamera` and `EpisodeWalk`, which the map owns.
 class EpisodeView : public ScrollView {
 public:
     using Episodes = std::vector<Ref<EpisodeData>>;
@@ -108,13 +108,15 @@ public:
     void showRewardAnimation() { _rewardBoxes.showRewardAnimation(); }
     const std::vector<Ref<RewardBoxView>>& rewardBoxViews() const { return _rewardBoxes.views(); }
 
-    // The walk after a won level (Walk.cpp).
+    // The walk after a won level (EpisodeWalk).
 
     /// Asks the next map that is activated to walk the player on.
     static void setForceMoveAvatar(bool force) { _forceMoveAvatar = force; }
     static bool forceMoveAvatar() { return _forceMoveAvatar; }
-    void movePlayerAvatar(Callback<> onComplete = {}, bool isAnimate = true);
-    MapPersonagesController* personagesController() const { return _personagesController; }
+    void movePlayerAvatar(Callback<> onComplete = {}, bool isAnimate = true) {
+        _walk.movePlayerAvatar(std::move(onComplete), isAnimate);
+    }
+    MapPersonagesController* personagesController() const { return _walk.personages(); }
 
 protected:
     void initConfig() override;
@@ -171,6 +173,7 @@ private:
     friend class EpisodeCamera;
     friend class EpisodeLockers;
     friend class EpisodeRewardBoxes;
+    friend class EpisodeWalk;
 
     static constexpr int NO_EPISODE = -1;
 
@@ -199,29 +202,19 @@ private:
     bool showsHistory(const EpisodeData& episode) const;
     void applyEpisodeHistory(int episodeId);
 
-    static std::string rememberedSelectorId();
-    static void rememberSelectorId(const std::string& id);
     std::string previousSelectorIdByState() const;
-    void initMapPersonagesController();
-    void placePersonages(const std::string& pointId);
-    void walkAutomatically();
-    void movePersonages(bool isAnimate);
-    void walkTo(const std::string& targetId);
-    void finishWalk();
-    void onMapPersonageTouch(const TouchEvent& event);
+    /// The receiver of the walk that a finished story starts.
+    void walkAutomatically() { _walk.walkAutomatically(); }
 
     static inline bool _forceMoveAvatar = false;
-    /// By realm, the marker at which the personages last stood.
-    static inline std::map<std::string, std::string> _selectorsMap;
 
     Ref<Sprite3D> _container3D;
     Ref<MapEndDecoration> _mapEndDecoration;
-    Ref<MapPersonagesController> _personagesController;
     EpisodeRewardBoxes _rewardBoxes{*this};
     EpisodeAvatars _avatars{*this};
     EpisodeLockers _lockers{*this};
     EpisodeCamera _camera{*this};
-    Callback<> _onWalkComplete;
+    EpisodeWalk _walk{*this};
     int _openedEpisodeId = NO_EPISODE;
     bool _isEpisodeLoading = false;
     bool _walksWhenOnStage = false;

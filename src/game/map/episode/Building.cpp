@@ -89,7 +89,7 @@ void EpisodeView::initView() {
     scaleView();
     _lockers.buildHelpersBlocks();
     initAvatarsView();
-    initMapPersonagesController();
+    _walk.build();
 }
 
 void EpisodeView::initEpisodesYPositions(double bearingHeight) {
@@ -270,9 +270,7 @@ void EpisodeView::onEnterFrameUpdate() {
     if (isScrolling() || MapPersonagesController::isMoving()) {
         _graphicManager->updateQualityBg(false);
         _graphicManager->updateMapAnimationBounds();
-        if (_personagesController) {
-            _personagesController->updatePersonages();
-        }
+        _walk.update();
         _avatars.updateBounds();
     }
 }
@@ -287,9 +285,7 @@ void EpisodeView::deactivate() {
     _avatars.clear();
     clearMarkers();
     _rewardBoxes.clear();
-    if (const auto personages = std::exchange(_personagesController, nullptr)) {
-        personages->destroy();
-    }
+    _walk.clear();
     _graphicManager->clear(true);
     if (const auto mapEnd = std::exchange(_mapEndDecoration, nullptr)) {
         mapEnd->destroy();
@@ -317,8 +313,7 @@ void EpisodeView::disposeGraphicsManagerResouces() {
 void EpisodeView::dispose() {
     _hasLeftScreen = true;
     _whileShown.cancel();
-    MapPersonagesController::cancelWalks();
-    _onWalkComplete = nullptr;
+    _walk.stop();
     _lockTouchHandler = nullptr;
     deactivate();
     disposeGraphicsManagerResouces();

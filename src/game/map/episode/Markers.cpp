@@ -53,8 +53,8 @@ void EpisodeView::showLastSelector(bool showCurrent, bool isAnimated, bool updat
     }
     bool scrolls = _openedEpisodeId < 0;
     if (!showCurrent && updateCurrent && selector) {
-        rememberSelectorId(selector->id());
-        placePersonages(selector->id());
+        EpisodeWalk::rememberSelectorId(selector->id());
+        _walk.placePersonages(selector->id());
         if (!isAnimated) {
             scrolls = !_camera.scrollToPersonage();
         }
@@ -76,7 +76,7 @@ void EpisodeView::scrollToCurrentLevel() {
 }
 
 void EpisodeView::scrollToCorrectLevel() {
-    const IMapSelector* selector = getSelectorById(rememberedSelectorId());
+    const IMapSelector* selector = getSelectorById(EpisodeWalk::rememberedSelectorId());
     if (selector && !_camera.scrollToPersonage()) {
         _camera.scrollToSelector(selector);
     }
@@ -103,7 +103,8 @@ void EpisodeView::addNodeView(NodeData* node, const EpisodeData& episode) {
         // The highest episode's wins.
         node->isCurrentNode = !_currentNodeView;
         state = node->isCurrentNode ? NodeState::Current : NodeState::New;
-    } else if (!NodeStates::isOptional(*node) && state == NodeState::Passed && node->id == rememberedSelectorId()) {
+    } else if (!NodeStates::isOptional(*node) && state == NodeState::Passed &&
+               node->id == EpisodeWalk::rememberedSelectorId()) {
         state = WinProgress::isNewLevelComplete() && node->isLastNode ? NodeState::Current : NodeState::Previous;
     }
     Ref<NodeView> nodeView;
@@ -269,7 +270,7 @@ IMapSelector* EpisodeView::getLastSelector(bool showCurrent) const {
 std::string EpisodeView::previousSelectorIdByState() const {
     const NodeView* left =
         firstOf(_nodeViews, [](const NodeView& view) { return view.state() == NodeState::Previous; });
-    return left ? left->id() : rememberedSelectorId();
+    return left ? left->id() : EpisodeWalk::rememberedSelectorId();
 }
 
 void EpisodeView::onVisibleEpisodeChanged(int episodeId) {

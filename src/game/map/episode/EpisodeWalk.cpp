@@ -1,3 +1,5 @@
+#include "game/map/episode/EpisodeWalk.h"
+
 #include "engine/display/input/TouchEvent.h"
 #include "engine/time/Clock.h"
 #include "foundation/easing/TweenNumber.h"
@@ -52,31 +54,32 @@ bool hasFinishedMainMap() {
 
 } // namespace
 
-std::string EpisodeView::rememberedSelectorId() {
+std::string EpisodeWalk::rememberedSelectorId() {
     return _selectorsMap[GVars::realm()];
 }
 
-void EpisodeView::rememberSelectorId(const std::string& id) {
+void EpisodeWalk::rememberSelectorId(const std::string& id) {
     _selectorsMap[GVars::realm()] = id;
 }
 
-void EpisodeView::initMapPersonagesController() {
-    _personagesController = make<MapPersonagesController>(
-        _lobbyLayersController, callback(this, &EpisodeView::onMapPersonageTouch), _graphicManager->allowedEpisodes());
+void EpisodeWalk::build() {
+    _personages = make<MapPersonagesController>(
+        _map._lobbyLayersController, callback(&_map, [this](const TouchEvent& event) { onPersonageTouch(event); }),
+        _map._graphicManager->allowedEpisodes());
 
     const bool isBackFromStory = isBackFromFinishedStory();
     bool movesOn = hasJustWonNewLevel() || isBackFromStory;
     bool walksAutomatically = false;
     std::string start = rememberedSelectorId();
     if (!start.empty()) {
-        const IMapSelector* remembered = getSelectorById(start);
-        _camera.scrollToSelector(remembered);
+        const IMapSelector* remembered = _map.getSelectorById(start);
+        _map._camera.scrollToSelector(remembered);
         movesOn = movesOn && remembered;
         walksAutomatically = isBackFromStory && remembered;
-    } else if (const IMapSelector* current = currentSelector() ? currentSelector() : getLastSelector()) {
+    } else if (const IMapSelector* current = _map.currentSelector() ? _map.currentSelector() : _map.getLastSelector()) {
         // The first sight of this map: after a win the personages come from the marker before.
         const std::string before = std::to_string(Value(current->id()).toInt() - 1);
-        movesOn = walksAutomatically = movesOn && getSelectorById(before);
+        movesOn = walksAutomatically = movesOn && _map.getSelectorById(before);
         start = movesOn ? before : current->id();
         rememberSelectorId(start);
     } else {
@@ -85,63 +88,64 @@ void EpisodeView::initMapPersonagesController() {
     }
 
     const int lastWon = WinProgress::getLastWinLevelId(GVars::realm());
-    if (const NodeView* node = getNodeViewByLevel(lastWon); node && !walksAutomatically) {
+    if (const NodeView* node = _map.getNodeViewByLevel(lastWon); node && !walksAutomatically) {
         movesOn = movesOn && node->data()->levels.back() == lastWon;
     }
-    _personagesController->setIsNewLevelComplete(movesOn);
+    _personages->setIsNewLevelComplete(movesOn);
     placePersonages(start);
-    _camera.scrollToPersonage();
+    _map._camera.scrollToPersonage();
 
     if (walksAutomatically) {
-        const Callback<> walk = callback(this, &EpisodeView::walkAutomatically);
+        const Callback<> walk = callback(&_map, &EpisodeView::walkAutomatically);
         Clock::main().removeDelayedCalls(walk);
-        _whileShown.hold(Clock::main().delayCall(walk, AUTOMATIC_WALK_DELAY));
+        _map._whileShown.hold(Clock::main().delayCall(walk, AUTOMATIC_WALK_DELAY));
     }
 }
 
-void EpisodeView::placePersonages(const std::string& pointId) {
-    if (_personagesController) {
-        _personagesController->setCurrentPointId(pointId);
-        _personagesController->initPersonages(GVars::realm(), {0, 1, 2, 3, 4, 5, 6, 7});
+void EpisodeWalk::placePersonages(const std::string& pointId) {
+    if (_personages) {
+        _personages->setCurrentPointId(pointId);
+        _personages->initPersonages(GVars::realm(), {0, 1, 2, 3, 4, 5, 6, 7});
     }
 }
 
-void EpisodeView::walkAutomatically() {
+void EpisodeWalk::walkAutomatically() {
     if (!DialogManager::instance().getDialogByClass<NodeDialogCombined>()) {
-        movePlayerAvatar(callback([] { AfterLevel::get().showLevelStartDialog(); }));
+        movePlayerAvatar(callback([] { AfterLevel::get().showLevelStartDialog(); }), true);
     }
 }
 
-void EpisodeView::movePlayerAvatar(Callback<> onComplete, bool isAnimate) {
+void EpisodeWalk::movePlayerAvatar(Callback<> onComplete, bool isAnimate) {
     if (onComplete) {
         _onWalkComplete = std::move(onComplete);
     }
-    if (_currentLevelView) {
-        _currentLevelView->setDisableState();
+    if (_map._currentLevelView) {
+        _map._currentLevelView->setDisableState();
     }
     if (isAnimate) {
-        openEpisodeContentLocker(_openedEpisodeId, callback(this, [this] { movePersonages(true); }));
+        _map.openEpisodeContentLocker(_map._openedEpisodeId, callback(&_map, [this] { movePersonages(true); }));
     } else {
         movePersonages(false);
     }
 }
 
-void EpisodeView::movePersonages(bool isAnimate) {
-    if (!_personagesController) {
+void EpisodeWalk::movePersonages(bool isAnimate) {
+    if (!_personages) {
         finishWalk();
         return;
     }
     std::string previous = rememberedSelectorId();
-    const IMapSelector* target = !isAnimate && _openedEpisodeId > 0 ? getSelectorById(previous) : currentSelector();
+    const IMapSelector* target =
+        !isAnimate && _map._openedEpisodeId > 0 ? _map.getSelectorById(previous) : _map.currentSelector();
     if (!target) {
-        target = getLastSelector();
+        target = _map.getLastSelector();
     }
     const std::string targetId = target ? target->id() : FIRST_POINT;
     if (target) {
         rememberSelectorId(targetId);
     }
     if (isAnimate && (previous == targetId || previous.empty())) {
-        previous = previousSelectorIdByState();
+        previous = _map.previousSelectorIdByState();
     }
     if (previous.empty()) {
         previous = targetId;
@@ -149,57 +153,58 @@ void EpisodeView::movePersonages(bool isAnimate) {
 
     const bool walks = isAnimate && (previous != targetId || hasFinishedMainMap());
     placePersonages(walks ? previous : targetId);
-    if (isAnimate || _openedEpisodeId < 0) {
-        _personagesController->setIsNewLevelComplete(false);
+    if (isAnimate || _map._openedEpisodeId < 0) {
+        _personages->setIsNewLevelComplete(false);
     }
     if (!walks) {
         finishWalk();
-    } else if (auto* node = dynamic_cast<NodeView*>(getSelectorById(previous))) {
-        node->playPassedAnimation(callback(this, [this, targetId] { walkTo(targetId); }));
+    } else if (auto* node = dynamic_cast<NodeView*>(_map.getSelectorById(previous))) {
+        node->playPassedAnimation(callback(&_map, [this, targetId] { walkTo(targetId); }));
     } else {
         walkTo(targetId);
     }
 }
 
-void EpisodeView::walkTo(const std::string& targetId) {
-    if (!_personagesController) {
+void EpisodeWalk::walkTo(const std::string& targetId) {
+    if (!_personages) {
         return;
     }
-    if (_personagesController->currentPointId() == targetId) {
+    if (_personages->currentPointId() == targetId) {
         // The end of the map: there is no next level to offer.
-        if (_currentLevelView) {
-            _currentLevelView->setEnableState();
+        if (_map._currentLevelView) {
+            _map._currentLevelView->setEnableState();
         }
         return;
     }
     const double seconds =
-        _personagesController->moveToPoint(targetId, callback(this, &EpisodeView::finishWalk)) - CAMERA_LEAD_SECONDS;
-    const IMapSelector* target = getSelectorById(targetId);
+        _personages->moveToPoint(targetId, callback(&_map, [this] { finishWalk(); })) - CAMERA_LEAD_SECONDS;
+    const IMapSelector* target = _map.getSelectorById(targetId);
     if (!target) {
         return;
     }
+    EpisodeCamera& camera = _map._camera;
     if (seconds <= 0) {
-        _camera.setFocusLift(0);
-    } else if (_camera.focusLift() != 0) {
-        TweenNumber::tween(_camera.focusLift(), 0, seconds,
-                           callback(this, [this](double lift) { _camera.setFocusLift(lift); }), {}, "easeInCubic");
+        camera.setFocusLift(0);
+    } else if (camera.focusLift() != 0) {
+        TweenNumber::tween(camera.focusLift(), 0, seconds,
+                           callback(&_map, [&camera](double lift) { camera.setFocusLift(lift); }), {}, "easeInCubic");
     }
-    _camera.scrollToSelector(target, std::max(seconds, 0.0), callback(this, [this] { _camera.focusOnPersonage(); }));
+    camera.scrollToSelector(target, std::max(seconds, 0.0), callback(&_map, [&camera] { camera.focusOnPersonage(); }));
 }
 
-void EpisodeView::finishWalk() {
-    if (_hasLeftScreen) {
+void EpisodeWalk::finishWalk() {
+    if (_map._hasLeftScreen) {
         return;
     }
-    if (_personagesController) {
-        placePersonages(_personagesController->currentPointId());
+    if (_personages) {
+        placePersonages(_personages->currentPointId());
     }
     const bool hasNoHistory = !Main::userModel()->history() && GVars::currentLevel();
-    LevelView* levelView =
-        getLevelView(hasNoHistory ? GVars::currentLevel()->id() : LevelHelper::getLastAvailableLevelId(GVars::realm()));
-    const Callback<> complete = callback(this, [this] { _onWalkComplete.callOnce(); });
+    LevelView* levelView = _map.getLevelView(hasNoHistory ? GVars::currentLevel()->id()
+                                                          : LevelHelper::getLastAvailableLevelId(GVars::realm()));
+    const Callback<> complete = callback(&_map, [this] { _onWalkComplete.callOnce(); });
     if (levelView) {
-        setCurrentLevelView(levelView);
+        _map.setCurrentLevelView(levelView);
         levelView->setEnableState();
         levelView->animateSelection(complete);
     } else {
@@ -207,12 +212,29 @@ void EpisodeView::finishWalk() {
     }
 }
 
-void EpisodeView::onMapPersonageTouch(const TouchEvent& event) {
-    IMapSelector* marker = _personagesController ? getSelectorById(_personagesController->currentPointId()) : nullptr;
+void EpisodeWalk::onPersonageTouch(const TouchEvent& event) {
+    IMapSelector* marker = _personages ? _map.getSelectorById(_personages->currentPointId()) : nullptr;
     if (DisplayObject* view = marker ? marker->selectorView() : nullptr) {
         if (auto tap = TouchUtils::generateTouchEvent(view, &event)) {
             view->dispatchEvent(*tap);
         }
+    }
+}
+
+void EpisodeWalk::clear() {
+    if (const auto personages = std::exchange(_personages, nullptr)) {
+        personages->destroy();
+    }
+}
+
+void EpisodeWalk::stop() {
+    MapPersonagesController::cancelWalks();
+    _onWalkComplete = nullptr;
+}
+
+void EpisodeWalk::update() {
+    if (_personages) {
+        _personages->updatePersonages();
     }
 }
 
