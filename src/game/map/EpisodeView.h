@@ -4,7 +4,9 @@
 #include "game/map/ScrollView.h"
 #include "game/map/episode/EpisodeAvatars.h"
 #include "game/map/episode/EpisodeCamera.h"
+#include "game/map/episode/EpisodeHistory.h"
 #include "game/map/episode/EpisodeLockers.h"
+#include "game/map/episode/EpisodeMarkers.h"
 #include "game/map/episode/EpisodeRewardBoxes.h"
 #include "game/map/episode/EpisodeWalk.h"
 
@@ -75,11 +77,13 @@ public:
     }
     void reinitCurrentEpisodeContentLocker(int episodeId) { _lockers.reinit(episodeId); }
 
-    // Markers (Markers.cpp).
+    // Markers (EpisodeMarkers, and their choice in Markers.cpp).
 
     /// Nodes come before levels.
-    IMapSelector* getSelectorById(const std::string& id, bool ignoreOptional = true) const;
-    LevelView* getLevelView(int levelId) const;
+    IMapSelector* getSelectorById(const std::string& id, bool ignoreOptional = true) const {
+        return _markers.selectorById(id, ignoreOptional);
+    }
+    LevelView* getLevelView(int levelId) const { return _markers.levelView(levelId); }
     /// On the stage.
     std::optional<Point> getLevelViewPosition(int levelId) const;
 
@@ -153,8 +157,8 @@ protected:
 
     void showLastSelector(bool showCurrent = true, bool isAnimated = false, bool updateCurrent = true);
     IMapSelector* getLastSelector(bool showCurrent = true) const;
-    void setCurrentLevelView(LevelView* levelView);
-    void setCurrentNodeView(NodeView* nodeView);
+    void setCurrentLevelView(LevelView* levelView) { _markers.setCurrentLevelView(levelView); }
+    void setCurrentNodeView(NodeView* nodeView) { _markers.setCurrentNodeView(nodeView); }
 
     Episodes _episodesData;
     LevelHandler _selectLevelHandler;
@@ -162,16 +166,13 @@ protected:
     Callback<bool> _lockTouchHandler;
     Ref<MapGraphicManager> _graphicManager;
     Ref<LobbyLayersController> _lobbyLayersController;
-    /// From the highest level down.
-    std::vector<Ref<LevelView>> _levelViews;
-    std::vector<Ref<NodeView>> _nodeViews;
-    Ref<LevelView> _currentLevelView;
-    Ref<NodeView> _currentNodeView;
 
 private:
     friend class EpisodeAvatars;
     friend class EpisodeCamera;
+    friend class EpisodeHistory;
     friend class EpisodeLockers;
+    friend class EpisodeMarkers;
     friend class EpisodeRewardBoxes;
     friend class EpisodeWalk;
 
@@ -191,18 +192,7 @@ private:
     void onFriendsData();
     void onUnlockLevelsUpdate() { _lockers.updateHelpersBlocks(); }
 
-    void initNodesView();
-    void addNodeView(NodeData* node, const EpisodeData& episode);
-    void addLevelView(LevelData* level, int episodeId);
-    void bindToBone(LevelView* levelView);
-    void clearMarkers();
-    NodeView* getNodeViewByLevel(int levelId) const;
-    IMapSelector* currentSelector() const;
-    void onVisibleEpisodeChanged(int episodeId);
-    bool showsHistory(const EpisodeData& episode) const;
-    void applyEpisodeHistory(int episodeId);
-
-    std::string previousSelectorIdByState() const;
+    IMapSelector* currentSelector() const { return _markers.current(); }
     /// The receiver of the walk that a finished story starts.
     void walkAutomatically() { _walk.walkAutomatically(); }
 
@@ -211,12 +201,13 @@ private:
     Ref<Sprite3D> _container3D;
     Ref<MapEndDecoration> _mapEndDecoration;
     EpisodeRewardBoxes _rewardBoxes{*this};
+    EpisodeMarkers _markers{*this};
+    EpisodeHistory _history{*this};
     EpisodeAvatars _avatars{*this};
     EpisodeLockers _lockers{*this};
     EpisodeCamera _camera{*this};
     EpisodeWalk _walk{*this};
     int _openedEpisodeId = NO_EPISODE;
-    bool _isEpisodeLoading = false;
     bool _walksWhenOnStage = false;
     bool _hasLeftScreen = false;
     /// Ends with each rebuild.

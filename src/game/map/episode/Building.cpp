@@ -83,7 +83,7 @@ void EpisodeView::initView() {
     }
     _lockers.buildContentLockers();
     initMapEndDecoration();
-    initNodesView();
+    _markers.buildNodes();
     initLevelsView();
     _rewardBoxes.build();
     scaleView();
@@ -166,7 +166,8 @@ void EpisodeView::initGraphicManager() {
     _graphicManager->setBgAtlasLowName(getBgAtlasLowName());
     _graphicManager->setBgAtlasHighPrefix(getBgAtlasHighPrefix());
     _graphicManager->setBlockScrollingHandler(callback(this, [this] { blockScrolling(); }));
-    _graphicManager->setOnVisibleEpisodeChanged(callback(this, &EpisodeView::onVisibleEpisodeChanged));
+    _graphicManager->setOnVisibleEpisodeChanged(
+        callback(this, [this](int episodeId) { _history.onVisibleEpisodeChanged(episodeId); }));
     _graphicManager->checkLowTextureAtlas();
 }
 
@@ -262,7 +263,7 @@ void EpisodeView::removeListeners() {
 }
 
 bool EpisodeView::isScrollingAllowed() const {
-    return ScrollView::isScrollingAllowed() && !_isEpisodeLoading;
+    return ScrollView::isScrollingAllowed() && !_history.isLoading();
 }
 
 void EpisodeView::onEnterFrameUpdate() {
@@ -283,7 +284,7 @@ void EpisodeView::deactivate() {
     removeListeners();
     _lockers.clear();
     _avatars.clear();
-    clearMarkers();
+    _markers.clear();
     _rewardBoxes.clear();
     _walk.clear();
     _graphicManager->clear(true);

@@ -21,7 +21,7 @@ void EpisodeAvatars::build() {
     if (!config.showFriendsAvatars || !layers) {
         return;
     }
-    for (const Ref<LevelView>& marker : _map._levelViews) {
+    for (const Ref<LevelView>& marker : _map._markers.levelViews()) {
         const int levelId = marker->levelData()->id;
         const std::vector<std::string> pictures = FriendsModelData::getFriendsForLevel(levelId);
         if (pictures.empty()) {

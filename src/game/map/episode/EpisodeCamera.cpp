@@ -100,7 +100,7 @@ double EpisodeCamera::framedX(Point focus, double halfWidth, double halfHeight) 
     for (const auto& [reachShare, withFocus, markerHalfWidth] : FRAMINGS) {
         double left = withFocus ? focus.x : INFINITY;
         double right = withFocus ? focus.x : -INFINITY;
-        for (const auto& level : _map._levelViews) {
+        for (const auto& level : _map._markers.levelViews()) {
             if (const Point marker = level->selectorPosition();
                 std::abs(marker.y - focus.y) < halfHeight * reachShare) {
                 left = std::min(left, marker.x - markerHalfWidth);

@@ -88,7 +88,7 @@ void EpisodeWalk::build() {
     }
 
     const int lastWon = WinProgress::getLastWinLevelId(GVars::realm());
-    if (const NodeView* node = _map.getNodeViewByLevel(lastWon); node && !walksAutomatically) {
+    if (const NodeView* node = _map._markers.nodeViewByLevel(lastWon); node && !walksAutomatically) {
         movesOn = movesOn && node->data()->levels.back() == lastWon;
     }
     _personages->setIsNewLevelComplete(movesOn);
@@ -119,8 +119,8 @@ void EpisodeWalk::movePlayerAvatar(Callback<> onComplete, bool isAnimate) {
     if (onComplete) {
         _onWalkComplete = std::move(onComplete);
     }
-    if (_map._currentLevelView) {
-        _map._currentLevelView->setDisableState();
+    if (_map._markers.currentLevelView()) {
+        _map._markers.currentLevelView()->setDisableState();
     }
     if (isAnimate) {
         _map.openEpisodeContentLocker(_map._openedEpisodeId, callback(&_map, [this] { movePersonages(true); }));
@@ -145,7 +145,7 @@ void EpisodeWalk::movePersonages(bool isAnimate) {
         rememberSelectorId(targetId);
     }
     if (isAnimate && (previous == targetId || previous.empty())) {
-        previous = _map.previousSelectorIdByState();
+        previous = _map._markers.previousSelectorIdByState();
     }
     if (previous.empty()) {
         previous = targetId;
@@ -171,8 +171,8 @@ void EpisodeWalk::walkTo(const std::string& targetId) {
     }
     if (_personages->currentPointId() == targetId) {
         // The end of the map: there is no next level to offer.
-        if (_map._currentLevelView) {
-            _map._currentLevelView->setEnableState();
+        if (_map._markers.currentLevelView()) {
+            _map._markers.currentLevelView()->setEnableState();
         }
         return;
     }

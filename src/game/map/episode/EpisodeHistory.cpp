@@ -1,0 +1,55 @@
+#include "game/map/episode/EpisodeHistory.h"
+
+#include "game/map/EpisodeData.h"
+#include "game/map/EpisodeView.h"
+#include "game/map/LevelData.h"
+#include "game/map/markers/LevelView.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/HistoryManager.h"
+#include "game/player/contracts/HistoryItemContract.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+void EpisodeHistory::onVisibleEpisodeChanged(int episodeId) {
+    if (!Realms::isRegular() || episodeId < 1 || episodeId > _map.episodeCount()) {
+        return;
+    }
+    if (!HistoryManager::hasEpisodeInHistory(episodeId, Realms::REGULAR) &&
+        HistoryManager::isEpisodeAvailable(Realms::REGULAR, episodeId)) {
+        const auto onHistory = [this, episodeId] {
+            apply(episodeId);
+            DialogManager::hideLoadingLocker();
+            _isLoading = false;
+        };
+        _isLoading = true;
+        DialogManager::showLoadingLocker();
+        HistoryManager::requestHistory(Realms::REGULAR, callback(&_map, onHistory), episodeId);
+    } else if (!showsHistory(*_map._episodesData[episodeId - 1])) {
+        apply(episodeId);
+    }
+}
+bool EpisodeHistory::showsHistory(const EpisodeData& episode) const {
+    const auto shown = std::ranges::count_if(episode.levelsData, [](const auto& level) { return level->isInHistory; });
+    return shown > 0 && (episode.episodeId == Main::userModel()->episode() || shown == std::ssize(episode.levelsData));
+}
+void EpisodeHistory::apply(int episodeId) {
+    for (const auto& level : _map._episodesData.at(episodeId - 1)->levelsData) {
+        if (const auto result = HistoryManager::getLevelFromHistory(level->id, Realms::REGULAR)) {
+            level->userScores = result->scores;
+            level->stars = result->stars;
+            level->isInHistory = true;
+        }
+    }
+    for (const auto& levelView : _map._markers.levelViews()) {
+        if (levelView->episodeId() == episodeId) {
+            levelView->update();
+        }
+    }
+}
+
+} // namespace skyrowan
