@@ -8,18 +8,14 @@
 #include "game/player/PlayerStatData.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/BonusLevelShopHelper.h"
-#include "game/realms/EpisodeManagersFactory.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/AfterLevel.h"
+#include "game/rules/goals/flow/PlayOnBooster.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
-#include "game/shell/Realms.h"
-#include "game/shell/episodes/ExtraEpisodeData.h"
-#include "game/shop/PaymentGroupsManager.h"
-#include "game/shop/ShopMobile.h"
 #include "game/tracking/TessaryManager.h"
 
 namespace skyrowan {
@@ -33,18 +29,11 @@ struct Reason {
     bool fromGingerman = false;
 };
 
-struct Answer {
-    bool isInvite;
-    bool isBoosterBought;
-    bool guarantedBought;
-};
-
 struct Loss {
     Reason reason;
     bool isBeingHandled = false;
     bool isProceedingBonusLevel = false;
     Ref<BoosterMobile> booster;
-    int preferredBoosterId = 0;
     Scope pending;
 };
 
@@ -73,76 +62,11 @@ void offerAgain(void (*offer)()) {
     loss().pending.hold(Clock::main().delayCall(callback(offer), 0));
 }
 
-bool sellsInLevel(int boosterId) {
-    return ShopMobile::getInstance().getItemById(boosterId, true) != nullptr;
-}
-
-bool hasRealmBooster() {
-    const std::string& realm = GVars::effectiveRealm();
-    if (Realms::isRegular(realm) || !sellsInLevel(BoosterAddMovesIngameRealmMobile::ID)) {
-        return false;
-    }
-    const Ref<ExtraEpisodeData> episode = EpisodeManagersFactory::getEpisodeDataByKey(realm);
-    return episode && episode->settings && !episode->settings->disableCustomAddMovesBooster;
-}
-
-Ref<BoosterMobile> chooseMovesBooster() {
-    int& preferred = loss().preferredBoosterId;
-    if (preferred <= 0) {
-        preferred = PaymentGroupsManager::instance().currentGroupConfig().playOnBoosterId;
-    }
-    if (GVars::isBonusLevel()) {
-        return BonusLevelShopHelper::getCurrentProceedBooster();
-    }
-    if (preferred == BoosterAddMovesMobile::ID || !sellsInLevel(BoosterAddMovesIngameMobile::ID)) {
-        return BoosterMobile::getBoosterByType(BoosterAddMovesMobile::ID);
-    }
-    return BoosterMobile::getBoosterByType(hasRealmBooster() ? BoosterAddMovesIngameRealmMobile::ID
-                                                             : BoosterAddMovesIngameMobile::ID);
-}
-
 void preparePlayOn(bool fromTimebomb) {
     GameTasksMobile::removeListeners();
     PlayCounters::gameLogData()->r =
         fromTimebomb ? GameLogData::LOOSE_REASON_TIMEBOMB : GameLogData::LOOSE_REASON_NO_MOVES;
-    loss().booster =
-        fromTimebomb ? BoosterMobile::getBoosterByType(BoosterAddBombTimeMobile::ID) : chooseMovesBooster();
-}
-
-void onExtraMovesBoosterDeactivated() {
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
-    bus.removeEventListener(BoosterEvent::BOOSTER_DEACTIVATED, callback(&onExtraMovesBoosterDeactivated));
-    bus.dispatch(GameEvents::TASK_GUARANTED_COMPLETE, nullptr);
-}
-
-void onExtraMovesBoosterAdded() {
-    loss().pending.listen(GVars::eventDispatcherMobile(), BoosterEvent::BOOSTER_DEACTIVATED,
-                          callback(&onExtraMovesBoosterDeactivated));
-    LossFlow::setGuaranteedUsed(true);
-}
-
-/// The booster resumes the level. False when the answer brought nothing to play on with.
-bool playOn(const Answer& answer) {
-    Ref<BoosterMobile> booster = loss().booster;
-    if (answer.isInvite) {
-        auto& extraMoves = BoosterMobile::getInstance<Booster3ExtraMovesMobile>();
-        extraMoves.fromTimeBomb = is<BoosterAddBombTimeMobile>(booster);
-        extraMoves.useToAll = answer.guarantedBought;
-        booster = &extraMoves;
-    }
-    if (!(answer.isInvite || answer.isBoosterBought) || booster->count() <= 0) {
-        return false;
-    }
-    booster->setChooseOnLevelStart(false);
-    booster->setIgnoreInputBlocked(true);
-    if (auto* addsMoves = as<BoosterAddMovesBaseMobile>(booster)) {
-        addsMoves->fromLevelFailed = true;
-        if (answer.guarantedBought) {
-            onExtraMovesBoosterAdded();
-        }
-    }
-    booster->activate();
-    return true;
+    loss().booster = PlayOnBooster::choose(fromTimebomb);
 }
 
 } // namespace
@@ -185,7 +109,7 @@ void LossFlow::gameLoosePopupCallback(bool proceedGame, bool isInvite, bool isBo
     }
     if (!state.booster) {
         resume();
-    } else if (!playOn({isInvite, isBoosterBought, guarantedBought})) {
+    } else if (!PlayOnBooster::playOn(state.booster, {isInvite, isBoosterBought, guarantedBought})) {
         offerAgain(&showOffer);
     }
 }
@@ -207,7 +131,7 @@ void LossFlow::bonusLevelBuyMovesPopupCallback(bool proceedGame, bool isInvite, 
     GameTasksMobile::listenToTurns(true);
     if (!loss().booster) {
         resume();
-    } else if (!playOn({isInvite, isBoosterBought, guarantedBought})) {
+    } else if (!PlayOnBooster::playOn(loss().booster, {isInvite, isBoosterBought, guarantedBought})) {
         offerAgain(&proceedBonusLevelAttempt);
     }
 }
@@ -233,7 +157,7 @@ BoosterMobile* LossFlow::proceedingBooster() {
 }
 
 int LossFlow::preferredProceedingBoosterId() {
-    return loss().preferredBoosterId;
+    return PlayOnBooster::preferredId();
 }
 
 bool LossFlow::fromExitButton() {
@@ -256,13 +180,14 @@ void LossFlow::resetLoss(bool fromStart) {
     state.isProceedingBonusLevel = false;
     state.booster = nullptr;
     if (fromStart) {
-        state.preferredBoosterId = 0;
+        PlayOnBooster::forgetPreferred();
         _guaranteedUsed = false;
     }
 }
 
 void LossFlow::cancelLoss() {
     loss().pending.cancel();
+    PlayOnBooster::cancel();
     _isFriendAsked = false;
 }
 

@@ -1,0 +1,109 @@
+#include "game/rules/goals/flow/PlayOnBooster.h"
+
+#include "engine/core/Scope.h"
+#include "game/realms/BonusLevelShopHelper.h"
+#include "game/realms/EpisodeManagersFactory.h"
+#include "game/rules/boosters/AddMovesBoosters.h"
+#include "game/rules/goals/flow/LossFlow.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/shell/Realms.h"
+#include "game/shell/episodes/ExtraEpisodeData.h"
+#include "game/shop/PaymentGroupsManager.h"
+#include "game/shop/ShopMobile.h"
+
+namespace skyrowan {
+namespace {
+
+struct PlayOn {
+    int preferredBoosterId = 0;
+    /// Waits for the booster of a guaranteed win to end.
+    Scope pending;
+};
+
+PlayOn& state() {
+    static PlayOn state;
+    return state;
+}
+
+bool sellsInLevel(int boosterId) {
+    return ShopMobile::getInstance().getItemById(boosterId, true) != nullptr;
+}
+
+} // namespace
+
+Ref<BoosterMobile> PlayOnBooster::choose(bool fromTimebomb) {
+    return fromTimebomb ? BoosterMobile::getBoosterByType(BoosterAddBombTimeMobile::ID) : chooseMovesBooster();
+}
+
+int PlayOnBooster::preferredId() {
+    return state().preferredBoosterId;
+}
+
+void PlayOnBooster::forgetPreferred() {
+    state().preferredBoosterId = 0;
+}
+
+void PlayOnBooster::cancel() {
+    state().pending.cancel();
+}
+
+bool PlayOnBooster::hasRealmBooster() {
+    const std::string& realm = GVars::effectiveRealm();
+    if (Realms::isRegular(realm) || !sellsInLevel(BoosterAddMovesIngameRealmMobile::ID)) {
+        return false;
+    }
+    const Ref<ExtraEpisodeData> episode = EpisodeManagersFactory::getEpisodeDataByKey(realm);
+    return episode && episode->settings && !episode->settings->disableCustomAddMovesBooster;
+}
+
+Ref<BoosterMobile> PlayOnBooster::chooseMovesBooster() {
+    int& preferred = state().preferredBoosterId;
+    if (preferred <= 0) {
+        preferred = PaymentGroupsManager::instance().currentGroupConfig().playOnBoosterId;
+    }
+    if (GVars::isBonusLevel()) {
+        return BonusLevelShopHelper::getCurrentProceedBooster();
+    }
+    if (preferred == BoosterAddMovesMobile::ID || !sellsInLevel(BoosterAddMovesIngameMobile::ID)) {
+        return BoosterMobile::getBoosterByType(BoosterAddMovesMobile::ID);
+    }
+    return BoosterMobile::getBoosterByType(hasRealmBooster() ? BoosterAddMovesIngameRealmMobile::ID
+                                                             : BoosterAddMovesIngameMobile::ID);
+}
+
+void PlayOnBooster::onGuaranteedMovesBoosterDeactivated() {
+    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    bus.removeEventListener(BoosterEvent::BOOSTER_DEACTIVATED, callback(&onGuaranteedMovesBoosterDeactivated));
+    bus.dispatch(GameEvents::TASK_GUARANTED_COMPLETE, nullptr);
+}
+
+void PlayOnBooster::onGuaranteedMovesAdded() {
+    state().pending.listen(GVars::eventDispatcherMobile(), BoosterEvent::BOOSTER_DEACTIVATED,
+                           callback(&onGuaranteedMovesBoosterDeactivated));
+    LossFlow::setGuaranteedUsed(true);
+}
+
+bool PlayOnBooster::playOn(Ref<BoosterMobile> booster, const Answer& answer) {
+    if (answer.isInvite) {
+        auto& extraMoves = BoosterMobile::getInstance<Booster3ExtraMovesMobile>();
+        extraMoves.fromTimeBomb = is<BoosterAddBombTimeMobile>(booster);
+        extraMoves.useToAll = answer.guarantedBought;
+        booster = &extraMoves;
+    }
+    if (!(answer.isInvite || answer.isBoosterBought) || booster->count() <= 0) {
+        return false;
+    }
+    booster->setChooseOnLevelStart(false);
+    booster->setIgnoreInputBlocked(true);
+    if (auto* addsMoves = as<BoosterAddMovesBaseMobile>(booster)) {
+        addsMoves->fromLevelFailed = true;
+        if (answer.guarantedBought) {
+            onGuaranteedMovesAdded();
+        }
+    }
+    booster->activate();
+    return true;
+}
+
+} // namespace skyrowan

@@ -1,0 +1,107 @@
+#include "game/rules/goals/flow/ReplyReward.h"
+
+#include "game/field/model/LevelInfo.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/contracts/Answer.h"
+#include "game/player/contracts/RewardContract.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/player/levels/WinProgress.h"
+#include "game/realms/BonusLevelManager.h"
+#include "game/realms/EpisodeManagersFactory.h"
+#include "game/rules/goals/flow/AfterLevel.h"
+#include "game/rules/goals/flow/ResultTracking.h"
+#include "game/server/ServerAPI.h"
+#include "game/session/GVars.h"
+#include "game/shell/Realms.h"
+#include "game/shop/SoftCurrencyManager.h"
+#include "game/shop/getRewardsVector.h"
+
+namespace skyrowan {
+namespace {
+
+AbstractEpisodeManager* episodeManager() {
+    const std::string& realm = GVars::effectiveRealm();
+    return Realms::isRegular(realm) ? nullptr : EpisodeManagersFactory::getManagerByEpisodeKey(realm);
+}
+
+} // namespace
+
+/// Returns the reward that its presentation will add to the balances, if any.
+Ref<RewardContract> ReplyReward::setRewardAside(const Value& reward) {
+    const std::vector<Ref<ItemData>> items = getRewardsVector(reward);
+    if (items.empty()) {
+        return nullptr;
+    }
+    const std::string& realm = GVars::effectiveRealm();
+    if (Realms::isRegular(realm) && Answer::field(reward, "reason").toString() == RewardContract::REASON_LEVEL) {
+        // Only a node's dialog presents it.
+        if (!LevelHelper::getNodeDataByLevelId(GVars::currentLevel()->id(), realm)) {
+            return nullptr;
+        }
+        AfterLevel::get().setStartReward(items);
+    }
+    if (Realms::isServerEpisode(realm) || Realms::isExtraEpisode(realm)) {
+        WinProgress::setLevelReward(reward);
+    }
+    return reward.toObject<RewardContract>();
+}
+
+void ReplyReward::creditCoins(int coins) {
+    if (AbstractEpisodeManager* manager = episodeManager()) {
+        if (coins > 0) {
+            manager->onCoinsReward(coins);
+        }
+        return;
+    }
+    AfterLevel::get().setRewardBoxCoins(coins);
+    if (coins > 0) {
+        ResultTracking::trackRewardBox(coins);
+    }
+}
+
+void ReplyReward::creditSoftCurrency(double soft) {
+    SoftCurrencyManager::instance().earnSoftCurrency(soft, GVars::effectiveRealm(), "levelWon");
+    SoftCurrencyManager::instance().trackEarnSoftCurrency(soft, GVars::currentLevel()->id());
+    if (AbstractEpisodeManager* manager = episodeManager()) {
+        manager->onSoftReward(soft);
+    }
+}
+
+/// Returns the reward that was set aside.
+Ref<RewardContract> ReplyReward::take(const Value& reply) {
+    const Value reward = Answer::field(reply, "reward");
+    if (reward.isNull()) {
+        return nullptr;
+    }
+    Ref<RewardContract> setAside = setRewardAside(reward);
+    const Value coins = Answer::field(reward, "coins");
+    if (!coins.isAbsent() && Answer::field(reply, "method") == ServerAPI::END_BONUS_GAME) {
+        const Value stars = Answer::field(reward, "stars");
+        if (!stars.isAbsent()) {
+            WinProgress::setLevelReward(nullptr);
+            setAside = nullptr;
+        }
+        BonusLevelManager::instance().earnPrizeCoins(coins.toInt(), stars.toInt());
+    } else if (!coins.isAbsent()) {
+        creditCoins(coins.toInt());
+    }
+    if (const double soft = Answer::field(reward, "soft").toNumber(); soft > 0) {
+        creditSoftCurrency(soft);
+    }
+    return setAside;
+}
+
+Value ReplyReward::withoutReward(const Value& reply, const RewardContract& reward) {
+    const Value copy = SerializableObject::copyObject(reply);
+    const Value game = copy["game"];
+    if (game.isMap() && reward.coins > 0) {
+        game.set("currency", game["currency"].toNumber() - reward.coins);
+    }
+    if (game.isMap() && reward.soft > 0) {
+        game.set("soft", game["soft"].toNumber() - reward.soft);
+        GVars::setSoftSubtracted(game["soft"].toNumber());
+    }
+    return reply.toObject<StartGameContract>() ? Value(make<StartGameContract>(copy)) : copy;
+}
+
+} // namespace skyrowan
