@@ -2,20 +2,17 @@
 
 #include "engine/core/Xml.h"
 
-#include "engine/core/Error.h"
 #include "engine/display/Display.h"
 #include "engine/display/StatsDisplay.h"
 #include "engine/display/text/BitmapFont.h"
 #include "engine/host/Host.h"
-#include "foundation/Log.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/session/GVars.h"
-#include "game/session/GameEvents.h"
 #include "game/session/Tracking.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/LostContextHandlerUtil.h"
 #include "game/shell/assets/EnableAssetsUtil.h"
+#include "game/shell/display/DisplayStates.h"
 #include "game/shell/display/StartupPicture.h"
 
 #include <algorithm>
@@ -47,7 +44,6 @@ struct Screen {
     std::optional<Host::Orientation> handledOrientation;
     bool isLandscape = true;
     bool isHardware = false;
-    bool isFullscreen = false;
 };
 
 Screen& screen() {
@@ -60,7 +56,7 @@ constexpr bool IS_WEB_LAYOUT = false;
 
 /// The overlay always covers the whole screen, pixel for pixel.
 Rectangle fullScreen() {
-    if (IS_WEB_LAYOUT && !screen().isFullscreen) {
+    if (IS_WEB_LAYOUT && !DisplayStates::isFullscreen()) {
         return {0, 0, DisplayManager::BASE_WIDTH, DisplayManager::BASE_HEIGHT};
     }
     const Stage& overlay = *Host::instance().display().overlay();
@@ -99,23 +95,10 @@ void followOrientation() {
     }
 }
 
-/// The host's window keeps the state that it was opened in, as a phone's screen does.
-void applyDisplayState(const std::string& state) {
-    if (state != DisplayManager::DISPLAY_NORMAL) {
-        throw Error("the window can only be shown {}", DisplayManager::DISPLAY_NORMAL);
-    }
-}
-
 /// Asked of every device; whether it is a phone's is tested on the way, and changes nothing.
 void holdPortrait() {
     [[maybe_unused]] const bool isPhone = DisplayManager::isPhone();
     Host::instance().holdAspectRatio(Host::Orientation::Portrait);
-}
-
-/// Once, at the next resize of the host's screen after a change of the display state.
-void resizeAfterDisplayStateChange() {
-    DisplayManager::stage()->removeEventListener(Stage::RESIZE, callback(&resizeAfterDisplayStateChange));
-    DisplayManager::checkStageResize();
 }
 
 void reportDriver() {
@@ -247,25 +230,8 @@ std::optional<double> DisplayManager::screenDiagonal(double width, double height
     return std::round(std::hypot(width / dotsPerInch, height / dotsPerInch) * HUNDREDTHS) / HUNDREDTHS;
 }
 
-void DisplayManager::onDisplayStateChange(const std::string& state) {
-    screen().isFullscreen = state == DISPLAY_FULL_SCREEN || state == DISPLAY_FULL_SCREEN_INTERACTIVE;
-    GVars::eventDispatcherMobile().dispatch(GameEvents::FULLSCREEN_TOGGLED, screen().isFullscreen);
-    checkStageResize();
-    if (DisplayObjectContainer* native = stage()) {
-        native->addEventListener(Stage::RESIZE, callback(&resizeAfterDisplayStateChange));
-    }
-}
-
 void DisplayManager::setConsoleSizer(void (*sizer)(double widthShare, double heightShare)) {
     consoleSizer = sizer;
-}
-
-void DisplayManager::setDisplayState(const std::string& state) {
-    try {
-        applyDisplayState(state);
-    } catch (const std::exception& error) {
-        Log::warning("Try to set displayState to '" + state + "': " + error.what());
-    }
 }
 
 void DisplayManager::addXml(const std::string& name, Xml document) {

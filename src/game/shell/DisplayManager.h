@@ -4,6 +4,7 @@
 #include "engine/core/Callback.h"
 #include "game/shell/assets/AssetRequests.h"
 #include "game/shell/assets/GameAssets.h"
+#include "game/shell/display/DisplayStates.h"
 
 #include <optional>
 #include <string>
@@ -16,8 +17,8 @@ class Display;
 class DisplayObjectContainer;
 class StatsDisplay;
 
-/// The game's front of the display and of the asset store: the screen's measures here, and every asset by name from
-/// `GameAssets` and `AssetRequests`. An empty name stands for none.
+/// The game's front of the display and of the asset store: the screen's measures here, the host's display states from
+/// `DisplayStates`, and every asset by name from `GameAssets` and `AssetRequests`. An empty name stands for none.
 class DisplayManager {
 public:
     using Names = GameAssets::Names;
@@ -87,10 +88,11 @@ public:
     static bool isPhone();
     /// In inches, to the hundredth; none without the dots per inch.
     static std::optional<double> screenDiagonal(double width, double height, double dotsPerInch);
-    /// Follows a change of the host's display state, although nothing registers it: the window keeps its state.
-    static void onDisplayStateChange(const std::string& state);
+    /// Follows a change of the host's display state, although nothing registers it: the window keeps its state
+    /// (`DisplayStates`).
+    static void onDisplayStateChange(const std::string& state) { DisplayStates::onChange(state); }
     /// Logs a warning when the host refuses the state. Nothing calls it.
-    static void setDisplayState(const std::string& state);
+    static void setDisplayState(const std::string& state) { DisplayStates::set(state); }
     /// The developer's console, once it runs, is given its shares of the screen's width and height at each turn of
     /// the screen.
     static void setConsoleSizer(void (*sizer)(double widthShare, double heightShare));
