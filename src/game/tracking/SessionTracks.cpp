@@ -5,7 +5,26 @@
 #include "game/tracking/TrackedPlayer.h"
 #include "game/tracking/Variables.h"
 
+#include <climits>
+
 namespace skyrowan {
+
+namespace {
+
+/// A step of the loading funnel and the percentages between which it is passed.
+struct LoaderStep {
+    const char* name;
+    int above;
+    int below;
+};
+
+constexpr LoaderStep LOADER_STEPS[] = {
+    {Variables::LoadingSteps::LOADER_0, INT_MIN, 5},    {Variables::LoadingSteps::LOADER_25, 20, 30},
+    {Variables::LoadingSteps::LOADER_50, 45, 55},       {Variables::LoadingSteps::LOADER_75, 70, 80},
+    {Variables::LoadingSteps::LOADER_100, 99, INT_MAX},
+};
+
+} // namespace
 
 using enum TrackActionType;
 using Name = TrackEventType;
@@ -16,6 +35,15 @@ void SessionTracks::loadingFunnel(Text step) {
     }
     trackMobile({Name::LOADING_FUNNEL, CHECK_POINT, {{"step", step}}});
     _isLoadingFunnelTrackCompleted |= step == Variables::LoadingSteps::LAST_FUNNEL_EVENT;
+}
+
+void SessionTracks::trackPercents(int percent) {
+    for (std::size_t index = 0; index < std::size(LOADER_STEPS); ++index) {
+        const LoaderStep& step = LOADER_STEPS[index];
+        if (percent > step.above && percent < step.below && !std::exchange(_passedLoaderSteps[index], true)) {
+            loadingFunnel(step.name);
+        }
+    }
 }
 
 void SessionTracks::startFunnel(unsigned level, Text step) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/tracking/TrackRecorder.h"
+#include <array>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,8 @@ public:
 
     // Start-up and session
     void loadingFunnel(Text step);
+    /// The loading funnel's steps that the percentage has passed, each once.
+    void trackPercents(int percent);
     void startFunnel(unsigned level, Text step);
     void firstSession();
     void trackVersion(Text versionNumber, Text versionLabel);
@@ -34,6 +37,7 @@ public:
 
 private:
     bool _isLoadingFunnelTrackCompleted = false;
+    std::array<bool, 5> _passedLoaderSteps{};
 };
 
 } // namespace skyrowan

@@ -10,7 +10,6 @@
 #include "game/tracking/UniqueLevelFunction.h"
 #include "game/tracking/Variables.h"
 
-#include <array>
 #include <memory>
 
 namespace skyrowan {
@@ -49,7 +48,7 @@ public:
     void deactivateHandler();
     void appCloseHandler();
     void popupActivity(Text dialogName, Text action) { _popupActivity.activity(dialogName, action); }
-    void trackPercents(int percent);
+    void trackPercents(int percent) { _sessionTracks.trackPercents(percent); }
     void onBalanceUpdated(double oldBalance, double newBalance) { _recorder.onBalanceUpdated(oldBalance, newBalance); }
 
     // Start-up and session
@@ -390,7 +389,6 @@ private:
     PopupTracks _popupTracks{_recorder};
     PopupActivity _popupActivity;
     std::string _bankCalledFrom;
-    std::array<bool, 5> _checkTrack{};
 };
 
 } // namespace skyrowan
