@@ -14,6 +14,14 @@ TEST(JourneyTest, ANewPlayerGetsFromTheFirstLevelOverTheMapToTheSecond) {
     EXPECT_THAT(play({"journey", "--to-level", "2"}), ContainsRegex("level 1  outcome won.*level 2  outcome won"));
 }
 
+TEST(JourneyTest, ASpenderPlaysTheJigsawWithoutWaitingForAFieldThatItHasNot) {
+    // Level 19 is a jigsaw: a spender waited there a minute for the first turn of a field of chips, to offer a
+    // booster in a slot, and the wait ended in a stall.
+    const Value last = lastOf(play({"journey", "--to-level", "19", "--spend", "--skip-tutorial", "--json"}));
+    EXPECT_EQ(last["outcome"].toString(), "arrived");
+    EXPECT_EQ(last["savedLevel"].toInt(), 20);
+}
+
 TEST(JourneyTest, TwoEpisodesWithARelaunchBetweenThemKeepEachBalanceAtWhatWasGainedLessWhatWasSpent) {
     // The relaunch fails the journey unless the map shows the same stars and the heroine at the same marker.
     const Value last = lastOf(play({"journey", "--to-level", "12", "--relaunch-after", "6", "--json"}));

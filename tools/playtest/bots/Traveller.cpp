@@ -337,9 +337,10 @@ bool Traveller::spinTheWheel(DialogMobile& dialog) {
 }
 
 bool Traveller::offerABooster() {
-    // The level's tutorial comes first, and a slot takes touches once the field is ready for a turn.
+    // The level's tutorial comes first, and a slot takes touches once the field is ready for a turn; a jigsaw has
+    // neither field nor slots.
     const int levelId = GVars::currentLevel()->id();
-    if (std::exchange(_offeringAttempt, _attempts) == _attempts ||
+    if (!GVars::field() || std::exchange(_offeringAttempt, _attempts) == _attempts ||
         TutorialMobile::instance().hasStepsOnLevel(levelId) ||
         !_game.await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; })) {
         return false;
