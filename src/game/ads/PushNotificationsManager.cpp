@@ -3,6 +3,7 @@
 #include "engine/time/Chance.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/config/Config.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/DailyBonusManager.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/UserLivesController.h"

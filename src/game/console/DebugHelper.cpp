@@ -15,6 +15,7 @@
 #include "game/console/levels/RunLevelFromEditor.h"
 #include "game/jigsaw/JPPiecesGroup.h"
 #include "game/map/MapState.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/HistoryItemContract.h"
 #include "game/player/contracts/StartGameContract.h"

@@ -39,14 +39,10 @@ public:
     static void setInstallTrafficSource(const std::string& source);
 
     // Test data.
-    /// The test goods of the store, as `CurrencyItem` data; null until `createBankGoods`.
-    static const Value& marketGoods() { return _marketGoods; }
-    /// Fourteen goods, made anew at each call.
+    /// Fourteen goods, made anew at each call; `marketGoods` gives them.
     static void createBankGoods();
     /// The test offers of hard coins for soft currency, made anew at each read.
     static Value exchangeHCItems();
-    /// Kept for its readers' old name.
-    static Value exchangeData() { return exchangeHCItems(); }
     /// A friend made of a fake profile, whose profile joins the social network's friends; the caller lists it. None
     /// without the "debug" section, so that a player's game makes no test data.
     static Ref<FriendModel> createFriend(const std::string& socialId);
@@ -86,7 +82,6 @@ private:
 
     static inline bool _isInstantLevelComplete = false;
     static inline bool _jigsawCheatMode = false;
-    static inline Value _marketGoods;
     static inline std::map<std::string, double, std::less<>> _stopwatch;
 };
 

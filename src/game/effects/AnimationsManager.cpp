@@ -3,7 +3,6 @@
 #include "engine/core/Error.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/effects/GameChipBlowAnimationManager.h"
 #include "game/effects/bones/BoneAnimationAdapter.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
@@ -166,8 +165,8 @@ void AnimationsManager::removeAnimation(IBoneAnimation* animation, bool forceDis
 }
 
 bool AnimationsManager::belongsToOthers(const std::string& atlasName, const std::string& skeletonName) const {
-    return !GameChipBlowAnimationManager::needDisposeAnimation(atlasName) || _stateAssetNames.contains(atlasName) ||
-           _stateAssetNames.contains(skeletonName) || isLoadedAtStart(atlasName);
+    return isAtlasKept(atlasName) || _stateAssetNames.contains(atlasName) || _stateAssetNames.contains(skeletonName) ||
+           isLoadedAtStart(atlasName);
 }
 
 void AnimationsManager::disposeAssets(const std::string& atlasName, const std::string& skeletonName,

@@ -42,6 +42,12 @@ public:
     void disposeAssets(const std::string& atlasName, const std::string& skeletonName, bool disableDispose,
                        bool forceDispose = false);
 
+    /// The atlases that the board's blasts play from a pool of their own: the last animation that goes leaves them
+    /// loaded, until the pool lets them go.
+    static void keepAtlas(const std::string& atlasName) { keptAtlases().insert(atlasName); }
+    static bool isAtlasKept(const std::string& atlasName) { return keptAtlases().contains(atlasName); }
+    static void releaseKeptAtlases() { keptAtlases().clear(); }
+
     /// The assets of the current screen, which are not the manager's to unload.
     void addToStateAssetNames(const std::string& assetName) { _stateAssetNames.insert(assetName); }
     void removeFromStateAssetsNames(const std::string& assetName) { _stateAssetNames.erase(assetName); }
@@ -61,6 +67,10 @@ private:
     /// An asset's kind and name.
     using AnimationResource = std::pair<std::string_view, std::string>;
 
+    static std::set<std::string>& keptAtlases() {
+        static std::set<std::string> atlases;
+        return atlases;
+    }
     static std::vector<AnimationResource> resourcesOf(const std::string& atlasName, const std::string& skeletonName);
     static void unload(const AnimationResource& resource);
 

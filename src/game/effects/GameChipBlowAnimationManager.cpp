@@ -2,6 +2,7 @@
 
 #include "engine/time/Chance.h"
 #include "foundation/config/Config.h"
+#include "game/effects/AnimationsManager.h"
 #include "game/effects/blasts/BlowAnimationPool.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
 #include "game/effects/bones/IBoneAnimation.h"
@@ -31,7 +32,6 @@ constexpr std::string_view PLAIN_EXPLOSIONS[] = {
 };
 
 BlowAnimationPool pool;
-std::set<std::string> blowAssets;
 /// All that waits on the main clock, which outlives the field.
 Scope pending;
 
@@ -71,7 +71,7 @@ public:
     }
 
     void start() {
-        blowAssets.insert(_entry->atlasName());
+        AnimationsManager::keepAtlas(_entry->atlasName());
         _cap = &later(callback(this, &Playback::finish), Manager::MAX_SECONDS);
         _animation = pool.take(_entry->animUnique());
         if (_animation) {
@@ -182,12 +182,12 @@ void GameChipBlowAnimationManager::createBlowAnimationFunc(const Request& reques
 }
 
 bool GameChipBlowAnimationManager::needDisposeAnimation(const std::string& atlasName) {
-    return !blowAssets.contains(atlasName);
+    return !AnimationsManager::isAtlasKept(atlasName);
 }
 
 void GameChipBlowAnimationManager::dispose() {
     pending.cancel();
-    blowAssets.clear();
+    AnimationsManager::releaseKeptAtlases();
     pool.clear();
     IngameElementsDecorationsManager::destroy();
 }

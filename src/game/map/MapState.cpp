@@ -17,7 +17,6 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/realms/BEESNodeDialogCombined.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/realms/OptionalLevelsManager.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -236,8 +235,8 @@ void MapState::showNodeStartLevel(NodeData* node, const StartHandler& onStart, R
     const std::string viewName =
         (isJigsaw ? "Jigsaw" : "") + (Realms::isRegular(realm) ? "" : Realms::getRealmAlias(realm));
     Ref<DialogMobile> dialog;
-    if (Realms::isBackgroundEpisodeServer(realm)) {
-        dialog = make<BEESNodeDialogCombined>(viewName, !viewName.empty());
+    if (Realms::isBackgroundEpisodeServer(realm) && makeServerEpisodeNodeDialog) {
+        dialog = makeServerEpisodeNodeDialog(viewName, !viewName.empty());
     } else {
         dialog = make<NodeDialogCombined>(viewName, !viewName.empty());
     }

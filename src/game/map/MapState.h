@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/states/State.h"
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 namespace skyrowan {
 
+class DialogMobile;
 class EpisodeData;
 class LevelData;
 class NodeData;
@@ -22,7 +24,7 @@ public:
     using StartHandler = Callback<LevelData*, const std::vector<int>&, const Value&, Realm>;
 
     static constexpr auto ID = "Lobby";
-    static constexpr auto ON_MAP_STATE_ENTER = EventName{"on_map_state_enter"};
+    static constexpr auto ON_MAP_STATE_ENTER = GameEvents::MAP_STATE_ENTER;
 
     /// The current screen, if it is a map.
     static MapState* current();
@@ -44,6 +46,10 @@ public:
     static void setLocalLevelPicker(LevelSource picker);
     /// Handed to the next map state that is made, once.
     static void setEditorBridge(LevelSource bridge);
+    /// Makes the start dialog of a node in a background episode of the server, which the realms' dialogs hold;
+    /// start-up fills it in, and while it is empty such a node has the common dialog.
+    static inline Ref<DialogMobile> (*makeServerEpisodeNodeDialog)(const std::string& viewName,
+                                                                   bool isAdditionalName) = nullptr;
 
     void construct(std::string stateId = ID);
 

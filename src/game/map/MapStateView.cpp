@@ -1,6 +1,8 @@
 #include "game/map/MapStateView.h"
 
+#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
+#include "engine/display/RenderTexture.h"
 #include "engine/time/Clock.h"
 #include "game/map/EpisodeData.h"
 #include "game/map/EpisodeView.h"
@@ -23,6 +25,29 @@
 #include <algorithm>
 
 namespace skyrowan {
+namespace {
+
+/// Shares of the screen's sides, and of the snapshot's height above the level's marker.
+constexpr double SNAPSHOT_SHARE = 0.75;
+constexpr double MARKER_DEPTH = 0.35;
+
+} // namespace
+
+Ref<Image> MapStateView::snapshotAroundLevel(int levelId) {
+    auto* map = shown();
+    EpisodeView* episodes = map ? map->currentEpisodeView() : nullptr;
+    if (!episodes) {
+        return nullptr;
+    }
+    const double width = SNAPSHOT_SHARE * DisplayManager::stageWidth();
+    const double height = SNAPSHOT_SHARE * DisplayManager::stageHeight();
+    const Point marker = episodes->getLevelViewPosition(levelId).value_or(Point{width / 2, height / 2});
+    const double left = std::clamp(marker.x - width / 2, 0.0, DisplayManager::stageWidth() - width);
+    const double top = std::max(0.0, marker.y - MARKER_DEPTH * height);
+    const auto canvas = make<RenderTexture>(width, height);
+    canvas->draw(*episodes, Matrix::translation(-left, -top) * episodes->getTransformationMatrix(nullptr));
+    return make<Image>(canvas);
+}
 
 MapStateView* MapStateView::shown() {
     return MobileRoot::isReady() ? as<MapStateView>(MobileRoot::instance().getCurrentStateView()) : nullptr;
@@ -45,16 +70,22 @@ void MapStateView::init(Callback<> onComplete) {
     checkInitComplete();
 }
 
+void MapStateView::addRewardPanel(std::string_view name) {
+    if (const Ref<PanelController> panel = _makeRewardPanel ? _makeRewardPanel(name) : nullptr) {
+        panels()->addPanelController(panel);
+    }
+}
+
 void MapStateView::addPanels() {
     panels()->addPanelController(make<BalanceInfoPanel>());
     panels()->addPanelController(make<BalanceSoftInfoPanel>());
     panels()->addPanelController(make<LivesInfoPanel>());
     panels()->addPanelController(make<InviteInfoPanel>());
     panels()->addPanelController(make<MessagesInfoPanel>());
-    panels()->addPanelController(make<DailyBonusPanel>());
+    addRewardPanel("DailyBonusPanel");
     panels()->addPanelController(make<JigsawLevelsPanel>());
     panels()->addPanelController(make<BonusLevelPanel>());
-    panels()->addPanelController(make<RewardsQuestPanel>());
+    addRewardPanel("RewardsQuestPanel");
     panels()->addPanelController(make<SettingsPanel>());
     panels()->addPanelController(make<FarmPanel>());
     panels()->addPanelController(make<NodeInfoLabelPanel>());

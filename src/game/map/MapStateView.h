@@ -3,10 +3,14 @@
 #include "engine/core/Scope.h"
 #include "game/shell/states/StateView.h"
 
+#include <string_view>
+
 namespace skyrowan {
 
 class EpisodeView;
+class Image;
 class MapState;
+class PanelController;
 class Quad;
 class StatePanels;
 
@@ -15,8 +19,15 @@ class MapStateView : public StateView {
 public:
     /// The view of the current screen, if that is a map.
     static MapStateView* shown();
+    /// A picture of the shown episodes around the level's marker, three quarters of the screen wide and high; none
+    /// when no map is shown.
+    static Ref<Image> snapshotAroundLevel(int levelId);
     /// Adds the buttons into the realms, which know the map and stand above it.
     static void setRealmPanelsMaker(void (*addPanels)(StatePanels&)) { _addRealmPanels = addPanels; }
+    /// Makes the buttons of the rewards, the wheel's and the quests', by their names; the rewards stand above the map.
+    static void setRewardPanelMaker(Ref<PanelController> (*makePanel)(std::string_view name)) {
+        _makeRewardPanel = makePanel;
+    }
     /// Adds the buttons of the shop's sales, which stands above the map.
     static void setShopPanelsMaker(void (*addPanels)(StatePanels&)) { _addShopPanels = addPanels; }
 
@@ -54,8 +65,10 @@ private:
     static constexpr double LONGEST_LOCK_SECONDS = 4;
     static inline void (*_addRealmPanels)(StatePanels&) = nullptr;
     static inline void (*_addShopPanels)(StatePanels&) = nullptr;
+    static inline Ref<PanelController> (*_makeRewardPanel)(std::string_view name) = nullptr;
 
     void addPanels();
+    void addRewardPanel(std::string_view name);
     void onOrientationChanged(bool inverseOrientation);
 
     Ref<EpisodeView> _episodeView;

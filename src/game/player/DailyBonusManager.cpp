@@ -2,6 +2,7 @@
 
 #include "engine/time/SystemTime.h"
 #include "foundation/time/TimeUtil.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"

@@ -7,29 +7,20 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/PlayerStatData.h"
-#include "game/rewards/LevelWinHelper.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
-#include "game/shop/ShopMobile.h"
-#include "game/shop/UnlockLevelsItem.h"
-#include "game/social/FriendsModelData.h"
 
 #include <algorithm>
 
 namespace skyrowan {
 namespace {
 
-constexpr int UNLOCK_ITEM_ID = 10;
-
-/// The shop's item, set to tell the price of the locker after that level; none when there is no such item.
-Ref<ShopItem> unlockItemFor(int levelId) {
-    const Ref<ShopItem> item = ShopMobile::getInstance().getItemById(UNLOCK_ITEM_ID);
-    if (auto* unlockItem = as<UnlockLevelsItem>(item)) {
-        unlockItem->setLevelId(levelId);
-    }
-    return item;
+/// The price of the locker after that level, which the shop's item is set to tell; none when there is no such item.
+std::optional<int> lockerPriceAt(int levelId) {
+    return UnlockLevelsController::lockerPrice ? UnlockLevelsController::lockerPrice(levelId) : std::nullopt;
 }
 
 /// The last won level, or the one after it once a locker has opened that.
@@ -99,16 +90,16 @@ void UnlockLevelsController::updateBlocksData(int minimum) {
     for (const auto& block : _blocks) {
         updateBlock(*block, reached);
     }
-    unlockItemFor(_nextLockedLevelId);
+    lockerPriceAt(_nextLockedLevelId);
     _nextLockedLevelId = std::max(_nextLockedLevelId, minimum);
 }
 
 void UnlockLevelsController::updateBlock(UnlockHelpersBlockData& block, int reachedLevel) {
-    const auto item = unlockItemFor(block.levelId);
-    const bool isPriced = item && item->cost() > 0;
+    const auto price = lockerPriceAt(block.levelId);
+    const bool isPriced = price && *price > 0;
     block.enabled = isPriced && block.levelId <= reachedLevel;
     if (isPriced && block.levelId >= reachedLevel && _nextLockedLevelId == NO_LOCKER) {
-        if (block.levelId <= LevelWinHelper::lastUnlockedLevelId()) {
+        if (block.levelId <= WinProgress::lastUnlockedLevelId()) {
             return;
         }
         _nextLockedLevelId = block.levelId;
@@ -151,28 +142,30 @@ double UnlockLevelsController::getUnlockedAt(int level) {
     if (unlockTime() > 0) {
         return unlockTime();
     }
-    const int wonLevel = level > 0 ? level : LevelWinHelper::getLastWinLevelId(Realms::REGULAR);
+    const int wonLevel = level > 0 ? level : WinProgress::getLastWinLevelId(Realms::REGULAR);
     const Value delays = Config::getGameSettingsConfig("platform_settings")["unlockLevelsDelay"];
     const Value delay = delays[std::to_string(wonLevel)];
     if (delay.isNull() || wonLevel == lastUnlockedLevel()) {
         return 0;
     }
-    const auto item = unlockItemFor(wonLevel);
-    return item && item->cost() <= 0 ? 0 : Main::serverTime() + delay.toNumber();
+    const auto price = lockerPriceAt(wonLevel);
+    return price && *price <= 0 ? 0 : Main::serverTime() + delay.toNumber();
 }
 
 void UnlockLevelsController::unlockLevels() {
     GVars::eventDispatcherMobile().dispatch(GameEvents::NEW_LEVELS_UNLOCKED);
-    LevelWinHelper::unlockEpisodeForFree();
+    if (openEpisodeForFree) {
+        openEpisodeForFree();
+    }
 }
 
 int UnlockLevelsController::getUnlockHelpersCount(std::string_view realm) {
-    const int wonLevel = LevelWinHelper::getLastWinLevelId(std::string(realm));
+    const int wonLevel = WinProgress::getLastWinLevelId(std::string(realm));
     if (wonLevel < nextLockedLevelId()) {
         return 0;
     }
-    const int nextEpisode = LevelWinHelper::getEpisodeIdByLevelId(wonLevel) + 1;
-    return static_cast<int>(FriendsModelData::getUnlockHelpers(nextEpisode, wonLevel).size());
+    const int nextEpisode = WinProgress::getEpisodeIdByLevelId(wonLevel) + 1;
+    return friendsHelpCount ? friendsHelpCount(nextEpisode, wonLevel) : 0;
 }
 
 void UnlockLevelsController::onUnlockVideoRewardObtain(int episodeId) {

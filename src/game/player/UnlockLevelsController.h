@@ -4,6 +4,7 @@
 #include "game/shell/Realms.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,15 @@ public:
     static int getUnlockHelpersCount(std::string_view realm = Realms::REGULAR);
     static void onUnlockVideoRewardObtain(int episodeId);
     static int getVideoRewardObtainCount(int episodeId);
+
+    /// What the lockers ask of the folders above the player. Start-up fills them in; while they are empty no locker
+    /// has a price, none opens for free, and no friend has helped at one.
+    /// Sets the shop's locker item to the locker after that level and tells its price; none without the item.
+    static inline std::optional<int> (*lockerPrice)(int levelId) = nullptr;
+    /// Opens the locked episode for nothing, as the after-win steps open one.
+    static inline void (*openEpisodeForFree)() = nullptr;
+    /// How many friends have helped at the locker before the episode, after that won level.
+    static inline int (*friendsHelpCount)(int episodeId, int wonLevel) = nullptr;
 
 private:
     static UnlockLevelsController& instance();

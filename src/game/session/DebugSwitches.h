@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Value.h"
+
 namespace skyrowan {
 
 /// The developer's switches, all off unless the project configuration or the console sets them. Every folder reads
@@ -27,6 +29,14 @@ public:
     static bool isEEMode() { return _isEEMode; }
     static void setEEMode(bool on) { _isEEMode = on; }
 
+    // The console's test data, which replaces the server's in integration mode.
+    /// The test goods of the store, as `CurrencyItem` data; null until the console makes them.
+    static const Value& marketGoods() { return _marketGoods; }
+    /// The test offers of hard coins for soft currency, made anew at each read; null while the console has not filled
+    /// in `testExchangeOffers`.
+    static Value exchangeData() { return testExchangeOffers ? testExchangeOffers() : Value(); }
+    static inline Value (*testExchangeOffers)() = nullptr;
+
 private:
     friend class DebugHelper;
 
@@ -37,6 +47,7 @@ private:
     static inline bool _isUseSeparatedLayoutConfig = false;
     static inline bool _isLevelMode = false;
     static inline bool _isEEMode = false;
+    static inline Value _marketGoods;
 };
 
 } // namespace skyrowan

@@ -146,6 +146,8 @@ public:
     static constexpr auto LOADING_LOCKER_ACTIVATE = EventName{"GameEvents::LOADING_LOCKER_ACTIVATE"};
     static constexpr auto LOADING_LOCKER_DISABLE = EventName{"GameEvents::LOADING_LOCKER_DISABLE"};
     static constexpr auto REWARDS_QUEST_CHANGE = EventName{"GameEvents::REWARDS_QUEST_CHANGE"};
+    /// A map state has been entered; the map's `MapState::ON_MAP_STATE_ENTER`.
+    static constexpr auto MAP_STATE_ENTER = EventName{"on_map_state_enter"};
 
     /// A field that is destroyed drops every listener of these, whoever added it.
     static constexpr EventName IN_GAME_EVENTS[] = {

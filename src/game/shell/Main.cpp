@@ -7,6 +7,7 @@
 #include "game/ads/PushNotificationsManager.h"
 #include "game/ads/RMModule.h"
 #include "game/console/benchmark/BenchmarkManager.h"
+#include "game/player/AppUserModel.h"
 #include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/session/GVars.h"
 #include "game/shell/DeviceHelper.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Callback.h"
-#include "game/player/AppUserModel.h"
 
 namespace skyrowan {
 
+class AppUserModel;
 class DisplayObjectContainer;
 
 /// The application object: the player, the server clock, and the front of the steps in startup/.

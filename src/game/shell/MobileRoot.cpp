@@ -7,6 +7,7 @@
 #include "game/jigsaw/screen/JigsawState.h"
 #include "game/level/screen/GameState.h"
 #include "game/map/MapState.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/AESManager.h"
 #include "game/realms/EEManager.h"

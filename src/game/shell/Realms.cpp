@@ -3,7 +3,6 @@
 #include "engine/core/Error.h"
 
 #include "foundation/config/Config.h"
-#include "game/realms/EEManager.h"
 #include "game/server/Language.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
@@ -151,7 +150,7 @@ std::string Realms::getRealmAlias(std::string_view realm) {
 }
 
 std::vector<std::string> Realms::getRealmsKeys() {
-    std::vector<std::string> keys = EEManager::instance().getExtraEpisodesKeys();
+    std::vector<std::string> keys = extraEpisodesKeys ? extraEpisodesKeys() : std::vector<std::string>{};
     keys.insert(keys.begin(), REGULAR);
     return keys;
 }

@@ -5,7 +5,6 @@
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/player/GameDataManager.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 
@@ -49,7 +48,9 @@ void SettingsConfig::setSound(bool on) {
     if (on) {
         SoundManager::getSoundFiles();
     }
-    GameDataManager::updateSettings("sound", on);
+    if (storeSwitch) {
+        storeSwitch("sound", on);
+    }
 }
 
 bool SettingsConfig::Music() {
@@ -61,7 +62,9 @@ void SettingsConfig::setMusic(bool on) {
         return;
     }
     ApplicationDataManager::setIsPreloaderMusicEnabled(on);
-    GameDataManager::updateSettings("music", on);
+    if (storeSwitch) {
+        storeSwitch("music", on);
+    }
 }
 
 const std::string& SettingsConfig::social() {

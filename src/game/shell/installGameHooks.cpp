@@ -23,6 +23,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
+#include "game/shell/startup/Answers.h"
 #include "game/shell/startup/GameDialogs.h"
 #include "game/shell/startup/SocialDialogs.h"
 #include "game/shell/startup/StartDialogs.h"
@@ -92,6 +93,7 @@ void installGameHooks() {
                              .isIntegrationMode = &DebugHelper::isIntegrationMode,
                              .setLocalTest = &Frame::setLocalTest,
                              .serverTime = &Main::serverTime};
+    installAnswers();
     registerGameDialogs();
     registerSocialDialogs();
     FriendsModelData::setup();

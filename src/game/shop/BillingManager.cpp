@@ -8,7 +8,6 @@
 #include "foundation/time/TimeUtil.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/OneSignalManager.h"
-#include "game/console/DebugHelper.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/BranchesLevels.h"
 #include "game/player/GameDataManager.h"
@@ -281,7 +280,7 @@ const std::optional<std::vector<Ref<CurrencyItem>>>& BillingManager::marketGoods
     if (DebugSwitches::isIntegrationMode()) {
         static std::optional<std::vector<Ref<CurrencyItem>>> testGoods;
         testGoods.emplace();
-        for (const Value& item : DebugHelper::marketGoods().items()) {
+        for (const Value& item : DebugSwitches::marketGoods().items()) {
             testGoods->push_back(make<CurrencyItem>(item));
         }
         return testGoods;

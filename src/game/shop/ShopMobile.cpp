@@ -1,7 +1,6 @@
 #include "game/shop/ShopMobile.h"
 
 #include "engine/core/Error.h"
-#include "game/console/DebugHelper.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/contracts/ItemContract.h"
@@ -158,7 +157,7 @@ void ShopMobile::onItems(const Value& reply) {
     _itemsPrices = Answer::field(reply, "items_prices").deepCopy().valueOr(_itemsPrices);
     mergePackages(Answer::field(reply, "items_package"));
     CurrencyExchangeManager::instance().setup(
-        DebugSwitches::isIntegrationMode() ? DebugHelper::exchangeData() : Answer::field(reply, "exchangeHCItems"));
+        DebugSwitches::isIntegrationMode() ? DebugSwitches::exchangeData() : Answer::field(reply, "exchangeHCItems"));
     if (const Value softItems = Answer::field(reply, "softItems"); !softItems.isNull()) {
         setSoftItems(softItems);
     }

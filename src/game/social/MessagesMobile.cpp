@@ -6,7 +6,6 @@
 #include "engine/host/SaveFile.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/console/DebugHelper.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/MergeManager.h"
@@ -122,7 +121,7 @@ void MessagesMobile::keepAcceptableMessages() {
 }
 
 void MessagesMobile::replaceWithTestMessages() {
-    _pending = DebugHelper::createLocalTestMessages(testMessages().items());
+    _pending = testMessagesOf ? testMessagesOf(testMessages().items()) : Messages{};
     announceCount();
 }
 
@@ -185,7 +184,7 @@ Ref<FriendModel> MessagesMobile::friendOrTestFriend(const std::string& sid) {
         return nullptr;
     }
     // Test data, and only where the configuration has its developer's section.
-    Ref<FriendModel> testFriend = DebugHelper::createFriend(sid);
+    Ref<FriendModel> testFriend = testFriendOf ? testFriendOf(sid) : nullptr;
     if (testFriend) {
         FriendsModelData::list().push_back(testFriend);
         if (Frame::social()) {

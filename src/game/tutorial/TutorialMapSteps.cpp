@@ -1,8 +1,6 @@
 #include "game/tutorial/TutorialMapSteps.h"
 
-#include "game/map/EpisodeView.h"
-#include "game/map/MapStateView.h"
-#include "game/shell/MobileRoot.h"
+#include "game/level/MapHooks.h"
 #include "game/tutorial/TutorialAdapter.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/tutorial/TutorialStepData.h"
@@ -63,9 +61,8 @@ void TutorialMapSteps::checkWaiting() {
 
 void TutorialMapSteps::focusOnTarget(TutorialStepData* step, StepHandler onFocused) {
     const Ref<TutorialStepData> focused = step;
-    auto* mapView = dynamic_cast<MapStateView*>(MobileRoot::instance().getCurrentStateView());
-    EpisodeView* episode = mapView ? mapView->currentEpisodeView() : nullptr;
-    if (!step || !step->mapSelectorId || !episode) {
+    const bool hasEpisodes = MapHooks::isEpisodeViewShown && MapHooks::isEpisodeViewShown();
+    if (!step || !step->mapSelectorId || !hasEpisodes || !MapHooks::scrollToSelector) {
         onFocused(step);
         return;
     }
@@ -78,13 +75,13 @@ void TutorialMapSteps::focusOnTarget(TutorialStepData* step, StepHandler onFocus
             TutorialAdapter::instance().placeTutorialSpriteAtCorrectLayer(&_tutorial);
         }
     }
-    episode->scrollToSelectorById(*step->mapSelectorId, SCROLL_SECONDS,
-                                  callback(&_tutorial, [darkening, focused, onFocused] {
-                                      if (darkening) {
-                                          darkening->removeFromParent(true);
-                                      }
-                                      onFocused(focused);
-                                  }));
+    MapHooks::scrollToSelector(*step->mapSelectorId, SCROLL_SECONDS,
+                               callback(&_tutorial, [darkening, focused, onFocused] {
+                                   if (darkening) {
+                                       darkening->removeFromParent(true);
+                                   }
+                                   onFocused(focused);
+                               }));
 }
 
 } // namespace skyrowan

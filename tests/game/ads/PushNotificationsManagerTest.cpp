@@ -4,6 +4,7 @@
 #include "engine/services/local/LocalDeviceServices.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/time/Date.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/UserLivesController.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"

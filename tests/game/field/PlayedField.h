@@ -2,6 +2,7 @@
 
 #include "game/effects/LightAnimation.h"
 #include "game/field/FieldStage.h"
+#include "game/player/AppUserModel.h"
 
 #include <sstream>
 

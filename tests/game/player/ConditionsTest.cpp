@@ -1,5 +1,6 @@
 #include "ProgressFixture.h"
 #include "foundation/time/TimeUtil.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/ConditionsValidator.h"
 #include "game/player/UserSkillManager.h"
 #include "game/player/skill/USConfig.h"

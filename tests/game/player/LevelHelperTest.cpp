@@ -2,6 +2,7 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/SpecialBoosterInfo.h"
 #include "game/map/EpisodeData.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/BranchesLevels.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
 #include "game/player/PlayerStatData.h"

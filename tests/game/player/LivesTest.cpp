@@ -1,5 +1,6 @@
 #include "ProgressFixture.h"
 #include "foundation/time/TimeUtil.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/UserLivesController.h"
 #include "game/server/Language.h"
 

@@ -3,7 +3,7 @@
 #include "game/map/EpisodeData.h"
 #include "game/map/NodeData.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/realms/BEESNodeDialogCombined.h"
+#include "game/realms/dialogs/BEESNodeDialogCombined.h"
 #include "game/realms/dialogs/ExtraEpisodeRewardFlexible.h"
 #include "game/rewards/RunningGame.h"
 #include "game/shell/Realms.h"

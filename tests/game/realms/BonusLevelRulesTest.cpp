@@ -1,5 +1,6 @@
 #include "engine/time/SystemTime.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"
 #include "game/realms/BonusLevelBackend.h"

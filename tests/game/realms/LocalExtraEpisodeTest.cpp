@@ -3,6 +3,7 @@
 #include "foundation/time/TimeUtil.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/realms/EEManager.h"

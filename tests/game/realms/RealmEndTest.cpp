@@ -1,3 +1,4 @@
+#include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/realms/EEManager.h"

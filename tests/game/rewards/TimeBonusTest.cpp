@@ -2,6 +2,7 @@
 #include "engine/host/headless/HeadlessHost.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/map/hud/TimeBonusPanel.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/contracts/GiftContract.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"

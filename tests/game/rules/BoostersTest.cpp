@@ -7,6 +7,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelStartMobile.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/rewards/afterWin/LevelDialogChoice.h"
 #include "game/rules/boosters/AddMovesBoosters.h"

@@ -3,6 +3,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/ScoresManager.h"
+#include "game/player/AppUserModel.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/TaskImageHelper.h"
 #include "game/session/GameLogData.h"

@@ -11,6 +11,7 @@
 #include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/level/screen/win/WinLevelSubstrate.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"

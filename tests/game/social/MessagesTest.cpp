@@ -13,6 +13,7 @@
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/UserModel.h"
+#include "game/shell/startup/Answers.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
 #include "game/social/NotificationContract.h"
@@ -101,7 +102,11 @@ TEST_F(MessagesTest, WithoutTheServerAGiftIsNotAcceptedNorAnAnswerSentAndTheMess
 /// The developer's integration mode takes every gift at once, as a server that accepts it would.
 class AcceptedGiftTest : public MessagesTest {
 protected:
-    AcceptedGiftTest() { DebugSwitches::setIntegrationMode(true); }
+    AcceptedGiftTest() {
+        // The console's test friends reach the messages through the hooks that start-up fills in.
+        installAnswers();
+        DebugSwitches::setIntegrationMode(true);
+    }
     ~AcceptedGiftTest() override { DebugSwitches::setIntegrationMode(false); }
 
     static void accept(int index) { MessagesMobile::acceptGift(MessagesMobile::pendingMessages()->at(index), {}); }

@@ -5,6 +5,7 @@
 #include "engine/host/Http.h"
 #include "foundation/config/MainConfig.h"
 #include "foundation/config/PriceGuard.h"
+#include "game/player/AppUserModel.h"
 #include "game/shell/BackButtonUtil.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Frame.h"

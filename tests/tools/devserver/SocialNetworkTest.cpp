@@ -12,6 +12,7 @@
 #include "game/map/LevelData.h"
 #include "game/map/MapStateView.h"
 #include "game/map/markers/LevelViewFriends.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
 #include "game/server/ServerAPI.h"

@@ -8,6 +8,7 @@
 #include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"

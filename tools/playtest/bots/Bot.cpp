@@ -15,6 +15,7 @@
 #include "game/level/hud/BoosterOfferPanel.h"
 #include "game/level/hud/BoosterSlot.h"
 #include "game/level/hud/BoostersPanel.h"
+#include "game/player/AppUserModel.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/bosses/BossTaskMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"

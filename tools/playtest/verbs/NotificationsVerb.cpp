@@ -5,6 +5,7 @@
 #include "engine/services/Journal.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/time/Date.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/UserLivesController.h"
 #include "game/shell/Main.h"
 #include "game/shell/UserModel.h"

@@ -7,6 +7,7 @@
 #include "game/effects/actions/TweenPackage.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/BoosterOfferMobile.h"
+#include "game/player/AppUserModel.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/GVars.h"

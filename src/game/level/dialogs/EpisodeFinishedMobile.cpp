@@ -1,13 +1,11 @@
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
 
 #include "engine/display/Image.h"
-#include "engine/display/RenderTexture.h"
 #include "engine/time/Clock.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "game/effects/bones/IBoneAnimation.h"
-#include "game/map/EpisodeView.h"
-#include "game/map/MapStateView.h"
+#include "game/level/MapHooks.h"
 #include "game/player/MergeManager.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/server/Language.h"
@@ -27,26 +25,6 @@ namespace skyrowan {
 namespace {
 
 constexpr auto POST_TYPE = "complete_episode";
-/// Shares of the screen's sides, and of the snapshot's height above the level's marker.
-constexpr double SNAPSHOT_SHARE = 0.75;
-constexpr double MARKER_DEPTH = 0.35;
-
-Ref<Image> takeSnapshot(int levelId) {
-    auto* map = MapStateView::shown();
-    EpisodeView* episodes = map ? map->currentEpisodeView() : nullptr;
-    if (!episodes) {
-        return nullptr;
-    }
-    const double width = SNAPSHOT_SHARE * DisplayManager::stageWidth();
-    const double height = SNAPSHOT_SHARE * DisplayManager::stageHeight();
-    const Point marker = episodes->getLevelViewPosition(levelId).value_or(Point{width / 2, height / 2});
-    const double left = std::clamp(marker.x - width / 2, 0.0, DisplayManager::stageWidth() - width);
-    const double top = std::max(0.0, marker.y - MARKER_DEPTH * height);
-    const auto canvas = make<RenderTexture>(width, height);
-    canvas->draw(*episodes, Matrix::translation(-left, -top) * episodes->getTransformationMatrix(nullptr));
-    return make<Image>(canvas);
-}
-
 /// Scales the picture to cover the holder, and cuts what sticks out: uncut, a picture of three quarters of the
 /// screen reaches far past the holder, over the dialog's frame and texts.
 void cover(Sprite& holder, Image* picture) {
@@ -108,7 +86,7 @@ void EpisodeFinishedMobile::showSnapshot(int levelId) {
     if (!holder) {
         return;
     }
-    if (const auto snapshot = takeSnapshot(levelId)) {
+    if (const auto snapshot = MapHooks::snapshotAroundLevel ? MapHooks::snapshotAroundLevel(levelId) : nullptr) {
         cover(*holder, snapshot);
     } else {
         Log::error("EpisodeFinishedMobile | prepare | Can not make map snapshot");

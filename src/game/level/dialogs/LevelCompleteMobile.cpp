@@ -17,6 +17,7 @@
 #include "game/level/personages/PersonageUpdater.h"
 #include "game/map/hud/BalanceInfoLayerSwitcher.h"
 #include "game/map/hud/BalanceInfoPanel.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
 #include "game/player/contracts/HistoryItemContract.h"

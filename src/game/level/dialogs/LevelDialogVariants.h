@@ -5,4 +5,3 @@
 #include "game/level/dialogs/LevelStartBoss.h"
 #include "game/level/dialogs/LevelStartEES.h"
 #include "game/level/dialogs/LevelStartJigsaw.h"
-#include "game/realms/BEESNodeDialogCombined.h"

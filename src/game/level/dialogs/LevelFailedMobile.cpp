@@ -3,10 +3,11 @@
 #include "engine/display/text/TextField.h"
 #include "game/ads/RMModule.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/level/MapHooks.h"
 #include "game/level/dialogs/LevelCharacters.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/map/LevelData.h"
-#include "game/map/MapState.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/levels/WinProgress.h"
@@ -15,6 +16,7 @@
 #include "game/realms/OptionalLevelsManager.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -42,8 +44,8 @@ Ref<LevelData> advanceToNextLevel(const std::string& realm, int maxLevelId) {
 }
 
 void offerLevel(LevelData* level, const std::string& realm = {}) {
-    if (MapState* map = MapState::current()) {
-        map->selectLevel(level, false, realm);
+    if (MapHooks::isMapCurrent && MapHooks::isMapCurrent() && MapHooks::selectLevel) {
+        MapHooks::selectLevel(level, realm);
     }
 }
 
@@ -157,7 +159,7 @@ void LevelFailedMobile::onHideComplete() {
     if (_isRetry || !MobileRoot::isInGameState()) {
         showLobbyDialog();
     } else {
-        _mapWait.listen(GVars::eventDispatcherMobile(), MapState::ON_MAP_STATE_ENTER,
+        _mapWait.listen(GVars::eventDispatcherMobile(), GameEvents::MAP_STATE_ENTER,
                         callback(this, &LevelFailedMobile::showLobbyDialog));
     }
 }
@@ -173,7 +175,7 @@ Ref<LevelData> LevelFailedMobile::chooseLevel() const {
     if (GVars::realm() != _realm || WinProgress::isNewLevelComplete()) {
         return advanceToNextLevel(GVars::realm(), WinProgress::maxLevelId());
     }
-    return MapState::currentLevelData();
+    return MapHooks::currentLevelData ? MapHooks::currentLevelData() : nullptr;
 }
 
 void LevelFailedMobile::showLobbyDialog() {
@@ -189,7 +191,7 @@ void LevelFailedMobile::showLobbyDialog() {
 void LevelFailedMobile::retry(LevelData* level) const {
     if (const Ref<LevelInfo>& lost = GVars::currentLevel(); lost && lost->isOptionalLevel()) {
         OptionalLevelsManager::instance().playOptionalLevel(lost->id());
-    } else if (level && MapState::current() && !showUnlimitedLivesNotice()) {
+    } else if (level && MapHooks::isMapCurrent && MapHooks::isMapCurrent() && !showUnlimitedLivesNotice()) {
         offerLevel(level, _realmIngame);
     }
 }

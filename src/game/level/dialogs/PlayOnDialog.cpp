@@ -10,6 +10,7 @@
 #include "game/field/match/colors/ColorsGenerator.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/ViewElements.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/UnlimitedLivesController.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/rules/boosters/BoosterMobile.h"

@@ -1,7 +1,9 @@
 #include "game/level/personages/PersonageUpdater.h"
 
+#include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/effects/bones/IBoneAnimation.h"
+#include "game/field/model/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/ui/views/DialogView.h"
@@ -60,6 +62,12 @@ void PersonageUpdater::update(const UIElement* uiElement, const Value& animation
         animation->setSkin(skin);
     }
     animation->setWaitForAssetsNames(false);
+}
+
+void PersonageUpdater::updateBoss(const UIElement* uiElement) {
+    if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
+        update(uiElement, Config::getAnimationConfig("BossPersonage"), level->bossID());
+    }
 }
 
 } // namespace skyrowan

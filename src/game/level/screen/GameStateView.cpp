@@ -12,6 +12,7 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/level/hud/BoosterOfferPanel.h"
 #include "game/level/hud/BoostersPanel.h"
+#include "game/level/hud/CrossPromoPanel.h"
 #include "game/level/hud/GameHelpersPanel.h"
 #include "game/level/hud/GameStartDecorationPanel.h"
 #include "game/level/hud/GameTaskPanel.h"
@@ -31,7 +32,6 @@
 #include "game/level/screen/boosterBoneAnimation/BoosterAnimationFactory.h"
 #include "game/level/screen/boosterBoneAnimation/BoosterBoneAnimation.h"
 #include "game/level/screen/win/WinPresentation.h"
-#include "game/map/hud/SocialInfoPanels.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/bosses/BossSplashAnimation.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -458,6 +458,12 @@ std::optional<Rectangle> GameStateView::getTaskTargetPosition(const std::string&
 std::optional<Rectangle> GameStateView::getHelperSlotPositionById(int helperId) {
     auto* helpers = panel<GameHelpersPanel>(HELPERS_PANEL);
     return helpers ? helpers->getTargetPosition({}, FieldMobile::NO_TASK_FLAG, helperId) : std::nullopt;
+}
+
+void GameStateView::greetHelperAction() {
+    if (GamePersonageMobile* heroine = getMainPersonage()) {
+        heroine->helperActivate();
+    }
 }
 
 DisplayObjectContainer* GameStateView::helperActionContainer() const {

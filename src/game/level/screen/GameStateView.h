@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Scope.h"
+#include "game/rules/helpers/HelperActionScreen.h"
 #include "game/shell/states/StateView.h"
 
 #include <map>
@@ -27,7 +28,7 @@ class SecondaryGamePersonage;
 class WinPresentation;
 
 /// All that the level screen shows: background, panels, field, flights and the win. One serves every level.
-class GameStateView : public StateView {
+class GameStateView : public StateView, public HelperActionScreen {
 public:
     static constexpr auto LEVEL_WIN_INGAME_ANIMATION_DEFAULT = "LevelWinInGameAnimationDefault";
     static constexpr auto LEVEL_WIN_INGAME_ANIMATION_BOSS = "LevelWinInGameAnimationBoss";
@@ -50,12 +51,13 @@ public:
     DisplayObjectContainer* specificContainer() override;
 
     // Rectangles are the stage's.
-    Rectangle getMoveTFPosition();
+    Rectangle getMoveTFPosition() override;
     /// Where a chip that counts for that goal flies to.
     std::optional<Rectangle> getTaskTargetPosition(const std::string& key, int taskFlag = -1, const Value& meta = {});
-    std::optional<Rectangle> getHelperSlotPositionById(int helperId);
+    std::optional<Rectangle> getHelperSlotPositionById(int helperId) override;
     /// Where a helper's action shows its decoration and beams; none when the layout has no such block.
-    DisplayObjectContainer* helperActionContainer() const;
+    DisplayObjectContainer* helperActionContainer() const override;
+    void greetHelperAction() override;
 
     // None unless its panel is allowed.
     GamePersonageMobile* getMainPersonage();

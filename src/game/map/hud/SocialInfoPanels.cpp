@@ -51,8 +51,4 @@ void InviteInfoPanel::showInviteDialog() {
     }
 }
 
-void CrossPromoPanel::viewTouchHandler() {
-    SettingsManager::showCrossPromo();
-}
-
 } // namespace skyrowan

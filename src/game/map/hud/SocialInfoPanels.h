@@ -25,10 +25,4 @@ protected:
     void viewTouchHandler() override { showInviteDialog(); }
 };
 
-/// The button for other games.
-class CrossPromoPanel : public HUDPanelController {
-protected:
-    void viewTouchHandler() override;
-};
-
 } // namespace skyrowan

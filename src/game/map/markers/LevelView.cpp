@@ -12,7 +12,6 @@
 #include "game/effects/particles/IParticleAnimation.h"
 #include "game/map/LevelData.h"
 #include "game/map/markers/LevelViewConfig.h"
-#include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
@@ -103,7 +102,7 @@ void LevelView::update() {
     }
     setEnableState();
     show("interactiveLayer.marker", _level->isCurrentLevel);
-    show(QUEST_MARK, RewardsQuestManager::isMarkedLevel(_level->id));
+    show(QUEST_MARK, isQuestLevel && isQuestLevel(_level->id));
     setScale(LevelViewConfig::current().scale / DisplayManager::textScale());
     _listeners.cancel();
     if (_view) {

@@ -16,6 +16,9 @@ public:
     static int maxLevelId();
     static int getMaxLevelIdForRealm(std::string_view realm);
     static int lastUnlockedLevelIdRegularRealm();
+    /// The highest level that was opened since the game began to run; lockers below it no longer count. The
+    /// after-win steps' `EpisodeUnlock` moves it.
+    static int lastUnlockedLevelId() { return _lastUnlockedLevelId; }
 
     /// The last level of each episode of the main map.
     static const std::vector<int>& episodeLevels();
@@ -39,11 +42,13 @@ public:
 
 private:
     friend class AfterWinFlow;
+    friend class EpisodeUnlock;
 
     static void setIsNewLevelComplete(bool isNew);
 
     static inline bool _isNewLevelComplete = false;
     static inline Value _levelReward = nullptr;
+    static inline int _lastUnlockedLevelId = 0;
 };
 
 } // namespace skyrowan

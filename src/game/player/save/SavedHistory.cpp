@@ -5,12 +5,12 @@
 #include "game/player/HistoryManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SaveRules.h"
 #include "game/player/save/SavedEpisodes.h"
 #include "game/realms/OptionalLevelsUserData.h"
 #include "game/realms/SEManager.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -33,13 +33,13 @@ Ref<HistoryItemContract> lastEntry(const History& history) {
 }
 
 bool isNewestLevelFromLocker() {
-    const int level = LevelWinHelper::lastUnlockedLevelId();
+    const int level = WinProgress::lastUnlockedLevelId();
     return level > 0 && level == HistoryManager::getLastLevelIdByRealm(Realms::REGULAR);
 }
 
 void queueLockerMarker() {
     if (isNewestLevelFromLocker()) {
-        SavedHistory::setScoresToSync(LevelWinHelper::lastUnlockedLevelId(), UNLOCKED_SCORE);
+        SavedHistory::setScoresToSync(WinProgress::lastUnlockedLevelId(), UNLOCKED_SCORE);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/realms/BEESNodeDialogCombined.h"
+#include "game/realms/dialogs/BEESNodeDialogCombined.h"
 
 #include "foundation/config/Config.h"
 #include "game/effects/bones/IBoneAnimation.h"

@@ -1,4 +1,4 @@
-#include "game/realms/BonusGameTasksDialog.h"
+#include "game/realms/dialogs/BonusGameTasksDialog.h"
 
 #include "game/level/dialogs/ViewElements.h"
 #include "game/realms/dialogs/LineStarsComplete.h"

@@ -1,6 +1,6 @@
 #include "game/realms/dialogs/BonusLevelViewController.h"
 
-#include "game/realms/BonusGameTasksDialog.h"
+#include "game/realms/dialogs/BonusGameTasksDialog.h"
 #include "game/realms/dialogs/BonusLevelComplete.h"
 #include "game/realms/dialogs/BonusLevelFailed.h"
 #include "game/realms/dialogs/BonusLevelFailedIngame.h"

@@ -1,7 +1,7 @@
 #include "game/realms/dialogs/RealmDialogs.h"
 
-#include "game/realms/BonusGameTasksDialog.h"
 #include "game/realms/dialogs/AESAnnouncement.h"
+#include "game/realms/dialogs/BonusGameTasksDialog.h"
 #include "game/realms/dialogs/BonusLevelComplete.h"
 #include "game/realms/dialogs/BonusLevelFailed.h"
 #include "game/realms/dialogs/BonusLevelFailedIngame.h"

@@ -232,8 +232,8 @@ void EpisodeUnlock::completeUnlock() {
 
 void EpisodeUnlock::updateLastUnlockedLevelId() {
     const int last = lastWon();
-    if (levelAfter(last) > _lastUnlockedLevelId && lockerPriceAt(last) > 0) {
-        _lastUnlockedLevelId = levelAfter(last);
+    if (levelAfter(last) > WinProgress::_lastUnlockedLevelId && lockerPriceAt(last) > 0) {
+        WinProgress::_lastUnlockedLevelId = levelAfter(last);
         ServerAPI::updateBalance(Main::userModel()->balance(), 0, {});
     } else {
         updateLastEpisodeUnlockedLevelId(last);
@@ -242,7 +242,7 @@ void EpisodeUnlock::updateLastUnlockedLevelId() {
 
 void EpisodeUnlock::updateLastEpisodeUnlockedLevelId(int levelId) {
     if (levelId == lastWon() && lockerPriceAt(levelId) == 0 && WinProgress::isEpisodeLevel(levelId)) {
-        _lastUnlockedLevelId = std::max(_lastUnlockedLevelId, levelAfter(levelId));
+        WinProgress::_lastUnlockedLevelId = std::max(WinProgress::_lastUnlockedLevelId, levelAfter(levelId));
     }
 }
 

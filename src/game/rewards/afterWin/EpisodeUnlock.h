@@ -22,8 +22,6 @@ public:
     static bool isEpisodeLockerEnabled();
     static void checkEpisodeLevelsExistence() {}
 
-    /// The highest level that was opened since the game began to run; lockers below it no longer count.
-    static int lastUnlockedLevelId() { return _lastUnlockedLevelId; }
     /// For each won level, once the history holds it.
     static void updateLastEpisodeUnlockedLevelId(int levelId);
 
@@ -33,7 +31,6 @@ private:
     static void completeUnlock();
 
     static inline bool _isNextEpisodeLocked = false;
-    static inline int _lastUnlockedLevelId = 0;
 };
 
 } // namespace skyrowan

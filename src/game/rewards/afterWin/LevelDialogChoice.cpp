@@ -15,6 +15,7 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
+#include "game/realms/dialogs/BEESNodeDialogCombined.h"
 #include "game/rewards/afterWin/NextLevel.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rules/goals/GameTasksMobile.h"

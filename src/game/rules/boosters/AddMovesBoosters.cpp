@@ -1,6 +1,7 @@
 #include "game/rules/boosters/AddMovesBoosters.h"
 
 #include "engine/time/Clock.h"
+#include "game/player/AppUserModel.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"

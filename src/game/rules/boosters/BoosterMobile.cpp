@@ -11,7 +11,6 @@
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/GameChip.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/level/dialogs/BoosterOfferMobile.h"
 #include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/rules/boosters/BoosterDecoration.h"
 #include "game/rules/boosters/BoosterHighlight.h"
@@ -26,6 +25,7 @@
 #include "game/tracking/TrackMapping.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogRegistry.h"
 
 #include <algorithm>
 
@@ -169,7 +169,9 @@ void BoosterMobile::offerForSale() {
         }
     });
     deactivate();
-    DialogManager::showDialog(make<BoosterOfferMobile>(), this, OFFER_IN_LEVEL);
+    if (const Ref<DialogMobile> offer = DialogRegistry::create("BoosterOfferMobile")) {
+        DialogManager::showDialog(offer, this, OFFER_IN_LEVEL);
+    }
 }
 
 void BoosterMobile::deactivate(const TouchEvent* event) {

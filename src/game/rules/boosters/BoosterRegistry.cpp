@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "foundation/config/Config.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/rules/boosters/AddMovesBoosters.h"

@@ -3,7 +3,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/field/model/LevelInfo.h"
-#include "game/level/dialogs/goals/GameTasksContainerBoss.h"
+#include "game/level/personages/PersonageUpdater.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/QueueEvent.h"
@@ -128,7 +128,7 @@ void BossSplashAnimation::startSplash() {
 
 void BossSplashAnimation::showView(const Value& viewConfig, double duration) {
     const auto view = make<DialogView>(viewConfig);
-    GameTasksContainerBoss::updateBossAnimation(view->getElementByName(BOSS_NAME));
+    PersonageUpdater::updateBoss(view->getElementByName(BOSS_NAME));
     view->activateTweens();
     _animContainer->addChild(view);
     Clock::main().delayCall(callback(view.get(), [view] { view->removeFromParent(true); }), duration);

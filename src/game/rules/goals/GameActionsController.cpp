@@ -2,6 +2,7 @@
 
 #include "foundation/Log.h"
 #include "game/field/model/BallMobile.h"
+#include "game/player/AppUserModel.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"

@@ -1,9 +1,9 @@
 #include "game/rules/goals/GameTasksMobile.h"
 
-#include "game/console/benchmark/BenchmarkManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/FieldRulesAnswer.h"
@@ -30,8 +30,8 @@ void setListener(EventName name, const Listener& listener, bool listens) {
     listens ? bus.addEventListener(name, listener) : bus.removeEventListener(name, listener);
 }
 
-Ref<BenchmarkManager>& benchmark() {
-    static Ref<BenchmarkManager> manager;
+Ref<Object>& benchmark() {
+    static Ref<Object> manager;
     return manager;
 }
 
@@ -150,9 +150,7 @@ void GameTasksMobile::destroy() {
 }
 
 void GameTasksMobile::initBenchmark() {
-    benchmark() = make<BenchmarkManager>();
-    benchmark()->setOnBenchmarkFinished(callback(&onEndGame));
-    benchmark()->setup();
+    benchmark() = armBenchmark ? armBenchmark(callback(&onEndGame)) : nullptr;
 }
 
 void GameTasksMobile::listenToTurns(bool listens) {

@@ -12,8 +12,6 @@
 #include "game/field/match/GameChipTemplates.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/level/personages/GamePersonageMobile.h"
-#include "game/level/screen/GameStateView.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
@@ -23,6 +21,7 @@
 #include "game/rules/helpers/GameHelperActionsConfig.h"
 #include "game/rules/helpers/GameHelperAnimationsConfig.h"
 #include "game/rules/helpers/GameHelperConditionsConverter.h"
+#include "game/rules/helpers/HelperActionScreen.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameStates.h"
@@ -59,8 +58,8 @@ const Ref<Record>& cached(Ref<Record>& holder, Value (*read)(std::string_view), 
     return holder;
 }
 
-GameStateView* levelScreen() {
-    return MobileRoot::hasInstance() ? as<GameStateView>(MobileRoot::instance().getCurrentStateView()) : nullptr;
+HelperActionScreen* levelScreen() {
+    return HelperActionScreen::shown();
 }
 
 FieldMobile* field() {
@@ -78,7 +77,7 @@ Point centreOf(const Rectangle& bounds) {
 }
 
 std::optional<Point> slotCentreOf(int helperId) {
-    GameStateView* screen = levelScreen();
+    HelperActionScreen* screen = levelScreen();
     const auto slot = screen ? screen->getHelperSlotPositionById(helperId) : std::nullopt;
     return slot ? std::optional<Point>(centreOf(*slot)) : std::nullopt;
 }
@@ -270,10 +269,8 @@ void GameHelperActions::waitForStart() {
 }
 
 void GameHelperActions::startAction() {
-    if (GameStateView* screen = levelScreen()) {
-        if (GamePersonageMobile* heroine = screen->getMainPersonage()) {
-            heroine->helperActivate();
-        }
+    if (HelperActionScreen* screen = levelScreen()) {
+        screen->greetHelperAction();
     }
     if (const Ref<DialogView> decoration = addView(DECORATION_VIEW + std::to_string(_helperId))) {
         later(activateActionDelay(), callback(this, [decoration] { decoration->removeFromParent(true); }));
@@ -440,7 +437,7 @@ bool GameHelperActions::startBooster(BoosterMobile& booster, int count) {
     if (addMoves) {
         _movesTarget = Main::userModel()->moves() + count;
         addMoves->setMovesToAdd(count);
-        GameStateView* screen = levelScreen();
+        HelperActionScreen* screen = levelScreen();
         const auto slot = slotCentreOf(_helperId);
         if (screen && slot) {
             if (const Ref<DialogView> beam = addBeam(*slot, centreOf(screen->getMoveTFPosition()))) {
@@ -490,7 +487,7 @@ void GameHelperActions::endAction() {
 }
 
 DisplayObjectContainer* GameHelperActions::animationContainer() const {
-    GameStateView* screen = levelScreen();
+    HelperActionScreen* screen = levelScreen();
     if (DisplayObjectContainer* block = screen ? screen->helperActionContainer() : nullptr) {
         return block;
     }

@@ -4,7 +4,6 @@
 #include "engine/assets/TextureFile.h"
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
-#include "game/player/BranchesLevels.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/assets/EnableAssetsUtil.h"
@@ -124,11 +123,12 @@ void AssetQueuer::levels(const Names& names) {
 void AssetQueuer::startLevels() {
     const Value files = Config::getMobileConfig("levels");
     const auto groups = Config::getMobileConfig("levelsComplexityGroups").to<Names>();
-    BranchesLevels::instance().setLevelsData(files);
+    const LevelBranches::Synchronised synchronised =
+        LevelBranches::takeLevelFiles ? LevelBranches::takeLevelFiles(files) : LevelBranches::Synchronised{};
     const Names campaign = namesUnder(files, {"levelsName", "levelsEasyName"});
     const Names others = namesUnder(files, {"levelsBonusName", "levelsOptionalName"});
-    if (BranchesLevels::instance().lastSyncLevel() != 0) {
-        synchronisedLevels(campaign, others, groups);
+    if (synchronised.lastSyncLevel != 0) {
+        synchronisedLevels(synchronised, campaign, others, groups);
         return;
     }
     levels(campaign);
@@ -136,14 +136,15 @@ void AssetQueuer::startLevels() {
     levels(withSuffixes(campaign, groups));
 }
 
-void AssetQueuer::synchronisedLevels(const Names& campaign, const Names& others, const Names& groups) {
+void AssetQueuer::synchronisedLevels(const LevelBranches::Synchronised& synchronised, const Names& campaign,
+                                     const Names& others, const Names& groups) {
     Names saved = campaign;
     saved.push_back("levelLose");
-    AssetQueuer fromStorage(_store, BranchesLevels::instance().levelsUrl() + "/");
+    AssetQueuer fromStorage(_store, synchronised.levelsUrl + "/");
     fromStorage.levels(saved);
     fromStorage.levels(withSuffixes(saved, groups));
     levels(others);
-    if (AppLifecycleUtil::isNewAppVersion() || BranchesLevels::instance().isLevelsUpdateNeeded()) {
+    if (AppLifecycleUtil::isNewAppVersion() || synchronised.isUpdateNeeded) {
         for (const std::string& name : campaign) {
             levelUnderSuffix(name, "New");
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/shell/assets/AssetPaths.h"
+#include "game/shell/assets/LevelBranches.h"
 
 #include <string>
 #include <vector>
@@ -36,7 +37,8 @@ public:
 
 private:
     void atlas(const std::string& name);
-    void synchronisedLevels(const Names& campaign, const Names& others, const Names& groups);
+    void synchronisedLevels(const LevelBranches::Synchronised& synchronised, const Names& campaign, const Names& others,
+                            const Names& groups);
     void levelUnderSuffix(const std::string& name, const std::string& suffix);
     bool isHeld(const std::string& name, const std::string& extension, Description description) const;
     std::string folderOf(const char* kind, const std::string& name, std::string_view settingKey) const;

@@ -6,6 +6,7 @@
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
 #include "game/map/graphics/EpisodeComix.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/HistoryItemContract.h"
 #include "game/realms/EESManager.h"

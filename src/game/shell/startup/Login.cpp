@@ -4,6 +4,7 @@
 #include "foundation/config/MainConfig.h"
 #include "game/ads/GoogleAnalytic.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"

@@ -1,6 +1,7 @@
 #include "game/shell/startup/QuestBlocks.h"
 
 #include "foundation/Log.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/QuestDataItem.h"
 #include "game/player/contracts/RealmContract.h"

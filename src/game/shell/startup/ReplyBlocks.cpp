@@ -3,6 +3,7 @@
 #include "foundation/time/TimeUtil.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/RMModule.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/UserLivesController.h"

@@ -3,6 +3,7 @@
 #include "game/ads/RMModule.h"
 #include "game/console/DebugHelper.h"
 #include "game/map/TimeBonusChest.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"

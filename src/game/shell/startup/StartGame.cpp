@@ -9,6 +9,7 @@
 #include "game/ads/RMModule.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/map/MapAssetsHelper.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/LevelsComplexityGroupsManager.h"

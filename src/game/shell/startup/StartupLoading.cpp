@@ -15,6 +15,7 @@
 #include "game/console/DebugHelper.h"
 #include "game/effects/AnimationsManager.h"
 #include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/BranchesLevels.h"
 #include "game/player/GameDataManager.h"
 #include "game/realms/AESManager.h"

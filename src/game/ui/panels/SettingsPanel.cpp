@@ -3,10 +3,8 @@
 #include "engine/display/Button.h"
 #include "engine/display/input/TouchEvent.h"
 #include "game/effects/actions/TweenPackage.h"
-#include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/TutorialGate.h"
 #include "game/shell/MobileRoot.h"
-#include "game/shop/dialogs/SettingsDialogMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 
@@ -38,7 +36,7 @@ void SettingsPanel::deactivate() {
 }
 
 void SettingsPanel::onButtonTouch(TouchEvent& event) {
-    if (DialogMobile::isTouchPhaseValid(event) && !(MobileRoot::isInGameState() && GameTasksMobile::isGameEnded())) {
+    if (DialogMobile::isTouchPhaseValid(event) && !(MobileRoot::isInGameState() && isLevelEnded && isLevelEnded())) {
         openSettings();
     }
     setHovering(_isActive && _settingsButton->state() == ButtonState::OVER);
@@ -46,8 +44,9 @@ void SettingsPanel::onButtonTouch(TouchEvent& event) {
 
 void SettingsPanel::openSettings() {
     TutorialGate::get().hide();
-    DialogManager::showDialog(MobileRoot::isInGameState() ? make<SettingsDialogMobile>("Ingame", true)
-                                                          : make<SettingsDialogMobile>());
+    if (makeSettingsDialog) {
+        DialogManager::showDialog(makeSettingsDialog(MobileRoot::isInGameState()));
+    }
 }
 
 void SettingsPanel::setHovering(bool isHovering) {

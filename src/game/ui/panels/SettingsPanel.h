@@ -5,6 +5,8 @@
 
 namespace skyrowan {
 
+class DialogMobile;
+
 class Button;
 class TweenPackage;
 
@@ -16,6 +18,12 @@ public:
     void update() override;
     void activate() override;
     void deactivate() override;
+
+    /// What the panel asks of the folders above it: the shop's settings dialog, in the level's variant or the map's,
+    /// and whether the level's goals have ended it, when a tap no longer opens the settings. Start-up fills them in;
+    /// while they are empty there is no dialog and no level ends.
+    static inline Ref<DialogMobile> (*makeSettingsDialog)(bool inLevel) = nullptr;
+    static inline bool (*isLevelEnded)() = nullptr;
 
 private:
     void onButtonTouch(TouchEvent& event);

@@ -7,6 +7,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/map/GameConfig.h"
+#include "game/player/AppUserModel.h"
 
 namespace skyrowan {
 namespace {

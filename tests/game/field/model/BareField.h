@@ -2,6 +2,7 @@
 
 #include "game/field/FieldStage.h"
 #include "game/field/match/FieldMatchChecker.h"
+#include "game/player/AppUserModel.h"
 
 namespace skyrowan {
 

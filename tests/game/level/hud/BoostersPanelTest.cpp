@@ -3,6 +3,7 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/level/PlainLevel.h"
 #include "game/level/hud/BoosterSlot.h"
+#include "game/player/AppUserModel.h"
 #include "game/rules/boosters/BoosterDecoration.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"

@@ -62,9 +62,7 @@ Ref<DialogView> createHealthBarView(bool isDiscount) {
 } // namespace
 
 void GameTasksContainerBoss::updateBossAnimation(UIElement* element) {
-    if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
-        PersonageUpdater::update(element, Config::getAnimationConfig("BossPersonage"), level->bossID());
-    }
+    PersonageUpdater::updateBoss(element);
 }
 
 void GameTasksContainerBoss::setCustomBossView(UIElement* element, DisplayObject* container) {

@@ -2,6 +2,7 @@
 
 #include "game/ads/AdManager.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/UserSkillManager.h"
 #include "game/player/contracts/Answer.h"

@@ -3,8 +3,6 @@
 #include "engine/core/Scope.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/level/dialogs/GameTasksDialog.h"
-#include "game/realms/BonusGameTasksDialog.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/rules/boosters/BoosterAddTimeMobile.h"
 #include "game/rules/goals/flow/AfterLevel.h"
@@ -15,6 +13,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogMobile.h"
 
 #include <algorithm>
 
@@ -39,17 +38,20 @@ bool isEpisodeRealm(const std::string& realm) {
 }
 
 Ref<DialogMobile> getGameTasksDialog(const std::string& viewName) {
+    if (!GoalsBanner::makeBanner) {
+        return nullptr;
+    }
     const bool isAdditionalName = !viewName.empty();
     if (LevelGoals::isGameTask(TaskFlags::TASK_FLAG_BOSS_TASK)) {
-        return make<GameTasksDialogBoss>(viewName, isAdditionalName);
+        return GoalsBanner::makeBanner(GoalsBanner::Kind::Boss, viewName, isAdditionalName);
     }
     if (LevelGoals::isGameTask(TaskFlags::TASK_FLAG_GAME_HELPER_TASK)) {
-        return make<GameTasksDialogHelper>(viewName, isAdditionalName);
+        return GoalsBanner::makeBanner(GoalsBanner::Kind::Helper, viewName, isAdditionalName);
     }
     if (LevelGoals::isJigsawLevel()) {
-        return make<GameTasksDialogJigsaw>(GVars::isOptionalLevel() ? "Optional" : "", true);
+        return GoalsBanner::makeBanner(GoalsBanner::Kind::Jigsaw, GVars::isOptionalLevel() ? "Optional" : "", true);
     }
-    return make<GameTasksDialog>(viewName, isAdditionalName);
+    return GoalsBanner::makeBanner(GoalsBanner::Kind::Goals, viewName, isAdditionalName);
 }
 
 void initTaskAnimation() {
@@ -57,18 +59,16 @@ void initTaskAnimation() {
     if (GVars::isBonusLevel()) {
         BonusLevelManager::instance().showGameTask();
     } else if (Realms::isRegular(realm) || isEpisodeRealm(realm)) {
-        DialogManager::showDialog(getGameTasksDialog(Realms::isRegular(realm) ? "" : realm),
-                                  GVars::levelEasingBoughtPrice());
+        if (const Ref<DialogMobile> banner = getGameTasksDialog(Realms::isRegular(realm) ? "" : realm)) {
+            DialogManager::showDialog(banner, GVars::levelEasingBoughtPrice());
+        }
     }
 }
 
 void hideBanner() {
-    DialogManager& dialogs = DialogManager::instance();
-    const DialogMobile* banner = GVars::isBonusLevel()
-                                     ? static_cast<DialogMobile*>(dialogs.getDialogByType<BonusGameTasksDialog>())
-                                     : dialogs.getDialogByType<GameTasksDialog>();
-    if (banner) {
-        dialogs.hideByName(banner->name());
+    if (const DialogMobile* banner =
+            GoalsBanner::heldBanner ? GoalsBanner::heldBanner(GVars::isBonusLevel()) : nullptr) {
+        DialogManager::instance().hideByName(banner->name());
     }
 }
 
@@ -79,7 +79,7 @@ double autoHideSeconds() {
 }
 
 void onDialogHide(DialogMobile* dialog) {
-    if (is<GameTasksDialog>(dialog) || is<BonusGameTasksDialog>(dialog)) {
+    if (GoalsBanner::isBanner && GoalsBanner::isBanner(dialog)) {
         GoalsBanner::onTaskAnimationEnd();
     }
 }

@@ -3,6 +3,7 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/PromotionManager.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EEManager.h"

@@ -4,6 +4,7 @@
 #include "engine/time/Clock.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"
 #include "game/realms/BonusLevelManager.h"

@@ -5,6 +5,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
+#include "game/player/AppUserModel.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/session/GVars.h"
 #include "game/session/GameLogData.h"

@@ -2,6 +2,7 @@
 
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UserSkillManager.h"
 #include "game/rules/goals/GameTasksMobile.h"

@@ -15,6 +15,7 @@
 #include "game/field/model/ScoresManager.h"
 #include "game/field/model/map/GameConfig.h"
 #include "game/jigsaw/JPManager.h"
+#include "game/player/AppUserModel.h"
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/BonusChipManager.h"

@@ -6,6 +6,7 @@
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/map/GameConfig.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/levels/LevelConditions.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"

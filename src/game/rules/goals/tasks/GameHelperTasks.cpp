@@ -4,6 +4,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/TaskFlags.h"
+#include "game/player/AppUserModel.h"
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperActionsConfig.h"
 #include "game/session/GVars.h"

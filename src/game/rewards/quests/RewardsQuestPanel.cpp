@@ -1,0 +1,40 @@
+#include "game/rewards/quests/RewardsQuestPanel.h"
+
+#include "game/rewards/quests/RewardsQuestManager.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/ui/views/DialogView.h"
+
+namespace skyrowan {
+
+bool RewardsQuestPanel::isPanelAllowed() const {
+    return RewardsQuestManager::instance().isQuestAvailable();
+}
+
+void RewardsQuestPanel::activate() {
+    _whileActive.listen(GVars::eventDispatcherMobile(), GameEvents::REWARDS_QUEST_CHANGE,
+                        callback(this, &RewardsQuestPanel::updateCount));
+    PanelController::activate();
+}
+
+void RewardsQuestPanel::deactivate() {
+    _whileActive.cancel();
+    PanelController::deactivate();
+}
+
+void RewardsQuestPanel::viewTouchHandler() {
+    RewardsQuestManager::instance().showPopup();
+}
+
+void RewardsQuestPanel::updateCount() {
+    const int count = RewardsQuestManager::instance().countAvailableQuests();
+    if (count < 0) {
+        destroy();
+    } else if (_view) {
+        _view->setElementText("interactiveLayer.bgNumberQuest.numberQuests", std::to_string(count));
+        _view->setElementVisible("interactiveLayer.bgNumberQuest", count > 0);
+        _view->setElementVisible("interactiveLayer.check", count == 0);
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,171 @@
+#include "game/shell/startup/Answers.h"
+
+#include "game/console/DebugHelper.h"
+#include "game/console/benchmark/BenchmarkManager.h"
+#include "game/level/MapHooks.h"
+#include "game/level/dialogs/GameTasksDialog.h"
+#include "game/map/EpisodeView.h"
+#include "game/map/MapState.h"
+#include "game/map/MapStateView.h"
+#include "game/map/markers/LevelView.h"
+#include "game/player/BranchesLevels.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/UnlockLevelsController.h"
+#include "game/realms/EEManager.h"
+#include "game/realms/dialogs/BEESNodeDialogCombined.h"
+#include "game/realms/dialogs/BonusGameTasksDialog.h"
+#include "game/rewards/afterWin/EpisodeUnlock.h"
+#include "game/rewards/quests/RewardsQuestManager.h"
+#include "game/rewards/quests/RewardsQuestPanel.h"
+#include "game/rewards/wheel/DailyBonusPanel.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/rules/goals/flow/GoalsBanner.h"
+#include "game/session/DebugSwitches.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/shell/SettingsConfig.h"
+#include "game/shell/assets/LevelBranches.h"
+#include "game/shop/ShopMobile.h"
+#include "game/shop/UnlockLevelsItem.h"
+#include "game/shop/dialogs/SettingsDialogMobile.h"
+#include "game/social/FriendsModelData.h"
+#include "game/social/MessagesMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/panels/SettingsPanel.h"
+
+namespace skyrowan {
+namespace {
+
+LevelBranches::Synchronised takeLevelFiles(const Value& files) {
+    BranchesLevels& branches = BranchesLevels::instance();
+    branches.setLevelsData(files);
+    if (branches.lastSyncLevel() == 0) {
+        return {};
+    }
+    return {.lastSyncLevel = branches.lastSyncLevel(),
+            .levelsUrl = branches.levelsUrl(),
+            .isUpdateNeeded = branches.isLevelsUpdateNeeded()};
+}
+
+/// The save's sound switches, the extra episodes' keys and the levels' branches, which the shell's fronts ask.
+void installShellAnswers() {
+    SettingsConfig::storeSwitch = &GameDataManager::updateSettings;
+    Realms::extraEpisodesKeys = [] { return EEManager::instance().getExtraEpisodesKeys(); };
+    LevelBranches::takeLevelFiles = &takeLevelFiles;
+}
+
+/// The developer's test data and benchmark, which the store, the messages and the goals take.
+void installConsoleAnswers() {
+    DebugSwitches::testExchangeOffers = &DebugHelper::exchangeHCItems;
+    MessagesMobile::testMessagesOf = &DebugHelper::createLocalTestMessages;
+    MessagesMobile::testFriendOf = &DebugHelper::createFriend;
+    GameTasksMobile::armBenchmark = [](Callback<> onFinished) -> Ref<Object> {
+        const auto manager = make<BenchmarkManager>();
+        manager->setOnBenchmarkFinished(std::move(onFinished));
+        manager->setup();
+        return manager;
+    };
+}
+
+/// The settings panel of the map's and the level's HUD.
+void installPanelAnswers() {
+    SettingsPanel::makeSettingsDialog = [](bool inLevel) -> Ref<DialogMobile> {
+        return inLevel ? make<SettingsDialogMobile>("Ingame", true) : make<SettingsDialogMobile>();
+    };
+    SettingsPanel::isLevelEnded = &GameTasksMobile::isGameEnded;
+}
+
+/// The episode view of the current screen, when that is a map.
+EpisodeView* shownEpisodes() {
+    auto* map = dynamic_cast<MapStateView*>(MobileRoot::instance().getCurrentStateView());
+    return map ? map->currentEpisodeView() : nullptr;
+}
+
+Ref<PanelController> makeRewardPanel(std::string_view name) {
+    if (name == "DailyBonusPanel") {
+        return make<DailyBonusPanel>();
+    }
+    if (name == "RewardsQuestPanel") {
+        return make<RewardsQuestPanel>();
+    }
+    return nullptr;
+}
+
+/// The map's state and screen, which the level's dialogs and the tutorial ask for, and the rewards' buttons and marks,
+/// which the map shows.
+void installMapAnswers() {
+    MapHooks::isMapCurrent = [] { return MapState::current() != nullptr; };
+    MapHooks::selectLevel = [](LevelData* level, const std::string& realm) {
+        if (MapState* map = MapState::current()) {
+            map->selectLevel(level, false, realm);
+        }
+    };
+    MapHooks::currentLevelData = [] { return MapState::currentLevelData(); };
+    MapHooks::snapshotAroundLevel = &MapStateView::snapshotAroundLevel;
+    MapHooks::isEpisodeViewShown = [] { return shownEpisodes() != nullptr; };
+    MapHooks::scrollToSelector = [](const std::string& selectorId, double seconds, Callback<> onComplete) {
+        if (EpisodeView* episodes = shownEpisodes()) {
+            episodes->scrollToSelectorById(selectorId, seconds, std::move(onComplete));
+        }
+    };
+    MapStateView::setRewardPanelMaker(&makeRewardPanel);
+    LevelView::isQuestLevel = &RewardsQuestManager::isMarkedLevel;
+    MapState::makeServerEpisodeNodeDialog = [](const std::string& viewName,
+                                               bool isAdditionalName) -> Ref<DialogMobile> {
+        return make<BEESNodeDialogCombined>(viewName, isAdditionalName);
+    };
+}
+
+/// The goals' banner at the start of a level, which the level's dialogs and the bonus level's show.
+void installBannerAnswers() {
+    GoalsBanner::makeBanner = [](GoalsBanner::Kind kind, const std::string& viewName,
+                                 bool isAdditionalName) -> Ref<DialogMobile> {
+        switch (kind) {
+        case GoalsBanner::Kind::Boss:
+            return make<GameTasksDialogBoss>(viewName, isAdditionalName);
+        case GoalsBanner::Kind::Helper:
+            return make<GameTasksDialogHelper>(viewName, isAdditionalName);
+        case GoalsBanner::Kind::Jigsaw:
+            return make<GameTasksDialogJigsaw>(viewName, isAdditionalName);
+        case GoalsBanner::Kind::Goals:
+            break;
+        }
+        return make<GameTasksDialog>(viewName, isAdditionalName);
+    };
+    GoalsBanner::heldBanner = [](bool isBonusLevel) -> DialogMobile* {
+        DialogManager& dialogs = DialogManager::instance();
+        return isBonusLevel ? static_cast<DialogMobile*>(dialogs.getDialogByType<BonusGameTasksDialog>())
+                            : dialogs.getDialogByType<GameTasksDialog>();
+    };
+    GoalsBanner::isBanner = [](DialogMobile* dialog) {
+        return is<GameTasksDialog>(dialog) || is<BonusGameTasksDialog>(dialog);
+    };
+}
+
+/// The lockers' prices, their opening for nothing and the friends' help at them, which the player's progress asks.
+void installPlayerAnswers() {
+    UnlockLevelsController::lockerPrice = [](int levelId) -> std::optional<int> {
+        const Ref<ShopItem> item = ShopMobile::getInstance().getItemById(ShopMobile::ITEM_OPEN_EPISODE);
+        if (auto* unlockItem = as<UnlockLevelsItem>(item)) {
+            unlockItem->setLevelId(levelId);
+        }
+        return item ? std::optional<int>(item->cost()) : std::nullopt;
+    };
+    UnlockLevelsController::openEpisodeForFree = &EpisodeUnlock::unlockEpisodeForFree;
+    UnlockLevelsController::friendsHelpCount = [](int episodeId, int wonLevel) {
+        return static_cast<int>(FriendsModelData::getUnlockHelpers(episodeId, wonLevel).size());
+    };
+}
+
+} // namespace
+
+void installAnswers() {
+    installPlayerAnswers();
+    installBannerAnswers();
+    installMapAnswers();
+    installPanelAnswers();
+    installShellAnswers();
+    installConsoleAnswers();
+}
+
+} // namespace skyrowan
