@@ -11,7 +11,6 @@
 #include "game/server/ServerAPI.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
-#include "game/social/FriendsModelData.h"
 
 #include <algorithm>
 
@@ -113,7 +112,9 @@ std::string friendIds() {
 
 void onHistory(const Value& reply) {
     Log::log("onHistory", reply);
-    FriendsModelData::update(reply);
+    if (HistoryManager::takeFriendsScores) {
+        HistoryManager::takeFriendsScores(reply);
+    }
     if (const Value history = Answer::field(reply, "history"); !history.isNull()) {
         HistoryManager::updateUserHistory(Realms::REGULAR, history);
     }

@@ -13,12 +13,13 @@
 #include "game/map/NodeData.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/HistoryManager.h"
+#include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
 #include "game/player/contracts/HistoryItemContract.h"
 #include "game/player/helpers/GameHelpersManager.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/rewards/LevelRewardHelper.h"
 #include "game/rewards/LevelStartRewardHelper.h"
-#include "game/rewards/LevelWinHelper.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Language.h"
 #include "game/session/GameEvents.h"
@@ -146,7 +147,7 @@ void NodeDialogCombined::initVariables() {
         _levelData = levels[std::min(completed, levels.size() - 1)];
     }
     _isNodeComplete = completed == levels.size();
-    _isNextLevelAvailable = _levelData->id < LevelWinHelper::maxLevelId();
+    _isNextLevelAvailable = _levelData->id < WinProgress::maxLevelId();
     _isShareAvailable =
         isAfterWin() && !MergeManager::userSocialId().empty() && Realms::isRegular(realm()) &&
         SocialController::socialValidator().isShareLevelWin(TrackedLevel::current().id, Main::userModel()->level());
@@ -195,8 +196,9 @@ void NodeDialogCombined::updateStartLevelHandler() {
     if (_startLevelHandler) {
         _previousStartLevelHandler = _startLevelHandler;
     } else {
-        _startLevelHandler =
-            _previousStartLevelHandler ? _previousStartLevelHandler : StartHandler(callback(&NextLevel::play));
+        _startLevelHandler = _previousStartLevelHandler ? _previousStartLevelHandler
+                             : playNextLevel            ? StartHandler(callback(playNextLevel))
+                                                        : StartHandler();
     }
 }
 
@@ -329,7 +331,7 @@ void NodeDialogCombined::onShareButtonTouch() {
 }
 
 void NodeDialogCombined::share() {
-    const auto lastWon = LevelHelper::getLevelInfo(LevelWinHelper::getLastWinLevelId(realm()), realm());
+    const auto lastWon = LevelHelper::getLevelInfo(WinProgress::getLastWinLevelId(realm()), realm());
     const Ref<LevelInfo> level = lastWon ? lastWon : GVars::currentLevel();
     if (!level) {
         return;
@@ -356,7 +358,9 @@ void NodeDialogCombined::closeDialog() {
 
 void NodeDialogCombined::hide() {
     if (closeOnHide() && isAfterWin() && !isHiding()) {
-        LevelWinHelper::onLevelCompleteHide(_isNodeComplete);
+        if (afterWinClosed) {
+            afterWinClosed(_isNodeComplete);
+        }
     }
     LevelStartMobile::hide();
 }

@@ -13,8 +13,6 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/RealmSchedule.h"
 #include "game/realms/EpisodeManagersFactory.h"
-#include "game/rewards/LevelWinHelper.h"
-#include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
 #include "game/server/connector/Purchase.h"
@@ -49,9 +47,8 @@ LevelWin recordWin(int level, int scores, int stars, Text realm, Text gameLog) {
     const LevelWin win = LevelWin::record(level, scores, stars, realm);
     UserSkillManager::onLevelWin(level, realm, gameLog);
     LevelsComplexityGroupsManager::onLevelWin(level, realm);
-    LevelWinHelper::updateLastEpisodeUnlockedLevelId(level);
-    if (LevelWinHelper::isNewLevelComplete()) {
-        GameHelperUpgradeManager::instance().onNewLevelWin(level, realm);
+    if (ServerAPIMobile::winRecorded) {
+        ServerAPIMobile::winRecorded(level, realm);
     }
     return win;
 }

@@ -4,22 +4,29 @@
 #include "game/console/benchmark/BenchmarkManager.h"
 #include "game/level/MapHooks.h"
 #include "game/level/dialogs/GameTasksDialog.h"
+#include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/MapState.h"
 #include "game/map/MapStateView.h"
 #include "game/map/markers/LevelView.h"
 #include "game/player/BranchesLevels.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/HistoryManager.h"
 #include "game/player/UnlockLevelsController.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/dialogs/BEESNodeDialogCombined.h"
 #include "game/realms/dialogs/BonusGameTasksDialog.h"
+#include "game/rewards/afterWin/AfterWinFlow.h"
 #include "game/rewards/afterWin/EpisodeUnlock.h"
+#include "game/rewards/afterWin/NextLevel.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rewards/quests/RewardsQuestPanel.h"
 #include "game/rewards/wheel/DailyBonusPanel.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/GoalsBanner.h"
+#include "game/rules/helpers/GameHelperUpgradeManager.h"
+#include "game/server/connector/ServerAPIMobile.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -157,10 +164,25 @@ void installPlayerAnswers() {
     };
 }
 
+/// What a recorded win moves above the server, the friends' scores of a history, and the close of a node's dialog
+/// after a win, which the after-win steps go on from.
+void installProgressAnswers() {
+    ServerAPIMobile::winRecorded = [](int levelId, const std::string& realm) {
+        EpisodeUnlock::updateLastEpisodeUnlockedLevelId(levelId);
+        if (WinProgress::isNewLevelComplete()) {
+            GameHelperUpgradeManager::instance().onNewLevelWin(levelId, realm);
+        }
+    };
+    HistoryManager::takeFriendsScores = &FriendsModelData::update;
+    NodeDialogCombined::afterWinClosed = &AfterWinFlow::onLevelCompleteHide;
+    NodeDialogCombined::playNextLevel = &NextLevel::play;
+}
+
 } // namespace
 
 void installAnswers() {
     installPlayerAnswers();
+    installProgressAnswers();
     installBannerAnswers();
     installMapAnswers();
     installPanelAnswers();
