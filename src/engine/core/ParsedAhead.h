@@ -16,6 +16,27 @@ struct TextHash {
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
 };
 
+/// Hashes a whole file's text by its length and a few stretches of it, so that finding a text of megabytes reads a
+/// few kilobytes of it and a single comparison with the one that it matches. Texts that share these stretches only
+/// share a bucket.
+struct SampledTextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        constexpr std::size_t STRETCH = 256;
+        constexpr std::size_t STRETCHES = 8;
+        if (text.size() <= STRETCH * STRETCHES) {
+            return std::hash<std::string_view>()(text);
+        }
+        std::size_t hash = text.size();
+        const std::size_t step = (text.size() - STRETCH) / (STRETCHES - 1);
+        for (std::size_t stretch = 0; stretch < STRETCHES; ++stretch) {
+            const std::size_t part = std::hash<std::string_view>()(text.substr(stretch * step, STRETCH));
+            hash ^= part + 0x9e3779b97f4a7c15U + (hash << 6) + (hash >> 2);
+        }
+        return hash;
+    }
+};
+
 /// Texts parsed before they are asked for, so that a process that forks many short games parses the same files once.
 /// Each parsed text is handed out once, since what it gives is the caller's to change. Files are parsed on several
 /// threads, so every use is locked.
@@ -45,7 +66,7 @@ public:
 
 private:
     std::mutex _lock;
-    std::unordered_map<std::string, Parsed, TextHash, std::equal_to<>> _parsed;
+    std::unordered_map<std::string, Parsed, SampledTextHash, std::equal_to<>> _parsed;
 };
 
 } // namespace skyrowan

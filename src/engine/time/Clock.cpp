@@ -3,6 +3,7 @@
 #include "engine/core/Faults.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace skyrowan {
 
@@ -12,6 +13,22 @@ ClockId lastId = 0;
 
 auto holds(const Animatable* object) {
     return [object](const auto& entry) { return object && entry.object.get() == object; };
+}
+
+/// The object as a task. The clock's own tweens and calls, most of what it is given, are told by their exact type,
+/// which is far cheaper than the cross-cast that any other object needs.
+ClockTask* taskOf(Animatable* object) {
+    if (!object) {
+        return nullptr;
+    }
+    const std::type_info& type = typeid(*object);
+    if (type == typeid(Tween)) {
+        return static_cast<Tween*>(object);
+    }
+    if (type == typeid(DelayedCall)) {
+        return static_cast<DelayedCall*>(object);
+    }
+    return as<ClockTask>(object);
 }
 
 auto hasId(ClockId id) {
@@ -45,7 +62,7 @@ ClockId Clock::add(Animatable* object) {
     if (const auto found = std::ranges::find_if(_entries, holds(object)); found != _entries.end()) {
         return found->id;
     }
-    ClockTask* task = as<ClockTask>(object);
+    ClockTask* task = taskOf(object);
     if (!object || (task && task->hasEnded())) {
         return 0;
     }

@@ -42,24 +42,42 @@ bool PriceGuard::mentions(std::string_view text, std::string_view key) {
            text.end();
 }
 
+namespace {
+
+/// What a text was found to hold before it was checked: which keys it mentions, one bit each, and its digest when
+/// it mentions any.
+struct Ahead {
+    unsigned mentioned = 0;
+    std::optional<std::string> digest;
+};
+
+static_assert(PriceGuard::BAKED_DIGESTS.size() <= sizeof(unsigned) * 8);
+
+} // namespace
+
 void PriceGuard::digestAhead(std::string_view text) {
-    if (std::ranges::any_of(BAKED_DIGESTS, [&](const KeyDigest& baked) { return mentions(text, baked.key); })) {
-        ParsedAhead<std::string>::instance().keep(text, Digest::md5(text));
+    Ahead ahead;
+    for (std::size_t index = 0; index < BAKED_DIGESTS.size(); ++index) {
+        if (mentions(text, BAKED_DIGESTS[index].key)) {
+            ahead.mentioned |= 1U << index;
+        }
     }
+    if (ahead.mentioned != 0) {
+        ahead.digest = Digest::md5(text);
+    }
+    ParsedAhead<Ahead>::instance().keep(text, std::move(ahead));
 }
 
 void PriceGuard::check(std::string_view text) {
+    const std::optional<Ahead> ahead = ParsedAhead<Ahead>::instance().take(text);
     // A text that mentions several keys is digested whole once.
-    std::optional<std::string> wholeDigest;
-    for (const KeyDigest& baked : BAKED_DIGESTS) {
-        const std::string_view key = baked.key;
-        if (!mentions(text, key)) {
+    std::optional<std::string> wholeDigest = ahead ? ahead->digest : std::nullopt;
+    for (std::size_t index = 0; index < BAKED_DIGESTS.size(); ++index) {
+        const std::string_view key = BAKED_DIGESTS[index].key;
+        if (ahead ? (ahead->mentioned & (1U << index)) == 0 : !mentions(text, key)) {
             continue;
         }
         const std::string expected = digests()[key].toString();
-        if (!wholeDigest) {
-            wholeDigest = ParsedAhead<std::string>::instance().take(text);
-        }
         const std::string& whole = wholeDigest ? *wholeDigest : wholeDigest.emplace(Digest::md5(text));
         const std::string found = whole == expected ? whole : sectionDigest(text, key).value_or(whole);
         if (found != expected) {

@@ -23,8 +23,8 @@ public:
     /// blanks and line breaks; none when there is no such section.
     static std::optional<std::string> sectionDigest(std::string_view text, std::string_view key);
 
-    /// Digests a whole text now, for the first `check` of the same text to take: a process that forks many short
-    /// games digests their configurations once.
+    /// Finds the keys that a text mentions and digests it now, for the first `check` of the same text to take: a
+    /// process that forks many short games reads their configurations once.
     static void digestAhead(std::string_view text);
 
     /// Throws unless, for each key that the text mentions, the whole text or the key's section has the key's digest.

@@ -54,7 +54,9 @@ void parsePackageAhead(HostOptions host) {
             }
             if (isJson) {
                 Json::parseAhead(text);
-                PriceGuard::digestAhead(text);
+                if (!isLevels) {
+                    PriceGuard::digestAhead(text);
+                }
             } else if (isAtlas) {
                 TextAtlas::parse(text);
             } else {
