@@ -118,6 +118,25 @@ TEST_F(ConfigTest, AnEditedPriceStopsTheBatch) {
                                                        Digest::md5(R"(items_package":{"a":{"price":1}})"))));
 }
 
+// A process that forks games notes ahead which keys each text mentions; an edited price still stops the batch, and a
+// text that was not noted is scanned.
+TEST_F(ConfigTest, APriceNotedAheadIsCheckedAsAScannedOne) {
+    const std::string priced = "{\"items_package\": {\r\n \"a\": {\"price\":\t9}}, \"other\": {}}";
+    const std::string edited = R"({"items_package": {"a": {"price": 1}}})";
+    config.priceGuard().setDigests(
+        Value::map({{"items_package", Digest::md5("items_package\":{\"a\":{\"price\":\t9}}")}}));
+    for (const std::string& text : {priced, edited, std::string(R"({"plain": 1})")}) {
+        PriceGuard::digestAhead(text);
+    }
+    load("first", {file("a.json", priced)});
+    load("second", {file("b.json", R"({"plain": 1})")});
+    EXPECT_EQ(calls, 2);
+    load("third", {file("c.json", edited)});
+    load("fourth", {file("d.json", R"({"items_package": {"a": {"price": 2}}})")});
+    EXPECT_EQ(calls, 2);
+    EXPECT_THAT(faults().take(), ElementsAre(HasSubstr("key=items_package"), HasSubstr("key=items_package")));
+}
+
 TEST_F(ConfigTest, EveryFileOfTheBakedProjectLoads) {
     load(Config::PROJECT_CONFIG, {insertPlatformToURL("configs/{p}/projectConfig.json")});
     const Value files = Config::getProjectConfig("configs");

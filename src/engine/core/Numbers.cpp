@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace skyrowan {
@@ -52,6 +53,20 @@ double takeDecimal(std::string_view& text) {
     }
     if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.')) {
         return NOT_A_NUMBER;
+    }
+    // Most numbers in data are short whole ones. Up to 18 digits make an exact integer, whose conversion rounds as
+    // the full parse does; longer ones and fractions go to the full parse.
+    constexpr std::size_t EXACT_DIGITS = 18;
+    std::size_t count = 0;
+    std::int64_t whole = 0;
+    while (count < text.size() && count < EXACT_DIGITS && std::isdigit(static_cast<unsigned char>(text[count]))) {
+        whole = whole * 10 + (text[count] - '0');
+        ++count;
+    }
+    const char after = count < text.size() ? text[count] : '\0';
+    if (count > 0 && count < EXACT_DIGITS && after != '.' && after != 'e' && after != 'E') {
+        text.remove_prefix(count);
+        return static_cast<double>(whole);
     }
     double number = NOT_A_NUMBER;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

@@ -238,7 +238,16 @@ bool ValueMap::erase(std::string_view key) {
 
 std::size_t ValueMap::indexOf(std::string_view key) const {
     if (_index.empty()) {
-        return std::ranges::find(_members, key, &Member::first) - _members.begin();
+        // Most keys that are looked for in a small map are not in it, and most differ from each member in length or
+        // in their first character, which is told here before the text is compared.
+        const std::size_t length = key.size();
+        for (std::size_t index = 0; index < _members.size(); ++index) {
+            const std::string& name = _members[index].first;
+            if (name.size() == length && (length == 0 || (name[0] == key[0] && name == key))) {
+                return index;
+            }
+        }
+        return size();
     }
     for (auto [entry, last] = _index.equal_range(std::hash<std::string_view>{}(key)); entry != last; ++entry) {
         if (_members[entry->second].first == key) {

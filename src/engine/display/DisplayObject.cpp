@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace skyrowan {
 namespace {
@@ -83,7 +84,9 @@ const DisplayObject* DisplayObject::base() const {
 }
 
 Stage* DisplayObject::stage() const {
-    return as<Stage>(const_cast<DisplayObject*>(base()));
+    // The stage's class is final, so its exact type tells it without a cast that searches the hierarchy.
+    DisplayObject* root = const_cast<DisplayObject*>(base());
+    return typeid(*root) == typeid(Stage) ? static_cast<Stage*>(root) : nullptr;
 }
 
 void DisplayObject::removeFromParent(bool dispose) {

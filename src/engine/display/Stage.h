@@ -7,7 +7,7 @@
 namespace skyrowan {
 
 /// The top of the display tree, whose space is the global one; it gets the keys and the touches that hit nothing.
-class Stage : public DisplayObjectContainer {
+class Stage final : public DisplayObjectContainer {
 public:
     /// Sent when the screen's size has changed; the stage's size is the listener's to set.
     static constexpr auto RESIZE = EventName{"resize"};

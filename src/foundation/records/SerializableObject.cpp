@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 namespace skyrowan {
 namespace {
@@ -29,6 +31,45 @@ Value listOfMaps(const Value& value) {
         maps.push(SerializableObject::objectToDictionary(element));
     }
     return maps;
+}
+
+/// The positions of a record type's members by name, kept for each list of members while it lasts.
+class MemberIndex {
+public:
+    const std::unordered_multimap<std::string_view, std::size_t>& of(const RecordType::List& members) {
+        Entry& entry = _entries[members.get()];
+        if (entry.list.owner_before(members) || members.owner_before(entry.list) || entry.list.expired()) {
+            entry.list = members;
+            entry.positions.clear();
+            for (std::size_t index = 0; index < members->size(); ++index) {
+                entry.positions.emplace((*members)[index].name, index);
+            }
+        }
+        return entry.positions;
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<const std::vector<RecordMember>> list;
+        std::unordered_multimap<std::string_view, std::size_t> positions;
+    };
+    std::unordered_map<const void*, Entry> _entries;
+};
+
+/// The positions of the members that the map holds, in order.
+std::vector<std::size_t> presentMembers(const RecordType::List& members, const ValueMap& map) {
+    // Records are bound on more than one thread.
+    thread_local MemberIndex index;
+    const auto& positions = index.of(members);
+    std::vector<std::size_t> present;
+    present.reserve(map.size());
+    for (const auto& [key, value] : map) {
+        for (auto [found, last] = positions.equal_range(key); found != last; ++found) {
+            present.push_back(found->second);
+        }
+    }
+    std::ranges::sort(present);
+    return present;
 }
 
 } // namespace
@@ -66,8 +107,20 @@ void SerializableObject::fromObject(const Value& object, bool validate) {
     }
     const Value source = membersToRead(object);
     const RecordType::List members = recordType().getProperties();
-    for (const RecordMember& member : *members) {
-        if (const Value* value = source.members().find(member.name)) {
+    const ValueMap& map = source.members();
+    // Data that holds few of a record's many members is walked instead, so that the members that it lacks are not
+    // each looked for in it; the members are still bound in their order, and from the map as it is at that moment.
+    const bool walkData = map.size() * 3 < members->size();
+    const std::vector<std::size_t> present = walkData ? presentMembers(members, map) : std::vector<std::size_t>();
+    const std::size_t sizeBefore = map.size();
+    auto next = present.begin();
+    for (std::size_t index = 0; index < members->size(); ++index) {
+        const RecordMember& member = (*members)[index];
+        const bool mayBePresent = !walkData || map.size() != sizeBefore || (next != present.end() && *next == index);
+        if (next != present.end() && *next == index) {
+            ++next;
+        }
+        if (const Value* value = mayBePresent ? map.find(member.name) : nullptr) {
             // A copy, since a setter may change the map.
             processProperty(Value(*value), member, validate);
         } else if (validate) {

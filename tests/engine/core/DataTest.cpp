@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+
 namespace skyrowan {
 namespace {
 
@@ -53,6 +56,21 @@ TEST(Numbers, ConvertToAndFromText) {
     EXPECT_EQ(toInt32(NOT_A_NUMBER), 0);
     EXPECT_EQ(toInt32(4294967298.7), 2);
     EXPECT_EQ(toUint32(-1), 4294967295U);
+}
+
+// Whole numbers are read without the full parse; what they give, and where the reading stops, must be the same.
+TEST(Numbers, WholeNumbersReadAsTheFullParseReadsThem) {
+    for (const std::string_view text : {"0", "7", "007", "12px", "65535", "12345678901234567", "123456789012345678",
+                                        "98765432109876543210", "12.5", "3e2", "4E1", "9.", "1e", "5-"}) {
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        EXPECT_EQ(parseFloat(text), expected) << text;
+    }
+    // A number followed by anything is no number as a whole.
+    EXPECT_TRUE(std::isnan(parseNumber("12px")));
+    EXPECT_TRUE(std::isnan(parseNumber("5-")));
+    EXPECT_EQ(parseNumber("-42"), -42);
+    EXPECT_EQ(parseNumber(" 123456789012345678 "), 123456789012345678.0);
 }
 
 TEST(Json, RoundTripsInOrder) {
