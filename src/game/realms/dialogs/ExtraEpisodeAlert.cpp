@@ -55,7 +55,9 @@ std::string ExtraEpisodeAlert::viewConfigName() const {
     auto* self = const_cast<ExtraEpisodeAlert*>(this);
     const std::string className = name();
     if (Realms::isRegular()) {
+        // The plain alert's view names its message and its button as the plain alert does.
         self->setCustomViewName("AlertMobile");
+        self->AlertMobile::initElementNames();
     } else if (customViewName().find(className) != std::string::npos) {
         self->setCustomViewName(className + Realms::getRealmAlias(GVars::realm()));
     } else {
