@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+#include <vector>
+
 namespace skyrowan {
 namespace {
 
@@ -34,6 +37,32 @@ TEST(JourneyTest, TwoEpisodesWithARelaunchBetweenThemKeepEachBalanceAtWhatWasGai
         EXPECT_EQ(last[kept].toNumber(), last[got].toNumber() - last[spent].toNumber()) << kept;
         EXPECT_EQ(last[saved].toNumber(), last[kept].toNumber()) << saved;
     }
+}
+
+TEST(JourneyTest, AJourneyFromALaterLevelGoesOnFromASaveThatTheGameWroteThere) {
+    const std::string printed = play({"journey", "--from-level", "100", "--to-level", "101", "--json"});
+    std::istringstream lines(printed);
+    std::vector<int> won;
+    Value last;
+    for (std::string line; std::getline(lines, line);) {
+        last = Json::parse(line);
+        if (last["outcome"].toString() == "won") {
+            won.push_back(last["level"].toInt());
+        }
+    }
+    // The optional jigsaw of level 25 is not won in such a save, and the game asks for it first, as its own level 1.
+    EXPECT_THAT(won, testing::IsSupersetOf({100, 101}));
+    EXPECT_THAT(won, testing::Each(testing::AnyOf(1, testing::Ge(100))));
+    ASSERT_EQ(last["outcome"].toString(), "arrived");
+    EXPECT_EQ(last["savedLevel"].toInt(), 102);
+    EXPECT_EQ(last["shownCoins"].toNumber(), last["coins"].toNumber());
+    EXPECT_EQ(last["savedCoins"].toNumber(), last["coins"].toNumber());
+}
+
+TEST(JourneyTest, AJourneyBeyondTheEndOfTheMapIsRefusedBeforeItPlays) {
+    std::ostringstream printed;
+    EXPECT_NE(runPlaytest(allVerbs(), {"journey", "--to-level", "100000"}, {printed, printed}), 0);
+    EXPECT_THAT(printed.str(), testing::HasSubstr("there is no level 100000"));
 }
 
 TEST(JourneyTest, ASpenderPaysForASpinAndABoosterAfterARelaunchAndEachBalanceIsWhatWasGainedLessWhatWasSpent) {

@@ -1,5 +1,6 @@
 #include "playtest/verbs/JourneyVerb.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/display/text/TextField.h"
 #include "engine/host/Host.h"
@@ -27,11 +28,13 @@
 #include "playtest/bots/Traveller.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/PackagedEpisodes.h"
 #include "playtest/driver/Search.h"
 #include "playtest/driver/TemporaryFolder.h"
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 namespace skyrowan {
 namespace {
@@ -99,9 +102,32 @@ Value heldBoosters() {
 
 } // namespace
 
+std::vector<std::string> JourneyVerb::disagreementsIn(const Value& arrival) const {
+    std::vector<std::string> found;
+    for (const auto& [kept, shown, saved] :
+         {std::tuple{"coins", "shownCoins", "savedCoins"}, std::tuple{"soft", "shownSoft", "savedSoft"}}) {
+        const double balance = arrival[kept].toNumber();
+        for (const char* other : {shown, saved}) {
+            // The map's balance shows only on the map.
+            if (!arrival[other].isNull() && arrival[other].toNumber() != balance) {
+                found.push_back(fmt::format("at the end the model holds {} {} but {} is {}", balance, kept, other,
+                                            arrival[other].toNumber()));
+            }
+        }
+    }
+    if (!_spends && !_takesOffers && arrival["coinsSpent"].toNumber() != 0) {
+        found.push_back(fmt::format("a journey that buys nothing spent {} coins: {}", arrival["coinsSpent"].toNumber(),
+                                    Json::write(arrival["coinsSpentOn"])));
+    }
+    return found;
+}
+
 void JourneyVerb::describe(Arguments& arguments) {
     arguments.add("--to-level", _lastLevel, "The last level to win");
     arguments.require("--to-level");
+    arguments.add("--from-level", _firstLevel,
+                  "Begin, on a save folder that holds no game yet, as a player who has won every level before this one "
+                  "with a star; the game writes that save itself before its first launch");
     arguments.add("--relaunch-after", _relaunchAfter,
                   "Close the game when this level is won, and go on after a relaunch that shows the same map");
     arguments.add("--shots", _shotsFolder, "A folder for pictures of the screens and dialogs on the way");
@@ -119,16 +145,35 @@ void JourneyVerb::describe(Arguments& arguments) {
 }
 
 void JourneyVerb::run(const DriverOptions& options, Report& report) {
+    const PackagedEpisodes episodes(options.host);
+    if (_lastLevel > episodes.lastLevel()) {
+        throw Error("The main map ends at level {}, so there is no level {} to travel to.", episodes.lastLevel(),
+                    _lastLevel);
+    }
+    if (_firstLevel > _lastLevel) {
+        throw Error("A journey from level {} cannot end at level {}, before it.", _firstLevel, _lastLevel);
+    }
+    _firstEpisode = episodes.episodeOf(_firstLevel);
     MapExtrasVariant::setVariantOn(_mapExtras);
     DriverOptions own = options;
-    own.boot = Boot::Game;
+    own.boot = _firstLevel > 1 ? Boot::Nothing : Boot::Game;
     own.render = !_shotsFolder.empty();
-    const auto tell = [this, &report](const Value& line) {
+    Value arrival;
+    const auto tell = [this, &report, &arrival](const Value& line) {
         report.result(line);
         report.progress(fmt::format("level {} of {}", line["level"].toInt(), _lastLevel));
+        if (line["outcome"].toString() == ARRIVED) {
+            arrival = line;
+        }
+    };
+    const auto checkArrival = [&] {
+        if (!arrival.isAbsent()) {
+            report.faults(disagreementsIn(arrival), options.seed);
+        }
     };
     if (_relaunchAfter <= 0 || _relaunchAfter >= _lastLevel) {
         travel(own, _lastLevel, _shotsFolder, {}, false, tell);
+        checkArrival();
         return;
     }
     // Both launches keep their save in one folder.
@@ -157,7 +202,10 @@ void JourneyVerb::run(const DriverOptions& options, Report& report) {
                         kept["stepsSkipped"]};
     const std::string shots =
         _shotsFolder.empty() ? "" : (std::filesystem::path(_shotsFolder) / RELAUNCH_SHOTS).string();
+    // The relaunch finds the save that the first launch left.
+    own.boot = Boot::Game;
     const Value second = travel(own, _lastLevel, shots, ledger, true, tell);
+    checkArrival();
     if (const Value& before = first.result["map"]; !before.deepEquals(second["mapAtStart"])) {
         report.faults({fmt::format("the relaunched map showed {} where the closed one had shown {}",
                                    Json::write(second["mapAtStart"]), Json::write(before))},
@@ -168,6 +216,9 @@ void JourneyVerb::run(const DriverOptions& options, Report& report) {
 Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std::string& shotsFolder, Ledger ledger,
                           bool checksMapAtStart, const std::function<void(const Value&)>& onResult) {
     Driver game(options);
+    if (options.boot == Boot::Nothing) {
+        game.launchAtLevel(_firstLevel, _firstEpisode);
+    }
     // Set once the start-up has set its own.
     game.await("the first screen", [] { return MobileRoot::isReady(); });
     Value mapAtStart;

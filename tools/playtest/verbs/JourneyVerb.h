@@ -5,11 +5,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace skyrowan {
 
-/// Lets a `Traveller` go from the launch, or from where the save stands, to a level; on request it closes the game on
-/// the way and goes on after a relaunch, which must show the map as it was.
+/// Lets a `Traveller` go from the launch, from where the save stands, or from a save that the game makes at a later
+/// level, to a level; on request it closes the game on the way and goes on after a relaunch, which must show the map as
+/// it was. At the end each balance must be what the model holds, on the map and in the save.
 class JourneyVerb : public Verb {
 public:
     void describe(Arguments& arguments) override;
@@ -34,7 +36,13 @@ private:
     Value travel(const DriverOptions& options, int lastLevel, const std::string& shotsFolder, Ledger ledger,
                  bool checksMapAtStart, const std::function<void(const Value&)>& onResult);
 
+    /// What disagrees at the end: a balance that the map or the save shows otherwise than the model holds it, or
+    /// coins spent by a journey that buys nothing.
+    std::vector<std::string> disagreementsIn(const Value& arrival) const;
+
     std::string _shotsFolder;
+    int _firstLevel = 1;
+    int _firstEpisode = 1;
     int _lastLevel = 1;
     int _relaunchAfter = 0;
     bool _skipsTutorial = false;
