@@ -260,8 +260,15 @@ void CreateManager::createBall(CreationCellMobile* creationCell, CellMobile* tar
     field.addBall()(targetCell->position(), spawned);
 }
 
-int CreateManager::fixOrCreateAutomatch(GridPoint position, const Grid<int>& ballColors) {
-    return automatch->tryFixAutomatch(position, ballColors);
+int CreateManager::fixOrCreateAutomatch(GridPoint position, const Grid<int>& ballColors,
+                                        std::optional<GridPoint> entry) {
+    return automatch->tryFixAutomatch(position, ballColors, entry);
+}
+
+void CreateManager::fieldCameToRest() {
+    if (automatch) {
+        automatch->forgetLines();
+    }
 }
 
 // Matches
@@ -270,6 +277,9 @@ void CreateManager::blowSimpleAndCreateSpecialBalls(const Runs& runs, BallMobile
                                                     BallMobile* selectedBall2, bool fromSwapBalls) {
     if (runs.empty()) {
         return;
+    }
+    if (!fromSwapBalls && automatch) {
+        automatch->noteAutomaticLines(runs);
     }
     Grid<int> unused = GameChipTemplates::getCrossingMatrix(runs, field.balls()->size());
     const Balls matched = GetBlowedBalls(unused);

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "game/field/model/map/Grid.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,12 @@ public:
     static bool isCheckCreate();
     /// The chip is a bare one, which listeners may retype; gravity makes the real ball.
     static void createBall(CreationCellMobile* creationCell, CellMobile* targetCell);
-    /// The colour for a chip that will land there, given the colours that the field will then hold.
-    static int fixOrCreateAutomatch(GridPoint position, const Grid<int>& ballColors);
+    /// The colour for a chip that will land there, given the colours that the field will then hold; `entry` is the
+    /// cell through which it came in from its spawn point.
+    static int fixOrCreateAutomatch(GridPoint position, const Grid<int>& ballColors,
+                                    std::optional<GridPoint> entry = {});
+    /// The field has come to rest.
+    static void fieldCameToRest();
 
     static void blowSimpleAndCreateSpecialBalls(const std::vector<Balls>& runs, BallMobile* selectedBall1,
                                                 BallMobile* selectedBall2, bool fromSwapBalls);

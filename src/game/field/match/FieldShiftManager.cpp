@@ -189,9 +189,10 @@ BallMobile* FieldShiftManager::checkNewBallByAutoMatch(GameChip* spawned, GridPo
     if (!keepsSpawnColor(spawned->type())) {
         synsBallsAndFutureBalls();
         _futureBallColors.set(origin, 0);
-        spawned->setColorId(CreateManager::fixOrCreateAutomatch(landing, _futureBallColors));
+        spawned->setColorId(CreateManager::fixOrCreateAutomatch(landing, _futureBallColors, origin));
     }
     const Ref<BallMobile> ball = as<BallMobile>(ChipTypes::getChipByType(spawned->type(), spawned->colorId()));
+    ball->setSpawnEntry(origin);
     ball->setPosition(origin);
     ball->moveTo(spawned->x(), spawned->y());
     spawned->destroy();

@@ -3,6 +3,7 @@
 #include "engine/time/ClockTask.h"
 #include "game/field/model/GameChip.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +109,9 @@ public:
     void setNoScoresForBall(bool value) { _noScoresForBall = value; }
     bool isFlying() const { return _isFlying; }
     void setIsFlying(bool value) { _isFlying = value; }
+    /// The cell through which it came in from a spawn point; none for a chip of the map or of a match.
+    const std::optional<GridPoint>& spawnEntry() const { return _spawnEntry; }
+    void setSpawnEntry(GridPoint cell) { _spawnEntry = cell; }
 
 protected:
     virtual void addToActiveBalls();
@@ -144,6 +148,7 @@ private:
     void onSwapEnd(bool forward, bool isTouch);
 
     std::vector<std::string> _allowedSwitches;
+    std::optional<GridPoint> _spawnEntry;
     Ref<Image> _addTimeChip;
     /// The drag on the ball since it was last reset, in its own coordinates.
     double _ballTouchDeltaX = 0;

@@ -60,12 +60,69 @@ void AutomatchChecker::setSettings(const Value& block) {
     }
 }
 
-int AutomatchChecker::tryFixAutomatch(GridPoint position, const Grid<int>& colors) {
+int AutomatchChecker::tryFixAutomatch(GridPoint position, const Grid<int>& colors, std::optional<GridPoint> entry) {
     if (ColorsGenerator::isControlAutomatchDisabled()) {
         return ColorsGenerator::getColorsByProbability();
     }
-    const bool isWanted = !_enableColors.empty() && isNeedAutomatch();
-    return isWanted ? tryCreateAutomatchColor(position, colors) : tryCreateNotAutomatchColor(position, colors);
+    if (!_enableColors.empty() && isNeedAutomatch()) {
+        return tryCreateAutomatchColor(position, colors);
+    }
+    const int color = tryCreateNotAutomatchColor(position, colors);
+    return entry && isBarred(*entry, color) ? avoidBarredColor(color, position, colors, *entry) : color;
+}
+
+void AutomatchChecker::noteAutomaticLines(const std::vector<std::vector<Ref<BallMobile>>>& lines) {
+    for (const auto& line : lines) {
+        if (line.empty()) {
+            continue;
+        }
+        const int color = line.front()->colorId();
+        std::vector<Cell> cells;
+        for (const auto& ball : line) {
+            cells.emplace_back(ball->position().x, ball->position().y);
+        }
+        std::ranges::sort(cells);
+        if (++_lineRepeats[{color, cells}] < REPEATS_OF_A_LINE) {
+            continue;
+        }
+        for (const auto& ball : line) {
+            if (const auto& entry = ball->spawnEntry();
+                entry && _barredColors[{entry->x, entry->y}].insert(color).second) {
+                FieldMobile::log("AutomatchChecker: a line came again, colorId =", color,
+                                 "barred at the spawn point entering", entry->x, entry->y);
+            }
+        }
+    }
+}
+
+void AutomatchChecker::forgetLines() {
+    _lineRepeats.clear();
+    _barredColors.clear();
+}
+
+bool AutomatchChecker::isBarred(GridPoint entry, int color) const {
+    const auto barred = _barredColors.find({entry.x, entry.y});
+    return barred != _barredColors.end() && barred->second.contains(color);
+}
+
+// Every colour that can come is tried; one that completes a line where the chip lands is taken when no other avoids
+// one, since that line changes the neighbours that left a single colour. When every colour is barred the chip keeps
+// the colour of the avoiding search.
+int AutomatchChecker::avoidBarredColor(int color, GridPoint position, const Grid<int>& colors, GridPoint entry) const {
+    std::set<int> tried{color};
+    std::optional<int> completing;
+    for (int other = color;;) {
+        other = ColorsGenerator::getColorsByProbability(other);
+        if (!isBarred(entry, other)) {
+            if (!completesLine(position, colors, other)) {
+                return other;
+            }
+            completing = completing.value_or(other);
+        }
+        if (isEveryColorTried(tried, other, ColorsGenerator::drawableColorCount())) {
+            return completing.value_or(color);
+        }
+    }
 }
 
 bool AutomatchChecker::isNeedAutomatch() {

@@ -3,24 +3,49 @@
 #include "engine/core/Value.h"
 #include "game/field/model/map/Grid.h"
 
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace skyrowan {
 
+class BallMobile;
+
 /// Steers each new chip's colour away from completing a line or, on the moves that the level's "a" names, into it.
+///
+/// A chip that has landed may still slide past holes and blockers to where its colour completes a line, and a spawn
+/// point whose neighbours leave a single colour would send that colour there for ever. So when the field completes one
+/// line in one colour by itself for the third time before it comes to rest, the spawn points whose chips took part
+/// give that colour no more until the rest, even where every other colour completes a line where they land.
 class AutomatchChecker : public Object {
 public:
+    /// The same line completed by the field this often before a rest bars its colour at the spawn points in it.
+    static constexpr int REPEATS_OF_A_LINE = 3;
+
     /// Counts the moves made from here.
     void initialize();
     void setSettings(const Value& block);
 
     /// The colour for a chip that lands there, given the colours that the field will then hold.
-    int tryFixAutomatch(GridPoint position, const Grid<int>& colors);
+    /// `entry` is the cell through which the chip comes in from its spawn point.
+    int tryFixAutomatch(GridPoint position, const Grid<int>& colors, std::optional<GridPoint> entry = {});
     /// Completes a line only when the weights leave no other way.
     int tryCreateNotAutomatchColor(GridPoint position, const Grid<int>& colors) const;
 
+    /// Notes the lines that the field made by itself, not by a swap.
+    void noteAutomaticLines(const std::vector<std::vector<Ref<BallMobile>>>& lines);
+    /// The field has come to rest: every line counts afresh.
+    void forgetLines();
+    bool isBarred(GridPoint entry, int color) const;
+
 private:
+    using Cell = std::pair<int, int>;
+
     bool isNeedAutomatch();
+    /// Another colour than a barred one, one that avoids a line if it can.
+    int avoidBarredColor(int color, GridPoint position, const Grid<int>& colors, GridPoint entry) const;
     int tryCreateAutomatchColor(GridPoint position, const Grid<int>& colors);
     int drawEnabledColor() const;
 
@@ -37,6 +62,11 @@ private:
     /// Made and allowed on this step.
     int _currentCount = 0;
     int _currentMassCount = 0;
+
+    /// How often each line, by its colour and cells, was completed by the field since its last rest.
+    std::map<std::pair<int, std::vector<Cell>>, int> _lineRepeats;
+    /// The colours barred until the rest, by the entry cell of the spawn point.
+    std::map<Cell, std::set<int>> _barredColors;
 };
 
 } // namespace skyrowan

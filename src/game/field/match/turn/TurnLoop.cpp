@@ -9,6 +9,7 @@
 #include "game/effects/SplashAnimation.h"
 #include "game/field/blockers/StaticBorderController.h"
 #include "game/field/match/AnimationMobile.h"
+#include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/SelectionMobile.h"
@@ -215,6 +216,7 @@ void TurnLoop::moveEnd(double ballsRemovedCount) {
         _ballsRemovedCount = ballsRemovedCount;
     }
     if (!_field->animationPlaying) {
+        CreateManager::fieldCameToRest();
         if (GVars::state() != GameStates::READY_FOR_TURN) {
             GVars::setState(GameStates::IDLE);
         }
