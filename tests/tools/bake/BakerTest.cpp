@@ -183,6 +183,7 @@ TEST(Baker, RefusesBadContentNamingTheFile) {
         {"levels/levels/ids.json", R"({"defaults": {"jP": {}}, "levels": [{"id": 1}, {"id": 1}]})", "level 1 is also"},
         {"levels/levels/symbol.json", levelFile("b7", {{"bC", 5}}), "Level 8 cannot be built: the symbol \"b7\""},
         {"levels/levels/weights.json", levelFile(".", {{"bC", 5}, {"cP", {{"d", {{"P", nullptr}}}}}}), "priorities"},
+        {"levels/levels/colour.json", levelFile(".", {{"bC", 5}, {"cP", {{"b2", 100}}}}), "a single colour"},
         {"fonts/a.json", R"({"face": "no.ttf", "sizes": {"": 10}})", "cannot read the font"},
         {"audio/circle.json", R"({"a": "b", "b": "a"})", "circle"},
         {"audio/typo.json", R"({"c": [{"lenght": 1}]})", "lenght"},

@@ -90,6 +90,9 @@ Json checked(const Json& record) {
     const auto weights = record.value("cP", Json::object());
     for (const auto& block : keysInUse(weights)) {
         check.weightBlocks[block] = keysInUse(weights.at(block));
+        if (weights.at(block).is_number()) {
+            check.colorWeights[block] = static_cast<int>(std::clamp(weights.at(block).get<double>(), -1.0, 1e9));
+        }
     }
     if (const auto problem = check.findProblem(LevelCheck::Symbols::KnownOnly)) {
         refuse("{}", *problem);

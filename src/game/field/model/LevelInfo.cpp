@@ -6,6 +6,8 @@
 #include "game/field/model/map/LevelCheck.h"
 #include "game/jigsaw/JPLevelSettings.h"
 
+#include <algorithm>
+
 namespace skyrowan {
 
 namespace {
@@ -171,6 +173,9 @@ std::optional<std::string> LevelInfo::findBuildProblem() const {
     }
     for (const std::string& block : keysInUse(_colorProbabilities)) {
         check.weightBlocks[block] = keysInUse(_colorProbabilities[block]);
+        if (_colorProbabilities[block].isNumber()) {
+            check.colorWeights[block] = toInt32(std::clamp(_colorProbabilities[block].toNumber(), -1.0, 1e9));
+        }
     }
     return check.findProblem();
 }

@@ -1,9 +1,11 @@
 #include "game/field/PlayedField.h"
+#include "game/field/match/CreateManager.h"
 #include "game/field/match/colors/AutomatchChecker.h"
 #include "game/field/match/colors/ColorsGenerator.h"
 #include "game/field/match/colors/DynamicColorForBlockersHelper.h"
 #include "game/field/match/colors/FieldGenerator.h"
 #include "game/field/match/colors/SpawnManager.h"
+#include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/map/GameConfig.h"
@@ -162,6 +164,58 @@ TEST_F(Colors, WithoutWeightsANewChipCompletesALineOnlyWhenEveryColourWould) {
     colors.set({4, 2}, 3);
     const int forced = checker->tryFixAutomatch({2, 2}, colors);
     EXPECT_TRUE(forced >= 1 && forced <= 3) << "with every colour completing a line the chip still lands";
+}
+
+TEST_F(Colors, ASpawnPointWhoseChipsCompleteOneLineAgainAndAgainGivesItsColourNoMoreUntilTheRest) {
+    // Only colour 3 lands at the entry without a line, as on a random board where each chip of it slid on to complete
+    // one upright line two columns over, for ever.
+    GameConfig::BALLS_COUNT = 3;
+    ColorsGenerator::setProbabilities(Json::parse("null"));
+    Grid<int> colors(9);
+    colors.set({0, 8}, 1);
+    colors.set({1, 8}, 1);
+    colors.set({3, 8}, 2);
+    colors.set({4, 8}, 2);
+    const GridPoint entry{2, 8};
+    const auto checker = make<AutomatchChecker>();
+    checker->initialize();
+    const auto chipsAt = [&](GridPoint enteredAt) {
+        std::map<int, int> landed;
+        for (int chip = 0; chip < 100; ++chip) {
+            ++landed[checker->tryFixAutomatch(entry, colors, enteredAt)];
+        }
+        return landed;
+    };
+    std::vector<CreateManager::Balls> line(1);
+    for (int y = 4; y < 7; ++y) {
+        line[0].push_back(make<BallMobile>(3));
+        line[0].back()->setPosition({4, y});
+    }
+    line[0][1]->setSpawnEntry(entry);
+    std::vector<CreateManager::Balls> elsewhere{{line[0][0], line[0][1]}};
+    elsewhere[0].push_back(make<BallMobile>(3));
+    elsewhere[0].back()->setPosition({4, 7});
+
+    for (int repeat = 1; repeat < AutomatchChecker::REPEATS_OF_A_LINE; ++repeat) {
+        checker->noteAutomaticLines(line);
+        checker->noteAutomaticLines(elsewhere);
+        EXPECT_THAT(chipsAt(entry), ElementsAre(std::pair(3, 100))) << "a line that came " << repeat << " times";
+    }
+    checker->noteAutomaticLines(line);
+    EXPECT_TRUE(checker->isBarred(entry, 3));
+    const auto barred = chipsAt(entry);
+    EXPECT_FALSE(barred.contains(3));
+    EXPECT_EQ(barred.size(), 2U) << "either other colour, though each completes a line where it lands";
+    EXPECT_THAT(chipsAt({5, 8}), ElementsAre(std::pair(3, 100))) << "another spawn point";
+    EXPECT_THAT(chipsAt({}), ElementsAre(std::pair(3, 100))) << "a chip that came from no spawn point";
+
+    colors.set({4, 8}, 0);
+    EXPECT_THAT(chipsAt(entry), ElementsAre(std::pair(2, 100))) << "the colour that avoids a line comes first";
+
+    colors.set({4, 8}, 2);
+    checker->forgetLines();
+    EXPECT_FALSE(checker->isBarred(entry, 3));
+    EXPECT_THAT(chipsAt(entry), ElementsAre(std::pair(3, 100)));
 }
 
 TEST_F(Colors, KindsSpawnAfterTheirTurnsAndUpToTheirLimit) {

@@ -142,6 +142,8 @@ TEST(LevelCheck, RefusesWhatCannotBeBuiltNamingLevelAndReason) {
         {problemOf({}, R"({"c": null})"), "no spawn codes"},
         {problemOf({}, R"({"bC": 1})"), "fewer than 2 colours"},
         {problemOf({}, R"({"cP": {"d": {"cn": 3}}})"), "priorities"},
+        {problemOf({}, R"({"cP": {"b1": 100}})"), "a single colour"},
+        {problemOf({}, R"({"cP": {"b2": 40, "b3": 0.5, "b4": 0, "sL": 7}})"), "a single colour"},
         {problemOf({{{0, 0}, "b0,Z"}}), "teleport Z is unpaired"},
         {problemOf({{{0, 0}, "g"}}), "teleport G is unpaired"},
         {problemOf({{{0, 0}, "Z"}, {{1, 0}, "Z"}, {{2, 8}, "z"}}), "unpaired"},
@@ -157,6 +159,8 @@ TEST(LevelCheck, AcceptsWhatOnlyLooksWrong) {
     EXPECT_EQ(problemOf({}, R"({"M": null, "bC": 0, "jP": {"r": 3}})"), "");
     EXPECT_EQ(problemOf({}, R"({"c": ""})"), "");
     EXPECT_EQ(problemOf({}, R"({"cP": {"d": {}, "dE": {}}})"), "") << "that block is not the one in use";
+    EXPECT_EQ(problemOf({}, R"({"cP": {"b1": 100, "b2": 1}})"), "");
+    EXPECT_EQ(problemOf({}, R"({"cP": {"b1": 100, "dE": {}}})"), "") << "the goals' progress rewrites those weights";
     EXPECT_EQ(problemOf({{{0, 0}, "Z"}, {{1, 8}, "z"}, {{1, 0}, "Y"}, {{2, 8}, "y"}}), "");
     EXPECT_EQ(problemOf({{{0, 0}, "Z"}, {{0, 3}, "H"}, {{0, 5}, "z"}}), "") << "the hole cuts the loop";
     EXPECT_EQ(problemOf({{{0, 5}, "Z"}, {{0, 2}, "z"}}), "");

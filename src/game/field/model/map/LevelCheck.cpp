@@ -21,6 +21,8 @@ using Feature = MapSymbol::Feature;
 
 constexpr int FIELD_SIZE = LevelCheck::FIELD_SIZE;
 constexpr int FEWEST_COLORS = 2;
+/// The blocks of "cP" whose weights follow the goals.
+constexpr const char* WEIGHTINGS[] = {"d", "dE", "dB", "b"};
 
 /// The cells that carry the two cases of one letter.
 struct Teleport {
@@ -58,6 +60,16 @@ Problem findBadSetting(const LevelCheck& level) {
     const bool usesGoalWeights = blocks.contains("d") && !blocks.contains("dE") && !blocks.contains("dB");
     if (usesGoalWeights && !blocks.at("d").contains("P")) {
         return "its \"d\" weights have no priorities (\"P\")";
+    }
+    // Weights that a goal's progress rewrites are judged in play; fixed ones that give one colour would make every chip
+    // that comes in complete a line, and the field would never come to rest.
+    const bool isWeighted = std::ranges::any_of(WEIGHTINGS, [&](const char* key) { return blocks.contains(key); });
+    const auto weighted = std::ranges::count_if(level.colorWeights, [](const auto& weight) {
+        return weight.second > 0 && weight.first.size() == 2 && weight.first[0] == 'b' && weight.first[1] >= '1' &&
+               weight.first[1] <= '6';
+    });
+    if (!isWeighted && weighted == 1) {
+        return "its colour weights (\"cP\") give a single colour, and the chips that come in would make lines for ever";
     }
     return {};
 }

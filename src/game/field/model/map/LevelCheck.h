@@ -28,6 +28,8 @@ struct LevelCheck {
     int hiddenObjectSize = 0;
     /// The keys of the colour weights, each with the keys inside it; null members are left out.
     std::map<std::string, std::set<std::string>> weightBlocks;
+    /// The whole parts of the colour weights ("b1" to "b6" of "cP") that are numbers.
+    std::map<std::string, int> colorWeights;
 };
 
 } // namespace skyrowan
