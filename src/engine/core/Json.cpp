@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <set>
 
 namespace skyrowan {
 namespace {
@@ -71,6 +72,77 @@ private:
 
     std::vector<Value> _open;
     std::string _key;
+};
+
+/// Notes the members that an object names twice, and builds nothing.
+class KeyWatcher final : public nlohmann::json::json_sax_t {
+public:
+    std::vector<std::string> repeated;
+
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return open(true); }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(false); }
+    bool end_array() override { return close(); }
+
+    bool key(string_t& text) override {
+        Level& object = _open.back();
+        if (!object.keys.insert(text).second) {
+            repeated.push_back(pathTo(text));
+        }
+        object.key = std::move(text);
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        const std::string_view message = error.what();
+        throw Error("Invalid JSON:{}", message.substr(message.find(']') + 1, 200));
+    }
+
+private:
+    struct Level {
+        bool isObject = false;
+        std::set<std::string> keys;
+        /// The member being read, for the paths of those inside it.
+        std::string key;
+        std::size_t index = 0;
+    };
+
+    bool value() {
+        if (!_open.empty() && !_open.back().isObject) {
+            ++_open.back().index;
+        }
+        return true;
+    }
+
+    bool open(bool isObject) {
+        _open.push_back({.isObject = isObject});
+        requireDepth(_open.size());
+        return true;
+    }
+
+    bool close() {
+        _open.pop_back();
+        return value();
+    }
+
+    std::string pathTo(const std::string& key) const {
+        std::string path;
+        for (std::size_t depth = 0; depth + 1 < _open.size(); ++depth) {
+            const Level& level = _open[depth];
+            path += level.isObject ? level.key : std::to_string(level.index);
+            path += '.';
+        }
+        return path + key;
+    }
+
+    std::vector<Level> _open;
 };
 
 /// Appends values to a text.
@@ -149,6 +221,12 @@ Value Json::parse(std::string_view text) {
 
 void Json::parseAhead(std::string_view text) {
     ParsedAhead<Value>::instance().keep(text, parseNow(text));
+}
+
+std::vector<std::string> Json::repeatedKeys(std::string_view text) {
+    KeyWatcher watcher;
+    nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &watcher);
+    return watcher.repeated;
 }
 
 std::string Json::write(const Value& value) {

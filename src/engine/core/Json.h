@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skyrowan {
 
@@ -15,6 +16,10 @@ public:
     /// Parses a text now and keeps its values, which the first `parse` of the same text then takes instead of parsing
     /// it: a process that forks many short games parses their files once. Throws as `parse` does.
     static void parseAhead(std::string_view text);
+    /// The members that an object of the text names more than once, which `parse` keeps only the last of: each as
+    /// the path of its object, dot by dot, and its own name (`"shapes.shell"`), in the order of their second mention.
+    /// Throws as `parse` does.
+    static std::vector<std::string> repeatedKeys(std::string_view text);
     /// Compact. Absent members and callbacks are left out; objects, NaN and the infinities are written as null.
     static std::string write(const Value& value);
 };

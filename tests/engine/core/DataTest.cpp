@@ -4,7 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Xml.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <charconv>
 #include <cmath>
@@ -76,6 +76,15 @@ TEST(Numbers, WholeNumbersReadAsTheFullParseReadsThem) {
 TEST(Json, RoundTripsInOrder) {
     const std::string text = R"({"z":[1,2.5,null,{},[]],"a":"é\n\"[","t":true})";
     EXPECT_EQ(Json::write(Json::parse(text)), text);
+}
+
+// A parse keeps the last of a repeated member, so a file that names one twice loses the first without a word.
+TEST(Json, TellsTheMembersThatAnObjectNamesTwiceByTheirPaths) {
+    EXPECT_THAT(Json::repeatedKeys(R"({"a": 1, "b": {"c": 2, "c": 3}, "l": [{"d": 1}, {"d": 1, "d": 2}], "a": 4})"),
+                testing::ElementsAre("b.c", "l.1.d", "a"));
+    // The same name in two objects is no repetition.
+    EXPECT_THAT(Json::repeatedKeys(R"({"a": {"x": 1}, "b": {"x": 1}, "x": [1, 1]})"), testing::IsEmpty());
+    EXPECT_THROW(Json::repeatedKeys("{\"a\": "), Error);
 }
 
 // What is parsed ahead is taken once, and what its taker changes is its own: the next parse of the text starts anew.

@@ -355,6 +355,53 @@ TEST(DesignTest, AProposedBoardIsTunedIntoALevelFileWithItsEasyVariant) {
     EXPECT_THAT(easy, HasSubstr(":10}"));
 }
 
+TEST(DesignTest, AShapeNamedTwiceInTheLibraryStopsTheBriefWithItsName) {
+    // Two islands once named different boards "shell", and the library kept only the second.
+    const TemporaryFolder folder;
+    const auto path = folder.path();
+    const std::string row = R"(".........")";
+    const std::string board = fmt::format("[{0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}]", row);
+    std::ofstream(path / "brief.json") << R"({"episode": 13, "firstId": 121, "levels": [{"shape": "full"}]})";
+    std::ofstream(path / "shapes.json") << fmt::format(R"({{"full": {0}, "shell": {0}, "shell": {0}}})", board);
+    try {
+        Brief::read(path / "brief.json");
+        ADD_FAILURE() << "a shape named twice was taken";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("the shape shell twice"));
+    }
+    std::ofstream(path / "shapes.json") << fmt::format(R"({{"full": {0}, "shell": {0}}})", board);
+    EXPECT_EQ(Brief::read(path / "brief.json").levels.size(), 1);
+}
+
+TEST(DesignTest, TheTunerRefusesAJigsawWhosePictureThePackageLacksBeforeItPlays) {
+    const auto jigsawOf = [](const std::string& picture) {
+        return Value::list({Value::map(
+            {{"level", Json::parse(fmt::format(R"({{"id": 121, "T": 16384, "jP": {{"r": 4, "c": 3, "pic": "{}"}}}})",
+                                               picture))}})});
+    };
+    EXPECT_NO_THROW(TuneVerb::requirePictures(jigsawOf("episode_4").items(), {}));
+    try {
+        TuneVerb::requirePictures(jigsawOf("episode_99").items(), {});
+        ADD_FAILURE() << "a jigsaw without its picture was taken";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("level 121 shows the picture episode_99"));
+    }
+
+    // From the command line, the brief of an island whose picture is not drawn yet stops the tuner.
+    const TemporaryFolder folder;
+    const auto path = folder.path();
+    std::ofstream(path / "shapes.json") << R"({"full": []})";
+    std::ofstream(path / "brief.json") << R"({"episode": 99, "firstId": 121, "theme": "A test island.",
+        "levels": [{"goal": "jigsaw", "amount": 4, "band": [0.9, 1.0], "shape": "full", "note": "A picture."}]})";
+    std::ostringstream printed;
+    const auto brief = (path / "brief.json").string();
+    const auto candidates = (path / "candidates.json").string();
+    ASSERT_EQ(runPlaytest(allVerbs(), {"propose", brief, "--out", candidates}, {printed, printed}), 0) << printed.str();
+    EXPECT_NE(runPlaytest(allVerbs(), {"tune", brief, "--candidates", candidates, "--plays", "1"}, {printed, printed}),
+              0);
+    EXPECT_THAT(printed.str(), HasSubstr("episode_99"));
+}
+
 TEST(DesignTest, ALevelFileKeepsTheSpawnCodesOfColumnsThatBringCrawlers) {
     const TemporaryFolder folder;
     const auto file = folder.path() / "levels.json";

@@ -9,14 +9,25 @@
 namespace skyrowan {
 namespace {
 
-Value readJson(const std::filesystem::path& file) {
+std::string readText(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         throw Error("Cannot read {}.", file.string());
     }
     std::ostringstream text;
     text << stream.rdbuf();
-    return Json::parse(text.str());
+    return text.str();
+}
+
+/// A shape named twice would leave only its second board, which a brief of another island may already have been tuned
+/// on.
+Value readShapes(const std::filesystem::path& file) {
+    const std::string text = readText(file);
+    if (const auto repeated = Json::repeatedKeys(text); !repeated.empty()) {
+        throw Error("{} names the shape {} twice: give one of them a name of its own.", file.string(),
+                    repeated.front());
+    }
+    return Json::parse(text);
 }
 
 std::string textOr(const Value& value, std::string fallback) {
@@ -53,12 +64,12 @@ LevelBrief levelOf(const Value& entry) {
 } // namespace
 
 Brief Brief::read(const std::filesystem::path& file) {
-    const Value data = readJson(file);
+    const Value data = Json::parse(readText(file));
     Brief brief;
     brief.episode = data["episode"].toInt();
     brief.firstId = data["firstId"].toInt();
     brief.theme = textOr(data["theme"], "");
-    brief.shapes = readJson(file.parent_path() / textOr(data["shapes"], "shapes.json"));
+    brief.shapes = readShapes(file.parent_path() / textOr(data["shapes"], "shapes.json"));
     for (const Value& entry : data["levels"].items()) {
         brief.levels.push_back(levelOf(entry));
     }

@@ -13,13 +13,17 @@ constexpr auto GAME_SETTINGS = "configs/android/gameConfigs/gameSettingsConfig.j
 
 } // namespace
 
-PackagedEpisodes::PackagedEpisodes(HostOptions host) {
+Value readPackagedJson(HostOptions host, const std::string& path) {
     host.completeFromSystem();
-    const auto text = Files({}, Files::Threading::NextTurn).read(host.packageFolder / GAME_SETTINGS);
+    const auto text = Files({}, Files::Threading::NextTurn).read(host.packageFolder / path);
     if (!text) {
-        throw Error("The package has no {}.", GAME_SETTINGS);
+        throw Error("The package has no {}.", path);
     }
-    _lastLevels = Json::parse(*text)["episodeLevels"];
+    return Json::parse(*text);
+}
+
+PackagedEpisodes::PackagedEpisodes(HostOptions host) {
+    _lastLevels = readPackagedJson(std::move(host), GAME_SETTINGS)["episodeLevels"];
     if (_lastLevels.size() == 0) {
         throw Error("The package lists no episodes of the main map.");
     }

@@ -3,7 +3,12 @@
 #include "engine/core/Value.h"
 #include "engine/host/HostOptions.h"
 
+#include <string>
+
 namespace skyrowan {
+
+/// A JSON file of the package that the game would load, read before any game is made.
+Value readPackagedJson(HostOptions host, const std::string& path);
 
 /// The main map's episodes as the package lists them by their last levels, read before any game is made, since the
 /// game reads the list only once it runs.

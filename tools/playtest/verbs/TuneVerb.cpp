@@ -8,6 +8,7 @@
 #include "playtest/design/LevelFile.h"
 #include "playtest/design/PlayRates.h"
 #include "playtest/driver/ChildProcess.h"
+#include "playtest/driver/PackagedEpisodes.h"
 #include "playtest/verbs/LevelsVerb.h"
 
 #include <fmt/format.h>
@@ -20,6 +21,8 @@
 
 namespace skyrowan {
 namespace {
+
+constexpr auto DISPLAY_CONFIG = "configs/android/gameConfigs/displayConfig.json";
 
 constexpr int FEWEST_MOVES = 5;
 constexpr int SMALLEST_JIGSAW_SIDE = 3;
@@ -136,6 +139,19 @@ int TuneVerb::lossCountOf(double goalRate, const Value& level) {
     return winsOfTwenty >= MANY_WINS ? 5 : winsOfTwenty < FEW_WINS ? 3 : 4;
 }
 
+void TuneVerb::requirePictures(const ValueList& candidates, const DriverOptions& options) {
+    const Value pictures = readPackagedJson(options.host, DISPLAY_CONFIG)["JigsawPicturesMap"];
+    for (const Value& candidate : candidates) {
+        const Value& level = candidate["level"];
+        const Value& picture = level["jP"]["pic"];
+        if (level["jP"].isMap() && !pictures[picture.toString()].isMap()) {
+            throw Error("The jigsaw of level {} shows the picture {}, which the package does not have: add its episode "
+                        "to the list of tools/jigsaw/jigsaw.py, run it and bake again.",
+                        level["id"].toInt(), picture.isString() ? picture.toString() : "(none)");
+        }
+    }
+}
+
 void TuneVerb::describe(Arguments& arguments) {
     arguments.add("brief", _brief, "The episode's brief");
     arguments.require("brief");
@@ -175,6 +191,7 @@ void TuneVerb::run(const DriverOptions& options, Report& report) {
     const double started = Usage::wallSeconds();
     const Brief brief = Brief::read(_brief);
     const ValueList candidates = readJson(_candidates).items();
+    requirePictures(candidates, options);
     const std::vector<Choice> choices = chooseBoards(brief, candidates, options, report);
     ValueList tuned;
     ValueList easy;

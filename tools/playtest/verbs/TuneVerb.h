@@ -21,6 +21,10 @@ public:
     /// of the plays reaches in the level's moves, each play counting with the score it ended at.
     static double firstStarOf(const ValueList& lines, double aim);
 
+    /// Refuses, before anything is played, candidates with a jigsaw whose picture the package lacks, since its plays
+    /// would measure a board that no player can see.
+    static void requirePictures(const ValueList& candidates, const DriverOptions& options);
+
     /// Each level with each bot, `plays` times with the seed counting up, each play in a process of its own; the
     /// lines by level, then bot, then play.
     static std::vector<std::vector<ValueList>> playAll(const ValueList& levels, const std::vector<std::string>& bots,
