@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "playtest/driver/ChildProcess.h"
+#include "playtest/driver/PackagedEpisodes.h"
 #include "playtest/driver/TemporaryFolder.h"
 
 #include <fcntl.h>
@@ -25,7 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int SAVED_LEVEL = 100;
 /// A start that has not ended this long after its watch is killed.
 constexpr double SPARE_SECONDS = 60;
 
@@ -125,26 +125,12 @@ double median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-int episodeOf(int levelId, const fs::path& package) {
-    std::ifstream file(package / "levels/android/levels.json");
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const Value levels = Json::parse(text);
-    for (const Value& level : levels.items()) {
-        if (level["id"].toInt() == levelId) {
-            return level["e"].toInt();
-        }
-    }
-    throw Error("The package has no level {}.", levelId);
-}
-
 /// A save at the level, made by the real game on the headless host.
 void prepareSave(const DriverOptions& options, const fs::path& folder, int levelId) {
     DriverOptions saving = options;
     saving.boot = Boot::Nothing;
     saving.host.saveFolder = folder;
-    HostOptions located = options.host;
-    located.completeFromSystem();
-    const int episode = episodeOf(levelId, located.packageFolder);
+    const int episode = PackagedEpisodes(options.host).episodeOf(levelId);
     const auto outcome = ChildProcess([&] {
                              Driver driver(saving);
                              driver.launchAtLevel(levelId, episode);
@@ -193,10 +179,10 @@ void Launches::measure(const DriverOptions& options, Report& report) const {
     const auto separator = size.find('x');
     const std::vector<std::string> floor = {bin / "skyrowan-floor", size.substr(0, separator),
                                             size.substr(separator + 1)};
-    report.progress("start: making a save at level 100");
+    report.progress(fmt::format("start: making a save at level {}", savedLevel));
     const TemporaryFolder advanced;
-    prepareSave(options, advanced.path(), SAVED_LEVEL);
-    Series series[] = {{"empty", {}}, {fmt::format("level{}", SAVED_LEVEL), advanced.path()}};
+    prepareSave(options, advanced.path(), savedLevel);
+    Series series[] = {{"empty", {}}, {fmt::format("level{}", savedLevel), advanced.path()}};
 
     std::vector<double> floors;
     for (int round = 0; round < rounds; ++round) {
@@ -217,6 +203,9 @@ void Launches::measure(const DriverOptions& options, Report& report) const {
                                              fmt::format("{}", watchSeconds)};
             if (!options.host.language.empty()) {
                 game.insert(game.end(), {"--language", options.host.language});
+            }
+            if (!options.host.packageFolder.empty()) {
+                game.insert(game.end(), {"--package", options.host.packageFolder.string()});
             }
             each.add(run(game, watchSeconds + SPARE_SECONDS));
         }

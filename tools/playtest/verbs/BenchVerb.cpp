@@ -73,6 +73,8 @@ void BenchVerb::describe(Arguments& arguments) {
                   "start: how many times the game and the bare floor are launched in turn, as processes");
     arguments.add("--watch", _watchSeconds, "start: the seconds after each launch in which frames are watched");
     arguments.add("--level", _mapLevel, "map: the player's level, whose episode the map opens at");
+    arguments.add("--saved-level", _launches.savedLevel,
+                  "start: the level of the save that is launched beside the empty one");
     arguments.addScreen();
 }
 
