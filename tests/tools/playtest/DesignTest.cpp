@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -400,6 +401,42 @@ TEST(DesignTest, TheTunerRefusesAJigsawWhosePictureThePackageLacksBeforeItPlays)
     EXPECT_NE(runPlaytest(allVerbs(), {"tune", brief, "--candidates", candidates, "--plays", "1"}, {printed, printed}),
               0);
     EXPECT_THAT(printed.str(), HasSubstr("episode_99"));
+}
+
+TEST(DesignTest, TheCampaignPageTellsEveryMeasuredEpisodeInOrderWithItsHardestLevelAndTheOneAfter) {
+    const TemporaryFolder folder;
+    const auto path = folder.path();
+    const auto measure = [&](int episode, int firstId, std::vector<double> goal) {
+        const Value levels = Value::list();
+        for (std::size_t index = 0; index < goal.size(); ++index) {
+            levels.push(Value::map(
+                {{"level", firstId + static_cast<int>(index)}, {"goal", goal[index]}, {"random", goal[index] / 4}}));
+        }
+        std::filesystem::create_directories(path / fmt::format("episode{}", episode));
+        std::ofstream(path / fmt::format("episode{}", episode) / "measures.json")
+            << Json::write(Value::map({{"episode", episode}, {"plays", 12}, {"levels", levels}}));
+    };
+    // Episodes come in the order of their numbers, not of their folders' names, by which 10 would come before 9.
+    measure(10, 40, {0.9, 0.3, 1.0, 0.6});
+    measure(9, 30, {0.8, 0.4, 0.7});
+    std::filesystem::create_directories(path / "episode8");
+    std::ostringstream printed;
+    ASSERT_EQ(runPlaytest(allVerbs(), {"campaign", path.string(), "--episodes-a-row", "1"}, {printed, printed}), 0)
+        << printed.str();
+    const std::string index = read(path / "campaign.md");
+    EXPECT_THAT(index,
+                testing::ContainsRegex("\\| \\[9\\].* 30–32 \\| 63% \\| 16% \\| 31 \\(40%\\) \\| 32 \\(70%\\) \\|\n"
+                                       "\\| \\[10\\].* 40–43 \\| 70% \\| 18% \\| 41 \\(30%\\) \\| 42 \\(100%\\) \\|"));
+    EXPECT_THAT(index, testing::Not(HasSubstr("[8]")));
+    // One band to an episode, as wide as the longer one needs.
+    std::ifstream picture(path / "campaign.png", std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    picture.read(reinterpret_cast<char*>(header.data()), header.size());
+    const auto bigEndian = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    EXPECT_EQ(bigEndian(16), 2 * 24 + 3 * 6);
+    EXPECT_EQ(bigEndian(20), 2 * (30 + 240));
 }
 
 TEST(DesignTest, ALevelFileKeepsTheSpawnCodesOfColumnsThatBringCrawlers) {

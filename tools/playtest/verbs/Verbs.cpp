@@ -1,6 +1,7 @@
 #include "playtest/verbs/Verbs.h"
 
 #include "playtest/verbs/BenchVerb.h"
+#include "playtest/verbs/CampaignVerb.h"
 #include "playtest/verbs/ConsoleVerb.h"
 #include "playtest/verbs/GalleryVerb.h"
 #include "playtest/verbs/JourneyVerb.h"
@@ -30,6 +31,7 @@ std::span<const VerbEntry> allVerbs() {
         {"propose", "Proposes boards for the level briefs of an episode", createVerb<ProposeVerb>},
         {"tune", "Plays proposed boards and sets their moves, stars and easy variants", createVerb<TuneVerb>},
         {"report", "Plays a range of levels with every bot and pictures them", createVerb<ReportVerb>},
+        {"campaign", "Draws the whole campaign's difficulty from the episodes' measures", createVerb<CampaignVerb>},
     };
     return VERBS;
 }

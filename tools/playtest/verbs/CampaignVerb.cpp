@@ -1,0 +1,252 @@
+#include "playtest/verbs/CampaignVerb.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "engine/host/Screenshot.h"
+#include "playtest/design/CurvePlot.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace skyrowan {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto PICTURE = "campaign.png";
+constexpr auto INDEX = "campaign.md";
+constexpr std::uint32_t GOAL_COLOR = 0x2e9e3e;
+constexpr std::uint32_t RANDOM_COLOR = 0xd0452f;
+constexpr std::uint32_t WHITE = 0xffffff;
+constexpr std::uint32_t INK = 0x555555;
+/// The plot's own margin, on each side, as `CurvePlot` draws it.
+constexpr int PLOT_MARGIN = 24;
+constexpr int PIXELS_A_LEVEL = 6;
+constexpr int PLOT_HEIGHT = 240;
+/// Above each plot, where its episodes' numbers stand.
+constexpr int LABEL_HEIGHT = 30;
+constexpr int DIGIT_SCALE = 3;
+
+/// Digits of three by five dots, a row of three bits each from the top.
+constexpr std::array<std::array<int, 5>, 10> DIGITS{{{7, 5, 5, 5, 7},
+                                                     {2, 6, 2, 2, 7},
+                                                     {7, 1, 7, 4, 7},
+                                                     {7, 1, 7, 1, 7},
+                                                     {5, 5, 7, 1, 1},
+                                                     {7, 4, 7, 1, 7},
+                                                     {7, 4, 7, 5, 7},
+                                                     {7, 1, 1, 1, 1},
+                                                     {7, 5, 7, 5, 7},
+                                                     {7, 5, 7, 1, 7}}};
+
+struct Episode {
+    int number = 0;
+    std::string theme;
+    int plays = 0;
+    /// The levels' ids, and the rates of the goal and the random bot, in the order measured.
+    std::vector<int> levels;
+    std::vector<double> goal;
+    std::vector<double> random;
+};
+
+Value readJson(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        throw Error("Cannot read {}.", file.string());
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return Json::parse(text.str());
+}
+
+/// Every episode folder's measures, in the order of the episodes; an episode made by hand has none.
+std::vector<Episode> readEpisodes(const fs::path& folder) {
+    std::map<int, Episode> byNumber;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const fs::path file = entry.path() / "measures.json";
+        if (!entry.is_directory() || !fs::exists(file)) {
+            continue;
+        }
+        const Value measures = readJson(file);
+        Episode episode{.number = measures["episode"].toInt(),
+                        .theme = measures["theme"].toString(),
+                        .plays = measures["plays"].toInt()};
+        for (const Value& line : measures["levels"].items()) {
+            episode.levels.push_back(line["level"].toInt());
+            episode.goal.push_back(line["goal"].toNumber());
+            episode.random.push_back(line["random"].toNumber());
+        }
+        if (!episode.levels.empty()) {
+            byNumber[episode.number] = std::move(episode);
+        }
+    }
+    std::vector<Episode> episodes;
+    for (auto& [number, episode] : byNumber) {
+        episodes.push_back(std::move(episode));
+    }
+    return episodes;
+}
+
+void paint(Bitmap& picture, int x, int y, std::uint32_t rgb) {
+    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
+        return;
+    }
+    const std::size_t at = (static_cast<std::size_t>(y) * picture.width + x) * 4;
+    picture.pixels[at] = (rgb >> 16) & 0xff;
+    picture.pixels[at + 1] = (rgb >> 8) & 0xff;
+    picture.pixels[at + 2] = rgb & 0xff;
+    picture.pixels[at + 3] = 0xff;
+}
+
+/// A number in the dot digits, its middle at x and its top at y.
+void write(Bitmap& picture, int number, int middleX, int top) {
+    const std::string digits = std::to_string(number);
+    constexpr int ADVANCE = 4 * DIGIT_SCALE;
+    const int left = middleX - static_cast<int>(digits.size()) * ADVANCE / 2;
+    for (std::size_t index = 0; index < digits.size(); ++index) {
+        const auto& rows = DIGITS.at(digits[index] - '0');
+        for (int row = 0; row < 5; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                if ((rows[row] >> (2 - column) & 1) == 0) {
+                    continue;
+                }
+                for (int dy = 0; dy < DIGIT_SCALE; ++dy) {
+                    for (int dx = 0; dx < DIGIT_SCALE; ++dx) {
+                        paint(picture, left + static_cast<int>(index) * ADVANCE + column * DIGIT_SCALE + dx,
+                              top + row * DIGIT_SCALE + dy, INK);
+                    }
+                }
+            }
+        }
+    }
+}
+
+void copy(const Bitmap& from, Bitmap& to, int top) {
+    for (int y = 0; y < from.height && top + y < to.height; ++y) {
+        const auto row = from.pixels.begin() + static_cast<std::ptrdiff_t>(y) * from.width * 4;
+        std::copy(row, row + static_cast<std::ptrdiff_t>(std::min(from.width, to.width)) * 4,
+                  to.pixels.begin() + static_cast<std::ptrdiff_t>(top + y) * to.width * 4);
+    }
+}
+
+int plotWidthFor(std::size_t levels) {
+    return 2 * PLOT_MARGIN + static_cast<int>(std::max<std::size_t>(levels, 2) - 1) * PIXELS_A_LEVEL;
+}
+
+/// One band of episodes: their numbers over their stretches, and below them the plot of both bots.
+Bitmap bandOf(std::span<const Episode> episodes, int width) {
+    std::vector<double> goal;
+    std::vector<double> random;
+    std::vector<int> starts;
+    for (const Episode& episode : episodes) {
+        starts.push_back(static_cast<int>(goal.size()));
+        goal.insert(goal.end(), episode.goal.begin(), episode.goal.end());
+        random.insert(random.end(), episode.random.begin(), episode.random.end());
+    }
+    CurvePlot plot(plotWidthFor(goal.size()), PLOT_HEIGHT);
+    plot.addSeries({random, RANDOM_COLOR});
+    plot.addSeries({goal, GOAL_COLOR});
+    for (std::size_t index = 1; index < starts.size(); ++index) {
+        plot.addEpisodeStart(starts[index]);
+    }
+    Bitmap band = Bitmap::filled(width, LABEL_HEIGHT + PLOT_HEIGHT, WHITE);
+    copy(plot.draw(), band, LABEL_HEIGHT);
+    for (std::size_t index = 0; index < episodes.size(); ++index) {
+        const int first = starts[index];
+        const int last = first + static_cast<int>(episodes[index].levels.size()) - 1;
+        const int middle = PLOT_MARGIN + (first + last) * PIXELS_A_LEVEL / 2;
+        write(band, episodes[index].number, middle, (LABEL_HEIGHT - 5 * DIGIT_SCALE) / 2);
+    }
+    return band;
+}
+
+Bitmap pictureOf(const std::vector<Episode>& episodes, int episodesARow) {
+    std::vector<std::span<const Episode>> bands;
+    int width = 0;
+    for (std::size_t first = 0; first < episodes.size(); first += episodesARow) {
+        const std::size_t count = std::min<std::size_t>(episodesARow, episodes.size() - first);
+        bands.emplace_back(episodes.data() + first, count);
+        std::size_t levels = 0;
+        for (const Episode& episode : bands.back()) {
+            levels += episode.levels.size();
+        }
+        width = std::max(width, plotWidthFor(levels));
+    }
+    Bitmap picture = Bitmap::filled(width, static_cast<int>(bands.size()) * (LABEL_HEIGHT + PLOT_HEIGHT), WHITE);
+    for (std::size_t index = 0; index < bands.size(); ++index) {
+        copy(bandOf(bands[index], width), picture, static_cast<int>(index) * (LABEL_HEIGHT + PLOT_HEIGHT));
+    }
+    return picture;
+}
+
+double meanOf(const std::vector<double>& rates) {
+    double sum = 0;
+    for (const double rate : rates) {
+        sum += rate;
+    }
+    return rates.empty() ? 0 : sum / static_cast<double>(rates.size());
+}
+
+std::string percent(double rate) {
+    return fmt::format("{:.0f}%", rate * 100);
+}
+
+/// The episode's line of the index: its means, its hardest level for the goal bot and the one after it.
+std::string rowOf(const Episode& episode) {
+    const auto hardest = std::ranges::min_element(episode.goal) - episode.goal.begin();
+    const auto after = static_cast<std::size_t>(hardest) + 1;
+    const std::string breather = after < episode.levels.size()
+                                     ? fmt::format("{} ({})", episode.levels[after], percent(episode.goal[after]))
+                                     : "the next episode's first";
+    return fmt::format("| [{0}](episode{0}/README.md) | {1}–{2} | {3} | {4} | {5} ({6}) | {7} |\n", episode.number,
+                       episode.levels.front(), episode.levels.back(), percent(meanOf(episode.goal)),
+                       percent(meanOf(episode.random)), episode.levels[hardest], percent(episode.goal[hardest]),
+                       breather);
+}
+
+std::string indexOf(const std::vector<Episode>& episodes) {
+    std::string text = fmt::format(
+        "# The whole campaign\n\n![Win rates of the campaign, level by level]({})\n\n"
+        "What the tuner measured when it chose each board and set its moves, from every episode's `measures.json`: "
+        "the goal bot's win rate in green and the random bot's in red, level by level without boosters, one band of "
+        "episodes to a row, with the episode's number over its stretch and a grey line where an episode begins; the "
+        "lines across stand at every fifth of the plays. Levels mended by hand after tuning show the tuner's "
+        "measure; each episode's report plays the shipped levels anew. Episodes 1 to 12 were made by hand and have "
+        "no measures. `skyrowan-playtest campaign` draws this page again.\n\n"
+        "| episode | levels | goal bot | random bot | hardest for the goal bot | the level after it |\n"
+        "|---|---|---|---|---|---|\n",
+        PICTURE);
+    for (const Episode& episode : episodes) {
+        text += rowOf(episode);
+    }
+    return text;
+}
+
+} // namespace
+
+void CampaignVerb::describe(Arguments& arguments) {
+    arguments.add("folder", _folder, "The reports' folder, with a folder of its measures for each episode");
+    arguments.add("--episodes-a-row", _episodesARow, "How many episodes each band of the picture shows");
+}
+
+void CampaignVerb::run(const DriverOptions&, Report& report) {
+    const std::vector<Episode> episodes = readEpisodes(_folder);
+    if (episodes.empty()) {
+        throw Error("{} holds no episode's measures.json.", _folder);
+    }
+    savePng(pictureOf(episodes, _episodesARow), fs::path(_folder) / PICTURE);
+    std::ofstream(fs::path(_folder) / INDEX, std::ios::binary) << indexOf(episodes);
+    for (const Episode& episode : episodes) {
+        report.result(Value::map({{"episode", episode.number},
+                                  {"levels", static_cast<int>(episode.levels.size())},
+                                  {"goal", std::round(meanOf(episode.goal) * 100) / 100},
+                                  {"random", std::round(meanOf(episode.random) * 100) / 100}}));
+    }
+}
+
+} // namespace skyrowan

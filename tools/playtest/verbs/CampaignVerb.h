@@ -1,0 +1,21 @@
+#pragma once
+
+#include "playtest/Verb.h"
+
+#include <string>
+
+namespace skyrowan {
+
+/// Draws the whole campaign's difficulty at a glance from what the tuner measured of each episode: the goal and the
+/// random bot's win rates level by level, episode by episode, in one picture beside a short index.
+class CampaignVerb : public Verb {
+public:
+    void describe(Arguments& arguments) override;
+    void run(const DriverOptions& options, Report& report) override;
+
+private:
+    std::string _folder = "docs/campaign";
+    int _episodesARow = 5;
+};
+
+} // namespace skyrowan
