@@ -35,6 +35,7 @@
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/scroll/VirtualScrollContainer.h"
+#include "playtest/driver/PackagedEpisodes.h"
 
 namespace skyrowan {
 
@@ -451,6 +452,18 @@ TEST_F(MapVisitsTest, LevelsEnteredAndLeftLeaveNothingBehind) {
     const auto alive = liveObjectsBesidesViewRecords();
     enterAndLeave(20);
     EXPECT_EQ(liveObjectsBesidesViewRecords(), alive);
+}
+
+class MapEndTest : public MapScreenFixture {};
+
+// The map builds only a window of episodes around the player, so that its cost does not grow with the campaign: at
+// the last level it builds no more than in the second episode, where the bench's map scene finds three.
+TEST_F(MapEndTest, AtTheLastLevelOfTheCampaignTheMapBuildsNoMoreThanItsWindow) {
+    const PackagedEpisodes episodes({});
+    launchAt(episodes.lastLevel(), episodes.episodeCount());
+    EXPECT_EQ(map()->episodeCount(), episodes.episodeCount());
+    EXPECT_THAT(map()->builtEpisodeIds(), testing::Contains(episodes.episodeCount()));
+    EXPECT_LE(map()->builtEpisodeIds().size(), 3);
 }
 
 } // namespace
