@@ -71,7 +71,8 @@ TEST_F(MapScreenTest, OpenMarkersTakeTapsThroughTheTiltAndLockedOnesDoNot) {
 
 TEST_F(MapScreenTest, ARefusedLevelShowsAnAlertAndLeavesTheNextOnePlayable) {
     const auto missing = make<LevelData>();
-    missing->id = 999;
+    // Beyond the main map's last level, however many levels ship.
+    missing->id = 99999;
     std::string logged;
     Log::setSink([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
     MapState::startGame(missing);
@@ -80,7 +81,8 @@ TEST_F(MapScreenTest, ARefusedLevelShowsAnAlertAndLeavesTheNextOnePlayable) {
     EXPECT_TRUE(shows<AlertMobile>());
     EXPECT_EQ(alertText(), "This level cannot be started right now.\n\nIt is missing from the game's files or damaged. "
                            "Installing the game again mends that.");
-    EXPECT_THAT(logged, testing::HasSubstr("Invalid new game response for level 999 of realm Lobby : Level not found"));
+    EXPECT_THAT(logged,
+                testing::HasSubstr("Invalid new game response for level 99999 of realm Lobby : Level not found"));
     EXPECT_FALSE(MobileRoot::isInGameState());
 
     AlertMobile::dismiss();
