@@ -1,10 +1,13 @@
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/Traveller.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/PackagedEpisodes.h"
+#include "playtest/driver/TemporaryFolder.h"
 #include "support/Journeys.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -63,6 +66,21 @@ TEST(JourneyTest, AJourneyBeyondTheEndOfTheMapIsRefusedBeforeItPlays) {
     std::ostringstream printed;
     EXPECT_NE(runPlaytest(allVerbs(), {"journey", "--to-level", "100000"}, {printed, printed}), 0);
     EXPECT_THAT(printed.str(), testing::HasSubstr("there is no level 100000"));
+}
+
+TEST(JourneyTest, AtTheEndOfTheMapARunningRealmThatThePlayerCannotPlayLeavesTheWordToWhatIsToCome) {
+    // The additional realm of the schedule's fourth day is played from levels 20 to 22 of the map: at its end it
+    // once answered with an alert that asked for level 1 to be won.
+    const int last = PackagedEpisodes({}).lastLevel();
+    const TemporaryFolder shots;
+    play({"journey", "--from-level", std::to_string(last), "--to-level", std::to_string(last), "--realm-day", "3.5",
+          "--shots", shots.path().string()});
+    std::vector<std::string> shown;
+    for (const auto& entry : std::filesystem::directory_iterator(shots.path())) {
+        shown.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(shown, testing::Contains(testing::HasSubstr("ComingSoonMobile")));
+    EXPECT_THAT(shown, testing::Not(testing::Contains(testing::HasSubstr("ExtraEpisodeAlert"))));
 }
 
 TEST(JourneyTest, ASpenderPaysForASpinAndABoosterAfterARelaunchAndEachBalanceIsWhatWasGainedLessWhatWasSpent) {

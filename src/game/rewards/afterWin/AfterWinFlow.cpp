@@ -126,9 +126,11 @@ bool checkCompleteGame() {
         return false;
     }
     RMModule::sendEvent("end_game");
+    // A realm that the player cannot play from here would answer with an alert that names a level long won.
     const auto& additional = Main::userModel()->realmAdditionalServerUserData();
-    if (AbstractEpisodeManager* manager =
-            additional ? EpisodeManagersFactory::getManagerByEpisodeKey(additional->key) : nullptr) {
+    AbstractEpisodeManager* manager =
+        additional ? EpisodeManagersFactory::getManagerByEpisodeKey(additional->key) : nullptr;
+    if (manager && manager->isPlayEpisodeAvailable(additional->key)) {
         manager->showEnterDialog(additional->key, true);
     } else {
         DialogManager::addDialog(make<ComingSoonMobile>());
