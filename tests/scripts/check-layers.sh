@@ -50,6 +50,11 @@ case_ stale fail "no longer included, remove the exception field/match/B.cpp lev
 case_ a-place-in-a-folder-stands-apart pass "" "" shell/startup/A.cpp:map/B.h shell/startup/A.cpp:console/C.h
 case_ below-a-place-in-a-folder fail "shell stands below shell/startup" "" shell/A.cpp:shell/startup/B.h
 case_ a-file-as-a-place pass "" "" player/A.cpp:field/model/LevelInfo.h
+# A body is judged where its header stands, however high its folder's layer: the class depends on what it includes.
+case_ a-body-with-its-header fail "ui stands below map, so it may not include map/M.h" "" \
+    map/hud/HUDPanelController.h:session/GVars.h map/hud/HUDPanelController.cpp:map/M.h
+case_ a-body-without-a-header pass "" "" shop/bank/B.cpp:map/M.h
+case_ a-front-put-together-in-start-up pass "" "" shell/Main.h:session/GVars.h shell/Main.cpp:map/M.h
 case_ unknown-folder fail "the folder is not in the order of check-layers" "" nowhere/A.cpp:session/GVars.h
 case_ engine-includes-game fail "the engine knows nothing of the game" "" ../engine/A.cpp:session/GVars.h
 # One listed include more than the script allows, each of them there.

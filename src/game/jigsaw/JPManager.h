@@ -8,7 +8,6 @@
 
 namespace skyrowan {
 
-class ItemSkipJigsaw;
 class JPTemplateBuilder;
 
 /// Cuts jigsaw pictures into pieces and answers the jigsaw's own requests.
@@ -34,10 +33,6 @@ public:
 
     /// Sends JIGSAW_SKIPED: the field binds every loose piece and completes the picture.
     void skipJigsawLevel();
-    /// The shop's item of a skip, in the level's variant; none when the catalogue lacks it.
-    Ref<ItemSkipJigsaw> getSkipItem();
-    /// Buys one skip for coins, and skips the level once the purchase has succeeded.
-    void buyJigsawLevelSkip();
 
     /// One line on the "Jigsaw" channel, while the switch is on.
     static void log(const auto&... args);

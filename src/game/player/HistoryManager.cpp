@@ -4,11 +4,11 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/PlayerRequests.h"
 #include "game/player/contracts/RealmContract.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/player/save/SaveRules.h"
 #include "game/realms/EpisodeManagersFactory.h"
-#include "game/server/ServerAPI.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 
@@ -162,7 +162,9 @@ void HistoryManager::requestHistory(std::string_view realm, Callback<> onComplet
         onHistory(reply);
         onComplete();
     });
-    ServerAPI::getFriends(onReply, friendIds(), 1, "all", episodeId);
+    if (PlayerRequests::getFriends) {
+        PlayerRequests::getFriends(onReply, friendIds(), 1, "all", episodeId);
+    }
 }
 
 void HistoryManager::updateUserHistory(std::string_view realm, const Value& history) {

@@ -5,7 +5,7 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/player/ConditionsValidator.h"
 #include "game/player/LevelHelper.h"
-#include "game/server/ServerAPI.h"
+#include "game/player/PlayerRequests.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
@@ -79,7 +79,9 @@ void LevelsComplexityGroupsManager::updateCurrentComplexityGroup() {
         fmt::format("LevelsComplexityGroupsManager | updateCurrentComplexityGroup | complexityGroup: old={} new={}",
                     _currentGroup, _precalculatedGroup));
     _currentGroup = _precalculatedGroup;
-    ServerAPI::getInfoLevels(callback(onLevels), GVars::realm());
+    if (PlayerRequests::getInfoLevels) {
+        PlayerRequests::getInfoLevels(callback(onLevels), GVars::realm());
+    }
 }
 
 } // namespace skyrowan

@@ -4,7 +4,6 @@
 #include "engine/core/Error.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Json.h"
-#include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "engine/host/Http.h"
 #include "engine/time/Timer.h"
@@ -15,9 +14,9 @@
 #include "game/server/TransportManager.h"
 #include "game/server/transport/HTTPTalk.h"
 #include "game/server/transport/ServerAlerts.h"
-#include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
+#include "game/shell/assets/FileText.h"
 
 namespace skyrowan {
 namespace {
@@ -112,26 +111,7 @@ void logReply(const Value& reply) {
 } // namespace
 
 void HttpQuery::getFileContent(const std::string& address, Callback<const std::string&> onText, ErrorCallback onError) {
-    const auto take = [onText, onError](const std::optional<std::string>& text, const std::string& errorKind) {
-        if (!text) {
-            Log::cherror(Log::CH_NETWORK, "server not respond");
-            onError(errorKind);
-        } else if (text->empty()) {
-            Log::chwarning(Log::CH_NETWORK, "Respond is null");
-            onError(IO_ERROR);
-        } else {
-            onText(*text);
-        }
-    };
-    if (!Http::isWebAddress(address)) {
-        const auto onRead = [take](const std::optional<std::string>& text) { take(text, IO_ERROR); };
-        Host::instance().files().load(DisplayManager::checkOBB(address), callback(onRead));
-        return;
-    }
-    const auto onResponse = [take](const HttpResponse& response) {
-        take(response.ok() ? std::optional(response.body) : std::nullopt, errorKindOf(response));
-    };
-    Host::instance().http().send({.url = address, .body = "", .headers = {}}, callback(onResponse));
+    FileText::fetch(address, std::move(onText), std::move(onError));
 }
 
 bool HttpQuery::busy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/player/contracts/Answer.h"
+#include "game/shell/assets/FileText.h"
 
 #include <string>
 
@@ -16,8 +17,8 @@ public:
     /// Takes `IO_ERROR` or `SECURITY_ERROR`.
     using ErrorCallback = Callback<const std::string&>;
 
-    static constexpr const char* IO_ERROR = "ioError";
-    static constexpr const char* SECURITY_ERROR = "securityError";
+    static constexpr const char* IO_ERROR = FileText::IO_ERROR;
+    static constexpr const char* SECURITY_ERROR = FileText::SECURITY_ERROR;
     static constexpr double DEFAULT_TIMEOUT_SECONDS = 10;
 
     /// Reads a text file of the package, or from a web address. An empty one is an error.

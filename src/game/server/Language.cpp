@@ -7,9 +7,9 @@
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/server/HttpQuery.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/assets/DamagedFiles.h"
+#include "game/shell/assets/FileText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +73,7 @@ void Language::initialize(Callback<> onComplete, const std::vector<std::string>&
             const bool isPackageTexts =
                 MainConfig::setting("langPath") == MainConfig::setting(DamagedFiles::PACKAGE_TEXTS_PATH);
             const bool isMissing = !Host::instance().files().exists(path);
-            DamagedFiles::report(path, reason == HttpQuery::IO_ERROR ? "the file is missing or empty" : reason,
+            DamagedFiles::report(path, reason == FileText::IO_ERROR ? "the file is missing or empty" : reason,
                                  isMissing && !isPackageTexts);
             countDown();
         };
@@ -85,7 +85,7 @@ void Language::initialize(Callback<> onComplete, const std::vector<std::string>&
             }
             countDown();
         };
-        HttpQuery::getFileContent(path, callback(take), callback(skip));
+        FileText::fetch(path, callback(take), callback(skip));
     }
 }
 

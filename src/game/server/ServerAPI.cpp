@@ -6,6 +6,7 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/PlayerRequests.h"
 #include "game/server/TransportManager.h"
 #include "game/server/connector/ServerAPIMobile.h"
 #include "game/server/connector/ServerAPIWeb.h"
@@ -238,6 +239,15 @@ void ServerAPI::sendRequest(Text method, AnswerCallback done, const Value& param
 
 bool ServerAPI::isRealHistoryAccepted() {
     return connector().isRealHistoryAccepted();
+}
+
+void ServerAPI::answerPlayerRequests() {
+    PlayerRequests::exchangeHC = &exchangeHC;
+    PlayerRequests::getFriends = &getFriends;
+    PlayerRequests::getInfoLevels = &getInfoLevels;
+    PlayerRequests::updateBalance = &updateBalance;
+    PlayerRequests::updateSoftBalance = &updateSoftBalance;
+    PlayerRequests::updateHardAndSoftBalance = &updateHardAndSoftBalance;
 }
 
 } // namespace skyrowan

@@ -109,6 +109,9 @@ public:
 
     /// The server has sent the player's history, or there is no server to wait for.
     static bool isRealHistoryAccepted();
+
+    /// Sends the requests of the save and the player's model (`PlayerRequests`) through this front.
+    static void answerPlayerRequests();
 };
 
 } // namespace skyrowan

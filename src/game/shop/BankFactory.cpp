@@ -3,9 +3,6 @@
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
 #include "game/shop/ShopMobile.h"
-#include "game/shop/bank/BankDialog.h"
-#include "game/shop/bank/BankDialogMobile.h"
-#include "game/shop/bank/BankSoftCurrency.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackService_2.h"
@@ -13,16 +10,6 @@
 
 namespace skyrowan {
 namespace {
-
-struct Banks {
-    Ref<BankMain> coins;
-    Ref<BankSoftCurrency> soft;
-};
-
-Banks& banks() {
-    static Banks banks;
-    return banks;
-}
 
 void trackOpening(const std::string& openedFrom, const char* bankType) {
     const TrackedLevel level = TrackedLevel::current();
@@ -41,43 +28,24 @@ void BankFactory::getData(bool isMobile) {
 }
 
 void BankFactory::setBankDefinition(const std::string& definition) {
-    Banks& built = banks();
-    if (definition == NEW_BANK) {
-        built.coins = make<BankDialog>();
-    } else if (definition == OLD_BANK) {
-        built.coins = make<BankDialogMobile>();
+    if (shelf.define) {
+        shelf.define(definition);
     }
-    built.soft = make<BankSoftCurrency>();
-    if (built.coins) {
-        built.coins->initData();
-    }
-    built.soft->initData();
 }
 
 std::string BankFactory::getBankDefinition() {
-    const Ref<BankMain>& coins = banks().coins;
-    return coins ? coins->name() : "";
-}
-
-BankMain* BankFactory::coinBank() {
-    return banks().coins.get();
-}
-
-BankSoftCurrency* BankFactory::softCurrencyBank() {
-    return banks().soft.get();
+    return shelf.definition ? shelf.definition() : "";
 }
 
 void BankFactory::show(const std::string& openedFrom, int type, int id) {
     TrackGame::instance().ts2().setBankCalledFrom(ShopMobile::getActionPlace(openedFrom, type, id));
-    if (const Ref<BankMain> bank = banks().coins) {
-        bank->showBank(openedFrom);
+    if (shelf.showCoinBank && shelf.showCoinBank(openedFrom)) {
         trackOpening(openedFrom, BANK_TYPE_HARD);
     }
 }
 
 void BankFactory::showSoftCurrencyBank(const std::string& openedFrom, int, int) {
-    if (const Ref<BankSoftCurrency> bank = banks().soft) {
-        bank->showBank(openedFrom);
+    if (shelf.showSoftCurrencyBank && shelf.showSoftCurrencyBank(openedFrom)) {
         trackOpening(openedFrom, BANK_TYPE_SOFT);
     }
 }

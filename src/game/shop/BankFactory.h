@@ -1,22 +1,28 @@
 #pragma once
 
-#include "engine/core/Object.h"
-
+#include <functional>
 #include <string>
 
 namespace skyrowan {
 
-class BankMain;
-class BankSoftCurrency;
-
 /// The one way to the two banks: makes them once a run, lets them load their prices, and opens them for every place
-/// that lacks coins or soft currency, naming that place to tracking.
+/// that lacks coins or soft currency, naming that place to tracking. The banks themselves are the shop's dialogs,
+/// which keep them on a shelf that start-up installs here; while there is none, no bank is built or opened.
 class BankFactory {
 public:
     static constexpr auto OLD_BANK = "old_bank";
     static constexpr auto NEW_BANK = "new_bank";
     static constexpr auto BANK_TYPE_HARD = "hard";
     static constexpr auto BANK_TYPE_SOFT = "soft";
+
+    /// What the banks' dialogs answer: each `show` tells whether there was a bank to open.
+    struct Shelf {
+        std::function<void(const std::string& definition)> define;
+        std::function<std::string()> definition;
+        std::function<bool(const std::string& openedFrom)> showCoinBank;
+        std::function<bool(const std::string& openedFrom)> showSoftCurrencyBank;
+    };
+    static inline Shelf shelf;
 
     BankFactory() = delete;
 
@@ -28,10 +34,6 @@ public:
     static std::string getBankDefinition();
     static void show(const std::string& openedFrom = {}, int type = 1, int id = 0);
     static void showSoftCurrencyBank(const std::string& openedFrom = {}, int type = 1, int id = 0);
-
-    /// None before `getData`.
-    static BankMain* coinBank();
-    static BankSoftCurrency* softCurrencyBank();
 };
 
 } // namespace skyrowan

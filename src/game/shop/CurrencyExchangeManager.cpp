@@ -1,6 +1,6 @@
 #include "game/shop/CurrencyExchangeManager.h"
 
-#include "game/server/ServerAPI.h"
+#include "game/player/PlayerRequests.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>
@@ -44,12 +44,15 @@ void CurrencyExchangeManager::exchange(const std::string& itemId, Callback<> onS
     if (itemId.empty()) {
         return;
     }
-    ServerAPI::exchangeHC(itemId, callback([onSuccess, onFailed](const Value& answer) {
-                              if (!answer.isNull()) {
-                                  Main::updateUser(answer);
-                              }
-                              (Answer::isSuccess(answer) ? onSuccess : onFailed)();
-                          }));
+    if (!PlayerRequests::exchangeHC) {
+        return;
+    }
+    PlayerRequests::exchangeHC(itemId, callback([onSuccess, onFailed](const Value& answer) {
+                                   if (!answer.isNull()) {
+                                       Main::updateUser(answer);
+                                   }
+                                   (Answer::isSuccess(answer) ? onSuccess : onFailed)();
+                               }));
 }
 
 } // namespace skyrowan

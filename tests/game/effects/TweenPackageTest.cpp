@@ -1,4 +1,5 @@
 #include "game/effects/actions/TweenPackage.h"
+#include "game/effects/actions/TweenPackageExtended.h"
 #include "game/shell/MobileRoot.h"
 
 #include "AnimationFixture.h"
@@ -11,7 +12,11 @@ namespace {
 
 class TweenPackageTest : public AnimationFixture {
 protected:
-    TweenPackageTest() { root().addChild(target); }
+    TweenPackageTest() {
+        // The kinds that dress dialogs and masks, as start-up makes them.
+        TweenPackage::makeSpecialKind = &TweenPackageExtended::makeFor;
+        root().addChild(target);
+    }
 
     Ref<TweenPackage> play(std::string_view json, bool paused = false, bool restartable = false) {
         return TweenPackage::tween(target, "", noting("ended"), Json::parse(json), paused, true, restartable);

@@ -3,6 +3,7 @@
 #include "SaveFixture.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/LevelHelper.h"
+#include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
 
 namespace skyrowan {
@@ -11,6 +12,8 @@ namespace skyrowan {
 class ProgressFixture : public SaveFixture {
 protected:
     ProgressFixture() {
+        // The save's requests go to the requests' front, as start-up has them.
+        ServerAPI::answerPlayerRequests();
         overwrite(Config::MOBILE_CONFIG, R"({"levels": {"levelsAmount": 6, "levelsName": "levels",
             "levelsEasyName": "levelsEasy", "levelsBonusName": "levelsBonus"}})");
         addSettings(R"({"levelsAmount": 6, "episodeLevels": [3, 6]})");

@@ -8,8 +8,6 @@
 #include "foundation/easing/BezierTween.h"
 #include "foundation/utils/ObjectUtils.h"
 #include "game/effects/actions/TweenPackageConfig.h"
-#include "game/effects/actions/TweenPackageExtended.h"
-#include "game/effects/actions/TweenPackageMaskStyle.h"
 #include "game/effects/particles/ParticleAnimationScene.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
@@ -34,10 +32,12 @@ Ref<TweenPackageConfig> findConfig(std::string_view name, const Value& customCon
 }
 
 Ref<TweenPackage> makePackageFor(const TweenPackageConfig& config) {
-    if (config.targetName || config.cloneTarget) {
-        return make<TweenPackageExtended>();
+    if (TweenPackage::makeSpecialKind) {
+        if (Ref<TweenPackage> special = TweenPackage::makeSpecialKind(config)) {
+            return special;
+        }
     }
-    return config.maskTargetName ? Ref<TweenPackage>(make<TweenPackageMaskStyle>()) : make<TweenPackage>();
+    return make<TweenPackage>();
 }
 
 /// Things often grow from nothing, and nothing can be measured by a scale of 0.

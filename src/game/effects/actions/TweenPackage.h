@@ -2,6 +2,7 @@
 
 #include "game/effects/actions/Action.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -27,6 +28,11 @@ public:
                                    bool restartable = false);
     /// The packages themselves go on, and still end when their time is up.
     static void removeTweens(const DisplayObject* target);
+
+    /// Makes the package of a kind that moves another element than its target or masks one, for a configuration that
+    /// asks for it; those kinds dress dialogs and the board, and start-up installs their maker. Without one, or when it
+    /// gives none, the package is a plain one.
+    static inline std::function<Ref<TweenPackage>(const TweenPackageConfig&)> makeSpecialKind;
 
     void start() override;
     /// Resetting, which a paused package always does, puts back position and scale only.

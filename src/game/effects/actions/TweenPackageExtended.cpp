@@ -3,6 +3,7 @@
 #include "engine/display/Stage.h"
 #include "engine/time/Clock.h"
 #include "game/effects/actions/TweenPackageConfig.h"
+#include "game/effects/actions/TweenPackageMaskStyle.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/display/DisposeUtil.h"
 #include "game/ui/views/DialogViewSharingController.h"
@@ -24,6 +25,13 @@ double endOfScaling(const TweenPackageConfig& config) {
 }
 
 } // namespace
+
+Ref<TweenPackage> TweenPackageExtended::makeFor(const TweenPackageConfig& config) {
+    if (config.targetName || config.cloneTarget) {
+        return make<TweenPackageExtended>();
+    }
+    return config.maskTargetName ? make<TweenPackageMaskStyle>() : nullptr;
+}
 
 void TweenPackageExtended::setTarget(DisplayObject* target) {
     if (!_primeTarget) {

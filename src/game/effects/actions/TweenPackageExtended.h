@@ -7,6 +7,9 @@ namespace skyrowan {
 /// A tween package that moves an element found by name, or a copy of its target, and can fly it to another element.
 class TweenPackageExtended : public TweenPackage {
 public:
+    /// This kind or the mask's, when the configuration asks for one of them; `TweenPackage::makeSpecialKind`.
+    static Ref<TweenPackage> makeFor(const TweenPackageConfig& config);
+
     void stop(bool callCompleteHandler = false, bool resetTarget = false) override;
 
 protected:

@@ -2,8 +2,8 @@
 
 #include "engine/time/Clock.h"
 #include "engine/time/DelayedCall.h"
-#include "game/jigsaw/JPManager.h"
 #include "game/jigsaw/dialogs/SkipJigsawGame.h"
+#include "game/jigsaw/panels/JigsawSkipPurchase.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shop/ShopItemOffer.h"
@@ -63,7 +63,7 @@ void SkipJigsawPanelController::update() {
     if (!_view) {
         return;
     }
-    _skipItem = JPManager::instance().getSkipItem();
+    _skipItem = JigsawSkipPurchase::skipItem();
     if (_skipItem && _view->getDisplayByName(PRICE_TF_NAME)) {
         _view->updateElementText(PRICE_TF_NAME, _skipItem->cost());
     }
@@ -71,7 +71,7 @@ void SkipJigsawPanelController::update() {
 
 void SkipJigsawPanelController::viewTouchHandler() {
     DialogManager::addDialog(make<SkipJigsawGame>(), DialogManager::CONFIGURED_PRIORITY, _skipItem.get(),
-                             callback([] { JPManager::instance().buyJigsawLevelSkip(); }));
+                             callback(&JigsawSkipPurchase::buy));
 }
 
 } // namespace skyrowan

@@ -7,6 +7,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/DailyBonusManager.h"
 #include "game/player/Ledger.h"
+#include "game/player/PlayerRequests.h"
 #include "game/player/UnlimitedLivesBackend.h"
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/UserLivesController.h"
@@ -20,7 +21,6 @@
 #include "game/player/save/SavedHistory.h"
 #include "game/realms/BonusLevelBackend.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
-#include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
 #include "game/shell/storage/LocalStorage.h"
 #include "game/shop/CurrencyExchangeManager.h"
@@ -122,7 +122,9 @@ bool SavedEconomy::exchangeHC(std::string_view itemId) {
         return false;
     }
     const GameContract& game = *LiveSave::held().game;
-    ServerAPI::updateHardAndSoftBalance(game.currency, -item->price, game.soft, gain, nullptr);
+    if (PlayerRequests::updateHardAndSoftBalance) {
+        PlayerRequests::updateHardAndSoftBalance(game.currency, -item->price, game.soft, gain, nullptr);
+    }
     LiveSave::write();
     return true;
 }
@@ -226,7 +228,9 @@ bool SavedEconomy::playBonusLevel(std::string_view rateKey) {
     const double price = BonusLevelBackend::getBonusLevelPrice(rate);
     const bool isAffordable = Ledger::charge(Ledger::COINS, price, "playBonusLevel");
     if (isAffordable) {
-        ServerAPI::updateBalance(LiveSave::held().game->currency, -price, nullptr);
+        if (PlayerRequests::updateBalance) {
+            PlayerRequests::updateBalance(LiveSave::held().game->currency, -price, nullptr);
+        }
         // The report may have replaced the live save by a merged one.
         StartGameContract& save = LiveSave::held();
         save.bonusLevel = BonusLevelBackend::playBonusLevel(rate, save.bonusLevel);
@@ -269,7 +273,9 @@ bool SavedEconomy::buyHelperUpgrade(int helperId, int targetItemLevel) {
                               .commit()) {
         return false;
     }
-    ServerAPI::updateSoftBalance(LiveSave::held().game->soft, -price, nullptr);
+    if (PlayerRequests::updateSoftBalance) {
+        PlayerRequests::updateSoftBalance(LiveSave::held().game->soft, -price, nullptr);
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/console/DebugHelper.h"
 #include "game/console/benchmark/BenchmarkManager.h"
+#include "game/effects/actions/TweenPackageExtended.h"
 #include "game/level/MapHooks.h"
 #include "game/level/dialogs/GameTasksDialog.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
@@ -26,19 +27,23 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/GoalsBanner.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
+#include "game/server/ServerAPI.h"
 #include "game/server/connector/ServerAPIMobile.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/assets/LevelBranches.h"
+#include "game/shell/states/ScreenPanels.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/UnlockLevelsItem.h"
+#include "game/shop/bank/BankShelf.h"
 #include "game/shop/dialogs/SettingsDialogMobile.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/SettingsPanel.h"
+#include "game/ui/panels/StatePanels.h"
 
 namespace skyrowan {
 namespace {
@@ -164,6 +169,15 @@ void installPlayerAnswers() {
     };
 }
 
+/// The requests that the save and the player's model send, the panels of the screens' views, the special kinds of tween
+/// packages and the banks, which lower folders make or send through hooks of their own.
+void installFrontAnswers() {
+    ServerAPI::answerPlayerRequests();
+    ScreenPanels::maker = []() -> Ref<ScreenPanels> { return make<StatePanels>(); };
+    TweenPackage::makeSpecialKind = &TweenPackageExtended::makeFor;
+    BankShelf::install();
+}
+
 /// What a recorded win moves above the server, the friends' scores of a history, and the close of a node's dialog
 /// after a win, which the after-win steps go on from.
 void installProgressAnswers() {
@@ -181,6 +195,7 @@ void installProgressAnswers() {
 } // namespace
 
 void installAnswers() {
+    installFrontAnswers();
     installPlayerAnswers();
     installProgressAnswers();
     installBannerAnswers();

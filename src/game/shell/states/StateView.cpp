@@ -2,10 +2,10 @@
 
 #include "engine/core/Error.h"
 #include "game/shell/layout/LayoutBlock.h"
+#include "game/shell/states/ScreenPanels.h"
 #include "game/shell/states/State.h"
 #include "game/shell/states/StateLayout.h"
 #include "game/shell/states/StateViewHelper.h"
-#include "game/ui/panels/StatePanels.h"
 
 namespace skyrowan {
 
@@ -15,10 +15,10 @@ void StateView::onRemoveFromStage() {
 }
 
 StatePanels* StateView::panels() {
-    if (!_panels) {
-        _panels = make<StatePanels>();
+    if (!_panels && ScreenPanels::maker) {
+        _panels = ScreenPanels::maker();
     }
-    return _panels;
+    return _panels ? _panels->statePanels() : nullptr;
 }
 
 void StateView::initLayout(const State* state, const std::string& postfix) {
@@ -70,11 +70,16 @@ void StateView::removePanels() {
 }
 
 void StateView::playEffects(const std::string& groupName, Callback<> onComplete) {
+    panels();
+    if (!_panels) {
+        onComplete();
+        return;
+    }
     _effectsPlaying = true;
-    panels()->startPanelsTweens(groupName, callback(this, [this, onComplete] {
-                                    _effectsPlaying = false;
-                                    onComplete();
-                                }));
+    _panels->startPanelsTweens(groupName, callback(this, [this, onComplete] {
+                                   _effectsPlaying = false;
+                                   onComplete();
+                               }));
 }
 
 } // namespace skyrowan

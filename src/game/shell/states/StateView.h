@@ -6,6 +6,7 @@ namespace skyrowan {
 
 class State;
 class StateLayout;
+class ScreenPanels;
 class StatePanels;
 
 /// What a screen shows. It is disposed when the screen is left, and initialised again at its next start.
@@ -22,7 +23,7 @@ public:
     bool isInitialized() const { return _isInitialized; }
     void setIsInitialized(bool initialized) { _isInitialized = initialized; }
     StateLayout* layout() const { return _layout; }
-    /// Made at the first call.
+    /// Made at the first call; none while nothing makes panels.
     StatePanels* panels();
     /// Where others put what belongs on the screen.
     virtual DisplayObjectContainer* specificContainer() { return this; }
@@ -44,7 +45,7 @@ private:
     void playEffects(const std::string& groupName, Callback<> onComplete);
 
     Ref<StateLayout> _layout;
-    Ref<StatePanels> _panels;
+    Ref<ScreenPanels> _panels;
     bool _isInitialized = false;
     bool _effectsPlaying = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shell/states/ScreenPanels.h"
 #include "game/ui/panels/PanelController.h"
 
 #include <string>
@@ -14,7 +15,7 @@ struct PanelConfig;
 struct StatePanelsConfig;
 
 /// The panels of one screen: gives each its view, and places the views in the layout's blocks by priority.
-class StatePanels : public Object {
+class StatePanels : public ScreenPanels {
 public:
     using Controllers = std::vector<Ref<PanelController>>;
 
@@ -26,14 +27,15 @@ public:
     }
 
     /// Throws without a layout or a list of panels.
-    void init(StateLayout* layout, const StatePanelsConfig* config);
+    void init(StateLayout* layout, const StatePanelsConfig* config) override;
     /// Asks every panel anew whether it is allowed, and places them all again.
     void update();
-    void updateOrientation(bool isLandscape);
+    void updateOrientation(bool isLandscape) override;
     /// Calls back with the group's name when the longest has ended; never without a name.
-    void startPanelsTweens(const std::string& groupName, Callback<const std::string&> onComplete = {});
+    void startPanelsTweens(const std::string& groupName, Callback<const std::string&> onComplete = {}) override;
     /// Destroys and forgets every controller.
-    void remove();
+    void remove() override;
+    StatePanels* statePanels() override { return this; }
 
     PanelController* getPanelController(std::string_view name) const;
     DialogView* getPanelView(std::string_view name) const;

@@ -1,4 +1,5 @@
-// The paid skip of the jigsaw's manager, which buys through the shop.
+#include "game/jigsaw/panels/JigsawSkipPurchase.h"
+
 #include "engine/core/Value.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/jigsaw/JPManager.h"
@@ -20,7 +21,7 @@ constexpr int IN_GAME_ITEM = 1;
 
 void onSkipBought(const Value& reply) {
     if (Answer::field(reply, "success") == true) {
-        const Ref<ItemSkipJigsaw> item = JPManager::instance().getSkipItem();
+        const Ref<ItemSkipJigsaw> item = JigsawSkipPurchase::skipItem();
         if (const LevelInfo* level = GVars::currentLevel(); level && item) {
             TrackGame::instance().ts1().coinsSpend(level->id(), GVars::realm(), level->levelType(), item->cost(),
                                                    SPEND_REASON);
@@ -37,13 +38,13 @@ void onSkipBought(const Value& reply) {
 
 } // namespace
 
-Ref<ItemSkipJigsaw> JPManager::getSkipItem() {
+Ref<ItemSkipJigsaw> JigsawSkipPurchase::skipItem() {
     const Ref<ShopItem> item = ShopMobile::getInstance().getItemById(ShopMobile::ITEM_SKIP_JIGSAW, true);
     return Ref<ItemSkipJigsaw>(as<ItemSkipJigsaw>(item.get()));
 }
 
-void JPManager::buyJigsawLevelSkip() {
-    const Ref<ItemSkipJigsaw> item = getSkipItem();
+void JigsawSkipPurchase::buy() {
+    const Ref<ItemSkipJigsaw> item = skipItem();
     if (!item) {
         return;
     }

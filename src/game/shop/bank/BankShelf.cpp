@@ -1,0 +1,73 @@
+#include "game/shop/bank/BankShelf.h"
+
+#include "game/shop/BankFactory.h"
+#include "game/shop/bank/BankDialog.h"
+#include "game/shop/bank/BankDialogMobile.h"
+#include "game/shop/bank/BankSoftCurrency.h"
+
+namespace skyrowan {
+namespace {
+
+struct Banks {
+    Ref<BankMain> coins;
+    Ref<BankSoftCurrency> soft;
+};
+
+Banks& banks() {
+    static Banks banks;
+    return banks;
+}
+
+} // namespace
+
+void BankShelf::install() {
+    BankFactory::shelf = {.define = &define,
+                          .definition = &definition,
+                          .showCoinBank = &showCoinBank,
+                          .showSoftCurrencyBank = &showSoftCurrencyBank};
+}
+
+void BankShelf::define(const std::string& definition) {
+    Banks& built = banks();
+    if (definition == BankFactory::NEW_BANK) {
+        built.coins = make<BankDialog>();
+    } else if (definition == BankFactory::OLD_BANK) {
+        built.coins = make<BankDialogMobile>();
+    }
+    built.soft = make<BankSoftCurrency>();
+    if (built.coins) {
+        built.coins->initData();
+    }
+    built.soft->initData();
+}
+
+std::string BankShelf::definition() {
+    const Ref<BankMain>& coins = banks().coins;
+    return coins ? coins->name() : "";
+}
+
+bool BankShelf::showCoinBank(const std::string& openedFrom) {
+    const Ref<BankMain> bank = banks().coins;
+    if (bank) {
+        bank->showBank(openedFrom);
+    }
+    return bank != nullptr;
+}
+
+bool BankShelf::showSoftCurrencyBank(const std::string& openedFrom) {
+    const Ref<BankSoftCurrency> bank = banks().soft;
+    if (bank) {
+        bank->showBank(openedFrom);
+    }
+    return bank != nullptr;
+}
+
+BankMain* BankShelf::coinBank() {
+    return banks().coins.get();
+}
+
+BankSoftCurrency* BankShelf::softCurrencyBank() {
+    return banks().soft.get();
+}
+
+} // namespace skyrowan
