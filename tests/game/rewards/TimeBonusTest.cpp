@@ -3,6 +3,7 @@
 #include "foundation/time/TimeUtil.h"
 #include "game/map/hud/TimeBonusPanel.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/Ledger.h"
 #include "game/player/contracts/GiftContract.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
@@ -16,10 +17,13 @@
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/MapExtras.h"
+#include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Search.h"
 #include "playtest/driver/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace skyrowan {
 namespace {
@@ -258,8 +262,10 @@ TEST_F(TimeBonusDialogTest, APaidClaimDuringTheCountdownCostsItsPriceOnceAndLeav
     EXPECT_FALSE(chest.view()->getDisplayByName(TimeBonusMobile::GET_BUTTON)->visible());
     EXPECT_TRUE(chest.view()->getDisplayByName(TimeBonusMobile::TIMER_BOX)->visible());
     tapElement(chest, TimeBonusMobile::UNLOCK_BUTTON);
-    // The price at once; the gift 1.5 s later, as the balance that the answer gave.
+    // The save holds the price and the gift from the answer on; the balance shows the price at once and the gift
+    // once it has flown there.
     EXPECT_EQ(player().balance(), 70);
+    EXPECT_EQ(Ledger::balance(Ledger::COINS), 75);
     wait(4);
     EXPECT_EQ(player().balance(), 75);
     EXPECT_EQ(saved().currency, 75);
@@ -302,6 +308,63 @@ TEST(TimeBonusRelaunchTest, AChestOpenedBeforeAClosedGameIsFreeAgainWhenItsTimeH
     });
     EXPECT_EQ(Json::write(before), R"(["unlock bonus state",true])");
     EXPECT_EQ(Json::write(after), R"(["free bonus state",0,true])");
+}
+
+/// The moment of a paid claim at which the game is killed: a step of its trade, or "opening", while the chest opens and
+/// before the gift has landed on the balance.
+std::string killAt;
+
+TEST(TimeBonusKillTest, APaidClaimKilledInsideItsTradeOrWhileTheChestOpensKeepsThePriceAndTheGiftTogetherOrNeither) {
+    for (const char* step : {"charged", "granted", "written", "opening"}) {
+        SCOPED_TRACE(step);
+        const TemporaryFolder folder;
+        const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
+        killAt = step;
+        const ChildProcess::Outcome killed =
+            ChildProcess([&] {
+                Driver game(options);
+                MapExtras::launch(game, 6);
+                Ledger::settle(Ledger::COINS, 100, "test");
+                Main::userModel()->setBalance(100);
+                const Value chest = Config::getGameSettingsConfig(TimeBonusManager::CONFIG_NAME);
+                const Value gift = Value::map({{"type", "coins"}, {"count", 5}, {"chance", "1,100"}});
+                chest.set("chancesFree", Value::list({gift}));
+                chest.set("chancesPaid", Value::list({gift}));
+                chest.set("prices", Value::list({30, 60, 90}));
+                Main::userModel()->giftData()->openedAt = TimeUtil::getCurrentTimestampSec() + 3600;
+                TimeBonusManager::awake();
+                game.wait(1);
+                TimeBonusMobile& dialog = MapExtras::openChest(game);
+                Ledger::onStep = [](std::string_view at) {
+                    if (at == killAt) {
+                        std::raise(SIGKILL);
+                    }
+                };
+                game.tap(dialog.view()->getDisplayByName(TimeBonusMobile::UNLOCK_BUTTON).get());
+                // Half of the opening: the turn of the answer has reached the disk, the gift has not reached the
+                // balance.
+                game.wait(0.5);
+                if (!dialog.holdsGift()) {
+                    return Value("the claim was not answered");
+                }
+                return Value(std::raise(SIGKILL));
+            }).wait();
+        EXPECT_FALSE(killed.isComplete) << Json::write(killed.result);
+
+        const Value found = Harness::runApart(options, [](Harness& game) {
+            game.launchAtLevel(6);
+            Value lines = Value::list();
+            for (const Ledger::Entry& entry : Ledger::book()) {
+                if (entry.why == "buyTimeBonus") {
+                    lines.push(entry.amount);
+                }
+            }
+            return Value::map({{"coins", Ledger::balance(Ledger::COINS)}, {"lines", lines}});
+        });
+        const bool isBought = killAt == "opening";
+        EXPECT_EQ(found["coins"].toInt(), isBought ? 75 : 100);
+        EXPECT_EQ(Json::write(found["lines"]), isBought ? "[-30,5]" : "[]");
+    }
 }
 
 TEST(TimeBonusShippedTest, TheShippedSettingsGiveNoChestAndNoDialog) {

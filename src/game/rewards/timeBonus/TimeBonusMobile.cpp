@@ -12,7 +12,6 @@
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/LiveSave.h"
-#include "game/player/save/SavedEconomy.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
@@ -36,6 +35,8 @@ namespace {
 
 constexpr auto REASON_FREE = "timeBonusFree";
 constexpr auto REASON_PAID = "timeBonusPayed";
+/// The book's name of a paid claim, whose price and gift are one trade.
+constexpr auto BUY_REASON = "buyTimeBonus";
 constexpr double PRIZE_START_SCALE = 0.2;
 
 AppUserModel& player() {
@@ -53,9 +54,8 @@ void showElement(const DialogView* view, std::string_view element, bool visible)
 }
 
 /// Sends the balance that the save now holds, with the change that led to it.
-void reportCoins(double change, std::string_view why) {
-    Ledger::settle(Ledger::COINS, player().balance(), why);
-    ServerAPI::updateBalance(player().balance(), change, {});
+void reportCoins(double change) {
+    ServerAPI::updateBalance(Ledger::balance(Ledger::COINS), change, {});
 }
 
 } // namespace
@@ -192,18 +192,24 @@ void TimeBonusMobile::onServerRespond(const Value& answer) {
     if (!reply || !reply->success || _rewardData) {
         return;
     }
-    _rewardData = reply;
     const double price = TimeBonusManager::correctPrice();
-    if (GiftContract* gift = player().giftData().get()) {
-        if (!_isFree) {
-            player().setBalance(player().balance() - price);
-            reportCoins(-price, "buyTimeBonus");
-            TimeBonusManager::incrementBuyCounter();
-        }
-        gift->price = reply->price;
+    const bool isPaid = player().giftData() && !_isFree;
+    if (!bookClaim(*reply, isPaid ? price : 0)) {
+        updateButtons();
+        return;
+    }
+    _rewardData = reply;
+    if (isPaid) {
+        // The balance shows the price at once, and the gift when it has flown to it.
+        player().setBalance(player().balance() - price);
+        TimeBonusManager::incrementBuyCounter();
+    }
+    if (player().giftData()) {
         TimeBonusManager::setCorrectPrice(reply->price);
-        SavedEconomy::updateTimeBonus(gift);
-        TimeBonusManager::updateOpenedAt();
+    }
+    const double coins = reply->type == TimeBonusRespondContract::GIFT_TYPE_COINS ? reply->count : 0;
+    if (isPaid || coins != 0) {
+        reportCoins(coins - (isPaid ? price : 0));
     }
     const std::string icon = getPrizeIcon();
     track(price);
@@ -216,10 +222,29 @@ void TimeBonusMobile::onServerRespond(const Value& answer) {
         _prizeIcon = createImageOnHolder(icon, holder, 1);
     }
     setPrizeCount();
-    SavedEconomy::updateTimeBonus(player().giftData().get());
     if (const auto close = _view ? _view->getDisplayByName(CLOSE_BUTTON) : nullptr) {
         close->setTouchable(false);
     }
+}
+
+bool TimeBonusMobile::bookClaim(const TimeBonusRespondContract& reply, double price) {
+    Ledger::Trade trade(price > 0 ? BUY_REASON : REASON_FREE);
+    if (price > 0) {
+        trade.charge(Ledger::COINS, price);
+    }
+    if (reply.type == TimeBonusRespondContract::GIFT_TYPE_COINS) {
+        trade.grant(Ledger::COINS, reply.count);
+    } else if (reply.type == TimeBonusRespondContract::GIFT_TYPE_ITEM && reply.items && !reply.items->empty()) {
+        trade.grantItem(*ItemContract::of(reply.id, reply.count), reply.count);
+    }
+    if (const Ref<GiftContract> gift = player().giftData()) {
+        trade.deliver([gift, next = reply.price](StartGameContract& save) {
+            gift->price = next;
+            TimeBonusManager::updateOpenedAt();
+            save.gift = gift;
+        });
+    }
+    return trade.commit();
 }
 
 std::string TimeBonusMobile::getPrizeIcon() const {
@@ -334,15 +359,9 @@ void TimeBonusMobile::updateReward() {
     if (!reply) {
         return;
     }
-    const std::string_view why = _isFree ? REASON_FREE : REASON_PAID;
-    if (reply->type == TimeBonusRespondContract::GIFT_TYPE_COINS) {
-        const double change = reply->currency > 0 ? 0 : reply->count;
-        player().setBalance(reply->currency > 0 ? reply->currency : player().balance() + reply->count);
-        reportCoins(change, why);
-    } else if (reply->type == TimeBonusRespondContract::GIFT_TYPE_ITEM && reply->items && !reply->items->empty()) {
-        // The ledger books the gift into the save, and the player's items follow the save rather than the answer's
-        // copy, which holds the same counts.
-        Ledger::grantItem(*ItemContract::of(reply->id, reply->count), reply->count, why);
+    // The save has held the gift since the answer came; the balance and the boosters show it now that it has landed.
+    player().setBalance(Ledger::balance(Ledger::COINS));
+    if (reply->type == TimeBonusRespondContract::GIFT_TYPE_ITEM) {
         player().setItems(LiveSave::startGameContract()->items);
         BoosterRegistry::updateUser();
     }

@@ -9,8 +9,9 @@ class Image;
 class ParticleFactory;
 class TimeBonusRespondContract;
 
-/// The time-bonus chest: free once its countdown has ended, for coins before. It claims the chest on the device, opens
-/// it, shows the gift and flies it off, and credits the gift once, whatever closes the dialog.
+/// The time-bonus chest: free once its countdown has ended, for coins before. It claims the chest on the device and
+/// puts the price and the gift into the save as one trade when the answer comes; then it opens the chest, shows the
+/// gift and flies it off, and the balance shows the gift once it has landed, whatever closes the dialog.
 class TimeBonusMobile : public DialogWithJackpot {
 public:
     static constexpr auto CLOSE_BUTTON = "interactiveLayer.buttonClose";
@@ -40,7 +41,7 @@ public:
     void closeDialog() override;
     void hide() override;
 
-    /// Whether a claimed gift is still to be credited.
+    /// Whether a claimed gift, which the save already holds, is still to be shown on the balance.
     bool holdsGift() const { return _rewardData; }
 
 protected:
@@ -54,6 +55,8 @@ private:
     void getBonus();
     void buyBonus();
     void onServerRespond(const Value& answer);
+    /// False, and nothing booked, when the price is not covered.
+    bool bookClaim(const TimeBonusRespondContract& reply, double price);
     std::string getPrizeIcon() const;
     void track(double price);
     void showBonusAnimation();
