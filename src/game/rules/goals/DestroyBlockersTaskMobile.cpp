@@ -90,8 +90,13 @@ void DestroyBlockersTaskMobile::init() {
 }
 
 void DestroyBlockersTaskMobile::onBlockerBlow(const Value& blow) {
+    const bool wasComplete = isComplete();
     countDown(getConditionTypeByBlockerType(blow["type"].toString()));
     completeIfAllMet();
+    // A blocker whose blow ends an animation may go after the field was judged; no turn would judge it again.
+    if (!wasComplete && isComplete() && GVars::state() == GameStates::READY_FOR_TURN) {
+        GVars::eventDispatcherMobile().dispatch(GameEvents::TASK_AUTO_COMPLETED);
+    }
 }
 
 void DestroyBlockersTaskMobile::onFlyingBlow(const Value& arrival) {

@@ -35,6 +35,15 @@ Ref<Object>& benchmark() {
     return manager;
 }
 
+/// A goal that a late blow met, after the field had been judged (a basket's fill that ends after the rest, while a swap
+/// is tried and taken back), would wait for a move that nobody needs to make: the field is judged again when it is
+/// ready for a turn with the goals met.
+void onStateChange() {
+    if (GVars::state() == GameStates::READY_FOR_TURN && GameTasksMobile::isGameEnded()) {
+        GameTasksMobile::checkGameStatus();
+    }
+}
+
 void onExitButtonTriggered() {
     GameTasksMobile::exitGame();
 }
@@ -156,6 +165,7 @@ void GameTasksMobile::initBenchmark() {
 void GameTasksMobile::listenToTurns(bool listens) {
     setListener(GameEvents::NEW_TURN_READY, callback(&checkGameStatus), listens);
     setListener(GameEvents::TASK_AUTO_COMPLETED, callback(&checkGameStatus), listens);
+    setListener(GameEvents::STATE_CHANGE, callback(&onStateChange), listens);
     setListener(GameEvents::ORIENTATION_CHANGED, callback(&onOrientationChanged),
                 listens && DebugSwitches::isIntegrationMode());
 }
