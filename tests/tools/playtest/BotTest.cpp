@@ -148,6 +148,20 @@ TEST(BotTest, ASpawnPointLeftOneColourFeedsNoLineForEver) {
     EXPECT_THAT(printed, Not(HasSubstr("FAULT")));
 }
 
+TEST(BotTest, ALevelWhoseLastBasketsGoAfterTheFieldWasJudgedEndsWithoutAnotherMove) {
+    // After the random bot's first move two full baskets went at the end of their animation, while its next swap was
+    // tried and taken back: the goals were met and the field stood ready for a turn that nothing judged again.
+    const TemporaryFolder folder;
+    std::ofstream(folder / "baskets.json")
+        << R"([{"id": 1702, "e": 1, "T": 32, "m": 36, "s": [2000, 4000, 6000], "bC": 6, "l": "default", "tB": 12, "tI": 3, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "c": "331111513", "lC": {"tb": 2},
+        "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},
+        "M": "b0,r;baf;b0;b0;b0;I;b0;b0;b0|b0,r;b0;b0;b0;b0;b0;b0;b0;b0|b0,eb13;b0;b0;b0,Z;b0;b0;b0;b0,sb2;b0,prt|baf,r;b0;b0;b0;b0;b0;b0;b0;emm|b0,r;emm;b0;baf;b0;b0;b0;b0;b0|b0;baf;b0,prt;b0;b0;b0;b0;b0;b0,sb14|b0;b0;b0,sb4;b0;b0;b0;b0;b0;b0|emm,r;b0;b0;b0;b0,eb10;baf;baf;b0;b0,z|b0,r;b0;b0,eb1;b0;b0;b0;b0;b0;baf"}])";
+    const std::string printed =
+        play({"levels", "--file", (folder / "baskets.json").string(), "--seed", "16008", "--bot", "random"});
+    EXPECT_THAT(printed, HasSubstr("outcome won"));
+    EXPECT_THAT(printed, Not(HasSubstr("FAULT")));
+}
+
 TEST(BotTest, SkipsATutorialStepWhoseSwapTheBoardDoesNotTake) {
     // Level 2 has the striped chip's step, which shows a swap on a board of its own; here that swap matches nothing.
     const TemporaryFolder folder;
