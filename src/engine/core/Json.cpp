@@ -229,6 +229,10 @@ std::vector<std::string> Json::repeatedKeys(std::string_view text) {
     return watcher.repeated;
 }
 
+void Json::keepAhead(std::string_view text, Value parsed) {
+    ParsedAhead<Value>::instance().keep(text, std::move(parsed));
+}
+
 std::string Json::write(const Value& value) {
     Writer writer;
     writer.write(value, 0);

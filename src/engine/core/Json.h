@@ -20,6 +20,8 @@ public:
     /// the path of its object, dot by dot, and its own name (`"shapes.shell"`), in the order of their second mention.
     /// Throws as `parse` does.
     static std::vector<std::string> repeatedKeys(std::string_view text);
+    /// Keeps values already parsed from a text, as `parseAhead` would, so that the caller can know them again.
+    static void keepAhead(std::string_view text, Value parsed);
     /// Compact. Absent members and callbacks are left out; objects, NaN and the infinities are written as null.
     static std::string write(const Value& value);
 };

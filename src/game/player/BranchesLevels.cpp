@@ -30,6 +30,14 @@ Value sourcesOf(const LevelList& levels) {
     return sources;
 }
 
+Value recordsOf(const LevelList& levels) {
+    const Value records = Value::list();
+    for (const auto& level : levels) {
+        records.push(Value(level.record()));
+    }
+    return records;
+}
+
 } // namespace
 
 BranchesLevels& BranchesLevels::instance() {
@@ -64,7 +72,7 @@ void BranchesLevels::updateList(const Value& name, std::string_view selector) {
     const LevelList merged =
         mergeLevels(LevelHelper::toLevelList(pushed), LevelHelper::toLevelList(DisplayManager::getJSON(asset)));
     const Value sources = sourcesOf(merged);
-    LevelHelper::setLevelsDataByParams(merged, Realms::REGULAR, selector);
+    LevelHelper::setLevelsDataByParams(recordsOf(merged), Realms::REGULAR, selector);
     saveToFile(asset, sources);
     if (selector.empty()) {
         LocalStorage::saveNumber(MERGED_COUNT_KEY, merged.size(), LocalStorage::APPLICATION_LOCAL_STORAGE);
@@ -80,7 +88,7 @@ LevelList BranchesLevels::mergeLevels(const LevelList& pushed, LevelList current
         std::erase(current, LevelHelper::getLevelDataById(current, level->id()));
     }
     current.insert(current.begin(), pushed.begin(), pushed.end());
-    std::stable_sort(current.begin(), current.end(), [](const auto& a, const auto& b) { return a->id() < b->id(); });
+    std::stable_sort(current.begin(), current.end(), [](const auto& a, const auto& b) { return a.id() < b.id(); });
     return current;
 }
 

@@ -1,4 +1,5 @@
 #include "ProgressFixture.h"
+#include "engine/core/Counted.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/SpecialBoosterInfo.h"
 #include "game/map/EpisodeData.h"
@@ -131,6 +132,27 @@ TEST_F(LevelHelperTest, BuildsTheMapsEpisodesAndNodes) {
         EXPECT_EQ(LevelHelper::validateEpisodeNodesData(episodes[1]), problem);
     }
     EXPECT_EQ(LevelHelper::validateEpisodeNodesData(nullptr), "episodeData is null.");
+}
+
+TEST_F(LevelHelperTest, BindsALevelsRecordOnlyWhenItIsAskedFor) {
+    const auto records = [] { return Counted::liveCountByClass()["LevelInfo"]; };
+    const std::size_t before = records();
+    const LevelList levels =
+        LevelHelper::toLevelList(Json::parse(R"([{"id": 1, "e": 1, "s": [5]}, {"id": 2}, {"idLevel": 7, "episode": 2},
+            {"id": "3", "e": 1}])"));
+    EXPECT_EQ(records(), before + 2) << "only the levels whose id or episode a record must read";
+    const std::vector<std::pair<int, int>> expected{{1, 1}, {2, 0}, {7, 2}, {3, 1}};
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        EXPECT_EQ(std::pair(levels[index].id(), levels[index].episode()), expected[index]) << index;
+    }
+    EXPECT_EQ(records(), before + 2);
+
+    const LevelList copy = levels;
+    EXPECT_EQ(copy[0]->scores(), std::vector<int>{5});
+    EXPECT_EQ(levels[0].record(), copy[0].record()) << "copies share the record";
+    EXPECT_EQ(LevelHelper::getLevelDataById(levels, 1), copy[0].record());
+    EXPECT_EQ(LevelHelper::getLevelDataById(levels, 9), nullptr);
+    EXPECT_EQ(records(), before + 3);
 }
 
 TEST_F(LevelHelperTest, PushedLevelsReplaceTheirIdsAndEveryStartDropsThem) {

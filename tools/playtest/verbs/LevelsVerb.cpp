@@ -1,6 +1,7 @@
 #include "playtest/verbs/LevelsVerb.h"
 
 #include "engine/assets/TextAtlas.h"
+#include "engine/core/Counted.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Xml.h"
@@ -50,13 +51,13 @@ void parsePackageAhead(HostOptions host) {
         const std::string text = std::move(read).str();
         try {
             if (isJson && isLevels) {
-                LevelSets::checkAhead(Json::parse(text));
-            }
-            if (isJson) {
+                // The launch is handed the very values that were checked, and so knows them without comparing.
+                const Value levels = Json::parse(text);
+                LevelSets::checkAhead(levels);
+                Json::keepAhead(text, levels);
+            } else if (isJson) {
                 Json::parseAhead(text);
-                if (!isLevels) {
-                    PriceGuard::digestAhead(text);
-                }
+                PriceGuard::digestAhead(text);
             } else if (isAtlas) {
                 TextAtlas::parse(text);
             } else {
@@ -66,6 +67,9 @@ void parsePackageAhead(HostOptions host) {
             // A launch that reads it fails as it would have.
         }
     }
+    // The levels' checks bound records and let them go; they are freed here, before any copy is made, rather than by
+    // every copy at the end of its first turn.
+    Counted::collect();
 }
 
 } // namespace

@@ -40,8 +40,8 @@ int LevelProgress::getLastLevelId(std::string_view realm) {
     const int lastEpisode = getEpisodesCountForRealm();
     int last = 0;
     for (const auto& level : LevelSets::getLevelsDataList(realm)) {
-        if (level->episode() <= lastEpisode) {
-            last = std::max(last, level->id());
+        if (level.episode() <= lastEpisode) {
+            last = std::max(last, level.id());
         }
     }
     return getEpisodesCountForRealm(realm) > 0 ? last : 0;
@@ -71,22 +71,28 @@ LevelProgress::Conditions LevelProgress::getLevelConditions(int levelId, std::st
 }
 
 LevelProgress::Conditions LevelProgress::sortConditions(const LevelInfo& level) {
+    return sortConditions(level.collectModeConditions(), level.ingradients(), level.lockerConditions(),
+                          level.lockerConditionsExt(), level.glassTurn());
+}
+
+LevelProgress::Conditions LevelProgress::sortConditions(const Value& collectMode, const Value& ingredients,
+                                                        const Value& lockers, const Value& lockersExt, int glassTurn) {
     Conditions all;
     const auto add = [&all](const Conditions& goals) { all.insert(all.end(), goals.begin(), goals.end()); };
-    if (level.collectModeConditions()) {
-        add(LevelConditions::collectChips(level.collectModeConditions().deepCopy()));
+    if (collectMode) {
+        add(LevelConditions::collectChips(collectMode.deepCopy()));
     }
-    if (level.ingradients()) {
-        add(LevelConditions::ingredients(LevelSets::getIngradients(level.ingradients())));
+    if (ingredients) {
+        add(LevelConditions::ingredients(LevelSets::getIngradients(ingredients)));
     }
-    if (level.lockerConditions()) {
-        add(LevelConditions::blockers(level.lockerConditions()));
+    if (lockers) {
+        add(LevelConditions::blockers(lockers));
     }
-    if (level.lockerConditionsExt()) {
-        add(LevelConditions::puzzleDrops(level.lockerConditionsExt()));
+    if (lockersExt) {
+        add(LevelConditions::puzzleDrops(lockersExt));
     }
-    if (level.glassTurn() != 0) {
-        add(LevelConditions::glass(level.glassTurn()));
+    if (glassTurn != 0) {
+        add(LevelConditions::glass(glassTurn));
     }
     return all;
 }

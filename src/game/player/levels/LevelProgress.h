@@ -36,6 +36,9 @@ public:
     static Conditions getLevelConditions(int levelId, std::string_view realm = Realms::REGULAR,
                                          bool bonusLevel = false);
     static Conditions sortConditions(const LevelInfo& level);
+    /// The same from the members as a record holds them.
+    static Conditions sortConditions(const Value& collectMode, const Value& ingredients, const Value& lockers,
+                                     const Value& lockersExt, int glassTurn);
 };
 
 } // namespace skyrowan

@@ -95,7 +95,8 @@ std::vector<Value>& checkedAhead() {
 }
 
 bool wasCheckedAhead(const Value& levels) {
-    return std::ranges::any_of(checkedAhead(), [&](const Value& file) { return file.deepEquals(levels); });
+    return std::ranges::any_of(checkedAhead(), [&](const Value& file) { return file == levels; }) ||
+           std::ranges::any_of(checkedAhead(), [&](const Value& file) { return file.deepEquals(levels); });
 }
 
 /// A level whose id comes again is left out after its first.
@@ -188,7 +189,8 @@ Value LevelSets::getLocalLevels(std::string_view realm) {
 
 void LevelSets::checkAhead(const Value& levels) {
     std::vector<std::string> problems;
-    if (levels.isList() && !levels.items().empty() && (checkLevels(levels, problems), problems.empty())) {
+    // The check binds records, which normalise parts of their objects in place; the file stays as it was read.
+    if (levels.isList() && !levels.items().empty() && (checkLevels(levels.deepCopy(), problems), problems.empty())) {
         checkedAhead().push_back(levels);
     }
 }
@@ -253,9 +255,9 @@ Ref<LevelInfo> LevelSets::getLevelInfo(int levelId, std::string_view realm) {
 }
 
 Ref<LevelInfo> LevelSets::getLevelDataById(const LevelList& levels, int levelId) {
-    const auto hasId = [levelId](const Ref<LevelInfo>& level) { return level && level->id() == levelId; };
+    const auto hasId = [levelId](const LevelEntry& level) { return level.id() == levelId && level.record(); };
     const auto found = std::find_if(levels.begin(), levels.end(), hasId);
-    return found == levels.end() ? nullptr : *found;
+    return found == levels.end() ? nullptr : found->record();
 }
 
 Ref<LevelInfo> LevelSets::getBonusLevel(int levelId) {
@@ -307,7 +309,7 @@ const std::vector<std::string>& LevelSets::refusedLevels() {
 LevelList LevelSets::toLevelList(const Value& levels) {
     LevelList records;
     for (const Value& level : levels.items()) {
-        records.push_back(LevelInfo::getLevelInfoByObject(level));
+        records.emplace_back(level);
     }
     return records;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Value.h"
+#include "game/player/levels/LevelEntry.h"
 
 #include <map>
 #include <string>
@@ -8,9 +9,7 @@
 
 namespace skyrowan {
 
-class LevelInfo;
-
-using LevelList = std::vector<Ref<LevelInfo>>;
+using LevelList = std::vector<LevelEntry>;
 
 /// The level sets of one complexity group, by realm.
 struct LevelsComplexityGroup {

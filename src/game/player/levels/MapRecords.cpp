@@ -30,9 +30,19 @@ void applyUserHistory(LevelData& data, std::string_view realm) {
     data.isCurrentLevel = lock > data.id ? entry->stars == 0 : data.id == lock;
 }
 
-void applyPlacement(LevelData& data, std::string_view realm) {
-    const Value places = Config::getPositionConfig("Levels" + Realms::getRealmAlias(realm));
-    const Value place = places[fmt::format("id{}", data.id)];
+/// What the map's records of a realm's levels read of the configurations, read once for all of them.
+struct Placing {
+    explicit Placing(std::string_view realm)
+        : realm(realm), places(Config::getPositionConfig("Levels" + Realms::getRealmAlias(realm))),
+          easingDisabled(Config::getGameSettingsConfig("bossEasingForceDisable").toBool()) {}
+
+    std::string_view realm;
+    Value places;
+    bool easingDisabled;
+};
+
+void applyPlacement(LevelData& data, const Placing& placing) {
+    const Value place = placing.places[fmt::format("id{}", data.id)];
     if (place.isNull()) {
         data.position.reset();
         return;
@@ -52,9 +62,9 @@ LevelEasingData readEasing(int cost, const Value& offer) {
     return {cost, eased->easingPositionOldPrice(), eased->bossLife().toInt(), eased->bossModeConditions()};
 }
 
-std::vector<LevelEasingData> getLevelEasingData(const LevelInfo& level) {
+std::vector<LevelEasingData> getLevelEasingData(const LevelInfo& level, const Placing& placing) {
     std::vector<LevelEasingData> offers;
-    if (Config::getGameSettingsConfig("bossEasingForceDisable")) {
+    if (placing.easingDisabled) {
         return offers;
     }
     for (const auto& [cost, offer] : level.levelEasingData().members()) {
@@ -65,14 +75,14 @@ std::vector<LevelEasingData> getLevelEasingData(const LevelInfo& level) {
     return offers;
 }
 
-Ref<LevelData> buildLevelData(const LevelInfo& level, std::string_view realm) {
+Ref<LevelData> buildLevelData(const LevelInfo& level, const Placing& placing) {
     const auto data = make<LevelData>();
     data->id = level.id();
     data->scores = level.scores();
     data->type = level.type();
-    data->easingData = getLevelEasingData(level);
-    applyUserHistory(*data, realm);
-    applyPlacement(*data, realm);
+    data->easingData = getLevelEasingData(level, placing);
+    applyUserHistory(*data, placing.realm);
+    applyPlacement(*data, placing);
     return data;
 }
 
@@ -84,18 +94,70 @@ int lastOpenEpisode(std::string_view realm) {
     return std::min(reached, Main::userModel()->episode());
 }
 
+/// The long keys of the members that the map reads, under which a record would also look for them.
+constexpr std::string_view LONG_KEYS[] = {
+    "type", "scores", "collectModeConditions", "lockerConditions", "lockerConditionsExt", "glassTurn"};
+constexpr std::string_view MAP_KEYS[] = {"cM", "lC", "lE", "h"};
+constexpr std::string_view LIST_KEYS[] = {"s", "i", "ingradients"};
+
+/// Whether the members that the map reads are each absent or of the shape that its record binds them to, so that
+/// reading them from the object gives what the record would hold.
+bool hasPlainMembers(const Value& object) {
+    const auto isAbsentOr = [&](std::string_view key, Value::Type type) {
+        const Value* member = object.members().find(key);
+        return !member || member->type() == type;
+    };
+    return object.isMap() && std::ranges::none_of(LONG_KEYS, [&](auto key) { return object.has(key); }) &&
+           std::ranges::all_of(MAP_KEYS, [&](auto key) { return isAbsentOr(key, Value::Type::Map); }) &&
+           std::ranges::all_of(LIST_KEYS, [&](auto key) { return isAbsentOr(key, Value::Type::List); });
+}
+
+/// A list member as its record holds it: a list of its own, since the ingredients are normalised in place.
+Value ownList(const Value& object, std::string_view key) {
+    const Value* member = object.members().find(key);
+    return member ? Value(member->items()) : Value();
+}
+
+/// The map's record of a level whose record is not bound yet, read from its object as the record would bind the
+/// members that the map reads, so that a map of a thousand levels binds none; none when the record must be bound.
+Ref<LevelData> readLevelData(const LevelEntry& level, const Placing& placing) {
+    const Value& object = level.unboundObject();
+    if (!placing.easingDisabled || !hasPlainMembers(object)) {
+        return nullptr;
+    }
+    const auto data = make<LevelData>();
+    data->id = level.id();
+    for (const Value& score : object["s"].items()) {
+        data->scores.push_back(score.to<int>());
+    }
+    data->type = object["T"].to<int>();
+    applyUserHistory(*data, placing.realm);
+    applyPlacement(*data, placing);
+    const Value ingredients =
+        LevelInfo::convertIngradients(ownList(object, "i").valueOr(ownList(object, "ingradients")));
+    data->levelCondition =
+        LevelProgress::sortConditions(object["cM"], ingredients, object["lC"], object["lE"], object["g"].to<int>());
+    data->helperIndex = object["h"]["id"].valueOr(LevelData::NO_HELPER).toInt();
+    return data;
+}
+
 /// A level that names no episode of the realm joins the level before it.
 void distributeLevels(const std::vector<Ref<EpisodeData>>& episodes, std::string_view realm) {
     const int lastEpisode = LevelProgress::getEpisodesCountForRealm();
     EpisodeData* episode = episodes.back();
+    const Placing placing(realm);
     for (const auto& level : LevelSets::getLevelsDataList(realm)) {
-        if (level->episode() > lastEpisode) {
+        if (level.episode() > lastEpisode) {
             continue;
         }
-        if (level->episode() >= 1 && level->episode() <= std::ssize(episodes)) {
-            episode = episodes[level->episode() - 1];
+        if (level.episode() >= 1 && level.episode() <= std::ssize(episodes)) {
+            episode = episodes[level.episode() - 1];
         }
-        const auto data = episode->levelsData.emplace_back(buildLevelData(*level, realm));
+        if (const auto read = readLevelData(level, placing)) {
+            episode->levelsData.push_back(read);
+            continue;
+        }
+        const auto data = episode->levelsData.emplace_back(buildLevelData(*level, placing));
         data->levelCondition = LevelProgress::sortConditions(*level);
         data->helperIndex = level->gameHelperConditions()["id"].valueOr(LevelData::NO_HELPER).toInt();
     }
@@ -151,8 +213,8 @@ int MapRecords::getLastCompleteEpisodeId() {
 Ref<LevelData> MapRecords::getLevelData(int levelId, std::string_view realm) {
     const int lastEpisode = LevelProgress::getEpisodesCountForRealm(realm);
     for (const auto& level : LevelSets::getLevelsDataList(realm)) {
-        if (level->id() == levelId && (realm != Realms::REGULAR || level->episode() <= lastEpisode)) {
-            return buildLevelData(*level, realm);
+        if (level.id() == levelId && (realm != Realms::REGULAR || level.episode() <= lastEpisode)) {
+            return buildLevelData(*level, Placing(realm));
         }
     }
     return nullptr;

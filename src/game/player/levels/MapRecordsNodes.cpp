@@ -24,7 +24,7 @@ Value getDefaultNodesConfig(std::string_view realm, const EpisodeData* episode) 
     std::vector<int> ids = episode ? levelIdsOf(*episode) : std::vector<int>();
     if (ids.empty()) {
         for (const auto& level : LevelSets::getLevelsDataList(realm)) {
-            ids.push_back(level->id());
+            ids.push_back(level.id());
         }
     }
     const Value node =
