@@ -14,6 +14,7 @@
 #include "game/ui/views/records/AnimationUIProperties.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace skyrowan {
 namespace {
@@ -94,50 +95,86 @@ int lastOpenEpisode(std::string_view realm) {
     return std::min(reached, Main::userModel()->episode());
 }
 
-/// The long keys of the members that the map reads, under which a record would also look for them.
-constexpr std::string_view LONG_KEYS[] = {
-    "type", "scores", "collectModeConditions", "lockerConditions", "lockerConditionsExt", "glassTurn"};
-constexpr std::string_view MAP_KEYS[] = {"cM", "lC", "lE", "h"};
-constexpr std::string_view LIST_KEYS[] = {"s", "i", "ingradients"};
+/// The members of a level's object that the map reads, found in one pass over the object.
+struct MapMembers {
+    const Value* scores = nullptr;
+    const Value* type = nullptr;
+    const Value* glassTurn = nullptr;
+    const Value* collectMode = nullptr;
+    const Value* lockers = nullptr;
+    const Value* lockersExt = nullptr;
+    const Value* helper = nullptr;
+    const Value* dropItems = nullptr;
+    const Value* ingredients = nullptr;
+};
 
-/// Whether the members that the map reads are each absent or of the shape that its record binds them to, so that
-/// reading them from the object gives what the record would hold.
-bool hasPlainMembers(const Value& object) {
-    const auto isAbsentOr = [&](std::string_view key, Value::Type type) {
-        const Value* member = object.members().find(key);
-        return !member || member->type() == type;
+/// The members that the map reads, when each is absent or of the shape that its record binds it to and none is
+/// given under its long key too, so that reading them from the object gives what the record would hold.
+std::optional<MapMembers> findMapMembers(const Value& object) {
+    if (!object.isMap()) {
+        return std::nullopt;
+    }
+    MapMembers found;
+    const std::pair<std::string_view, const Value**> shaped[] = {
+        {"s", &found.scores},       {"i", &found.dropItems}, {"ingradients", &found.ingredients},
+        {"cM", &found.collectMode}, {"lC", &found.lockers},  {"lE", &found.lockersExt},
+        {"h", &found.helper},
     };
-    return object.isMap() && std::ranges::none_of(LONG_KEYS, [&](auto key) { return object.has(key); }) &&
-           std::ranges::all_of(MAP_KEYS, [&](auto key) { return isAbsentOr(key, Value::Type::Map); }) &&
-           std::ranges::all_of(LIST_KEYS, [&](auto key) { return isAbsentOr(key, Value::Type::List); });
+    for (const auto& [key, member] : object.members()) {
+        if (key == "T" || key == "g") {
+            (key == "T" ? found.type : found.glassTurn) = &member;
+            continue;
+        }
+        if (key == "type" || key == "scores" || key == "collectModeConditions" || key == "lockerConditions" ||
+            key == "lockerConditionsExt" || key == "glassTurn") {
+            return std::nullopt;
+        }
+        for (std::size_t index = 0; index < std::size(shaped); ++index) {
+            if (key == shaped[index].first) {
+                const auto shape = index < 3 ? Value::Type::List : Value::Type::Map;
+                if (member.type() != shape) {
+                    return std::nullopt;
+                }
+                *shaped[index].second = &member;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+const Value& orAbsent(const Value* member) {
+    static const Value ABSENT;
+    return member ? *member : ABSENT;
 }
 
 /// A list member as its record holds it: a list of its own, since the ingredients are normalised in place.
-Value ownList(const Value& object, std::string_view key) {
-    const Value* member = object.members().find(key);
+Value ownList(const Value* member) {
     return member ? Value(member->items()) : Value();
 }
 
 /// The map's record of a level whose record is not bound yet, read from its object as the record would bind the
 /// members that the map reads, so that a map of a thousand levels binds none; none when the record must be bound.
 Ref<LevelData> readLevelData(const LevelEntry& level, const Placing& placing) {
-    const Value& object = level.unboundObject();
-    if (!placing.easingDisabled || !hasPlainMembers(object)) {
+    const std::optional<MapMembers> members =
+        placing.easingDisabled ? findMapMembers(level.unboundObject()) : std::nullopt;
+    if (!members) {
         return nullptr;
     }
     const auto data = make<LevelData>();
     data->id = level.id();
-    for (const Value& score : object["s"].items()) {
+    for (const Value& score : orAbsent(members->scores).items()) {
         data->scores.push_back(score.to<int>());
     }
-    data->type = object["T"].to<int>();
+    data->type = orAbsent(members->type).to<int>();
     applyUserHistory(*data, placing.realm);
     applyPlacement(*data, placing);
     const Value ingredients =
-        LevelInfo::convertIngradients(ownList(object, "i").valueOr(ownList(object, "ingradients")));
+        LevelInfo::convertIngradients(ownList(members->dropItems).valueOr(ownList(members->ingredients)));
     data->levelCondition =
-        LevelProgress::sortConditions(object["cM"], ingredients, object["lC"], object["lE"], object["g"].to<int>());
-    data->helperIndex = object["h"]["id"].valueOr(LevelData::NO_HELPER).toInt();
+        LevelProgress::sortConditions(orAbsent(members->collectMode), ingredients, orAbsent(members->lockers),
+                                      orAbsent(members->lockersExt), orAbsent(members->glassTurn).to<int>());
+    data->helperIndex = orAbsent(members->helper)["id"].valueOr(LevelData::NO_HELPER).toInt();
     return data;
 }
 
