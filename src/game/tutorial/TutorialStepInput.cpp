@@ -17,10 +17,6 @@ namespace {
 constexpr double SKIP_BY_MASK_DELAY = 1;
 constexpr auto LEVEL_START_DIALOG = "LevelStartMobile";
 
-TutorialAdapter& adapter() {
-    return TutorialAdapter::instance();
-}
-
 std::string touchPhaseName(TouchPhase phase) {
     return phase == TouchPhase::Began ? "began" : phase == TouchPhase::Ended ? "ended" : "";
 }
@@ -45,24 +41,25 @@ bool isInside(const DisplayObject* object, const DisplayObject* container) {
 void TutorialStepInput::listenToPass(TutorialStepData& step) {
     removePassListeners();
     if (step.boosterId != -1) {
-        adapter().addBoosterSelectedListener(callback(&_tutorial, &TutorialMobile::onPassEvent));
+        TutorialAdapter::instance().addBoosterSelectedListener(callback(&_tutorial, &TutorialMobile::onPassEvent));
     } else if (step.is(TutorialStepData::TYPE_FIELD)) {
-        adapter().addBallsSwapEndListener(callback(&_tutorial, &TutorialMobile::onBallsSwapped));
-        adapter().addFieldStepCompleteListener(callback(&_tutorial, &TutorialMobile::onPassEvent));
+        TutorialAdapter::instance().addBallsSwapEndListener(callback(&_tutorial, &TutorialMobile::onBallsSwapped));
+        TutorialAdapter::instance().addFieldStepCompleteListener(callback(&_tutorial, &TutorialMobile::onPassEvent));
     } else if (step.is(TutorialStepData::TYPE_DIALOG) && step.dialog == LEVEL_START_DIALOG) {
-        adapter().addGotoGameListener(callback(&_tutorial, &TutorialMobile::onPassEvent));
+        TutorialAdapter::instance().addGotoGameListener(callback(&_tutorial, &TutorialMobile::onPassEvent));
     } else if (step.is(TutorialStepData::TYPE_PANEL) && step.dialog) {
-        adapter().addDialogElementTouchListener(callback(&_tutorial, &TutorialMobile::onPanelTouch),
-                                                adapter().getStatePanelElement(*step.dialog, ""));
+        TutorialAdapter::instance().addDialogElementTouchListener(
+            callback(&_tutorial, &TutorialMobile::onPanelTouch),
+            TutorialAdapter::instance().getStatePanelElement(*step.dialog, ""));
     }
 }
 
 void TutorialStepInput::removePassListeners() {
-    adapter().removeBoosterSelectedListener();
-    adapter().removeBallsSwapEndListener();
-    adapter().removeFieldStepCompleteListener();
-    adapter().removeGotoGameListener();
-    adapter().removeDialogElementTouchListener();
+    TutorialAdapter::instance().removeBoosterSelectedListener();
+    TutorialAdapter::instance().removeBallsSwapEndListener();
+    TutorialAdapter::instance().removeFieldStepCompleteListener();
+    TutorialAdapter::instance().removeGotoGameListener();
+    TutorialAdapter::instance().removeDialogElementTouchListener();
 }
 
 void TutorialStepInput::listenToMask(const TutorialStepData& step) {
@@ -148,10 +145,10 @@ void TutorialStepInput::onPanelTouch(TouchEvent& event) {
     const DisplayObject* target = touch ? touch->target() : nullptr;
     std::vector<const DisplayObject*> elements;
     for (const std::string& path : TutorialStepData::pathsOf(step->element)) {
-        elements.push_back(adapter().getStatePanelElement(*step->dialog, path));
+        elements.push_back(TutorialAdapter::instance().getStatePanelElement(*step->dialog, path));
     }
     if (!step->element) {
-        elements.push_back(adapter().getStatePanelElement(*step->dialog, ""));
+        elements.push_back(TutorialAdapter::instance().getStatePanelElement(*step->dialog, ""));
     }
     const bool isOnTarget = std::ranges::any_of(
         elements, [target](const DisplayObject* element) { return element && isInside(target, element); });

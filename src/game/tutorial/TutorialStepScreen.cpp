@@ -20,10 +20,6 @@ namespace {
 constexpr double HINT_DISPOSE_DELAY = 1;
 constexpr auto JIGSAW_PIECE_ELEMENT = "JigsawPiece";
 
-TutorialAdapter& adapter() {
-    return TutorialAdapter::instance();
-}
-
 /// The first path of the step's element, or nothing.
 std::string element(const TutorialStepData& step) {
     const auto paths = TutorialStepData::pathsOf(step.element);
@@ -35,16 +31,16 @@ std::string element(const TutorialStepData& step) {
 DisplayObject* TutorialStepScreen::stepTarget(const TutorialStepData& step) {
     const std::string first = element(step);
     if (step.is(TutorialStepData::TYPE_PANEL) || step.is(TutorialStepData::TYPE_MAP)) {
-        return step.dialog ? adapter().getStatePanelElement(*step.dialog, first)
-                           : adapter().getDisplayObjectByName(first);
+        return step.dialog ? TutorialAdapter::instance().getStatePanelElement(*step.dialog, first)
+                           : TutorialAdapter::instance().getDisplayObjectByName(first);
     }
     if (step.boosterId >= 0) {
-        return adapter().getBoosterSlot(step.boosterId, step.is(TutorialStepData::TYPE_FIELD));
+        return TutorialAdapter::instance().getBoosterSlot(step.boosterId, step.is(TutorialStepData::TYPE_FIELD));
     }
     if (step.dialog && step.element) {
-        return adapter().getDialogViewElement(*step.dialog, first);
+        return TutorialAdapter::instance().getDialogViewElement(*step.dialog, first);
     }
-    return adapter().getDisplayObjectByName(first);
+    return TutorialAdapter::instance().getDisplayObjectByName(first);
 }
 
 void TutorialStepScreen::buildMask(TutorialStepData& step) {
@@ -90,7 +86,7 @@ void TutorialStepScreen::showArrows(TutorialStepData& step) {
         arrow = make<TutorialStepArrowData>(SerializableObject::copyObject(Value(step.arrow)));
         if (const Ref<DisplayObject> target = stepTarget(step)) {
             if (!target->stage() && step.addTargetToMask && !_layer.stage()) {
-                adapter().placeTutorialSpriteAtCorrectLayer(&_layer);
+                TutorialAdapter::instance().placeTutorialSpriteAtCorrectLayer(&_layer);
             }
             Rectangle bounds = target->stage() ? target->getBounds(target->stage()) : target->getBounds(target);
             const Rectangle own = target->getBounds(target);
@@ -105,7 +101,7 @@ void TutorialStepScreen::showArrows(TutorialStepData& step) {
             arrow->y = bounds.y + std::floor(bounds.height / 2);
             // The hand of a jigsaw step glides on from the piece to its place on the board.
             if (step.jigsaw && element(step) == JIGSAW_PIECE_ELEMENT) {
-                if (const auto offset = adapter().getJigsawPieceTargetPosition()) {
+                if (const auto offset = TutorialAdapter::instance().getJigsawPieceTargetPosition()) {
                     arrow->x2 = *arrow->x + offset->x * widthRatio;
                     arrow->y2 = *arrow->y + offset->y * heightRatio;
                 }
@@ -150,7 +146,7 @@ void TutorialStepScreen::showHint(TutorialStepData& step) {
     view->setVisible(true);
     _layer.addChild(view);
     if (step.hidePersonage) {
-        adapter().setGamePersonageVisibile(false);
+        TutorialAdapter::instance().setGamePersonageVisibile(false);
     }
 }
 

@@ -7,9 +7,6 @@
 #include "game/map/LobbyLayersController.h"
 #include "game/map/markers/LevelView.h"
 #include "game/map/markers/LevelViewFriends.h"
-#include "game/player/UnlockLevelsController.h"
-#include "game/player/levels/WinProgress.h"
-#include "game/session/GVars.h"
 #include "game/social/FriendsModelData.h"
 
 namespace skyrowan {
@@ -34,15 +31,6 @@ void EpisodeAvatars::build() {
         layers->addChildAtLayer(group, LobbyLayersController::AVATARS);
         _friends.push_back(group);
     }
-}
-
-void EpisodeView::initAvatarsView() {
-    _avatars.build();
-}
-
-int EpisodeView::getAvatarLevelId() const {
-    const int lastWon = WinProgress::getLastWinLevelId(GVars::realm());
-    return UnlockLevelsController::nextLockedLevelId() > lastWon ? lastWon + 1 : lastWon;
 }
 
 std::optional<Point> EpisodeAvatars::targetPosition(const LevelViewFriends* avatar, int levelId) const {

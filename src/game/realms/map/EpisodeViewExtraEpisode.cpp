@@ -44,20 +44,8 @@ bool EpisodeViewExtraEpisode::isHighQuality() const {
     return _config && _config->hqFullscreen;
 }
 
-std::string EpisodeViewExtraEpisode::getBgAtlasPrefix() const {
-    return "jpg-episodeBackground" + backgroundAlias() + "_";
-}
-
 std::string EpisodeViewExtraEpisode::getBgAtlasLowName() const {
     return "jpg-episodeBackground" + backgroundAlias() + "Low";
-}
-
-std::string EpisodeViewExtraEpisode::getBgTextureName() const {
-    return "episodeBackground" + backgroundAlias() + "_";
-}
-
-std::string EpisodeViewExtraEpisode::getBgTextureLowName() const {
-    return "episodeBackground" + backgroundAlias() + "Low_";
 }
 
 std::string EpisodeViewExtraEpisode::getBgAtlasHighPrefix() const {

@@ -11,10 +11,7 @@ public:
 
 protected:
     void initConfig() override;
-    std::string getBgTextureName() const override;
-    std::string getBgTextureLowName() const override;
     std::string getBgTextureHighName() const override;
-    std::string getBgAtlasPrefix() const override;
     std::string getBgAtlasLowName() const override;
     std::string getBgAtlasHighPrefix() const override;
     std::string backgroundAlias() const override;
