@@ -4,21 +4,39 @@
 #include "engine/display/text/TextField.h"
 #include "engine/host/Host.h"
 #include "engine/services/Journal.h"
+#include "foundation/records/SerializableObject.h"
 #include "foundation/utils/StringUtils.h"
+#include "game/field/match/FieldMobile.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/level/dialogs/LevelFailedMobile.h"
+#include "game/level/dialogs/LevelStartJigsaw.h"
 #include "game/level/dialogs/LevelStartMobile.h"
+#include "game/map/MapState.h"
 #include "game/map/MapStateView.h"
+#include "game/player/MergeManager.h"
+#include "game/player/UnlockLevelsController.h"
 #include "game/player/UserLivesController.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/helpers/GameHelpersManager.h"
+#include "game/realms/BonusLevelConfigWrapper.h"
+#include "game/realms/BonusLevelManager.h"
+#include "game/realms/OptionalLevelsManager.h"
+#include "game/realms/dialogs/BonusGameTasksDialog.h"
+#include "game/rewards/MapExtrasVariant.h"
+#include "game/rewards/RewardBoxMobile.h"
 #include "game/rewards/RunningGame.h"
+#include "game/rewards/afterWin/EpisodeUnlock.h"
+#include "game/rewards/returning/RelocationRewardDialog.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
+#include "game/rules/goals/flow/WinFlow.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/storage/LocalStorage.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/CurrencyExchangeManager.h"
@@ -28,8 +46,11 @@
 #include "game/tracking/TrackEventType.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
+#include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
+#include "playtest/bots/Bot.h"
+#include "playtest/bots/MapExtras.h"
 #include "playtest/bots/Traveller.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Search.h"
@@ -333,6 +354,229 @@ TEST_F(LevelEconomyTest, ALevelTakesALifeAndItsFirstWinGivesItBackWithItsReward)
                                     {"lives", 1, "levelWon"},
                                     {"coins", 4, "levelReward"},
                                     {item(120), 2, "levelReward"}});
+}
+
+/// Switches of the shipped data's variants, set before the game launches.
+struct Variants {
+    Variants(bool mapExtras, bool bonusLevel) {
+        MapExtrasVariant::setVariantOn(mapExtras);
+        BonusLevelConfigWrapper::setVariantOn(bonusLevel);
+    }
+};
+
+/// The paths that run through a level, driven from the map and back to it as a player goes, after the levels won.
+class PlayEconomyTest : private Variants, public EconomyTest {
+protected:
+    explicit PlayEconomyTest(int wonLevels = 5, int episode = 1, bool mapExtras = false, bool bonusLevel = false)
+        : Variants(mapExtras, bonusLevel), EconomyTest(wonLevels, episode) {}
+
+    /// As the level's start dialog starts it, with the boosters and the easing chosen there.
+    void start(int levelId, const std::vector<int>& boosters = {}, double easing = 0) {
+        const Value params = easing > 0 ? Value::map({{"feedType", easing}}) : Value();
+        MapState::startGame(LevelHelper::getLevelData(levelId), boosters, params);
+        awaitTurn();
+    }
+
+    void awaitTurn() {
+        await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; });
+    }
+
+    /// Ends the level without a move left and gives up, as a player who refuses to go on.
+    void lose() {
+        Main::userModel()->setMoves(0);
+        GVars::setState(GameStates::IDLE);
+        GVars::field()->moveEnd();
+        tapClose(awaitDialog<LevelFailedIngameMobile>());
+        tapClose(awaitDialog<LevelFailedMobile>());
+    }
+
+    static void winNow() {
+        ScoresManager::setCurrent(1000000);
+        GameTasksMobile::debugEndGame();
+    }
+
+    /// Goes on through whatever follows the level's end, as a player who wants the map: a start dialog is closed,
+    /// any other is left by its first way on. The dialogs that the map then opens on its own are closed unseen.
+    void returnToMap() {
+        const auto isOnMap = [] { return MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE; };
+        for (int tries = 0; tries < 60 && !isOnMap(); ++tries) {
+            wait(1);
+            DialogMobile* dialog = Bot::readyDialog();
+            const bool isStart = is<LevelStartMobile>(dialog);
+            for (const char* button : {"buttonMain", "buttonOK", "buttonNext", "buttonClose"}) {
+                if (isStart && std::string_view(button) != "buttonClose") {
+                    continue;
+                }
+                const Ref<DisplayObject> found = dialog ? Search(dialog->view().get()).named(button) : nullptr;
+                if (const auto point = found ? Search::touchPoint(*found) : std::nullopt) {
+                    tap(*point);
+                    break;
+                }
+            }
+        }
+        ASSERT_TRUE(isOnMap());
+        wait(3);
+        DialogManager::instance().hideAllDialogs(true);
+        wait(1);
+    }
+
+private:
+    void tapClose(DialogMobile* dialog) { tap(dialog->view()->getDisplayByName("interactiveLayer.buttonClose")); }
+};
+
+TEST_F(PlayEconomyTest, ABoosterOrAnEasingTakenAtTheStartALostLevelAndAWonOneAreBooked) {
+    startBooking();
+    const int lollipop = ShopMobile::ITEM_LOLIPOP;
+    player().chargeBooster(lollipop, 2, "test");
+    expectAgreement("boosters in stock", {{item(lollipop), 2, "test"}});
+    struct Case {
+        const char* path;
+        std::vector<int> boosters;
+        double easing;
+        std::vector<Expected> lines;
+    };
+    const Case lost[] = {
+        {"a booster taken at the start of a level lost",
+         {lollipop},
+         0,
+         {{item(lollipop), -1, "levelStart"}, {"lives", -1, "playLevel"}}},
+        {"the easy variant bought at the start of a level lost",
+         {},
+         30,
+         {{"coins", -30, "easing"}, {"lives", -1, "playLevel"}}},
+        {"a level lost", {}, 0, {{"lives", -1, "playLevel"}}},
+    };
+    for (const Case& test : lost) {
+        start(6, test.boosters, test.easing);
+        lose();
+        returnToMap();
+        expectAgreement(test.path, test.lines);
+    }
+    start(6);
+    winNow();
+    returnToMap();
+    expectAgreement("a level won", {{"lives", -1, "playLevel"}, {"lives", 1, "levelWon"}});
+}
+
+/// After the first series of optional levels has opened.
+class OptionalEconomyTest : public PlayEconomyTest {
+protected:
+    OptionalEconomyTest() : PlayEconomyTest(16, 2) {}
+};
+
+TEST_F(OptionalEconomyTest, AnOptionalLevelTakesALifeAndItsWinGivesItBack) {
+    startBooking();
+    OptionalLevelsManager::instance().playOptionalLevel(501);
+    tap(awaitDialog<LevelStartJigsaw>()->view()->getDisplayByName(LevelStartMobile::PLAY_BUTTON_NAME));
+    // The series' first level is a jigsaw, which takes no turns.
+    await("the jigsaw", [] { return MobileRoot::currentStateID() == MobileRoot::JIGSAW_STATE; });
+    wait(2);
+    winNow();
+    returnToMap();
+    // The shipped optional levels pay no soft currency.
+    expectAgreement("an optional level won", {{"lives", -1, "playOptionalLevel"}, {"lives", 1, "optionalLevelWon"}});
+}
+
+/// With the bonus level switched on by its variant.
+class BonusEconomyTest : public PlayEconomyTest {
+protected:
+    BonusEconomyTest() : PlayEconomyTest(7, 2, false, true) {}
+};
+
+TEST_F(BonusEconomyTest, TheBonusLevelsBetIsChargedAndItsPrizePaid) {
+    startBooking();
+    BonusLevelManager::onPlayBonusLevel("10");
+    await("the goals", [] { return is<BonusGameTasksDialog>(Bot::readyDialog()); });
+    DialogManager::instance().getDialogByType<BonusGameTasksDialog>()->closeDialog();
+    awaitTurn();
+    WinFlow::debugEndGame(true);
+    returnToMap();
+    expectAgreement("a bonus level won at the third star",
+                    {{"coins", -10, "playBonusLevel"}, {"coins", 80, "bonusLevelPrize"}});
+}
+
+/// With the map's chest and boxes switched on by their variant, before the level of the first box.
+class BoxEconomyTest : public PlayEconomyTest {
+protected:
+    BoxEconomyTest() : PlayEconomyTest(MapExtras::FIRST_BOX_LEVEL - 1, 1, true) {}
+};
+
+TEST_F(BoxEconomyTest, TheRewardBoxAndTheRelocationsGiftPayTheirCoins) {
+    startBooking();
+    win(MapExtras::FIRST_BOX_LEVEL);
+    tap(awaitDialog<LevelCompleteMobile>()->view()->getDisplayByName("interactiveLayer.buttonMain"));
+    // The box bursts on the map, and its dialog pays the coins that the win has booked.
+    tap(awaitDialog<RewardBoxMobile>()->view()->getDisplayByName("interactiveLayer.buttonMain"));
+    await("the box's dialog to go", [] { return !DialogManager::instance().getDialogByClass<RewardBoxMobile>(); });
+    returnToMap();
+    expectAgreement("a reward box", {{"lives", -1, "playLevel"}, {"lives", 1, "levelWon"}, {"coins", 40, "rewardBox"}});
+
+    DialogManager::showDialogWith(DialogRegistry::create("RelocationRewardDialog"),
+                                  Value::list({Value(callback([] {}))}));
+    const Ref<RelocationRewardDialog> gift = awaitDialog<RelocationRewardDialog>();
+    tap(gift->view()->getDisplayByName("interactiveLayer.buttonMain"));
+    await("the gift to go", [] { return !DialogManager::instance().getDialogByClass<RelocationRewardDialog>(); });
+    expectAgreement("the relocation's gift",
+                    {{"coins", static_cast<double>(gift->prizeCoinsAmount()), "relocationReward"}});
+}
+
+/// The player has won the level of a gate, which the shipped game never closes: this one costs 90 coins.
+class GateEconomyTest : public PlayEconomyTest {
+protected:
+    static constexpr int GATE_LEVEL = 15;
+
+    GateEconomyTest() : PlayEconomyTest(GATE_LEVEL) {}
+
+    static void closeTheGate() {
+        Config::instance()
+            .family(Config::POSITION_CONFIG)
+            .getData()
+            .set("UnlockHelpers", Value::map({{std::to_string(GATE_LEVEL), Value::map()}}));
+        ShopMobile::getInstance()
+            .getItemById(ShopMobile::ITEM_OPEN_EPISODE)
+            ->fromObject(Value::map({{"cost", Value::map({{std::to_string(GATE_LEVEL), 90}})}}));
+        // No gate has opened the level after it.
+        Main::userModel()->setLastUnlockedLevelId(GATE_LEVEL - 1);
+        GameDataManager::startGameContract()->game->lastUnlockedLevel = GATE_LEVEL - 1;
+        for (const History& history : {GameDataManager::startGameContract()->history(), player().history()}) {
+            if (const auto next = HistoryItemContract::find(history, GATE_LEVEL + 1)) {
+                next->scores = 0;
+            }
+        }
+        // Only the developer's integration mode reads the gates anew.
+        DebugSwitches::setIntegrationMode(true);
+        UnlockLevelsController::update();
+        DebugSwitches::setIntegrationMode(false);
+    }
+};
+
+TEST_F(GateEconomyTest, OpeningAGateForCoinsIsBooked) {
+    closeTheGate();
+    startBooking();
+    ASSERT_EQ(UnlockLevelsController::nextLockedLevelId(), GATE_LEVEL);
+    // As the gate's button buys it.
+    EpisodeUnlock::buyUnlockLevels();
+    returnToMap();
+    const std::string purchase = "BuyItems " + std::to_string(ShopMobile::ITEM_OPEN_EPISODE);
+    expectAgreement("a gate opened for coins",
+                    {{"coins", -90, purchase}, {item(ShopMobile::ITEM_OPEN_EPISODE), 1, purchase}});
+}
+
+TEST_F(EconomyTest, ASaveMergedWithTheServersOrAdoptedFromElsewhereIsBookedAsItDiffers) {
+    startBooking();
+    const double coins = Ledger::balance(Purse::Coins);
+    // A server's save with more coins and soft currency, merged keeping the larger balances, as a login brings it.
+    const Value server = SerializableObject::copyObject(GameDataManager::startGameContract());
+    server["game"].set("currency", coins + 30);
+    server["game"].set("soft", Ledger::balance(Purse::Soft) + 4);
+    Main::updateUser(MergeManager::mergeData(server, false, true));
+    expectAgreement("a merge with the server's save", {{"coins", 30, "merge"}, {"soft", 4, "merge"}});
+
+    const auto other = make<StartGameContract>(SerializableObject::copyObject(GameDataManager::startGameContract()));
+    other->game->currency -= 12;
+    GameDataManager::updateStartGameContract(other);
+    Main::updateUser(GameDataManager::startGameContract());
+    expectAgreement("a save adopted from elsewhere", {{"coins", -12, "adopted"}});
 }
 
 /// A trade whose goods fail leaves the balances, the items and the book as they were.
