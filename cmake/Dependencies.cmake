@@ -8,7 +8,7 @@ pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_mixer glesv2 egl pugixml sqlite3 libcurl libcrypto liblz4)
 # The video decoder opens these when it plays its first video, so the program is not linked to them.
 pkg_check_modules(MediaLibraries REQUIRED libavformat libavcodec libavutil libswscale libswresample)
-pkg_check_modules(BakerLibraries REQUIRED IMPORTED_TARGET librsvg-2.0 cairo freetype2 harfbuzz stb pugixml libcrypto liblz4
+pkg_check_modules(BakerLibraries REQUIRED IMPORTED_TARGET librsvg-2.0 cairo freetype2 harfbuzz stb pugixml libcrypto liblz4 libjpeg
     libavformat libavcodec libavutil)
 pkg_check_modules(FloorLibraries REQUIRED IMPORTED_TARGET sdl2 glesv2)
 pkg_check_modules(ServerLibraries REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)

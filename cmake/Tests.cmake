@@ -47,6 +47,12 @@ add_test(NAME CheckLayersTest COMMAND ${PROJECT_SOURCE_DIR}/tests/scripts/check-
                                       ${PROJECT_SOURCE_DIR}/scripts/check-layers)
 set_tests_properties(CheckLayersTest PROPERTIES LABELS scripts)
 
+# The package, grown to the whole campaign, within its budget.
+if(TARGET content)
+    add_test(NAME PackageBudgetTest COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-package-size ${PROJECT_BINARY_DIR}/package)
+    set_tests_properties(PackageBudgetTest PROPERTIES LABELS scripts)
+endif()
+
 # The game itself in a real window, played with the mouse.
 if(TARGET skyrowan)
     add_test(NAME WindowLevelOneTest COMMAND ${PROJECT_SOURCE_DIR}/tests/window/play-level-one.sh $<TARGET_FILE:skyrowan>)

@@ -29,7 +29,7 @@ Atlas::Atlas(std::string name, std::vector<Entry> entries) : _name(std::move(nam
     }
     _page = _regions.size() == 1 ? _regions.front() : packRegions(_regions);
     // A picture's encoding is part of what the cache holds, so the key names the version of the JPEG settings.
-    _cacheKey = Cache::keyOf(bareName(_name) != _name ? "atlas1-jpeg76" : "atlas1", xmlDescription() + sources);
+    _cacheKey = Cache::keyOf(bareName(_name) != _name ? "atlas2-jpeg65" : "atlas1", xmlDescription() + sources);
 }
 
 std::vector<const Atlas::Entry*> Atlas::pendingEntries(const Cache& cache) const {

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include <jpeglib.h>
 #include <librsvg/rsvg.h>
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 
 #include "bake/support/Problems.h"
 #include "engine/assets/TextureFile.h"
@@ -15,9 +19,10 @@ namespace skyrowan::bake {
 namespace {
 
 constexpr int TEXEL_BYTES = 4;
-// At 90 and below the encoder halves the colour's resolution, which the soft shading of the backgrounds hides; the
-// map's pictures are most of the package, and this keeps them at about two fifths of their size at full colour.
-constexpr int JPEG_QUALITY = 76;
+// The encoder halves the colour's resolution, which the soft shading of the backgrounds hides. The map's pictures are
+// most of the package: side by side at the size the screen shows them, 65 and 76 look the same, and 65 with
+// Huffman tables fitted to each picture takes a fifth less room.
+constexpr int JPEG_QUALITY = 65;
 
 void refuseOn(GError* error) {
     if (!error) {
@@ -102,12 +107,36 @@ std::string Canvas::jpeg() const {
             colors.push_back(static_cast<std::uint8_t>(texel >> shift));
         }
     }
-    const auto append = [](void* bytes, void* data, int size) {
-        static_cast<std::string*>(bytes)->append(static_cast<const char*>(data), size);
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    errors.error_exit = [](j_common_ptr info) {
+        char message[JMSG_LENGTH_MAX];
+        (*info->err->format_message)(info, message);
+        jpeg_destroy(info);
+        refuse("cannot be encoded: {}", message);
     };
-    std::string bytes;
-    stbi_write_jpg_to_func(append, &bytes, _width, _height, 3, colors.data(), JPEG_QUALITY);
-    return bytes;
+    jpeg_create_compress(&encoder);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &buffer, &size);
+    encoder.image_width = _width;
+    encoder.image_height = _height;
+    encoder.input_components = 3;
+    encoder.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, JPEG_QUALITY, TRUE);
+    encoder.optimize_coding = TRUE;
+    encoder.dct_method = JDCT_ISLOW;
+    jpeg_start_compress(&encoder, TRUE);
+    while (encoder.next_scanline < encoder.image_height) {
+        JSAMPROW row = &colors[static_cast<std::size_t>(encoder.next_scanline) * _width * 3];
+        jpeg_write_scanlines(&encoder, &row, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    const std::unique_ptr<unsigned char, decltype(&std::free)> owned(buffer, std::free);
+    return {reinterpret_cast<const char*>(buffer), size};
 }
 
 std::string Canvas::textureOf(std::string_view png) {

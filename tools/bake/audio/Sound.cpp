@@ -9,6 +9,14 @@
 
 namespace skyrowan::bake {
 
+namespace {
+
+// LAME's variable rate, from 0 (largest) to 9. 6 keeps all that a phone's speaker plays, and the music, most of the
+// sounds' share of the package, takes about two thirds of the room that it took at 3.
+constexpr int MP3_QUALITY = 6;
+
+} // namespace
+
 std::size_t Sound::indexAt(double seconds) const {
     return static_cast<std::size_t>(std::lround(seconds * SAMPLE_RATE)) * channels;
 }
@@ -47,8 +55,8 @@ std::string Sound::mp3() const {
     const auto raw = workshop.path("sound.raw");
     const auto encoded = workshop.path("sound.mp3");
     writeFile(raw, {reinterpret_cast<const char*>(levels.data()), levels.size() * sizeof(std::int16_t)});
-    workshop.run({"lame", "--quiet", "-r", "-s", "44.1", "--little-endian", "-m", channels == 1 ? "m" : "j", "-V", "3",
-                  raw, encoded});
+    workshop.run({"lame", "--quiet", "-r", "-s", "44.1", "--little-endian", "-m", channels == 1 ? "m" : "j", "-V",
+                  std::to_string(MP3_QUALITY), raw, encoded});
     return readFile(encoded);
 }
 

@@ -27,7 +27,7 @@ std::string priceDigest(const std::string& text, std::size_t keyAt) {
 
 void ConfigOutputStep::run() {
     for (const auto& config : _bundle.configs) {
-        const auto text = config.second.dump(1) + "\n";
+        const auto text = config.second.dump() + "\n";
         _bakery.package.put(_bundle.configPath(config.first), text);
         _bakery.problems.guard(_bundle.source / "configs" / config.first,
                                [&] { notePriceDigests(config.first, text); });

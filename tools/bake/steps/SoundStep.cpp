@@ -41,7 +41,7 @@ void SoundStep::readTune(const fs::path& file) {
     _bundle.define(AssetKind::Sound, file.stem(), file);
     const bool isLoop = *file.lexically_relative(_bundle.source / "audio").begin() == "music";
     const auto abc = readFile(file);
-    addEncodingJob(file.stem(), file, Cache::keyOf(isLoop ? "loop2" : "jingle1", abc),
+    addEncodingJob(file.stem(), file, Cache::keyOf(isLoop ? "loop3" : "jingle2", abc),
                    [abc, isLoop] { return isLoop ? playLoop(abc) : playJingle(abc); });
 }
 
@@ -51,7 +51,7 @@ void SoundStep::addSound(const std::string& name, const Document& recipe) {
         return;
     }
     const auto whole = completed(recipe.json, 0);
-    addEncodingJob(name, recipe.file, Cache::keyOf("synth1", whole.dump()), [whole] { return synthesise(whole); });
+    addEncodingJob(name, recipe.file, Cache::keyOf("synth2", whole.dump()), [whole] { return synthesise(whole); });
 }
 
 Json SoundStep::completed(const Json& recipe, int depth) const {
