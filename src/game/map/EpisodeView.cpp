@@ -278,6 +278,7 @@ bool EpisodeView::isScrollingAllowed() const {
 
 void EpisodeView::onEnterFrameUpdate() {
     ScrollView::onEnterFrameUpdate();
+    _camera.keepMarkerClearOnceShown();
     if (isScrolling() || MapPersonagesController::isMoving()) {
         _graphicManager->updateQualityBg(false);
         _graphicManager->updateMapAnimationBounds();

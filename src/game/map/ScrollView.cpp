@@ -145,6 +145,13 @@ void ScrollView::checkBounds() {
     _mapScrollContainer->setY(clamped(_mapScrollContainer->y(), lowestY, _mapEndDecorationHeight, _axisY));
 }
 
+Point ScrollView::clampedPosition(Point position) const {
+    const double lowestX = DisplayManager::stageWidth() - _worldBounds.right();
+    const double lowestY = DisplayManager::stageHeight() - _worldBounds.bottom() + _correctionHeightValue + 1;
+    return {std::min(std::max(position.x, lowestX), 0.0),
+            std::min(std::max(position.y, lowestY), _mapEndDecorationHeight)};
+}
+
 void ScrollView::updateContainerViewport() {
     if (!_mapScrollContainer) {
         return;

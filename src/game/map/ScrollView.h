@@ -47,6 +47,8 @@ protected:
     void initScrollContainer(bool inverseOrientation = false, bool forceRecreate = false);
     void scaleView() { setScale(_multiresolutionScale); }
     void checkBounds();
+    /// Where `checkBounds` would leave the scroll container that stood there.
+    Point clampedPosition(Point position) const;
     void updateContainerViewport();
     /// Ends a drag or glide, and allows none before the next frame.
     void blockScrolling();

@@ -1,5 +1,6 @@
 #include "game/map/episode/EpisodeCamera.h"
 
+#include "engine/display/Stage.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
 #include "game/map/EpisodeView.h"
@@ -11,6 +12,10 @@
 #include "game/session/DebugSwitches.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Realms.h"
+#include "game/shell/states/StateView.h"
+#include "game/ui/panels/PanelController.h"
+#include "game/ui/panels/StatePanels.h"
+#include "game/ui/views/DialogView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +29,9 @@ constexpr double MARKER_HALF_WIDTH = 70;
 /// Half a marker's width with little room beside it, for a screen too narrow for the markers about her otherwise.
 constexpr double MARKER_HALF_WIDTH_TIGHT = 45;
 
+/// The room kept between the player's marker and a panel of the screen, in pixels of the stage.
+constexpr double PANEL_CLEARANCE = 8;
+
 /// Which markers a camera tries to keep in sight: those within a share of the half height above and below the
 /// focus, with or without the focus itself, each taking half a width on either side.
 struct Framing {
@@ -31,6 +39,15 @@ struct Framing {
     bool withFocus;
     double markerHalfWidth;
 };
+
+bool isShown(const DisplayObject& object) {
+    for (const DisplayObject* at = &object; at; at = at->parent()) {
+        if (!at->visible() || at->alpha() <= 0) {
+            return false;
+        }
+    }
+    return object.stage() != nullptr;
+}
 
 } // namespace
 
@@ -85,8 +102,138 @@ Point EpisodeCamera::containerPositionFor(Point focus) const {
     const int halfVisibleHeight =
         (DisplayManager::stageHeight() >> 1) + (static_cast<int>(_map._correctionHeightValue) >> 1);
     const double halfWidth = DisplayManager::stageWidth() * 0.5 / _map._multiresolutionScale;
-    return {halfWidth - framedX({focus.x, focus.y - _focusLift}, halfWidth, halfVisibleHeight),
-            halfVisibleHeight + _focusLift - focus.y};
+    return clearOfPanels({halfWidth - framedX({focus.x, focus.y - _focusLift}, halfWidth, halfVisibleHeight),
+                          halfVisibleHeight + _focusLift - focus.y});
+}
+
+// Each way out of each panel that the marker or the heroine touches is tried, and the shortest that leaves both clear
+// of every panel and on the stage wins.
+Point EpisodeCamera::clearOfPanels(Point position) const {
+    const std::vector<const DisplayObject*> kept = keptClear();
+    if (kept.empty() || !isShown(*_map._mapScrollContainer)) {
+        return position;
+    }
+    const std::vector<Rectangle> panels = panelBounds();
+    const Rectangle screen{0, 0, static_cast<double>(DisplayManager::stageWidth()),
+                           static_cast<double>(DisplayManager::stageHeight())};
+    // Wholly on the stage if a way leads there, or else with its middle on it.
+    const auto isClearAt = [&](Point at, bool wholly) {
+        return std::ranges::all_of(kept, [&](const DisplayObject* object) {
+            const Rectangle bounds = boundsAt(*object, at);
+            return (wholly ? screen.contains(bounds) : screen.contains(bounds.center())) &&
+                   std::ranges::none_of(panels, [&](const Rectangle& panel) { return panel.intersects(bounds); });
+        });
+    };
+    const Point start = _map.clampedPosition(position);
+    if (isClearAt(start, false)) {
+        return position;
+    }
+    std::optional<Point> best;
+    for (const bool wholly : {true, false}) {
+        for (const Point shift : waysOutOfPanels(kept, panels, start)) {
+            // The tilt bends the step a little, so a shift that falls short is tried once more a quarter longer.
+            for (const double stretch : {1.0, 1.25}) {
+                const Point candidate =
+                    _map.clampedPosition({start.x + shift.x * stretch, start.y + shift.y * stretch});
+                const double distance = std::hypot(candidate.x - start.x, candidate.y - start.y);
+                if (best && distance >= std::hypot(best->x - start.x, best->y - start.y)) {
+                    break;
+                }
+                if (isClearAt(candidate, wholly)) {
+                    best = candidate;
+                    break;
+                }
+            }
+        }
+        if (best) {
+            break;
+        }
+    }
+    return best ? *best : position;
+}
+
+std::vector<Point> EpisodeCamera::waysOutOfPanels(const std::vector<const DisplayObject*>& kept,
+                                                  const std::vector<Rectangle>& panels, Point start) const {
+    constexpr double PROBE = 10;
+    constexpr double LEAST_STEP = 0.01;
+    std::vector<Point> shifts;
+    for (const DisplayObject* object : kept) {
+        const Rectangle at = boundsAt(*object, start);
+        const double stepX = (boundsAt(*object, {start.x + PROBE, start.y}).x - at.x) / PROBE;
+        const double stepY = (boundsAt(*object, {start.x, start.y + PROBE}).y - at.y) / PROBE;
+        for (const Rectangle& panel : panels) {
+            if (!panel.intersects(at)) {
+                continue;
+            }
+            if (std::abs(stepX) > LEAST_STEP) {
+                shifts.push_back({(panel.right() + PANEL_CLEARANCE - at.x) / stepX, 0});
+                shifts.push_back({(panel.x - PANEL_CLEARANCE - at.right()) / stepX, 0});
+            }
+            if (std::abs(stepY) > LEAST_STEP) {
+                shifts.push_back({0, (panel.bottom() + PANEL_CLEARANCE - at.y) / stepY});
+                shifts.push_back({0, (panel.y - PANEL_CLEARANCE - at.bottom()) / stepY});
+            }
+        }
+    }
+    return shifts;
+}
+
+std::vector<const DisplayObject*> EpisodeCamera::keptClear() const {
+    std::vector<const DisplayObject*> kept;
+    if (!_map.stage() || !_map._mapScrollContainer) {
+        return kept;
+    }
+    if (const LevelView* marker = _map._markers.currentLevelView(); marker && marker->visible()) {
+        kept.push_back(marker);
+    }
+    const MapPersonagesController* personages = _map.personagesController();
+    if (const MapPersonage* heroine = personages ? personages->mainPersonageView() : nullptr;
+        heroine && heroine->visible() && (heroine->x() != 0 || heroine->y() != 0)) {
+        kept.push_back(heroine);
+    }
+    return kept;
+}
+
+// The container culls what lies outside its viewport, so a thing is measured in the container's space, where it
+// stands whether or not it is drawn, and carried to the stage through the container.
+Rectangle EpisodeCamera::boundsAt(const DisplayObject& object, Point position) const {
+    DisplayObject& container = *_map._mapScrollContainer;
+    const Point before{container.x(), container.y()};
+    container.setX(position.x);
+    container.setY(position.y);
+    const Rectangle local = object.bounds();
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const Point corner :
+         {local.topLeft(), Point{local.right(), local.y}, Point{local.x, local.bottom()}, local.bottomRight()}) {
+        const Point onStage = container.localToGlobal(corner);
+        left = std::min(left, onStage.x);
+        top = std::min(top, onStage.y);
+        right = std::max(right, onStage.x);
+        bottom = std::max(bottom, onStage.y);
+    }
+    container.setX(before.x);
+    container.setY(before.y);
+    return {left, top, right - left, bottom - top};
+}
+
+std::vector<Rectangle> EpisodeCamera::panelBounds() const {
+    StateView* screen = nullptr;
+    for (DisplayObjectContainer* at = _map.parent(); at && !screen; at = at->parent()) {
+        screen = as<StateView>(at);
+    }
+    const StatePanels* panels = screen ? screen->panels() : nullptr;
+    std::vector<Rectangle> bounds;
+    if (!panels) {
+        return bounds;
+    }
+    for (const auto& controller : panels->controllers()) {
+        if (const DialogView* view = controller->view().get(); view && isShown(*view)) {
+            if (const Rectangle box = view->getBounds(_map.stage()); !box.isEmpty()) {
+                bounds.push_back(box);
+            }
+        }
+    }
+    return bounds;
 }
 
 double EpisodeCamera::framedX(Point focus, double halfWidth, double halfHeight) const {
@@ -134,6 +281,27 @@ void EpisodeCamera::scrollContainerTo(Point target, double seconds, Callback<> o
         _map._mapScrollContainer->setX(target.x);
         _map._mapScrollContainer->setY(target.y);
     }
+    _clearsPanelsWhenShown = !_map.stage() || panelBounds().empty();
+    _map.checkBounds();
+    _map.updateContainerViewport();
+}
+
+void EpisodeCamera::keepMarkerClearOnceShown() {
+    if (!_clearsPanelsWhenShown || !_map.stage() || !_map._mapScrollContainer) {
+        return;
+    }
+    if (_map.isScrolling()) {
+        _clearsPanelsWhenShown = false;
+        return;
+    }
+    if (panelBounds().empty()) {
+        return;
+    }
+    _clearsPanelsWhenShown = false;
+    QuadtreeSprite3D& container = *_map._mapScrollContainer;
+    const Point clear = clearOfPanels({container.x(), container.y()});
+    container.setX(clear.x);
+    container.setY(clear.y);
     _map.checkBounds();
     _map.updateContainerViewport();
 }
