@@ -97,12 +97,14 @@ LANDSCAPES = [
      "props": [("maple", 5, 0.6, 0.78), ("pumpkin", 3, 0.7, 0.95), ("leaf-pile", 3, 0.8, 1.0),
                ("toadstool", 2, 0.7, 0.9)],
      "moving": ["MapButterflies", "MapWisp"]},
-    {"name": "Frostcrown Summit", "shade": 0.4, "episodes": [43, 44, 45], "sky": "#7ca0e0",
-     "colours": [("#5c84d8", "#e8f0ff", "#eef6ff", "#a0c0ec"), ("#5478d0", "#e0e8ff", "#e8f0ff", "#98b4e8"),
-                 ("#4c6cc8", "#dce0ff", "#e4ecff", "#90a8e4")],
-     "cliff": ("#f4f8ff", "#24306c", "#4c64c0", "#7c98d4", "#b0c8ec"), "rock": "#3c4c90", "roadShade": "#4c64a8",
-     "props": [("ice-spire", 4, 0.7, 1.0), ("snow-fir", 3, 0.6, 0.75), ("frozen-pond", 1, 0.8, 0.9),
-               ("crystals", 3, 0.6, 0.8)],
+    # Above the tree line at dusk: rose-lit snow over granite under a violet sky, crags, cairns and the wizard's
+    # banners on the way to his palace, where Snowdrift Fields are white and blue with firs and snowmen.
+    {"name": "Frostcrown Summit", "shade": 0.35, "episodes": [43, 44, 45], "sky": "#b088d8",
+     "colours": [("#9c74cc", "#ffe0ec", "#fcf0f6", "#d8b8d8"), ("#9068c4", "#ffd8e8", "#faecf4", "#d0b0d4"),
+                 ("#8460bc", "#fcd0e4", "#f8e8f2", "#c8a8d0")],
+     "cliff": ("#fff4fa", "#2c2848", "#8a86a8", "#9c88b0", "#d8c4dc"), "rock": "#5a5478", "roadShade": "#6c4c7c",
+     "props": [("crag", 5, 0.7, 1.0), ("ice-spire", 3, 0.6, 0.85), ("summit-banner", 2, 0.7, 0.85),
+               ("cairn", 2, 0.8, 1.05), ("ice-lantern", 2, 0.85, 1.05)],
      "moving": ["MapWisp", "MapWisp"]},
 ]
 
@@ -111,7 +113,7 @@ BOOSTER_REWARDS = [1, 120, 122]
 SMALL_PROPS = {"daisy", "bush", "hay-bale", "apple-crate", "snow-drift", "snowman", "glow-shroom", "rune-stone",
                "star-orb", "cloud-puff", "sea-rock", "starfish", "beach-grass", "jungle-flower", "lava-pool",
                "ember-vent", "basalt", "gumdrop-rose", "gumdrop-mint", "pumpkin", "leaf-pile", "frozen-pond",
-               "crystals", "toadstool", "tuft"}
+               "crystals", "toadstool", "tuft", "cairn", "ice-lantern"}
 
 
 def landscape_of(episode):
