@@ -14,6 +14,8 @@
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 
+#include <algorithm>
+
 namespace skyrowan {
 
 namespace {
@@ -24,11 +26,13 @@ constexpr double FLIGHT_SECONDS = 1;
 constexpr double FADE_SECONDS = 0.2;
 
 void creditCoins(int coins) {
+    // The win has booked the box's coins in the save already; the answer held them back from the balance shown, and
+    // the box shows them now. The save is not worked out from the screen, which may still hold back other rewards that
+    // wait for their presentation, and the screen never shows more than the save has.
     AppUserModel& player = *Main::userModel();
-    player.setBalance(player.balance() + coins);
-    // The box pays what the player is shown, and the save follows the screen.
-    Ledger::settle(Ledger::COINS, player.balance(), "rewardBox");
-    ServerAPI::updateBalance(player.balance(), coins, {});
+    const double saved = Ledger::balance(Ledger::COINS);
+    player.setBalance(std::min(player.balance() + coins, saved));
+    ServerAPI::updateBalance(saved, coins, {});
 }
 
 } // namespace

@@ -520,6 +520,38 @@ TEST_F(BoxEconomyTest, TheRewardBoxAndTheRelocationsGiftPayTheirCoins) {
                     {{"coins", static_cast<double>(gift->prizeCoinsAmount()), "relocationReward"}});
 }
 
+/// While the screen still holds back coins for a presentation to come, the box and the gift pay what they say and take
+/// nothing of the save: the save is not worked out from the balance shown.
+TEST_F(BoxEconomyTest, TheRewardBoxAndTheGiftBookTheirOwnCoinsWhileTheScreenHoldsBackOthers) {
+    constexpr double HELD_BACK = 25;
+    const auto holdBack = [] { player().setBalance(player().balance() - HELD_BACK); };
+    const auto present = [] { player().setBalance(player().balance() + HELD_BACK); };
+    startBooking();
+    win(MapExtras::FIRST_BOX_LEVEL);
+    tap(awaitDialog<LevelCompleteMobile>()->view()->getDisplayByName("interactiveLayer.buttonMain"));
+    const Ref<RewardBoxMobile> box = awaitDialog<RewardBoxMobile>();
+    const double saved = Ledger::balance(Purse::Coins);
+    holdBack();
+    tap(box->view()->getDisplayByName("interactiveLayer.buttonMain"));
+    await("the box's dialog to go", [] { return !DialogManager::instance().getDialogByClass<RewardBoxMobile>(); });
+    returnToMap();
+    EXPECT_EQ(Ledger::balance(Purse::Coins), saved);
+    EXPECT_EQ(player().balance(), saved - HELD_BACK);
+    present();
+    expectAgreement("a reward box", {{"lives", -1, "playLevel"}, {"lives", 1, "levelWon"}, {"coins", 40, "rewardBox"}});
+
+    DialogManager::showDialogWith(DialogRegistry::create("RelocationRewardDialog"),
+                                  Value::list({Value(callback([] {}))}));
+    const Ref<RelocationRewardDialog> gift = awaitDialog<RelocationRewardDialog>();
+    holdBack();
+    tap(gift->view()->getDisplayByName("interactiveLayer.buttonMain"));
+    await("the gift to go", [] { return !DialogManager::instance().getDialogByClass<RelocationRewardDialog>(); });
+    EXPECT_EQ(Ledger::balance(Purse::Coins), saved + gift->prizeCoinsAmount());
+    present();
+    expectAgreement("the relocation's gift",
+                    {{"coins", static_cast<double>(gift->prizeCoinsAmount()), "relocationReward"}});
+}
+
 /// The player has won the level of a gate, which the shipped game never closes: this one costs 90 coins.
 class GateEconomyTest : public PlayEconomyTest {
 protected:

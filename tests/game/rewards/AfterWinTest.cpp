@@ -11,7 +11,9 @@
 #include "game/map/MapState.h"
 #include "game/map/NodeData.h"
 #include "game/map/graphics/EpisodeComix.h"
+#include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/contracts/RewardContract.h"
 #include "game/player/levels/RewardBoxHelper.h"
 #include "game/rewards/LevelRewardHelper.h"
 #include "game/rewards/LevelStartRewardHelper.h"
@@ -212,13 +214,18 @@ TEST_F(AfterWinTest, ARewardBoxPaysOnlyAFirstWinAndItsDialogCreditsOnce) {
     EXPECT_FALSE(RewardBoxHelper::getLevelReward("Lobby", 4));
     LevelWinHelper::checkIsNewLevelComplete();
     EXPECT_FALSE(RewardBoxHelper::getLevelReward("Lobby", 5));
-    RewardBoxHelper::setReward(static_cast<int>(RewardBoxHelper::getLevelReward("Lobby", 4)->coins));
+    const double coins = RewardBoxHelper::getLevelReward("Lobby", 4)->coins;
+    RewardBoxHelper::setReward(static_cast<int>(coins));
+    // As the win books the box's coins, and its answer holds them back from the balance shown.
+    Ledger::grant(Ledger::COINS, coins, RewardContract::REASON_REWARD_BOX);
+    ASSERT_EQ(player().balance(), 100);
 
     DialogManager::showDialog(make<RewardBoxMobile>());
     press(awaitDialog<RewardBoxMobile>(), "buttonMain");
     pressBack();
     awaitDialog<LevelStartMobile>();
     EXPECT_EQ(saved().currency, 150);
+    EXPECT_EQ(player().balance(), 150);
 }
 
 TEST_F(AfterWinTest, TheComicOfALevelPlaysAfterItsWinAndTheRoadGoesOn) {

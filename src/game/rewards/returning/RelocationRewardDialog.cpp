@@ -17,6 +17,7 @@
 #include "game/ui/panels/BoundsGUIHelper.h"
 #include "game/ui/views/DialogView.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace skyrowan {
@@ -157,11 +158,14 @@ void RelocationRewardDialog::startPrizeFlyAnimation() {
 }
 
 void RelocationRewardDialog::onFlyComplete() {
-    // Coins that only the screen showed would be gone at the next answer, so the save and the server have them too.
+    // Coins that only the screen showed would be gone at the next answer, so the save books them and the server
+    // hears of them. The screen adds them to what it shows, which may still hold back a reward that waits for its
+    // presentation, and never shows more than the save has.
+    Ledger::grant(Ledger::COINS, _prizeCoinsAmount, "relocationReward");
     AppUserModel& player = *Main::userModel();
-    player.setBalance(player.balance() + _prizeCoinsAmount);
-    Ledger::settle(Ledger::COINS, player.balance(), "relocationReward");
-    ServerAPI::updateBalance(player.balance(), _prizeCoinsAmount, {});
+    const double saved = Ledger::balance(Ledger::COINS);
+    player.setBalance(std::min(player.balance() + _prizeCoinsAmount, saved));
+    ServerAPI::updateBalance(saved, _prizeCoinsAmount, {});
     closeDialog();
     _closeDialogHandler.callOnce();
 }
