@@ -216,6 +216,66 @@ TEST_F(SynchronisationTest, OfflineGainsCountOnceAndWaitUntilTheServerHasThem) {
     EXPECT_EQ(launch(server.url(), play), "won 0, coins 20, pending 0");
 }
 
+/// The agreement after coins gained offline and a level's end online, which sends no balance when the save holds what
+/// the server knows, so that the server's balance in the answer overwrites the save's: the model, the save on the
+/// disk, the book and the server all end on the coins that the player has.
+class OfflineGainsTest : public SynchronisationTest {
+protected:
+    /// Gains 20 coins offline, as the relocation's gift pays them, and spends what is given; then replays level 1.
+    std::string play(double spentOffline, double expected) {
+        const auto play = [spentOffline, expected](Driver& driver) {
+            MergeManager::setUserSocialId("anna");
+            win(driver, 1);
+            setCoins(50);
+            settle(driver);
+            auto& network = *as<LocalNetworkState>(&Services::get<NetworkState>());
+            network.setConnected(false);
+            Ledger::grant(Ledger::COINS, 20, "relocationReward");
+            ServerAPI::updateBalance(Ledger::balance(Ledger::COINS), 20, nullptr);
+            if (spentOffline > 0) {
+                EXPECT_TRUE(Ledger::charge(Ledger::COINS, spentOffline, "test"));
+                ServerAPI::updateBalance(Ledger::balance(Ledger::COINS), 0, nullptr);
+            }
+            Main::userModel()->setBalance(Ledger::balance(Ledger::COINS));
+            settle(driver);
+            EXPECT_EQ(GameDataManager::getHardCurrencyDelta(), 20);
+            const std::size_t booked = Ledger::book().size();
+            network.setConnected(true);
+            win(driver, 1);
+            settle(driver);
+            driver.step(2);
+
+            EXPECT_EQ(GameDataManager::getHardCurrencyDelta(), 0);
+            EXPECT_EQ(Ledger::balance(Ledger::COINS), expected);
+            EXPECT_EQ(Main::userModel()->balance(), expected);
+            EXPECT_EQ(LocalStorage::getObject("StartGame")["game"]["currency"].toNumber(), expected);
+            const std::vector<Ledger::Entry> book = Ledger::book();
+            ASSERT_GE(book.size(), booked);
+            double coins = expected;
+            for (auto entry = book.begin() + static_cast<std::ptrdiff_t>(booked); entry < book.end(); ++entry) {
+                EXPECT_NE(entry->why, "unbooked") << entry->what << " " << entry->amount;
+                if (entry->what == "coins") {
+                    coins += entry->amount;
+                    EXPECT_EQ(entry->balance, coins) << entry->why;
+                }
+            }
+            EXPECT_EQ(coins, expected) << "the book's coins since going online";
+        };
+        const std::string played = launch(server.url(), play);
+        // What the server has, as a device without a save finds it.
+        EXPECT_EQ(launch(server.url(), [](Driver&) { LocalStorage::resetSO(); }), played);
+        return played;
+    }
+};
+
+TEST_F(OfflineGainsTest, CoinsGainedOfflineAreKept) {
+    EXPECT_EQ(play(0, 70), "won 1, coins 70, pending 0");
+}
+
+TEST_F(OfflineGainsTest, CoinsGainedAndSpentOfflineDoNotComeBack) {
+    EXPECT_EQ(play(20, 50), "won 1, coins 50, pending 0");
+}
+
 TEST_F(SynchronisationTest, StorePurchasesInARowAllCountWhileTheRepliesAreLate) {
     const auto play = [](Driver& driver) {
         setCoins(10);

@@ -96,14 +96,20 @@ void forgetOfflineGains(const Balances& taken) {
     GameDataManager::addSoftCurrencyDelta(-std::min(taken.soft, waiting.soft));
 }
 
-/// Puts back what a balance of the server has just overwritten; false when there is nothing.
-bool restoreOfflineGains(StartGameContract& save) {
+/// Puts back what a balance of the server has just overwritten of the gains made offline; false when there is nothing.
+/// Only what the merged save lost against the save before it comes back: gains that were spent offline are gone, and
+/// are forgotten, so that a later answer cannot bring them back either.
+bool restoreOfflineGains(StartGameContract& save, const Balances& before) {
     const Balances gains = Balances::offlineGains();
-    if (!(gains.coins > 0 || gains.soft > 0)) {
+    const auto lost = [](double gained, double had, double has) { return std::clamp(had - has, 0.0, gained); };
+    const Balances restored{lost(std::max(gains.coins, 0.0), before.coins, std::trunc(save.game->currency)),
+                            lost(std::max(gains.soft, 0.0), before.soft, std::trunc(save.game->soft))};
+    forgetOfflineGains({gains.coins - restored.coins, gains.soft - restored.soft});
+    if (!(restored.coins > 0 || restored.soft > 0)) {
         return false;
     }
     GameDataManager::updateStartGameContract(&save);
-    Ledger::Trade("offlineGains").grant(Ledger::COINS, gains.coins).grant(Ledger::SOFT, gains.soft).commit();
+    Ledger::Trade("offlineGains").grant(Ledger::COINS, restored.coins).grant(Ledger::SOFT, restored.soft).commit();
     return true;
 }
 
@@ -271,10 +277,11 @@ void Synchroniser::onServerAnswer(const Request& request, const Value& answer) {
         answer["game"].erase("soft");
     }
     const bool overwritesGains = !request.carriesBalances() && answer["game"].has("currency");
+    const Balances before = Balances::ofSave();
     const Ref<StartGameContract> merged = GameDataManager::isGuest()
                                               ? MergeManager::mergeData(answer, false, !request.carriesBalances())
                                               : MergeManager::mergeData(answer, request.isForced());
-    const bool hasGainsToReport = overwritesGains && restoreOfflineGains(*merged);
+    const bool hasGainsToReport = overwritesGains && restoreOfflineGains(*merged, before);
     deliver(request.done, merged);
     if (hasGainsToReport) {
         synchronise("updateSoftBalance", Balances::ofSave(), callback(&Main::updateUser));
