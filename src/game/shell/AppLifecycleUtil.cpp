@@ -3,24 +3,22 @@
 #include "engine/display/Display.h"
 #include "engine/host/Host.h"
 #include "foundation/Log.h"
-#include "game/ads/PushNotificationsManager.h"
-#include "game/player/DailyBonusManager.h"
-#include "game/player/UserLivesController.h"
-#include "game/player/timeBonus/TimeBonusManager.h"
-#include "game/server/SocialFBMobile.h"
 #include "game/shell/BackButtonUtil.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/tracking/SessionInfoManager.h"
-#include "game/tracking/TrackGame.h"
-#include "game/ui/dialogs/DialogManager.h"
 
 namespace skyrowan {
 namespace {
 
 bool isMadeBy(std::string_view word) {
     return Host::instance().manufacturer().find(word) != std::string_view::npos;
+}
+
+void tell(void (*services)()) {
+    if (services) {
+        services();
+    }
 }
 
 void onActivate(Display& display) {
@@ -30,14 +28,7 @@ void onActivate(Display& display) {
             SoundManager::resumeAllSounds();
         }
     }
-    PushNotificationsManager::appActivated();
-    SocialFBMobile::activateApp();
-    DialogManager::hideLoadingLocker();
-    TrackGame::instance().ts1().activateHandler();
-    TimeBonusManager::awake();
-    DailyBonusManager::awake();
-    SessionInfoManager::instance().onAppActivated();
-    UserLivesController::awake();
+    tell(AppLifecycleUtil::activateServices);
     Host::instance().setKeepAwake(true);
     DisplayManager::checkStageResize();
 }
@@ -49,17 +40,13 @@ void onDeactivate(Display& display) {
         }
         display.stop();
     }
-    PushNotificationsManager::setupNotificationsOnExit();
-    PushNotificationsManager::appDeactivated();
-    TrackGame::instance().ts1().deactivateHandler();
-    SessionInfoManager::instance().onAppDeactivated();
+    tell(AppLifecycleUtil::deactivateServices);
     Host::instance().setKeepAwake(false);
 }
 
 void onExiting() {
-    SessionInfoManager::instance().onAppClosed();
     Host::instance().removeEventListener(Host::EXITING, callback(&onExiting));
-    TrackGame::instance().ts1().appCloseHandler();
+    tell(AppLifecycleUtil::closeServices);
 }
 
 } // namespace

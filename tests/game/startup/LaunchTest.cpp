@@ -1,10 +1,12 @@
 #include "engine/audio/MusicPlayer.h"
 #include "engine/display/text/TextField.h"
+#include "engine/host/Host.h"
 #include "engine/host/Http.h"
 #include "engine/services/ExpansionFiles.h"
 #include "engine/services/Services.h"
 #include "engine/time/Activity.h"
 #include "engine/time/Transitions.h"
+#include "foundation/Log.h"
 #include "game/shell/AndroidExpansionFilesUtil.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/preloader/Preloader.h"
@@ -73,6 +75,22 @@ TEST(LaunchTest, BeingMinimisedAtAnyStepOnlyDelaysTheFirstScreen) {
     }
     EXPECT_TRUE(isFirstScreenUp());
     EXPECT_EQ(MobileRoot::currentStateID(), "game");
+}
+
+TEST(LaunchTest, LeavingAndReturningKeepsTheDeviceAwakeOnlyWhileShownAndTellsTheServices) {
+    Harness game({.boot = Boot::Game});
+    game.await("the first screen", [] { return isFirstScreenUp(); });
+    std::string logged;
+    Log::setSink([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
+
+    game.minimise();
+    EXPECT_FALSE(Host::instance().keepAwake());
+    EXPECT_THAT(logged, testing::HasSubstr("SessionInfoManager - onAppDeactivated"));
+    game.restore();
+    game.wait(1);
+    Log::setSink({});
+    EXPECT_TRUE(Host::instance().keepAwake());
+    EXPECT_THAT(logged, testing::HasSubstr("SessionInfoManager - onAppActivated"));
 }
 
 TEST(LaunchTest, TheMusicIsSilentWhileMinimisedAndThenBeginsAgain) {

@@ -1,5 +1,6 @@
 #include "game/shell/startup/Answers.h"
 
+#include "game/ads/PushNotificationsManager.h"
 #include "game/console/DebugHelper.h"
 #include "game/console/benchmark/BenchmarkManager.h"
 #include "game/effects/actions/TweenPackageExtended.h"
@@ -11,10 +12,13 @@
 #include "game/map/MapStateView.h"
 #include "game/map/markers/LevelView.h"
 #include "game/player/BranchesLevels.h"
+#include "game/player/DailyBonusManager.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/UnlockLevelsController.h"
+#include "game/player/UserLivesController.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/dialogs/BEESNodeDialogCombined.h"
 #include "game/realms/dialogs/BonusGameTasksDialog.h"
@@ -28,8 +32,10 @@
 #include "game/rules/goals/flow/GoalsBanner.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/ServerAPI.h"
+#include "game/server/SocialFBMobile.h"
 #include "game/server/connector/ServerAPIMobile.h"
 #include "game/session/DebugSwitches.h"
+#include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/SettingsConfig.h"
@@ -41,6 +47,8 @@
 #include "game/shop/dialogs/SettingsDialogMobile.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
+#include "game/tracking/SessionInfoManager.h"
+#include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/SettingsPanel.h"
 #include "game/ui/panels/StatePanels.h"
@@ -64,6 +72,30 @@ void installShellAnswers() {
     SettingsConfig::storeSwitch = &GameDataManager::updateSettings;
     Realms::extraEpisodesKeys = [] { return EEManager::instance().getExtraEpisodesKeys(); };
     LevelBranches::takeLevelFiles = &takeLevelFiles;
+}
+
+/// The services that hear of the game being returned to, left and closed.
+void installLifeCycleAnswers() {
+    AppLifecycleUtil::activateServices = [] {
+        PushNotificationsManager::appActivated();
+        SocialFBMobile::activateApp();
+        DialogManager::hideLoadingLocker();
+        TrackGame::instance().ts1().activateHandler();
+        TimeBonusManager::awake();
+        DailyBonusManager::awake();
+        SessionInfoManager::instance().onAppActivated();
+        UserLivesController::awake();
+    };
+    AppLifecycleUtil::deactivateServices = [] {
+        PushNotificationsManager::setupNotificationsOnExit();
+        PushNotificationsManager::appDeactivated();
+        TrackGame::instance().ts1().deactivateHandler();
+        SessionInfoManager::instance().onAppDeactivated();
+    };
+    AppLifecycleUtil::closeServices = [] {
+        SessionInfoManager::instance().onAppClosed();
+        TrackGame::instance().ts1().appCloseHandler();
+    };
 }
 
 /// The developer's test data and benchmark, which the store, the messages and the goals take.
@@ -202,6 +234,7 @@ void installAnswers() {
     installMapAnswers();
     installPanelAnswers();
     installShellAnswers();
+    installLifeCycleAnswers();
     installConsoleAnswers();
 }
 
