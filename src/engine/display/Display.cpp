@@ -14,6 +14,36 @@
 namespace skyrowan {
 namespace {
 
+constexpr std::uint32_t BLACK_RGB = 0x000000;
+
+bool isEmpty(const PixelRect& rect) {
+    return rect.width <= 0 || rect.height <= 0;
+}
+
+PixelRect intersection(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+PixelRect united(const PixelRect& a, const PixelRect& b) {
+    if (isEmpty(a) || isEmpty(b)) {
+        return isEmpty(a) ? b : a;
+    }
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+bool contains(const PixelRect& outer, const PixelRect& inner) {
+    return isEmpty(inner) || intersection(outer, inner) == inner;
+}
+
+} // namespace
+namespace {
+
 constexpr PackedColor BLACK{0, 0, 0, 255};
 
 Display* currentDisplay = nullptr;
@@ -128,9 +158,14 @@ void Display::render(int windowWidth, int windowHeight, const PixelRect& area) {
     Renderer& renderer = Renderer::current();
     const std::int64_t callsBefore = renderer.drawCalls();
     renderer.setScreenSize(windowWidth, windowHeight);
-    paintScreen(nullptr, area);
+    if (_skipUnchangedFrames && renderer.drawsPixels()) {
+        paintChanges(windowWidth, windowHeight, area);
+    } else {
+        paintScreen(nullptr, area);
+        _repainted = {0, 0, windowWidth, windowHeight};
+        _drawCalls = static_cast<int>(renderer.drawCalls() - callsBefore);
+    }
     _drawnRevision = RenderTexture::revision();
-    _drawCalls = static_cast<int>(renderer.drawCalls() - callsBefore);
     TexturePage::frameDrawn();
     if (isShowingStats()) {
         _stats->countFrame(_drawCalls);
@@ -141,8 +176,8 @@ Bitmap Display::snapshot() {
     const PixelRect area = Painter::pixelsOf({0, 0, _overlay->stageWidth(), _overlay->stageHeight()});
     const auto page = std::make_shared<TexturePage>(Bitmap{area.width, area.height, {}});
     paintScreen(page, area);
-    // The window has not seen what was just drawn.
-    _stage->setRequiresRedraw();
+    // The window has not seen what was just drawn, and what changed is still listed for it.
+    _stage->holdsChange();
     return Renderer::current().read(&page->surface());
 }
 
@@ -158,12 +193,96 @@ void Display::paintScreen(const std::shared_ptr<TexturePage>& page, const PixelR
     paintStage(*_overlay, page, screen);
 }
 
-void Display::paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page, const Rectangle& area) {
+void Display::paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page, const Rectangle& area,
+                         const PixelRect* within, std::uint64_t painting) {
     const Matrix toPixels{area.width / stage.stageWidth(), 0, 0, area.height / stage.stageHeight(), area.x, area.y};
     const Camera camera{area.center(), Camera::facing(stage.stageWidth(), stage.stageHeight()).focalLength};
-    _painter->begin({page, Painter::pixelsOf(area), toPixels, camera, toPixels.a});
+    const PixelRect clip = within ? intersection(Painter::pixelsOf(area), *within) : Painter::pixelsOf(area);
+    _painter->begin({page, clip, toPixels, camera, toPixels.a, painting, within != nullptr});
     _painter->paintContents(stage);
     _painter->finish();
+}
+
+/// The window shows a kept canvas, on which a frame paints again only the pixels where changed objects were painted
+/// the frame before and where they are painted now; every object is still walked, so that each notes where it lies.
+/// A frame in which that cannot be told paints all of it.
+void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& area) {
+    DisplayObject::setListsChanges(true);
+    const std::vector<DisplayObject*> changed = DisplayObject::takeChanged();
+    const PixelRect window{0, 0, windowWidth, windowHeight};
+    const bool isKept = _canvas && _canvasWidth == windowWidth && _canvasHeight == windowHeight &&
+                        _canvasArea == area && _canvasGeneration == Renderer::generation() &&
+                        _drawnRevision == RenderTexture::revision() && !isShowingStats();
+    if (!_canvas || _canvasWidth != windowWidth || _canvasHeight != windowHeight) {
+        _canvas = std::make_shared<TexturePage>(Bitmap{windowWidth, windowHeight, {}});
+        _canvasWidth = windowWidth;
+        _canvasHeight = windowHeight;
+    }
+    const std::optional<PixelRect> before = isKept ? changedPixels(changed, _paintings) : std::nullopt;
+    const PixelRect dirty = intersection(before.value_or(window), window);
+    // The walk notes where every object lies, also when it paints no pixel again.
+    const std::uint64_t painting = ++_paintings;
+    _repainted = dirty;
+    paintCanvas(dirty, area, painting);
+    // What changed may now reach past where it was.
+    const std::optional<PixelRect> after = before ? changedPixels(changed, painting) : window;
+    if (!after || !contains(dirty, *after)) {
+        _repainted = intersection(after ? united(dirty, *after) : window, window);
+        paintCanvas(_repainted, area, painting);
+    }
+    _canvasArea = area;
+    _canvasGeneration = Renderer::generation();
+    const Rectangle shown = Painter::rectangleOf(window);
+    _painter->begin({nullptr, window, {}, {shown.center(), Camera::facing(shown.width, shown.height).focalLength}});
+    const Patch whole = Patch::showingPage(shown);
+    _painter->draw({&whole, 1}, _canvas, {.blendMode = BlendMode::None, .smooth = false});
+    _painter->finish();
+}
+
+void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting) {
+    const Rectangle cleared = Painter::rectangleOf(clip);
+    if (!isEmpty(clip)) {
+        _painter->begin({_canvas, clip, {}, {cleared.center(), 1}});
+        Patch black = Patch::covering(cleared);
+        black.tint(BLACK_RGB, 1);
+        _painter->draw(black, {.blendMode = BlendMode::None});
+        _painter->finish();
+    }
+    // A frame that paints twice counts the scene's draws of its second painting, which covers the first.
+    const std::int64_t callsBefore = Renderer::current().drawCalls();
+    const Rectangle screen = Painter::rectangleOf(area);
+    const Matrix toTarget{screen.width / _overlay->stageWidth(),   0,        0,
+                          screen.height / _overlay->stageHeight(), screen.x, screen.y};
+    paintStage(*_stage, _canvas, toTarget.transformBounds(_viewport), &clip, painting);
+    paintStage(*_overlay, _canvas, screen, &clip, painting);
+    _drawCalls = static_cast<int>(Renderer::current().drawCalls() - callsBefore);
+}
+
+std::optional<PixelRect> Display::changedPixels(const std::vector<DisplayObject*>& changed,
+                                                std::uint64_t painting) const {
+    PixelRect all;
+    for (const DisplayObject* object : changed) {
+        // One taken off the stage since is still found where it was painted.
+        std::optional<PixelRect> pixels = object->paintedPixels(painting);
+        const DisplayObject* base = object->base();
+        if (!pixels && base != _stage.get() && base != _overlay.get()) {
+            continue;
+        }
+        if (object == _stage.get() || object == _overlay.get()) {
+            return std::nullopt;
+        }
+        // Inside a filter an object is painted into the filter's own page, which shows where the filter was painted.
+        for (const DisplayObject* holder = object->parent(); !pixels && holder; holder = holder->parent()) {
+            if (holder->filter()) {
+                pixels = holder->paintedPixels(painting);
+            }
+        }
+        // Otherwise one that was not painted showed nothing: hidden, clear, culled or new.
+        if (pixels) {
+            all = united(all, *pixels);
+        }
+    }
+    return all;
 }
 
 void Display::resize(int width, int height) {

@@ -68,6 +68,8 @@ public:
     bool needsRender() const;
     /// Draws the screen into `area` of a window of the given size, with black around it.
     void render(int windowWidth, int windowHeight, const PixelRect& area);
+    /// The pixels of the window that the last frame painted again; the rest it showed as it was.
+    const PixelRect& repainted() const { return _repainted; }
     /// Of the last frame.
     int drawCalls() const { return _drawCalls; }
     /// Gives the screen a new size and sends `Stage::RESIZE`.
@@ -86,7 +88,13 @@ private:
     bool isShowingStats() const;
     void restoreTextures();
     void paintScreen(const std::shared_ptr<TexturePage>& page, const PixelRect& area);
-    void paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page, const Rectangle& area);
+    /// `within` paints the window's kept canvas again there, noting each object's pixels under `painting`.
+    void paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page, const Rectangle& area,
+                    const PixelRect* within = nullptr, std::uint64_t painting = 0);
+    void paintChanges(int windowWidth, int windowHeight, const PixelRect& area);
+    void paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting);
+    /// Where the changed objects were painted in a painting, or now lie; none when that cannot be told.
+    std::optional<PixelRect> changedPixels(const std::vector<DisplayObject*>& changed, std::uint64_t painting) const;
     Point toStage(Point onScreen) const;
 
     Ref<Stage> _stage;
@@ -104,6 +112,14 @@ private:
     bool _hasAnnouncedRoot = false;
     bool _isRestoring = false;
     bool _skipUnchangedFrames = true;
+    /// What the window last showed, which a frame paints again only where something changed.
+    std::shared_ptr<TexturePage> _canvas;
+    PixelRect _canvasArea;
+    int _canvasWidth = 0;
+    int _canvasHeight = 0;
+    std::uint32_t _canvasGeneration = 0;
+    std::uint64_t _paintings = 0;
+    PixelRect _repainted;
 };
 
 } // namespace skyrowan

@@ -64,7 +64,21 @@ const Property* DisplayObject::findProperty(std::string_view name) const {
 
 DisplayObject::DisplayObject() = default;
 
+namespace {
+
+bool listsChanges = false;
+
+std::vector<DisplayObject*>& changedObjects() {
+    static std::vector<DisplayObject*> objects;
+    return objects;
+}
+
+} // namespace
+
 DisplayObject::~DisplayObject() {
+    if (_isListedChanged) {
+        std::erase(changedObjects(), this);
+    }
     releaseMask();
     releaseFilter();
 }
@@ -206,8 +220,9 @@ void DisplayObject::setVisible(bool visible) {
         return;
     }
     _visible = visible;
+    listChanged();
     if (_parent) {
-        _parent->setRequiresRedraw();
+        _parent->holdsChange();
     }
 }
 
@@ -408,18 +423,55 @@ bool DisplayObject::hitTestMask(Point localPoint) const {
 void DisplayObject::render(Painter&) {}
 
 void DisplayObject::setRequiresRedraw() {
-    if (!std::exchange(_requiresRedraw, true)) {
-        placementChanged();
-    }
+    listChanged();
+    holdsChange();
 }
 
-void DisplayObject::placementChanged() {
+void DisplayObject::holdsChange() {
+    if (std::exchange(_requiresRedraw, true)) {
+        return;
+    }
     if (_parent && _visible) {
-        _parent->setRequiresRedraw();
+        _parent->holdsChange();
     }
     for (DisplayObject* masked : _maskedObjects) {
         masked->setRequiresRedraw();
     }
+}
+
+void DisplayObject::placementChanged() {
+    listChanged();
+    if (_parent && _visible) {
+        _parent->holdsChange();
+    }
+    for (DisplayObject* masked : _maskedObjects) {
+        masked->setRequiresRedraw();
+    }
+}
+
+void DisplayObject::listChanged() {
+    if (listsChanges && !std::exchange(_isListedChanged, true)) {
+        changedObjects().push_back(this);
+    }
+}
+
+void DisplayObject::setListsChanges(bool lists) {
+    listsChanges = lists;
+    if (!lists) {
+        takeChanged();
+    }
+}
+
+std::vector<DisplayObject*> DisplayObject::takeChanged() {
+    std::vector<DisplayObject*> changed = std::exchange(changedObjects(), {});
+    for (DisplayObject* object : changed) {
+        object->_isListedChanged = false;
+    }
+    return changed;
+}
+
+std::optional<PixelRect> DisplayObject::paintedPixels(std::uint64_t painting) const {
+    return _painting == painting ? std::optional(_paintedPixels) : std::nullopt;
 }
 
 EventDispatcher* DisplayObject::eventParent() const {

@@ -4,6 +4,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/display/Align.h"
 #include "engine/render/BlendMode.h"
+#include "engine/render/DrawState.h"
 
 #include <memory>
 #include <optional>
@@ -130,6 +131,18 @@ public:
     /// To be called whenever `render` would draw something else.
     void setRequiresRedraw();
     bool requiresRedraw() const { return _requiresRedraw; }
+    /// Marks the object as holding a change, up to the first ancestor that already knows of one, without listing it
+    /// as changed itself.
+    void holdsChange();
+
+    /// While on, each object whose own look or place changes is listed, so that a display that keeps what it drew can
+    /// draw again only where such objects were and are. Off by default: a game that draws nothing lists nothing.
+    static void setListsChanges(bool lists);
+    /// The objects listed since the last call, each once; the list starts anew.
+    static std::vector<DisplayObject*> takeChanged();
+    /// The pixels that the object and everything in it covered when a painter that records them last painted it, and
+    /// the number of that painting; nothing while it has not been so painted.
+    std::optional<PixelRect> paintedPixels(std::uint64_t painting) const;
 
     /// Sends `ENTER_FRAME` to the listening objects on a stage, in the order in which they began to listen.
     static void broadcastEnterFrame(const Stage& stage, double seconds);
@@ -162,6 +175,7 @@ private:
     friend class TouchProcessor;
 
     void place(double& member, double value);
+    void listChanged();
     const DisplayObject* commonAncestor(const DisplayObject* other) const;
     Matrix matrixUpTo(const DisplayObject* ancestor) const;
     bool isTiltedBelow(const DisplayObject* ancestor) const;
@@ -187,6 +201,9 @@ private:
     mutable bool _isMatrixStale = false;
     /// Cleared by drawing, so changes inside a hidden object stop at it and cost no frame.
     bool _requiresRedraw = true;
+    bool _isListedChanged = false;
+    PixelRect _paintedPixels;
+    std::uint64_t _painting = 0;
     bool _visible = true;
     bool _touchable = true;
     bool _useHandCursor = false;

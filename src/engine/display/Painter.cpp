@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace skyrowan {
 namespace {
@@ -22,12 +23,14 @@ bool isOpaque(std::span<const Patch> patches) {
 } // namespace
 
 void Painter::begin(Target target) {
-    _isOnScreen = !target.page;
+    _isOnScreen = !target.page || target.isShownAsScreen;
     _batch.begin(std::move(target.page));
     _state = {target.transform};
     _camera = target.camera;
     _clip = target.clip;
     _pixelsPerPoint = target.pixelsPerPoint;
+    _painting = target.painting;
+    _cover = {};
     _maskStep = MaskStep::None;
     _maskDepth = 0;
 }
@@ -84,7 +87,21 @@ void Painter::paintTilted(DisplayObject& object) {
 void Painter::paintPlaced(DisplayObject& object) {
     if (_maskStep != MaskStep::None) {
         paintContents(object);
-    } else if (object._mask) {
+        return;
+    }
+    if (!_painting) {
+        paintWhole(object);
+        return;
+    }
+    const Cover outer = std::exchange(_cover, {});
+    paintWhole(object);
+    object._paintedPixels = _cover.pixels();
+    object._painting = _painting;
+    _cover.add(outer);
+}
+
+void Painter::paintWhole(DisplayObject& object) {
+    if (object._mask) {
         paintMasked(object, *object._mask);
     } else {
         paintUnmasked(object);
@@ -173,7 +190,7 @@ void Painter::drawTexture(const Texture& texture, const Matrix& placement, std::
     draw(patch, {&texture, blendMode});
 }
 
-void Painter::place(const Patch& patch, bool adds, Vertex* vertices) const {
+void Painter::place(const Patch& patch, bool adds, Vertex* vertices) {
     const Patch::Corner& first = patch.corners[0];
     const PackedColor firstColor = PackedColor::of(first.color, first.alpha * _state.alpha);
     for (const Patch::Corner& corner : patch.corners) {
@@ -186,6 +203,10 @@ void Painter::place(const Patch& patch, bool adds, Vertex* vertices) const {
         *vertices = {static_cast<float>(point.x), static_cast<float>(point.y), 1, corner.u, corner.v, color};
         if (_state.plane) {
             project(*vertices);
+        }
+        if (_painting && _maskStep == MaskStep::None) {
+            const double w = vertices->w > 0 ? vertices->w : 0;
+            _cover.add(vertices->x / w, vertices->y / w);
         }
         ++vertices;
     }
@@ -207,6 +228,42 @@ Matrix Painter::pixelTransform() const {
     const Point3D& axis = _state.plane->xAxis;
     const double scale = std::sqrt(std::abs(_state.transform.determinant())) * std::hypot(axis.x, axis.y, axis.z);
     return Matrix::scaling(scale, scale);
+}
+
+void Painter::Cover::add(double x, double y) {
+    // A corner behind the eye, or one that is not a number, could be anywhere.
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        constexpr double ANYWHERE = std::numeric_limits<double>::infinity();
+        left = top = -ANYWHERE;
+        right = bottom = ANYWHERE;
+        isEmpty = false;
+        return;
+    }
+    left = isEmpty ? x : std::min(left, x);
+    top = isEmpty ? y : std::min(top, y);
+    right = isEmpty ? x : std::max(right, x);
+    bottom = isEmpty ? y : std::max(bottom, y);
+    isEmpty = false;
+}
+
+void Painter::Cover::add(const Cover& other) {
+    if (!other.isEmpty) {
+        add(other.left, other.top);
+        add(other.right, other.bottom);
+    }
+}
+
+/// Every pixel that a vertex's edge may touch, one more on each side for smoothing.
+PixelRect Painter::Cover::pixels() const {
+    if (isEmpty) {
+        return {};
+    }
+    constexpr double LIMIT = 1 << 24;
+    const int x0 = toInt32(std::floor(std::clamp(left, -LIMIT, LIMIT))) - 1;
+    const int y0 = toInt32(std::floor(std::clamp(top, -LIMIT, LIMIT))) - 1;
+    const int x1 = toInt32(std::ceil(std::clamp(right, -LIMIT, LIMIT))) + 1;
+    const int y1 = toInt32(std::ceil(std::clamp(bottom, -LIMIT, LIMIT))) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 PixelRect Painter::pixelsOf(const Rectangle& area) {

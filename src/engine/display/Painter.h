@@ -39,6 +39,10 @@ public:
         Camera camera;
         /// What filters measure their sizes by.
         double pixelsPerPoint = 1;
+        /// When not zero, each object painted notes the pixels that it covers under this number of painting.
+        std::uint64_t painting = 0;
+        /// A page whose colours are shown as they are and whose alpha nobody reads, like the screen's.
+        bool isShownAsScreen = false;
     };
 
     /// The pixels whose centres lie in an area.
@@ -83,12 +87,25 @@ private:
 
     void inherit(const DisplayObject& object, double alpha);
     void paintPlaced(DisplayObject& object);
+    void paintWhole(DisplayObject& object);
     void paintTilted(DisplayObject& object);
     void paintMasked(DisplayObject& object, DisplayObject& mask);
     void paintUnmasked(DisplayObject& object);
     void stencil(DisplayObject& mask, const Matrix& placement, DrawState::MaskStep step);
     std::optional<PixelRect> clipFor(const DisplayObject& mask, const Matrix& placement) const;
-    void place(const Patch& patch, bool adds, Vertex* vertices) const;
+    void place(const Patch& patch, bool adds, Vertex* vertices);
+    /// What the vertices of the object being painted cover, in the target's pixels.
+    struct Cover {
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+        bool isEmpty = true;
+
+        void add(double x, double y);
+        void add(const Cover& other);
+        PixelRect pixels() const;
+    };
     void project(Vertex& vertex) const;
 
     QuadBatch _batch;
@@ -99,6 +116,8 @@ private:
     DrawState::MaskStep _maskStep = DrawState::MaskStep::None;
     std::uint8_t _maskDepth = 0;
     bool _isOnScreen = true;
+    std::uint64_t _painting = 0;
+    Cover _cover;
 };
 
 } // namespace skyrowan

@@ -15,6 +15,8 @@
 #include "engine/display/text/TextField.h"
 #include "engine/render/Renderer.h"
 
+#include <functional>
+
 namespace skyrowan {
 namespace {
 
@@ -72,6 +74,48 @@ protected:
         }
     }
 };
+
+// The window keeps what it showed and a frame paints again only where changed objects were and are, so each frame
+// must show what painting everything would.
+TEST_F(PixelTest, AFramePaintsAgainOnlyWhereSomethingChangedAndShowsTheWhole) {
+    putQuad({0, 0, 300, 200}, BLUE);
+    const auto mover = putQuad({10, 10, 20, 20}, RED);
+    const auto holder = put(make<Sprite>(), {150, 20});
+    const auto blur = make<BlurFilter>();
+    holder->setFilter(blur);
+    const auto blurred = putQuad({0, 0, 30, 30}, GREEN, holder.get());
+    const auto hidden = putQuad({240, 120, 20, 20}, WHITE);
+    hidden->setVisible(false);
+    frame();
+    const auto differences = [&] {
+        const Bitmap shown = frame();
+        const Bitmap whole = picture();
+        int count = 0;
+        for (int y = 0; y < whole.height; ++y) {
+            for (int x = 0; x < whole.width; ++x) {
+                count += (shown.argbAt(x, y) & WHITE) != (whole.argbAt(x, y) & WHITE);
+            }
+        }
+        return count;
+    };
+    const std::pair<std::function<void()>, PixelRect> changes[] = {
+        {[&] { mover->moveTo(40, 30); }, {9, 9, 52, 42}},        {[&] { blurred->setColor(RED); }, {120, 0, 90, 90}},
+        {[&] { hidden->setVisible(true); }, {239, 119, 22, 22}}, {[&] { hidden->setAlpha(0.5); }, {239, 119, 22, 22}},
+        {[&] { mover->removeFromParent(); }, {0, 0, 300, 200}},
+    };
+    for (int step = 0; const auto& [change, within] : changes) {
+        SCOPED_TRACE(step++);
+        change();
+        EXPECT_EQ(differences(), 0);
+        const PixelRect& repainted = display().repainted();
+        EXPECT_TRUE(repainted.x >= within.x && repainted.y >= within.y &&
+                    repainted.x + repainted.width <= within.x + within.width &&
+                    repainted.y + repainted.height <= within.y + within.height)
+            << fmt::format("{} {} {} {}", repainted.x, repainted.y, repainted.width, repainted.height);
+    }
+    frame();
+    EXPECT_EQ(display().repainted().width * display().repainted().height, 0) << "nothing changed";
+}
 
 TEST_F(PixelTest, BlendModes) {
     putQuad({0, 0, 100, 10}, 0x804020);
