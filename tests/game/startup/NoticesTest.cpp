@@ -82,12 +82,16 @@ TEST(NoticesTest, EachLevelsStartRemindsOfProgressThatTheDiskStillRefuses) {
             game.step();
             GVars::eventDispatcherMobile().dispatch(GameEvents::LEVEL_START);
         }
+        // The exit says once more that the latest progress is lost, and fails.
+        game.host().shutDown();
         for (const PlayerNotice& notice : game.host().notices()) {
             keys.push(notice.key);
         }
-        return keys;
+        return Value::list({keys, game.host().exitStatus()});
     });
-    EXPECT_EQ(Json::write(told), R"(["notice_save_failing","notice_save_still_failing","notice_save_still_failing"])");
+    EXPECT_EQ(Json::write(told[0]), R"(["notice_save_failing","notice_save_still_failing","notice_save_still_failing",)"
+                                    R"("notice_save_lost_at_exit"])");
+    EXPECT_EQ(told[1].toInt(), EXIT_FAILURE);
 }
 
 constexpr auto PROJECT = "configs/android/projectConfig.json";
