@@ -1,5 +1,6 @@
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/Traveller.h"
+#include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/PackagedEpisodes.h"
 #include "playtest/driver/TemporaryFolder.h"
@@ -85,6 +86,32 @@ TEST(JourneyTest, AtTheEndOfTheMapARunningRealmThatThePlayerCannotPlayLeavesTheW
 
 TEST(JourneyTest, ASpenderPaysForASpinAndABoosterAfterARelaunchAndEachBalanceIsWhatWasGainedLessWhatWasSpent) {
     expectASpenderToKeepEachBalance({});
+}
+
+TEST(JourneyTest, ASpenderTooPoorForTheWheelsSpinAfterARelaunchGoesOnPastTheWheel) {
+    // The first journey spends what it gets and uses the day's free spin; the next launch on the same save finds the
+    // wheel's button while its coins are below a spin's price, and went round and round between the button and the
+    // wheel's close button. Each launch is a process of its own, as a player's are.
+    const TemporaryFolder folder;
+    const auto journey = [&](const std::string& level, const std::string& seed) {
+        const auto outcome = ChildProcess([&] {
+                                 std::ostringstream printed;
+                                 const int status = runPlaytest(allVerbs(),
+                                                                {"journey", "--to-level", level, "--spend", "--seed",
+                                                                 seed, "--save-dir", folder.path().string(), "--json"},
+                                                                {printed, printed});
+                                 return Value::list({status, printed.str()});
+                             }).wait();
+        EXPECT_TRUE(outcome.isComplete);
+        EXPECT_EQ(outcome.result[0].toInt(), 0) << outcome.result[1].toString();
+        return lastOf(outcome.result[1].toString());
+    };
+    const Value first = journey("10", "1");
+    ASSERT_EQ(first["savedLevel"].toInt(), 11);
+    ASSERT_LT(first["savedCoins"].toInt(), 10);
+    const Value last = journey("20", "2");
+    EXPECT_EQ(last["outcome"].toString(), "arrived");
+    EXPECT_EQ(last["savedLevel"].toInt(), 21);
 }
 
 // Level 1's result opens level 2 over the level screen, so the first walk on the map, and with it the map's step, comes
