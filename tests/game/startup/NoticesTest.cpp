@@ -17,6 +17,7 @@
 #include "support/FileContents.h"
 #include "support/Harness.h"
 
+#include <algorithm>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -168,18 +169,33 @@ TEST(NoticesTest, AGameThatCannotStartNamesTheFolderOrFileAndEndsWithAFailure) {
     }
 }
 
-TEST(NoticesTest, ADamagedAtlasIsToldByNameAndTheGameGoesOnWithoutIt) {
-    constexpr auto ATLAS = "graphics/atlases/android/x1/bank";
-    for (const bool isDeleted : {true, false}) {
-        SCOPED_TRACE(isDeleted ? "deleted" : "random");
+TEST(NoticesTest, ADamagedPictureOrSkeletonIsToldByNameAndTheGameGoesOnWithoutIt) {
+    struct Case {
+        std::string file;
+        bool isDeleted;
+    };
+    // An atlas loses its picture or has it garbled; the first screen's comic is garbled.
+    for (const Case& each :
+         {Case{"graphics/atlases/android/x1/bank.tex", true}, Case{"graphics/atlases/android/x1/bank.tex", false},
+          Case{"graphics/skeletons/comix1.json", false}}) {
+        SCOPED_TRACE(each.file + (each.isDeleted ? " deleted" : " garbled"));
         const DamagedPackage package([&](const fs::path& folder) {
-            const fs::path picture = folder / (std::string(ATLAS) + ".tex");
-            isDeleted ? static_cast<void>(fs::remove(picture)) : putContents(picture, "\x8f\x01zz");
+            each.isDeleted ? static_cast<void>(fs::remove(folder / each.file))
+                           : putContents(folder / each.file, "\x8f\x01zz");
         });
+        const std::string named = fs::path(each.file).replace_extension().string();
         const Value told = Harness::runApart(
-            {.boot = Boot::Game, .host = {.packageFolder = package.folder.path()}}, [](Harness& game) {
+            {.boot = Boot::Game, .host = {.packageFolder = package.folder.path()}}, [&](Harness& game) {
                 game.await("the first screen", [] { return MobileRoot::isReady(); });
-                game.faults().take(); // the atlas's missing pictures, which the player sees as stand-ins
+                // What the first screen does not show loads behind it.
+                game.waitUntil(
+                    [&] {
+                        return std::ranges::any_of(game.host().notices(), [&](const PlayerNotice& notice) {
+                            return notice.english.find(named) != std::string::npos;
+                        });
+                    },
+                    10);
+                game.faults().take(); // the file's own failure, which the player sees as a stand-in
                 const Value notices = Value::list();
                 for (const PlayerNotice& notice : game.host().notices()) {
                     notices.push(notice.english);
@@ -187,7 +203,7 @@ TEST(NoticesTest, ADamagedAtlasIsToldByNameAndTheGameGoesOnWithoutIt) {
                 return notices;
             });
         ASSERT_GE(told.size(), 1U);
-        EXPECT_THAT(told[0].toString(), HasSubstr(ATLAS));
+        EXPECT_THAT(told[0].toString(), HasSubstr(named));
         EXPECT_THAT(told[0].toString(), HasSubstr("goes on without it"));
     }
 }
