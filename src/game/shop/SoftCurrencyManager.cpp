@@ -49,24 +49,26 @@ double SoftCurrencyManager::getRewardCountToDisplay(int levelId, const std::stri
 }
 
 void SoftCurrencyManager::earnSoftCurrency(double value, const std::string& /*realm*/, std::string_view why) {
+    // The save books the amount itself: the balance shown may still hold back rewards that wait for their
+    // presentation, so it is no measure of what the save holds.
     const double earned = std::max(0.0, value);
-    const double balance = userSoftCurrencyCount() + earned;
-    // The shown balance leaves out a reward that the save already holds, and so the sum is the save's.
-    Ledger::settle(Ledger::SOFT, balance, why);
-    report(balance, earned);
+    Ledger::grant(Ledger::SOFT, earned, why);
+    report(Ledger::balance(Ledger::SOFT), earned);
+}
+
+void SoftCurrencyManager::reportEarnedSoftCurrency(double value) {
+    report(Ledger::balance(Ledger::SOFT), std::max(0.0, value));
 }
 
 void SoftCurrencyManager::spendSoftCurrency(double value, const std::string& realm, std::string_view why,
                                             bool isForce) {
     const double spent = std::max(0.0, value);
-    const double balance = userSoftCurrencyCount() - spent;
-    if (balance < 0) {
+    if (!Ledger::charge(Ledger::SOFT, spent, why)) {
         Log::warning("SoftCurrencyManager - spendSoftCurrency failed. Can't spend more than deposite.");
         return;
     }
-    Ledger::settle(Ledger::SOFT, balance, why);
     if (isForce || !Realms::isRegular(realm)) {
-        report(balance, -spent);
+        report(Ledger::balance(Ledger::SOFT), -spent);
     }
 }
 

@@ -22,6 +22,8 @@ public:
 
     /// The save changes at once, and the player's balance with the reply.
     void earnSoftCurrency(double value, const std::string& realm, std::string_view why);
+    /// Tells the server of soft currency that an answer has paid into the save already.
+    void reportEarnedSoftCurrency(double value);
     /// On the main map only the save changes, unless it is forced.
     void spendSoftCurrency(double value, const std::string& realm, std::string_view why, bool isForce = false);
     /// These change only what is shown.

@@ -24,6 +24,7 @@
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/realms/BonusLevelConfigWrapper.h"
 #include "game/realms/BonusLevelManager.h"
+#include "game/realms/EEManager.h"
 #include "game/realms/OptionalLevelsManager.h"
 #include "game/realms/dialogs/BonusGameTasksDialog.h"
 #include "game/rewards/MapExtrasVariant.h"
@@ -37,11 +38,15 @@
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/DebugSwitches.h"
+#include "game/shell/Realms.h"
+#include "game/shell/episodes/ExtraEpisodeData.h"
+#include "game/shell/episodes/ExtraEpisodeSettings.h"
 #include "game/shell/storage/LocalStorage.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/CurrencyExchangeManager.h"
 #include "game/shop/PrizeContract.h"
 #include "game/shop/ShopMobile.h"
+#include "game/shop/SoftCurrencyManager.h"
 #include "game/shop/dialogs/NoLivesMobile.h"
 #include "game/tracking/TrackEventType.h"
 #include "game/tracking/TrackGame.h"
@@ -458,6 +463,63 @@ TEST_F(PlayEconomyTest, ABoosterOrAnEasingTakenAtTheStartALostLevelAndAWonOneAre
     expectAgreement("a level won", {{"lives", -1, "playLevel"}, {"lives", 1, "levelWon"}});
 }
 
+struct ShippedRealms {
+    ShippedRealms() { Realms::setShippedRealmsOn(true); }
+};
+
+/// At level 6, with the shipped realms switched on.
+class RealmEconomyTest : private ShippedRealms, public EconomyTest {};
+
+/// While the screen holds back coins and soft currency for a presentation to come, soft currency earned or spent and an
+/// extra episode's rewards book their own amounts, and the screen goes on holding back what it held.
+TEST_F(RealmEconomyTest, SoftCurrencyAndAnEpisodesRewardsBookTheirOwnWhileTheScreenHoldsBackOthers) {
+    constexpr double HELD_BACK = 25;
+    Ledger::settle(Purse::Soft, 100, "test");
+    Main::updateUser(GameDataManager::startGameContract());
+    startBooking();
+    const double coins = Ledger::balance(Purse::Coins);
+    const auto holdBack = [] {
+        player().setBalance(player().balance() - HELD_BACK);
+        player().setSoftCurrency(player().softCurrency() - HELD_BACK);
+    };
+
+    SoftCurrencyManager& softCurrency = SoftCurrencyManager::instance();
+    holdBack();
+    softCurrency.earnSoftCurrency(12, "Lobby", "quest");
+    wait(2);
+    EXPECT_EQ(Ledger::balance(Purse::Soft), 112);
+    holdBack();
+    softCurrency.spendSoftCurrency(30, "Lobby", "test", true);
+    wait(2);
+    EXPECT_EQ(Ledger::balance(Purse::Soft), 82);
+    // A charge that the save cannot cover changes nothing, whatever the screen shows.
+    player().setSoftCurrency(1000);
+    softCurrency.spendSoftCurrency(500, "Lobby", "test", true);
+    EXPECT_EQ(Ledger::balance(Purse::Soft), 82);
+    Main::updateUser(GameDataManager::startGameContract());
+    expectAgreement("soft currency earned and spent while the screen held some back",
+                    {{"soft", 12, "quest"}, {"soft", -30, "test"}});
+
+    const auto episode = EEManager::instance().getEpisodeByKey("EE1");
+    ASSERT_TRUE(episode && episode->settings);
+    episode->settings->rewards = Value::list({10, 5, Value::map({{"soft", 3}}), Value::map({{"soft", 4}})});
+    holdBack();
+    const double shownCoins = player().balance();
+    const double shownSoft = player().softCurrency();
+    EEManager::instance().chargeExtraEpisodeRewards("EE1");
+    EXPECT_EQ(Ledger::balance(Purse::Coins), coins + 15);
+    EXPECT_EQ(Ledger::balance(Purse::Soft), 82 + 7);
+    EXPECT_EQ(stored()["game"]["currency"].toNumber(), coins + 15);
+    EXPECT_EQ(player().balance(), shownCoins) << "the balance shown rises only on collecting";
+    EXPECT_EQ(player().softCurrency(), shownSoft);
+    wait(2);
+    Main::updateUser(GameDataManager::startGameContract());
+    expectAgreement("an extra episode's rewards while the screen held some back", {{"coins", 10, "extraEpisodePrize"},
+                                                                                   {"coins", 5, "extraEpisodePrize"},
+                                                                                   {"soft", 3, "extraEpisodePrize"},
+                                                                                   {"soft", 4, "extraEpisodePrize"}});
+}
+
 /// After the first series of optional levels has opened.
 class OptionalEconomyTest : public PlayEconomyTest {
 protected:
@@ -550,6 +612,25 @@ TEST_F(BoxEconomyTest, TheRewardBoxAndTheGiftBookTheirOwnCoinsWhileTheScreenHold
     present();
     expectAgreement("the relocation's gift",
                     {{"coins", static_cast<double>(gift->prizeCoinsAmount()), "relocationReward"}});
+}
+
+/// While the screen holds back other coins, the bonus level's prize takes nothing of the save: the answer has paid it,
+/// and the save is not worked out from the balance shown.
+TEST_F(BonusEconomyTest, ThePrizeTakesNothingOfTheSaveWhileTheScreenHoldsBackOtherCoins) {
+    constexpr double HELD_BACK = 25;
+    startBooking();
+    const double saved = Ledger::balance(Purse::Coins);
+    BonusLevelManager::onPlayBonusLevel("10");
+    await("the goals", [] { return is<BonusGameTasksDialog>(Bot::readyDialog()); });
+    DialogManager::instance().getDialogByType<BonusGameTasksDialog>()->closeDialog();
+    awaitTurn();
+    player().setBalance(player().balance() - HELD_BACK);
+    WinFlow::debugEndGame(true);
+    returnToMap();
+    EXPECT_EQ(Ledger::balance(Purse::Coins), saved - 10 + 80);
+    Main::updateUser(GameDataManager::startGameContract());
+    expectAgreement("a bonus level won while the screen held back coins",
+                    {{"coins", -10, "playBonusLevel"}, {"coins", 80, "bonusLevelPrize"}});
 }
 
 /// The player has won the level of a gate, which the shipped game never closes: this one costs 90 coins.

@@ -390,10 +390,9 @@ void BonusLevelManager::earnPrizeCoins(int coins, int stars) {
         return;
     }
     bonus().pendingPrize = PendingPrize{static_cast<double>(coins), stars};
-    const double balance = Main::userModel()->balance() + coins;
-    ServerAPI::updateBalance(balance, coins, nullptr);
-    // The device's answer has paid the prize into the save already; this books only a difference.
-    Ledger::settle(Ledger::COINS, balance, "bonusLevelPrize");
+    // The answer has paid the prize into the save already, and the balance shown holds it back for the complete
+    // dialog; the save is not worked out from the screen, which may hold back other rewards too.
+    ServerAPI::updateBalance(Ledger::balance(Ledger::COINS), coins, nullptr);
 }
 
 void BonusLevelManager::onBonusLevelLoose(const std::string& remainingTasks) {

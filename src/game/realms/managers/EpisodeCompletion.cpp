@@ -299,7 +299,8 @@ void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
             const double count = entry.isNumber() ? entry.toNumber() : entry["coinsCount"].toNumber();
             track.coinsGet(levelId, realm, levelType, count, REWARD_REASON);
             coinsTotal += count;
-            Ledger::settle(Ledger::COINS, player->balance() + coinsTotal, REWARD_REASON);
+            // The save books each entry itself; the balance shown holds them back until they are collected.
+            Ledger::grant(Ledger::COINS, count, REWARD_REASON);
             _coinsReward = coinsTotal;
         } else if (entry.has("id")) {
             const int id = entry["id"].toInt();
@@ -313,7 +314,7 @@ void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
             const double count = entry["soft"].toNumber();
             track.softCurrencyGet(levelId, realm, levelType, count, levelId);
             softTotal += count;
-            Ledger::settle(Ledger::SOFT, player->softCurrency() + softTotal, REWARD_REASON);
+            Ledger::grant(Ledger::SOFT, count, REWARD_REASON);
             _softReward = softTotal;
         }
     }

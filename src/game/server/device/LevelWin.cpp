@@ -30,6 +30,8 @@ LevelWin LevelWin::record(int level, int scores, int stars, const std::string& r
     if (const double soft = SoftCurrencyManager::instance().getRewardCountForNewWonLevel(realm); soft > 0) {
         win.reward = win.reward ? win.reward : make<RewardContract>();
         win.reward->soft = soft;
+        // The answer holds the level's soft currency, as a server's would.
+        Ledger::grant(Ledger::SOFT, soft, "levelWon");
     }
     if (!WinProgress::isNewLevelComplete()) {
         return win;

@@ -60,7 +60,8 @@ void ReplyReward::creditCoins(int coins) {
 }
 
 void ReplyReward::creditSoftCurrency(double soft) {
-    SoftCurrencyManager::instance().earnSoftCurrency(soft, GVars::effectiveRealm(), "levelWon");
+    // The answer has paid it into the save; the balance shown holds it back for its presentation.
+    SoftCurrencyManager::instance().reportEarnedSoftCurrency(soft);
     SoftCurrencyManager::instance().trackEarnSoftCurrency(soft, GVars::currentLevel()->id());
     if (AbstractEpisodeManager* manager = episodeManager()) {
         manager->onSoftReward(soft);
