@@ -60,6 +60,7 @@
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Search.h"
 #include "playtest/driver/TemporaryFolder.h"
+#include "support/Gates.h"
 
 #include <csignal>
 #include <map>
@@ -640,27 +641,7 @@ protected:
 
     GateEconomyTest() : PlayEconomyTest(GATE_LEVEL) {}
 
-    static void closeTheGate() {
-        Config::instance()
-            .family(Config::POSITION_CONFIG)
-            .getData()
-            .set("UnlockHelpers", Value::map({{std::to_string(GATE_LEVEL), Value::map()}}));
-        ShopMobile::getInstance()
-            .getItemById(ShopMobile::ITEM_OPEN_EPISODE)
-            ->fromObject(Value::map({{"cost", Value::map({{std::to_string(GATE_LEVEL), 90}})}}));
-        // No gate has opened the level after it.
-        Main::userModel()->setLastUnlockedLevelId(GATE_LEVEL - 1);
-        GameDataManager::startGameContract()->game->lastUnlockedLevel = GATE_LEVEL - 1;
-        for (const History& history : {GameDataManager::startGameContract()->history(), player().history()}) {
-            if (const auto next = HistoryItemContract::find(history, GATE_LEVEL + 1)) {
-                next->scores = 0;
-            }
-        }
-        // Only the developer's integration mode reads the gates anew.
-        DebugSwitches::setIntegrationMode(true);
-        UnlockLevelsController::update();
-        DebugSwitches::setIntegrationMode(false);
-    }
+    static void closeTheGate() { closeGateAfter(GATE_LEVEL, 90); }
 };
 
 TEST_F(GateEconomyTest, OpeningAGateForCoinsIsBooked) {

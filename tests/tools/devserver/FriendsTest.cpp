@@ -38,6 +38,7 @@
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Search.h"
+#include "support/Gates.h"
 #include "support/Harness.h"
 
 #include <atomic>
@@ -102,25 +103,7 @@ void logIn(Driver& game, const std::string& me, std::initializer_list<const char
 constexpr int GATE_LEVEL = 15;
 
 void closeTheGate() {
-    Config::instance()
-        .family(Config::POSITION_CONFIG)
-        .getData()
-        .set("UnlockHelpers", Value::map({{std::to_string(GATE_LEVEL), Value::map()}}));
-    ShopMobile::getInstance()
-        .getItemById(ShopMobile::ITEM_OPEN_EPISODE)
-        ->fromObject(Value::map({{"cost", Value::map({{std::to_string(GATE_LEVEL), 90}})}}));
-    // The player has won the gate's level, and no gate has opened the level after it.
-    Main::userModel()->setLastUnlockedLevelId(GATE_LEVEL - 1);
-    GameDataManager::startGameContract()->game->lastUnlockedLevel = GATE_LEVEL - 1;
-    for (const History& history : {GameDataManager::startGameContract()->history(), Main::userModel()->history()}) {
-        if (const auto next = HistoryItemContract::find(history, GATE_LEVEL + 1)) {
-            next->scores = 0;
-        }
-    }
-    // Only the developer's integration mode reads the gates anew.
-    DebugSwitches::setIntegrationMode(true);
-    UnlockLevelsController::update();
-    DebugSwitches::setIntegrationMode(false);
+    closeGateAfter(GATE_LEVEL, 90);
 }
 
 void fetchMessages(Driver& game) {
