@@ -439,6 +439,55 @@ TEST(DesignTest, TheCampaignPageTellsEveryMeasuredEpisodeInOrderWithItsHardestLe
     EXPECT_EQ(bigEndian(20), 2 * (30 + 240));
 }
 
+TEST(DesignTest, TheCampaignPageNamesEveryShippedLevelThatItsReportFindsMissingTheCampaignsRules) {
+    const TemporaryFolder folder;
+    const auto path = folder.path();
+    // Each row: level, goal, plan and random bot's rates in percent.
+    const auto reported = [&](int episode, std::vector<std::array<int, 4>> rows) {
+        const auto own = path / fmt::format("episode{}", episode);
+        std::filesystem::create_directories(own);
+        std::ofstream table(own / "README.md");
+        table << "# Episode\n\nWin rates over 20 plays of each bot without boosters.\n\n"
+                 "| level | episode | moves | goal | plan | random | moves left | stars | board |\n"
+                 "|---|---|---|---|---|---|---|---|---|\n";
+        const Value levels = Value::list();
+        for (const auto& [level, goal, plan, random] : rows) {
+            table << fmt::format("| {} | {} | 30 | {}% | {}% | {}% | 4.0 | 5 / 5 / 2 | [board](boards/{}.png) |\n",
+                                 level, episode, goal, plan, random, level);
+            levels.push(Value::map({{"level", level}, {"goal", goal / 100.0}, {"random", random / 100.0}}));
+        }
+        std::ofstream(own / "measures.json")
+            << Json::write(Value::map({{"episode", episode}, {"plays", 20}, {"levels", levels}}));
+    };
+    // The first episode's hardest is its last, whose breather is the next one's first, too near it; levels 2 and 4
+    // are below what the first ten ask.
+    reported(1, {{1, 100, 100, 100}, {2, 85, 90, 60}, {3, 100, 100, 95}, {4, 60, 70, 10}});
+    // Level 21 is below what every level asks, the jigsaw 22 is won by every bot and 23 hardly less by the random
+    // bot than by the goal bot.
+    reported(2, {{20, 70, 80, 10}, {21, 15, 40, 0}, {22, 100, 100, 100}, {23, 100, 100, 90}});
+    const auto levels = path / "levels.json";
+    std::ofstream(levels) << R"([{"id": 20, "T": 1}, {"id": 22, "T": 16384}, {"id": 23, "T": 1}])";
+    std::ostringstream printed;
+    ASSERT_EQ(
+        runPlaytest(allVerbs(), {"campaign", path.string(), "--file", levels.string(), "--json"}, {printed, printed}),
+        0)
+        << printed.str();
+    const std::string index = read(path / "campaign.md");
+    EXPECT_THAT(index, HasSubstr("| [2](episode2/README.md) | 20–23 | 71% | 80% | 50% | 21 (15%) | 22 (100%) |"));
+    std::vector<int> missed;
+    std::istringstream lines(printed.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"misses\"") != std::string::npos) {
+            missed.push_back(Json::parse(line)["level"].toInt());
+        }
+    }
+    EXPECT_EQ(missed, (std::vector<int>{2, 4, 21, 23})) << read(path / "campaign.md");
+    EXPECT_THAT(index, HasSubstr("| 4 | 1 | 60% | 10% | levels 1 to 10 at least 90%; a breather: the level after the "
+                                 "hardest 20% above it, at 70% |"));
+    EXPECT_THAT(index, HasSubstr("4 levels miss it:"));
+    EXPECT_TRUE(std::filesystem::exists(path / "played.png"));
+}
+
 TEST(DesignTest, ALevelFileKeepsTheSpawnCodesOfColumnsThatBringCrawlers) {
     const TemporaryFolder folder;
     const auto file = folder.path() / "levels.json";

@@ -3,14 +3,19 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/host/Screenshot.h"
+#include "playtest/design/BoardMaker.h"
 #include "playtest/design/CurvePlot.h"
+#include "playtest/verbs/LevelsVerb.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 
 namespace skyrowan {
@@ -19,8 +24,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto PICTURE = "campaign.png";
+constexpr auto PLAYED_PICTURE = "played.png";
 constexpr auto INDEX = "campaign.md";
 constexpr std::uint32_t GOAL_COLOR = 0x2e9e3e;
+constexpr std::uint32_t PLAN_COLOR = 0x2f6fd0;
 constexpr std::uint32_t RANDOM_COLOR = 0xd0452f;
 constexpr std::uint32_t WHITE = 0xffffff;
 constexpr std::uint32_t INK = 0x555555;
@@ -52,7 +59,17 @@ struct Episode {
     std::vector<int> levels;
     std::vector<double> goal;
     std::vector<double> random;
+    /// The planning bot's, which only a report's table holds.
+    std::vector<double> plan;
 };
+
+/// What the campaign asks of the goal bot's rates in the shipped levels, without boosters.
+constexpr int FIRST_LEVELS = 10;
+constexpr double FIRST_LEVELS_RATE = 0.9;
+constexpr double LOWEST_RATE = 0.2;
+constexpr int LEAD_FROM_LEVEL = 20;
+/// Clearly above the random bot, and a rise to the hardest level and a breather after it: by four plays of twenty.
+constexpr double CLEAR_STEP = 0.2;
 
 Value readJson(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -80,6 +97,46 @@ std::vector<Episode> readEpisodes(const fs::path& folder) {
             episode.levels.push_back(line["level"].toInt());
             episode.goal.push_back(line["goal"].toNumber());
             episode.random.push_back(line["random"].toNumber());
+        }
+        if (!episode.levels.empty()) {
+            byNumber[episode.number] = std::move(episode);
+        }
+    }
+    std::vector<Episode> episodes;
+    for (auto& [number, episode] : byNumber) {
+        episodes.push_back(std::move(episode));
+    }
+    return episodes;
+}
+
+double percentOf(const std::string& cell) {
+    return std::stod(cell) / 100;
+}
+
+/// Every episode folder's report, as its table tells the shipped levels' rates over the report's plays: a row
+/// `| level | episode | moves | goal | plan | random | ...` with the rates in percent.
+std::vector<Episode> readReports(const fs::path& folder) {
+    static const std::regex ROW(R"(^\| (\d+) \| (\d+) \| \d+ \| (\d+)% \| (\d+)% \| (\d+)% \|)");
+    static const std::regex PLAYS(R"(Win rates over (\d+) plays)");
+    std::map<int, Episode> byNumber;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const fs::path file = entry.path() / "README.md";
+        if (!entry.is_directory() || !fs::exists(file)) {
+            continue;
+        }
+        std::ifstream stream(file, std::ios::binary);
+        Episode episode;
+        std::smatch match;
+        for (std::string line; std::getline(stream, line);) {
+            if (std::regex_search(line, match, PLAYS)) {
+                episode.plays = std::stoi(match[1]);
+            } else if (std::regex_search(line, match, ROW)) {
+                episode.number = std::stoi(match[2]);
+                episode.levels.push_back(std::stoi(match[1]));
+                episode.goal.push_back(percentOf(match[3]));
+                episode.plan.push_back(percentOf(match[4]));
+                episode.random.push_back(percentOf(match[5]));
+            }
         }
         if (!episode.levels.empty()) {
             byNumber[episode.number] = std::move(episode);
@@ -142,14 +199,19 @@ int plotWidthFor(std::size_t levels) {
 Bitmap bandOf(std::span<const Episode> episodes, int width) {
     std::vector<double> goal;
     std::vector<double> random;
+    std::vector<double> plan;
     std::vector<int> starts;
     for (const Episode& episode : episodes) {
         starts.push_back(static_cast<int>(goal.size()));
         goal.insert(goal.end(), episode.goal.begin(), episode.goal.end());
         random.insert(random.end(), episode.random.begin(), episode.random.end());
+        plan.insert(plan.end(), episode.plan.begin(), episode.plan.end());
     }
     CurvePlot plot(plotWidthFor(goal.size()), PLOT_HEIGHT);
     plot.addSeries({random, RANDOM_COLOR});
+    if (plan.size() == goal.size()) {
+        plot.addSeries({plan, PLAN_COLOR});
+    }
     plot.addSeries({goal, GOAL_COLOR});
     for (std::size_t index = 1; index < starts.size(); ++index) {
         plot.addEpisodeStart(starts[index]);
@@ -209,6 +271,108 @@ std::string rowOf(const Episode& episode) {
                        breather);
 }
 
+/// The episode's line of the played index: the three bots' means, its hardest level and the one after it.
+std::string playedRowOf(const Episode& episode) {
+    const auto hardest = std::ranges::min_element(episode.goal) - episode.goal.begin();
+    const auto after = static_cast<std::size_t>(hardest) + 1;
+    const std::string breather = after < episode.levels.size()
+                                     ? fmt::format("{} ({})", episode.levels[after], percent(episode.goal[after]))
+                                     : "the next episode's first";
+    return fmt::format("| [{0}](episode{0}/README.md) | {1}–{2} | {3} | {4} | {5} | {6} ({7}) | {8} |\n",
+                       episode.number, episode.levels.front(), episode.levels.back(), percent(meanOf(episode.goal)),
+                       percent(meanOf(episode.plan)), percent(meanOf(episode.random)), episode.levels[hardest],
+                       percent(episode.goal[hardest]), breather);
+}
+
+struct Miss {
+    int level = 0;
+    int episode = 0;
+    double goal = 0;
+    double random = 0;
+    std::vector<std::string> rules;
+};
+
+/// The shipped levels that miss what the campaign asks of the goal bot; a jigsaw, which no bot matches on, is held
+/// only to the lowest rate.
+std::vector<Miss> missesOf(const std::vector<Episode>& episodes, const std::set<int>& jigsaws) {
+    std::map<int, Miss> byLevel;
+    for (std::size_t number = 0; number < episodes.size(); ++number) {
+        const Episode& episode = episodes[number];
+        const auto miss = [&](std::size_t index, std::string rule) {
+            Miss& level = byLevel[episode.levels[index]];
+            level.level = episode.levels[index];
+            level.episode = episode.number;
+            level.goal = episode.goal[index];
+            level.random = episode.random[index];
+            level.rules.push_back(std::move(rule));
+        };
+        for (std::size_t index = 0; index < episode.levels.size(); ++index) {
+            const int level = episode.levels[index];
+            const double goal = episode.goal[index];
+            if (level <= FIRST_LEVELS && goal < FIRST_LEVELS_RATE) {
+                miss(index, fmt::format("levels 1 to {} at least {}", FIRST_LEVELS, percent(FIRST_LEVELS_RATE)));
+            }
+            if (goal < LOWEST_RATE) {
+                miss(index, fmt::format("every level at least {}", percent(LOWEST_RATE)));
+            }
+            if (level >= LEAD_FROM_LEVEL && !jigsaws.contains(level) &&
+                goal - episode.random[index] < CLEAR_STEP - 1e-9) {
+                miss(index,
+                     fmt::format("from level {} on, {} above the random bot", LEAD_FROM_LEVEL, percent(CLEAR_STEP)));
+            }
+        }
+        const auto hardest = static_cast<std::size_t>(std::ranges::min_element(episode.goal) - episode.goal.begin());
+        if (episode.goal.front() - episode.goal[hardest] < CLEAR_STEP - 1e-9) {
+            miss(hardest, fmt::format("a rise: the episode's hardest {} below its first level's {}",
+                                      percent(CLEAR_STEP), percent(episode.goal.front())));
+        }
+        const bool last = hardest + 1 == episode.levels.size();
+        const double after = !last                          ? episode.goal[hardest + 1]
+                             : number + 1 < episodes.size() ? episodes[number + 1].goal.front()
+                                                            : 1.0;
+        if (after - episode.goal[hardest] < CLEAR_STEP - 1e-9) {
+            miss(hardest, fmt::format("a breather: the level after the hardest {} above it, at {}", percent(CLEAR_STEP),
+                                      percent(after)));
+        }
+    }
+    std::vector<Miss> misses;
+    for (auto& [level, miss] : byLevel) {
+        misses.push_back(std::move(miss));
+    }
+    return misses;
+}
+
+std::string playedIndexOf(const std::vector<Episode>& episodes, const std::set<int>& jigsaws) {
+    std::string text = fmt::format(
+        "\n## The shipped levels, played\n\n![Win rates of the shipped levels, level by level]({})\n\n"
+        "What each episode's report measured of the shipped levels, over its plays of each bot without boosters: "
+        "the goal bot in green, the planning bot in blue and the random bot in red, drawn as above.\n\n"
+        "| episode | levels | goal bot | planning bot | random bot | hardest for the goal bot | the level after it "
+        "|\n|---|---|---|---|---|---|---|\n",
+        PLAYED_PICTURE);
+    for (const Episode& episode : episodes) {
+        text += playedRowOf(episode);
+    }
+    const std::vector<Miss> misses = missesOf(episodes, jigsaws);
+    text += fmt::format(
+        "\n### What the campaign asks\n\nOf the goal bot in the reports: levels 1 to {} won in at least {} of the "
+        "plays, every level in at least {}, from level {} on at least {} more often than the random bot (a jigsaw "
+        "aside), and in every episode a rise, its hardest level at least {} below its first, and a breather after "
+        "it, at least {} above it. ",
+        FIRST_LEVELS, percent(FIRST_LEVELS_RATE), percent(LOWEST_RATE), LEAD_FROM_LEVEL, percent(CLEAR_STEP),
+        percent(CLEAR_STEP), percent(CLEAR_STEP));
+    if (misses.empty()) {
+        return text + "Every level holds to it.\n";
+    }
+    text += fmt::format("{} it:\n\n| level | episode | goal bot | random bot | misses |\n|---|---|---|---|---|\n",
+                        misses.size() == 1 ? "One level misses" : fmt::format("{} levels miss", misses.size()));
+    for (const Miss& miss : misses) {
+        text += fmt::format("| {} | {} | {} | {} | {} |\n", miss.level, miss.episode, percent(miss.goal),
+                            percent(miss.random), fmt::join(miss.rules, "; "));
+    }
+    return text;
+}
+
 std::string indexOf(const std::vector<Episode>& episodes) {
     std::string text = fmt::format(
         "# The whole campaign\n\n![Win rates of the campaign, level by level]({})\n\n"
@@ -230,17 +394,36 @@ std::string indexOf(const std::vector<Episode>& episodes) {
 } // namespace
 
 void CampaignVerb::describe(Arguments& arguments) {
-    arguments.add("folder", _folder, "The reports' folder, with a folder of its measures for each episode");
+    arguments.add("folder", _folder,
+                  "The reports' folder, with a folder of its measures and its report for each episode");
     arguments.add("--episodes-a-row", _episodesARow, "How many episodes each band of the picture shows");
+    arguments.add("--file", _file, "A baked list of levels, which tells the jigsaws (default: the campaign)");
+    arguments.addScreen();
 }
 
-void CampaignVerb::run(const DriverOptions&, Report& report) {
+void CampaignVerb::run(const DriverOptions& options, Report& report) {
     const std::vector<Episode> episodes = readEpisodes(_folder);
     if (episodes.empty()) {
         throw Error("{} holds no episode's measures.json.", _folder);
     }
     savePng(pictureOf(episodes, _episodesARow), fs::path(_folder) / PICTURE);
-    std::ofstream(fs::path(_folder) / INDEX, std::ios::binary) << indexOf(episodes);
+    std::string index = indexOf(episodes);
+    const std::vector<Episode> played = readReports(_folder);
+    if (!played.empty()) {
+        std::set<int> jigsaws;
+        for (const Value& level : LevelsVerb::readLevels(_file, "", options.host)) {
+            if (BoardMaker::isJigsaw(level)) {
+                jigsaws.insert(level["id"].toInt());
+            }
+        }
+        savePng(pictureOf(played, _episodesARow), fs::path(_folder) / PLAYED_PICTURE);
+        index += playedIndexOf(played, jigsaws);
+        for (const Miss& miss : missesOf(played, jigsaws)) {
+            report.result(
+                Value::map({{"level", miss.level}, {"misses", fmt::format("{}", fmt::join(miss.rules, "; "))}}));
+        }
+    }
+    std::ofstream(fs::path(_folder) / INDEX, std::ios::binary) << index;
     for (const Episode& episode : episodes) {
         report.result(Value::map({{"episode", episode.number},
                                   {"levels", static_cast<int>(episode.levels.size())},
