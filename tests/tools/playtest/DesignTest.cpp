@@ -465,6 +465,8 @@ TEST(DesignTest, TheCampaignPageNamesEveryShippedLevelThatItsReportFindsMissingT
     // Level 21 is below what every level asks, the jigsaw 22 is won by every bot and 23 hardly less by the random
     // bot than by the goal bot.
     reported(2, {{20, 70, 80, 10}, {21, 15, 40, 0}, {22, 100, 100, 100}, {23, 100, 100, 90}});
+    // Two hard levels in a row have their breather after the second.
+    reported(3, {{30, 90, 90, 10}, {31, 40, 50, 0}, {32, 40, 60, 5}, {33, 80, 90, 20}});
     const auto levels = path / "levels.json";
     std::ofstream(levels) << R"([{"id": 20, "T": 1}, {"id": 22, "T": 16384}, {"id": 23, "T": 1}])";
     std::ostringstream printed;

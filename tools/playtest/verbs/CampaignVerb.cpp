@@ -271,9 +271,20 @@ std::string rowOf(const Episode& episode) {
                        breather);
 }
 
+/// The last of the episode's levels that the goal bot won least, so that two hard levels in a row have their
+/// breather after the second.
+std::size_t lastHardestOf(const Episode& episode) {
+    const auto lowest = std::ranges::min_element(episode.goal);
+    std::size_t hardest = 0;
+    for (std::size_t index = 0; index < episode.goal.size(); ++index) {
+        hardest = episode.goal[index] == *lowest ? index : hardest;
+    }
+    return hardest;
+}
+
 /// The episode's line of the played index: the three bots' means, its hardest level and the one after it.
 std::string playedRowOf(const Episode& episode) {
-    const auto hardest = std::ranges::min_element(episode.goal) - episode.goal.begin();
+    const auto hardest = static_cast<std::ptrdiff_t>(lastHardestOf(episode));
     const auto after = static_cast<std::size_t>(hardest) + 1;
     const std::string breather = after < episode.levels.size()
                                      ? fmt::format("{} ({})", episode.levels[after], percent(episode.goal[after]))
@@ -321,7 +332,7 @@ std::vector<Miss> missesOf(const std::vector<Episode>& episodes, const std::set<
                      fmt::format("from level {} on, {} above the random bot", LEAD_FROM_LEVEL, percent(CLEAR_STEP)));
             }
         }
-        const auto hardest = static_cast<std::size_t>(std::ranges::min_element(episode.goal) - episode.goal.begin());
+        const std::size_t hardest = lastHardestOf(episode);
         if (episode.goal.front() - episode.goal[hardest] < CLEAR_STEP - 1e-9) {
             miss(hardest, fmt::format("a rise: the episode's hardest {} below its first level's {}",
                                       percent(CLEAR_STEP), percent(episode.goal.front())));
