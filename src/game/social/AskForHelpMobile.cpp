@@ -164,11 +164,7 @@ void AskForHelpMobile::buildList() {
         return;
     }
     const Rectangle bounds = configuredArea(*_view, LIST_AREA);
-    Rectangle row;
-    if (const auto rowTemplate = _view->getDisplayByName(ROW_TEMPLATE)) {
-        row = {rowTemplate->x(), rowTemplate->y(), rowTemplate->width(), rowTemplate->height()};
-        rowTemplate->removeFromParent(true);
-    }
+    const Rectangle row = takeRowTemplate(*_view, ROW_TEMPLATE);
     const auto track = _view->getDisplayByName(SCROLL_TRACK);
     const auto slider = _view->getDisplayByName(SCROLL_SLIDER);
     if (track && slider) {

@@ -12,4 +12,14 @@ Rectangle configuredArea(const DialogView& view, std::string_view element) {
     return {0, 0, share.width * view.unscaledWidth(), share.height * view.unscaledHeight()};
 }
 
+Rectangle takeRowTemplate(const DialogView& view, std::string_view row) {
+    const auto found = view.getDisplayByName(row);
+    if (!found) {
+        return {};
+    }
+    const Rectangle frame = {found->x(), found->y(), found->width(), found->height()};
+    found->removeFromParent(true);
+    return frame;
+}
+
 } // namespace skyrowan

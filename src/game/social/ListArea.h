@@ -12,4 +12,7 @@ class DialogView;
 /// it has none.
 Rectangle configuredArea(const DialogView& view, std::string_view element);
 
+/// The frame of the view's row that a list copies; the row itself leaves the view. An empty frame when there is none.
+Rectangle takeRowTemplate(const DialogView& view, std::string_view row);
+
 } // namespace skyrowan

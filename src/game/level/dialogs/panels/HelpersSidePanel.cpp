@@ -73,17 +73,7 @@ const Value& HelpersSidePanel::config() {
 }
 
 void HelpersSidePanel::initViewElements() {
-    if (_scrollBar) {
-        _scrollBar->release();
-        _scrollBar = nullptr;
-    }
-    const auto line = _view->getDisplayByName(SCROLL_LINE_NAME);
-    const auto scroller = _view->getDisplayByName(SCROLL_NAME);
-    if (line && scroller) {
-        _scrollBar = line->width() < line->height()
-                         ? Ref<ScrollBar>(make<ScrollBarVertical>(line.get(), scroller.get()))
-                         : Ref<ScrollBar>(make<ScrollBarHorizontal>(line.get(), scroller.get()));
-    }
+    buildScrollBar();
     if (_list) {
         _list->clear();
         return;
@@ -96,11 +86,7 @@ void HelpersSidePanel::initViewElements() {
     const DisplayObject* place = holder->parent() ? static_cast<const DisplayObject*>(holder->parent()) : holder.get();
     const Rectangle area = configuredArea(*_view, LIST_NAME);
     params.setViewParams(_view, ITEM_NAME, holder);
-    Rectangle item;
-    if (const auto itemTemplate = _view->getDisplayByName(ITEM_NAME)) {
-        item = {itemTemplate->x(), itemTemplate->y(), itemTemplate->width(), itemTemplate->height()};
-        itemTemplate->removeFromParent(true);
-    }
+    Rectangle item = takeRowTemplate(*_view, ITEM_NAME);
     const Value& settings = config();
     HelperScrollItemView::updateConfig(settings);
     double gapX = 0;
@@ -139,8 +125,7 @@ void HelpersSidePanel::initViewElements() {
     }
     params.disableMask = settings["disableMask"] == Value(true);
     params.scrollBar = _scrollBar;
-    _list = _isLandscapeOrientation ? make<VirtualScrollContainer>(params)
-                                    : Ref<VirtualScrollContainer>(make<VirtualScrollContainerHorizontal>(params));
+    makeList(params);
 }
 
 std::vector<Ref<IScrollItem>> HelpersSidePanel::buildItems() {
@@ -201,36 +186,6 @@ void HelpersSidePanel::onItemTouched(HelperScrollItemData* item) {
         return;
     }
     DialogManager::showDialog(make<HelperUnlockPopup>(std::to_string(item->helperData()->id), true));
-}
-
-void HelpersSidePanel::activate() {
-    if (_view && _list) {
-        _list->activate();
-    }
-    SidePanel::activate();
-}
-
-void HelpersSidePanel::deactivate() {
-    if (_view && _list) {
-        _list->deactivate();
-    }
-    SidePanel::deactivate();
-}
-
-void HelpersSidePanel::releaseList() {
-    if (_list) {
-        _list->release();
-        _list = nullptr;
-    }
-    if (_scrollBar) {
-        _scrollBar->release();
-        _scrollBar = nullptr;
-    }
-}
-
-void HelpersSidePanel::disposeView() {
-    SidePanel::disposeView();
-    releaseList();
 }
 
 } // namespace skyrowan

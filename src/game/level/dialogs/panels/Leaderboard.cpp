@@ -124,20 +124,6 @@ void Leaderboard::initViewElements() {
     buildList();
 }
 
-void Leaderboard::buildScrollBar() {
-    if (_scrollBar) {
-        _scrollBar->release();
-        _scrollBar = nullptr;
-    }
-    const auto line = _view->getDisplayByName(SCROLL_LINE_NAME);
-    const auto slider = _view->getDisplayByName(SCROLL_NAME);
-    if (line && slider) {
-        _scrollBar = line->width() < line->height()
-                         ? Ref<ScrollBar>(make<ScrollBarVertical>(line.get(), slider.get()))
-                         : Ref<ScrollBar>(make<ScrollBarHorizontal>(line.get(), slider.get()));
-    }
-}
-
 void Leaderboard::buildList() {
     if (_list) {
         _list->clear();
@@ -151,11 +137,7 @@ void Leaderboard::buildList() {
     const DisplayObject* place = holder->parent() ? static_cast<const DisplayObject*>(holder->parent()) : holder.get();
     ScrollContainerParams params;
     params.setViewParams(_view, ITEM_NAME, holder);
-    Rectangle row;
-    if (const auto rowTemplate = _view->getDisplayByName(ITEM_NAME)) {
-        row = {rowTemplate->x(), rowTemplate->y(), rowTemplate->width(), rowTemplate->height()};
-        rowTemplate->removeFromParent(true);
-    }
+    const Rectangle row = takeRowTemplate(*_view, ITEM_NAME);
     params.setItemParams<LeaderboardItemView>(row);
     // "Leaderboard" serves both orientations; its spaces before and after the rows measure in row heights.
     const Value& settings = config();
@@ -166,8 +148,7 @@ void Leaderboard::buildList() {
                               row.height * setting("itemDistanceY"), row.height * setting(firstKey),
                               row.height * setting(lastKey), settings["alignToCenter"].toBool());
     params.scrollBar = _scrollBar;
-    _list = _isLandscapeOrientation ? make<VirtualScrollContainer>(params)
-                                    : Ref<VirtualScrollContainer>(make<VirtualScrollContainerHorizontal>(params));
+    makeList(params);
 }
 
 std::vector<Ref<LeaderboardItemData>> Leaderboard::rankedRows() {
@@ -231,21 +212,15 @@ void Leaderboard::showForLogin(bool loggedIn) {
 void Leaderboard::activate() {
     if (_view) {
         listenToButtons(true);
-        if (_list) {
-            _list->activate();
-        }
     }
-    SidePanel::activate();
+    ListSidePanel::activate();
 }
 
 void Leaderboard::deactivate() {
     if (_view) {
         listenToButtons(false);
-        if (_list) {
-            _list->deactivate();
-        }
     }
-    SidePanel::deactivate();
+    ListSidePanel::deactivate();
 }
 
 /// Only the buttons that are visible at that moment.
@@ -414,20 +389,8 @@ void Leaderboard::markSent(bool lives) {
     }
 }
 
-void Leaderboard::releaseList() {
-    if (_list) {
-        _list->release();
-        _list = nullptr;
-    }
-    if (_scrollBar) {
-        _scrollBar->release();
-        _scrollBar = nullptr;
-    }
-}
-
 void Leaderboard::disposeView() {
-    SidePanel::disposeView();
-    releaseList();
+    ListSidePanel::disposeView();
     for (Ref<Button>* arrow : {&_arrowUp, &_arrowDown}) {
         if (*arrow) {
             DisposeUtil::disposeButton(arrow->get());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
-#include "game/level/dialogs/panels/SidePanel.h"
+#include "game/level/dialogs/panels/ListSidePanel.h"
 
 #include <string>
 #include <vector>
@@ -12,20 +12,16 @@ class Button;
 class DisplayObject;
 class FriendModel;
 class LeaderboardItemData;
-class ScrollBar;
 class TextField;
 class TouchEvent;
-class VirtualScrollContainer;
 
 /// The friends' scores on the current level beside a level dialog on the main map: up to three numbered friends, the
 /// player among them once the level is won, and one friend to invite. A row offers a life to a friend who plays, or
 /// an invitation; the send button sends both at once. A player who is not logged in sees a connect button instead.
-class Leaderboard : public SidePanel {
+class Leaderboard : public ListSidePanel {
 public:
     static constexpr auto LIST_NAME = "interactiveLayer.friendHolder";
     static constexpr auto ITEM_NAME = "interactiveLayer.friendHolder.friendHolder_1";
-    static constexpr auto SCROLL_LINE_NAME = "interactiveLayer.bgScroll";
-    static constexpr auto SCROLL_NAME = "interactiveLayer.scroll";
     static constexpr auto SEND_BUTTON_NAME = "interactiveLayer.buttonSend";
     static constexpr auto CONNECT_BUTTON_NAME = "interactiveLayer.buttonConnect";
     static constexpr auto DESCRIPTION_NAME = "interactiveLayer.descriptionTF";
@@ -60,7 +56,6 @@ private:
     static bool isLoggedIn();
     static bool hasPassedCurrentLevel(std::string_view realm);
 
-    void buildScrollBar();
     void buildList();
     std::vector<Ref<LeaderboardItemData>> rankedRows();
     void showForLogin(bool isLoggedIn);
@@ -77,10 +72,7 @@ private:
     void stopWaitingForInvitations();
     void onLivesSent(const Value& reply);
     void markSent(bool lives);
-    void releaseList();
 
-    Ref<VirtualScrollContainer> _list;
-    Ref<ScrollBar> _scrollBar;
     std::vector<Ref<LeaderboardItemData>> _rows;
     std::string _pendingLifeIds;
     std::string _pendingInviteIds;
