@@ -117,8 +117,10 @@ protected:
     void onEndRealmResponse(Key episodeKey, bool silent, const Value& reply);
     /// Applies the reply and takes the withheld rewards off the shown balances.
     void applyEndRealmReply(const Value& reply);
-    void chargeCoinsReward();
-    void chargeSoftReward();
+    /// How every answer to an episode's end begins: the timers stop, the reply applies and the locker lifts.
+    void settleEndRealm(const Value& reply);
+    /// Gives the player the coins and soft currency that the shown balances held back.
+    void chargeRewards();
     void onRewardObtained();
     /// Returns to the main map and then queues there what `queue` queues.
     void queueOnMainMap(Callback<> queue);

@@ -188,8 +188,7 @@ void BEESManager::onServerEndRealmResponse(Key episodeKey, bool silent, const Va
     }
     DialogManager::hideLoadingLocker();
     if (silent) {
-        chargeCoinsReward();
-        chargeSoftReward();
+        chargeRewards();
         return;
     }
     const Ref<BEESManager> self = this;

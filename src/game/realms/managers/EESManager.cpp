@@ -191,12 +191,9 @@ void EESManager::onExtraEpisodeCompleted(Key episodeKey, bool silent) {
 }
 
 void EESManager::onServerEndRealmResponse(Key episodeKey, bool silent, const Value& reply) {
-    removeTimers();
-    applyEndRealmReply(reply);
-    DialogManager::hideLoadingLocker();
+    settleEndRealm(reply);
     if (silent) {
-        chargeCoinsReward();
-        chargeSoftReward();
+        chargeRewards();
         return;
     }
     const Ref<EESManager> self = this;
@@ -220,8 +217,7 @@ void EESManager::offerServerReward(Key episodeKey, Callback<> collect, bool wait
 }
 
 void EESManager::chargeServerReward() {
-    chargeCoinsReward();
-    chargeSoftReward();
+    chargeRewards();
     onRewardObtained();
     if (Main::userModel()) {
         ServerAPI::updateBalance(Main::userModel()->balance(), 0, {});

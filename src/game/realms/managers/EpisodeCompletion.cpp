@@ -177,13 +177,16 @@ void AbstractEpisodeManager::applyEndRealmReply(const Value& reply) {
     RewardsQuestManager::instance().setToCheckPass();
 }
 
-void AbstractEpisodeManager::onEndRealmResponse(Key episodeKey, bool silent, const Value& reply) {
+void AbstractEpisodeManager::settleEndRealm(const Value& reply) {
     removeTimers();
     applyEndRealmReply(reply);
     DialogManager::hideLoadingLocker();
+}
+
+void AbstractEpisodeManager::onEndRealmResponse(Key episodeKey, bool silent, const Value& reply) {
+    settleEndRealm(reply);
     if (silent) {
-        chargeCoinsReward();
-        chargeSoftReward();
+        chargeRewards();
         return;
     }
     const auto episode = getEpisodeByKey(episodeKey);
@@ -191,8 +194,7 @@ void AbstractEpisodeManager::onEndRealmResponse(Key episodeKey, bool silent, con
     const Ref<AbstractEpisodeManager> self = this;
     if (rewards.isList() && rewards.size() > 0) {
         const auto collect = callback([self] {
-            self->chargeCoinsReward();
-            self->chargeSoftReward();
+            self->chargeRewards();
             self->onRewardObtained();
         });
         const Ref<DialogMobile> dialog = rewardDialogClass(episodeKey);
@@ -228,14 +230,11 @@ Ref<DialogMobile> AbstractEpisodeManager::rewardDialogClass(Key realm) const {
     return make<ExtraEpisodeReward>(realm, true);
 }
 
-void AbstractEpisodeManager::chargeCoinsReward() {
+void AbstractEpisodeManager::chargeRewards() {
     if (isAbove0(_coinsReward) && Main::userModel()) {
         Main::userModel()->setBalance(Main::userModel()->balance() + _coinsReward);
         _coinsReward = 0;
     }
-}
-
-void AbstractEpisodeManager::chargeSoftReward() {
     if (isAbove0(_softReward) && Main::userModel()) {
         Main::userModel()->setSoftCurrency(Main::userModel()->softCurrency() + _softReward);
         _softReward = 0;
