@@ -22,19 +22,10 @@
 #include "playtest/driver/Search.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
+#include "tools/devserver/PackagedServer.h"
 
 namespace skyrowan {
 namespace {
-
-ServerRules packagedRules() {
-    HostOptions options;
-    options.completeFromSystem();
-    return ServerRules::fromPackage(options.packageFolder);
-}
-
-void settle(Driver& game) {
-    game.await("the last reply", [&] { return !game.host().http().isBusy(); });
-}
 
 template <class Dialog>
 Dialog* awaitReady(Driver& game) {
@@ -59,7 +50,7 @@ bool tapThe(Driver& game, DialogMobile* dialog, std::string_view name) {
 }
 
 /// Two players of the development server's social network, each with a game of their own, who are friends there.
-class FriendsNetworkTest : public testing::Test {
+class FriendsNetworkTest : public testing::Test, public SocialServers {
 protected:
     /// One run of a player's game, logged in; the start has asked for the friends and the messages.
     Value play(const std::string& name, const std::string& befriend, const std::function<Value(Harness&)>& more) const {
@@ -88,13 +79,6 @@ protected:
             return more(game);
         });
     }
-
-    TemporaryFolder folders;
-    GameServer game{folders.path() / "server.db", packagedRules()};
-    SocialNetworkServer social{folders.path() / "server.db"};
-    LoopbackServer server{
-        [this](const std::string& envelope) { return game.respond(envelope); }, 0,
-        [this](const std::string& operation, const std::string& body) { return social.respond(operation, body); }};
 };
 
 TEST_F(FriendsNetworkTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsIt) {

@@ -40,6 +40,7 @@
 #include "playtest/driver/Search.h"
 #include "support/Gates.h"
 #include "support/Harness.h"
+#include "tools/devserver/PackagedServer.h"
 
 #include <atomic>
 #include <fstream>
@@ -56,16 +57,6 @@ constexpr auto ANN = "ann";
 constexpr auto BOB = "bob";
 constexpr auto CID = "cid";
 constexpr auto DAN = "dan";
-
-ServerRules packagedRules() {
-    HostOptions options;
-    options.completeFromSystem();
-    return ServerRules::fromPackage(options.packageFolder);
-}
-
-void settle(Driver& game) {
-    game.await("the last reply", [&] { return !game.host().http().isBusy(); });
-}
 
 /// A new player starts at that level, past the comic.
 void start(Driver& game, int level = 5) {

@@ -13,17 +13,12 @@
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
+#include "tools/devserver/PackagedServer.h"
 
 #include <httplib.h>
 
 namespace skyrowan {
 namespace {
-
-std::filesystem::path packageFolder() {
-    HostOptions options;
-    options.completeFromSystem();
-    return options.packageFolder;
-}
 
 /// The "query" of a posted form, parsed.
 Value queryOf(const std::string& form) {
@@ -46,7 +41,7 @@ void loseTheLastLife(Harness& game) {
 class MarketingTest : public testing::Test {
 protected:
     TemporaryFolder serverFolder;
-    GameServer game{serverFolder / "server.db", ServerRules::fromPackage(packageFolder())};
+    GameServer game{serverFolder / "server.db", packagedRules()};
     MarketingServer marketing{serverFolder / "server.db", packageFolder()};
     LoopbackServer server{[this](const std::string& envelope) { return game.respond(envelope); }, 0, nullptr,
                           [this](const std::string& method, const std::string& path, const std::string& content) {

@@ -13,17 +13,12 @@
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
+#include "tools/devserver/PackagedServer.h"
 
 #include <httplib.h>
 
 namespace skyrowan {
 namespace {
-
-std::filesystem::path packageFolder() {
-    HostOptions options;
-    options.completeFromSystem();
-    return options.packageFolder;
-}
 
 class PushTest : public testing::Test {
 protected:
@@ -41,7 +36,7 @@ protected:
     }
 
     TemporaryFolder serverFolder;
-    GameServer game{serverFolder / "server.db", ServerRules::fromPackage(packageFolder())};
+    GameServer game{serverFolder / "server.db", packagedRules()};
     PushDesk push{serverFolder / "server.db"};
     LoopbackServer server{[this](const std::string& envelope) { return game.respond(envelope); }, 0, nullptr, nullptr,
                           &push};

@@ -14,6 +14,7 @@
 #include "support/FileContents.h"
 #include "support/Harness.h"
 #include "support/Journeys.h"
+#include "tools/devserver/PackagedServer.h"
 
 namespace skyrowan {
 namespace {
@@ -21,12 +22,6 @@ namespace {
 /// Half a day into the schedule's cycle, where the extra-server realm runs; the game's headless calendar starts there.
 constexpr Milliseconds SERVER_NOW = 1'768'478'400'000;
 constexpr auto REALM = "EES1";
-
-ServerRules packagedRules() {
-    HostOptions options;
-    options.completeFromSystem();
-    return ServerRules::fromPackage(options.packageFolder);
-}
 
 Ref<StartGameContract> save() {
     return GameDataManager::startGameContract();
@@ -58,10 +53,6 @@ protected:
             settle(game);
             return play(game);
         });
-    }
-
-    static void settle(Driver& game) {
-        game.await("the last reply", [&] { return !game.host().http().isBusy(); });
     }
 
     static Value ask(Driver& game, void (*request)(AnswerCallback, const std::string&), const std::string& realm) {

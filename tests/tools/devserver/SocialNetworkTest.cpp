@@ -30,15 +30,10 @@
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
+#include "tools/devserver/PackagedServer.h"
 
 namespace skyrowan {
 namespace {
-
-ServerRules packagedRules() {
-    HostOptions options;
-    options.completeFromSystem();
-    return ServerRules::fromPackage(options.packageFolder);
-}
 
 /// The friends as the connector lists them, "who plays" first: "Ben+ Cid-".
 std::string friendsSeen() {
@@ -60,10 +55,6 @@ void takePicture(Harness& game, const std::string& name) {
         game.wait(2);
         game.savePicture(std::filesystem::path(folder) / (name + ".png"));
     }
-}
-
-void settle(Harness& game) {
-    game.await("the last reply", [&] { return !game.host().http().isBusy(); });
 }
 
 /// The requests of a won level, without its field.
@@ -119,7 +110,7 @@ void openLevelStartWithLeaderboard(Harness& game, int level) {
     game.wait(1);
 }
 
-class SocialNetworkTest : public testing::Test {
+class SocialNetworkTest : public testing::Test, public SocialServers {
 protected:
     /// One run of a player's game on their own save; logs in from the menus unless a session is kept.
     /// From level 1 unless a level is given, which the first run pretends to have reached.
@@ -158,13 +149,6 @@ protected:
             return seen;
         });
     }
-
-    TemporaryFolder folders;
-    GameServer game{folders.path() / "server.db", packagedRules()};
-    SocialNetworkServer social{folders.path() / "server.db"};
-    LoopbackServer server{
-        [this](const std::string& envelope) { return game.respond(envelope); }, 0,
-        [this](const std::string& operation, const std::string& body) { return social.respond(operation, body); }};
 };
 
 TEST_F(SocialNetworkTest, TwoPlayersWhoLogInAndBefriendEachOtherSeeEachOtherAsPlayingFriends) {

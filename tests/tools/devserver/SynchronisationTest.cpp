@@ -27,6 +27,7 @@
 #include "support/FileContents.h"
 #include "support/Harness.h"
 #include "support/Journeys.h"
+#include "tools/devserver/PackagedServer.h"
 
 #include <random>
 #include <thread>
@@ -50,10 +51,6 @@ void start(Driver& game, std::optional<double> timeoutSeconds = 10) {
         Config::getProjectConfig().set("backendResponseTimeout", *timeoutSeconds);
     }
     game.await("the first screen", [] { return MobileRoot::isReady(); });
-}
-
-void settle(Driver& game) {
-    game.await("the last reply", [&] { return !game.host().http().isBusy(); });
 }
 
 /// The requests of a won level, without its field.
@@ -80,12 +77,6 @@ void setCoins(double coins) {
 std::string summary() {
     return fmt::format("won {}, coins {}, pending {}", GameDataManager::getUserLul(), save()->game->currency,
                        GameDataManager::getScoresToSync().size());
-}
-
-ServerRules packagedRules() {
-    HostOptions options;
-    options.completeFromSystem();
-    return ServerRules::fromPackage(options.packageFolder);
 }
 
 class SynchronisationTest : public testing::Test {

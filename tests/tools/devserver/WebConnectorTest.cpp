@@ -7,17 +7,12 @@
 #include "game/shell/MobileRoot.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
+#include "tools/devserver/PackagedServer.h"
 
 #include <mutex>
 
 namespace skyrowan {
 namespace {
-
-ServerRules packagedRules() {
-    HostOptions options;
-    options.completeFromSystem();
-    return ServerRules::fromPackage(options.packageFolder);
-}
 
 /// The fields of each request that reaches the server, without those that every request carries.
 class RecordingServer {
