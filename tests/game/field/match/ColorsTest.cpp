@@ -45,6 +45,28 @@ protected:
         return weighting->currentProbability();
     }
 
+    /// An empty board of nine by nine but for these chips' colours.
+    static Grid<int> boardWith(std::initializer_list<std::pair<GridPoint, int>> chips) {
+        Grid<int> colors(9);
+        for (const auto& [cell, color] : chips) {
+            colors.set(cell, color);
+        }
+        return colors;
+    }
+
+    /// The checker of new chips' lines, as a level starts it.
+    static Ref<AutomatchChecker> startedChecker() {
+        const auto checker = make<AutomatchChecker>();
+        checker->initialize();
+        return checker;
+    }
+
+    /// Three colours, without a weight table.
+    static void useThreeUnweightedColours() {
+        GameConfig::BALLS_COUNT = 3;
+        ColorsGenerator::setProbabilities(Json::parse("null"));
+    }
+
     const Weights EVEN = {{"b1", 25}, {"b2", 25}, {"b3", 25}, {"b4", 25}};
     Ref<DynamicColorHelper> weighting;
 };
@@ -121,13 +143,10 @@ TEST_F(Colors, PhasedBlockerWeightsTurnToTheSecondGoalOnce) {
 }
 
 TEST_F(Colors, NewChipsAvoidLinesExceptOnTheMovesThatTheLevelNames) {
-    Grid<int> colors(9);
-    colors.set({0, 0}, 2);
-    colors.set({1, 0}, 2);
+    Grid<int> colors = boardWith({{{0, 0}, 2}, {{1, 0}, 2}});
     ColorsGenerator::setProbabilities(Json::parse(R"({"b1": 1, "b2": 50})"));
     Main::userModel()->setMoves(20);
-    const auto checker = make<AutomatchChecker>();
-    checker->initialize();
+    const auto checker = startedChecker();
     checker->setSettings(Json::parse(R"({"cs": 1, "to": 2, "mg": 2, "cig": 1, "c": ["b2", "b2", "b9"]})"));
     std::string landed;
     for (int movesLeft = 20; movesLeft > 14; --movesLeft) {
@@ -145,15 +164,9 @@ TEST_F(Colors, NewChipsAvoidLinesExceptOnTheMovesThatTheLevelNames) {
 TEST_F(Colors, WithoutWeightsANewChipCompletesALineOnlyWhenEveryColourWould) {
     // Colour 1 would complete the row and colour 2 the column; only colour 3 lands here without a line. Without a
     // weight table the search once stopped at its first repeated draw, as 1, 2, 1, 2, and landed a 2.
-    GameConfig::BALLS_COUNT = 3;
-    ColorsGenerator::setProbabilities(Json::parse("null"));
-    Grid<int> colors(9);
-    colors.set({0, 2}, 1);
-    colors.set({1, 2}, 1);
-    colors.set({2, 0}, 2);
-    colors.set({2, 1}, 2);
-    const auto checker = make<AutomatchChecker>();
-    checker->initialize();
+    useThreeUnweightedColours();
+    Grid<int> colors = boardWith({{{0, 2}, 1}, {{1, 2}, 1}, {{2, 0}, 2}, {{2, 1}, 2}});
+    const auto checker = startedChecker();
     std::map<int, int> landed;
     for (int chip = 0; chip < 300; ++chip) {
         ++landed[checker->tryFixAutomatch({2, 2}, colors)];
@@ -169,16 +182,10 @@ TEST_F(Colors, WithoutWeightsANewChipCompletesALineOnlyWhenEveryColourWould) {
 TEST_F(Colors, ASpawnPointWhoseChipsCompleteOneLineAgainAndAgainGivesItsColourNoMoreUntilTheRest) {
     // Only colour 3 lands at the entry without a line, as on a random board where each chip of it slid on to complete
     // one upright line two columns over, for ever.
-    GameConfig::BALLS_COUNT = 3;
-    ColorsGenerator::setProbabilities(Json::parse("null"));
-    Grid<int> colors(9);
-    colors.set({0, 8}, 1);
-    colors.set({1, 8}, 1);
-    colors.set({3, 8}, 2);
-    colors.set({4, 8}, 2);
+    useThreeUnweightedColours();
+    Grid<int> colors = boardWith({{{0, 8}, 1}, {{1, 8}, 1}, {{3, 8}, 2}, {{4, 8}, 2}});
     const GridPoint entry{2, 8};
-    const auto checker = make<AutomatchChecker>();
-    checker->initialize();
+    const auto checker = startedChecker();
     const auto chipsAt = [&](GridPoint enteredAt) {
         std::map<int, int> landed;
         for (int chip = 0; chip < 100; ++chip) {
