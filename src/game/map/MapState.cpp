@@ -84,6 +84,14 @@ void MapState::initView() {
 
 const std::vector<Ref<EpisodeData>>& MapState::episodesData() {
     _episodesData = LevelHelper::getEpisodes(stateID());
+    _episodesKey = LevelHelper::progressKey(stateID());
+    return _episodesData;
+}
+
+const std::vector<Ref<EpisodeData>>& MapState::currentEpisodesData() {
+    if (_episodesKey != LevelHelper::progressKey(stateID())) {
+        return episodesData();
+    }
     return _episodesData;
 }
 

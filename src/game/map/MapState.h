@@ -5,6 +5,7 @@
 #include "game/shell/states/State.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ public:
     void selectNode(NodeData* node, bool isLocalLevel = false, Realm realm = {});
     /// Built anew at every call.
     const std::vector<Ref<EpisodeData>>& episodesData();
+    /// The last built, unless the play has changed what they are built from since: a view made while the progress
+    /// stands takes them without the records of every level being built again.
+    const std::vector<Ref<EpisodeData>>& currentEpisodesData();
 
 protected:
     virtual void initView();
@@ -92,6 +96,8 @@ private:
     static inline LevelSource _editorBridge;
 
     std::vector<Ref<EpisodeData>> _episodesData;
+    /// Of the progress that `_episodesData` were built from; none before they are.
+    std::optional<std::size_t> _episodesKey;
 };
 
 } // namespace skyrowan

@@ -107,7 +107,7 @@ void MapStateView::initEpisodes() {
 void MapStateView::adoptEpisodeView(Ref<EpisodeView> episodeView) {
     const Ref<MapState> state = _state.get();
     _episodeView = std::move(episodeView);
-    _episodeView->setEpisodesData(state->episodesData());
+    _episodeView->setEpisodesData(state->currentEpisodesData());
     _episodeView->setSelectLevelHandler(
         callback([state](LevelData* level, bool isLocal) { state->selectLevel(level, isLocal); }));
     _episodeView->setSelectNodeHandler(

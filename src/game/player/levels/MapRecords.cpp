@@ -14,6 +14,7 @@
 #include "game/ui/views/records/AnimationUIProperties.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace skyrowan {
@@ -223,6 +224,25 @@ std::vector<Ref<EpisodeData>> MapRecords::getEpisodesForRealm(std::string_view r
         }
     }
     return episodes;
+}
+
+std::size_t MapRecords::progressKey(std::string_view realm) {
+    std::size_t key = std::hash<std::string_view>{}(realm);
+    const auto mix = [&key](double part) { key = key * 1099511628211u ^ std::hash<double>{}(part); };
+    mix(lastOpenEpisode(realm));
+    mix(LevelProgress::getEpisodesCountForRealm(realm));
+    mix(UnlockLevelsController::nextLockedLevelId());
+    if (const History history = HistoryManager::getHistoryByRealm(realm)) {
+        mix(static_cast<double>(history->size()));
+        for (const auto& entry : *history) {
+            if (entry) {
+                mix(entry->level);
+                mix(entry->scores);
+                mix(entry->stars);
+            }
+        }
+    }
+    return key;
 }
 
 Ref<EpisodeData> MapRecords::getEpisodeByLevel(int levelId) {

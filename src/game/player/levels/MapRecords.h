@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "game/shell/Realms.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ public:
     static double getNodeProgress(const NodeData* node, std::string_view realm = Realms::REGULAR);
     /// The first thing that is wrong with an episode's nodes, or none.
     static std::optional<std::string> validateEpisodeNodesData(const EpisodeData* episode);
+    /// Of what play changes among the inputs of a realm's records: its history, its lock and its open episodes.
+    /// Records built under equal keys are equal while the configuration and the levels stay as they are.
+    static std::size_t progressKey(std::string_view realm = Realms::REGULAR);
 
 protected:
     static std::vector<Ref<EpisodeData>> getEpisodesForRealm(std::string_view realm);
