@@ -7,6 +7,7 @@ namespace skyrowan {
 void BaseConfig::setData(const Value& tree) {
     // A merge that fails half-way must not leave its result readable.
     _isAvailable = false;
+    ++_revision;
     if (_data.isNull()) {
         _data = tree;
     } else if (_mergeMethod) {
@@ -19,6 +20,7 @@ void BaseConfig::setData(const Value& tree) {
 
 void BaseConfig::reset() {
     _isAvailable = false;
+    ++_revision;
     _data = {};
 }
 

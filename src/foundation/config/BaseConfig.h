@@ -2,6 +2,7 @@
 
 #include "engine/core/Value.h"
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -13,7 +14,10 @@ public:
     /// Takes the data so far and a new file's tree, and returns the merged data.
     using MergeMethod = std::function<Value(const Value& acceptor, const Value& source)>;
 
-    void dataLoadingStarted() { _isAvailable = false; }
+    void dataLoadingStarted() {
+        _isAvailable = false;
+        ++_revision;
+    }
     Value getDataByName(std::string_view configName) const { return getData()[configName]; }
     Value getData() const { return _isAvailable ? _data : Value(); }
     /// Merges a file's tree in, and makes the family available.
@@ -21,6 +25,8 @@ public:
     /// Without one, a later file only adds the entries that are missing.
     void setCustomMergeMethod(MergeMethod method) { _mergeMethod = std::move(method); }
     void reset();
+    /// Counts the changes of every family's data, so that what was built from configurations knows when it is old.
+    static std::uint64_t revision() { return _revision; }
 
 private:
     void addEntries(const Value& tree);
@@ -28,6 +34,7 @@ private:
     Value _data;
     MergeMethod _mergeMethod;
     bool _isAvailable = false;
+    static inline std::uint64_t _revision = 0;
 };
 
 } // namespace skyrowan

@@ -16,6 +16,7 @@
 #include "game/map/graphics/MapGraphicManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UnlockLevelsController.h"
+#include "game/player/levels/MapRecords.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/realms/OptionalLevelsManager.h"
@@ -84,12 +85,12 @@ void MapState::initView() {
 
 const std::vector<Ref<EpisodeData>>& MapState::episodesData() {
     _episodesData = LevelHelper::getEpisodes(stateID());
-    _episodesKey = LevelHelper::progressKey(stateID());
+    _episodesKey = std::make_shared<const MapRecordsKey>(LevelHelper::progressKey(stateID()));
     return _episodesData;
 }
 
 const std::vector<Ref<EpisodeData>>& MapState::currentEpisodesData() {
-    if (_episodesKey != LevelHelper::progressKey(stateID())) {
+    if (!_episodesKey || *_episodesKey != LevelHelper::progressKey(stateID())) {
         return episodesData();
     }
     return _episodesData;

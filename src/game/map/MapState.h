@@ -5,7 +5,7 @@
 #include "game/shell/states/State.h"
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@ namespace skyrowan {
 
 class DialogMobile;
 class EpisodeData;
+struct MapRecordsKey;
 class LevelData;
 class NodeData;
 
@@ -96,8 +97,8 @@ private:
     static inline LevelSource _editorBridge;
 
     std::vector<Ref<EpisodeData>> _episodesData;
-    /// Of the progress that `_episodesData` were built from; none before they are.
-    std::optional<std::size_t> _episodesKey;
+    /// What `_episodesData` were built from; none before they are.
+    std::shared_ptr<const MapRecordsKey> _episodesKey;
 };
 
 } // namespace skyrowan

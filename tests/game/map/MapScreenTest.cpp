@@ -14,6 +14,7 @@
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/level/dialogs/panels/HelpersSidePanel.h"
+#include "game/map/EpisodeData.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
 #include "game/map/NodeData.h"
@@ -250,6 +251,37 @@ TEST_F(MapScreenTest, TheNextBuildLeavesTheMarkersOfTheLastOneAlone) {
     EXPECT_EQ(map()->getLevelView(4)->levelData()->stars, 3);
     EXPECT_EQ(before->levelData()->stars, starsBefore);
     EXPECT_FALSE(before->parent());
+}
+
+TEST_F(MapScreenTest, AViewTakesTheMapsRecordsUntilWhatTheyAreBuiltFromChanges) {
+    MapState* state = MapState::current();
+    ASSERT_TRUE(state);
+    const auto recordOf = [state](int levelId) -> LevelData* {
+        for (const auto& episode : state->currentEpisodesData()) {
+            for (const auto& level : episode->levelsData) {
+                if (level->id == levelId) {
+                    return level;
+                }
+            }
+        }
+        return nullptr;
+    };
+    const Ref<LevelData> built = recordOf(4);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(recordOf(4), built.get());
+
+    GameDataManager::updateHistory(4, 90000, 3);
+    ASSERT_NE(recordOf(4), built.get());
+    EXPECT_EQ(recordOf(4)->stars, 3);
+
+    const Ref<LevelData> won = recordOf(4);
+    LevelSets::addInfoLevel(Value::map({{"id", 2}, {"s", Value::list({11, 22, 33})}}), Realms::REGULAR);
+    ASSERT_NE(recordOf(4), won.get());
+    EXPECT_EQ(recordOf(2)->scores, (std::vector<int>{11, 22, 33}));
+
+    const Ref<LevelData> stored = recordOf(4);
+    Config::instance().family(Config::POSITION_CONFIG).setData(Value::map({{"unused", 1}}));
+    EXPECT_NE(recordOf(4), stored.get());
 }
 
 TEST_F(MapScreenTest, LeavingTheMapCancelsTheWalk) {

@@ -30,6 +30,7 @@ std::map<std::string, LevelsComplexityGroup> groups;
 LevelList bonusLevels;
 LevelList optionalLevels;
 int lastLevelsAmount = 0;
+std::uint64_t setsRevision = 0;
 
 LevelsComplexityGroup& currentGroup() {
     const LevelsComplexityGroup& standard = groups[Groups::DEFAULT_GROUP_NAME];
@@ -201,18 +202,21 @@ void LevelSets::setLevelsDataForKey(const Value& levels, std::string_view realm)
 
 void LevelSets::setLevelsDataByParams(const Value& levels, std::string_view realm, std::string_view selector) {
     if (!levels.items().empty() && !realm.empty()) {
+        ++setsRevision;
         setsFor(selector)[std::string(realm)] = toLevelList(levels);
     }
 }
 
 void LevelSets::setBonusLevelsData(const Value& levels) {
     if (!levels.isNull()) {
+        ++setsRevision;
         bonusLevels = toLevelList(levels);
     }
 }
 
 void LevelSets::setOptionalLevelsData(const Value& levels) {
     if (!levels.isNull()) {
+        ++setsRevision;
         optionalLevels = toLevelList(levels);
     }
 }
@@ -221,6 +225,7 @@ void LevelSets::addInfoLevel(const Value& level, std::string_view realm) {
     if (level.isNull() || !hasLevelsForRealm(realm)) {
         return;
     }
+    ++setsRevision;
     LevelList& levels = currentGroup().levelsDefault.find(realm)->second;
     const auto record = LevelInfo::getLevelInfoByObject(level);
     if (const auto replaced = getLevelDataById(levels, record->id())) {
@@ -228,6 +233,10 @@ void LevelSets::addInfoLevel(const Value& level, std::string_view realm) {
     } else {
         levels.push_back(record);
     }
+}
+
+std::uint64_t LevelSets::revision() {
+    return setsRevision;
 }
 
 const LevelList& LevelSets::getLevelsDataList(std::string_view realm, std::string_view selector) {

@@ -3,6 +3,7 @@
 #include "game/player/levels/LevelsComplexityGroup.h"
 #include "game/shell/Realms.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     /// Replaces the level of the same id in a regular set, or appends it.
     static void addInfoLevel(const Value& level, std::string_view realm);
 
+    /// Counts the sets stored and the levels replaced, so that what was built from the sets knows when it is old.
+    static std::uint64_t revision();
     /// Good until a set is stored.
     static const LevelList& getLevelsDataList(std::string_view realm, std::string_view selector = {});
     static bool hasLevelsForRealm(std::string_view realm);

@@ -1,10 +1,12 @@
 #include "game/player/levels/MapRecords.h"
 
+#include "foundation/config/BaseConfig.h"
 #include "foundation/config/Config.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/map/EpisodeData.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/HistoryManager.h"
+#include "game/player/LevelsComplexityGroupsManager.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/levels/LevelProgress.h"
 #include "game/player/levels/LevelSets.h"
@@ -14,7 +16,6 @@
 #include "game/ui/views/records/AnimationUIProperties.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 namespace skyrowan {
@@ -226,20 +227,22 @@ std::vector<Ref<EpisodeData>> MapRecords::getEpisodesForRealm(std::string_view r
     return episodes;
 }
 
-std::size_t MapRecords::progressKey(std::string_view realm) {
-    std::size_t key = std::hash<std::string_view>{}(realm);
-    const auto mix = [&key](double part) { key = key * 1099511628211u ^ std::hash<double>{}(part); };
-    mix(lastOpenEpisode(realm));
-    mix(LevelProgress::getEpisodesCountForRealm(realm));
-    mix(UnlockLevelsController::nextLockedLevelId());
+MapRecordsKey MapRecords::progressKey(std::string_view realm) {
+    MapRecordsKey key{
+        .realm = std::string(realm),
+        .group = LevelsComplexityGroupsManager::currentComplexityGroup(),
+        .configs = BaseConfig::revision(),
+        .sets = LevelSets::revision(),
+        .lastOpenEpisode = lastOpenEpisode(realm),
+        .episodes = LevelProgress::getEpisodesCountForRealm(realm),
+        .lock = UnlockLevelsController::nextLockedLevelId(),
+    };
     if (const History history = HistoryManager::getHistoryByRealm(realm)) {
-        mix(static_cast<double>(history->size()));
+        key.history.reserve(history->size());
         for (const auto& entry : *history) {
-            if (entry) {
-                mix(entry->level);
-                mix(entry->scores);
-                mix(entry->stars);
-            }
+            key.history.push_back(entry ? std::array<double, 3>{static_cast<double>(entry->level), entry->scores,
+                                                                static_cast<double>(entry->stars)}
+                                        : std::array<double, 3>{});
         }
     }
     return key;

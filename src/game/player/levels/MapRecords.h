@@ -3,7 +3,8 @@
 #include "engine/core/Ref.h"
 #include "game/shell/Realms.h"
 
-#include <cstddef>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,23 @@ class EpisodeData;
 class LevelData;
 class NodeData;
 class NodeLevelsData;
+
+/// What a realm's map records are built from that play or a server's answer changes: the history, the lock, the open
+/// episodes, the complexity group, and the revisions of the configurations and of the level sets. Records built under
+/// equal keys are equal.
+struct MapRecordsKey {
+    std::string realm;
+    std::string group;
+    std::uint64_t configs = 0;
+    std::uint64_t sets = 0;
+    int lastOpenEpisode = 0;
+    int episodes = 0;
+    int lock = 0;
+    /// Each entry's level, score and stars; a hole counts as level 0.
+    std::vector<std::array<double, 3>> history;
+
+    bool operator==(const MapRecordsKey&) const = default;
+};
 
 /// Builds what a realm's map shows from its levels, its history and the configuration, anew at every call.
 class MapRecords {
@@ -39,9 +57,8 @@ public:
     static double getNodeProgress(const NodeData* node, std::string_view realm = Realms::REGULAR);
     /// The first thing that is wrong with an episode's nodes, or none.
     static std::optional<std::string> validateEpisodeNodesData(const EpisodeData* episode);
-    /// Of what play changes among the inputs of a realm's records: its history, its lock and its open episodes.
-    /// Records built under equal keys are equal while the configuration and the levels stay as they are.
-    static std::size_t progressKey(std::string_view realm = Realms::REGULAR);
+    /// What the realm's records would be built from now.
+    static MapRecordsKey progressKey(std::string_view realm = Realms::REGULAR);
 
 protected:
     static std::vector<Ref<EpisodeData>> getEpisodesForRealm(std::string_view realm);
