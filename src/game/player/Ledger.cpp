@@ -224,7 +224,8 @@ void Ledger::settle(Purse purse, double balance, std::string_view why) {
 void Ledger::setLives(int lives, std::string_view why) {
     StartGameContract& save = LiveSave::held();
     const int before = save.game->lives;
-    if (SavedEconomy::updateLives(lives)) {
+    if (SavedEconomy::prepareLives(lives)) {
+        put(save, Purse::Lives, lives);
         enter(std::string(nameOf(Purse::Lives)), save.game->lives - before, why, save.game->lives);
         LiveSave::write();
     }

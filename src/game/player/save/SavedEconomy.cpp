@@ -129,14 +129,13 @@ bool SavedEconomy::exchangeHC(std::string_view itemId) {
     return true;
 }
 
-bool SavedEconomy::updateLives(double lives) {
+bool SavedEconomy::prepareLives(double lives) {
     StartGameContract& save = LiveSave::held();
     if (lives < save.game->lives && UnlimitedLivesController::instance().isUnlimit()) {
         return false;
     }
     updateCountdown(save, lives);
     save.user->current_time = Main::serverTime();
-    save.game->lives = toInt32(lives);
     return true;
 }
 

@@ -75,9 +75,9 @@ private:
     // Balances change only through the ledger.
     friend class Ledger;
 
-    /// Also starts or stops the regeneration. A decrease is ignored, and false, while the lives are unlimited. The
-    /// ledger writes the save.
-    static bool updateLives(double lives);
+    /// Starts or stops the regeneration for a new count of lives, which the ledger then puts into the save. False, and
+    /// nothing changed, for a decrease while the lives are unlimited.
+    static bool prepareLives(double lives);
     static bool buyHelperUpgrade(int helperId, int targetItemLevel);
     static void setHelperItemLevel(int helperId, int itemLevel);
 };
