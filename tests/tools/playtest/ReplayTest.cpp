@@ -1,5 +1,6 @@
 #include "playtest/replay/Replay.h"
 #include "engine/core/Error.h"
+#include "engine/core/Numbers.h"
 #include "playtest/Playtest.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "playtest/verbs/Verbs.h"
@@ -110,6 +111,25 @@ TEST(ReplayTest, PlaysARecordAgainAndFailsWhereAChangedOneGoesAnotherWay) {
     EXPECT_EQ(rerecorded.status, 0) << rerecorded.printed;
     EXPECT_THAT(rerecorded.printed, HasSubstr("\"changed\":true"));
     EXPECT_EQ(contentsOf(file), original);
+}
+
+// On a jigsaw, which has no field of chips, a piece dragged elsewhere is found at the next input, not at the end.
+TEST(ReplayTest, AJigsawsReplayFailsAtTheInputAfterAPieceWentElsewhere) {
+    const TemporaryFolder folder;
+    const Ran recorded = playtest({"levels", "--levels", "19", "--json", "--record", folder.path().string()});
+    ASSERT_EQ(recorded.status, 0) << recorded.printed;
+    ASSERT_THAT(recorded.printed, HasSubstr("\"goal 16384\""));
+    const auto file = folder / "levels-19-1.replay";
+    const std::string original = contentsOf(file);
+
+    const std::regex firstMove("(move \\d+ )(\\S+)( \\S+ \\w+\n\\w+ (\\d+))");
+    std::smatch move;
+    ASSERT_TRUE(std::regex_search(original, move, firstMove));
+    std::ofstream(file) << move.prefix() << move.str(1) << parseNumber(move.str(2)) + 40 << move.str(3)
+                        << move.suffix();
+    const Ran diverged = playtest({"replay", file.string()});
+    EXPECT_EQ(diverged.status, 1);
+    EXPECT_THAT(diverged.printed, HasSubstr(fmt::format("went another way at step {} ", move.str(4))));
 }
 
 } // namespace

@@ -6,10 +6,16 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ScoresManager.h"
+#include "game/jigsaw/JPField.h"
+#include "game/jigsaw/JPPiece.h"
+#include "game/jigsaw/JPPieceView.h"
+#include "game/jigsaw/JPPiecesGroup.h"
+#include "game/jigsaw/screen/JigsawStateView.h"
 #include "game/player/AppUserModel.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "playtest/bots/JigsawHands.h"
 
 namespace skyrowan {
 namespace {
@@ -34,6 +40,21 @@ void describeGrid(std::string& state, const Grid<Ref<Chip>>& grid, bool withColo
     state += '|';
 }
 
+/// Where each piece of a jigsaw lies on the stage, group by group, and which groups are fixed on the board.
+void describeJigsaw(std::string& state, const JPField& field) {
+    for (const JPPiecesGroup* group : field.groups()) {
+        state += group->isLocked() ? 'L' : 'G';
+        for (const JPPiece* piece : group->piecesList()) {
+            const JPPieceView* view = piece->view();
+            if (const DisplayObjectContainer* parent = view ? view->parent() : nullptr) {
+                const Point place = parent->localToGlobal({view->x(), view->y()});
+                state += fmt::format(" {:.2f},{:.2f}", place.x, place.y);
+            }
+        }
+        state += '|';
+    }
+}
+
 } // namespace
 
 std::string PlayMarks::stateNow() {
@@ -43,6 +64,9 @@ std::string PlayMarks::stateNow() {
         describeGrid(state, field->blockers, false);
         describeGrid(state, field->markers, false);
         describeGrid(state, field->glasses, false);
+    }
+    if (const JigsawStateView* jigsaw = JigsawHands::screen(); jigsaw && jigsaw->field()) {
+        describeJigsaw(state, *jigsaw->field());
     }
     const DialogMobile* dialog = DialogManager::instance().currentDialog();
     state += fmt::format("score {} moves {} state {} dialog {}", ScoresManager::current(),
