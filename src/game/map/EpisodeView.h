@@ -32,9 +32,10 @@ class RewardBoxView;
 class Sprite3D;
 
 /// The map of a realm: its episodes stacked with the highest on top. Only a window of them around the player is built,
-/// and the top of that window lies at y 0. The sources are in episode/, one for each section below; the friends'
-/// avatars, the piggy banks, the clouds and gates, the camera and the personages' walk are classes of their own,
-/// `EpisodeAvatars`, `EpisodeRewardBoxes`, `EpisodeLockers`, `EpisodeCamera` and `EpisodeWalk`, which the map owns.
+/// and the top of that window lies at y 0. The map builds the window; the markers, their scores and stars, the friends'
+/// avatars, the piggy banks, the clouds and gates, the camera and the personages' walk are classes of their own in
+/// episode/ (`EpisodeMarkers`, `EpisodeHistory`, `EpisodeAvatars`, `EpisodeRewardBoxes`, `EpisodeLockers`,
+/// `EpisodeCamera` and `EpisodeWalk`), which the map owns.
 class EpisodeView : public ScrollView {
 public:
     using Episodes = std::vector<Ref<EpisodeData>>;
@@ -44,7 +45,7 @@ public:
 
     static constexpr auto CONFIG_NAME = "EpisodeView";
 
-    // Building (Building.cpp).
+    // Building.
 
     /// Entry i is episode i + 1. To be set before `activate` and before every `update`.
     void setEpisodesData(Episodes episodes) { _episodesData = std::move(episodes); }
@@ -77,7 +78,7 @@ public:
     }
     void reinitCurrentEpisodeContentLocker(int episodeId) { _lockers.reinit(episodeId); }
 
-    // Markers (EpisodeMarkers, and their choice in Markers.cpp).
+    // Markers (EpisodeMarkers).
 
     /// Nodes come before levels.
     IMapSelector* getSelectorById(const std::string& id, bool ignoreOptional = true) const {
@@ -87,7 +88,7 @@ public:
     /// On the stage.
     std::optional<Point> getLevelViewPosition(int levelId) const;
 
-    // The camera (EpisodeCamera), from the last marker (Markers.cpp).
+    // The camera (EpisodeCamera), from the last marker (`getLastSelector`).
 
     void scrollToCurrentLevel();
     /// To where the personages last stood in this realm.
