@@ -1,15 +1,14 @@
 #include "playtest/bots/RealmVisit.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/Json.h"
 #include "engine/core/Numbers.h"
-#include "engine/host/Files.h"
 #include "engine/host/HostOptions.h"
 #include "game/realms/AbstractEpisodeManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/shell/Realms.h"
 #include "playtest/Arguments.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/PackagedEpisodes.h"
 
 #include <algorithm>
 
@@ -23,20 +22,10 @@ constexpr auto STORY_GROUP = "storyEpisodes";
 /// How long after its opening a server-driven realm is entered, so that its start has surely come.
 constexpr Milliseconds AFTER_OPENING = 3'600'000;
 
-/// A file of the package that the game would load, read before any game is made.
-Value readPackaged(HostOptions host, const std::string& path) {
-    host.completeFromSystem();
-    const auto text = Files({}, Files::Threading::NextTurn).read(host.packageFolder / path);
-    if (!text) {
-        throw Error("The package has no {}.", path);
-    }
-    return Json::parse(*text);
-}
-
 /// The first realm of each group of the episodes configuration, by its key, with its entry.
 Value firstOfEachKind(const HostOptions& host) {
     const Value kinds = Value::map();
-    const Value groups = readPackaged(host, REALMS_CONFIG);
+    const Value groups = readPackagedJson(host, REALMS_CONFIG);
     for (const auto& [group, realms] : groups.members()) {
         if (!realms.members().empty()) {
             const auto& [key, entry] = *realms.members().begin();
@@ -53,7 +42,7 @@ Value settingsOf(const HostOptions& host, const std::string& realm, const Value&
     if (const auto platform = path.find("{p}/"); platform != std::string::npos) {
         path.replace(0, platform + 4, CONFIGS);
     }
-    return readPackaged(host, path)[realm]["settings"];
+    return readPackagedJson(host, path)[realm]["settings"];
 }
 
 /// The main map's episode that holds the level, from 1.
@@ -98,7 +87,7 @@ DriverOptions RealmVisit::optionsFor(const DriverOptions& options, const std::st
     Realms::setShippedRealmsOn(true);
     DriverOptions own = options;
     own.boot = Boot::Nothing;
-    own.dateOffset = offsetFor(readPackaged(options.host, GAME_SETTINGS)["realmSchedule"], realm);
+    own.dateOffset = offsetFor(readPackagedJson(options.host, GAME_SETTINGS)["realmSchedule"], realm);
     return own;
 }
 
@@ -110,7 +99,7 @@ int RealmVisit::launchLevel(const HostOptions& host, const std::string& realm, b
 
 void RealmVisit::launch(Driver& game, const HostOptions& host, const std::string& realm, bool isInvited) {
     const int levelId = launchLevel(host, realm, isInvited);
-    game.launchAtLevel(levelId, episodeOf(readPackaged(host, GAME_SETTINGS), levelId));
+    game.launchAtLevel(levelId, episodeOf(readPackagedJson(host, GAME_SETTINGS), levelId));
 }
 
 void RealmVisit::enter(const std::string& realm) {

@@ -169,4 +169,14 @@ void ChildProcess::readSome() {
     }
 }
 
+Value ChildProcess::Outcome::line(const Value& leading) const {
+    for (const auto& [name, field] : result.members()) {
+        leading.set(name, field);
+    }
+    if (isFault()) {
+        leading.set("outcome", "fault");
+    }
+    return leading;
+}
+
 } // namespace skyrowan

@@ -20,6 +20,12 @@ public:
         /// It travels as JSON.
         Value result;
         std::vector<std::string> faults;
+
+        /// The work faulted, or ended before it answered.
+        bool isFault() const { return !isComplete || !faults.empty(); }
+        /// The line of a report: the leading fields, then those of the result, with the outcome "fault" where the
+        /// work faulted.
+        Value line(const Value& leading) const;
     };
 
     /// Runs `work(0)` … `work(count - 1)`, at most `jobs` at a time, and hands over their outcomes in that order.

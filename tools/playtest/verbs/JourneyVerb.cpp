@@ -193,7 +193,7 @@ void JourneyVerb::run(const DriverOptions& options, Report& report) {
         tell(line);
     }
     report.faults(first.faults, options.seed);
-    if (!first.isComplete || !first.faults.empty()) {
+    if (first.isFault()) {
         return;
     }
     const Value& kept = first.result["ledger"];

@@ -127,14 +127,7 @@ void LevelsVerb::run(const DriverOptions& options, Report& report) {
     int ended = 0;
     parsePackageAhead(options.host);
     playLevels(levels, _plays, _jobs, own, playOf, [&](int index, const ChildProcess::Outcome& outcome) {
-        const Value line = Value::map({{"level", levels[index / _plays]["id"]}, {"seed", seedOf(index)}});
-        for (const auto& [name, field] : outcome.result.members()) {
-            line.set(name, field);
-        }
-        if (!outcome.isComplete || !outcome.faults.empty()) {
-            line.set("outcome", "fault");
-        }
-        report.result(line);
+        report.result(outcome.line(Value::map({{"level", levels[index / _plays]["id"]}, {"seed", seedOf(index)}})));
         report.faults(outcome.faults, seedOf(index));
         report.progress(fmt::format("{} of {} plays", ++ended, count));
     });
@@ -159,14 +152,7 @@ void LevelsVerb::runBonusLevels(const DriverOptions& options, Report& report) {
     int ended = 0;
     parsePackageAhead(options.host);
     ChildProcess::runAll(count, _jobs, work, [&](int index, const ChildProcess::Outcome& outcome) {
-        const Value line = Value::map({{"seed", seedOf(index)}});
-        for (const auto& [name, field] : outcome.result.members()) {
-            line.set(name, field);
-        }
-        if (!outcome.isComplete || !outcome.faults.empty()) {
-            line.set("outcome", "fault");
-        }
-        report.result(line);
+        report.result(outcome.line(Value::map({{"seed", seedOf(index)}})));
         report.faults(outcome.faults, seedOf(index));
         report.progress(fmt::format("{} of {} wagers", ++ended, count));
     });

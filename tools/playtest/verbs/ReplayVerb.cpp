@@ -42,14 +42,7 @@ void ReplayVerb::run(const DriverOptions& options, Report& report) {
     const int count = static_cast<int>(_files.size());
     int ended = 0;
     ChildProcess::runAll(count, _jobs, work, [&](int index, const ChildProcess::Outcome& outcome) {
-        const Value line = Value::map({{"file", _files[index]}});
-        for (const auto& [name, field] : outcome.result.members()) {
-            line.set(name, field);
-        }
-        if (!outcome.isComplete || !outcome.faults.empty()) {
-            line.set("outcome", "fault");
-        }
-        report.result(line);
+        report.result(outcome.line(Value::map({{"file", _files[index]}})));
         report.faults(outcome.faults, options.seed);
         report.progress(fmt::format("{} of {} replays", ++ended, count));
     });

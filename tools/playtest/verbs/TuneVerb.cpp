@@ -177,7 +177,7 @@ std::vector<std::vector<ValueList>> TuneVerb::playAll(const ValueList& levels, c
     LevelsVerb::playLevels(levels, perLevel, jobs, options, playOf,
                            [&](int index, const ChildProcess::Outcome& outcome) {
                                Value line = outcome.result;
-                               if (!outcome.isComplete || !outcome.faults.empty()) {
+                               if (outcome.isFault()) {
                                    line = Value::map({{"outcome", "fault"}});
                                }
                                lines[index / perLevel][index % perLevel / plays].push_back(line);
