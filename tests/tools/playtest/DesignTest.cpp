@@ -403,6 +403,16 @@ TEST(DesignTest, TheTunerRefusesAJigsawWhosePictureThePackageLacksBeforeItPlays)
     EXPECT_THAT(printed.str(), HasSubstr("episode_99"));
 }
 
+TEST(DesignTest, MovesLeftAreCountedOverTheWinsOfAMatchLevelAndNotAtAllForAJigsaw) {
+    const auto play = [](const std::string& outcome, int moves) {
+        return Value::map({{"outcome", outcome}, {"moves", moves}});
+    };
+    // A jigsaw's pieces count as its moves, far more than the one it has.
+    const ValueList lines{play("won", 30), play("won", 20), play("lost", 40)};
+    EXPECT_EQ(PlayRates::averageMovesLeft(lines, Json::parse(R"({"id": 5, "T": 1, "m": 40})")), 15);
+    EXPECT_EQ(PlayRates::averageMovesLeft(lines, Json::parse(R"({"id": 5, "T": 16384, "m": 1})")), std::nullopt);
+}
+
 TEST(DesignTest, TheCampaignPageTellsEveryMeasuredEpisodeInOrderWithItsHardestLevelAndTheOneAfter) {
     const TemporaryFolder folder;
     const auto path = folder.path();

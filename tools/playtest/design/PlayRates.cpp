@@ -1,5 +1,7 @@
 #include "playtest/design/PlayRates.h"
 
+#include "playtest/design/BoardMaker.h"
+
 #include <algorithm>
 
 namespace skyrowan {
@@ -20,7 +22,11 @@ double PlayRates::shareReaching(const ValueList& lines, double score) {
     return lines.empty() ? 0 : reaching / static_cast<double>(lines.size());
 }
 
-double PlayRates::averageMovesLeft(const ValueList& lines, int moves) {
+std::optional<double> PlayRates::averageMovesLeft(const ValueList& lines, const Value& level) {
+    if (BoardMaker::isJigsaw(level)) {
+        return std::nullopt;
+    }
+    const int moves = level["m"].toInt();
     double left = 0;
     int wins = 0;
     for (const Value& line : lines) {

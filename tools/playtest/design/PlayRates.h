@@ -2,6 +2,8 @@
 
 #include "engine/core/Value.h"
 
+#include <optional>
+
 namespace skyrowan {
 
 /// What a round of plays of one level tells, from the lines of the levels verb.
@@ -17,8 +19,8 @@ public:
     static double winRateWithin(const ValueList& lines, int moves);
     /// The share of the plays that were played out and ended with at least that score.
     static double shareReaching(const ValueList& lines, double score);
-    /// Of the won plays, with that many moves.
-    static double averageMovesLeft(const ValueList& lines, int moves);
+    /// Of the won plays of that level; none for a jigsaw, whose pieces count as moves but which has no moves to spare.
+    static std::optional<double> averageMovesLeft(const ValueList& lines, const Value& level);
     /// How many plays earned none, one, two and three stars by those thresholds.
     static std::vector<int> starsEarned(const ValueList& lines, const Value& stars);
 };

@@ -98,13 +98,16 @@ void ReportVerb::run(const DriverOptions& options, Report& report) {
             series[bot].rates.push_back(rate);
             line.set(BOTS[bot], roundToHundredths(rate));
         }
-        const double left = PlayRates::averageMovesLeft(results[index][0], level["m"].toInt());
-        line.set("movesLeft", roundToHundredths(left));
+        const std::optional<double> left = PlayRates::averageMovesLeft(results[index][0], level);
+        if (left) {
+            line.set("movesLeft", roundToHundredths(*left));
+        }
         report.result(line);
-        table += fmt::format("| {} | {} | {} | {:.0f}% | {:.0f}% | {:.0f}% | {:.1f} | {} | [board](boards/{}.png) |\n",
+        table += fmt::format("| {} | {} | {} | {:.0f}% | {:.0f}% | {:.0f}% | {} | {} | [board](boards/{}.png) |\n",
                              level["id"].toInt(), level["e"].toInt(), level["m"].toInt(), 100 * series[0].rates.back(),
-                             100 * series[1].rates.back(), 100 * series[2].rates.back(), left,
-                             starsOf(results[index][0], level["s"]), level["id"].toInt());
+                             100 * series[1].rates.back(), 100 * series[2].rates.back(),
+                             left ? fmt::format("{:.1f}", *left) : "–", starsOf(results[index][0], level["s"]),
+                             level["id"].toInt());
     }
     for (CurvePlot::Series& one : series) {
         plot.addSeries(std::move(one));

@@ -224,19 +224,20 @@ void TuneVerb::run(const DriverOptions& options, Report& report) {
         entries.push_back(Value::map({{"note", wish.note}, {"grid", grid}, {"level", level}}));
         easyEntries.push_back(Value::map({{"note", wish.note}, {"grid", grid}, {"level", easy[index]}}));
         losses.set(fmt::format("{}", level["id"].toInt()), lossCountOf(goalRate, level));
-        const Value line =
-            Value::map({{"level", level["id"]},
-                        {"moves", level["m"]},
-                        {"band", Value::list({Value(wish.bandLow), Value(wish.bandHigh)})},
-                        {"predicted", roundedRate(choices[index].predicted)},
-                        {"goal", roundedRate(goalRate)},
-                        {"plan", roundedRate(PlayRates::winRate(results[index][1]))},
-                        {"random", roundedRate(PlayRates::winRate(results[index][2]))},
-                        {"easy", roundedRate(PlayRates::winRate(easyResults[index][0]))},
-                        {"movesLeft", roundedRate(PlayRates::averageMovesLeft(goal, level["m"].toInt()))},
-                        {"stars", stars},
-                        {"goalStars", Value(PlayRates::starsEarned(goal, stars))},
-                        {"losses", lossCountOf(goalRate, level)}});
+        const Value line = Value::map({{"level", level["id"]},
+                                       {"moves", level["m"]},
+                                       {"band", Value::list({Value(wish.bandLow), Value(wish.bandHigh)})},
+                                       {"predicted", roundedRate(choices[index].predicted)},
+                                       {"goal", roundedRate(goalRate)},
+                                       {"plan", roundedRate(PlayRates::winRate(results[index][1]))},
+                                       {"random", roundedRate(PlayRates::winRate(results[index][2]))},
+                                       {"easy", roundedRate(PlayRates::winRate(easyResults[index][0]))},
+                                       {"stars", stars},
+                                       {"goalStars", Value(PlayRates::starsEarned(goal, stars))},
+                                       {"losses", lossCountOf(goalRate, level)}});
+        if (const auto left = PlayRates::averageMovesLeft(goal, level)) {
+            line.set("movesLeft", roundedRate(*left));
+        }
         measures.push(line);
         report.result(line);
     }
