@@ -6,6 +6,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/RealmFixture.h"
+#include "support/Saves.h"
 
 namespace skyrowan {
 namespace {
@@ -21,12 +22,7 @@ protected:
             record->setDuration(72 * 3600);
             record->setStart(TimeUtil::getCurrentTimestampSec());
             record->visited = true;
-            const History history = makeSharedList<HistoryItemContract>();
-            for (int level = 1; level <= 9; ++level) {
-                history->push_back(HistoryItemContract::of(level, 20000, 2));
-            }
-            history->push_back(HistoryItemContract::of(10));
-            record->setHistory(history);
+            record->setHistory(historyBefore(10, 20000, 2));
             save.realm = record;
         });
         ASSERT_TRUE(awaitRealm("EE1"));

@@ -8,6 +8,7 @@
 #include "game/shell/storage/LocalStorage.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "support/Harness.h"
+#include "support/Saves.h"
 
 namespace skyrowan {
 
@@ -20,17 +21,7 @@ protected:
     /// The levels before `nextLevel` are won with one, two and three stars in turn; `episode` is the one that holds
     /// `nextLevel`, and may be left out up to the third.
     void launchAt(int nextLevel, int episode = 0) {
-        const auto save = make<StartGameContract>();
-        const History history = makeSharedList<HistoryItemContract>();
-        for (int level = 1; level < nextLevel; ++level) {
-            history->push_back(HistoryItemContract::of(level, 90000, (level - 1) % 3 + 1));
-        }
-        history->push_back(HistoryItemContract::of(nextLevel));
-        save->game->level = nextLevel;
-        // The episodes end at levels 6 and 12.
-        save->game->episode = episode > 0 ? episode : nextLevel > 12 ? 3 : nextLevel > 6 ? 2 : 1;
-        save->setHistory(history);
-        LocalStorage::saveObject("StartGame", save);
+        LocalStorage::saveObject("StartGame", saveAt(nextLevel, episode));
         launch();
         await("the map", [] { return MapStateView::shown() && map() && !DialogManager::isLocked(); });
         wait(2);

@@ -14,6 +14,7 @@
 #include "game/realms/dialogs/ExtraEpisodeRewardFlexible.h"
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
 #include "game/shell/Main.h"
+#include "support/Saves.h"
 
 namespace skyrowan {
 namespace {
@@ -82,12 +83,7 @@ protected:
             record->setDuration(72 * 3600);
             record->setStart(TimeUtil::getCurrentTimestampSec() - (72 * 3600 - secondsLeft));
             record->visited = true;
-            const History history = makeSharedList<HistoryItemContract>();
-            for (int level = 1; level < nextLevel; ++level) {
-                history->push_back(HistoryItemContract::of(level, 20000, 2));
-            }
-            history->push_back(HistoryItemContract::of(nextLevel));
-            record->setHistory(history);
+            record->setHistory(historyBefore(nextLevel, 20000, 2));
             save.realm = record;
         });
     }

@@ -17,6 +17,7 @@
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Bot.h"
 #include "support/Harness.h"
+#include "support/Saves.h"
 
 namespace skyrowan {
 
@@ -29,15 +30,7 @@ protected:
 
     /// The levels before `nextLevel` are won; `prepare` may change the save before the launch.
     void launchAt(int nextLevel, const std::function<void(StartGameContract&)>& prepare = {}) {
-        const auto save = make<StartGameContract>();
-        const History history = makeSharedList<HistoryItemContract>();
-        for (int level = 1; level < nextLevel; ++level) {
-            history->push_back(HistoryItemContract::of(level, 90000, (level - 1) % 3 + 1));
-        }
-        history->push_back(HistoryItemContract::of(nextLevel));
-        save->game->level = nextLevel;
-        save->game->episode = nextLevel > 12 ? 3 : nextLevel > 6 ? 2 : 1;
-        save->setHistory(history);
+        const auto save = saveAt(nextLevel);
         if (prepare) {
             prepare(*save);
         }

@@ -11,6 +11,7 @@
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
 #include "game/rewards/OfferWithBoosters.h"
 #include "game/rules/goals/flow/EndReply.h"
+#include "support/Saves.h"
 
 namespace skyrowan {
 namespace {
@@ -31,12 +32,7 @@ protected:
             record->displayStart = GLACIER_OPENS;
             record->displayDuration = 172'800'000;
             record->visited = true;
-            const History history = makeSharedList<HistoryItemContract>();
-            for (int level = 1; level < nextLevel; ++level) {
-                history->push_back(HistoryItemContract::of(level, 20000, 2));
-            }
-            history->push_back(HistoryItemContract::of(nextLevel));
-            record->setHistory(history);
+            record->setHistory(historyBefore(nextLevel, 20000, 2));
             const auto entry = make<QuestDataItem>();
             entry->t = "realm";
             entry->d = record;

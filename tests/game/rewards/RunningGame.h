@@ -15,6 +15,7 @@
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "support/Harness.h"
+#include "support/Saves.h"
 
 namespace skyrowan {
 
@@ -36,12 +37,7 @@ protected:
     /// The save of a player who has won that many levels, for a launch to come.
     static void saveAfter(int wonLevels, int episode = 1) {
         const auto saved = make<StartGameContract>();
-        const History history = makeSharedList<HistoryItemContract>();
-        for (int level = 1; level <= wonLevels; ++level) {
-            history->push_back(HistoryItemContract::of(level, 1e6, 3));
-        }
-        history->push_back(HistoryItemContract::of(wonLevels + 1));
-        saved->setHistory(history);
+        saved->setHistory(historyBefore(wonLevels + 1, 1e6, 3));
         saved->game->fromObject(Value::map({{"level", wonLevels + 1},
                                             {"episode", episode},
                                             {"currency", 100},
