@@ -67,6 +67,9 @@ endif()
 # The golden replays, each played again on the headless host without a renderer and with offscreen GLES drawing: both
 # must end as the record did, with its hash. `skyrowan-playtest replay --rerecord` records them anew.
 if(TARGET skyrowan-playtest)
+    # Only the test of what the replays cover reads their folder.
+    set_source_files_properties(tests/tools/playtest/GoldenReplaysTest.cpp TARGET_DIRECTORY test_tools_playtest
+                                PROPERTIES COMPILE_DEFINITIONS SKYROWAN_GOLDEN_REPLAYS="${PROJECT_SOURCE_DIR}/tests/replays")
     file(GLOB golden_replays CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/replays/*.replay)
     foreach(replay IN LISTS golden_replays)
         get_filename_component(name ${replay} NAME_WE)

@@ -49,10 +49,15 @@ ReplayRecorder::~ReplayRecorder() {
 }
 
 void ReplayRecorder::noteLevel(const Value& level) {
+    _touched.merge(kindsOf(level));
+}
+
+std::set<std::string> ReplayRecorder::kindsOf(const Value& level) {
+    std::set<std::string> kinds;
     const int goals = level["T"].toInt();
     for (int bit = 1; bit <= goals; bit <<= 1) {
         if ((goals & bit) != 0) {
-            _touched.insert(fmt::format("goal {}", bit));
+            kinds.insert(fmt::format("goal {}", bit));
         }
     }
     // Rows by bars, cells by semicolons, a cell's symbols by commas.
@@ -60,13 +65,14 @@ void ReplayRecorder::noteLevel(const Value& level) {
     for (std::string symbol; std::getline(symbols, symbol, ';');) {
         for (std::istringstream parts(symbol); std::getline(parts, symbol, ',');) {
             for (std::istringstream rows(symbol); std::getline(rows, symbol, '|');) {
-                _touched.insert("symbol " + kindOfSymbol(symbol));
+                kinds.insert("symbol " + kindOfSymbol(symbol));
             }
         }
     }
     if (level.has("h")) {
-        _touched.insert("level helper");
+        kinds.insert("level helper");
     }
+    return kinds;
 }
 
 void ReplayRecorder::onInput(const DriverInput& input) {

@@ -27,6 +27,9 @@ public:
     Replay finish(const std::string& outcome);
     /// Sorted, each once.
     ValueList touched() const;
+    /// What a level asks and holds before it is played, as `touched` names it: its goal bits, the kinds of the
+    /// symbols of its map, and its own helper.
+    static std::set<std::string> kindsOf(const Value& level);
 
 private:
     void onInput(const DriverInput& input);
