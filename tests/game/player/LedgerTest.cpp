@@ -4,6 +4,7 @@
 #include "engine/display/text/TextField.h"
 #include "engine/host/Host.h"
 #include "engine/services/Journal.h"
+#include "foundation/config/Config.h"
 #include "foundation/records/SerializableObject.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/field/match/FieldMobile.h"
@@ -22,6 +23,7 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/helpers/GameHelpersManager.h"
+#include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/realms/BonusLevelConfigWrapper.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EEManager.h"
@@ -32,6 +34,7 @@
 #include "game/rewards/RunningGame.h"
 #include "game/rewards/afterWin/EpisodeUnlock.h"
 #include "game/rewards/returning/RelocationRewardDialog.h"
+#include "game/rewards/timeBonus/TimeBonusMobile.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/rules/goals/flow/WinFlow.h"
@@ -581,6 +584,29 @@ TEST_F(BoxEconomyTest, TheRewardBoxAndTheRelocationsGiftPayTheirCoins) {
     await("the gift to go", [] { return !DialogManager::instance().getDialogByClass<RelocationRewardDialog>(); });
     expectAgreement("the relocation's gift",
                     {{"coins", static_cast<double>(gift->prizeCoinsAmount()), "relocationReward"}});
+}
+
+/// The map's chest, which is free at first and then opens for its price while its countdown runs.
+TEST_F(BoxEconomyTest, TheChestsFreeAndPaidGiftsAreBooked) {
+    const Value chest = Config::instance().family(Config::GAME_SETTINS_CONFIG).getData()[TimeBonusManager::CONFIG_NAME];
+    const Value gift = Value::map({{"type", "coins"}, {"count", 5}, {"chance", "1,100"}});
+    chest.set("chancesFree", Value::list({gift}));
+    chest.set("chancesPaid", Value::list({gift}));
+    chest.set("prices", Value::list({30, 60, 90}));
+    Ledger::settle(Purse::Coins, 100, "test");
+    player().setBalance(100);
+    startBooking();
+    const auto claim = [this](std::string_view button) {
+        TimeBonusMobile& dialog = MapExtras::openChest(*this);
+        tap(dialog.view()->getDisplayByName(button).get());
+        await("the gift to fly", [&dialog] { return !dialog.holdsGift(); });
+        dialog.closeDialog();
+        await("the chest to close", [] { return !DialogManager::instance().getDialogByClass<TimeBonusMobile>(); });
+    };
+    claim(TimeBonusMobile::GET_BUTTON);
+    expectAgreement("the chest's free gift", {{"coins", 5, "timeBonusFree"}});
+    claim(TimeBonusMobile::UNLOCK_BUTTON);
+    expectAgreement("the chest opened for its price", {{"coins", -30, "buyTimeBonus"}, {"coins", 5, "buyTimeBonus"}});
 }
 
 /// While the screen still holds back coins for a presentation to come, the box and the gift pay what they say and take
