@@ -6,7 +6,10 @@
 #include "engine/services/Journal.h"
 #include "foundation/config/Config.h"
 #include "foundation/records/SerializableObject.h"
+#include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/partners/LocalAdPartner.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
@@ -44,12 +47,14 @@
 #include "game/shell/Realms.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shell/episodes/ExtraEpisodeSettings.h"
+#include "game/shell/states/StateView.h"
 #include "game/shell/storage/LocalStorage.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/CurrencyExchangeManager.h"
 #include "game/shop/PrizeContract.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/SoftCurrencyManager.h"
+#include "game/shop/dialogs/NoAdsMobile.h"
 #include "game/shop/dialogs/NoLivesMobile.h"
 #include "game/tracking/TrackEventType.h"
 #include "game/tracking/TrackGame.h"
@@ -57,6 +62,7 @@
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
+#include "game/ui/widgets/HouseAdScreen.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/MapExtras.h"
 #include "playtest/bots/Traveller.h"
@@ -522,6 +528,57 @@ TEST_F(RealmEconomyTest, SoftCurrencyAndAnEpisodesRewardsBookTheirOwnWhileTheScr
                                                                                    {"coins", 5, "extraEpisodePrize"},
                                                                                    {"soft", 3, "extraEpisodePrize"},
                                                                                    {"soft", 4, "extraEpisodePrize"}});
+}
+
+/// With the ads switched on by their variant, and the game's own network filling every request.
+struct AdsOn {
+    AdsOn() {
+        AdManager::setVariantOn(true);
+        LocalAdPartner::script(LocalAdPartner::Answer::Fill);
+    }
+};
+
+class AdEconomyTest : public AdsOn, public EconomyTest {
+protected:
+    void SetUp() override {
+        if (HouseAdScreen::current()) {
+            HouseAdScreen::current()->skip();
+        }
+        DialogManager::instance().hideAllDialogs(true);
+        wait(1);
+    }
+
+    /// Watches the video that the game has asked for to its end.
+    void watchTheVideo() {
+        ASSERT_TRUE(await("the video", [] { return HouseAdScreen::current() != nullptr; }));
+        wait(HouseAdScreen::current()->secondsLeft() + 1);
+        ASSERT_EQ(HouseAdScreen::current(), nullptr);
+    }
+};
+
+TEST_F(AdEconomyTest, TheNoAdsSaleForCoinsAndALifeForAVideoAreBooked) {
+    Ledger::settle(Purse::Coins, 100, "test");
+    player().setBalance(100);
+    // A week after the install the map offers to switch the ads off for coins.
+    LocalStorage::saveNumber("installDate", TimeUtil::getCurrentTimestampSec() - 8 * 86400,
+                             LocalStorage::APPLICATION_LOCAL_STORAGE);
+    StateView* map = find<StateView>().get();
+    map->panels()->update();
+    wait(1);
+    startBooking();
+    tap(map->panels()->getPanelView("DisableAdsButton"));
+    tap(awaitDialog<NoAdsMobile>()->view()->getDisplayByName(NoAdsMobile::BUTTON_MAIN));
+    await("the offer to go", [] { return !DialogManager::instance().getDialogByClass<NoAdsMobile>(); });
+    expectAgreement("the ads switched off for coins", {{"coins", -AdManager::disableAdPrice(), "disableAds"}});
+
+    player().setLives(0, "test");
+    expectAgreement("lives run out", {{"lives", -AppUserModel::MAX_LIVES_AMOUNT, "test"}});
+    DialogManager::addDialog(make<NoLivesMobile>());
+    tap(awaitDialog<NoLivesMobile>()->view()->getDisplayByName(NoLivesMobile::FREE_BUTTON));
+    ASSERT_NO_FATAL_FAILURE(watchTheVideo());
+    await("the life", [] { return player().lives() == 1; });
+    DialogManager::instance().hideAllDialogs(true);
+    expectAgreement("a life for a video", {{"lives", 1, "adReward"}});
 }
 
 /// After the first series of optional levels has opened.
