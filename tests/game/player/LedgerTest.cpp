@@ -11,6 +11,7 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/partners/LocalAdPartner.h"
 #include "game/field/match/FieldMobile.h"
+#include "game/level/dialogs/BoosterOfferMobile.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelFailedMobile.h"
@@ -40,6 +41,7 @@
 #include "game/rewards/timeBonus/TimeBonusMobile.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
+#include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/flow/WinFlow.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/ServerAPI.h"
@@ -473,6 +475,45 @@ TEST_F(PlayEconomyTest, ABoosterOrAnEasingTakenAtTheStartALostLevelAndAWonOneAre
     expectAgreement("a level won", {{"lives", -1, "playLevel"}, {"lives", 1, "levelWon"}});
 }
 
+/// With the ads switched on by their variant, and the game's own network filling every request.
+struct AdsOn {
+    AdsOn() {
+        AdManager::setVariantOn(true);
+        LocalAdPartner::script(LocalAdPartner::Answer::Fill);
+    }
+};
+
+/// After the levels won, with the ads switched on by their variant.
+class AdPlayEconomyTest : public AdsOn, public PlayEconomyTest {
+protected:
+    void SetUp() override {
+        if (HouseAdScreen::current()) {
+            HouseAdScreen::current()->skip();
+        }
+        DialogManager::instance().hideAllDialogs(true);
+        wait(1);
+    }
+};
+
+TEST_F(AdPlayEconomyTest, ABoosterForAVideoInALevelIsBooked) {
+    startBooking();
+    start(6);
+    const Ref<BoosterMobile> booster = BoosterMobile::getBoosterByType(ShopMobile::ITEM_LOLIPOP);
+    ASSERT_EQ(booster->count(), 0);
+    booster->activate();
+    const Ref<BoosterOfferMobile> offer = awaitDialog<BoosterOfferMobile>();
+    tap(offer->view()->getDisplayByName(BoosterOfferMobile::BUTTON_FREE_BOOSTER_NAME));
+    ASSERT_TRUE(await("the video", [] { return HouseAdScreen::current() != nullptr; }));
+    wait(HouseAdScreen::current()->secondsLeft() + 1);
+    await("the offer to go", [] { return !DialogManager::instance().getDialogByClass<BoosterOfferMobile>(); });
+    EXPECT_EQ(booster->count(), 1);
+    winNow();
+    returnToMap();
+    expectAgreement(
+        "a booster for a video",
+        {{"lives", -1, "playLevel"}, {item(ShopMobile::ITEM_LOLIPOP), 1, "adReward"}, {"lives", 1, "levelWon"}});
+}
+
 struct ShippedRealms {
     ShippedRealms() { Realms::setShippedRealmsOn(true); }
 };
@@ -529,14 +570,6 @@ TEST_F(RealmEconomyTest, SoftCurrencyAndAnEpisodesRewardsBookTheirOwnWhileTheScr
                                                                                    {"soft", 3, "extraEpisodePrize"},
                                                                                    {"soft", 4, "extraEpisodePrize"}});
 }
-
-/// With the ads switched on by their variant, and the game's own network filling every request.
-struct AdsOn {
-    AdsOn() {
-        AdManager::setVariantOn(true);
-        LocalAdPartner::script(LocalAdPartner::Answer::Fill);
-    }
-};
 
 class AdEconomyTest : public AdsOn, public EconomyTest {
 protected:
