@@ -347,6 +347,23 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
     expectAgreement("a life back after a while", {{"lives", 1, "regenerated"}});
 }
 
+TEST_F(EconomyTest, TheWheelsFreeSpinIsBooked) {
+    startBooking();
+    const std::size_t booked = Ledger::book().size();
+    const Value spin = answerOf([](AnswerCallback done) { ServerAPI::useDailyBonus("daily", done); });
+    ASSERT_TRUE(spin.toObject<DailyBonusResponseContract>());
+    EXPECT_EQ(spin.toObject<DailyBonusResponseContract>()->error, "");
+    // As the wheel applies the save once it has stopped.
+    Main::updateUser(GameDataManager::startGameContract());
+    std::vector<Expected> prizes;
+    const std::vector<Ledger::Entry> book = Ledger::book();
+    for (auto prize = book.begin() + static_cast<std::ptrdiff_t>(booked); prize != book.end(); ++prize) {
+        prizes.push_back({prize->what, NOT_A_NUMBER, "wheel"});
+    }
+    EXPECT_FALSE(prizes.empty());
+    expectAgreement("the free spin", prizes);
+}
+
 /// After two levels won, with a reward for the first win of level 3.
 class LevelEconomyTest : public EconomyTest {
 protected:
