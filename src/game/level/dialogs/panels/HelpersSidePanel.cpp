@@ -16,7 +16,6 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
-#include "game/social/ListArea.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
@@ -74,19 +73,10 @@ const Value& HelpersSidePanel::config() {
 
 void HelpersSidePanel::initViewElements() {
     buildScrollBar();
-    if (_list) {
-        _list->clear();
-        return;
-    }
-    const auto holder = _view->getSpriteByName(LIST_NAME);
-    if (!holder) {
-        return;
-    }
-    ScrollContainerParams params;
-    const DisplayObject* place = holder->parent() ? static_cast<const DisplayObject*>(holder->parent()) : holder.get();
-    const Rectangle area = configuredArea(*_view, LIST_NAME);
-    params.setViewParams(_view, ITEM_NAME, holder);
-    Rectangle item = takeRowTemplate(*_view, ITEM_NAME);
+    buildList(LIST_NAME, ITEM_NAME);
+}
+
+void HelpersSidePanel::placeRows(ScrollContainerParams& params, const Rectangle& frame, Rectangle item) {
     const Value& settings = config();
     HelperScrollItemView::updateConfig(settings);
     double gapX = 0;
@@ -106,9 +96,8 @@ void HelpersSidePanel::initViewElements() {
     const char* firstKey = _isLandscapeOrientation ? "firstItemSpaceY" : "firstItemSpaceX";
     const char* lastKey = _isLandscapeOrientation ? "lastItemSpaceY" : "lastItemSpaceX";
     params.setItemParams<HelperScrollItemView>(item);
-    params.setPositionsParams({place->x(), place->y(), area.width, area.height}, gapX, gapY,
-                              item.height * settings[firstKey].toNumber(), item.height * settings[lastKey].toNumber(),
-                              settings["alignToCenter"].toBool());
+    params.setPositionsParams(frame, gapX, gapY, item.height * settings[firstKey].toNumber(),
+                              item.height * settings[lastKey].toNumber(), settings["alignToCenter"].toBool());
     params.firstSpace = settings.has(firstKey) ? params.firstSpace : 0;
     params.lastSpace = settings.has(lastKey) ? params.lastSpace : 0;
     if (settings.has("centerPos")) {
@@ -124,8 +113,6 @@ void HelpersSidePanel::initViewElements() {
         params.activateItemsDelay = settings["activateItemsDelay"].toNumber();
     }
     params.disableMask = settings["disableMask"] == Value(true);
-    params.scrollBar = _scrollBar;
-    makeList(params);
 }
 
 std::vector<Ref<IScrollItem>> HelpersSidePanel::buildItems() {

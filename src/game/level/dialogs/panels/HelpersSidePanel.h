@@ -23,6 +23,7 @@ public:
 
 protected:
     void initViewElements() override;
+    void placeRows(ScrollContainerParams& params, const Rectangle& frame, Rectangle item) override;
     const Value& config() override;
 
 private:

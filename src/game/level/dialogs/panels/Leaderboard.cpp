@@ -27,7 +27,6 @@
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendModel.h"
 #include "game/social/FriendsModelData.h"
-#include "game/social/ListArea.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
@@ -121,34 +120,19 @@ void Leaderboard::initViewElements() {
     _descriptionText = _view->getTextFieldByName(DESCRIPTION_NAME);
     _noConnect = _view->getDisplayByName(NO_CONNECT_NAME);
     buildScrollBar();
-    buildList();
+    buildList(LIST_NAME, ITEM_NAME);
 }
 
-void Leaderboard::buildList() {
-    if (_list) {
-        _list->clear();
-        return;
-    }
-    const auto holder = _view->getSpriteByName(LIST_NAME);
-    if (!holder) {
-        return;
-    }
-    const Rectangle area = configuredArea(*_view, LIST_NAME);
-    const DisplayObject* place = holder->parent() ? static_cast<const DisplayObject*>(holder->parent()) : holder.get();
-    ScrollContainerParams params;
-    params.setViewParams(_view, ITEM_NAME, holder);
-    const Rectangle row = takeRowTemplate(*_view, ITEM_NAME);
+void Leaderboard::placeRows(ScrollContainerParams& params, const Rectangle& frame, Rectangle row) {
     params.setItemParams<LeaderboardItemView>(row);
     // "Leaderboard" serves both orientations; its spaces before and after the rows measure in row heights.
     const Value& settings = config();
     const auto setting = [&settings](const char* key) { return settings[key].valueOr(0).toNumber(); };
     const char* firstKey = _isLandscapeOrientation ? "firstItemSpaceY" : "firstItemSpaceX";
     const char* lastKey = _isLandscapeOrientation ? "lastItemSpaceY" : "lastItemSpaceX";
-    params.setPositionsParams({place->x(), place->y(), area.width, area.height}, row.width * setting("itemDistanceX"),
-                              row.height * setting("itemDistanceY"), row.height * setting(firstKey),
-                              row.height * setting(lastKey), settings["alignToCenter"].toBool());
-    params.scrollBar = _scrollBar;
-    makeList(params);
+    params.setPositionsParams(frame, row.width * setting("itemDistanceX"), row.height * setting("itemDistanceY"),
+                              row.height * setting(firstKey), row.height * setting(lastKey),
+                              settings["alignToCenter"].toBool());
 }
 
 std::vector<Ref<LeaderboardItemData>> Leaderboard::rankedRows() {

@@ -51,12 +51,12 @@ public:
 
 protected:
     void initViewElements() override;
+    void placeRows(ScrollContainerParams& params, const Rectangle& frame, Rectangle row) override;
 
 private:
     static bool isLoggedIn();
     static bool hasPassedCurrentLevel(std::string_view realm);
 
-    void buildList();
     std::vector<Ref<LeaderboardItemData>> rankedRows();
     void showForLogin(bool isLoggedIn);
     void listenToButtons(bool on);

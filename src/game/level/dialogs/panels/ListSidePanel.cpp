@@ -1,5 +1,7 @@
 #include "game/level/dialogs/panels/ListSidePanel.h"
 
+#include "engine/display/Sprite.h"
+#include "game/social/ListArea.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/scroll/ScrollBar.h"
 #include "game/ui/widgets/scroll/VirtualScrollContainer.h"
@@ -39,7 +41,22 @@ void ListSidePanel::buildScrollBar() {
     }
 }
 
-void ListSidePanel::makeList(const ScrollContainerParams& params) {
+void ListSidePanel::buildList(const char* holderName, const char* rowName) {
+    if (_list) {
+        _list->clear();
+        return;
+    }
+    const auto holder = _view->getSpriteByName(holderName);
+    if (!holder) {
+        return;
+    }
+    const DisplayObject* place = holder->parent() ? static_cast<const DisplayObject*>(holder->parent()) : holder.get();
+    const Rectangle area = configuredArea(*_view, holderName);
+    ScrollContainerParams params;
+    params.setViewParams(_view, rowName, holder);
+    const Rectangle row = takeRowTemplate(*_view, rowName);
+    placeRows(params, {place->x(), place->y(), area.width, area.height}, row);
+    params.scrollBar = _scrollBar;
     _list = _isLandscapeOrientation ? make<VirtualScrollContainer>(params)
                                     : Ref<VirtualScrollContainer>(make<VirtualScrollContainerHorizontal>(params));
 }

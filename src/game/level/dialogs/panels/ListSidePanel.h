@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "game/level/dialogs/panels/SidePanel.h"
 
 namespace skyrowan {
@@ -24,8 +25,12 @@ public:
 protected:
     /// Builds the bar anew on the view's line and slider; it runs along the line's longer side.
     void buildScrollBar();
-    /// Rows run downwards in landscape and across in portrait.
-    void makeList(const ScrollContainerParams& params);
+    /// Clears the list that there is; else makes one in the view's holder of rows, from its row template, whose rows
+    /// run downwards in landscape and across in portrait.
+    void buildList(const char* holderName, const char* rowName);
+    /// The rows' kind, spacing and scrolling: `frame` is the place and configured size of the holder, `row` the
+    /// template's frame.
+    virtual void placeRows(ScrollContainerParams& params, const Rectangle& frame, Rectangle row) = 0;
 
     Ref<VirtualScrollContainer> _list;
     Ref<ScrollBar> _scrollBar;
