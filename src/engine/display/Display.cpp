@@ -15,35 +15,6 @@ namespace skyrowan {
 namespace {
 
 constexpr std::uint32_t BLACK_RGB = 0x000000;
-
-bool isEmpty(const PixelRect& rect) {
-    return rect.width <= 0 || rect.height <= 0;
-}
-
-PixelRect intersection(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.x, b.x);
-    const int top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width);
-    const int bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
-PixelRect united(const PixelRect& a, const PixelRect& b) {
-    if (isEmpty(a) || isEmpty(b)) {
-        return isEmpty(a) ? b : a;
-    }
-    const int left = std::min(a.x, b.x);
-    const int top = std::min(a.y, b.y);
-    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
-}
-
-bool contains(const PixelRect& outer, const PixelRect& inner) {
-    return isEmpty(inner) || intersection(outer, inner) == inner;
-}
-
-} // namespace
-namespace {
-
 constexpr PackedColor BLACK{0, 0, 0, 255};
 
 Display* currentDisplay = nullptr;
@@ -154,15 +125,18 @@ bool Display::needsRender() const {
            _drawnRevision != RenderTexture::revision() || isShowingStats();
 }
 
-void Display::render(int windowWidth, int windowHeight, const PixelRect& area) {
+void Display::render(int windowWidth, int windowHeight, const PixelRect& area, bool windowKeepsPicture) {
     Renderer& renderer = Renderer::current();
     const std::int64_t callsBefore = renderer.drawCalls();
     renderer.setScreenSize(windowWidth, windowHeight);
     if (_skipUnchangedFrames && renderer.drawsPixels()) {
-        paintChanges(windowWidth, windowHeight, area);
+        paintChanges(windowWidth, windowHeight, area, windowKeepsPicture);
     } else {
         paintScreen(nullptr, area);
         _repainted = {0, 0, windowWidth, windowHeight};
+        _repaintedParts = {_repainted};
+        _shownAgain = {_repainted};
+        _windowShowsCanvas = false;
         _drawCalls = static_cast<int>(renderer.drawCalls() - callsBefore);
     }
     _drawnRevision = RenderTexture::revision();
@@ -204,39 +178,59 @@ void Display::paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page,
 }
 
 /// The window shows a kept canvas, on which a frame paints again only the pixels where changed objects were painted
-/// the frame before and where they are painted now; every object is still walked, so that each notes where it lies.
-/// A frame in which that cannot be told paints all of it.
-void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& area) {
+/// the frame before and where they are painted now, each group of them on its own; every object is still walked, so
+/// that each notes where it lies. A frame in which that cannot be told paints all of it. A window that kept the canvas
+/// as the last frame gave it takes only the pixels that were painted again.
+void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& area, bool windowKeepsPicture) {
     DisplayObject::setListsChanges(true);
     const std::vector<DisplayObject*> changed = DisplayObject::takeChanged();
     const PixelRect window{0, 0, windowWidth, windowHeight};
     const bool isKept = _canvas && _canvasWidth == windowWidth && _canvasHeight == windowHeight &&
                         _canvasArea == area && _canvasGeneration == Renderer::generation() &&
                         _drawnRevision == RenderTexture::revision() && !isShowingStats();
+    const bool isWindowCurrent = windowKeepsPicture && _windowShowsCanvas && _canvas && _canvasWidth == windowWidth &&
+                                 _canvasHeight == windowHeight && _canvasGeneration == Renderer::generation();
     if (!_canvas || _canvasWidth != windowWidth || _canvasHeight != windowHeight) {
         _canvas = std::make_shared<TexturePage>(Bitmap{windowWidth, windowHeight, {}});
         _canvasWidth = windowWidth;
         _canvasHeight = windowHeight;
     }
-    const std::optional<PixelRect> before = isKept ? changedPixels(changed, _paintings) : std::nullopt;
-    const PixelRect dirty = intersection(before.value_or(window), window);
+    const std::optional<PixelRegion> before = isKept ? changedPixels(changed, _paintings) : std::nullopt;
+    PixelRegion dirty = before ? *before : PixelRegion{window};
+    dirty.clipTo(window);
     // The walk notes where every object lies, also when it paints no pixel again.
     const std::uint64_t painting = ++_paintings;
-    _repainted = dirty;
-    paintCanvas(dirty, area, painting);
-    // What changed may now reach past where it was.
-    const std::optional<PixelRect> after = before ? changedPixels(changed, painting) : window;
-    if (!after || !contains(dirty, *after)) {
-        _repainted = intersection(after ? united(dirty, *after) : window, window);
-        paintCanvas(_repainted, area, painting);
+    if (dirty.isEmpty()) {
+        paintCanvas({}, area, painting);
     }
+    for (const PixelRect& part : dirty.parts()) {
+        paintCanvas(part, area, painting);
+    }
+    // What changed may now reach past where it was.
+    const std::optional<PixelRegion> after = before ? changedPixels(changed, painting) : PixelRegion{window};
+    PixelRegion further;
+    for (const PixelRect& part : after ? after->parts() : std::vector{window}) {
+        if (!dirty.contains(part)) {
+            further.add(intersection(part, window));
+        }
+    }
+    for (const PixelRect& part : further.parts()) {
+        paintCanvas(part, area, painting);
+        dirty.add(part);
+    }
+    _repaintedParts = dirty.parts();
+    _repainted = dirty.bounds();
     _canvasArea = area;
     _canvasGeneration = Renderer::generation();
+    _shownAgain = isWindowCurrent ? _repaintedParts : std::vector{window};
+    _windowShowsCanvas = windowKeepsPicture;
     const Rectangle shown = Painter::rectangleOf(window);
-    _painter->begin({nullptr, window, {}, {shown.center(), Camera::facing(shown.width, shown.height).focalLength}});
     const Patch whole = Patch::showingPage(shown);
-    _painter->draw({&whole, 1}, _canvas, {.blendMode = BlendMode::None, .smooth = false});
-    _painter->finish();
+    for (const PixelRect& part : _shownAgain) {
+        _painter->begin({nullptr, part, {}, {shown.center(), Camera::facing(shown.width, shown.height).focalLength}});
+        _painter->draw({&whole, 1}, _canvas, {.blendMode = BlendMode::None, .smooth = false});
+        _painter->finish();
+    }
 }
 
 void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting) {
@@ -248,7 +242,7 @@ void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uin
         _painter->draw(black, {.blendMode = BlendMode::None});
         _painter->finish();
     }
-    // A frame that paints twice counts the scene's draws of its second painting, which covers the first.
+    // A frame that paints several times counts the scene's draws of its last painting.
     const std::int64_t callsBefore = Renderer::current().drawCalls();
     const Rectangle screen = Painter::rectangleOf(area);
     const Matrix toTarget{screen.width / _overlay->stageWidth(),   0,        0,
@@ -258,9 +252,9 @@ void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uin
     _drawCalls = static_cast<int>(Renderer::current().drawCalls() - callsBefore);
 }
 
-std::optional<PixelRect> Display::changedPixels(const std::vector<DisplayObject*>& changed,
-                                                std::uint64_t painting) const {
-    PixelRect all;
+std::optional<PixelRegion> Display::changedPixels(const std::vector<DisplayObject*>& changed,
+                                                  std::uint64_t painting) const {
+    PixelRegion all;
     for (const DisplayObject* object : changed) {
         // One taken off the stage since is still found where it was painted.
         std::optional<PixelRect> pixels = object->paintedPixels(painting);
@@ -279,7 +273,7 @@ std::optional<PixelRect> Display::changedPixels(const std::vector<DisplayObject*
         }
         // Otherwise one that was not painted showed nothing: hidden, clear, culled or new.
         if (pixels) {
-            all = united(all, *pixels);
+            all.add(*pixels);
         }
     }
     return all;

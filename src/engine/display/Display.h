@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/PixelRegion.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/display/input/Touch.h"
@@ -66,10 +67,15 @@ public:
     void advance(double seconds);
     /// True when `render` would draw something new.
     bool needsRender() const;
-    /// Draws the screen into `area` of a window of the given size, with black around it.
-    void render(int windowWidth, int windowHeight, const PixelRect& area);
-    /// The pixels of the window that the last frame painted again; the rest it showed as it was.
+    /// Draws the screen into `area` of a window of the given size, with black around it. A window that keeps its
+    /// pixels from one frame to the next (`windowKeepsPicture`) is given again only the pixels that changed.
+    void render(int windowWidth, int windowHeight, const PixelRect& area, bool windowKeepsPicture = false);
+    /// Around the pixels of the window that the last frame painted again; the rest it showed as it was.
     const PixelRect& repainted() const { return _repainted; }
+    /// The same, as the rectangles that it painted one by one.
+    const std::vector<PixelRect>& repaintedParts() const { return _repaintedParts; }
+    /// The pixels of the window that the last frame drew into it: all of them, unless the window kept its picture.
+    const std::vector<PixelRect>& shownAgain() const { return _shownAgain; }
     /// Of the last frame.
     int drawCalls() const { return _drawCalls; }
     /// Gives the screen a new size and sends `Stage::RESIZE`.
@@ -91,10 +97,10 @@ private:
     /// `within` paints the window's kept canvas again there, noting each object's pixels under `painting`.
     void paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page, const Rectangle& area,
                     const PixelRect* within = nullptr, std::uint64_t painting = 0);
-    void paintChanges(int windowWidth, int windowHeight, const PixelRect& area);
+    void paintChanges(int windowWidth, int windowHeight, const PixelRect& area, bool windowKeepsPicture);
     void paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting);
     /// Where the changed objects were painted in a painting, or now lie; none when that cannot be told.
-    std::optional<PixelRect> changedPixels(const std::vector<DisplayObject*>& changed, std::uint64_t painting) const;
+    std::optional<PixelRegion> changedPixels(const std::vector<DisplayObject*>& changed, std::uint64_t painting) const;
     Point toStage(Point onScreen) const;
 
     Ref<Stage> _stage;
@@ -120,6 +126,10 @@ private:
     std::uint32_t _canvasGeneration = 0;
     std::uint64_t _paintings = 0;
     PixelRect _repainted;
+    std::vector<PixelRect> _repaintedParts;
+    std::vector<PixelRect> _shownAgain;
+    /// The window holds the canvas as the last frame left it.
+    bool _windowShowsCanvas = false;
 };
 
 } // namespace skyrowan

@@ -178,7 +178,9 @@ void Painter::draw(std::span<const Patch> patches, const std::shared_ptr<Texture
         state.blendMode = BlendMode::None;
     }
     for (const Patch& patch : patches) {
-        place(patch, adds, _batch.add(state, page));
+        if (!place(patch, adds, _batch.add(state, page))) {
+            _batch.dropLast();
+        }
     }
 }
 
@@ -190,8 +192,14 @@ void Painter::drawTexture(const Texture& texture, const Matrix& placement, std::
     draw(patch, {&texture, blendMode});
 }
 
-void Painter::place(const Patch& patch, bool adds, Vertex* vertices) {
+/// False when the quad lies wholly outside the clip, where the renderer would only cut it away.
+bool Painter::place(const Patch& patch, bool adds, Vertex* vertices) {
     const Patch::Corner& first = patch.corners[0];
+    float left = std::numeric_limits<float>::max();
+    float top = left;
+    float right = -left;
+    float bottom = -left;
+    bool isBehindEye = false;
     const PackedColor firstColor = PackedColor::of(first.color, first.alpha * _state.alpha);
     for (const Patch::Corner& corner : patch.corners) {
         const bool isLikeFirst = corner.color == first.color && corner.alpha == first.alpha;
@@ -208,8 +216,15 @@ void Painter::place(const Patch& patch, bool adds, Vertex* vertices) {
             const double w = vertices->w > 0 ? vertices->w : 0;
             _cover.add(vertices->x / w, vertices->y / w);
         }
+        isBehindEye = isBehindEye || vertices->w <= 0;
+        left = std::min(left, vertices->x / vertices->w);
+        right = std::max(right, vertices->x / vertices->w);
+        top = std::min(top, vertices->y / vertices->w);
+        bottom = std::max(bottom, vertices->y / vertices->w);
         ++vertices;
     }
+    return isBehindEye || (right > static_cast<float>(_clip.x) && left < static_cast<float>(_clip.x + _clip.width) &&
+                           bottom > static_cast<float>(_clip.y) && top < static_cast<float>(_clip.y + _clip.height));
 }
 
 /// Leaves the division by w to the GPU, which keeps textures straight and cuts off what lies behind the eye.

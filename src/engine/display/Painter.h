@@ -93,7 +93,7 @@ private:
     void paintUnmasked(DisplayObject& object);
     void stencil(DisplayObject& mask, const Matrix& placement, DrawState::MaskStep step);
     std::optional<PixelRect> clipFor(const DisplayObject& mask, const Matrix& placement) const;
-    void place(const Patch& patch, bool adds, Vertex* vertices);
+    bool place(const Patch& patch, bool adds, Vertex* vertices);
     /// What the vertices of the object being painted cover, in the target's pixels.
     struct Cover {
         double left = 0;

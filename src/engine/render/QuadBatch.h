@@ -25,6 +25,8 @@ public:
         _count += 4;
         return &_vertices[_count - 4];
     }
+    /// Takes back the quad that was added last.
+    void dropLast() { _count -= 4; }
     void flush();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/display/PieImage.h"
+#include "engine/display/PixelRegion.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite3D.h"
@@ -51,11 +52,12 @@ protected:
         return image;
     }
 
-    /// Draws a frame as the host does, and reads it from the screen.
-    Bitmap frame() {
+    /// Draws a frame as the host does, and reads it from the screen; a window that keeps its picture is given only
+    /// what changed.
+    Bitmap frame(bool windowKeepsPicture = false) {
         const int width = toInt32(stage().stageWidth());
         const int height = toInt32(stage().stageHeight());
-        display().render(width, height, {0, 0, width, height});
+        display().render(width, height, {0, 0, width, height}, windowKeepsPicture);
         return Renderer::current().read(nullptr);
     }
 
@@ -75,46 +77,101 @@ protected:
     }
 };
 
-// The window keeps what it showed and a frame paints again only where changed objects were and are, so each frame
-// must show what painting everything would.
+PixelRect boundsOf(const std::vector<PixelRect>& parts) {
+    PixelRegion region;
+    for (const PixelRect& part : parts) {
+        region.add(part);
+    }
+    return region.bounds();
+}
+
+bool isWithin(const PixelRect& inner, const PixelRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+std::int64_t areaOf(const std::vector<PixelRect>& parts) {
+    std::int64_t area = 0;
+    for (const PixelRect& part : parts) {
+        area += static_cast<std::int64_t>(part.width) * part.height;
+    }
+    return area;
+}
+
+// The canvas keeps what it showed and a frame paints again only where changed objects were and are, so each frame
+// must show what painting everything would; so must a window that keeps its picture and is given only those pixels.
 TEST_F(PixelTest, AFramePaintsAgainOnlyWhereSomethingChangedAndShowsTheWhole) {
-    putQuad({0, 0, 300, 200}, BLUE);
-    const auto mover = putQuad({10, 10, 20, 20}, RED);
-    const auto holder = put(make<Sprite>(), {150, 20});
-    const auto blur = make<BlurFilter>();
-    holder->setFilter(blur);
-    const auto blurred = putQuad({0, 0, 30, 30}, GREEN, holder.get());
-    const auto hidden = putQuad({240, 120, 20, 20}, WHITE);
-    hidden->setVisible(false);
-    frame();
-    const auto differences = [&] {
-        const Bitmap shown = frame();
-        const Bitmap whole = picture();
-        int count = 0;
-        for (int y = 0; y < whole.height; ++y) {
-            for (int x = 0; x < whole.width; ++x) {
-                count += (shown.argbAt(x, y) & WHITE) != (whole.argbAt(x, y) & WHITE);
+    const PixelRect window{0, 0, toInt32(stage().stageWidth()), toInt32(stage().stageHeight())};
+    for (const bool windowKeepsPicture : {false, true}) {
+        SCOPED_TRACE(windowKeepsPicture ? "the window keeps its picture" : "the window is drawn whole");
+        root().removeChildren();
+        putQuad({0, 0, 300, 200}, BLUE);
+        const auto mover = putQuad({10, 10, 20, 20}, RED);
+        const auto holder = put(make<Sprite>(), {150, 20});
+        const auto blur = make<BlurFilter>();
+        holder->setFilter(blur);
+        const auto blurred = putQuad({0, 0, 30, 30}, GREEN, holder.get());
+        const auto hidden = putQuad({240, 120, 20, 20}, WHITE);
+        hidden->setVisible(false);
+        const auto corner = putQuad({280, 180, 10, 10}, GREEN);
+        frame(windowKeepsPicture);
+        const auto differences = [&] {
+            const Bitmap shown = frame(windowKeepsPicture);
+            const Bitmap whole = picture();
+            int count = 0;
+            for (int y = 0; y < whole.height; ++y) {
+                for (int x = 0; x < whole.width; ++x) {
+                    count += (shown.argbAt(x, y) & WHITE) != (whole.argbAt(x, y) & WHITE);
+                }
+            }
+            return count;
+        };
+        const std::pair<std::function<void()>, PixelRect> changes[] = {
+            {[&] { mover->moveTo(40, 30); }, {9, 9, 52, 42}},
+            {[&] { blurred->setColor(RED); }, {120, 0, 90, 90}},
+            {[&] { hidden->setVisible(true); }, {239, 119, 22, 22}},
+            {[&] { hidden->setAlpha(0.5); }, {239, 119, 22, 22}},
+            {[&] {
+                 mover->moveTo(10, 10);
+                 corner->setColor(RED);
+             },
+             {9, 9, 282, 182}},
+            {[&] { mover->removeFromParent(); }, {0, 0, 300, 200}},
+        };
+        for (int step = 0; const auto& [change, within] : changes) {
+            SCOPED_TRACE(step++);
+            change();
+            EXPECT_EQ(differences(), 0);
+            const PixelRect& repainted = display().repainted();
+            EXPECT_TRUE(isWithin(repainted, within))
+                << fmt::format("{} {} {} {}", repainted.x, repainted.y, repainted.width, repainted.height);
+            EXPECT_EQ(boundsOf(display().repaintedParts()), repainted);
+            if (windowKeepsPicture) {
+                EXPECT_EQ(display().shownAgain(), display().repaintedParts());
+            } else {
+                EXPECT_EQ(display().shownAgain(), std::vector{window});
             }
         }
-        return count;
-    };
-    const std::pair<std::function<void()>, PixelRect> changes[] = {
-        {[&] { mover->moveTo(40, 30); }, {9, 9, 52, 42}},        {[&] { blurred->setColor(RED); }, {120, 0, 90, 90}},
-        {[&] { hidden->setVisible(true); }, {239, 119, 22, 22}}, {[&] { hidden->setAlpha(0.5); }, {239, 119, 22, 22}},
-        {[&] { mover->removeFromParent(); }, {0, 0, 300, 200}},
-    };
-    for (int step = 0; const auto& [change, within] : changes) {
-        SCOPED_TRACE(step++);
-        change();
-        EXPECT_EQ(differences(), 0);
-        const PixelRect& repainted = display().repainted();
-        EXPECT_TRUE(repainted.x >= within.x && repainted.y >= within.y &&
-                    repainted.x + repainted.width <= within.x + within.width &&
-                    repainted.y + repainted.height <= within.y + within.height)
-            << fmt::format("{} {} {} {}", repainted.x, repainted.y, repainted.width, repainted.height);
+        frame(windowKeepsPicture);
+        EXPECT_EQ(display().repainted().width * display().repainted().height, 0) << "nothing changed";
+        EXPECT_EQ(display().shownAgain(), windowKeepsPicture ? std::vector<PixelRect>{} : std::vector{window});
     }
-    frame();
-    EXPECT_EQ(display().repainted().width * display().repainted().height, 0) << "nothing changed";
+}
+
+// Two small things that change far apart are painted again apart, not with all that lies between them.
+TEST_F(PixelTest, ChangesFarApartArePaintedAgainApart) {
+    putQuad({0, 0, 300, 200}, BLUE);
+    const auto left = putQuad({10, 10, 10, 10}, RED);
+    const auto right = putQuad({270, 170, 10, 10}, RED);
+    frame(true);
+    left->setColor(GREEN);
+    right->setColor(GREEN);
+    const Bitmap shown = frame(true);
+    EXPECT_EQ(display().repaintedParts().size(), 2u);
+    EXPECT_LE(areaOf(display().repaintedParts()), 2 * 12 * 12);
+    EXPECT_EQ(shown.argbAt(15, 15) & WHITE, GREEN);
+    EXPECT_EQ(shown.argbAt(275, 175) & WHITE, GREEN);
+    EXPECT_EQ(shown.argbAt(150, 100) & WHITE, BLUE);
 }
 
 TEST_F(PixelTest, BlendModes) {

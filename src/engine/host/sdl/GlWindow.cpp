@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/render/gles/GlesRenderer.h"
 
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -76,6 +77,57 @@ void checkLeaksBeforeTheDriverStops() {
 #endif
 }
 
+/// Through GLX a window can show parts of its back buffer, which then stays as it was: each frame draws and shows only
+/// what changed. Empty when the context is no GLX one or the driver cannot.
+GlWindow::ShowParts partsShownByGlx() {
+    // Only SDL's X11 driver without EGL speaks GLX; elsewhere the names would not lead to GLX's functions.
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11" || eglGetCurrentContext() != EGL_NO_CONTEXT) {
+        return {};
+    }
+    using GetPointer = void* (*)();
+    using GetDrawable = unsigned long (*)();
+    using QueryContext = int (*)(void*, void*, int, int*);
+    using QueryExtensions = const char* (*)(void*, int);
+    const auto currentContext = reinterpret_cast<GetPointer>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto currentDisplay = reinterpret_cast<GetPointer>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto currentDrawable = reinterpret_cast<GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto queryContext = reinterpret_cast<QueryContext>(SDL_GL_GetProcAddress("glXQueryContext"));
+    const auto extensions = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+    const auto copySubBuffer = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (!currentContext || !currentDisplay || !currentDrawable || !queryContext || !extensions || !copySubBuffer ||
+        !currentContext()) {
+        return {};
+    }
+    constexpr int GLX_SCREEN = 0x800C;
+    void* const display = currentDisplay();
+    int screen = 0;
+    queryContext(display, currentContext(), GLX_SCREEN, &screen);
+    const char* const offered = extensions(display, screen);
+    if (!offered || (" " + std::string(offered) + " ").find(" GLX_MESA_copy_sub_buffer ") == std::string::npos) {
+        return {};
+    }
+    const unsigned long drawable = currentDrawable();
+    return [=](const PixelRect& part, int windowHeight) {
+        // GLX counts rows from the bottom.
+        copySubBuffer(display, drawable, part.x, windowHeight - part.y - part.height, part.width, part.height);
+    };
+}
+
+/// Asks the current window to keep its pixels when it is presented; false when it cannot promise that.
+bool keepPixelsAcrossSwaps() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
+        return false;
+    }
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
 PixelRect fittedToMonitor() {
     SDL_Rect monitor{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &monitor);
@@ -97,6 +149,8 @@ GlWindow::GlWindow(Kind kind, int width, int height)
         throw Error("Skyrowan needs OpenGL ES 3.0, which this machine does not offer ({}).", SDL_GetError());
     }
     SDL_GL_SetSwapInterval(1);
+    _showParts = partsShownByGlx();
+    _keepsPicture = _showParts || keepPixelsAcrossSwaps();
     checkLeaksBeforeTheDriverStops();
     Renderer::install(createGlesRenderer());
 }
@@ -114,8 +168,20 @@ PixelRect GlWindow::bounds() const {
     return bounds;
 }
 
+void GlWindow::present(std::span<const PixelRect> changed) {
+    if (!_showParts) {
+        SDL_GL_SwapWindow(handle());
+        return;
+    }
+    const PixelRect window = bounds();
+    for (const PixelRect& part : changed) {
+        _showParts(part, window.height);
+    }
+}
+
 void GlWindow::present() {
-    SDL_GL_SwapWindow(handle());
+    const PixelRect window = bounds();
+    present({&window, 1});
 }
 
 void GlWindow::holdShape(int width, int height) {

@@ -2,7 +2,9 @@
 
 #include "engine/render/DrawState.h"
 
+#include <functional>
 #include <memory>
+#include <span>
 
 struct SDL_Window;
 
@@ -12,6 +14,8 @@ namespace skyrowan {
 class GlWindow {
 public:
     enum class Kind { OnScreen, Offscreen };
+    /// Shows a part of the back buffer in a window of a height, and keeps all of the buffer.
+    using ShowParts = std::function<void(const PixelRect& part, int windowHeight)>;
 
     /// A size of 0 gives 9:16, fitted to the monitor. Throws a sentence for the player when there is no display or
     /// no OpenGL ES.
@@ -20,7 +24,12 @@ public:
 
     SDL_Window* handle() const { return _window.get(); }
     PixelRect bounds() const;
+    /// Shows the whole of what was drawn.
     void present();
+    /// Shows what was drawn where it changed, or all of it where the window cannot show parts.
+    void present(std::span<const PixelRect> changed);
+    /// True when what was presented stays in the window's pixels for the next frame to draw over.
+    bool keepsPicture() const { return _keepsPicture; }
     /// From now on `keepShape` turns the size that the user gave the window into one of `width` to `height`.
     void holdShape(int width, int height);
     /// After a resize: follows the side that the user changed more, and leaves a window of the shape as it is.
@@ -36,6 +45,8 @@ private:
     /// Empty while no shape is held.
     PixelRect _shape;
     PixelRect _size;
+    bool _keepsPicture = false;
+    ShowParts _showParts;
 };
 
 } // namespace skyrowan

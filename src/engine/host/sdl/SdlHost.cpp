@@ -160,10 +160,15 @@ bool SdlHost::draw() {
     if (!isFramePending() || !_frames.takeFrame(steady_clock::now())) {
         return false;
     }
-    _isExposed = false;
+    // A window that was exposed may have lost what it showed, which the kept pixels still hold.
+    const bool wasExposed = std::exchange(_isExposed, false);
     const PixelRect window = _window->bounds();
-    guarded([&] { display().render(window.width, window.height, screenArea()); });
-    _window->present();
+    guarded([&] { display().render(window.width, window.height, screenArea(), _window->keepsPicture()); });
+    if (wasExposed) {
+        _window->present();
+    } else {
+        _window->present(display().shownAgain());
+    }
     return true;
 }
 
