@@ -177,24 +177,25 @@ void Display::paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page,
     _painter->finish();
 }
 
-/// The window shows a kept canvas, on which a frame paints again only the pixels where changed objects were painted
-/// the frame before and where they are painted now, each group of them on its own; every object is still walked, so
-/// that each notes where it lies. A frame in which that cannot be told paints all of it. A window that kept the canvas
-/// as the last frame gave it takes only the pixels that were painted again.
+/// What the window shows is kept, and a frame paints it again only where changed objects were painted the frame
+/// before and where they are painted now, each group of them on its own; every object is still walked, so that each
+/// notes where it lies. A frame in which that cannot be told paints all of it. A window that keeps its picture from
+/// frame to frame is painted itself; another shows a canvas that the display keeps, copied whole.
 void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& area, bool windowKeepsPicture) {
     DisplayObject::setListsChanges(true);
     const std::vector<DisplayObject*> changed = DisplayObject::takeChanged();
     const PixelRect window{0, 0, windowWidth, windowHeight};
-    const bool isKept = _canvas && _canvasWidth == windowWidth && _canvasHeight == windowHeight &&
+    const bool hasPicture = windowKeepsPicture ? _windowShowsCanvas : _canvas != nullptr;
+    const bool isKept = hasPicture && _canvasWidth == windowWidth && _canvasHeight == windowHeight &&
                         _canvasArea == area && _canvasGeneration == Renderer::generation() &&
                         _drawnRevision == RenderTexture::revision() && !isShowingStats();
-    const bool isWindowCurrent = windowKeepsPicture && _windowShowsCanvas && _canvas && _canvasWidth == windowWidth &&
-                                 _canvasHeight == windowHeight && _canvasGeneration == Renderer::generation();
-    if (!_canvas || _canvasWidth != windowWidth || _canvasHeight != windowHeight) {
+    if (windowKeepsPicture) {
+        _canvas.reset();
+    } else if (!_canvas || _canvasWidth != windowWidth || _canvasHeight != windowHeight) {
         _canvas = std::make_shared<TexturePage>(Bitmap{windowWidth, windowHeight, {}});
-        _canvasWidth = windowWidth;
-        _canvasHeight = windowHeight;
     }
+    _canvasWidth = windowWidth;
+    _canvasHeight = windowHeight;
     const std::optional<PixelRegion> before = isKept ? changedPixels(changed, _paintings) : std::nullopt;
     PixelRegion dirty = before ? *before : PixelRegion{window};
     dirty.clipTo(window);
@@ -222,15 +223,17 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
     _repainted = dirty.bounds();
     _canvasArea = area;
     _canvasGeneration = Renderer::generation();
-    _shownAgain = isWindowCurrent ? _repaintedParts : std::vector{window};
     _windowShowsCanvas = windowKeepsPicture;
-    const Rectangle shown = Painter::rectangleOf(window);
-    const Patch whole = Patch::showingPage(shown);
-    for (const PixelRect& part : _shownAgain) {
-        _painter->begin({nullptr, part, {}, {shown.center(), Camera::facing(shown.width, shown.height).focalLength}});
-        _painter->draw({&whole, 1}, _canvas, {.blendMode = BlendMode::None, .smooth = false});
-        _painter->finish();
+    if (windowKeepsPicture) {
+        _shownAgain = _repaintedParts;
+        return;
     }
+    _shownAgain = {window};
+    const Rectangle shown = Painter::rectangleOf(window);
+    _painter->begin({nullptr, window, {}, {shown.center(), Camera::facing(shown.width, shown.height).focalLength}});
+    const Patch whole = Patch::showingPage(shown);
+    _painter->draw({&whole, 1}, _canvas, {.blendMode = BlendMode::None, .smooth = false});
+    _painter->finish();
 }
 
 void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting) {
