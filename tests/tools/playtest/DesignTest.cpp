@@ -99,6 +99,27 @@ TEST(DesignTest, IllFormedBoardsAreRefusedWithTheirReason) {
     EXPECT_TRUE(BoardMaker::problemOf(refused));
 }
 
+TEST(DesignTest, AnItemAboveAFountainHasNoExitAndABriefOfDropsBesideFountainsStillGetsSoundBoards) {
+    const Brief brief = briefOf(
+        {{.goal = "drops", .obstacles = {"fountains"}, .shape = "full", .symmetry = "mirror", .amount = 2},
+         {.goal = "drops", .obstacles = {"stripedFountains"}, .shape = "full", .symmetry = "none", .amount = 3}});
+    BoardMaker maker(brief, 3);
+    for (int slot = 0; slot < 2; ++slot) {
+        const auto sound = maker.propose(slot);
+        ASSERT_TRUE(sound);
+        EXPECT_FALSE(BoardMaker::problemOf(*sound));
+        const auto points = sound->cells.points();
+        const GridPoint item =
+            *std::ranges::find_if(points, [&](GridPoint cell) { return sound->cells[cell] == "d1"; });
+        // A fountain never goes, so an item that lies anywhere above one waits for ever.
+        for (const std::string fountain : {"st2", "gb4x"}) {
+            Candidate blocked = *sound;
+            blocked.cells.set({item.x, item.y - 3}, fountain);
+            EXPECT_THAT(BoardMaker::problemOf(blocked).value_or(""), HasSubstr("no exit")) << fountain;
+        }
+    }
+}
+
 TEST(DesignTest, AMouldIsRefusedWhereNoChipCanComeToRestAboveIt) {
     const Brief brief = briefOf({{.goal = "glass", .amount = 10}});
     const auto sound = BoardMaker(brief, 1).propose(0);

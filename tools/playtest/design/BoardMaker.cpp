@@ -238,8 +238,20 @@ std::optional<GridPoint> exitOfPortal(const Grid<std::string>& cells, char entra
     return std::nullopt;
 }
 
+/// A fountain stands for ever: nothing that falls passes it.
+bool isFountain(const std::string& cell) {
+    for (const char* name : {"fountains", "stripedFountains"}) {
+        for (const std::string& form : split(named(ELEMENTS, name)->symbols, '|')) {
+            if (hasSymbol(cell, form)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// Whether an item that starts in that cell falls to an exit: down through gaps, through portals, never through a
-/// stopping hole.
+/// stopping hole or a fountain.
 bool reachesExit(const Grid<std::string>& cells, GridPoint cell) {
     for (int step = 0; step < SIZE * SIZE; ++step) {
         if (hasSymbol(cells[cell], EXIT_PART)) {
@@ -258,7 +270,7 @@ bool reachesExit(const Grid<std::string>& cells, GridPoint cell) {
         do {
             --cell.y;
         } while (cell.y >= 0 && cells[cell] == NO_CELL);
-        if (cell.y < 0 || cells[cell] == STOPPING_HOLE) {
+        if (cell.y < 0 || cells[cell] == STOPPING_HOLE || isFountain(cells[cell])) {
             return false;
         }
     }
