@@ -71,4 +71,15 @@ std::uint32_t Bitmap::argbAt(int x, int y) const {
     return std::uint32_t{pixel[3]} << 24 | pixel[0] << 16 | pixel[1] << 8 | pixel[2];
 }
 
+void Bitmap::setOpaque(int x, int y, std::uint32_t rgb) {
+    if (x < 0 || y < 0 || x >= width || y >= height) {
+        return;
+    }
+    std::uint8_t* pixel = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    pixel[0] = (rgb >> 16) & 0xff;
+    pixel[1] = (rgb >> 8) & 0xff;
+    pixel[2] = rgb & 0xff;
+    pixel[3] = 0xff;
+}
+
 } // namespace skyrowan

@@ -22,6 +22,8 @@ struct Bitmap {
     Bitmap halved() const;
     /// The pixel as 0xAARRGGBB; 0 outside the picture.
     std::uint32_t argbAt(int x, int y) const;
+    /// Makes the pixel opaque in the colour 0xRRGGBB; outside the picture it does nothing.
+    void setOpaque(int x, int y, std::uint32_t rgb);
 };
 
 } // namespace skyrowan

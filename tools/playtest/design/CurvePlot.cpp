@@ -27,16 +27,7 @@ double CurvePlot::yOf(double rate) const {
 void CurvePlot::dot(Bitmap& picture, int x, int y, std::uint32_t rgb, int radius) {
     for (int dy = -radius; dy <= radius; ++dy) {
         for (int dx = -radius; dx <= radius; ++dx) {
-            const int px = x + dx;
-            const int py = y + dy;
-            if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) {
-                continue;
-            }
-            const std::size_t at = (static_cast<std::size_t>(py) * picture.width + px) * 4;
-            picture.pixels[at] = (rgb >> 16) & 0xff;
-            picture.pixels[at + 1] = (rgb >> 8) & 0xff;
-            picture.pixels[at + 2] = rgb & 0xff;
-            picture.pixels[at + 3] = 0xff;
+            picture.setOpaque(x + dx, y + dy, rgb);
         }
     }
 }

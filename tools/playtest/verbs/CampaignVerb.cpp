@@ -81,6 +81,21 @@ Value readJson(const fs::path& file) {
     return Json::parse(text.str());
 }
 
+/// An episode that lists levels, in place of any read before under its number.
+void keep(std::map<int, Episode>& byNumber, Episode episode) {
+    if (!episode.levels.empty()) {
+        byNumber[episode.number] = std::move(episode);
+    }
+}
+
+std::vector<Episode> inOrder(std::map<int, Episode> byNumber) {
+    std::vector<Episode> episodes;
+    for (auto& [number, episode] : byNumber) {
+        episodes.push_back(std::move(episode));
+    }
+    return episodes;
+}
+
 /// Every episode folder's measures, in the order of the episodes; an episode made by hand has none.
 std::vector<Episode> readEpisodes(const fs::path& folder) {
     std::map<int, Episode> byNumber;
@@ -98,15 +113,9 @@ std::vector<Episode> readEpisodes(const fs::path& folder) {
             episode.goal.push_back(line["goal"].toNumber());
             episode.random.push_back(line["random"].toNumber());
         }
-        if (!episode.levels.empty()) {
-            byNumber[episode.number] = std::move(episode);
-        }
+        keep(byNumber, std::move(episode));
     }
-    std::vector<Episode> episodes;
-    for (auto& [number, episode] : byNumber) {
-        episodes.push_back(std::move(episode));
-    }
-    return episodes;
+    return inOrder(std::move(byNumber));
 }
 
 double percentOf(const std::string& cell) {
@@ -138,26 +147,9 @@ std::vector<Episode> readReports(const fs::path& folder) {
                 episode.random.push_back(percentOf(match[5]));
             }
         }
-        if (!episode.levels.empty()) {
-            byNumber[episode.number] = std::move(episode);
-        }
+        keep(byNumber, std::move(episode));
     }
-    std::vector<Episode> episodes;
-    for (auto& [number, episode] : byNumber) {
-        episodes.push_back(std::move(episode));
-    }
-    return episodes;
-}
-
-void paint(Bitmap& picture, int x, int y, std::uint32_t rgb) {
-    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
-        return;
-    }
-    const std::size_t at = (static_cast<std::size_t>(y) * picture.width + x) * 4;
-    picture.pixels[at] = (rgb >> 16) & 0xff;
-    picture.pixels[at + 1] = (rgb >> 8) & 0xff;
-    picture.pixels[at + 2] = rgb & 0xff;
-    picture.pixels[at + 3] = 0xff;
+    return inOrder(std::move(byNumber));
 }
 
 /// A number in the dot digits, its middle at x and its top at y.
@@ -174,8 +166,8 @@ void write(Bitmap& picture, int number, int middleX, int top) {
                 }
                 for (int dy = 0; dy < DIGIT_SCALE; ++dy) {
                     for (int dx = 0; dx < DIGIT_SCALE; ++dx) {
-                        paint(picture, left + static_cast<int>(index) * ADVANCE + column * DIGIT_SCALE + dx,
-                              top + row * DIGIT_SCALE + dy, INK);
+                        picture.setOpaque(left + static_cast<int>(index) * ADVANCE + column * DIGIT_SCALE + dx,
+                                          top + row * DIGIT_SCALE + dy, INK);
                     }
                 }
             }
