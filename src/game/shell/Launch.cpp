@@ -7,6 +7,7 @@
 #include "game/shell/installGameHooks.h"
 #include "game/shell/preloader/Preloader.h"
 #include "game/shell/startup/PlayerNotices.h"
+#include "game/shell/startup/RootAssembly.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace skyrowan {
@@ -15,6 +16,7 @@ void launchGame() {
     // Until the save has been read and understood, so that one which is not is set aside as it was found.
     Host::instance().saveFile().holdUntilAccepted();
     installGameHooks();
+    installRootAssembly();
     TransitionsExtender::registerDefaults();
     Host::instance().setFirstScreenTest(
         [] { return Preloader::isRemoved() && MobileRoot::isReady() && !DialogManager::isLocked(); });

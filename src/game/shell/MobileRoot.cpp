@@ -2,63 +2,43 @@
 
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
-#include "game/farm/map/FarmState.h"
-#include "game/field/model/LevelInfo.h"
-#include "game/jigsaw/screen/JigsawState.h"
-#include "game/level/screen/GameState.h"
-#include "game/map/MapState.h"
-#include "game/player/AppUserModel.h"
-#include "game/player/levels/WinProgress.h"
-#include "game/realms/AESManager.h"
-#include "game/realms/EEManager.h"
-#include "game/realms/EESManager.h"
-#include "game/realms/EpisodeManagersFactory.h"
-#include "game/realms/SEManager.h"
-#include "game/realms/STEESManager.h"
-#include "game/realms/map/MapStateExtraEpisode.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
-#include "game/shell/Main.h"
-#include "game/shell/Realms.h"
 #include "game/shell/assets/AssetsDescriptor.h"
-#include "game/tracking/TrackGame.h"
-#include "game/ui/dialogs/DialogManager.h"
-#include "game/ui/tooltips/TooltipManager.h"
+#include "game/shell/states/State.h"
+#include "game/shell/states/StateView.h"
+
+#include <type_traits>
 
 namespace skyrowan {
 namespace {
 
 Weak<MobileRoot> root;
 
-bool hasOwnMap(const std::string& realm) {
-    return Realms::isExtraEpisode(realm) || Realms::isStoryEpisode(realm) || Realms::isExtraEpisodeServer(realm) ||
-           Realms::isAdditionalEpisodeServer(realm) || Realms::isSingleTimerEpisodeServer(realm);
+MobileRoot::Assembly& assembly() {
+    static MobileRoot::Assembly parts;
+    return parts;
 }
 
-Ref<State> createState(const std::string& id) {
-    if (id == MobileRoot::LOBBY_STATE) {
-        return make<MapState>();
+/// What a part of the assembly answers, or nothing when it is not installed.
+template <class Part, class... Arguments>
+auto ask(const Part& part, Arguments&&... arguments) {
+    using Answer = decltype(part(std::forward<Arguments>(arguments)...));
+    if (!part) {
+        if constexpr (std::is_void_v<Answer>) {
+            return;
+        } else {
+            return Answer{};
+        }
     }
-    if (id == MobileRoot::GAME_STATE) {
-        return make<GameState>();
-    }
-    if (id == MobileRoot::FARM_STATE) {
-        return make<FarmState>();
-    }
-    if (id == MobileRoot::JIGSAW_STATE) {
-        return make<JigsawState>();
-    }
-    return hasOwnMap(id) ? make<MapStateExtraEpisode>(id) : nullptr;
-}
-
-void standAtEndOfHistory(const std::string& realm) {
-    GVars::setCurrentLevel(LevelInfo::getLevelInfoByObject());
-    if (const History history = Main::userModel()->getHistoryByRealm(realm)) {
-        GVars::currentLevel()->setIdLevel(static_cast<int>(history->size()));
-    }
+    return part(std::forward<Arguments>(arguments)...);
 }
 
 } // namespace
+
+void MobileRoot::install(Assembly parts) {
+    assembly() = std::move(parts);
+}
 
 MobileRoot& MobileRoot::instance() {
     if (!root) {
@@ -92,8 +72,9 @@ void MobileRoot::construct() {
     // The dialog manager looks for the locker's container while it is being made.
     _tutorialContainer = make<Sprite>();
     _loadingLockerContainer = make<Sprite>();
-    addChild(&DialogManager::instance());
-    addChild(&TooltipManager::instance());
+    if (assembly().addOverlays) {
+        assembly().addOverlays(*this);
+    }
     addChild(_tutorialContainer);
     addChild(_loadingLockerContainer);
 }
@@ -121,17 +102,13 @@ void MobileRoot::initStates() {
     for (const char* id : {LOBBY_STATE, GAME_STATE, FARM_STATE, JIGSAW_STATE}) {
         registerState(id);
     }
-    const AbstractEpisodeManager* managers[] = {&EEManager::instance(), &EESManager::instance(), &SEManager::instance(),
-                                                &AESManager::instance(), &STEESManager::instance()};
-    for (const AbstractEpisodeManager* manager : managers) {
-        for (const std::string& key : manager->getExtraEpisodesKeys()) {
-            registerState(key);
-        }
+    for (const std::string& id : ask(assembly().realmStateIds)) {
+        registerState(id);
     }
 }
 
 void MobileRoot::registerState(const std::string& id) {
-    const Ref<State> state = id.empty() ? nullptr : createState(id);
+    const Ref<State> state = id.empty() ? nullptr : ask(assembly().createState, id);
     if (!state) {
         Log::log("MobileRoot - createState | invalid state id " + id);
         return;
@@ -141,15 +118,9 @@ void MobileRoot::registerState(const std::string& id) {
 }
 
 void MobileRoot::chooseInitialState() {
-    const std::string invitation = EpisodeManagersFactory::getEEKeyToInvite();
-    if (invitation.empty()) {
-        return;
+    if (std::string invitation = ask(assembly().chooseInitialState); !invitation.empty()) {
+        _initialStateId = std::move(invitation);
     }
-    _initialStateId = invitation;
-    TrackGame::instance().ts1().extraEpisodeEnter(invitation, Variables::Place::EXTRA_EPISODE_START_GAME,
-                                                  WinProgress::getLastWinLevelId(Realms::REGULAR), GVars::realm(),
-                                                  GVars::currentLevel()->levelType());
-    standAtEndOfHistory(invitation);
 }
 
 void MobileRoot::startState(const std::string& id, const Value& arguments, const ExtraStateAssets& extras) {
@@ -163,7 +134,7 @@ void MobileRoot::startState(const std::string& id, const Value& arguments, const
 void MobileRoot::restartInPlace() {
     if (isInGameState()) {
         getCurrentState()->init();
-        getCurrentState()->restart(callback(&DialogManager::hideLoadingLocker));
+        getCurrentState()->restart(callback([] { ask(assembly().hideLoadingLocker); }));
     }
 }
 
@@ -172,7 +143,7 @@ void MobileRoot::restartGame(Callback<> onComplete) {
 }
 
 void MobileRoot::endGame(Callback<> onStopped) {
-    DialogManager::showLoadingLockerWithMoblieRoot(true);
+    ask(assembly().showLoadingLocker);
     if (onStopped) {
         _endGameHandler = std::move(onStopped);
         addEventListener(StateMachine::STATE_STOPPED, callback(this, &MobileRoot::onGameStopped));
@@ -222,7 +193,7 @@ void MobileRoot::onFirstStateStarted(State* state) {
     }
     removeEventListener(StateMachine::STATE_STARTED, callback(this, &MobileRoot::onFirstStateStarted));
     _isReady = true;
-    TooltipManager::instance().initConfig();
+    ask(assembly().onFirstStateStarted);
     _rootStartedHandler.callOnce();
 }
 

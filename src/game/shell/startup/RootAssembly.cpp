@@ -1,0 +1,100 @@
+#include "game/shell/startup/RootAssembly.h"
+
+#include "game/farm/map/FarmState.h"
+#include "game/field/model/LevelInfo.h"
+#include "game/jigsaw/screen/JigsawState.h"
+#include "game/level/screen/GameState.h"
+#include "game/map/MapState.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/levels/WinProgress.h"
+#include "game/realms/AESManager.h"
+#include "game/realms/EEManager.h"
+#include "game/realms/EESManager.h"
+#include "game/realms/EpisodeManagersFactory.h"
+#include "game/realms/SEManager.h"
+#include "game/realms/STEESManager.h"
+#include "game/realms/map/MapStateExtraEpisode.h"
+#include "game/session/GVars.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/tooltips/TooltipManager.h"
+
+namespace skyrowan {
+namespace {
+
+bool hasOwnMap(const std::string& realm) {
+    return Realms::isExtraEpisode(realm) || Realms::isStoryEpisode(realm) || Realms::isExtraEpisodeServer(realm) ||
+           Realms::isAdditionalEpisodeServer(realm) || Realms::isSingleTimerEpisodeServer(realm);
+}
+
+Ref<State> createState(const std::string& id) {
+    if (id == MobileRoot::LOBBY_STATE) {
+        return make<MapState>();
+    }
+    if (id == MobileRoot::GAME_STATE) {
+        return make<GameState>();
+    }
+    if (id == MobileRoot::FARM_STATE) {
+        return make<FarmState>();
+    }
+    if (id == MobileRoot::JIGSAW_STATE) {
+        return make<JigsawState>();
+    }
+    return hasOwnMap(id) ? make<MapStateExtraEpisode>(id) : nullptr;
+}
+
+std::vector<std::string> realmStateIds() {
+    std::vector<std::string> ids;
+    const AbstractEpisodeManager* managers[] = {&EEManager::instance(), &EESManager::instance(), &SEManager::instance(),
+                                                &AESManager::instance(), &STEESManager::instance()};
+    for (const AbstractEpisodeManager* manager : managers) {
+        for (const std::string& key : manager->getExtraEpisodesKeys()) {
+            ids.push_back(key);
+        }
+    }
+    return ids;
+}
+
+void standAtEndOfHistory(const std::string& realm) {
+    GVars::setCurrentLevel(LevelInfo::getLevelInfoByObject());
+    if (const History history = Main::userModel()->getHistoryByRealm(realm)) {
+        GVars::currentLevel()->setIdLevel(static_cast<int>(history->size()));
+    }
+}
+
+/// A realm that invites the player starts the game on its map, at the end of its history.
+std::string chooseInitialState() {
+    const std::string invitation = EpisodeManagersFactory::getEEKeyToInvite();
+    if (invitation.empty()) {
+        return {};
+    }
+    TrackGame::instance().ts1().extraEpisodeEnter(invitation, Variables::Place::EXTRA_EPISODE_START_GAME,
+                                                  WinProgress::getLastWinLevelId(Realms::REGULAR), GVars::realm(),
+                                                  GVars::currentLevel()->levelType());
+    standAtEndOfHistory(invitation);
+    return invitation;
+}
+
+} // namespace
+
+void installRootAssembly() {
+    MobileRoot::install({
+        .addOverlays =
+            [](MobileRoot& root) {
+                root.addChild(&DialogManager::instance());
+                root.addChild(&TooltipManager::instance());
+            },
+        .createState = &createState,
+        .realmStateIds = &realmStateIds,
+        .chooseInitialState = &chooseInitialState,
+        .onFirstStateStarted = [] { TooltipManager::instance().initConfig(); },
+        .showLoadingLocker = [] { DialogManager::showLoadingLockerWithMoblieRoot(true); },
+        .hideLoadingLocker = [] { DialogManager::hideLoadingLocker(); },
+    });
+}
+
+} // namespace skyrowan
