@@ -54,7 +54,11 @@ case_ a-file-as-a-place pass "" "" player/A.cpp:field/model/LevelInfo.h
 case_ a-body-with-its-header fail "ui stands below map, so it may not include map/M.h" "" \
     map/hud/HUDPanelController.h:session/GVars.h map/hud/HUDPanelController.cpp:map/M.h
 case_ a-body-without-a-header pass "" "" shop/bank/B.cpp:map/M.h
-case_ a-front-put-together-in-start-up pass "" "" shell/Main.h:session/GVars.h shell/Main.cpp:map/M.h
+# So is a front's: what shell's fronts need from above, start-up puts into them.
+case_ a-front-with-its-header fail "shell stands below map, so it may not include map/M.h" "" \
+    shell/Main.h:session/GVars.h shell/Main.cpp:map/M.h
+case_ start-up-puts-the-fronts-together pass "" "" shell/startup/Assembly.cpp:map/M.h \
+    shell/startup/Assembly.cpp:shell/Main.h
 case_ unknown-folder fail "the folder is not in the order of check-layers" "" nowhere/A.cpp:session/GVars.h
 case_ engine-includes-game fail "the engine knows nothing of the game" "" ../engine/A.cpp:session/GVars.h
 # One listed include more than the script allows, each of them there.

@@ -1,5 +1,7 @@
 #include "playtest/Playtest.h"
 
+#include "game/shell/startup/Assembly.h"
+
 #include <CLI/CLI.hpp>
 
 #include <map>
@@ -55,6 +57,7 @@ int runPlaytest(std::span<const VerbEntry> verbs, const std::vector<std::string>
         terminal.remarks << error.what() << '\n';
         return MISUSED;
     }
+    installAssembly();
     return run(request, terminal);
 }
 

@@ -1,45 +1,40 @@
 #include "game/shell/Main.h"
 
+#include "engine/core/Error.h"
 #include "engine/time/SystemTime.h"
 #include "engine/time/Timer.h"
 #include "foundation/config/MainConfig.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/ads/PushNotificationsManager.h"
-#include "game/ads/RMModule.h"
-#include "game/console/benchmark/BenchmarkManager.h"
-#include "game/player/AppUserModel.h"
-#include "game/rewards/achievements/AchievementsHelper.h"
-#include "game/session/GVars.h"
-#include "game/shell/DeviceHelper.h"
+#include "foundation/utils/OptionalCall.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
-#include "game/shell/device/ConnectionMonitor.h"
-#include "game/shell/device/DeviceServicesUtil.h"
-#include "game/shell/sound/SoundManager.h"
-#include "game/shell/startup/FirstScreen.h"
-#include "game/shell/startup/Login.h"
-#include "game/shell/startup/ReplyBlocks.h"
-#include "game/shell/startup/Session.h"
-#include "game/shell/startup/StartDialogs.h"
-#include "game/shell/startup/StartGame.h"
-#include "game/shell/startup/StartupLoading.h"
-#include "game/tracking/SessionInfoManager.h"
 
 namespace skyrowan {
 namespace {
 
 Ref<Main> application;
 
+Main::Steps& steps() {
+    static Main::Steps installed;
+    return installed;
+}
+
 } // namespace
+
+void Main::install(Steps installed) {
+    steps() = std::move(installed);
+}
 
 Main& Main::getInstance() {
     return application ? *application : *make<Main>();
 }
 
 const Ref<AppUserModel>& Main::userModel() {
-    static const auto model = [] {
-        GVars::setMovesLeftSource([] { return Main::userModel()->moves(); });
-        return make<AppUserModel>();
+    static const Ref<AppUserModel> model = [] {
+        if (!steps().makeUserModel) {
+            throw Error("Main::userModel | start-up's steps are not installed");
+        }
+        return steps().makeUserModel();
     }();
     return model;
 }
@@ -49,11 +44,11 @@ DisplayObjectContainer* Main::m_stage() {
 }
 
 bool Main::isGameStarted() {
-    return Session::current().isGameStarted;
+    return callIfSet(steps().isGameStarted);
 }
 
 bool Main::configsReady() {
-    return Session::current().configsReady;
+    return callIfSet(steps().configsReady);
 }
 
 double Main::serverTime() {
@@ -67,51 +62,50 @@ void Main::setServerTime(double seconds) {
 }
 
 void Main::updateUser(const Value& reply) {
-    ReplyBlocks::apply(reply);
+    callIfSet(steps().updateUser, reply);
 }
 
 void Main::updateStartGameData(const Value& reply) {
-    StartGame::updateStartGameData(reply);
+    callIfSet(steps().updateStartGameData, reply);
 }
 
 void Main::setCurrentLevel() {
-    StartGame::setCurrentLevel();
+    callIfSet(steps().setCurrentLevel);
 }
 
 bool Main::isFirstPlay() {
-    return FirstScreen::isFirstPlay();
+    return callIfSet(steps().isFirstPlay);
 }
 
 void Main::showStartGameDialogs() {
-    StartDialogs::show();
+    callIfSet(steps().showStartGameDialogs);
 }
 
 void Main::showLastLevelStartPopup() {
-    StartDialogs::showLastLevelStartPopup();
+    callIfSet(steps().showLastLevelStartPopup);
 }
 
 void Main::initSocialMobile(const std::string& network) {
-    Login::identify(network);
+    callIfSet(steps().initSocialMobile, network);
 }
 
 void Main::loginSocial(Callback<bool> onDone, const std::string& network) {
-    Login::logInLater(std::move(onDone), network);
+    callIfSet(steps().loginSocial, std::move(onDone), network);
 }
 
 void Main::logoutSocial(Callback<> onDone) {
-    Login::logOut(std::move(onDone));
+    callIfSet(steps().logoutSocial, std::move(onDone));
 }
 
 void Main::updateConfigs(unsigned keyCode) {
-    StartupLoading::reload(keyCode);
+    callIfSet(steps().updateConfigs, keyCode);
 }
 
 void Main::integrationUpdate() {
-    StartupLoading::integrationUpdate();
+    callIfSet(steps().integrationUpdate);
 }
 
 void Main::construct() {
-    BenchmarkManager::appInitStarted();
     application = this;
     Frame::setApplication(this);
     Frame::setLocalTest(false);
@@ -119,20 +113,12 @@ void Main::construct() {
     MainConfig::configs().set("popupAlpha", 0.3);
     _serverTime = static_cast<double>(SystemTime::now() / 1000);
     _lastTimerTick = SystemTime::runningTime();
-
-    AchievementsHelper::setup();
-    SoundManager::setup();
-    DeviceHelper::setup();
-    ConnectionMonitor::setup();
-    DeviceServicesUtil::setup();
-    PushNotificationsManager::setup();
-    SessionInfoManager::instance().onAppStarted();
+    callIfSet(steps().setUp);
 }
 
 void Main::onAdded() {
     Timer::every(1000, callback(this, &Main::tickServerClock));
-    RMModule::init();
-    StartupLoading::begin();
+    callIfSet(steps().begin);
 }
 
 void Main::tickServerClock() {

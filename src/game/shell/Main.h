@@ -2,6 +2,9 @@
 
 #include "engine/core/Callback.h"
 
+#include <functional>
+#include <string>
+
 namespace skyrowan {
 
 class AppUserModel;
@@ -11,6 +14,31 @@ class DisplayObjectContainer;
 class Main : public Object {
 public:
     static constexpr auto CLASS = ClassName{"Main"};
+
+    /// What start-up does behind the front, which knows none of its steps. The program's start installs them before
+    /// anything asks the front, and so does a test or a tool (`installAssembly`). A step left empty does nothing and
+    /// answers false, but the player's model cannot be made without its own.
+    struct Steps {
+        std::function<Ref<AppUserModel>()> makeUserModel;
+        /// The services that the application sets up as it is made, in their order.
+        std::function<void()> setUp;
+        /// The chain that leads to the first screen, once the application stands.
+        std::function<void()> begin;
+        std::function<bool()> isGameStarted;
+        std::function<bool()> configsReady;
+        std::function<bool()> isFirstPlay;
+        std::function<void(const Value& reply)> updateUser;
+        std::function<void(const Value& reply)> updateStartGameData;
+        std::function<void()> setCurrentLevel;
+        std::function<void()> showStartGameDialogs;
+        std::function<void()> showLastLevelStartPopup;
+        std::function<void(const std::string& network)> initSocialMobile;
+        std::function<void(Callback<bool> onDone, const std::string& network)> loginSocial;
+        std::function<void(Callback<> onDone)> logoutSocial;
+        std::function<void(unsigned keyCode)> updateConfigs;
+        std::function<void()> integrationUpdate;
+    };
+    static void install(Steps steps);
 
     /// The keys that reload the configuration, without and with the assets.
     static constexpr unsigned RELOAD_CONFIGS_KEY = 112;

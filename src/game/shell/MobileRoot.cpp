@@ -2,13 +2,12 @@
 
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
+#include "foundation/utils/OptionalCall.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/AssetsDescriptor.h"
 #include "game/shell/states/State.h"
 #include "game/shell/states/StateView.h"
-
-#include <type_traits>
 
 namespace skyrowan {
 namespace {
@@ -18,20 +17,6 @@ Weak<MobileRoot> root;
 MobileRoot::Assembly& assembly() {
     static MobileRoot::Assembly parts;
     return parts;
-}
-
-/// What a part of the assembly answers, or nothing when it is not installed.
-template <class Part, class... Arguments>
-auto ask(const Part& part, Arguments&&... arguments) {
-    using Answer = decltype(part(std::forward<Arguments>(arguments)...));
-    if (!part) {
-        if constexpr (std::is_void_v<Answer>) {
-            return;
-        } else {
-            return Answer{};
-        }
-    }
-    return part(std::forward<Arguments>(arguments)...);
 }
 
 } // namespace
@@ -72,9 +57,7 @@ void MobileRoot::construct() {
     // The dialog manager looks for the locker's container while it is being made.
     _tutorialContainer = make<Sprite>();
     _loadingLockerContainer = make<Sprite>();
-    if (assembly().addOverlays) {
-        assembly().addOverlays(*this);
-    }
+    callIfSet(assembly().addOverlays, *this);
     addChild(_tutorialContainer);
     addChild(_loadingLockerContainer);
 }
@@ -102,13 +85,13 @@ void MobileRoot::initStates() {
     for (const char* id : {LOBBY_STATE, GAME_STATE, FARM_STATE, JIGSAW_STATE}) {
         registerState(id);
     }
-    for (const std::string& id : ask(assembly().realmStateIds)) {
+    for (const std::string& id : callIfSet(assembly().realmStateIds)) {
         registerState(id);
     }
 }
 
 void MobileRoot::registerState(const std::string& id) {
-    const Ref<State> state = id.empty() ? nullptr : ask(assembly().createState, id);
+    const Ref<State> state = id.empty() ? nullptr : callIfSet(assembly().createState, id);
     if (!state) {
         Log::log("MobileRoot - createState | invalid state id " + id);
         return;
@@ -118,7 +101,7 @@ void MobileRoot::registerState(const std::string& id) {
 }
 
 void MobileRoot::chooseInitialState() {
-    if (std::string invitation = ask(assembly().chooseInitialState); !invitation.empty()) {
+    if (std::string invitation = callIfSet(assembly().chooseInitialState); !invitation.empty()) {
         _initialStateId = std::move(invitation);
     }
 }
@@ -134,7 +117,7 @@ void MobileRoot::startState(const std::string& id, const Value& arguments, const
 void MobileRoot::restartInPlace() {
     if (isInGameState()) {
         getCurrentState()->init();
-        getCurrentState()->restart(callback([] { ask(assembly().hideLoadingLocker); }));
+        getCurrentState()->restart(callback([] { callIfSet(assembly().hideLoadingLocker); }));
     }
 }
 
@@ -143,7 +126,7 @@ void MobileRoot::restartGame(Callback<> onComplete) {
 }
 
 void MobileRoot::endGame(Callback<> onStopped) {
-    ask(assembly().showLoadingLocker);
+    callIfSet(assembly().showLoadingLocker);
     if (onStopped) {
         _endGameHandler = std::move(onStopped);
         addEventListener(StateMachine::STATE_STOPPED, callback(this, &MobileRoot::onGameStopped));
@@ -193,7 +176,7 @@ void MobileRoot::onFirstStateStarted(State* state) {
     }
     removeEventListener(StateMachine::STATE_STARTED, callback(this, &MobileRoot::onFirstStateStarted));
     _isReady = true;
-    ask(assembly().onFirstStateStarted);
+    callIfSet(assembly().onFirstStateStarted);
     _rootStartedHandler.callOnce();
 }
 

@@ -23,7 +23,7 @@ public:
     static constexpr auto JIGSAW_STATE = "Jigsaw";
 
     /// What start-up puts into the root, which knows no screen, dialog or realm of its own. The program's start
-    /// installs it before the root is made, and so must a test or a tool that makes one (`installRootAssembly`). A part
+    /// installs it before the root is made, and so must a test or a tool that makes one (`installAssembly`). A part
     /// left empty does nothing: the root then has no layers over its screens and makes no screen.
     struct Assembly {
         /// Adds the layers over the screens (the dialogs, the tooltips) while the root is made, once its tutorial's and

@@ -1,7 +1,6 @@
 #include "game/effects/actions/TweenPackage.h"
 #include "game/effects/actions/TweenPackageExtended.h"
 #include "game/shell/MobileRoot.h"
-#include "game/shell/startup/RootAssembly.h"
 
 #include "AnimationFixture.h"
 #include "engine/display/Quad.h"
@@ -117,7 +116,6 @@ TEST_F(TweenPackageTest, TheMaskKindTweensTheThresholdOfAContainersPicture) {
 }
 
 TEST_F(TweenPackageTest, ACopyFliesBackToItsSourceAndIsRemoved) {
-    installRootAssembly();
     root().addChild(make<MobileRoot>());
     target->moveTo(100, 200);
     const auto package = play(R"({"cloneTarget": true, "tweens": [

@@ -1,13 +1,13 @@
-#include "game/shell/Launch.h"
+#include "game/shell/startup/Launch.h"
 
 #include "engine/host/Host.h"
 #include "engine/host/SaveFile.h"
 #include "foundation/easing/TransitionsExtender.h"
 #include "game/shell/MobileRoot.h"
-#include "game/shell/installGameHooks.h"
 #include "game/shell/preloader/Preloader.h"
+#include "game/shell/startup/Assembly.h"
 #include "game/shell/startup/PlayerNotices.h"
-#include "game/shell/startup/RootAssembly.h"
+#include "game/shell/startup/installGameHooks.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace skyrowan {
@@ -16,7 +16,7 @@ void launchGame() {
     // Until the save has been read and understood, so that one which is not is set aside as it was found.
     Host::instance().saveFile().holdUntilAccepted();
     installGameHooks();
-    installRootAssembly();
+    installAssembly();
     TransitionsExtender::registerDefaults();
     Host::instance().setFirstScreenTest(
         [] { return Preloader::isRemoved() && MobileRoot::isReady() && !DialogManager::isLocked(); });

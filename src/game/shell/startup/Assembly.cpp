@@ -1,5 +1,8 @@
-#include "game/shell/startup/RootAssembly.h"
+#include "game/shell/startup/Assembly.h"
 
+#include "game/ads/PushNotificationsManager.h"
+#include "game/ads/RMModule.h"
+#include "game/console/benchmark/BenchmarkManager.h"
 #include "game/farm/map/FarmState.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/jigsaw/screen/JigsawState.h"
@@ -14,10 +17,23 @@
 #include "game/realms/SEManager.h"
 #include "game/realms/STEESManager.h"
 #include "game/realms/map/MapStateExtraEpisode.h"
+#include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/session/GVars.h"
+#include "game/shell/DeviceHelper.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
+#include "game/shell/device/ConnectionMonitor.h"
+#include "game/shell/device/DeviceServicesUtil.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/shell/startup/FirstScreen.h"
+#include "game/shell/startup/Login.h"
+#include "game/shell/startup/ReplyBlocks.h"
+#include "game/shell/startup/Session.h"
+#include "game/shell/startup/StartDialogs.h"
+#include "game/shell/startup/StartGame.h"
+#include "game/shell/startup/StartupLoading.h"
+#include "game/tracking/SessionInfoManager.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -79,7 +95,46 @@ std::string chooseInitialState() {
     return invitation;
 }
 
-} // namespace
+/// The services that the application sets up as it is made.
+void setUpServices() {
+    BenchmarkManager::appInitStarted();
+    AchievementsHelper::setup();
+    SoundManager::setup();
+    DeviceHelper::setup();
+    ConnectionMonitor::setup();
+    DeviceServicesUtil::setup();
+    PushNotificationsManager::setup();
+    SessionInfoManager::instance().onAppStarted();
+}
+
+void installMainSteps() {
+    Main::install({
+        .makeUserModel =
+            [] {
+                GVars::setMovesLeftSource([] { return Main::userModel()->moves(); });
+                return make<AppUserModel>();
+            },
+        .setUp = &setUpServices,
+        .begin =
+            [] {
+                RMModule::init();
+                StartupLoading::begin();
+            },
+        .isGameStarted = [] { return Session::current().isGameStarted; },
+        .configsReady = [] { return Session::current().configsReady; },
+        .isFirstPlay = &FirstScreen::isFirstPlay,
+        .updateUser = &ReplyBlocks::apply,
+        .updateStartGameData = &StartGame::updateStartGameData,
+        .setCurrentLevel = &StartGame::setCurrentLevel,
+        .showStartGameDialogs = &StartDialogs::show,
+        .showLastLevelStartPopup = &StartDialogs::showLastLevelStartPopup,
+        .initSocialMobile = &Login::identify,
+        .loginSocial = &Login::logInLater,
+        .logoutSocial = &Login::logOut,
+        .updateConfigs = &StartupLoading::reload,
+        .integrationUpdate = &StartupLoading::integrationUpdate,
+    });
+}
 
 void installRootAssembly() {
     MobileRoot::install({
@@ -95,6 +150,13 @@ void installRootAssembly() {
         .showLoadingLocker = [] { DialogManager::showLoadingLockerWithMoblieRoot(true); },
         .hideLoadingLocker = [] { DialogManager::hideLoadingLocker(); },
     });
+}
+
+} // namespace
+
+void installAssembly() {
+    installMainSteps();
+    installRootAssembly();
 }
 
 } // namespace skyrowan

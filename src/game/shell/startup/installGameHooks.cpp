@@ -1,4 +1,4 @@
-#include "game/shell/installGameHooks.h"
+#include "game/shell/startup/installGameHooks.h"
 
 #include "foundation/GameHooks.h"
 #include "foundation/Log.h"
