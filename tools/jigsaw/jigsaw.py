@@ -70,10 +70,10 @@ CAST_LOOKS = {"heroine": ("heroineStanding", 1.15), "wizard": ("wizard", 1.1), "
 # The pictures: the optional levels' own, then the main list's.
 OPTIONAL_PICTURES = [f"optional_{n}" for n in range(1, 42)]
 EPISODE_PICTURES = ["episode_4", "episode_6", "episode_8", "episode_10", "episode_16", "episode_21", "episode_22",
-                    "episode_26", "episode_29", "episode_32", "episode_35", "episode_38", "episode_41"]
+                    "episode_26", "episode_29", "episode_32", "episode_35", "episode_38", "episode_41", "episode_44"]
 # The islands' pictures that show their own island's landscape, rather than the one their number falls on.
 ISLAND_LANDSCAPES = {"episode_22": "spires", "episode_26": "clouds", "episode_29": "shores", "episode_32": "jungle",
-                     "episode_35": "embers", "episode_38": "sweets", "episode_41": "autumn"}
+                     "episode_35": "embers", "episode_38": "sweets", "episode_41": "autumn", "episode_44": "summit"}
 
 
 def hill(y, amplitude, rng, fill):
