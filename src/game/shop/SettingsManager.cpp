@@ -4,7 +4,6 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/player/MergeManager.h"
 #include "game/rewards/achievements/AchievementsHelper.h"
-#include "game/server/Language.h"
 #include "game/server/SupportUtil.h"
 #include "game/server/TransportManager.h"
 #include "game/session/GVars.h"
@@ -63,7 +62,7 @@ void SettingsManager::toggleLogin(Callback<bool> onComplete) {
 void SettingsManager::updateLoginState(bool showAlert) {
     if (showAlert) {
         DialogManager::hideLoadingLocker();
-        AlertMobile::showMessage(Language::getText(isLoggedIn() ? "fb_login" : "fb_logout"));
+        AlertMobile::showText(isLoggedIn() ? "fb_login" : "fb_logout");
     }
 }
 
@@ -97,7 +96,7 @@ bool SettingsManager::requireConnection(std::string_view alertKey) {
     if (TransportManager::isOnline()) {
         return true;
     }
-    AlertMobile::showMessage(Language::getText(alertKey));
+    AlertMobile::showText(alertKey);
     return false;
 }
 

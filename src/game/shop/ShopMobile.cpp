@@ -6,7 +6,6 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/realms/BonusLevelBackend.h"
 #include "game/realms/BonusLevelShopHelper.h"
-#include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
 #include "game/session/DebugSwitches.h"
@@ -79,7 +78,7 @@ bool refuseWhenOffline() {
     if (ShopMobile::isPurchaseAvaliable()) {
         return false;
     }
-    AlertMobile::showMessage(Language::getText("payment_unavailable"));
+    AlertMobile::showText("payment_unavailable");
     return true;
 }
 

@@ -324,7 +324,7 @@ std::string AskForHelpMobile::messageKey() const {
 void AskForHelpMobile::onMainButton() {
     SoundManager::playSound("sound_click_button");
     if (!TransportManager::isOnline()) {
-        AlertMobile::showMessage(Language::getText("no_connection"));
+        AlertMobile::showText("no_connection");
         return;
     }
     _selectedIds = selectedIds();

@@ -4,7 +4,6 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/jigsaw/JPManager.h"
 #include "game/player/contracts/Answer.h"
-#include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shop/ShopItemOffer.h"
@@ -49,7 +48,7 @@ void JigsawSkipPurchase::buy() {
         return;
     }
     if (!ShopMobile::isPurchaseAvaliable()) {
-        AlertMobile::showMessage(Language::getText("payment_unavailable"));
+        AlertMobile::showText("payment_unavailable");
         return;
     }
     ShopMobile::getInstance().buyItem(item->id, 1, callback(&onSkipBought), CALLED_FROM, IN_GAME_ITEM);

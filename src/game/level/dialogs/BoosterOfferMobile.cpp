@@ -35,10 +35,6 @@ namespace {
 constexpr auto CALLED_FROM = "BoosterOffer";
 constexpr auto POST_TYPE = "buy_booster";
 
-void alert(std::string_view key) {
-    AlertMobile::showMessage(Language::getText(key));
-}
-
 /// The level for tracking: the one in play, else the last that the player may play.
 TrackedLevel trackedLevel() {
     return Main::userModel()->isInGameNow() ? TrackedLevel::current() : TrackedLevel::lastAvailable(GVars::realm());
@@ -203,7 +199,7 @@ void BoosterOfferMobile::purchase() {
         return;
     }
     if (!ShopMobile::isPurchaseAvaliable()) {
-        alert("payment_unavailable");
+        AlertMobile::showText("payment_unavailable");
         return;
     }
     deactivate();
@@ -260,7 +256,7 @@ void BoosterOfferMobile::toggleShare() {
 
 void BoosterOfferMobile::freeBooster() {
     if (!TransportManager::isOnline()) {
-        alert("popup_error_ads");
+        AlertMobile::showText("popup_error_ads");
         return;
     }
     if (!AdManager::isAllowed()) {
@@ -290,7 +286,7 @@ void BoosterOfferMobile::onVideoEnd(bool isGranted) {
 
 void BoosterOfferMobile::onNoVideo() {
     enableFreeBoosterButton();
-    alert("popup_no_ads");
+    AlertMobile::showText("popup_no_ads");
 }
 
 void BoosterOfferMobile::enableFreeBoosterButton() const {

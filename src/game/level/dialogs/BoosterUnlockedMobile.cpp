@@ -126,7 +126,7 @@ void BoosterUnlockedMobile::onShare() {
         share();
         hide();
     } else {
-        AlertMobile::showMessage(Language::getText("no_connection"));
+        AlertMobile::showText("no_connection");
     }
 }
 
@@ -139,7 +139,7 @@ void BoosterUnlockedMobile::onConnectAndShare() {
         Main::loginSocial();
         hide();
     } else {
-        AlertMobile::showMessage(Language::getText("no_connection"));
+        AlertMobile::showText("no_connection");
     }
 }
 

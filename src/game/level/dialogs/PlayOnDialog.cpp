@@ -71,10 +71,6 @@ void showBoosterOn(DisplayObjectContainer* holder, const BoosterMobile& booster,
     }
 }
 
-void alert(const char* key) {
-    AlertMobile::showMessage(Language::getText(key));
-}
-
 void trackPlayOn(const char* reason, int price = 0, const char* kind = "") {
     if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
         TrackGame::instance().ts1().playOn(level->id(), UnlimitedLivesController::instance().trackType(),
@@ -308,7 +304,7 @@ void PlayOnDialog::buyItem(const ShopItem* item, Callback<const Value&> onReply,
     if (!item) {
         refuse();
     } else if (!ShopMobile::getInstance().isPurchaseAvaliable()) {
-        alert("payment_unavailable");
+        AlertMobile::showText("payment_unavailable");
     } else {
         // Without enough coins the shop shows the bank, after which this dialog is shown anew.
         if (Main::userModel()->balance() >= item->cost()) {
@@ -362,10 +358,10 @@ void PlayOnDialog::buyOfferRespond(const Value& reply) {
 void PlayOnDialog::onFreeMoveButtonTouch() {
     _outcome.proceedGame = true;
     if (!TransportManager::isOnline()) {
-        alert("popup_error_ads");
+        AlertMobile::showText("popup_error_ads");
     } else if (AdManager::isAllowedInLocation(AD_LOCATION)) {
         AdManager::showRewardVideoByEventType(AD_LOCATION, callback(this, &PlayOnDialog::onVideoEnd),
-                                              callback([] { alert("popup_no_ads"); }));
+                                              callback([] { AlertMobile::showText("popup_no_ads"); }));
     }
 }
 
@@ -381,7 +377,7 @@ void PlayOnDialog::onVideoEnd(bool isRewardGranted) {
 void PlayOnDialog::onInvite() {
     _outcome.proceedGame = true;
     if (!TransportManager::isOnline()) {
-        alert("no_connection");
+        AlertMobile::showText("no_connection");
         return;
     }
     if (_friendSid.empty()) {

@@ -231,7 +231,7 @@ void BonusLevelFailedIngame::onMainButton() {
         return;
     }
     if (!ShopMobile::isPurchaseAvaliable()) {
-        AlertMobile::showMessage(Language::getText("payment_unavailable"));
+        AlertMobile::showText("payment_unavailable");
         return;
     }
     ShopMobile& shop = ShopMobile::getInstance();

@@ -15,7 +15,6 @@
 #include "game/realms/BonusLevelShopHelper.h"
 #include "game/realms/BonusLevelUserContract.h"
 #include "game/realms/dialogs/BonusLevelViewController.h"
-#include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
 #include "game/session/GVars.h"
@@ -347,7 +346,7 @@ void BonusLevelManager::onPlayBonusLevel(const std::string& rateKey) {
         return;
     }
     if (!ShopMobile::isPurchaseAvaliable()) {
-        AlertMobile::showMessage(Language::getText("payment_unavailable"));
+        AlertMobile::showText("payment_unavailable");
         return;
     }
     const Value prizes = getRates()[rateKey];

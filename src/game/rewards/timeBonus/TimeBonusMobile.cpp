@@ -15,7 +15,6 @@
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
-#include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
@@ -174,7 +173,7 @@ void TimeBonusMobile::buyBonus() {
         return;
     }
     if (!ShopMobile::isPurchaseAvaliable()) {
-        AlertMobile::showMessage(Language::getText("payment_unavailable"));
+        AlertMobile::showText("payment_unavailable");
         return;
     }
     _uiTouchable = false;

@@ -455,7 +455,7 @@ void DailyBonusMobile::onBuyTap() {
 void DailyBonusMobile::spinForCoins() {
     if (!ShopMobile::isPurchaseAvaliable()) {
         // The alert covers the wheel, which is prepared again when it returns.
-        AlertMobile::showMessage(Language::getText("payment_unavailable"));
+        AlertMobile::showText("payment_unavailable");
         return;
     }
     if (rules().getSoftPrice() > player().balance()) {
@@ -494,7 +494,7 @@ void DailyBonusMobile::onReply(const Value& answer) {
     // A refused claim, or a draw that found no prize, has granted nothing: the wheel must not turn to a prize.
     if (!reply || std::isnan(reply->bonus) || !reply->error.empty()) {
         Log::warning("The daily wheel's claim was refused:", reply ? reply->error : "no answer");
-        AlertMobile::showMessage(Language::getText("daily_bonus_error"));
+        AlertMobile::showText("daily_bonus_error");
         return;
     }
     const auto found = std::ranges::find_if(
@@ -525,7 +525,7 @@ void DailyBonusMobile::refuseUnknownPrize(const Ref<DailyBonusResponseContract>&
     applyKeptReply();
     player().setBalance(DailyBonusHelper::updatedBalance());
     GVars::eventDispatcherMobile().dispatch(GameEvents::USED_DAILY);
-    AlertMobile::showMessage(Language::getText("daily_bonus_error"));
+    AlertMobile::showText("daily_bonus_error");
 }
 
 void DailyBonusMobile::trackPrize(const DailyBonusRewardContract* prize) {

@@ -46,10 +46,6 @@ constexpr auto FRIEND_PHOTO = "interactiveLayer.buttonInvite.friendHolder.avatar
 /// The wheel that waits for a store purchase, if any; a purchase that comes while none waits is owed.
 Weak<DailyBonusPaidSpins> waiting;
 
-void alert(std::string_view key) {
-    AlertMobile::showMessage(Language::getText(key));
-}
-
 bool isSpinProduct(const std::string& productId) {
     const Ref<CurrencyItem> item = BillingManager::getCurrencyItem(productId);
     return item && item->iapType == BillingManager::TYPE_SPIN;
@@ -111,7 +107,7 @@ DailyBonusMobile& DailyBonusPaidSpins::wheel() const {
 void DailyBonusPaidSpins::onAdTap() {
     DailyBonusMobile& dialog = wheel();
     if (!TransportManager::isOnline()) {
-        alert("popup_error_ads");
+        AlertMobile::showText("popup_error_ads");
         return;
     }
     if (!AdManager::isAllowedInLocation(AdKeys::REWARD_VIDEO_LOCATION_DAILY_BONS)) {
@@ -142,7 +138,7 @@ void DailyBonusPaidSpins::onAdTap() {
                                               }
                                               wheel()._isAdFailed = true;
                                               wheel().refreshButtonRow();
-                                              alert("popup_no_ads");
+                                              AlertMobile::showText("popup_no_ads");
                                           }));
 }
 
@@ -187,7 +183,7 @@ void DailyBonusPaidSpins::useGoods(const Value& goods) {
     }
     if (!Main::userModel()->isDailyBonusAvailable() && !dialog.isAdSpinPossible()) {
         dialog.hide();
-        alert("payment_unavailable");
+        AlertMobile::showText("payment_unavailable");
     }
 }
 
@@ -197,7 +193,7 @@ std::string DailyBonusPaidSpins::spinPrice() const {
 
 void DailyBonusPaidSpins::buyFromStore() {
     if (!_spinProduct) {
-        alert("payment_unavailable");
+        AlertMobile::showText("payment_unavailable");
         return;
     }
     DialogManager::showLoadingLocker();
@@ -273,7 +269,7 @@ void DailyBonusPaidSpins::onPaymentSuccess(const Value& data) {
 
 void DailyBonusPaidSpins::onPaymentFailure() {
     removePaymentListeners();
-    alert("payment_fail");
+    AlertMobile::showText("payment_fail");
 }
 
 // The invite spin

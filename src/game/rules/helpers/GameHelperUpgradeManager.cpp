@@ -6,7 +6,6 @@
 #include "game/player/contracts/Answer.h"
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
-#include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -69,7 +68,7 @@ void GameHelperUpgradeManager::upgradeHelperItemToLvlUp(int helperId, Done done)
 
 void GameHelperUpgradeManager::upgradeHelperItemTo(int helperId, int targetItemLevel, Done done) {
     if (!ShopMobile::isPurchaseAvaliable()) {
-        AlertMobile::showMessage(Language::getText("payment_unavailable"));
+        AlertMobile::showText("payment_unavailable");
         done(false);
         return;
     }

@@ -13,7 +13,6 @@
 #include "game/player/LevelHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
-#include "game/server/Language.h"
 #include "game/server/TransportManager.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -43,10 +42,6 @@ constexpr int SINGLE_TARGET_BOOSTER = 1;
 constexpr auto UNAVAILABLE = "payment_unavailable";
 constexpr auto MOBILE_PAY_BUTTON = "interactiveLayer.buttonMobilePay";
 
-void alert(std::string_view key) {
-    AlertMobile::showMessage(Language::getText(key));
-}
-
 bool isSingleTargetBoosterArmed() {
     const auto booster = BoosterRegistry::getBoosterByType(SINGLE_TARGET_BOOSTER);
     return booster && booster->activated();
@@ -68,7 +63,7 @@ void BankMain::construct(const std::string& customViewName, bool isAdditionalNam
 
 void BankMain::showBank(const std::string&) {
     if (!TransportManager::isOnline()) {
-        alert(UNAVAILABLE);
+        AlertMobile::showText(UNAVAILABLE);
         return;
     }
     if (isSingleTargetBoosterArmed()) {
@@ -117,7 +112,7 @@ void BankMain::cancelGoodsTimeout() {
 void BankMain::onGoodsTimeout() {
     _timeout = nullptr;
     DialogManager::hideLoadingLocker();
-    alert(UNAVAILABLE);
+    AlertMobile::showText(UNAVAILABLE);
 }
 
 void BankMain::onGoodsLoaded(const Value& data) {
@@ -130,7 +125,7 @@ void BankMain::onGoodsLoaded(const Value& data) {
     if (goods.empty()) {
         // Whoever asked for the bank waits for it: an answer without goods must not leave them waiting silently.
         if (!_isSilent) {
-            alert(UNAVAILABLE);
+            AlertMobile::showText(UNAVAILABLE);
         }
         return;
     }
@@ -415,7 +410,7 @@ void BankMain::onPurchased() {
 }
 
 void BankMain::onBrowserPaymentFailed() {
-    alert("payment_fail");
+    AlertMobile::showText("payment_fail");
 }
 
 void BankMain::removePurchaseListeners() {
@@ -424,7 +419,7 @@ void BankMain::removePurchaseListeners() {
 
 void BankMain::getFreeItem(CurrencyItem* product) {
     if (!TransportManager::isOnline()) {
-        alert("popup_error_ads");
+        AlertMobile::showText("popup_error_ads");
         return;
     }
     if (!AdManager::isAllowedInLocation("bank")) {
@@ -445,7 +440,7 @@ void BankMain::onFreeVideoEnd(bool isRewarded) {
 void BankMain::onFreeVideoFailed() {
     _freeProduct = nullptr;
     refreshRows();
-    alert("popup_no_ads");
+    AlertMobile::showText("popup_no_ads");
 }
 
 // Closing

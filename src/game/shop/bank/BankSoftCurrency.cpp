@@ -7,7 +7,6 @@
 #include "game/map/hud/BalanceInfoLayerSwitcher.h"
 #include "game/map/hud/BalanceInfoPanel.h"
 #include "game/player/AppUserModel.h"
-#include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -40,7 +39,7 @@ double popupsNumber(const Value& entry, std::string_view key, double fallback) {
 
 void BankSoftCurrency::showBank(const std::string&) {
     if (!ShopMobile::isPurchaseAvaliable()) {
-        AlertMobile::showMessage(Language::getText("no_connection"));
+        AlertMobile::showText("no_connection");
         return;
     }
     DialogManager::showDialog(this);

@@ -56,7 +56,7 @@ void PayWithMobile::initCash(bool isSilent) {
     }
     // Unlike the coin bank it neither asks the store nor waits: its prices come only with the social network's.
     _isPricesReady = false;
-    AlertMobile::showMessage(Language::getText("payment_unavailable"));
+    AlertMobile::showText("payment_unavailable");
 }
 
 void PayWithMobile::initPrices() {
@@ -87,7 +87,7 @@ void PayWithMobile::initPrices() {
 void PayWithMobile::onTimeout() {
     _pricesListener.cancel();
     DialogManager::hideLoadingLocker();
-    AlertMobile::showMessage(Language::getText("payment_unavailable"));
+    AlertMobile::showText("payment_unavailable");
 }
 
 void PayWithMobile::prepare(const Value& params) {

@@ -33,10 +33,6 @@ bool isSignedIn() {
     return !MergeManager::userSocialId().empty();
 }
 
-void alert(std::string_view key) {
-    AlertMobile::showMessage(Language::getText(key));
-}
-
 } // namespace
 
 std::string NoLivesMobile::callerName() {
@@ -140,7 +136,7 @@ void NoLivesMobile::ask() {
 void NoLivesMobile::connectAndAsk() {
     SoundManager::playSound("sound_check_button");
     if (!TransportManager::isOnline()) {
-        alert("no_connection");
+        AlertMobile::showText("no_connection");
     } else {
         Main::loginSocial();
     }
@@ -149,7 +145,7 @@ void NoLivesMobile::connectAndAsk() {
 
 void NoLivesMobile::freeLife() {
     if (!TransportManager::isOnline()) {
-        alert("popup_error_ads");
+        AlertMobile::showText("popup_error_ads");
         return;
     }
     if (!AdManager::isAllowedInLocation(AD_LOCATION)) {
@@ -170,7 +166,7 @@ void NoLivesMobile::onVideoEnd(bool isRewarded) {
 }
 
 void NoLivesMobile::onVideoFailed() {
-    alert("popup_no_ads");
+    AlertMobile::showText("popup_no_ads");
     enableFreeButton();
 }
 

@@ -48,10 +48,6 @@ namespace {
 
 constexpr auto BONUS_PULSE = "BoosterOfferPanelPulse";
 
-void alert(std::string_view key) {
-    AlertMobile::showMessage(Language::getText(key));
-}
-
 bool isLoggedIn() {
     return !MergeManager::userSocialId().empty();
 }
@@ -353,7 +349,7 @@ void UnlockLevelsMobile::askFriends() {
 void UnlockLevelsMobile::logIn() {
     SoundManager::playSound("sound_check_button");
     if (!TransportManager::isOnline()) {
-        alert("no_connection");
+        AlertMobile::showText("no_connection");
     } else {
         Main::loginSocial();
     }
@@ -362,11 +358,11 @@ void UnlockLevelsMobile::logIn() {
 
 void UnlockLevelsMobile::watchVideo() {
     if (!AdManager::isAllowedInLocation(AD_EVENT)) {
-        alert("no_connection");
+        AlertMobile::showText("no_connection");
         return;
     }
     AdManager::showRewardVideoByEventType(AD_EVENT, callback(this, &UnlockLevelsMobile::onVideoEnd),
-                                          callback([] { alert("popup_no_ads"); }));
+                                          callback([] { AlertMobile::showText("popup_no_ads"); }));
 }
 
 void UnlockLevelsMobile::onVideoEnd(bool isRewarded) {

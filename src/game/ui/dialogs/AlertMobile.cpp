@@ -1,10 +1,15 @@
 #include "game/ui/dialogs/AlertMobile.h"
 
 #include "engine/display/text/TextField.h"
+#include "game/server/Language.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
+
+void AlertMobile::showText(std::string_view key) {
+    showMessage(Language::getText(key));
+}
 
 void AlertMobile::showMessage(const std::string& text, Callback<> onClose, bool hideCloseButton) {
     dismiss();

@@ -3,6 +3,7 @@
 #include "game/ui/dialogs/DialogMobile.h"
 
 #include <string>
+#include <string_view>
 
 namespace skyrowan {
 
@@ -16,6 +17,8 @@ public:
     /// Replaces the previous message. The callback runs once, when the alert goes for good and is not forced to.
     /// Without its button only the next message, or `dismiss`, ends it.
     static void showMessage(const std::string& text, Callback<> onClose = {}, bool hideCloseButton = false);
+    /// The message of the player's language that the key names.
+    static void showText(std::string_view key);
     /// Closes the alert of the latest `showMessage`, if it is still there.
     static void dismiss();
     /// The alert of the latest `showMessage` is there.
