@@ -196,7 +196,7 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
     }
     _canvasWidth = windowWidth;
     _canvasHeight = windowHeight;
-    const std::optional<PixelRegion> before = isKept ? changedPixels(changed, _paintings) : std::nullopt;
+    const std::optional<PixelRegion> before = isKept ? changedPixels(changed, _paintings, false) : std::nullopt;
     PixelRegion dirty = before ? *before : PixelRegion{window};
     dirty.clipTo(window);
     // The walk notes where every object lies, also when it paints no pixel again.
@@ -208,7 +208,7 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
         paintCanvas(part, area, painting);
     }
     // What changed may now reach past where it was.
-    const std::optional<PixelRegion> after = before ? changedPixels(changed, painting) : PixelRegion{window};
+    const std::optional<PixelRegion> after = before ? changedPixels(changed, painting, true) : PixelRegion{window};
     PixelRegion further;
     for (const PixelRect& part : after ? after->parts() : std::vector{window}) {
         if (!dirty.contains(part)) {
@@ -255,8 +255,8 @@ void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uin
     _drawCalls = static_cast<int>(Renderer::current().drawCalls() - callsBefore);
 }
 
-std::optional<PixelRegion> Display::changedPixels(const std::vector<DisplayObject*>& changed,
-                                                  std::uint64_t painting) const {
+std::optional<PixelRegion> Display::changedPixels(const std::vector<DisplayObject*>& changed, std::uint64_t painting,
+                                                  bool isPaintedAgain) const {
     PixelRegion all;
     for (const DisplayObject* object : changed) {
         // One taken off the stage since is still found where it was painted.
@@ -275,7 +275,9 @@ std::optional<PixelRegion> Display::changedPixels(const std::vector<DisplayObjec
             }
         }
         // Otherwise one that was not painted showed nothing: hidden, clear, culled or new.
-        if (pixels) {
+        if (pixels && object->paintedPixels(painting)) {
+            object->addChangedPixels(painting, isPaintedAgain, *pixels, all);
+        } else if (pixels) {
             all.add(*pixels);
         }
     }

@@ -99,8 +99,10 @@ private:
                     const PixelRect* within = nullptr, std::uint64_t painting = 0);
     void paintChanges(int windowWidth, int windowHeight, const PixelRect& area, bool windowKeepsPicture);
     void paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting);
-    /// Where the changed objects were painted in a painting, or now lie; none when that cannot be told.
-    std::optional<PixelRegion> changedPixels(const std::vector<DisplayObject*>& changed, std::uint64_t painting) const;
+    /// Where the changed objects were painted in a painting and may look different now, or when `isPaintedAgain`, how
+    /// they were painted differently in that painting; none when that cannot be told.
+    std::optional<PixelRegion> changedPixels(const std::vector<DisplayObject*>& changed, std::uint64_t painting,
+                                             bool isPaintedAgain) const;
     Point toStage(Point onScreen) const;
 
     Ref<Stage> _stage;

@@ -1,5 +1,7 @@
 #include "engine/display/DisplayObject.h"
 
+#include "engine/display/PixelRegion.h"
+
 #include "engine/core/Faults.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Property.h"
@@ -423,8 +425,21 @@ bool DisplayObject::hitTestMask(Point localPoint) const {
 void DisplayObject::render(Painter&) {}
 
 void DisplayObject::setRequiresRedraw() {
+    _hasChangedAsWhole = true;
+    setContentChanged();
+}
+
+void DisplayObject::setContentChanged() {
     listChanged();
     holdsChange();
+}
+
+bool DisplayObject::takeChangedAsWhole() {
+    return std::exchange(_hasChangedAsWhole, false);
+}
+
+void DisplayObject::addChangedPixels(std::uint64_t, bool, const PixelRect& painted, PixelRegion& region) const {
+    region.add(painted);
 }
 
 void DisplayObject::holdsChange() {
@@ -440,6 +455,7 @@ void DisplayObject::holdsChange() {
 }
 
 void DisplayObject::placementChanged() {
+    _hasChangedAsWhole = true;
     listChanged();
     if (_parent && _visible) {
         _parent->holdsChange();

@@ -14,6 +14,8 @@
 
 namespace skyrowan {
 
+class PixelRegion;
+
 class DisplayObjectContainer;
 class Filter;
 class FilterCache;
@@ -143,6 +145,10 @@ public:
     /// The pixels that the object and everything in it covered when a painter that records them last painted it, and
     /// the number of that painting; nothing while it has not been so painted.
     std::optional<PixelRect> paintedPixels(std::uint64_t painting) const;
+    /// Adds to `region` the pixels of `painted`, where a painting showed the object, that may look different: since
+    /// then, or when `isPaintedAgain`, in that painting from the one before it. By default all of them.
+    virtual void addChangedPixels(std::uint64_t painting, bool isPaintedAgain, const PixelRect& painted,
+                                  PixelRegion& region) const;
 
     /// Sends `ENTER_FRAME` to the listening objects on a stage, in the order in which they began to listen.
     static void broadcastEnterFrame(const Stage& stage, double seconds);
@@ -160,6 +166,11 @@ protected:
     void setTilted(bool tilted);
     /// Redraws what holds the object, whose own contents are unchanged.
     void placementChanged();
+    /// Like `setRequiresRedraw`, for a change that `addChangedPixels` tells apart by itself.
+    void setContentChanged();
+    /// True after a change other than `setContentChanged` since the last call, which starts anew.
+    bool takeChangedAsWhole();
+    bool hasChangedAsWhole() const { return _hasChangedAsWhole; }
 
     /// Sees a touch event on its way, before this object's listeners do.
     virtual void followTouches(TouchEvent&) {}
@@ -202,6 +213,7 @@ private:
     /// Cleared by drawing, so changes inside a hidden object stop at it and cost no frame.
     bool _requiresRedraw = true;
     bool _isListedChanged = false;
+    bool _hasChangedAsWhole = true;
     PixelRect _paintedPixels;
     std::uint64_t _painting = 0;
     bool _visible = true;

@@ -72,6 +72,10 @@ public:
 
     /// From the present space to the target's pixels; inside a tilted container, just its scale.
     Matrix pixelTransform() const;
+    /// The number of the painting whose pixels each object notes, while it notes them and draws upright; else 0.
+    std::uint64_t notedPainting() const {
+        return _maskStep == DrawState::MaskStep::None && !_state.plane ? _painting : 0;
+    }
     const Camera& camera() const { return _camera; }
     /// Pixels to a point of the stage.
     double pixelsPerPoint() const { return _pixelsPerPoint; }

@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonView.h"
 
 #include "engine/display/Painter.h"
+#include "engine/display/PixelRegion.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ void SkeletonView::construct(Ref<SkeletonData> data, double defaultMixTime) {
     _skeleton = make<Skeleton>(std::move(data));
     _skeleton->onChanged = callback([view = Weak(this)] {
         if (view) {
-            view->setRequiresRedraw();
+            view->setContentChanged();
         }
     });
     _state = make<AnimationState>(_skeleton);
@@ -62,10 +63,76 @@ void SkeletonView::advanceTime(double seconds) {
 }
 
 void SkeletonView::render(Painter& painter) {
+    const std::uint64_t painting = painter.notedPainting();
+    // A frame may walk the scene more than once under the same painting; a painting that notes nothing, such as a
+    // snapshot's, leaves the record of the screen's alone.
+    if (painting != 0 && painting != _drawn.painting) {
+        _drawnBefore = std::exchange(_drawn, {});
+        _drawn.painting = painting;
+        _drawn.isWhole = takeChangedAsWhole();
+        _drawn.toPixels = painter.pixelTransform();
+        _drawn.pictures = pictures();
+        for (Picture& picture : _drawn.pictures) {
+            const Rectangle area =
+                (_drawn.toPixels * picture.placement).transformBounds(picture.texture->trimmedBounds());
+            // A pixel more on each side takes in whatever the driver rounds.
+            const PixelRect pixels = Painter::pixelsOf(area);
+            picture.pixels = {pixels.x - 1, pixels.y - 1, pixels.width + 2, pixels.height + 2};
+        }
+    }
     forEachPicture(*_skeleton, [&](int index, const Texture& texture, const Matrix& placement) {
         painter.drawTexture(texture, placement, tintOf(*_skeleton, index), _skeleton->bones()[index].worldAlpha,
                             _skeleton->data()->bones[index].blendMode);
     });
+}
+
+std::vector<SkeletonView::Picture> SkeletonView::pictures() const {
+    std::vector<Picture> all;
+    forEachPicture(*_skeleton, [&](int index, const Texture& texture, const Matrix& placement) {
+        all.push_back({index,
+                       &texture,
+                       placement,
+                       tintOf(*_skeleton, index),
+                       _skeleton->bones()[index].worldAlpha,
+                       _skeleton->data()->bones[index].blendMode,
+                       {}});
+    });
+    return all;
+}
+
+bool SkeletonView::Picture::looksLike(const Picture& other) const {
+    return bone == other.bone && texture == other.texture && placement == other.placement && tint == other.tint &&
+           alpha == other.alpha && blendMode == other.blendMode;
+}
+
+/// Pictures are matched by their bone; one whose place in the drawing order moved counts as changed, and so do the
+/// pictures that it passed, since what lies above what changed.
+void SkeletonView::addDifferences(const Drawing& drawn, const std::vector<Picture>& other, PixelRegion& region) {
+    for (std::size_t i = 0; i < drawn.pictures.size(); ++i) {
+        if (i >= other.size() || !drawn.pictures[i].looksLike(other[i])) {
+            region.add(drawn.pictures[i].pixels);
+        }
+    }
+}
+
+void SkeletonView::addChangedPixels(std::uint64_t painting, bool isPaintedAgain, const PixelRect& painted,
+                                    PixelRegion& region) const {
+    if (_drawn.painting != painting || _drawn.isWhole) {
+        region.add(painted);
+    } else if (!isPaintedAgain) {
+        // Drawn since: what changed is found by posing the skeleton as it will be drawn.
+        if (hasChangedAsWhole()) {
+            region.add(painted);
+            return;
+        }
+        const std::vector<Picture> now = pictures();
+        addDifferences(_drawn, now, region);
+        // A picture that now shows where none did before adds nothing to what was painted.
+    } else if (_drawnBefore.painting == 0 || _drawnBefore.isWhole || _drawnBefore.toPixels != _drawn.toPixels) {
+        region.add(painted);
+    } else {
+        addDifferences(_drawn, _drawnBefore.pictures, region);
+    }
 }
 
 Rectangle SkeletonView::localBounds() const {

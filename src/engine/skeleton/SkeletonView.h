@@ -18,14 +18,45 @@ public:
 
     void advanceTime(double seconds) override;
     void render(Painter& painter) override;
+    /// Only the pictures whose place, look or colour changed, where they were and are.
+    void addChangedPixels(std::uint64_t painting, bool isPaintedAgain, const PixelRect& painted,
+                          PixelRegion& region) const override;
 
 protected:
     /// Around the pictures that show.
     Rectangle localBounds() const override;
 
 private:
+    /// One picture as it was drawn.
+    struct Picture {
+        int bone = 0;
+        const Texture* texture = nullptr;
+        Matrix placement;
+        std::uint32_t tint = 0;
+        double alpha = 0;
+        BlendMode blendMode = BlendMode::Auto;
+        /// Where it lay in the target's pixels.
+        PixelRect pixels;
+
+        bool looksLike(const Picture& other) const;
+    };
+    /// What one painting drew.
+    struct Drawing {
+        std::uint64_t painting = 0;
+        /// The view itself changed, or was drawn in a way whose pixels it cannot tell.
+        bool isWhole = true;
+        Matrix toPixels;
+        std::vector<Picture> pictures;
+    };
+
+    std::vector<Picture> pictures() const;
+    /// Adds the pixels that `drawn` gave the pictures that differ in `other`, or that `other` lacks.
+    static void addDifferences(const Drawing& drawn, const std::vector<Picture>& other, PixelRegion& region);
+
     Ref<Skeleton> _skeleton;
     Ref<AnimationState> _state;
+    Drawing _drawn;
+    Drawing _drawnBefore;
 };
 
 } // namespace skyrowan

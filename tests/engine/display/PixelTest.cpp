@@ -1,5 +1,6 @@
 #include "engine/display/DisplayTest.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/PieImage.h"
 #include "engine/display/PixelRegion.h"
@@ -15,6 +16,8 @@
 #include "engine/display/text/BitmapFont.h"
 #include "engine/display/text/TextField.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/skeleton/SkeletonView.h"
 
 #include <functional>
 
@@ -172,6 +175,49 @@ TEST_F(PixelTest, ChangesFarApartArePaintedAgainApart) {
     EXPECT_EQ(shown.argbAt(15, 15) & WHITE, GREEN);
     EXPECT_EQ(shown.argbAt(275, 175) & WHITE, GREEN);
     EXPECT_EQ(shown.argbAt(150, 100) & WHITE, BLUE);
+}
+
+// A skeleton is painted again only where its pictures changed, where they were and are; moved as a whole, all of it.
+TEST_F(PixelTest, ASkeletonIsPaintedAgainOnlyWhereItsPicturesChanged) {
+    putQuad({0, 0, 300, 200}, BLUE);
+    const auto square = [](const std::string& name) { return Texture::fromColor(20, 20, name == "red" ? RED : GREEN); };
+    const auto view = put(make<SkeletonView>(SkeletonData::read(Json::parse(R"({"bones": {
+        "still": {"at": [20, 20], "image": "green", "images": {"alarm": "red"}},
+        "mover": {"at": [200, 120], "image": "green"}},
+        "animations": {"sway": {"length": 1, "mover.x": "0 40 0"}}})"),
+                                                                square)),
+                          {10, 10});
+    view->state()->setAnimation(0, "sway", true);
+    frame(true);
+    // The frame after the view was put up paints all of it again, as it does for any other object.
+    view->advanceTime(0.1);
+    frame(true);
+    const auto differences = [&](const Bitmap& shown) {
+        const Bitmap whole = picture();
+        int count = 0;
+        for (int y = 0; y < whole.height; ++y) {
+            for (int x = 0; x < whole.width; ++x) {
+                count += (shown.argbAt(x, y) & WHITE) != (whole.argbAt(x, y) & WHITE);
+            }
+        }
+        return count;
+    };
+    const PixelRect still{30, 30, 20, 20};
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE(step);
+        view->advanceTime(0.1);
+        EXPECT_EQ(differences(frame(true)), 0);
+        EXPECT_TRUE(isEmpty(intersection(display().repainted(), {still.x - 2, still.y - 2, 24, 24})))
+            << "the still picture is not painted again";
+        EXPECT_LE(areaOf(display().repaintedParts()), 2 * 24 * 24 + 50 * 24);
+    }
+    view->skeleton()->setAttachment("still", "alarm");
+    EXPECT_EQ(differences(frame(true)), 0);
+    EXPECT_FALSE(isEmpty(intersection(display().repainted(), still))) << "a picture that changed is painted again";
+    view->moveTo(20, 20);
+    EXPECT_EQ(differences(frame(true)), 0);
+    EXPECT_TRUE(isWithin({30, 30, 30, 30}, display().repainted()) && display().repainted().width > 200)
+        << "a moved view is painted again whole";
 }
 
 TEST_F(PixelTest, BlendModes) {
