@@ -8,12 +8,15 @@
 #include "game/player/GameDataManager.h"
 #include "game/server/Language.h"
 #include "game/server/SocialFBMobile.h"
+#include "game/server/TransportManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
+#include "game/shell/Main.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/social/SocialValidator.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
+#include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 
@@ -73,6 +76,14 @@ void SocialController::showLikeUsDialog() {
     }
     const LevelInfo* level = GVars::currentLevel();
     TrackGame::instance().ts1().startFunnel(level ? level->id() : -1, "likeUs");
+}
+
+void SocialController::logIn() {
+    if (!TransportManager::isOnline()) {
+        AlertMobile::showText("no_connection");
+        return;
+    }
+    Main::loginSocial();
 }
 
 void SocialController::showFacebookConnectDialog() {

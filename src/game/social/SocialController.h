@@ -47,6 +47,8 @@ public:
     /// Queues the rate-us dialog at most once a calendar day; the funnel hears of each call.
     static void showLikeUsDialog();
     static void showFacebookConnectDialog();
+    /// Starts the social network's login; offline, tells the player that there is no connection instead.
+    static void logIn();
     static void showLikeUsExternalDialog(const std::string& dialogType);
 
     static void sendLevelComplete(int levelId, int starsCount, int score, const std::string& type = "");

@@ -16,6 +16,7 @@
 #include "game/shell/sound/SoundManager.h"
 #include "game/shop/ShopMobile.h"
 #include "game/social/AskForHelpMobile.h"
+#include "game/social/SocialController.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
@@ -135,11 +136,7 @@ void NoLivesMobile::ask() {
 
 void NoLivesMobile::connectAndAsk() {
     SoundManager::playSound("sound_check_button");
-    if (!TransportManager::isOnline()) {
-        AlertMobile::showText("no_connection");
-    } else {
-        Main::loginSocial();
-    }
+    SocialController::logIn();
     hide();
 }
 

@@ -18,7 +18,6 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/server/Language.h"
-#include "game/server/TransportManager.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -31,6 +30,7 @@
 #include "game/shop/UnlockLevelsItem.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendsModelData.h"
+#include "game/social/SocialController.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
@@ -348,11 +348,7 @@ void UnlockLevelsMobile::askFriends() {
 
 void UnlockLevelsMobile::logIn() {
     SoundManager::playSound("sound_check_button");
-    if (!TransportManager::isOnline()) {
-        AlertMobile::showText("no_connection");
-    } else {
-        Main::loginSocial();
-    }
+    SocialController::logIn();
     hide();
 }
 
