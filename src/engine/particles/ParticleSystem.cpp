@@ -2,6 +2,7 @@
 
 #include "engine/core/Property.h"
 #include "engine/display/Painter.h"
+#include "engine/display/PixelRegion.h"
 #include "engine/render/Texture.h"
 #include "engine/time/Clock.h"
 
@@ -70,7 +71,7 @@ void ParticleSystem::advanceTime(double seconds) {
     if (isEmitting()) {
         emit(seconds);
     }
-    setRequiresRedraw();
+    setContentChanged();
     if (_particles.empty() && !isEmitting()) {
         dispatch(Event::COMPLETE);
     }
@@ -93,15 +94,39 @@ void ParticleSystem::emit(double seconds) {
 }
 
 void ParticleSystem::render(Painter& painter) {
+    const std::uint64_t painting = painter.notedPainting();
+    const bool isNoted = painting != 0 && painting != _drawn.painting;
+    if (isNoted) {
+        _drawn = {painting, takeChangedAsWhole(), {}};
+    }
     if (!_texture || _texture->width() <= 0) {
         return;
     }
     const Matrix centring = Matrix::translation(-_texture->width() / 2, -_texture->height() / 2);
+    const Matrix toPixels = painter.pixelTransform();
     for (const Particle& particle : _particles) {
         const double scale = particle.size() / _texture->width();
         const Matrix placement = Matrix::translation(particle.x(), particle.y()) *
                                  Matrix::rotation(particle.rotation()) * Matrix::scaling(scale, scale) * centring;
+        if (isNoted) {
+            // A pixel more on each side takes in whatever the driver rounds.
+            const PixelRect pixels =
+                Painter::pixelsOf((toPixels * placement).transformBounds(_texture->trimmedBounds()));
+            _drawn.particles.push_back({pixels.x - 1, pixels.y - 1, pixels.width + 2, pixels.height + 2});
+        }
         painter.drawTexture(*_texture, placement, tintOf(particle), particle.alpha(_config.fadeIn));
+    }
+}
+
+void ParticleSystem::addChangedPixels(std::uint64_t painting, bool isPaintedAgain, const PixelRect& painted,
+                                      PixelRegion& region) const {
+    const bool isWhole = _drawn.isWhole || (!isPaintedAgain && hasChangedAsWhole());
+    if (_drawn.painting != painting || isWhole) {
+        region.add(painted);
+        return;
+    }
+    for (const PixelRect& particle : _drawn.particles) {
+        region.add(particle);
     }
 }
 

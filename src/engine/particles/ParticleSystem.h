@@ -49,9 +49,21 @@ public:
 
     void advanceTime(double seconds) override;
     void render(Painter& painter) override;
+    /// Where the particles were, or are, each on its own: all of them move at each step.
+    void addChangedPixels(std::uint64_t painting, bool isPaintedAgain, const PixelRect& painted,
+                          PixelRegion& region) const override;
 
 private:
     void emit(double seconds);
+
+    /// Where the particles lay in the target's pixels at the last painting of the screen.
+    struct Drawing {
+        std::uint64_t painting = 0;
+        /// Changed otherwise than by a step, or drawn in a way whose pixels it cannot tell.
+        bool isWhole = true;
+        std::vector<PixelRect> particles;
+    };
+    Drawing _drawn;
 
     EmitterConfig _config;
     Ref<Texture> _texture;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Xml.h"
 #include "engine/display/PieImage.h"
 #include "engine/display/PixelRegion.h"
 #include "engine/display/RenderTexture.h"
@@ -15,6 +16,7 @@
 #include "engine/display/input/TouchEvent.h"
 #include "engine/display/text/BitmapFont.h"
 #include "engine/display/text/TextField.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/skeleton/SkeletonView.h"
@@ -218,6 +220,43 @@ TEST_F(PixelTest, ASkeletonIsPaintedAgainOnlyWhereItsPicturesChanged) {
     EXPECT_EQ(differences(frame(true)), 0);
     EXPECT_TRUE(isWithin({30, 30, 30, 30}, display().repainted()) && display().repainted().width > 200)
         << "a moved view is painted again whole";
+}
+
+// Particles are painted again each where it was and is, not over all that lies between them.
+TEST_F(PixelTest, ParticlesArePaintedAgainEachOnItsOwn) {
+    putQuad({0, 0, 300, 200}, BLUE);
+    const auto system =
+        put(make<ParticleSystem>(Xml::parse("<particleEmitterConfig><maxParticles value=\"2\"/>"
+                                            "<particleLifespan value=\"1\"/><speed value=\"240\"/><angle value=\"45\"/>"
+                                            "<startParticleSize value=\"10\"/>"
+                                            "<finishParticleSize value=\"10\"/>"
+                                            "</particleEmitterConfig>"),
+                                 Texture::fromColor(8, 8, RED)),
+            {20, 100});
+    system->start(-1);
+    frame(true);
+    int farApart = 0;
+    for (int step = 0; step < 40; ++step) {
+        SCOPED_TRACE(step);
+        system->advanceTime(1.0 / 30);
+        const Bitmap shown = frame(true);
+        const Bitmap whole = picture();
+        int differences = 0;
+        for (int y = 0; y < whole.height; ++y) {
+            for (int x = 0; x < whole.width; ++x) {
+                differences += (shown.argbAt(x, y) & WHITE) != (whole.argbAt(x, y) & WHITE);
+            }
+        }
+        EXPECT_EQ(differences, 0);
+        const auto& particles = system->particles();
+        const bool isApart = particles.size() == 2 && std::abs(particles[0].x() - particles[1].x()) > 60 &&
+                             std::abs(particles[0].y() - particles[1].y()) > 60;
+        if (isApart) {
+            EXPECT_LE(areaOf(display().repaintedParts()), 4 * 30 * 30) << "two particles, where they were and are";
+            ++farApart;
+        }
+    }
+    EXPECT_GT(farApart, 5);
 }
 
 TEST_F(PixelTest, BlendModes) {
