@@ -1,5 +1,7 @@
 #include "engine/host/sdl/GlWindow.h"
 
+#include "engine/display/PixelRegion.h"
+
 #include "engine/core/Error.h"
 #include "engine/render/gles/GlesRenderer.h"
 
@@ -174,8 +176,20 @@ void GlWindow::present(std::span<const PixelRect> changed) {
         return;
     }
     const PixelRect window = bounds();
+    if (window.width != _shownSize.width || window.height != _shownSize.height) {
+        // The driver gives its buffers a window's new size only at a swap, and parts of the new size copied from
+        // buffers of the old one are refused by the display server. The swap leaves the buffers empty.
+        _shownSize = window;
+        _hasLostPicture = true;
+        SDL_GL_SwapWindow(handle());
+        return;
+    }
+    _hasLostPicture = false;
     for (const PixelRect& part : changed) {
-        _showParts(part, window.height);
+        const PixelRect shown = intersection(part, window);
+        if (shown.width > 0 && shown.height > 0) {
+            _showParts(shown, window.height);
+        }
     }
 }
 

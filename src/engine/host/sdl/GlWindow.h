@@ -28,8 +28,9 @@ public:
     void present();
     /// Shows what was drawn where it changed, or all of it where the window cannot show parts.
     void present(std::span<const PixelRect> changed);
-    /// True when what was presented stays in the window's pixels for the next frame to draw over.
-    bool keepsPicture() const { return _keepsPicture; }
+    /// True when what was presented stays in the window's pixels for the next frame to draw over; false for the
+    /// frame after the window took a new size, whose buffers then hold nothing.
+    bool keepsPicture() const { return _keepsPicture && !_hasLostPicture; }
     /// From now on `keepShape` turns the size that the user gave the window into one of `width` to `height`.
     void holdShape(int width, int height);
     /// After a resize: follows the side that the user changed more, and leaves a window of the shape as it is.
@@ -46,6 +47,9 @@ private:
     PixelRect _shape;
     PixelRect _size;
     bool _keepsPicture = false;
+    bool _hasLostPicture = false;
+    /// The size of the buffers that parts were last shown from.
+    PixelRect _shownSize;
     ShowParts _showParts;
 };
 
