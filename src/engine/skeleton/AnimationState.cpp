@@ -121,7 +121,13 @@ void AnimationState::start(int track, Ref<TrackEntry> entry) {
 }
 
 void AnimationState::startQueuedEntries() {
-    if (std::ranges::none_of(_tracks, [](const auto& track) { return track.second->isComplete(); })) {
+    // A looping entry that is past its end and has nothing queued goes on as it is, which is the usual case: only
+    // an entry that is to be replaced or cleared needs the list of entries held apart from the tracks.
+    const auto needsChange = [](const auto& track) {
+        const TrackEntry& entry = *track.second;
+        return entry.isComplete() && (entry.next || !entry.loop());
+    };
+    if (std::ranges::none_of(_tracks, needsChange)) {
         return;
     }
     for (const auto& [track, entry] : entries()) {

@@ -59,10 +59,16 @@ Clock& Clock::main() {
 }
 
 ClockId Clock::add(Animatable* object) {
-    if (const auto found = std::ranges::find_if(_entries, holds(object)); found != _entries.end()) {
+    ClockTask* task = taskOf(object);
+    // A task knows the clock that holds it, so only other objects need the entries searched: a clock is given
+    // thousands of fresh tweens and calls in a level.
+    if (task) {
+        if (task->_clock.get() == this) {
+            return task->_id;
+        }
+    } else if (const auto found = std::ranges::find_if(_entries, holds(object)); found != _entries.end()) {
         return found->id;
     }
-    ClockTask* task = taskOf(object);
     if (!object || (task && task->hasEnded())) {
         return 0;
     }
