@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 namespace skyrowan {
 namespace {
 
@@ -34,6 +36,9 @@ public:
 
 class ClockTest : public testing::Test {
 protected:
+    // What the cases before this one let go of waits for the end of a turn; free it, so that counts start clean.
+    ClockTest() { Counted::collect(); }
+
     Callback<> note(char letter) {
         return callback([this, letter] { log += letter; });
     }
@@ -137,7 +142,13 @@ TEST_F(ClockTest, APurgeInMidStepStopsTheRestAndFreesWhatWasHeld) {
 }
 
 TEST_F(ClockTest, AnErrorEndsOnlyItsOwnCallback) {
-    Faults::observe([&](const Fault&) { log += '!'; });
+    // An observer stays for the program's life; this one goes quiet once the case is over.
+    const auto listening = std::make_shared<std::string*>(&log);
+    Faults::observe([heard = std::weak_ptr(listening)](const Fault&) {
+        if (const auto sink = heard.lock()) {
+            **sink += '!';
+        }
+    });
     const Callback<> fail = callback([] { Ref<Dial>()->ring(); });
     clock->delayCall(fail, 0);
     clock->tween(dial, 0).setOnUpdate(fail).setOnComplete(note('a'));

@@ -22,7 +22,14 @@ protected:
         }
     }
 
+    // Running timers are kept alive between cases: what one leaves running would tick into the next.
+    void TearDown() override {
+        work.cancel();
+        EXPECT_FALSE(Timer::nextDue()) << "a timer was left running";
+    }
+
     std::string log;
+    Scope work;
 };
 
 TEST_F(TimerTest, CountsItsTicksCompletesAndIsThenFreed) {
@@ -30,7 +37,7 @@ TEST_F(TimerTest, CountsItsTicksCompletesAndIsThenFreed) {
     timer->addEventListener(Timer::TIMER, callback([&] { log += std::to_string(timer->currentCount()); }));
     timer->addEventListener(Timer::TIMER_COMPLETE, note('c'));
     timer->start();
-    EXPECT_EQ(Timer::nextDue(), 100);
+    EXPECT_EQ(Timer::nextDue(), SystemTime::runningTime() + 100);
     pass(50, 10);
     EXPECT_EQ(log, "123c");
     EXPECT_FALSE(timer);
@@ -38,7 +45,7 @@ TEST_F(TimerTest, CountsItsTicksCompletesAndIsThenFreed) {
 }
 
 TEST_F(TimerTest, KeepsItsBeatButMakesUpForNoMissedTicks) {
-    const Ref timer = &Timer::every(100, {});
+    const Ref timer = &work.hold(Timer::every(100, {}));
     pass(17, 1000);
     EXPECT_EQ(timer->currentCount(), 170);
     pass(60'000);
@@ -59,7 +66,7 @@ TEST_F(TimerTest, TicksTheEarliestFirstAndSkipsOneStoppedMeanwhile) {
 }
 
 TEST_F(TimerTest, IgnoresAJumpOfTheCalendar) {
-    Timer::after(1000, note('a'));
+    work.hold(Timer::after(1000, note('a')));
     SystemTime::setCalendar(5'000'000);
     pass(999);
     EXPECT_EQ(log, "");
@@ -70,7 +77,7 @@ TEST_F(TimerTest, AShiftOfTheRunningTimeMovesEveryTickWithItAndKeepsTheCalendar)
     SystemTime::setCalendar(5'000'000);
     const Milliseconds start = SystemTime::runningTime();
     Timer::after(100, note('a'));
-    Timer::every(50, note('b'));
+    work.hold(Timer::every(50, note('b')));
     SystemTime::shift(1000);
     EXPECT_EQ(SystemTime::runningTime(), start + 1000);
     EXPECT_EQ(SystemTime::now(), 5'000'000);
