@@ -66,6 +66,18 @@ protected:
         return Renderer::current().read(nullptr);
     }
 
+    /// The pixels in which a frame shown in parts differs from the whole scene painted afresh.
+    int differencesFromAFreshPicture(const Bitmap& shown) {
+        const Bitmap whole = picture();
+        int count = 0;
+        for (int y = 0; y < whole.height; ++y) {
+            for (int x = 0; x < whole.width; ++x) {
+                count += (shown.argbAt(x, y) & WHITE) != (whole.argbAt(x, y) & WHITE);
+            }
+        }
+        return count;
+    }
+
     /// On the screen and in a snapshot, which are drawn opposite ways up.
     void expectPixels(std::initializer_list<Probe> probes) {
         for (const Bitmap& shot : {picture(), frame()}) {
@@ -120,17 +132,7 @@ TEST_F(PixelTest, AFramePaintsAgainOnlyWhereSomethingChangedAndShowsTheWhole) {
         hidden->setVisible(false);
         const auto corner = putQuad({280, 180, 10, 10}, GREEN);
         frame(windowKeepsPicture);
-        const auto differences = [&] {
-            const Bitmap shown = frame(windowKeepsPicture);
-            const Bitmap whole = picture();
-            int count = 0;
-            for (int y = 0; y < whole.height; ++y) {
-                for (int x = 0; x < whole.width; ++x) {
-                    count += (shown.argbAt(x, y) & WHITE) != (whole.argbAt(x, y) & WHITE);
-                }
-            }
-            return count;
-        };
+        const auto differences = [&] { return differencesFromAFreshPicture(frame(windowKeepsPicture)); };
         const std::pair<std::function<void()>, PixelRect> changes[] = {
             {[&] { mover->moveTo(40, 30); }, {9, 9, 52, 42}},
             {[&] { blurred->setColor(RED); }, {120, 0, 90, 90}},
@@ -194,30 +196,20 @@ TEST_F(PixelTest, ASkeletonIsPaintedAgainOnlyWhereItsPicturesChanged) {
     // The frame after the view was put up paints all of it again, as it does for any other object.
     view->advanceTime(0.1);
     frame(true);
-    const auto differences = [&](const Bitmap& shown) {
-        const Bitmap whole = picture();
-        int count = 0;
-        for (int y = 0; y < whole.height; ++y) {
-            for (int x = 0; x < whole.width; ++x) {
-                count += (shown.argbAt(x, y) & WHITE) != (whole.argbAt(x, y) & WHITE);
-            }
-        }
-        return count;
-    };
     const PixelRect still{30, 30, 20, 20};
     for (int step = 0; step < 6; ++step) {
         SCOPED_TRACE(step);
         view->advanceTime(0.1);
-        EXPECT_EQ(differences(frame(true)), 0);
+        EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
         EXPECT_TRUE(isEmpty(intersection(display().repainted(), {still.x - 2, still.y - 2, 24, 24})))
             << "the still picture is not painted again";
         EXPECT_LE(areaOf(display().repaintedParts()), 2 * 24 * 24 + 50 * 24);
     }
     view->skeleton()->setAttachment("still", "alarm");
-    EXPECT_EQ(differences(frame(true)), 0);
+    EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
     EXPECT_FALSE(isEmpty(intersection(display().repainted(), still))) << "a picture that changed is painted again";
     view->moveTo(20, 20);
-    EXPECT_EQ(differences(frame(true)), 0);
+    EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
     EXPECT_TRUE(isWithin({30, 30, 30, 30}, display().repainted()) && display().repainted().width > 200)
         << "a moved view is painted again whole";
 }
@@ -239,15 +231,7 @@ TEST_F(PixelTest, ParticlesArePaintedAgainEachOnItsOwn) {
     for (int step = 0; step < 40; ++step) {
         SCOPED_TRACE(step);
         system->advanceTime(1.0 / 30);
-        const Bitmap shown = frame(true);
-        const Bitmap whole = picture();
-        int differences = 0;
-        for (int y = 0; y < whole.height; ++y) {
-            for (int x = 0; x < whole.width; ++x) {
-                differences += (shown.argbAt(x, y) & WHITE) != (whole.argbAt(x, y) & WHITE);
-            }
-        }
-        EXPECT_EQ(differences, 0);
+        EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
         const auto& particles = system->particles();
         const bool isApart = particles.size() == 2 && std::abs(particles[0].x() - particles[1].x()) > 60 &&
                              std::abs(particles[0].y() - particles[1].y()) > 60;

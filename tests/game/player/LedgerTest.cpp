@@ -500,17 +500,21 @@ struct AdsOn {
     }
 };
 
-/// After the levels won, with the ads switched on by their variant.
-class AdPlayEconomyTest : public AdsOn, public PlayEconomyTest {
+/// A fixture with the ads switched on, whose start leaves no ad or dialog on the screen.
+template <typename Fixture>
+class WithAdsOn : public AdsOn, public Fixture {
 protected:
     void SetUp() override {
         if (HouseAdScreen::current()) {
             HouseAdScreen::current()->skip();
         }
         DialogManager::instance().hideAllDialogs(true);
-        wait(1);
+        this->wait(1);
     }
 };
+
+/// After the levels won, with the ads switched on by their variant.
+class AdPlayEconomyTest : public WithAdsOn<PlayEconomyTest> {};
 
 TEST_F(AdPlayEconomyTest, ABoosterForAVideoInALevelIsBooked) {
     startBooking();
@@ -588,16 +592,8 @@ TEST_F(RealmEconomyTest, SoftCurrencyAndAnEpisodesRewardsBookTheirOwnWhileTheScr
                                                                                    {"soft", 4, "extraEpisodePrize"}});
 }
 
-class AdEconomyTest : public AdsOn, public EconomyTest {
+class AdEconomyTest : public WithAdsOn<EconomyTest> {
 protected:
-    void SetUp() override {
-        if (HouseAdScreen::current()) {
-            HouseAdScreen::current()->skip();
-        }
-        DialogManager::instance().hideAllDialogs(true);
-        wait(1);
-    }
-
     /// Watches the video that the game has asked for to its end.
     void watchTheVideo() {
         ASSERT_TRUE(await("the video", [] { return HouseAdScreen::current() != nullptr; }));
