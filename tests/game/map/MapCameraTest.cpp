@@ -24,8 +24,10 @@ protected:
     }
 };
 
-// At 365 the road turns at the left edge, where the heroine and the marker stood under the column of buttons.
-TEST_P(MapCameraTest, ThePlayersMarkerAndTheHeroineStandClearOfThePanels) {
+// At 365 the road turns at the left edge, where the heroine and the marker stood under the column of buttons; at 1126
+// she stood outside the marker, too near the edge for any scroll to clear her; at 800 she stood half off the right
+// edge; at 7 she took her size after the map was cleared of the panels.
+TEST_P(MapCameraTest, ThePlayersMarkerAndTheHeroineStandClearOfThePanelsAndWholeOnTheScreen) {
     const int level = GetParam();
     const PackagedEpisodes episodes({});
     if (level > episodes.lastLevel()) {
@@ -41,11 +43,11 @@ TEST_P(MapCameraTest, ThePlayersMarkerAndTheHeroineStandClearOfThePanels) {
         EXPECT_FALSE(panel.intersects(marker)) << "a panel covers the marker of level " << level;
         EXPECT_FALSE(panel.intersects(heroine)) << "a panel covers the heroine at level " << level;
     }
-    EXPECT_TRUE(screen.contains(marker.center()));
-    EXPECT_TRUE(screen.contains(heroine.center()));
+    EXPECT_TRUE(screen.contains(marker)) << "the marker of level " << level << " is cut by the screen's edge";
+    EXPECT_TRUE(screen.contains(heroine)) << "the heroine at level " << level << " is cut by the screen's edge";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MapCameraTest, testing::Values(5, 365, 841));
+INSTANTIATE_TEST_SUITE_P(Levels, MapCameraTest, testing::Values(5, 7, 365, 800, 841, 1126));
 
 } // namespace
 } // namespace skyrowan

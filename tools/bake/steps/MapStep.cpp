@@ -15,6 +15,9 @@ constexpr double STANDING_DISTANCE = 72;
 constexpr double OUTSIDE_SHARE = 0.6;
 /// The room that she takes from the picture's side.
 constexpr double STANDING_MARGIN = 90;
+/// The room that she takes from the picture's left side, where the column of the map's buttons stands over it even
+/// when the map is scrolled as far right as it goes.
+constexpr double STANDING_MARGIN_LEFT = 190;
 
 } // namespace
 
@@ -126,9 +129,10 @@ Json MapStep::walkBetween(std::size_t from, std::size_t to, double besideMarkers
     return {{"fe", episode}, {"te", episode}, {"p", points}};
 }
 
-// She stands on the side away from the next marker, which her head would otherwise hide, unless the picture's edge
-// leaves her no room there. Where the markers before and after both lie on her other side, that side leads away from
-// them all, and a tall, narrow screen shows her with them only when she stands nearer to her own.
+// She stands on the side away from the next marker, which her head would otherwise hide, unless the picture's edge,
+// or on the left the buttons over it, leave her no room there. Where the markers before and after both lie on her other
+// side, that side leads away from them all, and a tall, narrow screen shows her with them only when she stands nearer
+// to her own.
 double MapStep::asideOf(std::size_t marker, double besideMarkers) const {
     const double x = _road[marker].x;
     double towardsNext = x < PICTURE_WIDTH / 2 ? 1 : -1;
@@ -151,7 +155,7 @@ double MapStep::asideOf(std::size_t marker, double besideMarkers) const {
     const auto liesBehind = [&](std::optional<double> other) { return other && (*other - x) * away < 0; };
     const double distance = liesBehind(previousX) && liesBehind(nextX) ? besideMarkers * OUTSIDE_SHARE : besideMarkers;
     const double step = away * distance;
-    const bool hasRoom = x + step >= STANDING_MARGIN && x + step <= PICTURE_WIDTH - STANDING_MARGIN;
+    const bool hasRoom = x + step >= STANDING_MARGIN_LEFT && x + step <= PICTURE_WIDTH - STANDING_MARGIN;
     return hasRoom ? step : -away * besideMarkers;
 }
 

@@ -106,8 +106,8 @@ Point EpisodeCamera::containerPositionFor(Point focus) const {
                           halfVisibleHeight + _focusLift - focus.y});
 }
 
-// Each way out of each panel that the marker or the heroine touches is tried, and the shortest that leaves both clear
-// of every panel and on the stage wins.
+// Each way out of each panel that the marker or the heroine touches, and back over each edge of the stage that one
+// of them crosses, is tried, and the shortest that leaves both clear of every panel and on the stage wins.
 Point EpisodeCamera::clearOfPanels(Point position) const {
     const std::vector<const DisplayObject*> kept = keptClear();
     if (kept.empty() || !isShown(*_map._mapScrollContainer)) {
@@ -125,12 +125,16 @@ Point EpisodeCamera::clearOfPanels(Point position) const {
         });
     };
     const Point start = _map.clampedPosition(position);
-    if (isClearAt(start, false)) {
+    if (isClearAt(start, true)) {
         return position;
     }
     std::optional<Point> best;
     for (const bool wholly : {true, false}) {
-        for (const Point shift : waysOutOfPanels(kept, panels, start)) {
+        // Half off the screen's edge and clear of the panels stays where it is when no way shows it whole.
+        if (!wholly && isClearAt(start, false)) {
+            break;
+        }
+        for (const Point shift : waysClear(kept, panels, screen, start)) {
             // The tilt bends the step a little, so a shift that falls short is tried once more a quarter longer.
             for (const double stretch : {1.0, 1.25}) {
                 const Point candidate =
@@ -152,8 +156,9 @@ Point EpisodeCamera::clearOfPanels(Point position) const {
     return best ? *best : position;
 }
 
-std::vector<Point> EpisodeCamera::waysOutOfPanels(const std::vector<const DisplayObject*>& kept,
-                                                  const std::vector<Rectangle>& panels, Point start) const {
+std::vector<Point> EpisodeCamera::waysClear(const std::vector<const DisplayObject*>& kept,
+                                            const std::vector<Rectangle>& panels, const Rectangle& screen,
+                                            Point start) const {
     constexpr double PROBE = 10;
     constexpr double LEAST_STEP = 0.01;
     std::vector<Point> shifts;
@@ -161,18 +166,32 @@ std::vector<Point> EpisodeCamera::waysOutOfPanels(const std::vector<const Displa
         const Rectangle at = boundsAt(*object, start);
         const double stepX = (boundsAt(*object, {start.x + PROBE, start.y}).x - at.x) / PROBE;
         const double stepY = (boundsAt(*object, {start.x, start.y + PROBE}).y - at.y) / PROBE;
+        const bool movesAcross = std::abs(stepX) > LEAST_STEP;
+        const bool movesUpAndDown = std::abs(stepY) > LEAST_STEP;
         for (const Rectangle& panel : panels) {
             if (!panel.intersects(at)) {
                 continue;
             }
-            if (std::abs(stepX) > LEAST_STEP) {
+            if (movesAcross) {
                 shifts.push_back({(panel.right() + PANEL_CLEARANCE - at.x) / stepX, 0});
                 shifts.push_back({(panel.x - PANEL_CLEARANCE - at.right()) / stepX, 0});
             }
-            if (std::abs(stepY) > LEAST_STEP) {
+            if (movesUpAndDown) {
                 shifts.push_back({0, (panel.bottom() + PANEL_CLEARANCE - at.y) / stepY});
                 shifts.push_back({0, (panel.y - PANEL_CLEARANCE - at.bottom()) / stepY});
             }
+        }
+        if (movesAcross && at.x < screen.x) {
+            shifts.push_back({(screen.x - at.x) / stepX, 0});
+        }
+        if (movesAcross && at.right() > screen.right()) {
+            shifts.push_back({(screen.right() - at.right()) / stepX, 0});
+        }
+        if (movesUpAndDown && at.y < screen.y) {
+            shifts.push_back({0, (screen.y - at.y) / stepY});
+        }
+        if (movesUpAndDown && at.bottom() > screen.bottom()) {
+            shifts.push_back({0, (screen.bottom() - at.bottom()) / stepY});
         }
     }
     return shifts;
@@ -282,6 +301,7 @@ void EpisodeCamera::scrollContainerTo(Point target, double seconds, Callback<> o
         _map._mapScrollContainer->setY(target.y);
     }
     _clearsPanelsWhenShown = !_map.stage() || panelBounds().empty();
+    _clearedPlacing.clear();
     _map.checkBounds();
     _map.updateContainerViewport();
 }
@@ -294,11 +314,20 @@ void EpisodeCamera::keepMarkerClearOnceShown() {
         _clearsPanelsWhenShown = false;
         return;
     }
-    if (panelBounds().empty()) {
+    // Some panels show a moment after the others, and the heroine takes her size once her pictures load, so the map
+    // is cleared again whenever what it clears changes.
+    std::vector<Rectangle> placing = panelBounds();
+    if (placing.empty()) {
         return;
     }
-    _clearsPanelsWhenShown = false;
     QuadtreeSprite3D& container = *_map._mapScrollContainer;
+    for (const DisplayObject* kept : keptClear()) {
+        placing.push_back(boundsAt(*kept, {container.x(), container.y()}));
+    }
+    if (placing == _clearedPlacing) {
+        return;
+    }
+    _clearedPlacing = std::move(placing);
     const Point clear = clearOfPanels({container.x(), container.y()});
     container.setX(clear.x);
     container.setY(clear.y);

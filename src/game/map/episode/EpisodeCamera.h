@@ -26,7 +26,8 @@ public:
     void focusOnPersonage();
 
     /// Once the map is on the stage with its panels, and until the player scrolls it, moves it as little as keeps the
-    /// player's marker clear of them; the map is placed before its screen shows and lays out the panels.
+    /// player's marker clear of them, again whenever they change; the map is placed before its screen shows and lays
+    /// out the panels.
     void keepMarkerClearOnceShown();
 
     /// How far the camera is lifted above what it focuses.
@@ -45,13 +46,14 @@ private:
     /// on the screen's height about it, or else on the middle half of that height, where they fit side by side.
     double framedX(Point focus, double halfWidth, double halfHeight) const;
     /// The container's position moved as little as keeps the player's marker and the heroine clear of the screen's
-    /// panels (the HUD's buttons), across or up and down, where the world scrolls so; the position itself where it
-    /// cannot.
+    /// panels (the HUD's buttons) and whole on it, across or up and down, where the world scrolls so; the position
+    /// itself where it cannot.
     Point clearOfPanels(Point position) const;
-    /// The shifts of the container that would carry each of them just out of each panel that it touches. The map is
-    /// tilted, so a step of the container moves a thing on the stage by a factor of its own, which a probe measures.
-    std::vector<Point> waysOutOfPanels(const std::vector<const DisplayObject*>& kept,
-                                       const std::vector<Rectangle>& panels, Point start) const;
+    /// The shifts of the container that would carry each of them just out of each panel that it touches, and back
+    /// over each edge of the screen that it crosses. The map is tilted, so a step of the container moves a thing on
+    /// the stage by a factor of its own, which a probe measures.
+    std::vector<Point> waysClear(const std::vector<const DisplayObject*>& kept, const std::vector<Rectangle>& panels,
+                                 const Rectangle& screen, Point start) const;
     /// The player's marker and the heroine, those of them that the map shows.
     std::vector<const DisplayObject*> keptClear() const;
     /// Where a child of the scroll container would stand on the stage with the container at that position.
@@ -63,6 +65,8 @@ private:
     double _focusLift = 0;
     double _lastY = 0;
     bool _clearsPanelsWhenShown = false;
+    /// The panels, the marker and the heroine on the stage as the map was last cleared.
+    std::vector<Rectangle> _clearedPlacing;
 };
 
 } // namespace skyrowan
