@@ -5,6 +5,7 @@
 #include "engine/assets/TextureFile.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Sound.h"
+#include "engine/core/Digest.h"
 #include "engine/core/Error.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Json.h"
@@ -60,6 +61,7 @@ struct AssetLoad::File {
     Bitmap bitmap;
     Xml xml;
     Value object;
+    std::string objectDigest;
     SoundData sound;
 };
 
@@ -75,6 +77,7 @@ void AssetLoad::File::read(const Files& files, bool needsPixels, const std::shar
         break;
     case Kind::Object:
         object = Json::parse(content);
+        objectDigest = Digest::sha256(content);
         break;
     case Kind::Sound:
         sound = SoundData::read(content, *audio);
@@ -162,7 +165,9 @@ void AssetLoad::store(File& file) {
     case Kind::Picture:
         return _store->addTexture(file.name, _textures[file.name]);
     case Kind::Object:
-        return _store->addObject(file.name, file.object);
+        _store->addObject(file.name, file.object);
+        _store->_objectDigests[file.name] = std::move(file.objectDigest);
+        return;
     case Kind::Sound:
         return _store->addSound(file.name, make<Sound>(file.sound));
     case Kind::Bytes:

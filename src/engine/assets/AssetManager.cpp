@@ -86,6 +86,11 @@ Value AssetManager::getObject(std::string_view name) const {
     return lookUp(_objects, name);
 }
 
+std::string AssetManager::getObjectDigest(std::string_view name) const {
+    const auto found = _objectDigests.find(name);
+    return found == _objectDigests.end() ? std::string() : found->second;
+}
+
 BytesRef AssetManager::getByteArray(std::string_view name) const {
     return lookUp(_byteArrays, name);
 }
@@ -114,6 +119,7 @@ void AssetManager::addXml(const std::string& name, Xml document) {
 
 void AssetManager::addObject(const std::string& name, Value object) {
     _objects[name] = std::move(object);
+    _objectDigests.erase(name);
 }
 
 void AssetManager::addByteArray(const std::string& name, std::string bytes) {

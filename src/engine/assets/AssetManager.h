@@ -56,6 +56,9 @@ public:
     Ref<TextureAtlas> getTextureAtlas(std::string_view name) const;
     XmlRef getXml(std::string_view name) const;
     Value getObject(std::string_view name) const;
+    /// The SHA-256 of the text that an object was read from, in hexadecimal, so that its reader can know a file that
+    /// was checked before; empty for an object that was given or added.
+    std::string getObjectDigest(std::string_view name) const;
     BytesRef getByteArray(std::string_view name) const;
     Ref<Sound> getSound(std::string_view name) const;
     Ref<BitmapFont> getBitmapFont(std::string_view name) const;
@@ -73,7 +76,10 @@ public:
     void removeTexture(const std::string& name) { _textures.erase(name); }
     void removeTextureAtlas(const std::string& name) { _atlases.erase(name); }
     void removeXml(const std::string& name) { _xmls.erase(name); }
-    void removeObject(const std::string& name) { _objects.erase(name); }
+    void removeObject(const std::string& name) {
+        _objects.erase(name);
+        _objectDigests.erase(name);
+    }
     void removeByteArray(const std::string& name) { _byteArrays.erase(name); }
     void removeSound(const std::string& name) { _sounds.erase(name); }
 
@@ -100,6 +106,7 @@ private:
     Shelf<Ref<TextureAtlas>> _atlases;
     Shelf<XmlRef> _xmls;
     Shelf<Value> _objects;
+    Shelf<std::string> _objectDigests;
     Shelf<BytesRef> _byteArrays;
     Shelf<Ref<Sound>> _sounds;
     Shelf<Ref<BitmapFont>> _fonts;

@@ -28,6 +28,14 @@ std::string Digest::md5(std::string_view bytes) {
     return toHex(digest);
 }
 
+std::string Digest::sha256(std::string_view bytes) {
+    std::string digest(32, '\0');
+    if (!EVP_Digest(bytes.data(), bytes.size(), writableBytesOf(digest), nullptr, EVP_sha256(), nullptr)) {
+        throw Error("SHA-256 is not available");
+    }
+    return toHex(digest);
+}
+
 std::string Digest::hmacSha256(std::string_view key, std::string_view bytes) {
     std::string digest(32, '\0');
     if (!HMAC(EVP_sha256(), bytesOf(key), static_cast<int>(key.size()), bytesOf(bytes), bytes.size(),

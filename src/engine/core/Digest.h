@@ -11,6 +11,7 @@ class Digest {
 public:
     /// In lower-case hexadecimal.
     static std::string md5(std::string_view bytes);
+    static std::string sha256(std::string_view bytes);
     /// The 32 bytes themselves.
     static std::string hmacSha256(std::string_view key, std::string_view bytes);
     static std::string toHex(std::string_view bytes);

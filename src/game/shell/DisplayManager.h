@@ -106,6 +106,7 @@ public:
     static XmlRef getXML(std::string_view name) { return GameAssets::getXML(name); }
     static Value getObject(std::string_view name) { return GameAssets::getObject(name); }
     static Value getJSON(std::string_view name) { return GameAssets::getObject(name); }
+    static std::string getJSONDigest(std::string_view name) { return GameAssets::getObjectDigest(name); }
     static void addTextureAtlas(const std::string& name, Ref<TextureAtlas> atlas) {
         GameAssets::addTextureAtlas(name, std::move(atlas));
     }

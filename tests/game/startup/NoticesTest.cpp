@@ -1,9 +1,11 @@
+#include "engine/core/Digest.h"
 #include "engine/core/Json.h"
 #include "engine/display/text/TextField.h"
 #include "engine/host/Host.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
+#include "game/player/levels/LevelDigests.h"
 #include "game/player/levels/LevelSets.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -254,7 +256,7 @@ TEST(NoticesTest, BrokenLevelsOfAFileAreLeftOutWhenItIsReadAndNamedWithTheFile) 
     }
 }
 
-TEST(NoticesTest, AFileOfLevelsCheckedAheadGivesTheLevelsOfAFreshCheck) {
+TEST(NoticesTest, AFileOfLevelsCheckedAheadOrByTheBakerGivesTheLevelsOfAFreshCheck) {
     const auto levelsOf = [](Harness& game) {
         game.await("the first screen", [] { return MobileRoot::isReady(); });
         const Value ids = Value::list();
@@ -263,13 +265,54 @@ TEST(NoticesTest, AFileOfLevelsCheckedAheadGivesTheLevelsOfAFreshCheck) {
         }
         return ids;
     };
+    const Value baked = Harness::runApart({.boot = Boot::Game}, levelsOf);
+    const LevelDigests::Entry unknown[] = {{"levels", "0"}};
+    LevelDigests::setDigests(unknown);
     const Value fresh = Harness::runApart({.boot = Boot::Game}, levelsOf);
     HostOptions host;
     host.completeFromSystem();
     LevelSets::checkAhead(Json::parse(contentsOf(host.packageFolder / LEVELS)));
     const Value ahead = Harness::runApart({.boot = Boot::Game}, levelsOf);
+    LevelDigests::setDigests({});
     EXPECT_GT(fresh.size(), 100U);
     EXPECT_TRUE(ahead.deepEquals(fresh));
+    EXPECT_TRUE(baked.deepEquals(fresh));
+}
+
+TEST(NoticesTest, TheProgramKnowsEachSetOfLevelsThatTheBakerWroteAndOnlyThatText) {
+    HostOptions host;
+    host.completeFromSystem();
+    int sets = 0;
+    for (const auto& file : fs::directory_iterator(host.packageFolder / "levels/android")) {
+        const std::string text = contentsOf(file.path());
+        const std::string set = file.path().stem();
+        EXPECT_TRUE(LevelDigests::isBaked(set, Digest::sha256(text))) << set;
+        EXPECT_FALSE(LevelDigests::isBaked(set, Digest::sha256(text + " "))) << set;
+        ++sets;
+    }
+    EXPECT_GE(sets, 4);
+    EXPECT_FALSE(LevelDigests::isBaked("levels", ""));
+}
+
+TEST(NoticesTest, ASetWhoseTextTheBakerCheckedIsTakenWithoutCheckingItsLevels) {
+    // The digest stands in for the baker's, so that the start's taking the file unchecked shows.
+    std::string digest;
+    const DamagedPackage package([&](const fs::path& folder) {
+        const Value levels = Json::parse(contentsOf(folder / LEVELS));
+        levels.editItems()[2].set("id", 1);
+        putContents(folder / LEVELS, Json::write(levels));
+        digest = Digest::sha256(contentsOf(folder / LEVELS));
+    });
+    const LevelDigests::Entry checked[] = {{"levels", digest}};
+    LevelDigests::setDigests(checked);
+    const Value outcome =
+        Harness::runApart({.boot = Boot::Game, .host = {.packageFolder = package.folder.path()}}, [](Harness& game) {
+            game.await("the first screen", [] { return MobileRoot::isReady(); });
+            return Value::list({static_cast<double>(game.host().notices().size()),
+                                static_cast<double>(LevelSets::refusedLevels().size())});
+        });
+    LevelDigests::setDigests({});
+    EXPECT_EQ(Json::write(outcome), "[0,0]");
 }
 
 TEST(NoticesTest, TheReasonThatStopsTheStartIsShownInThePlayersLanguageOrInEnglishWhenItsTextsAreDamaged) {

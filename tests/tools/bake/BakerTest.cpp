@@ -133,6 +133,9 @@ TEST(Baker, TurnsGridRowsIntoColumnsFromTheBottom) {
     EXPECT_EQ(columns.front(), "b0,d,9;b0;b0;b0;b0;b0;b0;b0;I");
     EXPECT_EQ(columns.back(), "b3;b0;b0;b0;b0;b0;b0;b0;H");
     EXPECT_EQ(project.json(CONFIGS + "mobileConfig.json")["levels"]["levelsAmount"], 2);
+    // The program takes a set of this text without checking its levels again.
+    EXPECT_EQ(project.json("configs/android/levelDigests.json")["levels"],
+              sha256Of(readFile(project.output("levels/android/levels.json"))));
 }
 
 TEST(Baker, StartsASkeletonFromItsBaseWithAnotherDefaultSkin) {
@@ -184,6 +187,7 @@ TEST(Baker, RefusesBadContentNamingTheFile) {
         {"levels/levels/symbol.json", levelFile("b7", {{"bC", 5}}), "Level 8 cannot be built: the symbol \"b7\""},
         {"levels/levels/weights.json", levelFile(".", {{"bC", 5}, {"cP", {{"d", {{"P", nullptr}}}}}}), "priorities"},
         {"levels/levels/colour.json", levelFile(".", {{"bC", 5}, {"cP", {{"b2", 100}}}}), "a single colour"},
+        {"levels/levels/kind.json", levelFile(".", {{"bC", 5}, {"m", "many"}}), "level 8: \"m\" holds \"many\""},
         {"fonts/a.json", R"({"face": "no.ttf", "sizes": {"": 10}})", "cannot read the font"},
         {"audio/circle.json", R"({"a": "b", "b": "a"})", "circle"},
         {"audio/typo.json", R"({"c": [{"lenght": 1}]})", "lenght"},

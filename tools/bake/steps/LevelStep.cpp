@@ -69,7 +69,41 @@ std::set<std::string> keysInUse(const Json& object) {
     return keys;
 }
 
+bool holds(const Json& value, LevelCheck::Kind kind) {
+    switch (kind) {
+    case LevelCheck::Kind::Number:
+        return value.is_number();
+    case LevelCheck::Kind::Text:
+        return value.is_string();
+    case LevelCheck::Kind::List:
+        return value.is_array();
+    case LevelCheck::Kind::Object:
+        return value.is_object();
+    }
+    return false;
+}
+
+/// What the game asks of a record's members before it builds the level, so that it can take a baked file unchecked.
+void checkMembers(const Json& record) {
+    const int id = record.at("id").get<int>();
+    if (id < 1) {
+        refuse("level {}: the id must be 1 or more", id);
+    }
+    for (const auto& [kind, name] : LevelCheck::MEMBERS) {
+        const auto member = record.find(name);
+        if (member != record.end() && !holds(*member, kind)) {
+            refuse("level {}: \"{}\" holds {}", id, name, member->dump());
+        }
+    }
+    for (const auto& score : record.value("s", Json::array())) {
+        if (!score.is_number()) {
+            refuse("level {}: \"s\" holds {} where a number belongs", id, score.dump());
+        }
+    }
+}
+
 Json checked(const Json& record) {
+    checkMembers(record);
     const auto keys = keysInUse(record);
     LevelCheck check{.id = record.at("id").get<int>(),
                      .isJigsaw = keys.contains("jP"),
@@ -115,8 +149,14 @@ void LevelStep::run() {
     forEachSource("levels", ".json", [this](const fs::path& file) {
         readEpisode(file.lexically_relative(_bundle.source / "levels").begin()->stem(), file);
     });
+    Json digests = Json::object();
     for (auto& [set, levels] : _bundle.levels) {
-        writeSet(set, levels);
+        if (const auto text = writeSet(set, levels)) {
+            digests[set] = sha256Of(*text);
+        }
+    }
+    if (_bundle.role == Bundle::Role::Game) {
+        _bakery.package.put(std::string(DIGESTS_FILE), digests.dump(1) + "\n");
     }
 }
 
@@ -130,19 +170,22 @@ void LevelStep::readEpisode(const std::string& set, const fs::path& file) {
     }
 }
 
-void LevelStep::writeSet(const std::string& set, std::vector<Document>& levels) {
+std::optional<std::string> LevelStep::writeSet(const std::string& set, std::vector<Document>& levels) {
+    bool isWhole = true;
     std::stable_sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return idOf(a) < idOf(b); });
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         if (i > 0 && idOf(levels[i]) == idOf(levels[i - 1])) {
+            isWhole = false;
             _bakery.problems.add(levels[i].file, fmt::format("level {} is also defined in {}", idOf(levels[i]),
                                                              levels[i - 1].file.string()));
         }
         lines.push_back(levels[i].json.dump());
     }
     _bundle.define(AssetKind::LevelSet, set, _bundle.source / "levels" / set);
-    _bakery.package.put(fmt::format("{}levels/android/{}.json", _bundle.target, set),
-                        fmt::format("[{}]\n", fmt::join(lines, ",\n")));
+    std::string text = fmt::format("[{}]\n", fmt::join(lines, ",\n"));
+    _bakery.package.put(fmt::format("{}levels/android/{}.json", _bundle.target, set), text);
+    return isWhole ? std::optional(std::move(text)) : std::nullopt;
 }
 
 } // namespace skyrowan::bake

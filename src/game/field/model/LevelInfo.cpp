@@ -109,15 +109,19 @@ void LevelInfo::fromObject(const Value& object, bool validate) {
 namespace {
 
 /// The members of a level file, by the type of their value; "s" also holds numbers only.
-constexpr std::pair<Value::Type, std::string_view> MEMBER_TYPES[] = {
-    {Value::Type::Number, "id"}, {Value::Type::Number, "T"},   {Value::Type::Number, "m"},  {Value::Type::Number, "t"},
-    {Value::Type::Number, "e"},  {Value::Type::Number, "bC"},  {Value::Type::Number, "g"},  {Value::Type::Number, "gC"},
-    {Value::Type::Number, "eT"}, {Value::Type::Number, "mmT"}, {Value::Type::Number, "bT"}, {Value::Type::Number, "dT"},
-    {Value::Type::Number, "tB"}, {Value::Type::Number, "B"},   {Value::Type::Number, "BI"}, {Value::Type::Number, "sg"},
-    {Value::Type::String, "M"},  {Value::Type::String, "c"},   {Value::Type::String, "l"},  {Value::Type::List, "s"},
-    {Value::Type::List, "i"},    {Value::Type::Map, "S"},      {Value::Type::Map, "lC"},    {Value::Type::Map, "lE"},
-    {Value::Type::Map, "cM"},    {Value::Type::Map, "bM"},     {Value::Type::Map, "h"},     {Value::Type::Map, "cP"},
-};
+Value::Type typeOf(LevelCheck::Kind kind) {
+    switch (kind) {
+    case LevelCheck::Kind::Number:
+        return Value::Type::Number;
+    case LevelCheck::Kind::Text:
+        return Value::Type::String;
+    case LevelCheck::Kind::List:
+        return Value::Type::List;
+    case LevelCheck::Kind::Object:
+        return Value::Type::Map;
+    }
+    return Value::Type::Absent;
+}
 
 std::string_view nameOf(Value::Type type) {
     switch (type) {
@@ -146,7 +150,8 @@ std::optional<std::string> LevelInfo::findRecordProblem(const Value& object) {
     if (!id.isNumber() || id.toNumber() < 1 || id.toNumber() != std::trunc(id.toNumber())) {
         return fmt::format("A level has no id (\"id\" holds {}).", id.isNumber() ? id.toString() : nameOf(id.type()));
     }
-    for (const auto& [type, member] : MEMBER_TYPES) {
+    for (const auto& [kind, member] : LevelCheck::MEMBERS) {
+        const Value::Type type = typeOf(kind);
         const Value& value = object[member];
         if (!value.isAbsent() && value.type() != type) {
             return fmt::format("Level {}: \"{}\" holds {} where {} belongs.", id.toInt(), member, nameOf(value.type()),

@@ -9,6 +9,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/levels/LevelDigests.h"
 #include "game/player/levels/LevelProgress.h"
 #include "game/player/save/SaveRules.h"
 #include "game/session/GVars.h"
@@ -123,8 +124,8 @@ Value checkLevels(const Value& levels, std::vector<std::string>& problems) {
 }
 
 /// The levels of a file that can be played. The others are left out, each named in the log, and the player is told
-/// of them once.
-Value playableLevels(const Value& levels, const std::string& file) {
+/// of them once. A set that the baker wrote as it stands was checked there.
+Value playableLevels(const Value& levels, const std::string& file, bool isBaked) {
     if (levels.isNull()) {
         return levels;
     }
@@ -132,7 +133,7 @@ Value playableLevels(const Value& levels, const std::string& file) {
         tellOfRefused(file, {"It holds no list of levels."});
         return Value::list();
     }
-    if (wasCheckedAhead(levels)) {
+    if (isBaked || wasCheckedAhead(levels)) {
         return Value(levels.items());
     }
     std::vector<std::string> problems;
@@ -151,7 +152,8 @@ Value levelFile(const Value& name, const std::string& suffix = {}) {
     const Value levels = DisplayManager::getJSON(fullName);
     CheckedFile& known = checked[fullName];
     if (known.levels.isAbsent() || !(known.levels == levels)) {
-        known = {levels, playableLevels(levels, fileNameOf(fullName))};
+        const bool isBaked = LevelDigests::isBaked(fullName, DisplayManager::getJSONDigest(fullName));
+        known = {levels, playableLevels(levels, fileNameOf(fullName), isBaked)};
     }
     return known.playable;
 }

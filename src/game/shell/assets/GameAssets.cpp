@@ -108,6 +108,10 @@ Value GameAssets::getObject(std::string_view name) {
     return assets().store ? assets().store->getObject(name) : Value{};
 }
 
+std::string GameAssets::getObjectDigest(std::string_view name) {
+    return assets().store ? assets().store->getObjectDigest(name) : std::string();
+}
+
 void GameAssets::addTextureAtlas(const std::string& name, Ref<TextureAtlas> atlas) {
     assets().store->addTextureAtlas(name, std::move(atlas));
 }

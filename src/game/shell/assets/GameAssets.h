@@ -29,6 +29,8 @@ public:
     static Ref<TextureAtlas> getTextureAtlas(std::string_view name);
     static XmlRef getXML(std::string_view name);
     static Value getObject(std::string_view name);
+    /// Of the text that the object was read from; empty for one that was given.
+    static std::string getObjectDigest(std::string_view name);
     static void addTextureAtlas(const std::string& name, Ref<TextureAtlas> atlas);
     static void addTexture(const std::string& name, Ref<Texture> texture);
     static void addXml(const std::string& name, Xml document);

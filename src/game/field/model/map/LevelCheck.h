@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skyrowan {
@@ -13,6 +14,21 @@ struct LevelCheck {
     enum class Symbols { Forgiving, KnownOnly };
 
     static constexpr int FIELD_SIZE = 9;
+
+    /// What a member of a level record must hold when it is there at all.
+    enum class Kind { Number, Text, List, Object };
+    struct Member {
+        Kind kind;
+        std::string_view name;
+    };
+    static constexpr Member MEMBERS[] = {
+        {Kind::Number, "id"}, {Kind::Number, "T"},  {Kind::Number, "m"},  {Kind::Number, "t"},  {Kind::Number, "e"},
+        {Kind::Number, "bC"}, {Kind::Number, "g"},  {Kind::Number, "gC"}, {Kind::Number, "eT"}, {Kind::Number, "mmT"},
+        {Kind::Number, "bT"}, {Kind::Number, "dT"}, {Kind::Number, "tB"}, {Kind::Number, "B"},  {Kind::Number, "BI"},
+        {Kind::Number, "sg"}, {Kind::Text, "M"},    {Kind::Text, "c"},    {Kind::Text, "l"},    {Kind::List, "s"},
+        {Kind::List, "i"},    {Kind::Object, "S"},  {Kind::Object, "lC"}, {Kind::Object, "lE"}, {Kind::Object, "cM"},
+        {Kind::Object, "bM"}, {Kind::Object, "h"},  {Kind::Object, "cP"},
+    };
 
     /// None for a sound level; else a sentence that names the level and the reason.
     std::optional<std::string> findProblem(Symbols symbols = Symbols::Forgiving) const;
