@@ -6,6 +6,7 @@
 #include "engine/render/TexturePage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -178,8 +179,9 @@ void Painter::draw(std::span<const Patch> patches, const std::shared_ptr<Texture
         state.blendMode = BlendMode::None;
     }
     for (const Patch& patch : patches) {
-        if (!place(patch, adds, _batch.add(state, page))) {
-            _batch.dropLast();
+        std::array<Vertex, 4> quad;
+        if (place(patch, adds, quad.data())) {
+            _batch.add(state, page, quad);
         }
     }
 }

@@ -3,25 +3,132 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TexturePage.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace skyrowan {
+namespace {
+
+/// How many runs wait before the oldest is drawn, which bounds how far back a quad looks for its own.
+constexpr std::size_t MOST_WAITING_RUNS = 8;
+/// A run of more quads than this stands in the way by the area of them all, not by each quad's.
+constexpr std::size_t MOST_COUNTED_QUADS = 32;
+/// Rasterising may reach a pixel past the corners.
+constexpr float MARGIN = 1;
+
+} // namespace
+
+void QuadBatch::Area::add(const Area& other) {
+    left = std::min(left, other.left);
+    top = std::min(top, other.top);
+    right = std::max(right, other.right);
+    bottom = std::max(bottom, other.bottom);
+}
+
+bool QuadBatch::Run::overlaps(const Area& area) const {
+    if (!whole.overlaps(area)) {
+        return false;
+    }
+    return !isCounted || std::ranges::any_of(areas, [&](const Area& quad) { return quad.overlaps(area); });
+}
+
+void QuadBatch::Run::add(std::span<const Vertex, 4> quad, const Area& area) {
+    if (vertices.empty()) {
+        whole = area;
+        isCounted = true;
+        areas.clear();
+    } else {
+        whole.add(area);
+    }
+    vertices.insert(vertices.end(), quad.begin(), quad.end());
+    if (isCounted && areas.size() < MOST_COUNTED_QUADS) {
+        areas.push_back(area);
+    } else {
+        isCounted = false;
+    }
+}
+
+// A corner behind the eye, or one that is not a number, could land anywhere.
+QuadBatch::Area QuadBatch::areaOf(std::span<const Vertex, 4> quad) {
+    constexpr float FAR = std::numeric_limits<float>::infinity();
+    Area area{FAR, FAR, -FAR, -FAR};
+    for (const Vertex& corner : quad) {
+        const float x = corner.x / corner.w;
+        const float y = corner.y / corner.w;
+        if (corner.w <= 0 || !std::isfinite(x) || !std::isfinite(y)) {
+            return {-FAR, -FAR, FAR, FAR};
+        }
+        area.add({x, y, x, y});
+    }
+    return {area.left - MARGIN, area.top - MARGIN, area.right + MARGIN, area.bottom + MARGIN};
+}
 
 void QuadBatch::begin(std::shared_ptr<TexturePage> target) {
     _target = std::move(target);
-    _count = 0;
+    for (std::size_t index = 0; index < _waiting; ++index) {
+        _runs[index].vertices.clear();
+        _runs[index].page.reset();
+    }
+    _waiting = 0;
+}
+
+void QuadBatch::add(const DrawState& state, const std::shared_ptr<TexturePage>& page, std::span<const Vertex, 4> quad) {
+    const Area area = areaOf(quad);
+    Run* run = runFor(state, area);
+    if (!run) {
+        if (_waiting == MOST_WAITING_RUNS) {
+            draw(_runs.front());
+            std::rotate(_runs.begin(), _runs.begin() + 1, _runs.begin() + static_cast<std::ptrdiff_t>(_waiting));
+            --_waiting;
+        }
+        if (_waiting == _runs.size()) {
+            _runs.emplace_back();
+        }
+        run = &_runs[_waiting++];
+        run->state = state;
+        run->page = page;
+    }
+    run->add(quad, area);
+}
+
+// A run that stencils changes what the quads after it may touch, so no quad passes it, and a quad that stencils
+// joins only the last run.
+QuadBatch::Run* QuadBatch::runFor(const DrawState& state, const Area& area) {
+    if (_waiting == 0) {
+        return nullptr;
+    }
+    if (Run& last = _runs[_waiting - 1]; last.state == state) {
+        return &last;
+    }
+    if (state.maskStep != DrawState::MaskStep::None) {
+        return nullptr;
+    }
+    for (std::size_t index = _waiting; index-- > 0;) {
+        Run& run = _runs[index];
+        if (index + 1 < _waiting && run.state == state) {
+            return &run;
+        }
+        if (run.state.maskStep != DrawState::MaskStep::None || run.overlaps(area)) {
+            return nullptr;
+        }
+    }
+    return nullptr;
 }
 
 void QuadBatch::flush() {
-    if (_count > 0) {
-        Renderer::current().draw(_target ? &_target->surface() : nullptr, _state, {_vertices.data(), _count});
+    for (std::size_t index = 0; index < _waiting; ++index) {
+        draw(_runs[index]);
     }
-    _count = 0;
-    _page.reset();
+    _waiting = 0;
 }
 
-void QuadBatch::restart(const DrawState& state, const std::shared_ptr<TexturePage>& page) {
-    flush();
-    _state = state;
-    _page = page;
+void QuadBatch::draw(Run& run) {
+    if (!run.vertices.empty()) {
+        Renderer::current().draw(_target ? &_target->surface() : nullptr, run.state, run.vertices);
+    }
+    run.vertices.clear();
+    run.page.reset();
 }
 
 } // namespace skyrowan

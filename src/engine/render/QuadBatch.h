@@ -3,40 +3,61 @@
 #include "engine/render/DrawState.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace skyrowan {
 
 class TexturePage;
 
-/// Collects consecutive quads that share a state and hands them to the renderer in one call.
+/// Collects quads that share a state and hands them to the renderer in one call. A quad whose state differs from the
+/// last one's may join an earlier run of its own state when it overlaps nothing drawn since, which leaves every pixel
+/// as it would be in the order given: markers of a map, each a plate, stars and a number from three pages, then take
+/// three calls however many there are.
 class QuadBatch {
 public:
     /// Drops whatever waits. No page means the screen.
     void begin(std::shared_ptr<TexturePage> target);
-    /// Room for the four vertices of one more quad; `page` owns the state's texture.
-    Vertex* add(const DrawState& state, const std::shared_ptr<TexturePage>& page) {
-        if (_count == 0 || state != _state) {
-            restart(state, page);
-        }
-        if (_count == _vertices.size()) {
-            _vertices.resize(_count * 2 + 64);
-        }
-        _count += 4;
-        return &_vertices[_count - 4];
-    }
-    /// Takes back the quad that was added last.
-    void dropLast() { _count -= 4; }
+    /// Takes a quad's four vertices; `page` owns the state's texture.
+    void add(const DrawState& state, const std::shared_ptr<TexturePage>& page, std::span<const Vertex, 4> quad);
     void flush();
 
 private:
-    void restart(const DrawState& state, const std::shared_ptr<TexturePage>& page);
+    /// Where a quad lands in the target's pixels, widened by a pixel against rounding.
+    struct Area {
+        float left;
+        float top;
+        float right;
+        float bottom;
+
+        bool overlaps(const Area& other) const {
+            return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+        }
+        void add(const Area& other);
+    };
+    /// Quads drawn in one call, in their order.
+    struct Run {
+        DrawState state;
+        std::shared_ptr<TexturePage> page;
+        std::vector<Vertex> vertices;
+        /// Each quad's area while there are few; beyond that only `whole` is kept.
+        std::vector<Area> areas;
+        Area whole{};
+        bool isCounted = true;
+
+        bool overlaps(const Area& area) const;
+        void add(std::span<const Vertex, 4> quad, const Area& area);
+    };
+
+    static Area areaOf(std::span<const Vertex, 4> quad);
+    /// The run that the quad joins: the last one of its state that nothing drawn after it stands in the way of.
+    Run* runFor(const DrawState& state, const Area& area);
+    void draw(Run& run);
 
     std::shared_ptr<TexturePage> _target;
-    std::shared_ptr<TexturePage> _page;
-    DrawState _state;
-    std::vector<Vertex> _vertices;
-    std::size_t _count = 0;
+    /// The runs that wait; those that have been drawn stay empty for reuse.
+    std::vector<Run> _runs;
+    std::size_t _waiting = 0;
 };
 
 } // namespace skyrowan

@@ -428,6 +428,26 @@ TEST_F(PixelTest, OnePageIsOneDrawCallAndAnUnchangedFrameIsNone) {
     EXPECT_TRUE(display().needsRender());
 }
 
+// Pieces of three pages that take turns, as a map's markers do with their plates, stars and numbers, take a call for
+// each page where they lie apart; a piece laid over one drawn after its page's last stays above it, in a call of its
+// own.
+TEST_F(PixelTest, PiecesOfPagesThatTakeTurnsShareACallWhereTheyLieApart) {
+    const auto red = Texture::fromBitmap(bitmapOf({"r"}));
+    const auto green = Texture::fromBitmap(bitmapOf({"g"}));
+    const auto blue = Texture::fromBitmap(bitmapOf({"b"}));
+    constexpr int MARKERS = 4;
+    for (int marker = 0; marker < MARKERS; ++marker) {
+        const double x = marker * 40;
+        putBlocks(red, {x, 0});
+        putBlocks(green, {x, 10});
+        putBlocks(blue, {x, 20});
+    }
+    putBlocks(red, {120, 20});
+
+    expectPixels({{5, 5, RED}, {85, 15, GREEN}, {85, 25, BLUE}, {125, 5, RED}, {125, 25, RED}});
+    EXPECT_EQ(display().drawCalls(), 4);
+}
+
 // Fine stripes drawn at an eighth of their size blend into their mean through the smaller levels of a mipmap; a level
 // left out would leave the texture incomplete, which draws black.
 TEST_F(PixelTest, AMipmappedPageDrawnSmallShowsTheMeanOfItsTexels) {
