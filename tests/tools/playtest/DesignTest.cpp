@@ -90,6 +90,13 @@ TEST(DesignTest, IllFormedBoardsAreRefusedWithTheirReason) {
     dropWithoutExit.cells.set({4, 8}, "d1");
     EXPECT_THAT(BoardMaker::problemOf(dropWithoutExit).value_or(""), HasSubstr("no exit"));
 
+    // Cells two by two in a corner, where no three stand in a line, which the game builds and no play can win.
+    Candidate noLine = *sound;
+    for (const GridPoint cell : noLine.cells.points()) {
+        noLine.cells.set(cell, cell.x < 2 && cell.y < 2 ? "." : "I");
+    }
+    EXPECT_THAT(BoardMaker::problemOf(noLine).value_or(""), HasSubstr("no three cells"));
+
     Candidate tooMuchGlass = *sound;
     tooMuchGlass.level.set("g", 11);
     EXPECT_THAT(BoardMaker::problemOf(tooMuchGlass).value_or(""), HasSubstr("fewer"));

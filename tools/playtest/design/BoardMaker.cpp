@@ -310,6 +310,21 @@ Value colorKey(int color) {
     return Value(fmt::format("b{}", color));
 }
 
+/// Chips match three in a line, so a board without three cells side by side in a row or a column never matches.
+bool holdsALineOfThree(const Grid<std::string>& cells) {
+    constexpr int LINE = 3;
+    const auto isCell = [&](GridPoint at) { return cells.contains(at) && cells[at] != NO_CELL; };
+    return std::ranges::any_of(cells.points(), [&](GridPoint cell) {
+        bool across = true;
+        bool up = true;
+        for (int step = 0; step < LINE; ++step) {
+            across = across && isCell({cell.x + step, cell.y});
+            up = up && isCell({cell.x, cell.y + step});
+        }
+        return across || up;
+    });
+}
+
 } // namespace
 
 Value BoardMaker::legend() {
@@ -772,6 +787,10 @@ std::optional<std::string> BoardMaker::problemOf(const Candidate& candidate) {
         return problem;
     }
     const Grid<std::string>& cells = candidate.cells;
+    if (!isJigsaw(candidate.level) && !holdsALineOfThree(cells)) {
+        return fmt::format("level {}: no three cells of the board stand in a line, so no chips can match",
+                           candidate.id);
+    }
     for (const GridPoint cell : cells.points()) {
         if (isItem(cells[cell]) && !reachesExit(cells, cell)) {
             return fmt::format("level {}: the item in column {}, row {} from the bottom has no exit on its way down",
