@@ -170,6 +170,45 @@ TEST(DesignTest, APuzzleIsRefusedWhereItsBoardCannotHoldAllFourPieces) {
     EXPECT_FALSE(maker.propose(1));
 }
 
+TEST(DesignTest, ABriefAskingForACountThatItsBoardCannotHoldIsRefusedWithTheLineAndWhatFits) {
+    // Squares of four cells have no twin of their own across a mirror, and a bowl has nine columns to drop from.
+    struct Case {
+        LevelBrief level;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {{.goal = "treasure", .amount = 3, .note = "Three chests."},
+         "Level 121, line 1 of the brief (\"Three chests.\"), asks for 3 treasure, but its full board (mirror) "
+         "holds 2 at best: ask for 2"},
+        {{.goal = "dishes", .amount = 8, .note = "One dish."},
+         "asks for 8 dishes, but its full board (mirror) holds 16 at best: ask for 16"},
+        {{.goal = "drops", .shape = "bowl", .symmetry = "none", .amount = 12}, "holds 9 at best: ask for 9"},
+        {{.goal = "thickGlass", .amount = 25}, "asks for 25 thickGlass, but its full board (mirror) holds 24 at best"},
+    };
+    for (const Case& one : cases) {
+        const Brief brief = briefOf({one.level});
+        try {
+            BoardMaker(brief, 3).propose(0);
+            ADD_FAILURE() << one.level.goal << " " << one.level.amount << " was proposed";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(one.refusal));
+        }
+    }
+    // What fits is proposed as asked, and obstacles that the goal counts too come on top of the amount.
+    const Brief brief = briefOf({{.goal = "treasure", .amount = 2},
+                                 {.goal = "drops", .shape = "bowl", .symmetry = "none", .amount = 9},
+                                 {.goal = "boxes", .obstacles = {"thickBoxes"}, .amount = 12}});
+    BoardMaker maker(brief, 3);
+    const auto treasure = maker.propose(0);
+    const auto drops = maker.propose(1);
+    const auto boxes = maker.propose(2);
+    ASSERT_TRUE(treasure && drops && boxes);
+    EXPECT_EQ(treasure->level["lC"]["tsr"].toInt(), 2);
+    EXPECT_EQ(drops->level["i"][0].toString(), "9");
+    EXPECT_EQ(BoardMaker::amountOnBoard(brief.levels[2], boxes->cells), 12);
+    EXPECT_GT(boxes->level["lC"]["tc"].toInt(), 12);
+}
+
 GridPoint at(int x, int y) {
     return {x, y};
 }
@@ -213,7 +252,9 @@ TEST(DesignTest, EveryNameThatABriefMayGiveMakesASoundBoard) {
     const Value vocabulary = BoardMaker::vocabulary();
     std::vector<LevelBrief> levels;
     for (const Value& goal : vocabulary["goals"].items()) {
-        levels.push_back({.goal = goal.toString(), .amount = goal.toString() == "drops" ? 3 : 8});
+        // A dish counts eight parts, and a mirrored board lays two.
+        const std::string name = goal.toString();
+        levels.push_back({.goal = name, .amount = name == "drops" ? 3 : name == "dishes" ? 16 : 8});
     }
     for (const Value& obstacle : vocabulary["obstacles"].items()) {
         levels.push_back({.goal = "colors", .obstacles = {obstacle.toString()}, .amount = 20});
@@ -382,6 +423,33 @@ TEST(DesignTest, AProposedBoardIsTunedIntoALevelFileWithItsEasyVariant) {
     const std::string easy = read(path / "easy.json");
     EXPECT_THAT(easy, HasSubstr("\"cM\": {\"b"));
     EXPECT_THAT(easy, HasSubstr(":10}"));
+}
+
+TEST(DesignTest, TheTunerRefusesALineThatNoBotWinsAndWritesNothing) {
+    const TemporaryFolder folder;
+    const auto path = folder.path();
+    std::ofstream(path / "shapes.json") << R"({"full": [".........", ".........", ".........", ".........",
+        ".........", ".........", ".........", ".........", "........."]})";
+    // No bot gathers a thousand chips of one colour in sixty moves.
+    std::ofstream(path / "brief.json") << R"({"episode": 13, "firstId": 121, "theme": "A test island.",
+        "levels": [{"goal": "colors", "amount": 12, "band": [0.9, 1.0], "shape": "full", "note": "One colour."},
+                   {"goal": "colors", "amount": 1000, "band": [0.3, 0.4], "shape": "full", "note": "Far too many."}]})";
+    std::ostringstream printed;
+    const auto brief = (path / "brief.json").string();
+    const auto candidates = (path / "candidates.json").string();
+    ASSERT_EQ(runPlaytest(allVerbs(), {"propose", brief, "--out", candidates, "--candidates", "1"}, {printed, printed}),
+              0)
+        << printed.str();
+    EXPECT_NE(runPlaytest(allVerbs(),
+                          {"tune", brief, "--candidates", candidates, "--plays", "2", "--jobs", "2", "--levels",
+                           (path / "levels.json").string(), "--measures", (path / "measures.json").string()},
+                          {printed, printed}),
+              0);
+    EXPECT_THAT(printed.str(), HasSubstr("Nothing was written: the goal bot won none of its 2 plays"));
+    EXPECT_THAT(printed.str(), HasSubstr("level 122, line 2 of the brief (\"Far too many.\")"));
+    EXPECT_THAT(printed.str(), testing::Not(HasSubstr("level 121,")));
+    EXPECT_FALSE(std::filesystem::exists(path / "levels.json"));
+    EXPECT_FALSE(std::filesystem::exists(path / "measures.json"));
 }
 
 TEST(DesignTest, AShapeNamedTwiceInTheLibraryStopsTheBriefWithItsName) {

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -188,16 +189,20 @@ bool hasSymbol(const std::string& cell, const std::string& wanted) {
     return std::ranges::count(symbolsOf(cell), wanted) > 0;
 }
 
+/// What the board holds of one element, as its goal counts it: layers, the parts of a dish, squares.
+int heldOf(const Grid<std::string>& cells, const Element& element) {
+    const auto points = cells.points();
+    const auto count = std::ranges::count_if(points, [&](GridPoint cell) { return holds(cells[cell], element); });
+    return static_cast<int>(element.footprint == Footprint::Square ? count / SQUARE_CELLS : count) * element.worth;
+}
+
 /// What the board holds for a goal key: the worth of every element that it counts.
 int heldFor(const Grid<std::string>& cells, const std::string& goalKey) {
     int held = 0;
     for (const Element& element : ELEMENTS) {
-        if (element.goalKey != goalKey) {
-            continue;
+        if (element.goalKey == goalKey) {
+            held += heldOf(cells, element);
         }
-        const auto points = cells.points();
-        const auto count = std::ranges::count_if(points, [&](GridPoint cell) { return holds(cells[cell], element); });
-        held += static_cast<int>(element.footprint == Footprint::Square ? count / SQUARE_CELLS : count) * element.worth;
     }
     return held;
 }
@@ -427,6 +432,8 @@ std::optional<Candidate> BoardMaker::propose(int slot) {
     if (level.goal == "jigsaw") {
         return jigsawOf(slot, level);
     }
+    // Of the boards that were sound but for their goal's count, the count nearest the brief's.
+    std::optional<int> nearest;
     for (int attempt = 0; attempt < MOST_TRIES; ++attempt) {
         Candidate candidate{.id = _brief.firstId + slot, .slot = slot, .cells = shapeOf(level)};
         Grid<std::string>& cells = candidate.cells;
@@ -451,11 +458,40 @@ std::optional<Candidate> BoardMaker::propose(int slot) {
             addWalls(cells, level.symmetry);
         }
         candidate.level = recordOf(candidate.id, level, cells);
-        if (!problemOf(candidate)) {
+        if (problemOf(candidate)) {
+            continue;
+        }
+        const std::optional<int> held = amountOnBoard(level, cells);
+        if (!held || *held == level.amount) {
             return candidate;
         }
+        if (!nearest || std::abs(*held - level.amount) < std::abs(*nearest - level.amount)) {
+            nearest = held;
+        }
+    }
+    if (nearest) {
+        // The goal would ask for what the board holds, not for what the brief says: the brief is at fault.
+        throw Error("Level {}, line {} of the brief (\"{}\"), asks for {} {}, but its {} board ({}) holds {} at "
+                    "best: ask for {}, or give it a shape or a symmetry with room for {}.",
+                    _brief.firstId + slot, slot + 1, level.note, level.amount, level.goal, level.shape, level.symmetry,
+                    *nearest, *nearest, level.amount);
     }
     return std::nullopt;
+}
+
+std::optional<int> BoardMaker::amountOnBoard(const LevelBrief& level, const Grid<std::string>& cells) {
+    if (level.goal == "drops") {
+        const auto points = cells.points();
+        return static_cast<int>(
+            std::ranges::count_if(points, [&](GridPoint cell) { return hasSymbol(cells[cell], DROP); }));
+    }
+    // Only the goal's own element: obstacles that its goal counts as well, such as boxes of two layers beside
+    // boxes of one, come on top of the amount.
+    const Element* element = named(ELEMENTS, level.goal);
+    if (element == nullptr || std::string(element->goalKey).empty()) {
+        return std::nullopt;
+    }
+    return heldOf(cells, *element);
 }
 
 /// A jigsaw of the episode's picture, `amount` rows (three to seven) by one column fewer; it has no board of chips.

@@ -42,8 +42,13 @@ public:
 
     BoardMaker(const Brief& brief, std::uint32_t seed);
 
-    /// A board for the brief of that slot that the checks accept, or none after many tries.
+    /// A board for the brief of that slot that the checks accept, or none after many tries. Refuses the brief,
+    /// naming the line and the count that fits, when its boards were sound but none held the amount that it asks for.
     std::optional<Candidate> propose(int slot);
+
+    /// What the board holds of the brief's goal, counted as the brief's amount counts it; none for a goal without an
+    /// amount on the board (a colour, a score, the puzzle, the wizard, a jigsaw).
+    static std::optional<int> amountOnBoard(const LevelBrief& level, const Grid<std::string>& cells);
 
     /// None for a sound board; else what is wrong with it: a build that the game refuses, a drop item or puzzle
     /// piece that cannot reach an exit, or a goal that asks for more than the board holds.

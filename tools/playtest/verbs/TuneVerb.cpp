@@ -17,6 +17,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace skyrowan {
@@ -116,6 +117,12 @@ Value roundedRate(double rate) {
     return std::round(rate * 100) / 100;
 }
 
+/// The line of the brief that a level answers, as the tuner's messages name it.
+std::string lineOf(const Brief& brief, int slot) {
+    return fmt::format("level {}, line {} of the brief (\"{}\")", brief.firstId + slot, slot + 1,
+                       brief.levels.at(slot).note);
+}
+
 } // namespace
 
 double TuneVerb::firstStarOf(const ValueList& lines, double aim) {
@@ -208,6 +215,17 @@ void TuneVerb::run(const DriverOptions& options, Report& report) {
     // Each kept board with every bot at its moves, and its easy variant with the goal bot.
     const auto results = playAll(tuned, {"goal", "plan", "random"}, _plays, _jobs, options, report);
     const auto easyResults = playAll(easy, {"goal"}, _plays, _jobs, options, report);
+    // A board that was won with all its moves may still be lost in every play at the moves that it was given.
+    std::vector<int> neverWon;
+    for (std::size_t index = 0; index < choices.size(); ++index) {
+        if (std::ranges::all_of(results[index],
+                                [](const ValueList& lines) { return PlayRates::winRate(lines) == 0; })) {
+            neverWon.push_back(choices[index].slot);
+        }
+    }
+    refuseNeverWon(
+        brief, neverWon,
+        fmt::format("no bot won any of the {} plays of these levels at the moves that they were given", _plays));
     ValueList entries;
     ValueList easyEntries;
     const Value measures = Value::list();
@@ -261,8 +279,12 @@ std::vector<TuneVerb::Choice> TuneVerb::chooseBoards(const Brief& brief, const V
     }
     const auto rounds = playAll(boards, {"goal"}, _plays, _jobs, options, report);
     std::map<int, Choice> chosen;
+    std::set<int> wonSlots;
     for (std::size_t index = 0; index < candidates.size(); ++index) {
         const int slot = candidates[index]["slot"].toInt();
+        if (PlayRates::winRate(rounds[index][0]) > 0) {
+            wonSlots.insert(slot);
+        }
         const double aim = Brief::aimOf(brief.levels.at(slot));
         // A score level and a jigsaw keep their moves.
         const bool isScore = BoardMaker::isScoreLevel(boards[index]);
@@ -282,11 +304,33 @@ std::vector<TuneVerb::Choice> TuneVerb::chooseBoards(const Brief& brief, const V
                 .slot = slot, .candidate = index, .moves = moves, .predicted = predicted, .firstStar = firstStar};
         }
     }
+    std::vector<int> neverWon;
+    for (const auto& [slot, choice] : chosen) {
+        if (!wonSlots.contains(slot)) {
+            neverWon.push_back(slot);
+        }
+    }
+    refuseNeverWon(
+        brief, neverWon,
+        fmt::format("the goal bot won none of its {} plays of any board of these lines, with all their moves", _plays));
     std::vector<Choice> choices;
     for (const auto& [slot, choice] : chosen) {
         choices.push_back(choice);
     }
     return choices;
+}
+
+void TuneVerb::refuseNeverWon(const Brief& brief, const std::vector<int>& slots, const std::string& why) {
+    if (slots.empty()) {
+        return;
+    }
+    std::string lines;
+    for (const int slot : slots) {
+        lines += fmt::format("\n  {}", lineOf(brief, slot));
+    }
+    throw Error("Nothing was written: {}. No player would win such a level: ask for less, or give it more room, and "
+                "propose it again:{}",
+                why, lines);
 }
 
 void TuneVerb::writeFiles(const Brief& brief, const ValueList& entries, const ValueList& easyEntries) const {

@@ -31,6 +31,10 @@ public:
                                                        int plays, int jobs, const DriverOptions& options,
                                                        Report& report);
 
+    /// Refuses the brief, naming every line of those slots and why: a line that no bot wins is a fault of its
+    /// brief, which the tuner must not write as a level.
+    static void refuseNeverWon(const Brief& brief, const std::vector<int>& slots, const std::string& why);
+
 private:
     /// The board kept for a level of the brief, the moves that it gets and the goal bot's rate that they predict.
     struct Choice {
