@@ -2,6 +2,7 @@
 
 #include <future>
 #include <utility>
+#include <vector>
 
 namespace skyrowan {
 namespace {
@@ -16,13 +17,34 @@ std::future<std::shared_ptr<AudioDevice>>& openingDevice() {
     return device;
 }
 
+/// What waits for the device that is opening aside.
+std::vector<std::function<void(AudioDevice&)>>& waitingUses() {
+    static std::vector<std::function<void(AudioDevice&)>> uses;
+    return uses;
+}
+
+void useInstalled() {
+    for (const auto& use : std::exchange(waitingUses(), {})) {
+        use(*installedDevice());
+    }
+}
+
 } // namespace
 
 std::shared_ptr<AudioDevice> AudioDevice::current() {
     if (openingDevice().valid()) {
         installedDevice() = openingDevice().get();
+        useInstalled();
     }
     return installedDevice();
+}
+
+void AudioDevice::whenInstalled(std::function<void(AudioDevice&)> use) {
+    if (openingDevice().valid()) {
+        waitingUses().push_back(std::move(use));
+    } else {
+        use(*installedDevice());
+    }
 }
 
 void AudioDevice::install(std::shared_ptr<AudioDevice> device) {
@@ -31,6 +53,7 @@ void AudioDevice::install(std::shared_ptr<AudioDevice> device) {
         openingDevice().get();
     }
     installedDevice() = device ? std::move(device) : std::make_shared<AudioDevice>();
+    useInstalled();
 }
 
 void AudioDevice::openHardwareAside() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ public:
     /// The device in use: the silent one unless another was installed. Waits for one that is opening aside.
     static std::shared_ptr<AudioDevice> current();
     static void install(std::shared_ptr<AudioDevice> device);
+    /// Calls `use` with the device in use: at once, or for one that is still opening aside, once it is installed, so
+    /// that setting it up does not wait for it.
+    static void whenInstalled(std::function<void(AudioDevice&)> use);
 
     /// The machine's sound output, or the silent device when it has none. Opening it takes a tenth of a second.
     static std::shared_ptr<AudioDevice> openHardware();

@@ -24,6 +24,22 @@ protected:
     Value error;
 };
 
+// Setting the device up does not wait for one that opens aside: what uses it runs once it is installed.
+TEST(AudioDeviceTest, AUseOfADeviceStillOpeningWaitsUntilItIsInstalled) {
+    std::vector<const AudioDevice*> used;
+    const auto use = [&used](AudioDevice& device) { used.push_back(&device); };
+    AudioDevice::openHardwareAside();
+    AudioDevice::whenInstalled(use);
+    EXPECT_TRUE(used.empty());
+    const std::shared_ptr<AudioDevice> device = AudioDevice::current();
+    ASSERT_EQ(used.size(), 1U);
+    EXPECT_EQ(used[0], device.get());
+    AudioDevice::whenInstalled(use);
+    ASSERT_EQ(used.size(), 2U);
+    EXPECT_EQ(used[1], device.get());
+    AudioDevice::install(nullptr);
+}
+
 TEST_F(AudioTest, AChannelCompletesAfterItsLoopsUnlessStopped) {
     const auto sound = loaded("tune.mp3");
     int completions = 0;

@@ -87,7 +87,7 @@ std::string aliasOf(const std::string& name) {
 } // namespace
 
 void SoundManager::setup() {
-    AudioDevice::current()->shareOutput();
+    AudioDevice::whenInstalled([](AudioDevice& device) { device.shareOutput(); });
 }
 
 void SoundManager::playMusic() {
