@@ -137,6 +137,67 @@ TEST_F(ConfigTest, APriceNotedAheadIsCheckedAsAScannedOne) {
     EXPECT_THAT(faults().take(), ElementsAre(HasSubstr("key=items_package"), HasSubstr("key=items_package")));
 }
 
+// A large file is parsed in parts on several file threads; the family holds what one parse of it gives, and a
+// damaged one is told of as one parse tells of it.
+TEST_F(ConfigTest, ALargeFileReadInPartsGivesTheWholeFilesTreeAndItsFaults) {
+    std::string text = "{";
+    for (int entry = 0; entry < 4000; ++entry) {
+        text += fmt::format(
+            R"({}"entry{}": {{"name": "a text of {} with \"quotes\" and {{braces}}", "list": [{}, 2.5, null]}})",
+            entry == 0 ? "" : ",\n", entry % 3000, entry, entry);
+    }
+    text += "}";
+    ASSERT_GT(text.size(), 256U * 1024);
+    load(Config::SOUND_CONFIG, {file("large.json", text)});
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Json::write(config.getConfigById(Config::SOUND_CONFIG)), Json::write(Json::parse(text)));
+
+    std::string inside = text;
+    inside.replace(inside.rfind("null"), 4, "nul");
+    const std::string cut = text.substr(0, text.size() / 2);
+    for (const std::string& damaged : {inside, cut}) {
+        std::string told;
+        try {
+            Json::parse(damaged);
+        } catch (const Error& error) {
+            told = error.what();
+        }
+        ASSERT_FALSE(told.empty());
+        logged.clear();
+        load(Config::SOUND_CONFIG, {file("damaged.json", damaged)});
+        EXPECT_FALSE(config.getConfigById(Config::SOUND_CONFIG));
+        EXPECT_THAT(config.failureOf(Config::SOUND_CONFIG), HasSubstr(told));
+    }
+    EXPECT_EQ(calls, 3);
+}
+
+// What was read ahead is what its request gets, once, whether it had arrived or not; what was dropped is read anew.
+TEST_F(ConfigTest, AFileReadAheadIsTakenOnceByItsRequest) {
+    const std::string url = file("a.json", R"({"a": 1})");
+    config.readAhead(url);
+    step(2);
+    putContents(folder / "a.json", R"({"a": 2})");
+    load(Config::SOUND_CONFIG, {url});
+    EXPECT_EQ(Config::getSoundConfig("a").toInt(), 1);
+    load(Config::AD_CONFIG, {url});
+    EXPECT_EQ(Config::getAdConfig()["a"].toInt(), 2);
+
+    const std::string early = file("b.json", R"({"b": 3})");
+    config.readAhead(early);
+    load(Config::TUTORIAL_CONFIG, {early});
+    EXPECT_EQ(Config::getTutorialConfig("b").toInt(), 3);
+
+    const std::string dropped = (folder / "c.json").string();
+    config.readAhead(dropped);
+    step(2);
+    config.dropReadAhead();
+    file("c.json", R"({"c": 4})");
+    load(Config::IMAGE_CONFIG, {dropped});
+    EXPECT_EQ(Config::getImageConfig("c").toInt(), 4);
+    EXPECT_EQ(calls, 4);
+    EXPECT_THAT(logged, IsEmpty());
+}
+
 TEST_F(ConfigTest, EveryFileOfTheBakedProjectLoads) {
     load(Config::PROJECT_CONFIG, {insertPlatformToURL("configs/{p}/projectConfig.json")});
     const Value files = Config::getProjectConfig("configs");

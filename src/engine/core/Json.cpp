@@ -204,6 +204,108 @@ private:
 
 namespace {
 
+bool isBlank(char character) {
+    return character == ' ' || character == '\t' || character == '\n' || character == '\r';
+}
+
+/// Reads the outline of an object's text, member by member, without building anything. It is strict only outside
+/// the members: the parser checks each stretch of them.
+class Outline {
+public:
+    explicit Outline(std::string_view text) : _text(text) {}
+
+    /// Where each member begins, and where the last one ends; none for anything but one object with members.
+    std::optional<std::vector<std::size_t>> members() {
+        std::vector<std::size_t> bounds;
+        skipBlanks();
+        if (!take('{')) {
+            return std::nullopt;
+        }
+        do {
+            skipBlanks();
+            bounds.push_back(_at);
+            if (!skipString() || (skipBlanks(), !take(':')) || (skipBlanks(), !skipValue())) {
+                return std::nullopt;
+            }
+            skipBlanks();
+        } while (take(','));
+        bounds.push_back(_at);
+        if (!take('}')) {
+            return std::nullopt;
+        }
+        skipBlanks();
+        return _at == _text.size() ? std::optional(bounds) : std::nullopt;
+    }
+
+private:
+    void skipBlanks() {
+        while (_at < _text.size() && isBlank(_text[_at])) {
+            ++_at;
+        }
+    }
+
+    bool take(char wanted) {
+        if (_at < _text.size() && _text[_at] == wanted) {
+            ++_at;
+            return true;
+        }
+        return false;
+    }
+
+    bool skipString() {
+        if (!take('"')) {
+            return false;
+        }
+        while (_at < _text.size()) {
+            const char character = _text[_at++];
+            if (character == '\\') {
+                ++_at;
+            } else if (character == '"') {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// A string, a container with all inside it, or a word or number up to what follows it.
+    bool skipValue() {
+        if (_at >= _text.size()) {
+            return false;
+        }
+        if (_text[_at] == '"') {
+            return skipString();
+        }
+        if (_text[_at] != '{' && _text[_at] != '[') {
+            const std::size_t start = _at;
+            while (_at < _text.size() && !isBlank(_text[_at]) && _text[_at] != ',' && _text[_at] != '}' &&
+                   _text[_at] != ']') {
+                ++_at;
+            }
+            return _at > start;
+        }
+        std::size_t depth = 0;
+        while (_at < _text.size()) {
+            const char character = _text[_at];
+            if (character == '"') {
+                if (!skipString()) {
+                    return false;
+                }
+                continue;
+            }
+            ++_at;
+            if (character == '{' || character == '[') {
+                ++depth;
+            } else if ((character == '}' || character == ']') && --depth == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string_view _text;
+    std::size_t _at = 0;
+};
+
 Value parseNow(std::string_view text) {
     Builder builder;
     nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
@@ -231,6 +333,57 @@ std::vector<std::string> Json::repeatedKeys(std::string_view text) {
 
 void Json::keepAhead(std::string_view text, Value parsed) {
     ParsedAhead<Value>::instance().keep(text, std::move(parsed));
+}
+
+std::optional<std::vector<std::string_view>> Json::memberStretches(std::string_view text, std::size_t parts) {
+    if (parts == 0 || ParsedAhead<Value>::instance().holds(text)) {
+        return std::nullopt;
+    }
+    const std::optional<std::vector<std::size_t>> bounds = Outline(text).members();
+    if (!bounds) {
+        return std::nullopt;
+    }
+    // Each stretch runs from a member's name to the end of a later member's value; the commas between stretches stay
+    // out of them.
+    const std::size_t first = bounds->front();
+    const std::size_t size = bounds->back() - first;
+    std::vector<std::string_view> stretches;
+    std::size_t start = first;
+    for (std::size_t member = 1; member < bounds->size(); ++member) {
+        const std::size_t end = (*bounds)[member];
+        const bool isLast = member + 1 == bounds->size();
+        if (isLast || (end - first) * parts >= size * (stretches.size() + 1)) {
+            std::string_view stretch = text.substr(start, end - start);
+            while (!stretch.empty() && (isBlank(stretch.back()) || stretch.back() == ',')) {
+                stretch.remove_suffix(1);
+            }
+            stretches.push_back(stretch);
+            start = end;
+        }
+    }
+    return stretches;
+}
+
+Value Json::parseStretch(std::string_view stretch) {
+    std::string object;
+    object.reserve(stretch.size() + 2);
+    object += '{';
+    object += stretch;
+    object += '}';
+    return parseNow(object);
+}
+
+Value Json::join(const std::vector<Value>& parts) {
+    if (parts.empty()) {
+        return Value::map();
+    }
+    const Value& whole = parts.front();
+    for (std::size_t part = 1; part < parts.size(); ++part) {
+        for (const auto& [key, member] : parts[part].members()) {
+            whole.set(key, member);
+        }
+    }
+    return whole;
 }
 
 std::string Json::write(const Value& value) {

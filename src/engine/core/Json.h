@@ -2,6 +2,7 @@
 
 #include "engine/core/Value.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,16 @@ public:
     static std::vector<std::string> repeatedKeys(std::string_view text);
     /// Keeps values already parsed from a text, as `parseAhead` would, so that the caller can know them again.
     static void keepAhead(std::string_view text, Value parsed);
+
+    /// Cuts the text of a large object between its members into at most `parts` stretches of about one size, so that
+    /// they can be parsed side by side (`parseStretch`, on any thread) and joined (`join`) into what `parse` makes of
+    /// the whole. None for a text that is not plainly one object with members, or that was parsed ahead: `parse` it
+    /// whole, which also says what is wrong with it.
+    static std::optional<std::vector<std::string_view>> memberStretches(std::string_view text, std::size_t parts);
+    /// The members of one stretch as an object. Throws as `parse` does, but tells where in the stretch.
+    static Value parseStretch(std::string_view stretch);
+    /// The parsed stretches in their order, as one object; a member named again takes its first one's place.
+    static Value join(const std::vector<Value>& parts);
     /// Compact. Absent members and callbacks are left out; objects, NaN and the infinities are written as null.
     static std::string write(const Value& value);
 };

@@ -64,6 +64,11 @@ public:
         return parsed;
     }
 
+    bool holds(std::string_view text) {
+        const std::lock_guard guard(_lock);
+        return !_parsed.empty() && _parsed.contains(text);
+    }
+
 private:
     std::mutex _lock;
     std::unordered_map<std::string, Parsed, SampledTextHash, std::equal_to<>> _parsed;

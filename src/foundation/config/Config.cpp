@@ -7,10 +7,19 @@
 #include "foundation/GameHooks.h"
 #include "foundation/Log.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
 namespace skyrowan {
 namespace {
 
 constexpr std::string_view PACKAGE_SEPARATOR = "::";
+
+/// A file at least this large is parsed in parts side by side, one on each file thread: the dialogs' views alone take
+/// as long as all the other files of a start together.
+constexpr std::uintmax_t PARTED_BYTES = 128 * 1024;
+constexpr std::size_t PARTS = 4;
 
 bool isConstructed = false;
 
@@ -83,10 +92,53 @@ void Config::updateConfig(std::string_view configName, const std::string& url,
     target.setCustomMergeMethod(std::move(customMergeMethod));
     target.dataLoadingStarted();
 
+    const Reader deliver = [this, id = std::string(configName), path](LoadedFile& file) { onLoaded(id, path, file); };
+    const auto ahead = _readAhead.find(path);
+    if (ahead == _readAhead.end()) {
+        read(path, deliver);
+        return;
+    }
+    const std::shared_ptr<ReadAhead> taken = ahead->second;
+    _readAhead.erase(ahead);
+    if (!taken->file) {
+        taken->waiting = deliver;
+        return;
+    }
+    // It ends in a later turn all the same, after the loads that were asked for before it.
+    Host::instance().files().runInBackground(
+        [] {}, callback(this, [taken, deliver](const std::string&) { deliver(*taken->file); }));
+}
+
+void Config::readAhead(const std::string& url) {
+    const std::string path = GameHooks::instance().mapUrl(url);
+    if (path.empty() || _readAhead.contains(path)) {
+        return;
+    }
+    const auto ahead = std::make_shared<ReadAhead>();
+    _readAhead[path] = ahead;
+    read(path, [ahead](LoadedFile& file) {
+        if (ahead->waiting) {
+            ahead->waiting(file);
+        } else {
+            ahead->file = std::move(file);
+        }
+    });
+}
+
+void Config::dropReadAhead() {
+    _readAhead.clear();
+}
+
+void Config::read(const std::string& path, const Reader& onRead) {
     // Parsed on the file thread, so that a start's large configuration keeps the game's thread free.
     Files& files = Host::instance().files();
+    std::error_code unknown;
+    if (std::filesystem::file_size(files.resolve(path), unknown) >= PARTED_BYTES && !unknown) {
+        readInParts(path, onRead);
+        return;
+    }
     const auto file = std::make_shared<LoadedFile>();
-    const auto read = [&files, path, file] {
+    const auto work = [&files, path, file] {
         file->text = files.read(path);
         try {
             file->tree = Json::parse(file->text.value_or(""));
@@ -94,12 +146,84 @@ void Config::updateConfig(std::string_view configName, const std::string& url,
             file->parseError = error.what();
         }
     };
-    const auto onEnded = [this, id = std::string(configName), path, file] { onLoaded(id, path, *file); };
     try {
-        files.runInBackground(read, callback(this, onEnded));
+        files.runInBackground(work, callback(this, [file, onRead](const std::string&) { onRead(*file); }));
     } catch (const std::exception& error) {
         Host::trace(fmt::format("Cannot load: {}", error.what()));
     }
+}
+
+/// What the jobs of a file read in parts share: the first of them to run reads it and finds its stretches.
+struct Config::PartedFile {
+    std::once_flag reading;
+    std::optional<std::string> text;
+    std::optional<std::vector<std::string_view>> stretches;
+    std::vector<Value> parts = std::vector<Value>(PARTS);
+    std::vector<std::string> errors = std::vector<std::string>(PARTS);
+};
+
+void Config::readInParts(const std::string& path, const Reader& onRead) {
+    Files& files = Host::instance().files();
+    const auto shared = std::make_shared<PartedFile>();
+    for (std::size_t part = 0; part < PARTS; ++part) {
+        const auto work = [&files, path, shared, part] {
+            std::call_once(shared->reading, [&] {
+                shared->text = files.read(path);
+                if (shared->text) {
+                    shared->stretches = Json::memberStretches(*shared->text, PARTS);
+                }
+            });
+            if (!shared->text || (!shared->stretches && part > 0)) {
+                return;
+            }
+            try {
+                if (!shared->stretches) {
+                    shared->parts[part] = Json::parse(*shared->text);
+                } else if (part < shared->stretches->size()) {
+                    shared->parts[part] = Json::parseStretch((*shared->stretches)[part]);
+                }
+            } catch (const Error& error) {
+                shared->errors[part] = error.what();
+            }
+        };
+        // The last part is called back last, when all have ended.
+        const bool isLast = part + 1 == PARTS;
+        const auto onEnded = [shared, onRead, isLast](const std::string&) {
+            if (isLast) {
+                LoadedFile file = joined(*shared);
+                onRead(file);
+            }
+        };
+        try {
+            files.runInBackground(work, callback(this, onEnded));
+        } catch (const std::exception& error) {
+            Host::trace(fmt::format("Cannot load: {}", error.what()));
+        }
+    }
+}
+
+Config::LoadedFile Config::joined(PartedFile& shared) {
+    LoadedFile file{.text = std::move(shared.text)};
+    if (!file.text) {
+        return file;
+    }
+    const bool isWhole = !shared.stretches.has_value();
+    const auto failed = std::ranges::find_if(shared.errors, [](const std::string& error) { return !error.empty(); });
+    if (failed == shared.errors.end()) {
+        file.tree = isWhole ? shared.parts.front() : Json::join(shared.parts);
+        return file;
+    }
+    if (isWhole) {
+        file.parseError = *failed;
+        return file;
+    }
+    // A stretch tells where it is wrong within itself: the whole text tells it as the player's file has it.
+    try {
+        file.tree = Json::parse(*file.text);
+    } catch (const Error& error) {
+        file.parseError = error.what();
+    }
+    return file;
 }
 
 void Config::updateDiffMergeConfig(std::string_view configId, const std::function<Value(const Value&)>& mergeMethod) {

@@ -4,7 +4,9 @@
 #include "foundation/config/BaseConfig.h"
 #include "foundation/config/PriceGuard.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,6 +68,11 @@ public:
     /// The merge method also applies to the family's loads that are still running.
     void updateConfig(std::string_view configName, const std::string& url,
                       BaseConfig::MergeMethod customMergeMethod = nullptr);
+    /// Starts to read and parse a file that a later request of this batch or the next will ask for, so that the file
+    /// threads work while the game's thread does other things; that request then takes what was read. What no
+    /// request has taken by `dropReadAhead` is left unused.
+    void readAhead(const std::string& url);
+    void dropReadAhead();
     /// Replaces an available family by what the method makes of it.
     void updateDiffMergeConfig(std::string_view configId, const std::function<Value(const Value&)>& mergeMethod);
 
@@ -88,6 +95,21 @@ private:
         std::string parseError;
     };
 
+    using Reader = std::function<void(LoadedFile& file)>;
+    /// A file read ahead, until a request takes it.
+    struct ReadAhead {
+        std::optional<LoadedFile> file;
+        /// The request that took it before it was read.
+        Reader waiting;
+    };
+    struct PartedFile;
+
+    /// Calls back in a later turn with the file as the file threads read and parsed it.
+    void read(const std::string& path, const Reader& onRead);
+    /// Reads a large file once and parses its members in parts on several file threads.
+    void readInParts(const std::string& path, const Reader& onRead);
+    static LoadedFile joined(PartedFile& shared);
+
     void onLoaded(const std::string& configId, const std::string& url, const LoadedFile& file);
     void apply(const std::string& configId, const std::string& url, const LoadedFile& file);
     void countDown();
@@ -95,6 +117,7 @@ private:
     std::map<std::string, BaseConfig, std::less<>> _families;
     std::map<std::string, std::string, std::less<>> _failures;
     std::map<std::string, std::string, std::less<>> _fileFailures;
+    std::map<std::string, std::shared_ptr<ReadAhead>, std::less<>> _readAhead;
     PriceGuard _priceGuard;
     Callback<> _readyHandler;
     int _pendingCount = 0;

@@ -105,6 +105,10 @@ void Main::integrationUpdate() {
     callIfSet(steps().integrationUpdate);
 }
 
+void Main::readAhead() {
+    callIfSet(steps().readAhead);
+}
+
 void Main::construct() {
     application = this;
     Frame::setApplication(this);

@@ -22,6 +22,8 @@ public:
         std::function<Ref<AppUserModel>()> makeUserModel;
         /// The services that the application sets up as it is made, in their order.
         std::function<void()> setUp;
+        /// What the chain will load first, started as soon as the project configuration stands.
+        std::function<void()> readAhead;
         /// The chain that leads to the first screen, once the application stands.
         std::function<void()> begin;
         std::function<bool()> isGameStarted;
@@ -72,6 +74,8 @@ public:
 
     static void updateConfigs(unsigned keyCode = RELOAD_CONFIGS_KEY);
     static void integrationUpdate();
+    /// Before there is an application.
+    static void readAhead();
 
     void construct();
     /// Starts the clock and the chain that leads to the first screen.

@@ -99,6 +99,54 @@ TEST(Json, ParsedAheadIsTakenOnceAndChangesStayWithTheTaker) {
     EXPECT_THROW(Json::parseAhead("{\"a\":"), Error);
 }
 
+// A large object is parsed in stretches side by side; joined, they are the object that a parse of the whole gives.
+TEST(Json, AnObjectParsedInStretchesIsTheObjectParsedWhole) {
+    const std::string texts[] = {
+        R"({"a": 1})",
+        R"( {"z": [1, 2.5e3, -0, null, {}, []], "a": "é\n\"[}", "t": true, "f": false} )",
+        "{\r\n\t\"one\" : {\"deep\": [[{\"x\": \"},{\\\\\"}]]}, \"b\":\"\\u00e9\\ud83d\\ude00\"}\n",
+        R"({"a": 1, "b": 2, "c": {"d": 3}, "a": 4, "e": [5, "6"], "b": {"again": true}})",
+    };
+    for (const std::string& text : texts) {
+        for (const std::size_t parts : {1U, 2U, 3U, 4U, 7U}) {
+            SCOPED_TRACE(fmt::format("{} in {}", text, parts));
+            const auto stretches = Json::memberStretches(text, parts);
+            ASSERT_TRUE(stretches);
+            EXPECT_LE(stretches->size(), parts);
+            std::vector<Value> parsed;
+            for (const std::string_view stretch : *stretches) {
+                parsed.push_back(Json::parseStretch(stretch));
+            }
+            EXPECT_EQ(Json::write(Json::join(parsed)), Json::write(Json::parse(text)));
+        }
+    }
+}
+
+// What is not plainly one object with members is parsed whole, which tells what is wrong; a damage inside a member
+// makes its stretch throw.
+TEST(Json, AnythingButAnObjectWithMembersIsNotCutIntoStretches) {
+    for (const std::string text : {"", "[1, 2]", "{}", R"({"a": 1,})", R"({"a": 1} x)", R"({"a" 1})", R"({"a": 1 2})",
+                                   "\xEF\xBB\xBF{\"a\": 1}", R"({"a": {"b": 1})", R"({"a": "b})", R"({,"a": 1})"}) {
+        EXPECT_FALSE(Json::memberStretches(text, 4)) << text;
+    }
+    const std::string damaged = R"({"a": [1}, "b": 2, "c": tru, "d": "\x"})";
+    const auto stretches = Json::memberStretches(damaged, 4);
+    ASSERT_TRUE(stretches);
+    int thrown = 0;
+    for (const std::string_view stretch : *stretches) {
+        try {
+            Json::parseStretch(stretch);
+        } catch (const Error&) {
+            ++thrown;
+        }
+    }
+    EXPECT_EQ(thrown, 3);
+    const std::string ahead = R"({"parsed": "ahead"})";
+    Json::parseAhead(ahead);
+    EXPECT_FALSE(Json::memberStretches(ahead, 4));
+    EXPECT_EQ(Json::write(Json::parse(ahead)), R"({"parsed":"ahead"})");
+}
+
 TEST(Xml, ParsedAheadIsTakenOnceAndChangesStayWithTheTaker) {
     const std::string text = R"(<view w="2">text<item id="a"/></view>)";
     Xml::parseAhead(text);
@@ -130,6 +178,7 @@ TEST(Xml, RoundTripsWithEscapes) {
 
 TEST(Digest, MatchesThePublishedVectors) {
     EXPECT_EQ(Digest::md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(Digest::sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(Digest::toHex(Digest::hmacSha256("Jefe", "what do ya want for nothing?")),
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
     EXPECT_EQ(Digest::toBase64("foob"), "Zm9vYg==");

@@ -180,6 +180,8 @@ void Preloader::loadAssets() {
         assets->soundsNames->clear();
     }
     DisplayManager::startLoadAssets(callback(this, &Preloader::onAssetsLoaded), assets);
+    // Behind the splash's own files, so that they come first.
+    Main::readAhead();
 }
 
 void Preloader::onAssetsLoaded() {

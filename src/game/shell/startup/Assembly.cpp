@@ -115,6 +115,7 @@ void installMainSteps() {
                 return make<AppUserModel>();
             },
         .setUp = &setUpServices,
+        .readAhead = &StartupLoading::readConfigsAhead,
         .begin =
             [] {
                 RMModule::init();

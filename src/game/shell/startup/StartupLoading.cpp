@@ -204,6 +204,7 @@ void setUpEpisodeFamilies(std::span<const EpisodeFamily> families) {
 }
 
 void onMainConfigsLoadComplete() {
+    Config::instance().dropReadAhead();
     // A damaged family would show only later, and as something else: no level to start, no dialog, no price.
     if (const std::string failure = Config::instance().firstFailure(); !failure.empty()) {
         throw Error(failure);
@@ -246,18 +247,27 @@ void loadFarmVariant() {
     }
 }
 
-void initConfigs(const Value& paths) {
-    if (!paths) {
-        throw Error("Invalid projectConfig.json!");
-    }
+/// The families' files that the project configuration names.
+std::vector<ConfigFile> configFilesOf(const Value& paths) {
     std::vector<ConfigFile> files;
     for (const ConfigFile& file : CONFIG_FILES) {
         if (!paths[file.key].isNull()) {
             files.push_back(file);
-        } else if (!Config::isOptionalConfig(file.key)) {
+        }
+    }
+    return files;
+}
+
+void initConfigs(const Value& paths) {
+    if (!paths) {
+        throw Error("Invalid projectConfig.json!");
+    }
+    for (const ConfigFile& file : CONFIG_FILES) {
+        if (paths[file.key].isNull() && !Config::isOptionalConfig(file.key)) {
             throw Error("Invalid projectConfig.json! Path of {}.json missing.", file.key);
         }
     }
+    const std::vector<ConfigFile> files = configFilesOf(paths);
     Config::instance().setConfigsReadyHandler(callback(&loadFarmVariant), files.size());
     for (const ConfigFile& file : files) {
         Config::instance().initConfig(file.family, insertPlatformToURL(inDataPath(paths[file.key])));
@@ -343,6 +353,16 @@ void localizeEpisodes(std::span<const std::size_t> order, const Callback<>& onCo
 void StartupLoading::begin() {
     AndroidExpansionFilesUtil::instance().addCallOnComplete(callback(&loadProjectConfig),
                                                             callback(&onExpansionFileFailed));
+}
+
+void StartupLoading::readConfigsAhead() {
+    const Value project = Config::getProjectConfig();
+    // As the project configuration will set it.
+    const std::string dataPath = insertPlatformToURL(project["connection"]["dataPath"].toString());
+    const Value paths = project["configs"];
+    for (const ConfigFile& file : configFilesOf(paths)) {
+        Config::instance().readAhead(insertPlatformToURL(dataPath + paths[file.key].toString()));
+    }
 }
 
 void StartupLoading::initLocalization(Callback<> onComplete) {
