@@ -1,8 +1,5 @@
 #include "game/social/AskFriendItemView.h"
 
-#include "engine/core/Error.h"
-#include "engine/display/DisplayObjectContainer.h"
-#include "engine/display/input/TouchEvent.h"
 #include "engine/display/text/TextField.h"
 #include "game/shell/UserModel.h"
 #include "game/social/AskForHelpMobile.h"
@@ -23,11 +20,7 @@ constexpr auto NAME = "nameFriend_1";
 } // namespace
 
 void AskFriendItemView::construct(DisplayObject* display) {
-    IScrollItemView::construct();
-    _view = as<DisplayObjectContainer>(display);
-    if (!_view) {
-        throw Error("The view must be a display container and can not be null.");
-    }
+    takeView(display, "The view must be a display container and can not be null.");
     if (DisplayObject* shown = mark()) {
         shown->setVisible(true);
     }
@@ -47,21 +40,6 @@ DisplayObject* AskFriendItemView::mark() const {
 bool AskFriendItemView::isMarkShown() const {
     const DisplayObject* shown = mark();
     return shown && shown->visible();
-}
-
-DisplayObject* AskFriendItemView::view() const {
-    return _view.get();
-}
-
-void AskFriendItemView::activate() {
-    if (!std::exchange(_isActive, true)) {
-        _view->addEventListener(TouchEvent::TOUCH, callback(this, &AskFriendItemView::onTouch));
-    }
-}
-
-void AskFriendItemView::deactivate() {
-    _isActive = false;
-    _view->removeEventListener(TouchEvent::TOUCH, callback(this, &AskFriendItemView::onTouch));
 }
 
 void AskFriendItemView::onTouch(TouchEvent& event) {
@@ -121,10 +99,7 @@ void AskFriendItemView::remove() {
     if (DisplayObject* name = child(NAME)) {
         name->removeFromParent(true);
     }
-    if (_item) {
-        _item->setView(nullptr);
-        _item = nullptr;
-    }
+    unbind();
     _view->removeFromParent(true);
 }
 

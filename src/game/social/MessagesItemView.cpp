@@ -1,9 +1,6 @@
 #include "game/social/MessagesItemView.h"
 
-#include "engine/core/Error.h"
 #include "engine/display/Button.h"
-#include "engine/display/Sprite.h"
-#include "engine/display/input/TouchEvent.h"
 #include "engine/display/text/TextField.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/social/MessagesItemData.h"
@@ -36,19 +33,11 @@ void setShown(DisplayObject* object, bool shown) {
 } // namespace
 
 void MessagesItemView::construct(DisplayObject* display) {
-    IScrollItemView::construct();
-    _view = as<Sprite>(display);
-    if (!_view) {
-        throw Error("The view must be a Sprite and can not be null.");
-    }
+    takeView(display, "The view must be a Sprite and can not be null.");
 }
 
 DisplayObject* MessagesItemView::child(std::string_view name) const {
     return _view->getChildByName(name);
-}
-
-DisplayObject* MessagesItemView::view() const {
-    return _view.get();
 }
 
 void MessagesItemView::activate() {
@@ -138,16 +127,6 @@ void MessagesItemView::showItemIcon() {
             icon->setVisible(icon->name() == shown);
         }
     }
-}
-
-void MessagesItemView::remove() {
-    deactivate();
-    if (_item) {
-        _item->setView(nullptr);
-        _item = nullptr;
-    }
-    _view->removeChildren(0, -1, true);
-    _view->removeFromParent(true);
 }
 
 } // namespace skyrowan

@@ -1,8 +1,6 @@
 #include "game/level/dialogs/panels/HelperScrollItemView.h"
 
-#include "engine/core/Error.h"
 #include "engine/display/Image.h"
-#include "engine/display/Sprite.h"
 #include "engine/display/filters/ColorMatrixFilter.h"
 #include "engine/display/input/TouchEvent.h"
 #include "engine/display/text/TextField.h"
@@ -70,11 +68,7 @@ const Ref<ColorMatrixFilter>& HelperScrollItemView::greyFilter() {
 }
 
 void HelperScrollItemView::construct(DisplayObject* display) {
-    IScrollItemView::construct();
-    _view = as<Sprite>(display);
-    if (!_view) {
-        throw Error("view must be glintra.display.Sprite and can not be null.");
-    }
+    takeView(display, "view must be glintra.display.Sprite and can not be null.");
     _pictureContainer = as<DisplayObjectContainer>(at("helperPersonage.helperIconContainer"));
     if (_pictureContainer && _pictureContainer->numChildren() > 0) {
         _pictureContainer->getChildAt(0)->setVisible(false);
@@ -102,21 +96,6 @@ DisplayObject* HelperScrollItemView::at(std::string_view path) const {
     return found;
 }
 
-DisplayObject* HelperScrollItemView::view() const {
-    return _view.get();
-}
-
-void HelperScrollItemView::activate() {
-    if (!std::exchange(_isActive, true)) {
-        _view->addEventListener(TouchEvent::TOUCH, callback(this, &HelperScrollItemView::onTouch));
-    }
-}
-
-void HelperScrollItemView::deactivate() {
-    _isActive = false;
-    _view->removeEventListener(TouchEvent::TOUCH, callback(this, &HelperScrollItemView::onTouch));
-}
-
 void HelperScrollItemView::onTouch(TouchEvent& event) {
     if (!DialogMobile::isTouchPhaseValid(event) || !_item || !_view->visible() || !_view->touchable()) {
         return;
@@ -128,14 +107,7 @@ void HelperScrollItemView::onTouch(TouchEvent& event) {
 }
 
 void HelperScrollItemView::update(IScrollItem* item) {
-    if (_item) {
-        _item->setView(nullptr);
-    }
-    _item = as<HelperScrollItemData>(item);
-    if (_item) {
-        _item->setView(this);
-    }
-    _valid = _item && _item->helperData();
+    _valid = bind(item) && _item->helperData();
     drawFigure();
     drawPicture();
     drawLevels();
@@ -271,16 +243,6 @@ void HelperScrollItemView::drawHint() {
     if (shown && _hintText) {
         _hintText->setText(Language::getText(HINT_KEY, _item->levelsToUnlock()));
     }
-}
-
-void HelperScrollItemView::remove() {
-    deactivate();
-    if (_item) {
-        _item->setView(nullptr);
-        _item = nullptr;
-    }
-    _view->removeChildren(0, -1, true);
-    _view->removeFromParent(true);
 }
 
 } // namespace skyrowan

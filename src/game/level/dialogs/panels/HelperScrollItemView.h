@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/display/Sprite.h"
 #include "foundation/records/Record.h"
-#include "game/ui/widgets/scroll/ScrollContainerParams.h"
+#include "game/ui/widgets/scroll/ScrollItemView.h"
 
 #include <map>
 #include <string>
@@ -13,9 +14,7 @@ class DisplayObjectContainer;
 class HelperScrollItemData;
 class IBoneAnimation;
 class Image;
-class Sprite;
 class TextField;
-class TouchEvent;
 
 /// What every entry of the helpers' list shows, by helper id: the figure's skeleton and the skill icons.
 class HelperScrollItemViewConfig : public Record<HelperScrollItemViewConfig> {
@@ -36,7 +35,7 @@ public:
 };
 
 /// One recycled entry of the helpers' list: figure, picture, level marks, upgrade steps, skill and unlock hint.
-class HelperScrollItemView : public IScrollItemView {
+class HelperScrollItemView : public ScrollItemViewOf<HelperScrollItemData, Sprite> {
 public:
     static constexpr int MAX_SKILL = 4;
     static constexpr int MAX_LEVEL = 5;
@@ -48,11 +47,7 @@ public:
     /// The entry must be a sprite.
     void construct(DisplayObject* display);
 
-    DisplayObject* view() const override;
-    void activate() override;
-    void deactivate() override;
     void update(IScrollItem* item) override;
-    void remove() override;
 
 private:
     static inline Ref<HelperScrollItemViewConfig> _config;
@@ -66,10 +61,8 @@ private:
     void drawSkill();
     void drawHint();
     void drawChoice();
-    void onTouch(TouchEvent& event);
+    void onTouch(TouchEvent& event) override;
 
-    Ref<Sprite> _view;
-    Ref<HelperScrollItemData> _item;
     bool _valid = false;
     Ref<Image> _picture;
     Ref<DisplayObjectContainer> _pictureContainer;
@@ -83,7 +76,6 @@ private:
     Ref<DisplayObject> _hint;
     Ref<TextField> _hintText;
     std::string _hintTemplate;
-    bool _isActive = false;
 };
 
 } // namespace skyrowan

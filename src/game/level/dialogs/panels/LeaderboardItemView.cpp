@@ -1,8 +1,5 @@
 #include "game/level/dialogs/panels/LeaderboardItemView.h"
 
-#include "engine/core/Error.h"
-#include "engine/display/Sprite.h"
-#include "engine/display/input/TouchEvent.h"
 #include "engine/display/text/TextField.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/level/dialogs/panels/LeaderboardItemData.h"
@@ -21,11 +18,7 @@ void setShown(DisplayObject* object, bool shown) {
 } // namespace
 
 void LeaderboardItemView::construct(DisplayObject* display) {
-    IScrollItemView::construct();
-    _view = as<Sprite>(display);
-    if (!_view) {
-        throw Error("view must be glintra.display.Sprite and can not be null.");
-    }
+    takeView(display, "view must be glintra.display.Sprite and can not be null.");
     _avatarHolder = inScores("avatarPlayer");
     _avatarMask = inScores("avatarMask");
     _highlight = inScores("bgTempFriend");
@@ -45,21 +38,6 @@ DisplayObject* LeaderboardItemView::inScores(std::string_view name) const {
     return scores ? scores->getChildByName(name) : nullptr;
 }
 
-DisplayObject* LeaderboardItemView::view() const {
-    return _view.get();
-}
-
-void LeaderboardItemView::activate() {
-    if (!std::exchange(_isActive, true)) {
-        _view->addEventListener(TouchEvent::TOUCH, callback(this, &LeaderboardItemView::onTouch));
-    }
-}
-
-void LeaderboardItemView::deactivate() {
-    _isActive = false;
-    _view->removeEventListener(TouchEvent::TOUCH, callback(this, &LeaderboardItemView::onTouch));
-}
-
 void LeaderboardItemView::onTouch(TouchEvent& event) {
     if (DialogMobile::isTouchPhaseValid(event) && _item) {
         _item->touched();
@@ -67,14 +45,9 @@ void LeaderboardItemView::onTouch(TouchEvent& event) {
 }
 
 void LeaderboardItemView::update(IScrollItem* item) {
-    if (_item) {
-        _item->setView(nullptr);
-    }
-    _item = as<LeaderboardItemData>(item);
-    if (!_item) {
+    if (!bind(item)) {
         return;
     }
-    _item->setView(this);
     drawPicture();
     if (_nameText) {
         _nameText->setText(_item->userName());
@@ -134,12 +107,10 @@ void LeaderboardItemView::remove() {
             control->removeFromParent(true);
         }
     }
+    // The row goes before the item lets go of its photo, as the photo may stand in it.
     _view->removeChildren(0, -1, true);
     _view->removeFromParent(true);
-    if (_item) {
-        _item->setView(nullptr);
-        _item = nullptr;
-    }
+    unbind();
 }
 
 } // namespace skyrowan

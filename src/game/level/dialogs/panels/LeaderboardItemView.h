@@ -1,19 +1,17 @@
 #pragma once
 
-#include "game/ui/widgets/scroll/ScrollContainerParams.h"
+#include "engine/display/Sprite.h"
+#include "game/ui/widgets/scroll/ScrollItemView.h"
 
 #include <string_view>
 
 namespace skyrowan {
 
-class DisplayObject;
 class LeaderboardItemData;
-class Sprite;
 class TextField;
-class TouchEvent;
 
 /// The recycled view of one leaderboard row: picture, name, place, score and the row's offer.
-class LeaderboardItemView : public IScrollItemView {
+class LeaderboardItemView : public ScrollItemViewOf<LeaderboardItemData, Sprite> {
 public:
     static constexpr auto SCORES = "scores";
     static constexpr auto INVITE = "invite";
@@ -23,9 +21,6 @@ public:
     /// The row must be a sprite.
     void construct(DisplayObject* display);
 
-    DisplayObject* view() const override;
-    void activate() override;
-    void deactivate() override;
     void update(IScrollItem* item) override;
     void remove() override;
 
@@ -35,10 +30,8 @@ private:
     void drawPicture();
     void drawScore();
     void drawOffers();
-    void onTouch(TouchEvent& event);
+    void onTouch(TouchEvent& event) override;
 
-    Ref<Sprite> _view;
-    Ref<LeaderboardItemData> _item;
     Ref<TextField> _nameText;
     Ref<TextField> _positionText;
     Ref<TextField> _scoreText;
@@ -47,7 +40,6 @@ private:
     Ref<DisplayObject> _avatarHolder;
     Ref<DisplayObject> _avatarMask;
     Ref<DisplayObject> _highlight;
-    bool _isActive = false;
 };
 
 } // namespace skyrowan
