@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/host/Screenshot.h"
+#include "playtest/design/BoardMaker.h"
 #include "playtest/design/CurvePlot.h"
 #include "playtest/design/PlayRates.h"
 #include "playtest/driver/ChildProcess.h"
@@ -21,6 +22,8 @@ constexpr int PLOT_WIDTH = 1200;
 constexpr int PLOT_HEIGHT = 360;
 /// The goals' banner has gone by then, and the board stands alone.
 constexpr double SETTLING_SECONDS = 4;
+/// Before the wizard's fight, his splash comes over the board as the goals' banner goes, for two seconds.
+constexpr double BOSS_SPLASH_SECONDS = 2.5;
 constexpr std::uint32_t GOAL_COLOR = 0x2e9e3e;
 constexpr std::uint32_t PLAN_COLOR = 0x2f6fd0;
 constexpr std::uint32_t RANDOM_COLOR = 0xd0452f;
@@ -125,7 +128,7 @@ void ReportVerb::pictureBoards(const ValueList& levels, const DriverOptions& opt
         Driver game(own);
         const Value& level = levels[index];
         game.launchIntoLevel(level["id"].toInt(), level);
-        game.wait(SETTLING_SECONDS);
+        game.wait(SETTLING_SECONDS + (BoardMaker::isBossFight(level) ? BOSS_SPLASH_SECONDS : 0));
         savePng(boardOf(game.picture()),
                 std::filesystem::path(_folder) / "boards" / fmt::format("{}.png", level["id"].toInt()));
         return Value::map({{"board", level["id"]}});
