@@ -355,6 +355,42 @@ TEST_F(PixelTest, FiltersRecolourBlurGlowAndCastShadows) {
     expectPixels({{200, 40, RED}, {198, 40, GREEN}, {190, 40, BLACK}, {220, 78, 0x000080}, {220, 90, BLACK}});
 }
 
+// A blur along one direction works at full size, so one inside the other blurs at full size both ways (the outer
+// one given room for what the inner one spreads); the wide blur beside them works on a quarter of the pixels and must
+// look the same, in the same place.
+TEST_F(PixelTest, AWideBlurOnFewerPixelsLooksAsOneAtFullSize) {
+    constexpr double DEVIATION = 5;
+    constexpr int RIGHT = 150;
+    const auto across = put(make<Sprite>());
+    const auto outer = make<BlurFilter>(DEVIATION, 0);
+    outer->setPadding(Padding::uniform(3 * DEVIATION));
+    across->setFilter(outer);
+    const auto down = put(make<Sprite>(), {}, across.get());
+    down->setFilter(make<BlurFilter>(0, DEVIATION));
+    const auto wide = put(make<Sprite>(), {RIGHT, 0});
+    wide->setFilter(make<BlurFilter>(DEVIATION, DEVIATION));
+    for (Sprite* holder : {down.get(), wide.get()}) {
+        putQuad({20, 20, 30, 30}, RED, holder);
+        putQuad({50, 30, 8, 40}, WHITE, holder);
+        putQuad({30, 60, 20, 4}, GREEN, holder);
+    }
+
+    const Bitmap shown = frame();
+    int largest = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const std::uint32_t full = shown.argbAt(x, y);
+            const std::uint32_t reduced = shown.argbAt(x + RIGHT, y);
+            for (const int shift : {0, 8, 16}) {
+                largest = std::max(largest, std::abs(static_cast<int>(full >> shift & 0xff) -
+                                                     static_cast<int>(reduced >> shift & 0xff)));
+            }
+        }
+    }
+    EXPECT_LE(largest, 12);
+    expectPixels({{35, 35, 0xff0000}, {RIGHT + 35, 35, 0xff0000}, {35, 95, BLACK}, {RIGHT + 35, 95, BLACK}});
+}
+
 TEST_F(PixelTest, AFilterIsWorkedOutAgainOnlyWhenItMustBe) {
     const auto view = put(make<Sprite>());
     const auto filter = make<ColorMatrixFilter>();

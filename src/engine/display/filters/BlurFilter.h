@@ -18,6 +18,7 @@ public:
     void setBlurY(double blur) { change(_blurY, blur); }
 
 protected:
+    double inputResolution(double pixelsPerPoint) const override;
     Padding reach() const override;
     Page process(FilterPass& pass, const Page& input) const override;
 

@@ -103,7 +103,7 @@ std::unique_ptr<FilterCache> Filter::produce(const Painter& painter, DisplayObje
     if (onScreen.isEmpty() || !std::isfinite(onScreen.width + onScreen.height)) {
         return result;
     }
-    const double scale = std::min(std::clamp(inputResolution(), LEAST_RESOLUTION, 1.0),
+    const double scale = std::min(std::clamp(inputResolution(painter.pixelsPerPoint()), LEAST_RESOLUTION, 1.0),
                                   LONGEST_SIDE / std::max(onScreen.width, onScreen.height));
     const Rectangle area = wholePixelsAround(Matrix::scaling(scale, scale).transformBounds(onScreen));
     const Matrix screenToPage{scale, 0, 0, scale, -area.x, -area.y};

@@ -54,7 +54,8 @@ public:
 protected:
     using Page = std::shared_ptr<TexturePage>;
 
-    virtual double inputResolution() const { return _resolution; }
+    /// The share of the screen's pixels that the object is drawn into before `process`.
+    virtual double inputResolution([[maybe_unused]] double pixelsPerPoint) const { return _resolution; }
     /// How far the result reaches beyond the input.
     virtual Padding reach() const { return {}; }
     /// Gives the result for an input, which it leaves alone; all pages of a pass have one size.

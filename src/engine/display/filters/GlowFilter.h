@@ -26,7 +26,7 @@ protected:
     /// Of the silhouette from the object, in points.
     virtual Point offset() const { return {}; }
     /// The object itself stays sharp whatever the resolution.
-    double inputResolution() const override { return 1; }
+    double inputResolution(double) const override { return 1; }
     Padding reach() const override;
     Page process(FilterPass& pass, const Page& input) const override;
 
