@@ -62,8 +62,7 @@ void OfferWithBoosters::onMainButton() {
         return;
     }
     BillingManager::makePurchase(_product->iapKey);
-    OfferTracking::trackBuyClick(*_product);
-    _tracking.track(OfferTracking::Event::Click, *_product, _location);
+    _tracking.trackBuyClick(*_product, _location);
 }
 
 void OfferWithBoosters::onPurchased(const Value& purchase) {

@@ -22,11 +22,12 @@ void OfferTracking::track(Event event, const CurrencyItem& product, const std::s
     (tracks.*send)(level->id(), GVars::realm(), level->levelType(), product.iapKey, location);
 }
 
-void OfferTracking::trackBuyClick(const CurrencyItem& product) {
+void OfferTracking::trackBuyClick(const CurrencyItem& product, const std::string& location) {
     const LevelInfo* level = GVars::currentLevel();
     TrackGame::instance().ts1().clickCoinsBuy(level ? level->id() : 0, GVars::realm(), level ? level->levelType() : "",
                                               toUint32(product.value),
                                               TessaryManager::instance().offer().lastShowFrom());
+    track(Event::Click, product, location);
 }
 
 } // namespace skyrowan

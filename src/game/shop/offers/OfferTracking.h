@@ -13,8 +13,8 @@ public:
 
     /// Sends the event unless it was sent before by this dialog.
     void track(Event event, const CurrencyItem& product, const std::string& location);
-    /// The buy button's touch, which the coin purchases report too.
-    static void trackBuyClick(const CurrencyItem& product);
+    /// The buy button's touch: reported as for any coin purchase, and as this dialog's click once.
+    void trackBuyClick(const CurrencyItem& product, const std::string& location);
 
 private:
     bool _isShowTracked = false;

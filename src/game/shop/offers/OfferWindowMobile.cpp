@@ -44,8 +44,7 @@ void OfferWindowMobile::onMainButton() {
         return;
     }
     BillingManager::makePurchase(_product->iapKey);
-    OfferTracking::trackBuyClick(*_product);
-    _tracking.track(OfferTracking::Event::Click, *_product, _location);
+    _tracking.trackBuyClick(*_product, _location);
 }
 
 void OfferWindowMobile::onPurchased(const Value& purchase) {
