@@ -39,30 +39,28 @@ void LevelTracks::playOn(unsigned level, Text unlimitedMode, Text levelType, Tex
                 {convert({unique(level), unlimitedMode, orDefault(levelType)}), reason, cost});
 }
 
+TrackParams LevelTracks::unwonLevel(Text name, unsigned level, Text levelType, int missChips, Text needCollect,
+                                    int helperActions, int activeHelpers) const {
+    return {name,
+            NEW_LEVEL,
+            {{"level", unique(level)},
+             {"difficulty", orDefault(levelType)},
+             {"missChips", missChips},
+             {"needCollect", needCollect},
+             {"helperActionsCnt", helperActions},
+             {"activeHelperCnt", activeHelpers}}};
+}
+
 void LevelTracks::looseLevel(unsigned level, Text levelType, int missChips, Text needCollect, int helperActions,
                              int activeHelpers) {
-    track({Name::LOOSE_LEVEL,
-           NEW_LEVEL,
-           {{"level", unique(level)},
-            {"difficulty", orDefault(levelType)},
-            {"missChips", missChips},
-            {"needCollect", needCollect},
-            {"helperActionsCnt", helperActions},
-            {"activeHelperCnt", activeHelpers}}},
+    track(unwonLevel(Name::LOOSE_LEVEL, level, levelType, missChips, needCollect, helperActions, activeHelpers),
           {convert({unique(level), _unlimitedTypeOnPlay, orDefault(levelType)}), missChips, needCollect, helperActions,
            activeHelpers});
 }
 
 void LevelTracks::exitLevel(unsigned level, Text levelType, int missChips, Text needCollect, double benefits,
                             int helperActions, int activeHelpers) {
-    track({Name::EXIT_LEVEL,
-           NEW_LEVEL,
-           {{"level", unique(level)},
-            {"difficulty", orDefault(levelType)},
-            {"missChips", missChips},
-            {"needCollect", needCollect},
-            {"helperActionsCnt", helperActions},
-            {"activeHelperCnt", activeHelpers}}},
+    track(unwonLevel(Name::EXIT_LEVEL, level, levelType, missChips, needCollect, helperActions, activeHelpers),
           {convert({unique(level), _unlimitedTypeOnPlay, orDefault(levelType)}), missChips, needCollect,
            toInt32(benefits), helperActions, activeHelpers});
 }

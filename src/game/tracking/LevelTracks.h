@@ -51,6 +51,10 @@ public:
                               Text realmLevelType);
 
 private:
+    /// The record of a level left unwon, lost or quit, with what was left to do and what the helpers did.
+    TrackParams unwonLevel(Text name, unsigned level, Text levelType, int missChips, Text needCollect,
+                           int helperActions, int activeHelpers) const;
+
     std::string _unlimitedTypeOnPlay;
 };
 
