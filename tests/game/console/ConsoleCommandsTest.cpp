@@ -187,11 +187,28 @@ TEST_F(ConsoleCommandsTest, PlayerDataChangesThroughTheBook) {
               "Invalid params count. Must be like '/setHelperLevel %helperId% %helperItemLevel%'.");
 }
 
+TEST(ConsoleWordsTest, ASwitchIsOnlyAZeroOrAOne) {
+    const std::pair<std::optional<std::string>, std::optional<bool>> cases[] = {
+        {"1", true},
+        {" 0 ", false},
+        {"0 1", false},
+        {"01", std::nullopt},
+        {"true", std::nullopt},
+        {"", std::nullopt},
+        {std::nullopt, std::nullopt},
+    };
+    for (const auto& [typed, on] : cases) {
+        EXPECT_EQ(ConsoleWords(typed).bit(0), on) << typed.value_or("(nothing)");
+    }
+    EXPECT_EQ(ConsoleWords(std::string("x 1")).bit(1), true);
+}
+
 TEST_F(ConsoleCommandsTest, RealmModesAndLevelJumps) {
     launchAtLevel(3);
     EXPECT_THAT(run("/levelMode"), ElementsAre("0 - level mode is off, 1 - level mode is on", "Current level mode: 0"));
     EXPECT_EQ(first("/levelMode 1"), "Level mode is on");
     EXPECT_EQ(first("/levelMode 7"), "Current level mode: 1");
+    EXPECT_EQ(first("/levelMode 0"), "Level mode is off");
     EXPECT_EQ(first("/EEMode 1"), "EE mode is on");
     EXPECT_TRUE(DebugHelper::isEEMode());
     run("/setLevel 12 notARealm");

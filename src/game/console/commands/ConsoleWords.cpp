@@ -37,6 +37,14 @@ std::vector<std::string> ConsoleWords::from(std::size_t index) const {
                : std::vector<std::string>{};
 }
 
+std::optional<bool> ConsoleWords::bit(std::size_t index) const {
+    const std::string& word = text(index);
+    if (word == "0" || word == "1") {
+        return word == "1";
+    }
+    return std::nullopt;
+}
+
 double ConsoleWords::numberOf(const std::string& text) {
     if (text.empty()) {
         return std::numeric_limits<double>::quiet_NaN();

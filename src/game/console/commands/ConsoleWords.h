@@ -22,6 +22,8 @@ public:
     const std::vector<std::string>& all() const { return _words; }
     /// The words from that one on.
     std::vector<std::string> from(std::size_t index) const;
+    /// A switch's word: true for "1", false for "0", nothing for any other word or none.
+    std::optional<bool> bit(std::size_t index) const;
 
     /// The decimal value with any fraction cut off; 0 for a word that is no number, or none.
     int wholeNumber(std::size_t index) const;

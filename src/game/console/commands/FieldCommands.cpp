@@ -247,13 +247,9 @@ void scoresAdd(const Parameter& parameter) {
 }
 
 void autoComplete(const Parameter& parameter) {
-    const ConsoleWords words(parameter);
-    if (words.text(0) == "0") {
-        DebugHelper::setInstantLevelComplete(false);
-        Log::log("Instant level complete disabled");
-    } else if (words.text(0) == "1") {
-        DebugHelper::setInstantLevelComplete(true);
-        Log::log("Instant level complete enabled");
+    if (const auto on = ConsoleWords(parameter).bit(0)) {
+        DebugHelper::setInstantLevelComplete(*on);
+        Log::log(*on ? "Instant level complete enabled" : "Instant level complete disabled");
     }
     Log::log("Instant level complete is", DebugHelper::isInstantLevelComplete());
 }
@@ -262,13 +258,9 @@ void completeLevel(const Parameter& parameter) {
     if (!isLevelPlayed()) {
         return;
     }
-    const ConsoleWords words(parameter);
-    if (words.text(0) == "0") {
-        GameTasksMobile::debugEndGame(false);
-        Log::log("Instant level loose");
-    } else if (words.text(0) == "1") {
-        GameTasksMobile::debugEndGame(true);
-        Log::log("Instant level win");
+    if (const auto win = ConsoleWords(parameter).bit(0)) {
+        GameTasksMobile::debugEndGame(*win);
+        Log::log(*win ? "Instant level win" : "Instant level loose");
     }
 }
 
@@ -299,11 +291,8 @@ void jigsawPlay(const Parameter& parameter) {
 }
 
 void jigsawCheat(const Parameter& parameter) {
-    const ConsoleWords words(parameter);
-    if (words.text(0) == "0") {
-        DebugHelper::setJigsawCheatMode(false);
-    } else if (words.text(0) == "1") {
-        DebugHelper::setJigsawCheatMode(true);
+    if (const auto on = ConsoleWords(parameter).bit(0)) {
+        DebugHelper::setJigsawCheatMode(*on);
     }
     Log::log(DebugHelper::jigsawCheatMode() ? "Cheat mode" : "Default mode");
 }

@@ -119,12 +119,9 @@ void switchMode(const Parameter& parameter, bool (*isOn)(), void (*setOn)(bool),
     if (!words.present()) {
         Log::log(texts.usage);
         Log::log(current);
-    } else if (words.text(0) == "0") {
-        setOn(false);
-        Log::log(texts.off);
-    } else if (words.text(0) == "1") {
-        setOn(true);
-        Log::log(texts.on);
+    } else if (const auto on = words.bit(0)) {
+        setOn(*on);
+        Log::log(*on ? texts.on : texts.off);
     } else {
         Log::log(current);
     }

@@ -134,12 +134,9 @@ void paymode(const Parameter& parameter) {
     if (!words.present()) {
         Log::log("0 - free mode, 1 - pay mode");
         logPayMode();
-    } else if (words.text(0) == "0") {
-        ApplicationDataManager::setLastPaymentDate(0);
-        Log::log("User paymode changed to Free user mode");
-    } else if (words.text(0) == "1") {
-        ApplicationDataManager::setLastPaymentDate(PAY_USER_DATE);
-        Log::log("User paymode changed to Pay user mode");
+    } else if (const auto pays = words.bit(0)) {
+        ApplicationDataManager::setLastPaymentDate(*pays ? PAY_USER_DATE : 0);
+        Log::log(*pays ? "User paymode changed to Pay user mode" : "User paymode changed to Free user mode");
     } else {
         logPayMode();
     }
