@@ -165,11 +165,7 @@ void AskForHelpMobile::buildList() {
     }
     const Rectangle bounds = configuredArea(*_view, LIST_AREA);
     const Rectangle row = takeRowTemplate(*_view, ROW_TEMPLATE);
-    const auto track = _view->getDisplayByName(SCROLL_TRACK);
-    const auto slider = _view->getDisplayByName(SCROLL_SLIDER);
-    if (track && slider) {
-        _scrollBar = make<ScrollBarVertical>(track.get(), slider.get());
-    }
+    _scrollBar = ScrollBarVertical::inView(*_view, SCROLL_TRACK, SCROLL_SLIDER);
     const ListSettings& settings = listSettings();
     ScrollContainerParams params;
     params.setViewParams(_view, ROW_TEMPLATE, area);

@@ -347,10 +347,8 @@ void MessagesMobile::buildScrollBar() {
         _scrollBar->release();
         _scrollBar = nullptr;
     }
-    const auto track = _view ? _view->getDisplayByName(SCROLL_TRACK) : nullptr;
-    const auto slider = _view ? _view->getDisplayByName(SCROLL_SLIDER) : nullptr;
-    if (track && slider) {
-        _scrollBar = make<ScrollBarVertical>(track.get(), slider.get());
+    if (_view) {
+        _scrollBar = ScrollBarVertical::inView(*_view, SCROLL_TRACK, SCROLL_SLIDER);
     }
 }
 

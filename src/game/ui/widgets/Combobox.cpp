@@ -147,12 +147,7 @@ void Combobox::construct(DialogView* view, std::string elementName, ItemViewMake
 }
 
 void Combobox::initScrollBar() {
-    const Ref<DialogView> view = _view.get();
-    const auto line = view->getDisplayByName(path(SCROLL_BAR_BG_NAME));
-    const auto slider = view->getDisplayByName(path(SCROLL_BAR_SLIDER_NAME));
-    if (line && slider) {
-        _scrollBar = make<ScrollBarVertical>(line.get(), slider.get());
-    }
+    _scrollBar = ScrollBarVertical::inView(*_view, path(SCROLL_BAR_BG_NAME), path(SCROLL_BAR_SLIDER_NAME));
 }
 
 void Combobox::initList() {

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/input/TouchEvent.h"
+#include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
 namespace {
@@ -117,6 +118,15 @@ void ScrollBar::onTouch(TouchEvent& event) {
     if (_line && touch->phase() == (isScroller ? TouchPhase::Moved : TouchPhase::Ended)) {
         setPosition(getNewPosition(touch->getLocation(_line)));
     }
+}
+
+Ref<ScrollBar> ScrollBarVertical::inView(const DialogView& view, std::string_view line, std::string_view scroller) {
+    const auto lineShown = view.getDisplayByName(line);
+    const auto scrollerShown = view.getDisplayByName(scroller);
+    if (!lineShown || !scrollerShown) {
+        return nullptr;
+    }
+    return make<ScrollBarVertical>(lineShown.get(), scrollerShown.get());
 }
 
 } // namespace skyrowan

@@ -3,8 +3,11 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Geometry.h"
 
+#include <string_view>
+
 namespace skyrowan {
 
+class DialogView;
 class DisplayObject;
 class TouchEvent;
 
@@ -53,6 +56,11 @@ private:
 
 /// A bar whose scroller moves down.
 class ScrollBarVertical : public ScrollBar {
+public:
+    /// The bar over the view's elements of these names, or none when either is missing.
+    static Ref<ScrollBar> inView(const DialogView& view, std::string_view line, std::string_view scroller);
+
+private:
     double& along(Point& point) const override { return point.y; }
 };
 
