@@ -545,43 +545,41 @@ TEST(DesignTest, TheCampaignPageTellsEveryMeasuredEpisodeInOrderWithItsHardestLe
     EXPECT_EQ(bigEndian(20), 2 * (30 + 240));
 }
 
-TEST(DesignTest, TheCampaignPageNamesEveryShippedLevelThatItsReportFindsMissingTheCampaignsRules) {
-    const TemporaryFolder folder;
-    const auto path = folder.path();
-    // Each row: level, goal, plan and random bot's rates in percent.
-    const auto reported = [&](int episode, std::vector<std::array<int, 4>> rows) {
-        const auto own = path / fmt::format("episode{}", episode);
-        std::filesystem::create_directories(own);
-        std::ofstream table(own / "README.md");
-        table << "# Episode\n\nWin rates over 20 plays of each bot without boosters.\n\n"
-                 "| level | episode | moves | goal | plan | random | moves left | stars | board |\n"
-                 "|---|---|---|---|---|---|---|---|---|\n";
-        const Value levels = Value::list();
-        for (const auto& [level, goal, plan, random] : rows) {
-            table << fmt::format("| {} | {} | 30 | {}% | {}% | {}% | 4.0 | 5 / 5 / 2 | [board](boards/{}.png) |\n",
-                                 level, episode, goal, plan, random, level);
-            levels.push(Value::map({{"level", level}, {"goal", goal / 100.0}, {"random", random / 100.0}}));
-        }
-        std::ofstream(own / "measures.json")
-            << Json::write(Value::map({{"episode", episode}, {"plays", 20}, {"levels", levels}}));
-    };
-    // The first episode's hardest is its last, whose breather is the next one's first, too near it; levels 2 and 4
-    // are below what the first ten ask.
-    reported(1, {{1, 100, 100, 100}, {2, 85, 90, 60}, {3, 100, 100, 95}, {4, 60, 70, 10}});
-    // Level 21 is below what every level asks, the jigsaw 22 is won by every bot and 23 hardly less by the random
-    // bot than by the goal bot.
-    reported(2, {{20, 70, 80, 10}, {21, 15, 40, 0}, {22, 100, 100, 100}, {23, 100, 100, 90}});
-    // Two hard levels in a row have their breather after the second.
-    reported(3, {{30, 90, 90, 10}, {31, 40, 50, 0}, {32, 40, 60, 5}, {33, 80, 90, 20}});
-    const auto levels = path / "levels.json";
-    std::ofstream(levels) << R"([{"id": 20, "T": 1}, {"id": 22, "T": 16384}, {"id": 23, "T": 1}])";
+/// A report's row of the shipped levels: the goal, planning and random bot's rates in percent, and the goal bot's
+/// moves left over its wins, of thirty moves.
+struct ReportedLevel {
+    int level = 0;
+    int goal = 0;
+    int plan = 0;
+    int random = 0;
+    int movesLeft = 4;
+};
+
+/// Writes an episode's report and its measures as the report and the tuner would.
+void writeReport(const std::filesystem::path& folder, int episode, const std::vector<ReportedLevel>& rows) {
+    const auto own = folder / fmt::format("episode{}", episode);
+    std::filesystem::create_directories(own);
+    std::ofstream table(own / "README.md");
+    table << "# Episode\n\nWin rates over 20 plays of each bot without boosters.\n\n"
+             "| level | episode | moves | goal | plan | random | moves left | stars | board |\n"
+             "|---|---|---|---|---|---|---|---|---|\n";
+    const Value levels = Value::list();
+    for (const ReportedLevel& row : rows) {
+        table << fmt::format("| {} | {} | 30 | {}% | {}% | {}% | {}.0 | 5 / 5 / 2 | [board](boards/{}.png) |\n",
+                             row.level, episode, row.goal, row.plan, row.random, row.movesLeft, row.level);
+        levels.push(Value::map({{"level", row.level}, {"goal", row.goal / 100.0}, {"random", row.random / 100.0}}));
+    }
+    std::ofstream(own / "measures.json") << Json::write(
+        Value::map({{"episode", episode}, {"plays", 20}, {"levels", levels}}));
+}
+
+/// Runs the campaign's page on the folder and gives the levels that it finds missing, in the order printed.
+std::vector<int> missedLevels(const std::filesystem::path& folder, const std::filesystem::path& levels) {
     std::ostringstream printed;
-    ASSERT_EQ(
-        runPlaytest(allVerbs(), {"campaign", path.string(), "--file", levels.string(), "--json"}, {printed, printed}),
+    EXPECT_EQ(
+        runPlaytest(allVerbs(), {"campaign", folder.string(), "--file", levels.string(), "--json"}, {printed, printed}),
         0)
         << printed.str();
-    const std::string index = read(path / "campaign.md");
-    EXPECT_THAT(index, HasSubstr("| [2](episode2/README.md) | 20–23 | 71% | 80% | 50% | 21 (15%) | 22 (100%) |"));
     std::vector<int> missed;
     std::istringstream lines(printed.str());
     for (std::string line; std::getline(lines, line);) {
@@ -589,11 +587,56 @@ TEST(DesignTest, TheCampaignPageNamesEveryShippedLevelThatItsReportFindsMissingT
             missed.push_back(Json::parse(line)["level"].toInt());
         }
     }
-    EXPECT_EQ(missed, (std::vector<int>{2, 4, 21, 23})) << read(path / "campaign.md");
-    EXPECT_THAT(index, HasSubstr("| 4 | 1 | 60% | 10% | levels 1 to 10 at least 90%; a breather: the level after the "
-                                 "hardest 20% above it, at 70% |"));
+    return missed;
+}
+
+TEST(DesignTest, TheCampaignPageNamesEveryShippedLevelThatItsReportFindsMissingTheCampaignsRules) {
+    const TemporaryFolder folder;
+    const auto path = folder.path();
+    // Levels 2 and 4 are below what the first ten ask. The first episode's rhythm is told by its moves left: its
+    // hardest, 4, leaves a fifth of its moves and the next episode's first a third, which by the rates alone (60%
+    // and 70%) would be no breather.
+    writeReport(path, 1, {{1, 100, 100, 100, 15}, {2, 85, 90, 60, 12}, {3, 100, 100, 95, 15}, {4, 60, 70, 10, 6}});
+    // Level 21 is below what every level asks, the jigsaw 22 is won by every bot and 23 hardly less by the random
+    // bot than by the goal bot.
+    writeReport(path, 2, {{20, 70, 80, 10, 10}, {21, 15, 40, 0}, {22, 100, 100, 100}, {23, 100, 100, 90}});
+    // Two hard levels in a row have their breather after the second.
+    writeReport(path, 3, {{30, 90, 90, 10}, {31, 40, 50, 0}, {32, 40, 60, 5}, {33, 80, 90, 20}});
+    const auto levels = path / "levels.json";
+    std::ofstream(levels) << R"([{"id": 20, "T": 1}, {"id": 22, "T": 16384}, {"id": 23, "T": 1}])";
+    EXPECT_EQ(missedLevels(path, levels), (std::vector<int>{2, 4, 21, 23})) << read(path / "campaign.md");
+    const std::string index = read(path / "campaign.md");
+    EXPECT_THAT(index, HasSubstr("| [2](episode2/README.md) | 20–23 | 71% | 80% | 50% | 21 (15%) | 22 (100%) |"));
+    EXPECT_THAT(index, HasSubstr("| [1](episode1/README.md) | 1–4 | 86% | 90% | 66% | 4 (60%, 20% of its moves left) "
+                                 "| the next episode's first |"));
+    EXPECT_THAT(index, HasSubstr("| 4 | 1 | 60% | 10% | levels 1 to 10 at least 90% |"));
     EXPECT_THAT(index, HasSubstr("4 levels miss it:"));
     EXPECT_TRUE(std::filesystem::exists(path / "played.png"));
+}
+
+TEST(DesignTest, AnEpisodeOfTheFirstLevelsRisesAndFallsByTheMovesLeftNotByItsRates) {
+    const TemporaryFolder folder;
+    const auto path = folder.path();
+    const auto levels = path / "levels.json";
+    std::ofstream(levels) << R"([{"id": 1, "T": 1}])";
+    // Every level won: the rates tell no rise, the moves left do (half of them, then a fifth), and the next
+    // episode's first leaves a third again.
+    writeReport(path, 1, {{1, 100, 100, 90, 15}, {2, 100, 100, 60, 10}, {3, 95, 100, 20, 6}});
+    writeReport(path, 2, {{4, 100, 100, 80, 10}, {11, 50, 60, 5}, {12, 90, 90, 20}});
+    EXPECT_EQ(missedLevels(path, levels), std::vector<int>{}) << read(path / "campaign.md");
+
+    // Its hardest leaves hardly less than its first, and the next episode's first no more than it.
+    writeReport(path, 1, {{1, 100, 100, 90, 15}, {2, 100, 100, 60, 14}, {3, 95, 100, 20, 13}});
+    writeReport(path, 2, {{4, 100, 100, 80, 14}, {11, 50, 60, 5}, {12, 90, 90, 20}});
+    EXPECT_EQ(missedLevels(path, levels), std::vector<int>{3}) << read(path / "campaign.md");
+    EXPECT_THAT(read(path / "campaign.md"),
+                HasSubstr("| 3 | 1 | 95% | 20% | a rise: the episode's hardest with 10% fewer of its moves left than "
+                          "its first level's 50%; a breather: the level after the hardest with 10% more of its moves "
+                          "left, at 47% |"));
+
+    // An episode that reaches beyond the first ten levels is told by its rates, whatever its moves left.
+    writeReport(path, 2, {{4, 100, 100, 80, 3}, {11, 95, 60, 5, 3}, {12, 95, 90, 20, 29}});
+    EXPECT_THAT(missedLevels(path, levels), testing::Contains(12)) << read(path / "campaign.md");
 }
 
 TEST(DesignTest, ALevelFileKeepsTheSpawnCodesOfColumnsThatBringCrawlers) {

@@ -14,6 +14,7 @@
 #include <array>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -61,6 +62,9 @@ struct Episode {
     std::vector<double> random;
     /// The planning bot's, which only a report's table holds.
     std::vector<double> plan;
+    /// Of each level, the share of its moves that the goal bot had left over its wins, which only a report's table
+    /// holds; a level that tells no moves left (a jigsaw) has none.
+    std::vector<std::optional<double>> slack;
 };
 
 /// What the campaign asks of the goal bot's rates in the shipped levels, without boosters.
@@ -70,6 +74,11 @@ constexpr double LOWEST_RATE = 0.2;
 constexpr int LEAD_FROM_LEVEL = 20;
 /// Clearly above the random bot, and a rise to the hardest level and a breather after it: by four plays of twenty.
 constexpr double CLEAR_STEP = 0.2;
+/// An episode whose every level is held to the first levels' rate is won nearly always, so its rates cannot rise or
+/// fall by a fifth: its rise and breather are told by the share of its moves that the goal bot has left when it wins.
+/// Over twenty plays a tenth of the moves stands at least as far above the noise of two levels' means as a fifth of
+/// the plays does between two rates.
+constexpr double CLEAR_SLACK_STEP = 0.1;
 
 Value readJson(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -125,7 +134,8 @@ double percentOf(const std::string& cell) {
 /// Every episode folder's report, as its table tells the shipped levels' rates over the report's plays: a row
 /// `| level | episode | moves | goal | plan | random | ...` with the rates in percent.
 std::vector<Episode> readReports(const fs::path& folder) {
-    static const std::regex ROW(R"(^\| (\d+) \| (\d+) \| \d+ \| (\d+)% \| (\d+)% \| (\d+)% \|)");
+    static const std::regex ROW(
+        R"(^\| (\d+) \| (\d+) \| (\d+) \| (\d+)% \| (\d+)% \| (\d+)% \|(?: (\d+(?:\.\d+)?|–) \|)?)");
     static const std::regex PLAYS(R"(Win rates over (\d+) plays)");
     std::map<int, Episode> byNumber;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
@@ -142,9 +152,14 @@ std::vector<Episode> readReports(const fs::path& folder) {
             } else if (std::regex_search(line, match, ROW)) {
                 episode.number = std::stoi(match[2]);
                 episode.levels.push_back(std::stoi(match[1]));
-                episode.goal.push_back(percentOf(match[3]));
-                episode.plan.push_back(percentOf(match[4]));
-                episode.random.push_back(percentOf(match[5]));
+                episode.goal.push_back(percentOf(match[4]));
+                episode.plan.push_back(percentOf(match[5]));
+                episode.random.push_back(percentOf(match[6]));
+                const int moves = std::stoi(match[3]);
+                const std::string left = match[7];
+                episode.slack.push_back(left.empty() || left == "–" || moves <= 0
+                                            ? std::nullopt
+                                            : std::optional<double>(std::stod(left) / moves));
             }
         }
         keep(byNumber, std::move(episode));
@@ -263,28 +278,46 @@ std::string rowOf(const Episode& episode) {
                        breather);
 }
 
-/// The last of the episode's levels that the goal bot won least, so that two hard levels in a row have their
+/// Whether the episode's rise and breather are told by the moves that the goal bot has left: every level of it is
+/// among the first, which are all to be won, and its report tells the moves left of each.
+bool judgedBySlack(const Episode& episode) {
+    return !episode.levels.empty() && episode.levels.back() <= FIRST_LEVELS &&
+           episode.slack.size() == episode.levels.size() &&
+           std::ranges::all_of(episode.slack, [](const std::optional<double>& slack) { return slack.has_value(); });
+}
+
+/// How easy the episode's level at the index is, by the measure that tells the episode's rise and breather.
+double easeOf(const Episode& episode, std::size_t index) {
+    return judgedBySlack(episode) ? *episode.slack[index] : episode.goal[index];
+}
+
+/// The last of the episode's levels that were easiest to fail, so that two hard levels in a row have their
 /// breather after the second.
 std::size_t lastHardestOf(const Episode& episode) {
-    const auto lowest = std::ranges::min_element(episode.goal);
     std::size_t hardest = 0;
-    for (std::size_t index = 0; index < episode.goal.size(); ++index) {
-        hardest = episode.goal[index] == *lowest ? index : hardest;
+    for (std::size_t index = 1; index < episode.levels.size(); ++index) {
+        hardest = easeOf(episode, index) <= easeOf(episode, hardest) ? index : hardest;
     }
     return hardest;
 }
 
+/// A level's cell in the played index: its id and the goal bot's rate, and where that tells the rhythm, its moves left.
+std::string levelCellOf(const Episode& episode, std::size_t index) {
+    return judgedBySlack(episode) ? fmt::format("{} ({}, {} of its moves left)", episode.levels[index],
+                                                percent(episode.goal[index]), percent(*episode.slack[index]))
+                                  : fmt::format("{} ({})", episode.levels[index], percent(episode.goal[index]));
+}
+
 /// The episode's line of the played index: the three bots' means, its hardest level and the one after it.
 std::string playedRowOf(const Episode& episode) {
-    const auto hardest = static_cast<std::ptrdiff_t>(lastHardestOf(episode));
-    const auto after = static_cast<std::size_t>(hardest) + 1;
-    const std::string breather = after < episode.levels.size()
-                                     ? fmt::format("{} ({})", episode.levels[after], percent(episode.goal[after]))
-                                     : "the next episode's first";
-    return fmt::format("| [{0}](episode{0}/README.md) | {1}–{2} | {3} | {4} | {5} | {6} ({7}) | {8} |\n",
-                       episode.number, episode.levels.front(), episode.levels.back(), percent(meanOf(episode.goal)),
-                       percent(meanOf(episode.plan)), percent(meanOf(episode.random)), episode.levels[hardest],
-                       percent(episode.goal[hardest]), breather);
+    const std::size_t hardest = lastHardestOf(episode);
+    const std::size_t after = hardest + 1;
+    const std::string breather =
+        after < episode.levels.size() ? levelCellOf(episode, after) : "the next episode's first";
+    return fmt::format("| [{0}](episode{0}/README.md) | {1}–{2} | {3} | {4} | {5} | {6} | {7} |\n", episode.number,
+                       episode.levels.front(), episode.levels.back(), percent(meanOf(episode.goal)),
+                       percent(meanOf(episode.plan)), percent(meanOf(episode.random)), levelCellOf(episode, hardest),
+                       breather);
 }
 
 struct Miss {
@@ -325,17 +358,36 @@ std::vector<Miss> missesOf(const std::vector<Episode>& episodes, const std::set<
             }
         }
         const std::size_t hardest = lastHardestOf(episode);
-        if (episode.goal.front() - episode.goal[hardest] < CLEAR_STEP - 1e-9) {
-            miss(hardest, fmt::format("a rise: the episode's hardest {} below its first level's {}",
-                                      percent(CLEAR_STEP), percent(episode.goal.front())));
+        const bool bySlack = judgedBySlack(episode);
+        const double step = bySlack ? CLEAR_SLACK_STEP : CLEAR_STEP;
+        if (easeOf(episode, 0) - easeOf(episode, hardest) < step - 1e-9) {
+            miss(hardest, bySlack
+                              ? fmt::format("a rise: the episode's hardest with {} fewer of its moves left than its "
+                                            "first level's {}",
+                                            percent(step), percent(easeOf(episode, 0)))
+                              : fmt::format("a rise: the episode's hardest {} below its first level's {}",
+                                            percent(step), percent(easeOf(episode, 0))));
         }
-        const bool last = hardest + 1 == episode.levels.size();
-        const double after = !last                          ? episode.goal[hardest + 1]
-                             : number + 1 < episodes.size() ? episodes[number + 1].goal.front()
-                                                            : 1.0;
-        if (after - episode.goal[hardest] < CLEAR_STEP - 1e-9) {
-            miss(hardest, fmt::format("a breather: the level after the hardest {} above it, at {}", percent(CLEAR_STEP),
-                                      percent(after)));
+        // After an episode's last level its breather is the next episode's first, told by the same measure; one that
+        // tells no moves left (a jigsaw) is won by every play and counts as a breather, as does the campaign's end.
+        std::optional<double> after = 1.0;
+        if (hardest + 1 < episode.levels.size()) {
+            after = easeOf(episode, hardest + 1);
+        } else if (number + 1 < episodes.size()) {
+            const Episode& next = episodes[number + 1];
+            after = !bySlack             ? std::optional<double>(next.goal.front())
+                    : next.slack.empty() ? std::nullopt
+                    : next.slack.front() ? next.slack.front()
+                                         : std::optional<double>(1.0);
+        }
+        if (!after) {
+            miss(hardest, "a breather: the next episode's report tells no moves left of its first level");
+        } else if (*after - easeOf(episode, hardest) < step - 1e-9) {
+            miss(hardest, bySlack ? fmt::format("a breather: the level after the hardest with {} more of its moves "
+                                                "left, at {}",
+                                                percent(step), percent(*after))
+                                  : fmt::format("a breather: the level after the hardest {} above it, at {}",
+                                                percent(step), percent(*after)));
         }
     }
     std::vector<Miss> misses;
@@ -361,9 +413,13 @@ std::string playedIndexOf(const std::vector<Episode>& episodes, const std::set<i
         "\n### What the campaign asks\n\nOf the goal bot in the reports: levels 1 to {} won in at least {} of the "
         "plays, every level in at least {}, from level {} on at least {} more often than the random bot (a jigsaw "
         "aside), and in every episode a rise, its hardest level at least {} below its first, and a breather after "
-        "it, at least {} above it. ",
+        "it, at least {} above it. An episode of the first {} levels alone, which are all to be won, cannot rise "
+        "and fall so in its rates: there the goal bot's moves left over its wins, as a share of the level's moves, "
+        "tell the rhythm, its hardest level leaving at least {} of its moves fewer than its first and the breather "
+        "after it at least {} more (over twenty plays a tenth of the moves is at least as clear a step as a fifth of "
+        "the plays between two rates). ",
         FIRST_LEVELS, percent(FIRST_LEVELS_RATE), percent(LOWEST_RATE), LEAD_FROM_LEVEL, percent(CLEAR_STEP),
-        percent(CLEAR_STEP), percent(CLEAR_STEP));
+        percent(CLEAR_STEP), percent(CLEAR_STEP), FIRST_LEVELS, percent(CLEAR_SLACK_STEP), percent(CLEAR_SLACK_STEP));
     if (misses.empty()) {
         return text + "Every level holds to it.\n";
     }
