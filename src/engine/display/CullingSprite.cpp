@@ -175,6 +175,10 @@ void CullingSprite::attach(DisplayObject* member, int index) {
     }
 }
 
+bool CullingSprite::hasInvalidated() {
+    return std::ranges::any_of(invalidated(), [](const CullingSprite* container) { return container != nullptr; });
+}
+
 void CullingSprite::refreshInvalidated() {
     for (CullingSprite* container : std::exchange(invalidated(), {})) {
         if (container && container->_isInvalidated) {

@@ -49,6 +49,8 @@ public:
     void refresh();
     /// Refreshes every container that was invalidated; the display calls it after each step.
     static void refreshInvalidated();
+    /// True while a container waits for `refreshInvalidated`.
+    static bool hasInvalidated();
 
 private:
     struct Member {

@@ -115,6 +115,21 @@ void Display::advance(double seconds) {
     }
 }
 
+bool Display::isAtRest() const {
+    if (_isRestoring || isShowingStats() || CullingSprite::hasInvalidated() ||
+        DisplayObject::hasFrameListeners(*_overlay)) {
+        return false;
+    }
+    return !_isStarted || (_hasAnnouncedRoot && !DisplayObject::hasFrameListeners(*_stage) && Clock::main().isAtRest());
+}
+
+void Display::passTime(double seconds) {
+    _time += seconds;
+    if (_isStarted) {
+        Clock::main().advanceTime(seconds);
+    }
+}
+
 bool Display::isShowingStats() const {
     return _stats && _stats->parent();
 }
@@ -137,6 +152,7 @@ void Display::render(int windowWidth, int windowHeight, const PixelRect& area, b
         _repaintedParts = {_repainted};
         _shownAgain = {_repainted};
         _windowShowsCanvas = false;
+        _isCanvasShown = false;
         _drawCalls = static_cast<int>(renderer.drawCalls() - callsBefore);
     }
     _drawnRevision = RenderTexture::revision();
@@ -224,7 +240,10 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
     _canvasArea = area;
     _canvasGeneration = Renderer::generation();
     _windowShowsCanvas = windowKeepsPicture;
-    if (windowKeepsPicture) {
+    // A window that shows the canvas as it still is needs nothing new.
+    const bool isShownAlready = !windowKeepsPicture && isKept && dirty.isEmpty() && _isCanvasShown;
+    _isCanvasShown = !windowKeepsPicture;
+    if (windowKeepsPicture || isShownAlready) {
         _shownAgain = _repaintedParts;
         return;
     }

@@ -67,6 +67,11 @@ public:
     void advance(double seconds);
     /// True when `render` would draw something new.
     bool needsRender() const;
+    /// True when a step would change nothing: nothing runs on the main clock, no object on a running stage listens
+    /// for frames, and nothing waits to be restored, announced or counted. Time may then pass without steps.
+    bool isAtRest() const;
+    /// Lets time pass without a step, while the display is at rest: the main clock and the touches' times count it.
+    void passTime(double seconds);
     /// Draws the screen into `area` of a window of the given size, with black around it. A window that keeps its
     /// pixels from one frame to the next (`windowKeepsPicture`) is given again only the pixels that changed.
     void render(int windowWidth, int windowHeight, const PixelRect& area, bool windowKeepsPicture = false);
@@ -74,10 +79,14 @@ public:
     const PixelRect& repainted() const { return _repainted; }
     /// The same, as the rectangles that it painted one by one.
     const std::vector<PixelRect>& repaintedParts() const { return _repaintedParts; }
-    /// The pixels of the window that the last frame drew into it: all of them, unless the window kept its picture.
+    /// The pixels of the window that the last frame drew into it: all of them, unless the window kept its picture or
+    /// still shows the canvas as it is; none when nothing that shows changed, and the window need not be shown again.
     const std::vector<PixelRect>& shownAgain() const { return _shownAgain; }
     /// Of the last frame.
     int drawCalls() const { return _drawCalls; }
+    /// For a host whose window lost what it showed, when the window does not keep its picture: the next frame gives
+    /// it all of the canvas again.
+    void windowLostPicture() { _isCanvasShown = false; }
     /// Gives the screen a new size and sends `Stage::RESIZE`.
     void resize(int width, int height);
 
@@ -132,6 +141,8 @@ private:
     std::vector<PixelRect> _shownAgain;
     /// The window holds the canvas as the last frame left it.
     bool _windowShowsCanvas = false;
+    /// A window that does not keep its picture shows the canvas that the last frame copied into it.
+    bool _isCanvasShown = false;
 };
 
 } // namespace skyrowan

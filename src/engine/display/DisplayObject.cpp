@@ -429,8 +429,11 @@ void DisplayObject::setRequiresRedraw() {
     setContentChanged();
 }
 
+/// A hidden object shows no change: showing it again lists it.
 void DisplayObject::setContentChanged() {
-    listChanged();
+    if (_visible) {
+        listChanged();
+    }
     holdsChange();
 }
 
@@ -456,7 +459,9 @@ void DisplayObject::holdsChange() {
 
 void DisplayObject::placementChanged() {
     _hasChangedAsWhole = true;
-    listChanged();
+    if (_visible) {
+        listChanged();
+    }
     if (_parent && _visible) {
         _parent->holdsChange();
     }
@@ -502,6 +507,11 @@ void DisplayObject::onListeningChanged(EventName name) {
     if (hasEventListener(ENTER_FRAME)) {
         frameListeners().emplace_back(this);
     }
+}
+
+bool DisplayObject::hasFrameListeners(const Stage& stage) {
+    return std::ranges::any_of(frameListeners(),
+                               [&](const DisplayObject* object) { return object && object->base() == &stage; });
 }
 
 void DisplayObject::broadcastEnterFrame(const Stage& stage, double seconds) {

@@ -152,6 +152,8 @@ public:
 
     /// Sends `ENTER_FRAME` to the listening objects on a stage, in the order in which they began to listen.
     static void broadcastEnterFrame(const Stage& stage, double seconds);
+    /// True when an object on the stage listens for `ENTER_FRAME`.
+    static bool hasFrameListeners(const Stage& stage);
 
 protected:
     /// What an object that draws by itself covers in its own space; it gives the default bounds and hit test.

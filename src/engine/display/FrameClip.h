@@ -43,6 +43,7 @@ public:
     bool isComplete() const;
 
     void advanceTime(double seconds) override;
+    bool isAtRest() const override { return !isPlaying(); }
 
 private:
     struct Frame {

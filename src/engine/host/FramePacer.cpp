@@ -5,12 +5,11 @@
 namespace skyrowan {
 
 void FramePacer::setRate(double framesPerSecond) {
-    // Rounded down, so that a loop that wakes at the same rate on its own grid never misses a frame.
     _interval = std::chrono::nanoseconds(static_cast<std::int64_t>(1e9 / framesPerSecond));
 }
 
 bool FramePacer::takeFrame(Moment now) {
-    if (now < _next) {
+    if (now < nextFrame()) {
         return false;
     }
     _next += _interval;

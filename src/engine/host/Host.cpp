@@ -211,10 +211,24 @@ void Host::endTurn() {
         return;
     }
     _saveFile->commit();
-    if (++_turns % TURNS_BETWEEN_SYNCS == 0) {
+    if (++_turnsSinceSync >= TURNS_BETWEEN_SYNCS) {
+        _turnsSinceSync = 0;
         _saveFile->sync();
     }
     Counted::collect();
+}
+
+bool Host::isAtRest() const {
+    return !_files->isBusy() && !_http->isBusy() && _display->isAtRest();
+}
+
+void Host::passTurnsAtRest(std::int64_t turns) {
+    if (turns <= 0) {
+        return;
+    }
+    guarded([&] { _display->passTime(static_cast<double>(turns) / STEPS_PER_SECOND); });
+    // A sync that fell due meanwhile is taken at the next turn.
+    _turnsSinceSync = std::min(_turnsSinceSync + turns, TURNS_BETWEEN_SYNCS - 1);
 }
 
 void Host::releaseFiles() {

@@ -115,6 +115,12 @@ public:
     void releaseFiles();
     void retakeFiles();
 
+    /// For a host's loop: true when the turns to come would change nothing until an input, a timer or the host itself
+    /// wakes the game: no file or transfer is on its way and the display is at rest.
+    bool isAtRest() const;
+    /// Counts turns that were not taken while the game was at rest, as if each had been.
+    void passTurnsAtRest(std::int64_t turns);
+
     /// Sends `EXITING`, syncs the save and lets go of the machine; repeatable.
     virtual void shutDown();
     /// Of the program, once shut down: a failure when progress could not be saved.
@@ -144,7 +150,7 @@ private:
     std::unique_ptr<SaveFile> _saveFile;
     std::unique_ptr<Http> _http;
     std::unique_ptr<Journal> _journal;
-    std::int64_t _turns = 0;
+    std::int64_t _turnsSinceSync = 0;
     std::string _stageQuality = "high";
     double _frameRate = STEPS_PER_SECOND;
     std::optional<Orientation> _heldAspectRatio;

@@ -22,6 +22,8 @@ public:
     void frameBegins();
     /// `isFirstScreen` tells whether the first screen now takes touches. True when the time is up.
     bool frameEnds(bool hasPresented, bool isFirstScreen);
+    /// When a loop that waits for work must end a frame all the same: the start of the settled seconds, then the end.
+    std::chrono::steady_clock::time_point nextLook() const { return _settledCpuStartMs < 0 ? _settled : _end; }
 
 private:
     /// With what the frame that ends cost the game's thread.

@@ -48,6 +48,8 @@ public:
     const Ref<Texture>& texture() const { return _texture; }
 
     void advanceTime(double seconds) override;
+    /// While it neither emits nor shows a particle.
+    bool isAtRest() const override { return _particles.empty() && !isEmitting(); }
     void render(Painter& painter) override;
     /// Where the particles were, or are, each on its own: all of them move at each step.
     void addChangedPixels(std::uint64_t painting, bool isPaintedAgain, const PixelRect& painted,

@@ -67,6 +67,9 @@ public:
     /// after this step.
     void advanceTime(double seconds);
 
+    /// True while no track holds an entry, which is when a step does nothing.
+    bool isIdle() const { return _tracks.empty(); }
+
     /// Poses the skeleton as the tracks stand, without a cross-fade.
     void apply();
 

@@ -62,6 +62,10 @@ void SkeletonView::advanceTime(double seconds) {
     _state->advanceTime(seconds);
 }
 
+bool SkeletonView::isAtRest() const {
+    return _state->isIdle();
+}
+
 void SkeletonView::render(Painter& painter) {
     const std::uint64_t painting = painter.notedPainting();
     // A frame may walk the scene more than once under the same painting; a painting that notes nothing, such as a

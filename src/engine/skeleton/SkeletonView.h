@@ -17,6 +17,8 @@ public:
     const Ref<AnimationState>& state() const { return _state; }
 
     void advanceTime(double seconds) override;
+    /// While no track plays.
+    bool isAtRest() const override;
     void render(Painter& painter) override;
     /// Only the pictures whose place, look or colour changed, where they were and are.
     void addChangedPixels(std::uint64_t painting, bool isPaintedAgain, const PixelRect& painted,

@@ -6,6 +6,9 @@ namespace skyrowan {
 class Animatable {
 public:
     virtual void advanceTime(double seconds) = 0;
+    /// True while a step would change nothing, however long it is, so that a loop with nothing else to do may leave
+    /// the object until something wakes it. Anything that moves, counts or waits is not at rest.
+    virtual bool isAtRest() const { return false; }
 
 protected:
     ~Animatable() = default;

@@ -163,6 +163,11 @@ std::size_t Clock::size() const {
     return std::ranges::count_if(_entries, IS_OCCUPIED);
 }
 
+bool Clock::isAtRest() const {
+    return !(_timeScale > 0) ||
+           std::ranges::all_of(_entries, [](const Entry& entry) { return !entry.object || entry.object->isAtRest(); });
+}
+
 void Clock::advanceTime(double seconds) {
     const double step = seconds * _timeScale;
     if (_advancing || !(step > 0)) {

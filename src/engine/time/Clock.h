@@ -40,6 +40,8 @@ public:
 
     /// An error in one entry is reported, and the others still advance.
     void advanceTime(double seconds) override;
+    /// When all that it holds is at rest, a step of any length changes only `elapsedTime`.
+    bool isAtRest() const override;
     double elapsedTime() const { return _elapsedTime; }
     double timeScale() const { return _timeScale; }
     void setTimeScale(double scale) { _timeScale = scale; }

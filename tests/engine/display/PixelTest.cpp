@@ -159,9 +159,16 @@ TEST_F(PixelTest, AFramePaintsAgainOnlyWhereSomethingChangedAndShowsTheWhole) {
                 EXPECT_EQ(display().shownAgain(), std::vector{window});
             }
         }
+        // A change that does not show lists nothing, and a frame that paints nothing is shown to nobody.
+        hidden->setVisible(false);
+        frame(windowKeepsPicture);
+        hidden->setColor(RED);
+        hidden->moveTo(0, 0);
+        EXPECT_TRUE(DisplayObject::takeChanged().empty());
         frame(windowKeepsPicture);
         EXPECT_EQ(display().repainted().width * display().repainted().height, 0) << "nothing changed";
-        EXPECT_EQ(display().shownAgain(), windowKeepsPicture ? std::vector<PixelRect>{} : std::vector{window});
+        EXPECT_EQ(display().shownAgain(), std::vector<PixelRect>{});
+        EXPECT_EQ(differences(), 0);
     }
 }
 

@@ -7,24 +7,39 @@ namespace {
 
 using namespace std::chrono;
 
-/// Frames drawn in one second by a loop that wakes every `wake` and always has something new to draw.
-int framesInASecond(double rate, nanoseconds wake) {
+const auto SIXTIETH = nanoseconds(1s) / 60;
+
+/// Frames drawn in ten seconds by a loop that wakes every `wake`, from `first` on, and always has something new.
+int framesInTenSeconds(double rate, nanoseconds wake, nanoseconds first = {}) {
     FramePacer pacer;
     pacer.setRate(rate);
     const FramePacer::Moment start = steady_clock::now();
     int frames = 0;
-    for (std::int64_t wakes = 0; wakes < 1s / wake; ++wakes) {
-        frames += pacer.takeFrame(start + wakes * wake);
+    for (std::int64_t wakes = 0; wakes < 10s / wake; ++wakes) {
+        frames += pacer.takeFrame(start + first + wakes * wake);
     }
     return frames;
 }
 
 TEST(FramePacerTest, DrawsAtTheRateAndNeverFasterThanTheLoopWakes) {
-    const auto sixtieth = nanoseconds(1s) / 60;
-    EXPECT_EQ(framesInASecond(60, sixtieth), 60);
-    EXPECT_EQ(framesInASecond(30, sixtieth), 30);
-    EXPECT_EQ(framesInASecond(24, 1ms), 24);
-    EXPECT_EQ(framesInASecond(120, sixtieth), 60);
+    EXPECT_EQ(framesInTenSeconds(60, SIXTIETH), 600);
+    EXPECT_EQ(framesInTenSeconds(30, SIXTIETH), 300);
+    EXPECT_NEAR(framesInTenSeconds(24, 1ms), 240, 1);
+    EXPECT_EQ(framesInTenSeconds(120, SIXTIETH), 600);
+}
+
+TEST(FramePacerTest, ALoopThatWakesAtTheRateDrawsAtEachWakeThoughTheGridLiesALittleLater) {
+    FramePacer pacer;
+    pacer.setRate(60);
+    const FramePacer::Moment start = steady_clock::now();
+    // The first frame came late in its turn; the turns after it wake a little before the frames' grid.
+    ASSERT_TRUE(pacer.takeFrame(start + 3ms));
+    int frames = 0;
+    for (int turn = 1; turn <= 60; ++turn) {
+        frames += pacer.takeFrame(start + turn * SIXTIETH);
+    }
+    EXPECT_EQ(frames, 60);
+    EXPECT_FALSE(pacer.takeFrame(start + 60 * SIXTIETH + 8ms));
 }
 
 TEST(FramePacerTest, AfterAPauseDrawsOnceAndKeepsItsPace) {
@@ -34,9 +49,10 @@ TEST(FramePacerTest, AfterAPauseDrawsOnceAndKeepsItsPace) {
     ASSERT_TRUE(pacer.takeFrame(start));
     const FramePacer::Moment late = start + 1s;
     EXPECT_TRUE(pacer.takeFrame(late));
-    EXPECT_FALSE(pacer.takeFrame(late + 19ms));
-    EXPECT_TRUE(pacer.takeFrame(late + 20ms));
-    EXPECT_EQ(pacer.nextFrame(), late + 40ms);
+    EXPECT_FALSE(pacer.takeFrame(late + 14ms));
+    EXPECT_TRUE(pacer.takeFrame(late + 16ms));
+    // Taken early, the frame keeps the grid.
+    EXPECT_EQ(pacer.nextFrame(), late + 35ms);
 }
 
 } // namespace

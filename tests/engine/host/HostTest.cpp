@@ -1,4 +1,8 @@
 #include "engine/core/Error.h"
+#include "engine/display/Display.h"
+#include "engine/display/Quad.h"
+#include "engine/display/input/TouchEvent.h"
+#include "engine/host/Files.h"
 #include "engine/host/Store.h"
 #include "engine/time/Activity.h"
 #include "engine/time/Chance.h"
@@ -58,6 +62,54 @@ TEST_F(HostTest, AnErrorEndsOnlyItsOwnCallback) {
     step();
     EXPECT_THAT(faults().take(), ElementsAre(HasSubstr("in a timer"), HasSubstr("in a delayed call")));
     EXPECT_THAT(notes, ElementsAre("went on"));
+}
+
+TEST_F(HostTest, RestsOnlyWhileNothingMovesListensForFramesOrIsOnItsWay) {
+    step();
+    ASSERT_TRUE(host().isAtRest());
+    // The loop wakes for a timer when it is due.
+    const Ref<Timer> timer = &Timer::after(1000, note("timer"));
+    EXPECT_TRUE(host().isAtRest());
+    const auto quad = make<Quad>(10, 10);
+    root().addChild(quad);
+    Clock::main().tween(quad, 0.5).animate("x", 10);
+    EXPECT_FALSE(host().isAtRest());
+    wait(0.6);
+    EXPECT_TRUE(host().isAtRest());
+    quad->addEventListener(DisplayObject::ENTER_FRAME, note("frame"));
+    EXPECT_FALSE(host().isAtRest());
+    quad->removeFromParent();
+    EXPECT_TRUE(host().isAtRest());
+    host().files().load("missing.txt",
+                        callback([this](const std::optional<std::string>&) { notes.push_back("read"); }));
+    EXPECT_FALSE(host().isAtRest());
+    step();
+    EXPECT_TRUE(host().isAtRest());
+    EXPECT_THAT(notes, ElementsAre("read"));
+    timer->cancel();
+}
+
+TEST_F(HostTest, TurnsPassedAtRestCountAsTakenForTheClockAndTheTouches) {
+    step();
+    std::vector<int> taps;
+    const auto quad = make<Quad>(100, 100);
+    root().addChild(quad);
+    quad->addEventListener(TouchEvent::TOUCH, callback([&](const TouchEvent& event) {
+                               const Touch* touch = event.getTouch(quad, TouchPhase::Ended);
+                               if (touch) {
+                                   taps.push_back(touch->tapCount());
+                               }
+                           }));
+    const auto tap = [this] {
+        display().touch(TouchPhase::Began, 10, 10);
+        display().touch(TouchPhase::Ended, 10, 10);
+    };
+    tap();
+    host().passTurnsAtRest(Host::STEPS_PER_SECOND * 2);
+    tap();
+    step();
+    tap();
+    EXPECT_THAT(taps, ElementsAre(1, 1, 2));
 }
 
 TEST_F(HostTest, RefusesAStageQualityOrAFrameRateThatItCannotHave) {

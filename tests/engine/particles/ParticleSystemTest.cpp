@@ -26,12 +26,16 @@ TEST(ParticleSystem, EmitsAtItsRateForItsDurationAndCompletesOnce) {
     const auto system = started(R"(<maxParticles value="100"/><duration value="0.5"/>)");
     int completions = 0;
     system->addEventListener(Event::COMPLETE, callback([&] { ++completions; }));
+    EXPECT_FALSE(system->isAtRest());
     run(*system, 45);
     EXPECT_NEAR(system->numParticles(), 50, 1);
     EXPECT_FALSE(system->isEmitting());
     EXPECT_EQ(completions, 0);
+    // Done emitting, it still moves the particles that live.
+    EXPECT_FALSE(system->isAtRest());
     run(*system, 90);
     EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(system->isAtRest());
 }
 
 TEST(ParticleSystem, ParticlesFallAndStayBehindWhenTheEmitterMoves) {

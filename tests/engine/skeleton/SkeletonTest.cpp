@@ -89,11 +89,15 @@ TEST(Skeleton, QueueSendsEventsAndCompletionsInOrder) {
     const auto go = state.addAnimation(0, "go", false);
     go->timeScale = 2;
     go->onComplete.push_back(callback([&] { heard.push_back("done"); }));
+    EXPECT_FALSE(view->isAtRest());
     play(*view, 89);
     EXPECT_THAT(heard, ElementsAre("step", "step", "step", "round"));
+    EXPECT_FALSE(view->isAtRest());
     play(*view, 60);
     EXPECT_THAT(std::span(heard).subspan(4), ElementsAre("dropleft", "done"));
     EXPECT_FALSE(state.current(0));
+    // With the last play over, a step of any length changes nothing.
+    EXPECT_TRUE(view->isAtRest());
     EXPECT_EQ(placeOf(*view, "a").x, 200);
 }
 

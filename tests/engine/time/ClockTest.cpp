@@ -126,6 +126,30 @@ TEST_F(ClockTest, ANestedClockStandsStillWhileDetached) {
     EXPECT_NEAR(dial->x, 30, 1e-9);
 }
 
+TEST_F(ClockTest, RestsOnlyWhileNothingItHoldsWouldChangeAtAStep) {
+    EXPECT_TRUE(clock->isAtRest());
+    const auto inner = make<Clock>();
+    clock->add(inner);
+    EXPECT_TRUE(clock->isAtRest());
+    // A call that waits counts as moving: it is due at a step.
+    inner->delayCall(note('a'), 0.1);
+    EXPECT_FALSE(clock->isAtRest());
+    inner->setTimeScale(0);
+    EXPECT_TRUE(clock->isAtRest());
+    inner->setTimeScale(1);
+    step(6);
+    EXPECT_EQ(log, "a");
+    EXPECT_TRUE(clock->isAtRest());
+    inner->tween(dial, 0.5).animate("x", 10);
+    EXPECT_FALSE(clock->isAtRest());
+    step(30);
+    EXPECT_TRUE(clock->isAtRest());
+    // Time that passes at rest is a step that changes nothing.
+    clock->advanceTime(100);
+    EXPECT_EQ(dial->x, 10);
+    EXPECT_EQ(log, "a");
+}
+
 TEST_F(ClockTest, APurgeInMidStepStopsTheRestAndFreesWhatWasHeld) {
     const std::size_t before = Counted::liveCount();
     clock->delayCall(callback([&] { clock->purge(), clock->delayCall(note('b'), 0); }), 0.5);

@@ -8,12 +8,12 @@
 #include "engine/host/sdl/SdlInput.h"
 #include "engine/time/Chance.h"
 #include "engine/time/SystemTime.h"
+#include "engine/time/Timer.h"
 
 #include <SDL.h>
 
 #include <ctime>
 #include <random>
-#include <thread>
 
 namespace skyrowan {
 namespace {
@@ -74,12 +74,48 @@ void SdlHost::run() {
         if (timing && timing->frameEnds(hasPresented, isFirstScreenShown())) {
             exit();
         }
+        if (!isExiting()) {
+            waitForWork(timing ? std::optional(timing->nextLook()) : std::nullopt);
+        }
+    }
+    shutDown();
+}
+
+/// Until the next turn, or the next frame when one waits to be drawn. A game at rest takes no turns: it waits for an
+/// input, for its next timer or for `look`, and counts the turns that fell due meanwhile as passed.
+void SdlHost::waitForWork(std::optional<Moment> look) {
+    if (isFramePending() || !isAtRest()) {
         if (!isActive()) {
             _nextTurn = steady_clock::now() + BACKGROUND_PAUSE;
         }
-        std::this_thread::sleep_until(isFramePending() ? std::min(_nextTurn, _frames.nextFrame()) : _nextTurn);
+        waitForEvent(isFramePending() ? std::min(_nextTurn, _frames.nextFrame()) : _nextTurn);
+        return;
     }
-    shutDown();
+    Moment until = look.value_or(Moment::max());
+    if (const std::optional<Milliseconds> due = Timer::nextDue()) {
+        const Milliseconds wait = std::max<Milliseconds>(0, *due - SystemTime::runningTime());
+        until = std::min(until, steady_clock::now() + milliseconds(wait));
+    }
+    waitForEvent(until);
+    const Moment woken = steady_clock::now();
+    if (woken > _nextTurn) {
+        const std::int64_t passed = (woken - _nextTurn) / STEP;
+        passTurnsAtRest(passed);
+        _nextTurn += STEP * passed;
+    }
+}
+
+/// An input ends the wait at once.
+void SdlHost::waitForEvent(Moment until) {
+    const Moment now = steady_clock::now();
+    if (until <= now) {
+        return;
+    }
+    // Rounded up, so that nothing is woken for before it is due.
+    constexpr std::int64_t LONGEST_WAIT_MS = 1 << 30;
+    const std::int64_t wait =
+        until == Moment::max() ? -1 : std::min(ceil<milliseconds>(until - now).count(), LONGEST_WAIT_MS);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
 }
 
 void SdlHost::handleEvents() {
@@ -162,13 +198,20 @@ bool SdlHost::draw() {
     }
     // A window that was exposed may have lost what it showed, which the kept pixels still hold.
     const bool wasExposed = std::exchange(_isExposed, false);
+    if (wasExposed) {
+        display().windowLostPicture();
+    }
     const PixelRect window = _window->bounds();
     guarded([&] { display().render(window.width, window.height, screenArea(), _window->keepsPicture()); });
     if (wasExposed) {
         _window->present();
-    } else {
-        _window->present(display().shownAgain());
+        return true;
     }
+    // A frame whose changes showed nothing leaves the window as it is.
+    if (display().shownAgain().empty()) {
+        return false;
+    }
+    _window->present(display().shownAgain());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/DrawState.h"
 
 #include <chrono>
+#include <optional>
 
 union SDL_Event;
 struct SDL_Cursor;
@@ -37,6 +38,8 @@ private:
     void handleEvents();
     void handle(const SDL_Event& event);
     void handleWindowEvent(int kind);
+    void waitForWork(std::optional<Moment> look);
+    void waitForEvent(Moment until);
     void takeDueTurns();
     void publishTime();
     /// True when it has drawn a frame.
