@@ -1,5 +1,7 @@
 #include "support/Harness.h"
 
+#include "game/session/GVars.h"
+#include "game/session/GameStates.h"
 #include "playtest/driver/ChildProcess.h"
 
 namespace skyrowan {
@@ -23,6 +25,10 @@ int Harness::drawnAt(const Sprite& screen, const DisplayObject* object) {
         object = object->parent();
     }
     return object ? screen.getChildIndex(object) : -1;
+}
+
+bool Harness::awaitTurn() {
+    return await("the next turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
 }
 
 Harness::~Harness() {

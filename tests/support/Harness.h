@@ -23,6 +23,9 @@ public:
 
     using Driver::Driver;
     ~Harness() override;
+
+    /// Waits until the field takes the player's next move.
+    bool awaitTurn();
 };
 
 /// A fixture that is the harness, by default on a bare stage; a subclass may pass other options.

@@ -57,10 +57,6 @@ protected:
         GVars::setField(nullptr);
     }
 
-    bool awaitTurn() {
-        return await("the next turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
-    }
-
     /// Returns while the two balls are still on their way.
     void swap(GridPoint from, GridPoint to) {
         press(field->getCellBounds(from.x, from.y)->center());

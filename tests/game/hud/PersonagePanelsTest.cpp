@@ -20,7 +20,7 @@ protected:
 
     void enter(int levelId, const Value& level = {}) {
         launchIntoLevel(levelId, level);
-        await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
+        awaitTurn();
     }
 
     PersonagePanel* panel(std::string_view name) const {

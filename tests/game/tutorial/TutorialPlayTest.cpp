@@ -280,7 +280,7 @@ class OwnStepsTest : public HarnessTest {
 protected:
     OwnStepsTest() : HarnessTest({.boot = Boot::Nothing}) {
         launchIntoLevel(6);
-        await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
+        awaitTurn();
         // The level's own steps are looked for once its view has played its opening.
         wait(3);
     }

@@ -91,7 +91,7 @@ class FieldStepTest : public HarnessTest {
 protected:
     FieldStepTest() : HarnessTest({.boot = Boot::Nothing}) {
         launchIntoLevel(6);
-        await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
+        awaitTurn();
     }
 
     static Strings switchesAt(int x, int y) { return GVars::field()->balls[{x, y}]->allowedSwitches(); }
@@ -177,7 +177,7 @@ protected:
 
     void launch(int levelId, const Value& level = {}) {
         launchIntoLevel(levelId, level);
-        await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
+        awaitTurn();
     }
 
     /// The speaker's element, and whether the other two are hidden.

@@ -47,10 +47,6 @@ protected:
                       callback([this](const Value& data) { counted.push_back(data["type"].toString()); }));
     }
 
-    bool awaitTurn() {
-        return await("the next turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
-    }
-
     /// After a hit from outside a move, which leaves the state as it was until the field falls.
     bool settle() {
         wait(1);

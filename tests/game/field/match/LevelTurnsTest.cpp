@@ -18,7 +18,7 @@ protected:
         const Value level = PlayedField::levelOf(rows, settings);
         level.set("id", 3);
         launchIntoLevel(3, level);
-        await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
+        awaitTurn();
     }
 
     static Ref<BallMobile> ball(int x, int y) { return GVars::field()->balls[{x, y}]; }
@@ -35,7 +35,7 @@ TEST_F(LevelTurns, ABlastCountsEachBallAndEachGlassOnItsWayOnce) {
     start({"2 3 1 H 5 6 5 H", "1 1 4 2,d 6,d 5,d 2,d 3"}, R"({"T": 66, "g": 9, "cM": {"b2": 9}})");
     ball(1, 0)->replaceBy(as<BallMobile>(ChipTypes::getChipByType(ChipTypes::COMB_4X_HORIZONTAL, 1)));
     ASSERT_TRUE(GVars::field()->swapBalls(ball(2, 1), ball(2, 0)));
-    await("the next turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
+    awaitTurn();
     std::vector<int> left;
     for (const auto& condition : LevelGoals::getTasksConditions()) {
         left.push_back(condition->count());

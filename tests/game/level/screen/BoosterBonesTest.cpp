@@ -132,7 +132,7 @@ TEST_F(BoosterBonesTest, EachBoosterIsCarriedToItsCellAndAppliedOnceByItsAnimati
             picture(fmt::format("{}_{}", use.skeleton, frame));
         }
         ASSERT_TRUE(await("the tool to go", [&] { return !shown(use.skeleton); }));
-        ASSERT_TRUE(await("the next turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; }));
+        ASSERT_TRUE(awaitTurn());
         wait(1);
         EXPECT_EQ(std::ranges::count(events, "boosterApplied"), 1);
         EXPECT_EQ(std::ranges::count(events, PersonageEvent::MOVE_OUT_COMPLETE.text()), 1);
@@ -166,7 +166,7 @@ TEST_F(BoosterBonesTest, ACancelPutsTheDragonBackAndAnotherBoostersUseChangesNot
     tap(centreOf({4, 5}));
     ASSERT_TRUE(await("the spoon's effect", [this] { return !events.empty(); }));
     EXPECT_EQ(events.front(), "boosterApplied");
-    ASSERT_TRUE(await("the next turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; }));
+    ASSERT_TRUE(awaitTurn());
     wait(1);
     events.clear();
     stock(1, 1);

@@ -36,7 +36,7 @@ protected:
         const auto text = host().files().read("levels/android/bosses.json");
         const Value level = Json::parse(text.value())[0];
         launchIntoLevel(level["id"].toInt(), level);
-        await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
+        awaitTurn();
     }
 
     static GameStateView& screen() { return *as<GameStateView>(MobileRoot::instance().getCurrentStateView()); }

@@ -27,7 +27,7 @@ class LevelScreenTest : public HarnessTest {
 protected:
     LevelScreenTest() : HarnessTest({.boot = Boot::Nothing}) {
         launchIntoLevel(2);
-        await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
+        awaitTurn();
     }
 
     static void startInPlace(int levelId) {
