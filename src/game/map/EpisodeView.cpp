@@ -279,6 +279,9 @@ bool EpisodeView::isScrollingAllowed() const {
 void EpisodeView::onEnterFrameUpdate() {
     ScrollView::onEnterFrameUpdate();
     _camera.keepMarkerClearOnceShown();
+    if (_mapEndDecoration) {
+        _mapEndDecoration->followScreen();
+    }
     if (isScrolling() || MapPersonagesController::isMoving()) {
         _graphicManager->updateQualityBg(false);
         _graphicManager->updateMapAnimationBounds();

@@ -67,6 +67,8 @@ public:
     int episodeCount() const { return static_cast<int>(_episodesData.size()); }
     /// Ids of the episodes that are built.
     const std::vector<int>& builtEpisodeIds() const;
+    /// What stands above the last episode, once the window holds it.
+    const Ref<MapEndDecoration>& mapEndDecoration() const { return _mapEndDecoration; }
     /// Where the window's top lies within the whole map.
     double posYDisplacement() const;
     Ref<MapDecorationProperties> getMapDecorationPropertiesByKey(const std::string& name) const;

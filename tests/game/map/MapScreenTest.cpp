@@ -18,6 +18,7 @@
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
 #include "game/map/NodeData.h"
+#include "game/map/graphics/MapEndDecoration.h"
 #include "game/map/markers/NodeView.h"
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
@@ -499,6 +500,44 @@ TEST_F(MapEndTest, AtTheLastLevelOfTheCampaignTheMapBuildsNoMoreThanItsWindow) {
     EXPECT_THAT(map()->builtEpisodeIds(), testing::Contains(episodes.episodeCount()));
     EXPECT_LE(map()->builtEpisodeIds().size(), 3);
 }
+
+/// The top of the map on a phone's screen, narrower than the map.
+class MapEndNoticeTest : public MapScreenFixture, public testing::WithParamInterface<Screen> {
+protected:
+    MapEndNoticeTest() : MapScreenFixture(HostOptions{.width = GetParam().width, .height = GetParam().height}) {}
+};
+
+// The map is wider than the screen, and its camera rests sideways where the player's marker is; the notice above
+// the last episode stands at the map's middle, so unless it follows the screen it is cut at one edge.
+TEST_P(MapEndNoticeTest, ShowsWholeWhereverTheCameraRestsSideways) {
+    const PackagedEpisodes episodes({});
+    int first = episodes.lastLevel();
+    while (episodes.episodeOf(first - 1) == episodes.episodeCount()) {
+        --first;
+    }
+    launchAt(first, episodes.episodeCount());
+    const double width = stage().stageWidth();
+    const double height = stage().stageHeight();
+    // Up to the top, as a player drags there.
+    for (int swipe = 0; swipe < 60 && map()->specificContainer()->y() < -map()->worldBounds().y; ++swipe) {
+        drag({width / 2, height * 0.2}, {width / 2, height * 0.8});
+        wait(0.5);
+    }
+    wait(2);
+    const auto& end = map()->mapEndDecoration();
+    ASSERT_TRUE(end && end->notice());
+    for (const double shift : {0.0, -1.0, 1.0}) {
+        SCOPED_TRACE(shift);
+        map()->specificContainer()->setX(map()->specificContainer()->x() + shift * width);
+        wait(0.2);
+        const Rectangle notice = end->notice()->getBounds(&stage());
+        EXPECT_GE(notice.x, -0.5);
+        EXPECT_LE(notice.right(), width + 0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, MapEndNoticeTest,
+                         testing::Values(Screen{540, 960, true}, Screen{720, 1600, true}, Screen{768, 1024, true}));
 
 } // namespace
 

@@ -37,10 +37,27 @@ void MapEndDecoration::updateOrientation(bool inverseOrientation) {
     }
     const double widthByHeight = 1.0 * _config->templateBgWidth * _config->bgHeight / _config->templateBgHeight;
     const Rectangle area{0, -_decorationHeight, std::min<double>(_config->bgWidth, widthByHeight), _decorationHeight};
+    _area = area;
     layOutBackdrop(area);
     layOutPicture(area, inverseOrientation);
     layOutClouds(area);
     layOutView(area, inverseOrientation);
+    followScreen();
+}
+
+void MapEndDecoration::followScreen() {
+    if (!_view || !stage()) {
+        return;
+    }
+    const double middle = globalToLocal({DisplayManager::stageWidth() / 2.0, 0.0}).x;
+    const double width = _view->width();
+    // A notice wider than the decoration stays at its middle.
+    const double lowest = _area.x;
+    const double highest = std::max(lowest, _area.right() - width);
+    const double x = std::clamp(middle - width / 2, lowest, highest);
+    if (x != _view->x()) {
+        _view->setX(x);
+    }
 }
 
 void MapEndDecoration::destroy() {

@@ -19,8 +19,13 @@ public:
 
     void construct(EpisodeViewConfig* config);
     void updateOrientation(bool inverseOrientation = false);
+    /// Keeps the notice under the middle of the screen, within the decoration's width: a map wider than the screen
+    /// may rest anywhere sideways when the player reaches its top, and the notice must show whole there.
+    void followScreen();
     /// Also takes it from its parent.
     void destroy();
+
+    const Ref<DialogView>& notice() const { return _view; }
 
 private:
     void layOutBackdrop(const Rectangle& area);
@@ -35,6 +40,7 @@ private:
     Ref<Image> _picture;
     Ref<EpisodeContentLocker> _clouds;
     Ref<DialogView> _view;
+    Rectangle _area;
 };
 
 } // namespace skyrowan
