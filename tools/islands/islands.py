@@ -108,6 +108,23 @@ LANDSCAPES = [
      "moving": ["MapWisp", "MapWisp"]},
 ]
 
+# Episodes that stand apart within their landscape: the same props' family, but a place of its own, with its own
+# sky, rock and ground. Frostcrown's middle episode goes under the ice, into caves lit blue-green by their crystals;
+# the jungle's last stretch climbs through the ruins of an older people, stone among the ferns.
+EPISODE_LOOKS = {
+    33: {"name": "Jungle Ruins", "sky": "#6cb89c",
+         "colour": ("#48a48c", "#f0ffd8", "#a4cc60", "#4c8c3c"),
+         "cliff": ("#f4f0d8", "#3c3420", "#a08c64", "#3c6c2c", "#5c9c40"), "rock": "#6c6450", "roadShade": "#3c5c28",
+         "props": [("menhir", 3, 0.6, 0.8), ("tiki-stone", 4, 0.7, 0.9), ("rune-stone", 1, 0.8, 1.0),
+                   ("jungle-fern", 3, 0.7, 1.0), ("broad-leaf", 2, 0.7, 0.9), ("jungle-flower", 3, 0.7, 0.9),
+                   ("sea-rock", 2, 0.6, 0.8)]},
+    44: {"name": "Icebound Caverns", "shade": 0.5, "sky": "#3c7c9c",
+         "colour": ("#2c7490", "#c8fff4", "#b4e8e4", "#4c98a4"),
+         "cliff": ("#dcfff8", "#0c2430", "#2c5868", "#1c4c58", "#4c9ca4"), "rock": "#1a2c38", "roadShade": "#0c3444",
+         "props": [("cave-mouth", 3, 0.75, 0.9), ("crystals", 5, 0.6, 0.85), ("stalagmite", 3, 0.7, 1.0),
+                   ("ice-spire", 2, 0.6, 0.8), ("glow-shroom", 2, 0.6, 0.85), ("frozen-pond", 1, 0.7, 0.9)]},
+}
+
 BOOSTER_REWARDS = [1, 120, 122]
 # Low enough not to hide the road above them.
 SMALL_PROPS = {"daisy", "bush", "hay-bale", "apple-crate", "snow-drift", "snowman", "glow-shroom", "rune-stone",
@@ -119,6 +136,10 @@ SMALL_PROPS = {"daisy", "bush", "hay-bale", "apple-crate", "snow-drift", "snowma
 def landscape_of(episode):
     for landscape in LANDSCAPES:
         if episode in landscape["episodes"]:
+            if episode in EPISODE_LOOKS:
+                look = dict(EPISODE_LOOKS[episode])
+                colour = look.pop("colour")
+                return {**landscape, **look, "colours": [colour] * len(landscape["episodes"])}
             return landscape
     raise ValueError(f"episode {episode} has no landscape")
 
@@ -414,7 +435,8 @@ def landscape_key(landscape):
 
 def sky_defs():
     out = []
-    for landscape in LANDSCAPES:
+    looks = [landscape_of(episode) for episode in sorted(EPISODE_LOOKS)]
+    for landscape in LANDSCAPES + looks:
         key = landscape_key(landscape)
         out.append(f'    <linearGradient id="sky-{key}" x2="0" y2="1"><stop stop-color="{SEAM_SKY}"/>'
                    f'<stop offset=".5" stop-color="{landscape["sky"]}"/><stop offset="1" stop-color="{SEAM_SKY}"/>'
