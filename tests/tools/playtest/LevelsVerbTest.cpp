@@ -15,31 +15,46 @@ std::string gameOf(const ChildProcess::Outcome& outcome) {
     return Json::write(line) + Json::write(Value(outcome.faults));
 }
 
-TEST(LevelsVerbTest, CopiesOfALaunchedGamePlayAsFreshLaunchesWithTheirOwnSeeds) {
-    // Winning level 6 ends its episode and moves the save on, so a copy that met what the one before it left would
-    // start elsewhere. The seeds lie far apart, and so do the running times that they start the host at.
-    const ValueList levels = LevelsVerb::readLevels("", "6", {});
+using PlayOf = std::function<LevelsVerb::Play(int index)>;
+
+std::vector<std::string> sharedPlays(const ValueList& levels, int perLevel, const PlayOf& playOf) {
+    std::vector<std::string> lines;
+    LevelsVerb::playLevels(levels, perLevel, 1, {.boot = Boot::Nothing}, playOf,
+                           [&](int, const ChildProcess::Outcome& outcome) { lines.push_back(gameOf(outcome)); });
+    return lines;
+}
+
+std::vector<std::string> freshLaunches(const ValueList& levels, int perLevel, const PlayOf& playOf) {
+    std::vector<std::string> lines;
+    ChildProcess::runAll(
+        std::ssize(levels) * perLevel, 3,
+        [&](int index) {
+            const DriverOptions options{.boot = Boot::Nothing, .seed = playOf(index).seed};
+            return LevelsVerb::play(levels[index / perLevel], options, playOf(index).how);
+        },
+        [&](int, const ChildProcess::Outcome& outcome) { lines.push_back(gameOf(outcome)); });
+    return lines;
+}
+
+TEST(LevelsVerbTest, GamesThatShareALaunchPlayAsFreshLaunchesWithTheirOwnSavesAndSeeds) {
+    // The levels share the launch as far as the save is read, and each level's plays share the rest of it. Winning
+    // level 6 ends its episode and moves the save on, so a level or a play that met what the one before it left would
+    // start elsewhere. The seeds lie far apart, and so do the running times that they start the host at; the second
+    // level's first seed is not the one that the launch was made with.
+    const ValueList levels = LevelsVerb::readLevels("", "6-7", {});
     const std::uint32_t seeds[] = {5, 77'000'123, 31};
     constexpr int PER_LEVEL = std::size(seeds);
-    const auto playOf = [&](int index) {
-        return LevelsVerb::Play{.seed = seeds[index % PER_LEVEL], .how = {.boosters = index % 2 * 2}};
-    };
-    const DriverOptions options{.boot = Boot::Nothing};
-    std::vector<std::string> copied;
-    LevelsVerb::playLevels(levels, PER_LEVEL, 1, options, playOf,
-                           [&](int, const ChildProcess::Outcome& outcome) { copied.push_back(gameOf(outcome)); });
-    std::vector<std::string> launched;
-    ChildProcess::runAll(
-        PER_LEVEL, 3,
-        [&](int index) {
-            DriverOptions own = options;
-            own.seed = playOf(index).seed;
-            return LevelsVerb::play(levels[index / PER_LEVEL], own, playOf(index).how);
-        },
-        [&](int, const ChildProcess::Outcome& outcome) { launched.push_back(gameOf(outcome)); });
-    ASSERT_EQ(launched.size(), PER_LEVEL);
-    EXPECT_THAT(launched[0], testing::HasSubstr("\"outcome\":\"won\""));
-    EXPECT_EQ(copied, launched);
+    for (const int perLevel : {PER_LEVEL, 1}) {
+        SCOPED_TRACE(perLevel);
+        const PlayOf playOf = [&](int index) {
+            return LevelsVerb::Play{.seed = seeds[(index + index / perLevel) % PER_LEVEL],
+                                    .how = {.boosters = index % 2 * 2}};
+        };
+        const std::vector<std::string> launched = freshLaunches(levels, perLevel, playOf);
+        ASSERT_EQ(launched.size(), levels.size() * perLevel);
+        EXPECT_THAT(launched[0], testing::HasSubstr("\"outcome\":\"won\""));
+        EXPECT_EQ(sharedPlays(levels, perLevel, playOf), launched);
+    }
 }
 
 } // namespace

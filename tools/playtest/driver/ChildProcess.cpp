@@ -57,6 +57,9 @@ void checkLeaks() {
 #endif
 }
 
+/// In a copy, the pipe that its outcome goes through.
+int ownPipe = -1;
+
 Value attempt(const std::function<Value()>& work) {
     FaultLog faults;
     const Value message = Value::map();
@@ -69,10 +72,22 @@ Value attempt(const std::function<Value()>& work) {
     return message;
 }
 
-[[noreturn]] void workAndExit(const std::function<Value()>& work, int pipe) {
+/// Runs in a fresh copy, before anything else.
+void becomeCopy(int readEnd, int writeEnd) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    const std::string text = Json::write(attempt(work));
-    std::FILE* output = fdopen(pipe, "w");
+    close(readEnd);
+    // A copy of a copy answers to its own parent only.
+    if (ownPipe >= 0) {
+        close(ownPipe);
+    }
+    ownPipe = writeEnd;
+}
+
+[[noreturn]] void workAndExit(const std::function<Value()>& work) {
+    const Value outcome = attempt(work);
+    const std::string text = Json::write(outcome);
+    // The work may have made a copy that went on from inside it, and that copy answers through its own pipe.
+    std::FILE* output = fdopen(ownPipe, "w");
     const bool isWritten = output && std::fwrite(text.data(), 1, text.size(), output) == text.size();
     std::fflush(nullptr);
     // The parent's exit handlers are the parent's to run.
@@ -107,11 +122,31 @@ ChildProcess::ChildProcess(const std::function<Value()>& work) {
     }
     const auto [readEnd, writeEnd] = ends;
     if (_id == 0) {
-        close(readEnd);
-        workAndExit(work, writeEnd);
+        becomeCopy(readEnd, writeEnd);
+        workAndExit(work);
     }
     close(writeEnd);
     _pipe = readEnd;
+}
+
+std::unique_ptr<ChildProcess> ChildProcess::branch() {
+    std::array<int, 2> ends{};
+    std::fflush(nullptr);
+    awaitSleepingThreads();
+    std::unique_ptr<ChildProcess> child(new ChildProcess());
+    if (pipe(ends.data()) != 0 || (child->_id = fork()) < 0) {
+        child->_id = 0;
+        throw Error("Cannot start a process: {}", std::strerror(errno));
+    }
+    const auto [readEnd, writeEnd] = ends;
+    if (child->_id == 0) {
+        child->_id = 0;
+        becomeCopy(readEnd, writeEnd);
+        return nullptr;
+    }
+    close(writeEnd);
+    child->_pipe = readEnd;
+    return child;
 }
 
 ChildProcess::~ChildProcess() {

@@ -3,6 +3,7 @@
 #include "engine/core/Value.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ public:
                        const std::function<void(int, const Outcome&)>& onOutcome);
 
     explicit ChildProcess(const std::function<Value()>& work);
+    /// Makes a copy of this process that goes on from here as this one does: here the copy, to be waited for; in the
+    /// copy none. Made inside the work of a copy, it answers with what that work returns in it.
+    static std::unique_ptr<ChildProcess> branch();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
@@ -42,6 +46,7 @@ public:
     Outcome wait();
 
 private:
+    ChildProcess() = default;
     static void waitForOutput(std::span<ChildProcess* const> children);
     bool isWriting() const { return _pipe >= 0; }
     void readSome();

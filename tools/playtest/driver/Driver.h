@@ -70,6 +70,9 @@ public:
     /// Launches as a player who has come as far as that level of the main map, in that episode, and waits for the
     /// first screen.
     void launchAtLevel(int levelId, int episodeId = 1);
+    /// The same for a game without a save, whose level is chosen only as the launch is about to read the save; what
+    /// comes before does not depend on it. Throws when the launch read no save.
+    void launchAtChosenLevel(const std::function<int()>& chooseLevel);
     /// The same, and then starts the level: no comic, no map to
     /// cross, no start dialog. It returns when the field stands, with the goals banner still to come. `level`, in the
     /// form of the level files, is played in place of the packaged one.

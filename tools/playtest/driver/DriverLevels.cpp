@@ -6,6 +6,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/LiveSave.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/ServerAPI.h"
@@ -45,7 +46,34 @@ void unlockPretendedHelpers(int levelId) {
     }
 }
 
+/// What puts the save in place as the launch reads it.
+std::function<void()> beforeFirstRead;
+
 } // namespace
+
+void Driver::launchAtChosenLevel(const std::function<int()>& chooseLevel) {
+    if (LocalStorage::hasData("StartGame")) {
+        throw Error("A game with a save has its level already.");
+    }
+    int levelId = 0;
+    beforeFirstRead = [&] {
+        levelId = chooseLevel();
+        pretendProgress(levelId, 1);
+    };
+    LiveSave::beforeFirstRead = [] { std::exchange(beforeFirstRead, {})(); };
+    launch();
+    const bool isStarted =
+        await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); });
+    LiveSave::beforeFirstRead = nullptr;
+    beforeFirstRead = {};
+    if (levelId == 0) {
+        throw Error("The game did not read its save.");
+    }
+    if (!isStarted) {
+        throw Error("The game did not start.");
+    }
+    unlockPretendedHelpers(levelId);
+}
 
 void Driver::launchAtLevel(int levelId, int episodeId) {
     const bool pretends = !LocalStorage::hasData("StartGame");

@@ -2,6 +2,8 @@
 
 #include "playtest/driver/Driver.h"
 
+#include <unistd.h>
+
 namespace skyrowan {
 namespace {
 
@@ -16,12 +18,16 @@ void copyFolder(const fs::path& from, const fs::path& to) {
 
 } // namespace
 
-GameCopies::GameCopies(Driver& game) : _game(game) {
+GameCopies::GameCopies(Driver& game) : _game(game), _maker(getpid()) {
     _game.host().releaseFiles();
     copyFolder(_game.host().options().saveFolder, _kept.path());
 }
 
 GameCopies::~GameCopies() {
+    // A copy made by `branch` goes on with the files that it took.
+    if (getpid() != _maker) {
+        return;
+    }
     guarded([this] {
         restoreSaveFolder();
         _game.host().retakeFiles();
@@ -44,6 +50,18 @@ ChildProcess::Outcome GameCopies::play(std::uint32_t seed, const std::function<V
         }
     });
     ChildProcess::Outcome outcome = copy.wait();
+    restoreSaveFolder();
+    return outcome;
+}
+
+std::optional<ChildProcess::Outcome> GameCopies::branch(std::uint32_t seed) {
+    const std::unique_ptr<ChildProcess> copy = ChildProcess::branch();
+    if (!copy) {
+        _game.host().retakeFiles();
+        _game.host().reseed(seed);
+        return std::nullopt;
+    }
+    ChildProcess::Outcome outcome = copy->wait();
     restoreSaveFolder();
     return outcome;
 }

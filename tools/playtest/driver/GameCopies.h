@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace skyrowan {
 
@@ -20,17 +21,24 @@ public:
     explicit GameCopies(Driver& game);
     GameCopies(const GameCopies&) = delete;
     GameCopies& operator=(const GameCopies&) = delete;
-    /// Puts the save folder back and takes the files again, so that the game can go on or shut down.
+    /// Puts the save folder back and takes the files again, so that the game can go on or shut down; in a copy that
+    /// `branch` made, nothing.
     ~GameCopies();
 
     /// Runs the work in a copy of this process, one at a time, and ends the copy's game as a closed window would.
     ChildProcess::Outcome play(std::uint32_t seed, const std::function<Value()>& work);
+
+    /// Makes a copy that goes on from here, in the middle of a turn if need be, with the files taken again and its own
+    /// seed, and waits for it: here the copy's outcome, with the save folder put back; in the copy none. The copy ends
+    /// as `ChildProcess::branch` tells.
+    std::optional<ChildProcess::Outcome> branch(std::uint32_t seed);
 
 private:
     void restoreSaveFolder() const;
 
     Driver& _game;
     TemporaryFolder _kept;
+    int _maker;
 };
 
 } // namespace skyrowan

@@ -22,7 +22,7 @@ std::filesystem::path temporaryFiles() {
 
 } // namespace
 
-TemporaryFolder::TemporaryFolder() {
+TemporaryFolder::TemporaryFolder() : _maker(getpid()) {
     std::string pattern = temporaryFiles() / "skyrowan-XXXXXX";
     if (!mkdtemp(pattern.data())) {
         throw Error("Cannot make a temporary folder: {}", std::strerror(errno));
@@ -31,6 +31,9 @@ TemporaryFolder::TemporaryFolder() {
 }
 
 TemporaryFolder::~TemporaryFolder() {
+    if (getpid() != _maker) {
+        return;
+    }
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
 }

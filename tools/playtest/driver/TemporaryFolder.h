@@ -4,7 +4,8 @@
 
 namespace skyrowan {
 
-/// A fresh folder that is removed with all its contents when this object goes.
+/// A fresh folder that is removed with all its contents when this object goes, by the process that made it: a copy of
+/// the process leaves it to its maker.
 class TemporaryFolder {
 public:
     TemporaryFolder();
@@ -17,6 +18,7 @@ public:
 
 private:
     std::filesystem::path _path;
+    int _maker;
 };
 
 } // namespace skyrowan

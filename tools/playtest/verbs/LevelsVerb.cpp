@@ -72,6 +72,26 @@ void parsePackageAhead(HostOptions host) {
     Counted::collect();
 }
 
+/// The most levels whose games share the start of one launch, so that a report of progress comes now and then.
+constexpr int MOST_LEVELS_OF_A_LAUNCH = 16;
+
+Value outcomeValue(const ChildProcess::Outcome& outcome) {
+    return Value::map(
+        {{"isComplete", outcome.isComplete}, {"result", outcome.result}, {"faults", Value(outcome.faults)}});
+}
+
+ChildProcess::Outcome outcomeOf(const Value& value) {
+    return {value["isComplete"].toBool(), value["result"], value["faults"].to<std::vector<std::string>>()};
+}
+
+void addMissing(std::vector<std::string>& faults, const std::vector<std::string>& more) {
+    for (const std::string& fault : more) {
+        if (std::ranges::find(faults, fault) == faults.end()) {
+            faults.push_back(fault);
+        }
+    }
+}
+
 } // namespace
 
 void LevelsVerb::describe(Arguments& arguments) {
@@ -277,10 +297,9 @@ Value LevelsVerb::playEntered(Driver& game, const Value& level, std::uint32_t se
 void LevelsVerb::playLevels(const ValueList& levels, int perLevel, int jobs, const DriverOptions& options,
                             const std::function<Play(int index)>& playOf,
                             const std::function<void(int index, const ChildProcess::Outcome&)>& onOutcome) {
-    // A renderer's context, a server's connections and a save folder that is not ours do not survive copying, and a
-    // level played once has no launch to share.
-    if (perLevel > 1 && !options.render && options.host.serverUrl.empty() && options.host.saveFolder.empty()) {
-        playCopies(levels, perLevel, jobs, options, playOf, onOutcome);
+    // A renderer's context, a server's connections and a save folder that is not ours do not survive copying.
+    if (!options.render && options.host.serverUrl.empty() && options.host.saveFolder.empty()) {
+        playShared(levels, perLevel, jobs, options, playOf, onOutcome);
         return;
     }
     const auto work = [&](int index) {
@@ -293,62 +312,139 @@ void LevelsVerb::playLevels(const ValueList& levels, int perLevel, int jobs, con
     ChildProcess::runAll(std::ssize(levels) * perLevel, jobs, work, onOutcome);
 }
 
-void LevelsVerb::playCopies(const ValueList& levels, int perLevel, int jobs, const DriverOptions& options,
+void LevelsVerb::playShared(const ValueList& levels, int perLevel, int jobs, const DriverOptions& options,
                             const std::function<Play(int index)>& playOf,
                             const std::function<void(int index, const ChildProcess::Outcome&)>& onOutcome) {
-    const auto outcomeValue = [](const ChildProcess::Outcome& outcome) {
-        return Value::map(
-            {{"isComplete", outcome.isComplete}, {"result", outcome.result}, {"faults", Value(outcome.faults)}});
-    };
-    // A level's game is launched once; each of its plays is a copy of that game which enters the level.
-    const auto playLevel = [&](int levelIndex) {
-        const Value& level = levels[levelIndex];
-        const Value outcomes = Value::list();
-        if (const auto problem = problemOf(level)) {
-            for (int play = 0; play < perLevel; ++play) {
-                outcomes.push(outcomeValue({.isComplete = true, .result = refusal(*problem)}));
+    const int count = static_cast<int>(levels.size());
+    const int size = std::clamp(count / std::max(jobs, 1), 1, MOST_LEVELS_OF_A_LAUNCH);
+    const int groups = (count + size - 1) / size;
+    const auto reportLevel = [&](int levelIndex, const ChildProcess::Outcome& ofLevel) {
+        const ValueList outcomes = ofLevel.isComplete ? ofLevel.result.items() : ValueList();
+        for (int play = 0; play < perLevel; ++play) {
+            const int index = levelIndex * perLevel + play;
+            if (play < std::ssize(outcomes)) {
+                ChildProcess::Outcome outcome = outcomeOf(outcomes[play]);
+                // Trouble after the plays, such as at the game's shutdown, is every play's; what the launch reported
+                // is there already.
+                addMissing(outcome.faults, ofLevel.faults);
+                onOutcome(index, outcome);
+            } else {
+                onOutcome(index, {.faults = ofLevel.faults});
             }
-            return outcomes;
         }
-        DriverOptions own = options;
-        own.boot = Boot::Nothing;
-        own.seed = playOf(levelIndex * perLevel).seed;
-        // What the launch reports belongs to every play, as it would when each play launched the game.
-        FaultLog launchFaults;
-        WatchedDriver game(own);
-        game.launchAtLevel(level["id"].toInt());
-        const std::vector<std::string> faultsOfLaunch = launchFaults.take();
+    };
+    ChildProcess::runAll(
+        groups, jobs,
+        [&](int group) {
+            return playGroup(levels, group * size, std::min(count, (group + 1) * size), perLevel, options, playOf);
+        },
+        [&](int group, const ChildProcess::Outcome& ofGroup) {
+            const ValueList outcomes = ofGroup.isComplete ? ofGroup.result.items() : ValueList();
+            for (int levelIndex = group * size; levelIndex < std::min(count, (group + 1) * size); ++levelIndex) {
+                const int inGroup = levelIndex - group * size;
+                ChildProcess::Outcome ofLevel =
+                    inGroup < std::ssize(outcomes) ? outcomeOf(outcomes[inGroup]) : ChildProcess::Outcome{};
+                // What went wrong in the process of the group's launch may have touched any of its levels.
+                addMissing(ofLevel.faults, ofGroup.faults);
+                reportLevel(levelIndex, ofLevel);
+            }
+        });
+}
+
+Value LevelsVerb::playGroup(const ValueList& levels, int first, int end, int perLevel, const DriverOptions& options,
+                            const std::function<Play(int index)>& playOf) {
+    std::vector<std::optional<std::string>> problems;
+    for (int index = first; index < end; ++index) {
+        problems.push_back(problemOf(levels[index]));
+    }
+    const auto isPlayable = [&](int index) { return !problems[index - first]; };
+    const auto refused = [&](int index) {
+        const Value plays = Value::list();
+        for (int play = 0; play < perLevel; ++play) {
+            plays.push(outcomeValue({.isComplete = true, .result = refusal(*problems[index - first])}));
+        }
+        return outcomeValue({.isComplete = true, .result = plays});
+    };
+    const Value outcomes = Value::list();
+    int last = end - 1;
+    while (last >= first && !isPlayable(last)) {
+        --last;
+    }
+    if (last < first) {
+        for (int index = first; index < end; ++index) {
+            outcomes.push(refused(index));
+        }
+        return outcomes;
+    }
+    const auto seedOf = [&](int index) { return playOf(index * perLevel).seed; };
+    int firstPlayable = first;
+    while (!isPlayable(firstPlayable)) {
+        ++firstPlayable;
+    }
+    DriverOptions own = options;
+    own.boot = Boot::Nothing;
+    own.seed = seedOf(firstPlayable);
+    // What the launch reports belongs to every play, as it would when each play launched the game.
+    FaultLog launchFaults;
+    WatchedDriver game(own);
+    int chosen = last;
+    bool isCopy = false;
+    // The launch comes as far as reading the save once. A copy of the game for each level but the last goes on from
+    // there with that level's save and seed and is waited for; this process goes on with the last.
+    game.launchAtChosenLevel([&] {
+        std::optional<GameCopies> copies(std::in_place, game);
+        for (int index = first; index < last; ++index) {
+            if (!isPlayable(index)) {
+                outcomes.push(refused(index));
+                continue;
+            }
+            const std::optional<ChildProcess::Outcome> ofLevel = copies->branch(seedOf(index));
+            if (!ofLevel) {
+                isCopy = true;
+                chosen = index;
+                return levels[index]["id"].toInt();
+            }
+            outcomes.push(outcomeValue(*ofLevel));
+        }
+        copies.reset();
+        game.host().reseed(seedOf(last));
+        return levels[last]["id"].toInt();
+    });
+    const std::vector<std::string> faultsOfLaunch = launchFaults.take();
+    const Value& level = levels[chosen];
+    const Value plays = Value::list();
+    if (perLevel == 1) {
+        // A single play needs no copy of the game.
+        const Play mine = playOf(chosen * perLevel);
+        FaultLog faults;
+        Value result;
+        bool isComplete = false;
+        guarded([&] {
+            result = playEntered(game, level, mine.seed, mine.how);
+            isComplete = true;
+        });
+        std::vector<std::string> faultsOfPlay = faultsOfLaunch;
+        addMissing(faultsOfPlay, faults.take());
+        plays.push(outcomeValue({.isComplete = isComplete, .result = result, .faults = faultsOfPlay}));
+    } else {
         GameCopies copies(game);
         for (int play = 0; play < perLevel; ++play) {
-            const Play mine = playOf(levelIndex * perLevel + play);
+            const Play mine = playOf(chosen * perLevel + play);
             ChildProcess::Outcome outcome =
                 copies.play(mine.seed, [&] { return playEntered(game, level, mine.seed, mine.how); });
             outcome.faults.insert(outcome.faults.begin(), faultsOfLaunch.begin(), faultsOfLaunch.end());
-            outcomes.push(outcomeValue(outcome));
+            plays.push(outcomeValue(outcome));
         }
-        return outcomes;
-    };
-    ChildProcess::runAll(std::ssize(levels), jobs, playLevel,
-                         [&](int levelIndex, const ChildProcess::Outcome& ofLevel) {
-                             const ValueList outcomes = ofLevel.isComplete ? ofLevel.result.items() : ValueList();
-                             for (int play = 0; play < perLevel; ++play) {
-                                 const int index = levelIndex * perLevel + play;
-                                 if (play < std::ssize(outcomes)) {
-                                     const Value& outcome = outcomes[play];
-                                     std::vector<std::string> faults = outcome["faults"].to<std::vector<std::string>>();
-                                     // Trouble after the plays, such as at the game's shutdown, is every play's; what
-                                     // the launch reported is there already.
-                                     for (const std::string& fault : ofLevel.faults) {
-                                         if (std::ranges::find(faults, fault) == faults.end()) {
-                                             faults.push_back(fault);
-                                         }
-                                     }
-                                     onOutcome(index, {outcome["isComplete"].toBool(), outcome["result"], faults});
-                                 } else {
-                                     onOutcome(index, {.faults = ofLevel.faults});
-                                 }
-                             }
-                         });
+    }
+    // A copy answers for its own level; this process for the rest of the group.
+    if (isCopy) {
+        return plays;
+    }
+    outcomes.push(outcomeValue({.isComplete = true, .result = plays}));
+    for (int index = last + 1; index < end; ++index) {
+        outcomes.push(refused(index));
+    }
+    return outcomes;
 }
 
 } // namespace skyrowan

@@ -41,10 +41,11 @@ public:
         BotPlay how;
     };
     /// Plays each level `perLevel` times; play `index` is the `index % perLevel`-th of level `index / perLevel`.
-    /// A level's game is launched once, with the seed of its first play, and each play is a copy of it that goes on
-    /// with its own seed, as a launch with that seed would. With a renderer, a server, a save folder of the user's or
-    /// only one play of each level, each play launches the game anew. At most `jobs` levels at a time; outcomes are
-    /// handed over in order.
+    /// The game is launched once for a group of levels, as far as the save is first read, which is where the level
+    /// makes a difference; a copy of it for each level goes on from there with that level's save and the seed of its
+    /// first play, and each further play is a copy of that game, once it stands on the map, that goes on with its own
+    /// seed, as a launch with that seed would. With a renderer, a server or a save folder of the user's, each play
+    /// launches the game anew. At most `jobs` groups at a time; outcomes are handed over in order.
     static void playLevels(const ValueList& levels, int perLevel, int jobs, const DriverOptions& options,
                            const std::function<Play(int index)>& playOf,
                            const std::function<void(int index, const ChildProcess::Outcome&)>& onOutcome);
@@ -52,9 +53,12 @@ public:
 private:
     static Value playEntered(Driver& game, const Value& level, std::uint32_t seed, const BotPlay& how);
     static Value refusal(const std::string& reason);
-    static void playCopies(const ValueList& levels, int perLevel, int jobs, const DriverOptions& options,
+    static void playShared(const ValueList& levels, int perLevel, int jobs, const DriverOptions& options,
                            const std::function<Play(int index)>& playOf,
                            const std::function<void(int index, const ChildProcess::Outcome&)>& onOutcome);
+    /// In a process of its own: the outcomes of levels `first` to `end - 1`, each those of its plays.
+    static Value playGroup(const ValueList& levels, int first, int end, int perLevel, const DriverOptions& options,
+                           const std::function<Play(int index)>& playOf);
 
     ValueList chosenLevels(HostOptions host, std::uint32_t seed) const;
     std::string levelFileOf(const HostOptions& host) const;

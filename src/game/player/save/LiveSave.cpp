@@ -147,6 +147,9 @@ Ref<StartGameContract> LiveSave::startGameContract() {
 }
 
 void LiveSave::generateStartGameContract() {
+    if (beforeFirstRead) {
+        std::exchange(beforeFirstRead, nullptr)();
+    }
     liveSave = readSave();
     // What the ledger knew was of another save, if any.
     Ledger::forget();
