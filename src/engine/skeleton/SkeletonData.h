@@ -132,6 +132,10 @@ public:
 
     /// Throws an error that says where the description is wrong.
     static Ref<SkeletonData> read(const Value& json, const TextureLookup& findTexture);
+    /// Reads ahead the skeleton of a value that will be handed to `read` as it is, such as one parsed before a process
+    /// forks its games, so that `read` of that very value copies it with the pictures asked for; the value is held
+    /// for good. One that cannot be read is left for its `read` to refuse.
+    static void readAhead(const Value& json);
     /// The same skeleton with the pictures that the lookup now gives, which is much cheaper than reading the file
     /// again when its atlas was loaded anew; without a lookup, none. Throws as `read` does for a region that the lookup
     /// lacks.

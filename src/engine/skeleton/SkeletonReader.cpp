@@ -396,7 +396,41 @@ private:
 
 } // namespace
 
+namespace {
+
+/// Skeletons read before they were asked for, with the very values that they were read from, which are held so that
+/// no other value takes their place.
+struct ReadAhead {
+    Value json;
+    Ref<SkeletonData> data;
+};
+
+std::vector<ReadAhead>& readAhead() {
+    static std::vector<ReadAhead> skeletons;
+    return skeletons;
+}
+
+} // namespace
+
+void SkeletonData::readAhead(const Value& json) {
+    if (!json.isMap()) {
+        return;
+    }
+    try {
+        ::skyrowan::readAhead().push_back({json, read(json, {})});
+    } catch (const std::exception&) {
+        // Left for the read that asks for it to refuse.
+    }
+}
+
 Ref<SkeletonData> SkeletonData::read(const Value& json, const TextureLookup& findTexture) {
+    if (json.isMap()) {
+        for (const ReadAhead& ahead : ::skyrowan::readAhead()) {
+            if (ahead.json == json) {
+                return ahead.data->withTextures(findTexture);
+            }
+        }
+    }
     auto data = make<SkeletonData>();
     SkeletonReader(*data).read(json, findTexture);
     return data;

@@ -265,6 +265,33 @@ TEST(Skeleton, ReboundToOtherPicturesKeepsAllButThePictures) {
         testing::ThrowsMessage<Error>(HasSubstr(R"(unknown picture "gem_red")")));
 }
 
+TEST(Skeleton, AValueReadAheadIsCopiedWithThePicturesAskedForAndNoOtherIs) {
+    constexpr auto FILE = R"({"size": [40, 30], "skins": ["plain", "red"], "bones": {"front": {"image": "gem_{skin}"}},
+        "animations": {"go": {"front.x": "0 10/linear"}}})";
+    const Value ahead = Json::parse(FILE);
+    SkeletonData::readAhead(ahead);
+    // What the value holds later is not read again: the copy is of what was read ahead.
+    ahead.set("size", Value::list({1, 1}));
+    const auto copied = SkeletonData::read(ahead, squareNamed);
+    EXPECT_EQ(copied->width, 40);
+    ASSERT_EQ(copied->skins.size(), 2U);
+    EXPECT_EQ(copied->skins[1].regions, (std::vector<std::string>{"gem_red"}));
+    EXPECT_NE(copied->skins[1].textures[0], nullptr);
+    EXPECT_EQ(copied->findAnimation("go")->keyTracks.size(), 1U);
+    EXPECT_NE(SkeletonData::read(ahead, squareNamed), copied);
+    // The same text parsed again is another value, and is read.
+    const Value other = Json::parse(FILE);
+    other.set("size", Value::list({1, 1}));
+    EXPECT_EQ(SkeletonData::read(other, squareNamed)->width, 1);
+    // Pictures are still looked up, and a skeleton that cannot be read is refused where it is asked for.
+    EXPECT_THAT([&] { SkeletonData::read(ahead, [](const std::string&) { return nullptr; }); },
+                testing::ThrowsMessage<Error>(HasSubstr(R"(unknown picture "gem_plain")")));
+    const Value wrong = Json::parse(R"({"bones": {"a": {"imgae": "x"}}})");
+    SkeletonData::readAhead(wrong);
+    EXPECT_THAT([&] { SkeletonData::read(wrong, squareNamed); },
+                testing::ThrowsMessage<Error>(HasSubstr("unknown key")));
+}
+
 TEST(Skeleton, DrawsInOrderWithItsSkinAndTint) {
     Harness game({.render = true});
     const auto view = viewOf(R"({"skins": {"plain": {"color": "#0000ff"}, "red": {"color": "#00ff00"}}, "bones": {

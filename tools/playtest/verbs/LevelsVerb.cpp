@@ -6,6 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Xml.h"
 #include "engine/host/Files.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "foundation/config/PriceGuard.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/farm/FarmVariant.h"
@@ -34,7 +35,8 @@ namespace {
 constexpr auto CAMPAIGN = "levels/android/levels.json";
 
 /// Each play is a copy of this process that launches the game anew, so the package's JSON and XML files are parsed
-/// here once, for every launch to take, with the atlases' texts, the configurations' digests and the levels' checks.
+/// here once, for every launch to take, with the atlases' texts, the skeletons, the configurations' digests and the
+/// levels' checks.
 void parsePackageAhead(HostOptions host) {
     host.completeFromSystem();
     const auto levelsFolder = host.packageFolder / "levels";
@@ -56,7 +58,12 @@ void parsePackageAhead(HostOptions host) {
                 LevelSets::checkAhead(levels);
                 Json::keepAhead(text, levels);
             } else if (isJson) {
-                Json::parseAhead(text);
+                // A skeleton is read for good here too; a game's read of the value that it is handed copies that.
+                const Value parsed = Json::parse(text);
+                if (parsed.isMap() && parsed["bones"].isMap()) {
+                    SkeletonData::readAhead(parsed);
+                }
+                Json::keepAhead(text, parsed);
                 PriceGuard::digestAhead(text);
             } else if (isAtlas) {
                 TextAtlas::parse(text);
@@ -392,7 +399,10 @@ Value LevelsVerb::playGroup(const ValueList& levels, int first, int end, int per
     // The launch comes as far as reading the save once. A copy of the game for each level but the last goes on from
     // there with that level's save and seed and is waited for; this process goes on with the last.
     game.launchAtChosenLevel([&] {
-        std::optional<GameCopies> copies(std::in_place, game);
+        std::optional<GameCopies> copies;
+        if (firstPlayable < last) {
+            copies.emplace(game);
+        }
         for (int index = first; index < last; ++index) {
             if (!isPlayable(index)) {
                 outcomes.push(refused(index));
