@@ -81,6 +81,7 @@ void parsePackageAhead(HostOptions host) {
 
 /// The most levels whose games share the start of one launch, so that a report of progress comes now and then.
 constexpr int MOST_LEVELS_OF_A_LAUNCH = 16;
+constexpr int GROUPS_OF_A_JOB = 4;
 
 Value outcomeValue(const ChildProcess::Outcome& outcome) {
     return Value::map(
@@ -323,7 +324,10 @@ void LevelsVerb::playShared(const ValueList& levels, int perLevel, int jobs, con
                             const std::function<Play(int index)>& playOf,
                             const std::function<void(int index, const ChildProcess::Outcome&)>& onOutcome) {
     const int count = static_cast<int>(levels.size());
-    const int size = std::clamp(count / std::max(jobs, 1), 1, MOST_LEVELS_OF_A_LAUNCH);
+    // On several jobs, enough groups that none of them is left running alone for long.
+    const int size = jobs <= 1 ? MOST_LEVELS_OF_A_LAUNCH
+                               : std::clamp((count + GROUPS_OF_A_JOB * jobs - 1) / (GROUPS_OF_A_JOB * jobs), 1,
+                                            MOST_LEVELS_OF_A_LAUNCH);
     const int groups = (count + size - 1) / size;
     const auto reportLevel = [&](int levelIndex, const ChildProcess::Outcome& ofLevel) {
         const ValueList outcomes = ofLevel.isComplete ? ofLevel.result.items() : ValueList();
