@@ -85,5 +85,30 @@ TEST(ChildProcessTest, ReportsInOrderAndContainsEveryKindOfEnd) {
                                    "4 true 4 stall: on the map"));
 }
 
+TEST(ChildProcessTest, ACopyMadeInsideTheWorkAnswersWithWhatTheWorkReturnsInIt) {
+    // Each copy goes on from where it was made, with what the loop had come to, and answers through its own pipe.
+    ChildProcess parent([] {
+        std::vector<std::string> heard;
+        for (int made = 0; made < 2; ++made) {
+            const std::unique_ptr<ChildProcess> copy = ChildProcess::branch();
+            if (!copy) {
+                if (made == 1) {
+                    throw Error("out of luck");
+                }
+                return Value(fmt::format("copy {}", made));
+            }
+            const ChildProcess::Outcome outcome = copy->wait();
+            heard.push_back(fmt::format("{} {} {}", outcome.isComplete,
+                                        outcome.result.isString() ? outcome.result.toString() : "-",
+                                        outcome.faults.empty() ? "" : outcome.faults[0]));
+        }
+        return Value(fmt::format("{}", fmt::join(heard, " / ")));
+    });
+    const ChildProcess::Outcome outcome = parent.wait();
+    EXPECT_TRUE(outcome.isComplete);
+    EXPECT_EQ(outcome.result.toString(), "true copy 0  / false - uncaught error: out of luck");
+    EXPECT_THAT(outcome.faults, testing::IsEmpty());
+}
+
 } // namespace
 } // namespace skyrowan
