@@ -33,70 +33,70 @@ LANDSCAPES = [
      "cliff": ("#ffeed2", "#8a4a54", "#d0643c", "#3c8c2c", "#64b83c"), "rock": "#b46a44", "roadShade": "#3c7c2c",
      "props": [("apple-tree", 5, 0.62, 0.8), ("pear-tree", 3, 0.6, 0.75), ("hay-bale", 2, 0.8, 1.0),
                ("apple-crate", 2, 0.8, 1.0), ("bush", 3, 0.6, 0.8), ("daisy", 3, 1.4, 1.9)],
-     "moving": ["MapButterflies", "MapBalloon"]},
+     "moving": ["MapBlossoms", "MapBalloon", "MapButterflies"]},
     {"name": "Snowdrift Fields", "shade": 0.4, "episodes": [16, 17, 18], "sky": "#a4d8f8",
      "colours": [("#78b8f0", "#f0f8ff", "#ffffff", "#b8d8f4"), ("#84c0f0", "#eef4ff", "#fafcff", "#b0cff0"),
                  ("#6cb0ec", "#e8f4ff", "#f4faff", "#a8c8ec")],
      "cliff": ("#e8f4ff", "#3c6ca8", "#7cb0e8", "#8cb0dc", "#c4dcf4"), "rock": "#6c8cc0", "roadShade": "#6c90c8",
      "props": [("snow-fir", 6, 0.6, 0.8), ("snowman", 2, 0.7, 0.9), ("igloo", 1, 0.7, 0.85),
                ("snow-drift", 3, 0.8, 1.1), ("crystals", 2, 0.55, 0.7)],
-     "moving": ["MapWisp", "MapBalloon"]},
+     "moving": ["MapSnowflakes", "MapBalloon", "MapWisp"]},
     {"name": "Glowshroom Caves", "episodes": [19, 20, 21], "sky": "#6c70c8",
      "colours": [("#4c4ca8", "#b8a8f0", "#7c74b8", "#4c4488"), ("#44489c", "#a8b8f0", "#7484b8", "#444c88"),
                  ("#504490", "#c0a8e8", "#8474b0", "#4c3c80")],
      "cliff": ("#d0c8ec", "#2a1c58", "#5c4c98", "#2c245c", "#4c4488"), "rock": "#443870", "roadShade": "#1c1448",
      "props": [("stalagmite", 4, 0.7, 1.0), ("glow-shroom", 5, 0.6, 0.9), ("cave-mouth", 1, 0.8, 0.9),
                ("crystals", 2, 0.55, 0.75)],
-     "moving": ["MapWisp", "MapWisp"]},
+     "moving": ["MapMotes", "MapWisp"]},
     {"name": "Wizard's Spires", "episodes": [22, 23, 24], "sky": "#8c84e0",
      "colours": [("#6c64d0", "#e0d0ff", "#a8d488", "#5c9c68"), ("#7464d8", "#ecd8ff", "#b0d890", "#609c70"),
                  ("#6458c8", "#dcc8ff", "#98c880", "#548c60")],
      "cliff": ("#ece4ff", "#3c2c78", "#8c64d8", "#3c6c50", "#5c9c68"), "rock": "#5c4c98", "roadShade": "#3c3478",
      "props": [("wizard-tower", 2, 0.7, 0.85), ("rune-stone", 3, 0.7, 0.9), ("star-orb", 2, 0.7, 0.9),
                ("dusk-tree", 3, 0.55, 0.7), ("bush", 2, 0.6, 0.75)],
-     "moving": ["MapWisp", "MapBalloon"]},
+     "moving": ["MapSparkles", "MapBalloon"]},
     {"name": "Cloud Isles", "shade": 0.4, "episodes": [25, 26, 27], "sky": "#9cdcff",
      "colours": [("#5cc4f8", "#fff8ff", "#ffffff", "#d8ecff"), ("#68c8f8", "#fff4f8", "#fffaff", "#e4e4ff"),
                  ("#54bcf4", "#f8fcff", "#ffffff", "#d4e8fc")],
      "cliff": ("#ffffff", "#6c9cd0", "#c8e4ff", "#a8c8ec", "#dcecff"), "rock": "#a8c8f0", "roadShade": "#8cb4e0",
      "props": [("cloud-puff", 4, 0.6, 0.9), ("rainbow", 1, 0.7, 0.85), ("sky-kite", 2, 0.7, 0.9),
                ("blossom-tree", 2, 0.5, 0.65), ("star-orb", 1, 0.6, 0.7)],
-     "moving": ["MapBalloon", "MapBalloon"]},
+     "moving": ["MapBalloon", "MapWisp", "MapSparkles"]},
     {"name": "Sandy Shores", "shade": 0.4, "episodes": [28, 29, 30], "sky": "#58c8f0",
      "colours": [("#30b8f0", "#e0fcff", "#ffe8a8", "#e8c470"), ("#38c0e8", "#e8fff4", "#fff0b8", "#ecc878"),
                  ("#28b0e8", "#e0f8ff", "#fce4a0", "#e0b860")],
      "cliff": ("#fff4d8", "#8a6430", "#20a8c8", "#c89c48", "#e8c470"), "rock": "#a88050", "roadShade": "#b08840",
      "props": [("beach-hut", 1, 0.7, 0.85), ("sea-rock", 3, 0.7, 1.0), ("sand-boat", 1, 0.7, 0.8),
                ("starfish", 3, 0.6, 0.9), ("beach-grass", 4, 0.7, 1.0)],
-     "moving": ["MapButterflies", "MapBalloon"]},
+     "moving": ["MapGulls", "MapBalloon"]},
     {"name": "Fern Jungle", "episodes": [31, 32, 33], "sky": "#60c8d8",
      "colours": [("#38b0c8", "#e0ffe8", "#68d070", "#20904c"), ("#40b8c0", "#e8ffd8", "#74d468", "#289448"),
                  ("#30a8c0", "#d8fff0", "#5cc874", "#1c8850")],
      "cliff": ("#f0ffe0", "#1c5c30", "#8c5c30", "#186c34", "#28a050"), "rock": "#6c4c2c", "roadShade": "#185c30",
      "props": [("jungle-fern", 5, 0.7, 1.0), ("broad-leaf", 4, 0.7, 0.95), ("jungle-flower", 3, 0.7, 0.9),
                ("tiki-stone", 1, 0.7, 0.85)],
-     "moving": ["MapButterflies", "MapWisp"]},
+     "moving": ["MapFireflies", "MapButterflies"]},
     {"name": "Ember Peaks", "episodes": [34, 35, 36], "sky": "#e88c64",
      "colours": [("#d8704c", "#ffd8a8", "#a8906c", "#6c5044"), ("#e07c54", "#ffe0b0", "#b09470", "#745448"),
                  ("#cc6448", "#ffcc9c", "#a08468", "#644840")],
      "cliff": ("#ffd8a0", "#3c1c14", "#ff7c20", "#4c342c", "#6c5044"), "rock": "#4c3028", "roadShade": "#3c2018",
      "props": [("lava-pool", 2, 0.7, 0.9), ("basalt", 4, 0.7, 1.0), ("ember-vent", 2, 0.7, 0.9),
                ("sea-rock", 1, 0.6, 0.8)],
-     "moving": ["MapWisp", "MapBalloon"]},
+     "moving": ["MapEmbers", "MapWisp"]},
     {"name": "Sugarplum Hills", "shade": 0.4, "episodes": [37, 38, 39], "sky": "#f4a4cc",
      "colours": [("#f088c0", "#fff0f8", "#ffc4e0", "#f088b8"), ("#e884c8", "#fff4f0", "#ffd0e4", "#ec8cbc"),
                  ("#f494b8", "#fff8e8", "#ffc8d8", "#f090b0")],
      "cliff": ("#fff4e8", "#7a3a1c", "#8c4c2c", "#d0608c", "#f088b8"), "rock": "#8c4c2c", "roadShade": "#c0507c",
      "props": [("gingerbread-house", 1, 0.7, 0.85), ("candy-cane", 3, 0.7, 0.95), ("lollipop-berry", 3, 0.6, 0.8),
                ("gumdrop-rose", 2, 0.8, 1.0), ("gumdrop-mint", 2, 0.8, 1.0), ("blossom-tree", 2, 0.5, 0.65)],
-     "moving": ["MapBalloon", "MapButterflies"]},
+     "moving": ["MapBalloon", "MapBlossoms"]},
     {"name": "Amberleaf Woods", "episodes": [40, 41, 42], "sky": "#f0b86c",
      "colours": [("#e8a050", "#fff0d0", "#e8c060", "#b87830"), ("#eca458", "#fff4d8", "#ecc468", "#bc7c34"),
                  ("#e49848", "#ffecc8", "#e4b858", "#b0702c")],
      "cliff": ("#fff0d8", "#6c3414", "#c8602c", "#8c5420", "#b87830"), "rock": "#8c5430", "roadShade": "#8c5020",
      "props": [("maple", 5, 0.6, 0.78), ("pumpkin", 3, 0.7, 0.95), ("leaf-pile", 3, 0.8, 1.0),
                ("toadstool", 2, 0.7, 0.9)],
-     "moving": ["MapButterflies", "MapWisp"]},
+     "moving": ["MapLeaves", "MapButterflies"]},
     # Above the tree line at dusk: rose-lit snow over granite under a violet sky, crags, cairns and the wizard's
     # banners on the way to his palace, where Snowdrift Fields are white and blue with firs and snowmen.
     {"name": "Frostcrown Summit", "shade": 0.35, "episodes": [43, 44, 45], "sky": "#b088d8",
@@ -105,20 +105,20 @@ LANDSCAPES = [
      "cliff": ("#fff4fa", "#2c2848", "#8a86a8", "#9c88b0", "#d8c4dc"), "rock": "#5a5478", "roadShade": "#6c4c7c",
      "props": [("crag", 5, 0.7, 1.0), ("ice-spire", 3, 0.6, 0.85), ("summit-banner", 2, 0.7, 0.85),
                ("cairn", 2, 0.8, 1.05), ("ice-lantern", 2, 0.85, 1.05)],
-     "moving": ["MapWisp", "MapWisp"]},
+     "moving": ["MapSnowflakes", "MapWisp"]},
 ]
 
 # Episodes that stand apart within their landscape: the same props' family, but a place of its own, with its own
 # sky, rock and ground. Frostcrown's middle episode goes under the ice, into caves lit blue-green by their crystals;
 # the jungle's last stretch climbs through the ruins of an older people, stone among the ferns.
 EPISODE_LOOKS = {
-    33: {"name": "Jungle Ruins", "sky": "#6cb89c",
+    33: {"name": "Jungle Ruins", "sky": "#6cb89c", "moving": ["MapFireflies", "MapButterflies", "MapWisp"],
          "colour": ("#48a48c", "#f0ffd8", "#a4cc60", "#4c8c3c"),
          "cliff": ("#f4f0d8", "#3c3420", "#a08c64", "#3c6c2c", "#5c9c40"), "rock": "#6c6450", "roadShade": "#3c5c28",
          "props": [("menhir", 3, 0.6, 0.8), ("tiki-stone", 4, 0.7, 0.9), ("rune-stone", 1, 0.8, 1.0),
                    ("jungle-fern", 3, 0.7, 1.0), ("broad-leaf", 2, 0.7, 0.9), ("jungle-flower", 3, 0.7, 0.9),
                    ("sea-rock", 2, 0.6, 0.8)]},
-    44: {"name": "Icebound Caverns", "shade": 0.5, "sky": "#3c7c9c",
+    44: {"name": "Icebound Caverns", "shade": 0.5, "sky": "#3c7c9c", "moving": ["MapMotes", "MapWisp"],
          "colour": ("#2c7490", "#c8fff4", "#b4e8e4", "#4c98a4"),
          "cliff": ("#dcfff8", "#0c2430", "#2c5868", "#1c4c58", "#4c9ca4"), "rock": "#1a2c38", "roadShade": "#0c3444",
          "props": [("cave-mouth", 3, 0.75, 0.9), ("crystals", 5, 0.6, 0.85), ("stalagmite", 3, 0.7, 1.0),
@@ -475,12 +475,16 @@ def moving_of(episode, height, landscape, rng):
         y = rng.randint(60, int(height / 2 - 40))
         entry = {"configName": view, "x": x, "y": y, "scale": 0.45, "hAlign": "center", "vAlign": "bottom",
                  "touchable": False, "allowBoneAnimations": True}
-        if view in ("MapBalloon", "MapWisp"):
+        # What floats in the air moves at its own depth; butterflies keep to the ground.
+        if view != "MapButterflies":
             drift = 45 if x > 192 else -45
-            entry["parallax"] = {"bounds": f"0,-300,{drift if view == 'MapBalloon' else -drift},600"}
+            entry["parallax"] = {"bounds": f"0,-300,{-drift if view == 'MapWisp' else drift},600"}
         if view == "MapWisp":
             entry["scale"] = 0.5
             entry["alpha"] = 0.85
+        if view not in ("MapBalloon", "MapWisp", "MapButterflies"):
+            # The small things of a landscape of its own, drawn at the size they show.
+            entry["scale"] = 0.9
         entries[name] = entry
     return entries
 
