@@ -3,7 +3,6 @@
 #include "engine/core/Faults.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace skyrowan {
 
@@ -15,24 +14,12 @@ auto holds(const Animatable* object) {
     return [object](const auto& entry) { return object && entry.object.get() == object; };
 }
 
-/// The object as a task. The clock's own tweens and calls, most of what it is given, are told by their exact type,
-/// which is far cheaper than the cross-cast that any other object needs.
-ClockTask* taskOf(Animatable* object) {
-    if (!object) {
-        return nullptr;
-    }
-    const std::type_info& type = typeid(*object);
-    if (type == typeid(Tween)) {
-        return static_cast<Tween*>(object);
-    }
-    if (type == typeid(DelayedCall)) {
-        return static_cast<DelayedCall*>(object);
-    }
-    return as<ClockTask>(object);
-}
-
-auto hasId(ClockId id) {
-    return [id](const auto& entry) { return entry.object && entry.id == id; };
+/// The entry of a task that this clock holds, found by its id: entries keep the order of their ids, also once
+/// vacated.
+template <class Entries>
+auto entryOf(Entries& entries, const ClockTask& task) {
+    const auto found = std::ranges::lower_bound(entries, task.id(), {}, &std::ranges::range_value_t<Entries>::id);
+    return found != entries.end() && found->task == &task ? found : entries.end();
 }
 
 auto isTweenOf(const Object* target) {
@@ -59,7 +46,7 @@ Clock& Clock::main() {
 }
 
 ClockId Clock::add(Animatable* object) {
-    ClockTask* task = taskOf(object);
+    ClockTask* task = object ? object->asClockTask() : nullptr;
     // A task knows the clock that holds it, so only other objects need the entries searched: a clock is given
     // thousands of fresh tweens and calls in a level.
     if (task) {
@@ -73,7 +60,8 @@ ClockId Clock::add(Animatable* object) {
         return 0;
     }
     const ClockId id = ++lastId;
-    _entries.push_back({object, task, id});
+    // A task is counted as itself, which spares the cross-cast that an interface needs.
+    _entries.push_back({task ? Ref<Animatable>(task) : Ref<Animatable>(object), task, id});
     if (task) {
         if (task->_clock) {
             task->_clock->remove(task);
@@ -89,7 +77,10 @@ bool Clock::contains(const Animatable* object) const {
 }
 
 void Clock::remove(const Animatable* object) {
-    if (const auto found = std::ranges::find_if(_entries, holds(object)); found != _entries.end()) {
+    const ClockTask* task = object ? object->asClockTask() : nullptr;
+    const auto found =
+        task && task->_clock.get() == this ? entryOf(_entries, *task) : std::ranges::find_if(_entries, holds(object));
+    if (found != _entries.end()) {
         vacate(*found);
     }
 }
@@ -128,11 +119,20 @@ void Clock::vacate(Entry& entry) {
     if (entry.task) {
         entry.task->_clock = nullptr;
     }
-    entry = {};
+    // The id stays, so that the entries keep the order of their ids.
+    entry.object = nullptr;
+    entry.task = nullptr;
 }
 
 void Clock::removeById(ClockId id) {
-    cancelIf(hasId(id));
+    const auto found = std::ranges::lower_bound(_entries, id, {}, &Entry::id);
+    if (found != _entries.end() && found->id == id && found->object) {
+        ClockTask* task = found->task;
+        vacate(*found);
+        if (task) {
+            task->cancel();
+        }
+    }
 }
 
 void Clock::removeTweens(const Object* target) {
@@ -148,7 +148,8 @@ void Clock::purge() {
 }
 
 bool Clock::containsId(ClockId id) const {
-    return std::ranges::any_of(_entries, hasId(id));
+    const auto found = std::ranges::lower_bound(_entries, id, {}, &Entry::id);
+    return found != _entries.end() && found->id == id && found->object;
 }
 
 bool Clock::containsTweens(const Object* target) const {

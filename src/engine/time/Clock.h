@@ -47,7 +47,8 @@ public:
     void setTimeScale(double scale) { _timeScale = scale; }
 
 private:
-    /// Emptied on removal and erased after the step, so that positions hold while it runs.
+    /// Emptied on removal and erased after the step, so that positions hold while it runs. The ids rise along the
+    /// entries, which is how a task and an id are found.
     struct Entry {
         Ref<Animatable> object;
         ClockTask* task = nullptr;

@@ -19,6 +19,7 @@ public:
     bool isPending() const final;
     bool isComplete() const { return _state == State::Complete; }
     void cancel() final;
+    ClockTask* asClockTask() final { return this; }
 
 protected:
     /// Steps of 1/60 s do not add up to whole seconds exactly; a moment this near counts as reached.

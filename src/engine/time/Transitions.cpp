@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 namespace skyrowan {
 
@@ -76,6 +77,18 @@ Curves& registry() {
 
 Transitions::Resolver currentResolver = nullptr;
 
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
+/// The curves that names were resolved to: a tween is made with a name thousands of times in a level, and a name
+/// that the resolver reads, such as a composite, would be parsed again each time.
+std::unordered_map<std::string, Curve, NameHash, std::equal_to<>>& resolved() {
+    static std::unordered_map<std::string, Curve, NameHash, std::equal_to<>> curves;
+    return curves;
+}
+
 } // namespace
 
 Easing Transitions::getTransition(std::string_view name) {
@@ -91,6 +104,16 @@ Easing Transitions::find(std::string_view name) {
     return found == registry().end() ? nullptr : found->second;
 }
 
+Curve Transitions::curve(std::string_view name) {
+    auto& curves = resolved();
+    if (const auto found = curves.find(name); found != curves.end()) {
+        return found->second;
+    }
+    Curve curve = std::make_shared<const Easing>(getTransition(name));
+    curves.emplace(std::string(name), curve);
+    return curve;
+}
+
 std::vector<std::string> Transitions::names() {
     std::vector<std::string> names;
     for (const auto& [name, easing] : registry()) {
@@ -101,14 +124,17 @@ std::vector<std::string> Transitions::names() {
 
 void Transitions::add(std::string_view name, Easing easing) {
     registry().insert_or_assign(std::string(name), std::move(easing));
+    resolved().clear();
 }
 
 void Transitions::addFamily(std::string_view suffix, const Easing& easeIn) {
     addFamilyTo(registry(), suffix, easeIn);
+    resolved().clear();
 }
 
 void Transitions::setResolver(Resolver resolver) {
     currentResolver = resolver;
+    resolved().clear();
 }
 
 Easing Transitions::sequence(std::vector<Easing> curves) {

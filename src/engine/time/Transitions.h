@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,8 @@ namespace skyrowan {
 
 /// Maps the elapsed share of a tween's time to the share of its way.
 using Easing = std::function<double(double ratio)>;
+/// A curve shared by the transitions that ease with it.
+using Curve = std::shared_ptr<const Easing>;
 
 /// The registry of easing curves by name.
 class Transitions {
@@ -39,6 +42,8 @@ public:
     static Easing getTransition(std::string_view name);
     /// The registered curve; empty when there is none.
     static Easing find(std::string_view name);
+    /// What `getTransition` gives, resolved once for each name until the curves or the resolver change.
+    static Curve curve(std::string_view name);
     static std::vector<std::string> names();
 
     static void add(std::string_view name, Easing easing);
@@ -56,15 +61,15 @@ public:
 class Transition {
 public:
     Transition() = default;
-    Transition(std::string_view name) : _easing(Transitions::getTransition(name)) {}
+    Transition(std::string_view name) : _curve(Transitions::curve(name)) {}
     Transition(const char* name) : Transition(std::string_view(name)) {}
     Transition(const std::string& name) : Transition(std::string_view(name)) {}
-    Transition(Easing easing) : _easing(std::move(easing)) {}
+    Transition(Easing easing) : _curve(easing ? std::make_shared<const Easing>(std::move(easing)) : nullptr) {}
 
-    double operator()(double ratio) const { return _easing ? _easing(ratio) : ratio; }
+    double operator()(double ratio) const { return _curve ? (*_curve)(ratio) : ratio; }
 
 private:
-    Easing _easing;
+    Curve _curve;
 };
 
 } // namespace skyrowan

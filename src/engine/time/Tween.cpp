@@ -136,7 +136,21 @@ Tween& Tween::setNextTween(Tween* next) {
 }
 
 bool Tween::animatesProperty(std::string_view property) const {
-    return std::ranges::any_of(_run.tracks, [&](const Track& track) { return track.property->name == property; });
+    for (std::size_t i = 0; i < _run.tracks.size(); ++i) {
+        if (_run.tracks[i].property->name == property) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Tween::Tracks::push_back(const Track& track) {
+    if (_count < NEAR) {
+        _near[_count] = track;
+    } else {
+        _far.push_back(track);
+    }
+    ++_count;
 }
 
 const Property& Tween::propertyOf(std::string_view name) const {
@@ -167,14 +181,15 @@ double Tween::advanceCycle(double seconds) {
     if (_run.time <= TOLERANCE) {
         return 0;
     }
-    if (!std::exchange(_run.started, true) && !survives(_held.onStart)) {
+    // An empty callback changes nothing, so it is not called.
+    if (!std::exchange(_run.started, true) && _held.onStart && !survives(_held.onStart)) {
         return 0;
     }
 
     const double ratio = _run.time / _duration;
     const bool backwards = _run.reverse && _run.cycle % 2 == 1;
     _run.progress = _transition(backwards ? 1 - ratio : ratio);
-    if (!survives([this] { update(); }) || !survives(_held.onUpdate) || !atEnd) {
+    if (!survives([this] { update(); }) || (_held.onUpdate && !survives(_held.onUpdate)) || !atEnd) {
         return 0;
     }
 
@@ -203,7 +218,7 @@ bool Tween::repeat() {
     if (_run.repeatCount > 1) {
         --_run.repeatCount;
     }
-    return survives(_held.onRepeat);
+    return !_held.onRepeat || survives(_held.onRepeat);
 }
 
 void Tween::finish() {

@@ -3,6 +3,8 @@
 #include "engine/time/ClockTask.h"
 #include "engine/time/Transitions.h"
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -68,14 +70,29 @@ protected:
 
 private:
     struct Track {
-        const Property* property;
-        double start;
-        double end;
+        const Property* property = nullptr;
+        double start = 0;
+        double end = 0;
+    };
+
+    /// Most tweens move a few properties, which are kept without an allocation; a track keeps its index.
+    class Tracks {
+    public:
+        std::size_t size() const { return _count; }
+        Track& operator[](std::size_t index) { return index < NEAR ? _near[index] : _far[index - NEAR]; }
+        const Track& operator[](std::size_t index) const { return index < NEAR ? _near[index] : _far[index - NEAR]; }
+        void push_back(const Track& track);
+
+    private:
+        static constexpr std::size_t NEAR = 4;
+        std::array<Track, NEAR> _near;
+        std::vector<Track> _far;
+        std::size_t _count = 0;
     };
 
     /// All that `reset` forgets, apart from what is held.
     struct Run {
-        std::vector<Track> tracks;
+        Tracks tracks;
         double time = 0;
         double progress = 0;
         double delay = 0;
