@@ -53,13 +53,30 @@ Ref<TrackEntry> AnimationState::addAnimation(int track, std::string_view name, b
 }
 
 Ref<TrackEntry> AnimationState::current(int track) const {
-    const auto found = _tracks.find(track);
+    const auto found = findTrack(track);
     return found == _tracks.end() ? nullptr : found->second;
+}
+
+AnimationState::Entries::iterator AnimationState::findTrack(int track) {
+    const auto found = std::ranges::lower_bound(_tracks, track, {}, &Entries::value_type::first);
+    return found != _tracks.end() && found->first == track ? found : _tracks.end();
+}
+
+AnimationState::Entries::const_iterator AnimationState::findTrack(int track) const {
+    const auto found = std::ranges::lower_bound(_tracks, track, {}, &Entries::value_type::first);
+    return found != _tracks.end() && found->first == track ? found : _tracks.end();
+}
+
+bool AnimationState::isCurrent(int track, const TrackEntry& entry) const {
+    const auto found = findTrack(track);
+    return found != _tracks.end() && found->second.get() == &entry;
 }
 
 void AnimationState::clearTrack(int track) {
     _skeleton->settlePose();
-    _tracks.erase(track);
+    if (const auto found = findTrack(track); found != _tracks.end()) {
+        _tracks.erase(found);
+    }
 }
 
 void AnimationState::clearTracks() {
@@ -110,7 +127,12 @@ Ref<TrackEntry> AnimationState::makeEntry(std::string_view name, bool loop) cons
 void AnimationState::start(int track, Ref<TrackEntry> entry) {
     // The fading pose is the one that the tracks gave before this entry.
     _skeleton->settlePose();
-    _tracks[track] = std::move(entry);
+    const auto place = std::ranges::lower_bound(_tracks, track, {}, &Entries::value_type::first);
+    if (place != _tracks.end() && place->first == track) {
+        place->second = std::move(entry);
+    } else {
+        _tracks.emplace(place, track, std::move(entry));
+    }
     _fadeLeft = _hasPlayed ? defaultMixTime : 0;
     if (_fadeLeft > 0) {
         _fadingPose.clear();
@@ -165,9 +187,11 @@ void AnimationState::poseAsStepped() {
 void AnimationState::report(int track, TrackEntry& entry) {
     const double duration = entry.animation().duration;
     const double before = std::exchange(entry._reportedTime, entry.time());
-    sendEvents(track, entry, before);
+    if (!entry.animation().events.empty()) {
+        sendEvents(track, entry, before);
+    }
     const bool endedRound = roundsPlayed(entry.time(), duration) > roundsPlayed(before, duration);
-    if (!endedRound || current(track).get() != &entry) {
+    if (!endedRound || !isCurrent(track, entry)) {
         return;
     }
     const auto handlers = entry.loop() ? entry.onComplete : std::exchange(entry.onComplete, {});
@@ -184,7 +208,7 @@ void AnimationState::sendEvents(int track, TrackEntry& entry, double after) {
         for (const SkeletonEvent& event : animation.events) {
             const double time = round * animation.duration + event.time;
             const bool isDue = round >= 0 && time > after && time <= entry.time();
-            if (isDue && current(track).get() == &entry) {
+            if (isDue && isCurrent(track, entry)) {
                 onEvent(event.name, event.stringValue);
             }
         }

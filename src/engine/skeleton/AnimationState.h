@@ -4,7 +4,6 @@
 #include "engine/core/Object.h"
 #include "engine/skeleton/Skeleton.h"
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +78,7 @@ public:
     Callback<const std::string&, const std::string&> onEvent;
 
 private:
+    /// By track, in the order of tracks: a skeleton plays on one track or a few, which a list walks fastest.
     using Entries = std::vector<std::pair<int, Ref<TrackEntry>>>;
 
     Ref<TrackEntry> makeEntry(std::string_view name, bool loop) const;
@@ -89,10 +89,13 @@ private:
     void poseAsStepped();
     void report(int track, TrackEntry& entry);
     void sendEvents(int track, TrackEntry& entry, double after);
-    Entries entries() const { return {_tracks.begin(), _tracks.end()}; }
+    Entries entries() const { return _tracks; }
+    Entries::iterator findTrack(int track);
+    Entries::const_iterator findTrack(int track) const;
+    bool isCurrent(int track, const TrackEntry& entry) const;
 
     Ref<Skeleton> _skeleton;
-    std::map<int, Ref<TrackEntry>> _tracks;
+    Entries _tracks;
     bool _hasPlayed = false;
     std::vector<BonePose> _fadingPose;
     double _fadeLeft = 0;
