@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <memory>
 
 namespace skyrowan {
@@ -110,6 +111,24 @@ TEST_F(ClockTest, RemovesByIdFunctionAndTargetOnlyWhatMatches) {
     EXPECT_EQ(log, "n");
     EXPECT_EQ(dial->rings + dial->x, 0);
     EXPECT_EQ(other->rings + other->x, 2);
+}
+
+TEST_F(ClockTest, IdsAreFoundPastRemovedEntriesAndARemovedTaskComesBackWithANewOne) {
+    DelayedCall& first = clock->delayCall(note('a'), 1);
+    DelayedCall& second = clock->delayCall(note('b'), 1);
+    DelayedCall& third = clock->delayCall(note('c'), 1);
+    const ClockId secondId = second.id();
+    clock->remove(&second);
+
+    EXPECT_TRUE(clock->containsId(first.id()));
+    EXPECT_FALSE(clock->containsId(secondId));
+    EXPECT_TRUE(clock->containsId(third.id()));
+    clock->removeById(third.id());
+    EXPECT_FALSE(clock->containsId(third.id()));
+    EXPECT_GT(clock->add(&second), secondId);
+    EXPECT_TRUE(clock->containsId(second.id()));
+    step(60);
+    EXPECT_EQ(log, "ab");
 }
 
 TEST_F(ClockTest, ANestedClockStandsStillWhileDetached) {
@@ -262,6 +281,17 @@ TEST(TransitionsTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
     EXPECT_NEAR(Transitions::find("easeOutBack")(0.58), 1.1, 0.001);
     EXPECT_NEAR(Transitions::find("easeOutBounce")(1 / 2.75), 1, 1e-9);
     EXPECT_EQ(Transitions::getTransition("unheardOf")(0.3), 0.3);
+}
+
+TEST(TransitionsTest, ANameTakesTheCurveRegisteredLastAndATransitionKeepsItsOwn) {
+    Transitions::add("testCurve", [](double ratio) { return ratio * ratio; });
+    const Transition before("testCurve");
+    Transitions::add("testCurve", [](double ratio) { return std::sqrt(ratio); });
+    const Transition after("testCurve");
+
+    EXPECT_EQ(before(0.25), 0.0625);
+    EXPECT_EQ(after(0.25), 0.5);
+    EXPECT_EQ(Transition(Easing{})(0.25), 0.25);
 }
 
 } // namespace
