@@ -68,8 +68,6 @@ DisplayObject::DisplayObject() = default;
 
 namespace {
 
-bool listsChanges = false;
-
 std::vector<DisplayObject*>& changedObjects() {
     static std::vector<DisplayObject*> objects;
     return objects;
@@ -445,10 +443,8 @@ void DisplayObject::addChangedPixels(std::uint64_t, bool, const PixelRect& paint
     region.add(painted);
 }
 
-void DisplayObject::holdsChange() {
-    if (std::exchange(_requiresRedraw, true)) {
-        return;
-    }
+void DisplayObject::holdChangeOnward() {
+    _requiresRedraw = true;
     if (_parent && _visible) {
         _parent->holdsChange();
     }
@@ -470,14 +466,13 @@ void DisplayObject::placementChanged() {
     }
 }
 
-void DisplayObject::listChanged() {
-    if (listsChanges && !std::exchange(_isListedChanged, true)) {
-        changedObjects().push_back(this);
-    }
+void DisplayObject::listNow() {
+    _isListedChanged = true;
+    changedObjects().push_back(this);
 }
 
 void DisplayObject::setListsChanges(bool lists) {
-    listsChanges = lists;
+    _listsChanges = lists;
     if (!lists) {
         takeChanged();
     }

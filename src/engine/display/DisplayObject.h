@@ -134,8 +134,12 @@ public:
     void setRequiresRedraw();
     bool requiresRedraw() const { return _requiresRedraw; }
     /// Marks the object as holding a change, up to the first ancestor that already knows of one, without listing it
-    /// as changed itself.
-    void holdsChange();
+    /// as changed itself. Setters call it for every change, and the object that already holds one is the usual case.
+    void holdsChange() {
+        if (!_requiresRedraw) {
+            holdChangeOnward();
+        }
+    }
 
     /// While on, each object whose own look or place changes is listed, so that a display that keeps what it drew can
     /// draw again only where such objects were and are. Off by default: a game that draws nothing lists nothing.
@@ -188,7 +192,14 @@ private:
     friend class TouchProcessor;
 
     void place(double& member, double value);
-    void listChanged();
+    /// Off, as in a game that draws nothing, this costs every setter only a test.
+    void listChanged() {
+        if (_listsChanges && !_isListedChanged) {
+            listNow();
+        }
+    }
+    void listNow();
+    void holdChangeOnward();
     const DisplayObject* commonAncestor(const DisplayObject* other) const;
     Matrix matrixUpTo(const DisplayObject* ancestor) const;
     bool isTiltedBelow(const DisplayObject* ancestor) const;
@@ -198,6 +209,8 @@ private:
     Matrix maskPlacement() const;
     void releaseMask();
     void releaseFilter();
+
+    static inline bool _listsChanges = false;
 
     DisplayObjectContainer* _parent = nullptr;
     double _x = 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace skyrowan {
 
@@ -222,7 +223,8 @@ bool Tween::repeat() {
 }
 
 void Tween::finish() {
-    const Held held = _held;
+    // Completing lets go of what is held, so it is taken first.
+    const Held held = std::move(_held);
     Clock* const lastClock = clock();
     complete();
     if (lastClock && held.next) {
