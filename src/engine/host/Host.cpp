@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/services/Journal.h"
 #include "engine/time/Activity.h"
+#include "engine/time/SystemTime.h"
 
 #include <malloc.h>
 
@@ -53,6 +54,8 @@ void Host::construct(HostOptions options, Pace pace) {
     _options = std::move(options);
     _options.completeFromSystem();
     _pace = pace;
+    // The running time only ever moves forward, so a host made after another would start where that one stopped.
+    SystemTime::launch();
     try {
         _saveFile =
             std::make_unique<SaveFile>(_options.saveFolder, [this](const PlayerNotice& notice) { tellPlayer(notice); });

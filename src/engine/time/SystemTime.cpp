@@ -31,6 +31,10 @@ void SystemTime::advanceTo(Milliseconds runningTime) {
     Timer::tickDue();
 }
 
+void SystemTime::launch() {
+    shift(-sinceLaunch);
+}
+
 void SystemTime::shift(Milliseconds shift) {
     sinceLaunch += shift;
     calendarAtLaunch -= shift;

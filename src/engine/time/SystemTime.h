@@ -14,6 +14,9 @@ public:
     /// What to add to UTC to get the device's local time.
     static Milliseconds utcOffset();
 
+    /// For the host, as it is made: a launch begins, and the running time starts again from nothing, whatever an
+    /// earlier host in this process let it reach; the timers still running keep what is left of their waits.
+    static void launch();
     /// For the host: moves the running time forward, the calendar with it, and ticks the timers that are due.
     static void advanceTo(Milliseconds runningTime);
     /// For the host: sets the calendar, which may jump either way.

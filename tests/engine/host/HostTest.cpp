@@ -171,6 +171,18 @@ TEST(HostLaunchTest, TheSeedAloneDecidesChanceAndTime) {
     EXPECT_NE(first[1].toNumber(), other[1].toNumber());
 }
 
+TEST(HostLaunchTest, ALaterHostInTheSameProcessStartsItsOwnTime) {
+    const auto launch = [] {
+        Harness game({.seed = 7});
+        const Milliseconds start = SystemTime::runningTime();
+        game.wait(1);
+        return std::pair(start, SystemTime::runningTime());
+    };
+    const auto first = launch();
+    EXPECT_EQ(first.second - first.first, 1000);
+    EXPECT_EQ(launch(), first);
+}
+
 TEST(HostOptionsTest, TakesOnlyASensibleSize) {
     HostOptions options;
     options.setSize("720x1280");
