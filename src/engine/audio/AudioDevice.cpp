@@ -58,7 +58,11 @@ void AudioDevice::install(std::shared_ptr<AudioDevice> device) {
 
 void AudioDevice::openHardwareAside() {
     install(nullptr);
-    openingDevice() = std::async(std::launch::async, &AudioDevice::openHardware);
+    openingDevice() = std::async(std::launch::async, [] {
+        std::shared_ptr<AudioDevice> device = openHardware();
+        releaseThreadState();
+        return device;
+    });
 }
 
 } // namespace skyrowan

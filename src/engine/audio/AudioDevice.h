@@ -27,6 +27,9 @@ public:
 
     /// The machine's sound output, or the silent device when it has none. Opening it takes a tenth of a second.
     static std::shared_ptr<AudioDevice> openHardware();
+    /// Lets go of what the sound library keeps for the calling thread; a thread that opened the output and ends calls
+    /// it last.
+    static void releaseThreadState();
     /// Opens the machine's sound output on a thread of its own, and installs it when it is first asked for, so that
     /// the start of a program need not wait for it.
     static void openHardwareAside();

@@ -140,6 +140,10 @@ private:
 
 } // namespace
 
+void AudioDevice::releaseThreadState() {
+    SDL_TLSCleanup();
+}
+
 std::shared_ptr<AudioDevice> AudioDevice::openHardware() {
     quietenSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
