@@ -4,6 +4,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
 #include "game/map/EpisodeView.h"
+#include "game/map/LevelData.h"
 #include "game/map/graphics/MapGraphicManager.h"
 #include "game/map/markers/LevelView.h"
 #include "game/map/markers/NodeView.h"
@@ -107,7 +108,8 @@ Point EpisodeCamera::containerPositionFor(Point focus) const {
 }
 
 // Each way out of each panel that the marker or the heroine touches, and back over each edge of the stage that one
-// of them crosses, is tried, and the shortest that leaves both clear of every panel and on the stage wins.
+// of them crosses, is tried, and the shortest that leaves both clear of every panel and on the stage wins, first among
+// those that keep the markers before and after the current one on the stage.
 Point EpisodeCamera::clearOfPanels(Point position) const {
     const std::vector<const DisplayObject*> kept = keptClear();
     if (kept.empty() || !isShown(*_map._mapScrollContainer)) {
@@ -128,7 +130,26 @@ Point EpisodeCamera::clearOfPanels(Point position) const {
     if (isClearAt(start, true)) {
         return position;
     }
+    // The markers before and after the current one stay on the stage where a way that clears her allows it.
+    std::vector<const DisplayObject*> neighbours;
+    if (const LevelView* current = _map._markers.currentLevelView(); current && current->levelData()) {
+        for (const int id : {current->levelData()->id - 1, current->levelData()->id + 1}) {
+            if (const LevelView* marker = _map._markers.levelView(id); marker && marker->visible()) {
+                neighbours.push_back(marker);
+            }
+        }
+    }
+    const auto neighboursInSight = [&](Point at) {
+        return std::ranges::all_of(neighbours, [&](const DisplayObject* marker) {
+            // Its number fills the middle two thirds of the chip; the rim may reach past the edge.
+            const Rectangle bounds = boundsAt(*marker, at);
+            const double rim = bounds.width / 6;
+            return screen.contains(Rectangle{bounds.x + rim, bounds.y, bounds.width - 2 * rim, bounds.height});
+        });
+    };
+    const auto distanceOf = [&](Point at) { return std::hypot(at.x - start.x, at.y - start.y); };
     std::optional<Point> best;
+    bool bestInSight = false;
     for (const bool wholly : {true, false}) {
         // Half off the screen's edge and clear of the panels stays where it is when no way shows it whole.
         if (!wholly && isClearAt(start, false)) {
@@ -139,15 +160,25 @@ Point EpisodeCamera::clearOfPanels(Point position) const {
             for (const double stretch : {1.0, 1.25}) {
                 const Point candidate =
                     _map.clampedPosition({start.x + shift.x * stretch, start.y + shift.y * stretch});
-                const double distance = std::hypot(candidate.x - start.x, candidate.y - start.y);
-                if (best && distance >= std::hypot(best->x - start.x, best->y - start.y)) {
-                    break;
+                if (!isClearAt(candidate, wholly)) {
+                    continue;
                 }
-                if (isClearAt(candidate, wholly)) {
+                const bool inSight = neighboursInSight(candidate);
+                if (!best || (inSight && !bestInSight) ||
+                    (inSight == bestInSight && distanceOf(candidate) < distanceOf(*best))) {
                     best = candidate;
-                    break;
+                    bestInSight = inSight;
                 }
+                break;
             }
+        }
+        if (best && bestInSight) {
+            break;
+        }
+        // No way shows her whole with the markers about her in sight: where she stands clear of the panels and
+        // half on the stage with them in sight, she is not moved.
+        if (wholly && isClearAt(start, false) && neighboursInSight(start)) {
+            return position;
         }
         if (best) {
             break;
