@@ -392,64 +392,77 @@ std::string read(const std::filesystem::path& file) {
     return text.str();
 }
 
-TEST(DesignTest, AProposedBoardIsTunedIntoALevelFileWithItsEasyVariant) {
-    const TemporaryFolder folder;
-    const auto path = folder.path();
-    std::ofstream(path / "shapes.json") << R"({"full": [".........", ".........", ".........", ".........",
-        ".........", ".........", ".........", ".........", "........."]})";
-    std::ofstream(path / "brief.json") << R"({"episode": 13, "firstId": 121, "theme": "A test island.",
-        "levels": [{"goal": "colors", "amount": 12, "band": [0.9, 1.0], "shape": "full", "note": "One colour."}]})";
+const std::string FULL_SHAPE = R"({"full": [".........", ".........", ".........", ".........", ".........",
+    ".........", ".........", ".........", "........."]})";
+
+/// A brief and its library of shapes in a folder of their own, proposed and tuned from the command line as an island's
+/// designer would, with all that the verbs print gathered in one place.
+struct TunedBrief {
+    TemporaryFolder folder;
+    std::string brief = (folder / "brief.json").string();
+    std::string candidates = (folder / "candidates.json").string();
     std::ostringstream printed;
-    const auto brief = (path / "brief.json").string();
-    const auto candidates = (path / "candidates.json").string();
-    ASSERT_EQ(runPlaytest(allVerbs(), {"propose", brief, "--out", candidates}, {printed, printed}), 0) << printed.str();
-    ASSERT_EQ(runPlaytest(allVerbs(),
-                          {"tune", brief, "--candidates", candidates, "--plays", "2", "--jobs", "2", "--levels",
-                           (path / "levels.json").string(), "--easy", (path / "easy.json").string(), "--measures",
-                           (path / "measures.json").string()},
-                          {printed, printed}),
+
+    TunedBrief(const std::string& shapes, const std::string& levels) {
+        std::ofstream(folder / "shapes.json") << shapes;
+        std::ofstream(brief) << levels;
+    }
+
+    std::string file(const std::string& name) const { return (folder / name).string(); }
+
+    int propose(std::vector<std::string> more = {}) {
+        return run({"propose", brief, "--out", candidates}, std::move(more));
+    }
+
+    int tune(std::vector<std::string> more) {
+        return run({"tune", brief, "--candidates", candidates}, std::move(more));
+    }
+
+private:
+    int run(std::vector<std::string> words, std::vector<std::string> more) {
+        words.insert(words.end(), more.begin(), more.end());
+        return runPlaytest(allVerbs(), words, {printed, printed});
+    }
+};
+
+TEST(DesignTest, AProposedBoardIsTunedIntoALevelFileWithItsEasyVariant) {
+    TunedBrief tuned(FULL_SHAPE, R"({"episode": 13, "firstId": 121, "theme": "A test island.",
+        "levels": [{"goal": "colors", "amount": 12, "band": [0.9, 1.0], "shape": "full", "note": "One colour."}]})");
+    ASSERT_EQ(tuned.propose(), 0) << tuned.printed.str();
+    ASSERT_EQ(tuned.tune({"--plays", "2", "--jobs", "2", "--levels", tuned.file("levels.json"), "--easy",
+                          tuned.file("easy.json"), "--measures", tuned.file("measures.json")}),
               0)
-        << printed.str();
-    const Value measures = Json::parse(read(path / "measures.json"));
+        << tuned.printed.str();
+    const Value measures = Json::parse(read(tuned.folder / "measures.json"));
     ASSERT_EQ(measures["levels"].size(), 1u);
     const Value& measured = measures["levels"][0];
     // Twelve of one colour take few moves: the tuner cuts the sixty that it played with down to what both plays need.
     EXPECT_LT(measured["moves"].toInt(), 30);
     EXPECT_DOUBLE_EQ(measured["goal"].toNumber(), 1);
     EXPECT_EQ(measures["useEaseCountLose"]["121"].toInt(), 5);
-    const std::string levels = read(path / "levels.json");
+    const std::string levels = read(tuned.folder / "levels.json");
     EXPECT_THAT(levels, HasSubstr("// One colour."));
     EXPECT_THAT(levels, HasSubstr(fmt::format("\"m\": {}", measured["moves"].toInt())));
-    const std::string easy = read(path / "easy.json");
+    const std::string easy = read(tuned.folder / "easy.json");
     EXPECT_THAT(easy, HasSubstr("\"cM\": {\"b"));
     EXPECT_THAT(easy, HasSubstr(":10}"));
 }
 
 TEST(DesignTest, TheTunerRefusesALineThatNoBotWinsAndWritesNothing) {
-    const TemporaryFolder folder;
-    const auto path = folder.path();
-    std::ofstream(path / "shapes.json") << R"({"full": [".........", ".........", ".........", ".........",
-        ".........", ".........", ".........", ".........", "........."]})";
     // No bot gathers a thousand chips of one colour in sixty moves.
-    std::ofstream(path / "brief.json") << R"({"episode": 13, "firstId": 121, "theme": "A test island.",
+    TunedBrief tuned(FULL_SHAPE, R"({"episode": 13, "firstId": 121, "theme": "A test island.",
         "levels": [{"goal": "colors", "amount": 12, "band": [0.9, 1.0], "shape": "full", "note": "One colour."},
-                   {"goal": "colors", "amount": 1000, "band": [0.3, 0.4], "shape": "full", "note": "Far too many."}]})";
-    std::ostringstream printed;
-    const auto brief = (path / "brief.json").string();
-    const auto candidates = (path / "candidates.json").string();
-    ASSERT_EQ(runPlaytest(allVerbs(), {"propose", brief, "--out", candidates, "--candidates", "1"}, {printed, printed}),
-              0)
-        << printed.str();
-    EXPECT_NE(runPlaytest(allVerbs(),
-                          {"tune", brief, "--candidates", candidates, "--plays", "2", "--jobs", "2", "--levels",
-                           (path / "levels.json").string(), "--measures", (path / "measures.json").string()},
-                          {printed, printed}),
+                   {"goal": "colors", "amount": 1000, "band": [0.3, 0.4], "shape": "full", "note": "Far too many."}]})");
+    ASSERT_EQ(tuned.propose({"--candidates", "1"}), 0) << tuned.printed.str();
+    EXPECT_NE(tuned.tune({"--plays", "2", "--jobs", "2", "--levels", tuned.file("levels.json"), "--measures",
+                          tuned.file("measures.json")}),
               0);
-    EXPECT_THAT(printed.str(), HasSubstr("Nothing was written: the goal bot won none of its 2 plays"));
-    EXPECT_THAT(printed.str(), HasSubstr("level 122, line 2 of the brief (\"Far too many.\")"));
-    EXPECT_THAT(printed.str(), testing::Not(HasSubstr("level 121,")));
-    EXPECT_FALSE(std::filesystem::exists(path / "levels.json"));
-    EXPECT_FALSE(std::filesystem::exists(path / "measures.json"));
+    const std::string printed = tuned.printed.str();
+    EXPECT_THAT(printed, HasSubstr("Nothing was written: the goal bot won none of its 2 plays"));
+    EXPECT_THAT(printed, HasSubstr("level 122, line 2 of the brief (\"Far too many.\")"));
+    EXPECT_THAT(printed, testing::Not(HasSubstr("level 121,")));
+    EXPECT_FALSE(std::filesystem::exists(tuned.folder / "levels.json"));
+    EXPECT_FALSE(std::filesystem::exists(tuned.folder / "measures.json"));
 }
 
 TEST(DesignTest, AShapeNamedTwiceInTheLibraryStopsTheBriefWithItsName) {
@@ -485,18 +498,11 @@ TEST(DesignTest, TheTunerRefusesAJigsawWhosePictureThePackageLacksBeforeItPlays)
     }
 
     // From the command line, the brief of an island whose picture is not drawn yet stops the tuner.
-    const TemporaryFolder folder;
-    const auto path = folder.path();
-    std::ofstream(path / "shapes.json") << R"({"full": []})";
-    std::ofstream(path / "brief.json") << R"({"episode": 99, "firstId": 121, "theme": "A test island.",
-        "levels": [{"goal": "jigsaw", "amount": 4, "band": [0.9, 1.0], "shape": "full", "note": "A picture."}]})";
-    std::ostringstream printed;
-    const auto brief = (path / "brief.json").string();
-    const auto candidates = (path / "candidates.json").string();
-    ASSERT_EQ(runPlaytest(allVerbs(), {"propose", brief, "--out", candidates}, {printed, printed}), 0) << printed.str();
-    EXPECT_NE(runPlaytest(allVerbs(), {"tune", brief, "--candidates", candidates, "--plays", "1"}, {printed, printed}),
-              0);
-    EXPECT_THAT(printed.str(), HasSubstr("episode_99"));
+    TunedBrief tuned(R"({"full": []})", R"({"episode": 99, "firstId": 121, "theme": "A test island.",
+        "levels": [{"goal": "jigsaw", "amount": 4, "band": [0.9, 1.0], "shape": "full", "note": "A picture."}]})");
+    ASSERT_EQ(tuned.propose(), 0) << tuned.printed.str();
+    EXPECT_NE(tuned.tune({"--plays", "1"}), 0);
+    EXPECT_THAT(tuned.printed.str(), HasSubstr("episode_99"));
 }
 
 TEST(DesignTest, MovesLeftAreCountedOverTheWinsOfAMatchLevelAndNotAtAllForAJigsaw) {
