@@ -381,6 +381,38 @@ TEST(DesignTest, TheFirstStarOfAScoreLevelIsTakenOverThePlaysRealScores) {
     EXPECT_DOUBLE_EQ(PlayRates::shareReaching(lines, 20000), 0);
 }
 
+TEST(DesignTest, EveryStarIsEarnedBySomeWinEvenWhereTheWinsScoreAlike) {
+    const auto playsOf = [](std::initializer_list<int> wins) {
+        ValueList lines;
+        for (const int score : wins) {
+            lines.push_back(Value::map({{"outcome", "won"}, {"score", score}}));
+        }
+        while (lines.size() < 20) {
+            lines.push_back(Value::map({{"outcome", "lost"}, {"score", 30000}}));
+        }
+        return lines;
+    };
+    const Value glass = Json::parse(R"({"T": 2, "s": [1000, 2000, 3000]})");
+    const struct {
+        ValueList lines;
+        std::vector<double> stars;
+    } cases[] = {
+        // Spread wide: one under the lowest win, two at the median, three under the best two of twenty.
+        {playsOf({41000, 45500, 47200, 52100, 55900, 58800, 60400}), {41000, 52100, 58800}},
+        // Seven wins within a hundred points, as a hard level's last-move wins are.
+        {playsOf({50480, 50470, 50455, 50450, 50440, 50430, 50420}), {50200, 50300, 50400}},
+        {playsOf({50480}), {50200, 50300, 50400}},
+    };
+    for (const auto& [lines, expected] : cases) {
+        const Value stars = TuneVerb::starsOf(lines, glass);
+        ASSERT_EQ(stars.size(), 3u);
+        for (std::size_t star = 0; star < 3; ++star) {
+            EXPECT_EQ(stars[star].toNumber(), expected[star]) << Json::write(stars);
+        }
+        EXPECT_GT(PlayRates::starsEarned(lines, stars)[3], 0) << Json::write(stars);
+    }
+}
+
 TEST(DesignTest, ABriefWithANameThatTheGeneratorDoesNotKnowIsRefused) {
     const Brief brief = briefOf({{.goal = "glass", .obstacles = {"dragons"}}});
     EXPECT_THROW(BoardMaker(brief, 1), Error);

@@ -66,26 +66,6 @@ double roundedDown(double score) {
     return std::floor(score / STAR_STEP) * STAR_STEP;
 }
 
-/// Stars from the goal bot's winning scores: one for every win, two from the median win, the third just under its
-/// best few. A level won by its score keeps the score that wins it as its first star.
-Value starsOf(const ValueList& lines, const Value& level) {
-    std::vector<double> scores;
-    for (const Value& line : lines) {
-        if (PlayRates::isWon(line)) {
-            scores.push_back(line["score"].toNumber());
-        }
-    }
-    if (scores.empty() || BoardMaker::isJigsaw(level)) {
-        return level["s"];
-    }
-    std::ranges::sort(scores, std::greater());
-    const double first = BoardMaker::isScoreLevel(level) ? level["s"][0].toNumber() : roundedDown(scores.back());
-    const auto best = static_cast<std::size_t>(std::max(1.0, std::ceil(lines.size() * THIRD_STAR_SHARE)));
-    const double third = std::max(roundedDown(scores[std::min(best, scores.size()) - 1]), first + 2 * STAR_STEP);
-    const double second = std::clamp(roundedDown(scores[scores.size() / 2]), first + STAR_STEP, third - STAR_STEP);
-    return Value::list({Value(first), Value(second), Value(third)});
-}
-
 Value easyOf(const Value& level) {
     const Value easy = copyOf(level);
     easy.set("m", static_cast<int>(std::ceil(level["m"].toInt() * EASY_MOVES)));
@@ -124,6 +104,34 @@ std::string lineOf(const Brief& brief, int slot) {
 }
 
 } // namespace
+
+Value TuneVerb::starsOf(const ValueList& lines, const Value& level) {
+    std::vector<double> scores;
+    for (const Value& line : lines) {
+        if (PlayRates::isWon(line)) {
+            scores.push_back(line["score"].toNumber());
+        }
+    }
+    if (scores.empty() || BoardMaker::isJigsaw(level)) {
+        return level["s"];
+    }
+    std::ranges::sort(scores, std::greater());
+    const auto best = static_cast<std::size_t>(std::max(1.0, std::ceil(lines.size() * THIRD_STAR_SHARE)));
+    const double bestFew = roundedDown(scores[std::min(best, scores.size()) - 1]);
+    if (BoardMaker::isScoreLevel(level)) {
+        // The first star is the score that wins the level, so the others must lie above it.
+        const double first = level["s"][0].toNumber();
+        const double third = std::max(bestFew, first + 2 * STAR_STEP);
+        const double second = std::clamp(roundedDown(scores[scores.size() / 2]), first + STAR_STEP, third - STAR_STEP);
+        return Value::list({Value(first), Value(second), Value(third)});
+    }
+    // Where the wins lie closer together than the steps between stars, the first star goes lower, since every win
+    // earns it anyway, rather than the third above every score that the plays reached.
+    const double third = std::max(bestFew, 3 * STAR_STEP);
+    const double first = std::min(roundedDown(scores.back()), third - 2 * STAR_STEP);
+    const double second = std::clamp(roundedDown(scores[scores.size() / 2]), first + STAR_STEP, third - STAR_STEP);
+    return Value::list({Value(first), Value(second), Value(third)});
+}
 
 double TuneVerb::firstStarOf(const ValueList& lines, double aim) {
     std::vector<double> scores;

@@ -17,6 +17,10 @@ public:
     /// below 7 and in the wizard's fights, four otherwise.
     static int lossCountOf(double goalRate, const Value& level);
 
+    /// Stars from the goal bot's winning scores: one for every win, two from the median win, the third just under
+    /// its best few wins. A level won by its score keeps the score that wins it as its first star.
+    static Value starsOf(const ValueList& lines, const Value& level);
+
     /// The first star of a level won by its score: the highest score, in steps of a hundred, that the aim's share
     /// of the plays reaches in the level's moves, each play counting with the score it ended at.
     static double firstStarOf(const ValueList& lines, double aim);
