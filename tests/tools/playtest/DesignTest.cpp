@@ -381,7 +381,7 @@ TEST(DesignTest, TheFirstStarOfAScoreLevelIsTakenOverThePlaysRealScores) {
     EXPECT_DOUBLE_EQ(PlayRates::shareReaching(lines, 20000), 0);
 }
 
-TEST(DesignTest, EveryStarIsEarnedBySomeWinEvenWhereTheWinsScoreAlike) {
+TEST(DesignTest, TheThirdStarComesInOneToFourPlaysOfTwentyEvenWhereTheWinsScoreAlike) {
     const auto playsOf = [](std::initializer_list<int> wins) {
         ValueList lines;
         for (const int score : wins) {
@@ -399,9 +399,9 @@ TEST(DesignTest, EveryStarIsEarnedBySomeWinEvenWhereTheWinsScoreAlike) {
     } cases[] = {
         // Spread wide: one under the lowest win, two at the median, three under the best two of twenty.
         {playsOf({41000, 45500, 47200, 52100, 55900, 58800, 60400}), {41000, 52100, 58800}},
-        // Seven wins within a hundred points, as a hard level's last-move wins are.
-        {playsOf({50480, 50470, 50455, 50450, 50440, 50430, 50420}), {50200, 50300, 50400}},
-        {playsOf({50480}), {50200, 50300, 50400}},
+        // Seven wins within a hundred points, as a hard level's last-move wins are: finer steps part them.
+        {playsOf({50480, 50470, 50455, 50450, 50440, 50430, 50420}), {50420, 50450, 50470}},
+        {playsOf({50480}), {50460, 50470, 50480}},
     };
     for (const auto& [lines, expected] : cases) {
         const Value stars = TuneVerb::starsOf(lines, glass);
@@ -409,7 +409,8 @@ TEST(DesignTest, EveryStarIsEarnedBySomeWinEvenWhereTheWinsScoreAlike) {
         for (std::size_t star = 0; star < 3; ++star) {
             EXPECT_EQ(stars[star].toNumber(), expected[star]) << Json::write(stars);
         }
-        EXPECT_GT(PlayRates::starsEarned(lines, stars)[3], 0) << Json::write(stars);
+        const int third = PlayRates::starsEarned(lines, stars)[3];
+        EXPECT_TRUE(third >= 1 && third <= 4) << third << " of 20 earn the third star of " << Json::write(stars);
     }
 }
 

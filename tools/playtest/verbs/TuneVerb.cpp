@@ -34,6 +34,8 @@ constexpr double EASY_GOALS = 0.8;
 /// comes in one to four of twenty.
 constexpr double THIRD_STAR_SHARE = 0.1;
 constexpr double STAR_STEP = 100;
+/// The steps between stars where the wins score closer together than two of the usual ones.
+constexpr double FINE_STAR_STEP = 10;
 /// The loss counts of the rule, by the goal bot's wins of twenty.
 constexpr int MANY_WINS = 16;
 constexpr int FEW_WINS = 7;
@@ -62,8 +64,8 @@ int movesFor(const ValueList& lines, double aim, int most) {
     return most;
 }
 
-double roundedDown(double score) {
-    return std::floor(score / STAR_STEP) * STAR_STEP;
+double roundedDown(double score, double step = STAR_STEP) {
+    return std::floor(score / step) * step;
 }
 
 Value easyOf(const Value& level) {
@@ -125,11 +127,14 @@ Value TuneVerb::starsOf(const ValueList& lines, const Value& level) {
         const double second = std::clamp(roundedDown(scores[scores.size() / 2]), first + STAR_STEP, third - STAR_STEP);
         return Value::list({Value(first), Value(second), Value(third)});
     }
-    // Where the wins lie closer together than the steps between stars, the first star goes lower, since every win
-    // earns it anyway, rather than the third above every score that the plays reached.
-    const double third = std::max(bestFew, 3 * STAR_STEP);
-    const double first = std::min(roundedDown(scores.back()), third - 2 * STAR_STEP);
-    const double second = std::clamp(roundedDown(scores[scores.size() / 2]), first + STAR_STEP, third - STAR_STEP);
+    // Where the wins lie closer together than two steps between stars, the steps are finer, and where even those do
+    // not part them, the first star goes lower, since every win earns it anyway, rather than the third above every
+    // score that the plays reached.
+    const double bestScore = scores[std::min(best, scores.size()) - 1];
+    const double step = bestScore - scores.back() >= 2 * STAR_STEP ? STAR_STEP : FINE_STAR_STEP;
+    const double third = std::max(roundedDown(bestScore, step), 3 * step);
+    const double first = std::min(roundedDown(scores.back(), step), third - 2 * step);
+    const double second = std::clamp(roundedDown(scores[scores.size() / 2], step), first + step, third - step);
     return Value::list({Value(first), Value(second), Value(third)});
 }
 
