@@ -129,6 +129,11 @@ void Files::workOnce(std::unique_lock<std::mutex>& lock) {
     }
     lock.lock();
     _outcomes[job.number - _firstUndelivered] = std::move(outcome);
+    if (_onWorkEnded && !_threads.empty()) {
+        lock.unlock();
+        _onWorkEnded();
+        lock.lock();
+    }
 }
 
 } // namespace skyrowan

@@ -32,17 +32,20 @@ public:
     std::optional<std::string> read(const std::filesystem::path& path) const;
     /// The same, up to a number of bytes, but throws when it cannot be read.
     std::string require(const std::filesystem::path& path, std::size_t mostBytes = std::string::npos) const;
-    /// Calls back in a later turn.
+    /// Calls back later, never within the call: at a turn, or as soon as it is read on a host that asks for that.
     void load(const std::filesystem::path& path, Callback<const std::optional<std::string>&> onLoaded);
 
     /// Runs `work` on a file thread, where it must neither touch nor capture an `Object`, and may run beside other
-    /// work. Calls back in a later turn, in the order of the requests, with the message of the error that it threw,
-    /// or an empty text.
+    /// work. Calls back later as `load` does, in the order of the requests, with the message of the error that it
+    /// threw, or an empty text.
     void runInBackground(std::function<void()> work, Callback<const std::string&> onDone);
     bool isBusy() const { return !_waiting.empty(); }
 
-    /// Calls back for the work that has ended; the host does so every turn.
+    /// Calls back for the work that has ended; the host does so every turn, and its loop may between turns.
     void deliver();
+    /// Called on a file thread each time a piece of work ends, for a host whose loop would rather take what arrived at
+    /// once than at its next turn. Set before any work is asked for.
+    void setOnWorkEnded(std::function<void()> onWorkEnded) { _onWorkEnded = std::move(onWorkEnded); }
 
 private:
     struct Job {
@@ -57,6 +60,7 @@ private:
 
     std::filesystem::path _packageFolder;
     std::deque<Callback<const std::string&>> _waiting;
+    std::function<void()> _onWorkEnded;
 
     std::mutex _mutex;
     std::condition_variable _wake;

@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace skyrowan {
 namespace {
@@ -63,6 +65,31 @@ TEST(FilesTest, WorkRunsSideBySideAndIsStillCalledBackInOrder) {
     }
     EXPECT_THAT(order, testing::ElementsAre(0, 1, 2, 3, 4, 5));
     EXPECT_GE(mostAtOnce, 2);
+}
+
+TEST(FilesTest, TellsAWaitingLoopOfEachEndedWorkOnceItCanBeDelivered) {
+    using namespace std::chrono_literals;
+    const TemporaryFolder package;
+    Files files(package.path(), Files::Threading::FileThread, 2);
+    std::mutex lock;
+    std::condition_variable told;
+    int ended = 0;
+    files.setOnWorkEnded([&] {
+        const std::lock_guard guard(lock);
+        ++ended;
+        told.notify_all();
+    });
+    std::vector<std::string> delivered;
+    for (const char* name : {"first", "second"}) {
+        files.runInBackground([] {}, callback([&delivered, name](const std::string&) { delivered.push_back(name); }));
+        std::unique_lock waiting(lock);
+        ASSERT_TRUE(told.wait_for(waiting, 5s, [&] { return ended == static_cast<int>(delivered.size()) + 1; }));
+        waiting.unlock();
+        // Once told, the loop finds the work delivered at its first look.
+        files.deliver();
+        EXPECT_EQ(delivered.back(), name);
+    }
+    EXPECT_FALSE(files.isBusy());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Faults.h"
 #include "engine/display/Display.h"
+#include "engine/host/Files.h"
 #include "engine/host/StartTiming.h"
 #include "engine/host/sdl/GlWindow.h"
 #include "engine/host/sdl/SdlInput.h"
@@ -49,6 +50,7 @@ void SdlHost::construct(HostOptions options) {
     AudioDevice::openHardwareAside();
     const PixelRect size = options.width > 0 ? PixelRect{0, 0, options.width, options.height} : _window->bounds();
     Host::construct(std::move(options), Pace::Real);
+    listenToFiles();
     createDisplay(size.width, size.height);
     _handCursor = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), &SDL_FreeCursor};
     Chance::seed(std::random_device()());
@@ -69,6 +71,9 @@ void SdlHost::run() {
             timing->frameBegins();
         }
         handleEvents();
+        // What the file threads finished is taken now, as an input is: a start waits for a chain of files, and each
+        // would otherwise wait for the next turn.
+        files().deliver();
         takeDueTurns();
         const bool hasPresented = draw();
         if (timing && timing->frameEnds(hasPresented, isFirstScreenShown())) {
@@ -124,7 +129,26 @@ void SdlHost::handleEvents() {
     }
 }
 
+void SdlHost::listenToFiles() {
+    _filesEvent = SDL_RegisterEvents(1);
+    if (_filesEvent == static_cast<std::uint32_t>(-1)) {
+        return;
+    }
+    // The flag outlives the host, since a file thread may end its work while the host is taken down.
+    files().setOnWorkEnded([event = _filesEvent, isSent = _isFilesEventSent] {
+        if (!isSent->exchange(true)) {
+            SDL_Event wake{};
+            wake.type = event;
+            SDL_PushEvent(&wake);
+        }
+    });
+}
+
 void SdlHost::handle(const SDL_Event& event) {
+    if (event.type == _filesEvent && _filesEvent != 0) {
+        _isFilesEventSent->store(false);
+        return;
+    }
     const bool isRead = event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP;
     if (event.type == SDL_QUIT || (hasFailedToStart() && isRead)) {
         exit();

@@ -4,7 +4,10 @@
 #include "engine/host/Host.h"
 #include "engine/render/DrawState.h"
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 union SDL_Event;
@@ -38,6 +41,8 @@ private:
     void handleEvents();
     void handle(const SDL_Event& event);
     void handleWindowEvent(int kind);
+    /// Lets the file threads wake the loop when their work ends.
+    void listenToFiles();
     void waitForWork(std::optional<Moment> look);
     void waitForEvent(Moment until);
     void takeDueTurns();
@@ -55,6 +60,9 @@ private:
     Moment _nextTurn = _launch;
     FramePacer _frames;
     bool _isExposed = true;
+    /// The event with which a file thread wakes the loop, and whether one is on its way: one wakes it for all.
+    std::uint32_t _filesEvent = 0;
+    std::shared_ptr<std::atomic<bool>> _isFilesEventSent = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace skyrowan
