@@ -481,6 +481,23 @@ TEST(DesignTest, AProposedBoardIsTunedIntoALevelFileWithItsEasyVariant) {
     EXPECT_THAT(easy, HasSubstr(":10}"));
 }
 
+TEST(DesignTest, ABoardTunedAgainWithItsStarsGetsThemFromWhatItsWinsReallyScored) {
+    // A shipped level tuned again comes with its stars, and the game lifts every win to just above the first.
+    TunedBrief tuned(FULL_SHAPE, R"({"episode": 13, "firstId": 121, "theme": "A test island.",
+        "levels": [{"goal": "colors", "amount": 12, "band": [0.9, 1.0], "shape": "full", "note": "One colour."}]})");
+    ASSERT_EQ(tuned.propose({"--candidates", "1"}), 0) << tuned.printed.str();
+    const Value candidates = Json::parse(read(tuned.candidates));
+    candidates[0]["level"].set("s", Json::parse("[90000, 95000, 99000]"));
+    std::ofstream(tuned.candidates) << Json::write(candidates);
+    ASSERT_EQ(tuned.tune({"--plays", "2", "--jobs", "2", "--measures", tuned.file("measures.json")}), 0)
+        << tuned.printed.str();
+    const Value& measured = Json::parse(read(tuned.folder / "measures.json"))["levels"][0];
+    ASSERT_DOUBLE_EQ(measured["goal"].toNumber(), 1);
+    // Twelve chips of one colour score a few thousand.
+    EXPECT_LT(measured["stars"][2].toNumber(), 90000) << Json::write(measured);
+    EXPECT_LT(measured["stars"][0].toNumber(), measured["stars"][2].toNumber()) << Json::write(measured);
+}
+
 TEST(DesignTest, TheTunerRefusesALineThatNoBotWinsAndWritesNothing) {
     // No bot gathers a thousand chips of one colour in sixty moves.
     TunedBrief tuned(FULL_SHAPE, R"({"episode": 13, "firstId": 121, "theme": "A test island.",

@@ -68,6 +68,17 @@ double roundedDown(double score, double step = STAR_STEP) {
     return std::floor(score / step) * step;
 }
 
+/// A copy of the board to play for its measures. The game lifts a win's score to just above the first star, so a board
+/// that comes with stars, as a shipped level tuned again does, would hide what its wins really scored; a level won
+/// by its score keeps the score that wins it.
+Value forMeasuring(const Value& level) {
+    const Value board = copyOf(level);
+    if (!BoardMaker::isScoreLevel(board) && !BoardMaker::isJigsaw(board)) {
+        board.set("s", Value::list({Value(1), Value(2), Value(3)}));
+    }
+    return board;
+}
+
 Value easyOf(const Value& level) {
     const Value easy = copyOf(level);
     easy.set("m", static_cast<int>(std::ceil(level["m"].toInt() * EASY_MOVES)));
@@ -216,7 +227,7 @@ void TuneVerb::run(const DriverOptions& options, Report& report) {
     ValueList tuned;
     ValueList easy;
     for (const Choice& choice : choices) {
-        const Value level = copyOf(candidates[choice.candidate]["level"]);
+        const Value level = forMeasuring(candidates[choice.candidate]["level"]);
         level.set("m", choice.moves);
         if (choice.firstStar > 0) {
             level.set("s", Value::list({Value(choice.firstStar), Value(choice.firstStar + STAR_STEP),
@@ -288,7 +299,7 @@ std::vector<TuneVerb::Choice> TuneVerb::chooseBoards(const Brief& brief, const V
                                                      const DriverOptions& options, Report& report) const {
     ValueList boards;
     for (const Value& candidate : candidates) {
-        boards.push_back(candidate["level"]);
+        boards.push_back(forMeasuring(candidate["level"]));
     }
     const auto rounds = playAll(boards, {"goal"}, _plays, _jobs, options, report);
     std::map<int, Choice> chosen;
