@@ -59,18 +59,6 @@ void JigsawStateView::init(Callback<> onComplete) {
     initQueueStepComplete();
 }
 
-void JigsawStateView::initQueueStepComplete() {
-    if (!_initQueue.empty()) {
-        _initQueue.erase(_initQueue.begin());
-    }
-    if (_initQueue.empty() && _initComplete) {
-        Log::info("JigsawStateView init complete");
-        _initComplete.callOnce();
-    } else {
-        Log::info(fmt::format("JigsawStateView  init: queue length={}", _initQueue.size()));
-    }
-}
-
 void JigsawStateView::createBackground() {
     removeBackground();
     const Ref<Texture> texture = DisplayManager::getTexture(BACKGROUND_TEXTURE);

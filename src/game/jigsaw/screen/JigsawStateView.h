@@ -53,8 +53,6 @@ private:
     void createBlocks();
     void fitBackground();
     void removeBackground();
-    /// Completes the initialisation once no step of it is pending.
-    void initQueueStepComplete();
     void createField();
     void destroyField();
     void endWin();
@@ -70,8 +68,6 @@ private:
     Ref<JPField> _field;
     Ref<LevelWinInGameCustomAnimation> _win;
     Ref<Image> _background;
-    /// Steps of the initialisation that would finish later; none so far.
-    std::vector<Callback<>> _initQueue;
     /// The innermost block of each of the jigsaw's own.
     std::map<std::string, Ref<LayoutBlock>, std::less<>> _blocks;
     /// The blocks that the view made itself, outside the layout.

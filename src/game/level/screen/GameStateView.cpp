@@ -131,20 +131,8 @@ void GameStateView::init(Callback<> onComplete) {
     FlyingObject::initTextures();
     _visit.listen(GVars::eventDispatcherMobile(), GameEvents::ORIENTATION_CHANGED,
                   callback(this, &GameStateView::onOrientationChanged));
-    _onInitComplete = std::move(onComplete);
+    _initComplete = std::move(onComplete);
     initQueueStepComplete();
-}
-
-void GameStateView::initQueueStepComplete() {
-    if (!_initQueue.empty()) {
-        _initQueue.erase(_initQueue.begin());
-    }
-    if (_initQueue.empty() && _onInitComplete) {
-        Log::info("GameStateView init complete");
-        _onInitComplete.callOnce();
-    } else {
-        Log::info(fmt::format("GameStateView init: queue length={}", _initQueue.size()));
-    }
 }
 
 void GameStateView::registerPanels() {

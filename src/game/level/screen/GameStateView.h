@@ -113,7 +113,6 @@ private:
     LayoutBlock* createNamedBlock(const char* key);
     /// Takes the panel off the screen and disposes it.
     void releaseBoosterOffer();
-    void initQueueStepComplete();
     void releaseBoosterPersonage();
 
     Weak<State> _state;
@@ -133,9 +132,6 @@ private:
     Ref<SecondaryGamePersonage> _secondaryPersonage;
     Ref<LevelTargetAnimationMobile> _levelTarget;
     Ref<BoosterOfferPanel> _boosterOffer;
-    /// Steps of the initialisation that finish later; none so far.
-    std::vector<Callback<>> _initQueue;
-    Callback<> _onInitComplete;
     Ref<WinPresentation> _win;
     bool _isOnStage = false;
     /// What ends with the visit to the screen, and what with each level.

@@ -1,6 +1,7 @@
 #include "game/shell/states/StateView.h"
 
 #include "engine/core/Error.h"
+#include "foundation/Log.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/states/ScreenPanels.h"
 #include "game/shell/states/State.h"
@@ -12,6 +13,18 @@ namespace skyrowan {
 void StateView::onRemoveFromStage() {
     removeLayout();
     _effectsPlaying = false;
+}
+
+void StateView::initQueueStepComplete() {
+    if (!_initQueue.empty()) {
+        _initQueue.erase(_initQueue.begin());
+    }
+    if (_initQueue.empty() && _initComplete) {
+        Log::info(fmt::format("{} init complete", className().name()));
+        _initComplete.callOnce();
+    } else {
+        Log::info(fmt::format("{} init: queue length={}", className().name(), _initQueue.size()));
+    }
 }
 
 StatePanels* StateView::panels() {

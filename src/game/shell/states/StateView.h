@@ -2,6 +2,8 @@
 
 #include "engine/display/Sprite.h"
 
+#include <vector>
+
 namespace skyrowan {
 
 class State;
@@ -38,8 +40,12 @@ protected:
     void updateLayout(bool isLandscape);
     void removeLayout();
     void removePanels();
+    /// Ends a step of the building: once no step is pending, the building is complete and `_initComplete` is called.
+    void initQueueStepComplete();
 
     Callback<> _initComplete;
+    /// Steps of the building that finish later.
+    std::vector<Callback<>> _initQueue;
 
 private:
     void playEffects(const std::string& groupName, Callback<> onComplete);
