@@ -2,22 +2,10 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
-
-#include <fstream>
-#include <sstream>
+#include "playtest/TextFile.h"
 
 namespace skyrowan {
 namespace {
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw Error("Cannot read {}.", file.string());
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 /// A shape named twice would leave only its second board, which a brief of another island may already have been tuned
 /// on.

@@ -1,6 +1,7 @@
 #include "playtest/replay/Replay.h"
 
 #include "engine/core/Error.h"
+#include "playtest/TextFile.h"
 
 #include <array>
 #include <charconv>
@@ -147,13 +148,7 @@ Replay Replay::parse(std::string_view text, std::string_view name) {
 }
 
 Replay Replay::read(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    if (!stream) {
-        throw Error("Cannot read {}.", file.string());
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return parse(text.str(), file.string());
+    return parse(readText(file), file.string());
 }
 
 std::string Replay::text() const {

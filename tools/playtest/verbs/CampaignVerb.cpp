@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/host/Screenshot.h"
+#include "playtest/TextFile.h"
 #include "playtest/design/BoardMaker.h"
 #include "playtest/design/CurvePlot.h"
 #include "playtest/verbs/LevelsVerb.h"
@@ -17,7 +18,6 @@
 #include <optional>
 #include <regex>
 #include <set>
-#include <sstream>
 
 namespace skyrowan {
 namespace {
@@ -79,16 +79,6 @@ constexpr double CLEAR_STEP = 0.2;
 /// Over twenty plays a tenth of the moves stands at least as far above the noise of two levels' means as a fifth of
 /// the plays does between two rates.
 constexpr double CLEAR_SLACK_STEP = 0.1;
-
-Value readJson(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw Error("Cannot read {}.", file.string());
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Json::parse(text.str());
-}
 
 /// An episode that lists levels, in place of any read before under its number.
 void keep(std::map<int, Episode>& byNumber, Episode episode) {

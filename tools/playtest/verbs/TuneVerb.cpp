@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "playtest/TextFile.h"
 #include "playtest/Usage.h"
 #include "playtest/design/BoardMaker.h"
 #include "playtest/design/Brief.h"
@@ -18,7 +19,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace skyrowan {
 namespace {
@@ -39,16 +39,6 @@ constexpr double FINE_STAR_STEP = 10;
 /// The loss counts of the rule, by the goal bot's wins of twenty.
 constexpr int MANY_WINS = 16;
 constexpr int FEW_WINS = 7;
-
-Value readJson(const std::string& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw Error("Cannot read {}.", file);
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Json::parse(text.str());
-}
 
 Value copyOf(const Value& value) {
     return Json::parse(Json::write(value));
