@@ -13,6 +13,7 @@
 #include "engine/display/text/BitmapFont.h"
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
+#include "engine/host/PartedJson.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -107,6 +108,10 @@ void AssetLoad::start(const std::vector<AssetManager::Request>& requests) {
         file->path = request.path;
         file->name = request.name;
         file->kind = kindOf(request.path);
+        if (file->kind == Kind::Object && PartedJson::isLarge(files, file->path)) {
+            readInParts(files, file);
+            continue;
+        }
         auto audio = file->kind == Kind::Sound ? AudioDevice::current() : nullptr;
         files.runInBackground(
             [&files, file, needsPixels, audio = std::move(audio)] { file->read(files, needsPixels, audio); },
@@ -116,6 +121,18 @@ void AssetLoad::start(const std::vector<AssetManager::Request>& requests) {
     if (_files.empty()) {
         storeAll();
     }
+}
+
+/// A large object, such as a set of levels, is parsed on several file threads at once.
+void AssetLoad::readInParts(Files& files, const std::shared_ptr<File>& file) {
+    const auto digest = [file](const std::string& text) { file->objectDigest = Digest::sha256(text); };
+    const auto onRead = [this, file](PartedJson::Read& read) {
+        file->wasRead = read.text.has_value();
+        file->object = read.tree;
+        const std::string error = !file->wasRead ? "the file cannot be read" : read.parseError;
+        onFileRead(*file, error);
+    };
+    PartedJson::read(files, file->path, digest, callback(this, onRead));
 }
 
 void AssetLoad::onFileRead(File& file, const std::string& error) {

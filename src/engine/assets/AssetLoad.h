@@ -4,6 +4,8 @@
 
 namespace skyrowan {
 
+class Files;
+
 /// One call of `AssetManager::loadQueue`: has its files read and decoded on the file thread, and then stores them.
 class AssetLoad : public Object {
 public:
@@ -19,6 +21,7 @@ public:
 private:
     struct File;
 
+    void readInParts(Files& files, const std::shared_ptr<File>& file);
     void onFileRead(File& file, const std::string& error);
     void makeTexture(File& file);
     void storeAll();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace skyrowan {
@@ -216,28 +217,38 @@ public:
 
     /// Where each member begins, and where the last one ends; none for anything but one object with members.
     std::optional<std::vector<std::size_t>> members() {
+        return entries('{', '}',
+                       [this] { return skipString() && (skipBlanks(), take(':')) && (skipBlanks(), skipValue()); });
+    }
+
+    /// The same for the elements of one list.
+    std::optional<std::vector<std::size_t>> elements() {
+        return entries('[', ']', [this] { return skipValue(); });
+    }
+
+private:
+    std::optional<std::vector<std::size_t>> entries(char open, char close, const std::function<bool()>& skipEntry) {
         std::vector<std::size_t> bounds;
         skipBlanks();
-        if (!take('{')) {
+        if (!take(open)) {
             return std::nullopt;
         }
         do {
             skipBlanks();
             bounds.push_back(_at);
-            if (!skipString() || (skipBlanks(), !take(':')) || (skipBlanks(), !skipValue())) {
+            if (!skipEntry()) {
                 return std::nullopt;
             }
             skipBlanks();
         } while (take(','));
         bounds.push_back(_at);
-        if (!take('}')) {
+        if (!take(close)) {
             return std::nullopt;
         }
         skipBlanks();
         return _at == _text.size() ? std::optional(bounds) : std::nullopt;
     }
 
-private:
     void skipBlanks() {
         while (_at < _text.size() && isBlank(_text[_at])) {
             ++_at;
@@ -335,23 +346,19 @@ void Json::keepAhead(std::string_view text, Value parsed) {
     ParsedAhead<Value>::instance().keep(text, std::move(parsed));
 }
 
-std::optional<std::vector<std::string_view>> Json::memberStretches(std::string_view text, std::size_t parts) {
-    if (parts == 0 || ParsedAhead<Value>::instance().holds(text)) {
-        return std::nullopt;
-    }
-    const std::optional<std::vector<std::size_t>> bounds = Outline(text).members();
-    if (!bounds) {
-        return std::nullopt;
-    }
-    // Each stretch runs from a member's name to the end of a later member's value; the commas between stretches stay
-    // out of them.
-    const std::size_t first = bounds->front();
-    const std::size_t size = bounds->back() - first;
+namespace {
+
+/// Cuts a text between the entries that `bounds` tell into at most `parts` stretches of about one size. Each stretch
+/// runs from an entry's start to the end of a later entry; the commas between stretches stay out of them.
+std::vector<std::string_view> stretchesOf(std::string_view text, const std::vector<std::size_t>& bounds,
+                                          std::size_t parts) {
+    const std::size_t first = bounds.front();
+    const std::size_t size = bounds.back() - first;
     std::vector<std::string_view> stretches;
     std::size_t start = first;
-    for (std::size_t member = 1; member < bounds->size(); ++member) {
-        const std::size_t end = (*bounds)[member];
-        const bool isLast = member + 1 == bounds->size();
+    for (std::size_t entry = 1; entry < bounds.size(); ++entry) {
+        const std::size_t end = bounds[entry];
+        const bool isLast = entry + 1 == bounds.size();
         if (isLast || (end - first) * parts >= size * (stretches.size() + 1)) {
             std::string_view stretch = text.substr(start, end - start);
             while (!stretch.empty() && (isBlank(stretch.back()) || stretch.back() == ',')) {
@@ -364,13 +371,39 @@ std::optional<std::vector<std::string_view>> Json::memberStretches(std::string_v
     return stretches;
 }
 
+Value parseWrapped(char open, std::string_view stretch, char close) {
+    std::string whole;
+    whole.reserve(stretch.size() + 2);
+    whole += open;
+    whole += stretch;
+    whole += close;
+    return parseNow(whole);
+}
+
+} // namespace
+
+std::optional<std::vector<std::string_view>> Json::memberStretches(std::string_view text, std::size_t parts) {
+    if (parts == 0 || ParsedAhead<Value>::instance().holds(text)) {
+        return std::nullopt;
+    }
+    const std::optional<std::vector<std::size_t>> bounds = Outline(text).members();
+    return bounds ? std::optional(stretchesOf(text, *bounds, parts)) : std::nullopt;
+}
+
+std::optional<std::vector<std::string_view>> Json::elementStretches(std::string_view text, std::size_t parts) {
+    if (parts == 0 || ParsedAhead<Value>::instance().holds(text)) {
+        return std::nullopt;
+    }
+    const std::optional<std::vector<std::size_t>> bounds = Outline(text).elements();
+    return bounds ? std::optional(stretchesOf(text, *bounds, parts)) : std::nullopt;
+}
+
 Value Json::parseStretch(std::string_view stretch) {
-    std::string object;
-    object.reserve(stretch.size() + 2);
-    object += '{';
-    object += stretch;
-    object += '}';
-    return parseNow(object);
+    return parseWrapped('{', stretch, '}');
+}
+
+Value Json::parseElements(std::string_view stretch) {
+    return parseWrapped('[', stretch, ']');
 }
 
 Value Json::join(const std::vector<Value>& parts) {
@@ -382,6 +415,18 @@ Value Json::join(const std::vector<Value>& parts) {
         for (const auto& [key, member] : parts[part].members()) {
             whole.set(key, member);
         }
+    }
+    return whole;
+}
+
+Value Json::joinElements(const std::vector<Value>& parts) {
+    if (parts.empty()) {
+        return Value::list();
+    }
+    const Value& whole = parts.front();
+    ValueList& elements = whole.editItems();
+    for (std::size_t part = 1; part < parts.size(); ++part) {
+        elements.insert(elements.end(), parts[part].items().begin(), parts[part].items().end());
     }
     return whole;
 }

@@ -33,6 +33,13 @@ public:
     static Value parseStretch(std::string_view stretch);
     /// The parsed stretches in their order, as one object; a member named again takes its first one's place.
     static Value join(const std::vector<Value>& parts);
+    /// The same for a large list, cut between its elements: none for a text that is not plainly one list with
+    /// elements, or that was parsed ahead.
+    static std::optional<std::vector<std::string_view>> elementStretches(std::string_view text, std::size_t parts);
+    /// The elements of one stretch as a list. Throws as `parse` does, but tells where in the stretch.
+    static Value parseElements(std::string_view stretch);
+    /// The parsed stretches' elements in their order, as one list.
+    static Value joinElements(const std::vector<Value>& parts);
     /// Compact. Absent members and callbacks are left out; objects, NaN and the infinities are written as null.
     static std::string write(const Value& value);
 };

@@ -4,22 +4,14 @@
 #include "engine/core/Json.h"
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
+#include "engine/host/PartedJson.h"
 #include "foundation/GameHooks.h"
 #include "foundation/Log.h"
-
-#include <algorithm>
-#include <filesystem>
-#include <mutex>
 
 namespace skyrowan {
 namespace {
 
 constexpr std::string_view PACKAGE_SEPARATOR = "::";
-
-/// A file at least this large is parsed in parts side by side, one on each file thread: the dialogs' views alone take
-/// as long as all the other files of a start together.
-constexpr std::uintmax_t PARTED_BYTES = 128 * 1024;
-constexpr std::size_t PARTS = 4;
 
 bool isConstructed = false;
 
@@ -132,8 +124,8 @@ void Config::dropReadAhead() {
 void Config::read(const std::string& path, const Reader& onRead) {
     // Parsed on the file thread, so that a start's large configuration keeps the game's thread free.
     Files& files = Host::instance().files();
-    std::error_code unknown;
-    if (std::filesystem::file_size(files.resolve(path), unknown) >= PARTED_BYTES && !unknown) {
+    // The dialogs' views alone take as long as all the other files of a start together.
+    if (PartedJson::isLarge(files, path)) {
         readInParts(path, onRead);
         return;
     }
@@ -153,77 +145,16 @@ void Config::read(const std::string& path, const Reader& onRead) {
     }
 }
 
-/// What the jobs of a file read in parts share: the first of them to run reads it and finds its stretches.
-struct Config::PartedFile {
-    std::once_flag reading;
-    std::optional<std::string> text;
-    std::optional<std::vector<std::string_view>> stretches;
-    std::vector<Value> parts = std::vector<Value>(PARTS);
-    std::vector<std::string> errors = std::vector<std::string>(PARTS);
-};
-
 void Config::readInParts(const std::string& path, const Reader& onRead) {
-    Files& files = Host::instance().files();
-    const auto shared = std::make_shared<PartedFile>();
-    for (std::size_t part = 0; part < PARTS; ++part) {
-        const auto work = [&files, path, shared, part] {
-            std::call_once(shared->reading, [&] {
-                shared->text = files.read(path);
-                if (shared->text) {
-                    shared->stretches = Json::memberStretches(*shared->text, PARTS);
-                }
-            });
-            if (!shared->text || (!shared->stretches && part > 0)) {
-                return;
-            }
-            try {
-                if (!shared->stretches) {
-                    shared->parts[part] = Json::parse(*shared->text);
-                } else if (part < shared->stretches->size()) {
-                    shared->parts[part] = Json::parseStretch((*shared->stretches)[part]);
-                }
-            } catch (const Error& error) {
-                shared->errors[part] = error.what();
-            }
-        };
-        // The last part is called back last, when all have ended.
-        const bool isLast = part + 1 == PARTS;
-        const auto onEnded = [shared, onRead, isLast](const std::string&) {
-            if (isLast) {
-                LoadedFile file = joined(*shared);
-                onRead(file);
-            }
-        };
-        try {
-            files.runInBackground(work, callback(this, onEnded));
-        } catch (const std::exception& error) {
-            Host::trace(fmt::format("Cannot load: {}", error.what()));
-        }
-    }
-}
-
-Config::LoadedFile Config::joined(PartedFile& shared) {
-    LoadedFile file{.text = std::move(shared.text)};
-    if (!file.text) {
-        return file;
-    }
-    const bool isWhole = !shared.stretches.has_value();
-    const auto failed = std::ranges::find_if(shared.errors, [](const std::string& error) { return !error.empty(); });
-    if (failed == shared.errors.end()) {
-        file.tree = isWhole ? shared.parts.front() : Json::join(shared.parts);
-        return file;
-    }
-    if (isWhole) {
-        file.parseError = *failed;
-        return file;
-    }
-    // A stretch tells where it is wrong within itself: the whole text tells it as the player's file has it.
+    const auto onParsed = [onRead](PartedJson::Read& read) {
+        LoadedFile file{.text = std::move(read.text), .tree = read.tree, .parseError = std::move(read.parseError)};
+        onRead(file);
+    };
     try {
-        file.tree = Json::parse(*file.text);
-    } catch (const Error& error) {
-        file.parseError = error.what();
+        PartedJson::read(Host::instance().files(), path, nullptr, callback(this, onParsed));
+    } catch (const std::exception& error) {
+        Host::trace(fmt::format("Cannot load: {}", error.what()));
     }
-    return file;
 }
 
 void Config::updateDiffMergeConfig(std::string_view configId, const std::function<Value(const Value&)>& mergeMethod) {

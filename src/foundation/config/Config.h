@@ -102,13 +102,11 @@ private:
         /// The request that took it before it was read.
         Reader waiting;
     };
-    struct PartedFile;
 
     /// Calls back in a later turn with the file as the file threads read and parsed it.
     void read(const std::string& path, const Reader& onRead);
-    /// Reads a large file once and parses its members in parts on several file threads.
+    /// Reads a large file once and parses it in parts on several file threads.
     void readInParts(const std::string& path, const Reader& onRead);
-    static LoadedFile joined(PartedFile& shared);
 
     void onLoaded(const std::string& configId, const std::string& url, const LoadedFile& file);
     void apply(const std::string& configId, const std::string& url, const LoadedFile& file);

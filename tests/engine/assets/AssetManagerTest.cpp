@@ -4,7 +4,9 @@
 #include "engine/assets/Picture.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/assets/TextureFile.h"
+#include "engine/core/Digest.h"
 #include "engine/core/Error.h"
+#include "engine/core/Json.h"
 #include "engine/display/Image.h"
 #include "engine/display/text/BitmapFont.h"
 #include "engine/render/Texture.h"
@@ -118,6 +120,34 @@ TEST_F(AssetManagerTest, BadFilesAreNamedAndTheLoadGoesOn) {
     }
     EXPECT_EQ(errors.size(), std::size(files) + 1);
     EXPECT_EQ(store->getObject("good").size(), 1u);
+}
+
+// A large list, such as a set of levels, is parsed in parts on the file threads: it is what one parse of it gives,
+// with the digest of its text, and a damaged one is told of as one parse tells of it.
+TEST_F(AssetManagerTest, ALargeListReadInPartsIsTheListOfOneParse) {
+    std::string text = "[";
+    for (int level = 1; level <= 4000; ++level) {
+        text += fmt::format(R"({}{{"id": {}, "M": "b0;b1|I;[x]", "s": [{}, 2.5, null], "t": "{{\"]\"}}"}})",
+                            level == 1 ? "" : ",\n", level, level * 10);
+    }
+    text += "]";
+    ASSERT_GT(text.size(), 256U * 1024);
+    std::string damaged = text;
+    damaged.replace(damaged.rfind("null"), 4, "nul");
+    std::string told;
+    try {
+        Json::parse(damaged);
+    } catch (const Error& error) {
+        told = error.what();
+    }
+    ASSERT_FALSE(told.empty());
+    enqueue("levels/levels.json", text);
+    enqueue("levels/damaged.json", damaged);
+    load();
+    EXPECT_EQ(Json::write(store->getObject("levels")), Json::write(Json::parse(text)));
+    EXPECT_EQ(store->getObjectDigest("levels"), Digest::sha256(text));
+    EXPECT_FALSE(store->getObject("damaged"));
+    EXPECT_THAT(errors, ElementsAre("levels/damaged.json: " + told));
 }
 
 TEST_F(AssetManagerTest, TurnedRegionsStandUprightAndReturnAfterALostContext) {

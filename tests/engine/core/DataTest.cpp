@@ -147,6 +147,43 @@ TEST(Json, AnythingButAnObjectWithMembersIsNotCutIntoStretches) {
     EXPECT_EQ(Json::write(Json::parse(ahead)), R"({"parsed":"ahead"})");
 }
 
+// A large list, such as a set of levels, is cut between its elements; a damage inside an element makes its stretch
+// throw, and what is not plainly one list is parsed whole.
+TEST(Json, AListParsedInStretchesIsTheListParsedWhole) {
+    const std::string texts[] = {
+        "[1]",
+        R"( [{"id": 1, "M": "a;b|c"}, "x,]", [1, [2, {"y": "]"}]], -2.5e-3, null, true, {}] )",
+        "[\r\n\t{\"id\" : 2},\n {\"id\": 3, \"s\": [1, 2, 3]}\n]\n",
+    };
+    for (const std::string& text : texts) {
+        for (const std::size_t parts : {1U, 2U, 3U, 4U, 7U}) {
+            SCOPED_TRACE(fmt::format("{} in {}", text, parts));
+            const auto stretches = Json::elementStretches(text, parts);
+            ASSERT_TRUE(stretches);
+            EXPECT_LE(stretches->size(), parts);
+            std::vector<Value> parsed;
+            for (const std::string_view stretch : *stretches) {
+                parsed.push_back(Json::parseElements(stretch));
+            }
+            EXPECT_EQ(Json::write(Json::joinElements(parsed)), Json::write(Json::parse(text)));
+        }
+    }
+    for (const std::string text : {"", R"({"a": 1})", "[]", "[1,]", "[1] x", "[1 2]", "[[1]", R"(["a])", "[,1]"}) {
+        EXPECT_FALSE(Json::elementStretches(text, 4)) << text;
+    }
+    const auto stretches = Json::elementStretches(R"([[1}, {"id": 2,}, {"id": tru}, "\x"])", 4);
+    ASSERT_TRUE(stretches);
+    std::size_t thrown = 0;
+    for (const std::string_view stretch : *stretches) {
+        try {
+            Json::parseElements(stretch);
+        } catch (const Error&) {
+            ++thrown;
+        }
+    }
+    EXPECT_EQ(thrown, stretches->size());
+}
+
 TEST(Xml, ParsedAheadIsTakenOnceAndChangesStayWithTheTaker) {
     const std::string text = R"(<view w="2">text<item id="a"/></view>)";
     Xml::parseAhead(text);
