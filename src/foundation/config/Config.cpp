@@ -137,6 +137,9 @@ void Config::read(const std::string& path, const Reader& onRead) {
         } catch (const Error& error) {
             file->parseError = error.what();
         }
+        if (file->text) {
+            file->prices = PriceGuard::survey(*file->text);
+        }
     };
     try {
         files.runInBackground(work, callback(this, [file, onRead](const std::string&) { onRead(*file); }));
@@ -146,12 +149,18 @@ void Config::read(const std::string& path, const Reader& onRead) {
 }
 
 void Config::readInParts(const std::string& path, const Reader& onRead) {
-    const auto onParsed = [onRead](PartedJson::Read& read) {
-        LoadedFile file{.text = std::move(read.text), .tree = read.tree, .parseError = std::move(read.parseError)};
+    // Written on a file thread before the last part ends, and read once it is called back.
+    const auto prices = std::make_shared<std::optional<PriceGuard::Survey>>();
+    const auto survey = [prices](const std::string& text) { *prices = PriceGuard::survey(text); };
+    const auto onParsed = [onRead, prices](PartedJson::Read& read) {
+        LoadedFile file{.text = std::move(read.text),
+                        .tree = read.tree,
+                        .parseError = std::move(read.parseError),
+                        .prices = std::move(*prices)};
         onRead(file);
     };
     try {
-        PartedJson::read(Host::instance().files(), path, nullptr, callback(this, onParsed));
+        PartedJson::read(Host::instance().files(), path, survey, callback(this, onParsed));
     } catch (const std::exception& error) {
         Host::trace(fmt::format("Cannot load: {}", error.what()));
     }
@@ -176,7 +185,11 @@ BaseConfig& Config::family(std::string_view configId) {
 void Config::onLoaded(const std::string& configId, const std::string& url, const LoadedFile& file) {
     if (file.text) {
         // Tampered prices stop the batch for good: the error leaves this load uncounted.
-        _priceGuard.check(*file.text);
+        if (file.prices) {
+            _priceGuard.check(*file.prices);
+        } else {
+            _priceGuard.check(*file.text);
+        }
     } else {
         const std::string path = Host::instance().files().resolve(url).string();
         Log::error(fmt::format("Config not found ({}): {}", url, path));

@@ -93,6 +93,8 @@ private:
         Value tree;
         /// Empty when the text parsed.
         std::string parseError;
+        /// Of the text's prices, made beside the parsing.
+        std::optional<PriceGuard::Survey> prices;
     };
 
     using Reader = std::function<void(LoadedFile& file)>;

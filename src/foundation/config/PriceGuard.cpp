@@ -42,44 +42,46 @@ bool PriceGuard::mentions(std::string_view text, std::string_view key) {
            text.end();
 }
 
-namespace {
-
-/// What a text was found to hold before it was checked: which keys it mentions, one bit each, and its digest when
-/// it mentions any.
-struct Ahead {
-    unsigned mentioned = 0;
-    std::optional<std::string> digest;
-};
-
 static_assert(PriceGuard::BAKED_DIGESTS.size() <= sizeof(unsigned) * 8);
 
-} // namespace
+PriceGuard::Survey PriceGuard::survey(std::string_view text) {
+    if (std::optional<Survey> ahead = ParsedAhead<Survey>::instance().take(text)) {
+        return std::move(*ahead);
+    }
+    return surveyNow(text);
+}
 
-void PriceGuard::digestAhead(std::string_view text) {
-    Ahead ahead;
+PriceGuard::Survey PriceGuard::surveyNow(std::string_view text) {
+    Survey survey;
     for (std::size_t index = 0; index < BAKED_DIGESTS.size(); ++index) {
         if (mentions(text, BAKED_DIGESTS[index].key)) {
-            ahead.mentioned |= 1U << index;
+            survey.mentioned |= 1U << index;
+            survey.sections[index] = sectionDigest(text, BAKED_DIGESTS[index].key);
         }
     }
-    if (ahead.mentioned != 0) {
-        ahead.digest = Digest::md5(text);
+    if (survey.mentioned != 0) {
+        survey.digest = Digest::md5(text);
     }
-    ParsedAhead<Ahead>::instance().keep(text, std::move(ahead));
+    return survey;
+}
+
+void PriceGuard::digestAhead(std::string_view text) {
+    ParsedAhead<Survey>::instance().keep(text, surveyNow(text));
 }
 
 void PriceGuard::check(std::string_view text) {
-    const std::optional<Ahead> ahead = ParsedAhead<Ahead>::instance().take(text);
-    // A text that mentions several keys is digested whole once.
-    std::optional<std::string> wholeDigest = ahead ? ahead->digest : std::nullopt;
+    check(survey(text));
+}
+
+void PriceGuard::check(const Survey& survey) {
     for (std::size_t index = 0; index < BAKED_DIGESTS.size(); ++index) {
-        const std::string_view key = BAKED_DIGESTS[index].key;
-        if (ahead ? (ahead->mentioned & (1U << index)) == 0 : !mentions(text, key)) {
+        if ((survey.mentioned & (1U << index)) == 0) {
             continue;
         }
+        const std::string_view key = BAKED_DIGESTS[index].key;
         const std::string expected = digests()[key].toString();
-        const std::string& whole = wholeDigest ? *wholeDigest : wholeDigest.emplace(Digest::md5(text));
-        const std::string found = whole == expected ? whole : sectionDigest(text, key).value_or(whole);
+        const std::string& whole = *survey.digest;
+        const std::string found = whole == expected ? whole : survey.sections[index].value_or(whole);
         if (found != expected) {
             throw Error("Config hash is invalid! key={}   {}", key, found);
         }

@@ -85,7 +85,8 @@ void Language::initialize(Callback<> onComplete, const std::vector<std::string>&
             }
             countDown();
         };
-        FileText::fetch(path, callback(take), callback(skip));
+        // Parsed on the file thread, so that the five languages keep the game's thread free.
+        FileText::fetch(path, callback(take), callback(skip), [](const std::string& text) { Xml::parseAhead(text); });
     }
 }
 

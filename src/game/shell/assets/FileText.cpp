@@ -6,12 +6,13 @@
 #include "foundation/Log.h"
 #include "game/shell/DisplayManager.h"
 
+#include <memory>
 #include <optional>
 
 namespace skyrowan {
 
 void FileText::fetch(const std::string& address, Callback<const std::string&> onText,
-                     Callback<const std::string&> onError) {
+                     Callback<const std::string&> onError, std::function<void(const std::string&)> prepare) {
     const auto take = [onText, onError](const std::optional<std::string>& text, const std::string& errorKind) {
         if (!text) {
             Log::cherror(Log::CH_NETWORK, "server not respond");
@@ -24,8 +25,19 @@ void FileText::fetch(const std::string& address, Callback<const std::string&> on
         }
     };
     if (!Http::isWebAddress(address)) {
-        const auto onRead = [take](const std::optional<std::string>& text) { take(text, IO_ERROR); };
-        Host::instance().files().load(DisplayManager::checkOBB(address), callback(onRead));
+        Files& files = Host::instance().files();
+        const auto text = std::make_shared<std::optional<std::string>>();
+        const auto read = [&files, path = DisplayManager::checkOBB(address), text, prepare] {
+            *text = files.read(path);
+            if (*text && prepare) {
+                try {
+                    prepare(**text);
+                } catch (const std::exception&) {
+                    // The receiver meets it again as it takes the text.
+                }
+            }
+        };
+        files.runInBackground(read, callback([take, text](const std::string&) { take(*text, IO_ERROR); }));
         return;
     }
     const auto onResponse = [take](const HttpResponse& response) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Callback.h"
 
+#include <functional>
 #include <string>
 
 namespace skyrowan {
@@ -16,9 +17,12 @@ public:
 
     FileText() = delete;
 
-    /// Calls back in a later turn; an empty file is an `IO_ERROR`.
+    /// Calls back later; an empty file is an `IO_ERROR`. `prepare` runs on a file thread with the text of a file of
+    /// the package before it is called back, for work that its receiver then finds done, such as parsing it ahead;
+    /// what it throws is left for the receiver to meet again.
     static void fetch(const std::string& address, Callback<const std::string&> onText = {},
-                      Callback<const std::string&> onError = {});
+                      Callback<const std::string&> onError = {},
+                      std::function<void(const std::string&)> prepare = nullptr);
 };
 
 } // namespace skyrowan
