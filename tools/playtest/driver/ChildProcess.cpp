@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "playtest/driver/CopyHeap.h"
 #include "playtest/driver/FaultLog.h"
 
 #include <array>
@@ -81,6 +82,8 @@ void becomeCopy(int readEnd, int writeEnd) {
         close(ownPipe);
     }
     ownPipe = writeEnd;
+    // What the copy frees or allocates then touches no page that it shares with its parent.
+    CopyHeap::begin();
 }
 
 [[noreturn]] void workAndExit(const std::function<Value()>& work) {

@@ -427,9 +427,25 @@ Value LevelsVerb::playGroup(const ValueList& levels, int first, int end, int per
     const std::vector<std::string> faultsOfLaunch = launchFaults.take();
     const Value& level = levels[chosen];
     const Value plays = Value::list();
-    if (perLevel == 1) {
-        // A single play needs no copy of the game.
-        const Play mine = playOf(chosen * perLevel);
+    // Each play but the last is a copy of the game as the launch left it; the last needs no copy, and goes on in this
+    // process with the files taken again and its own seed.
+    std::optional<GameCopies> copies;
+    if (perLevel > 1) {
+        copies.emplace(game);
+    }
+    for (int play = 0; play < perLevel; ++play) {
+        const Play mine = playOf(chosen * perLevel + play);
+        if (play < perLevel - 1) {
+            ChildProcess::Outcome outcome =
+                copies->play(mine.seed, [&] { return playEntered(game, level, mine.seed, mine.how); });
+            outcome.faults.insert(outcome.faults.begin(), faultsOfLaunch.begin(), faultsOfLaunch.end());
+            plays.push(outcomeValue(outcome));
+            continue;
+        }
+        if (copies) {
+            copies.reset();
+            game.host().reseed(mine.seed);
+        }
         FaultLog faults;
         Value result;
         bool isComplete = false;
@@ -440,15 +456,6 @@ Value LevelsVerb::playGroup(const ValueList& levels, int first, int end, int per
         std::vector<std::string> faultsOfPlay = faultsOfLaunch;
         addMissing(faultsOfPlay, faults.take());
         plays.push(outcomeValue({.isComplete = isComplete, .result = result, .faults = faultsOfPlay}));
-    } else {
-        GameCopies copies(game);
-        for (int play = 0; play < perLevel; ++play) {
-            const Play mine = playOf(chosen * perLevel + play);
-            ChildProcess::Outcome outcome =
-                copies.play(mine.seed, [&] { return playEntered(game, level, mine.seed, mine.how); });
-            outcome.faults.insert(outcome.faults.begin(), faultsOfLaunch.begin(), faultsOfLaunch.end());
-            plays.push(outcomeValue(outcome));
-        }
     }
     // A copy answers for its own level; this process for the rest of the group.
     if (isCopy) {

@@ -1,0 +1,164 @@
+#include "playtest/driver/CopyHeap.h"
+#include "playtest/driver/ChildProcess.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <malloc.h>
+#include <string>
+#include <vector>
+
+namespace skyrowan {
+namespace {
+
+/// Runs the checks in a copy, where the heap of its own serves, and tells the first that failed.
+std::string inCopy(const std::function<std::string()>& checks) {
+    if (!CopyHeap::isAvailable()) {
+        // The sanitizers' heap serves every process.
+        return "ok";
+    }
+    const ChildProcess::Outcome outcome = ChildProcess([&] { return Value(checks()); }).wait();
+    return outcome.isFault() ? "fault" : outcome.result.toString();
+}
+
+/// Hides where a block came from, so that the compiler cannot fold comparisons of fresh blocks.
+void* opaque(void* block) {
+    void* volatile kept = block;
+    return kept;
+}
+
+bool isFilledWith(const void* block, std::size_t size, unsigned char byte) {
+    const auto* bytes = static_cast<const unsigned char*>(block);
+    return std::all_of(bytes, bytes + size, [&](unsigned char each) { return each == byte; });
+}
+
+TEST(CopyHeapTest, BlocksOfEverySizeHoldWhatIsWrittenAndFreedOnesComeBackForTheirSizeOnly) {
+    EXPECT_EQ(inCopy([] {
+                  if (!CopyHeap::isOwn()) {
+                      return std::string("the copy has no heap of its own");
+                  }
+                  // Sizes across the fine steps, the coarse ones and their edges.
+                  const std::size_t sizes[] = {0,    1,    15,   16,   17,   1000,    1024,
+                                               1025, 1280, 1281, 2048, 2049, 100'000, 3'000'000};
+                  std::vector<void*> blocks;
+                  for (const std::size_t size : sizes) {
+                      void* block = std::malloc(size);
+                      if (!block || reinterpret_cast<std::uintptr_t>(block) % 16 != 0 ||
+                          malloc_usable_size(block) < size) {
+                          return "block of " + std::to_string(size);
+                      }
+                      std::memset(block, static_cast<int>(blocks.size() + 1), size);
+                      blocks.push_back(block);
+                  }
+                  for (std::size_t index = 0; index < blocks.size(); ++index) {
+                      if (!isFilledWith(blocks[index], sizes[index], static_cast<unsigned char>(index + 1))) {
+                          return "overwritten: " + std::to_string(sizes[index]);
+                      }
+                  }
+                  void* freed = blocks[5];
+                  std::free(freed);
+                  if (opaque(std::malloc(20'000)) == freed || opaque(std::malloc(1000)) != freed) {
+                      return std::string("a freed block came back for another size, or not for its own");
+                  }
+                  // What calloc hands out again is zero.
+                  std::free(blocks[6]);
+                  void* zeroed = opaque(std::calloc(4, 256));
+                  if (zeroed != blocks[6] || !isFilledWith(zeroed, 1024, 0)) {
+                      return std::string("calloc");
+                  }
+                  if (opaque(std::calloc(SIZE_MAX / 2, 4)) != nullptr) {
+                      return std::string("calloc past the largest size");
+                  }
+                  return std::string("ok");
+              }),
+              "ok");
+}
+
+TEST(CopyHeapTest, ReallocatedAndAlignedBlocksKeepTheirBytesAndBounds) {
+    EXPECT_EQ(inCopy([] {
+                  char* text = static_cast<char*>(std::malloc(10));
+                  std::memcpy(text, "abcdefghi", 10);
+                  char* same = static_cast<char*>(opaque(std::realloc(text, 16)));
+                  char* grown = static_cast<char*>(std::realloc(same, 5000));
+                  if (same != text || std::strcmp(grown, "abcdefghi") != 0) {
+                      return std::string("realloc");
+                  }
+                  for (const std::size_t alignment : {32, 64, 4096, 65536}) {
+                      void* block = std::aligned_alloc(alignment, 100);
+                      void* posix = nullptr;
+                      if (!block || reinterpret_cast<std::uintptr_t>(block) % alignment != 0 ||
+                          malloc_usable_size(block) < 100 || posix_memalign(&posix, alignment, 3) != 0 ||
+                          reinterpret_cast<std::uintptr_t>(posix) % alignment != 0) {
+                          return "alignment " + std::to_string(alignment);
+                      }
+                      std::memset(block, 7, 100);
+                      std::free(block);
+                      std::free(posix);
+                  }
+                  // Blocks aligned past the start of their space, some of them by a single step, come back freed
+                  // as the spaces that they were cut from.
+                  std::vector<std::uintptr_t> aligned;
+                  for (int block = 0; block < 8; ++block) {
+                      aligned.push_back(reinterpret_cast<std::uintptr_t>(std::aligned_alloc(64, 100)));
+                      // Moves the next space's start along by a step that is no multiple of 64.
+                      opaque(std::malloc(20));
+                  }
+                  for (const std::uintptr_t block : aligned) {
+                      std::free(reinterpret_cast<void*>(block));
+                  }
+                  for (int block = 0; block < 8; ++block) {
+                      const auto space = reinterpret_cast<std::uintptr_t>(opaque(std::malloc(164)));
+                      if (std::ranges::none_of(aligned, [&](std::uintptr_t each) { return each - space < 64; })) {
+                          return std::string("a freed aligned block");
+                      }
+                  }
+                  void* unused = nullptr;
+                  if (posix_memalign(&unused, 24, 8) != EINVAL) {
+                      return std::string("an alignment that is no power of two");
+                  }
+                  return std::string("ok");
+              }),
+              "ok");
+}
+
+TEST(CopyHeapTest, ACopyLeavesTheBlocksThatItInheritedAsTheyStand) {
+    // Made by this process, and by the copy before it makes a copy of its own.
+    constexpr std::size_t SIZE = 4000;
+    auto* inherited = static_cast<unsigned char*>(std::malloc(SIZE));
+    std::memset(inherited, 0x5a, SIZE);
+    EXPECT_EQ(inCopy([&] {
+                  auto* ofCopy = static_cast<unsigned char*>(std::malloc(SIZE));
+                  std::memset(ofCopy, 0x3c, SIZE);
+                  return inCopy([&] {
+                      std::free(inherited);
+                      std::free(ofCopy);
+                      // A freed inherited block is not handed out again, and so its bytes stay the parent's.
+                      for (int block = 0; block < 100; ++block) {
+                          void* fresh = opaque(std::malloc(SIZE));
+                          if (fresh == inherited || fresh == ofCopy) {
+                              return std::string("an inherited block was handed out again");
+                          }
+                          std::memset(fresh, 0, SIZE);
+                      }
+                      if (!isFilledWith(inherited, SIZE, 0x5a) || !isFilledWith(ofCopy, SIZE, 0x3c)) {
+                          return std::string("an inherited block was written");
+                      }
+                      // Grown, an inherited block takes its bytes along.
+                      auto* grown = static_cast<unsigned char*>(std::realloc(ofCopy, 3 * SIZE));
+                      auto* ofParent = static_cast<unsigned char*>(std::realloc(inherited, 2 * SIZE));
+                      if (!isFilledWith(grown, SIZE, 0x3c) || !isFilledWith(ofParent, SIZE, 0x5a)) {
+                          return std::string("realloc of an inherited block");
+                      }
+                      return std::string("ok");
+                  });
+              }),
+              "ok");
+    std::free(inherited);
+}
+
+} // namespace
+} // namespace skyrowan

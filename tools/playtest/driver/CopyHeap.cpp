@@ -1,0 +1,388 @@
+#include "playtest/driver/CopyHeap.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+// Sanitizers put their own heap under every allocation; there the C library's serves alone.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define SKYROWAN_COPY_HEAP 0
+#endif
+#endif
+#if !defined(SKYROWAN_COPY_HEAP) && (defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__))
+#define SKYROWAN_COPY_HEAP 0
+#endif
+#ifndef SKYROWAN_COPY_HEAP
+#define SKYROWAN_COPY_HEAP 1
+#endif
+
+#if SKYROWAN_COPY_HEAP
+// The C library's own allocator, which serves until a heap of the process's own begins.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void __libc_free(void* block);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+}
+#endif
+
+namespace skyrowan {
+namespace {
+
+#if SKYROWAN_COPY_HEAP
+
+/// Addresses set aside for one heap; only the pages that its blocks touch are ever backed by memory.
+constexpr std::uintptr_t RESERVED = std::uintptr_t{4} << 30;
+constexpr std::uintptr_t HUGE_PAGE = std::uintptr_t{2} << 20;
+constexpr std::size_t HEADER = 16;
+constexpr std::size_t ALIGNMENT = 16;
+/// Sizes up to this one go in steps of 16 bytes, larger ones in four steps for each power of two.
+constexpr std::size_t FINE_SIZES = 1024;
+constexpr int FINE_CLASSES = FINE_SIZES / ALIGNMENT;
+constexpr int CLASSES = FINE_CLASSES + 4 * 54;
+/// Heaps of a copy's ancestors, whose blocks it may still be handed.
+constexpr int MOST_HEAPS = 64;
+
+/// Stands just before each block that the heap hands out.
+struct Header {
+    std::uint32_t sizeClass;
+    /// How far an aligned block lies past the start of the space that it was cut from.
+    std::uint32_t shift;
+    std::uint64_t unused;
+};
+static_assert(sizeof(Header) == HEADER);
+
+struct Range {
+    std::uintptr_t begin = 0;
+    std::uintptr_t end = 0;
+
+    bool holds(const void* block) const { return reinterpret_cast<std::uintptr_t>(block) - begin < end - begin; }
+};
+
+struct Heap {
+    std::atomic<bool> isBusy{false};
+    bool isOwn = false;
+    Range own;
+    std::uintptr_t top = 0;
+    void* freed[CLASSES] = {};
+    Range inherited[MOST_HEAPS];
+    int inheritedCount = 0;
+};
+
+constinit Heap heap;
+
+class Guard {
+public:
+    Guard() {
+        while (heap.isBusy.exchange(true, std::memory_order_acquire)) {
+        }
+    }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+    ~Guard() { heap.isBusy.store(false, std::memory_order_release); }
+};
+
+int classOf(std::size_t size) {
+    if (size <= FINE_SIZES) {
+        return static_cast<int>((std::max<std::size_t>(size, 1) + ALIGNMENT - 1) / ALIGNMENT) - 1;
+    }
+    const std::size_t last = size - 1;
+    const int power = std::bit_width(last) - 1;
+    const int step = static_cast<int>((last >> (power - 2)) & 3);
+    return FINE_CLASSES + (power - 10) * 4 + step;
+}
+
+std::size_t capacityOf(int sizeClass) {
+    if (sizeClass < FINE_CLASSES) {
+        return static_cast<std::size_t>(sizeClass + 1) * ALIGNMENT;
+    }
+    const int power = (sizeClass - FINE_CLASSES) / 4 + 10;
+    const int step = (sizeClass - FINE_CLASSES) % 4;
+    return static_cast<std::size_t>(4 + step + 1) << (power - 2);
+}
+
+Header& headerOf(void* block) {
+    return *reinterpret_cast<Header*>(static_cast<char*>(block) - HEADER);
+}
+
+/// Space for `size` bytes, from the blocks freed of its class or else fresh from the top, which is zero; none when the
+/// heap is full or the size absurd. Called with the heap held.
+void* take(std::size_t size, bool& isFresh) {
+    if (size > (std::size_t{1} << 62)) {
+        return nullptr;
+    }
+    const int sizeClass = classOf(size);
+    if (void* block = heap.freed[sizeClass]) {
+        heap.freed[sizeClass] = *static_cast<void**>(block);
+        isFresh = false;
+        return block;
+    }
+    const std::size_t span = HEADER + capacityOf(sizeClass);
+    if (span > heap.own.end - heap.top) {
+        return nullptr;
+    }
+    void* block = reinterpret_cast<void*>(heap.top + HEADER);
+    heap.top += span;
+    headerOf(block) = {static_cast<std::uint32_t>(sizeClass), 0, 0};
+    isFresh = true;
+    return block;
+}
+
+/// What a block of the C library's heap holds, read from the size that stands before it: the block's whole chunk less
+/// its size field, or less two fields for a chunk that was mapped on its own.
+std::size_t libraryUsableSize(void* block) {
+    const std::size_t field = static_cast<const std::size_t*>(block)[-1];
+    const std::size_t chunk = field & ~std::size_t{7};
+    const bool isMapped = (field & 2) != 0;
+    return chunk - (isMapped ? 2 : 1) * sizeof(std::size_t);
+}
+
+bool isOfAnyOwnHeap(void* block) {
+    if (heap.own.holds(block)) {
+        return true;
+    }
+    return std::any_of(heap.inherited, heap.inherited + heap.inheritedCount,
+                       [&](const Range& range) { return range.holds(block); });
+}
+
+std::size_t usableSize(void* block) {
+    if (isOfAnyOwnHeap(block)) {
+        const Header& header = headerOf(block);
+        return capacityOf(static_cast<int>(header.sizeClass)) - header.shift;
+    }
+    return libraryUsableSize(block);
+}
+
+void* allocate(std::size_t size, bool zeroed) {
+    bool isFresh = false;
+    void* block = nullptr;
+    {
+        const Guard guard;
+        block = take(size, isFresh);
+    }
+    if (!block) {
+        // Past the heap's addresses the C library serves; such a block is never freed.
+        return zeroed ? __libc_calloc(1, size) : __libc_malloc(size);
+    }
+    if (zeroed && !isFresh) {
+        std::memset(block, 0, size);
+    }
+    return block;
+}
+
+void release(void* block) {
+    // A block that the process inherited is left as it stands, and so is the page that holds it.
+    if (!heap.own.holds(block)) {
+        return;
+    }
+    const Guard guard;
+    // Read before the space is written: an aligned block's header may stand at the space's very start.
+    const Header header = headerOf(block);
+    void* space = static_cast<char*>(block) - header.shift;
+    *static_cast<void**>(space) = heap.freed[header.sizeClass];
+    heap.freed[header.sizeClass] = space;
+}
+
+void* allocateAligned(std::size_t alignment, std::size_t size) {
+    if (alignment <= ALIGNMENT) {
+        return allocate(size, false);
+    }
+    if (size > (std::size_t{1} << 61) || alignment > (std::size_t{1} << 30)) {
+        return nullptr;
+    }
+    bool isFresh = false;
+    void* space = nullptr;
+    {
+        const Guard guard;
+        space = take(size + alignment, isFresh);
+    }
+    if (!space) {
+        return __libc_memalign(alignment, size);
+    }
+    const auto start = reinterpret_cast<std::uintptr_t>(space);
+    const std::uintptr_t aligned = (start + alignment - 1) & ~(alignment - 1);
+    void* block = reinterpret_cast<void*>(aligned);
+    if (aligned != start) {
+        headerOf(block) = {headerOf(space).sizeClass, static_cast<std::uint32_t>(aligned - start), 0};
+    }
+    return block;
+}
+
+#endif
+
+} // namespace
+
+void CopyHeap::begin() {
+#if SKYROWAN_COPY_HEAP
+    void* mapped =
+        mmap(nullptr, RESERVED + HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (mapped == MAP_FAILED) {
+        return;
+    }
+    const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(mapped) + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+    madvise(reinterpret_cast<void*>(start), RESERVED, MADV_HUGEPAGE);
+    const Guard guard;
+    if (heap.isOwn) {
+        if (heap.inheritedCount == MOST_HEAPS) {
+            std::abort();
+        }
+        heap.inherited[heap.inheritedCount++] = heap.own;
+    }
+    heap.own = {start, start + RESERVED};
+    heap.top = start;
+    std::fill(std::begin(heap.freed), std::end(heap.freed), nullptr);
+    heap.isOwn = true;
+#endif
+}
+
+bool CopyHeap::isOwn() {
+#if SKYROWAN_COPY_HEAP
+    return heap.isOwn;
+#else
+    return false;
+#endif
+}
+
+bool CopyHeap::isAvailable() {
+    return SKYROWAN_COPY_HEAP != 0;
+}
+
+} // namespace skyrowan
+
+#if SKYROWAN_COPY_HEAP
+
+// The process's allocator, in place of the C library's, which it hands everything to until a heap of its own begins.
+extern "C" {
+
+void* malloc(std::size_t size) {
+    using namespace skyrowan;
+    if (!heap.isOwn) {
+        return __libc_malloc(size);
+    }
+    void* block = allocate(size, false);
+    if (!block) {
+        errno = ENOMEM;
+    }
+    return block;
+}
+
+void free(void* block) {
+    using namespace skyrowan;
+    if (!heap.isOwn) {
+        __libc_free(block);
+        return;
+    }
+    if (block) {
+        release(block);
+    }
+}
+
+void* calloc(std::size_t count, std::size_t size) {
+    using namespace skyrowan;
+    if (!heap.isOwn) {
+        return __libc_calloc(count, size);
+    }
+    std::size_t total = 0;
+    if (__builtin_mul_overflow(count, size, &total)) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    void* block = allocate(total, true);
+    if (!block) {
+        errno = ENOMEM;
+    }
+    return block;
+}
+
+void* realloc(void* block, std::size_t size) {
+    using namespace skyrowan;
+    if (!heap.isOwn) {
+        return __libc_realloc(block, size);
+    }
+    if (!block) {
+        return malloc(size);
+    }
+    if (size == 0) {
+        free(block);
+        return nullptr;
+    }
+    std::size_t usable = 0;
+    {
+        const Guard guard;
+        usable = usableSize(block);
+        if (heap.own.holds(block) && usable >= size) {
+            return block;
+        }
+    }
+    void* moved = malloc(size);
+    if (moved) {
+        std::memcpy(moved, block, std::min(usable, size));
+        free(block);
+    }
+    return moved;
+}
+
+void* memalign(std::size_t alignment, std::size_t size) {
+    using namespace skyrowan;
+    if (!heap.isOwn) {
+        return __libc_memalign(alignment, size);
+    }
+    // As the C library does, an alignment that is no power of two is taken as the next one.
+    void* block = allocateAligned(std::bit_ceil(std::max<std::size_t>(alignment, 1)), size);
+    if (!block) {
+        errno = ENOMEM;
+    }
+    return block;
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+    return memalign(alignment, size);
+}
+
+int posix_memalign(void** result, std::size_t alignment, std::size_t size) {
+    if (!std::has_single_bit(alignment) || alignment % sizeof(void*) != 0) {
+        return EINVAL;
+    }
+    const int saved = errno;
+    void* block = memalign(alignment, size);
+    errno = saved;
+    if (!block) {
+        return ENOMEM;
+    }
+    *result = block;
+    return 0;
+}
+
+void* valloc(std::size_t size) {
+    return memalign(static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), size);
+}
+
+void* pvalloc(std::size_t size) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return memalign(page, (size + page - 1) / page * page);
+}
+
+std::size_t malloc_usable_size(void* block) {
+    using namespace skyrowan;
+    if (!block) {
+        return 0;
+    }
+    if (!heap.isOwn) {
+        return libraryUsableSize(block);
+    }
+    const Guard guard;
+    return usableSize(block);
+}
+
+} // extern "C"
+
+#endif

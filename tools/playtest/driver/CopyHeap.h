@@ -1,0 +1,22 @@
+#pragma once
+
+namespace skyrowan {
+
+/// The heap of a copy of this process. A copy that went on with its parent's heap would write into pages that it
+/// shares with the parent each time it freed one of the parent's blocks or took one from the parent's free lists, and
+/// every such page costs it a fault and a copied page. From `begin` on, the process takes its blocks from memory of its
+/// own, mapped in huge pages where the system allows, and leaves the blocks that it inherited as they are: it does not
+/// free them, since it is short-lived and its parent holds them anyway. Blocks freed that it made itself are used
+/// again. Before `begin`, and in a build whose sanitizers keep a heap of their own, the C library's heap serves.
+class CopyHeap {
+public:
+    /// Gives this process a heap of its own; a copy of a copy starts another. The process should have no other thread
+    /// that is allocating.
+    static void begin();
+    /// Whether the process allocates from a heap of its own.
+    static bool isOwn();
+    /// Whether this build can give a process a heap of its own.
+    static bool isAvailable();
+};
+
+} // namespace skyrowan
