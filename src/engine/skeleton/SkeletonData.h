@@ -136,6 +136,8 @@ public:
     /// forks its games, so that `read` of that very value copies it with the pictures asked for; the value is held
     /// for good. One that cannot be read is left for its `read` to refuse.
     static void readAhead(const Value& json);
+    /// The skeleton read ahead from that very value, without pictures; none when it was not.
+    static Ref<SkeletonData> readAheadOf(const Value& json);
     /// The same skeleton with the pictures that the lookup now gives, which is much cheaper than reading the file
     /// again when its atlas was loaded anew; without a lookup, none. Throws as `read` does for a region that the lookup
     /// lacks.

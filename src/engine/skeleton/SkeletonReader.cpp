@@ -423,13 +423,20 @@ void SkeletonData::readAhead(const Value& json) {
     }
 }
 
-Ref<SkeletonData> SkeletonData::read(const Value& json, const TextureLookup& findTexture) {
+Ref<SkeletonData> SkeletonData::readAheadOf(const Value& json) {
     if (json.isMap()) {
         for (const ReadAhead& ahead : ::skyrowan::readAhead()) {
             if (ahead.json == json) {
-                return ahead.data->withTextures(findTexture);
+                return ahead.data;
             }
         }
+    }
+    return nullptr;
+}
+
+Ref<SkeletonData> SkeletonData::read(const Value& json, const TextureLookup& findTexture) {
+    if (const Ref<SkeletonData> ahead = readAheadOf(json)) {
+        return ahead->withTextures(findTexture);
     }
     auto data = make<SkeletonData>();
     SkeletonReader(*data).read(json, findTexture);

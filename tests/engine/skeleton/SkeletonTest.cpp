@@ -279,9 +279,16 @@ TEST(Skeleton, AValueReadAheadIsCopiedWithThePicturesAskedForAndNoOtherIs) {
     EXPECT_NE(copied->skins[1].textures[0], nullptr);
     EXPECT_EQ(copied->findAnimation("go")->keyTracks.size(), 1U);
     EXPECT_NE(SkeletonData::read(ahead, squareNamed), copied);
+    // What was read ahead is kept without pictures, and given as it stands.
+    const auto kept = SkeletonData::readAheadOf(ahead);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->width, 40);
+    EXPECT_TRUE(std::ranges::all_of(kept->skins[1].textures, [](const auto& texture) { return !texture; }));
+    EXPECT_EQ(SkeletonData::readAheadOf(ahead), kept);
     // The same text parsed again is another value, and is read.
     const Value other = Json::parse(FILE);
     other.set("size", Value::list({1, 1}));
+    EXPECT_EQ(SkeletonData::readAheadOf(other), nullptr);
     EXPECT_EQ(SkeletonData::read(other, squareNamed)->width, 1);
     // Pictures are still looked up, and a skeleton that cannot be read is refused where it is asked for.
     EXPECT_THAT([&] { SkeletonData::read(ahead, [](const std::string&) { return nullptr; }); },

@@ -45,7 +45,11 @@ Ref<SkeletonData> readSkeleton(const IBoneAnimation& animation, const BoneAnimat
     const auto data = SkeletonData::read(assets.skeleton, findTexture);
     shared.inUse = data;
     if (!isIntegration) {
-        shared.read = data->withTextures({});
+        // A skeleton read ahead is kept without its pictures already.
+        shared.read = SkeletonData::readAheadOf(assets.skeleton);
+        if (!shared.read) {
+            shared.read = data->withTextures({});
+        }
     }
     return data;
 }
