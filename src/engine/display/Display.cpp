@@ -19,6 +19,20 @@ constexpr PackedColor BLACK{0, 0, 0, 255};
 
 Display* currentDisplay = nullptr;
 
+/// A display object off the stage, or under one that is hidden; anything else may be seen.
+bool isOutOfSight(const Object& object) {
+    const auto* shown = as<DisplayObject>(&object);
+    if (!shown) {
+        return false;
+    }
+    for (const DisplayObject* at = shown; at; at = at->parent()) {
+        if (!at->visible()) {
+            return true;
+        }
+    }
+    return !shown->stage();
+}
+
 } // namespace
 
 Display* Display::current() {
@@ -120,13 +134,14 @@ bool Display::isAtRest() const {
         DisplayObject::hasFrameListeners(*_overlay)) {
         return false;
     }
-    return !_isStarted || (_hasAnnouncedRoot && !DisplayObject::hasFrameListeners(*_stage) && Clock::main().isAtRest());
+    return !_isStarted ||
+           (_hasAnnouncedRoot && !DisplayObject::hasFrameListeners(*_stage) && Clock::main().isAtRest(&isOutOfSight));
 }
 
 void Display::passTime(double seconds) {
     _time += seconds;
     if (_isStarted) {
-        Clock::main().advanceTime(seconds);
+        Clock::main().passTimeAtRest(seconds, &isOutOfSight);
     }
 }
 

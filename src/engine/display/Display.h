@@ -67,10 +67,13 @@ public:
     void advance(double seconds);
     /// True when `render` would draw something new.
     bool needsRender() const;
-    /// True when a step would change nothing: nothing runs on the main clock, no object on a running stage listens
-    /// for frames, and nothing waits to be restored, announced or counted. Time may then pass without steps.
+    /// True when a step would change nothing that can be seen: nothing runs on the main clock but what only moves an
+    /// object off the stage or hidden (an endless tween that calls nobody back, a skeleton's loop), no object on a
+    /// running stage listens for frames, and nothing waits to be restored, announced or counted. Time may then pass
+    /// without steps.
     bool isAtRest() const;
-    /// Lets time pass without a step, while the display is at rest: the main clock and the touches' times count it.
+    /// Lets time pass without a step, while the display is at rest: the main clock and the touches' times count it,
+    /// and what only moves an unseen object stands where it is until the next step.
     void passTime(double seconds);
     /// Draws the screen into `area` of a window of the given size, with black around it. A window that keeps its
     /// pixels from one frame to the next (`windowKeepsPicture`) is given again only the pixels that changed.

@@ -84,6 +84,13 @@ void AnimationState::clearTracks() {
     _tracks.clear();
 }
 
+bool AnimationState::onlyLoops() const {
+    return std::ranges::all_of(_tracks, [](const auto& track) {
+        const TrackEntry& entry = *track.second;
+        return entry.loop() && !entry.next && entry.onComplete.empty();
+    });
+}
+
 void AnimationState::advanceTime(double seconds) {
     startQueuedEntries();
     if (_tracks.empty()) {

@@ -68,6 +68,8 @@ public:
 
     /// True while no track holds an entry, which is when a step does nothing.
     bool isIdle() const { return _tracks.empty(); }
+    /// True while every track plays an endless loop, with nothing queued behind it and nobody waiting for its rounds.
+    bool onlyLoops() const;
 
     /// Poses the skeleton as the tracks stand, without a cross-fade.
     void apply();

@@ -66,6 +66,10 @@ bool SkeletonView::isAtRest() const {
     return _state->isIdle();
 }
 
+const Object* SkeletonView::onlyChangesLookOf() const {
+    return _state->onlyLoops() ? this : nullptr;
+}
+
 void SkeletonView::render(Painter& painter) {
     const std::uint64_t painting = painter.notedPainting();
     // A frame may walk the scene more than once under the same painting; a painting that notes nothing, such as a

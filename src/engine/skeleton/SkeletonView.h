@@ -19,6 +19,8 @@ public:
     void advanceTime(double seconds) override;
     /// While no track plays.
     bool isAtRest() const override;
+    /// Itself, while it only loops.
+    const Object* onlyChangesLookOf() const override;
     void render(Painter& painter) override;
     /// Only the pictures whose place, look or colour changed, where they were and are.
     void addChangedPixels(std::uint64_t painting, bool isPaintedAgain, const PixelRect& painted,

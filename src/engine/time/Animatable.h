@@ -3,6 +3,7 @@
 namespace skyrowan {
 
 class ClockTask;
+class Object;
 
 /// The side of an `Object` that a `Clock` moves on.
 class Animatable {
@@ -11,6 +12,9 @@ public:
     /// True while a step would change nothing, however long it is, so that a loop with nothing else to do may leave
     /// the object until something wakes it. Anything that moves, counts or waits is not at rest.
     virtual bool isAtRest() const { return false; }
+    /// The one object whose look is all that a step changes, or null. While nobody can see that object, a game at
+    /// rest may leave this where it stands, to go on from there when the game steps again.
+    virtual const Object* onlyChangesLookOf() const { return nullptr; }
     /// The same object as a task that takes itself off its clock, which a clock is given thousands of in a level;
     /// null for anything else.
     virtual ClockTask* asClockTask() { return nullptr; }

@@ -165,11 +165,35 @@ std::size_t Clock::size() const {
 }
 
 bool Clock::isAtRest() const {
-    return !(_timeScale > 0) ||
-           std::ranges::all_of(_entries, [](const Entry& entry) { return !entry.object || entry.object->isAtRest(); });
+    return isAtRest(nullptr);
+}
+
+bool Clock::isAtRest(SightTest isOutOfSight) const {
+    return !(_timeScale > 0) || std::ranges::all_of(_entries, [isOutOfSight](const Entry& entry) {
+        const Animatable* object = entry.object.get();
+        if (!object || object->isAtRest()) {
+            return true;
+        }
+        if (!isOutOfSight) {
+            return false;
+        }
+        if (const Object* shown = object->onlyChangesLookOf()) {
+            return isOutOfSight(*shown);
+        }
+        const auto* clock = dynamic_cast<const Clock*>(object);
+        return clock && clock->isAtRest(isOutOfSight);
+    });
 }
 
 void Clock::advanceTime(double seconds) {
+    advance(seconds, nullptr);
+}
+
+void Clock::passTimeAtRest(double seconds, SightTest isOutOfSight) {
+    advance(seconds, isOutOfSight);
+}
+
+void Clock::advance(double seconds, SightTest isOutOfSight) {
     const double step = seconds * _timeScale;
     if (_advancing || !(step > 0)) {
         return;
@@ -177,7 +201,17 @@ void Clock::advanceTime(double seconds) {
     _advancing = true;
     _elapsedTime += step;
     for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
-        if (Animatable* object = _entries[i].object) {
+        Animatable* object = _entries[i].object;
+        if (!object) {
+            continue;
+        }
+        if (!isOutOfSight) {
+            guarded([&] { object->advanceTime(step); });
+        } else if (const Object* shown = object->onlyChangesLookOf(); shown && isOutOfSight(*shown)) {
+            continue;
+        } else if (auto* clock = dynamic_cast<Clock*>(object)) {
+            guarded([&] { clock->advance(step, isOutOfSight); });
+        } else {
             guarded([&] { object->advanceTime(step); });
         }
     }

@@ -38,10 +38,18 @@ public:
     bool containsDelayedCalls(const Callback<>& function) const;
     std::size_t size() const;
 
+    /// Tells whether nobody can see an object.
+    using SightTest = bool (*)(const Object&);
+
     /// An error in one entry is reported, and the others still advance.
     void advanceTime(double seconds) override;
     /// When all that it holds is at rest, a step of any length changes only `elapsedTime`.
     bool isAtRest() const override;
+    /// Also counts as at rest what only changes the look of an object that `isOutOfSight`, here and on the clocks
+    /// that it holds.
+    bool isAtRest(SightTest isOutOfSight) const;
+    /// A step of a game at rest, which leaves standing what only changes the look of an object that `isOutOfSight`.
+    void passTimeAtRest(double seconds, SightTest isOutOfSight);
     double elapsedTime() const { return _elapsedTime; }
     double timeScale() const { return _timeScale; }
     void setTimeScale(double scale) { _timeScale = scale; }
@@ -57,6 +65,8 @@ private:
 
     template <class Predicate>
     void cancelIf(Predicate matches);
+    /// Without a test, as at any step.
+    void advance(double seconds, SightTest isOutOfSight);
     static void vacate(Entry& entry);
 
     std::vector<Entry> _entries;

@@ -136,6 +136,11 @@ Tween& Tween::setNextTween(Tween* next) {
     return *this;
 }
 
+const Object* Tween::onlyChangesLookOf() const {
+    const bool callsBack = (_held.onStart && !_run.started) || _held.onUpdate || _held.onRepeat;
+    return _run.repeatCount == 0 && !callsBack ? _target.get() : nullptr;
+}
+
 bool Tween::animatesProperty(std::string_view property) const {
     for (std::size_t i = 0; i < _run.tracks.size(); ++i) {
         if (_run.tracks[i].property->name == property) {

@@ -20,6 +20,8 @@ public:
     /// Makes it as new, but leaves it on its clock.
     virtual Tween& reset(Object* target, double seconds, Transition transition = {});
     void advanceTime(double seconds) override;
+    /// The target of an endless tween that calls nobody back.
+    const Object* onlyChangesLookOf() const override;
 
     /// Throws when the target has no such property.
     virtual Tween& animate(std::string_view property, double endValue);

@@ -1,6 +1,7 @@
 #include "engine/core/Error.h"
 #include "engine/display/Display.h"
 #include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/input/TouchEvent.h"
 #include "engine/host/Files.h"
 #include "engine/host/Store.h"
@@ -87,6 +88,29 @@ TEST_F(HostTest, RestsOnlyWhileNothingMovesListensForFramesOrIsOnItsWay) {
     EXPECT_TRUE(host().isAtRest());
     EXPECT_THAT(notes, ElementsAre("read"));
     timer->cancel();
+}
+
+TEST_F(HostTest, AnEndlessTweenRestsWhileItsObjectIsOffTheStageOrUnderAHiddenOne) {
+    step();
+    const auto holder = make<Sprite>();
+    const auto quad = make<Quad>(10, 10);
+    holder->addChild(quad);
+    const ClockId loop = Clock::main().tween(quad, 1).animate("x", 10).setRepeatCount(0).id();
+    EXPECT_TRUE(host().isAtRest());
+    root().addChild(holder);
+    EXPECT_FALSE(host().isAtRest());
+    holder->setVisible(false);
+    EXPECT_TRUE(host().isAtRest());
+    // Time passed at rest leaves it where it stood; the next step goes on from there.
+    host().passTurnsAtRest(Host::STEPS_PER_SECOND / 2);
+    EXPECT_EQ(quad->x(), 0);
+    step();
+    EXPECT_NEAR(quad->x(), 10.0 / Host::STEPS_PER_SECOND, 1e-9);
+    holder->setVisible(true);
+    EXPECT_FALSE(host().isAtRest());
+    holder->removeFromParent();
+    EXPECT_TRUE(host().isAtRest());
+    Clock::main().removeById(loop);
 }
 
 TEST_F(HostTest, TurnsPassedAtRestCountAsTakenForTheClockAndTheTouches) {

@@ -101,6 +101,20 @@ TEST(Skeleton, QueueSendsEventsAndCompletionsInOrder) {
     EXPECT_EQ(placeOf(*view, "a").x, 200);
 }
 
+TEST(Skeleton, OnlyAnEndlessLoopThatNobodyWaitsForChangesNothingButItsLook) {
+    const auto view = viewOf(WALKER);
+    AnimationState& state = *view->state();
+    const auto idle = state.setAnimation(0, "idle", true);
+    EXPECT_EQ(view->onlyChangesLookOf(), view.get());
+    idle->onComplete.push_back(callback([] {}));
+    EXPECT_EQ(view->onlyChangesLookOf(), nullptr);
+    idle->onComplete.clear();
+    state.addAnimation(0, "go", false);
+    EXPECT_EQ(view->onlyChangesLookOf(), nullptr);
+    state.setAnimation(0, "go", false);
+    EXPECT_EQ(view->onlyChangesLookOf(), nullptr);
+}
+
 TEST(Skeleton, AWaitingLoopDoesNotHoldBackTheNextPlay) {
     const auto view = viewOf(WALKER);
     view->state()->addAnimation(0, "go", false);

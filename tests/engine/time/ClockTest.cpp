@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace skyrowan {
@@ -167,6 +168,59 @@ TEST_F(ClockTest, RestsOnlyWhileNothingItHoldsWouldChangeAtAStep) {
     clock->advanceTime(100);
     EXPECT_EQ(dial->x, 10);
     EXPECT_EQ(log, "a");
+}
+
+TEST_F(ClockTest, AtRestWhatOnlyMovesAnUnseenObjectStandsWhereItIsAndGoesOnAtTheNextStep) {
+    static const Dial* unseen = nullptr;
+    const Clock::SightTest isOutOfSight = [](const Object& object) { return &object == unseen; };
+    const auto hidden = make<Dial>();
+    unseen = hidden.get();
+    const auto inner = make<Clock>();
+    clock->add(inner);
+    Tween& loop = inner->tween(hidden, 1).animate("x", 10).setRepeatCount(0);
+    EXPECT_FALSE(clock->isAtRest());
+    EXPECT_TRUE(clock->isAtRest(isOutOfSight));
+
+    clock->passTimeAtRest(0.5, isOutOfSight);
+    EXPECT_EQ(hidden->x, 0);
+    EXPECT_DOUBLE_EQ(inner->elapsedTime(), 0.5);
+    step(30);
+    EXPECT_NEAR(hidden->x, 5, 1e-9);
+
+    // Whatever else the clock holds still counts, and moves when time passes at rest.
+    const Weak<Tween> seen = &clock->tween(dial, 1).animate("x", 10);
+    EXPECT_FALSE(clock->isAtRest(isOutOfSight));
+    clock->passTimeAtRest(0.5, isOutOfSight);
+    EXPECT_NEAR(dial->x, 5, 1e-9);
+    EXPECT_NEAR(hidden->x, 5, 1e-9);
+    step(31);
+    EXPECT_FALSE(seen);
+
+    // A tween that may end, or that calls back, moves more than its target; one seen is never left.
+    const struct {
+        const char* what;
+        std::function<void(Tween&)> make;
+        bool isLeft;
+    } cases[] = {
+        {"endless", [](Tween&) {}, true},
+        {"ends", [](Tween& tween) { tween.setRepeatCount(3); }, false},
+        {"tells each round", [&](Tween& tween) { tween.setOnRepeat(note('r')); }, false},
+        {"tells each step", [&](Tween& tween) { tween.setOnUpdate(note('u')); }, false},
+        {"tells its start", [&](Tween& tween) { tween.setOnStart(note('s')); }, false},
+    };
+    loop.setRepeatCount(1);
+    step(60);
+    ASSERT_TRUE(clock->isAtRest());
+    for (const auto& each : cases) {
+        Tween& tween = clock->tween(hidden, 1).animate("x", 0).setRepeatCount(0);
+        each.make(tween);
+        EXPECT_EQ(clock->isAtRest(isOutOfSight), each.isLeft) << each.what;
+        EXPECT_EQ(tween.onlyChangesLookOf() == hidden.get(), each.isLeft) << each.what;
+        clock->removeById(tween.id());
+    }
+    unseen = nullptr;
+    clock->tween(hidden, 1).animate("x", 0).setRepeatCount(0);
+    EXPECT_FALSE(clock->isAtRest(isOutOfSight));
 }
 
 TEST_F(ClockTest, APurgeInMidStepStopsTheRestAndFreesWhatWasHeld) {

@@ -47,6 +47,22 @@ double asDivisor(double scale) {
 
 } // namespace
 
+/// Plays the package's cycles, and knows what they move.
+class TweenPackage::PackageClock final : public Clock {
+public:
+    void construct(const TweenPackage& package) {
+        Clock::construct();
+        _package = &package;
+    }
+    const Object* onlyChangesLookOf() const override {
+        const TweenPackage* package = _package.get();
+        return package ? package->onlyChangesLookOf() : nullptr;
+    }
+
+private:
+    Weak<const TweenPackage> _package;
+};
+
 Ref<TweenPackage> TweenPackage::tween(DisplayObject* target, std::string_view configName, Callback<> onComplete,
                                       const Value& customConfig, bool paused, bool captureTarget, bool restartable) {
     const auto config = configName.empty() && customConfig.isNull() ? nullptr : findConfig(configName, customConfig);
@@ -84,9 +100,13 @@ void TweenPackage::setTarget(DisplayObject* target) {
 
 Clock& TweenPackage::clock() {
     if (!_clock) {
-        _clock = make<Clock>();
+        _clock = make<PackageClock>(*this);
     }
     return *_clock;
+}
+
+const Object* TweenPackage::onlyChangesLookOf() const {
+    return _duration == ENDLESS ? _target.get() : nullptr;
 }
 
 void TweenPackage::calculateDuration() {

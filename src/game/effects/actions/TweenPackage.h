@@ -48,6 +48,8 @@ protected:
     virtual void customProcessing(Tween&, const TweenConfig&) {}
 
     Clock& clock();
+    /// The target of an endless package whose tweens move nothing else, which a plain package's do not.
+    virtual const Object* onlyChangesLookOf() const;
     const TweenPackageConfig& config() const { return *_config; }
     double cycleDuration() const { return _cycleDuration; }
     bool isCaptured() const { return _isCaptured; }
@@ -73,6 +75,8 @@ private:
     void endCycles();
     void detachClock();
     void putTargetBack();
+
+    class PackageClock;
 
     Ref<TweenPackageConfig> _config;
     Ref<Clock> _clock;

@@ -16,6 +16,8 @@ protected:
     void setTarget(DisplayObject* target) override;
     void startTweenTarget() override;
     void customProcessing(Tween& tween, const TweenConfig& config) override;
+    /// What it moves may be seen through another element.
+    const Object* onlyChangesLookOf() const override { return nullptr; }
 
 private:
     void liftCopyOntoRoot();
