@@ -1,11 +1,13 @@
 #include "engine/host/FramePacer.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace skyrowan {
 
-void FramePacer::setRate(double framesPerSecond) {
-    _interval = std::chrono::nanoseconds(static_cast<std::int64_t>(1e9 / framesPerSecond));
+void FramePacer::setRate(double framesPerSecond, double displayRefresh) {
+    _rate = displayRefresh > 0 ? std::min(framesPerSecond, displayRefresh) : framesPerSecond;
+    _interval = std::chrono::nanoseconds(static_cast<std::int64_t>(1e9 / _rate));
 }
 
 bool FramePacer::takeFrame(Moment now) {

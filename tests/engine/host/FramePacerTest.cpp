@@ -28,6 +28,25 @@ TEST(FramePacerTest, DrawsAtTheRateAndNeverFasterThanTheLoopWakes) {
     EXPECT_EQ(framesInTenSeconds(120, SIXTIETH), 600);
 }
 
+TEST(FramePacerTest, NeverDrawsFasterThanTheDisplayRefreshesWhereItTellsItsRate) {
+    const struct {
+        double rate;
+        double refresh;
+        int frames;
+    } cases[] = {{60, 0, 600}, {60, 30, 300}, {60, 50, 500}, {60, 144, 600}, {30, 60, 300}, {60, -1, 600}};
+    for (const auto& [rate, refresh, frames] : cases) {
+        FramePacer pacer;
+        pacer.setRate(rate, refresh);
+        const FramePacer::Moment start = steady_clock::now();
+        int drawn = 0;
+        for (int wake = 0; wake < 10'000; ++wake) {
+            drawn += pacer.takeFrame(start + wake * 1ms);
+        }
+        EXPECT_NEAR(drawn, frames, 1) << rate << " at a refresh of " << refresh;
+        EXPECT_EQ(pacer.rate(), frames / 10) << rate << " at a refresh of " << refresh;
+    }
+}
+
 TEST(FramePacerTest, ALoopThatWakesAtTheRateDrawsAtEachWakeThoughTheGridLiesALittleLater) {
     FramePacer pacer;
     pacer.setRate(60);

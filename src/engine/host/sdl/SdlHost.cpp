@@ -177,6 +177,10 @@ void SdlHost::handleWindowEvent(int kind) {
     case SDL_WINDOWEVENT_RESIZED:
         _window->keepShape();
         break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        // Another display may refresh at another rate.
+        setFrameRate(frameRate());
+        break;
     default:
         break;
     }
@@ -243,13 +247,13 @@ bool SdlHost::isFramePending() const {
     return isActive() && (_isExposed || display().needsRender());
 }
 
-/// Frames that the display cannot show are drawn for nobody; a display that does not tell its rate leaves the game's.
+/// Capped at the refresh of the display that shows the window, which is 0 where it tells none.
 void SdlHost::setFrameRate(double framesPerSecond) {
     Host::setFrameRate(framesPerSecond);
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(_window->handle());
-    const bool isKnown = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
-    _frames.setRate(isKnown ? std::min(framesPerSecond, static_cast<double>(mode.refresh_rate)) : framesPerSecond);
+    const bool isKnown = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0;
+    _frames.setRate(framesPerSecond, isKnown ? mode.refresh_rate : 0);
 }
 
 /// A window held the other way than the screen would only add bars, so it is left free.
