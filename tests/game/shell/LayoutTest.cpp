@@ -1,6 +1,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/display/Quad.h"
+#include "engine/time/Chance.h"
 #include "foundation/config/Config.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutHelper.h"
@@ -65,6 +66,16 @@ TEST_F(LayoutTest, FitsAMirroredElementAndRefusesAnUnknownAlignment) {
     EXPECT_EQ(element->scaleX(), -0.5);
     EXPECT_EQ(element->y(), 50);
     EXPECT_THROW(block->alignElement("middle", "top"), Error);
+}
+
+// The game's random source decides the field's chips, so what a screen builds before a level, such as one more figure
+// on the map when the player stands in the last episode, must draw nothing from it.
+TEST_F(LayoutTest, BuildsBlocksWithoutDrawingFromTheGamesRandomSource) {
+    const std::uint64_t before = Chance::draws();
+    const auto block = build(R"({"row": {"children": {"a": {"width": 10}, "b": {"width": 10, "x": 15}}}})", "row");
+    make<LayoutBlock>(100, 100);
+    ASSERT_TRUE(block->getChildBlock(1));
+    EXPECT_EQ(Chance::draws(), before);
 }
 
 } // namespace

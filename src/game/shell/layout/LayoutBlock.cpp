@@ -3,7 +3,6 @@
 #include "engine/core/Error.h"
 #include "engine/core/Property.h"
 #include "engine/display/Quad.h"
-#include "engine/time/Chance.h"
 #include "game/shell/display/DisplayTree.h"
 #include "game/shell/display/DisposeUtil.h"
 #include "game/shell/layout/LayoutHelper.h"
@@ -20,11 +19,20 @@ Point alignedSizeOf(DisplayObject& element) {
             height ? height->get(element) * std::abs(element.scaleY()) : element.height()};
 }
 
+/// A colour for the bounds of each new block, which a bordered animation shows, told apart from its neighbours' by
+/// the golden ratio's step. It is not drawn from the game's random source, whose numbers decide the field's chips:
+/// otherwise every block that a screen builds before a level, such as one more figure on the map, would change how
+/// the level plays.
+std::uint32_t nextBoundsColor() {
+    static std::uint32_t built = 0;
+    return (++built * 0x9e3779u) & 0xffffffu;
+}
+
 } // namespace
 
 void LayoutBlock::construct(double width, double height) {
     Sprite::construct();
-    _skeleton = make<Quad>(1, 1, toUint32(Chance::random() * 0xffffff));
+    _skeleton = make<Quad>(1, 1, nextBoundsColor());
     _skeleton->setTouchable(false);
     _skeleton->setAlpha(0);
     addChild(_skeleton);
