@@ -37,7 +37,7 @@ inline void expectASpenderToKeepEachBalance(std::vector<std::string> words) {
     // The wheel's prizes are drawn from the game's one random stream: on this seed the free spin pays coins, so that
     // the spender has some to spend.
     words.insert(words.begin(),
-                 {"journey", "--to-level", "15", "--relaunch-after", "13", "--spend", "--seed", "6", "--json"});
+                 {"journey", "--to-level", "15", "--relaunch-after", "13", "--spend", "--seed", "4", "--json"});
     const Value last = lastOf(play(words));
     ASSERT_EQ(last["outcome"].toString(), "arrived");
     // The free spin went after level 2; the relaunched game's wheel sells the first of the day's other spins for 10.

@@ -1,6 +1,7 @@
 #include "game/effects/GameChipBlowAnimationManager.h"
 #include "game/effects/GameChipBlowManager.h"
 #include "game/effects/GameChipView.h"
+#include "game/effects/GameChipsPeriodicAnimationsManager.h"
 #include "game/effects/IngameDecorationLayerController.h"
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/effects/particles/ParticleBasedAnimation.h"
@@ -146,11 +147,16 @@ TEST_F(BlastTest, AStripedChipsBeamIsItsDecorationViewAsLargeAsTheBoneAnimation)
 }
 
 TEST_F(BlastTest, StripedChipsGlintAlongTheirStripesWhileTheFieldWaits) {
+    // A cycle picks a random number of the kind's chips, and one that picks none rests the kind until the field waits
+    // anew; here each cycle picks the one striped chip of each kind, whatever the random source gives.
+    for (const auto type : {"BallMobile::COMB_4X_HORIZONTAL", "BallMobile::COMB_4X_VERTICAL"}) {
+        Config::getAnimationConfig(GameChipsPeriodicAnimationsManager::CONFIG_NAME)[type].set("countVariance", 0);
+    }
     startWith({{{4, 4}, "h6"}, {{2, 2}, "v5"}});
-    const auto glintOf = [](const BallMobile* chip) {
+    const auto isGlint = [](const auto& child) { return is<SimpleParticleAnimation>(child); };
+    const auto glintOf = [&](const BallMobile* chip) {
         const auto& children = chip->children();
-        const auto glint =
-            std::ranges::find_if(children, [](const auto& child) { return is<SimpleParticleAnimation>(child); });
+        const auto glint = std::ranges::find_if(children, isGlint);
         return glint == children.end() ? nullptr : glint->get();
     };
     for (const auto& [chip, rotation] : {std::pair{ball(4, 4), 0.0}, std::pair{ball(2, 2), PI / 2}}) {
@@ -161,9 +167,11 @@ TEST_F(BlastTest, StripedChipsGlintAlongTheirStripesWhileTheFieldWaits) {
         wait(0.6);
         EXPECT_TRUE(!glint || !glint->parent());
     }
-    // Nothing would end a glint without its files.
+    // Nothing would end a glint without its files, so none is added, while the next cycle's may be showing.
+    const auto glints = [&] { return std::ranges::count_if(ball(4, 4)->children(), isGlint); };
+    const auto before = glints();
     ball(4, 4)->createIdleAnimation(Value::list({"lost", "fxGlint"}));
-    EXPECT_EQ(glintOf(ball(4, 4)), nullptr);
+    EXPECT_EQ(glints(), before);
 }
 
 TEST_F(BlastTest, AChipOnALineThatIsBeingSweptMergesIntoThatBlast) {
