@@ -11,6 +11,9 @@
 #include "engine/render/TexturePage.h"
 #include "engine/time/Clock.h"
 
+#include <cmath>
+#include <limits>
+
 namespace skyrowan {
 namespace {
 
@@ -130,12 +133,21 @@ void Display::advance(double seconds) {
 }
 
 bool Display::isAtRest() const {
+    return std::isinf(stillFor());
+}
+
+double Display::stillFor() const {
     if (_isRestoring || isShowingStats() || CullingSprite::hasInvalidated() ||
         DisplayObject::hasFrameListeners(*_overlay)) {
-        return false;
+        return 0;
     }
-    return !_isStarted ||
-           (_hasAnnouncedRoot && !DisplayObject::hasFrameListeners(*_stage) && Clock::main().isAtRest(&isOutOfSight));
+    if (!_isStarted) {
+        return std::numeric_limits<double>::infinity();
+    }
+    if (!_hasAnnouncedRoot || DisplayObject::hasFrameListeners(*_stage)) {
+        return 0;
+    }
+    return Clock::main().stillFor(&isOutOfSight);
 }
 
 void Display::passTime(double seconds) {

@@ -72,6 +72,9 @@ public:
     /// running stage listens for frames, and nothing waits to be restored, announced or counted. Time may then pass
     /// without steps.
     bool isAtRest() const;
+    /// Seconds over which steps would change nothing that can be seen: infinite at rest, or until the next call due
+    /// on the main clock when nothing else runs there.
+    double stillFor() const;
     /// Lets time pass without a step, while the display is at rest: the main clock and the touches' times count it,
     /// and what only moves an unseen object stands where it is until the next step.
     void passTime(double seconds);

@@ -13,6 +13,7 @@
 #include "engine/time/Activity.h"
 #include "engine/time/SystemTime.h"
 
+#include <cmath>
 #include <malloc.h>
 
 #include <algorithm>
@@ -222,7 +223,11 @@ void Host::endTurn() {
 }
 
 bool Host::isAtRest() const {
-    return !_files->isBusy() && !_http->isBusy() && _display->isAtRest();
+    return std::isinf(stillFor());
+}
+
+double Host::stillFor() const {
+    return _files->isBusy() || _http->isBusy() ? 0 : _display->stillFor();
 }
 
 void Host::passTurnsAtRest(std::int64_t turns) {

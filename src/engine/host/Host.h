@@ -118,6 +118,8 @@ public:
     /// For a host's loop: true when the turns to come would change nothing until an input, a timer or the host itself
     /// wakes the game: no file or transfer is on its way and the display is at rest.
     bool isAtRest() const;
+    /// Seconds over which steps would change nothing that can be seen; infinite at rest.
+    double stillFor() const;
     /// Counts turns that were not taken while the game was at rest, as if each had been.
     void passTurnsAtRest(std::int64_t turns);
 

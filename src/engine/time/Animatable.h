@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 namespace skyrowan {
 
 class ClockTask;
@@ -12,6 +14,9 @@ public:
     /// True while a step would change nothing, however long it is, so that a loop with nothing else to do may leave
     /// the object until something wakes it. Anything that moves, counts or waits is not at rest.
     virtual bool isAtRest() const { return false; }
+    /// Seconds over which steps would change nothing, however they divide them: 0 for what changes at each step,
+    /// infinite while at rest. A loop with nothing else to do may leave the object that long.
+    virtual double stillFor() const { return isAtRest() ? std::numeric_limits<double>::infinity() : 0; }
     /// The one object whose look is all that a step changes, or null. While nobody can see that object, a game at
     /// rest may leave this where it stands, to go on from there when the game steps again.
     virtual const Object* onlyChangesLookOf() const { return nullptr; }

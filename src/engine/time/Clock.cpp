@@ -3,6 +3,8 @@
 #include "engine/core/Faults.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace skyrowan {
 
@@ -168,21 +170,39 @@ bool Clock::isAtRest() const {
     return isAtRest(nullptr);
 }
 
+double Clock::stillFor() const {
+    return stillFor(nullptr);
+}
+
 bool Clock::isAtRest(SightTest isOutOfSight) const {
-    return !(_timeScale > 0) || std::ranges::all_of(_entries, [isOutOfSight](const Entry& entry) {
+    return std::isinf(stillFor(isOutOfSight));
+}
+
+double Clock::stillFor(SightTest isOutOfSight) const {
+    constexpr double ALWAYS = std::numeric_limits<double>::infinity();
+    if (!(_timeScale > 0)) {
+        return ALWAYS;
+    }
+    double still = ALWAYS;
+    for (const Entry& entry : _entries) {
         const Animatable* object = entry.object.get();
         if (!object || object->isAtRest()) {
-            return true;
+            continue;
         }
         if (!isOutOfSight) {
-            return false;
+            still = std::min(still, object->stillFor());
+        } else if (const Object* shown = object->onlyChangesLookOf(); shown && isOutOfSight(*shown)) {
+            continue;
+        } else if (const auto* clock = dynamic_cast<const Clock*>(object)) {
+            still = std::min(still, clock->stillFor(isOutOfSight));
+        } else {
+            still = std::min(still, object->stillFor());
         }
-        if (const Object* shown = object->onlyChangesLookOf()) {
-            return isOutOfSight(*shown);
+        if (still <= 0) {
+            return 0;
         }
-        const auto* clock = dynamic_cast<const Clock*>(object);
-        return clock && clock->isAtRest(isOutOfSight);
-    });
+    }
+    return still / _timeScale;
 }
 
 void Clock::advanceTime(double seconds) {

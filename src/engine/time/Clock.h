@@ -45,9 +45,12 @@ public:
     void advanceTime(double seconds) override;
     /// When all that it holds is at rest, a step of any length changes only `elapsedTime`.
     bool isAtRest() const override;
+    /// Until the first that it holds changes, in the time of the clock that holds this one.
+    double stillFor() const override;
     /// Also counts as at rest what only changes the look of an object that `isOutOfSight`, here and on the clocks
     /// that it holds.
     bool isAtRest(SightTest isOutOfSight) const;
+    double stillFor(SightTest isOutOfSight) const;
     /// A step of a game at rest, which leaves standing what only changes the look of an object that `isOutOfSight`.
     void passTimeAtRest(double seconds, SightTest isOutOfSight);
     double elapsedTime() const { return _elapsedTime; }

@@ -1,5 +1,7 @@
 #include "engine/time/DelayedCall.h"
 
+#include <algorithm>
+
 #include "engine/core/Faults.h"
 
 #include <utility>
@@ -21,6 +23,10 @@ void DelayedCall::advanceTime(double seconds) {
             return;
         }
     }
+}
+
+double DelayedCall::stillFor() const {
+    return hasEnded() ? 0 : std::max(0.0, _delay - TOLERANCE - _elapsed);
 }
 
 void DelayedCall::fire() {

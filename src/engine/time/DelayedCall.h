@@ -10,6 +10,8 @@ public:
     /// A repeat count of 0 is endless. A delay of 0 or less fires at each step.
     void construct(Callback<> function, double delay, int repeatCount = 1);
     void advanceTime(double seconds) override;
+    /// Until the next call.
+    double stillFor() const override;
 
     const Callback<>& function() const { return _function; }
     double totalTime() const { return _delay; }

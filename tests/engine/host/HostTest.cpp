@@ -13,6 +13,7 @@
 #include "playtest/driver/ChildProcess.h"
 #include "support/Harness.h"
 
+#include <cmath>
 #include <csignal>
 
 namespace skyrowan {
@@ -111,6 +112,23 @@ TEST_F(HostTest, AnEndlessTweenRestsWhileItsObjectIsOffTheStageOrUnderAHiddenOne
     holder->removeFromParent();
     EXPECT_TRUE(host().isAtRest());
     Clock::main().removeById(loop);
+}
+
+TEST_F(HostTest, StandsStillUntilTheNextCallOnTheMainClockAndNotWhileSomethingLoads) {
+    step();
+    ASSERT_TRUE(std::isinf(host().stillFor()));
+    const Ref<DelayedCall> call = &Clock::main().delayCall(note("call"), 0.5);
+    EXPECT_FALSE(host().isAtRest());
+    EXPECT_NEAR(host().stillFor(), 0.5, 1e-6);
+    host().files().load("missing.txt", callback([](const std::optional<std::string>&) {}));
+    EXPECT_EQ(host().stillFor(), 0);
+    step();
+    EXPECT_NEAR(host().stillFor(), 0.5 - 1.0 / Host::STEPS_PER_SECOND, 1e-6);
+    host().passTurnsAtRest(Host::STEPS_PER_SECOND / 2 - 2);
+    EXPECT_TRUE(notes.empty());
+    step();
+    EXPECT_THAT(notes, ElementsAre("call"));
+    EXPECT_TRUE(std::isinf(host().stillFor()));
 }
 
 TEST_F(HostTest, TurnsPassedAtRestCountAsTakenForTheClockAndTheTouches) {

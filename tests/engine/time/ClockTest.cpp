@@ -223,6 +223,26 @@ TEST_F(ClockTest, AtRestWhatOnlyMovesAnUnseenObjectStandsWhereItIsAndGoesOnAtThe
     EXPECT_FALSE(clock->isAtRest(isOutOfSight));
 }
 
+TEST_F(ClockTest, StandsStillUntilItsFirstCallIsDueInTheTimeOfTheClockAboveIt) {
+    EXPECT_TRUE(std::isinf(clock->stillFor()));
+    const auto inner = make<Clock>();
+    clock->add(inner);
+    inner->setTimeScale(2);
+    inner->repeatCall(note('a'), 1);
+    clock->delayCall(note('b'), 0.9);
+    EXPECT_NEAR(clock->stillFor(), 0.5, 1e-6);
+    step(24);
+    EXPECT_NEAR(clock->stillFor(), 0.1, 1e-6);
+    // However the time is cut, the call comes at the step that reaches it.
+    clock->advanceTime(0.1 - 1.0 / 60);
+    EXPECT_EQ(log, "");
+    step(1);
+    EXPECT_EQ(log, "a");
+    EXPECT_NEAR(clock->stillFor(), 0.4, 1e-6);
+    clock->tween(dial, 1).animate("x", 1);
+    EXPECT_EQ(clock->stillFor(), 0);
+}
+
 TEST_F(ClockTest, APurgeInMidStepStopsTheRestAndFreesWhatWasHeld) {
     const std::size_t before = Counted::liveCount();
     clock->delayCall(callback([&] { clock->purge(), clock->delayCall(note('b'), 0); }), 0.5);

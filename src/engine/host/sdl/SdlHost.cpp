@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <ctime>
 #include <random>
 
@@ -26,6 +27,8 @@ constexpr auto STEP = nanoseconds(1s) / Host::STEPS_PER_SECOND;
 constexpr auto BACKGROUND_PAUSE = 100ms;
 /// A machine that falls further behind slows the game down instead of never drawing.
 constexpr int MOST_TURNS_A_FRAME = 5;
+/// Sums of steps miss a whole number of turns by this much.
+constexpr double TURN_ROUNDING = 1e-6;
 /// When the calendar gains this much on the running time, the machine has been asleep.
 constexpr Milliseconds SHORTEST_SLEEP = 10'000;
 
@@ -87,9 +90,12 @@ void SdlHost::run() {
 }
 
 /// Until the next turn, or the next frame when one waits to be drawn. A game at rest takes no turns: it waits for an
-/// input, for its next timer or for `look`, and counts the turns that fell due meanwhile as passed.
+/// input, for its next timer, for the turn at which its clock next changes something, or for `look`, and counts the
+/// turns before it as passed.
 void SdlHost::waitForWork(std::optional<Moment> look) {
-    if (isFramePending() || !isAtRest()) {
+    // Turns over which nothing would change.
+    const double stillTurns = isFramePending() ? 0 : stillFor() * STEPS_PER_SECOND;
+    if (stillTurns < 2) {
         if (!isActive()) {
             _nextTurn = steady_clock::now() + BACKGROUND_PAUSE;
         }
@@ -97,6 +103,11 @@ void SdlHost::waitForWork(std::optional<Moment> look) {
         return;
     }
     Moment until = look.value_or(Moment::max());
+    if (std::isfinite(stillTurns)) {
+        // The turn at which something changes is taken as a turn.
+        const auto passing = static_cast<std::int64_t>(std::ceil(stillTurns - TURN_ROUNDING)) - 1;
+        until = std::min(until, _nextTurn + STEP * passing);
+    }
     if (const std::optional<Milliseconds> due = Timer::nextDue()) {
         const Milliseconds wait = std::max<Milliseconds>(0, *due - SystemTime::runningTime());
         until = std::min(until, steady_clock::now() + milliseconds(wait));
