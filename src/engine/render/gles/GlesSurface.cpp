@@ -2,17 +2,38 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace skyrowan {
+namespace {
+
+/// Down to one texel, each level half the one before, as `Bitmap::halved` makes them.
+int levelCount(int width, int height) {
+    int count = 1;
+    for (int side = std::max(width, height); side > 1; side /= 2) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
 
 GlesSurface::GlesSurface(const Bitmap& bitmap, bool mipmaps, std::weak_ptr<void> context)
     : _context(std::move(context)), _width(bitmap.width), _height(bitmap.height),
       _mipmaps(mipmaps && !bitmap.pixels.empty()) {
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+    if (_width <= 0 || _height <= 0) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        // Every level at once: a level given after the first makes a software driver allocate, clear and copy the
+        // whole texture again.
+        glTexStorage2D(GL_TEXTURE_2D, _mipmaps ? levelCount(_width, _height) : 1, GL_RGBA8, _width, _height);
+        if (!bitmap.pixels.empty()) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        }
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (_mipmaps) {
@@ -29,8 +50,8 @@ void GlesSurface::uploadSmallerLevels(const Bitmap& bitmap) {
         return;
     }
     for (auto [index, level] = std::pair(1, bitmap.halved());; ++index, level = level.halved()) {
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.pixels.data());
         if (isLast(level)) {
             return;
         }
