@@ -1,6 +1,7 @@
 #include "engine/core/Digest.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/ParsedAhead.h"
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -18,6 +19,19 @@ unsigned char* writableBytesOf(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
 }
 
+/// A text's SHA-256 in hexadecimal, worked out ahead.
+struct Sha256 {
+    std::string hex;
+};
+
+std::string digestSha256(std::string_view bytes) {
+    std::string digest(32, '\0');
+    if (!EVP_Digest(bytes.data(), bytes.size(), writableBytesOf(digest), nullptr, EVP_sha256(), nullptr)) {
+        throw Error("SHA-256 is not available");
+    }
+    return Digest::toHex(digest);
+}
+
 } // namespace
 
 std::string Digest::md5(std::string_view bytes) {
@@ -29,11 +43,14 @@ std::string Digest::md5(std::string_view bytes) {
 }
 
 std::string Digest::sha256(std::string_view bytes) {
-    std::string digest(32, '\0');
-    if (!EVP_Digest(bytes.data(), bytes.size(), writableBytesOf(digest), nullptr, EVP_sha256(), nullptr)) {
-        throw Error("SHA-256 is not available");
+    if (auto kept = ParsedAhead<Sha256>::instance().take(bytes)) {
+        return std::move(kept->hex);
     }
-    return toHex(digest);
+    return digestSha256(bytes);
+}
+
+void Digest::sha256Ahead(std::string_view bytes) {
+    ParsedAhead<Sha256>::instance().keep(bytes, {digestSha256(bytes)});
 }
 
 std::string Digest::hmacSha256(std::string_view key, std::string_view bytes) {

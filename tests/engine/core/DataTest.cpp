@@ -223,6 +223,18 @@ TEST(Digest, MatchesThePublishedVectors) {
     EXPECT_EQ(Digest::fromBase64("Zm9v!g=="), std::nullopt);
 }
 
+TEST(Digest, AHashWorkedOutAheadIsTheTextsOwn) {
+    // Long enough that the two texts share the few stretches that find a kept one.
+    const std::string text(100'000, 'a');
+    std::string other = text;
+    other[50'001] = 'b';
+    const std::string digest = Digest::sha256(text);
+    Digest::sha256Ahead(text);
+    EXPECT_NE(Digest::sha256(other), digest);
+    EXPECT_EQ(Digest::sha256(text), digest);
+    EXPECT_EQ(Digest::sha256(text), digest);
+}
+
 TEST(Matrix, ComposesInvertsAndBounds) {
     const Matrix matrix = Matrix::translation(10, 0) * Matrix::rotation(PI / 2) * Matrix::scaling(2, 1);
     EXPECT_NEAR(matrix.transformPoint({1, 0}).distanceTo({10, 2}), 0, 1e-9);

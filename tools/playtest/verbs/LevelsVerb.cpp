@@ -2,6 +2,7 @@
 
 #include "engine/assets/TextAtlas.h"
 #include "engine/core/Counted.h"
+#include "engine/core/Digest.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Xml.h"
@@ -35,8 +36,8 @@ namespace {
 constexpr auto CAMPAIGN = "levels/android/levels.json";
 
 /// Each play is a copy of this process that launches the game anew, so the package's JSON and XML files are parsed
-/// here once, for every launch to take, with the atlases' texts, the skeletons, the configurations' digests and the
-/// levels' checks.
+/// here once, for every launch to take, with the atlases' texts, the skeletons, the objects' and the configurations'
+/// digests and the levels' checks.
 void parsePackageAhead(HostOptions host) {
     host.completeFromSystem();
     const auto levelsFolder = host.packageFolder / "levels";
@@ -51,6 +52,10 @@ void parsePackageAhead(HostOptions host) {
         std::ostringstream read;
         read << std::ifstream(entry.path(), std::ios::binary).rdbuf();
         const std::string text = std::move(read).str();
+        if (isJson) {
+            // Each launch digests what it reads of the package's objects.
+            Digest::sha256Ahead(text);
+        }
         try {
             if (isJson && isLevels) {
                 // The launch is handed the very values that were checked, and so knows them without comparing.
