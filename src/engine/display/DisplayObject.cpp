@@ -6,6 +6,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Property.h"
 #include "engine/display/Extent.h"
+#include "engine/display/KeptPainting.h"
 #include "engine/display/Perspective.h"
 #include "engine/display/Stage.h"
 #include "engine/display/filters/Filter.h"
@@ -84,6 +85,7 @@ DisplayObject::~DisplayObject() {
 }
 
 void DisplayObject::dispose() {
+    _keptPainting.reset();
     removeEventListeners();
     setFilter(nullptr);
     DisplayObject::setMask(nullptr);
@@ -422,6 +424,13 @@ bool DisplayObject::hitTestMask(Point localPoint) const {
 
 void DisplayObject::render(Painter&) {}
 
+void DisplayObject::setKeepsPainting(bool keeps) {
+    _keepsPainting = keeps;
+    if (!keeps) {
+        _keptPainting.reset();
+    }
+}
+
 void DisplayObject::setRequiresRedraw() {
     _hasChangedAsWhole = true;
     setContentChanged();
@@ -487,7 +496,34 @@ std::vector<DisplayObject*> DisplayObject::takeChanged() {
 }
 
 std::optional<PixelRect> DisplayObject::paintedPixels(std::uint64_t painting) const {
-    return _painting == painting ? std::optional(_paintedPixels) : std::nullopt;
+    if (_painting == painting) {
+        return _paintedPixels;
+    }
+    const DisplayObject* keeper = keeperThatReplayed();
+    return keeper && keeper->_keptPainting->replayedIn == painting ? keeper->_keptPainting->pixelsOf(*this)
+                                                                   : std::nullopt;
+}
+
+/// The ancestor whose kept painting, made when this object was last painted, has been handed over since in place of
+/// painting it.
+const DisplayObject* DisplayObject::keeperThatReplayed() const {
+    for (const DisplayObject* holder = _parent; holder; holder = holder->_parent) {
+        const KeptPainting* kept = holder->_keptPainting.get();
+        if (kept && kept->isValid && kept->replayedIn != 0 && holder->_painting == kept->replayedIn &&
+            _painting == kept->recordedIn) {
+            return holder;
+        }
+    }
+    return nullptr;
+}
+
+void DisplayObject::settlePaintedPixels() {
+    if (const DisplayObject* keeper = keeperThatReplayed()) {
+        if (const std::optional<PixelRect> pixels = keeper->_keptPainting->pixelsOf(*this)) {
+            _paintedPixels = *pixels;
+            _painting = keeper->_keptPainting->replayedIn;
+        }
+    }
 }
 
 EventDispatcher* DisplayObject::eventParent() const {

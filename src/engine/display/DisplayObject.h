@@ -19,6 +19,7 @@ class PixelRegion;
 class DisplayObjectContainer;
 class Filter;
 class FilterCache;
+struct KeptPainting;
 class Painter;
 class Stage;
 class TouchEvent;
@@ -130,6 +131,12 @@ public:
 
     /// Draws the object's contents in its own space. It is not called without a renderer, so it must decide nothing.
     virtual void render(Painter& painter);
+    /// While on, a painting that finds nothing changed inside the object since it was last painted hands over the quads
+    /// of that painting, moved as far as the object moved, instead of walking what it holds again. A change of its
+    /// scale, turn, alpha or blend mode into the target walks it again, and what holds a mask, a filter or a tilt is
+    /// always walked. For a settled piece that is painted often, like a map's marker while the map scrolls.
+    bool keepsPainting() const { return _keepsPainting; }
+    void setKeepsPainting(bool keeps);
     /// To be called whenever `render` would draw something else.
     void setRequiresRedraw();
     bool requiresRedraw() const { return _requiresRedraw; }
@@ -200,6 +207,9 @@ private:
     }
     void listNow();
     void holdChangeOnward();
+    const DisplayObject* keeperThatReplayed() const;
+    /// Notes where the object lies when an ancestor handed over what it kept, before it leaves that ancestor.
+    void settlePaintedPixels();
     const DisplayObject* commonAncestor(const DisplayObject* other) const;
     Matrix matrixUpTo(const DisplayObject* ancestor) const;
     bool isTiltedBelow(const DisplayObject* ancestor) const;
@@ -243,6 +253,8 @@ private:
     /// The `CullingSprite` that holds the object, also while it is culled and has no parent.
     DisplayObjectContainer* _culler = nullptr;
     std::unique_ptr<FilterCache> _filterCache;
+    bool _keepsPainting = false;
+    std::unique_ptr<KeptPainting> _keptPainting;
     std::string _name;
 };
 

@@ -130,6 +130,7 @@ void DisplayObjectContainer::insert(DisplayObject& child, std::size_t index) {
 }
 
 void DisplayObjectContainer::detach(DisplayObject& child) {
+    child.settlePaintedPixels();
     child.placementChanged();
     _children.erase(_children.begin() + getChildIndex(&child));
     child._parent = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/display/Painter.h"
 
 #include "engine/core/Numbers.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Quad.h"
 #include "engine/display/filters/Filter.h"
 #include "engine/render/TexturePage.h"
@@ -61,6 +62,10 @@ void Painter::paint(DisplayObject& object, const Matrix& placement, double alpha
 }
 
 void Painter::paintContents(DisplayObject& object) {
+    // Painted by other means, what was kept of it may no longer be what it shows.
+    if (object._keptPainting && object._keptPainting.get() != _recording) {
+        object._keptPainting->isValid = false;
+    }
     object.render(*this);
     object._requiresRedraw = false;
 }
@@ -73,6 +78,7 @@ void Painter::inherit(const DisplayObject& object, double alpha) {
 }
 
 void Painter::paintTilted(DisplayObject& object) {
+    spoilRecording();
     const State outer = _state;
     Matrix3D plane = object.transformationMatrix3D().then(Matrix3D::from(outer.transform));
     if (outer.plane) {
@@ -90,27 +96,166 @@ void Painter::paintPlaced(DisplayObject& object) {
         paintContents(object);
         return;
     }
+    // Only a change inside tells that the kept painting is out of date, so it holds nothing from elsewhere.
+    if (_recording && _recorded != &object && !isInside(object, *_recorded)) {
+        spoilRecording();
+    }
     if (!_painting) {
         paintWhole(object);
         return;
     }
     const Cover outer = std::exchange(_cover, {});
+    const std::size_t firstQuad = recording() ? recording()->quads.size() : 0;
     paintWhole(object);
     object._paintedPixels = _cover.pixels();
     object._painting = _painting;
+    if (KeptPainting* kept = recording()) {
+        kept->notes.push_back({&object, boxOf(*kept, firstQuad)});
+    }
     _cover.add(outer);
 }
 
 void Painter::paintWhole(DisplayObject& object) {
     if (object._mask) {
+        spoilRecording();
         paintMasked(object, *object._mask);
+    } else if (object._keepsPainting && !object._filter && !_recording) {
+        paintKept(object);
     } else {
         paintUnmasked(object);
     }
 }
 
+/// A change inside an object marks it up to the first ancestor that already knows of one, and only painting clears
+/// the mark; so an object still clear since the painting that was kept shows what that painting drew.
+void Painter::paintKept(DisplayObject& object) {
+    if (!object._keptPainting) {
+        object._keptPainting = std::make_unique<KeptPainting>();
+    }
+    KeptPainting& kept = *object._keptPainting;
+    const KeptPainting::Key key = keyFor();
+    const bool isChanged = object._requiresRedraw;
+    const bool wasChanged = std::exchange(kept.wasChanged, isChanged);
+    if (!isChanged && kept.isValid && kept.key == key) {
+        replay(kept);
+    } else if (isChanged && wasChanged) {
+        // Changing from painting to painting, it would be kept for nothing.
+        paintContents(object);
+    } else {
+        record(object, kept, key);
+    }
+}
+
+KeptPainting::Key Painter::keyFor() const {
+    const Matrix& toPixels = _state.transform;
+    return {
+        .a = toPixels.a,
+        .b = toPixels.b,
+        .c = toPixels.c,
+        .d = toPixels.d,
+        .alpha = _state.alpha,
+        .blendMode = _state.blendMode,
+        .maskDepth = _maskDepth,
+        .isOnScreen = _isOnScreen,
+        .isTilted = _state.plane != nullptr,
+        .notes = _painting != 0,
+    };
+}
+
+void Painter::record(DisplayObject& object, KeptPainting& kept, const KeptPainting::Key& key) {
+    kept.clear();
+    kept.key = key;
+    kept.x = _state.transform.tx;
+    kept.y = _state.transform.ty;
+    kept.recordedIn = _painting;
+    kept.isValid = true;
+    _recording = &kept;
+    _recorded = &object;
+    struct Ending {
+        Painter& painter;
+        ~Ending() {
+            painter._recording = nullptr;
+            painter._recorded = nullptr;
+        }
+    } ending{*this};
+    paintContents(object);
+    kept.box = boxOf(kept, 0);
+}
+
+PaintedCover Painter::boxOf(const KeptPainting& kept, std::size_t firstQuad) {
+    PaintedCover box;
+    for (std::size_t index = firstQuad; index < kept.quads.size(); ++index) {
+        for (const KeptPainting::Corner& corner : kept.quads[index].corners) {
+            box.add(corner.x, corner.y);
+        }
+    }
+    return box;
+}
+
+/// Hands over the quads as a walk would make them, in the same order and each in its own state, so that they join
+/// the same runs of the batch; on a tilted plane they are projected anew. What lies inside notes where it is only
+/// when asked (`DisplayObject::paintedPixels`), and an object that lies wholly outside the clip draws nothing.
+void Painter::replay(KeptPainting& kept) {
+    kept.dx = _state.transform.tx - kept.x;
+    kept.dy = _state.transform.ty - kept.y;
+    kept.plane = _state.plane ? std::optional(*_state.plane) : std::nullopt;
+    kept.camera = _camera;
+    kept.replayedIn = _painting;
+    const Cover seen = kept.projected(kept.box);
+    if (_painting) {
+        _cover.add(seen);
+    }
+    // A pixel more on each side, against rounding: the quads' own corners are rounded to floats.
+    const double left = static_cast<double>(_clip.x) - 1;
+    const double top = static_cast<double>(_clip.y) - 1;
+    if (seen.isEmpty || seen.right <= left || seen.left >= left + _clip.width + 2 || seen.bottom <= top ||
+        seen.top >= top + _clip.height + 2) {
+        return;
+    }
+    _replayedStates.clear();
+    for (const KeptPainting::Run& run : kept.runs) {
+        std::optional<DrawState>& state = _replayedStates.emplace_back();
+        // A page that has gone blank since draws nothing, as in a walk.
+        if (run.needsPage && run.page->isBlank()) {
+            continue;
+        }
+        state = run.state;
+        state->clip = _clip;
+        state->texture = run.needsPage ? &run.page->surface() : nullptr;
+    }
+    for (const KeptPainting::Quad& piece : kept.quads) {
+        const std::optional<DrawState>& state = _replayedStates[piece.run];
+        if (!state) {
+            continue;
+        }
+        std::array<Vertex, 4> quad;
+        for (std::size_t index = 0; index < quad.size(); ++index) {
+            const KeptPainting::Corner& corner = piece.corners[index];
+            quad[index] = {static_cast<float>(corner.x + kept.dx),
+                           static_cast<float>(corner.y + kept.dy),
+                           1,
+                           corner.u,
+                           corner.v,
+                           corner.color};
+        }
+        if (land(quad, nullptr)) {
+            _batch.add(*state, kept.runs[piece.run].page, quad);
+        }
+    }
+}
+
+bool Painter::isInside(const DisplayObject& object, const DisplayObject& container) {
+    for (const DisplayObject* holder = object._parent; holder; holder = holder->_parent) {
+        if (holder == &container) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Painter::paintUnmasked(DisplayObject& object) {
     if (object._filter) {
+        spoilRecording();
         object._filter->paint(*this, object);
     } else {
         paintContents(object);
@@ -158,7 +303,12 @@ void Painter::draw(std::span<const Patch> patches, const std::shared_ptr<Texture
     const bool isMasking = _maskStep != MaskStep::None;
     const bool needsPage = page && (!isMasking || brush.alphaThreshold >= 0);
     if (needsPage && page->isBlank()) {
+        // A page still to come draws nothing now, and something later.
+        spoilRecording();
         return;
+    }
+    if (brush.shading) {
+        spoilRecording();
     }
     DrawState state{
         .texture = needsPage ? &page->surface() : nullptr,
@@ -178,9 +328,12 @@ void Painter::draw(std::span<const Patch> patches, const std::shared_ptr<Texture
                isOpaque(patches)) {
         state.blendMode = BlendMode::None;
     }
+    KeptPainting* kept = recording();
+    const std::uint32_t run = kept ? kept->runFor(state, page, needsPage) : 0;
     for (const Patch& patch : patches) {
         std::array<Vertex, 4> quad;
-        if (place(patch, adds, quad.data())) {
+        KeptPainting::Quad* keptQuad = kept ? &kept->quads.emplace_back(KeptPainting::Quad{run, {}}) : nullptr;
+        if (place(patch, adds, quad.data(), keptQuad)) {
             _batch.add(state, page, quad);
         }
     }
@@ -195,38 +348,55 @@ void Painter::drawTexture(const Texture& texture, const Matrix& placement, std::
 }
 
 /// False when the quad lies wholly outside the clip, where the renderer would only cut it away.
-bool Painter::place(const Patch& patch, bool adds, Vertex* vertices) {
+bool Painter::place(const Patch& patch, bool adds, Vertex* vertices, KeptPainting::Quad* kept) {
     const Patch::Corner& first = patch.corners[0];
-    float left = std::numeric_limits<float>::max();
-    float top = left;
-    float right = -left;
-    float bottom = -left;
-    bool isBehindEye = false;
+    const std::span<Vertex, 4> quad{vertices, 4};
     const PackedColor firstColor = PackedColor::of(first.color, first.alpha * _state.alpha);
-    for (const Patch::Corner& corner : patch.corners) {
+    for (std::size_t index = 0; index < quad.size(); ++index) {
+        const Patch::Corner& corner = patch.corners[index];
         const bool isLikeFirst = corner.color == first.color && corner.alpha == first.alpha;
         PackedColor color = isLikeFirst ? firstColor : PackedColor::of(corner.color, corner.alpha * _state.alpha);
         if (adds) {
             color.alpha = 0;
         }
         const Point point = _state.transform.transformPoint(corner.position());
-        *vertices = {static_cast<float>(point.x), static_cast<float>(point.y), 1, corner.u, corner.v, color};
-        if (_state.plane) {
-            project(*vertices);
+        quad[index] = {static_cast<float>(point.x), static_cast<float>(point.y), 1, corner.u, corner.v, color};
+        if (kept) {
+            kept->corners[index] = {point.x, point.y, corner.u, corner.v, color};
         }
-        if (_painting && _maskStep == MaskStep::None) {
-            const double w = vertices->w > 0 ? vertices->w : 0;
-            _cover.add(vertices->x / w, vertices->y / w);
-        }
-        isBehindEye = isBehindEye || vertices->w <= 0;
-        left = std::min(left, vertices->x / vertices->w);
-        right = std::max(right, vertices->x / vertices->w);
-        top = std::min(top, vertices->y / vertices->w);
-        bottom = std::max(bottom, vertices->y / vertices->w);
-        ++vertices;
     }
-    return isBehindEye || (right > static_cast<float>(_clip.x) && left < static_cast<float>(_clip.x + _clip.width) &&
-                           bottom > static_cast<float>(_clip.y) && top < static_cast<float>(_clip.y + _clip.height));
+    return land(quad, _painting && _maskStep == MaskStep::None ? &_cover : nullptr);
+}
+
+/// Projects the corners onto a tilted plane, notes what they cover, and tells whether the quad reaches the clip.
+bool Painter::land(std::span<Vertex, 4> quad, Cover* cover) const {
+    bool isBehindEye = false;
+    for (Vertex& vertex : quad) {
+        if (_state.plane) {
+            project(vertex);
+        }
+        if (cover) {
+            const double w = vertex.w > 0 ? vertex.w : 0;
+            cover->add(vertex.x / w, vertex.y / w);
+        }
+        isBehindEye = isBehindEye || vertex.w <= 0;
+    }
+    return isBehindEye || isInClip(quad);
+}
+
+bool Painter::isInClip(std::span<const Vertex, 4> quad) const {
+    float left = std::numeric_limits<float>::max();
+    float top = left;
+    float right = -left;
+    float bottom = -left;
+    for (const Vertex& vertex : quad) {
+        left = std::min(left, vertex.x / vertex.w);
+        right = std::max(right, vertex.x / vertex.w);
+        top = std::min(top, vertex.y / vertex.w);
+        bottom = std::max(bottom, vertex.y / vertex.w);
+    }
+    return right > static_cast<float>(_clip.x) && left < static_cast<float>(_clip.x + _clip.width) &&
+           bottom > static_cast<float>(_clip.y) && top < static_cast<float>(_clip.y + _clip.height);
 }
 
 /// Leaves the division by w to the GPU, which keeps textures straight and cuts off what lies behind the eye.
@@ -245,42 +415,6 @@ Matrix Painter::pixelTransform() const {
     const Point3D& axis = _state.plane->xAxis;
     const double scale = std::sqrt(std::abs(_state.transform.determinant())) * std::hypot(axis.x, axis.y, axis.z);
     return Matrix::scaling(scale, scale);
-}
-
-void Painter::Cover::add(double x, double y) {
-    // A corner behind the eye, or one that is not a number, could be anywhere.
-    if (!std::isfinite(x) || !std::isfinite(y)) {
-        constexpr double ANYWHERE = std::numeric_limits<double>::infinity();
-        left = top = -ANYWHERE;
-        right = bottom = ANYWHERE;
-        isEmpty = false;
-        return;
-    }
-    left = isEmpty ? x : std::min(left, x);
-    top = isEmpty ? y : std::min(top, y);
-    right = isEmpty ? x : std::max(right, x);
-    bottom = isEmpty ? y : std::max(bottom, y);
-    isEmpty = false;
-}
-
-void Painter::Cover::add(const Cover& other) {
-    if (!other.isEmpty) {
-        add(other.left, other.top);
-        add(other.right, other.bottom);
-    }
-}
-
-/// Every pixel that a vertex's edge may touch, one more on each side for smoothing.
-PixelRect Painter::Cover::pixels() const {
-    if (isEmpty) {
-        return {};
-    }
-    constexpr double LIMIT = 1 << 24;
-    const int x0 = toInt32(std::floor(std::clamp(left, -LIMIT, LIMIT))) - 1;
-    const int y0 = toInt32(std::floor(std::clamp(top, -LIMIT, LIMIT))) - 1;
-    const int x1 = toInt32(std::ceil(std::clamp(right, -LIMIT, LIMIT))) + 1;
-    const int y1 = toInt32(std::ceil(std::clamp(bottom, -LIMIT, LIMIT))) + 1;
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 PixelRect Painter::pixelsOf(const Rectangle& area) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/display/KeptPainting.h"
 #include "engine/display/Patch.h"
 #include "engine/display/Perspective.h"
 #include "engine/render/QuadBatch.h"
@@ -92,24 +93,30 @@ private:
     void inherit(const DisplayObject& object, double alpha);
     void paintPlaced(DisplayObject& object);
     void paintWhole(DisplayObject& object);
+    void paintKept(DisplayObject& object);
+    KeptPainting::Key keyFor() const;
+    void record(DisplayObject& object, KeptPainting& kept, const KeptPainting::Key& key);
+    void replay(KeptPainting& kept);
+    static PaintedCover boxOf(const KeptPainting& kept, std::size_t firstQuad);
+    static bool isInside(const DisplayObject& object, const DisplayObject& container);
+    /// The painting being kept, while it can still be handed over.
+    KeptPainting* recording() const { return _recording && _recording->isValid ? _recording : nullptr; }
+    /// Leaves the painting being kept unused, since it holds what cannot be replayed.
+    void spoilRecording() {
+        if (_recording) {
+            _recording->isValid = false;
+        }
+    }
     void paintTilted(DisplayObject& object);
     void paintMasked(DisplayObject& object, DisplayObject& mask);
     void paintUnmasked(DisplayObject& object);
     void stencil(DisplayObject& mask, const Matrix& placement, DrawState::MaskStep step);
     std::optional<PixelRect> clipFor(const DisplayObject& mask, const Matrix& placement) const;
-    bool place(const Patch& patch, bool adds, Vertex* vertices);
+    bool place(const Patch& patch, bool adds, Vertex* vertices, KeptPainting::Quad* kept);
+    bool land(std::span<Vertex, 4> quad, PaintedCover* cover) const;
+    bool isInClip(std::span<const Vertex, 4> quad) const;
     /// What the vertices of the object being painted cover, in the target's pixels.
-    struct Cover {
-        double left = 0;
-        double top = 0;
-        double right = 0;
-        double bottom = 0;
-        bool isEmpty = true;
-
-        void add(double x, double y);
-        void add(const Cover& other);
-        PixelRect pixels() const;
-    };
+    using Cover = PaintedCover;
     void project(Vertex& vertex) const;
 
     QuadBatch _batch;
@@ -122,6 +129,10 @@ private:
     bool _isOnScreen = true;
     std::uint64_t _painting = 0;
     Cover _cover;
+    /// The painting being kept while an object that keeps its painting is walked, and that object.
+    KeptPainting* _recording = nullptr;
+    const DisplayObject* _recorded = nullptr;
+    std::vector<std::optional<DrawState>> _replayedStates;
 };
 
 } // namespace skyrowan

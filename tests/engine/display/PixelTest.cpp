@@ -491,6 +491,89 @@ TEST_F(PixelTest, PiecesOfPagesThatTakeTurnsShareACallWhereTheyLieApart) {
     EXPECT_EQ(display().drawCalls(), 4);
 }
 
+/// A piece that counts the walks that reach it.
+class CountedQuad : public Quad {
+public:
+    int paintings = 0;
+
+    void render(Painter& painter) override {
+        ++paintings;
+        Quad::render(painter);
+    }
+};
+
+// A marker that keeps its painting is handed over without a walk while only the map under it moves, flat or tilted,
+// and shows every pixel as a twin that walks each time; a change inside walks it again, and what changed is painted
+// again where it was and is, also when the marker was handed over elsewhere since it was walked.
+TEST_F(PixelTest, AMarkerThatKeepsItsPaintingIsHandedOverWhileTheMapMoves) {
+    struct Scene {
+        Ref<Sprite3D> plane;
+        Ref<Sprite> map;
+        Ref<Sprite> marker;
+        Ref<CountedQuad> plate;
+        Ref<Image> star;
+        Ref<Image> number;
+        Ref<Quad> hidden;
+    };
+    const auto red = Texture::fromBitmap(bitmapOf({"r"}));
+    const auto green = Texture::fromBitmap(bitmapOf({"g"}));
+    const auto build = [&](double tilt, bool keeps) {
+        Scene scene;
+        scene.plane = put(make<Sprite3D>());
+        scene.plane->setRotationX(toRadians(tilt));
+        scene.map = put(make<Sprite>(), {}, scene.plane.get());
+        scene.marker = put(make<Sprite>(), {60, 40}, scene.map.get());
+        scene.marker->setKeepsPainting(keeps);
+        scene.plate = put(make<CountedQuad>(40, 30, WHITE), {}, scene.marker.get());
+        scene.star = put(make<Image>(green), {5, 5}, scene.marker.get());
+        scene.star->setScale(6);
+        scene.number = put(make<Image>(red), {25, 10}, scene.marker.get());
+        scene.number->setScale(8);
+        scene.hidden = putQuad({0, 0, 10, 10}, RED, scene.marker.get());
+        scene.hidden->setVisible(false);
+        return scene;
+    };
+    struct Step {
+        std::string_view name;
+        std::function<void(Scene&)> change;
+        bool walks;
+    };
+    const Step steps[] = {
+        {"the map moves", [](Scene& scene) { scene.map->moveTo(13.25, 7.5); }, false},
+        {"the map moves on", [](Scene& scene) { scene.map->moveTo(91.75, 61.125); }, false},
+        {"a piece inside moves", [](Scene& scene) { scene.star->moveTo(20, 12); }, true},
+        {"the map moves again", [](Scene& scene) { scene.map->moveTo(40.5, 20.25); }, false},
+        {"a piece inside shows", [](Scene& scene) { scene.hidden->setVisible(true); }, true},
+        {"the map moves back", [](Scene& scene) { scene.map->moveTo(0, 0); }, false},
+        {"a piece inside leaves", [](Scene& scene) { scene.number->removeFromParent(); }, true},
+        {"the marker fades", [](Scene& scene) { scene.marker->setAlpha(0.5); }, true},
+        {"the map moves faded", [](Scene& scene) { scene.map->moveTo(30, 30); }, false},
+    };
+    for (const double tilt : {0.0, -30.0}) {
+        SCOPED_TRACE(fmt::format("tilted by {}", tilt));
+        root().removeChildren();
+        putQuad({0, 0, 300, 200}, BLUE);
+        Scene kept = build(tilt, true);
+        Scene walked = build(tilt, false);
+        walked.plane->setVisible(false);
+        frame(true);
+        for (const auto& [name, change, walks] : steps) {
+            SCOPED_TRACE(name);
+            const int before = kept.plate->paintings;
+            change(kept);
+            change(walked);
+            const Bitmap shown = frame(true);
+            EXPECT_EQ(kept.plate->paintings > before, walks);
+            kept.plane->setVisible(false);
+            walked.plane->setVisible(true);
+            EXPECT_EQ(shown.pixels, frame(true).pixels);
+            walked.plane->setVisible(false);
+            kept.plane->setVisible(true);
+            frame(true);
+        }
+    }
+}
+
 // Fine stripes drawn at an eighth of their size blend into their mean through the smaller levels of a mipmap; a level
 // left out would leave the texture incomplete, which draws black.
 TEST_F(PixelTest, AMipmappedPageDrawnSmallShowsTheMeanOfItsTexels) {

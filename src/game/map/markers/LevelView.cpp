@@ -44,6 +44,8 @@ void LevelView::construct(LevelData* level, int episodeId) {
     _level = level;
     _episodeId = episodeId;
     setName("level" + id());
+    // A settled marker is handed over as it was painted while the map scrolls, so many in sight cost little more.
+    setKeepsPainting(true);
     const auto placeholder = make<Quad>(PLACEHOLDER_SIDE, PLACEHOLDER_SIDE);
     placeholder->alignPivot();
     placeholder->setAlpha(0);

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/display/Perspective.h"
+#include "engine/render/BlendMode.h"
+#include "engine/render/DrawState.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace skyrowan {
+
+class DisplayObject;
+class TexturePage;
+
+/// What the vertices of an object cover in a target's pixels.
+struct PaintedCover {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    bool isEmpty = true;
+
+    void add(double x, double y);
+    void add(const PaintedCover& other);
+    PixelRect pixels() const;
+};
+
+/// The quads that a painting of an object made, in the target's pixels, so that the next painting that finds nothing
+/// changed inside the object hands them over again, moved as far as the object moved, instead of walking its contents.
+struct KeptPainting {
+    /// What must be as it was for the quads to stand: the object's scale, turn and skew into pixels, and all that
+    /// colours and blends them.
+    struct Key {
+        double a = 1;
+        double b = 0;
+        double c = 0;
+        double d = 1;
+        double alpha = 1;
+        BlendMode blendMode = BlendMode::Normal;
+        std::uint8_t maskDepth = 0;
+        bool isOnScreen = true;
+        bool isTilted = false;
+        bool notes = false;
+
+        bool operator==(const Key&) const = default;
+    };
+    /// A state that quads were drawn with, whose texture and clip are taken anew at each painting.
+    struct Run {
+        DrawState state;
+        std::shared_ptr<TexturePage> page;
+        bool needsPage = false;
+    };
+    struct Corner {
+        /// In the target's pixels when the painting was made, or on the tilted plane before projection; unrounded.
+        double x;
+        double y;
+        float u;
+        float v;
+        PackedColor color;
+    };
+    struct Quad {
+        std::uint32_t run;
+        std::array<Corner, 4> corners;
+    };
+    /// What an object painted then covered, in the corners' space, so that it is found where it is drawn again.
+    struct Note {
+        Weak<DisplayObject> object;
+        PaintedCover box;
+    };
+
+    /// Forgets the quads, keeping the room they took.
+    void clear();
+    /// What a box of the corners' space covers in pixels where the quads were last handed over: on a tilted plane, the
+    /// box around its projected corners, which holds all that lies inside it.
+    PaintedCover projected(const PaintedCover& box) const;
+    /// Where an object painted when the quads were kept lay when they were last handed over; none for another.
+    std::optional<PixelRect> pixelsOf(const DisplayObject& object) const;
+    /// The index of a run with this state and page, added when there is none.
+    std::uint32_t runFor(const DrawState& state, const std::shared_ptr<TexturePage>& page, bool needsPage);
+
+    Key key;
+    /// Where the object's origin landed, in pixels or on the plane.
+    double x = 0;
+    double y = 0;
+    std::vector<Run> runs;
+    std::vector<Quad> quads;
+    std::vector<Note> notes;
+    /// What all the quads cover in the corners' space.
+    PaintedCover box;
+    /// The numbers of the paintings that made the quads and that last handed them over, when they note pixels.
+    std::uint64_t recordedIn = 0;
+    std::uint64_t replayedIn = 0;
+    /// How the last handing over placed the quads: moved by these, then projected onto the plane when there is one.
+    double dx = 0;
+    double dy = 0;
+    std::optional<Matrix3D> plane;
+    Camera camera;
+    /// False while there is nothing to hand over: never painted, painted since by other means, or holding what cannot
+    /// be replayed (a mask, a filter, a tilt, a shading, a page not yet there, an object from elsewhere).
+    bool isValid = false;
+    /// True when the object held a change at its last painting, so that one which changes at every painting is walked
+    /// without being kept.
+    bool wasChanged = false;
+};
+
+} // namespace skyrowan
