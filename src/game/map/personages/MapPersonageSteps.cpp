@@ -128,6 +128,8 @@ void MapPersonageSteps::draw(const PathConfig& path, Style style) {
     const Ref<Image> right = printOf(style == Style::Ahead ? *steps.stepRightForward : *steps.stepRight);
     const auto canvas = _canvases.emplace_back(make<StampCanvas>());
     canvas->setTouchable(false);
+    // Walked once, the prints stand still while the map scrolls under them.
+    canvas->setKeepsPainting(true);
     _isLeft = !_isLeft;
     for (double distance = 0; distance < length; _isLeft = !_isLeft) {
         const StepConfig& foot = _isLeft ? *steps.stepLeft : *steps.stepRight;
