@@ -5,7 +5,10 @@ find_package(fmt REQUIRED)
 target_link_libraries(precompiled PRIVATE fmt::fmt)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer glesv2 egl pugixml sqlite3 libcurl libcrypto liblz4)
+    sdl2 SDL2_image glesv2 egl pugixml sqlite3 libcrypto liblz4)
+# The sound device opens SDL2_mixer when it opens, and the first request libcurl, so the program is not linked to
+# them and what they bring; the engine's tests, which look into the mixer, link them.
+pkg_check_modules(OpenedLibraries REQUIRED IMPORTED_TARGET SDL2_mixer libcurl)
 # The video decoder opens these when it plays its first video, so the program is not linked to them.
 pkg_check_modules(MediaLibraries REQUIRED libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(BakerLibraries REQUIRED IMPORTED_TARGET librsvg-2.0 cairo freetype2 harfbuzz stb pugixml libcrypto liblz4 libjpeg
@@ -15,3 +18,4 @@ pkg_check_modules(ServerLibraries REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
 
 # SDL_mixer passes on feature macros that would contradict the precompiled standard headers.
 set_target_properties(PkgConfig::EngineLibraries PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+set_target_properties(PkgConfig::OpenedLibraries PROPERTIES INTERFACE_COMPILE_OPTIONS "")

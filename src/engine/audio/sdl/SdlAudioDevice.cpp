@@ -38,6 +38,77 @@ void quietenSoundLibrary() {
     }
 }
 
+/// SDL2_mixer and what it brings (its decoders, synthesiser and sound servers' clients, some forty libraries) are
+/// opened with the sound device, off the way to the first picture, so the program is not linked to them.
+struct MixerLibrary {
+    std::string failure;
+    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&::Mix_Init) Init = nullptr;
+    decltype(&::Mix_Quit) Quit = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&::Mix_LoadMUS_RW) LoadMUS_RW = nullptr;
+    decltype(&::Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&::Mix_GroupAvailable) GroupAvailable = nullptr;
+    decltype(&::Mix_Volume) Volume = nullptr;
+    decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_FadeInMusicPos) FadeInMusicPos = nullptr;
+    decltype(&::Mix_VolumeMusic) VolumeMusic = nullptr;
+    decltype(&::Mix_HaltMusic) HaltMusic = nullptr;
+
+    MixerLibrary() {
+        _library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!_library) {
+            const char* reason = dlerror();
+            failure = reason ? reason : "libSDL2_mixer-2.0.so.0";
+            return;
+        }
+        find(OpenAudio, "Mix_OpenAudio");
+        find(Init, "Mix_Init");
+        find(Quit, "Mix_Quit");
+        find(CloseAudio, "Mix_CloseAudio");
+        find(AllocateChannels, "Mix_AllocateChannels");
+        find(LoadWAV_RW, "Mix_LoadWAV_RW");
+        find(FreeChunk, "Mix_FreeChunk");
+        find(LoadMUS_RW, "Mix_LoadMUS_RW");
+        find(FreeMusic, "Mix_FreeMusic");
+        find(GroupAvailable, "Mix_GroupAvailable");
+        find(Volume, "Mix_Volume");
+        find(PlayChannelTimed, "Mix_PlayChannelTimed");
+        find(HaltChannel, "Mix_HaltChannel");
+        find(FadeInMusicPos, "Mix_FadeInMusicPos");
+        find(VolumeMusic, "Mix_VolumeMusic");
+        find(HaltMusic, "Mix_HaltMusic");
+    }
+
+private:
+    template <class Function>
+    void find(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(_library, name));
+        if (!function && failure.empty()) {
+            failure = fmt::format("{} is missing from the sound library", name);
+        }
+    }
+
+    void* _library = nullptr;
+};
+
+/// Opened once, by the first sound device; a device exists only where it opened.
+const MixerLibrary& mixer() {
+    static const MixerLibrary library;
+    return library;
+}
+
+struct ChunkFreer {
+    void operator()(Mix_Chunk* chunk) const { mixer().FreeChunk(chunk); }
+};
+struct MusicFreer {
+    void operator()(Mix_Music* music) const { mixer().FreeMusic(music); }
+};
+
 std::shared_ptr<AudioDevice> silentDevice() {
     fmt::print(stderr, "{}\n", SILENT_NOTE);
     return std::make_shared<AudioDevice>();
@@ -52,74 +123,74 @@ SDL_RWops* streamOver(const std::string& bytes) {
 }
 
 struct SdlAudioClip : AudioClip {
-    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, &Mix_FreeChunk};
+    std::unique_ptr<Mix_Chunk, ChunkFreer> chunk;
 };
 
 /// Plays through SDL2_mixer.
 class SdlAudioDevice : public AudioDevice {
 public:
-    SdlAudioDevice() { Mix_AllocateChannels(VOICE_COUNT); }
+    SdlAudioDevice() { mixer().AllocateChannels(VOICE_COUNT); }
 
     ~SdlAudioDevice() override {
-        Mix_HaltChannel(-1);
+        mixer().HaltChannel(-1);
         _music.reset();
         _voices = {};
-        Mix_CloseAudio();
-        Mix_Quit();
+        mixer().CloseAudio();
+        mixer().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     std::shared_ptr<AudioClip> decode(const std::string& bytes) override {
         auto clip = std::make_shared<SdlAudioClip>();
-        clip->chunk.reset(Mix_LoadWAV_RW(streamOver(bytes), SDL_TRUE));
+        clip->chunk.reset(mixer().LoadWAV_RW(streamOver(bytes), SDL_TRUE));
         if (!clip->chunk) {
-            throw Error(Mix_GetError());
+            throw Error(SDL_GetError());
         }
         return clip;
     }
 
     int play(const std::shared_ptr<AudioClip>& clip, int plays, double volume) override {
         const auto* decoded = dynamic_cast<const SdlAudioClip*>(clip.get());
-        const int channel = Mix_GroupAvailable(-1);
+        const int channel = mixer().GroupAvailable(-1);
         if (!decoded || channel < 0) {
             return NO_VOICE;
         }
-        Mix_Volume(channel, mixerVolume(volume));
-        Mix_PlayChannel(channel, decoded->chunk.get(), plays - 1);
+        mixer().Volume(channel, mixerVolume(volume));
+        mixer().PlayChannelTimed(channel, decoded->chunk.get(), plays - 1, -1);
         _voices.at(channel) = {++_lastVoiceId, clip};
         return _lastVoiceId;
     }
 
     void setVolume(int voice, double volume) override {
         if (const int channel = channelOf(voice); channel >= 0) {
-            Mix_Volume(channel, mixerVolume(volume));
+            mixer().Volume(channel, mixerVolume(volume));
         }
     }
 
     void stop(int voice) override {
         if (const int channel = channelOf(voice); channel >= 0) {
-            Mix_HaltChannel(channel);
+            mixer().HaltChannel(channel);
         }
     }
 
     void loadMusic(std::string bytes) override {
         _music.reset();
         _musicBytes = std::move(bytes);
-        _music.reset(Mix_LoadMUS_RW(streamOver(_musicBytes), SDL_TRUE));
+        _music.reset(mixer().LoadMUS_RW(streamOver(_musicBytes), SDL_TRUE));
         if (!_music) {
-            throw Error(Mix_GetError());
+            throw Error(SDL_GetError());
         }
     }
 
     void playMusic(int plays, double fromSeconds) override {
         if (_music) {
-            Mix_FadeInMusicPos(_music.get(), plays, 0, fromSeconds);
+            mixer().FadeInMusicPos(_music.get(), plays, 0, fromSeconds);
         }
     }
 
-    void setMusicVolume(double volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
+    void setMusicVolume(double volume) override { mixer().VolumeMusic(mixerVolume(volume)); }
 
-    void stopMusic() override { Mix_HaltMusic(); }
+    void stopMusic() override { mixer().HaltMusic(); }
 
 private:
     struct Voice {
@@ -135,7 +206,7 @@ private:
     std::array<Voice, VOICE_COUNT> _voices;
     int _lastVoiceId = 0;
     std::string _musicBytes;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _music{nullptr, &Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, MusicFreer> _music;
 };
 
 } // namespace
@@ -146,14 +217,18 @@ void AudioDevice::releaseThreadState() {
 
 std::shared_ptr<AudioDevice> AudioDevice::openHardware() {
     quietenSoundLibrary();
+    if (!mixer().failure.empty()) {
+        fmt::print(stderr, "{}\n", mixer().failure);
+        return silentDevice();
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return silentDevice();
     }
-    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0) {
+    if (mixer().OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return silentDevice();
     }
-    Mix_Init(MIX_INIT_MP3);
+    mixer().Init(MIX_INIT_MP3);
     return std::make_shared<SdlAudioDevice>();
 }
 
