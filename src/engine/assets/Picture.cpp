@@ -7,6 +7,8 @@
 #include "engine/render/Texture.h"
 
 #include <SDL_image.h>
+#include <dlfcn.h>
+#include <fmt/core.h>
 
 #include <cstring>
 #include <memory>
@@ -57,15 +59,46 @@ bool isCutJpeg(std::string_view bytes) {
     return bytes.starts_with(JPEG_START) && bytes.find(JPEG_END, bytes.rfind(JPEG_SCAN)) == bytes.npos;
 }
 
+/// SDL2_image and its decoders are opened with the first PNG or JPEG decoded: the start's first picture comes from a
+/// texture file, so the program is not linked to them.
+struct ImageLibrary {
+    std::string failure;
+    decltype(&::IMG_Init) Init = nullptr;
+    decltype(&::IMG_Load_RW) Load_RW = nullptr;
+
+    ImageLibrary() {
+        void* library = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            const char* reason = dlerror();
+            failure = reason ? reason : "libSDL2_image-2.0.so.0";
+            return;
+        }
+        Init = reinterpret_cast<decltype(Init)>(dlsym(library, "IMG_Init"));
+        Load_RW = reinterpret_cast<decltype(Load_RW)>(dlsym(library, "IMG_Load_RW"));
+        if (!Init || !Load_RW) {
+            failure = "the picture library lacks its decoder";
+            return;
+        }
+        Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    }
+};
+
+const ImageLibrary& images() {
+    static const ImageLibrary library;
+    if (!library.failure.empty()) {
+        throw Error("Pictures cannot be decoded: {}", library.failure);
+    }
+    return library;
+}
+
 SdlSurface loadRgba(std::string_view bytes) {
-    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+    SdlSurface surface(images().Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
                        &SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {
-        throw Error("the picture is damaged: {}", std::string_view(IMG_GetError()));
+        throw Error("the picture is damaged: {}", std::string_view(SDL_GetError()));
     }
     return surface;
 }
