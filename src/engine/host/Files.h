@@ -46,6 +46,8 @@ public:
     /// Called on a file thread each time a piece of work ends, for a host whose loop would rather take what arrived at
     /// once than at its next turn. Set before any work is asked for.
     void setOnWorkEnded(std::function<void()> onWorkEnded) { _onWorkEnded = std::move(onWorkEnded); }
+    /// Whether the host's loop takes what arrived as soon as it is there, rather than at its turns only.
+    bool isTakenAsItArrives() const { return static_cast<bool>(_onWorkEnded); }
 
 private:
     struct Job {

@@ -78,6 +78,9 @@ void SdlHost::run() {
         // would otherwise wait for the next turn.
         files().deliver();
         takeDueTurns();
+        // And once more before the frame, which may take a while: what the turns asked for and a file thread has
+        // already ended goes on now, and the next links of a chain are read while the frame is drawn.
+        files().deliver();
         const bool hasPresented = draw();
         if (timing && timing->frameEnds(hasPresented, isFirstScreenShown())) {
             exit();

@@ -7,7 +7,10 @@
 namespace skyrowan {
 namespace {
 
-/// A folder of the package, which is always delivered and mounts in the next turn; there is no archive to unzip.
+/// A folder of the package, which is always delivered and mounts at once; there is no archive to unzip. Its events
+/// never come within the call: at the next turn, or, in a loop that takes files as they arrive, as the package's files
+/// do and in the order asked for, so that a start which waits for the mount goes on before the next frame is drawn
+/// rather than after it.
 class LocalExpansionFiles : public ExpansionFiles {
 public:
     bool isSupported() const override { return true; }
@@ -34,7 +37,13 @@ public:
 
 private:
     void sendLater(EventName name, const Value& data = {}) {
-        Timer::after(0, callback(this, [this, name, data] { dispatch(name, data); }));
+        Files& files = Host::instance().files();
+        if (!files.isTakenAsItArrives()) {
+            // A host that repeats a game exactly keeps the turn at which each event comes.
+            Timer::after(0, callback(this, [this, name, data] { dispatch(name, data); }));
+            return;
+        }
+        files.runInBackground([] {}, callback(this, [this, name, data](const std::string&) { dispatch(name, data); }));
     }
 };
 
