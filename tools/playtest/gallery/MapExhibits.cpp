@@ -5,6 +5,7 @@
 #include "engine/display/Stage.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
+#include "game/ui/dialogs/DialogManager.h"
 #include "playtest/driver/Driver.h"
 
 #include <fmt/format.h>
@@ -72,13 +73,45 @@ void showSummit(Driver& game) {
     game.wait(1);
 }
 
+/// The map with the player at a landscape's first level, moved by flicks of a share of the screen across and down
+/// until the landscape's own layer, which drifts over its island, is in sight.
+template <int LEVEL, int EPISODE, int ACROSS = 0, int DOWN = 0, int FLICKS = 1>
+void showParallax(Driver& game) {
+    constexpr double PERCENT = 100;
+    game.launchAtLevel(LEVEL, EPISODE);
+    game.wait(2);
+    DialogManager::instance().hideAllDialogs(true);
+    // The heroine walks to her marker first, which holds the map's touch.
+    game.wait(3);
+    const Point middle{game.stage().stageWidth() / 2, game.stage().stageHeight() / 2};
+    const Point flick{game.stage().stageWidth() * ACROSS / PERCENT, game.stage().stageHeight() * DOWN / PERCENT};
+    for (int count = 0; count < FLICKS && (ACROSS != 0 || DOWN != 0); ++count) {
+        game.drag(middle - flick * 0.5, middle + flick * 0.5, 0.5);
+        game.wait(1);
+    }
+    game.wait(2);
+}
+
 constexpr Exhibit EXHIBITS[] = {
-    {"landscape13", Map, showLandscape<13>}, {"landscape16", Map, showLandscape<16>},
-    {"landscape19", Map, showLandscape<19>}, {"landscape22", Map, showLandscape<22>},
-    {"landscape25", Map, showLandscape<25>}, {"landscape28", Map, showLandscape<28>},
-    {"landscape31", Map, showLandscape<31>}, {"landscape34", Map, showLandscape<34>},
-    {"landscape37", Map, showLandscape<37>}, {"landscape40", Map, showLandscape<40>},
-    {"landscape43", Map, showLandscape<43>}, {"landscapeSummit", Map, showSummit},
+    {"landscape13", Map, showLandscape<13>},
+    {"landscape16", Map, showLandscape<16>},
+    {"landscape19", Map, showLandscape<19>},
+    {"landscape22", Map, showLandscape<22>},
+    {"landscape25", Map, showLandscape<25>},
+    {"landscape28", Map, showLandscape<28>},
+    {"landscape31", Map, showLandscape<31>},
+    {"landscape34", Map, showLandscape<34>},
+    {"landscape37", Map, showLandscape<37>},
+    {"landscape40", Map, showLandscape<40>},
+    {"landscape43", Map, showLandscape<43>},
+    {"landscapeSummit", Map, showSummit},
+    // Each landscape family's own layer, on the map as it moves.
+    {"parallaxBlossoms", Launch, showParallax<121, 13>},
+    {"parallaxSnowflakes", Launch, showParallax<172, 16, 40, 0>},
+    {"parallaxMotes", Launch, showParallax<232, 19>},
+    {"parallaxSparkles", Launch, showParallax<301, 22, 40, 0>},
+    {"parallaxFireflies", Launch, showParallax<562, 31, 40, 0>},
+    {"parallaxLeaves", Launch, showParallax<905, 40, -40, 60, 3>},
 };
 
 } // namespace
