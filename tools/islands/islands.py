@@ -467,12 +467,48 @@ def picture_of(episode, height, landscape, rng, is_last):
     return "\n".join(out) + "\n"
 
 
+# What floats over the island in the landscape's own air (its petals, flakes, leaves, embers, glows or gulls): a
+# layer for each stretch of the island that a screen shows, the lowest beside the first levels, each drifting across
+# the middle of the screen as the map moves. The map is half the picture's pixels; a phone shows 250 of its 384 units
+# across and about 440 up.
+LAYERS = {"MapBlossoms", "MapSnowflakes", "MapMotes", "MapSparkles", "MapGulls", "MapFireflies", "MapEmbers",
+          "MapLeaves"}
+LAYER_SPACING = 470
+LAYER_DRIFT = 60
+
+
+def layer_heights(height):
+    """Where the layers stand, in the map's units from the island's top: the first a little below the first
+    level's marker, the next ones a screen apart up to the last levels."""
+    first_marker = (height - 224) / 2
+    last_marker = 130
+    heights = []
+    y = first_marker + 70
+    while y - 100 > last_marker - 60:
+        heights.append(int(y))
+        y -= LAYER_SPACING
+    return heights
+
+
 def moving_of(episode, height, landscape, rng):
     entries = {}
+    # The layers draw from a stream of their own, so that the other decorations keep the places that they had.
+    layer_rng = random.Random(episode * 15485863)
     for index, view in enumerate(landscape["moving"]):
         name = f"{view[3:].lower()}{episode}_{index}"
         x = rng.choice([42, 92, 292, 342])
         y = rng.randint(60, int(height / 2 - 40))
+        if view in LAYERS:
+            for count, bottom in enumerate(layer_heights(height)):
+                # They sway in turn to either side of the middle, and drift the other way as the map climbs.
+                side = 1 if (episode + count) % 2 == 0 else -1
+                x = 192 + side * layer_rng.randint(6, 26)
+                drift = -side * LAYER_DRIFT
+                entries[name if count == 0 else f"{name}_{count}"] = {
+                    "configName": view, "x": x, "y": bottom + layer_rng.randint(-24, 24), "scale": 0.9, "hAlign": "center",
+                    "vAlign": "bottom", "touchable": False, "allowBoneAnimations": True,
+                    "parallax": {"bounds": f"0,-300,{drift},600"}}
+            continue
         entry = {"configName": view, "x": x, "y": y, "scale": 0.45, "hAlign": "center", "vAlign": "bottom",
                  "touchable": False, "allowBoneAnimations": True}
         # What floats in the air moves at its own depth; butterflies keep to the ground.
@@ -482,9 +518,6 @@ def moving_of(episode, height, landscape, rng):
         if view == "MapWisp":
             entry["scale"] = 0.5
             entry["alpha"] = 0.85
-        if view not in ("MapBalloon", "MapWisp", "MapButterflies"):
-            # The small things of a landscape of its own, drawn at the size they show.
-            entry["scale"] = 0.9
         entries[name] = entry
     return entries
 

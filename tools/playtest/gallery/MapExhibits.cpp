@@ -73,23 +73,15 @@ void showSummit(Driver& game) {
     game.wait(1);
 }
 
-/// The map with the player at a landscape's first level, moved by flicks of a share of the screen across and down
-/// until the landscape's own layer, which drifts over its island, is in sight.
-template <int LEVEL, int EPISODE, int ACROSS = 0, int DOWN = 0, int FLICKS = 1>
+/// The map with the player at the first level of a landscape family, where the first of the layers that drift over
+/// its island stands in sight.
+template <int LEVEL, int EPISODE>
 void showParallax(Driver& game) {
-    constexpr double PERCENT = 100;
     game.launchAtLevel(LEVEL, EPISODE);
     game.wait(2);
     DialogManager::instance().hideAllDialogs(true);
-    // The heroine walks to her marker first, which holds the map's touch.
-    game.wait(3);
-    const Point middle{game.stage().stageWidth() / 2, game.stage().stageHeight() / 2};
-    const Point flick{game.stage().stageWidth() * ACROSS / PERCENT, game.stage().stageHeight() * DOWN / PERCENT};
-    for (int count = 0; count < FLICKS && (ACROSS != 0 || DOWN != 0); ++count) {
-        game.drag(middle - flick * 0.5, middle + flick * 0.5, 0.5);
-        game.wait(1);
-    }
-    game.wait(2);
+    // The heroine walks to her marker, and the layer's things come into the middle of their paths.
+    game.wait(5);
 }
 
 constexpr Exhibit EXHIBITS[] = {
@@ -105,13 +97,15 @@ constexpr Exhibit EXHIBITS[] = {
     {"landscape40", Map, showLandscape<40>},
     {"landscape43", Map, showLandscape<43>},
     {"landscapeSummit", Map, showSummit},
-    // Each landscape family's own layer, on the map as it moves.
+    // Each landscape family's own layer, over the first island of the family.
     {"parallaxBlossoms", Launch, showParallax<121, 13>},
-    {"parallaxSnowflakes", Launch, showParallax<172, 16, 40, 0>},
+    {"parallaxSnowflakes", Launch, showParallax<172, 16>},
     {"parallaxMotes", Launch, showParallax<232, 19>},
-    {"parallaxSparkles", Launch, showParallax<301, 22, 40, 0>},
-    {"parallaxFireflies", Launch, showParallax<562, 31, 40, 0>},
-    {"parallaxLeaves", Launch, showParallax<905, 40, -40, 60, 3>},
+    {"parallaxSparkles", Launch, showParallax<301, 22>},
+    {"parallaxGulls", Launch, showParallax<466, 28>},
+    {"parallaxFireflies", Launch, showParallax<562, 31>},
+    {"parallaxEmbers", Launch, showParallax<667, 34>},
+    {"parallaxLeaves", Launch, showParallax<905, 40>},
 };
 
 } // namespace
