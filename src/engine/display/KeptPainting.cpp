@@ -50,6 +50,7 @@ void KeptPainting::clear() {
     runs.clear();
     quads.clear();
     notes.clear();
+    placed.clear();
     box = {};
     recordedIn = 0;
     replayedIn = 0;
@@ -73,6 +74,11 @@ PaintedCover KeptPainting::projected(const PaintedCover& area) const {
         cover.add((point.x + camera.center.x * (w - 1)) / shown, (point.y + camera.center.y * (w - 1)) / shown);
     }
     return cover;
+}
+
+bool KeptPainting::isPlacedAs(double movedX, double movedY, const Matrix3D* onto, const Camera& seenBy) const {
+    return placed.size() == quads.size() && movedX == dx && movedY == dy && seenBy == camera &&
+           (onto ? plane && *plane == *onto : !plane);
 }
 
 std::optional<PixelRect> KeptPainting::pixelsOf(const DisplayObject& object) const {

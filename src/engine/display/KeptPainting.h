@@ -4,6 +4,7 @@
 #include "engine/display/Perspective.h"
 #include "engine/render/BlendMode.h"
 #include "engine/render/DrawState.h"
+#include "engine/render/QuadBatch.h"
 
 #include <array>
 #include <cstdint>
@@ -35,10 +36,8 @@ struct KeptPainting {
     /// What must be as it was for the quads to stand: the object's scale, turn and skew into pixels, and all that
     /// colours and blends them.
     struct Key {
-        double a = 1;
-        double b = 0;
-        double c = 0;
-        double d = 1;
+        /// Into pixels or onto the plane, without the move, which the quads follow.
+        Matrix linear;
         double alpha = 1;
         BlendMode blendMode = BlendMode::Normal;
         std::uint8_t maskDepth = 0;
@@ -66,6 +65,17 @@ struct KeptPainting {
         std::uint32_t run;
         std::array<Corner, 4> corners;
     };
+    /// A quad as it was last handed over: its vertices for the batch, where its corners landed in pixels, and the
+    /// batch's area around them.
+    struct Placed {
+        std::array<Vertex, 4> vertices;
+        float left;
+        float top;
+        float right;
+        float bottom;
+        QuadBatch::Area area;
+        bool isBehindEye;
+    };
     /// What an object painted then covered, in the corners' space, so that it is found where it is drawn again.
     struct Note {
         Weak<DisplayObject> object;
@@ -77,6 +87,8 @@ struct KeptPainting {
     /// What a box of the corners' space covers in pixels where the quads were last handed over: on a tilted plane, the
     /// box around its projected corners, which holds all that lies inside it.
     PaintedCover projected(const PaintedCover& box) const;
+    /// Whether a handing over moved by these onto this plane places every quad where the last one did.
+    bool isPlacedAs(double movedX, double movedY, const Matrix3D* onto, const Camera& seenBy) const;
     /// Where an object painted when the quads were kept lay when they were last handed over; none for another.
     std::optional<PixelRect> pixelsOf(const DisplayObject& object) const;
     /// The index of a run with this state and page, added when there is none.
@@ -99,6 +111,10 @@ struct KeptPainting {
     double dy = 0;
     std::optional<Matrix3D> plane;
     Camera camera;
+    /// The quads as that handing over placed them, one for each of `quads`, and what they all cover there; empty
+    /// until the first.
+    std::vector<Placed> placed;
+    PaintedCover seen;
     /// False while there is nothing to hand over: never painted, painted since by other means, or holding what cannot
     /// be replayed (a mask, a filter, a tilt, a shading, a page not yet there, an object from elsewhere).
     bool isValid = false;

@@ -149,10 +149,7 @@ void Painter::paintKept(DisplayObject& object) {
 KeptPainting::Key Painter::keyFor() const {
     const Matrix& toPixels = _state.transform;
     return {
-        .a = toPixels.a,
-        .b = toPixels.b,
-        .c = toPixels.c,
-        .d = toPixels.d,
+        .linear = {toPixels.a, toPixels.b, toPixels.c, toPixels.d, 0, 0},
         .alpha = _state.alpha,
         .blendMode = _state.blendMode,
         .maskDepth = _maskDepth,
@@ -193,15 +190,23 @@ PaintedCover Painter::boxOf(const KeptPainting& kept, std::size_t firstQuad) {
 }
 
 /// Hands over the quads as a walk would make them, in the same order and each in its own state, so that they join
-/// the same runs of the batch; on a tilted plane they are projected anew. What lies inside notes where it is only
-/// when asked (`DisplayObject::paintedPixels`), and an object that lies wholly outside the clip draws nothing.
+/// the same runs of the batch; on a tilted plane they are projected anew, unless they stand where the last handing
+/// over placed them, as in the next part of the same frame. What lies inside notes where it is only when asked
+/// (`DisplayObject::paintedPixels`), and an object that lies wholly outside the clip draws nothing.
 void Painter::replay(KeptPainting& kept) {
-    kept.dx = _state.transform.tx - kept.x;
-    kept.dy = _state.transform.ty - kept.y;
-    kept.plane = _state.plane ? std::optional(*_state.plane) : std::nullopt;
-    kept.camera = _camera;
+    const double dx = _state.transform.tx - kept.x;
+    const double dy = _state.transform.ty - kept.y;
+    const bool isPlaced = kept.isPlacedAs(dx, dy, _state.plane, _camera);
+    if (!isPlaced) {
+        kept.dx = dx;
+        kept.dy = dy;
+        kept.plane = _state.plane ? std::optional(*_state.plane) : std::nullopt;
+        kept.camera = _camera;
+        kept.seen = kept.projected(kept.box);
+        kept.placed.clear();
+    }
     kept.replayedIn = _painting;
-    const Cover seen = kept.projected(kept.box);
+    const Cover& seen = kept.seen;
     if (_painting) {
         _cover.add(seen);
     }
@@ -211,6 +216,9 @@ void Painter::replay(KeptPainting& kept) {
     if (seen.isEmpty || seen.right <= left || seen.left >= left + _clip.width + 2 || seen.bottom <= top ||
         seen.top >= top + _clip.height + 2) {
         return;
+    }
+    if (!isPlaced) {
+        placeKept(kept);
     }
     _replayedStates.clear();
     for (const KeptPainting::Run& run : kept.runs) {
@@ -223,24 +231,63 @@ void Painter::replay(KeptPainting& kept) {
         state->clip = _clip;
         state->texture = run.needsPage ? &run.page->surface() : nullptr;
     }
-    for (const KeptPainting::Quad& piece : kept.quads) {
-        const std::optional<DrawState>& state = _replayedStates[piece.run];
-        if (!state) {
-            continue;
+    // As `isInClip` finds it.
+    const float clipLeft = static_cast<float>(_clip.x);
+    const float clipTop = static_cast<float>(_clip.y);
+    const float clipRight = static_cast<float>(_clip.x + _clip.width);
+    const float clipBottom = static_cast<float>(_clip.y + _clip.height);
+    for (std::size_t index = 0; index < kept.quads.size(); ++index) {
+        const std::uint32_t run = kept.quads[index].run;
+        const std::optional<DrawState>& state = _replayedStates[run];
+        const KeptPainting::Placed& quad = kept.placed[index];
+        if (state && (quad.isBehindEye || (quad.right > clipLeft && quad.left < clipRight && quad.bottom > clipTop &&
+                                           quad.top < clipBottom))) {
+            _batch.add(*state, kept.runs[run].page, quad.vertices, quad.area);
         }
-        std::array<Vertex, 4> quad;
-        for (std::size_t index = 0; index < quad.size(); ++index) {
-            const KeptPainting::Corner& corner = piece.corners[index];
-            quad[index] = {static_cast<float>(corner.x + kept.dx),
-                           static_cast<float>(corner.y + kept.dy),
-                           1,
-                           corner.u,
-                           corner.v,
-                           corner.color};
+    }
+}
+
+/// Places the kept quads as `place` and `land` would, moved by the kept offset: each corner rounded to a float on
+/// the plane, then projected, and divided once for both the clip and the batch.
+void Painter::placeKept(KeptPainting& kept) const {
+    kept.placed.resize(kept.quads.size());
+    // Copies of the plane, the eye and the move, which nothing written below can change.
+    const Matrix3D plane = _state.plane ? *_state.plane : Matrix3D{};
+    const bool isTilted = _state.plane != nullptr;
+    const Camera camera = _camera;
+    const double dx = kept.dx;
+    const double dy = kept.dy;
+    for (std::size_t index = 0; index < kept.quads.size(); ++index) {
+        const KeptPainting::Quad& piece = kept.quads[index];
+        KeptPainting::Placed& quad = kept.placed[index];
+        float left = std::numeric_limits<float>::max();
+        float top = left;
+        float right = -left;
+        float bottom = -left;
+        bool isBehindEye = false;
+        bool isUnbounded = false;
+        for (std::size_t corner = 0; corner < quad.vertices.size(); ++corner) {
+            const KeptPainting::Corner& from = piece.corners[corner];
+            Vertex& vertex = quad.vertices[corner];
+            vertex = {static_cast<float>(from.x + dx), static_cast<float>(from.y + dy), 1, from.u, from.v, from.color};
+            if (isTilted) {
+                project(vertex, plane, camera);
+            }
+            const float x = vertex.x / vertex.w;
+            const float y = vertex.y / vertex.w;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            isBehindEye = isBehindEye || vertex.w <= 0;
+            isUnbounded = isUnbounded || !std::isfinite(x) || !std::isfinite(y);
         }
-        if (land(quad, nullptr)) {
-            _batch.add(*state, kept.runs[piece.run].page, quad);
-        }
+        quad.left = left;
+        quad.top = top;
+        quad.right = right;
+        quad.bottom = bottom;
+        quad.isBehindEye = isBehindEye;
+        quad.area = QuadBatch::Area::around(left, top, right, bottom, isBehindEye || isUnbounded);
     }
 }
 
@@ -373,7 +420,7 @@ bool Painter::land(std::span<Vertex, 4> quad, Cover* cover) const {
     bool isBehindEye = false;
     for (Vertex& vertex : quad) {
         if (_state.plane) {
-            project(vertex);
+            project(vertex, *_state.plane, _camera);
         }
         if (cover) {
             const double w = vertex.w > 0 ? vertex.w : 0;
@@ -400,11 +447,11 @@ bool Painter::isInClip(std::span<const Vertex, 4> quad) const {
 }
 
 /// Leaves the division by w to the GPU, which keeps textures straight and cuts off what lies behind the eye.
-void Painter::project(Vertex& vertex) const {
-    const Point3D point = _state.plane->apply({vertex.x, vertex.y, 0});
-    const double w = _camera.shrinkageAt(point.z);
-    vertex.x = static_cast<float>(point.x + _camera.center.x * (w - 1));
-    vertex.y = static_cast<float>(point.y + _camera.center.y * (w - 1));
+void Painter::project(Vertex& vertex, const Matrix3D& plane, const Camera& camera) {
+    const Point3D point = plane.apply({vertex.x, vertex.y, 0});
+    const double w = camera.shrinkageAt(point.z);
+    vertex.x = static_cast<float>(point.x + camera.center.x * (w - 1));
+    vertex.y = static_cast<float>(point.y + camera.center.y * (w - 1));
     vertex.w = static_cast<float>(w);
 }
 

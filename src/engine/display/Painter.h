@@ -97,6 +97,7 @@ private:
     KeptPainting::Key keyFor() const;
     void record(DisplayObject& object, KeptPainting& kept, const KeptPainting::Key& key);
     void replay(KeptPainting& kept);
+    void placeKept(KeptPainting& kept) const;
     static PaintedCover boxOf(const KeptPainting& kept, std::size_t firstQuad);
     static bool isInside(const DisplayObject& object, const DisplayObject& container);
     /// The painting being kept, while it can still be handed over.
@@ -117,7 +118,7 @@ private:
     bool isInClip(std::span<const Vertex, 4> quad) const;
     /// What the vertices of the object being painted cover, in the target's pixels.
     using Cover = PaintedCover;
-    void project(Vertex& vertex) const;
+    static void project(Vertex& vertex, const Matrix3D& plane, const Camera& camera);
 
     QuadBatch _batch;
     State _state;

@@ -28,11 +28,6 @@ Matrix3D Matrix3D::rotationY(double angle) {
     return {{std::cos(angle), 0, -std::sin(angle)}, {0, 1, 0}, {std::sin(angle), 0, std::cos(angle)}, {}};
 }
 
-Point3D Matrix3D::apply(const Point3D& point) const {
-    const Point3D offset = mapDirection(*this, point);
-    return {origin.x + offset.x, origin.y + offset.y, origin.z + offset.z};
-}
-
 Matrix3D Matrix3D::then(const Matrix3D& outer) const {
     return {mapDirection(outer, xAxis), mapDirection(outer, yAxis), mapDirection(outer, zAxis), outer.apply(origin)};
 }

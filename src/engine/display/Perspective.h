@@ -9,6 +9,8 @@ struct Point3D {
     double x = 0;
     double y = 0;
     double z = 0;
+
+    bool operator==(const Point3D&) const = default;
 };
 
 /// An affine transformation of space, given by where it takes the three axes and the origin.
@@ -23,9 +25,15 @@ struct Matrix3D {
     static Matrix3D rotationX(double angle);
     static Matrix3D rotationY(double angle);
 
-    Point3D apply(const Point3D& point) const;
+    Point3D apply(const Point3D& point) const {
+        return {origin.x + (xAxis.x * point.x + yAxis.x * point.y + zAxis.x * point.z),
+                origin.y + (xAxis.y * point.x + yAxis.y * point.y + zAxis.y * point.z),
+                origin.z + (xAxis.z * point.x + yAxis.z * point.y + zAxis.z * point.z)};
+    }
     /// This transformation followed by `outer`.
     Matrix3D then(const Matrix3D& outer) const;
+
+    bool operator==(const Matrix3D&) const = default;
 };
 
 /// An eye that looks at the plane z = 0 from in front of a point of it.
@@ -41,6 +49,8 @@ struct Camera {
     Point project(const Point3D& point) const;
     /// The point of a plane, in the plane's own coordinates, that is seen at `seen`.
     Point unproject(Point seen, const Matrix3D& plane) const;
+
+    bool operator==(const Camera&) const = default;
 };
 
 } // namespace skyrowan

@@ -10,8 +10,6 @@
 namespace skyrowan {
 namespace {
 
-/// How many runs wait before the oldest is drawn, which bounds how far back a quad looks for its own.
-constexpr std::size_t MOST_WAITING_RUNS = 8;
 /// A run of more quads than this stands in the way by the area of them all, not by each quad's.
 constexpr std::size_t MOST_COUNTED_QUADS = 32;
 /// Rasterising may reach a pixel past the corners.
@@ -41,7 +39,9 @@ void QuadBatch::Run::add(std::span<const Vertex, 4> quad, const Area& area) {
     } else {
         whole.add(area);
     }
-    vertices.insert(vertices.end(), quad.begin(), quad.end());
+    for (const Vertex& corner : quad) {
+        vertices.push_back(corner);
+    }
     if (isCounted && areas.size() < MOST_COUNTED_QUADS) {
         areas.push_back(area);
     } else {
@@ -50,6 +50,14 @@ void QuadBatch::Run::add(std::span<const Vertex, 4> quad, const Area& area) {
 }
 
 // A corner behind the eye, or one that is not a number, could land anywhere.
+QuadBatch::Area QuadBatch::Area::around(float left, float top, float right, float bottom, bool isUnbounded) {
+    constexpr float FAR = std::numeric_limits<float>::infinity();
+    if (isUnbounded) {
+        return {-FAR, -FAR, FAR, FAR};
+    }
+    return {left - MARGIN, top - MARGIN, right + MARGIN, bottom + MARGIN};
+}
+
 QuadBatch::Area QuadBatch::areaOf(std::span<const Vertex, 4> quad) {
     constexpr float FAR = std::numeric_limits<float>::infinity();
     Area area{FAR, FAR, -FAR, -FAR};
@@ -57,35 +65,33 @@ QuadBatch::Area QuadBatch::areaOf(std::span<const Vertex, 4> quad) {
         const float x = corner.x / corner.w;
         const float y = corner.y / corner.w;
         if (corner.w <= 0 || !std::isfinite(x) || !std::isfinite(y)) {
-            return {-FAR, -FAR, FAR, FAR};
+            return Area::around(0, 0, 0, 0, true);
         }
         area.add({x, y, x, y});
     }
-    return {area.left - MARGIN, area.top - MARGIN, area.right + MARGIN, area.bottom + MARGIN};
+    return Area::around(area.left, area.top, area.right, area.bottom, false);
 }
 
 void QuadBatch::begin(std::shared_ptr<TexturePage> target) {
     _target = std::move(target);
     for (std::size_t index = 0; index < _waiting; ++index) {
-        _runs[index].vertices.clear();
-        _runs[index].page.reset();
+        waiting(index).vertices.clear();
+        waiting(index).page.reset();
     }
+    _oldest = 0;
     _waiting = 0;
 }
 
-void QuadBatch::add(const DrawState& state, const std::shared_ptr<TexturePage>& page, std::span<const Vertex, 4> quad) {
-    const Area area = areaOf(quad);
+void QuadBatch::add(const DrawState& state, const std::shared_ptr<TexturePage>& page, std::span<const Vertex, 4> quad,
+                    const Area& area) {
     Run* run = runFor(state, area);
     if (!run) {
         if (_waiting == MOST_WAITING_RUNS) {
-            draw(_runs.front());
-            std::rotate(_runs.begin(), _runs.begin() + 1, _runs.begin() + static_cast<std::ptrdiff_t>(_waiting));
+            draw(waiting(0));
+            _oldest = (_oldest + 1) % MOST_WAITING_RUNS;
             --_waiting;
         }
-        if (_waiting == _runs.size()) {
-            _runs.emplace_back();
-        }
-        run = &_runs[_waiting++];
+        run = &waiting(_waiting++);
         run->state = state;
         run->page = page;
     }
@@ -98,14 +104,14 @@ QuadBatch::Run* QuadBatch::runFor(const DrawState& state, const Area& area) {
     if (_waiting == 0) {
         return nullptr;
     }
-    if (Run& last = _runs[_waiting - 1]; last.state == state) {
+    if (Run& last = waiting(_waiting - 1); last.state == state) {
         return &last;
     }
     if (state.maskStep != DrawState::MaskStep::None) {
         return nullptr;
     }
     for (std::size_t index = _waiting; index-- > 0;) {
-        Run& run = _runs[index];
+        Run& run = waiting(index);
         if (index + 1 < _waiting && run.state == state) {
             return &run;
         }
@@ -118,8 +124,9 @@ QuadBatch::Run* QuadBatch::runFor(const DrawState& state, const Area& area) {
 
 void QuadBatch::flush() {
     for (std::size_t index = 0; index < _waiting; ++index) {
-        draw(_runs[index]);
+        draw(waiting(index));
     }
+    _oldest = 0;
     _waiting = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawState.h"
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -16,13 +17,6 @@ class TexturePage;
 /// three calls however many there are.
 class QuadBatch {
 public:
-    /// Drops whatever waits. No page means the screen.
-    void begin(std::shared_ptr<TexturePage> target);
-    /// Takes a quad's four vertices; `page` owns the state's texture.
-    void add(const DrawState& state, const std::shared_ptr<TexturePage>& page, std::span<const Vertex, 4> quad);
-    void flush();
-
-private:
     /// Where a quad lands in the target's pixels, widened by a pixel against rounding.
     struct Area {
         float left;
@@ -30,11 +24,27 @@ private:
         float right;
         float bottom;
 
+        /// What a quad whose corners lie between these covers; one behind the eye or not a number, everything.
+        static Area around(float left, float top, float right, float bottom, bool isUnbounded);
+
         bool overlaps(const Area& other) const {
             return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
         }
         void add(const Area& other);
     };
+
+    /// Drops whatever waits. No page means the screen.
+    void begin(std::shared_ptr<TexturePage> target);
+    /// Takes a quad's four vertices; `page` owns the state's texture.
+    void add(const DrawState& state, const std::shared_ptr<TexturePage>& page, std::span<const Vertex, 4> quad) {
+        add(state, page, quad, areaOf(quad));
+    }
+    /// The same, for a caller that has already found the quad's area.
+    void add(const DrawState& state, const std::shared_ptr<TexturePage>& page, std::span<const Vertex, 4> quad,
+             const Area& area);
+    void flush();
+
+private:
     /// Quads drawn in one call, in their order.
     struct Run {
         DrawState state;
@@ -54,9 +64,16 @@ private:
     Run* runFor(const DrawState& state, const Area& area);
     void draw(Run& run);
 
+    /// How many runs wait before the oldest is drawn, which bounds how far back a quad looks for its own.
+    static constexpr std::size_t MOST_WAITING_RUNS = 8;
+
+    /// The run that waits at this place, counted from the oldest.
+    Run& waiting(std::size_t index) { return _runs[(_oldest + index) % MOST_WAITING_RUNS]; }
+
     std::shared_ptr<TexturePage> _target;
-    /// The runs that wait; those that have been drawn stay empty for reuse.
-    std::vector<Run> _runs;
+    /// A ring of the runs that wait, from `_oldest` on; those that have been drawn stay empty for reuse.
+    std::array<Run, MOST_WAITING_RUNS> _runs;
+    std::size_t _oldest = 0;
     std::size_t _waiting = 0;
 };
 

@@ -541,6 +541,8 @@ TEST_F(PixelTest, AMarkerThatKeepsItsPaintingIsHandedOverWhileTheMapMoves) {
     const Step steps[] = {
         {"the map moves", [](Scene& scene) { scene.map->moveTo(13.25, 7.5); }, false},
         {"the map moves on", [](Scene& scene) { scene.map->moveTo(91.75, 61.125); }, false},
+        {"the map scrolls", [](Scene& scene) { scene.map->moveTo(91.75, 18.5); }, false},
+        {"the plane moves", [](Scene& scene) { scene.plane->moveTo(0, 12.25); }, false},
         {"a piece inside moves", [](Scene& scene) { scene.star->moveTo(20, 12); }, true},
         {"the map moves again", [](Scene& scene) { scene.map->moveTo(40.5, 20.25); }, false},
         {"a piece inside shows", [](Scene& scene) { scene.hidden->setVisible(true); }, true},
