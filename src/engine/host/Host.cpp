@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 
 namespace skyrowan {
 namespace {
@@ -48,8 +49,22 @@ std::string_view Host::version() {
     return SKYROWAN_VERSION;
 }
 
+/// A save being read on a file thread, and what it told meanwhile, which is told again on the game's thread.
+struct Host::SaveReading {
+    std::promise<void> ended;
+    std::future<void> end = ended.get_future();
+    std::vector<PlayerNotice> notices;
+    std::exception_ptr failure;
+};
+
 Host::Host() = default;
-Host::~Host() = default;
+
+Host::~Host() {
+    // The file thread reads into the save, which must outlive it.
+    if (_saveReading) {
+        _saveReading->end.wait();
+    }
+}
 
 void Host::construct(HostOptions options, Pace pace) {
     _options = std::move(options);
@@ -57,9 +72,17 @@ void Host::construct(HostOptions options, Pace pace) {
     _pace = pace;
     // The running time only ever moves forward, so a host made after another would start where that one stopped.
     SystemTime::launch();
+    _files = std::make_unique<Files>(_options.packageFolder,
+                                     pace == Pace::Real ? Files::Threading::FileThread : Files::Threading::NextTurn);
+    const SaveFile::Notice tell = [this](const PlayerNotice& notice) { tellOfSave(notice); };
     try {
-        _saveFile =
-            std::make_unique<SaveFile>(_options.saveFolder, [this](const PlayerNotice& notice) { tellPlayer(notice); });
+        if (pace == Pace::Virtual) {
+            _saveFile = std::make_unique<SaveFile>(_options.saveFolder, tell);
+        } else {
+            // The lock at once, so that a second copy of the game is refused before it shows anything.
+            _saveFile = std::make_unique<SaveFile>(_options.saveFolder, tell, SaveFile::ReadLater{});
+            _isSaveUnread = true;
+        }
     } catch (const Error& error) {
         // A window tells the player once it stands; tests and bots want the error itself.
         if (pace == Pace::Virtual) {
@@ -67,8 +90,6 @@ void Host::construct(HostOptions options, Pace pace) {
         }
         _saveFailure = error.what();
     }
-    _files = std::make_unique<Files>(_options.packageFolder,
-                                     pace == Pace::Real ? Files::Threading::FileThread : Files::Threading::NextTurn);
     _http = std::make_unique<Http>(userAgent());
     _journal = std::make_unique<Journal>(_options.saveFolder / "services.jsonl");
     current = this;
@@ -83,7 +104,80 @@ void Host::createDisplay(int width, int height) {
     _display = make<Display>(width, height);
 }
 
-Store& Host::store(const std::string& name) const {
+void Host::readSaveAside() {
+    if (!std::exchange(_isSaveUnread, false)) {
+        return;
+    }
+    const auto reading = _saveReading = std::make_shared<SaveReading>();
+    _files->runInBackground(
+        [reading, save = _saveFile.get()] {
+            try {
+                save->read();
+            } catch (...) {
+                reading->failure = std::current_exception();
+            }
+            reading->ended.set_value();
+        },
+        callback(this, [this](const std::string&) { takeSave(); }));
+}
+
+void Host::takeSave() {
+    std::exception_ptr failure;
+    if (std::exchange(_isSaveUnread, false)) {
+        try {
+            _saveFile->read();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    } else if (_saveReading) {
+        _saveReading->end.wait();
+        const std::shared_ptr<SaveReading> reading = std::exchange(_saveReading, nullptr);
+        failure = reading->failure;
+        for (PlayerNotice& notice : reading->notices) {
+            tellPlayer(std::move(notice));
+        }
+    } else {
+        return;
+    }
+    if (!failure) {
+        if (_isSaveHeld) {
+            _saveFile->holdUntilAccepted();
+        }
+        return;
+    }
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Error& error) {
+        _saveFile.reset();
+        _saveFailure = error.what();
+        failToStart(_saveFailure);
+    }
+}
+
+void Host::tellOfSave(const PlayerNotice& notice) {
+    // Told on the file thread that reads the save; the game hears of it once it takes the save.
+    if (_saveReading) {
+        _saveReading->notices.push_back(notice);
+    } else {
+        tellPlayer(notice);
+    }
+}
+
+SaveFile& Host::saveFile() {
+    takeSave();
+    return *_saveFile;
+}
+
+void Host::holdSaveUntilAccepted() {
+    if (_saveFile && !_isSaveUnread && !_saveReading) {
+        _saveFile->holdUntilAccepted();
+    } else {
+        _isSaveHeld = true;
+    }
+}
+
+Store& Host::store(const std::string& name) {
+    takeSave();
     if (!_saveFile) {
         throw Error("There is no save: {}", _saveFailure);
     }
@@ -133,6 +227,7 @@ void Host::setActive(bool active) {
     guarded([this] { _display->cancelTouches(); });
     Activity::setActive(false);
     guarded([this] { dispatch(DEACTIVATE); });
+    takeSave();
     if (_saveFile) {
         _saveFile->sync();
     }
@@ -210,7 +305,8 @@ void Host::turn() {
 }
 
 void Host::endTurn() {
-    if (!_saveFile) {
+    // A save that is still being read has not been asked for, so nothing in it has changed.
+    if (!_saveFile || _isSaveUnread || _saveReading) {
         Counted::collect();
         return;
     }
@@ -240,6 +336,7 @@ void Host::passTurnsAtRest(std::int64_t turns) {
 }
 
 void Host::releaseFiles() {
+    takeSave();
     if (_saveFile) {
         _saveFile->release();
     }
@@ -247,6 +344,7 @@ void Host::releaseFiles() {
 }
 
 void Host::retakeFiles() {
+    takeSave();
     if (_saveFile) {
         _saveFile->retake();
     }
@@ -256,6 +354,7 @@ void Host::shutDown() {
     if (std::exchange(_isShutDown, true)) {
         return;
     }
+    takeSave();
     guarded([this] { dispatch(EXITING); });
     if (_saveFile) {
         _saveFile->sync();

@@ -52,10 +52,14 @@ public:
     /// Made stopped, at the screen's size; the game starts it.
     Display& display() const { return *_display; }
     Files& files() const { return *_files; }
-    SaveFile& saveFile() const { return *_saveFile; }
+    /// Waits for the save when it is still being read.
+    SaveFile& saveFile();
     /// Why a window has no save, which it tells instead of starting the game; empty when it has one.
     const std::string& saveFailure() const { return _saveFailure; }
-    Store& store(const std::string& name) const;
+    /// Throws when there is no save; waits for it as `saveFile` does.
+    Store& store(const std::string& name);
+    /// `SaveFile::holdUntilAccepted`, without waiting for a save that is still being read.
+    void holdSaveUntilAccepted();
     Http& http() const { return *_http; }
     Journal& journal() const { return *_journal; }
 
@@ -135,6 +139,10 @@ protected:
     void construct(HostOptions options, Pace pace);
     /// For subclasses, once their renderer is installed.
     void createDisplay(int width, int height);
+    /// A real host's save is read on a file thread from here on, beside the window's making and the start's first
+    /// files, and taken at the first delivery after that or when the game first asks for it. Set the file threads up
+    /// first. A host that never calls it reads the save when it is first asked for.
+    void readSaveAside();
     /// One turn of the loop, once the time is set: what has arrived, one step of the display, and then `endTurn`.
     void turn();
     /// Commits the stores and frees the objects that were let go.
@@ -145,11 +153,22 @@ protected:
     virtual void onFailedToStart() = 0;
 
 private:
+    struct SaveReading;
+
+    /// Makes the save that is being read, or has not been, the game's, with what it told and how it failed.
+    void takeSave();
+    void tellOfSave(const PlayerNotice& notice);
+
     HostOptions _options;
     Pace _pace = Pace::Real;
     Ref<Display> _display;
     std::unique_ptr<Files> _files;
     std::unique_ptr<SaveFile> _saveFile;
+    /// While the save is read on a file thread.
+    std::shared_ptr<SaveReading> _saveReading;
+    /// The save's folder is locked, but its file is not read yet.
+    bool _isSaveUnread = false;
+    bool _isSaveHeld = false;
     std::unique_ptr<Http> _http;
     std::unique_ptr<Journal> _journal;
     std::int64_t _turnsSinceSync = 0;

@@ -43,8 +43,16 @@ void syncToDisk(const fs::path& path) {
 } // namespace
 
 SaveFile::SaveFile(fs::path folder, Notice tellPlayer)
+    : SaveFile(std::move(folder), std::move(tellPlayer), ReadLater{}) {
+    read();
+}
+
+SaveFile::SaveFile(fs::path folder, Notice tellPlayer, ReadLater)
     : _folder(std::move(folder)), _tellPlayer(std::move(tellPlayer)) {
     lockFolder();
+}
+
+void SaveFile::read() {
     if (!tryToOpen()) {
         setAside();
     }

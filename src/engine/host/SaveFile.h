@@ -24,10 +24,19 @@ public:
     /// process there to show that every such state is safe. None in the game.
     static inline void (*atStep)(std::string_view step) = nullptr;
 
+    /// For a save that is read later, perhaps on another thread: `read` is the rest of the making.
+    struct ReadLater {};
+
     /// Throws a sentence for the player when the folder cannot be used. Trouble that the game can go on with, now
     /// or later, is told through `tellPlayer`.
     SaveFile(std::filesystem::path folder, Notice tellPlayer);
+    /// Takes the folder's lock at once, and so refuses a second copy of the game as the other constructor does.
+    SaveFile(std::filesystem::path folder, Notice tellPlayer, ReadLater);
     ~SaveFile();
+
+    /// Opens the file, checks it and reads its stores, or sets it aside as the other constructor does; once, before
+    /// any other call. Throws as that constructor does.
+    void read();
 
     const std::filesystem::path& folder() const { return _folder; }
     /// The reference stays good for as long as the file.

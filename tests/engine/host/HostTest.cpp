@@ -4,6 +4,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/input/TouchEvent.h"
 #include "engine/host/Files.h"
+#include "engine/host/SaveFile.h"
 #include "engine/host/Store.h"
 #include "engine/time/Activity.h"
 #include "engine/time/Chance.h"
@@ -11,6 +12,7 @@
 #include "engine/time/SystemTime.h"
 #include "engine/time/Timer.h"
 #include "playtest/driver/ChildProcess.h"
+#include "support/FileContents.h"
 #include "support/Harness.h"
 
 #include <cmath>
@@ -223,6 +225,50 @@ TEST(HostLaunchTest, ALaterHostInTheSameProcessStartsItsOwnTime) {
     const auto first = launch();
     EXPECT_EQ(first.second - first.first, 1000);
     EXPECT_EQ(launch(), first);
+}
+
+/// Reads its files and its save on file threads, as a window's host does.
+class ThreadedHost : public Host {
+public:
+    void construct(HostOptions options) {
+        Host::construct(std::move(options), Pace::Real);
+        readSaveAside();
+    }
+
+private:
+    bool launchBrowser(const std::string&) override { return false; }
+    void onFailedToStart() override {}
+};
+
+TEST(ThreadedHostTest, ReadsTheSaveAsideAndTellsWhatItFoundOnTheGamesThreadOnce) {
+    const TemporaryFolder folder;
+    {
+        SaveFile save(folder.path(), [](const PlayerNotice&) {});
+        save.store("local").set("coins", 120);
+        save.sync();
+    }
+    putContents(folder / "save.db", std::string(9000, 'x'));
+    const auto host = make<ThreadedHost>(HostOptions{.saveFolder = folder.path(), .packageFolder = folder.path()});
+    const auto second = make<ThreadedHost>(HostOptions{.saveFolder = folder.path(), .packageFolder = folder.path()});
+    EXPECT_THAT(second->saveFailure(), HasSubstr("already running"));
+
+    // Held until the game has understood the save, though it is still being read.
+    host->holdSaveUntilAccepted();
+    EXPECT_TRUE(host->notices().empty());
+    EXPECT_EQ(host->store("local").get("coins").toInt(), 120);
+    ASSERT_EQ(host->notices().size(), 1);
+    EXPECT_THAT(host->notices()[0].english, HasSubstr("last backup"));
+    host->store("local").set("coins", 90);
+    host->saveFile().commit();
+    EXPECT_EQ(host->saveFile().savedValue("local", "coins").toInt(), 120);
+    host->saveFile().accept();
+    host->saveFile().commit();
+    EXPECT_EQ(host->saveFile().savedValue("local", "coins").toInt(), 90);
+
+    while (host->files().isBusy()) {
+        host->files().deliver();
+    }
+    EXPECT_EQ(host->notices().size(), 1);
 }
 
 TEST(HostOptionsTest, TakesOnlyASensibleSize) {

@@ -82,6 +82,21 @@ TEST_F(SaveFileTest, RefusesASecondGameUntilTheFirstHasGone) {
     EXPECT_NO_THROW(open());
 }
 
+TEST_F(SaveFileTest, ASaveReadLaterLocksAtOnceAndReadsOnAnotherThreadAsAtOnce) {
+    saveCoins(120);
+    putContents(folder / "save.db", std::string(9000, 'x'));
+    SaveFile later(
+        folder.path(), [this](const PlayerNotice& notice) { notices.push_back(notice.english); },
+        SaveFile::ReadLater{});
+    EXPECT_THAT([&] { open(); }, ThrowsMessage<Error>(HasSubstr("already running")));
+    EXPECT_THAT(notices, IsEmpty());
+    EXPECT_EQ(contentsOf(folder / "save.db"), std::string(9000, 'x'));
+
+    std::thread([&] { later.read(); }).join();
+    EXPECT_EQ(later.store("local").get("coins").toInt(), 120);
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("last backup")));
+}
+
 TEST_F(SaveFileTest, NeverHoldsAPriceWithoutItsGoodsWhenKilled) {
     constexpr int KILLS = 40;
     int lastGoods = 0;

@@ -54,6 +54,7 @@ void SdlHost::construct(HostOptions options) {
     const PixelRect size = options.width > 0 ? PixelRect{0, 0, options.width, options.height} : _window->bounds();
     Host::construct(std::move(options), Pace::Real);
     listenToFiles();
+    readSaveAside();
     createDisplay(size.width, size.height);
     _handCursor = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), &SDL_FreeCursor};
     Chance::seed(std::random_device()());

@@ -14,7 +14,7 @@ namespace skyrowan {
 
 void launchGame() {
     // Until the save has been read and understood, so that one which is not is set aside as it was found.
-    Host::instance().saveFile().holdUntilAccepted();
+    Host::instance().holdSaveUntilAccepted();
     installGameHooks();
     installAssembly();
     TransitionsExtender::registerDefaults();
