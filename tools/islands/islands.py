@@ -8,6 +8,7 @@ road and scenery come from its number, so running this again gives the same file
 from the repository's root; then bake and look at the pictures.
 """
 
+import colorsys
 import json
 import math
 import random
@@ -346,17 +347,78 @@ def road_clearance(points, x, y):
     return best
 
 
+# The islands of a landscape are siblings, not copies. The first is the landscape as its table says, its props
+# scattered as they fall. The second gathers them in groves with open ground between, led by its second most common
+# tall prop; the third is sparser, with fewer tall props, led by its most common small one. Each leading prop shows
+# three times as often, and the ground of the second and third takes a tint of its own. A prop of weight 1, a
+# landmark such as a hut or a rainbow, never leads.
+SIBLING_LEAD = 3
+SIBLING_TINTS = [(0, 0, 1), (10, 0.035, 1.08), (-12, -0.05, 0.92)]
+
+
+def sibling_of(episode, landscape):
+    """The island's place among its landscape's: 0, 1 or 2; None for an island with a look of its own."""
+    if episode in EPISODE_LOOKS:
+        return None
+    return landscape["episodes"].index(episode) % len(SIBLING_TINTS)
+
+
+def tinted(colour, hue, lightness, saturation):
+    r, g, b = (int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    h, l, s = colorsys.rgb_to_hls(r, g, b)
+    h = (h + hue / 360) % 1
+    l = max(0.0, min(1.0, l + lightness))
+    s = max(0.0, min(1.0, s * saturation))
+    return "#" + "".join(f"{round(v * 255):02x}" for v in colorsys.hls_to_rgb(h, l, s))
+
+
+def colours_of(episode, landscape):
+    colours = landscape["colours"][landscape["episodes"].index(episode)]
+    sibling = sibling_of(episode, landscape)
+    if not sibling:
+        return colours
+    sky, haze, grass, turf = colours
+    return (sky, haze, tinted(grass, *SIBLING_TINTS[sibling]), tinted(turf, *SIBLING_TINTS[sibling]))
+
+
+def lead_of(props, sibling):
+    common = sorted((p for p in props if p[1] > 1), key=lambda p: -p[1]) or props
+    tall = [p[0] for p in common if p[0] not in SMALL_PROPS]
+    small = [p[0] for p in common if p[0] in SMALL_PROPS]
+    groves = tall[1] if len(tall) > 1 else tall[0] if tall else common[min(1, len(common) - 1)][0]
+    if sibling == 1:
+        return groves
+    return next((name for name in small if name != groves), (small or [groves])[0])
+
+
 def scenery_of(episode, height, points, landscape, rng):
     """Tall props keep well clear of the road, lest they hide it; small ones fill the ground between its turns."""
+    sibling = sibling_of(episode, landscape)
     props = landscape["props"]
+    if sibling:
+        lead = lead_of(props, sibling)
+        sparse = 0.6 if sibling == 2 else 1
+        props = [(name, weight * (SIBLING_LEAD if name == lead else 1 if name in SMALL_PROPS else sparse), low, high)
+                 for name, weight, low, high in props]
     small = [p for p in props if p[0] in SMALL_PROPS] or props
     placed = []
-    wanted = int(height / 16)
+    wanted = int(height / 16 * (0.85 if sibling == 2 else 1))
+    groves = []
+    if sibling == 1:
+        while len(groves) < height // 300:
+            x, y = rng.uniform(130, 638), rng.uniform(160, height - 180)
+            if road_clearance(points, x, y) > 110:
+                groves.append((x, y))
     tries = 0
     while len(placed) < wanted and tries < wanted * 60:
         tries += 1
-        x = rng.uniform(92, 676)
-        y = rng.uniform(118, height - 140)
+        if groves and rng.random() < 0.8:
+            gx, gy = rng.choice(groves)
+            x = min(676, max(92, rng.gauss(gx, 62)))
+            y = min(height - 140, max(118, rng.gauss(gy, 56)))
+        else:
+            x = rng.uniform(92, 676)
+            y = rng.uniform(118, height - 140)
         clearance = road_clearance(points, x, y)
         if clearance < 52:
             continue
@@ -545,7 +607,7 @@ def main():
     last = len(EPISODE_ENDS)
     for episode in range(FIRST, last + 1):
         landscape = landscape_of(episode)
-        colours = landscape["colours"][landscape["episodes"].index(episode)]
+        colours = colours_of(episode, landscape)
         rng = random.Random(episode * 104729)
         height, points = road_of(episode)
         write_episode_json(episode, height, points)
