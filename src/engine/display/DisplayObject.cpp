@@ -448,8 +448,13 @@ bool DisplayObject::takeChangedAsWhole() {
     return std::exchange(_hasChangedAsWhole, false);
 }
 
-void DisplayObject::addChangedPixels(std::uint64_t, bool, const PixelRect& painted, PixelRegion& region) const {
-    region.add(painted);
+void DisplayObject::addChangedPixels(std::uint64_t painting, bool, const PixelRect& painted,
+                                     PixelRegion& region) const {
+    if (_paintedQuad && _painting == painting) {
+        region.addQuad(*_paintedQuad, painted);
+    } else {
+        region.add(painted);
+    }
 }
 
 void DisplayObject::holdChangeOnward() {
@@ -521,6 +526,7 @@ void DisplayObject::settlePaintedPixels() {
     if (const DisplayObject* keeper = keeperThatReplayed()) {
         if (const std::optional<PixelRect> pixels = keeper->_keptPainting->pixelsOf(*this)) {
             _paintedPixels = *pixels;
+            _paintedQuad.reset();
             _painting = keeper->_keptPainting->replayedIn;
         }
     }

@@ -6,6 +6,7 @@
 #include "engine/render/BlendMode.h"
 #include "engine/render/DrawState.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -157,7 +158,8 @@ public:
     /// the number of that painting; nothing while it has not been so painted.
     std::optional<PixelRect> paintedPixels(std::uint64_t painting) const;
     /// Adds to `region` the pixels of `painted`, where a painting showed the object, that may look different: since
-    /// then, or when `isPaintedAgain`, in that painting from the one before it. By default all of them.
+    /// then, or when `isPaintedAgain`, in that painting from the one before it. By default all of them, or, where the
+    /// painting drew one quad alone, those that the quad covers.
     virtual void addChangedPixels(std::uint64_t painting, bool isPaintedAgain, const PixelRect& painted,
                                   PixelRegion& region) const;
 
@@ -240,6 +242,8 @@ private:
     bool _isListedChanged = false;
     bool _hasChangedAsWhole = true;
     PixelRect _paintedPixels;
+    /// The one quad that the painting drew, where it drew no other, so that a turning picture repaints no more.
+    std::optional<std::array<Point, 4>> _paintedQuad;
     std::uint64_t _painting = 0;
     bool _visible = true;
     bool _touchable = true;

@@ -26,11 +26,31 @@ void PaintedCover::add(double x, double y) {
     isEmpty = false;
 }
 
-void PaintedCover::add(const PaintedCover& other) {
-    if (!other.isEmpty) {
-        add(other.left, other.top);
-        add(other.right, other.bottom);
+void PaintedCover::addQuad(const std::array<Point, 4>& corners) {
+    if (shapes == 0) {
+        quad = {corners[0], corners[1], corners[3], corners[2]};
     }
+    ++shapes;
+    for (const Point& corner : corners) {
+        add(corner.x, corner.y);
+    }
+}
+
+void PaintedCover::add(const PaintedCover& other) {
+    if (other.isEmpty) {
+        return;
+    }
+    if (shapes == 0 && isEmpty) {
+        quad = other.quad;
+    }
+    // A box told by its corners alone counts as more than one quad.
+    shapes += other.shapes > 0 ? other.shapes : 2;
+    add(other.left, other.top);
+    add(other.right, other.bottom);
+}
+
+std::optional<std::array<Point, 4>> PaintedCover::onlyQuad() const {
+    return shapes == 1 && !isEmpty ? std::optional(quad) : std::nullopt;
 }
 
 /// Every pixel that a vertex's edge may touch, one more on each side for smoothing.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/display/Perspective.h"
 #include "engine/render/BlendMode.h"
@@ -24,10 +25,17 @@ struct PaintedCover {
     double right = 0;
     double bottom = 0;
     bool isEmpty = true;
+    /// The corners, going round, of the quad that made the cover while it was the only one.
+    std::array<Point, 4> quad{};
+    /// The quads and boxes that made it.
+    int shapes = 0;
 
     void add(double x, double y);
+    /// The corners as a patch has them: top left, top right, bottom left, bottom right.
+    void addQuad(const std::array<Point, 4>& corners);
     void add(const PaintedCover& other);
     PixelRect pixels() const;
+    std::optional<std::array<Point, 4>> onlyQuad() const;
 };
 
 /// The quads that a painting of an object made, in the target's pixels, so that the next painting that finds nothing

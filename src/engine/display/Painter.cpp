@@ -108,6 +108,7 @@ void Painter::paintPlaced(DisplayObject& object) {
     const std::size_t firstQuad = recording() ? recording()->quads.size() : 0;
     paintWhole(object);
     object._paintedPixels = _cover.pixels();
+    object._paintedQuad = _cover.onlyQuad();
     object._painting = _painting;
     if (KeptPainting* kept = recording()) {
         kept->notes.push_back({&object, boxOf(*kept, firstQuad)});
@@ -418,15 +419,18 @@ bool Painter::place(const Patch& patch, bool adds, Vertex* vertices, KeptPaintin
 /// Projects the corners onto a tilted plane, notes what they cover, and tells whether the quad reaches the clip.
 bool Painter::land(std::span<Vertex, 4> quad, Cover* cover) const {
     bool isBehindEye = false;
-    for (Vertex& vertex : quad) {
+    std::array<Point, 4> corners;
+    for (std::size_t index = 0; index < quad.size(); ++index) {
+        Vertex& vertex = quad[index];
         if (_state.plane) {
             project(vertex, *_state.plane, _camera);
         }
-        if (cover) {
-            const double w = vertex.w > 0 ? vertex.w : 0;
-            cover->add(vertex.x / w, vertex.y / w);
-        }
+        const double w = vertex.w > 0 ? vertex.w : 0;
+        corners[index] = {vertex.x / w, vertex.y / w};
         isBehindEye = isBehindEye || vertex.w <= 0;
+    }
+    if (cover) {
+        cover->addQuad(corners);
     }
     return isBehindEye || isInClip(quad);
 }

@@ -1,8 +1,12 @@
 #include "engine/display/PixelRegion.h"
 
+#include "engine/core/Numbers.h"
+
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace skyrowan {
 namespace {
@@ -10,18 +14,66 @@ namespace {
 /// Joining two parts is worth this many pixels more than they cover apart: each painting walks the whole scene.
 constexpr std::int64_t PIXELS_A_PAINTING = 64 * 64;
 
+/// A turned quad is covered by this many bands at most, each at least `LEAST_BAND` rows high.
+constexpr int MOST_BANDS = 4;
+constexpr int LEAST_BAND = 16;
+/// A quad that fills this much of its box is all but upright: bands would save little.
+constexpr double UPRIGHT_FILL = 0.9;
+
 std::int64_t areaOf(const PixelRect& rect) {
     return static_cast<std::int64_t>(rect.width) * rect.height;
 }
 
-/// The pixels that joining the two would paint in excess of painting them apart.
+/// The pixels that joining the two would paint in excess of painting each of them, what they share twice; below 0
+/// where they share more than the join adds.
 std::int64_t costOfJoining(const PixelRect& a, const PixelRect& b) {
-    const PixelRect common = intersection(a, b);
-    return areaOf(united(a, b)) - (areaOf(a) + areaOf(b) - areaOf(common));
+    return areaOf(united(a, b)) - (areaOf(a) + areaOf(b));
 }
 
-bool overlap(const PixelRect& a, const PixelRect& b) {
-    return !isEmpty(intersection(a, b));
+struct Extent {
+    double least = std::numeric_limits<double>::infinity();
+    double most = -std::numeric_limits<double>::infinity();
+};
+
+/// Where a convex polygon lies between two rows: its sides cut to them reach farthest left and right.
+std::optional<Extent> extentBetween(const std::array<Point, 4>& corners, double top, double bottom) {
+    Extent extent;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point& from = corners[i];
+        const Point& to = corners[(i + 1) % corners.size()];
+        double start = 0;
+        double end = 1;
+        const double rise = to.y - from.y;
+        if (rise == 0) {
+            if (from.y < top || from.y > bottom) {
+                continue;
+            }
+        } else {
+            const double atTop = (top - from.y) / rise;
+            const double atBottom = (bottom - from.y) / rise;
+            start = std::max(start, std::min(atTop, atBottom));
+            end = std::min(end, std::max(atTop, atBottom));
+            if (start > end) {
+                continue;
+            }
+        }
+        for (const double along : {start, end}) {
+            const double x = from.x + along * (to.x - from.x);
+            extent.least = std::min(extent.least, x);
+            extent.most = std::max(extent.most, x);
+        }
+    }
+    return extent.least <= extent.most ? std::optional(extent) : std::nullopt;
+}
+
+double areaOf(const std::array<Point, 4>& corners) {
+    double twice = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point& from = corners[i];
+        const Point& to = corners[(i + 1) % corners.size()];
+        twice += from.x * to.y - to.x * from.y;
+    }
+    return std::abs(twice) / 2;
 }
 
 } // namespace
@@ -59,6 +111,29 @@ void PixelRegion::add(const PixelRect& rect) {
     joinNeighbours();
 }
 
+/// Each band takes in the pixels that the quad's edges may touch, a pixel more on each side for smoothing.
+void PixelRegion::addQuad(const std::array<Point, 4>& corners, const PixelRect& bounds) {
+    const bool isFinite =
+        std::ranges::all_of(corners, [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+    if (!isFinite || areaOf(corners) >= UPRIGHT_FILL * static_cast<double>(areaOf(bounds))) {
+        add(bounds);
+        return;
+    }
+    const int bands = std::clamp(bounds.height / LEAST_BAND, 1, MOST_BANDS);
+    for (int band = 0; band < bands; ++band) {
+        const int top = bounds.y + bounds.height * band / bands;
+        const int bottom = bounds.y + bounds.height * (band + 1) / bands;
+        const std::optional<Extent> extent = extentBetween(corners, top - 1, bottom + 1);
+        if (!extent) {
+            continue;
+        }
+        constexpr double LIMIT = 1 << 24;
+        const int left = toInt32(std::floor(std::clamp(extent->least, -LIMIT, LIMIT))) - 1;
+        const int right = toInt32(std::ceil(std::clamp(extent->most, -LIMIT, LIMIT))) + 1;
+        add(intersection({left, top, right - left, bottom - top}, bounds));
+    }
+}
+
 void PixelRegion::clipTo(const PixelRect& bounds) {
     std::vector<PixelRect> parts = std::exchange(_parts, {});
     for (const PixelRect& part : parts) {
@@ -78,27 +153,24 @@ PixelRect PixelRegion::bounds() const {
     return all;
 }
 
-/// Joins the cheapest pair while it overlaps, costs little or the parts are too many; a join may make the new part
-/// reach others, so it goes on until no pair qualifies.
+/// Joins the cheapest pair while it costs little or the parts are too many; a join may make the new part cheap to
+/// join with others, so it goes on until no pair qualifies.
 void PixelRegion::joinNeighbours() {
-    for (;;) {
+    while (_parts.size() > 1) {
         std::size_t first = 0;
         std::size_t second = 0;
         std::int64_t cheapest = std::numeric_limits<std::int64_t>::max();
-        bool mustJoin = false;
         for (std::size_t i = 0; i < _parts.size(); ++i) {
             for (std::size_t j = i + 1; j < _parts.size(); ++j) {
                 const std::int64_t cost = costOfJoining(_parts[i], _parts[j]);
-                const bool qualifies = overlap(_parts[i], _parts[j]) || cost <= PIXELS_A_PAINTING;
-                if ((qualifies && !mustJoin) || (qualifies == mustJoin && cost < cheapest)) {
+                if (cost < cheapest) {
                     first = i;
                     second = j;
                     cheapest = cost;
-                    mustJoin = qualifies;
                 }
             }
         }
-        if (!mustJoin && _parts.size() <= MOST_PARTS) {
+        if (cheapest > PIXELS_A_PAINTING && _parts.size() <= MOST_PARTS) {
             return;
         }
         _parts[first] = united(_parts[first], _parts[second]);

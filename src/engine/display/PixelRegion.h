@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/render/DrawState.h"
+
+#include <array>
 
 #include <vector>
 
@@ -13,7 +16,8 @@ PixelRect united(const PixelRect& a, const PixelRect& b);
 bool contains(const PixelRect& outer, const PixelRect& inner);
 
 /// Pixels as a few rectangles, so that things changing far apart are painted again apart rather than with all that
-/// lies between them. Rectangles that overlap, or whose common rectangle would cost little more than both, are joined.
+/// lies between them. Two rectangles are joined where their common rectangle costs little more than painting both;
+/// two that overlap only a little, as the bands of a turning picture where it was and where it is, stay apart.
 class PixelRegion {
 public:
     /// More parts than this are joined where that adds the fewest pixels.
@@ -23,12 +27,14 @@ public:
     explicit PixelRegion(const PixelRect& rect) { add(rect); }
 
     void add(const PixelRect& rect);
+    /// The pixels that a convex quad may touch within `bounds`, as a few bands across it; corners go round it.
+    void addQuad(const std::array<Point, 4>& corners, const PixelRect& bounds);
     void clipTo(const PixelRect& bounds);
     bool isEmpty() const { return _parts.empty(); }
     /// True when one part holds all of `rect`.
     bool contains(const PixelRect& rect) const;
     PixelRect bounds() const;
-    /// No two of them overlap.
+    /// They may overlap, where that paints fewer pixels than joining them would.
     const std::vector<PixelRect>& parts() const { return _parts; }
 
 private:

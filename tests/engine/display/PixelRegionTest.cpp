@@ -1,6 +1,12 @@
 #include "engine/display/PixelRegion.h"
 
+#include "engine/display/KeptPainting.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace skyrowan {
 namespace {
@@ -11,16 +17,16 @@ struct Case {
     std::vector<PixelRect> parts;
 };
 
-TEST(PixelRegionTest, JoinsWhatOverlapsOrLiesCloseAndKeepsWhatLiesApart) {
+TEST(PixelRegionTest, JoinsWhereThatCostsLittleMoreThanPaintingEachAndKeepsApartWhatWouldCostMore) {
     const Case cases[] = {
         {"empty rectangles add nothing", {{5, 5, 0, 10}, {5, 5, 10, -1}}, {}},
         {"one inside another", {{0, 0, 100, 100}, {10, 10, 5, 5}}, {{0, 0, 100, 100}}},
-        {"overlapping", {{0, 0, 100, 100}, {50, 50, 100, 100}}, {{0, 0, 150, 150}}},
+        {"overlapping much", {{0, 0, 100, 100}, {50, 50, 100, 100}}, {{0, 0, 150, 150}}},
         {"side by side", {{0, 0, 100, 100}, {100, 0, 100, 100}}, {{0, 0, 200, 100}}},
         {"far apart", {{0, 0, 20, 20}, {400, 400, 20, 20}}, {{0, 0, 20, 20}, {400, 400, 20, 20}}},
-        {"a join that reaches a third",
-         {{0, 0, 10, 10}, {200, 0, 10, 10}, {100, 0, 10, 100}, {0, 0, 210, 5}},
-         {{0, 0, 210, 100}}},
+        {"close by", {{0, 0, 40, 20}, {0, 30, 40, 20}}, {{0, 0, 40, 50}}},
+        {"crossing bars stay two", {{0, 90, 200, 20}, {90, 0, 20, 200}}, {{0, 90, 200, 20}, {90, 0, 20, 200}}},
+        {"a join that makes a third cheap", {{0, 0, 40, 40}, {200, 0, 40, 40}, {40, 0, 160, 40}}, {{0, 0, 240, 40}}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -29,6 +35,66 @@ TEST(PixelRegionTest, JoinsWhatOverlapsOrLiesCloseAndKeepsWhatLiesApart) {
             region.add(rect);
         }
         EXPECT_EQ(region.parts(), each.parts);
+    }
+}
+
+bool isCovered(const PixelRegion& region, int x, int y) {
+    return std::ranges::any_of(region.parts(), [&](const PixelRect& part) {
+        return x >= part.x && x < part.x + part.width && y >= part.y && y < part.y + part.height;
+    });
+}
+
+/// Whether the point lies inside the quad whose corners go round it.
+bool isInside(const std::array<Point, 4>& corners, double x, double y) {
+    int sides = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point& from = corners[i];
+        const Point& to = corners[(i + 1) % corners.size()];
+        const double cross = (to.x - from.x) * (y - from.y) - (to.y - from.y) * (x - from.x);
+        sides += cross > 0 ? 1 : cross < 0 ? -1 : 0;
+    }
+    return std::abs(sides) == 4;
+}
+
+// A turned quad is covered by bands that hold every pixel it touches and far fewer than its box.
+TEST(PixelRegionTest, ATurnedQuadIsCoveredByBandsAcrossIt) {
+    const double infinite = std::numeric_limits<double>::infinity();
+    struct QuadCase {
+        const char* name;
+        std::array<Point, 4> corners;
+        double mostOfTheBox;
+    };
+    const QuadCase cases[] = {
+        {"upright", {{{10, 10}, {110, 10}, {110, 110}, {10, 110}}}, 1},
+        {"turned an eighth", {{{100, 0}, {200, 100}, {100, 200}, {0, 100}}}, 0.8},
+        {"turned a little, where the bands join", {{{20, 0}, {200, 20}, {180, 200}, {0, 180}}}, 1},
+        {"a corner at no number", {{{0, 0}, {100, 0}, {infinite, 100}, {0, 100}}}, 1},
+    };
+    for (const QuadCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        PaintedCover cover;
+        for (const Point& corner : {each.corners[0], each.corners[1], each.corners[3], each.corners[2]}) {
+            cover.add(corner.x, corner.y);
+        }
+        const PixelRect bounds = std::isfinite(each.corners[2].x) ? cover.pixels() : PixelRect{-1, -1, 300, 102};
+        PixelRegion region;
+        region.addQuad(each.corners, bounds);
+        std::int64_t area = 0;
+        for (const PixelRect& part : region.parts()) {
+            EXPECT_TRUE(contains(bounds, part));
+            area += static_cast<std::int64_t>(part.width) * part.height;
+        }
+        EXPECT_LE(static_cast<double>(area), each.mostOfTheBox * bounds.width * bounds.height);
+        for (int y = bounds.y; y < bounds.y + bounds.height; ++y) {
+            for (int x = bounds.x; x < bounds.x + bounds.width; ++x) {
+                const bool touched = isInside(each.corners, x, y) || isInside(each.corners, x + 1, y) ||
+                                     isInside(each.corners, x, y + 1) || isInside(each.corners, x + 1, y + 1);
+                if (touched && !isCovered(region, x, y)) {
+                    ADD_FAILURE() << "pixel " << x << ", " << y << " is not covered";
+                    return;
+                }
+            }
+        }
     }
 }
 

@@ -22,6 +22,7 @@
 #include "engine/skeleton/SkeletonView.h"
 
 #include <functional>
+#include <numbers>
 
 namespace skyrowan {
 namespace {
@@ -248,6 +249,33 @@ TEST_F(PixelTest, ParticlesArePaintedAgainEachOnItsOwn) {
         }
     }
     EXPECT_GT(farApart, 5);
+}
+
+// A picture that turns is painted again over bands across it, where it was and is, not over the box around it.
+TEST_F(PixelTest, ATurningPictureIsPaintedAgainOverBandsAcrossIt) {
+    const auto texture = Texture::fromBitmap(bitmapOf({"rrgg", "rrgg", "bbww", "bbww"}));
+    for (const bool windowKeepsPicture : {false, true}) {
+        SCOPED_TRACE(windowKeepsPicture ? "the window keeps its picture" : "the window is drawn whole");
+        root().removeChildren();
+        putQuad({0, 0, 300, 200}, BLUE);
+        putQuad({60, 60, 30, 30}, GREEN);
+        const auto turning = put(make<Sprite>(), {150, 100});
+        const auto picture = put(make<Image>(texture), {-70, -70}, turning.get());
+        picture->setTextureSmoothing(false);
+        picture->setScale(35);
+        turning->setRotation(std::numbers::pi / 4);
+        frame(windowKeepsPicture);
+        frame(windowKeepsPicture);
+        for (int step = 0; step < 8; ++step) {
+            SCOPED_TRACE(step);
+            turning->setRotation(std::numbers::pi / 4 + 0.01 * (step + 1));
+            EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
+            // The box around the turned picture is 200 pixels wide; four bands where it was and is cover far less.
+            const PixelRect box = display().repainted();
+            EXPECT_GE(box.width, 195);
+            EXPECT_LE(static_cast<double>(areaOf(display().repaintedParts())), 0.8 * box.width * box.height);
+        }
+    }
 }
 
 TEST_F(PixelTest, BlendModes) {
