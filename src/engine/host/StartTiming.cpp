@@ -48,7 +48,7 @@ void StartTiming::frameBegins() {
     _frameCpuStart = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
 }
 
-bool StartTiming::frameEnds(bool hasPresented, bool isFirstScreen) {
+bool StartTiming::frameEnds(bool hasPresented, bool isFirstScreen, std::int64_t paintedPixels) {
     const double cpuMs = millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - _frameCpuStart;
     if (hasPresented && !std::exchange(_hasPresented, true)) {
         tell("firstPicture", cpuMs);
@@ -69,6 +69,7 @@ bool StartTiming::frameEnds(bool hasPresented, bool isFirstScreen) {
         _settledCpuStartMs = processCpuMs();
     } else if (_settledCpuStartMs >= 0 && hasPresented) {
         ++_settledFrames;
+        _settledPixels += paintedPixels;
     }
     if (now < _end) {
         return false;
@@ -87,11 +88,13 @@ void StartTiming::tell(const char* event, double cpuMs) const {
 void StartTiming::tellEnd() const {
     const double settledMs = std::chrono::duration<double, std::milli>(_end - _settled).count();
     const double settledCpuShare = _settledCpuStartMs < 0 ? 0 : (processCpuMs() - _settledCpuStartMs) / settledMs;
+    const std::int64_t settledPixelsAFrame = _settledFrames > 0 ? _settledPixels / _settledFrames : 0;
     fmt::print(R"({{"event":"end","atMs":{:.2f},"firstScreen":{},"frames":{},"stalls":{},"longestFrameCpuMs":{:.2f},)"
-               R"("peakMiB":{:.2f},"settledFrames":{},"settledSeconds":{:.2f},"settledCpuShare":{:.4f}}})"
+               R"("peakMiB":{:.2f},"settledFrames":{},"settledSeconds":{:.2f},"settledCpuShare":{:.4f},)"
+               R"("settledPixelsAFrame":{}}})"
                "\n",
                millisecondsOn(CLOCK_MONOTONIC), _hasFirstScreen, _frames, _stalls, _longestFrameCpuMs, peakMiB(),
-               _settledFrames, settledMs / MS_PER_SECOND, settledCpuShare);
+               _settledFrames, settledMs / MS_PER_SECOND, settledCpuShare, settledPixelsAFrame);
     std::fflush(stdout);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 namespace skyrowan {
 
 /// Tells a benchmark how a start went, a JSON object a line on standard output: when the first picture was shown,
 /// when the first screen took touches, what the frames after it cost on the game's thread, and in the last seconds
-/// before a time after the launch, how many frames were drawn and what share of a core the whole process took.
+/// before a time after the launch, how many frames were drawn, how many pixels each painted again on average, and what
+/// share of a core the whole process took.
 /// Moments are milliseconds of the machine's steady clock, which the benchmark shares.
 class StartTiming {
 public:
@@ -20,8 +22,9 @@ public:
     explicit StartTiming(double seconds);
 
     void frameBegins();
-    /// `isFirstScreen` tells whether the first screen now takes touches. True when the time is up.
-    bool frameEnds(bool hasPresented, bool isFirstScreen);
+    /// `isFirstScreen` tells whether the first screen now takes touches; `paintedPixels`, how many pixels the frame
+    /// painted again, counting twice those of parts that overlap. True when the time is up.
+    bool frameEnds(bool hasPresented, bool isFirstScreen, std::int64_t paintedPixels = 0);
     /// When a loop that waits for work must end a frame all the same: the start of the settled seconds, then the end.
     std::chrono::steady_clock::time_point nextLook() const { return _settledCpuStartMs < 0 ? _settled : _end; }
 
@@ -35,6 +38,7 @@ private:
     /// Of the whole process, at the start of the settled seconds; below 0 before them.
     double _settledCpuStartMs = -1;
     int _settledFrames = 0;
+    std::int64_t _settledPixels = 0;
     double _frameCpuStart = 0;
     bool _hasPresented = false;
     bool _hasFirstScreen = false;

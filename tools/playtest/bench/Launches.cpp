@@ -152,6 +152,7 @@ struct Series {
     double peakMiB = 0;
     std::vector<double> settledFrameRates;
     std::vector<double> settledCpuShares;
+    std::vector<double> settledPixels;
     bool eachShowedItsScreen = true;
 
     void add(const Start& start) {
@@ -164,6 +165,7 @@ struct Series {
         peakMiB = std::max(peakMiB, end["peakMiB"].toNumber());
         settledFrameRates.push_back(end["settledFrames"].toNumber() / end["settledSeconds"].toNumber());
         settledCpuShares.push_back(end["settledCpuShare"].toNumber());
+        settledPixels.push_back(end["settledPixelsAFrame"].toNumber());
     }
 };
 
@@ -229,6 +231,7 @@ void Launches::measure(const DriverOptions& options, Report& report) const {
             {"peakMiB", roundToHundredths(each.peakMiB)},
             {"settledFramesPerSecond", roundToHundredths(median(each.settledFrameRates))},
             {"settledCpuShare", roundToHundredths(median(each.settledCpuShares))},
+            {"settledPixelsAFrame", median(each.settledPixels)},
         }));
     }
 }

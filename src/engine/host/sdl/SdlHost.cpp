@@ -83,7 +83,7 @@ void SdlHost::run() {
         // already ended goes on now, and the next links of a chain are read while the frame is drawn.
         files().deliver();
         const bool hasPresented = draw();
-        if (timing && timing->frameEnds(hasPresented, isFirstScreenShown())) {
+        if (timing && timing->frameEnds(hasPresented, isFirstScreenShown(), hasPresented ? paintedPixels() : 0)) {
             exit();
         }
         if (!isExiting()) {
@@ -256,6 +256,14 @@ bool SdlHost::draw() {
     }
     _window->present(display().shownAgain());
     return true;
+}
+
+std::int64_t SdlHost::paintedPixels() const {
+    std::int64_t pixels = 0;
+    for (const PixelRect& part : display().repaintedParts()) {
+        pixels += static_cast<std::int64_t>(part.width) * part.height;
+    }
+    return pixels;
 }
 
 bool SdlHost::isFramePending() const {

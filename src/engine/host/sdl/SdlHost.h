@@ -49,6 +49,8 @@ private:
     void publishTime();
     /// True when it has drawn a frame.
     bool draw();
+    /// By the last frame drawn.
+    std::int64_t paintedPixels() const;
     bool isFramePending() const;
     PixelRect screen() const;
     /// The largest part of the window that has the screen's shape.
