@@ -81,11 +81,14 @@ void SkeletonView::render(Painter& painter) {
         _drawn.toPixels = painter.pixelTransform();
         _drawn.pictures = pictures();
         for (Picture& picture : _drawn.pictures) {
-            const Rectangle area =
-                (_drawn.toPixels * picture.placement).transformBounds(picture.texture->trimmedBounds());
+            const Matrix toPixels = _drawn.toPixels * picture.placement;
+            const Rectangle& shown = picture.texture->trimmedBounds();
             // A pixel more on each side takes in whatever the driver rounds.
-            const PixelRect pixels = Painter::pixelsOf(area);
+            const PixelRect pixels = Painter::pixelsOf(toPixels.transformBounds(shown));
             picture.pixels = {pixels.x - 1, pixels.y - 1, pixels.width + 2, pixels.height + 2};
+            picture.corners = {
+                toPixels.transformPoint(shown.topLeft()), toPixels.transformPoint({shown.right(), shown.top()}),
+                toPixels.transformPoint(shown.bottomRight()), toPixels.transformPoint({shown.left(), shown.bottom()})};
         }
     }
     forEachPicture(*_skeleton, [&](int index, const Texture& texture, const Matrix& placement) {
@@ -118,7 +121,7 @@ bool SkeletonView::Picture::looksLike(const Picture& other) const {
 void SkeletonView::addDifferences(const Drawing& drawn, const std::vector<Picture>& other, PixelRegion& region) {
     for (std::size_t i = 0; i < drawn.pictures.size(); ++i) {
         if (i >= other.size() || !drawn.pictures[i].looksLike(other[i])) {
-            region.add(drawn.pictures[i].pixels);
+            region.addQuad(drawn.pictures[i].corners, drawn.pictures[i].pixels);
         }
     }
 }

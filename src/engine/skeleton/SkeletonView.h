@@ -39,8 +39,9 @@ private:
         std::uint32_t tint = 0;
         double alpha = 0;
         BlendMode blendMode = BlendMode::Auto;
-        /// Where it lay in the target's pixels.
+        /// Where it lay in the target's pixels, and its corners there, going round it.
         PixelRect pixels;
+        std::array<Point, 4> corners{};
 
         bool looksLike(const Picture& other) const;
     };
