@@ -540,16 +540,12 @@ LAYER_DRIFT = 60
 
 
 def layer_heights(height):
-    """Where the layers stand, in the map's units from the island's top: the first a little below the first
-    level's marker, the next ones a screen apart up to the last levels."""
-    first_marker = (height - 224) / 2
-    last_marker = 130
-    heights = []
-    y = first_marker + 70
-    while y - 100 > last_marker - 60:
-        heights.append(int(y))
-        y -= LAYER_SPACING
-    return heights
+    """Where the layers stand, in the map's units from the island's top: evenly from a little below the first
+    level's marker to a little below the last one's, at most a screen apart."""
+    lowest = (height - 224) / 2 + 70
+    highest = 130 + 160
+    count = math.ceil((lowest - highest) / LAYER_SPACING) + 1
+    return [int(lowest - (lowest - highest) * k / (count - 1)) for k in range(count)]
 
 
 def moving_of(episode, height, landscape, rng):

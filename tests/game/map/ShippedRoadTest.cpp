@@ -2,7 +2,11 @@
 #include "engine/host/Files.h"
 #include "support/Harness.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
+#include <set>
 #include <string>
 
 namespace skyrowan {
@@ -79,6 +83,39 @@ TEST_F(ShippedRoad, EveryLevelIsOnTheRoadOnceAndEachEpisodesEndAndEachComicStand
             EXPECT_TRUE(standsOnItsOwn(std::stoi(key))) << "the comic after level " << key;
         }
     }
+}
+
+// A phone shows 250 of the map's 384 units across and about 440 up. Each island from the thirteenth on has a layer of
+// its landscape's own (petals, flakes, glows, leaves, embers or gulls): wherever the player stands, one of them lies
+// across the middle of the screen, within a screen's half and a layer's half of the marker.
+TEST_F(ShippedRoad, EveryLevelFromTheThirteenthIslandOnHasItsLandscapesOwnLayerInSight) {
+    constexpr int FIRST_GENERATED = 13;
+    constexpr double MIDDLE = 192;
+    constexpr double ACROSS = 70;
+    constexpr double HALF_SCREEN = 220;
+    // A layer stands on its bottom and is 180 units high at the map's scale.
+    constexpr double HALF_LAYER = 90;
+    const std::set<std::string> layers{"MapBlossoms", "MapSnowflakes", "MapMotes",  "MapSparkles",
+                                       "MapGulls",    "MapFireflies",  "MapEmbers", "MapLeaves"};
+    const Value& decorations = positions["MapAnimationsLobby"];
+    int checked = 0;
+    for (const auto& [key, marker] : positions["LevelsLobby"].members()) {
+        const int id = std::stoi(key.substr(2));
+        const int episode = levels[id]["e"].toInt();
+        if (episode < FIRST_GENERATED) {
+            continue;
+        }
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const auto& [name, decoration] : decorations["episode_" + std::to_string(episode)].members()) {
+            if (layers.contains(decoration["configName"].toString()) &&
+                std::abs(decoration["x"].toNumber() - MIDDLE) <= ACROSS) {
+                nearest = std::min(nearest, std::abs(decoration["y"].toNumber() - HALF_LAYER - marker["y"].toNumber()));
+            }
+        }
+        EXPECT_LE(nearest, HALF_SCREEN + HALF_LAYER) << "level " << id << " of island " << episode;
+        ++checked;
+    }
+    EXPECT_GT(checked, 900);
 }
 
 } // namespace
