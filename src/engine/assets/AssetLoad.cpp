@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace skyrowan {
 namespace {
@@ -61,6 +62,8 @@ struct AssetLoad::File {
     std::string bytes;
     Bitmap bitmap;
     Xml xml;
+    /// A font's, read beside its document.
+    std::optional<BitmapFont::Description> font;
     Value object;
     std::string objectDigest;
     SoundData sound;
@@ -85,6 +88,10 @@ void AssetLoad::File::read(const Files& files, bool needsPixels, const std::shar
         break;
     case Kind::Bytes:
         bytes = std::move(content);
+        break;
+    case Kind::Font:
+        xml = Xml::parse(content);
+        font = BitmapFont::Description::read(xml);
         break;
     default:
         xml = Xml::parse(content);
@@ -214,7 +221,7 @@ void AssetLoad::storeFont(const File& file) {
     if (!texture) {
         throw Error("the font's page \"{}\" is not loaded", page);
     }
-    _store->addBitmapFont(file.name, make<BitmapFont>(texture, file.xml));
+    _store->addBitmapFont(file.name, make<BitmapFont>(texture, file.font.value()));
 }
 
 void AssetLoad::fail(File& file, EventName event, const std::string& reason) {

@@ -105,6 +105,8 @@ TEST_F(AssetManagerTest, BadFilesAreNamedAndTheLoadGoesOn) {
         {"pageless.fnt", "<font/>"},
         {"junk.fnt", "info face=junk size=8"},
         {"cut.fnt", "<font><info face=\"cut\" size=\"8\"/><pages><page file=\"sheet.png\"/></pa"},
+        {"wide.fnt", R"(<font><info face="wide" size="8"/><common lineHeight="8"/><pages><page file="page.png"/>
+            </pages><chars><char id="65" width="4" height="4" xadvance="wide"/></chars></font>)"},
         {"cut.xml", "<TextureAtlas><SubTexture name=\"half\" x=\"0\" wid"},
         {"junk.xml", "\x89PNG\r\n\x1a\n"},
     };
@@ -113,11 +115,13 @@ TEST_F(AssetManagerTest, BadFilesAreNamedAndTheLoadGoesOn) {
     }
     store->enqueue("absent.json");
     enqueue("sheet.png", png);
+    enqueue("page.png", png);
     enqueue("good.json", "[1]");
     load();
     for (const auto& [path, bytes] : files) {
         EXPECT_THAT(errors, testing::Contains(testing::StartsWith(path + ": ")));
     }
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("\"xadvance\" is not a number")));
     EXPECT_EQ(errors.size(), std::size(files) + 1);
     EXPECT_EQ(store->getObject("good").size(), 1u);
 }

@@ -33,19 +33,19 @@ std::uint64_t pairOf(char32_t first, char32_t second) {
     return std::uint64_t{first} << 32 | second;
 }
 
-double measure(const Xml& element, std::string_view key) {
-    const double value = element.number(key);
+double measure(double value, std::string_view key) {
     if (!std::isfinite(value)) {
         throw Error("A font's \"{}\" is not a number", key);
     }
     return value;
 }
 
-BitmapFont::Glyph readGlyph(const Texture& texture, const Xml& element) {
-    const auto inPoints = [&](std::string_view key) { return measure(element, key) / texture.scale(); };
-    const Rectangle area{inPoints("x"), inPoints("y"), inPoints("width"), inPoints("height")};
-    return {area.isEmpty() ? nullptr : Texture::fromTexture(texture, {area}), inPoints("xoffset"), inPoints("yoffset"),
-            inPoints("xadvance")};
+BitmapFont::Glyph makeGlyph(const Texture& texture, const BitmapFont::Description::Character& character) {
+    const auto inPoints = [&](double value, std::string_view key) { return measure(value, key) / texture.scale(); };
+    const Rectangle area{inPoints(character.x, "x"), inPoints(character.y, "y"), inPoints(character.width, "width"),
+                         inPoints(character.height, "height")};
+    return {area.isEmpty() ? nullptr : Texture::fromTexture(texture, {area}), inPoints(character.xOffset, "xoffset"),
+            inPoints(character.yOffset, "yoffset"), inPoints(character.xAdvance, "xadvance")};
 }
 
 } // namespace
@@ -75,19 +75,47 @@ void BitmapFont::setDefaultName(std::string name) {
     registry().defaultName = std::move(name);
 }
 
-void BitmapFont::construct(const Ref<Texture>& texture, const Xml& description) {
-    const double scale = texture->scale();
+BitmapFont::Description BitmapFont::Description::read(const Xml& description) {
     const Xml& info = description.child("info");
     const Xml& common = description.child("common");
-    construct(info.attribute("face"), std::abs(measure(info, "size")) / scale, measure(common, "lineHeight") / scale);
-    _baseline = measure(common, "base") / scale;
-    _smoothing = info.attribute("smooth") != "0";
-    for (const Xml& element : description.child("chars").children) {
-        addGlyph(toUint32(measure(element, "id")), readGlyph(*texture, element));
+    Description said{.face = info.attribute("face"),
+                     .size = info.number("size"),
+                     .lineHeight = common.number("lineHeight"),
+                     .base = common.number("base"),
+                     .isSmooth = info.attribute("smooth") != "0"};
+    const auto& characters = description.child("chars").children;
+    said.characters.reserve(characters.size());
+    for (const Xml& element : characters) {
+        said.characters.push_back({element.number("id"), element.number("x"), element.number("y"),
+                                   element.number("width"), element.number("height"), element.number("xoffset"),
+                                   element.number("yoffset"), element.number("xadvance")});
     }
-    for (const Xml& element : description.child("kernings").children) {
-        addKerning(toUint32(measure(element, "first")), toUint32(measure(element, "second")),
-                   measure(element, "amount") / scale);
+    const auto& kernings = description.child("kernings").children;
+    said.kernings.reserve(kernings.size());
+    for (const Xml& element : kernings) {
+        said.kernings.push_back({element.number("first"), element.number("second"), element.number("amount")});
+    }
+    return said;
+}
+
+void BitmapFont::construct(const Ref<Texture>& texture, const Xml& description) {
+    construct(texture, Description::read(description));
+}
+
+void BitmapFont::construct(const Ref<Texture>& texture, const Description& description) {
+    const double scale = texture->scale();
+    const double size = std::abs(measure(description.size, "size")) / scale;
+    construct(description.face, size, measure(description.lineHeight, "lineHeight") / scale);
+    _baseline = measure(description.base, "base") / scale;
+    _smoothing = description.isSmooth;
+    for (const Description::Character& character : description.characters) {
+        const char32_t id = toUint32(measure(character.id, "id"));
+        addGlyph(id, makeGlyph(*texture, character));
+    }
+    for (const Description::Kerning& kerning : description.kernings) {
+        const char32_t first = toUint32(measure(kerning.first, "first"));
+        const char32_t second = toUint32(measure(kerning.second, "second"));
+        addKerning(first, second, measure(kerning.amount, "amount") / scale);
     }
     if (_glyphs.empty()) {
         throw Error("The font \"{}\" has no characters", _name);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace skyrowan {
 
@@ -22,6 +23,37 @@ public:
         double xAdvance = 0;
     };
 
+    /// What a BMFont description says, in the texture's pixels and unchecked, so that a file thread can read it and
+    /// leave the game's thread only the making of the glyphs.
+    struct Description {
+        struct Character {
+            double id = 0;
+            double x = 0;
+            double y = 0;
+            double width = 0;
+            double height = 0;
+            double xOffset = 0;
+            double yOffset = 0;
+            double xAdvance = 0;
+        };
+        struct Kerning {
+            double first = 0;
+            double second = 0;
+            double amount = 0;
+        };
+
+        /// Given its `font` element.
+        static Description read(const Xml& description);
+
+        std::string face;
+        double size = 0;
+        double lineHeight = 0;
+        double base = 0;
+        bool isSmooth = true;
+        std::vector<Character> characters;
+        std::vector<Kerning> kernings;
+    };
+
     /// The name of a tiny font of capitals that is always there; it is sharpest at multiples of size 7.
     static constexpr const char* BUILT_IN = "builtIn";
 
@@ -36,6 +68,8 @@ public:
 
     /// Reads a BMFont description, given its `font` element. Throws when it is not one.
     void construct(const Ref<Texture>& texture, const Xml& description);
+    /// The same for a description that was read already.
+    void construct(const Ref<Texture>& texture, const Description& description);
     /// Starts a font without characters.
     void construct(std::string name, double size, double lineHeight);
 
