@@ -419,6 +419,33 @@ TEST(DesignTest, ABriefWithANameThatTheGeneratorDoesNotKnowIsRefused) {
     EXPECT_THROW(BoardMaker(brief, 1), Error);
 }
 
+TEST(DesignTest, ALineThatNoBoardCouldAnswerIsRefusedWithWhatItAskedFor) {
+    // Each of these was once made into some board all the same: a mirrored one for a symmetry of no name, a level
+    // tuned towards the middle of a band upside down, a goal of nothing, and a field of two colours.
+    const std::pair<LevelBrief, std::string> lines[] = {
+        {{.goal = "nets", .symmetry = "sideways"}, "symmetry \"sideways\""},
+        {{.goal = "nets", .bandLow = 0.9, .bandHigh = 0.2}, "band [0.9, 0.2]"},
+        {{.goal = "nets", .bandLow = 0.5, .bandHigh = 1.5}, "band [0.5, 1.5]"},
+        {{.goal = "nets", .amount = 0}, "asks for 0 nets"},
+        {{.goal = "drops", .amount = -2}, "asks for -2 drops"},
+        {{.goal = "colors", .colors = 2}, "2 colours"},
+        {{.goal = "colors", .colors = 7}, "7 colours"},
+    };
+    for (const auto& [line, told] : lines) {
+        try {
+            BoardMaker maker(briefOf({line}), 1);
+            ADD_FAILURE() << "accepted: " << told;
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(told));
+            EXPECT_THAT(error.what(), HasSubstr("Level 121"));
+        }
+    }
+    // The edges of what a line may ask for are sound.
+    EXPECT_NO_THROW(BoardMaker(briefOf({{.goal = "nets", .bandLow = 0, .bandHigh = 1, .amount = 1, .colors = 6},
+                                        {.goal = "nets", .symmetry = "none", .amount = 4, .colors = 3}}),
+                               1));
+}
+
 std::string read(const std::filesystem::path& file) {
     std::ostringstream text;
     text << std::ifstream(file).rdbuf();

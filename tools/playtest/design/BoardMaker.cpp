@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/TaskFlags.h"
+#include "game/field/model/map/GameConfig.h"
 
 #include <fmt/format.h>
 
@@ -396,6 +397,34 @@ bool BoardMaker::isScoreLevel(const Value& level) {
     return level["T"].toInt() == TaskFlags::TASK_FLAG_REACH_SCORE && !level["h"].isMap();
 }
 
+namespace {
+
+constexpr const char* SYMMETRIES[] = {"mirror", "rotate", "none"};
+/// Fewer colours than this leave a falling field full of lines that no swap made.
+constexpr int FEWEST_COLORS = 3;
+
+/// A line that would otherwise be turned into some other board than it asks for, or tuned towards no band at all.
+void refuseWhatNoBoardCanAnswer(const Brief& brief, const LevelBrief& level) {
+    const int id = brief.firstId + static_cast<int>(&level - brief.levels.data());
+    if (std::ranges::find(SYMMETRIES, level.symmetry) == std::end(SYMMETRIES)) {
+        throw Error("Level {} names the symmetry \"{}\", which the generator does not know: mirror, rotate or none.",
+                    id, level.symmetry);
+    }
+    if (!(0 <= level.bandLow && level.bandLow <= level.bandHigh && level.bandHigh <= 1)) {
+        throw Error("Level {} asks for the band [{}, {}]: give two shares of the plays from 0 to 1, the lower first.",
+                    id, level.bandLow, level.bandHigh);
+    }
+    if (level.amount < 1) {
+        throw Error("Level {} asks for {} {}: a goal asks for at least one.", id, level.amount, level.goal);
+    }
+    if (level.colors < FEWEST_COLORS || level.colors > GameConfig::MAX_COLORS) {
+        throw Error("Level {} asks for {} colours: the game lets {} to {} fall.", id, level.colors, FEWEST_COLORS,
+                    GameConfig::MAX_COLORS);
+    }
+}
+
+} // namespace
+
 BoardMaker::BoardMaker(const Brief& brief, std::uint32_t seed) : _brief(brief), _random(seed) {
     const auto isKnown = [](const Value& list, const std::string& name) {
         return std::ranges::any_of(list.items(), [&](const Value& entry) { return entry.toString() == name; });
@@ -420,6 +449,7 @@ BoardMaker::BoardMaker(const Brief& brief, std::uint32_t seed) : _brief(brief), 
         if (!brief.shapes[level.shape].isList()) {
             throw Error("The library has no shape {}.", level.shape);
         }
+        refuseWhatNoBoardCanAnswer(brief, level);
     }
 }
 
