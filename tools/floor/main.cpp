@@ -4,6 +4,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -55,6 +57,16 @@ double monotonicMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// What all the threads of the process have taken since it was started.
+double processCpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_usec) / 1000;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -80,7 +92,8 @@ int main(int argc, char** argv) {
     }
     drawOneQuad();
     SDL_GL_SwapWindow(window);
-    std::printf("{\"event\":\"firstPicture\",\"atMs\":%.2f}\n", monotonicMilliseconds());
+    std::printf("{\"event\":\"firstPicture\",\"atMs\":%.2f,\"processCpuMs\":%.2f}\n", monotonicMilliseconds(),
+                processCpuMilliseconds());
     std::fflush(stdout);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

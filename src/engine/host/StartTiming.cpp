@@ -79,9 +79,9 @@ bool StartTiming::frameEnds(bool hasPresented, bool isFirstScreen, std::int64_t 
 }
 
 void StartTiming::tell(const char* event, double cpuMs) const {
-    fmt::print(R"({{"event":"{}","atMs":{:.2f},"cpuMs":{:.2f}}})"
+    fmt::print(R"({{"event":"{}","atMs":{:.2f},"cpuMs":{:.2f},"processCpuMs":{:.2f}}})"
                "\n",
-               event, millisecondsOn(CLOCK_MONOTONIC), cpuMs);
+               event, millisecondsOn(CLOCK_MONOTONIC), cpuMs, processCpuMs());
     std::fflush(stdout);
 }
 

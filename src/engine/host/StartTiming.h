@@ -10,7 +10,8 @@ namespace skyrowan {
 /// when the first screen took touches, what the frames after it cost on the game's thread, and in the last seconds
 /// before a time after the launch, how many frames were drawn, how many pixels each painted again on average, and what
 /// share of a core the whole process took.
-/// Moments are milliseconds of the machine's steady clock, which the benchmark shares.
+/// Moments are milliseconds of the machine's steady clock, which the benchmark shares; each also tells the CPU that the
+/// whole process, all its threads, has taken since it was started.
 class StartTiming {
 public:
     /// A frame that costs the game's thread more than this is a stall.

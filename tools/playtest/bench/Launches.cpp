@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -59,7 +60,8 @@ std::vector<std::string> childEnvironment() {
     return variables;
 }
 
-Start run(const std::vector<std::string>& command, double mostSeconds) {
+/// Runs a program to its end, or until it tells `stopAt`, when it is killed.
+Start run(const std::vector<std::string>& command, double mostSeconds, std::string_view stopAt = {}) {
     int pipe[2];
     if (::pipe2(pipe, O_CLOEXEC) != 0) {
         throw Error("Cannot make a pipe.");
@@ -89,7 +91,15 @@ Start run(const std::vector<std::string>& command, double mostSeconds) {
         ::close(pipe[0]);
         throw Error("Cannot start {}.", command.front());
     }
+    Start start;
     std::string output;
+    const auto takeLines = [&] {
+        for (std::size_t end; (end = output.find('\n')) != std::string::npos; output.erase(0, end + 1)) {
+            Value event = Json::parse(std::string_view(output).substr(0, end));
+            event.set("sinceSpawnMs", event["atMs"].toNumber() - spawnedAt);
+            start.events.set(event["event"].toString(), event);
+        }
+    };
     for (char buffer[4096];;) {
         pollfd wanted{pipe[0], POLLIN, 0};
         const int waitMs = static_cast<int>(spawnedAt + mostSeconds * 1000 - monotonicMs());
@@ -102,18 +112,16 @@ Start run(const std::vector<std::string>& command, double mostSeconds) {
             break;
         }
         output.append(buffer, static_cast<std::size_t>(count));
+        takeLines();
+        if (!stopAt.empty() && start.events[stopAt]) {
+            ::kill(child, SIGKILL);
+            break;
+        }
     }
     ::close(pipe[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-
-    Start start;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        Value event = Json::parse(line);
-        event.set("sinceSpawnMs", event["atMs"].toNumber() - spawnedAt);
-        start.events.set(event["event"].toString(), event);
-    }
+    takeLines();
     if (!start.events["firstPicture"]) {
         throw Error("{} showed no picture.", command.front());
     }
@@ -121,8 +129,7 @@ Start run(const std::vector<std::string>& command, double mostSeconds) {
 }
 
 double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    return Quartiles::of(std::move(values)).median;
 }
 
 /// A save at the level, made by the real game on the headless host.
@@ -142,11 +149,44 @@ void prepareSave(const DriverOptions& options, const fs::path& folder, int level
     }
 }
 
+/// The start of the floor and of the game right beside it.
+struct Pair {
+    Start floor;
+    Start game;
+
+    /// The game's moment over the floor's first picture, not a number where the game did not tell it.
+    double ratio(std::string_view event) const { return game.msTo(event) / floor.msTo("firstPicture"); }
+
+    double cpuRatio() const {
+        return game.events["firstPicture"]["processCpuMs"].toNumber() /
+               floor.events["firstPicture"]["processCpuMs"].toNumber();
+    }
+};
+
+/// What was measured, leaving out what a program did not tell.
+struct Measures {
+    std::vector<double> values;
+
+    void add(double value) {
+        if (std::isfinite(value)) {
+            values.push_back(value);
+        }
+    }
+    Quartiles quartiles() const { return Quartiles::of(values); }
+};
+
 struct Series {
     std::string save;
     fs::path folder;
-    std::vector<double> firstPictures;
-    std::vector<double> firstScreens;
+    int pairs = 0;
+    Measures floors;
+    Measures floorCpus;
+    Measures firstPictures;
+    Measures firstPictureCpus;
+    Measures firstScreens;
+    Measures firstPictureRatios;
+    Measures firstPictureCpuRatios;
+    Measures firstScreenRatios;
     int stalls = 0;
     double longestFrameCpuMs = 0;
     double peakMiB = 0;
@@ -155,9 +195,21 @@ struct Series {
     std::vector<double> settledPixels;
     bool eachShowedItsScreen = true;
 
-    void add(const Start& start) {
-        firstPictures.push_back(start.msTo("firstPicture"));
-        firstScreens.push_back(start.msTo("firstScreen"));
+    void add(const Pair& pair) {
+        ++pairs;
+        floors.add(pair.floor.msTo("firstPicture"));
+        floorCpus.add(pair.floor.events["firstPicture"]["processCpuMs"].toNumber());
+        firstPictures.add(pair.game.msTo("firstPicture"));
+        firstPictureCpus.add(pair.game.events["firstPicture"]["processCpuMs"].toNumber());
+        firstScreens.add(pair.game.msTo("firstScreen"));
+        firstPictureRatios.add(pair.ratio("firstPicture"));
+        firstPictureCpuRatios.add(pair.cpuRatio());
+        firstScreenRatios.add(pair.ratio("firstScreen"));
+        eachShowedItsScreen = eachShowedItsScreen && pair.game.events["firstScreen"];
+    }
+
+    /// Of a start that was watched to its end.
+    void addWatch(const Start& start) {
         const Value& end = start.events["end"];
         eachShowedItsScreen = eachShowedItsScreen && end["firstScreen"].toBool();
         stalls = std::max(stalls, end["stalls"].toInt());
@@ -173,7 +225,39 @@ std::string sizeOf(const DriverOptions& options) {
     return options.host.width > 0 ? fmt::format("{}x{}", options.host.width, options.host.height) : "540x960";
 }
 
+/// Both the floor and the game, one after the other in the order given.
+Pair runInTurn(const std::vector<std::string>& floor, const std::vector<std::string>& game, bool isFloorFirst,
+               double gameSeconds, std::string_view stopGameAt) {
+    Pair pair;
+    if (isFloorFirst) {
+        pair.floor = run(floor, SPARE_SECONDS);
+    }
+    pair.game = run(game, gameSeconds, stopGameAt);
+    if (!isFloorFirst) {
+        pair.floor = run(floor, SPARE_SECONDS);
+    }
+    return pair;
+}
+
+double rounded(double value) {
+    return std::isfinite(value) ? roundToHundredths(value) : 0;
+}
+
 } // namespace
+
+Quartiles Quartiles::of(std::vector<double> values) {
+    if (values.empty()) {
+        return {};
+    }
+    std::sort(values.begin(), values.end());
+    const auto at = [&](double share) {
+        const double place = share * static_cast<double>(values.size() - 1);
+        const auto below = static_cast<std::size_t>(place);
+        const std::size_t above = std::min(below + 1, values.size() - 1);
+        return values[below] + (values[above] - values[below]) * (place - static_cast<double>(below));
+    };
+    return {at(0.25), at(0.5), at(0.75)};
+}
 
 void Launches::measure(const DriverOptions& options, Report& report) const {
     const fs::path bin = programFolder();
@@ -186,45 +270,65 @@ void Launches::measure(const DriverOptions& options, Report& report) const {
     prepareSave(options, advanced.path(), savedLevel);
     Series series[] = {{"empty", {}}, {fmt::format("level{}", savedLevel), advanced.path()}};
 
-    std::vector<double> floors;
+    const auto launch = [&](Series& each, bool isFloorFirst, bool isWatched) {
+        const TemporaryFolder save;
+        if (!each.folder.empty()) {
+            fs::copy(each.folder, save.path(), fs::copy_options::recursive);
+        }
+        std::vector<std::string> game = {bin / "skyrowan",
+                                         "--size",
+                                         size,
+                                         "--save-dir",
+                                         save.path(),
+                                         "--time-start",
+                                         fmt::format("{}", watchSeconds)};
+        if (!options.host.language.empty()) {
+            game.insert(game.end(), {"--language", options.host.language});
+        }
+        if (!options.host.packageFolder.empty()) {
+            game.insert(game.end(), {"--package", options.host.packageFolder.string()});
+        }
+        const Pair pair = isWatched ? runInTurn(floor, game, isFloorFirst, watchSeconds + SPARE_SECONDS, {})
+                                    : runInTurn(floor, game, isFloorFirst, SPARE_SECONDS, "firstScreen");
+        each.add(pair);
+        if (isWatched) {
+            each.addWatch(pair.game);
+        }
+    };
     for (int round = 0; round < rounds; ++round) {
-        // Taken in turn, so that a load on the machine falls on all alike.
         report.progress(fmt::format("start: round {} of {}", round + 1, rounds));
-        floors.push_back(run(floor, SPARE_SECONDS).msTo("firstPicture"));
         for (Series& each : series) {
-            const TemporaryFolder save;
-            if (!each.folder.empty()) {
-                fs::copy(each.folder, save.path(), fs::copy_options::recursive);
+            // Half of the pairs launch the floor first, so that whatever the one before leaves to the other falls on
+            // both alike.
+            for (int quick = 0; quick < QUICK_PAIRS; ++quick) {
+                launch(each, quick % 2 == 0, false);
             }
-            std::vector<std::string> game = {bin / "skyrowan",
-                                             "--size",
-                                             size,
-                                             "--save-dir",
-                                             save.path(),
-                                             "--time-start",
-                                             fmt::format("{}", watchSeconds)};
-            if (!options.host.language.empty()) {
-                game.insert(game.end(), {"--language", options.host.language});
-            }
-            if (!options.host.packageFolder.empty()) {
-                game.insert(game.end(), {"--package", options.host.packageFolder.string()});
-            }
-            each.add(run(game, watchSeconds + SPARE_SECONDS));
+            launch(each, round % 2 == 0, true);
         }
     }
-    const double floorMs = median(floors);
     for (const Series& each : series) {
-        const double firstPictureMs = median(each.firstPictures);
-        const double firstScreenMs = median(each.firstScreens);
+        const Quartiles firstPicture = each.firstPictureRatios.quartiles();
+        const Quartiles firstPictureCpu = each.firstPictureCpuRatios.quartiles();
+        const Quartiles firstScreen = each.firstScreenRatios.quartiles();
         report.result(Value::map({
             {"scene", "launch"},
             {"save", each.save},
             {"rounds", rounds},
-            {"floorMs", roundToHundredths(floorMs)},
-            {"firstPictureMs", roundToHundredths(firstPictureMs)},
-            {"firstScreenMs", roundToHundredths(firstScreenMs)},
-            {"firstPictureToFloor", roundToHundredths(firstPictureMs / floorMs)},
-            {"firstScreenToFloor", roundToHundredths(firstScreenMs / floorMs)},
+            {"pairs", each.pairs},
+            {"floorMs", rounded(each.floors.quartiles().median)},
+            {"firstPictureMs", rounded(each.firstPictures.quartiles().median)},
+            {"firstScreenMs", rounded(each.firstScreens.quartiles().median)},
+            {"firstPictureToFloor", rounded(firstPicture.median)},
+            {"firstPictureToFloorLower", rounded(firstPicture.lower)},
+            {"firstPictureToFloorUpper", rounded(firstPicture.upper)},
+            {"firstScreenToFloor", rounded(firstScreen.median)},
+            {"firstScreenToFloorLower", rounded(firstScreen.lower)},
+            {"firstScreenToFloorUpper", rounded(firstScreen.upper)},
+            {"floorCpuMs", rounded(each.floorCpus.quartiles().median)},
+            {"firstPictureCpuMs", rounded(each.firstPictureCpus.quartiles().median)},
+            {"firstPictureCpuToFloor", rounded(firstPictureCpu.median)},
+            {"firstPictureCpuToFloorLower", rounded(firstPictureCpu.lower)},
+            {"firstPictureCpuToFloorUpper", rounded(firstPictureCpu.upper)},
             {"eachShowedItsScreen", each.eachShowedItsScreen},
             {"stalls", each.stalls},
             {"longestFrameCpuMs", roundToHundredths(each.longestFrameCpuMs)},

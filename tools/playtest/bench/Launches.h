@@ -3,14 +3,33 @@
 #include "playtest/Report.h"
 #include "playtest/driver/Driver.h"
 
+#include <vector>
+
 namespace skyrowan {
+
+/// The quartiles of some measures, each the straight line between the two nearest measures in order.
+struct Quartiles {
+    double lower = 0;
+    double median = 0;
+    double upper = 0;
+
+    static Quartiles of(std::vector<double> values);
+};
 
 /// Starts the game as a player does, in a window and as a process of its own, and beside it the bare floor: a
 /// program that opens a window and draws one frame. It tells, for an empty save and for a save at a later level, the
 /// middle of several starts: when the first picture was shown and when the first screen took touches, each also
 /// as a multiple of the floor's start; the worst frame of the seconds after the first screen; and at the end of the
 /// watch, how many frames a second the first screen draws and what share of a core the whole game then takes.
+///
+/// A loaded machine moves a start by more than any one change to it, and the load moves within seconds. So each
+/// launch of the game is paired with a launch of the floor right beside it, the two taken in turn, first one and then
+/// the other, and a multiple is the median of the pairs' own ratios, told with its quartiles. Besides the one start
+/// of each round that is watched, each round launches each save a few more times only to its first screen.
 struct Launches {
+    /// The starts of each save in a round that end at the first screen, each paired with a floor of its own.
+    static constexpr int QUICK_PAIRS = 4;
+
     int rounds = 5;
     /// How long after its launch each start is watched.
     double watchSeconds = 10;
