@@ -1,6 +1,9 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -15,6 +18,30 @@ std::shared_ptr<AudioDevice>& installedDevice() {
 std::future<std::shared_ptr<AudioDevice>>& openingDevice() {
     static std::future<std::shared_ptr<AudioDevice>> device;
     return device;
+}
+
+/// The longest that a device opening aside waits for the start to let it begin.
+constexpr auto LONGEST_HOLD = std::chrono::seconds(1);
+
+/// Holds the opening of a device aside back: loading the sound library takes the dynamic linker's lock, for tens of
+/// milliseconds, and the start's threads and graphics driver need that lock on their way to the first picture.
+struct Hold {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool isReleased = true;
+
+    void release() {
+        {
+            const std::lock_guard lock(mutex);
+            isReleased = true;
+        }
+        released.notify_all();
+    }
+};
+
+Hold& hold() {
+    static Hold hold;
+    return hold;
 }
 
 /// What waits for the device that is opening aside.
@@ -33,6 +60,7 @@ void useInstalled() {
 
 std::shared_ptr<AudioDevice> AudioDevice::current() {
     if (openingDevice().valid()) {
+        hold().release();
         installedDevice() = openingDevice().get();
         useInstalled();
     }
@@ -50,6 +78,7 @@ void AudioDevice::whenInstalled(std::function<void(AudioDevice&)> use) {
 void AudioDevice::install(std::shared_ptr<AudioDevice> device) {
     if (openingDevice().valid()) {
         // A device that was still opening is closed, as it would have been had it been installed first.
+        hold().release();
         openingDevice().get();
     }
     installedDevice() = device ? std::move(device) : std::make_shared<AudioDevice>();
@@ -58,11 +87,23 @@ void AudioDevice::install(std::shared_ptr<AudioDevice> device) {
 
 void AudioDevice::openHardwareAside() {
     install(nullptr);
+    {
+        const std::lock_guard lock(hold().mutex);
+        hold().isReleased = false;
+    }
     openingDevice() = std::async(std::launch::async, [] {
+        {
+            std::unique_lock lock(hold().mutex);
+            hold().released.wait_for(lock, LONGEST_HOLD, [] { return hold().isReleased; });
+        }
         std::shared_ptr<AudioDevice> device = openHardware();
         releaseThreadState();
         return device;
     });
+}
+
+void AudioDevice::beginOpening() {
+    hold().release();
 }
 
 } // namespace skyrowan

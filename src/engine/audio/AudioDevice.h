@@ -31,8 +31,11 @@ public:
     /// it last.
     static void releaseThreadState();
     /// Opens the machine's sound output on a thread of its own, and installs it when it is first asked for, so that
-    /// the start of a program need not wait for it.
+    /// the start of a program need not wait for it. The opening begins with `beginOpening`, when the device is first
+    /// asked for, or a second after this call, whichever comes first.
     static void openHardwareAside();
+    /// Lets a device that is to open aside begin: a program calls it once its first picture is shown.
+    static void beginOpening();
 
     virtual ~AudioDevice() = default;
 

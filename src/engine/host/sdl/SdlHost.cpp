@@ -83,6 +83,9 @@ void SdlHost::run() {
         // already ended goes on now, and the next links of a chain are read while the frame is drawn.
         files().deliver();
         const bool hasPresented = draw();
+        if (hasPresented && !std::exchange(_hasPresented, true)) {
+            AudioDevice::beginOpening();
+        }
         if (timing && timing->frameEnds(hasPresented, isFirstScreenShown(), hasPresented ? paintedPixels() : 0)) {
             exit();
         }

@@ -58,6 +58,8 @@ private:
 
     std::unique_ptr<GlWindow> _window;
     std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> _handCursor{nullptr, nullptr};
+    /// Whether a frame has been shown yet.
+    bool _hasPresented = false;
     Moment _launch = std::chrono::steady_clock::now();
     Moment _nextTurn = _launch;
     FramePacer _frames;
