@@ -20,6 +20,11 @@ TextureRegion regionOf(const Xml& element) {
     if (element.attribute("rotated") == "true") {
         region.turn = TextureRegion::Turn::Clockwise;
     }
+    const Rectangle opaque{element.number("opaqueX"), element.number("opaqueY"), element.number("opaqueWidth"),
+                           element.number("opaqueHeight")};
+    if (!opaque.isEmpty() && std::isfinite(opaque.right() + opaque.bottom())) {
+        region.opaque = opaque;
+    }
     return region;
 }
 

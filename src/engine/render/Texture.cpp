@@ -69,6 +69,11 @@ void Texture::construct(const Texture& parent, const TextureRegion& region) {
     _height = frame.height;
     _toPage = parent._toPage * toParent;
     _trimmedBounds = toParent.inverted().transformBounds(region.area.intersection(parent._trimmedBounds));
+    if (region.opaque && !region.opaque->isEmpty()) {
+        const Rectangle opaque{region.opaque->x - frame.x, region.opaque->y - frame.y, region.opaque->width,
+                               region.opaque->height};
+        _opaqueBounds = opaque.intersection(_trimmedBounds);
+    }
 }
 
 } // namespace skyrowan

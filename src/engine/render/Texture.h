@@ -33,6 +33,8 @@ struct TextureRegion {
     /// The whole picture before trimming, measured from the upright pixels: its x and y are 0 or negative.
     std::optional<Rectangle> frame = {};
     Turn turn = Turn::None;
+    /// Where every texel is opaque, measured like `frame` from the upright picture's trimmed top left corner.
+    std::optional<Rectangle> opaque = {};
 };
 
 /// A picture that can be drawn: a view of pixels that stay alive as long as any texture shows them.
@@ -57,6 +59,8 @@ public:
     double height() const { return _height; }
     /// The part of that size that has pixels.
     const Rectangle& trimmedBounds() const { return _trimmedBounds; }
+    /// A part of the texture in which every texel is opaque, or an empty rectangle when none is known.
+    const Rectangle& opaqueBounds() const { return _opaqueBounds; }
     /// Texels to a point.
     double scale() const { return _scale; }
 
@@ -70,6 +74,7 @@ private:
     std::shared_ptr<TexturePage> _page;
     Matrix _toPage;
     Rectangle _trimmedBounds;
+    Rectangle _opaqueBounds;
     double _width = 0;
     double _height = 0;
     double _scale = 1;

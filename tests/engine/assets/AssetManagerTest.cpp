@@ -70,7 +70,8 @@ TEST_F(AssetManagerTest, AssemblesAtlasesAndFontsWhateverTheOrderOfTheirFiles) {
     enqueue("fonts/tiny.fnt", R"(<font><info face="tiny" size="8"/><common lineHeight="8"/>
         <pages><page file="gem2.png"/></pages><chars><char id="65" width="4" height="4"/></chars></font>)");
     enqueue("art/gems.xml", R"(<TextureAtlas><SubTexture name="gem2" x="16" width="16" height="16"/>
-        <SubTexture name="gem1" width="16" height="8" frameX="-2" frameWidth="20" frameHeight="30"/></TextureAtlas>)");
+        <SubTexture name="gem1" width="16" height="8" frameX="-2" frameWidth="20" frameHeight="30"
+        opaqueX="1" opaqueY="1" opaqueWidth="20" opaqueHeight="9"/></TextureAtlas>)");
     enqueue("art/gems.atf", pictureFile(false));
     enqueue("gem0.png", pictureFile(true));
     load();
@@ -81,6 +82,9 @@ TEST_F(AssetManagerTest, AssemblesAtlasesAndFontsWhateverTheOrderOfTheirFiles) {
         sides.push_back(texture->width() + texture->height());
     }
     EXPECT_THAT(sides, ElementsAre(32 + 16, 20 + 30, 16 + 16));
+    EXPECT_TRUE(store->getTexture("gem2")->opaqueBounds().isEmpty());
+    const Rectangle opaque = store->getTexture("gem1")->opaqueBounds();
+    EXPECT_EQ(std::tuple(opaque.x, opaque.y, opaque.width, opaque.height), std::tuple(3., 1., 15., 7.));
     store->removeTextureAtlas("gems");
     EXPECT_FALSE(store->getTexture("gem1"));
 }

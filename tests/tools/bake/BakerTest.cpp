@@ -358,6 +358,38 @@ TEST(Canvas, ATextureHoldsTheTexelsThatItsPngGivesTheGame) {
     EXPECT_EQ(TextureFile::decode(Canvas::textureOf(png)).pixels, Picture::decode(png).pixels);
 }
 
+TEST(Canvas, FindsTheLargestRectangleOfOpaqueTexels) {
+    // '#' is opaque, '+' is nearly so, '.' is clear.
+    struct Case {
+        std::vector<std::string> rows;
+        Region expected;
+    };
+    const Case cases[] = {
+        {{"...", "...", "..."}, {0, 0, 0, 0}},
+        {{"###", "###"}, {0, 0, 3, 2}},
+        {{"+##", "###", "##+"}, {1, 0, 2, 2}},
+        {{".#...", ".###.", ".###.", "..#.."}, {1, 1, 3, 2}},
+        {{"#...#", "#...#", "#.###", "#.###"}, {2, 2, 3, 2}},
+        {{"#..", "#..", "#..", "#.."}, {0, 0, 1, 4}},
+    };
+    for (const auto& [rows, expected] : cases) {
+        const int width = static_cast<int>(rows.front().size());
+        const int height = static_cast<int>(rows.size());
+        std::vector<std::uint32_t> texels;
+        for (const std::string& row : rows) {
+            for (const char texel : row) {
+                texels.push_back(texel == '#' ? 0xff102030 : texel == '+' ? 0xfe102030 : 0);
+            }
+        }
+        const std::string raw(reinterpret_cast<const char*>(texels.data()), texels.size() * 4);
+        const Region found = Canvas::opaqueInterior(raw, width, height);
+        EXPECT_EQ(std::tuple(found.x, found.y, found.width, found.height),
+                  std::tuple(expected.x, expected.y, expected.width, expected.height))
+            << rows.front();
+    }
+    EXPECT_EQ(Canvas::opaqueInterior("", 2, 2).width, 0);
+}
+
 TEST(Baker, BakesAtOnceShareACache) {
     const Project project;
     project.write("art/kit/a.svg", R"(<svg><symbol id="s{i}" data-each="1 2 3 4 5 6" viewBox="0 0 9 9">

@@ -29,7 +29,7 @@ Atlas::Atlas(std::string name, std::vector<Entry> entries) : _name(std::move(nam
     }
     _page = _regions.size() == 1 ? _regions.front() : packRegions(_regions);
     // A picture's encoding is part of what the cache holds, so the key names the version of the JPEG settings.
-    _cacheKey = Cache::keyOf(bareName(_name) != _name ? "atlas2-jpeg65" : "atlas1", xmlDescription() + sources);
+    _cacheKey = Cache::keyOf(bareName(_name) != _name ? "atlas2-jpeg65" : "atlas1", describe(nullptr) + sources);
 }
 
 std::vector<const Atlas::Entry*> Atlas::pendingEntries(const Cache& cache) const {
@@ -75,13 +75,31 @@ Canvas Atlas::paint(const Cache& cache) const {
     return canvas;
 }
 
-std::string Atlas::xmlDescription() const {
+std::string Atlas::xmlDescription(const Cache& cache) const {
+    return describe(&cache);
+}
+
+std::string Atlas::describe(const Cache* cache) const {
     auto text = fmt::format("<TextureAtlas imagePath=\"{}\">\n", escapeXml(imageFileName()));
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         const auto& [x, y, width, height] = _regions[i];
-        text += fmt::format(R"( <SubTexture name="{}" x="{}" y="{}" width="{}" height="{}"/>)"
-                            "\n",
+        text += fmt::format(R"( <SubTexture name="{}" x="{}" y="{}" width="{}" height="{}")",
                             escapeXml(_entries[i].name), x, y, width, height);
+        if (cache) {
+            const Picture& picture = _entries[i].picture;
+            text += cache->fetch(
+                Cache::keyOf("opaque1", fmt::format("{}x{} {}", picture.width, picture.height, picture.svg)), [&] {
+                    const std::string texels =
+                        _entries.size() == 1 ? picture.render().raw() : _entries[i].render(*cache);
+                    const Region opaque = Canvas::opaqueInterior(texels, picture.width, picture.height);
+                    if (opaque.width <= 0 || opaque.height <= 0) {
+                        return std::string();
+                    }
+                    return fmt::format(R"( opaqueX="{}" opaqueY="{}" opaqueWidth="{}" opaqueHeight="{}")", opaque.x,
+                                       opaque.y, opaque.width, opaque.height);
+                });
+        }
+        text += "/>\n";
     }
     return text + "</TextureAtlas>\n";
 }

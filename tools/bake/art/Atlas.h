@@ -34,7 +34,8 @@ public:
 
     std::string imageFileName() const;
     std::string image(const Cache& cache) const;
-    std::string xmlDescription() const;
+    /// Each picture also tells its largest rectangle of opaque texels, which the game need not paint what lies under.
+    std::string xmlDescription(const Cache& cache) const;
     std::string textDescription() const;
 
     /// The name without the prefix that chooses the picture's format.
@@ -42,6 +43,8 @@ public:
 
 private:
     Canvas paint(const Cache& cache) const;
+    /// Without a cache, the opaque rectangles are left out.
+    std::string describe(const Cache* cache) const;
 
     std::string _name;
     std::vector<Entry> _entries;

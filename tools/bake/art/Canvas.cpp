@@ -1,10 +1,10 @@
 #include "bake/art/Canvas.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <jpeglib.h>
@@ -81,6 +81,36 @@ void Canvas::paste(std::string_view texels, const Region& region) {
 
 bool Canvas::isOpaque() const {
     return std::all_of(_texels.begin(), _texels.end(), [](std::uint32_t texel) { return texel >> 24 == 0xFF; });
+}
+
+Region Canvas::opaqueInterior(std::string_view texels, int width, int height) {
+    Region best;
+    if (width <= 0 || height <= 0 || texels.size() < static_cast<std::size_t>(width) * height * TEXEL_BYTES) {
+        return best;
+    }
+    // Row by row, each column's run of opaque texels ending at that row, and the largest rectangle under those runs.
+    std::vector<int> runs(static_cast<std::size_t>(width) + 1, 0);
+    std::vector<int> rising;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t texel = 0;
+            std::memcpy(&texel, texels.data() + (static_cast<std::size_t>(y) * width + x) * TEXEL_BYTES, TEXEL_BYTES);
+            runs[x] = texel >> 24 == 0xFF ? runs[x] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && runs[rising.back()] >= runs[x]) {
+                const int run = runs[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (run * (x - left) > best.width * best.height) {
+                    best = {left, y - run + 1, x - left, run};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
 }
 
 std::string Canvas::raw() const {

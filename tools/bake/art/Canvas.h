@@ -39,6 +39,8 @@ public:
     void paintCentred(cairo_t* pen, double alpha) const;
 
     bool isOpaque() const;
+    /// The largest rectangle of texels whose alpha is full, in raw texels of this size; empty when there is none.
+    static Region opaqueInterior(std::string_view texels, int width, int height);
     std::string raw() const;
     std::string png() const;
     std::string jpeg() const;

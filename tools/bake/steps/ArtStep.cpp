@@ -157,7 +157,7 @@ void ArtStep::addAtlasJob(const Atlas& atlas) {
     addJob(sourceOf(atlas.name()), [this, &atlas] {
         const auto folder = _bundle.textureFolder();
         _bakery.package.put(folder + atlas.imageFileName(), atlas.image(_bakery.cache));
-        _bakery.package.put(folder + atlas.name() + ".xml", atlas.xmlDescription());
+        _bakery.package.put(folder + atlas.name() + ".xml", atlas.xmlDescription(_bakery.cache));
         _bakery.package.put(folder + atlas.name() + ".atlas", atlas.textDescription());
     });
 }
