@@ -16,11 +16,17 @@ std::vector<double> episodeTops;
 
 /// The paths read from a set of the configuration at a speed. The set is kept, so that its identity names it while
 /// the configuration holds it; the paths' records are only read after, but for `reverse`, which each answer sets.
+/// Callers share the list itself: a copy of a thousand references would write to every path's record.
 struct ReadPaths {
     Value set;
     double speedMultiplier = 1;
-    MapPathsHelper::Paths paths;
+    MapPathsHelper::SharedPaths paths;
 };
+
+const MapPathsHelper::SharedPaths& noPaths() {
+    static const MapPathsHelper::SharedPaths none = std::make_shared<const MapPathsHelper::Paths>();
+    return none;
+}
 
 /// A few sets at most: the map's personages walk one or two, and a reloaded configuration brings new ones.
 constexpr std::size_t MOST_READ_SETS = 8;
@@ -52,11 +58,11 @@ Ref<MapPersonagesConfig> MapPathsHelper::getPersonagesConfig(const std::string& 
     return entry ? make<MapPersonagesConfig>(entry) : nullptr;
 }
 
-MapPathsHelper::Paths MapPathsHelper::getPaths(const std::string& setName, const MapPersonagesConfig* config,
-                                               double speedMultiplier) {
+MapPathsHelper::SharedPaths MapPathsHelper::getPaths(const std::string& setName, const MapPersonagesConfig* config,
+                                                     double speedMultiplier) {
     const Value set = config ? config->paths[setName] : Value();
     if (!set.isMap()) {
-        return {};
+        return noPaths();
     }
     for (const ReadPaths& read : readPaths()) {
         if (read.set == set && read.speedMultiplier == speedMultiplier) {
@@ -77,13 +83,14 @@ MapPathsHelper::Paths MapPathsHelper::getPaths(const std::string& setName, const
     if (readPaths().size() == MOST_READ_SETS) {
         readPaths().erase(readPaths().begin());
     }
-    readPaths().push_back({set, speedMultiplier, paths});
-    return paths;
+    auto shared = std::make_shared<const Paths>(std::move(paths));
+    readPaths().push_back({set, speedMultiplier, shared});
+    return shared;
 }
 
-MapPathsHelper::Paths MapPathsHelper::getPersonagePaths(int personageId, const MapPersonagesConfig* config) {
+MapPathsHelper::SharedPaths MapPathsHelper::getPersonagePaths(int personageId, const MapPersonagesConfig* config) {
     const MapPersonageConfig* personage = config ? config->personage(personageId) : nullptr;
-    return personage ? getPaths(personage->pathKey, config, personage->defaultSpeed) : Paths{};
+    return personage ? getPaths(personage->pathKey, config, personage->defaultSpeed) : noPaths();
 }
 
 Ref<PathConfig> MapPathsHelper::getPathFromTo(const std::string& from, const std::string& to, const Paths& paths) {
@@ -104,9 +111,9 @@ Ref<PathConfig> MapPathsHelper::getPathFromTo(const std::string& from, const std
 std::optional<MapPersonagePositionData> MapPathsHelper::getPersonagePosition(int personageId, const std::string& point,
                                                                              const MapPersonagesConfig* config,
                                                                              bool lowToHigh) {
-    const Paths paths = getPersonagePaths(personageId, config);
+    const SharedPaths paths = getPersonagePaths(personageId, config);
     for (const bool wantsEnd : {lowToHigh, !lowToHigh}) {
-        for (const Ref<PathConfig>& path : paths) {
+        for (const Ref<PathConfig>& path : *paths) {
             if ((wantsEnd ? path->to : path->from) == point) {
                 return MapPersonagePositionData{getPathPoints(*path, wantsEnd).front(), path};
             }

@@ -2,6 +2,7 @@
 
 #include "game/map/personages/MapPersonagesConfig.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ struct MapPersonagePositionData {
 class MapPathsHelper {
 public:
     using Paths = std::vector<Ref<PathConfig>>;
+    /// Kept by the caller for as long as it walks them, whatever is read meanwhile.
+    using SharedPaths = std::shared_ptr<const Paths>;
 
     static constexpr auto MAP_PERSONAGES_CONFIG_NAME = "MapPersonagesConfig";
 
@@ -31,9 +34,10 @@ public:
     /// None when the realm has no entry.
     static Ref<MapPersonagesConfig> getPersonagesConfig(const std::string& realm);
     /// In the order of the configuration; read once for each set and speed, and shared by the callers, who only read
-    /// them.
-    static Paths getPaths(const std::string& setName, const MapPersonagesConfig* config, double speedMultiplier = 1);
-    static Paths getPersonagePaths(int personageId, const MapPersonagesConfig* config);
+    /// them. Never null.
+    static SharedPaths getPaths(const std::string& setName, const MapPersonagesConfig* config,
+                                double speedMultiplier = 1);
+    static SharedPaths getPersonagePaths(int personageId, const MapPersonagesConfig* config);
     /// The one path that joins the two points, as a reversed copy if it runs the other way; none without one.
     static Ref<PathConfig> getPathFromTo(const std::string& from, const std::string& to, const Paths& paths);
     /// From low to high the end of an arriving path is preferred, otherwise the start of a leaving one.

@@ -68,7 +68,8 @@ void MapPersonageSteps::construct(LobbyLayersController* layers, MapPersonagesCo
 
 void MapPersonageSteps::setCurrentPathId(const std::string& pointId) {
     _currentPointId = pointId;
-    for (const Ref<PathConfig>& path : paths()) {
+    const MapPathsHelper::SharedPaths all = paths();
+    for (const Ref<PathConfig>& path : *all) {
         if (!isInWindow(*path)) {
             continue;
         }
@@ -86,7 +87,7 @@ void MapPersonageSteps::setCurrentPathId(const std::string& pointId) {
 }
 
 void MapPersonageSteps::moveToPoint(const std::string& pointId) {
-    if (const Ref<PathConfig> path = MapPathsHelper::getPathFromTo(_currentPointId, pointId, paths());
+    if (const Ref<PathConfig> path = MapPathsHelper::getPathFromTo(_currentPointId, pointId, *paths());
         path && !path->reverse) {
         _isLeft = _startMoveFromLeft;
         draw(*path, Style::Walking);
@@ -108,10 +109,10 @@ void MapPersonageSteps::destroy() {
     _config.reset();
 }
 
-MapPathsHelper::Paths MapPersonageSteps::paths() const {
+MapPathsHelper::SharedPaths MapPersonageSteps::paths() const {
     const MapStepsConfig* steps = _config ? _config->steps.get() : nullptr;
     return steps && steps->isValid() ? MapPathsHelper::getPaths(steps->pathName, _config, steps->defaultSpeed)
-                                     : MapPathsHelper::Paths{};
+                                     : std::make_shared<const MapPathsHelper::Paths>();
 }
 
 bool MapPersonageSteps::isInWindow(const PathConfig& path) const {

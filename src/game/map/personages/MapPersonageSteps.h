@@ -25,7 +25,7 @@ public:
 private:
     enum class Style { Walked, Ahead, Walking };
 
-    MapPathsHelper::Paths paths() const;
+    MapPathsHelper::SharedPaths paths() const;
     bool isInWindow(const PathConfig& path) const;
     void draw(const PathConfig& path, Style style);
     void stamp(StampCanvas& canvas, Quad& print, double seconds);

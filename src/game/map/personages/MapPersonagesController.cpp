@@ -110,7 +110,7 @@ double MapPersonagesController::moveToPoint(const std::string& pointId, Callback
     double seconds = 0;
     for (const Ref<MapPersonage>& personage : _personages) {
         const auto paths = MapPathsHelper::getPersonagePaths(personage->id(), _config);
-        if (const Ref<PathConfig> path = MapPathsHelper::getPathFromTo(_currentPointId, pointId, paths)) {
+        if (const Ref<PathConfig> path = MapPathsHelper::getPathFromTo(_currentPointId, pointId, *paths)) {
             seconds = std::max(seconds, personage->moveCallbackDelay() + walk(*personage, *path));
         }
     }

@@ -27,8 +27,12 @@ LevelEntry::LevelEntry(Ref<LevelInfo> record)
     : _id(record ? record->id() : 0), _episode(record ? record->episode() : 0),
       _binding(std::make_shared<Binding>(Binding{{}, std::move(record)})) {}
 
+bool LevelEntry::bindsLater(const Value& object) {
+    return !object.toObject<LevelInfo>() && hasPlainKeys(object);
+}
+
 LevelEntry::LevelEntry(const Value& object) {
-    if (object.toObject<LevelInfo>() || !hasPlainKeys(object)) {
+    if (!bindsLater(object)) {
         *this = LevelEntry(LevelInfo::getLevelInfoByObject(object));
         return;
     }

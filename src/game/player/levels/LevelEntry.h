@@ -17,6 +17,8 @@ public:
     LevelEntry(Ref<LevelInfo> record);
     /// An object of a level file, or a record given as one.
     explicit LevelEntry(const Value& object);
+    /// Whether an entry made of the object leaves its record to be bound when it is first asked for.
+    static bool bindsLater(const Value& object);
 
     int id() const { return _id; }
     int episode() const { return _episode; }

@@ -18,7 +18,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace skyrowan {
 namespace {
@@ -89,16 +91,48 @@ void tellOfRefused(const std::string& file, const std::vector<std::string>& prob
     }
 }
 
-/// Files of levels that were found whole before this process was copied for a play, so that the copy takes them
-/// without checking each level again.
-std::vector<Value>& checkedAhead() {
-    static std::vector<Value> files;
+/// A file of levels that was found whole before this process was copied for a play, so that the copy takes it without
+/// checking each level again. What a launch makes of the file is made there too and handed out once each: copying the
+/// list of a thousand levels, or making an entry of each, would write to the page of every level's object, which the
+/// copy shares with the process that it was copied from.
+struct CheckedAhead {
+    Value file;
+    /// Lists of the file's levels: the playable ones, and the copy of those that `getLocalLevels` returns.
+    std::vector<Value> lists;
+    /// Entries of the file's levels whose records are still to be bound; none when a level binds its record at once.
+    std::optional<LevelList> entries;
+};
+
+std::vector<CheckedAhead>& checkedAhead() {
+    static std::vector<CheckedAhead> files;
     return files;
 }
 
 bool wasCheckedAhead(const Value& levels) {
-    return std::ranges::any_of(checkedAhead(), [&](const Value& file) { return file == levels; }) ||
-           std::ranges::any_of(checkedAhead(), [&](const Value& file) { return file.deepEquals(levels); });
+    return std::ranges::any_of(checkedAhead(), [&](const CheckedAhead& ahead) { return ahead.file == levels; }) ||
+           std::ranges::any_of(checkedAhead(),
+                               [&](const CheckedAhead& ahead) { return ahead.file.deepEquals(levels); });
+}
+
+/// Holds the very objects of a file checked ahead, in its order, whatever list holds them.
+CheckedAhead* aheadWithLevelsOf(const Value& levels) {
+    for (CheckedAhead& ahead : checkedAhead()) {
+        if (ahead.file.size() == levels.size() && std::ranges::equal(ahead.file.items(), levels.items())) {
+            return &ahead;
+        }
+    }
+    return nullptr;
+}
+
+/// A new list of the same levels.
+Value copyOfList(const Value& levels) {
+    CheckedAhead* ahead = levels.isList() && !levels.items().empty() ? aheadWithLevelsOf(levels) : nullptr;
+    if (!ahead || ahead->lists.empty()) {
+        return Value(levels.items());
+    }
+    Value list = std::move(ahead->lists.back());
+    ahead->lists.pop_back();
+    return list;
 }
 
 /// A level whose id comes again is left out after its first.
@@ -134,7 +168,7 @@ Value playableLevels(const Value& levels, const std::string& file, bool isBaked)
         return Value::list();
     }
     if (isBaked || wasCheckedAhead(levels)) {
-        return Value(levels.items());
+        return copyOfList(levels);
     }
     std::vector<std::string> problems;
     const Value playable = checkLevels(levels, problems);
@@ -187,14 +221,20 @@ Value LevelSets::getLocalLevels(std::string_view realm) {
         bonusLevels = toLevelList(levelFile(block["levelsBonusName"]));
     }
     setOptionalLevelsData(levelFile(block["levelsOptionalName"]));
-    return groupLevelFile(block["levelsName"]).items();
+    return copyOfList(groupLevelFile(block["levelsName"]));
 }
 
 void LevelSets::checkAhead(const Value& levels) {
     std::vector<std::string> problems;
     // The check binds records, which normalise parts of their objects in place; the file stays as it was read.
-    if (levels.isList() && !levels.items().empty() && (checkLevels(levels.deepCopy(), problems), problems.empty())) {
-        checkedAhead().push_back(levels);
+    if (!levels.isList() || levels.items().empty() || (checkLevels(levels.deepCopy(), problems), !problems.empty())) {
+        return;
+    }
+    CheckedAhead& ahead = checkedAhead().emplace_back(CheckedAhead{levels, {}, {}});
+    // Taken from the back: first the playable levels, then the copy that is returned of them.
+    ahead.lists = {Value(levels.items()), Value(levels.items())};
+    if (std::ranges::all_of(levels.items(), &LevelEntry::bindsLater)) {
+        ahead.entries = toLevelList(levels);
     }
 }
 
@@ -318,6 +358,12 @@ const std::vector<std::string>& LevelSets::refusedLevels() {
 }
 
 LevelList LevelSets::toLevelList(const Value& levels) {
+    if (CheckedAhead* ahead = levels.isList() && !levels.items().empty() ? aheadWithLevelsOf(levels) : nullptr;
+        ahead && ahead->entries) {
+        LevelList entries = std::move(*ahead->entries);
+        ahead->entries.reset();
+        return entries;
+    }
     LevelList records;
     for (const Value& level : levels.items()) {
         records.emplace_back(level);
