@@ -27,7 +27,6 @@ struct CurlLibrary {
     decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
     decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
     decltype(&::curl_easy_init) easy_init = nullptr;
-    decltype(&::curl_easy_escape) easy_escape = nullptr;
     decltype(&::curl_free) free = nullptr;
     decltype(&::curl_url) url = nullptr;
     decltype(&::curl_url_cleanup) url_cleanup = nullptr;
@@ -56,7 +55,6 @@ struct CurlLibrary {
         find(multi_remove_handle, "curl_multi_remove_handle");
         find(easy_cleanup, "curl_easy_cleanup");
         find(easy_init, "curl_easy_init");
-        find(easy_escape, "curl_easy_escape");
         find(free, "curl_free");
         find(url, "curl_url");
         find(url_cleanup, "curl_url_cleanup");
@@ -190,10 +188,22 @@ std::string Http::encodeForm(const Value& fields) {
 }
 
 std::string Http::escape(std::string_view text) {
-    if (text.empty()) {
-        return {};
+    constexpr std::string_view DIGITS = "0123456789ABCDEF";
+    const auto isUnreserved = [](unsigned char byte) {
+        return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+               byte == '-' || byte == '.' || byte == '_' || byte == '~';
+    };
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (isUnreserved(byte)) {
+            escaped += character;
+        } else {
+            escaped += {'%', DIGITS[byte >> 4], DIGITS[byte & 0xF]};
+        }
     }
-    return CurlText(curl().easy_escape(nullptr, text.data(), static_cast<int>(text.size()))).get();
+    return escaped;
 }
 
 bool Http::isWebAddress(std::string_view url) {

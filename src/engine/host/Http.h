@@ -56,6 +56,8 @@ class Http {
 public:
     /// The members of a map as "a=1&b=2", escaped.
     static std::string encodeForm(const Value& fields);
+    /// Every byte but a letter, a digit and "-._~" as %XX with capitals, as web addresses and forms carry it. Needs no
+    /// network.
     static std::string escape(std::string_view text);
     static bool isWebAddress(std::string_view url);
     /// Whether the address names this machine.

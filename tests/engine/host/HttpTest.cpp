@@ -96,6 +96,22 @@ TEST_F(HttpTest, ACallbackMayCancelOneTransferAndStartAnother) {
     EXPECT_THAT(responses, testing::ElementsAre(testing::Field(&HttpResponse::status, 404)));
 }
 
+TEST(HttpEscapeTest, LeavesOnlyLettersDigitsAndFourMarksAsTheyStand) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"AZaz09-._~", "AZaz09-._~"},
+        {"a b+c&d=e/f?g#h%", "a%20b%2Bc%26d%3De%2Ff%3Fg%23h%25"},
+        {"ü", "%C3%BC"},
+        {"\x7F\xFF"s, "%7F%FF"},
+        {"a\0b"s, "a%00b"},
+        {"{\"n\":[1]}", "%7B%22n%22%3A%5B1%5D%7D"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        EXPECT_EQ(Http::escape(text), escaped) << text;
+    }
+}
+
 TEST(HttpAddressTest, IsNotFooledAboutLoopback) {
     for (const char* url : {"http://localhost:80/a", "http://127.0.0.2", "https://[::1]/"}) {
         EXPECT_TRUE(Http::isLoopback(url)) << url;
