@@ -43,9 +43,10 @@ Kind kindOf(const std::filesystem::path& path) {
     return Kind::Bytes;
 }
 
-/// Reads the picture again after a lost context, so that no copy of its pixels is kept.
+/// Reads the picture again when it is first drawn or after a lost context, so that no copy of its pixels is kept; on a
+/// file thread too, where the files outlive every read that they run.
 std::function<Bitmap()> restorerOf(std::string path) {
-    return [path = std::move(path)] { return Picture::decode(Host::instance().files().require(path)); };
+    return [&files = Host::instance().files(), path = std::move(path)] { return Picture::decode(files.require(path)); };
 }
 
 } // namespace

@@ -20,6 +20,19 @@ void collectListeners(DisplayObject& object, EventName name, std::vector<Display
     }
 }
 
+/// What is hidden or clear may stay so for long, and is read when it is first drawn.
+void prefetchShown(const DisplayObject& object) {
+    if (!object.visible() || object.alpha() <= 0) {
+        return;
+    }
+    object.prefetchPixels();
+    if (const auto* container = as<DisplayObjectContainer>(&object)) {
+        for (const DisplayObject* child : container->children()) {
+            prefetchShown(*child);
+        }
+    }
+}
+
 void broadcast(DisplayObject& top, EventName name, const Value& data = {}) {
     std::vector<DisplayObject*> listeners;
     collectListeners(top, name, listeners);
@@ -115,6 +128,7 @@ void DisplayObjectContainer::addChildAt(DisplayObject* child, int index) {
     insert(*child, static_cast<std::size_t>(index));
     child->bubble(ADDED);
     if (child->stage()) {
+        prefetchShown(*child);
         broadcast(*child, ADDED_TO_STAGE);
     }
 }

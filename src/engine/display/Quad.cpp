@@ -3,6 +3,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Property.h"
 #include "engine/display/Painter.h"
+#include "engine/render/Texture.h"
 
 #include <algorithm>
 
@@ -36,6 +37,15 @@ void Quad::setTexture(Ref<Texture> texture) {
     _texture = std::move(texture);
     _isEmptied = false;
     layOutPatch();
+    if (stage() && visible()) {
+        prefetchPixels();
+    }
+}
+
+void Quad::prefetchPixels() const {
+    if (_texture) {
+        _texture->prefetch();
+    }
 }
 
 void Quad::readjustSize() {

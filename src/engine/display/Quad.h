@@ -51,6 +51,7 @@ public:
     /// What is drawn, in the quad's own space.
     virtual std::span<const Patch> patches() const;
     void render(Painter& painter) override;
+    void prefetchPixels() const override;
 
 protected:
     Rectangle localBounds() const override { return {0, 0, _naturalWidth, _naturalHeight}; }

@@ -9,6 +9,7 @@
 #include "engine/host/PlainNotice.h"
 #include "engine/host/SaveFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TexturePage.h"
 #include "engine/services/Journal.h"
 #include "engine/time/Activity.h"
 #include "engine/time/SystemTime.h"
@@ -60,6 +61,8 @@ struct Host::SaveReading {
 Host::Host() = default;
 
 Host::~Host() {
+    // The pages' reader runs on the files, which go with the host.
+    TexturePage::setReader({});
     // The file thread reads into the save, which must outlive it.
     if (_saveReading) {
         _saveReading->end.wait();
@@ -89,6 +92,11 @@ void Host::construct(HostOptions options, Pace pace) {
             throw;
         }
         _saveFailure = error.what();
+    }
+    if (pace == Pace::Real) {
+        TexturePage::setReader([files = _files.get()](std::function<void()> read, std::function<void()> onRead) {
+            files->runInBackground(std::move(read), callback([onRead = std::move(onRead)] { onRead(); }));
+        });
     }
     _http = std::make_unique<Http>(userAgent());
     _journal = std::make_unique<Journal>(_options.saveFolder / "services.jsonl");
@@ -363,6 +371,7 @@ void Host::shutDown() {
         }
     }
     _http.reset();
+    TexturePage::setReader({});
     _files.reset();
     _saveFile.reset();
 }

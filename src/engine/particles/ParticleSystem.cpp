@@ -41,6 +41,12 @@ void ParticleSystem::construct(const EmitterConfig& config, Ref<Texture> texture
     setBlendMode(config.blendMode);
 }
 
+void ParticleSystem::prefetchPixels() const {
+    if (_texture) {
+        _texture->prefetch();
+    }
+}
+
 void ParticleSystem::dispose() {
     stop(true);
     Clock::main().remove(this);

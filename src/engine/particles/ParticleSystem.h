@@ -51,6 +51,7 @@ public:
     /// While it neither emits nor shows a particle.
     bool isAtRest() const override { return _particles.empty() && !isEmitting(); }
     void render(Painter& painter) override;
+    void prefetchPixels() const override;
     /// Where the particles were, or are, each on its own: all of them move at each step.
     void addChangedPixels(std::uint64_t painting, bool isPaintedAgain, const PixelRect& painted,
                           PixelRegion& region) const override;

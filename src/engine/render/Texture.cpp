@@ -76,4 +76,10 @@ void Texture::construct(const Texture& parent, const TextureRegion& region) {
     }
 }
 
+void Texture::prefetch() const {
+    if (_page) {
+        _page->prefetch();
+    }
+}
+
 } // namespace skyrowan

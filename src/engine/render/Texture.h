@@ -65,6 +65,8 @@ public:
     double scale() const { return _scale; }
 
     const std::shared_ptr<TexturePage>& page() const { return _page; }
+    /// Starts reading the page's pixels ahead of its first drawing (`TexturePage::prefetch`).
+    void prefetch() const;
     /// Where a point of the texture lies on its page, in 0…1.
     Point toPage(double x, double y) const {
         return {_toPage.a * x + _toPage.c * y + _toPage.tx, _toPage.b * x + _toPage.d * y + _toPage.ty};

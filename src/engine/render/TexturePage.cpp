@@ -3,7 +3,9 @@
 #include "engine/core/Faults.h"
 #include "engine/render/Renderer.h"
 
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <unordered_set>
 
 namespace skyrowan {
@@ -28,11 +30,29 @@ std::deque<TexturePage*>& waitingPages() {
     return pages;
 }
 
+TexturePage::Reader& reader() {
+    static auto& reader = *new TexturePage::Reader;
+    return reader;
+}
+
 bool isBackdropBitmap(const Bitmap& bitmap) {
     return bitmap.width >= SMALLEST_BACKDROP && bitmap.height >= SMALLEST_BACKDROP && bitmap.isOpaque();
 }
 
 } // namespace
+
+/// Shared by the page and the read, each of which may end first.
+struct TexturePage::Prefetch {
+    enum class Stage { Queued, Reading, Read, Taken };
+
+    std::mutex mutex;
+    std::condition_variable ended;
+    Stage stage = Stage::Queued;
+    bool failed = false;
+    Bitmap pixels;
+    /// On the game's thread only; none once the page has gone.
+    TexturePage* page = nullptr;
+};
 
 TexturePage::TexturePage(Bitmap bitmap, bool mipmaps, Restore restore)
     : _source(std::move(bitmap)), _restore(std::move(restore)), _mipmaps(mipmaps) {
@@ -51,6 +71,11 @@ TexturePage::TexturePage(Bitmap bitmap, bool mipmaps, Restore restore)
 }
 
 TexturePage::~TexturePage() {
+    if (_prefetch) {
+        _prefetch->page = nullptr;
+        const std::lock_guard lock(_prefetch->mutex);
+        _prefetch->stage = Prefetch::Stage::Taken;
+    }
     restorablePages().erase(this);
     if (!_waiting.pixels.empty()) {
         std::erase(waitingPages(), this);
@@ -71,9 +96,87 @@ Surface& TexturePage::surface() {
         std::erase(waitingPages(), this);
         upload(std::exchange(_waiting, {}));
     } else if (_generation != Renderer::generation()) {
-        upload(restoredPixels());
+        Bitmap prefetched = takePrefetched();
+        upload(prefetched.pixels.empty() ? restoredPixels() : prefetched);
     }
     return *_surface;
+}
+
+void TexturePage::setReader(Reader reader) {
+    skyrowan::reader() = std::move(reader);
+}
+
+bool TexturePage::readsAhead() {
+    return skyrowan::reader() && Renderer::current().drawsPixels();
+}
+
+void TexturePage::prefetch() {
+    const bool isDrawable = _generation == Renderer::generation() || !_waiting.pixels.empty();
+    if (!_restore || _prefetch || isDrawable || !readsAhead()) {
+        return;
+    }
+    _prefetch = std::make_shared<Prefetch>();
+    _prefetch->page = this;
+    skyrowan::reader()(
+        [prefetch = _prefetch, restore = _restore] {
+            {
+                const std::lock_guard lock(prefetch->mutex);
+                if (prefetch->stage != Prefetch::Stage::Queued) {
+                    return;
+                }
+                prefetch->stage = Prefetch::Stage::Reading;
+            }
+            Bitmap pixels;
+            bool failed = false;
+            try {
+                pixels = restore();
+            } catch (...) {
+                failed = true;
+            }
+            {
+                const std::lock_guard lock(prefetch->mutex);
+                prefetch->pixels = std::move(pixels);
+                prefetch->failed = failed;
+                prefetch->stage = Prefetch::Stage::Read;
+            }
+            prefetch->ended.notify_all();
+        },
+        [prefetch = _prefetch] {
+            if (prefetch->page) {
+                prefetch->page->prefetchRead(*prefetch);
+            }
+        });
+}
+
+Bitmap TexturePage::takePrefetched() {
+    const std::shared_ptr<Prefetch> prefetch = std::exchange(_prefetch, nullptr);
+    if (!prefetch) {
+        return {};
+    }
+    prefetch->page = nullptr;
+    std::unique_lock lock(prefetch->mutex);
+    // A read that has not begun may wait behind other files for longer than reading here takes.
+    if (prefetch->stage == Prefetch::Stage::Queued) {
+        prefetch->stage = Prefetch::Stage::Taken;
+        return {};
+    }
+    prefetch->ended.wait(lock, [&] { return prefetch->stage == Prefetch::Stage::Read; });
+    prefetch->stage = Prefetch::Stage::Taken;
+    return prefetch->failed ? Bitmap{} : std::move(prefetch->pixels);
+}
+
+/// Pixels that were read before the page was drawn wait for it as those that it was made with do.
+void TexturePage::prefetchRead(Prefetch& prefetch) {
+    _prefetch.reset();
+    prefetch.page = nullptr;
+    const std::lock_guard lock(prefetch.mutex);
+    prefetch.stage = Prefetch::Stage::Taken;
+    if (prefetch.failed || prefetch.pixels.pixels.empty() || _generation == Renderer::generation()) {
+        return;
+    }
+    _waiting = std::move(prefetch.pixels);
+    _framesWaited = 0;
+    waitingPages().push_back(this);
 }
 
 void TexturePage::frameDrawn() {

@@ -17,7 +17,10 @@ class Surface;
 /// a few frames; one that is drawn later reads them again.
 class TexturePage {
 public:
+    /// Must be safe on the file threads.
     using Restore = std::function<Bitmap()>;
+    /// Runs `read` on another thread, then `onRead` on the game's.
+    using Reader = std::function<void(std::function<void()> read, std::function<void()> onRead)>;
 
     /// Without `restore` the page keeps a copy of the pixels. Without either it starts transparent.
     explicit TexturePage(Bitmap bitmap, bool mipmaps = false, Restore restore = {});
@@ -32,6 +35,15 @@ public:
 
     /// Brings the pixels back first when the context was lost.
     Surface& surface();
+    /// Reads the pixels of a page that restores itself on another thread, ahead of the drawing that will need them,
+    /// which then finds them read, waits for a read under way, or reads them itself when none has begun. What is
+    /// read but not drawn is let go as the pixels that a page was made with.
+    void prefetch();
+
+    /// What `prefetch` reads with; without one it does nothing.
+    static void setReader(Reader reader);
+    /// True when `prefetch` reads: there is a reader, and the renderer draws pixels.
+    static bool readsAhead();
 
     /// Gives every page that can be restored its pixels back.
     static void restoreAll();
@@ -41,8 +53,13 @@ public:
     static std::size_t liveCount();
 
 private:
+    struct Prefetch;
+
     bool hasSource() const { return _restore || !_source.pixels.empty() || !_waiting.pixels.empty(); }
     Bitmap restoredPixels() const;
+    /// What a prefetch has read, once it ends; nothing when it has not begun or failed.
+    Bitmap takePrefetched();
+    void prefetchRead(Prefetch& prefetch);
     void upload(const Bitmap& bitmap);
 
     Bitmap _source;
@@ -50,6 +67,7 @@ private:
     Bitmap _waiting;
     int _framesWaited = 0;
     Restore _restore;
+    std::shared_ptr<Prefetch> _prefetch;
     std::unique_ptr<Surface> _surface;
     std::uint32_t _generation = 0;
     bool _mipmaps;

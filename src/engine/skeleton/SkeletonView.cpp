@@ -3,6 +3,7 @@
 #include "engine/display/Painter.h"
 #include "engine/display/PixelRegion.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TexturePage.h"
 
 #include <algorithm>
 
@@ -50,6 +51,15 @@ void SkeletonView::construct(Ref<SkeletonData> data, double defaultMixTime) {
     });
     _state = make<AnimationState>(_skeleton);
     _state->defaultMixTime = defaultMixTime;
+}
+
+/// Only the pictures that the pose shows: a skin may hold pictures of other pages that it shows rarely. A game that
+/// reads nothing ahead does not pose the skeleton for it.
+void SkeletonView::prefetchPixels() const {
+    if (!TexturePage::readsAhead()) {
+        return;
+    }
+    forEachPicture(*_skeleton, [](int, const Texture& texture, const Matrix&) { texture.prefetch(); });
 }
 
 void SkeletonView::dispose() {

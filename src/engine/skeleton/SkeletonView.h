@@ -22,6 +22,7 @@ public:
     /// Itself, while it only loops.
     const Object* onlyChangesLookOf() const override;
     void render(Painter& painter) override;
+    void prefetchPixels() const override;
     /// Only the pictures whose place, look or colour changed, where they were and are.
     void addChangedPixels(std::uint64_t painting, bool isPaintedAgain, const PixelRect& painted,
                           PixelRegion& region) const override;

@@ -19,10 +19,12 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TexturePage.h"
 #include "engine/skeleton/SkeletonView.h"
 
 #include <functional>
 #include <numbers>
+#include <thread>
 
 namespace skyrowan {
 namespace {
@@ -424,6 +426,96 @@ TEST_F(PixelTest, AWideBlurOnFewerPixelsLooksAsOneAtFullSize) {
     }
     EXPECT_LE(largest, 12);
     expectPixels({{35, 35, 0xff0000}, {RIGHT + 35, 35, 0xff0000}, {35, 95, BLACK}, {RIGHT + 35, 95, BLACK}});
+}
+
+/// Pages that restore themselves, read ahead by a reader that the case drives: each read runs when the case says.
+class PrefetchTest : public PixelTest {
+protected:
+    void SetUp() override {
+        TexturePage::setReader([this](std::function<void()> read, std::function<void()> onRead) {
+            _reads.push_back(std::move(read));
+            _onReads.push_back(std::move(onRead));
+        });
+    }
+    void TearDown() override { TexturePage::setReader({}); }
+
+    /// A blue picture of 4 by 4 that counts its reads.
+    Ref<Texture> countedPicture() {
+        return Texture::fromBitmap(Bitmap{4, 4, {}}, {.restore = [this] {
+                                       ++_readCount;
+                                       return Bitmap::filled(4, 4, BLUE);
+                                   }});
+    }
+    /// On another thread, as the file threads run it.
+    void runRead(std::size_t index) { std::thread(_reads.at(index)).join(); }
+
+    std::vector<std::function<void()>> _reads;
+    std::vector<std::function<void()>> _onReads;
+    std::atomic<int> _readCount = 0;
+};
+
+TEST_F(PrefetchTest, AShownPictureIsReadAheadOnceAndDrawnFromThatRead) {
+    const auto hidden = make<Image>(countedPicture());
+    hidden->setVisible(false);
+    put(hidden);
+    EXPECT_TRUE(_reads.empty());
+
+    const auto image = putBlocks(countedPicture(), {0, 0});
+    ASSERT_EQ(_reads.size(), 1u);
+    runRead(0);
+    EXPECT_EQ(_readCount, 1);
+    expectPixels({{5, 5, BLUE}});
+    _onReads.at(0)();
+    expectPixels({{35, 35, BLUE}});
+    EXPECT_EQ(_readCount, 1);
+
+    // The same page shown again asks for no second read.
+    putBlocks(Texture::fromTexture(*image->texture(), {{0, 0, 2, 2}}), {100, 0});
+    EXPECT_EQ(_reads.size(), 1u);
+}
+
+TEST_F(PrefetchTest, ADrawingDoesNotWaitForAReadThatHasNotBegun) {
+    putBlocks(countedPicture(), {0, 0});
+    expectPixels({{5, 5, BLUE}});
+    EXPECT_EQ(_readCount, 1);
+    runRead(0);
+    _onReads.at(0)();
+    EXPECT_EQ(_readCount, 1);
+}
+
+TEST_F(PrefetchTest, WhatIsReadButNotDrawnIsLetGoAfterAFewFrames) {
+    for (const int framesBefore : {1, 6}) {
+        SCOPED_TRACE(framesBefore);
+        _readCount = 0;
+        const auto image = put(make<Image>(countedPicture()), {200, 0});
+        image->removeFromParent();
+        runRead(_reads.size() - 1);
+        _onReads.back()();
+        for (int frameCount = 0; frameCount < framesBefore; ++frameCount) {
+            putQuad({0, 0, 10, 10}, frameCount % 2 ? RED : GREEN);
+            frame();
+        }
+        put(image, {200, 0});
+        expectPixels({{202, 2, BLUE}});
+        EXPECT_EQ(_readCount, framesBefore == 1 ? 1 : 2);
+    }
+}
+
+TEST_F(PrefetchTest, APageThatGoesFirstLeavesItsReadNothingToDo) {
+    for (const bool hasBeenRead : {false, true}) {
+        SCOPED_TRACE(hasBeenRead);
+        _readCount = 0;
+        put(make<Image>(countedPicture()))->removeFromParent();
+        if (hasBeenRead) {
+            runRead(_reads.size() - 1);
+        }
+        Counted::collect();
+        if (!hasBeenRead) {
+            runRead(_reads.size() - 1);
+        }
+        _onReads.back()();
+        EXPECT_EQ(_readCount, hasBeenRead ? 1 : 0);
+    }
 }
 
 TEST_F(PixelTest, AFilterIsWorkedOutAgainOnlyWhenItMustBe) {

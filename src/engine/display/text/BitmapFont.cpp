@@ -103,6 +103,7 @@ void BitmapFont::construct(const Ref<Texture>& texture, const Xml& description) 
 }
 
 void BitmapFont::construct(const Ref<Texture>& texture, const Description& description) {
+    _page = texture;
     const double scale = texture->scale();
     const double size = std::abs(measure(description.size, "size")) / scale;
     construct(description.face, size, measure(description.lineHeight, "lineHeight") / scale);
@@ -130,6 +131,12 @@ void BitmapFont::construct(std::string name, double size, double lineHeight) {
     _size = size;
     _lineHeight = lineHeight;
     _baseline = lineHeight;
+}
+
+void BitmapFont::prefetch() const {
+    if (_page) {
+        _page->prefetch();
+    }
 }
 
 void BitmapFont::addGlyph(char32_t character, Glyph glyph) {

@@ -80,6 +80,9 @@ public:
     bool smoothing() const { return _smoothing; }
     void setSmoothing(bool smooth) { _smoothing = smooth; }
 
+    /// Starts reading the pixels of the font's page ahead of its first drawing.
+    void prefetch() const;
+
     void addGlyph(char32_t character, Glyph glyph);
     /// None for a character that the font lacks.
     const Glyph* glyph(char32_t character) const;
@@ -89,6 +92,7 @@ public:
     double kerning(char32_t first, char32_t second) const;
 
 private:
+    Ref<Texture> _page;
     std::string _name;
     std::unordered_map<char32_t, Glyph> _glyphs;
     std::unordered_map<std::uint64_t, double> _kernings;

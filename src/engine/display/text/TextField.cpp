@@ -62,6 +62,15 @@ void TextField::invalidate() {
     _layout.reset();
     _isDisposed = false;
     setRequiresRedraw();
+    if (stage() && visible()) {
+        prefetchPixels();
+    }
+}
+
+void TextField::prefetchPixels() const {
+    if (const BitmapFont* font = BitmapFont::find(_format.font())) {
+        font->prefetch();
+    }
 }
 
 const TextLayout& TextField::layout() const {

@@ -59,6 +59,8 @@ public:
     bool overflows() const;
 
     void render(Painter& painter) override;
+    /// The page of its font.
+    void prefetchPixels() const override;
 
 protected:
     Rectangle localBounds() const override;
