@@ -3,6 +3,7 @@
 #include "engine/core/Faults.h"
 #include "engine/display/CullingSprite.h"
 #include "engine/display/Painter.h"
+#include "engine/display/PixelReadAhead.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/display/StatsDisplay.h"
 #include "engine/display/input/KeyboardEvent.h"
@@ -171,6 +172,7 @@ void Display::render(int windowWidth, int windowHeight, const PixelRect& area, b
     Renderer& renderer = Renderer::current();
     const std::int64_t callsBefore = renderer.drawCalls();
     renderer.setScreenSize(windowWidth, windowHeight);
+    PixelReadAhead::startNoted();
     if (_skipUnchangedFrames && renderer.drawsPixels()) {
         paintChanges(windowWidth, windowHeight, area, windowKeepsPicture);
     } else {

@@ -138,8 +138,8 @@ public:
     /// always walked. For a settled piece that is painted often, like a map's marker while the map scrolls.
     bool keepsPainting() const { return _keepsPainting; }
     void setKeepsPainting(bool keeps);
-    /// Starts reading the pixels that `render` will draw (`TexturePage::prefetch`); called as a shown object comes
-    /// onto a stage, ahead of its first drawing.
+    /// Starts reading the pixels that `render` will draw (`TexturePage::prefetch`); called for a shown object as a
+    /// painting begins (`PixelReadAhead`), ahead of its drawing.
     virtual void prefetchPixels() const {}
     /// To be called whenever `render` would draw something else.
     void setRequiresRedraw();

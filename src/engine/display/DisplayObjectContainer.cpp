@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/display/Extent.h"
 #include "engine/display/Painter.h"
+#include "engine/display/PixelReadAhead.h"
 
 #include <algorithm>
 
@@ -16,19 +17,6 @@ void collectListeners(DisplayObject& object, EventName name, std::vector<Display
     if (const auto* container = as<DisplayObjectContainer>(&object)) {
         for (DisplayObject* child : container->children()) {
             collectListeners(*child, name, listeners);
-        }
-    }
-}
-
-/// What is hidden or clear may stay so for long, and is read when it is first drawn.
-void prefetchShown(const DisplayObject& object) {
-    if (!object.visible() || object.alpha() <= 0) {
-        return;
-    }
-    object.prefetchPixels();
-    if (const auto* container = as<DisplayObjectContainer>(&object)) {
-        for (const DisplayObject* child : container->children()) {
-            prefetchShown(*child);
         }
     }
 }
@@ -128,7 +116,7 @@ void DisplayObjectContainer::addChildAt(DisplayObject* child, int index) {
     insert(*child, static_cast<std::size_t>(index));
     child->bubble(ADDED);
     if (child->stage()) {
-        prefetchShown(*child);
+        PixelReadAhead::note(*child);
         broadcast(*child, ADDED_TO_STAGE);
     }
 }

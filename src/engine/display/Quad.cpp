@@ -3,6 +3,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Property.h"
 #include "engine/display/Painter.h"
+#include "engine/display/PixelReadAhead.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -37,8 +38,8 @@ void Quad::setTexture(Ref<Texture> texture) {
     _texture = std::move(texture);
     _isEmptied = false;
     layOutPatch();
-    if (stage() && visible()) {
-        prefetchPixels();
+    if (stage()) {
+        PixelReadAhead::note(*this);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Painter.h"
+#include "engine/display/PixelReadAhead.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TexturePage.h"
 
@@ -34,6 +35,7 @@ void RenderTexture::draw(DisplayObject& object, double alpha) {
 void RenderTexture::draw(DisplayObject& object, const Matrix& placement, double alpha) {
     drawBundled([&] {
         if (Renderer::current().drawsPixels() && width() > 0 && height() > 0) {
+            PixelReadAhead::startWithin(object);
             _painter->paint(object, placement, alpha);
         }
     });

@@ -15,6 +15,9 @@ constexpr int SMALLEST_BACKDROP = 256;
 /// What a load brings for its screen is drawn within a frame or two of its end; what it brings for later is read
 /// again when it is drawn, rather than held decoded.
 constexpr int FRAMES_TO_WAIT = 3;
+constexpr std::size_t BYTES_PER_PIXEL = 4;
+
+std::size_t bytesReadAhead = 0;
 
 /// Never destroyed, since pages may outlive any static.
 std::unordered_set<TexturePage*>& restorablePages() {
@@ -71,6 +74,7 @@ TexturePage::TexturePage(Bitmap bitmap, bool mipmaps, Restore restore)
 }
 
 TexturePage::~TexturePage() {
+    letGoReadAhead();
     if (_prefetch) {
         _prefetch->page = nullptr;
         const std::lock_guard lock(_prefetch->mutex);
@@ -95,6 +99,7 @@ Surface& TexturePage::surface() {
     if (!_waiting.pixels.empty()) {
         std::erase(waitingPages(), this);
         upload(std::exchange(_waiting, {}));
+        letGoReadAhead();
     } else if (_generation != Renderer::generation()) {
         Bitmap prefetched = takePrefetched();
         upload(prefetched.pixels.empty() ? restoredPixels() : prefetched);
@@ -115,6 +120,12 @@ void TexturePage::prefetch() {
     if (!_restore || _prefetch || isDrawable || !readsAhead()) {
         return;
     }
+    const std::size_t bytes = static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * BYTES_PER_PIXEL;
+    if (bytesReadAhead > 0 && bytesReadAhead + bytes > MOST_BYTES_READ_AHEAD) {
+        return;
+    }
+    bytesReadAhead += bytes;
+    _bytesReadAhead = bytes;
     _prefetch = std::make_shared<Prefetch>();
     _prefetch->page = this;
     skyrowan::reader()(
@@ -154,6 +165,7 @@ Bitmap TexturePage::takePrefetched() {
         return {};
     }
     prefetch->page = nullptr;
+    letGoReadAhead();
     std::unique_lock lock(prefetch->mutex);
     // A read that has not begun may wait behind other files for longer than reading here takes.
     if (prefetch->stage == Prefetch::Stage::Queued) {
@@ -172,6 +184,7 @@ void TexturePage::prefetchRead(Prefetch& prefetch) {
     const std::lock_guard lock(prefetch.mutex);
     prefetch.stage = Prefetch::Stage::Taken;
     if (prefetch.failed || prefetch.pixels.pixels.empty() || _generation == Renderer::generation()) {
+        letGoReadAhead();
         return;
     }
     _waiting = std::move(prefetch.pixels);
@@ -185,6 +198,7 @@ void TexturePage::frameDrawn() {
             return false;
         }
         page->_waiting = {};
+        page->letGoReadAhead();
         return true;
     });
 }
@@ -196,6 +210,14 @@ void TexturePage::restoreAll() {
     for (TexturePage* page : restorablePages()) {
         page->surface();
     }
+}
+
+void TexturePage::letGoReadAhead() {
+    bytesReadAhead -= std::exchange(_bytesReadAhead, 0);
+}
+
+std::size_t TexturePage::bytesHeldAhead() {
+    return bytesReadAhead;
 }
 
 /// A picture that can no longer be read leaves the page transparent.

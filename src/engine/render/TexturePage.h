@@ -22,6 +22,10 @@ public:
     /// Runs `read` on another thread, then `onRead` on the game's.
     using Reader = std::function<void(std::function<void()> read, std::function<void()> onRead)>;
 
+    /// Pixels read ahead and not yet drawn, at most, so that a screen of many large pages holds not many more of them
+    /// at once than its drawing would: a page past that is read as it is drawn.
+    static constexpr std::size_t MOST_BYTES_READ_AHEAD = std::size_t{4} << 20;
+
     /// Without `restore` the page keeps a copy of the pixels. Without either it starts transparent.
     explicit TexturePage(Bitmap bitmap, bool mipmaps = false, Restore restore = {});
     ~TexturePage();
@@ -44,6 +48,8 @@ public:
     static void setReader(Reader reader);
     /// True when `prefetch` reads: there is a reader, and the renderer draws pixels.
     static bool readsAhead();
+    /// The pixels that `prefetch` has begun to read or holds, and that no drawing has taken yet.
+    static std::size_t bytesHeldAhead();
 
     /// Gives every page that can be restored its pixels back.
     static void restoreAll();
@@ -60,6 +66,8 @@ private:
     /// What a prefetch has read, once it ends; nothing when it has not begun or failed.
     Bitmap takePrefetched();
     void prefetchRead(Prefetch& prefetch);
+    /// Takes what this page read ahead off the count of those held.
+    void letGoReadAhead();
     void upload(const Bitmap& bitmap);
 
     Bitmap _source;
@@ -68,6 +76,8 @@ private:
     int _framesWaited = 0;
     Restore _restore;
     std::shared_ptr<Prefetch> _prefetch;
+    /// Counted in `bytesHeldAhead` from its read's start until drawn or let go.
+    std::size_t _bytesReadAhead = 0;
     std::unique_ptr<Surface> _surface;
     std::uint32_t _generation = 0;
     bool _mipmaps;

@@ -4,6 +4,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Xml.h"
 #include "engine/display/PieImage.h"
+#include "engine/display/PixelReadAhead.h"
 #include "engine/display/PixelRegion.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/display/Shape.h"
@@ -458,29 +459,55 @@ TEST_F(PrefetchTest, AShownPictureIsReadAheadOnceAndDrawnFromThatRead) {
     const auto hidden = make<Image>(countedPicture());
     hidden->setVisible(false);
     put(hidden);
+    const auto clear = put(make<Sprite>());
+    clear->setAlpha(0);
+    put(make<Image>(countedPicture()), {}, clear.get());
+    PixelReadAhead::startNoted();
     EXPECT_TRUE(_reads.empty());
 
     const auto image = putBlocks(countedPicture(), {0, 0});
+    EXPECT_TRUE(_reads.empty()) << "read as a painting begins, not as it comes onto the stage";
+    PixelReadAhead::startNoted();
     ASSERT_EQ(_reads.size(), 1u);
+    EXPECT_GT(TexturePage::bytesHeldAhead(), 0u);
     runRead(0);
     EXPECT_EQ(_readCount, 1);
     expectPixels({{5, 5, BLUE}});
     _onReads.at(0)();
     expectPixels({{35, 35, BLUE}});
     EXPECT_EQ(_readCount, 1);
+    EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
 
     // The same page shown again asks for no second read.
     putBlocks(Texture::fromTexture(*image->texture(), {{0, 0, 2, 2}}), {100, 0});
+    PixelReadAhead::startNoted();
     EXPECT_EQ(_reads.size(), 1u);
+
+    // A painting into a texture reads what it draws ahead too.
+    const auto target = make<RenderTexture>(8, 8);
+    target->draw(*make<Image>(countedPicture()));
+    EXPECT_EQ(_reads.size(), 2u);
+}
+
+TEST_F(PrefetchTest, WhatLeavesTheStageOrHidesBeforeAPaintingIsNotRead) {
+    put(make<Image>(countedPicture()))->removeFromParent();
+    const auto box = put(make<Sprite>());
+    put(make<Image>(countedPicture()), {}, box.get());
+    box->setVisible(false);
+    PixelReadAhead::startNoted();
+    EXPECT_TRUE(_reads.empty());
 }
 
 TEST_F(PrefetchTest, ADrawingDoesNotWaitForAReadThatHasNotBegun) {
     putBlocks(countedPicture(), {0, 0});
-    expectPixels({{5, 5, BLUE}});
+    frame();
+    ASSERT_EQ(_reads.size(), 1u);
     EXPECT_EQ(_readCount, 1);
+    expectPixels({{5, 5, BLUE}});
     runRead(0);
     _onReads.at(0)();
     EXPECT_EQ(_readCount, 1);
+    EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
 }
 
 TEST_F(PrefetchTest, WhatIsReadButNotDrawnIsLetGoAfterAFewFrames) {
@@ -488,6 +515,7 @@ TEST_F(PrefetchTest, WhatIsReadButNotDrawnIsLetGoAfterAFewFrames) {
         SCOPED_TRACE(framesBefore);
         _readCount = 0;
         const auto image = put(make<Image>(countedPicture()), {200, 0});
+        PixelReadAhead::startNoted();
         image->removeFromParent();
         runRead(_reads.size() - 1);
         _onReads.back()();
@@ -495,9 +523,11 @@ TEST_F(PrefetchTest, WhatIsReadButNotDrawnIsLetGoAfterAFewFrames) {
             putQuad({0, 0, 10, 10}, frameCount % 2 ? RED : GREEN);
             frame();
         }
+        EXPECT_EQ(TexturePage::bytesHeldAhead() > 0, framesBefore == 1);
         put(image, {200, 0});
         expectPixels({{202, 2, BLUE}});
         EXPECT_EQ(_readCount, framesBefore == 1 ? 1 : 2);
+        EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
     }
 }
 
@@ -505,17 +535,40 @@ TEST_F(PrefetchTest, APageThatGoesFirstLeavesItsReadNothingToDo) {
     for (const bool hasBeenRead : {false, true}) {
         SCOPED_TRACE(hasBeenRead);
         _readCount = 0;
-        put(make<Image>(countedPicture()))->removeFromParent();
+        DisplayObject* shown = put(make<Image>(countedPicture())).get();
+        PixelReadAhead::startNoted();
+        shown->removeFromParent();
         if (hasBeenRead) {
             runRead(_reads.size() - 1);
         }
         Counted::collect();
+        EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
         if (!hasBeenRead) {
             runRead(_reads.size() - 1);
         }
         _onReads.back()();
         EXPECT_EQ(_readCount, hasBeenRead ? 1 : 0);
     }
+}
+
+TEST_F(PrefetchTest, LargePagesAreReadAheadOnlyUpToABound) {
+    constexpr int SIDE = 512;
+    constexpr std::size_t PAGE_BYTES = std::size_t{SIDE} * SIDE * 4;
+    constexpr std::size_t PAGES_READ = TexturePage::MOST_BYTES_READ_AHEAD / PAGE_BYTES;
+    static_assert(PAGES_READ >= 2);
+    for (std::size_t index = 0; index <= PAGES_READ; ++index) {
+        put(make<Image>(Texture::fromBitmap(Bitmap{SIDE, SIDE, {}},
+                                            {.restore = [] { return Bitmap::filled(SIDE, SIDE, BLUE); }})),
+            {static_cast<double>(index) * 10, 0})
+            ->setScale(10.0 / SIDE);
+    }
+    PixelReadAhead::startNoted();
+    EXPECT_EQ(_reads.size(), PAGES_READ);
+    EXPECT_EQ(TexturePage::bytesHeldAhead(), PAGES_READ * PAGE_BYTES);
+    runRead(0);
+    _onReads.at(0)();
+    expectPixels({{5, 5, BLUE}, {static_cast<int>(PAGES_READ) * 10 + 5, 5, BLUE}});
+    EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
 }
 
 TEST_F(PixelTest, AFilterIsWorkedOutAgainOnlyWhenItMustBe) {

@@ -3,6 +3,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Property.h"
 #include "engine/display/Painter.h"
+#include "engine/display/PixelReadAhead.h"
 #include "engine/display/text/TextLayout.h"
 
 #include <cmath>
@@ -62,8 +63,8 @@ void TextField::invalidate() {
     _layout.reset();
     _isDisposed = false;
     setRequiresRedraw();
-    if (stage() && visible()) {
-        prefetchPixels();
+    if (stage()) {
+        PixelReadAhead::note(*this);
     }
 }
 
