@@ -3,6 +3,7 @@
 #include "engine/core/Faults.h"
 #include "engine/render/Renderer.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -33,6 +34,12 @@ std::deque<TexturePage*>& waitingPages() {
     return pages;
 }
 
+/// The pages whose read ahead has begun and that no drawing or delivery has taken yet.
+std::vector<TexturePage*>& pagesReadingAhead() {
+    static auto& pages = *new std::vector<TexturePage*>;
+    return pages;
+}
+
 TexturePage::Reader& reader() {
     static auto& reader = *new TexturePage::Reader;
     return reader;
@@ -51,6 +58,8 @@ struct TexturePage::Prefetch {
     std::mutex mutex;
     std::condition_variable ended;
     Stage stage = Stage::Queued;
+    /// Set as the read ends, so that a drawing can tell without the lock that the pixels wait.
+    std::atomic<bool> isRead = false;
     bool failed = false;
     Bitmap pixels;
     /// On the game's thread only; none once the page has gone.
@@ -76,6 +85,7 @@ TexturePage::TexturePage(Bitmap bitmap, bool mipmaps, Restore restore)
 TexturePage::~TexturePage() {
     letGoReadAhead();
     if (_prefetch) {
+        std::erase(pagesReadingAhead(), this);
         _prefetch->page = nullptr;
         const std::lock_guard lock(_prefetch->mutex);
         _prefetch->stage = Prefetch::Stage::Taken;
@@ -96,6 +106,7 @@ bool TexturePage::isBlank() const {
 }
 
 Surface& TexturePage::surface() {
+    handOverReadAhead(this);
     if (!_waiting.pixels.empty()) {
         std::erase(waitingPages(), this);
         upload(std::exchange(_waiting, {}));
@@ -128,6 +139,7 @@ void TexturePage::prefetch() {
     _bytesReadAhead = bytes;
     _prefetch = std::make_shared<Prefetch>();
     _prefetch->page = this;
+    pagesReadingAhead().push_back(this);
     skyrowan::reader()(
         [prefetch = _prefetch, restore = _restore] {
             {
@@ -150,6 +162,7 @@ void TexturePage::prefetch() {
                 prefetch->failed = failed;
                 prefetch->stage = Prefetch::Stage::Read;
             }
+            prefetch->isRead = true;
             prefetch->ended.notify_all();
         },
         [prefetch = _prefetch] {
@@ -164,6 +177,7 @@ Bitmap TexturePage::takePrefetched() {
     if (!prefetch) {
         return {};
     }
+    std::erase(pagesReadingAhead(), this);
     prefetch->page = nullptr;
     letGoReadAhead();
     std::unique_lock lock(prefetch->mutex);
@@ -177,19 +191,36 @@ Bitmap TexturePage::takePrefetched() {
     return prefetch->failed ? Bitmap{} : std::move(prefetch->pixels);
 }
 
-/// Pixels that were read before the page was drawn wait for it as those that it was made with do.
+/// Read pixels go to the renderer as soon as the game's thread has them, whether or not the page is drawn yet, so
+/// that no decoded copy is held while the painting that needs it waits: the texture would be made at that painting
+/// anyway.
 void TexturePage::prefetchRead(Prefetch& prefetch) {
-    _prefetch.reset();
-    prefetch.page = nullptr;
-    const std::lock_guard lock(prefetch.mutex);
-    prefetch.stage = Prefetch::Stage::Taken;
-    if (prefetch.failed || prefetch.pixels.pixels.empty() || _generation == Renderer::generation()) {
-        letGoReadAhead();
+    if (_prefetch.get() != &prefetch) {
         return;
     }
-    _waiting = std::move(prefetch.pixels);
-    _framesWaited = 0;
-    waitingPages().push_back(this);
+    handOver(takePrefetched());
+}
+
+void TexturePage::handOverReadAhead(const TexturePage* drawn) {
+    if (pagesReadingAhead().empty()) {
+        return;
+    }
+    std::vector<TexturePage*> read;
+    for (TexturePage* page : pagesReadingAhead()) {
+        if (page != drawn && page->_prefetch->isRead) {
+            read.push_back(page);
+        }
+    }
+    for (TexturePage* page : read) {
+        page->handOver(page->takePrefetched());
+    }
+}
+
+void TexturePage::handOver(const Bitmap& prefetched) {
+    if (prefetched.pixels.empty() || _generation == Renderer::generation() || !_waiting.pixels.empty()) {
+        return;
+    }
+    upload(prefetched);
 }
 
 void TexturePage::frameDrawn() {

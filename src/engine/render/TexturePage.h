@@ -40,8 +40,9 @@ public:
     /// Brings the pixels back first when the context was lost.
     Surface& surface();
     /// Reads the pixels of a page that restores itself on another thread, ahead of the drawing that will need them,
-    /// which then finds them read, waits for a read under way, or reads them itself when none has begun. What is
-    /// read but not drawn is let go as the pixels that a page was made with.
+    /// which then finds the page handed over, waits for a read under way, or reads it itself when none has begun.
+    /// Read pixels go to the renderer at the next drawing of any page or at the game thread's next turn, whichever
+    /// comes first, so that they are held no longer than the upload takes.
     void prefetch();
 
     /// What `prefetch` reads with; without one it does nothing.
@@ -66,6 +67,10 @@ private:
     /// What a prefetch has read, once it ends; nothing when it has not begun or failed.
     Bitmap takePrefetched();
     void prefetchRead(Prefetch& prefetch);
+    /// Uploads the pixels of every page whose read ahead has ended, but the one being drawn, which takes its own.
+    static void handOverReadAhead(const TexturePage* drawn);
+    /// Uploads pixels read ahead unless the page has been drawn or holds pixels of its own since.
+    void handOver(const Bitmap& prefetched);
     /// Takes what this page read ahead off the count of those held.
     void letGoReadAhead();
     void upload(const Bitmap& bitmap);

@@ -510,25 +510,38 @@ TEST_F(PrefetchTest, ADrawingDoesNotWaitForAReadThatHasNotBegun) {
     EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
 }
 
-TEST_F(PrefetchTest, WhatIsReadButNotDrawnIsLetGoAfterAFewFrames) {
-    for (const int framesBefore : {1, 6}) {
-        SCOPED_TRACE(framesBefore);
-        _readCount = 0;
-        const auto image = put(make<Image>(countedPicture()), {200, 0});
-        PixelReadAhead::startNoted();
-        image->removeFromParent();
-        runRead(_reads.size() - 1);
-        _onReads.back()();
-        for (int frameCount = 0; frameCount < framesBefore; ++frameCount) {
-            putQuad({0, 0, 10, 10}, frameCount % 2 ? RED : GREEN);
-            frame();
-        }
-        EXPECT_EQ(TexturePage::bytesHeldAhead() > 0, framesBefore == 1);
-        put(image, {200, 0});
-        expectPixels({{202, 2, BLUE}});
-        EXPECT_EQ(_readCount, framesBefore == 1 ? 1 : 2);
-        EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
+TEST_F(PrefetchTest, ReadPixelsGoToTheRendererAtOnceAndAreNotHeld) {
+    // Delivered at the next turn, though nothing draws the page yet.
+    const auto image = put(make<Image>(countedPicture()), {200, 0});
+    PixelReadAhead::startNoted();
+    image->removeFromParent();
+    runRead(0);
+    EXPECT_GT(TexturePage::bytesHeldAhead(), 0u);
+    _onReads.at(0)();
+    EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
+    for (int frameCount = 0; frameCount < 6; ++frameCount) {
+        putQuad({0, 0, 10, 10}, frameCount % 2 ? RED : GREEN);
+        frame();
     }
+    put(image, {200, 0});
+    expectPixels({{202, 2, BLUE}});
+    EXPECT_EQ(_readCount, 1);
+
+    // Ended before its delivery, while a painting draws another page: handed over at that drawing.
+    _readCount = 0;
+    const auto early = put(make<Image>(countedPicture()), {300, 0});
+    PixelReadAhead::startNoted();
+    early->removeFromParent();
+    runRead(_reads.size() - 1);
+    const std::size_t earlyRead = _onReads.size() - 1;
+    putBlocks(countedPicture(), {0, 100});
+    frame();
+    EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
+    EXPECT_EQ(_readCount, 2);
+    _onReads.at(earlyRead)();
+    put(early, {300, 0});
+    expectPixels({{302, 2, BLUE}, {5, 105, BLUE}});
+    EXPECT_EQ(_readCount, 2);
 }
 
 TEST_F(PrefetchTest, APageThatGoesFirstLeavesItsReadNothingToDo) {
