@@ -41,10 +41,27 @@ void RenderTexture::draw(DisplayObject& object, const Matrix& placement, double 
     });
 }
 
+void RenderTexture::drawAtFirstUse(Ref<DisplayObject> object) {
+    if (!Renderer::current().drawsPixels()) {
+        return;
+    }
+    page()->paintAtFirstUse(
+        [canvas = Weak<RenderTexture>(this), object] {
+            if (canvas) {
+                canvas->draw(*object);
+            }
+        },
+        [object] { PixelReadAhead::startWithin(*object); });
+}
+
 void RenderTexture::drawBundled(const std::function<void()>& drawing) {
     if (_painter) {
         drawing();
         return;
+    }
+    if (Renderer::current().drawsPixels()) {
+        // A picture still to be drawn at first use goes under what this pass draws.
+        page()->surface();
     }
     if (!_isPersistent) {
         clear();

@@ -23,6 +23,10 @@ public:
     void draw(DisplayObject& object, double alpha = 1);
     /// The same, with `placement` for the object's own transformation.
     void draw(DisplayObject& object, const Matrix& placement, double alpha = 1);
+    /// Draws the object as `draw` does when the texture is first drawn or read, rather than now, and holds it until
+    /// then: a picture that is never shown costs nothing, and one that is shown is drawn within the painting that
+    /// first shows it, from pages read ahead for that painting. Nothing without a renderer that draws pixels.
+    void drawAtFirstUse(Ref<DisplayObject> object);
     /// Makes one pass of all the `draw` calls in `drawing`.
     void drawBundled(const std::function<void()>& drawing);
     void clear(std::uint32_t color = 0, double alpha = 0);

@@ -115,7 +115,16 @@ Surface& TexturePage::surface() {
         Bitmap prefetched = takePrefetched();
         upload(prefetched.pixels.empty() ? restoredPixels() : prefetched);
     }
+    if (_firstPainting) {
+        _firstPaintingReadAhead = {};
+        std::exchange(_firstPainting, {})();
+    }
     return *_surface;
+}
+
+void TexturePage::paintAtFirstUse(std::function<void()> paint, std::function<void()> readAhead) {
+    _firstPainting = std::move(paint);
+    _firstPaintingReadAhead = std::move(readAhead);
 }
 
 void TexturePage::setReader(Reader reader) {
@@ -127,6 +136,10 @@ bool TexturePage::readsAhead() {
 }
 
 void TexturePage::prefetch() {
+    if (_firstPaintingReadAhead && readsAhead()) {
+        std::exchange(_firstPaintingReadAhead, {})();
+        return;
+    }
     const bool isDrawable = _generation == Renderer::generation() || !_waiting.pixels.empty();
     if (!_restore || _prefetch || isDrawable || !readsAhead()) {
         return;

@@ -45,6 +45,10 @@ public:
     /// comes first, so that they are held no longer than the upload takes.
     void prefetch();
 
+    /// For a page that is painted into: `paint` draws its first picture when the page is first drawn or read, rather
+    /// than now, and `readAhead` starts reading what that picture shows when the page is read ahead.
+    void paintAtFirstUse(std::function<void()> paint, std::function<void()> readAhead);
+
     /// What `prefetch` reads with; without one it does nothing.
     static void setReader(Reader reader);
     /// True when `prefetch` reads: there is a reader, and the renderer draws pixels.
@@ -62,7 +66,7 @@ public:
 private:
     struct Prefetch;
 
-    bool hasSource() const { return _restore || !_source.pixels.empty() || !_waiting.pixels.empty(); }
+    bool hasSource() const { return _restore || !_source.pixels.empty() || !_waiting.pixels.empty() || _firstPainting; }
     Bitmap restoredPixels() const;
     /// What a prefetch has read, once it ends; nothing when it has not begun or failed.
     Bitmap takePrefetched();
@@ -83,6 +87,8 @@ private:
     std::shared_ptr<Prefetch> _prefetch;
     /// Counted in `bytesHeldAhead` from its read's start until drawn or let go.
     std::size_t _bytesReadAhead = 0;
+    std::function<void()> _firstPainting;
+    std::function<void()> _firstPaintingReadAhead;
     std::unique_ptr<Surface> _surface;
     std::uint32_t _generation = 0;
     bool _mipmaps;

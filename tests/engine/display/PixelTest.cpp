@@ -544,6 +544,33 @@ TEST_F(PrefetchTest, ReadPixelsGoToTheRendererAtOnceAndAreNotHeld) {
     EXPECT_EQ(_readCount, 2);
 }
 
+TEST_F(PrefetchTest, ARenderTextureDrawnAtFirstUseDrawsItsPictureWhenFirstShown) {
+    const auto unshown = make<RenderTexture>(4, 4);
+    unshown->drawAtFirstUse(make<Image>(countedPicture()));
+    const auto canvas = make<RenderTexture>(4, 4);
+    canvas->drawAtFirstUse(make<Image>(countedPicture()));
+    putQuad({0, 0, 10, 10}, RED);
+    frame();
+    EXPECT_EQ(_readCount, 0);
+
+    putBlocks(canvas, {100, 0});
+    PixelReadAhead::startNoted();
+    ASSERT_EQ(_reads.size(), 1u) << "the picture's page is read ahead of the painting that first shows it";
+    runRead(0);
+    EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
+    expectPixels({{105, 5, BLUE}, {135, 35, BLUE}, {5, 5, RED}});
+    EXPECT_EQ(_readCount, 1);
+
+    // What is drawn into it before its first use goes over its picture, and a read of its pixels draws it too.
+    const auto layered = make<RenderTexture>(4, 4);
+    layered->drawAtFirstUse(make<Image>(countedPicture()));
+    layered->draw(*make<Quad>(2, 4, GREEN));
+    const Bitmap pixels = layered->readPixels();
+    EXPECT_EQ(pixels.argbAt(0, 0) & WHITE, GREEN);
+    EXPECT_EQ(pixels.argbAt(3, 3) & WHITE, BLUE);
+    EXPECT_EQ(_readCount, 2);
+}
+
 TEST_F(PrefetchTest, APageThatGoesFirstLeavesItsReadNothingToDo) {
     for (const bool hasBeenRead : {false, true}) {
         SCOPED_TRACE(hasBeenRead);

@@ -3,7 +3,6 @@
 #include "engine/core/Faults.h"
 #include "engine/display/Image.h"
 #include "engine/display/RenderTexture.h"
-#include "engine/time/Activity.h"
 #include "game/shell/DisplayManager.h"
 
 #include <algorithm>
@@ -70,7 +69,8 @@ Ref<Texture> ElementPicture::getResizedRenderTexture() const {
     const auto image = compose();
     const auto canvas =
         make<RenderTexture>(std::max(1.0, std::round(image->width())), std::max(1.0, std::round(image->height())));
-    Activity::whenActive(callback([canvas, image] { canvas->draw(*image); }));
+    // Most of a button's looks are never shown, and the first screen's are drawn from pages read ahead.
+    canvas->drawAtFirstUse(image);
     return canvas;
 }
 
