@@ -285,6 +285,12 @@ const DisplayObject* DisplayObject::commonAncestor(const DisplayObject* other) c
     if (!other || other == this || other == _parent) {
         return other;
     }
+    // Bounds and points are mostly asked in the space of an ancestor, which is found without walking to the root.
+    for (const DisplayObject* above = _parent; above; above = above->_parent) {
+        if (above == other) {
+            return other;
+        }
+    }
     const DisplayObject* own = this;
     int surplus = depthOf(own) - depthOf(other);
     for (; surplus > 0; --surplus) {
@@ -323,13 +329,24 @@ Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) 
     return !targetSpace || targetSpace == ancestor ? up : targetSpace->matrixUpTo(ancestor).inverted() * up;
 }
 
-/// None when a tilt lies between the two spaces, so that no flat matrix relates them.
+/// None when a tilt lies between the two spaces, so that no flat matrix relates them. Otherwise the same products as
+/// `getTransformationMatrix`, found in one walk up.
 std::optional<Matrix> DisplayObject::flatMatrixTo(const DisplayObject* targetSpace) const {
     const DisplayObject* ancestor = commonAncestor(targetSpace);
-    if (isTiltedBelow(ancestor) || (targetSpace && targetSpace->isTiltedBelow(ancestor))) {
+    Matrix up;
+    for (const DisplayObject* object = this; object != ancestor; object = object->_parent) {
+        if (object->_isTilted) {
+            return std::nullopt;
+        }
+        up = object->transformationMatrix() * up;
+    }
+    if (!targetSpace || targetSpace == ancestor) {
+        return up;
+    }
+    if (targetSpace->isTiltedBelow(ancestor)) {
         return std::nullopt;
     }
-    return getTransformationMatrix(targetSpace);
+    return targetSpace->matrixUpTo(ancestor).inverted() * up;
 }
 
 Matrix3D DisplayObject::transformationMatrix3D() const {
@@ -384,10 +401,23 @@ Rectangle DisplayObject::boundsIn(const DisplayObject* targetSpace, const Rectan
     if (const std::optional<Matrix> matrix = flatMatrixTo(targetSpace)) {
         return matrix->transformBounds(local);
     }
+    // Through a tilt each corner goes to the screen and back, as localToSpace takes it, with the matrices and
+    // cameras of both spaces found once for all four.
+    const bool isFlat = !isTiltedBelow(nullptr);
+    const Matrix flatUp = isFlat ? matrixUpTo(nullptr) : Matrix{};
+    const Matrix3D up = isFlat ? Matrix3D{} : globalMatrix3D();
+    const Camera lens = isFlat ? Camera{} : camera();
+    const bool isTargetFlat = !targetSpace || !targetSpace->isTiltedBelow(nullptr);
+    const Matrix flatDown = targetSpace && isTargetFlat ? targetSpace->matrixUpTo(nullptr).inverted() : Matrix{};
+    const Matrix3D plane = isTargetFlat ? Matrix3D{} : targetSpace->globalMatrix3D();
+    const Camera targetLens = isTargetFlat ? Camera{} : targetSpace->camera();
     Extent extent;
     for (const double x : {local.left(), local.right()}) {
         for (const double y : {local.top(), local.bottom()}) {
-            extent.include(localToSpace({x, y}, targetSpace));
+            const Point global = isFlat ? flatUp.transformPoint({x, y}) : lens.project(up.apply({x, y, 0}));
+            extent.include(!targetSpace   ? global
+                           : isTargetFlat ? flatDown.transformPoint(global)
+                                          : targetLens.unproject(global, plane));
         }
     }
     return extent.rectangle();

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/CullingSprite.h"
+#include "engine/display/Extent.h"
 #include "engine/display/FrameClip.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite3D.h"
@@ -31,6 +32,47 @@ TEST_F(TreeTest, BoundsAndPointsFollowPivotScaleAndTurnIntoAnySpace) {
 
     holder->setSize(10, 120);
     EXPECT_THAT((Point{holder->scaleX(), holder->scaleY()}), IsNearPoint(Point{0.5, 3}));
+}
+
+/// Through a tilt no flat matrix relates two spaces: the bounds are the box around the corners as each is seen there.
+TEST_F(TreeTest, BoundsThroughATiltAreTheBoxOfTheirCornersInTheOtherSpace) {
+    const auto card = put(make<Sprite3D>(), {120, 80});
+    card->setRotationY(0.6);
+    const auto inside = put(make<Sprite>(), {15, -10}, card.get());
+    inside->setScale(1.5);
+    const auto quad = putQuad({10, 20, 40, 30}, WHITE, inside.get());
+    const auto other = put(make<Sprite3D>(), {40, 200});
+    other->setRotationX(-0.4);
+    const auto flat = put(make<Sprite>(), {-30, 12});
+    const auto onFlat = putQuad({5, 5, 20, 10}, WHITE, flat.get());
+
+    const auto cornersIn = [](const DisplayObject& object, const DisplayObject* target) {
+        const Rectangle own = object.getBounds(&object);
+        Extent extent;
+        for (const Point corner :
+             {own.topLeft(), Point{own.right(), own.top()}, own.bottomRight(), Point{own.left(), own.bottom()}}) {
+            extent.include(object.localToSpace(corner, target));
+        }
+        return extent.rectangle();
+    };
+    const struct {
+        const char* what;
+        const DisplayObject* object;
+        const DisplayObject* target;
+    } cases[] = {
+        {"tilted, into the stage", quad.get(), nullptr},
+        {"tilted, into a flat stranger", quad.get(), flat.get()},
+        {"tilted, into another tilt", quad.get(), other.get()},
+        {"flat, into a tilt", onFlat.get(), other.get()},
+        {"flat, into a tilted stranger's child", onFlat.get(), inside.get()},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(each.object->getBounds(each.target), cornersIn(*each.object, each.target));
+    }
+    // Below the tilt, the space of an ancestor is still a flat product.
+    EXPECT_EQ(quad->getBounds(card.get()),
+              (inside->transformationMatrix() * quad->transformationMatrix()).transformBounds({0, 0, 40, 30}));
 }
 
 TEST_F(TreeTest, AMatrixComesBackAsItWasSet) {
