@@ -146,7 +146,7 @@ Ref<MapDecorationProperties> MapDecorationTable::findRecord(const std::string& n
 void MapDecorationTable::followScroll() {
     const double screenMiddle = (toInt32(_layers->visibleViewport().value_or(Rectangle{}).height) >> 1) - _layers->y();
     for (const MapObjectData& entry : _entries) {
-        if (!entry.placed || is<EmptyAnimation>(entry.view)) {
+        if (!entry.placed || entry.isEmpty) {
             continue;
         }
         // One that is culled slides too, or it could never come back into view.
@@ -187,6 +187,7 @@ void MapDecorationTable::place(MapObjectData& entry, bool allowsPlaceholder) {
     } else if (record.parallax) {
         record.parallax->anchorAt({entry.view->x(), entry.view->y()});
     }
+    entry.isEmpty = is<EmptyAnimation>(entry.view);
     entry.view->setY(entry.view->y() + entry.displacementY);
     entry.placed = record.isTilted() ? wrapToSprite3DContainer(*entry.view, record) : entry.view;
     const std::string layer = record.layerName.empty() ? LobbyLayersController::ANIMATION_FRONT : record.layerName;
@@ -204,6 +205,7 @@ void MapDecorationTable::remove(MapObjectData& entry) {
     entry.placed->dispose();
     entry.placed.reset();
     entry.view.reset();
+    entry.isEmpty = false;
 }
 
 } // namespace skyrowan

@@ -41,6 +41,8 @@ private:
         /// None while it is not on the map; `placed` is the view itself or the container that tilts it.
         Ref<DisplayObject> view = {};
         Ref<DisplayObject> placed = {};
+        /// The view is an `EmptyAnimation`, with nothing to slide or cull: noted once, as the scroll asks each frame.
+        bool isEmpty = false;
     };
 
     void place(MapObjectData& entry, bool allowsPlaceholder);
