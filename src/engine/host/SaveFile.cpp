@@ -283,6 +283,9 @@ void SaveFile::writeChanges() {
         // Only now, since it changes the file: one that turns out to be damaged is kept as it was found.
         _database->run("PRAGMA journal_mode = WAL");
     }
+    for (const auto& [name, store] : _stores) {
+        store.makeAll();
+    }
     _database->run("BEGIN");
     for (const auto& [name, store] : _stores) {
         const std::string table = tableOf(name);

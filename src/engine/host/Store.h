@@ -2,6 +2,9 @@
 
 #include "engine/core/Value.h"
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,18 +16,26 @@ namespace skyrowan {
 class Store {
 public:
     /// Absent for an unknown key. A list or map that is changed in place is only saved when it is set again.
-    Value get(std::string_view key) const { return _values[key]; }
-    bool has(std::string_view key) const { return _values.has(key); }
-    const ValueMap& entries() const { return _values.members(); }
+    Value get(std::string_view key) const;
+    bool has(std::string_view key) const { return _values.has(key) || _later.contains(key); }
+    const ValueMap& entries() const;
 
     void set(std::string_view key, Value value);
+    /// As `set` with what `make` returns, made only when the key is next read or the turn's changes are written, so
+    /// that a large value set many times in one turn is made once. A `set`, `erase` or another `setLater` of the key
+    /// before then replaces it. Where `make` returns nothing, the key keeps the value that it had.
+    void setLater(std::string_view key, std::function<std::optional<Value>()> make);
     void erase(std::string_view key);
     void clear();
 
 private:
     friend class SaveFile;
 
-    Value _values = Value::map();
+    void make(std::string_view key) const;
+    void makeAll() const;
+
+    mutable Value _values = Value::map();
+    mutable std::map<std::string, std::function<std::optional<Value>()>, std::less<>> _later;
     std::set<std::string> _changedKeys;
 };
 

@@ -75,6 +75,48 @@ TEST_F(SaveFileTest, KeepsWhatWasCommittedAndNothingElse) {
     EXPECT_THAT(notices, IsEmpty());
 }
 
+TEST_F(SaveFileTest, AValueSetLaterIsMadeOnceWhenReadOrCommittedAndAsItStandsThen) {
+    int made = 0;
+    int coins = 1;
+    const auto later = [&] {
+        return [&]() -> std::optional<Value> {
+            ++made;
+            return coins;
+        };
+    };
+    {
+        const auto save = open();
+        Store& local = save->store("local");
+        local.set("coins", 0);
+        save->commit();
+        for (int each = 0; each < 3; ++each) {
+            local.setLater("coins", later());
+        }
+        EXPECT_EQ(made, 0);
+        EXPECT_TRUE(local.has("coins"));
+        coins = 5;
+        save->commit();
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(local.get("coins").toInt(), 5);
+
+        // Read before the commit, it is made then; a set, an erase or a failed making replaces or keeps it.
+        local.setLater("coins", later());
+        coins = 6;
+        EXPECT_EQ(local.get("coins").toInt(), 6);
+        EXPECT_EQ(made, 2);
+        local.setLater("coins", later());
+        local.set("coins", 7);
+        local.setLater("gone", later());
+        local.erase("gone");
+        local.setLater("kept", [] { return std::optional<Value>(); });
+        EXPECT_THAT(local.entries().keys(), ElementsAre("coins"));
+        EXPECT_EQ(made, 2);
+        save->commit();
+    }
+    EXPECT_EQ(savedCoins().toInt(), 7);
+    EXPECT_FALSE(open()->store("local").has("gone"));
+}
+
 TEST_F(SaveFileTest, RefusesASecondGameUntilTheFirstHasGone) {
     auto first = open();
     EXPECT_THAT([&] { open(); }, ThrowsMessage<Error>(HasSubstr("already running")));

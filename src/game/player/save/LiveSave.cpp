@@ -193,7 +193,8 @@ StartGameContract& LiveSave::held() {
 
 void LiveSave::write() {
     Ledger::review(held());
-    LocalStorage::saveObject(SAVE_KEY, &held());
+    // The start writes the save several times in one turn; with a long history each copy took milliseconds.
+    LocalStorage::saveObjectLater(SAVE_KEY, liveSave);
     // Read and understood, or replaced by a server's before it was read: either way the stores may be written.
     Host::instance().saveFile().accept();
 }

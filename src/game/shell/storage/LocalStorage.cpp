@@ -54,6 +54,22 @@ void LocalStorage::saveObject(std::string_view key, const Value& value, std::str
     saveObjectToStore(key, value, store);
 }
 
+void LocalStorage::saveObjectLater(std::string_view key, Ref<Object> record, std::string_view store) {
+    Store* target = key.empty() || !record ? nullptr : storeNamed(store);
+    if (!target) {
+        saveObjectToStore(key, nullptr, store);
+        return;
+    }
+    target->setLater(key, [record = std::move(record)]() -> std::optional<Value> {
+        try {
+            return SerializableObject::copyObject(Value(record));
+        } catch (const std::exception& error) {
+            Log::error(fmt::format("LocalStorage | saveObjectToStore | {}", error.what()));
+            return std::nullopt;
+        }
+    });
+}
+
 void LocalStorage::saveNumber(std::string_view key, double value, std::string_view store) {
     saveObjectToStore(key, value, store);
 }

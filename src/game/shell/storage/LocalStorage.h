@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 
 #include <optional>
@@ -24,6 +25,9 @@ public:
 
     /// Nothing is written under the empty key.
     static void saveObject(std::string_view key, const Value& value, std::string_view store = USER_LOCAL_STORAGE);
+    /// As `saveObject`, copying the record only when the key is next read or the turn's changes are written, so that
+    /// a large record saved many times in one turn is copied once, as it stands then.
+    static void saveObjectLater(std::string_view key, Ref<Object> record, std::string_view store = USER_LOCAL_STORAGE);
     static void saveNumber(std::string_view key, double value, std::string_view store = USER_LOCAL_STORAGE);
     static void saveBoolean(std::string_view key, bool value, std::string_view store = USER_LOCAL_STORAGE);
     static void saveString(std::string_view key, std::string_view value, std::string_view store = USER_LOCAL_STORAGE);
