@@ -213,11 +213,12 @@ void Display::paintScreen(const std::shared_ptr<TexturePage>& page, const PixelR
 }
 
 void Display::paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page, const Rectangle& area,
-                         const PixelRect* within, std::uint64_t painting) {
+                         const PixelRect* within, std::uint64_t painting, std::vector<OpaqueCover>* covers) {
     const Matrix toPixels{area.width / stage.stageWidth(), 0, 0, area.height / stage.stageHeight(), area.x, area.y};
     const Camera camera{area.center(), Camera::facing(stage.stageWidth(), stage.stageHeight()).focalLength};
     const PixelRect clip = within ? intersection(Painter::pixelsOf(area), *within) : Painter::pixelsOf(area);
-    _painter->begin({page, clip, toPixels, camera, toPixels.a, painting, within != nullptr});
+    _painter->begin(
+        {page, clip, toPixels, camera, toPixels.a, painting, within != nullptr, covers, Painter::pixelsOf(area)});
     _painter->paintContents(stage);
     _painter->finish();
 }
@@ -241,19 +242,32 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
     }
     _canvasWidth = windowWidth;
     _canvasHeight = windowHeight;
-    const std::optional<PixelRegion> before = isKept ? changedPixels(changed, _paintings, false) : std::nullopt;
+    // What an opaque picture hid where a changed object was is left out, unless the picture has gone from there.
+    const bool hasCovers = _coversPainting == _paintings;
+    _lastCovers.swap(_covers);
+    _covers.clear();
+    std::vector<Hidden> hidden;
+    const std::optional<PixelRegion> before =
+        isKept ? changedPixels(changed, _paintings, false, hasCovers ? &hidden : nullptr) : std::nullopt;
     PixelRegion dirty = before ? *before : PixelRegion{window};
     dirty.clipTo(window);
-    // The walk notes where every object lies, also when it paints no pixel again.
+    // The walk notes where every object lies, also when it paints no pixel again; the first notes the covers.
     const std::uint64_t painting = ++_paintings;
+    _coversPainting = painting;
     if (dirty.isEmpty()) {
-        paintCanvas({}, area, painting);
+        paintCanvas({}, area, painting, &_covers);
     }
-    for (const PixelRect& part : dirty.parts()) {
-        paintCanvas(part, area, painting);
+    for (bool isFirst = true; const PixelRect& part : dirty.parts()) {
+        paintCanvas(part, area, painting, std::exchange(isFirst, false) ? &_covers : nullptr);
     }
     // What changed may now reach past where it was.
-    const std::optional<PixelRegion> after = before ? changedPixels(changed, painting, true) : PixelRegion{window};
+    std::optional<PixelRegion> after =
+        before ? changedPixels(changed, painting, true, hasCovers ? &hidden : nullptr) : PixelRegion{window};
+    for (const Hidden& left : hidden) {
+        if (!isHidden(left.pixels, left.order, _lastCovers, &_covers)) {
+            after->add(left.pixels);
+        }
+    }
     PixelRegion further;
     for (const PixelRect& part : after ? after->parts() : std::vector{window}) {
         if (!dirty.contains(part)) {
@@ -284,7 +298,8 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
     _painter->finish();
 }
 
-void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting) {
+void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting,
+                          std::vector<OpaqueCover>* covers) {
     const Rectangle cleared = Painter::rectangleOf(clip);
     if (!isEmpty(clip)) {
         _painter->begin({_canvas, clip, {}, {cleared.center(), 1}});
@@ -298,13 +313,13 @@ void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uin
     const Rectangle screen = Painter::rectangleOf(area);
     const Matrix toTarget{screen.width / _overlay->stageWidth(),   0,        0,
                           screen.height / _overlay->stageHeight(), screen.x, screen.y};
-    paintStage(*_stage, _canvas, toTarget.transformBounds(_viewport), &clip, painting);
-    paintStage(*_overlay, _canvas, screen, &clip, painting);
+    paintStage(*_stage, _canvas, toTarget.transformBounds(_viewport), &clip, painting, covers);
+    paintStage(*_overlay, _canvas, screen, &clip, painting, covers);
     _drawCalls = static_cast<int>(Renderer::current().drawCalls() - callsBefore);
 }
 
 std::optional<PixelRegion> Display::changedPixels(const std::vector<DisplayObject*>& changed, std::uint64_t painting,
-                                                  bool isPaintedAgain) const {
+                                                  bool isPaintedAgain, std::vector<Hidden>* hidden) const {
     PixelRegion all;
     for (const DisplayObject* object : changed) {
         // One taken off the stage since is still found where it was painted.
@@ -324,12 +339,67 @@ std::optional<PixelRegion> Display::changedPixels(const std::vector<DisplayObjec
         }
         // Otherwise one that was not painted showed nothing: hidden, clear, culled or new.
         if (pixels && object->paintedPixels(painting)) {
+            // Before this painting, it was hidden where the last covers lay and may still lie; now, where the covers
+            // lie as they did.
+            const std::uint64_t order = object->paintOrder(painting);
+            if (hidden && order && !isPaintedAgain && isHidden(*pixels, order, _lastCovers, nullptr)) {
+                hidden->push_back({*pixels, order});
+                continue;
+            }
+            if (hidden && order && isPaintedAgain && isHidden(*pixels, order, _covers, &_lastCovers)) {
+                continue;
+            }
             object->addChangedPixels(painting, isPaintedAgain, *pixels, all);
         } else if (pixels) {
             all.add(*pixels);
         }
     }
     return all;
+}
+
+bool Display::isHidden(const PixelRect& pixels, std::uint64_t order, const std::vector<OpaqueCover>& covers,
+                       const std::vector<OpaqueCover>* still) {
+    if (isEmpty(pixels)) {
+        return false;
+    }
+    std::vector<PixelRect> left{pixels};
+    std::vector<PixelRect> next;
+    for (const OpaqueCover& cover : covers) {
+        const PixelRect& over = cover.pixels;
+        if (cover.order <= order || isEmpty(intersection(over, pixels))) {
+            continue;
+        }
+        if (still && std::ranges::none_of(*still, [&](const OpaqueCover& other) { return other.pixels == over; })) {
+            continue;
+        }
+        next.clear();
+        for (const PixelRect& rect : left) {
+            const PixelRect common = intersection(rect, over);
+            if (isEmpty(common)) {
+                next.push_back(rect);
+                continue;
+            }
+            // What lies above, below, left and right of the cover.
+            const int right = rect.x + rect.width;
+            const int bottom = rect.y + rect.height;
+            const int commonRight = common.x + common.width;
+            const int commonBottom = common.y + common.height;
+            const PixelRect pieces[] = {{rect.x, rect.y, rect.width, common.y - rect.y},
+                                        {rect.x, commonBottom, rect.width, bottom - commonBottom},
+                                        {rect.x, common.y, common.x - rect.x, common.height},
+                                        {commonRight, common.y, right - commonRight, common.height}};
+            for (const PixelRect& piece : pieces) {
+                if (!isEmpty(piece)) {
+                    next.push_back(piece);
+                }
+            }
+        }
+        left.swap(next);
+        if (left.empty()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Display::resize(int width, int height) {

@@ -111,13 +111,25 @@ private:
     void paintScreen(const std::shared_ptr<TexturePage>& page, const PixelRect& area);
     /// `within` paints the window's kept canvas again there, noting each object's pixels under `painting`.
     void paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page, const Rectangle& area,
-                    const PixelRect* within = nullptr, std::uint64_t painting = 0);
+                    const PixelRect* within = nullptr, std::uint64_t painting = 0,
+                    std::vector<OpaqueCover>* covers = nullptr);
     void paintChanges(int windowWidth, int windowHeight, const PixelRect& area, bool windowKeepsPicture);
-    void paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting);
+    void paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting,
+                     std::vector<OpaqueCover>* covers = nullptr);
+    /// A changed object's pixels, the painting that showed them, and its place in that painting's order.
+    struct Hidden {
+        PixelRect pixels;
+        std::uint64_t order;
+    };
     /// Where the changed objects were painted in a painting and may look different now, or when `isPaintedAgain`, how
-    /// they were painted differently in that painting; none when that cannot be told.
+    /// they were painted differently in that painting; none when that cannot be told. An object that opaque pictures
+    /// painted after it hid there is left out, and listed in `hidden` when given.
     std::optional<PixelRegion> changedPixels(const std::vector<DisplayObject*>& changed, std::uint64_t painting,
-                                             bool isPaintedAgain) const;
+                                             bool isPaintedAgain, std::vector<Hidden>* hidden) const;
+    /// True when covers of `covers` that come after `order`, and that `still` also holds when given, hide all of
+    /// `pixels`.
+    static bool isHidden(const PixelRect& pixels, std::uint64_t order, const std::vector<OpaqueCover>& covers,
+                         const std::vector<OpaqueCover>* still);
     Point toStage(Point onScreen) const;
 
     Ref<Stage> _stage;
@@ -142,6 +154,10 @@ private:
     int _canvasHeight = 0;
     std::uint32_t _canvasGeneration = 0;
     std::uint64_t _paintings = 0;
+    /// What opaque pictures filled in the last painting and in the one before it, and that one's number.
+    std::vector<OpaqueCover> _covers;
+    std::vector<OpaqueCover> _lastCovers;
+    std::uint64_t _coversPainting = 0;
     PixelRect _repainted;
     std::vector<PixelRect> _repaintedParts;
     std::vector<PixelRect> _shownAgain;

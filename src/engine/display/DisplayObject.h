@@ -160,6 +160,8 @@ public:
     /// The pixels that the object and everything in it covered when a painter that records them last painted it, and
     /// the number of that painting; nothing while it has not been so painted.
     std::optional<PixelRect> paintedPixels(std::uint64_t painting) const;
+    /// Its place in the order of a painting that noted what opaque pictures hide, from 1; 0 when it has none there.
+    std::uint64_t paintOrder(std::uint64_t painting) const { return _orderedIn == painting ? _paintOrder : 0; }
     /// Adds to `region` the pixels of `painted`, where a painting showed the object, that may look different: since
     /// then, or when `isPaintedAgain`, in that painting from the one before it. By default all of them, or, where the
     /// painting drew one quad alone, those that the quad covers.
@@ -248,6 +250,8 @@ private:
     /// The one quad that the painting drew, where it drew no other, so that a turning picture repaints no more.
     std::optional<std::array<Point, 4>> _paintedQuad;
     std::uint64_t _painting = 0;
+    std::uint64_t _paintOrder = 0;
+    std::uint64_t _orderedIn = 0;
     bool _visible = true;
     bool _touchable = true;
     bool _useHandCursor = false;

@@ -70,6 +70,7 @@ void KeptPainting::clear() {
     runs.clear();
     quads.clear();
     notes.clear();
+    covers.clear();
     placed.clear();
     box = {};
     recordedIn = 0;

@@ -109,6 +109,8 @@ struct KeptPainting {
     std::vector<Run> runs;
     std::vector<Quad> quads;
     std::vector<Note> notes;
+    /// Where opaque pictures among the quads hide what lies under them, in the corners' space.
+    std::vector<Rectangle> covers;
     /// What all the quads cover in the corners' space.
     PaintedCover box;
     /// The numbers of the paintings that made the quads and that last handed them over, when they note pixels.

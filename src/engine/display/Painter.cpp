@@ -2,8 +2,10 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/PixelRegion.h"
 #include "engine/display/Quad.h"
 #include "engine/display/filters/Filter.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TexturePage.h"
 
 #include <algorithm>
@@ -31,6 +33,13 @@ void Painter::begin(Target target) {
     _camera = target.camera;
     _clip = target.clip;
     _pixelsPerPoint = target.pixelsPerPoint;
+    if (target.painting != _orderedPainting) {
+        _order = 0;
+        _orderedPainting = target.painting;
+    }
+    _covers = target.painting ? target.covers : nullptr;
+    _coverBounds = target.coverBounds;
+    _maskClips = 0;
     _painting = target.painting;
     _cover = {};
     _maskStep = MaskStep::None;
@@ -103,6 +112,10 @@ void Painter::paintPlaced(DisplayObject& object) {
     if (!_painting) {
         paintWhole(object);
         return;
+    }
+    if (_covers) {
+        object._paintOrder = ++_order;
+        object._orderedIn = _painting;
     }
     const Cover outer = std::exchange(_cover, {});
     const std::size_t firstQuad = recording() ? recording()->quads.size() : 0;
@@ -207,6 +220,11 @@ void Painter::replay(KeptPainting& kept) {
         kept.placed.clear();
     }
     kept.replayedIn = _painting;
+    if (_painting && !_state.plane) {
+        for (const Rectangle& cover : kept.covers) {
+            noteCover({cover.x + dx, cover.y + dy, cover.width, cover.height});
+        }
+    }
     const Cover& seen = kept.seen;
     if (_painting) {
         _cover.add(seen);
@@ -315,7 +333,9 @@ void Painter::paintMasked(DisplayObject& object, DisplayObject& mask) {
     if (const std::optional<PixelRect> clip = clipFor(mask, placement)) {
         const PixelRect outer = std::exchange(_clip, *clip);
         mask._requiresRedraw = false;
+        ++_maskClips;
         paintUnmasked(object);
+        --_maskClips;
         _clip = outer;
         return;
     }
@@ -378,7 +398,17 @@ void Painter::draw(std::span<const Patch> patches, const std::shared_ptr<Texture
     }
     KeptPainting* kept = recording();
     const std::uint32_t run = kept ? kept->runFor(state, page, needsPage) : 0;
+    const bool notesCovers =
+        _painting && (_covers || kept) && !adds && brush.texture && !brush.texture->opaqueBounds().isEmpty();
     for (const Patch& patch : patches) {
+        if (notesCovers) {
+            if (const std::optional<Rectangle> cover = coverOf(patch, brush, state)) {
+                noteCover(*cover);
+                if (kept) {
+                    kept->covers.push_back(*cover);
+                }
+            }
+        }
         std::array<Vertex, 4> quad;
         KeptPainting::Quad* keptQuad = kept ? &kept->quads.emplace_back(KeptPainting::Quad{run, {}}) : nullptr;
         if (place(patch, adds, quad.data(), keptQuad)) {
@@ -393,6 +423,67 @@ void Painter::drawTexture(const Texture& texture, const Matrix& placement, std::
     patch.transform(placement);
     patch.tint(color, alpha);
     draw(patch, {&texture, blendMode});
+}
+
+std::optional<Rectangle> Painter::coverOf(const Patch& patch, const Brush& brush, const DrawState& state) const {
+    const Matrix& toPixels = _state.transform;
+    const bool isPlain = (state.blendMode == BlendMode::Normal || state.blendMode == BlendMode::None) &&
+                         !brush.shading && brush.alphaThreshold < 0 && _state.alpha >= 1 &&
+                         _maskStep == MaskStep::None && _maskDepth == 0 && _maskClips == 0 && !_state.plane &&
+                         toPixels.b == 0 && toPixels.c == 0;
+    if (!isPlain || !isOpaque({&patch, 1})) {
+        return std::nullopt;
+    }
+    // Upright, and showing the page upright: u follows x alone and v follows y alone.
+    const auto& [topLeft, topRight, bottomLeft, bottomRight] = patch.corners;
+    const bool isUpright = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x == bottomLeft.x &&
+                           topRight.x == bottomRight.x && topLeft.v == topRight.v && bottomLeft.v == bottomRight.v &&
+                           topLeft.u == bottomLeft.u && topRight.u == bottomRight.u && topLeft.x != topRight.x &&
+                           topLeft.y != bottomLeft.y && topLeft.u != topRight.u && topLeft.v != bottomLeft.v;
+    if (!isUpright) {
+        return std::nullopt;
+    }
+    // A texel in from the opaque edge on each side, so that smoothing there blends only opaque texels.
+    const Texture& texture = *brush.texture;
+    const Rectangle& opaque = texture.opaqueBounds();
+    const double texel = 1 / texture.scale();
+    const Point from = texture.toPage(opaque.x + texel, opaque.y + texel);
+    const Point to = texture.toPage(opaque.right() - texel, opaque.bottom() - texel);
+    const double u0 = std::max({std::min(from.x, to.x), 1.0 * std::min(topLeft.u, topRight.u)});
+    const double u1 = std::min({std::max(from.x, to.x), 1.0 * std::max(topLeft.u, topRight.u)});
+    const double v0 = std::max({std::min(from.y, to.y), 1.0 * std::min(topLeft.v, bottomLeft.v)});
+    const double v1 = std::min({std::max(from.y, to.y), 1.0 * std::max(topLeft.v, bottomLeft.v)});
+    if (!(u0 < u1 && v0 < v1)) {
+        return std::nullopt;
+    }
+    const auto xAt = [&](double u) {
+        return topLeft.x + (u - topLeft.u) / (1.0 * topRight.u - topLeft.u) * (1.0 * topRight.x - topLeft.x);
+    };
+    const auto yAt = [&](double v) {
+        return topLeft.y + (v - topLeft.v) / (1.0 * bottomLeft.v - topLeft.v) * (1.0 * bottomLeft.y - topLeft.y);
+    };
+    const Point a = toPixels.transformPoint({xAt(u0), yAt(v0)});
+    const Point b = toPixels.transformPoint({xAt(u1), yAt(v1)});
+    return Rectangle{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+/// Only the pixels whose centres lie inside, whatever the rounding of the corners.
+void Painter::noteCover(const Rectangle& cover) {
+    if (!_covers || !std::isfinite(cover.right() + cover.bottom())) {
+        return;
+    }
+    const double left = std::ceil(cover.x);
+    const double top = std::ceil(cover.y);
+    const double right = std::floor(cover.right());
+    const double bottom = std::floor(cover.bottom());
+    if (right - left <= 0 || bottom - top <= 0) {
+        return;
+    }
+    const PixelRect pixels =
+        intersection({toInt32(left), toInt32(top), toInt32(right - left), toInt32(bottom - top)}, _coverBounds);
+    if (!isEmpty(pixels) && static_cast<std::int64_t>(pixels.width) * pixels.height >= LEAST_COVER) {
+        _covers->push_back({pixels, _order});
+    }
 }
 
 /// False when the quad lies wholly outside the clip, where the renderer would only cut it away.

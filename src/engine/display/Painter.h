@@ -4,6 +4,7 @@
 #include "engine/display/KeptPainting.h"
 #include "engine/display/Patch.h"
 #include "engine/display/Perspective.h"
+#include "engine/display/PixelRegion.h"
 #include "engine/render/QuadBatch.h"
 
 #include <memory>
@@ -44,7 +45,14 @@ public:
         std::uint64_t painting = 0;
         /// A page whose colours are shown as they are and whose alpha nobody reads, like the screen's.
         bool isShownAsScreen = false;
+        /// When given, while `painting` is not zero, each object painted takes its place in the painting's order, and
+        /// what opaque pictures fill within `coverBounds` is added here. Targets of one painting share the order.
+        std::vector<OpaqueCover>* covers = nullptr;
+        PixelRect coverBounds = {};
     };
+
+    /// Covers smaller than this many pixels are not worth noting.
+    static constexpr std::int64_t LEAST_COVER = 32 * 32;
 
     /// The pixels whose centres lie in an area.
     static PixelRect pixelsOf(const Rectangle& area);
@@ -114,6 +122,10 @@ private:
     void stencil(DisplayObject& mask, const Matrix& placement, DrawState::MaskStep step);
     std::optional<PixelRect> clipFor(const DisplayObject& mask, const Matrix& placement) const;
     bool place(const Patch& patch, bool adds, Vertex* vertices, KeptPainting::Quad* kept);
+    /// Where a patch of an opaque picture hides what lies under it, in the target's pixels; none where that cannot be
+    /// told exactly: a tint that lets through, another blend, a tilt, a turn, a mask or a shading.
+    std::optional<Rectangle> coverOf(const Patch& patch, const Brush& brush, const DrawState& state) const;
+    void noteCover(const Rectangle& cover);
     bool land(std::span<Vertex, 4> quad, PaintedCover* cover) const;
     bool isInClip(std::span<const Vertex, 4> quad) const;
     /// What the vertices of the object being painted cover, in the target's pixels.
@@ -134,6 +146,12 @@ private:
     KeptPainting* _recording = nullptr;
     const DisplayObject* _recorded = nullptr;
     std::vector<std::optional<DrawState>> _replayedStates;
+    std::vector<OpaqueCover>* _covers = nullptr;
+    PixelRect _coverBounds;
+    std::uint64_t _order = 0;
+    std::uint64_t _orderedPainting = 0;
+    /// Masks that clip rather than stencil, in force.
+    int _maskClips = 0;
 };
 
 } // namespace skyrowan

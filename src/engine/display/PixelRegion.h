@@ -4,7 +4,7 @@
 #include "engine/render/DrawState.h"
 
 #include <array>
-
+#include <cstdint>
 #include <vector>
 
 namespace skyrowan {
@@ -14,6 +14,13 @@ PixelRect intersection(const PixelRect& a, const PixelRect& b);
 /// The smallest rectangle around both; an empty one adds nothing.
 PixelRect united(const PixelRect& a, const PixelRect& b);
 bool contains(const PixelRect& outer, const PixelRect& inner);
+
+/// Pixels that an opaque picture fills wholly, with the place in the painting's order of the last object begun before
+/// it was drawn: whatever an earlier object painted there does not show.
+struct OpaqueCover {
+    PixelRect pixels;
+    std::uint64_t order = 0;
+};
 
 /// Pixels as a few rectangles, so that things changing far apart are painted again apart rather than with all that
 /// lies between them. Two rectangles are joined where their common rectangle costs little more than painting both;

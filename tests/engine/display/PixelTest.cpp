@@ -281,6 +281,65 @@ TEST_F(PixelTest, ATurningPictureIsPaintedAgainOverBandsAcrossIt) {
     }
 }
 
+// What moves behind a still opaque picture is not painted again; behind a half-transparent one, or once the picture
+// has gone, it is.
+TEST_F(PixelTest, APictureMovingUnderAnOpaquePanelIsPaintedAgainOnlyWhereItShows) {
+    // The panel's outer texels are half-transparent; its opaque middle is known from its page's description.
+    const auto page = Texture::fromBitmap(bitmapOf({"hhhhhh", "hwwwwh", "hwrrwh", "hwrrwh", "hwwwwh", "hhhhhh"}));
+    const auto panelTexture = Texture::fromTexture(*page, {{0, 0, 6, 6}, {}, {}, Rectangle{1, 1, 4, 4}});
+    struct Case {
+        const char* name;
+        double panelAlpha;
+        BlendMode blendMode;
+        bool isHidden;
+    };
+    const Case cases[] = {
+        {"opaque", 1, BlendMode::Normal, true},
+        {"half-transparent", 0.5, BlendMode::Normal, false},
+        {"added", 1, BlendMode::Add, false},
+    };
+    for (const bool windowKeepsPicture : {false, true}) {
+        for (const auto& [name, panelAlpha, blendMode, isHidden] : cases) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, windowKeepsPicture));
+            root().removeChildren();
+            putQuad({0, 0, 300, 200}, BLUE);
+            const auto moving = putQuad({100, 95, 30, 30}, GREEN);
+            const auto panel = put(make<Image>(panelTexture), {40, 20});
+            panel->setScale(30);
+            panel->setAlpha(panelAlpha);
+            panel->setBlendMode(blendMode);
+            putQuad({250, 150, 20, 20}, RED);
+            frame(windowKeepsPicture);
+            frame(windowKeepsPicture);
+            // The first move after a still painting is painted again: that painting handed over what it kept, and
+            // told no order of what lies inside.
+            for (int step = 0; step < 4; ++step) {
+                moving->setX(100 + 5 * (step + 1));
+                EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0) << step;
+                if (step > 0) {
+                    EXPECT_EQ(display().repaintedParts().empty(), isHidden) << step;
+                }
+            }
+            // Half out from under the panel, it shows again.
+            moving->setX(10);
+            EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
+            EXPECT_FALSE(display().repaintedParts().empty());
+            moving->setX(100);
+            frame(windowKeepsPicture);
+            // The panel goes while what it hid moves, and the frame shows both changes.
+            panel->setVisible(false);
+            moving->setX(110);
+            EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
+            panel->setVisible(true);
+            moving->setX(120);
+            EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
+            panel->setX(60);
+            moving->setX(100);
+            EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
+        }
+    }
+}
+
 TEST_F(PixelTest, BlendModes) {
     putQuad({0, 0, 100, 10}, 0x804020);
     const BlendMode modes[] = {BlendMode::Normal, BlendMode::Add,  BlendMode::Multiply, BlendMode::Screen,
