@@ -268,10 +268,12 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
             after->add(left.pixels);
         }
     }
+    // Only what lies in the window counts: a change at its edge reaches a pixel past it, for smoothing.
     PixelRegion further;
     for (const PixelRect& part : after ? after->parts() : std::vector{window}) {
-        if (!dirty.contains(part)) {
-            further.add(intersection(part, window));
+        const PixelRect shown = intersection(part, window);
+        if (!dirty.contains(shown)) {
+            further.add(shown);
         }
     }
     for (const PixelRect& part : further.parts()) {

@@ -119,6 +119,17 @@ std::int64_t areaOf(const std::vector<PixelRect>& parts) {
     return area;
 }
 
+/// A piece that counts the walks that reach it.
+class CountedQuad : public Quad {
+public:
+    int paintings = 0;
+
+    void render(Painter& painter) override {
+        ++paintings;
+        Quad::render(painter);
+    }
+};
+
 // The canvas keeps what it showed and a frame paints again only where changed objects were and are, so each frame
 // must show what painting everything would; so must a window that keeps its picture and is given only those pixels.
 TEST_F(PixelTest, AFramePaintsAgainOnlyWhereSomethingChangedAndShowsTheWhole) {
@@ -190,6 +201,31 @@ TEST_F(PixelTest, ChangesFarApartArePaintedAgainApart) {
     EXPECT_EQ(shown.argbAt(15, 15) & WHITE, GREEN);
     EXPECT_EQ(shown.argbAt(275, 175) & WHITE, GREEN);
     EXPECT_EQ(shown.argbAt(150, 100) & WHITE, BLUE);
+}
+
+// What changes at the window's edge reaches a pixel past it, for smoothing; a frame still paints each pixel once.
+TEST_F(PixelTest, AChangeAtTheWindowsEdgeIsPaintedOnce) {
+    const double width = stage().stageWidth();
+    const double height = stage().stageHeight();
+    const auto whole = put(make<CountedQuad>(width, height, BLUE));
+    const auto corner = put(make<CountedQuad>(20, 20, RED), {width - 20, height - 20});
+    frame();
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"the whole scrolls", [&] { whole->moveTo(0.5, -0.25); }},
+        {"the whole scrolls back", [&] { whole->moveTo(0, 0); }},
+        {"a piece in the corner changes", [&] { corner->setColor(GREEN); }},
+        {"a piece in the corner moves", [&] { corner->moveTo(width - 10.5, height - 10.5); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const int wholeBefore = whole->paintings;
+        const int cornerBefore = corner->paintings;
+        change();
+        const Bitmap shown = frame();
+        EXPECT_EQ(whole->paintings - wholeBefore, 1);
+        EXPECT_EQ(corner->paintings - cornerBefore, 1);
+        EXPECT_EQ(differencesFromAFreshPicture(shown), 0);
+    }
 }
 
 // A skeleton is painted again only where its pictures changed, where they were and are; moved as a whole, all of it.
@@ -762,17 +798,6 @@ TEST_F(PixelTest, PiecesOfPagesThatTakeTurnsShareACallWhereTheyLieApart) {
     expectPixels({{5, 5, RED}, {85, 15, GREEN}, {85, 25, BLUE}, {125, 5, RED}, {125, 25, RED}});
     EXPECT_EQ(display().drawCalls(), 4);
 }
-
-/// A piece that counts the walks that reach it.
-class CountedQuad : public Quad {
-public:
-    int paintings = 0;
-
-    void render(Painter& painter) override {
-        ++paintings;
-        Quad::render(painter);
-    }
-};
 
 // A marker that keeps its painting is handed over without a walk while only the map under it moves, flat or tilted,
 // and shows every pixel as a twin that walks each time; a change inside walks it again, and what changed is painted
