@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -191,7 +192,19 @@ private:
     }
 
     void writeString(const std::string& string) {
+        // Most keys and texts are printable ASCII that needs no escape, and the library's way builds a document
+        // for each: copied as they are, they come out the same.
+        if (std::ranges::all_of(string, isPlainCharacter)) {
+            text += '"';
+            text += string;
+            text += '"';
+            return;
+        }
         text += nlohmann::json(string).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+
+    static bool isPlainCharacter(char character) {
+        return character >= ' ' && character <= '~' && character != '"' && character != '\\';
     }
 
     void separate() {

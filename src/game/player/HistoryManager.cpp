@@ -92,14 +92,15 @@ void mergeWithUsersHistory(const Entries& incoming) {
     if (!regularHistory) {
         regularHistory = makeSharedList<HistoryItemContract>();
     }
+    auto held = HistoryItemContract::byLevel(regularHistory);
     for (const auto& entry : incoming) {
         if (!entry) {
             continue;
         }
-        if (const auto held = HistoryItemContract::find(regularHistory, entry->level)) {
-            held->improve(entry->scores, entry->stars);
-        } else {
+        if (const auto [found, isNew] = held.try_emplace(entry->level, entry); isNew) {
             regularHistory->push_back(entry);
+        } else {
+            found->second->improve(entry->scores, entry->stars);
         }
     }
     HistoryManager::sortByLevel(regularHistory);

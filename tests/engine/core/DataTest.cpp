@@ -78,6 +78,25 @@ TEST(Json, RoundTripsInOrder) {
     EXPECT_EQ(Json::write(Json::parse(text)), text);
 }
 
+// Texts and keys that need no escape are copied as they are; every other one is escaped as before.
+TEST(Json, WritesEachKindOfCharacterAsTheLibraryEscapesIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain text ~!", R"("plain text ~!")"},
+        {"a\"quote", R"("a\"quote")"},
+        {"back\\slash", R"("back\\slash")"},
+        {"tab\tline\n", R"("tab\tline\n")"},
+        {std::string("\x01\x1f", 2), R"("\u0001\u001f")"},
+        {"\x7f", "\"\x7f\""},
+        {"été", "\"été\""},
+        {"bad \xff byte", "\"bad \xef\xbf\xbd byte\""},
+        {"", R"("")"},
+    };
+    for (const auto& [string, written] : cases) {
+        EXPECT_EQ(Json::write(Value(string)), written) << string;
+        EXPECT_EQ(Json::write(Value::map({{string, 1}})), "{" + written + ":1}") << string;
+    }
+}
+
 // A parse keeps the last of a repeated member, so a file that names one twice loses the first without a word.
 TEST(Json, TellsTheMembersThatAnObjectNamesTwiceByTheirPaths) {
     EXPECT_THAT(Json::repeatedKeys(R"({"a": 1, "b": {"c": 2, "c": 3}, "l": [{"d": 1}, {"d": 1, "d": 2}], "a": 4})"),

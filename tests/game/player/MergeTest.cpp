@@ -63,6 +63,10 @@ TEST_F(MergeTest, AnIncomingHistoryLowersNothingAndIsSharedWithTheSave) {
     EXPECT_EQ(HistoryManager::getHistoryByRealm(Realms::REGULAR), save()->history());
     EXPECT_TRUE(HistoryManager::hasEpisodeInHistory(1, Realms::REGULAR));
     EXPECT_FALSE(HistoryManager::hasEpisodeInHistory(2, Realms::REGULAR));
+    // A level named twice is one entry, the better of the two, whether it was held before or not.
+    HistoryManager::updateUserHistory(Realms::REGULAR, Json::parse(R"([{"l": 3, "sc": 700, "st": 2},
+        {"l": 3, "sc": 800, "st": 1}, {"l": 6, "sc": 5}, {"l": 6, "sc": 7, "st": 1}])"));
+    EXPECT_EQ(historyOf(), "1:2500/3 2:1200/1 3:800/2 4:1/0 6:7/1");
 
     bool isAnswered = false;
     HistoryManager::requestHistory(Realms::REGULAR, callback([&] { isAnswered = true; }));

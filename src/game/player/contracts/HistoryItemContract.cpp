@@ -22,6 +22,20 @@ Ref<HistoryItemContract> HistoryItemContract::find(const History& history, int l
     return findIn(history, [level](const HistoryItemContract& entry) { return entry.level == level; });
 }
 
+std::unordered_map<int, Ref<HistoryItemContract>> HistoryItemContract::byLevel(const History& history) {
+    std::unordered_map<int, Ref<HistoryItemContract>> entries;
+    if (!history) {
+        return entries;
+    }
+    entries.reserve(history->size());
+    for (const auto& entry : *history) {
+        if (entry) {
+            entries.try_emplace(entry->level, entry);
+        }
+    }
+    return entries;
+}
+
 int HistoryItemContract::highestWonLevel(const History& history) {
     int highest = 0;
     if (!history) {

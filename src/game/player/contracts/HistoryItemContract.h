@@ -3,6 +3,8 @@
 #include "foundation/records/Record.h"
 #include "game/player/contracts/SharedList.h"
 
+#include <unordered_map>
+
 namespace skyrowan {
 
 /// The best result of one level that the player has reached.
@@ -15,6 +17,9 @@ public:
     static Ref<HistoryItemContract> of(int level, double scores = 0, int stars = 0);
     /// The first entry of the level, or none; the history may be none too.
     static Ref<HistoryItemContract> find(const History& history, int level);
+    /// What `find` gives for each level, found at once: for lookups of many levels in one history that nothing
+    /// changes meanwhile.
+    static std::unordered_map<int, Ref<HistoryItemContract>> byLevel(const History& history);
     /// 0 when none is won; the history may be none too.
     static int highestWonLevel(const History& history);
     /// Gives a missing or empty history its entry for level 1.

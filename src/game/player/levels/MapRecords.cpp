@@ -8,6 +8,7 @@
 #include "game/player/HistoryManager.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
 #include "game/player/UnlockLevelsController.h"
+#include "game/player/contracts/HistoryItemContract.h"
 #include "game/player/levels/LevelProgress.h"
 #include "game/player/levels/LevelSets.h"
 #include "game/player/levels/WinProgress.h"
@@ -17,23 +18,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 namespace skyrowan {
 namespace {
 
-void applyUserHistory(LevelData& data, std::string_view realm) {
-    const auto entry = HistoryManager::getLevelFromHistory(data.id, realm);
-    if (!entry) {
-        return;
-    }
-    const int lock = UnlockLevelsController::nextLockedLevelId();
-    data.isInHistory = data.id <= lock;
-    data.stars = entry->stars;
-    data.userScores = toInt32(entry->scores);
-    data.isCurrentLevel = lock > data.id ? entry->stars == 0 : data.id == lock;
-}
-
-/// What the map's records of a realm's levels read of the configurations, read once for all of them.
+/// What the map's records of a realm's levels read of the configurations and of the history, read once for all of them.
 struct Placing {
     explicit Placing(std::string_view realm)
         : realm(realm), places(Config::getPositionConfig("Levels" + Realms::getRealmAlias(realm))),
@@ -42,7 +32,23 @@ struct Placing {
     std::string_view realm;
     Value places;
     bool easingDisabled;
+    /// Looked up once a level, so found at once rather than by a walk through all the levels passed.
+    std::unordered_map<int, Ref<HistoryItemContract>> history =
+        HistoryItemContract::byLevel(HistoryManager::getHistoryByRealm(realm));
 };
+
+void applyUserHistory(LevelData& data, const Placing& placing) {
+    const auto found = placing.history.find(data.id);
+    if (found == placing.history.end()) {
+        return;
+    }
+    const HistoryItemContract& entry = *found->second;
+    const int lock = UnlockLevelsController::nextLockedLevelId();
+    data.isInHistory = data.id <= lock;
+    data.stars = entry.stars;
+    data.userScores = toInt32(entry.scores);
+    data.isCurrentLevel = lock > data.id ? entry.stars == 0 : data.id == lock;
+}
 
 void applyPlacement(LevelData& data, const Placing& placing) {
     const Value place = placing.places[fmt::format("id{}", data.id)];
@@ -84,7 +90,7 @@ Ref<LevelData> buildLevelData(const LevelInfo& level, const Placing& placing) {
     data->scores = level.scores();
     data->type = level.type();
     data->easingData = getLevelEasingData(level, placing);
-    applyUserHistory(*data, placing.realm);
+    applyUserHistory(*data, placing);
     applyPlacement(*data, placing);
     return data;
 }
@@ -169,7 +175,7 @@ Ref<LevelData> readLevelData(const LevelEntry& level, const Placing& placing) {
         data->scores.push_back(score.to<int>());
     }
     data->type = orAbsent(members->type).to<int>();
-    applyUserHistory(*data, placing.realm);
+    applyUserHistory(*data, placing);
     applyPlacement(*data, placing);
     const Value ingredients =
         LevelInfo::convertIngradients(ownList(members->dropItems).valueOr(ownList(members->ingredients)));
