@@ -134,17 +134,17 @@ TEST(BotTest, AColourBombThatWasClearedBeforeItWentOffHoldsNoOtherBack) {
 }
 
 TEST(BotTest, ASpawnPointLeftOneColourFeedsNoLineForEver) {
-    // The neighbours of the spawn point's entry at the top of the sixth column leave it a single colour, and after the
-    // random bot's fifth move its chips slid on to the seventh column, where they completed the same upright line again
-    // and again: the field never came to rest.
+    // The neighbours of the spawn point's entry at the top of the seventh column leave it a single colour, and after
+    // the random bot's twelfth move its chips slid on to the ninth column, where they completed the same upright line
+    // again and again: the field never came to rest.
     const TemporaryFolder folder;
     std::ofstream(folder / "alone.json")
         << R"([{"id": 1244, "e": 1, "T": 2084, "m": 21, "s": [2000, 4000, 6000], "bC": 3, "l": "default", "tB": 6, "tI": 1, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "lE": {"tpd": [1, 2, 3, 4]}, "c": "311351141", "lC": {"tmb": 1, "tsr": 0},
         "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},
         "M": "F5,r;v4;B;b0;b3,sb15;st4;b0;b0;b0,z|b0,Q;mb6,9c1;b0;mb2,eb14;b0;F0;cv1;0,9c;Pd2|6,r;Kt;b0;b3;b0;a;emm;b0;mt4,9|w5,sb3;cv3;b0;ge2;b0;lp0;F1;b0;b0|b0,r;b0;b0;8;khp;b0;cv4;b0;w3,9|b0,r;S;emm;C1;k,sp2;mt4,9;b0;mt2;ge2|C0;b0;g0,prt;w5;0,eb6;d4;S;b0;b0,q|mb3,r;b0;cv6;b0,Z;F3;L,bmm,eb7;st4;mt4,bnm1;b0|b0;cv1;b0;C0;C3;Pd3;w2;b0;b0,sb5"}])";
     const std::string printed =
-        play({"levels", "--file", (folder / "alone.json").string(), "--seed", "14148", "--bot", "random"});
-    EXPECT_THAT(printed, HasSubstr("outcome lost  moves 13"));
+        play({"levels", "--file", (folder / "alone.json").string(), "--seed", "14225", "--bot", "random"});
+    EXPECT_THAT(printed, HasSubstr("outcome lost  moves 21"));
     EXPECT_THAT(printed, Not(HasSubstr("FAULT")));
 }
 

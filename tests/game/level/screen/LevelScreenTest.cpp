@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/time/Chance.h"
 #include "foundation/config/Config.h"
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/chips/view/ChipAnimation.h"
@@ -8,6 +9,7 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/level/personages/GamePersonageMobile.h"
+#include "game/level/screen/FlyingObject.h"
 #include "game/level/screen/GameStateView.h"
 #include "game/level/screen/win/LevelWinInGameCustomAnimation.h"
 #include "game/player/AppUserModel.h"
@@ -72,6 +74,22 @@ TEST_F(LevelScreenTest, AStarLightsOnlyAboveItsThresholdAndOnceForAJump) {
         ScoresManager::setCurrent(score);
         EXPECT_EQ(stars, expected) << score;
     }
+    GVars::eventDispatcherMobile().removeEventListeners(GameEvents::COLLECT_STAR);
+}
+
+// The game's random source decides the field's chips, so the item that the heroine throws for each star must come
+// from elsewhere: otherwise a level's thresholds, which only count its stars, would change the chips it meets.
+TEST_F(LevelScreenTest, AStarDrawsItsItemWithoutANumberOfTheGamesRandomSource) {
+    int stars = 0;
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::COLLECT_STAR, callback([&stars] { ++stars; }));
+    FlyingObject::initTextures();
+    const std::uint64_t before = Chance::draws();
+    for (const int threshold : GVars::currentLevel()->scores()) {
+        ScoresManager::setCurrent(threshold + 1);
+    }
+    EXPECT_EQ(Chance::draws(), before);
+    EXPECT_EQ(stars, 3);
+    EXPECT_FALSE(FlyingObject::currentSkin().empty());
     GVars::eventDispatcherMobile().removeEventListeners(GameEvents::COLLECT_STAR);
 }
 
