@@ -902,7 +902,7 @@ TEST(LedgerJourneyTest, ASpendersWayIsAllInTheBookAndTheTrackingCountsWhatItSays
     options.boot = Boot::Game;
     options.host.saveFolder = folder.path();
     // A way on which the wheel pays coins early, so that there is something to spend.
-    options.seed = 7;
+    options.seed = 3;
     Driver game(options);
     game.await("the first screen", [] { return MobileRoot::isReady(); });
     TrackGame::instance().ts1().setCallBack(callback([&tracked](const Value& action) {
@@ -916,7 +916,7 @@ TEST(LedgerJourneyTest, ASpendersWayIsAllInTheBookAndTheTrackingCountsWhatItSays
             tracked[name] += rest.at(1).toNumber();
         }
     }));
-    ASSERT_TRUE(Traveller(game, {.seed = 7, .spends = true}, [](int, Bot::Outcome) {}).travelTo(15));
+    ASSERT_TRUE(Traveller(game, {.seed = 3, .spends = true}, [](int, Bot::Outcome) {}).travelTo(15));
     game.wait(5);
 
     std::map<std::string, double> booked;
