@@ -402,6 +402,10 @@ TEST(DesignTest, TheThirdStarComesInOneToFourPlaysOfTwentyEvenWhereTheWinsScoreA
         // Seven wins within a hundred points, as a hard level's last-move wins are: finer steps part them.
         {playsOf({50480, 50470, 50455, 50450, 50440, 50430, 50420}), {50420, 50450, 50470}},
         {playsOf({50480}), {50460, 50470, 50480}},
+        // Wide apart, but five wins just over one hundred: the third star at a round hundred would come in five.
+        {playsOf({40000, 52150, 52120, 52110, 52105, 52190, 45000}), {40000, 52110, 52150}},
+        // The best two share their score with three more wins: the third star goes above them, where the best is.
+        {playsOf({50300, 50000, 50000, 50000, 50000, 48000}), {48000, 50000, 50010}},
     };
     for (const auto& [lines, expected] : cases) {
         const Value stars = TuneVerb::starsOf(lines, glass);
@@ -412,6 +416,56 @@ TEST(DesignTest, TheThirdStarComesInOneToFourPlaysOfTwentyEvenWhereTheWinsScoreA
         const int third = PlayRates::starsEarned(lines, stars)[3];
         EXPECT_TRUE(third >= 1 && third <= 4) << third << " of 20 earn the third star of " << Json::write(stars);
     }
+}
+
+TEST(DesignTest, AScoreLevelKeepsTheScoreThatWinsItAsItsFirstStar) {
+    ValueList lines;
+    for (const int score : {20500, 23000, 21000, 26000, 24000}) {
+        lines.push_back(Value::map({{"outcome", "won"}, {"score", score}}));
+    }
+    while (lines.size() < 20) {
+        lines.push_back(Value::map({{"outcome", "lost"}, {"score", 15000}}));
+    }
+    const Value score = Json::parse(R"({"T": 1, "s": [20000, 20100, 20200]})");
+    EXPECT_EQ(Json::write(TuneVerb::starsOf(lines, score)), "[20000,23000,24000]");
+    // No win leaves every level as it was.
+    EXPECT_EQ(Json::write(TuneVerb::starsOf(ValueList(20, lines.back()), score)), "[20000,20100,20200]");
+}
+
+std::string read(const std::filesystem::path& file);
+
+TEST(DesignTest, StarsSetIntoALevelFileChangeNothingElseAndAFileThatLacksALevelLeavesBothAsTheyWere) {
+    TemporaryFolder folder;
+    const Value rows = Json::parse(R"(["I . . . . . . . I"])");
+    const auto levelOf = [&](int id, const char* stars, const char* note) {
+        return Value::map(
+            {{"note", note},
+             {"grid", rows},
+             {"level", Json::parse(fmt::format(R"({{"id": {}, "m": 20, "s": {}, "T": 2}})", id, stars))}});
+    };
+    const Value defaults = Json::parse(R"({"e": 13, "l": "default"})");
+    const auto levels = folder / "levels.json";
+    const auto easy = folder / "easy.json";
+    LevelFile::write(
+        levels, "An island.", defaults,
+        {levelOf(121, "[1000,2000,3000]", "The first."), levelOf(1210, "[4000,5000,6000]", "Its id ends alike.")});
+    LevelFile::write(easy, "Its easy variants.", defaults, {levelOf(121, "[1000,2000,3000]", "The first.")});
+    const std::string before = read(levels);
+    const std::string easyBefore = read(easy);
+
+    // The easy file has no level 1210: neither file is written.
+    EXPECT_THROW(LevelFile::setStars({levels, easy}, {{1210, Json::parse("[7000,8000,9000]")}}), Error);
+    EXPECT_EQ(read(levels), before);
+    EXPECT_THROW(LevelFile::setStars({levels}, {{12, Json::parse("[7000,8000,9000]")}}), Error);
+    EXPECT_EQ(read(levels), before);
+
+    LevelFile::setStars({levels, easy}, {{121, Json::parse("[1500,2500,3500]")}});
+    std::string expected = before;
+    expected.replace(expected.find("[1000,2000,3000]"), 16, "[1500,2500,3500]");
+    EXPECT_EQ(read(levels), expected);
+    EXPECT_THAT(read(easy), HasSubstr("// The first."));
+    EXPECT_THAT(read(easy), HasSubstr("\"s\": [1500,2500,3500]"));
+    EXPECT_EQ(read(easy).size(), easyBefore.size());
 }
 
 TEST(DesignTest, ABriefWithANameThatTheGeneratorDoesNotKnowIsRefused) {
@@ -478,7 +532,6 @@ struct TunedBrief {
         return run({"tune", brief, "--candidates", candidates}, std::move(more));
     }
 
-private:
     int run(std::vector<std::string> words, std::vector<std::string> more) {
         words.insert(words.end(), more.begin(), more.end());
         return runPlaytest(allVerbs(), words, {printed, printed});
@@ -523,6 +576,43 @@ TEST(DesignTest, ABoardTunedAgainWithItsStarsGetsThemFromWhatItsWinsReallyScored
     // Twelve chips of one colour score a few thousand.
     EXPECT_LT(measured["stars"][2].toNumber(), 90000) << Json::write(measured);
     EXPECT_LT(measured["stars"][0].toNumber(), measured["stars"][2].toNumber()) << Json::write(measured);
+}
+
+TEST(DesignTest, AReportSetsTheStarsOfItsLevelsFromWhatTheGoalBotsWinsScoredIntoTheirFiles) {
+    TunedBrief tuned(FULL_SHAPE, R"({"episode": 13, "firstId": 121, "theme": "A test island.",
+        "levels": [{"goal": "colors", "amount": 12, "band": [0.9, 1.0], "shape": "full", "note": "One colour."}]})");
+    ASSERT_EQ(tuned.propose({"--candidates", "1"}), 0) << tuned.printed.str();
+    const Value candidate = Json::parse(read(tuned.candidates))[0];
+    // Shipped with stars above anything that it scores, which played as they stand would lift every win to the first.
+    const Value& level = candidate["level"];
+    level.set("m", 30);
+    level.set("s", Json::parse("[90000,95000,99000]"));
+    std::ofstream(tuned.file("baked.json")) << Json::write(Value::list({level}));
+    const Value defaults = Json::parse(R"({"e": 13, "l": "default"})");
+    for (const char* file : {"levels.json", "easy.json"}) {
+        LevelFile::write(tuned.file(file), "A test island.", defaults,
+                         {Value::map({{"note", "One colour."}, {"grid", candidate["grid"]}, {"level", level}})});
+    }
+    ASSERT_EQ(tuned.run({"report", tuned.file("report"), "--file", tuned.file("baked.json"), "--plays", "2", "--jobs",
+                         "2", "--set-stars", tuned.file("levels.json"), "--easy", tuned.file("easy.json")},
+                        {}),
+              0)
+        << tuned.printed.str();
+    const std::string printed = tuned.printed.str();
+    ASSERT_THAT(printed, HasSubstr("shippedThirdStars 0"));
+    const auto at = printed.find("stars [");
+    ASSERT_NE(at, std::string::npos) << printed;
+    const Value stars = Json::parse(printed.substr(at + 6, printed.find(']', at) - at - 5));
+    // Twelve chips of one colour score a few thousand; one play of two earns the third star, or both.
+    EXPECT_LT(stars[2].toNumber(), 90000);
+    EXPECT_LT(stars[0].toNumber(), stars[2].toNumber());
+    EXPECT_THAT(printed, testing::ContainsRegex("thirdStars [12]"));
+    for (const char* file : {"levels.json", "easy.json"}) {
+        EXPECT_THAT(read(tuned.folder / file), HasSubstr("\"s\": " + Json::write(stars))) << file;
+        EXPECT_THAT(read(tuned.folder / file), HasSubstr("// One colour.")) << file;
+    }
+    // The report's table counts the stars that were set: both plays won, the best with all three.
+    EXPECT_THAT(read(tuned.folder / "report/README.md"), testing::ContainsRegex(R"(\| [01] / [01] / [12] \|)"));
 }
 
 TEST(DesignTest, TheTunerRefusesALineThatNoBotWinsAndWritesNothing) {

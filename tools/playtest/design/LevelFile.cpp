@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 namespace skyrowan {
 namespace {
@@ -28,6 +30,9 @@ std::string membersOf(const Value& map, bool ofALevel = false) {
     }
     return text;
 }
+
+/// A level's own stars, on the line that opens its record, where a level file holds every member but its board.
+const std::regex STARS(R"("s":\s*\[[^\]]*\])");
 
 } // namespace
 
@@ -59,6 +64,53 @@ void LevelFile::write(const std::filesystem::path& file, const std::string& head
         throw Error("Cannot write {}.", file.string());
     }
     stream << text;
+}
+
+namespace {
+
+std::string withStars(const std::filesystem::path& file, const std::map<int, Value>& stars) {
+    std::ostringstream read;
+    read << std::ifstream(file, std::ios::binary).rdbuf();
+    std::string text = read.str();
+    if (text.empty()) {
+        throw Error("Cannot read {}.", file.string());
+    }
+    for (const auto& [id, levelStars] : stars) {
+        const std::regex opening(fmt::format(R"(\{{\s*"id":\s*{}\s*[,}}])", id));
+        std::smatch found;
+        if (!std::regex_search(text, found, opening)) {
+            throw Error("{} holds no level {}; nothing was written.", file.string(), id);
+        }
+        const auto start = static_cast<std::size_t>(found.position(0));
+        if (std::regex_search(text.cbegin() + static_cast<std::ptrdiff_t>(start) + 1, text.cend(), opening)) {
+            throw Error("{} holds level {} twice; nothing was written.", file.string(), id);
+        }
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::smatch member;
+        const std::string line = text.substr(start, end - start);
+        if (!std::regex_search(line, member, STARS)) {
+            throw Error("Level {} of {} has no stars of its own; nothing was written.", id, file.string());
+        }
+        text.replace(start + static_cast<std::size_t>(member.position(0)), static_cast<std::size_t>(member.length(0)),
+                     fmt::format("\"s\": {}", Json::write(levelStars)));
+    }
+    return text;
+}
+
+} // namespace
+
+void LevelFile::setStars(const std::vector<std::filesystem::path>& files, const std::map<int, Value>& stars) {
+    std::vector<std::string> texts;
+    for (const auto& file : files) {
+        texts.push_back(withStars(file, stars));
+    }
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        std::ofstream stream(files[index], std::ios::binary);
+        if (!stream) {
+            throw Error("Cannot write {}.", files[index].string());
+        }
+        stream << texts[index];
+    }
 }
 
 } // namespace skyrowan

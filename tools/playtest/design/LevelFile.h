@@ -3,7 +3,9 @@
 #include "engine/core/Value.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace skyrowan {
 
@@ -13,6 +15,11 @@ public:
     /// `levels` are maps of "note", "grid" and the baked "level", whose "M" gives way to the grid.
     static void write(const std::filesystem::path& file, const std::string& heading, const Value& defaults,
                       const ValueList& levels);
+
+    /// Sets the stars of levels by their ids in each of such files (a level file and its easy variants' file), leaving
+    /// every other line and member as it stands. Refuses, writing no file, a level that one of them lacks, holds twice
+    /// or gives no stars of its own.
+    static void setStars(const std::vector<std::filesystem::path>& files, const std::map<int, Value>& stars);
 };
 
 } // namespace skyrowan

@@ -4,6 +4,7 @@
 #include "engine/host/Screenshot.h"
 #include "playtest/design/BoardMaker.h"
 #include "playtest/design/CurvePlot.h"
+#include "playtest/design/LevelFile.h"
 #include "playtest/design/PlayRates.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Driver.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 
 namespace skyrowan {
 namespace {
@@ -73,13 +75,28 @@ void ReportVerb::describe(Arguments& arguments) {
     arguments.add("--title", _title, "The report's heading");
     arguments.add("--plays", _plays, "Of each level by each bot");
     arguments.add("--jobs", _jobs, "Plays at once");
+    arguments.add("--set-stars", _starsFile,
+                  "The level file of these levels, whose stars are set again from the goal bot's wins");
+    arguments.add("--easy", _easyStarsFile, "With --set-stars: the file of their easy variants, which get the same");
     arguments.addScreen();
 }
 
 void ReportVerb::run(const DriverOptions& options, Report& report) {
     const ValueList levels = LevelsVerb::readLevels(_file, _range, options.host);
     std::filesystem::create_directories(std::filesystem::path(_folder) / "boards");
-    const auto results = TuneVerb::playAll(levels, BOTS, _plays, _jobs, options, report);
+    if (!_easyStarsFile.empty() && _starsFile.empty()) {
+        throw Error("--easy takes the stars that --set-stars sets: name the levels' file as well.");
+    }
+    ValueList played = levels;
+    if (!_starsFile.empty()) {
+        // Stars only count what a play scored: played with stars of its own, a win would score no lower than the
+        // first star, and the rule could not set a first star under the lowest.
+        std::ranges::transform(levels, played.begin(), TuneVerb::forMeasuring);
+    }
+    const auto results = TuneVerb::playAll(played, BOTS, _plays, _jobs, options, report);
+    if (!_starsFile.empty()) {
+        setStars(levels, results, report);
+    }
     CurvePlot plot(PLOT_WIDTH, PLOT_HEIGHT);
     std::vector<CurvePlot::Series> series{{.rgb = GOAL_COLOR}, {.rgb = PLAN_COLOR}, {.rgb = RANDOM_COLOR}};
     std::string table = fmt::format(
@@ -90,6 +107,9 @@ void ReportVerb::run(const DriverOptions& options, Report& report) {
         "| level | episode | moves | goal | plan | random | moves left | stars | board |\n"
         "|---|---|---|---|---|---|---|---|---|\n",
         _title.empty() ? "Levels " + _range : _title, _plays);
+    if (!_starsFile.empty()) {
+        table.insert(table.find("\n\n| level"), " The stars were set from these wins.");
+    }
     for (std::size_t index = 0; index < levels.size(); ++index) {
         const Value& level = levels[index];
         if (index > 0 && level["e"].toInt() != levels[index - 1]["e"].toInt()) {
@@ -118,6 +138,41 @@ void ReportVerb::run(const DriverOptions& options, Report& report) {
     savePng(plot.draw(), std::filesystem::path(_folder) / "curve.png");
     std::ofstream(std::filesystem::path(_folder) / "README.md", std::ios::binary) << table;
     pictureBoards(levels, options, report);
+}
+
+void ReportVerb::setStars(const ValueList& levels, const std::vector<std::vector<ValueList>>& results,
+                          Report& report) const {
+    // The third star should come in one to twice as many plays as the best tenth.
+    const int mostThirdStars = 2 * std::max(1, (_plays + 9) / 10);
+    std::map<int, Value> stars;
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        const Value& level = levels[index];
+        const ValueList& goal = results[index][0];
+        const Value line = Value::map({{"level", level["id"]},
+                                       {"shipped", level["s"]},
+                                       {"shippedThirdStars", PlayRates::starsEarned(goal, level["s"])[3]}});
+        if (BoardMaker::isJigsaw(level)) {
+            line.set("note", "a jigsaw keeps its stars");
+        } else if (PlayRates::winRate(goal) == 0) {
+            line.set("note", "no win: it keeps its stars");
+        } else {
+            const Value set = TuneVerb::starsOf(goal, level);
+            const int third = PlayRates::starsEarned(goal, set)[3];
+            line.set("stars", set);
+            line.set("thirdStars", third);
+            if (third < 1 || third > mostThirdStars) {
+                line.set("note", fmt::format("the third star comes in {} of {} plays", third, _plays));
+            }
+            stars[level["id"].toInt()] = set;
+            level.set("s", set);
+        }
+        report.result(line);
+    }
+    std::vector<std::filesystem::path> files{_starsFile};
+    if (!_easyStarsFile.empty()) {
+        files.emplace_back(_easyStarsFile);
+    }
+    LevelFile::setStars(files, stars);
 }
 
 void ReportVerb::pictureBoards(const ValueList& levels, const DriverOptions& options, Report& report) const {

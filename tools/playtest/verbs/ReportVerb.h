@@ -5,7 +5,8 @@
 namespace skyrowan {
 
 /// Plays a range of levels with every bot and shows them at a glance: a table of win rates, moves left and stars, a
-/// plot of the difficulty curve and one picture of each board.
+/// plot of the difficulty curve and one picture of each board. Asked to, it sets the levels' stars again from what the
+/// goal bot's wins scored, by the tuner's rule, and writes them into their level file and their easy variants' file.
 class ReportVerb : public Verb {
 public:
     void describe(Arguments& arguments) override;
@@ -13,11 +14,15 @@ public:
 
 private:
     void pictureBoards(const ValueList& levels, const DriverOptions& options, Report& report) const;
+    /// Gives each level the stars that the goal bot's wins earn it, writes them and tells what changed.
+    void setStars(const ValueList& levels, const std::vector<std::vector<ValueList>>& results, Report& report) const;
 
     std::string _folder;
     std::string _file;
     std::string _range;
     std::string _title;
+    std::string _starsFile;
+    std::string _easyStarsFile;
     int _plays = 20;
     int _jobs = 3;
 };

@@ -58,17 +58,6 @@ double roundedDown(double score, double step = STAR_STEP) {
     return std::floor(score / step) * step;
 }
 
-/// A copy of the board to play for its measures. The game lifts a win's score to just above the first star, so a board
-/// that comes with stars, as a shipped level tuned again does, would hide what its wins really scored; a level won
-/// by its score keeps the score that wins it.
-Value forMeasuring(const Value& level) {
-    const Value board = copyOf(level);
-    if (!BoardMaker::isScoreLevel(board) && !BoardMaker::isJigsaw(board)) {
-        board.set("s", Value::list({Value(1), Value(2), Value(3)}));
-    }
-    return board;
-}
-
 Value easyOf(const Value& level) {
     const Value easy = copyOf(level);
     easy.set("m", static_cast<int>(std::ceil(level["m"].toInt() * EASY_MOVES)));
@@ -108,6 +97,14 @@ std::string lineOf(const Brief& brief, int slot) {
 
 } // namespace
 
+Value TuneVerb::forMeasuring(const Value& level) {
+    const Value board = copyOf(level);
+    if (!BoardMaker::isScoreLevel(board) && !BoardMaker::isJigsaw(board)) {
+        board.set("s", Value::list({Value(1), Value(2), Value(3)}));
+    }
+    return board;
+}
+
 Value TuneVerb::starsOf(const ValueList& lines, const Value& level) {
     std::vector<double> scores;
     for (const Value& line : lines) {
@@ -128,12 +125,23 @@ Value TuneVerb::starsOf(const ValueList& lines, const Value& level) {
         const double second = std::clamp(roundedDown(scores[scores.size() / 2]), first + STAR_STEP, third - STAR_STEP);
         return Value::list({Value(first), Value(second), Value(third)});
     }
-    // Where the wins lie closer together than two steps between stars, the steps are finer, and where even those do
-    // not part them, the first star goes lower, since every win earns it anyway, rather than the third above every
-    // score that the plays reached.
+    // Where the wins lie closer together than two steps between stars, or where the step down to a round third star
+    // would let more than twice the best few reach it, the steps are finer, and where even those do not part them,
+    // the first star goes lower, since every win earns it anyway, rather than the third above every score that the
+    // plays reached. Where the best few share their score with more wins, the third star goes up a step at a time
+    // while a win still reaches it.
     const double bestScore = scores[std::min(best, scores.size()) - 1];
-    const double step = bestScore - scores.back() >= 2 * STAR_STEP ? STAR_STEP : FINE_STAR_STEP;
-    const double third = std::max(roundedDown(bestScore, step), 3 * step);
+    const std::size_t most = 2 * best;
+    const auto reaching = [&](double star) {
+        return static_cast<std::size_t>(std::ranges::count_if(scores, [star](double score) { return score >= star; }));
+    };
+    const double step = bestScore - scores.back() >= 2 * STAR_STEP && reaching(roundedDown(bestScore)) <= most
+                            ? STAR_STEP
+                            : FINE_STAR_STEP;
+    double third = std::max(roundedDown(bestScore, step), 3 * step);
+    while (reaching(third) > most && reaching(third + step) > 0) {
+        third += step;
+    }
     const double first = std::min(roundedDown(scores.back(), step), third - 2 * step);
     const double second = std::clamp(roundedDown(scores[scores.size() / 2], step), first + step, third - step);
     return Value::list({Value(first), Value(second), Value(third)});

@@ -17,8 +17,14 @@ public:
     /// below 7 and in the wizard's fights, four otherwise.
     static int lossCountOf(double goalRate, const Value& level);
 
+    /// A copy of the board to play for its measures. The game lifts a win's score to just above the first star, so a
+    /// board that comes with stars, as a shipped level does, would hide what its wins really scored; a level won by
+    /// its score keeps the score that wins it, and a jigsaw its stars.
+    static Value forMeasuring(const Value& level);
+
     /// Stars from the goal bot's winning scores: one for every win, two from the median win, the third just under
-    /// its best few wins. A level won by its score keeps the score that wins it as its first star.
+    /// its best few wins, so that it comes in one to twice as many plays as those few. A level won by its score keeps
+    /// the score that wins it as its first star.
     static Value starsOf(const ValueList& lines, const Value& level);
 
     /// The first star of a level won by its score: the highest score, in steps of a hundred, that the aim's share
