@@ -593,6 +593,15 @@ TEST(DesignTest, AReportSetsTheStarsOfItsLevelsFromWhatTheGoalBotsWinsScoredInto
         LevelFile::write(tuned.file(file), "A test island.", defaults,
                          {Value::map({{"note", "One colour."}, {"grid", candidate["grid"]}, {"level", level}})});
     }
+    // A file that lacks the level stops the report before anything is played.
+    LevelFile::write(tuned.file("other.json"), "Another island.", defaults, {});
+    EXPECT_NE(tuned.run({"report", tuned.file("refused"), "--file", tuned.file("baked.json"), "--set-stars",
+                         tuned.file("levels.json"), "--easy", tuned.file("other.json")},
+                        {}),
+              0);
+    EXPECT_THAT(tuned.printed.str(), HasSubstr("holds no level 121"));
+    EXPECT_FALSE(std::filesystem::exists(tuned.folder / "refused/README.md"));
+    tuned.printed.str("");
     ASSERT_EQ(tuned.run({"report", tuned.file("report"), "--file", tuned.file("baked.json"), "--plays", "2", "--jobs",
                          "2", "--set-stars", tuned.file("levels.json"), "--easy", tuned.file("easy.json")},
                         {}),

@@ -99,6 +99,16 @@ std::string withStars(const std::filesystem::path& file, const std::map<int, Val
 
 } // namespace
 
+void LevelFile::requireStars(const std::vector<std::filesystem::path>& files, const std::vector<int>& ids) {
+    std::map<int, Value> stars;
+    for (const int id : ids) {
+        stars[id] = Value::list();
+    }
+    for (const auto& file : files) {
+        withStars(file, stars);
+    }
+}
+
 void LevelFile::setStars(const std::vector<std::filesystem::path>& files, const std::map<int, Value>& stars) {
     std::vector<std::string> texts;
     for (const auto& file : files) {

@@ -20,6 +20,8 @@ public:
     /// every other line and member as it stands. Refuses, writing no file, a level that one of them lacks, holds twice
     /// or gives no stars of its own.
     static void setStars(const std::vector<std::filesystem::path>& files, const std::map<int, Value>& stars);
+    /// Refuses as `setStars` would, writing nothing, so that a long measure can be refused before it starts.
+    static void requireStars(const std::vector<std::filesystem::path>& files, const std::vector<int>& ids);
 };
 
 } // namespace skyrowan

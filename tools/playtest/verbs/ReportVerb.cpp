@@ -89,6 +89,13 @@ void ReportVerb::run(const DriverOptions& options, Report& report) {
     }
     ValueList played = levels;
     if (!_starsFile.empty()) {
+        std::vector<int> ids;
+        for (const Value& level : levels) {
+            if (!BoardMaker::isJigsaw(level)) {
+                ids.push_back(level["id"].toInt());
+            }
+        }
+        LevelFile::requireStars(starsFiles(), ids);
         // Stars only count what a play scored: played with stars of its own, a win would score no lower than the
         // first star, and the rule could not set a first star under the lowest.
         std::ranges::transform(levels, played.begin(), TuneVerb::forMeasuring);
@@ -168,11 +175,15 @@ void ReportVerb::setStars(const ValueList& levels, const std::vector<std::vector
         }
         report.result(line);
     }
+    LevelFile::setStars(starsFiles(), stars);
+}
+
+std::vector<std::filesystem::path> ReportVerb::starsFiles() const {
     std::vector<std::filesystem::path> files{_starsFile};
     if (!_easyStarsFile.empty()) {
         files.emplace_back(_easyStarsFile);
     }
-    LevelFile::setStars(files, stars);
+    return files;
 }
 
 void ReportVerb::pictureBoards(const ValueList& levels, const DriverOptions& options, Report& report) const {

@@ -2,6 +2,9 @@
 
 #include "playtest/Verb.h"
 
+#include <filesystem>
+#include <vector>
+
 namespace skyrowan {
 
 /// Plays a range of levels with every bot and shows them at a glance: a table of win rates, moves left and stars, a
@@ -16,6 +19,8 @@ private:
     void pictureBoards(const ValueList& levels, const DriverOptions& options, Report& report) const;
     /// Gives each level the stars that the goal bot's wins earn it, writes them and tells what changed.
     void setStars(const ValueList& levels, const std::vector<std::vector<ValueList>>& results, Report& report) const;
+    /// The files that --set-stars and --easy name.
+    std::vector<std::filesystem::path> starsFiles() const;
 
     std::string _folder;
     std::string _file;
