@@ -10,6 +10,12 @@
 namespace skyrowan {
 namespace {
 
+/// Only a map, a list or a record can name a base or hold one that does: the rest of a tree is passed over
+/// without a copy or a key made for it.
+bool canHoldBase(const Value& value) {
+    return value.isMap() || value.isList() || value.isObject();
+}
+
 bool isScalar(const Value& value) {
     return value.isString() || value.isNumber() || value.isBool();
 }
@@ -109,11 +115,15 @@ Value EventPathHelper::diffMergeMethod(const Value& tree) {
         const ValueMap& members = tree.members();
         for (std::size_t position = 0; position < members.size(); ++position) {
             const auto& [key, entry] = *(members.begin() + static_cast<std::ptrdiff_t>(position));
-            diffMergeEntry(tree, key, Value(entry));
+            if (canHoldBase(entry)) {
+                diffMergeEntry(tree, key, Value(entry));
+            }
         }
     } else if (tree.isList()) {
         for (std::size_t position = 0; position < tree.size(); ++position) {
-            diffMergeEntry(tree, std::to_string(position), tree[position]);
+            if (const Value& item = tree.items()[position]; canHoldBase(item)) {
+                diffMergeEntry(tree, std::to_string(position), Value(item));
+            }
         }
     } else if (tree.isObject()) {
         for (const auto& [key, entry] : ObjectUtils::entries(tree)) {
@@ -124,8 +134,7 @@ Value EventPathHelper::diffMergeMethod(const Value& tree) {
 }
 
 void EventPathHelper::diffMergeEntry(const Value& tree, std::string_view key, const Value& entry) {
-    // Only a map, a list or a record can name a base or hold one that does.
-    if (!entry.isMap() && !entry.isList() && !entry.isObject()) {
+    if (!canHoldBase(entry)) {
         return;
     }
     const Value base = baseOf(entry, tree);
