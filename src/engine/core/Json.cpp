@@ -1,12 +1,15 @@
 #include "engine/core/Json.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/ParsedAhead.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <set>
 
@@ -160,8 +163,10 @@ public:
             writeMap(value.members(), depth);
         } else if (value.isString()) {
             writeString(value.toString());
-        } else if (value.isBool() || (value.isNumber() && std::isfinite(value.toNumber()))) {
-            text += value.toString();
+        } else if (value.isNumber() && std::isfinite(value.toNumber())) {
+            writeNumber(value.toNumber());
+        } else if (value.isBool()) {
+            text += value.toBool() ? "true" : "false";
         } else {
             text += "null";
         }
@@ -205,6 +210,18 @@ private:
 
     static bool isPlainCharacter(char character) {
         return character >= ' ' && character <= '~' && character != '"' && character != '\\';
+    }
+
+    /// A whole number that a double holds exactly is its digits, which is what the shortest form comes to: most
+    /// numbers of a save are such, and skip the search for it.
+    void writeNumber(double number) {
+        constexpr double FIRST_INEXACT = 9007199254740992.0; // 2^53
+        if (number == std::trunc(number) && std::abs(number) < FIRST_INEXACT) {
+            char digits[24];
+            text.append(digits, std::to_chars(digits, std::end(digits), static_cast<std::int64_t>(number)).ptr);
+            return;
+        }
+        text += numberToString(number);
     }
 
     void separate() {

@@ -2,6 +2,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Json.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Xml.h"
 
 #include <gmock/gmock.h>
@@ -95,6 +96,16 @@ TEST(Json, WritesEachKindOfCharacterAsTheLibraryEscapesIt) {
         EXPECT_EQ(Json::write(Value(string)), written) << string;
         EXPECT_EQ(Json::write(Value::map({{string, 1}})), "{" + written + ":1}") << string;
     }
+}
+
+// Whole numbers are written by their digits; each number must read as it does in a text of the game.
+TEST(Json, WritesEachNumberAsItsText) {
+    for (const double number :
+         {0.0, -0.0, 1.0, -1.0, 42.0, 1e15, 9007199254740991.0, -9007199254740991.0, 9007199254740992.0,
+          9007199254740994.0, 1.2345678901234567e18, 1e20, 1e21, 123456789012.0, 0.5, -2.25, 1e-7, 0.1, 1.0 / 3}) {
+        EXPECT_EQ(Json::write(Value(number)), numberToString(number)) << number;
+    }
+    EXPECT_EQ(Json::write(Value::list({true, false, std::nan(""), 3})), "[true,false,null,3]");
 }
 
 // A parse keeps the last of a repeated member, so a file that names one twice loses the first without a word.
