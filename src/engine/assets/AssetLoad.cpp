@@ -63,7 +63,7 @@ struct AssetLoad::File {
     std::string bytes;
     Bitmap bitmap;
     Xml xml;
-    /// A font's, read beside its document.
+    /// A font's, read from its document.
     std::optional<BitmapFont::Description> font;
     Value object;
     std::string objectDigest;
@@ -91,8 +91,7 @@ void AssetLoad::File::read(const Files& files, bool needsPixels, const std::shar
         bytes = std::move(content);
         break;
     case Kind::Font:
-        xml = Xml::parse(content);
-        font = BitmapFont::Description::read(xml);
+        font = BitmapFont::Description::parse(content);
         break;
     default:
         xml = Xml::parse(content);
@@ -217,7 +216,7 @@ void AssetLoad::storeAtlas(const File& file) {
 }
 
 void AssetLoad::storeFont(const File& file) {
-    const std::string page = std::filesystem::path(file.xml.child("pages").child("page").attribute("file")).stem();
+    const std::string page = std::filesystem::path(file.font.value().page).stem();
     const Ref<Texture> texture = _store->getTexture(page.empty() ? file.name : page);
     if (!texture) {
         throw Error("the font's page \"{}\" is not loaded", page);

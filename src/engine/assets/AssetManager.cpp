@@ -54,10 +54,14 @@ void AssetManager::loadQueue(Callback<> onComplete, Callback<const std::string&>
 }
 
 Ref<Texture> AssetManager::getTexture(std::string_view name) const {
+    if (const auto found = _texturesFound.find(name); found != _texturesFound.end()) {
+        return found->second;
+    }
     Ref<Texture> texture = lookUp(_textures, name);
     for (auto atlas = _atlases.begin(); !texture && atlas != _atlases.end(); ++atlas) {
         texture = atlas->second->getTexture(name);
     }
+    _texturesFound.emplace(name, texture);
     return texture;
 }
 
@@ -105,11 +109,13 @@ Ref<BitmapFont> AssetManager::getBitmapFont(std::string_view name) const {
 
 void AssetManager::addTexture(const std::string& name, Ref<Texture> texture) {
     _textures[name] = std::move(texture);
+    _texturesFound.clear();
 }
 
 void AssetManager::addTextureAtlas(const std::string& name, Ref<TextureAtlas> atlas) {
     if (atlas) {
         _atlases[name] = std::move(atlas);
+        _texturesFound.clear();
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/ParsedAhead.h"
 
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace skyrowan {
@@ -73,8 +75,14 @@ public:
     void addBitmapFont(const std::string& name, Ref<BitmapFont> font);
 
     // Pixels are freed when nothing shows them any more.
-    void removeTexture(const std::string& name) { _textures.erase(name); }
-    void removeTextureAtlas(const std::string& name) { _atlases.erase(name); }
+    void removeTexture(const std::string& name) {
+        _textures.erase(name);
+        _texturesFound.clear();
+    }
+    void removeTextureAtlas(const std::string& name) {
+        _atlases.erase(name);
+        _texturesFound.clear();
+    }
     void removeXml(const std::string& name) { _xmls.erase(name); }
     void removeObject(const std::string& name) {
         _objects.erase(name);
@@ -104,6 +112,9 @@ private:
     Callback<const std::string&> _trace;
     Shelf<Ref<Texture>> _textures;
     Shelf<Ref<TextureAtlas>> _atlases;
+    /// What `getTexture` gave for each name, nothing included, until a texture or an atlas is added or removed: a
+    /// name that lies in none of them, or in one of the last, is looked for in every atlas.
+    mutable std::unordered_map<std::string, Ref<Texture>, TextHash, std::equal_to<>> _texturesFound;
     Shelf<XmlRef> _xmls;
     Shelf<Value> _objects;
     Shelf<std::string> _objectDigests;

@@ -43,6 +43,10 @@ Xml Xml::parse(std::string_view text) {
 }
 
 void Xml::parseAhead(std::string_view text) {
+    // A text that the process was handed parsed, by the one it was copied from, is not parsed again.
+    if (ParsedAhead<Xml>::instance().holds(text)) {
+        return;
+    }
     ParsedAhead<Xml>::instance().keep(text, parseNow(text));
 }
 

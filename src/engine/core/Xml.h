@@ -18,7 +18,8 @@ struct Xml {
     /// The root element. Throws an `Error` that says where the text is wrong; also for absurdly deep nesting.
     static Xml parse(std::string_view text);
     /// Parses a text now and keeps the element, which the first `parse` of the same text then takes instead of
-    /// parsing it: a process that forks many short games parses their files once. Throws as `parse` does.
+    /// parsing it: a process that forks many short games parses their files once. A text already kept is not parsed
+    /// again. Throws as `parse` does.
     static void parseAhead(std::string_view text);
     /// Makes a text safe inside an element or an attribute.
     static std::string escape(std::string_view text);

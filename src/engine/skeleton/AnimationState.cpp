@@ -192,6 +192,11 @@ void AnimationState::poseAsStepped() {
 }
 
 void AnimationState::report(int track, TrackEntry& entry) {
+    // Most plays have nobody to tell of anything: no events, and nobody waiting for their rounds.
+    if (entry.onComplete.empty() && entry.animation().events.empty()) {
+        entry._reportedTime = entry.time();
+        return;
+    }
     const double duration = entry.animation().duration;
     const double before = std::exchange(entry._reportedTime, entry.time());
     if (!entry.animation().events.empty()) {

@@ -7,6 +7,7 @@
 #include "engine/core/Digest.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/core/Xml.h"
 #include "engine/display/Image.h"
 #include "engine/display/text/BitmapFont.h"
 #include "engine/render/Texture.h"
@@ -87,6 +88,37 @@ TEST_F(AssetManagerTest, AssemblesAtlasesAndFontsWhateverTheOrderOfTheirFiles) {
     EXPECT_EQ(std::tuple(opaque.x, opaque.y, opaque.width, opaque.height), std::tuple(3., 1., 15., 7.));
     store->removeTextureAtlas("gems");
     EXPECT_FALSE(store->getTexture("gem1"));
+}
+
+// A name is looked up in the textures, then in the atlases in the order of their names; what a lookup found holds only
+// until a texture or an atlas comes or goes.
+TEST_F(AssetManagerTest, ATextureFoundBeforeGivesWayToOneAddedOrRemovedSince) {
+    const auto atlas = [](int width) {
+        const std::string description =
+            fmt::format(R"(<TextureAtlas><SubTexture name="gem" width="{}" height="8"/></TextureAtlas>)", width);
+        return make<TextureAtlas>(Texture::empty(64, 64), Xml::parse(description));
+    };
+    const auto width = [this](std::string_view name) {
+        const Ref<Texture> texture = store->getTexture(name);
+        return texture ? texture->width() : 0.0;
+    };
+    store->addTextureAtlas("b", atlas(20));
+    EXPECT_EQ(width("gem"), 20);
+    EXPECT_EQ(width("ruby"), 0);
+    store->addTexture("ruby", Texture::empty(5, 5));
+    EXPECT_EQ(width("ruby"), 5);
+    store->addTextureAtlas("a", atlas(10));
+    EXPECT_EQ(width("gem"), 10);
+    store->addTexture("gem", Texture::empty(3, 3));
+    EXPECT_EQ(width("gem"), 3);
+    store->removeTexture("gem");
+    EXPECT_EQ(width("gem"), 10);
+    store->removeTextureAtlas("a");
+    EXPECT_EQ(width("gem"), 20);
+    store->addTextureAtlas("b", atlas(30));
+    EXPECT_EQ(width("gem"), 30);
+    store->removeTexture("ruby");
+    EXPECT_EQ(width("ruby"), 0);
 }
 
 TEST_F(AssetManagerTest, BadFilesAreNamedAndTheLoadGoesOn) {

@@ -75,6 +75,33 @@ TEST_F(TextTest, AFieldTakesItsFontWhenThatArrives) {
     EXPECT_NEAR(text->textBounds().width, 14, 1e-4);
 }
 
+// A description read ahead says what the document says, page included, and is handed out once: the next parse of the
+// same text reads it anew.
+TEST_F(TextTest, AFontReadAheadIsWhatItsDocumentSaysAndIsTakenOnce) {
+    const std::string paged = R"(<font><info face="block" size="10"/><pages><page file="sheets/block.png"/></pages>)" +
+                              std::string(BLOCK_FONT).substr(std::string_view(BLOCK_FONT).find("<common"));
+    const auto said = [](const BitmapFont::Description& font) {
+        std::vector<double> numbers{font.size, font.lineHeight, font.base};
+        for (const auto& glyph : font.characters) {
+            numbers.insert(numbers.end(), {glyph.id, glyph.width, glyph.height, glyph.xAdvance});
+        }
+        for (const auto& kerning : font.kernings) {
+            numbers.insert(numbers.end(), {kerning.first, kerning.second, kerning.amount});
+        }
+        return std::tuple(font.face, font.page, numbers);
+    };
+    const auto read = said(BitmapFont::Description::read(Xml::parse(paged)));
+    EXPECT_EQ(std::get<1>(read), "sheets/block.png");
+    EXPECT_EQ(std::get<2>(read).size(), 3 + 5 * 4 + 3);
+    BitmapFont::Description::parseAhead(paged);
+    BitmapFont::Description::parseAhead(paged);
+    EXPECT_EQ(said(BitmapFont::Description::parse(paged)), read);
+    EXPECT_EQ(said(BitmapFont::Description::parse(paged)), read);
+    EXPECT_EQ(std::get<1>(said(BitmapFont::Description::parse(BLOCK_FONT))), "");
+    EXPECT_THROW(BitmapFont::Description::parseAhead("<font><info"), Error);
+    EXPECT_THROW(BitmapFont::Description::parse("<font><info"), Error);
+}
+
 TEST_F(TextTest, WhatIsNoFontIsRefused) {
     EXPECT_THROW(read("<font/>"), Error);
     EXPECT_THROW(read(R"(<font><info size="9"/><common lineHeight="9"/></font>)"), Error);

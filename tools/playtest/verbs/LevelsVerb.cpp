@@ -6,6 +6,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Xml.h"
+#include "engine/display/text/BitmapFont.h"
 #include "engine/host/Files.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "foundation/config/PriceGuard.h"
@@ -72,6 +73,8 @@ void parsePackageAhead(HostOptions host) {
                 PriceGuard::digestAhead(text);
             } else if (isAtlas) {
                 TextAtlas::parse(text);
+            } else if (extension == ".fnt") {
+                BitmapFont::Description::parseAhead(text);
             } else {
                 Xml::parseAhead(text);
             }

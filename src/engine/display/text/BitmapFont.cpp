@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/ParsedAhead.h"
 #include "engine/core/Xml.h"
 #include "engine/display/text/BuiltInFont.h"
 #include "engine/display/text/Utf8.h"
@@ -79,6 +80,7 @@ BitmapFont::Description BitmapFont::Description::read(const Xml& description) {
     const Xml& info = description.child("info");
     const Xml& common = description.child("common");
     Description said{.face = info.attribute("face"),
+                     .page = description.child("pages").child("page").attribute("file"),
                      .size = info.number("size"),
                      .lineHeight = common.number("lineHeight"),
                      .base = common.number("base"),
@@ -96,6 +98,17 @@ BitmapFont::Description BitmapFont::Description::read(const Xml& description) {
         said.kernings.push_back({element.number("first"), element.number("second"), element.number("amount")});
     }
     return said;
+}
+
+BitmapFont::Description BitmapFont::Description::parse(std::string_view text) {
+    if (auto said = ParsedAhead<Description>::instance().take(text)) {
+        return std::move(*said);
+    }
+    return read(Xml::parse(text));
+}
+
+void BitmapFont::Description::parseAhead(std::string_view text) {
+    ParsedAhead<Description>::instance().keep(text, read(Xml::parse(text)));
 }
 
 void BitmapFont::construct(const Ref<Texture>& texture, const Xml& description) {

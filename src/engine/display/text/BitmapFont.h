@@ -44,8 +44,15 @@ public:
 
         /// Given its `font` element.
         static Description read(const Xml& description);
+        /// Given the document's text. Throws an `Error` when it is no XML.
+        static Description parse(std::string_view text);
+        /// Reads a document now and keeps what it says, which the first `parse` of the same text then takes instead of
+        /// reading it: a process that forks many short games reads their fonts once. Throws as `parse` does.
+        static void parseAhead(std::string_view text);
 
         std::string face;
+        /// The file of its first page, as the document names it; empty when it names none.
+        std::string page;
         double size = 0;
         double lineHeight = 0;
         double base = 0;
