@@ -28,6 +28,7 @@ void CullingSprite::construct(const Rectangle& worldBounds, bool maintainOrder) 
 }
 
 void CullingSprite::dispose() {
+    _isOrderKnown = false;
     for (const Member& member : std::exchange(_members, {})) {
         member.object->_culler = nullptr;
         if (!member.object->parent()) {
@@ -57,6 +58,7 @@ void CullingSprite::addChildAt(DisplayObject* child, int orderIndex) {
         _members.push_back({child, {}, 0});
     }
     _members[indexOfMember(child)] = {child, child->bounds(), orderIndex};
+    _isOrderKnown = false;
     invalidate();
     if (!child->parent() && meetsViewport(_members[indexOfMember(child)].bounds)) {
         Sprite::addChildAt(child, numChildren());
@@ -93,6 +95,7 @@ void CullingSprite::removeChildren(int first, int last, bool dispose) {
 void CullingSprite::forget(DisplayObject& member) {
     if (isMember(&member)) {
         _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(indexOfMember(&member)));
+        _isOrderKnown = false;
         member._culler = nullptr;
     }
 }
@@ -140,31 +143,49 @@ bool CullingSprite::meetsViewport(const Rectangle& bounds) const {
            bounds.bottom() >= _viewport.y;
 }
 
-/// A scan over stored boxes: for the few thousand members of a map it beats keeping a tree in order.
-std::vector<CullingSprite::Member> CullingSprite::membersInView() const {
-    std::vector<Member> shown;
-    std::ranges::copy_if(_members, std::back_inserter(shown),
-                         [this](const Member& member) { return meetsViewport(member.bounds); });
+/// The order of entry, or with `maintainOrder` that of the order indices, entries of one index in the order of entry.
+const std::vector<std::size_t>& CullingSprite::attachingOrder() const {
+    if (_isOrderKnown) {
+        return _attachingOrder;
+    }
+    _attachingOrder.resize(_members.size());
+    for (std::size_t index = 0; index < _members.size(); ++index) {
+        _attachingOrder[index] = index;
+    }
     if (_maintainOrder) {
-        std::ranges::stable_sort(shown, {}, &Member::orderIndex);
+        std::ranges::stable_sort(_attachingOrder, {}, [this](std::size_t index) { return _members[index].orderIndex; });
+    }
+    _isOrderKnown = true;
+    return _attachingOrder;
+}
+
+/// A scan over stored boxes: for the few thousand members of a map it beats keeping a tree in order.
+std::vector<DisplayObject*> CullingSprite::membersInView() const {
+    std::vector<DisplayObject*> shown;
+    for (const std::size_t index : attachingOrder()) {
+        if (meetsViewport(_members[index].bounds)) {
+            shown.push_back(_members[index].object.get());
+        }
     }
     return shown;
 }
 
 void CullingSprite::refresh() {
     _isInvalidated = false;
-    const std::vector<Member> shown = membersInView();
+    // Taken away or not, the objects live on to the end of the turn.
+    const std::vector<DisplayObject*> shown = membersInView();
+    std::vector<const DisplayObject*> isShown(shown.begin(), shown.end());
+    std::ranges::sort(isShown);
     for (DisplayObject* child : std::vector(children())) {
-        const auto isChild = [child](const Member& member) { return member.object == child; };
-        if (child->parent() == this && std::ranges::none_of(shown, isChild)) {
+        if (child->parent() == this && !std::ranges::binary_search(isShown, child)) {
             Sprite::removeChildAt(getChildIndex(child));
         }
     }
     int index = 0;
-    for (const Member& member : shown) {
+    for (DisplayObject* member : shown) {
         // A listener of an earlier attachment may have taken the member away.
-        if (isMember(member.object)) {
-            attach(member.object, std::min(index++, numChildren()));
+        if (isMember(member)) {
+            attach(member, std::min(index++, numChildren()));
         }
     }
 }

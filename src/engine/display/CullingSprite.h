@@ -62,10 +62,15 @@ private:
     std::size_t indexOfMember(const DisplayObject* object) const;
     void forget(DisplayObject& member);
     bool meetsViewport(const Rectangle& bounds) const;
-    std::vector<Member> membersInView() const;
+    /// The indices of the members in the order in which they are attached.
+    const std::vector<std::size_t>& attachingOrder() const;
+    std::vector<DisplayObject*> membersInView() const;
     void attach(DisplayObject* member, int index);
 
     std::vector<Member> _members;
+    /// Worked out again only when members come, go or take another order index, not as the viewport moves.
+    mutable std::vector<std::size_t> _attachingOrder;
+    mutable bool _isOrderKnown = false;
     Rectangle _worldBounds;
     Rectangle _viewport;
     bool _maintainOrder = true;

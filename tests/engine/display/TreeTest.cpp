@@ -176,6 +176,21 @@ TEST_F(TreeTest, ACullingSpriteShowsWhatMeetsItsViewportInOrder) {
     EXPECT_EQ(world->dynamicNumChildren(), 2);
     EXPECT_EQ(world->orderIndexOf(distant), 5001);
     EXPECT_THAT(world->children(), ElementsAre(high, distant));
+
+    // Members of one order index keep the order of their entry, through moves of the viewport and changes of members.
+    const auto first = add(80, 7);
+    const auto second = add(40, 7);
+    const auto under = add(300, 3);
+    step();
+    EXPECT_THAT(world->children(), ElementsAre(first, second, high, distant));
+    world->setVisibleViewport({0, 250, 100, 100});
+    step();
+    EXPECT_THAT(world->children(), ElementsAre(under));
+    world->addChildAt(under, 6000);
+    world->removeChild(high);
+    world->setVisibleViewport({0, 30, 100, 300});
+    step();
+    EXPECT_THAT(world->children(), ElementsAre(first, second, distant, under));
 }
 
 TEST_F(TreeTest, AFrameClipLoopsOrRestsOnItsLastFrame) {
