@@ -72,6 +72,7 @@ void KeptPainting::clear() {
     notes.clear();
     covers.clear();
     placed.clear();
+    isPlaced = false;
     box = {};
     recordedIn = 0;
     replayedIn = 0;
@@ -98,7 +99,7 @@ PaintedCover KeptPainting::projected(const PaintedCover& area) const {
 }
 
 bool KeptPainting::isPlacedAs(double movedX, double movedY, const Matrix3D* onto, const Camera& seenBy) const {
-    return placed.size() == quads.size() && movedX == dx && movedY == dy && seenBy == camera &&
+    return isPlaced && placed.size() == quads.size() && movedX == dx && movedY == dy && seenBy == camera &&
            (onto ? plane && *plane == *onto : !plane);
 }
 

@@ -121,9 +121,10 @@ struct KeptPainting {
     double dy = 0;
     std::optional<Matrix3D> plane;
     Camera camera;
-    /// The quads as that handing over placed them, one for each of `quads`, and what they all cover there; empty
-    /// until the first.
+    /// The quads as that handing over placed them, one for each of `quads`, and what they all cover there; they stand
+    /// only while `isPlaced`, and keep their room for the next placement.
     std::vector<Placed> placed;
+    bool isPlaced = false;
     PaintedCover seen;
     /// False while there is nothing to hand over: never painted, painted since by other means, or holding what cannot
     /// be replayed (a mask, a filter, a tilt, a shading, a page not yet there, an object from elsewhere).

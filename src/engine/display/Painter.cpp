@@ -217,7 +217,7 @@ void Painter::replay(KeptPainting& kept) {
         kept.plane = _state.plane ? std::optional(*_state.plane) : std::nullopt;
         kept.camera = _camera;
         kept.seen = kept.projected(kept.box);
-        kept.placed.clear();
+        kept.isPlaced = false;
     }
     kept.replayedIn = _painting;
     if (_painting && !_state.plane) {
@@ -270,6 +270,7 @@ void Painter::replay(KeptPainting& kept) {
 /// the plane, then projected, and divided once for both the clip and the batch.
 void Painter::placeKept(KeptPainting& kept) const {
     kept.placed.resize(kept.quads.size());
+    kept.isPlaced = true;
     // Copies of the plane, the eye and the move, which nothing written below can change.
     const Matrix3D plane = _state.plane ? *_state.plane : Matrix3D{};
     const bool isTilted = _state.plane != nullptr;
@@ -410,9 +411,10 @@ void Painter::draw(std::span<const Patch> patches, const std::shared_ptr<Texture
             }
         }
         std::array<Vertex, 4> quad;
+        QuadBatch::Area area;
         KeptPainting::Quad* keptQuad = kept ? &kept->quads.emplace_back(KeptPainting::Quad{run, {}}) : nullptr;
-        if (place(patch, adds, quad.data(), keptQuad)) {
-            _batch.add(state, page, quad);
+        if (place(patch, adds, quad.data(), keptQuad, area)) {
+            _batch.add(state, page, quad, area);
         }
     }
 }
@@ -487,7 +489,7 @@ void Painter::noteCover(const Rectangle& cover) {
 }
 
 /// False when the quad lies wholly outside the clip, where the renderer would only cut it away.
-bool Painter::place(const Patch& patch, bool adds, Vertex* vertices, KeptPainting::Quad* kept) {
+bool Painter::place(const Patch& patch, bool adds, Vertex* vertices, KeptPainting::Quad* kept, QuadBatch::Area& area) {
     const Patch::Corner& first = patch.corners[0];
     const std::span<Vertex, 4> quad{vertices, 4};
     const PackedColor firstColor = PackedColor::of(first.color, first.alpha * _state.alpha);
@@ -504,11 +506,11 @@ bool Painter::place(const Patch& patch, bool adds, Vertex* vertices, KeptPaintin
             kept->corners[index] = {point.x, point.y, corner.u, corner.v, color};
         }
     }
-    return land(quad, _painting && _maskStep == MaskStep::None ? &_cover : nullptr);
+    return land(quad, _painting && _maskStep == MaskStep::None ? &_cover : nullptr, area);
 }
 
 /// Projects the corners onto a tilted plane, notes what they cover, and tells whether the quad reaches the clip.
-bool Painter::land(std::span<Vertex, 4> quad, Cover* cover) const {
+bool Painter::land(std::span<Vertex, 4> quad, Cover* cover, QuadBatch::Area& area) const {
     bool isBehindEye = false;
     std::array<Point, 4> corners;
     for (std::size_t index = 0; index < quad.size(); ++index) {
@@ -523,27 +525,42 @@ bool Painter::land(std::span<Vertex, 4> quad, Cover* cover) const {
     if (cover) {
         cover->addQuad(corners);
     }
-    return isBehindEye || isInClip(quad);
+    if (isBehindEye) {
+        area = QuadBatch::Area::around(0, 0, 0, 0, true);
+        return true;
+    }
+    return isInClip(quad, area);
 }
 
-bool Painter::isInClip(std::span<const Vertex, 4> quad) const {
+/// The corners divided once for both the clip and the batch's area.
+bool Painter::isInClip(std::span<const Vertex, 4> quad, QuadBatch::Area& area) const {
     float left = std::numeric_limits<float>::max();
     float top = left;
     float right = -left;
     float bottom = -left;
+    bool isUnbounded = false;
     for (const Vertex& vertex : quad) {
-        left = std::min(left, vertex.x / vertex.w);
-        right = std::max(right, vertex.x / vertex.w);
-        top = std::min(top, vertex.y / vertex.w);
-        bottom = std::max(bottom, vertex.y / vertex.w);
+        const float x = vertex.x / vertex.w;
+        const float y = vertex.y / vertex.w;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        isUnbounded = isUnbounded || !std::isfinite(x) || !std::isfinite(y);
     }
+    area = QuadBatch::Area::around(left, top, right, bottom, isUnbounded);
     return right > static_cast<float>(_clip.x) && left < static_cast<float>(_clip.x + _clip.width) &&
            bottom > static_cast<float>(_clip.y) && top < static_cast<float>(_clip.y + _clip.height);
 }
 
 /// Leaves the division by w to the GPU, which keeps textures straight and cuts off what lies behind the eye.
 void Painter::project(Vertex& vertex, const Matrix3D& plane, const Camera& camera) {
-    const Point3D point = plane.apply({vertex.x, vertex.y, 0});
+    // A point of the plane has no depth of its own, so the z axis adds nothing but the sign of a zero.
+    const double x = vertex.x;
+    const double y = vertex.y;
+    const Point3D point{plane.origin.x + (plane.xAxis.x * x + plane.yAxis.x * y),
+                        plane.origin.y + (plane.xAxis.y * x + plane.yAxis.y * y),
+                        plane.origin.z + (plane.xAxis.z * x + plane.yAxis.z * y)};
     const double w = camera.shrinkageAt(point.z);
     vertex.x = static_cast<float>(point.x + camera.center.x * (w - 1));
     vertex.y = static_cast<float>(point.y + camera.center.y * (w - 1));

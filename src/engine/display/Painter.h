@@ -121,13 +121,14 @@ private:
     void paintUnmasked(DisplayObject& object);
     void stencil(DisplayObject& mask, const Matrix& placement, DrawState::MaskStep step);
     std::optional<PixelRect> clipFor(const DisplayObject& mask, const Matrix& placement) const;
-    bool place(const Patch& patch, bool adds, Vertex* vertices, KeptPainting::Quad* kept);
+    /// False when the quad lies wholly outside the clip; else `area` is where it lands, for the batch.
+    bool place(const Patch& patch, bool adds, Vertex* vertices, KeptPainting::Quad* kept, QuadBatch::Area& area);
     /// Where a patch of an opaque picture hides what lies under it, in the target's pixels; none where that cannot be
     /// told exactly: a tint that lets through, another blend, a tilt, a turn, a mask or a shading.
     std::optional<Rectangle> coverOf(const Patch& patch, const Brush& brush, const DrawState& state) const;
     void noteCover(const Rectangle& cover);
-    bool land(std::span<Vertex, 4> quad, PaintedCover* cover) const;
-    bool isInClip(std::span<const Vertex, 4> quad) const;
+    bool land(std::span<Vertex, 4> quad, PaintedCover* cover, QuadBatch::Area& area) const;
+    bool isInClip(std::span<const Vertex, 4> quad, QuadBatch::Area& area) const;
     /// What the vertices of the object being painted cover, in the target's pixels.
     using Cover = PaintedCover;
     static void project(Vertex& vertex, const Matrix3D& plane, const Camera& camera);
