@@ -215,19 +215,24 @@ Value SerializableObject::copyObject(const Value& value) {
         }
         return copy;
     }
-    if (!value.isMap() && !value.toObject<SerializableObject>()) {
+    auto* record = value.isMap() ? nullptr : value.toObject<SerializableObject>();
+    if (!value.isMap() && !record) {
         return value;
     }
     const Value copy = Value::map();
-    if (value.isMap()) {
+    if (!record) {
         // Straight from the members: a copy of their list first would copy every key and value once more.
         for (const auto& [key, member] : value.members()) {
             copy.set(key, copyObject(member));
         }
         return copy;
     }
-    for (const auto& [key, member] : detail::entriesOf(value)) {
-        copy.set(key, copyObject(member));
+    // A record's members are copied as they are read: a list of them first would copy each name and value once more.
+    const RecordType::List members = record->recordType().getProperties();
+    for (const RecordMember& member : *members) {
+        if (member.read && member.bind) {
+            copy.set(member.name, copyObject(member.read(*record, member)));
+        }
     }
     return copy;
 }
