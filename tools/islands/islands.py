@@ -62,7 +62,7 @@ LANDSCAPES = [
      "cliff": ("#ffffff", "#6c9cd0", "#c8e4ff", "#a8c8ec", "#dcecff"), "rock": "#a8c8f0", "roadShade": "#8cb4e0",
      "props": [("cloud-puff", 4, 0.6, 0.9), ("rainbow", 1, 0.7, 0.85), ("sky-kite", 2, 0.7, 0.9),
                ("blossom-tree", 2, 0.5, 0.65), ("star-orb", 1, 0.6, 0.7)],
-     "moving": ["MapBalloon", "MapWisp", "MapSparkles"]},
+     "moving": ["MapBalloon", "MapWisp", "MapFeathers"]},
     {"name": "Sandy Shores", "shade": 0.4, "episodes": [28, 29, 30], "sky": "#58c8f0",
      "colours": [("#30b8f0", "#e0fcff", "#ffe8a8", "#e8c470"), ("#38c0e8", "#e8fff4", "#fff0b8", "#ecc878"),
                  ("#28b0e8", "#e0f8ff", "#fce4a0", "#e0b860")],
@@ -90,7 +90,7 @@ LANDSCAPES = [
      "cliff": ("#fff4e8", "#7a3a1c", "#8c4c2c", "#d0608c", "#f088b8"), "rock": "#8c4c2c", "roadShade": "#c0507c",
      "props": [("gingerbread-house", 1, 0.7, 0.85), ("candy-cane", 3, 0.7, 0.95), ("lollipop-berry", 3, 0.6, 0.8),
                ("gumdrop-rose", 2, 0.8, 1.0), ("gumdrop-mint", 2, 0.8, 1.0), ("blossom-tree", 2, 0.5, 0.65)],
-     "moving": ["MapBalloon", "MapBlossoms"]},
+     "moving": ["MapBalloon", "MapSprinkles"]},
     {"name": "Amberleaf Woods", "episodes": [40, 41, 42], "sky": "#f0b86c",
      "colours": [("#e8a050", "#fff0d0", "#e8c060", "#b87830"), ("#eca458", "#fff4d8", "#ecc468", "#bc7c34"),
                  ("#e49848", "#ffecc8", "#e4b858", "#b0702c")],
@@ -106,7 +106,7 @@ LANDSCAPES = [
      "cliff": ("#fff4fa", "#2c2848", "#8a86a8", "#9c88b0", "#d8c4dc"), "rock": "#5a5478", "roadShade": "#6c4c7c",
      "props": [("crag", 5, 0.7, 1.0), ("ice-spire", 3, 0.6, 0.85), ("summit-banner", 2, 0.7, 0.85),
                ("cairn", 2, 0.8, 1.05), ("ice-lantern", 2, 0.85, 1.05)],
-     "moving": ["MapSnowflakes", "MapWisp"]},
+     "moving": ["MapSpindrift", "MapWisp"]},
 ]
 
 # Episodes that stand apart within their landscape: the same props' family, but a place of its own, with its own
@@ -119,7 +119,7 @@ EPISODE_LOOKS = {
          "props": [("menhir", 3, 0.6, 0.8), ("tiki-stone", 4, 0.7, 0.9), ("rune-stone", 1, 0.8, 1.0),
                    ("jungle-fern", 3, 0.7, 1.0), ("broad-leaf", 2, 0.7, 0.9), ("jungle-flower", 3, 0.7, 0.9),
                    ("sea-rock", 2, 0.6, 0.8)]},
-    44: {"name": "Icebound Caverns", "shade": 0.5, "sky": "#3c7c9c", "moving": ["MapMotes", "MapWisp"],
+    44: {"name": "Icebound Caverns", "shade": 0.5, "sky": "#3c7c9c", "moving": ["MapSpindrift", "MapWisp"],
          "colour": ("#2c7490", "#c8fff4", "#b4e8e4", "#4c98a4"),
          "cliff": ("#dcfff8", "#0c2430", "#2c5868", "#1c4c58", "#4c9ca4"), "rock": "#1a2c38", "roadShade": "#0c3444",
          "props": [("cave-mouth", 3, 0.75, 0.9), ("crystals", 5, 0.6, 0.85), ("stalagmite", 3, 0.7, 1.0),
@@ -529,12 +529,12 @@ def picture_of(episode, height, landscape, rng, is_last):
     return "\n".join(out) + "\n"
 
 
-# What floats over the island in the landscape's own air (its petals, flakes, leaves, embers, glows or gulls): a
-# layer for each stretch of the island that a screen shows, the lowest beside the first levels, each drifting across
-# the middle of the screen as the map moves. The map is half the picture's pixels; a phone shows 250 of its 384 units
-# across and about 440 up.
-LAYERS = {"MapBlossoms", "MapSnowflakes", "MapMotes", "MapSparkles", "MapGulls", "MapFireflies", "MapEmbers",
-          "MapLeaves"}
+# What floats over the island in the landscape's own air (its petals, flakes, feathers, sprinkles, spindrift, leaves,
+# embers, glows or gulls): a layer for each stretch of the island that a screen shows, the lowest beside the first
+# levels, each drifting across the middle of the screen as the map moves. The map is half the picture's pixels; a
+# phone shows 250 of its 384 units across and about 440 up.
+LAYERS = {"MapBlossoms", "MapSnowflakes", "MapMotes", "MapSparkles", "MapFeathers", "MapGulls", "MapFireflies",
+          "MapEmbers", "MapSprinkles", "MapLeaves", "MapSpindrift"}
 LAYER_SPACING = 470
 LAYER_DRIFT = 60
 

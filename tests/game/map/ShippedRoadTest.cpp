@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <set>
@@ -86,8 +87,9 @@ TEST_F(ShippedRoad, EveryLevelIsOnTheRoadOnceAndEachEpisodesEndAndEachComicStand
 }
 
 // A phone shows 250 of the map's 384 units across and about 440 up. Each island from the thirteenth on has a layer of
-// its landscape's own (petals, flakes, glows, leaves, embers or gulls): wherever the player stands, one of them lies
-// across the middle of the screen, within a screen's half and a layer's half of the marker.
+// its landscape's own (petals, flakes, glows, twinkles, feathers, gulls, fireflies, embers, sprinkles, leaves or
+// spindrift) and no other landscape's: wherever the player stands, one of them lies across the middle of the screen,
+// within a screen's half and a layer's half of the marker.
 TEST_F(ShippedRoad, EveryLevelFromTheThirteenthIslandOnHasItsLandscapesOwnLayerInSight) {
     constexpr int FIRST_GENERATED = 13;
     constexpr double MIDDLE = 192;
@@ -95,9 +97,29 @@ TEST_F(ShippedRoad, EveryLevelFromTheThirteenthIslandOnHasItsLandscapesOwnLayerI
     constexpr double HALF_SCREEN = 220;
     // A layer stands on its bottom and is 180 units high at the map's scale.
     constexpr double HALF_LAYER = 90;
-    const std::set<std::string> layers{"MapBlossoms", "MapSnowflakes", "MapMotes",  "MapSparkles",
-                                       "MapGulls",    "MapFireflies",  "MapEmbers", "MapLeaves"};
+    // The landscapes by their first islands, three islands each.
+    const std::map<int, std::string> ownLayer{{13, "MapBlossoms"},  {16, "MapSnowflakes"}, {19, "MapMotes"},
+                                              {22, "MapSparkles"},  {25, "MapFeathers"},   {28, "MapGulls"},
+                                              {31, "MapFireflies"}, {34, "MapEmbers"},     {37, "MapSprinkles"},
+                                              {40, "MapLeaves"},    {43, "MapSpindrift"}};
+    std::set<std::string> layers;
+    for (const auto& [first, layer] : ownLayer) {
+        layers.insert(layer);
+    }
+    const auto ownOf = [&ownLayer](int episode) { return std::prev(ownLayer.upper_bound(episode))->second; };
     const Value& decorations = positions["MapAnimationsLobby"];
+    for (const auto& [key, island] : decorations.members()) {
+        if (!key.starts_with("episode_")) {
+            continue;
+        }
+        const int episode = std::stoi(key.substr(std::string("episode_").size()));
+        for (const auto& [name, decoration] : island.members()) {
+            const std::string layer = decoration["configName"].toString();
+            if (episode >= FIRST_GENERATED && layers.contains(layer)) {
+                EXPECT_EQ(layer, ownOf(episode)) << name << " of island " << episode << " is another landscape's";
+            }
+        }
+    }
     int checked = 0;
     for (const auto& [key, marker] : positions["LevelsLobby"].members()) {
         const int id = std::stoi(key.substr(2));
@@ -107,7 +129,7 @@ TEST_F(ShippedRoad, EveryLevelFromTheThirteenthIslandOnHasItsLandscapesOwnLayerI
         }
         double nearest = std::numeric_limits<double>::infinity();
         for (const auto& [name, decoration] : decorations["episode_" + std::to_string(episode)].members()) {
-            if (layers.contains(decoration["configName"].toString()) &&
+            if (decoration["configName"].toString() == ownOf(episode) &&
                 std::abs(decoration["x"].toNumber() - MIDDLE) <= ACROSS) {
                 nearest = std::min(nearest, std::abs(decoration["y"].toNumber() - HALF_LAYER - marker["y"].toNumber()));
             }

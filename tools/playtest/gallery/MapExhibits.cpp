@@ -102,10 +102,13 @@ constexpr Exhibit EXHIBITS[] = {
     {"parallaxSnowflakes", Launch, showParallax<172, 16>},
     {"parallaxMotes", Launch, showParallax<232, 19>},
     {"parallaxSparkles", Launch, showParallax<301, 22>},
+    {"parallaxFeathers", Launch, showParallax<379, 25>},
     {"parallaxGulls", Launch, showParallax<466, 28>},
     {"parallaxFireflies", Launch, showParallax<562, 31>},
     {"parallaxEmbers", Launch, showParallax<667, 34>},
+    {"parallaxSprinkles", Launch, showParallax<781, 37>},
     {"parallaxLeaves", Launch, showParallax<905, 40>},
+    {"parallaxSpindrift", Launch, showParallax<1031, 43>},
 };
 
 } // namespace
