@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace skyrowan {
 
@@ -167,6 +169,21 @@ const Vocabulary& vocabulary() {
     return symbols;
 }
 
+/// The meanings by symbol, for lookups: every chip that comes in asks for its symbol's, and a tree of strings takes
+/// several hundred instructions to find one.
+using Meanings = std::unordered_map<std::string_view, const MapSymbol*>;
+
+const Meanings& meanings() {
+    static const Meanings byText = [] {
+        Meanings index;
+        for (const auto& [symbol, meaning] : vocabulary()) {
+            index.emplace(symbol, &meaning);
+        }
+        return index;
+    }();
+    return byText;
+}
+
 } // namespace
 
 int MapSymbol::Chip::numberFor(int cellColor) const {
@@ -174,8 +191,8 @@ int MapSymbol::Chip::numberFor(int cellColor) const {
 }
 
 const MapSymbol* MapSymbol::find(std::string_view symbol) {
-    const auto found = vocabulary().find(symbol);
-    return found == vocabulary().end() ? nullptr : &found->second;
+    const auto found = meanings().find(symbol);
+    return found == meanings().end() ? nullptr : found->second;
 }
 
 std::vector<std::string_view> MapSymbol::all() {
