@@ -13,7 +13,9 @@ pids+=($!)
 window=$(findWindow)
 
 sizeOf() {
-    xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p'
+    local geometry
+    geometry=$(xdotool getwindowgeometry "$window" 2>&1) || fail "the window went away: $geometry"
+    sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p' <<<"$geometry"
 }
 
 # The shape is held from the first frame on; give the game time to draw it.

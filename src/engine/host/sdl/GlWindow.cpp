@@ -8,7 +8,10 @@
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <dlfcn.h>
 
+#include <atomic>
 #include <cmath>
 
 #if __has_feature(address_sanitizer)
@@ -79,6 +82,65 @@ void checkLeaksBeforeTheDriverStops() {
 #endif
 }
 
+/// While it lives, an error that the display server answers is counted here instead of ending the process, as Xlib's
+/// own handler would: a window resized between a frame's drawing and its showing has the parts of its old size
+/// refused. It waits for every answer to what was sent before it lets go.
+class RefusalsCaught {
+public:
+    explicit RefusalsCaught(Display* display) : _display(display) {
+        _refusals = 0;
+        _previous = functions().setHandler ? functions().setHandler(&count) : nullptr;
+    }
+    ~RefusalsCaught() {
+        if (functions().setHandler) {
+            functions().sync(_display, False);
+            functions().setHandler(_previous);
+        }
+    }
+    RefusalsCaught(const RefusalsCaught&) = delete;
+    RefusalsCaught& operator=(const RefusalsCaught&) = delete;
+
+    /// Waits for the answers so far; true when none was an error.
+    bool noneRefused() const {
+        if (functions().setHandler) {
+            functions().sync(_display, False);
+        }
+        return _refusals == 0;
+    }
+
+private:
+    using Handler = int (*)(Display*, XErrorEvent*);
+    struct Functions {
+        Handler (*setHandler)(Handler) = nullptr;
+        int (*sync)(Display*, Bool) = nullptr;
+    };
+
+    /// Xlib as SDL loaded it; without it nothing is caught.
+    static const Functions& functions() {
+        static const Functions found = [] {
+            Functions functions;
+            if (void* const library = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD)) {
+                functions.setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(library, "XSetErrorHandler"));
+                functions.sync = reinterpret_cast<int (*)(Display*, Bool)>(dlsym(library, "XSync"));
+                if (!functions.sync) {
+                    functions.setHandler = nullptr;
+                }
+            }
+            return functions;
+        }();
+        return found;
+    }
+
+    static int count(Display*, XErrorEvent*) {
+        ++_refusals;
+        return 0;
+    }
+
+    static inline std::atomic<int> _refusals = 0;
+    Display* _display;
+    Handler _previous = nullptr;
+};
+
 /// Through GLX a window can show parts of its back buffer, which then stays as it was: each frame draws and shows only
 /// what changed. Empty when the context is no GLX one or the driver cannot.
 GlWindow::ShowParts partsShownByGlx() {
@@ -111,9 +173,13 @@ GlWindow::ShowParts partsShownByGlx() {
         return {};
     }
     const unsigned long drawable = currentDrawable();
-    return [=](const PixelRect& part, int windowHeight) {
-        // GLX counts rows from the bottom.
-        copySubBuffer(display, drawable, part.x, windowHeight - part.y - part.height, part.width, part.height);
+    return [=](std::span<const PixelRect> parts, int windowHeight) {
+        const RefusalsCaught refusals(static_cast<Display*>(display));
+        for (const PixelRect& part : parts) {
+            // GLX counts rows from the bottom.
+            copySubBuffer(display, drawable, part.x, windowHeight - part.y - part.height, part.width, part.height);
+        }
+        return refusals.noneRefused();
     };
 }
 
@@ -184,12 +250,18 @@ void GlWindow::present(std::span<const PixelRect> changed) {
         SDL_GL_SwapWindow(handle());
         return;
     }
-    _hasLostPicture = false;
+    std::vector<PixelRect> shown;
+    shown.reserve(changed.size());
     for (const PixelRect& part : changed) {
-        const PixelRect shown = intersection(part, window);
-        if (shown.width > 0 && shown.height > 0) {
-            _showParts(shown, window.height);
+        const PixelRect inside = intersection(part, window);
+        if (inside.width > 0 && inside.height > 0) {
+            shown.push_back(inside);
         }
+    }
+    _hasLostPicture = !_showParts(shown, window.height);
+    if (_hasLostPicture) {
+        // The window changed its size under this frame: the next one is drawn whole, and swapped to the new size.
+        _shownSize = {};
     }
 }
 

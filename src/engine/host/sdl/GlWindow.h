@@ -14,8 +14,9 @@ namespace skyrowan {
 class GlWindow {
 public:
     enum class Kind { OnScreen, Offscreen };
-    /// Shows a part of the back buffer in a window of a height, and keeps all of the buffer.
-    using ShowParts = std::function<void(const PixelRect& part, int windowHeight)>;
+    /// Shows parts of the back buffer in a window of a height, and keeps all of the buffer; false when the display
+    /// server refused one, as it does a part of a size that the window has just left.
+    using ShowParts = std::function<bool(std::span<const PixelRect> parts, int windowHeight)>;
 
     /// A size of 0 gives 9:16, fitted to the monitor. Throws a sentence for the player when there is no display or
     /// no OpenGL ES.
@@ -29,7 +30,7 @@ public:
     /// Shows what was drawn where it changed, or all of it where the window cannot show parts.
     void present(std::span<const PixelRect> changed);
     /// True when what was presented stays in the window's pixels for the next frame to draw over; false for the
-    /// frame after the window took a new size, whose buffers then hold nothing.
+    /// frame after the window took a new size, whose buffers then hold nothing, or after parts that were refused.
     bool keepsPicture() const { return _keepsPicture && !_hasLostPicture; }
     /// From now on `keepShape` turns the size that the user gave the window into one of `width` to `height`.
     void holdShape(int width, int height);
