@@ -263,9 +263,9 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
     // What changed may now reach past where it was.
     std::optional<PixelRegion> after =
         before ? changedPixels(changed, painting, true, hasCovers ? &hidden : nullptr) : PixelRegion{window};
-    for (const Hidden& left : hidden) {
-        if (!isHidden(left.pixels, left.order, _lastCovers, &_covers)) {
-            after->add(left.pixels);
+    for (const Hidden& set : hidden) {
+        for (const PixelRect& left : uncovered(set.pixels, set.order, _lastCovers, &_covers)) {
+            after->add(left);
         }
     }
     // Only what lies in the window counts: a change at its edge reaches a pixel past it, for smoothing.
@@ -344,14 +344,22 @@ std::optional<PixelRegion> Display::changedPixels(const std::vector<DisplayObjec
             // Before this painting, it was hidden where the last covers lay and may still lie; now, where the covers
             // lie as they did.
             const std::uint64_t order = object->paintOrder(painting);
-            if (hidden && order && !isPaintedAgain && isHidden(*pixels, order, _lastCovers, nullptr)) {
-                hidden->push_back({*pixels, order});
+            if (!hidden || !order) {
+                object->addChangedPixels(painting, isPaintedAgain, *pixels, all);
                 continue;
             }
-            if (hidden && order && isPaintedAgain && isHidden(*pixels, order, _covers, &_lastCovers)) {
-                continue;
+            PixelRegion own;
+            object->addChangedPixels(painting, isPaintedAgain, *pixels, own);
+            for (const PixelRect& part : own.parts()) {
+                const std::vector<PixelRect> left = isPaintedAgain ? uncovered(part, order, _covers, &_lastCovers)
+                                                                   : uncovered(part, order, _lastCovers, nullptr);
+                if (!isPaintedAgain && !(left.size() == 1 && left.front() == part)) {
+                    hidden->push_back({part, order});
+                }
+                for (const PixelRect& rect : left) {
+                    all.add(rect);
+                }
             }
-            object->addChangedPixels(painting, isPaintedAgain, *pixels, all);
         } else if (pixels) {
             all.add(*pixels);
         }
@@ -359,10 +367,11 @@ std::optional<PixelRegion> Display::changedPixels(const std::vector<DisplayObjec
     return all;
 }
 
-bool Display::isHidden(const PixelRect& pixels, std::uint64_t order, const std::vector<OpaqueCover>& covers,
-                       const std::vector<OpaqueCover>* still) {
+std::vector<PixelRect> Display::uncovered(const PixelRect& pixels, std::uint64_t order,
+                                          const std::vector<OpaqueCover>& covers,
+                                          const std::vector<OpaqueCover>* still) {
     if (isEmpty(pixels)) {
-        return false;
+        return {};
     }
     std::vector<PixelRect> left{pixels};
     std::vector<PixelRect> next;
@@ -398,10 +407,10 @@ bool Display::isHidden(const PixelRect& pixels, std::uint64_t order, const std::
         }
         left.swap(next);
         if (left.empty()) {
-            return true;
+            break;
         }
     }
-    return false;
+    return left;
 }
 
 void Display::resize(int width, int height) {

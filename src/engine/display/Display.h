@@ -116,20 +116,22 @@ private:
     void paintChanges(int windowWidth, int windowHeight, const PixelRect& area, bool windowKeepsPicture);
     void paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting,
                      std::vector<OpaqueCover>* covers = nullptr);
-    /// A changed object's pixels, the painting that showed them, and its place in that painting's order.
+    /// A changed object's pixels that covers hid, at least in part, the painting that showed them, and its place in
+    /// that painting's order.
     struct Hidden {
         PixelRect pixels;
         std::uint64_t order;
     };
     /// Where the changed objects were painted in a painting and may look different now, or when `isPaintedAgain`, how
-    /// they were painted differently in that painting; none when that cannot be told. An object that opaque pictures
-    /// painted after it hid there is left out, and listed in `hidden` when given.
+    /// they were painted differently in that painting; none when that cannot be told. What opaque pictures painted
+    /// after an object hid there is left out, and listed in `hidden` when given.
     std::optional<PixelRegion> changedPixels(const std::vector<DisplayObject*>& changed, std::uint64_t painting,
                                              bool isPaintedAgain, std::vector<Hidden>* hidden) const;
-    /// True when covers of `covers` that come after `order`, and that `still` also holds when given, hide all of
-    /// `pixels`.
-    static bool isHidden(const PixelRect& pixels, std::uint64_t order, const std::vector<OpaqueCover>& covers,
-                         const std::vector<OpaqueCover>* still);
+    /// What is left of `pixels` where no cover of `covers` that comes after `order`, and that `still` also holds when
+    /// given, lies.
+    static std::vector<PixelRect> uncovered(const PixelRect& pixels, std::uint64_t order,
+                                            const std::vector<OpaqueCover>& covers,
+                                            const std::vector<OpaqueCover>* still);
     Point toStage(Point onScreen) const;
 
     Ref<Stage> _stage;

@@ -474,10 +474,11 @@ void Painter::noteCover(const Rectangle& cover) {
     if (!_covers || !std::isfinite(cover.right() + cover.bottom())) {
         return;
     }
-    const double left = std::ceil(cover.x);
-    const double top = std::ceil(cover.y);
-    const double right = std::floor(cover.right());
-    const double bottom = std::floor(cover.bottom());
+    // A pixel whose centre lies on an edge may be painted by the picture beside it, or by none.
+    const double left = std::floor(cover.x - 0.5) + 1;
+    const double top = std::floor(cover.y - 0.5) + 1;
+    const double right = std::ceil(cover.right() - 0.5);
+    const double bottom = std::ceil(cover.bottom() - 0.5);
     if (right - left <= 0 || bottom - top <= 0) {
         return;
     }

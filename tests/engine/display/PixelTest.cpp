@@ -376,6 +376,48 @@ TEST_F(PixelTest, APictureMovingUnderAnOpaquePanelIsPaintedAgainOnlyWhereItShows
     }
 }
 
+// A nine-sliced panel hides what moves behind it across the joins of its slices, which lie between pixels, and
+// what reaches out from under it is painted again only there.
+TEST_F(PixelTest, WhatMovesUnderANineSlicedPanelIsPaintedAgainOnlyWhereItLeavesThePanel) {
+    const auto page = Texture::fromBitmap(bitmapOf({"wwwwww", "wwwwww", "wwrrww", "wwrrww", "wwwwww", "wwwwww"}));
+    const auto panelTexture = Texture::fromTexture(*page, {{0, 0, 6, 6}, {}, {}, Rectangle{0, 0, 6, 6}});
+    const auto area = [](const std::vector<PixelRect>& parts) {
+        std::int64_t sum = 0;
+        for (const PixelRect& part : parts) {
+            sum += static_cast<std::int64_t>(part.width) * part.height;
+        }
+        return sum;
+    };
+    for (const bool windowKeepsPicture : {false, true}) {
+        SCOPED_TRACE(windowKeepsPicture);
+        root().removeChildren();
+        putQuad({0, 0, 300, 200}, BLUE);
+        const auto moving = putQuad({90, 60, 30, 30}, GREEN);
+        const auto panel = put(make<Image>(panelTexture), {40.2, 20.2});
+        panel->setScale9Grid(Rectangle{2, 2, 2, 2}, 15);
+        panel->setScale(30.1);
+        frame(windowKeepsPicture);
+        frame(windowKeepsPicture);
+        // Across the join of the left slices and the middle ones, at x = 70.2.
+        for (int step = 0; step < 4; ++step) {
+            moving->setX(56 + 2 * (step + 1));
+            EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0) << step;
+            if (step > 0) {
+                EXPECT_TRUE(display().repaintedParts().empty()) << step;
+            }
+        }
+        // Reaching out past the panel's left edge: only what shows is painted again.
+        moving->setX(34);
+        frame(windowKeepsPicture);
+        moving->setX(30);
+        EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
+        EXPECT_GT(area(display().repaintedParts()), 0);
+        EXPECT_LT(area(display().repaintedParts()), 30 * 30);
+        moving->setX(90);
+        EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
+    }
+}
+
 TEST_F(PixelTest, BlendModes) {
     putQuad({0, 0, 100, 10}, 0x804020);
     const BlendMode modes[] = {BlendMode::Normal, BlendMode::Add,  BlendMode::Multiply, BlendMode::Screen,
