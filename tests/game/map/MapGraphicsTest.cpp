@@ -88,6 +88,41 @@ TEST_F(MapGraphicsTest, DecorationsAreFoundByTheirWholeNameAndSlideWithTheScroll
     EXPECT_EQ(world->dynamicNumChildren(), 0);
 }
 
+/// One asleep far from the viewport is left as it was last measured; coming near, it is measured where it has slid.
+TEST_F(MapGraphicsTest, ASleepingSlidingDecorationIsMeasuredAgainOnceTheViewportComesNear) {
+    Config::getPositionConfig("MapAnimationsLobby").set("episode_9", Json::parse(R"({
+        "drift": {"textureName": "iconCoin", "y": 1500,
+                  "parallax": {"mapY1": 0, "mapY2": 1300, "targetX1": 2000, "targetX2": 100}}})"));
+    const auto table = make<MapDecorationTable>(layers);
+    table->addEpisode(MapDecorationsHelper::getMapObjectsConfigForEpisode(9, "Lobby"), -1500, [](double) { return 0; });
+    table->createPart(0);
+    const auto scrollTo = [&](double top) {
+        world->setY(-top);
+        world->setVisibleViewport({0, top, 384, 600});
+        table->playWhatIsInView(true);
+        table->followScroll();
+        CullingSprite::refreshInvalidated();
+    };
+    const Ref<DisplayObject> drift = table->find("drift");
+    ASSERT_TRUE(drift);
+    scrollTo(-1500);
+    EXPECT_FALSE(layers->hasChild(drift));
+    const double farX = drift->x();
+    scrollTo(-1200);
+    EXPECT_FALSE(layers->hasChild(drift));
+    EXPECT_NE(drift->x(), farX);
+    // Near enough to be measured, though still asleep, and then in view where it has slid to.
+    for (const double top : {-700.0, -600.0, -500.0}) {
+        world->setY(-top);
+        world->setVisibleViewport({0, top, 384, 600});
+        table->followScroll();
+        CullingSprite::refreshInvalidated();
+    }
+    EXPECT_TRUE(layers->hasChild(drift));
+    EXPECT_LT(drift->x(), 384);
+    table->clear();
+}
+
 TEST_F(MapGraphicsTest, ALockerCallsBackOnceWhenItsLastPartHasGone) {
     Config::getPositionConfig("MapAnimationsLobby").set("locker9", Json::parse(R"({
         "iconCoin--a": {"tweens": [{"groupName": "idle", "duration": 1}, {"groupName": "open", "duration": 1, "repeatCount": 1}]},

@@ -144,8 +144,12 @@ Ref<MapDecorationProperties> MapDecorationTable::findRecord(const std::string& n
 }
 
 void MapDecorationTable::followScroll() {
-    const double screenMiddle = (toInt32(_layers->visibleViewport().value_or(Rectangle{}).height) >> 1) - _layers->y();
-    for (const MapObjectData& entry : _entries) {
+    const Rectangle viewport = _layers->visibleViewport().value_or(Rectangle{});
+    const double screenMiddle = (toInt32(viewport.height) >> 1) - _layers->y();
+    // What the viewport can reach before the next frame measures again.
+    const double reachTop = viewport.y - CULLING_STEP;
+    const double reachBottom = viewport.bottom() + CULLING_STEP;
+    for (MapObjectData& entry : _entries) {
         if (!entry.placed || entry.isEmpty) {
             continue;
         }
@@ -154,9 +158,17 @@ void MapDecorationTable::followScroll() {
         if (slides) {
             entry.view->setX(entry.properties->parallax->xAt(screenMiddle - entry.displacementY));
         }
-        if (slides || _layers->hasChild(entry.placed)) {
-            _layers->updateChild(entry.placed);
+        const bool isShown = _layers->hasChild(entry.placed);
+        if (!slides && !isShown) {
+            continue;
         }
+        // A culled one asleep above or below the viewport's reach stays culled wherever it slides across, so it is
+        // measured again only once the viewport comes near it.
+        if (!isShown && entry.isAsleep && entry.measured &&
+            (entry.measured->bottom() < reachTop || entry.measured->y > reachBottom)) {
+            continue;
+        }
+        _layers->updateChild(entry.placed);
     }
     playWhatIsInView(false);
 }
@@ -169,9 +181,14 @@ void MapDecorationTable::playWhatIsInView(bool isForced) {
     _lastViewportY = viewport.y;
     // The margin wakes what may come into view before the next pass.
     const Rectangle surroundings = viewport.inflated(0, CULLING_STEP);
-    for (const MapObjectData& entry : _entries) {
+    for (MapObjectData& entry : _entries) {
         if (entry.placed) {
-            setPlaying(entry.view, surroundings.intersects(entry.placed->bounds()));
+            const Rectangle bounds = entry.placed->bounds();
+            const bool isInView = surroundings.intersects(bounds);
+            setPlaying(entry.view, isInView);
+            // Stopped particles still drift, so they are measured on.
+            entry.isAsleep = !isInView && !is<MapParticleBase>(entry.view);
+            entry.measured = bounds;
         }
     }
 }
@@ -206,6 +223,8 @@ void MapDecorationTable::remove(MapObjectData& entry) {
     entry.placed.reset();
     entry.view.reset();
     entry.isEmpty = false;
+    entry.isAsleep = false;
+    entry.measured.reset();
 }
 
 } // namespace skyrowan

@@ -3,6 +3,7 @@
 #include "game/map/decorations/MapDecorationProperties.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ private:
         Ref<DisplayObject> placed = {};
         /// The view is an `EmptyAnimation`, with nothing to slide or cull: noted once, as the scroll asks each frame.
         bool isEmpty = false;
+        /// Put to sleep by the last pass of `playWhatIsInView`, and its bounds in that pass: a sleeping one holds
+        /// still but for the slide, which moves it only across.
+        bool isAsleep = false;
+        std::optional<Rectangle> measured = {};
     };
 
     void place(MapObjectData& entry, bool allowsPlaceholder);
