@@ -1,15 +1,48 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace skyrowan {
 
+/// Allocates like `std::allocator`, but a byte made without a value is left as it is: a decoder that writes every
+/// byte of a buffer then does not clear and fault in its pages once before that. What is read must be written first,
+/// so a buffer that may be read before that is sized with a value (`resize(n, 0)`, `assign`).
+template <class T>
+struct UnclearedAllocator : std::allocator<T> {
+    using value_type = T;
+
+    UnclearedAllocator() = default;
+    template <class U>
+    UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
+
+    template <class U>
+    struct rebind {
+        using other = UnclearedAllocator<U>;
+    };
+
+    template <class U>
+    void construct(U* place) noexcept {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
+/// The bytes of a picture, as `Bitmap` holds them.
+using PixelBytes = std::vector<std::uint8_t, UnclearedAllocator<std::uint8_t>>;
+
 /// A picture in memory: rows from the top, four bytes (red, green, blue, alpha) to a pixel, colours premultiplied.
+/// A resize of `pixels` without a value leaves the new bytes unwritten.
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;
+    PixelBytes pixels;
 
     static Bitmap filled(int width, int height, std::uint32_t rgb, double alpha = 1);
 

@@ -157,7 +157,7 @@ public:
 
     Bitmap read(Surface* target) override {
         const PixelRect area = bind(target, false);
-        Bitmap bitmap{area.width, area.height, std::vector<std::uint8_t>(std::size_t{4} * area.width * area.height)};
+        Bitmap bitmap{area.width, area.height, PixelBytes(std::size_t{4} * area.width * area.height)};
         glReadPixels(0, 0, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
         if (!target) {
             flipRows(bitmap);
