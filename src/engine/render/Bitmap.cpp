@@ -45,18 +45,20 @@ bool Bitmap::isOpaque() const {
 Bitmap Bitmap::halved() const {
     Bitmap half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
     half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * 4);
-    const auto at = [&](int x, int y) { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; };
-    std::uint8_t* texel = half.pixels.data();
+    // Only a side of one texel has no second row or column to take; the last odd one is left out.
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    const std::size_t nextRow = height > 1 ? rowBytes : 0;
+    const std::size_t nextColumn = width > 1 ? 4 : 0;
+    const std::size_t halfRowBytes = static_cast<std::size_t>(half.width) * 4;
     for (int y = 0; y < half.height; ++y) {
-        const int top = std::min(2 * y, height - 1);
-        const int bottom = std::min(2 * y + 1, height - 1);
-        for (int x = 0; x < half.width; ++x, texel += 4) {
-            const int left = std::min(2 * x, width - 1);
-            const int right = std::min(2 * x + 1, width - 1);
-            const std::uint8_t* corners[] = {at(left, top), at(right, top), at(left, bottom), at(right, bottom)};
-            for (int channel = 0; channel < 4; ++channel) {
-                const int sum = corners[0][channel] + corners[1][channel] + corners[2][channel] + corners[3][channel];
-                texel[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+        const std::uint8_t* top = &pixels[2 * y * rowBytes];
+        const std::uint8_t* bottom = top + nextRow;
+        std::uint8_t* texel = &half.pixels[y * halfRowBytes];
+        for (std::size_t x = 0; x < halfRowBytes; x += 4, top += 8, bottom += 8) {
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                const int sum =
+                    top[channel] + top[channel + nextColumn] + bottom[channel] + bottom[channel + nextColumn];
+                texel[x + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
             }
         }
     }
