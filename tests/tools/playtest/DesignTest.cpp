@@ -466,6 +466,24 @@ TEST(DesignTest, StarsSetIntoALevelFileChangeNothingElseAndAFileThatLacksALevelL
     EXPECT_THAT(read(easy), HasSubstr("// The first."));
     EXPECT_THAT(read(easy), HasSubstr("\"s\": [1500,2500,3500]"));
     EXPECT_EQ(read(easy).size(), easyBefore.size());
+
+    // A level made by hand whose members run over two lines; the next record's stars are its own.
+    const auto hand = folder / "hand.json";
+    const std::string handMade = "{\"levels\": [\n"
+                                 "    {\"id\": 33, \"m\": 17, \"S\": {\"ch\": {\"spawn\": 3}},\n"
+                                 "     \"s\": [3000, 8500, 10000], \"grid\": [\"I . I\"]},\n"
+                                 "    {\"id\": 34, \"m\": 9,\n"
+                                 "     \"grid\": [\"I . I\"], \"s\": [1, 2, 3]}\n"
+                                 "]}\n";
+    std::ofstream(hand, std::ios::binary) << handMade;
+    LevelFile::setStars({hand}, {{33, Json::parse("[3100,8600,10100]")}});
+    std::string handExpected = handMade;
+    const std::string shipped = "\"s\": [3000, 8500, 10000]";
+    handExpected.replace(handExpected.find(shipped), shipped.size(), "\"s\": [3100,8600,10100]");
+    EXPECT_EQ(read(hand), handExpected);
+    // Stars that follow a level's board are not taken for the members that open it.
+    EXPECT_THROW(LevelFile::setStars({hand}, {{34, Json::parse("[4,5,6]")}}), Error);
+    EXPECT_EQ(read(hand), handExpected);
 }
 
 TEST(DesignTest, ABriefWithANameThatTheGeneratorDoesNotKnowIsRefused) {

@@ -31,7 +31,7 @@ std::string membersOf(const Value& map, bool ofALevel = false) {
     return text;
 }
 
-/// A level's own stars, on the line that opens its record, where a level file holds every member but its board.
+/// A level's own stars, among the members that open its record before its board.
 const std::regex STARS(R"("s":\s*\[[^\]]*\])");
 
 } // namespace
@@ -85,7 +85,9 @@ std::string withStars(const std::filesystem::path& file, const std::map<int, Val
         if (std::regex_search(text.cbegin() + static_cast<std::ptrdiff_t>(start) + 1, text.cend(), opening)) {
             throw Error("{} holds level {} twice; nothing was written.", file.string(), id);
         }
-        const std::size_t end = std::min(text.find('\n', start), text.size());
+        // A record's members may run over several lines (a level made by hand) and end where its board begins, or
+        // where the next record does.
+        const std::size_t end = std::min({text.find("\"grid\"", start), text.find("{\"id\"", start + 1), text.size()});
         std::smatch member;
         const std::string line = text.substr(start, end - start);
         if (!std::regex_search(line, member, STARS)) {
