@@ -175,18 +175,21 @@ TEST_F(LevelDialogsTest, AStartBoosterThatThePlayerCannotHaveYetTakesNoSlot) {
 TEST_F(LevelDialogsTest, TheStarsThatWereEarnedLightOneAfterAnotherAsTheScoreCountsUp) {
     awaitTurn();
     GVars::setCurrentLevel(LevelHelper::getLevelById(1));
-    ScoresManager::setCurrent(GVars::currentLevel()->scores().back());
+    // The score of the third star itself, which does not exceed it.
+    const double score = GVars::currentLevel()->scores().back();
+    const std::string finalScore = Language::formatNumber(score);
+    ScoresManager::setCurrent(score);
     DialogManager::showDialog(make<LevelCompleteMobile>());
     wait(0.05);
-    EXPECT_NE(text("background.yourScoreTF"), "12,500")
+    EXPECT_NE(text("background.yourScoreTF"), finalScore)
         << "the final score shows before the count as the dialog comes in";
     await("the first star", [] { return element("interactiveLayer.star0")->visible(); });
     EXPECT_FALSE(element("interactiveLayer.star1")->visible());
-    EXPECT_NE(text("background.yourScoreTF"), "12,500") << "the score counts up while the stars light";
+    EXPECT_NE(text("background.yourScoreTF"), finalScore) << "the score counts up while the stars light";
     wait(3);
     EXPECT_TRUE(element("interactiveLayer.star1")->visible());
     EXPECT_FALSE(element("interactiveLayer.star2")->visible()) << "a threshold must be exceeded";
-    EXPECT_EQ(text("background.yourScoreTF"), "12,500");
+    EXPECT_EQ(text("background.yourScoreTF"), finalScore);
     EXPECT_FALSE(element("interactiveLayer.share")->visible());
     tapOn("interactiveLayer.buttonMain");
     EXPECT_FALSE(shown<LevelCompleteMobile>());
