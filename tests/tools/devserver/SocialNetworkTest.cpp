@@ -169,7 +169,8 @@ TEST_F(SocialNetworkTest, TwoPlayersWhoLogInAndBefriendEachOtherSeeEachOtherAsPl
 }
 
 TEST_F(SocialNetworkTest, FriendsResultsStandOnTheLeaderboardAndTheMapAndALifeFromThereReachesThem) {
-    constexpr int ANNS_SCORE = 42'000;
+    // Above the first star of levels 5 and 6, so that each of Ann's wins passes its level.
+    constexpr int ANNS_SCORE = 60'000;
     // Only what is won while the game runs goes to the server. Ann's last level lies beyond Ben's open episode, Cid's
     // on it, and only Ann has come past Ben's level.
     play(
