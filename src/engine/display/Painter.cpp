@@ -24,6 +24,25 @@ bool isOpaque(std::span<const Patch> patches) {
     });
 }
 
+/// The box on the screen of corners divided by their depth, and whether any of them lies at no finite place.
+struct DividedBox {
+    float left = std::numeric_limits<float>::max();
+    float top = left;
+    float right = -left;
+    float bottom = -left;
+    bool isUnbounded = false;
+
+    void add(const Vertex& vertex) {
+        const float x = vertex.x / vertex.w;
+        const float y = vertex.y / vertex.w;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        isUnbounded = isUnbounded || !std::isfinite(x) || !std::isfinite(y);
+    }
+};
+
 } // namespace
 
 void Painter::begin(Target target) {
@@ -280,12 +299,8 @@ void Painter::placeKept(KeptPainting& kept) const {
     for (std::size_t index = 0; index < kept.quads.size(); ++index) {
         const KeptPainting::Quad& piece = kept.quads[index];
         KeptPainting::Placed& quad = kept.placed[index];
-        float left = std::numeric_limits<float>::max();
-        float top = left;
-        float right = -left;
-        float bottom = -left;
+        DividedBox box;
         bool isBehindEye = false;
-        bool isUnbounded = false;
         for (std::size_t corner = 0; corner < quad.vertices.size(); ++corner) {
             const KeptPainting::Corner& from = piece.corners[corner];
             Vertex& vertex = quad.vertices[corner];
@@ -293,21 +308,15 @@ void Painter::placeKept(KeptPainting& kept) const {
             if (isTilted) {
                 project(vertex, plane, camera);
             }
-            const float x = vertex.x / vertex.w;
-            const float y = vertex.y / vertex.w;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
+            box.add(vertex);
             isBehindEye = isBehindEye || vertex.w <= 0;
-            isUnbounded = isUnbounded || !std::isfinite(x) || !std::isfinite(y);
         }
-        quad.left = left;
-        quad.top = top;
-        quad.right = right;
-        quad.bottom = bottom;
+        quad.left = box.left;
+        quad.top = box.top;
+        quad.right = box.right;
+        quad.bottom = box.bottom;
         quad.isBehindEye = isBehindEye;
-        quad.area = QuadBatch::Area::around(left, top, right, bottom, isBehindEye || isUnbounded);
+        quad.area = QuadBatch::Area::around(box.left, box.top, box.right, box.bottom, isBehindEye || box.isUnbounded);
     }
 }
 
@@ -535,23 +544,13 @@ bool Painter::land(std::span<Vertex, 4> quad, Cover* cover, QuadBatch::Area& are
 
 /// The corners divided once for both the clip and the batch's area.
 bool Painter::isInClip(std::span<const Vertex, 4> quad, QuadBatch::Area& area) const {
-    float left = std::numeric_limits<float>::max();
-    float top = left;
-    float right = -left;
-    float bottom = -left;
-    bool isUnbounded = false;
+    DividedBox box;
     for (const Vertex& vertex : quad) {
-        const float x = vertex.x / vertex.w;
-        const float y = vertex.y / vertex.w;
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-        isUnbounded = isUnbounded || !std::isfinite(x) || !std::isfinite(y);
+        box.add(vertex);
     }
-    area = QuadBatch::Area::around(left, top, right, bottom, isUnbounded);
-    return right > static_cast<float>(_clip.x) && left < static_cast<float>(_clip.x + _clip.width) &&
-           bottom > static_cast<float>(_clip.y) && top < static_cast<float>(_clip.y + _clip.height);
+    area = QuadBatch::Area::around(box.left, box.top, box.right, box.bottom, box.isUnbounded);
+    return box.right > static_cast<float>(_clip.x) && box.left < static_cast<float>(_clip.x + _clip.width) &&
+           box.bottom > static_cast<float>(_clip.y) && box.top < static_cast<float>(_clip.y + _clip.height);
 }
 
 /// Leaves the division by w to the GPU, which keeps textures straight and cuts off what lies behind the eye.

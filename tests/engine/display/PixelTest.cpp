@@ -82,6 +82,19 @@ protected:
         return count;
     }
 
+    /// Moves `moving` four steps of `step` from `from` in frames that each equal a fresh picture; after the first step
+    /// nothing is painted again where the moves stay hidden. The first move after a still painting is painted again
+    /// all the same: that painting handed over what it kept, and told no order of what lies inside.
+    void moveInFrames(DisplayObject& moving, double from, double step, bool windowKeepsPicture, bool isHidden) {
+        for (int index = 0; index < 4; ++index) {
+            moving.setX(from + step * (index + 1));
+            EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0) << index;
+            if (index > 0) {
+                EXPECT_EQ(display().repaintedParts().empty(), isHidden) << index;
+            }
+        }
+    }
+
     /// On the screen and in a snapshot, which are drawn opposite ways up.
     void expectPixels(std::initializer_list<Probe> probes) {
         for (const Bitmap& shot : {picture(), frame()}) {
@@ -347,15 +360,7 @@ TEST_F(PixelTest, APictureMovingUnderAnOpaquePanelIsPaintedAgainOnlyWhereItShows
             putQuad({250, 150, 20, 20}, RED);
             frame(windowKeepsPicture);
             frame(windowKeepsPicture);
-            // The first move after a still painting is painted again: that painting handed over what it kept, and
-            // told no order of what lies inside.
-            for (int step = 0; step < 4; ++step) {
-                moving->setX(100 + 5 * (step + 1));
-                EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0) << step;
-                if (step > 0) {
-                    EXPECT_EQ(display().repaintedParts().empty(), isHidden) << step;
-                }
-            }
+            moveInFrames(*moving, 100, 5, windowKeepsPicture, isHidden);
             // Half out from under the panel, it shows again.
             moving->setX(10);
             EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
@@ -399,13 +404,7 @@ TEST_F(PixelTest, WhatMovesUnderANineSlicedPanelIsPaintedAgainOnlyWhereItLeavesT
         frame(windowKeepsPicture);
         frame(windowKeepsPicture);
         // Across the join of the left slices and the middle ones, at x = 70.2.
-        for (int step = 0; step < 4; ++step) {
-            moving->setX(56 + 2 * (step + 1));
-            EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0) << step;
-            if (step > 0) {
-                EXPECT_TRUE(display().repaintedParts().empty()) << step;
-            }
-        }
+        moveInFrames(*moving, 56, 2, windowKeepsPicture, true);
         // Reaching out past the panel's left edge: only what shows is painted again.
         moving->setX(34);
         frame(windowKeepsPicture);
