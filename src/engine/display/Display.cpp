@@ -12,6 +12,7 @@
 #include "engine/render/TexturePage.h"
 #include "engine/time/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -22,6 +23,10 @@ constexpr std::uint32_t BLACK_RGB = 0x000000;
 constexpr PackedColor BLACK{0, 0, 0, 255};
 
 Display* currentDisplay = nullptr;
+
+std::int64_t areaOf(const PixelRect& rect) {
+    return static_cast<std::int64_t>(rect.width) * rect.height;
+}
 
 /// A display object off the stage, or under one that is hidden; anything else may be seen.
 bool isOutOfSight(const Object& object) {
@@ -217,8 +222,10 @@ void Display::paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page,
     const Matrix toPixels{area.width / stage.stageWidth(), 0, 0, area.height / stage.stageHeight(), area.x, area.y};
     const Camera camera{area.center(), Camera::facing(stage.stageWidth(), stage.stageHeight()).focalLength};
     const PixelRect clip = within ? intersection(Painter::pixelsOf(area), *within) : Painter::pixelsOf(area);
-    _painter->begin(
-        {page, clip, toPixels, camera, toPixels.a, painting, within != nullptr, covers, Painter::pixelsOf(area)});
+    // Once the first walk of a painting has noted the covers, the next leave out what those hide.
+    const std::vector<OpaqueCover>* hiding = !covers && painting && _coversPainting == painting ? &_covers : nullptr;
+    _painter->begin({page, clip, toPixels, camera, toPixels.a, painting, within != nullptr, covers,
+                     Painter::pixelsOf(area), hiding});
     _painter->paintContents(stage);
     _painter->finish();
 }
@@ -257,7 +264,12 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
     if (dirty.isEmpty()) {
         paintCanvas({}, area, painting, &_covers);
     }
-    for (bool isFirst = true; const PixelRect& part : dirty.parts()) {
+    // The first walk leaves out nothing, so it takes the smallest part.
+    std::vector<PixelRect> parts = dirty.parts();
+    if (const auto smallest = std::ranges::min_element(parts, {}, areaOf); smallest != parts.end()) {
+        std::rotate(parts.begin(), smallest, smallest + 1);
+    }
+    for (bool isFirst = true; const PixelRect& part : parts) {
         paintCanvas(part, area, painting, std::exchange(isFirst, false) ? &_covers : nullptr);
     }
     // What changed may now reach past where it was.
@@ -303,7 +315,9 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
 void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting,
                           std::vector<OpaqueCover>* covers) {
     const Rectangle cleared = Painter::rectangleOf(clip);
-    if (!isEmpty(clip)) {
+    // Where the opaque pictures of the painting fill the whole part, nothing of the black would show.
+    const bool isFilled = !covers && _coversPainting == painting && Painter::isHiddenBy(_covers, 0, clip);
+    if (!isEmpty(clip) && !isFilled) {
         _painter->begin({_canvas, clip, {}, {cleared.center(), 1}});
         Patch black = Patch::covering(cleared);
         black.tint(BLACK_RGB, 1);

@@ -56,8 +56,14 @@ void Painter::begin(Target target) {
         _order = 0;
         _orderedPainting = target.painting;
     }
+    if (target.painting && target.covers && target.painting != _endsPainting) {
+        _endsOfOrders.clear();
+        _endsPainting = target.painting;
+    }
     _covers = target.painting ? target.covers : nullptr;
     _coverBounds = target.coverBounds;
+    _hiding = target.painting && !target.covers && target.hiding && !target.hiding->empty() ? target.hiding : nullptr;
+    _drawnUpTo = UNORDERED;
     _maskClips = 0;
     _painting = target.painting;
     _cover = {};
@@ -135,10 +141,20 @@ void Painter::paintPlaced(DisplayObject& object) {
     if (_covers) {
         object._paintOrder = ++_order;
         object._orderedIn = _painting;
+        _endsOfOrders.resize(_order + 1);
     }
+    const std::uint64_t outerUpTo =
+        std::exchange(_drawnUpTo, _hiding && _endsPainting == _painting && object._orderedIn == _painting &&
+                                          object._paintOrder < _endsOfOrders.size()
+                                      ? _endsOfOrders[object._paintOrder]
+                                      : UNORDERED);
     const Cover outer = std::exchange(_cover, {});
     const std::size_t firstQuad = recording() ? recording()->quads.size() : 0;
     paintWhole(object);
+    _drawnUpTo = outerUpTo;
+    if (_covers) {
+        _endsOfOrders[object._paintOrder] = _order;
+    }
     object._paintedPixels = _cover.pixels();
     object._paintedQuad = _cover.onlyQuad();
     object._painting = _painting;
@@ -407,6 +423,7 @@ void Painter::draw(std::span<const Patch> patches, const std::shared_ptr<Texture
         state.blendMode = BlendMode::None;
     }
     KeptPainting* kept = recording();
+    const bool mayBeHidden = _hiding && _drawnUpTo != UNORDERED && !kept && !isMasking;
     const std::uint32_t run = kept ? kept->runFor(state, page, needsPage) : 0;
     const bool notesCovers =
         _painting && (_covers || kept) && !adds && brush.texture && !brush.texture->opaqueBounds().isEmpty();
@@ -422,7 +439,7 @@ void Painter::draw(std::span<const Patch> patches, const std::shared_ptr<Texture
         std::array<Vertex, 4> quad;
         QuadBatch::Area area;
         KeptPainting::Quad* keptQuad = kept ? &kept->quads.emplace_back(KeptPainting::Quad{run, {}}) : nullptr;
-        if (place(patch, adds, quad.data(), keptQuad, area)) {
+        if (place(patch, adds, quad.data(), keptQuad, area) && !(mayBeHidden && isHidden(area))) {
             _batch.add(state, page, quad, area);
         }
     }
@@ -476,6 +493,68 @@ std::optional<Rectangle> Painter::coverOf(const Patch& patch, const Brush& brush
     const Point a = toPixels.transformPoint({xAt(u0), yAt(v0)});
     const Point b = toPixels.transformPoint({xAt(u1), yAt(v1)});
     return Rectangle{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Painter::isHidden(const QuadBatch::Area& area) const {
+    // Every pixel that the quad's box reaches into, whatever the rounding; a box that is no number reaches everywhere.
+    const auto within = [](float from, float to, int clipFrom, int clipTo) {
+        const bool isNumber = from <= to;
+        return std::pair{isNumber ? std::max<double>(clipFrom, std::floor(from)) : clipFrom,
+                         isNumber ? std::min<double>(clipTo, std::ceil(to)) : clipTo};
+    };
+    const auto [left, right] = within(area.left, area.right, _clip.x, _clip.x + _clip.width);
+    const auto [top, bottom] = within(area.top, area.bottom, _clip.y, _clip.y + _clip.height);
+    if (right <= left || bottom <= top) {
+        return false;
+    }
+    return isHiddenBy(*_hiding, _drawnUpTo,
+                      {toInt32(left), toInt32(top), toInt32(right - left), toInt32(bottom - top)});
+}
+
+bool Painter::isHiddenBy(std::span<const OpaqueCover> covers, std::uint64_t after, const PixelRect& pixels) {
+    // What the covers leave of the pixels, in a few rectangles: the slices of a panel hide them together.
+    constexpr std::size_t MOST_LEFT = 16;
+    std::array<PixelRect, MOST_LEFT> shown{pixels};
+    std::size_t count = 1;
+    for (const OpaqueCover& cover : covers) {
+        if (cover.order <= after) {
+            continue;
+        }
+        std::array<PixelRect, MOST_LEFT> still;
+        std::size_t stillCount = 0;
+        for (std::size_t index = 0; index < count; ++index) {
+            const PixelRect& part = shown[index];
+            const PixelRect hidden = intersection(part, cover.pixels);
+            if (isEmpty(hidden)) {
+                if (stillCount == MOST_LEFT) {
+                    return false;
+                }
+                still[stillCount++] = part;
+                continue;
+            }
+            // Above, below, left and right of the hidden pixels.
+            const PixelRect pieces[] = {
+                {part.x, part.y, part.width, hidden.y - part.y},
+                {part.x, hidden.y + hidden.height, part.width, part.y + part.height - hidden.y - hidden.height},
+                {part.x, hidden.y, hidden.x - part.x, hidden.height},
+                {hidden.x + hidden.width, hidden.y, part.x + part.width - hidden.x - hidden.width, hidden.height},
+            };
+            for (const PixelRect& piece : pieces) {
+                if (!isEmpty(piece)) {
+                    if (stillCount == MOST_LEFT) {
+                        return false;
+                    }
+                    still[stillCount++] = piece;
+                }
+            }
+        }
+        shown = still;
+        count = stillCount;
+        if (count == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// Only the pixels whose centres lie inside, whatever the rounding of the corners.

@@ -7,6 +7,7 @@
 #include "engine/display/PixelRegion.h"
 #include "engine/render/QuadBatch.h"
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -49,10 +50,16 @@ public:
         /// what opaque pictures fill within `coverBounds` is added here. Targets of one painting share the order.
         std::vector<OpaqueCover>* covers = nullptr;
         PixelRect coverBounds = {};
+        /// What an earlier walk of the same painting noted in `covers`: a quad whose pixels within the clip all lie
+        /// under a cover drawn after the object that draws it would be painted over, and is left out.
+        const std::vector<OpaqueCover>* hiding = nullptr;
     };
 
     /// Covers smaller than this many pixels are not worth noting.
     static constexpr std::int64_t LEAST_COVER = 32 * 32;
+
+    /// True when every one of the pixels lies under covers drawn after the place `after` in the painting's order.
+    static bool isHiddenBy(std::span<const OpaqueCover> covers, std::uint64_t after, const PixelRect& pixels);
 
     /// The pixels whose centres lie in an area.
     static PixelRect pixelsOf(const Rectangle& area);
@@ -126,6 +133,9 @@ private:
     /// Where a patch of an opaque picture hides what lies under it, in the target's pixels; none where that cannot be
     /// told exactly: a tint that lets through, another blend, a tilt, a turn, a mask or a shading.
     std::optional<Rectangle> coverOf(const Patch& patch, const Brush& brush, const DrawState& state) const;
+    /// True when every pixel that a quad landing on `area` may touch within the clip lies under a cover drawn after
+    /// the object being painted.
+    bool isHidden(const QuadBatch::Area& area) const;
     void noteCover(const Rectangle& cover);
     bool land(std::span<Vertex, 4> quad, PaintedCover* cover, QuadBatch::Area& area) const;
     bool isInClip(std::span<const Vertex, 4> quad, QuadBatch::Area& area) const;
@@ -151,6 +161,15 @@ private:
     PixelRect _coverBounds;
     std::uint64_t _order = 0;
     std::uint64_t _orderedPainting = 0;
+    const std::vector<OpaqueCover>* _hiding = nullptr;
+    /// For each place in the order of the walk that noted the covers, the order when everything inside the object
+    /// there had been begun: what was drawn after that lies above all of it.
+    std::vector<std::uint64_t> _endsOfOrders;
+    std::uint64_t _endsPainting = 0;
+    /// The order up to which everything that the object being painted holds was begun, in the walk that noted the
+    /// covers; none of them is known to lie above it while it is `UNORDERED`.
+    static constexpr std::uint64_t UNORDERED = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t _drawnUpTo = UNORDERED;
     /// Masks that clip rather than stencil, in force.
     int _maskClips = 0;
 };

@@ -417,6 +417,42 @@ TEST_F(PixelTest, WhatMovesUnderANineSlicedPanelIsPaintedAgainOnlyWhereItLeavesT
     }
 }
 
+// Once a frame's first part has told where the opaque pictures lie, the other parts leave out what lies wholly under
+// them, together with the black under it all: less is drawn under an opaque panel than under a half-transparent one,
+// and every frame still shows what a fresh painting does.
+TEST_F(PixelTest, WhatOpaquePicturesHideInAPartIsNotDrawnThere) {
+    const auto page = Texture::fromBitmap(bitmapOf({"wwwwww", "wwwwww", "wwrrww", "wwrrww", "wwwwww", "wwwwww"}));
+    const auto panelTexture = Texture::fromTexture(*page, {{0, 0, 6, 6}, {}, {}, Rectangle{0, 0, 6, 6}});
+    const auto callsOfAFrame = [&](double panelAlpha, bool windowKeepsPicture) {
+        root().removeChildren();
+        putQuad({0, 0, 300, 200}, BLUE);
+        const auto panel = put(make<Image>(panelTexture), {40.2, 20.2});
+        panel->setScale9Grid(Rectangle{2, 2, 2, 2}, 15);
+        panel->setScale(30.1);
+        panel->setAlpha(panelAlpha);
+        // Far enough apart to be painted again in parts of their own, both within the panel's slices.
+        const auto first = putQuad({90, 60, 10, 10}, GREEN);
+        const auto second = putQuad({170, 150, 10, 10}, RED);
+        frame(windowKeepsPicture);
+        frame(windowKeepsPicture);
+        std::int64_t calls = 0;
+        for (int step = 1; step <= 3; ++step) {
+            first->setX(90 + 2 * step);
+            second->setY(150 - 2 * step);
+            const std::int64_t before = Renderer::current().drawCalls();
+            EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0) << panelAlpha << ", " << step;
+            calls = Renderer::current().drawCalls() - before;
+            EXPECT_EQ(display().repaintedParts().size(), 2U);
+        }
+        return calls;
+    };
+    for (const bool windowKeepsPicture : {false, true}) {
+        SCOPED_TRACE(windowKeepsPicture);
+        // The later parts draw neither the black nor the blue under the panel.
+        EXPECT_LT(callsOfAFrame(1, windowKeepsPicture), callsOfAFrame(0.5, windowKeepsPicture));
+    }
+}
+
 TEST_F(PixelTest, BlendModes) {
     putQuad({0, 0, 100, 10}, 0x804020);
     const BlendMode modes[] = {BlendMode::Normal, BlendMode::Add,  BlendMode::Multiply, BlendMode::Screen,
