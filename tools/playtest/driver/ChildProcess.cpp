@@ -74,7 +74,7 @@ Value attempt(const std::function<Value()>& work) {
 }
 
 /// Runs in a fresh copy, before anything else.
-void becomeCopy(int readEnd, int writeEnd) {
+void becomeCopy(int readEnd, int writeEnd, ChildProcess::Heap heap = ChildProcess::Heap::Own) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     close(readEnd);
     // A copy of a copy answers to its own parent only.
@@ -83,7 +83,9 @@ void becomeCopy(int readEnd, int writeEnd) {
     }
     ownPipe = writeEnd;
     // What the copy frees or allocates then touches no page that it shares with its parent.
-    CopyHeap::begin();
+    if (heap == ChildProcess::Heap::Own) {
+        CopyHeap::begin();
+    }
 }
 
 [[noreturn]] void workAndExit(const std::function<Value()>& work) {
@@ -116,7 +118,7 @@ void ChildProcess::runAll(int count, int jobs, const std::function<Value(int)>& 
     }
 }
 
-ChildProcess::ChildProcess(const std::function<Value()>& work) {
+ChildProcess::ChildProcess(const std::function<Value()>& work, Heap heap) {
     std::array<int, 2> ends{};
     std::fflush(nullptr);
     awaitSleepingThreads();
@@ -125,7 +127,7 @@ ChildProcess::ChildProcess(const std::function<Value()>& work) {
     }
     const auto [readEnd, writeEnd] = ends;
     if (_id == 0) {
-        becomeCopy(readEnd, writeEnd);
+        becomeCopy(readEnd, writeEnd, heap);
         workAndExit(work);
     }
     close(writeEnd);

@@ -33,7 +33,15 @@ public:
     static void runAll(int count, int jobs, const std::function<Value(int)>& work,
                        const std::function<void(int, const Outcome&)>& onOutcome);
 
-    explicit ChildProcess(const std::function<Value()>& work);
+    /// The heap that a copy allocates from.
+    enum class Heap {
+        /// One of its own (`CopyHeap`), which spares the pages that it shares with its parent.
+        Own,
+        /// The C library's, as the game's own process has it: what a measure of the game's memory needs.
+        Library,
+    };
+
+    explicit ChildProcess(const std::function<Value()>& work, Heap heap = Heap::Own);
     /// Makes a copy of this process that goes on from here as this one does: here the copy, to be waited for; in the
     /// copy none. Made inside the work of a copy, it answers with what that work returns in it.
     static std::unique_ptr<ChildProcess> branch();

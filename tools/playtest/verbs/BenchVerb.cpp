@@ -40,7 +40,8 @@ ChildProcess::Outcome playApart(const Scene& scene, const DriverOptions& options
         }
         return fields;
     };
-    return ChildProcess(play).wait();
+    // Measured on the heap that the game's own process has: the copy's own keeps every large block it freed.
+    return ChildProcess(play, ChildProcess::Heap::Library).wait();
 }
 
 void measure(const Scene& scene, const DriverOptions& options, Report& report) {
