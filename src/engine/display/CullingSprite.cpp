@@ -4,6 +4,7 @@
 #include "engine/core/Faults.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace skyrowan {
 namespace {
@@ -12,6 +13,9 @@ std::vector<Weak<CullingSprite>>& invalidated() {
     static std::vector<Weak<CullingSprite>> containers;
     return containers;
 }
+
+/// Beyond this many members moved up or down, the road is laid again rather than each of them passed at every look.
+constexpr std::size_t MOST_OFF_ROAD = 32;
 
 } // namespace
 
@@ -29,6 +33,7 @@ void CullingSprite::construct(const Rectangle& worldBounds, bool maintainOrder) 
 
 void CullingSprite::dispose() {
     _isOrderKnown = false;
+    _isRoadLaid = false;
     for (const Member& member : std::exchange(_members, {})) {
         member.object->_culler = nullptr;
         if (!member.object->parent()) {
@@ -52,15 +57,20 @@ void CullingSprite::addChildAt(DisplayObject* child, int orderIndex) {
     if (!child) {
         throw Error("There is no child to add");
     }
-    if (!isMember(child)) {
+    const std::size_t index = isMember(child) ? indexOfMember(child) : _members.size();
+    if (index == _members.size()) {
         child->removeFromParent();
         child->_culler = this;
         _members.push_back({child, {}, 0});
+        _isRoadLaid = false;
     }
-    _members[indexOfMember(child)] = {child, child->bounds(), orderIndex};
+    Member& member = _members[index];
+    const Rectangle before = std::exchange(member.bounds, child->bounds());
+    member.orderIndex = orderIndex;
+    noteMove(index, before, member.bounds);
     _isOrderKnown = false;
     invalidate();
-    if (!child->parent() && meetsViewport(_members[indexOfMember(child)].bounds)) {
+    if (!child->parent() && meetsViewport(_members[index].bounds)) {
         Sprite::addChildAt(child, numChildren());
     }
 }
@@ -96,6 +106,7 @@ void CullingSprite::forget(DisplayObject& member) {
     if (isMember(&member)) {
         _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(indexOfMember(&member)));
         _isOrderKnown = false;
+        _isRoadLaid = false;
         member._culler = nullptr;
     }
 }
@@ -124,11 +135,27 @@ bool CullingSprite::updateChild(const DisplayObject* member) {
     if (!isMember(member)) {
         return false;
     }
+    const std::size_t index = indexOfMember(member);
     const Rectangle bounds = member->bounds();
-    if (std::exchange(_members[indexOfMember(member)].bounds, bounds) != bounds) {
+    const Rectangle before = std::exchange(_members[index].bounds, bounds);
+    if (before != bounds) {
+        noteMove(index, before, bounds);
         invalidate();
     }
     return true;
+}
+
+void CullingSprite::noteMove(std::size_t member, const Rectangle& before, const Rectangle& after) {
+    Member& moved = _members[member];
+    // Sideways the road still holds; a bound that is not a number never equals itself, and leaves it.
+    if (!_isRoadLaid || moved.isOffRoad || (before.y == after.y && before.bottom() == after.bottom())) {
+        return;
+    }
+    moved.isOffRoad = true;
+    _offRoad.push_back(member);
+    if (_offRoad.size() > MOST_OFF_ROAD) {
+        _isRoadLaid = false;
+    }
 }
 
 void CullingSprite::invalidate() {
@@ -155,17 +182,69 @@ const std::vector<std::size_t>& CullingSprite::attachingOrder() const {
     if (_maintainOrder) {
         std::ranges::stable_sort(_attachingOrder, {}, [this](std::size_t index) { return _members[index].orderIndex; });
     }
+    _attachingRank.resize(_members.size());
+    for (std::size_t rank = 0; rank < _attachingOrder.size(); ++rank) {
+        _attachingRank[_attachingOrder[rank]] = rank;
+    }
     _isOrderKnown = true;
     return _attachingOrder;
 }
 
-/// A scan over stored boxes: for the few thousand members of a map it beats keeping a tree in order.
-std::vector<DisplayObject*> CullingSprite::membersInView() const {
-    std::vector<DisplayObject*> shown;
-    for (const std::size_t index : attachingOrder()) {
-        if (meetsViewport(_members[index].bounds)) {
-            shown.push_back(_members[index].object.get());
+void CullingSprite::layRoad() const {
+    if (_isRoadLaid) {
+        return;
+    }
+    _road.clear();
+    _offRoad.clear();
+    for (std::size_t index = 0; index < _members.size(); ++index) {
+        const Member& member = _members[index];
+        const double top = member.bounds.y;
+        const double bottom = member.bounds.bottom();
+        // One that lies nowhere in order is passed at every look, as one that moved is.
+        member.isOffRoad = !std::isfinite(top) || !std::isfinite(bottom);
+        if (member.isOffRoad) {
+            _offRoad.push_back(index);
+        } else {
+            _road.push_back({top, bottom, index});
         }
+    }
+    std::ranges::sort(_road, [](const Milestone& a, const Milestone& b) {
+        return a.top < b.top || (a.top == b.top && a.member < b.member);
+    });
+    for (std::size_t index = 1; index < _road.size(); ++index) {
+        _road[index].reach = std::max(_road[index].reach, _road[index - 1].reach);
+    }
+    _isRoadLaid = true;
+}
+
+/// A look along the road at the stored boxes: the members above the viewport's bottom whose bottoms, or those of
+/// any before them, reach its top; the rest cannot meet it. For the few thousand members of a map it beats keeping a
+/// tree in order.
+std::vector<DisplayObject*> CullingSprite::membersInView() const {
+    layRoad();
+    // Which also ranks each member.
+    attachingOrder();
+    const auto from = std::ranges::partition_point(_road, [&](const Milestone& m) { return m.reach < _viewport.y; });
+    const auto to =
+        std::ranges::partition_point(_road, [&](const Milestone& m) { return m.top <= _viewport.bottom(); });
+    std::vector<std::size_t>& meeting = _meeting;
+    meeting.clear();
+    for (auto milestone = from; milestone < to; ++milestone) {
+        const Member& member = _members[milestone->member];
+        if (!member.isOffRoad && meetsViewport(member.bounds)) {
+            meeting.push_back(milestone->member);
+        }
+    }
+    for (const std::size_t index : _offRoad) {
+        if (meetsViewport(_members[index].bounds)) {
+            meeting.push_back(index);
+        }
+    }
+    std::ranges::sort(meeting, {}, [this](std::size_t index) { return _attachingRank[index]; });
+    std::vector<DisplayObject*> shown;
+    shown.reserve(meeting.size());
+    for (const std::size_t index : meeting) {
+        shown.push_back(_members[index].object.get());
     }
     return shown;
 }

@@ -57,6 +57,14 @@ private:
         Ref<DisplayObject> object;
         Rectangle bounds;
         int orderIndex;
+        /// Its top or bottom changed since the road was laid, so the road's place for it no longer holds.
+        mutable bool isOffRoad = false;
+    };
+    /// A member's place along the road: its top when the road was laid, and the lowest bottom of it and all before.
+    struct Milestone {
+        double top;
+        double reach;
+        std::size_t member;
     };
 
     std::size_t indexOfMember(const DisplayObject* object) const;
@@ -64,13 +72,26 @@ private:
     bool meetsViewport(const Rectangle& bounds) const;
     /// The indices of the members in the order in which they are attached.
     const std::vector<std::size_t>& attachingOrder() const;
+    /// Lays the road anew when members came or went, or too many moved up or down since it was laid.
+    void layRoad() const;
+    /// Takes a member off the road when its top or bottom changed.
+    void noteMove(std::size_t member, const Rectangle& before, const Rectangle& after);
     std::vector<DisplayObject*> membersInView() const;
     void attach(DisplayObject* member, int index);
 
     std::vector<Member> _members;
     /// Worked out again only when members come, go or take another order index, not as the viewport moves.
     mutable std::vector<std::size_t> _attachingOrder;
+    /// Each member's place in `_attachingOrder`.
+    mutable std::vector<std::size_t> _attachingRank;
     mutable bool _isOrderKnown = false;
+    /// The members sorted down the world by their tops, so that a look at the viewport passes only those near it, and
+    /// those that moved up or down since, which every look passes. Laid again only when members come or go.
+    mutable std::vector<Milestone> _road;
+    mutable std::vector<std::size_t> _offRoad;
+    mutable bool _isRoadLaid = false;
+    /// Room for the members that a look finds.
+    mutable std::vector<std::size_t> _meeting;
     Rectangle _worldBounds;
     Rectangle _viewport;
     bool _maintainOrder = true;

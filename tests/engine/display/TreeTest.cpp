@@ -193,6 +193,72 @@ TEST_F(TreeTest, ACullingSpriteShowsWhatMeetsItsViewportInOrder) {
     EXPECT_THAT(world->children(), ElementsAre(first, second, distant, under));
 }
 
+/// The container looks only near its viewport along the members sorted by their tops; whatever moved since they were
+/// sorted, however tall or far, must still be found as a look at every member finds it.
+TEST_F(TreeTest, ACullingSpriteFindsWhatALookAtEveryMemberFinds) {
+    const auto world = put(make<CullingSprite>(Rectangle{0, 0, 100, 4000}));
+    std::uint32_t seed = 7;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525 + 1013904223;
+        return (seed >> 8) % below;
+    };
+    struct Entry {
+        Ref<Quad> quad;
+        int order;
+    };
+    std::vector<Entry> entries;
+    for (int index = 0; index < 120; ++index) {
+        // A few reach down most of the world, as a long background does.
+        const double height = index % 40 == 3 ? 3000 : 5.0 + next(60);
+        const auto quad = make<Quad>(10, height);
+        quad->setY(next(3800));
+        const int order = static_cast<int>(next(12));
+        world->addChildAt(quad, order);
+        entries.push_back({quad, order});
+    }
+    const auto expected = [&] {
+        std::vector<Entry> meeting;
+        const Rectangle& viewport = world->visibleViewport();
+        for (const Entry& entry : entries) {
+            const Rectangle bounds = entry.quad->bounds();
+            if (bounds.y <= viewport.bottom() && bounds.bottom() >= viewport.y) {
+                meeting.push_back(entry);
+            }
+        }
+        std::ranges::stable_sort(meeting, {}, &Entry::order);
+        std::vector<DisplayObject*> shown;
+        for (const Entry& entry : meeting) {
+            shown.push_back(entry.quad.get());
+        }
+        return shown;
+    };
+    for (int round = 0; round < 60; ++round) {
+        world->setVisibleViewport({0, -100.0 + next(4000), 100, 50.0 + next(400)});
+        // A few members move up or down, and past some rounds more than the container follows one by one.
+        const int moves = round % 10 == 9 ? 50 : static_cast<int>(next(4));
+        for (int move = 0; move < moves; ++move) {
+            Entry& entry = entries[next(static_cast<std::uint32_t>(entries.size()))];
+            entry.quad->setY(next(2) == 0 ? entry.quad->y() + 15 : next(3800));
+            if (next(5) == 0) {
+                entry.quad->setHeight(5.0 + next(600));
+            }
+            EXPECT_TRUE(world->updateChild(entry.quad.get()));
+        }
+        // Sideways only.
+        entries[next(static_cast<std::uint32_t>(entries.size()))].quad->setX(next(90));
+        if (round % 15 == 7) {
+            world->removeChild(entries.back().quad);
+            entries.pop_back();
+        }
+        step();
+        std::vector<DisplayObject*> shown;
+        for (const Ref<DisplayObject>& child : world->children()) {
+            shown.push_back(child.get());
+        }
+        ASSERT_EQ(shown, expected()) << "round " << round;
+    }
+}
+
 TEST_F(TreeTest, AFrameClipLoopsOrRestsOnItsLastFrame) {
     const std::vector frames{Texture::empty(1, 1), Texture::empty(1, 1), Texture::empty(1, 1)};
     const auto clip = make<FrameClip>(frames, 10);
