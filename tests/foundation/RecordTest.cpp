@@ -1,9 +1,12 @@
 #include "foundation/records/Record.h"
 
+#include "engine/core/Callback.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace skyrowan {
 namespace {
@@ -223,6 +226,30 @@ TEST(Record, ACopySharesNothingWithItsSource) {
     EXPECT_TRUE(is<Circle>(copy->shapes[0]));
     EXPECT_EQ(copy->label, "");
     EXPECT_EQ(Json::write(SerializableObject::copyObject(source->part)), R"({"moves":2,"name":"part","m":2,"size":1})");
+}
+
+TEST(Record, WritesTheJsonOfItsCopyWithoutCopying) {
+    const auto whole = bound(R"({"count": 3, "ratio": 0.1, "text": "a \"quoted\" é", "raw": {"a": [1, {"b": null}]},
+                                 "table": {"k": 1}, "maps": [{"x": 1}], "part": {"m": 2}, "parts": [{"name": "p"}, {}],
+                                 "byLevel": {"4": {"size": 2.5}}, "grid": [[1, 2]], "point": "1,2", "box": "1,2,3,4",
+                                 "shapes": [{"type": "circle", "radius": 3}, {"type": "square"}], "circle": {"radius": 1}})");
+    // What a copy keeps that JSON cannot hold: another kind of object, a callback, a number that is not finite.
+    whole->raw.set("boxed", Value::box(Point{1, 2}));
+    whole->raw.set("called", Value(callback([] {})));
+    whole->raw.set("nan", std::nan(""));
+    whole->list = Value::list({whole->part, Value(), Value::box(3), -0.0, 1e300});
+    const Value cases[] = {
+        Value(whole),
+        Value::list({whole->part, Value::map({{"circle", whole->circle}}), 7}),
+        Value::map({{"whole", whole}, {"none", Value()}, {"text", "x"}}),
+        Value(make<Whole>()),
+        Value(12.5),
+        Value::box(Point{3, 4}),
+    };
+    for (const Value& value : cases) {
+        EXPECT_EQ(SerializableObject::toJson(value), Json::write(SerializableObject::copyObject(value)))
+            << Json::write(SerializableObject::copyObject(value));
+    }
 }
 
 } // namespace

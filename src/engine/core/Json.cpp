@@ -154,6 +154,7 @@ private:
 class Writer {
 public:
     std::string text;
+    const Json::ObjectMembers* objectMembers = nullptr;
 
     void write(const Value& value, std::size_t depth) {
         requireDepth(depth);
@@ -161,6 +162,8 @@ public:
             writeList(value.items(), depth);
         } else if (value.isMap()) {
             writeMap(value.members(), depth);
+        } else if (value.isObject() && objectMembers && writeObject(*value.toObject(), depth)) {
+            return;
         } else if (value.isString()) {
             writeString(value.toString());
         } else if (value.isNumber() && std::isfinite(value.toNumber())) {
@@ -185,18 +188,36 @@ private:
     void writeMap(const ValueMap& members, std::size_t depth) {
         text += '{';
         for (const auto& [key, member] : members) {
-            if (member.isAbsent() || member.isCallback()) {
-                continue;
-            }
-            separate();
-            writeString(key);
-            text += ':';
-            write(member, depth + 1);
+            writeMember(key, member, depth);
         }
         text += '}';
     }
 
-    void writeString(const std::string& string) {
+    /// As the map of its members would be written; false, with nothing written, for one that is not told of.
+    bool writeObject(Object& object, std::size_t depth) {
+        const std::size_t start = text.size();
+        text += '{';
+        const bool isMap = (*objectMembers)(
+            object, [&](std::string_view key, const Value& member) { writeMember(key, member, depth); });
+        if (!isMap) {
+            text.resize(start);
+            return false;
+        }
+        text += '}';
+        return true;
+    }
+
+    void writeMember(std::string_view key, const Value& member, std::size_t depth) {
+        if (member.isAbsent() || member.isCallback()) {
+            return;
+        }
+        separate();
+        writeString(key);
+        text += ':';
+        write(member, depth + 1);
+    }
+
+    void writeString(std::string_view string) {
         // Most keys and texts are printable ASCII that needs no escape, and the library's way builds a document
         // for each: copied as they are, they come out the same.
         if (std::ranges::all_of(string, isPlainCharacter)) {
@@ -205,7 +226,7 @@ private:
             text += '"';
             return;
         }
-        text += nlohmann::json(string).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        text += nlohmann::json(std::string(string)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
 
     static bool isPlainCharacter(char character) {
@@ -463,6 +484,13 @@ Value Json::joinElements(const std::vector<Value>& parts) {
 
 std::string Json::write(const Value& value) {
     Writer writer;
+    writer.write(value, 0);
+    return std::move(writer.text);
+}
+
+std::string Json::write(const Value& value, const ObjectMembers& members) {
+    Writer writer;
+    writer.objectMembers = members ? &members : nullptr;
     writer.write(value, 0);
     return std::move(writer.text);
 }

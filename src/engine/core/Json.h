@@ -2,6 +2,7 @@
 
 #include "engine/core/Value.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,8 +41,15 @@ public:
     static Value parseElements(std::string_view stretch);
     /// The parsed stretches' elements in their order, as one list.
     static Value joinElements(const std::vector<Value>& parts);
+    /// Tells each member of an object that is to be written as a map, in order, and returns true; false for an object
+    /// that is written as null.
+    using ObjectMembers =
+        std::function<bool(Object& object, const std::function<void(std::string_view key, const Value& member)>& tell)>;
+
     /// Compact. Absent members and callbacks are left out; objects, NaN and the infinities are written as null.
     static std::string write(const Value& value);
+    /// As `write`, but an object that `members` tells of is written as the map of the members that it tells.
+    static std::string write(const Value& value, const ObjectMembers& members);
 };
 
 } // namespace skyrowan

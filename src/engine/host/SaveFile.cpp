@@ -283,15 +283,20 @@ void SaveFile::writeChanges() {
         // Only now, since it changes the file: one that turns out to be damaged is kept as it was found.
         _database->run("PRAGMA journal_mode = WAL");
     }
+    // Made before the transaction, since making may read other stores.
+    std::map<std::string, std::map<std::string, std::string, std::less<>>> texts;
     for (const auto& [name, store] : _stores) {
-        store.makeAll();
+        texts[name] = store.prepareChanges();
     }
     _database->run("BEGIN");
     for (const auto& [name, store] : _stores) {
         const std::string table = tableOf(name);
+        const auto& written = texts[name];
         _database->run("CREATE TABLE IF NOT EXISTS " + table + " (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
         for (const std::string& key : store._changedKeys) {
-            if (store.has(key)) {
+            if (const auto text = written.find(key); text != written.end()) {
+                _database->run("REPLACE INTO " + table + " VALUES (?, ?)", {key, text->second});
+            } else if (store.has(key)) {
                 _database->run("REPLACE INTO " + table + " VALUES (?, ?)", {key, Json::write(store.get(key))});
             } else {
                 _database->run("DELETE FROM " + table + " WHERE key = ?", {key});
@@ -301,8 +306,7 @@ void SaveFile::writeChanges() {
     _database->run(std::string("CREATE TABLE IF NOT EXISTS ") + tableOf(CONTENTS) +
                    " (name TEXT PRIMARY KEY, rows INTEGER NOT NULL)");
     for (const auto& [name, store] : _stores) {
-        _database->run("REPLACE INTO " + tableOf(CONTENTS) + " VALUES (?, ?)",
-                       {name, std::to_string(store.entries().size())});
+        _database->run("REPLACE INTO " + tableOf(CONTENTS) + " VALUES (?, ?)", {name, std::to_string(store.size())});
     }
     _database->run("COMMIT");
     for (auto& [name, store] : _stores) {

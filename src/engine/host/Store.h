@@ -25,17 +25,31 @@ public:
     /// that a large value set many times in one turn is made once. A `set`, `erase` or another `setLater` of the key
     /// before then replaces it. Where `make` returns nothing, the key keeps the value that it had.
     void setLater(std::string_view key, std::function<std::optional<Value>()> make);
+    /// As `setLater`, but the turn's changes write what `json` returns then, the JSON text of what `make` would make,
+    /// and nothing is made: a read after that parses the text written. Where `json` returns nothing, `make` is used.
+    void setLater(std::string_view key, std::function<std::optional<Value>()> make,
+                  std::function<std::optional<std::string>()> json);
     void erase(std::string_view key);
     void clear();
 
 private:
     friend class SaveFile;
 
+    struct Later {
+        std::function<std::optional<Value>()> make;
+        std::function<std::optional<std::string>()> json;
+    };
+
     void make(std::string_view key) const;
     void makeAll() const;
+    /// The JSON text of each changed key that is to be written as the text given for it; every other changed key
+    /// is made. A key written as its text is read later from that text.
+    std::map<std::string, std::string, std::less<>> prepareChanges() const;
+    /// The keys, without making what is still to be made.
+    std::size_t size() const;
 
     mutable Value _values = Value::map();
-    mutable std::map<std::string, std::function<std::optional<Value>()>, std::less<>> _later;
+    mutable std::map<std::string, Later, std::less<>> _later;
     std::set<std::string> _changedKeys;
 };
 

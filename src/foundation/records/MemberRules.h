@@ -98,6 +98,15 @@ template <class T>
 struct MemberRule<std::vector<T>> {
     static std::vector<T> parse(const Value& value, const BindingSite& site) {
         std::vector<T> elements;
+        if (value.isList()) {
+            // The elements as they are now, without the keys and values of their entries made first.
+            const ValueList items = value.items();
+            elements.reserve(items.size());
+            for (std::size_t index = 0; index < items.size(); ++index) {
+                elements.push_back(MemberRule<T>::parse(items[index], site.element(std::to_string(index))));
+            }
+            return elements;
+        }
         for (const auto& [key, element] : entriesOf(value)) {
             elements.push_back(MemberRule<T>::parse(element, site.element(key)));
         }

@@ -1,6 +1,7 @@
 #include "foundation/records/SerializableObject.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Json.h"
 #include "foundation/Log.h"
 #include "foundation/records/MemberRules.h"
 
@@ -235,6 +236,24 @@ Value SerializableObject::copyObject(const Value& value) {
         }
     }
     return copy;
+}
+
+std::string SerializableObject::toJson(const Value& value) {
+    // A record is told as `copyObject` copies it: the members that can be both read and written, in their order.
+    const auto recordMembers = [](Object& object, const auto& tell) {
+        auto* record = dynamic_cast<SerializableObject*>(&object);
+        if (!record) {
+            return false;
+        }
+        const RecordType::List members = record->recordType().getProperties();
+        for (const RecordMember& member : *members) {
+            if (member.read && member.bind) {
+                tell(member.name, member.read(*record, member));
+            }
+        }
+        return true;
+    };
+    return Json::write(value, recordMembers);
 }
 
 Value SerializableObject::objectToDictionary(const Value& value) {

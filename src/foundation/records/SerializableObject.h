@@ -4,6 +4,7 @@
 #include "engine/core/Value.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 #include <variant>
@@ -67,6 +68,8 @@ public:
 
     /// A deep copy, in which records have become maps of the members that can be both read and written.
     static Value copyObject(const Value& value);
+    /// The JSON of `copyObject(value)`, written straight from the records without making the copy.
+    static std::string toJson(const Value& value);
     /// A map itself; for anything else a new map of its keys.
     static Value objectToDictionary(const Value& value);
     /// Sets every key of the source on the destination, shallowly, and returns the destination.

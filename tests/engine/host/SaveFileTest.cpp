@@ -1,6 +1,7 @@
 #include "engine/host/SaveFile.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Json.h"
 #include "engine/host/Database.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/TemporaryFolder.h"
@@ -115,6 +116,51 @@ TEST_F(SaveFileTest, AValueSetLaterIsMadeOnceWhenReadOrCommittedAndAsItStandsThe
     }
     EXPECT_EQ(savedCoins().toInt(), 7);
     EXPECT_FALSE(open()->store("local").has("gone"));
+}
+
+TEST_F(SaveFileTest, AValueSetLaterWithItsJsonIsWrittenAsThatTextAndReadFromIt) {
+    int made = 0;
+    int written = 0;
+    int coins = 1;
+    const auto make = [&]() -> std::optional<Value> {
+        ++made;
+        return Value::map({{"coins", coins}});
+    };
+    const auto json = [&]() -> std::optional<std::string> {
+        ++written;
+        return fmt::format(R"({{"coins":{},"as":"text"}})", coins);
+    };
+    {
+        const auto save = open();
+        Store& local = save->store("local");
+        local.set("rows", 2);
+        local.setLater("wallet", make, json);
+        local.setLater("wallet", make, json);
+        coins = 5;
+        save->commit();
+        EXPECT_EQ(written, 1);
+        EXPECT_EQ(made, 0);
+        // A later commit that did not change it writes nothing of it, and counts the rows without reading it.
+        coins = 6;
+        local.set("rows", 3);
+        save->commit();
+        EXPECT_EQ(written, 1);
+        EXPECT_TRUE(local.get("wallet").deepEquals(Json::parse(R"({"coins":5,"as":"text"})")));
+        EXPECT_EQ(made, 0);
+
+        // Without a text it is made, and written as any value; read first, it is made and its text never asked.
+        local.setLater("wallet", make, [] { return std::optional<std::string>(); });
+        local.setLater("purse", make, json);
+        EXPECT_EQ(local.get("purse")["coins"].toInt(), 6);
+        save->commit();
+        EXPECT_EQ(made, 2);
+        EXPECT_EQ(written, 1);
+    }
+    const auto save = open();
+    EXPECT_TRUE(save->store("local").get("wallet").deepEquals(Value::map({{"coins", 6}})));
+    EXPECT_TRUE(save->store("local").get("purse").deepEquals(Value::map({{"coins", 6}})));
+    EXPECT_EQ(save->store("local").get("rows").toInt(), 3);
+    EXPECT_THAT(notices, IsEmpty()); // the rows were counted right, so the save is not taken for a damaged one
 }
 
 TEST_F(SaveFileTest, RefusesASecondGameUntilTheFirstHasGone) {

@@ -69,7 +69,9 @@ Ref<StartGameContract> bindSave(const Value& stored) {
 /// What cannot be understood is set aside for the backup, and that for empty stores, so this ends.
 Ref<StartGameContract> readSave() {
     try {
-        const Ref<StartGameContract> save = bindSave(LocalStorage::getObject(SAVE_KEY));
+        // Bound from the stored value itself: the live save is saved under its key (`write`) before the key is read
+        // again, and a copy of a long history took half as long as binding it.
+        const Ref<StartGameContract> save = bindSave(LocalStorage::getObjectToReplace(SAVE_KEY));
         Host::instance().saveFile().accept();
         return save;
     } catch (const Error& error) {

@@ -60,14 +60,23 @@ void LocalStorage::saveObjectLater(std::string_view key, Ref<Object> record, std
         saveObjectToStore(key, nullptr, store);
         return;
     }
-    target->setLater(key, [record = std::move(record)]() -> std::optional<Value> {
+    const auto copy = [record]() -> std::optional<Value> {
         try {
             return SerializableObject::copyObject(Value(record));
         } catch (const std::exception& error) {
             Log::error(fmt::format("LocalStorage | saveObjectToStore | {}", error.what()));
             return std::nullopt;
         }
-    });
+    };
+    // The turn's changes write the record's JSON straight from it, where a copy of a long save took as long again.
+    const auto json = [record = std::move(record)]() -> std::optional<std::string> {
+        try {
+            return SerializableObject::toJson(Value(record));
+        } catch (const std::exception&) {
+            return std::nullopt; // the copy is tried, and tells why
+        }
+    };
+    target->setLater(key, copy, json);
 }
 
 void LocalStorage::saveNumber(std::string_view key, double value, std::string_view store) {
@@ -93,6 +102,10 @@ Value LocalStorage::peek(std::string_view key, std::string_view store) {
 
 Value LocalStorage::getObject(std::string_view key, std::string_view store) {
     return peek(key, store).deepCopy();
+}
+
+Value LocalStorage::getObjectToReplace(std::string_view key, std::string_view store) {
+    return peek(key, store);
 }
 
 double LocalStorage::getNumber(std::string_view key, std::string_view store) {

@@ -25,8 +25,9 @@ public:
 
     /// Nothing is written under the empty key.
     static void saveObject(std::string_view key, const Value& value, std::string_view store = USER_LOCAL_STORAGE);
-    /// As `saveObject`, copying the record only when the key is next read or the turn's changes are written, so that
-    /// a large record saved many times in one turn is copied once, as it stands then.
+    /// As `saveObject`, copying the record only when the key is next read, so that a large record saved many times in
+    /// one turn is copied once, as it stands then. The turn's changes write its JSON straight from the record as it
+    /// stands then, and a read after that gets what they wrote.
     static void saveObjectLater(std::string_view key, Ref<Object> record, std::string_view store = USER_LOCAL_STORAGE);
     static void saveNumber(std::string_view key, double value, std::string_view store = USER_LOCAL_STORAGE);
     static void saveBoolean(std::string_view key, bool value, std::string_view store = USER_LOCAL_STORAGE);
@@ -35,6 +36,9 @@ public:
 
     /// Null when absent.
     static Value getObject(std::string_view key, std::string_view store = USER_LOCAL_STORAGE);
+    /// As `getObject`, but the stored value itself rather than a copy, for a caller that saves what it makes of it
+    /// under the key before anything reads the key again; until then a change to it is a change to the store's value.
+    static Value getObjectToReplace(std::string_view key, std::string_view store = USER_LOCAL_STORAGE);
     static double getNumber(std::string_view key, std::string_view store = USER_LOCAL_STORAGE);
     static bool getBoolean(std::string_view key, std::string_view store = USER_LOCAL_STORAGE);
     static std::optional<std::string> getString(std::string_view key, std::string_view store = USER_LOCAL_STORAGE);
