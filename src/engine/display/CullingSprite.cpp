@@ -253,6 +253,10 @@ void CullingSprite::refresh() {
     _isInvalidated = false;
     // Taken away or not, the objects live on to the end of the turn.
     const std::vector<DisplayObject*> shown = membersInView();
+    // As the viewport moves, most refreshes find just what is attached already.
+    if (std::ranges::equal(shown, children(), {}, {}, [](const Ref<DisplayObject>& child) { return child.get(); })) {
+        return;
+    }
     std::vector<const DisplayObject*> isShown(shown.begin(), shown.end());
     std::ranges::sort(isShown);
     for (DisplayObject* child : std::vector(children())) {
