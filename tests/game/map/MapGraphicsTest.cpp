@@ -169,6 +169,39 @@ TEST(MapPathsHelperTest, TimesAWalkOnItsNumbersAsConfigured) {
     EXPECT_EQ(MapPathsHelper::getPathDuration({5, 7}, 1), 0);
 }
 
+TEST(MapPathsHelperTest, ReadsEachPathOfASetAsBindingItsEntryMakesIt) {
+    const Value set = Json::parse(R"({
+        "1-2": {"fe": 1, "te": 2, "p": [0, 0, 10.5, -4, 20, 8], "l": "animationBack"},
+        "2-3": {"te": 2.7, "p": [1, 2, 3, 4]},
+        "3-4": {"fe": 3, "te": 3, "p": [1, 2, 3, 4], "s": 2, "cd": "5,6"},
+        "4-5": {"fromEpisode": 4, "fe": 1, "p": [1, 2, 3, 4], "layer": "front"},
+        "5-6": {"fe": "5", "p": [1, "2", 3, 4], "l": 7},
+        "6-7": {"fe": 6, "p": {"a": 1, "b": 2, "c": 3, "d": 4}},
+        "7-8": {"fe": 7, "p": [1, 2]},
+        "8-9-10": {"fe": 8, "p": [1, 2, 3, 4]},
+        "-11": {"fe": 9, "p": [1, 2, 3, 4]},
+        "12": {"fe": 10, "p": [1, 2, 3, 4]}
+    })");
+    const auto config = make<MapPersonagesConfig>(Value::map({{"paths", Value::map({{"steps", set}})}}));
+    std::vector<std::string> expected;
+    for (const auto& [key, entry] : set.members()) {
+        const auto bound = make<PathConfig>(entry);
+        const std::size_t dash = key.find('-');
+        if (std::ranges::count(key, '-') == 1 && bound->path.size() >= 4) {
+            bound->from = key.substr(0, dash);
+            bound->to = key.substr(dash + 1);
+            bound->speed *= 1.5;
+            expected.push_back(Json::write(SerializableObject::copyObject(bound)));
+        }
+    }
+    std::vector<std::string> read;
+    for (const Ref<PathConfig>& path : *MapPathsHelper::getPaths("steps", config, 1.5)) {
+        read.push_back(Json::write(SerializableObject::copyObject(path)));
+    }
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(expected.size(), 7);
+}
+
 TEST_F(MapGraphicsTest, ALandscapeThatArrivesAfterTheMapWasLeftIsNotKept) {
     // The fixture went into the level as soon as the map stood, while the map's landscapes were still loading.
     wait(1);

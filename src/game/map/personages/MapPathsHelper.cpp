@@ -1,7 +1,6 @@
 #include "game/map/personages/MapPathsHelper.h"
 
 #include "foundation/config/Config.h"
-#include "foundation/utils/StringUtils.h"
 #include "game/map/graphics/ShownMap.h"
 
 #include <algorithm>
@@ -34,6 +33,35 @@ constexpr std::size_t MOST_READ_SETS = 8;
 std::vector<ReadPaths>& readPaths() {
     static std::vector<ReadPaths> all;
     return all;
+}
+
+/// A path as binding its entry makes it. An entry of the members that the baker writes, the episodes, the points and
+/// the layer, is read straight into the record: binding looks each member up by all its names, a thousand paths of
+/// a set at a time. Any other is bound.
+/// `nothing` is an empty map, bound for the defaults of the record that is then read.
+Ref<PathConfig> readPath(const Value& entry, const Value& nothing) {
+    const auto isRead = [](const ValueMap::Member& member) {
+        const auto& [key, value] = member;
+        return ((key == "fe" || key == "te") && value.isNumber()) || (key == "p" && value.isList()) ||
+               (key == "l" && value.isString());
+    };
+    if (!entry.isMap() || !std::ranges::all_of(entry.members(), isRead)) {
+        return make<PathConfig>(entry);
+    }
+    const auto path = make<PathConfig>(nothing);
+    for (const auto& [key, value] : entry.members()) {
+        if (key == "p") {
+            path->path.reserve(value.size());
+            for (const Value& number : value.items()) {
+                path->path.push_back(number.toNumber());
+            }
+        } else if (key == "l") {
+            path->layer = value.toString();
+        } else {
+            (key == "fe" ? path->fromEpisode : path->toEpisode) = value.toInt();
+        }
+    }
+    return path;
 }
 
 } // namespace
@@ -70,12 +98,14 @@ MapPathsHelper::SharedPaths MapPathsHelper::getPaths(const std::string& setName,
         }
     }
     Paths paths;
+    const Value nothing = Value::map();
     for (const auto& [key, entry] : set.members()) {
-        const std::vector<std::string> ends = StringUtils::split(key, "-");
-        const auto path = make<PathConfig>(entry);
-        if (ends.size() == 2 && path->path.size() >= SHORTEST_PATH) {
-            path->from = ends[0];
-            path->to = ends[1];
+        const auto path = readPath(entry, nothing);
+        const std::size_t dash = key.find('-');
+        if (dash != std::string::npos && key.find('-', dash + 1) == std::string::npos &&
+            path->path.size() >= SHORTEST_PATH) {
+            path->from = key.substr(0, dash);
+            path->to = key.substr(dash + 1);
             path->speed *= speedMultiplier;
             paths.push_back(path);
         }
