@@ -16,6 +16,18 @@ public:
     virtual ~Surface() = default;
 };
 
+/// Makes surfaces from pixels on a thread other than the game's, through a context of its own that shares the
+/// renderer's surfaces, so that a picture decoded there goes to the renderer there too. Safe on any thread.
+class SurfaceMaker {
+public:
+    virtual ~SurfaceMaker() = default;
+    /// None when it cannot make one here, as once its context is gone: the game's thread then makes the surface. What
+    /// it makes may be drawn on the game's thread once it has been handed there.
+    virtual std::unique_ptr<Surface> make(const Bitmap& bitmap, bool mipmaps) = 0;
+    /// Lets go of a surface that it made and that no one takes, on the thread that calls it.
+    virtual void discard(std::unique_ptr<Surface> surface) = 0;
+};
+
 /// What draws quads; the null renderer is in place until a host installs another.
 class Renderer {
 public:
@@ -36,6 +48,8 @@ public:
 
     /// A bitmap without pixels gives a transparent surface of its size.
     virtual std::unique_ptr<Surface> createSurface(const Bitmap& bitmap, bool mipmaps) = 0;
+    /// What makes surfaces from pixels on the host's file threads; none where only the game's thread can.
+    virtual std::shared_ptr<SurfaceMaker> surfaceMaker() { return nullptr; }
     virtual void setScreenSize(int width, int height) = 0;
 
     // In these three, no target means the screen.

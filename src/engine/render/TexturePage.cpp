@@ -62,6 +62,11 @@ struct TexturePage::Prefetch {
     std::atomic<bool> isRead = false;
     bool failed = false;
     Bitmap pixels;
+    /// Made from the pixels on the file thread, which then lets them go, where the renderer can.
+    std::unique_ptr<Surface> surface;
+    bool isBackdrop = false;
+    /// The renderer's, when the read began: a surface made for another is not drawn.
+    std::uint32_t generation = 0;
     /// On the game's thread only; none once the page has gone.
     TexturePage* page = nullptr;
 };
@@ -87,8 +92,10 @@ TexturePage::~TexturePage() {
     if (_prefetch) {
         std::erase(pagesReadingAhead(), this);
         _prefetch->page = nullptr;
+        std::unique_ptr<Surface> unused;
         const std::lock_guard lock(_prefetch->mutex);
         _prefetch->stage = Prefetch::Stage::Taken;
+        unused = std::move(_prefetch->surface);
     }
     restorablePages().erase(this);
     if (!_waiting.pixels.empty()) {
@@ -112,8 +119,10 @@ Surface& TexturePage::surface() {
         upload(std::exchange(_waiting, {}));
         letGoReadAhead();
     } else if (_generation != Renderer::generation()) {
-        Bitmap prefetched = takePrefetched();
-        upload(prefetched.pixels.empty() ? restoredPixels() : prefetched);
+        Prefetched prefetched = takePrefetched();
+        if (!adopt(prefetched)) {
+            upload(prefetched.pixels.pixels.empty() ? restoredPixels() : prefetched.pixels);
+        }
     }
     if (_firstPainting) {
         _firstPaintingReadAhead = {};
@@ -145,16 +154,19 @@ void TexturePage::prefetch() {
         return;
     }
     const std::size_t bytes = static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * BYTES_PER_PIXEL;
-    if (bytesReadAhead > 0 && bytesReadAhead + bytes > MOST_BYTES_READ_AHEAD) {
+    std::shared_ptr<SurfaceMaker> maker = Renderer::current().surfaceMaker();
+    const std::size_t most = maker ? MOST_BYTES_MADE_AHEAD : MOST_BYTES_READ_AHEAD;
+    if (bytesReadAhead > 0 && bytesReadAhead + bytes > most) {
         return;
     }
     bytesReadAhead += bytes;
     _bytesReadAhead = bytes;
     _prefetch = std::make_shared<Prefetch>();
     _prefetch->page = this;
+    _prefetch->generation = Renderer::generation();
     pagesReadingAhead().push_back(this);
     skyrowan::reader()(
-        [prefetch = _prefetch, restore = _restore] {
+        [prefetch = _prefetch, restore = _restore, maker = std::move(maker), mipmaps = _mipmaps] {
             {
                 const std::lock_guard lock(prefetch->mutex);
                 if (prefetch->stage != Prefetch::Stage::Queued) {
@@ -163,15 +175,30 @@ void TexturePage::prefetch() {
                 prefetch->stage = Prefetch::Stage::Reading;
             }
             Bitmap pixels;
+            std::unique_ptr<Surface> surface;
+            bool isBackdrop = false;
             bool failed = false;
             try {
                 pixels = restore();
+                if (maker && (surface = maker->make(pixels, mipmaps))) {
+                    isBackdrop = isBackdropBitmap(pixels);
+                    pixels = {};
+                }
             } catch (...) {
                 failed = true;
             }
             {
                 const std::lock_guard lock(prefetch->mutex);
+                if (prefetch->stage == Prefetch::Stage::Taken) {
+                    // The page went while it was read: no one will take the surface off this thread.
+                    if (surface) {
+                        maker->discard(std::move(surface));
+                    }
+                    return;
+                }
                 prefetch->pixels = std::move(pixels);
+                prefetch->surface = std::move(surface);
+                prefetch->isBackdrop = isBackdrop;
                 prefetch->failed = failed;
                 prefetch->stage = Prefetch::Stage::Read;
             }
@@ -185,7 +212,7 @@ void TexturePage::prefetch() {
         });
 }
 
-Bitmap TexturePage::takePrefetched() {
+TexturePage::Prefetched TexturePage::takePrefetched() {
     const std::shared_ptr<Prefetch> prefetch = std::exchange(_prefetch, nullptr);
     if (!prefetch) {
         return {};
@@ -201,7 +228,24 @@ Bitmap TexturePage::takePrefetched() {
     }
     prefetch->ended.wait(lock, [&] { return prefetch->stage == Prefetch::Stage::Read; });
     prefetch->stage = Prefetch::Stage::Taken;
-    return prefetch->failed ? Bitmap{} : std::move(prefetch->pixels);
+    if (prefetch->failed) {
+        return {};
+    }
+    if (prefetch->generation != Renderer::generation()) {
+        // Made for a renderer that has gone since, whose textures went with it.
+        prefetch->surface = nullptr;
+    }
+    return {std::move(prefetch->pixels), std::move(prefetch->surface), prefetch->isBackdrop};
+}
+
+bool TexturePage::adopt(Prefetched& prefetched) {
+    if (!prefetched.surface) {
+        return false;
+    }
+    _surface = std::move(prefetched.surface);
+    _generation = Renderer::generation();
+    _isBackdrop = prefetched.isBackdrop;
+    return true;
 }
 
 /// Read pixels go to the renderer as soon as the game's thread has them, whether or not the page is drawn yet, so
@@ -229,11 +273,12 @@ void TexturePage::handOverReadAhead(const TexturePage* drawn) {
     }
 }
 
-void TexturePage::handOver(const Bitmap& prefetched) {
-    if (prefetched.pixels.empty() || _generation == Renderer::generation() || !_waiting.pixels.empty()) {
+void TexturePage::handOver(Prefetched prefetched) {
+    if (_generation == Renderer::generation() || !_waiting.pixels.empty() || adopt(prefetched) ||
+        prefetched.pixels.pixels.empty()) {
         return;
     }
-    upload(prefetched);
+    upload(prefetched.pixels);
 }
 
 void TexturePage::frameDrawn() {

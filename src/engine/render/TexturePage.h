@@ -25,6 +25,9 @@ public:
     /// Pixels read ahead and not yet drawn, at most, so that a screen of many large pages holds not many more of them
     /// at once than its drawing would: a page past that is read as it is drawn.
     static constexpr std::size_t MOST_BYTES_READ_AHEAD = std::size_t{4} << 20;
+    /// The same where the file threads also hand the pixels to the renderer and let them go: then only the reads under
+    /// way hold pixels, and the bound keeps a screen from making the textures of many pages that it does not draw.
+    static constexpr std::size_t MOST_BYTES_MADE_AHEAD = std::size_t{48} << 20;
 
     /// Without `restore` the page keeps a copy of the pixels. Without either it starts transparent.
     explicit TexturePage(Bitmap bitmap, bool mipmaps = false, Restore restore = {});
@@ -42,7 +45,8 @@ public:
     /// Reads the pixels of a page that restores itself on another thread, ahead of the drawing that will need them,
     /// which then finds the page handed over, waits for a read under way, or reads it itself when none has begun.
     /// Read pixels go to the renderer at the next drawing of any page or at the game thread's next turn, whichever
-    /// comes first, so that they are held no longer than the upload takes.
+    /// comes first, so that they are held no longer than the upload takes; where the renderer can make surfaces on
+    /// other threads (`Renderer::surfaceMaker`), the thread that read them hands them over and lets them go.
     void prefetch();
 
     /// For a page that is painted into: `paint` draws its first picture when the page is first drawn or read, rather
@@ -65,16 +69,24 @@ public:
 
 private:
     struct Prefetch;
+    /// What a read ahead brought: the pixels, or the surface made of them.
+    struct Prefetched {
+        Bitmap pixels;
+        std::unique_ptr<Surface> surface;
+        bool isBackdrop = false;
+    };
 
     bool hasSource() const { return _restore || !_source.pixels.empty() || !_waiting.pixels.empty() || _firstPainting; }
     Bitmap restoredPixels() const;
     /// What a prefetch has read, once it ends; nothing when it has not begun or failed.
-    Bitmap takePrefetched();
+    Prefetched takePrefetched();
+    /// Takes the surface that a read ahead made; false when it brought none.
+    bool adopt(Prefetched& prefetched);
     void prefetchRead(Prefetch& prefetch);
     /// Uploads the pixels of every page whose read ahead has ended, but the one being drawn, which takes its own.
     static void handOverReadAhead(const TexturePage* drawn);
     /// Uploads pixels read ahead unless the page has been drawn or holds pixels of its own since.
-    void handOver(const Bitmap& prefetched);
+    void handOver(Prefetched prefetched);
     /// Takes what this page read ahead off the count of those held.
     void letGoReadAhead();
     void upload(const Bitmap& bitmap);

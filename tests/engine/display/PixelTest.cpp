@@ -783,6 +783,71 @@ TEST_F(PrefetchTest, LargePagesAreReadAheadOnlyUpToABound) {
     EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
 }
 
+/// The same, where the read's thread also hands the pixels to the driver through a context of its own.
+class PrefetchMadeAsideTest : public PrefetchTest {
+protected:
+    void SetUp() override {
+        PrefetchTest::SetUp();
+        host().prepareSharedContexts();
+    }
+};
+
+TEST_F(PrefetchMadeAsideTest, APageReadAheadIsDrawnFromTheSurfaceMadeOnItsThread) {
+    ASSERT_TRUE(Renderer::current().surfaceMaker()) << "offscreen drawing goes through EGL, which can share";
+    putBlocks(countedPicture(), {0, 0});
+    PixelReadAhead::startNoted();
+    ASSERT_EQ(_reads.size(), 1u);
+    runRead(0);
+    EXPECT_GT(TexturePage::bytesHeldAhead(), 0u) << "counted until the game's thread takes what was made";
+    _onReads.at(0)();
+    EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
+    expectPixels({{5, 5, BLUE}, {35, 35, BLUE}});
+    EXPECT_EQ(_readCount, 1);
+
+    // Many large pages may be under way at once, since none of them holds its pixels once its surface is made.
+    constexpr int SIDE = 512;
+    constexpr std::size_t PAGE_BYTES = std::size_t{SIDE} * SIDE * 4;
+    constexpr std::size_t PAGES = TexturePage::MOST_BYTES_READ_AHEAD / PAGE_BYTES + 2;
+    static_assert(PAGES * PAGE_BYTES <= TexturePage::MOST_BYTES_MADE_AHEAD);
+    for (std::size_t index = 0; index < PAGES; ++index) {
+        put(make<Image>(Texture::fromBitmap(Bitmap{SIDE, SIDE, {}},
+                                            {.restore = [] { return Bitmap::filled(SIDE, SIDE, GREEN); }})),
+            {static_cast<double>(index) * 10, 100})
+            ->setScale(10.0 / SIDE);
+    }
+    PixelReadAhead::startNoted();
+    EXPECT_EQ(_reads.size(), 1 + PAGES);
+}
+
+TEST_F(PrefetchMadeAsideTest, ASurfaceMadeForAPageOrARendererThatWentIsNotDrawn) {
+    // The page goes while its read makes its surface, or after: either way nothing is left behind.
+    for (const bool hasBeenRead : {false, true}) {
+        SCOPED_TRACE(hasBeenRead);
+        DisplayObject* shown = put(make<Image>(countedPicture())).get();
+        PixelReadAhead::startNoted();
+        shown->removeFromParent();
+        if (hasBeenRead) {
+            runRead(_reads.size() - 1);
+        }
+        Counted::collect();
+        EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
+        if (!hasBeenRead) {
+            runRead(_reads.size() - 1);
+        }
+        _onReads.back()();
+    }
+
+    // A context lost between the read and its delivery voids what the read made: the page reads itself again.
+    _readCount = 0;
+    putBlocks(countedPicture(), {0, 0});
+    PixelReadAhead::startNoted();
+    runRead(_reads.size() - 1);
+    Renderer::current().loseContext();
+    _onReads.back()();
+    expectPixels({{5, 5, BLUE}});
+    EXPECT_EQ(_readCount, 2);
+}
+
 TEST_F(PixelTest, AFilterIsWorkedOutAgainOnlyWhenItMustBe) {
     const auto view = put(make<Sprite>());
     const auto filter = make<ColorMatrixFilter>();

@@ -57,6 +57,13 @@ void HeadlessHost::finishDrawing() {
     }
 }
 
+void HeadlessHost::prepareSharedContexts() {
+    if (_window) {
+        _window->prepareSharedContexts();
+        _window->awaitSharedContexts();
+    }
+}
+
 void HeadlessHost::skipTime(Milliseconds duration) {
     _skipped += duration;
     publishTime();

@@ -33,6 +33,9 @@ public:
     bool draw();
     /// Waits until the driver has finished what was drawn.
     void finishDrawing();
+    /// Lets other threads hand pictures to the driver, as a window's host does once it has shown its first picture,
+    /// and waits until they can. Nothing without a renderer.
+    void prepareSharedContexts();
     /// Lets the running time and the calendar jump, as when a phone sleeps; the clocks of the display do not.
     void skipTime(Milliseconds duration);
     /// Goes on as if the game had been launched with that seed: the general random source stands where that seed

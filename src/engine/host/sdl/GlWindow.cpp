@@ -13,6 +13,10 @@
 
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
@@ -29,6 +33,10 @@ namespace skyrowan {
 namespace {
 
 constexpr double SHARE_OF_MONITOR = 0.9;
+/// Threads that hand pictures to the driver at once besides the game's: each context costs the driver tens of
+/// milliseconds to make, on a thread of its own so that the file threads go on with the start, and some memory to
+/// keep.
+constexpr int SHARED_CONTEXTS = 2;
 
 constexpr std::string_view NO_DISPLAY = "Skyrowan needs a display, and none could be opened.";
 
@@ -196,6 +204,129 @@ bool keepPixelsAcrossSwaps() {
            behaviour == EGL_BUFFER_PRESERVED;
 }
 
+bool offers(EGLDisplay display, std::string_view extension) {
+    const char* const offered = eglQueryString(display, EGL_EXTENSIONS);
+    return offered && (" " + std::string(offered) + " ").find(" " + std::string(extension) + " ") != std::string::npos;
+}
+
+/// EGL contexts in the share group of the window's, which threads make current on no surface while they work, so
+/// that they need neither the window nor the display server. Each thread that works at once has one of its own, made
+/// at its first need.
+class EglSharedContexts : public SharedGlContext {
+public:
+    /// None when the current context is no EGL one or the driver cannot make a context current without a surface.
+    static std::shared_ptr<EglSharedContexts> ofCurrent() {
+        const EGLDisplay display = eglGetCurrentDisplay();
+        const EGLContext window = eglGetCurrentContext();
+        if (display == EGL_NO_DISPLAY || window == EGL_NO_CONTEXT || !offers(display, "EGL_KHR_surfaceless_context")) {
+            return nullptr;
+        }
+        EGLint configId = 0;
+        EGLConfig config = nullptr;
+        EGLint configs = 0;
+        if (eglQueryContext(display, window, EGL_CONFIG_ID, &configId) != EGL_TRUE) {
+            return nullptr;
+        }
+        const EGLint byId[] = {EGL_CONFIG_ID, configId, EGL_NONE};
+        if (eglChooseConfig(display, byId, &config, 1, &configs) != EGL_TRUE || configs != 1) {
+            return nullptr;
+        }
+        return std::make_shared<EglSharedContexts>(display, config, window);
+    }
+
+    EglSharedContexts(EGLDisplay display, EGLConfig config, EGLContext window)
+        : _display(display), _config(config), _window(window) {}
+    EglSharedContexts(const EglSharedContexts&) = delete;
+    EglSharedContexts& operator=(const EglSharedContexts&) = delete;
+    ~EglSharedContexts() override { close(); }
+
+    /// Makes one more context, unless there are `most` already. The driver takes a while to make one, so this runs
+    /// on a thread of its own while the game's thread does other things.
+    void prepare(int most) {
+        {
+            const std::lock_guard lock(_mutex);
+            if (_isClosed || _made >= most) {
+                return;
+            }
+            ++_made;
+            ++_lent;
+        }
+        const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+        const EGLContext context = eglCreateContext(_display, _config, _window, version);
+        if (context != EGL_NO_CONTEXT) {
+            giveBack(context);
+            return;
+        }
+        {
+            const std::lock_guard lock(_mutex);
+            --_lent;
+        }
+        _givenBack.notify_all();
+    }
+
+    bool run(const std::function<void()>& work) override {
+        const EGLContext context = take();
+        if (context == EGL_NO_CONTEXT) {
+            return false;
+        }
+        const bool isCurrent = eglBindAPI(EGL_OPENGL_ES_API) == EGL_TRUE &&
+                               eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, context) == EGL_TRUE;
+        if (isCurrent) {
+            work();
+            eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        }
+        giveBack(context);
+        return isCurrent;
+    }
+
+    bool isReady() const override { return _isReady; }
+
+    /// Waits for the work under way; after it `run` does nothing.
+    void close() {
+        std::unique_lock lock(_mutex);
+        _isClosed = true;
+        _givenBack.wait(lock, [this] { return _lent == 0; });
+        for (const EGLContext context : std::exchange(_idle, {})) {
+            eglDestroyContext(_display, context);
+        }
+    }
+
+private:
+    /// An idle context; none when all are at work, once closed, or before any was made.
+    EGLContext take() {
+        const std::lock_guard lock(_mutex);
+        if (_isClosed || _idle.empty()) {
+            return EGL_NO_CONTEXT;
+        }
+        ++_lent;
+        const EGLContext context = _idle.back();
+        _idle.pop_back();
+        return context;
+    }
+
+    void giveBack(EGLContext context) {
+        {
+            const std::lock_guard lock(_mutex);
+            --_lent;
+            _idle.push_back(context);
+            _isReady = true;
+        }
+        _givenBack.notify_all();
+    }
+
+    EGLDisplay _display;
+    EGLConfig _config;
+    EGLContext _window;
+    std::mutex _mutex;
+    std::condition_variable _givenBack;
+    std::vector<EGLContext> _idle;
+    int _lent = 0;
+    int _made = 0;
+    bool _isClosed = false;
+    /// Read without the lock by the game's thread, which then finds a context idle or waits for none.
+    std::atomic<bool> _isReady = false;
+};
+
 PixelRect fittedToMonitor() {
     SDL_Rect monitor{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &monitor);
@@ -220,11 +351,33 @@ GlWindow::GlWindow(Kind kind, int width, int height)
     _showParts = partsShownByGlx();
     _keepsPicture = _showParts || keepPixelsAcrossSwaps();
     checkLeaksBeforeTheDriverStops();
-    Renderer::install(createGlesRenderer());
+    _shared = EglSharedContexts::ofCurrent();
+    Renderer::install(createGlesRenderer(_shared));
+}
+
+void GlWindow::prepareSharedContexts() {
+    if (!_shared || _preparing.joinable()) {
+        return;
+    }
+    _preparing = std::thread([shared = _shared] {
+        for (int i = 0; i < SHARED_CONTEXTS; ++i) {
+            static_cast<EglSharedContexts&>(*shared).prepare(SHARED_CONTEXTS);
+        }
+    });
+}
+
+void GlWindow::awaitSharedContexts() {
+    if (_preparing.joinable()) {
+        _preparing.join();
+    }
 }
 
 GlWindow::~GlWindow() {
     Renderer::install(nullptr);
+    if (_shared) {
+        static_cast<EglSharedContexts&>(*_shared).close();
+    }
+    awaitSharedContexts();
     _context.reset();
     _window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -5,10 +5,13 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <thread>
 
 struct SDL_Window;
 
 namespace skyrowan {
+
+class SharedGlContext;
 
 /// A window with an OpenGL ES 3.0 context, whose renderer is installed for as long as it lives.
 class GlWindow {
@@ -40,6 +43,11 @@ public:
     static PixelRect shaped(const PixelRect& previous, const PixelRect& requested, const PixelRect& shape);
     /// Waits until the driver has drawn all that it was given.
     void finish();
+    /// Begins to make, on a thread of its own, the contexts through which the host's file threads hand decoded
+    /// pictures to the driver; until they stand, and where the driver cannot share, the game's thread hands them over.
+    void prepareSharedContexts();
+    /// Waits until those contexts stand.
+    void awaitSharedContexts();
 
 private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
@@ -52,6 +60,9 @@ private:
     /// The size of the buffers that parts were last shown from.
     PixelRect _shownSize;
     ShowParts _showParts;
+    /// Through which the host's file threads hand decoded pictures to the driver; none where the driver cannot.
+    std::shared_ptr<SharedGlContext> _shared;
+    std::thread _preparing;
 };
 
 } // namespace skyrowan

@@ -85,6 +85,7 @@ void SdlHost::run() {
         const bool hasPresented = draw();
         if (hasPresented && !std::exchange(_hasPresented, true)) {
             AudioDevice::beginOpening();
+            _window->prepareSharedContexts();
         }
         if (timing && timing->frameEnds(hasPresented, isFirstScreenShown(), hasPresented ? paintedPixels() : 0)) {
             exit();

@@ -122,10 +122,39 @@ private:
     std::size_t _indexedQuads = 0;
 };
 
+/// Makes textures through a shared context, on whichever thread asks.
+class GlesSurfaceMaker : public SurfaceMaker {
+public:
+    GlesSurfaceMaker(std::shared_ptr<SharedGlContext> shared, std::weak_ptr<void> context)
+        : _shared(std::move(shared)), _context(std::move(context)) {}
+
+    std::unique_ptr<Surface> make(const Bitmap& bitmap, bool mipmaps) override {
+        if (bitmap.pixels.empty() || _context.expired()) {
+            return nullptr;
+        }
+        std::unique_ptr<Surface> surface;
+        _shared->run([&] {
+            surface = std::make_unique<GlesSurface>(bitmap, mipmaps, _context);
+            // Another context may use the texture once the driver has done all that this one asked of it.
+            glFinish();
+        });
+        return surface;
+    }
+
+    void discard(std::unique_ptr<Surface> surface) override {
+        // Without the context current the texture's name would stay taken; a context that is gone took it along.
+        _shared->run([&] { surface.reset(); });
+    }
+
+private:
+    std::shared_ptr<SharedGlContext> _shared;
+    std::weak_ptr<void> _context;
+};
+
 /// Draws with OpenGL ES 3.0. Surfaces keep their top row first, so only the screen is drawn upside down.
 class GlesRenderer : public Renderer {
 public:
-    GlesRenderer() {
+    explicit GlesRenderer(std::shared_ptr<SharedGlContext> shared) : _shared(std::move(shared)) {
         glDisable(GL_DITHER);
         _context->programs.use(DrawState{}, {});
     }
@@ -142,6 +171,16 @@ public:
             clear(surface.get(), {});
         }
         return surface;
+    }
+
+    std::shared_ptr<SurfaceMaker> surfaceMaker() override {
+        if (!_shared || !_shared->isReady()) {
+            return nullptr;
+        }
+        if (!_maker) {
+            _maker = std::make_shared<GlesSurfaceMaker>(_shared, _context);
+        }
+        return _maker;
     }
 
     void setScreenSize(int width, int height) override { _screen = {0, 0, width, height}; }
@@ -181,7 +220,10 @@ protected:
         _context->quads.draw(vertices);
     }
 
-    void resetContext() override { _context = std::make_shared<Context>(); }
+    void resetContext() override {
+        _context = std::make_shared<Context>();
+        _maker = nullptr;
+    }
 
 private:
     struct Context {
@@ -212,17 +254,20 @@ private:
     }
 
     std::shared_ptr<Context> _context = std::make_shared<Context>();
+    std::shared_ptr<SharedGlContext> _shared;
+    /// Made at its first use, for the context as it then is.
+    std::shared_ptr<SurfaceMaker> _maker;
     PixelRect _screen;
     bool _isScreenStencilClean = false;
 };
 
 } // namespace
 
-std::unique_ptr<Renderer> createGlesRenderer() {
+std::unique_ptr<Renderer> createGlesRenderer(std::shared_ptr<SharedGlContext> shared) {
     if (!glGetString(GL_VERSION)) {
         throw Error("There is no OpenGL ES context to draw with.");
     }
-    return std::make_unique<GlesRenderer>();
+    return std::make_unique<GlesRenderer>(std::move(shared));
 }
 
 } // namespace skyrowan
