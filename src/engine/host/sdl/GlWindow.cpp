@@ -210,8 +210,8 @@ bool offers(EGLDisplay display, std::string_view extension) {
 }
 
 /// EGL contexts in the share group of the window's, which threads make current on no surface while they work, so
-/// that they need neither the window nor the display server. Each thread that works at once has one of its own, made
-/// at its first need.
+/// that they need neither the window nor the display server. A thread borrows an idle one for each piece of work; they
+/// are made ahead, since the driver takes a while to make one.
 class EglSharedContexts : public SharedGlContext {
 public:
     /// None when the current context is no EGL one or the driver cannot make a context current without a surface.
