@@ -86,11 +86,12 @@ TEST_F(ShippedRoad, EveryLevelIsOnTheRoadOnceAndEachEpisodesEndAndEachComicStand
     }
 }
 
-// A phone shows 250 of the map's 384 units across and about 440 up. Each island from the thirteenth on has a layer of
-// its landscape's own (petals, flakes, glows, twinkles, feathers, gulls, fireflies, embers, sprinkles, leaves or
-// spindrift) and no other landscape's: wherever the player stands, one of them lies across the middle of the screen,
-// within a screen's half and a layer's half of the marker.
-TEST_F(ShippedRoad, EveryLevelFromTheThirteenthIslandOnHasItsLandscapesOwnLayerInSight) {
+// A phone shows 250 of the map's 384 units across and about 440 up. Every island has a layer of drifting things
+// (petals, flakes, glows, twinkles, feathers, gulls, fireflies, embers, sprinkles, leaves or spindrift), since no
+// particles cover the whole map: wherever the player stands, one of them lies across the middle of the screen, within
+// a screen's half and a layer's half of the marker. From the thirteenth island on it is the landscape's own, and no
+// island carries another landscape's.
+TEST_F(ShippedRoad, EveryLevelHasALayerInSightAndFromTheThirteenthIslandOnItsLandscapesOwn) {
     constexpr int FIRST_GENERATED = 13;
     constexpr double MIDDLE = 192;
     constexpr double ACROSS = 70;
@@ -120,16 +121,16 @@ TEST_F(ShippedRoad, EveryLevelFromTheThirteenthIslandOnHasItsLandscapesOwnLayerI
             }
         }
     }
+    const auto inSight = [&](int episode, const std::string& layer) {
+        return episode >= FIRST_GENERATED ? layer == ownOf(episode) : layers.contains(layer);
+    };
     int checked = 0;
     for (const auto& [key, marker] : positions["LevelsLobby"].members()) {
         const int id = std::stoi(key.substr(2));
         const int episode = levels[id]["e"].toInt();
-        if (episode < FIRST_GENERATED) {
-            continue;
-        }
         double nearest = std::numeric_limits<double>::infinity();
         for (const auto& [name, decoration] : decorations["episode_" + std::to_string(episode)].members()) {
-            if (decoration["configName"].toString() == ownOf(episode) &&
+            if (inSight(episode, decoration["configName"].toString()) &&
                 std::abs(decoration["x"].toNumber() - MIDDLE) <= ACROSS) {
                 nearest = std::min(nearest, std::abs(decoration["y"].toNumber() - HALF_LAYER - marker["y"].toNumber()));
             }
@@ -137,7 +138,7 @@ TEST_F(ShippedRoad, EveryLevelFromTheThirteenthIslandOnHasItsLandscapesOwnLayerI
         EXPECT_LE(nearest, HALF_SCREEN + HALF_LAYER) << "level " << id << " of island " << episode;
         ++checked;
     }
-    EXPECT_GT(checked, 900);
+    EXPECT_GT(checked, 1000);
 }
 
 } // namespace

@@ -73,8 +73,8 @@ void showSummit(Driver& game) {
     game.wait(1);
 }
 
-/// The map with the player at the first level of a landscape family, where the first of the layers that drift over
-/// its island stands in sight.
+/// The map with the player at a level of an island (for a later landscape family, its first level), where one of the
+/// layers that drift over the island stands in sight.
 template <int LEVEL, int EPISODE>
 void showParallax(Driver& game) {
     game.launchAtLevel(LEVEL, EPISODE);
@@ -109,6 +109,18 @@ constexpr Exhibit EXHIBITS[] = {
     {"parallaxSprinkles", Launch, showParallax<781, 37>},
     {"parallaxLeaves", Launch, showParallax<905, 40>},
     {"parallaxSpindrift", Launch, showParallax<1031, 43>},
+    // The first twelve islands, from the second on (the first is `map`), each with its own layer in sight.
+    {"island2", Launch, showParallax<9, 2>},
+    {"island3", Launch, showParallax<14, 3>},
+    {"island4", Launch, showParallax<18, 4>},
+    {"island5", Launch, showParallax<24, 5>},
+    {"island6", Launch, showParallax<30, 6>},
+    {"island7", Launch, showParallax<40, 7>},
+    {"island8", Launch, showParallax<53, 8>},
+    {"island9", Launch, showParallax<68, 9>},
+    {"island10", Launch, showParallax<85, 10>},
+    {"island11", Launch, showParallax<100, 11>},
+    {"island12", Launch, showParallax<114, 12>},
 };
 
 } // namespace
