@@ -77,11 +77,15 @@ TEST(Merge, EntriesResolveTheirBaseAmongTheirSiblings) {
         "B": {"BASE": "A", "name": "B", "gone": {}},
         "C": {"BASE": "B", "y": 2},
         "D": {"BASE": "nowhere", "p": {"x": 3}, "q": {"BASE": "p"}},
-        "E": [{"k": 1, "n": null}, {"BASE": "0", "m": 2}, 5]})"));
+        "E": [{"k": 1, "n": null}, {"BASE": "0", "m": 2}, 5],
+        "F": {"list": [[{"v": 1}, {"BASE": "0", "w": 2}]], "deep": {"a": {"z": 1}, "b": {"BASE": "a"}}}})"));
     EXPECT_EQ(Json::write(tree["A"]), R"({"name":"A","x":1,"gone":1})");
     EXPECT_EQ(Json::write(tree["C"]), R"({"name":"B","x":1,"BASE":"B","y":2})");
     EXPECT_EQ(Json::write(tree["D"]["q"]), R"({"x":3,"BASE":"p"})");
     EXPECT_EQ(Json::write(tree["E"]), R"([{"k":1,"n":null},{"k":1,"n":null,"BASE":"0","m":2},5])");
+    // Bases named deep inside members and lists that name none themselves.
+    EXPECT_EQ(Json::write(tree["F"]),
+              R"({"list":[[{"v":1},{"v":1,"BASE":"0","w":2}]],"deep":{"a":{"z":1},"b":{"z":1,"BASE":"a"}}})");
 }
 
 TEST(MainConfig, FlattensTheProjectConfiguration) {

@@ -16,6 +16,12 @@ bool canHoldBase(const Value& value) {
     return value.isMap() || value.isList() || value.isObject();
 }
 
+/// A list, or a map without a member that names a base: merged in its place, without a copy of it or a key made for
+/// it first, since only a map's own member names a base. Only what walks over its own members changes in the merge.
+bool namesNoBase(const Value& value) {
+    return value.isList() || (value.isMap() && !value.members().find(EventPathHelper::BASE_OBJECT_KEY));
+}
+
 bool isScalar(const Value& value) {
     return value.isString() || value.isNumber() || value.isBool();
 }
@@ -115,13 +121,17 @@ Value EventPathHelper::diffMergeMethod(const Value& tree) {
         const ValueMap& members = tree.members();
         for (std::size_t position = 0; position < members.size(); ++position) {
             const auto& [key, entry] = *(members.begin() + static_cast<std::ptrdiff_t>(position));
-            if (canHoldBase(entry)) {
+            if (namesNoBase(entry)) {
+                diffMergeMethod(entry);
+            } else if (canHoldBase(entry)) {
                 diffMergeEntry(tree, key, Value(entry));
             }
         }
     } else if (tree.isList()) {
         for (std::size_t position = 0; position < tree.size(); ++position) {
-            if (const Value& item = tree.items()[position]; canHoldBase(item)) {
+            if (const Value& item = tree.items()[position]; namesNoBase(item)) {
+                diffMergeMethod(item);
+            } else if (canHoldBase(item)) {
                 diffMergeEntry(tree, std::to_string(position), Value(item));
             }
         }
