@@ -28,6 +28,40 @@ std::int64_t areaOf(const PixelRect& rect) {
     return static_cast<std::int64_t>(rect.width) * rect.height;
 }
 
+/// What of `rect` lies outside all of `parts`, as a few rectangles; past a bound, the whole of it.
+std::vector<PixelRect> outside(const PixelRect& rect, const std::vector<PixelRect>& parts) {
+    constexpr std::size_t MOST_PIECES = 16;
+    std::vector<PixelRect> left{rect};
+    for (const PixelRect& part : parts) {
+        std::vector<PixelRect> still;
+        for (const PixelRect& piece : left) {
+            const PixelRect inside = intersection(piece, part);
+            if (isEmpty(inside)) {
+                still.push_back(piece);
+                continue;
+            }
+            // Above, below, left and right of what the part holds.
+            for (const PixelRect& rest : {
+                     PixelRect{piece.x, piece.y, piece.width, inside.y - piece.y},
+                     PixelRect{piece.x, inside.y + inside.height, piece.width,
+                               piece.y + piece.height - inside.y - inside.height},
+                     PixelRect{piece.x, inside.y, inside.x - piece.x, inside.height},
+                     PixelRect{inside.x + inside.width, inside.y, piece.x + piece.width - inside.x - inside.width,
+                               inside.height},
+                 }) {
+                if (!isEmpty(rest)) {
+                    still.push_back(rest);
+                }
+            }
+        }
+        if (still.size() > MOST_PIECES) {
+            return {rect};
+        }
+        left = std::move(still);
+    }
+    return left;
+}
+
 /// A display object off the stage, or under one that is hidden; anything else may be seen.
 bool isOutOfSight(const Object& object) {
     const auto* shown = as<DisplayObject>(&object);
@@ -285,7 +319,10 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
     for (const PixelRect& part : after ? after->parts() : std::vector{window}) {
         const PixelRect shown = intersection(part, window);
         if (!dirty.contains(shown)) {
-            further.add(shown);
+            // What was painted already shows the objects where they are now.
+            for (const PixelRect& piece : outside(shown, dirty.parts())) {
+                further.add(piece);
+            }
         }
     }
     for (const PixelRect& part : further.parts()) {
