@@ -1,6 +1,5 @@
 #include "foundation/utils/ArrayUtils.h"
 
-#include "engine/time/Chance.h"
 #include "foundation/utils/ObjectUtils.h"
 #include "foundation/utils/StringUtils.h"
 
@@ -24,10 +23,6 @@ std::weak_ordering compare(const Value& first, const Value& second, unsigned opt
 Value ArrayUtils::shuffle(const Value& list) {
     shuffle(list.editItems());
     return list;
-}
-
-std::size_t ArrayUtils::randomPosition(std::size_t size) {
-    return static_cast<std::size_t>(Chance::random() * static_cast<double>(size));
 }
 
 Value ArrayUtils::sortedOn(const Value& list, const std::vector<std::string>& fieldNames, unsigned options) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Value.h"
+#include "engine/time/Chance.h"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +9,8 @@
 
 namespace skyrowan {
 
-/// Shuffles, sorts and converts lists. Shuffles draw from the general random source.
+/// Shuffles, sorts and converts lists. Shuffles draw from the general random source, or from the one named first
+/// (`shuffleVector<ShowChance>(list)` for an order that is only shown).
 class ArrayUtils {
 public:
     /// Options of `sortOnVector`, to be joined with `|`. Without `NUMERIC`, fields compare as texts.
@@ -17,21 +19,21 @@ public:
     static constexpr unsigned NUMERIC = 16;
 
     /// Moves a random element to the end, once for each element.
-    template <class T>
+    template <class Source = Chance, class T>
     static std::vector<T>& shuffle(std::vector<T>& list) {
         for (std::size_t round = 0; round < list.size(); ++round) {
-            move(list, randomPosition(list.size()), list.size() - 1);
+            move(list, randomPosition<Source>(list.size()), list.size() - 1);
         }
         return list;
     }
     static Value shuffle(const Value& list);
 
     /// Moves a random element to a random place, once for each element.
-    template <class T>
+    template <class Source = Chance, class T>
     static void shuffleVector(std::vector<T>& list) {
         for (std::size_t round = 0; list.size() > 1 && round < list.size(); ++round) {
-            const std::size_t source = randomPosition(list.size());
-            move(list, source, randomPosition(list.size()));
+            const std::size_t source = randomPosition<Source>(list.size());
+            move(list, source, randomPosition<Source>(list.size()));
         }
     }
 
@@ -53,7 +55,10 @@ public:
     }
 
 private:
-    static std::size_t randomPosition(std::size_t size);
+    template <class Source>
+    static std::size_t randomPosition(std::size_t size) {
+        return static_cast<std::size_t>(Source::random() * static_cast<double>(size));
+    }
     /// Sorts the list in place, and returns it.
     static Value sortedOn(const Value& list, const std::vector<std::string>& fieldNames, unsigned options);
 

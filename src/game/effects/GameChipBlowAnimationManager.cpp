@@ -56,7 +56,7 @@ bool isSweptByLineDestroyer(const GameChip* chip) {
 bool isThinnedOut(std::string_view name) {
     const int playing = pool.countInUse() + IngameElementsDecorationsManager::countOfActiveAnimation();
     return std::ranges::count(PLAIN_EXPLOSIONS, name) > 0 && playing > Manager::MAX_COUNT_PLAYING_ANIM &&
-           Chance::random() > 0.5;
+           ShowChance::random() > 0.5;
 }
 
 /// One request that a bone animation serves, from the pool or new.

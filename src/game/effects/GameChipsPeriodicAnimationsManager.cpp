@@ -49,9 +49,9 @@ std::vector<Ref<GameChip>> getChips(const BallPeriodicAnimationData& entry) {
             chips.emplace_back(chip);
         }
     }
-    ArrayUtils::shuffleVector(chips);
+    ArrayUtils::shuffleVector<ShowChance>(chips);
     const double variance = entry.countVariance;
-    const int wanted = toInt32(entry.count - variance + roundHalfUp(Chance::random() * variance * 2));
+    const int wanted = toInt32(entry.count - variance + roundHalfUp(ShowChance::random() * variance * 2));
     chips.resize(std::clamp(wanted, 0, static_cast<int>(chips.size())));
     return chips;
 }
@@ -141,7 +141,7 @@ void GameChipsPeriodicAnimationsManager::playOwnEffects(Entry& entry, const Chip
         const auto play = callback(chip, [chip, params = entry.params] { chip->createIdleAnimation(params); });
         ClockId& pending = _pendingEffects[chip->objectId()];
         clock.removeById(pending);
-        pending = clock.delayCall(play, entry.randomDeltaDelay * Chance::random()).id();
+        pending = clock.delayCall(play, entry.randomDeltaDelay * ShowChance::random()).id();
     }
     delayNextCall(entry);
 }

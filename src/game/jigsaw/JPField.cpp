@@ -88,8 +88,8 @@ void JPField::checkOutOfBounds() {
 }
 
 JPPiece* JPField::getRandomPiece() const {
-    const int row = static_cast<int>(std::floor(Chance::random() * _rows));
-    const int column = static_cast<int>(std::floor(Chance::random() * _columns));
+    const int row = static_cast<int>(std::floor(ShowChance::random() * _rows));
+    const int column = static_cast<int>(std::floor(ShowChance::random() * _columns));
     return getPiece(row, column);
 }
 

@@ -158,7 +158,7 @@ void JPPiecesGroup::checkBoardBinding() {
 }
 
 void JPPiecesGroup::bindGroup(std::optional<Point> deltaToTargetBoardPosition, bool isAnimate) {
-    const double delay = Chance::random() * MOST_BINDING_DELAY;
+    const double delay = ShowChance::random() * MOST_BINDING_DELAY;
     _isLocked = true;
     if (_pieces.empty()) {
         return;

@@ -241,7 +241,7 @@ double JPTargetBoard::shuffle(const std::vector<Ref<JPPiecesGroup>>& groups, con
         const bool isSingle = group->piecesList().size() == 1;
         if (isSingle && (!isInstant || group->isGroupOutOfBounds() || piece.isOnInitialPosition())) {
             const double seconds = isInstant ? 0 : DEAL_SECONDS;
-            const double delay = isInstant ? 0 : DEAL_DELAY + Chance::random() * DEAL_DELAY_SPREAD;
+            const double delay = isInstant ? 0 : DEAL_DELAY + ShowChance::random() * DEAL_DELAY_SPREAD;
             const Point target = *piece.initialPosition();
             Clock::main()
                 .tween(view, seconds)

@@ -133,5 +133,28 @@ TEST(ChanceTest, ASeedThatSkipsGoesOnWhereAsManyDrawsWouldHaveLeftIt) {
     EXPECT_EQ(Chance::draws(), 26);
 }
 
+TEST(ChanceTest, WhatIsOnlyShownDrawsApartFromTheRules) {
+    Chance::seed(5);
+    ShowChance::seed(5);
+    const double rules = Chance::random();
+    const double shown = ShowChance::random();
+    EXPECT_NE(rules, shown) << "one seed gives the two sources other numbers";
+
+    // However much is shown in between, the rules' next number stays where it was, and the other way round.
+    Chance::seed(5);
+    ShowChance::seed(5);
+    for (int i = 0; i < 40; ++i) {
+        ShowChance::between(-1, 1);
+    }
+    EXPECT_EQ(Chance::random(), rules);
+    EXPECT_EQ(Chance::draws(), 1);
+    EXPECT_EQ(ShowChance::draws(), 40);
+    ShowChance::seed(5, 1);
+    Chance::random();
+    EXPECT_NE(ShowChance::random(), shown) << "a seed that skips goes on after the skipped";
+    ShowChance::seed(5);
+    EXPECT_EQ(ShowChance::random(), shown);
+}
+
 } // namespace
 } // namespace skyrowan

@@ -1,4 +1,5 @@
 #include "engine/display/Image.h"
+#include "engine/time/Chance.h"
 #include "game/effects/GameActionAnimation.h"
 #include "game/effects/LightAnimation.h"
 #include "game/effects/SimpleLight.h"
@@ -113,6 +114,30 @@ TEST_F(FieldReactionsTest, IdleChipsStirOnlyWhileTheFieldWaits) {
     EXPECT_TRUE(waitUntil([&] { return stirring() == 3; }, 1));
     GVars::setState(GameStates::IDLE);
     EXPECT_FALSE(waitUntil([&] { return stirring() > 0; }, 1));
+}
+
+// The game's random source decides the field's chips, so what only moves on the screen (a shake, the idle chips'
+// stirs and their number, the side a flight bows to) must draw from the other: otherwise how a level looks would
+// change the chips that it meets.
+TEST_F(FieldReactionsTest, ShakesIdlesAndFlightsDrawOnlyFromTheSourceOfWhatIsShown) {
+    replaceEntry("ballsIdlePeriodicAnimations", R"({"BallMobile::SIMPLE": {"animationType": "tween",
+        "configName": "chipWiggle", "delay": 0.5, "count": 3, "countVariance": 2, "isTargetReset": true}})");
+    startWith({});
+    const std::uint64_t rules = Chance::draws();
+    const std::uint64_t shown = ShowChance::draws();
+    act(GameActionEvent::BOOSTER);
+    wait(0.5);
+    const std::uint64_t afterShake = ShowChance::draws();
+    EXPECT_GT(afterShake, shown);
+    wait(1.5);
+    const std::uint64_t afterIdles = ShowChance::draws();
+    EXPECT_GT(afterIdles, afterShake) << "the idles chose their chips";
+    bool landed = false;
+    field->actionFly(make<Sprite>(), callback([&landed](DisplayObject*) { landed = true; }), {0, 0}, {100, 100}, 0.2);
+    wait(0.5);
+    EXPECT_TRUE(landed);
+    EXPECT_GT(ShowChance::draws(), afterIdles);
+    EXPECT_EQ(Chance::draws(), rules);
 }
 
 TEST_F(FieldReactionsTest, GarlandsRunThroughTheirPhases) {

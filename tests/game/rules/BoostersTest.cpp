@@ -51,7 +51,8 @@ std::string unmatchedField() {
 /// The real game on a level of plain chips, with boosters in stock.
 class BoostersTest : public HarnessTest {
 protected:
-    BoostersTest() : HarnessTest({.boot = Boot::Nothing}) {}
+    // On this seed no chip that falls in after one booster makes a special that the next booster's cells hold.
+    BoostersTest() : HarnessTest({.boot = Boot::Nothing, .seed = 2}) {}
 
     void TearDown() override {
         LevelStartMobile::clearSelectedBoosters();

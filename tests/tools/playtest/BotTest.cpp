@@ -1,8 +1,12 @@
 #include "engine/core/Json.h"
+#include "engine/host/HostOptions.h"
 #include "playtest/Playtest.h"
 #include "playtest/driver/TemporaryFolder.h"
+#include "playtest/verbs/LevelsVerb.h"
+#include "playtest/verbs/TuneVerb.h"
 #include "playtest/verbs/Verbs.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -175,12 +179,17 @@ TEST(BotTest, SkipsATutorialStepWhoseSwapTheBoardDoesNotTake) {
 
 TEST(BotTest, CountsTheStarsOfAnEpisodesLastLevelAgainstItsOwnThresholds) {
     // Winning level 6 opens the next episode and moves the game on to level 7, whose thresholds are far lower. This
-    // play scores between the second and the third threshold of level 6 (23000, 49500, 54000): two stars.
-    const std::string printed = play({"levels", "--levels", "6", "--seed", "1", "--json"});
+    // play scores between the second and the third threshold of level 6, and above every threshold of level 7.
+    HostOptions host;
+    host.completeFromSystem();
+    const ValueList levels = LevelsVerb::readLevels("", "6-7", host);
+    const std::vector<int> own = levels.at(0)["s"].to<std::vector<int>>();
+    const std::string printed = play({"levels", "--levels", "6", "--seed", "3", "--json"});
     const Value result = Json::parse(printed.substr(0, printed.find('\n')));
     ASSERT_EQ(result["outcome"].toString(), "won") << printed;
-    ASSERT_LT(result["score"].toInt(), 54000) << "the case needs a score below the third threshold";
-    const int expected = (result["score"].toInt() > 23000) + (result["score"].toInt() > 49500);
+    ASSERT_LT(result["score"].toInt(), own.at(2)) << "the case needs a score below the third threshold";
+    ASSERT_GT(result["score"].toInt(), levels.at(1)["s"][2].toInt()) << "and one that earns all of level 7's";
+    const int expected = 1 + (result["score"].toInt() > own.at(1));
     EXPECT_EQ(result["stars"].toInt(), expected) << printed;
 }
 
@@ -193,6 +202,38 @@ TEST(BotTest, TheVioletDragonChargesAgainFromTheColoursOfHerFirstLevel) {
         most = std::max(most, Json::parse(line)["helpers"].toInt());
     }
     EXPECT_GE(most, 2);
+}
+
+TEST(BotTest, ALevelsStarsChangeNeitherTheChipsNorTheMovesOfAnyBot) {
+    // The tuner and the report measure a level with stars of 1, 2 and 3, and set its stars from those plays. Stars
+    // only decide what a play scores and whether a loss after the goals still counts, so every bot must meet the same
+    // chips and take the same moves with the shipped stars as with those: nothing that a star shows may draw from
+    // the game's random source. On these seeds the planning and the random bot met other chips when the item that the
+    // heroine throws for a star was drawn from it.
+    HostOptions host;
+    host.completeFromSystem();
+    const Value shipped = LevelsVerb::readLevels("", "320", host).at(0);
+    ASSERT_FALSE(TuneVerb::forMeasuring(shipped)["s"].deepEquals(shipped["s"]));
+    const TemporaryFolder folder;
+    std::ofstream(folder / "shipped.json") << "[" << Json::write(shipped) << "]";
+    std::ofstream(folder / "measured.json") << "[" << Json::write(TuneVerb::forMeasuring(shipped)) << "]";
+    for (const char* bot : {"goal", "plan", "random"}) {
+        const auto plays = [&](const char* file) {
+            std::istringstream lines(play({"levels", "--file", (folder / file).string(), "--seed", "3", "--plays", "2",
+                                           "--jobs", "2", "--bot", bot, "--json"}));
+            std::vector<std::string> seen;
+            for (std::string line; std::getline(lines, line);) {
+                const Value result = Json::parse(line);
+                seen.push_back(fmt::format("seed {} moves {} hash {}", result["seed"].toInt(), result["moves"].toInt(),
+                                           result["hash"].toString()));
+            }
+            std::ranges::sort(seen);
+            return seen;
+        };
+        const std::vector<std::string> measured = plays("measured.json");
+        EXPECT_EQ(measured.size(), 2U) << bot;
+        EXPECT_EQ(plays("shipped.json"), measured) << bot;
+    }
 }
 
 } // namespace

@@ -43,11 +43,11 @@ private:
     void addSprite(const Ref<Texture>& texture) {
         const auto image = make<Image>(texture);
         image->alignPivot();
-        image->setX(Chance::between(0, _area.x));
-        image->setY(Chance::between(0, _area.y));
+        image->setX(ShowChance::between(0, _area.x));
+        image->setY(ShowChance::between(0, _area.y));
         addChild(image);
-        const Point velocity{Chance::between(-TOP_SPEED, TOP_SPEED), Chance::between(-TOP_SPEED, TOP_SPEED)};
-        _flights.push_back({image, velocity, Chance::between(-TOP_SPIN, TOP_SPIN)});
+        const Point velocity{ShowChance::between(-TOP_SPEED, TOP_SPEED), ShowChance::between(-TOP_SPEED, TOP_SPEED)};
+        _flights.push_back({image, velocity, ShowChance::between(-TOP_SPIN, TOP_SPIN)});
     }
 
     void advance(double seconds) {

@@ -32,6 +32,7 @@ void HeadlessHost::construct(HostOptions options, HeadlessOptions headless) {
     }
     createDisplay(width, height);
     Chance::seed(headless.seed);
+    ShowChance::seed(headless.seed);
     publishTime();
     SystemTime::setCalendar(headless.date);
 }
@@ -73,6 +74,7 @@ void HeadlessHost::reseed(std::uint32_t seed) {
     const auto offsetOf = [](std::uint32_t seed) { return static_cast<Milliseconds>(seed % LATEST_START); };
     SystemTime::shift(offsetOf(seed) - offsetOf(_headless.seed));
     Chance::seed(seed, Chance::draws());
+    ShowChance::seed(seed, ShowChance::draws());
     _headless.seed = seed;
 }
 

@@ -38,7 +38,7 @@ public:
     void prepareSharedContexts();
     /// Lets the running time and the calendar jump, as when a phone sleeps; the clocks of the display do not.
     void skipTime(Milliseconds duration);
-    /// Goes on as if the game had been launched with that seed: the general random source stands where that seed
+    /// Goes on as if the game had been launched with that seed: both random sources stand where that seed
     /// takes it in as many draws, and the running time and the timers move by the change of its offset. A copy of a
     /// game that is set up once so plays what a launch with that seed plays, when the set-up did not depend on it.
     void reseed(std::uint32_t seed);

@@ -57,7 +57,9 @@ void SdlHost::construct(HostOptions options) {
     readSaveAside();
     createDisplay(size.width, size.height);
     _handCursor = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), &SDL_FreeCursor};
-    Chance::seed(std::random_device()());
+    std::random_device entropy;
+    Chance::seed(entropy());
+    ShowChance::seed(entropy());
     SystemTime::setCalendar(millisecondsSince1970(system_clock::now()));
     publishTime();
     if (!saveFailure().empty()) {

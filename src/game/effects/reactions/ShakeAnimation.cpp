@@ -68,8 +68,8 @@ bool ShakeAnimation::startJolts(FieldMobile& field) {
 
 Point ShakeAnimation::nextRandomPoint(std::optional<Point> previous, int attempt) const {
     const auto isTooClose = [&](Point point) { return previous && point.distanceTo(*previous) < _config->rMax; };
-    const double radius = Chance::between(_config->rMin, _config->rMax);
-    const double angle = Chance::between(0, 2 * PI);
+    const double radius = ShowChance::between(_config->rMin, _config->rMax);
+    const double angle = ShowChance::between(0, 2 * PI);
     Point point = polar(radius, angle);
     if (isTooClose(point)) {
         const double wider = std::min(_config->rMax, radius + (_config->rMax - _config->rMin) / 2);

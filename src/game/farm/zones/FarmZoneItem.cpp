@@ -142,7 +142,7 @@ void FarmZoneView::playRandomHelperItemAnimation() {
     listenToItem(false);
     const int level = _gameHelperData->itemLevel;
     const int amount = _nuances->itemLevelAnimationsAmount;
-    const int variety = level == 0 ? 0 : static_cast<int>(std::floor(Chance::random() * amount)) + 1;
+    const int variety = level == 0 ? 0 : static_cast<int>(std::floor(ShowChance::random() * amount)) + 1;
     const std::string name = _animationsConfig->getLevelAnimationName(level, variety);
     Log::info(tagOf("playRandomHelperItemAnimation"), "Play once animation: " + name);
     _item->setToSetupPose();

@@ -181,12 +181,12 @@ void BlockerEmberMobile::playIdleAnimations() {
     const int together = std::max(1, toInt32(setting("maxAnimsTogether")));
     for (int pick = 0; pick < std::min(together, count); ++pick) {
         const int index =
-            std::min(static_cast<int>(Chance::random() * count - (together - 1)) + (together - 1), count - 1);
+            std::min(static_cast<int>(ShowChance::random() * count - (together - 1)) + (together - 1), count - 1);
         if (index >= 0 && _embers[index]->_animation) {
             _embers[index]->_animation->doIdleAction();
         }
     }
-    const double next = setting("actionInterval") + Chance::random() * setting("actionIntervalRand");
+    const double next = setting("actionInterval") + ShowChance::random() * setting("actionIntervalRand");
     _idleTimer = Ref<Timer>(&Timer::after(toMilliseconds(next), callback(&playIdleAnimations)));
 }
 

@@ -90,6 +90,7 @@ void GlassMobile::blow() {
     }
     setBlowed(true);
     SoundManager::playSound(isLastSpecialLayer() ? "sound_glass_special_destroyed" : "sound_glass_destroyed");
+    // The rules' source: the thinner layer takes this one's place only after the delay.
     const double delay = Chance::between(0, LONGEST_BREAK_DELAY);
     field.animationClock().delayCall(callback(this, &GlassMobile::animateRemove), delay);
     ScoresManager::addScores(type(), std::exchange(_glassWasBroken, true));
@@ -123,7 +124,7 @@ void GlassMobile::animateRemove() {
 
 void GlassMobile::changeGlass() {
     if (_sort == Sort::Special && _layers > 1) {
-        const double delay = Chance::between(0, LONGEST_BREAK_DELAY);
+        const double delay = ShowChance::between(0, LONGEST_BREAK_DELAY);
         GVars::field()->animationClock().delayCall(callback(this, &GlassMobile::animateRemove), delay);
     }
     destroy();

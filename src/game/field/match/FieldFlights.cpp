@@ -245,7 +245,7 @@ void FieldFlights::actionFly(DisplayObject* object, FlightEnd onEnd, Point start
         _field->layerForeground->addChild(object);
     }
     object->moveTo(start.x, start.y);
-    const double side = Chance::random() < 0.5 ? -1 : 1;
+    const double side = ShowChance::random() < 0.5 ? -1 : 1;
     flyThrough(object, {start.x, side * end.y / 2}, end, seconds == 0 ? _flightSeconds : seconds,
                callback(this, [flown = Ref(object), onEnd] {
                    flown->removeFromParent(true);

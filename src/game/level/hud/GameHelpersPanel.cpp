@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/time/Chance.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/ArrayUtils.h"
@@ -165,7 +166,7 @@ void GameHelpersPanel::setHelperStartStates(const std::optional<TaskConditions>&
         updateHelperTaskCondition(*own);
     }
     arrangeSlots();
-    ArrayUtils::shuffleVector(_helpersSlots);
+    ArrayUtils::shuffleVector<ShowChance>(_helpersSlots);
     startRepeatedAnimation();
 }
 

@@ -127,7 +127,7 @@ void BossPersonage::activateSmileTimer() {
 
 void BossPersonage::startSmileTimer() {
     const double delay = bossConfig().smileDelay;
-    const double seconds = std::floor(Chance::random() * delay) + delay;
+    const double seconds = std::floor(ShowChance::random() * delay) + delay;
     _smileTimer->setInterval(static_cast<Milliseconds>(seconds * 1000));
     _smileTimer->start();
 }

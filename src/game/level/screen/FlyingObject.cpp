@@ -1,5 +1,6 @@
 #include "game/level/screen/FlyingObject.h"
 
+#include "engine/time/Chance.h"
 #include "engine/time/Clock.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
@@ -10,21 +11,12 @@
 
 #include <array>
 #include <cmath>
-#include <random>
 
 namespace skyrowan {
 namespace {
 
 /// The skin of each is its place, counted from 1.
 constexpr std::array DROP_ITEMS{"hrse", "ball", "podushka", "plane", "crn", "kloun"};
-
-/// The items come from a stream of their own, not from the game's random source, whose numbers decide the field's
-/// chips: otherwise each star that a play reaches would move the chips after it, and a level's thresholds would change
-/// how it plays.
-std::minstd_rand& dropItemRandom() {
-    static std::minstd_rand random;
-    return random;
-}
 
 } // namespace
 
@@ -47,7 +39,9 @@ void FlyingObjectTimings::describe(Members<FlyingObjectTimings>& members) {
 
 void FlyingObject::getSkin() {
     if (_hasItems) {
-        const int index = toInt32(dropItemRandom()() % DROP_ITEMS.size());
+        // Only shown: the game's random source decides the field's chips, and each star that a play reaches would
+        // otherwise move the chips after it.
+        const int index = toInt32(ShowChance::random() * DROP_ITEMS.size());
         _currentDropItem = DROP_ITEMS[index];
         _currentSkin = std::to_string(index + 1);
     }

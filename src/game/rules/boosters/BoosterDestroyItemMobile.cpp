@@ -102,7 +102,7 @@ Ref<DisplayObject> BoosterDestroyItemMobile::flyingIcon() const {
     } else {
         const LevelInfo* level = GVars::currentLevel();
         const int colours = level ? level->ballsCount() : GameConfig::BALLS_COUNT;
-        lollipop->setColorId(toInt32(Chance::random() * colours) + 1);
+        lollipop->setColorId(toInt32(ShowChance::random() * colours) + 1);
     }
     lollipop->initialize();
     return lollipop;

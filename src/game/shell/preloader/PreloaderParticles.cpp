@@ -48,12 +48,12 @@ void PreloaderParticles::updateTargetArea() {
 }
 
 void PreloaderParticles::sparkle() {
-    const double delay = _config->delayMin + std::floor(Chance::random() * (_config->delayMax - _config->delayMin));
+    const double delay = _config->delayMin + std::floor(ShowChance::random() * (_config->delayMax - _config->delayMin));
     _scope.hold(Ref(&Timer::after(toInt64(delay), callback(this, &PreloaderParticles::sparkle))));
     ParticleSystem& system = *_systems[_next++ % _systems.size()];
-    system.setEmitterX(Chance::between(_targetArea.left(), _targetArea.right()));
-    system.setEmitterY(Chance::between(_targetArea.top(), _targetArea.bottom()));
-    system.start(Chance::between(_config->durationMin, _config->durationMax));
+    system.setEmitterX(ShowChance::between(_targetArea.left(), _targetArea.right()));
+    system.setEmitterY(ShowChance::between(_targetArea.top(), _targetArea.bottom()));
+    system.start(ShowChance::between(_config->durationMin, _config->durationMax));
 }
 
 } // namespace skyrowan

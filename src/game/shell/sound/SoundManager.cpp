@@ -61,7 +61,7 @@ std::string chooseLevelMusic() {
         return BONUS_LEVEL_MUSIC;
     }
     if (const Value tracks = SoundManager::soundConfig()["randomMusic"]; tracks.size() > 0) {
-        state().randomMusic = tracks[toInt32(Chance::random() * tracks.size())].toString();
+        state().randomMusic = tracks[toInt32(ShowChance::random() * tracks.size())].toString();
         return state().randomMusic;
     }
     const bool isJigsaw = GVars::currentLevel() && GVars::currentLevel()->jigsawLevelSettings();

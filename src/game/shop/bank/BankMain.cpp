@@ -297,7 +297,7 @@ void BankMain::blinkNext() {
         return;
     }
     _isBlinking = true;
-    const auto& position = _positions[toUint32(Chance::random() * _positions.size()) % _positions.size()];
+    const auto& position = _positions[toUint32(ShowChance::random() * _positions.size()) % _positions.size()];
     position->doIconIdleAction(callback(this, &BankMain::blinkNext));
 }
 

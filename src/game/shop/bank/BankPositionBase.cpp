@@ -53,7 +53,7 @@ void BankPositionBase::construct(CurrencyItem* product, DisplayObjectContainer* 
             _icon->setSkin(fmt::format("gold_{}", _index));
             const Ref<IBoneAnimation> icon = _icon;
             _idle.hold(Clock::main().delayCall(
-                callback(this, [icon] { icon->playAnimation(icon->currentAnimationName()); }), Chance::random()));
+                callback(this, [icon] { icon->playAnimation(icon->currentAnimationName()); }), ShowChance::random()));
         }
         prepareSpecialElements();
         setState(STATE_UP);

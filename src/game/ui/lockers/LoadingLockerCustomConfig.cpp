@@ -20,7 +20,7 @@ int equalShare(const LoadingLockerCustomConfig::Views& views) {
 }
 
 int drawPercent() {
-    return toInt32(Chance::random() * LoadingLockerCustomConfig::MAX_PERCENT);
+    return toInt32(ShowChance::random() * LoadingLockerCustomConfig::MAX_PERCENT);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/time/Chance.h"
 #include "game/field/blockers/BlockerBasketFullMobile.h"
 #include "game/field/blockers/BlockerEmberMobile.h"
 #include "game/field/blockers/BlockerField.h"
@@ -120,6 +121,16 @@ TEST_F(ActingBlockers, AnEmberJumpsEveryTurnAfterItsFirstAndArrivesUpToItsMaximu
     awaitTurn();
     EXPECT_EQ(BlockerEmberMobile::embers().size(), 2u) << "the maximum is reached";
     EXPECT_EQ(field->activeBallsCount(), 0);
+}
+
+TEST_F(ActingBlockers, AnEmbersIdleDrawsNothingFromTheGamesRandomSource) {
+    // The game's random source decides where embers jump and what falls; when and which of them fidget is only shown.
+    start({"em 4 5 em 1 2 3 4 5", "2 3 1 5 6 1 2 3 4", "1 1 4 2 3 4 5 6 1"}, R"({"eT": 1})");
+    const std::uint64_t rules = Chance::draws();
+    const std::uint64_t shown = ShowChance::draws();
+    wait(20);
+    EXPECT_GT(ShowChance::draws(), shown + 2) << "a few idles were chosen";
+    EXPECT_EQ(Chance::draws(), rules);
 }
 
 TEST_F(ActingBlockers, AnEmberWithoutAFreeBallStaysAndNoneArrives) {

@@ -35,6 +35,8 @@ FieldMobile& field() {
     return *GVars::field();
 }
 
+/// From the rules' source: each target is blown when its stagger has passed, and the order of the blasts decides the
+/// field.
 double drawStaggerUnits() {
     return Chance::between(1, 5);
 }

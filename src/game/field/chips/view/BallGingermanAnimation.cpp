@@ -22,7 +22,7 @@ void BallGingermanAnimation::init(Callback<IBoneAnimation*> onComplete) {
 void BallGingermanAnimation::activate() {
     if (_smileInterval == 0) {
         const double least = _config["smileDelay"].valueOr(DEFAULT_SMILE_SECONDS).toNumber() * 1000;
-        _smileInterval = toInt64(Chance::between(least, 2 * least));
+        _smileInterval = toInt64(ShowChance::between(least, 2 * least));
     }
     _smile.cancel();
     _smile.hold(Timer::after(_smileInterval, callback(this, &BallGingermanAnimation::smile)));

@@ -235,8 +235,8 @@ void FieldShuffleHelperMobile::putBallUp(BallMobile* ball) {
     const bool wasTouchable = ball->touchable();
     ball->setTouchable(false);
     const Point center = centerOfCells(*_field);
-    const double x = center.x + Chance::between(-HUDDLE_RADIUS, HUDDLE_RADIUS);
-    const double y = center.y + Chance::between(-HUDDLE_RADIUS, HUDDLE_RADIUS);
+    const double x = center.x + ShowChance::between(-HUDDLE_RADIUS, HUDDLE_RADIUS);
+    const double y = center.y + ShowChance::between(-HUDDLE_RADIUS, HUDDLE_RADIUS);
     _field->animationClock()
         .tween(ball, _config->putBallUpDuration, Transitions::EASE_OUT)
         .moveTo(x, y)

@@ -203,7 +203,7 @@ void TurnLoop::playFallBallsAnimation() {
 
 void TurnLoop::allBallsFeldown() {
     if (!std::exchange(_hasPlayedLanding, true)) {
-        SoundManager::playSound(fmt::format("sound_land{}", 1 + toInt32(LANDING_SOUNDS * Chance::random())));
+        SoundManager::playSound(fmt::format("sound_land{}", 1 + toInt32(LANDING_SOUNDS * ShowChance::random())));
     }
     GVars::setState(GameStates::IDLE);
     FieldMatchChecker::checkThreeInLineMobile(false);

@@ -208,7 +208,7 @@ void BonusLevelWinInGameAnimation::playRainSound() {
     }
     SoundManager::playSound("sound_coins_complete_bonus_level", true);
     moveToNextVisualStep(callback(this, &BonusLevelWinInGameAnimation::playRainSound),
-                         Chance::between(0, MOST_RAIN_PAUSE));
+                         ShowChance::between(0, MOST_RAIN_PAUSE));
 }
 
 void BonusLevelWinInGameAnimation::updateDecoration() {

@@ -147,7 +147,7 @@ void LevelWinInGameAnimation::dispose() {
 
 void LevelWinInGameAnimation::startBlows() {
     if (GVars::field()) {
-        const double delay = (std::floor(Chance::between(0, 4)) + 1) / 10;
+        const double delay = (std::floor(ShowChance::between(0, 4)) + 1) / 10;
         _blows.hold(GVars::field()->animationClock().delayCall(callback(this, &LevelWinInGameAnimation::createBlowAnim),
                                                                delay));
     }
@@ -156,10 +156,10 @@ void LevelWinInGameAnimation::startBlows() {
 void LevelWinInGameAnimation::createBlowAnim() {
     GameChipBlowAnimationProperties blow;
     blow.animName = "BallMobile";
-    blow.skinTypeId = 1 + toInt32(Chance::between(0, GameConfig::BALLS_COUNT));
+    blow.skinTypeId = 1 + toInt32(ShowChance::between(0, GameConfig::BALLS_COUNT));
     blow.playCallback = callback([scale = _blowScale](DisplayObject* burst) {
-        const Point onStage{Chance::between(0, DisplayManager::stageWidth()),
-                            Chance::between(0, DisplayManager::stageHeight())};
+        const Point onStage{ShowChance::between(0, DisplayManager::stageWidth()),
+                            ShowChance::between(0, DisplayManager::stageHeight())};
         const Point place = burst->parent() ? burst->parent()->globalToLocal(onStage) : onStage;
         burst->moveTo(place.x, place.y);
         burst->setScale(burst->scale() * scale);
