@@ -34,10 +34,10 @@ inline Value lastOf(const std::string& printed) {
 /// wheel sells a spin, and the booster's offer sells the booster. Each balance, as the model holds it, as the map shows
 /// it and as the save holds it, is what was tracked as gained less what was spent.
 inline void expectASpenderToKeepEachBalance(std::vector<std::string> words) {
-    // The wheel's prizes are drawn from the game's one random stream: on this seed the free spin pays coins, so that
-    // the spender has some to spend.
+    // The wheel's prizes and the chips are drawn from the game's random source: on this seed the spender has coins
+    // enough after the relaunch for a spin, and later for the booster.
     words.insert(words.begin(),
-                 {"journey", "--to-level", "15", "--relaunch-after", "13", "--spend", "--seed", "4", "--json"});
+                 {"journey", "--to-level", "15", "--relaunch-after", "13", "--spend", "--seed", "8", "--json"});
     const Value last = lastOf(play(words));
     ASSERT_EQ(last["outcome"].toString(), "arrived");
     // The free spin went after level 2; the relaunched game's wheel sells the first of the day's other spins for 10.

@@ -106,10 +106,10 @@ TEST(JourneyTest, ASpenderTooPoorForTheWheelsSpinAfterARelaunchGoesOnPastTheWhee
         EXPECT_EQ(outcome.result[0].toInt(), 0) << outcome.result[1].toString();
         return lastOf(outcome.result[1].toString());
     };
-    const Value first = journey("10", "2");
+    const Value first = journey("10", "1");
     ASSERT_EQ(first["savedLevel"].toInt(), 11);
     ASSERT_LT(first["savedCoins"].toInt(), 10);
-    const Value last = journey("20", "2");
+    const Value last = journey("20", "1");
     EXPECT_EQ(last["outcome"].toString(), "arrived");
     EXPECT_EQ(last["savedLevel"].toInt(), 21);
 }
