@@ -202,6 +202,32 @@ TEST(MapPathsHelperTest, ReadsEachPathOfASetAsBindingItsEntryMakesIt) {
     EXPECT_EQ(expected.size(), 7);
 }
 
+TEST(MapPathsHelperTest, HandsOutThePathsReadAheadForTheVerySetAndSpeed) {
+    const Value layouts = Json::parse(R"({
+        "MapPersonagesConfigAhead": {
+            "personages": [{"pathKey": "road", "defaultSpeed": 2}],
+            "paths": {"road": {"1-2": {"p": [0, 0, 3, 4], "s": 1.5}, "2-3": {"p": [3, 4]}, "x": {"p": [0, 0, 1, 1]}}}
+        },
+        "Other": {"paths": {"road": {"1-2": {"p": [0, 0, 1, 1]}}}}
+    })");
+    MapPathsHelper::readAhead(layouts);
+    const Value entry = layouts["MapPersonagesConfigAhead"];
+    // Changed after the read: a set read ahead is not read again.
+    entry["paths"]["road"].set("3-4", Json::parse(R"({"p": [1, 1, 2, 2]})"));
+    const auto config = make<MapPersonagesConfig>(entry);
+    const MapPathsHelper::SharedPaths ahead = MapPathsHelper::getPersonagePaths(0, config.get());
+    ASSERT_EQ(ahead->size(), 1u);
+    EXPECT_EQ(ahead->front()->from, "1");
+    EXPECT_EQ(ahead->front()->to, "2");
+    EXPECT_DOUBLE_EQ(ahead->front()->speed, 3);
+    EXPECT_EQ(MapPathsHelper::getPaths("road", config.get(), 2), ahead);
+    // At a speed that nothing read ahead, the set is read as it stands.
+    const MapPathsHelper::SharedPaths fresh = MapPathsHelper::getPaths("road", config.get(), 1);
+    ASSERT_EQ(fresh->size(), 2u);
+    EXPECT_DOUBLE_EQ(fresh->front()->speed, 1.5);
+    EXPECT_EQ(fresh->back()->from, "3");
+}
+
 TEST_F(MapGraphicsTest, ALandscapeThatArrivesAfterTheMapWasLeftIsNotKept) {
     // The fixture went into the level as soon as the map stood, while the map's landscapes were still loading.
     wait(1);

@@ -14,6 +14,7 @@
 #include "game/farm/FarmVariant.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
+#include "game/map/personages/MapPathsHelper.h"
 #include "game/player/levels/LevelSets.h"
 #include "playtest/Usage.h"
 #include "playtest/bots/BonusRound.h"
@@ -37,8 +38,8 @@ namespace {
 constexpr auto CAMPAIGN = "levels/android/levels.json";
 
 /// Each play is a copy of this process that launches the game anew, so the package's JSON and XML files are parsed
-/// here once, for every launch to take, with the atlases' texts, the skeletons, the objects' and the configurations'
-/// digests and the levels' checks.
+/// here once, for every launch to take, with the atlases' texts, the skeletons, the maps' paths, the objects' and the
+/// configurations' digests and the levels' checks.
 void parsePackageAhead(HostOptions host) {
     host.completeFromSystem();
     const auto levelsFolder = host.packageFolder / "levels";
@@ -69,6 +70,8 @@ void parsePackageAhead(HostOptions host) {
                 if (parsed.isMap() && parsed["bones"].isMap()) {
                     SkeletonData::readAhead(parsed);
                 }
+                // The paths of the maps' personages, which each launch reads at the map's first showing.
+                MapPathsHelper::readAhead(parsed);
                 Json::keepAhead(text, parsed);
                 PriceGuard::digestAhead(text);
             } else if (isAtlas) {

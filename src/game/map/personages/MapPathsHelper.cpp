@@ -1,5 +1,6 @@
 #include "game/map/personages/MapPathsHelper.h"
 
+#include "engine/core/Error.h"
 #include "foundation/config/Config.h"
 #include "game/map/graphics/ShownMap.h"
 
@@ -64,6 +65,41 @@ Ref<PathConfig> readPath(const Value& entry, const Value& nothing) {
     return path;
 }
 
+/// Read before the copies were made; never dropped, so that each set's identity stays its own.
+std::vector<ReadPaths>& pathsReadAhead() {
+    static std::vector<ReadPaths> all;
+    return all;
+}
+
+MapPathsHelper::SharedPaths readSet(const Value& set, double speedMultiplier) {
+    MapPathsHelper::Paths paths;
+    const Value nothing = Value::map();
+    for (const auto& [key, entry] : set.members()) {
+        const auto path = readPath(entry, nothing);
+        const std::size_t dash = key.find('-');
+        if (dash != std::string::npos && key.find('-', dash + 1) == std::string::npos &&
+            path->path.size() >= SHORTEST_PATH) {
+            path->from = key.substr(0, dash);
+            path->to = key.substr(dash + 1);
+            path->speed *= speedMultiplier;
+            paths.push_back(path);
+        }
+    }
+    return std::make_shared<const MapPathsHelper::Paths>(std::move(paths));
+}
+
+const ReadPaths* findRead(const std::vector<ReadPaths>& reads, const Value& set, double speedMultiplier) {
+    const auto found = std::ranges::find_if(
+        reads, [&](const ReadPaths& read) { return read.set == set && read.speedMultiplier == speedMultiplier; });
+    return found == reads.end() ? nullptr : &*found;
+}
+
+void readAheadOnce(const Value& set, double speedMultiplier) {
+    if (set.isMap() && !findRead(pathsReadAhead(), set, speedMultiplier)) {
+        pathsReadAhead().push_back({set, speedMultiplier, readSet(set, speedMultiplier)});
+    }
+}
+
 } // namespace
 
 void MapPathsHelper::updateEpisodesYPositions() {
@@ -92,30 +128,40 @@ MapPathsHelper::SharedPaths MapPathsHelper::getPaths(const std::string& setName,
     if (!set.isMap()) {
         return noPaths();
     }
-    for (const ReadPaths& read : readPaths()) {
-        if (read.set == set && read.speedMultiplier == speedMultiplier) {
-            return read.paths;
-        }
+    if (const ReadPaths* read = findRead(readPaths(), set, speedMultiplier)) {
+        return read->paths;
     }
-    Paths paths;
-    const Value nothing = Value::map();
-    for (const auto& [key, entry] : set.members()) {
-        const auto path = readPath(entry, nothing);
-        const std::size_t dash = key.find('-');
-        if (dash != std::string::npos && key.find('-', dash + 1) == std::string::npos &&
-            path->path.size() >= SHORTEST_PATH) {
-            path->from = key.substr(0, dash);
-            path->to = key.substr(dash + 1);
-            path->speed *= speedMultiplier;
-            paths.push_back(path);
-        }
-    }
+    const ReadPaths* ahead = findRead(pathsReadAhead(), set, speedMultiplier);
+    SharedPaths shared = ahead ? ahead->paths : readSet(set, speedMultiplier);
     if (readPaths().size() == MOST_READ_SETS) {
         readPaths().erase(readPaths().begin());
     }
-    auto shared = std::make_shared<const Paths>(std::move(paths));
     readPaths().push_back({set, speedMultiplier, shared});
     return shared;
+}
+
+void MapPathsHelper::readAhead(const Value& layouts) {
+    if (!layouts.isMap()) {
+        return;
+    }
+    for (const auto& [name, entry] : layouts.members()) {
+        if (!std::string_view(name).starts_with(MAP_PERSONAGES_CONFIG_NAME) || !entry.isMap()) {
+            continue;
+        }
+        try {
+            const auto config = make<MapPersonagesConfig>(entry);
+            for (const Ref<MapPersonageConfig>& personage : config->personages) {
+                if (personage) {
+                    readAheadOnce(config->paths[personage->pathKey], personage->defaultSpeed);
+                }
+            }
+            if (config->steps && config->steps->isValid()) {
+                readAheadOnce(config->paths[config->steps->pathName], config->steps->defaultSpeed);
+            }
+        } catch (const Error&) {
+            // Each reader meets it as before.
+        }
+    }
 }
 
 MapPathsHelper::SharedPaths MapPathsHelper::getPersonagePaths(int personageId, const MapPersonagesConfig* config) {

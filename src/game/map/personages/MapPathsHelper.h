@@ -38,6 +38,10 @@ public:
     static SharedPaths getPaths(const std::string& setName, const MapPersonagesConfig* config,
                                 double speedMultiplier = 1);
     static SharedPaths getPersonagePaths(int personageId, const MapPersonagesConfig* config);
+    /// Reads the paths that the personages and their footprints of each map in a parsed layout configuration walk, at
+    /// their speeds, before copies of the process are made: a copy's `getPaths` of the very set at the same speed then
+    /// takes them. A configuration whose personages cannot be read is left for each reader to meet.
+    static void readAhead(const Value& layouts);
     /// The one path that joins the two points, as a reversed copy if it runs the other way; none without one.
     static Ref<PathConfig> getPathFromTo(const std::string& from, const std::string& to, const Paths& paths);
     /// From low to high the end of an arriving path is preferred, otherwise the start of a leaving one.
