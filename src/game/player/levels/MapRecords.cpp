@@ -128,7 +128,9 @@ std::optional<MapMembers> findMapMembers(const Value& object) {
         {"cM", &found.collectMode}, {"lC", &found.lockers},  {"lE", &found.lockersExt},
         {"h", &found.helper},
     };
-    for (const auto& [key, member] : object.members()) {
+    for (const auto& [name, member] : object.members()) {
+        // Compared as views, whose lengths differ for nearly every pair, rather than character by character.
+        const std::string_view key = name;
         if (key == "T" || key == "g") {
             (key == "T" ? found.type : found.glassTurn) = &member;
             continue;
