@@ -158,6 +158,14 @@ void Value::push(Value item) const {
     editItems().push_back(std::move(item));
 }
 
+void Value::reserve(std::size_t count) const {
+    if (isList()) {
+        std::get<SharedList>(_data)->reserve(count);
+    } else if (isMap()) {
+        std::get<SharedMap>(_data)->reserve(count);
+    }
+}
+
 void Value::set(std::string_view key, Value member) const {
     if (!isMap()) {
         throw Error("Cannot set \"{}\" in a value that is no map", key);
@@ -178,6 +186,7 @@ void Value::callWith(std::initializer_list<Value> arguments) const {
 
 Value Value::deepCopy() const {
     const Value copy = isList() ? list() : isMap() ? map() : *this;
+    copy.reserve(size());
     for (const Value& item : items()) {
         copy.push(item.deepCopy());
     }

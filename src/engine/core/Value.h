@@ -152,6 +152,9 @@ public:
     ValueList& editItems() const;
     void push(Value item) const;
     void set(std::string_view key, Value member) const;
+    /// Makes room for this many items of a list or members of a map, so that filling it does not grow it step by
+    /// step; nothing for any other value.
+    void reserve(std::size_t count) const;
     /// Whether this is a map and had the key.
     bool erase(std::string_view key) const;
 
@@ -198,6 +201,7 @@ public:
     const Value* find(std::string_view key) const;
     void set(std::string_view key, Value member);
     bool erase(std::string_view key);
+    void reserve(std::size_t count) { _members.reserve(count); }
 
 private:
     std::size_t indexOf(std::string_view key) const;

@@ -209,8 +209,11 @@ void SerializableObject::nameAfter(std::string_view key) {
 }
 
 Value SerializableObject::copyObject(const Value& value) {
+    // Each copy is given its room at once: a save's copy grows hundreds of thousands of lists and maps, and growing
+    // each step by step moved its members several times.
     if (value.isList()) {
         const Value copy = Value::list();
+        copy.reserve(value.size());
         for (const Value& item : value.items()) {
             copy.push(copyObject(item));
         }
@@ -222,6 +225,7 @@ Value SerializableObject::copyObject(const Value& value) {
     }
     const Value copy = Value::map();
     if (!record) {
+        copy.reserve(value.size());
         // Straight from the members: a copy of their list first would copy every key and value once more.
         for (const auto& [key, member] : value.members()) {
             copy.set(key, copyObject(member));
@@ -230,6 +234,7 @@ Value SerializableObject::copyObject(const Value& value) {
     }
     // A record's members are copied as they are read: a list of them first would copy each name and value once more.
     const RecordType::List members = record->recordType().getProperties();
+    copy.reserve(members->size());
     for (const RecordMember& member : *members) {
         if (member.read && member.bind) {
             copy.set(member.name, copyObject(member.read(*record, member)));
