@@ -622,6 +622,22 @@ protected:
     /// On another thread, as the file threads run it.
     void runRead(std::size_t index) { std::thread(_reads.at(index)).join(); }
 
+    /// Shows a page, notes its read and takes it away again before or after the read ran, then delivers the read.
+    void dropAPageAroundItsRead(bool hasBeenRead) {
+        DisplayObject* shown = put(make<Image>(countedPicture())).get();
+        PixelReadAhead::startNoted();
+        shown->removeFromParent();
+        if (hasBeenRead) {
+            runRead(_reads.size() - 1);
+        }
+        Counted::collect();
+        EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
+        if (!hasBeenRead) {
+            runRead(_reads.size() - 1);
+        }
+        _onReads.back()();
+    }
+
     std::vector<std::function<void()>> _reads;
     std::vector<std::function<void()>> _onReads;
     std::atomic<int> _readCount = 0;
@@ -747,18 +763,7 @@ TEST_F(PrefetchTest, APageThatGoesFirstLeavesItsReadNothingToDo) {
     for (const bool hasBeenRead : {false, true}) {
         SCOPED_TRACE(hasBeenRead);
         _readCount = 0;
-        DisplayObject* shown = put(make<Image>(countedPicture())).get();
-        PixelReadAhead::startNoted();
-        shown->removeFromParent();
-        if (hasBeenRead) {
-            runRead(_reads.size() - 1);
-        }
-        Counted::collect();
-        EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
-        if (!hasBeenRead) {
-            runRead(_reads.size() - 1);
-        }
-        _onReads.back()();
+        dropAPageAroundItsRead(hasBeenRead);
         EXPECT_EQ(_readCount, hasBeenRead ? 1 : 0);
     }
 }
@@ -823,18 +828,7 @@ TEST_F(PrefetchMadeAsideTest, ASurfaceMadeForAPageOrARendererThatWentIsNotDrawn)
     // The page goes while its read makes its surface, or after: either way nothing is left behind.
     for (const bool hasBeenRead : {false, true}) {
         SCOPED_TRACE(hasBeenRead);
-        DisplayObject* shown = put(make<Image>(countedPicture())).get();
-        PixelReadAhead::startNoted();
-        shown->removeFromParent();
-        if (hasBeenRead) {
-            runRead(_reads.size() - 1);
-        }
-        Counted::collect();
-        EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
-        if (!hasBeenRead) {
-            runRead(_reads.size() - 1);
-        }
-        _onReads.back()();
+        dropAPageAroundItsRead(hasBeenRead);
     }
 
     // A context lost between the read and its delivery voids what the read made: the page reads itself again.
