@@ -481,9 +481,39 @@ TEST(DesignTest, StarsSetIntoALevelFileChangeNothingElseAndAFileThatLacksALevelL
     const std::string shipped = "\"s\": [3000, 8500, 10000]";
     handExpected.replace(handExpected.find(shipped), shipped.size(), "\"s\": [3100,8600,10100]");
     EXPECT_EQ(read(hand), handExpected);
-    // Stars that follow a level's board are not taken for the members that open it.
-    EXPECT_THROW(LevelFile::setStars({hand}, {{34, Json::parse("[4,5,6]")}}), Error);
+    // Stars that follow a level's board are its own as well.
+    LevelFile::setStars({hand}, {{34, Json::parse("[4,5,6]")}});
+    handExpected.replace(handExpected.find("[1, 2, 3]"), 9, "[4,5,6]");
     EXPECT_EQ(read(hand), handExpected);
+}
+
+TEST(DesignTest, StarsAreSetByTheMembersOfALevelsOwnRecordNotByWhatItsHelperOrANestedObjectHolds) {
+    TemporaryFolder folder;
+    const auto file = folder / "helpers.json";
+    // A helper's block with an id of its own before the level's stars, a helper whose id is a level's, and a level
+    // whose only stars are a nested object's.
+    const std::string text =
+        "// An island.\n"
+        "{\"defaults\": {\"e\": 11}, \"levels\": [\n"
+        "    // A helper before its stars.\n"
+        "    {\"id\": 107, \"m\": 18, \"h\": {\"id\": \"3\", \"t\": {\"b3\": 10}}, "
+        "\"s\": [5700,11700,18200], \"grid\": [\"I . I\"]},\n"
+        "    {\"id\": 108, \"h\": {\"id\": 109, \"s\": [1, 2, 3]}, \"s\": [100, 200, 300], \"grid\": [\n"
+        "      \"I . { I\"\n"
+        "    ]},\n"
+        "    {\"id\": 109, \"S\": {\"B\": {\"s\": [7, 8, 9]}}, \"grid\": [\"I . I\"]}\n"
+        "  ]\n"
+        "}\n";
+    std::ofstream(file, std::ios::binary) << text;
+    LevelFile::setStars({file}, {{107, Json::parse("[6000,12000,19000]")}, {108, Json::parse("[150,250,350]")}});
+    std::string expected = text;
+    expected.replace(expected.find("[5700,11700,18200]"), 18, "[6000,12000,19000]");
+    expected.replace(expected.find("[100, 200, 300]"), 15, "[150,250,350]");
+    EXPECT_EQ(read(file), expected);
+    // Level 109's record gives no stars of its own, whatever its nested members and level 108's helper hold.
+    EXPECT_THROW(LevelFile::setStars({file}, {{109, Json::parse("[4,5,6]")}}), Error);
+    EXPECT_THROW(LevelFile::setStars({file}, {{3, Json::parse("[4,5,6]")}}), Error);
+    EXPECT_EQ(read(file), expected);
 }
 
 TEST(DesignTest, ABriefWithANameThatTheGeneratorDoesNotKnowIsRefused) {
