@@ -11,6 +11,8 @@ struct Stream {
     std::mt19937_64 generator;
     std::uint64_t drawn = 0;
 
+    explicit Stream(std::uint64_t initialSeed) : generator(initialSeed) {}
+
     double random() {
         // The standard distributions differ between libraries; the top 53 bits are the same everywhere.
         ++drawn;
@@ -24,47 +26,35 @@ struct Stream {
     }
 };
 
-Stream& rules() {
-    static Stream stream;
-    return stream;
-}
+/// What a seed is mixed with for each stream, so that one seed gives the show's stream other numbers than the rules'.
+template <RandomStream Which>
+constexpr std::uint64_t SEED_MIX = Which == RandomStream::Show ? 0x9e3779b97f4a7c15 : 0;
 
-/// Seeded from the same number as the rules' stream, so it is mixed first to give other numbers.
-constexpr std::uint64_t SHOW_SEED_MIX = 0x9e3779b97f4a7c15;
-
-Stream& show() {
-    static Stream stream = [] {
-        Stream made;
-        made.seed(SHOW_SEED_MIX, 0);
-        return made;
-    }();
-    return stream;
+template <RandomStream Which>
+Stream& stream() {
+    // Before the host seeds it, the rules' stream stands at the generator's own default seed and the show's at its mix.
+    static Stream made(Which == RandomStream::Show ? SEED_MIX<Which> : std::mt19937_64::default_seed);
+    return made;
 }
 
 } // namespace
 
-double Chance::random() {
-    return rules().random();
+template <RandomStream Which>
+double RandomSource<Which>::random() {
+    return stream<Which>().random();
 }
 
-void Chance::seed(std::uint64_t seed, std::uint64_t skipped) {
-    rules().seed(seed, skipped);
+template <RandomStream Which>
+void RandomSource<Which>::seed(std::uint64_t seed, std::uint64_t skipped) {
+    stream<Which>().seed(seed ^ SEED_MIX<Which>, skipped);
 }
 
-std::uint64_t Chance::draws() {
-    return rules().drawn;
+template <RandomStream Which>
+std::uint64_t RandomSource<Which>::draws() {
+    return stream<Which>().drawn;
 }
 
-double ShowChance::random() {
-    return show().random();
-}
-
-void ShowChance::seed(std::uint64_t seed, std::uint64_t skipped) {
-    show().seed(seed ^ SHOW_SEED_MIX, skipped);
-}
-
-std::uint64_t ShowChance::draws() {
-    return show().drawn;
-}
+template class RandomSource<RandomStream::Rules>;
+template class RandomSource<RandomStream::Show>;
 
 } // namespace skyrowan
