@@ -289,9 +289,11 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
     _covers.clear();
     std::vector<Hidden> hidden;
     const std::optional<PixelRegion> before =
-        isKept ? changedPixels(changed, _paintings, false, hasCovers ? &hidden : nullptr) : std::nullopt;
+        isKept ? changedPixels(changed, _paintings, false, hasCovers ? &hidden : nullptr, window) : std::nullopt;
     PixelRegion dirty = before ? *before : PixelRegion{window};
     dirty.clipTo(window);
+    // Once all of the window is painted again, nothing that changed can reach further.
+    const bool isWholeWindow = dirty.contains(window);
     // The walk notes where every object lies, also when it paints no pixel again; the first notes the covers.
     const std::uint64_t painting = ++_paintings;
     _coversPainting = painting;
@@ -307,8 +309,14 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
         paintCanvas(part, area, painting, std::exchange(isFirst, false) ? &_covers : nullptr);
     }
     // What changed may now reach past where it was.
-    std::optional<PixelRegion> after =
-        before ? changedPixels(changed, painting, true, hasCovers ? &hidden : nullptr) : PixelRegion{window};
+    std::optional<PixelRegion> after;
+    if (isWholeWindow) {
+        after = PixelRegion{};
+        hidden.clear();
+    } else {
+        after = before ? changedPixels(changed, painting, true, hasCovers ? &hidden : nullptr, window)
+                       : PixelRegion{window};
+    }
     for (const Hidden& set : hidden) {
         for (const PixelRect& left : uncovered(set.pixels, set.order, _lastCovers, &_covers)) {
             after->add(left);
@@ -372,9 +380,14 @@ void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uin
 }
 
 std::optional<PixelRegion> Display::changedPixels(const std::vector<DisplayObject*>& changed, std::uint64_t painting,
-                                                  bool isPaintedAgain, std::vector<Hidden>* hidden) const {
+                                                  bool isPaintedAgain, std::vector<Hidden>* hidden,
+                                                  const PixelRect& window) const {
     PixelRegion all;
     for (const DisplayObject* object : changed) {
+        // Past the whole window, what is still to come changes nothing that is painted.
+        if (all.contains(window)) {
+            break;
+        }
         // One taken off the stage since is still found where it was painted.
         std::optional<PixelRect> pixels = object->paintedPixels(painting);
         const DisplayObject* base = object->base();

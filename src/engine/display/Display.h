@@ -124,9 +124,11 @@ private:
     };
     /// Where the changed objects were painted in a painting and may look different now, or when `isPaintedAgain`, how
     /// they were painted differently in that painting; none when that cannot be told. What opaque pictures painted
-    /// after an object hid there is left out, and listed in `hidden` when given.
+    /// after an object hid there is left out, and listed in `hidden` when given. It stops as soon as one part holds
+    /// all of `window`, since nothing more can then be painted.
     std::optional<PixelRegion> changedPixels(const std::vector<DisplayObject*>& changed, std::uint64_t painting,
-                                             bool isPaintedAgain, std::vector<Hidden>* hidden) const;
+                                             bool isPaintedAgain, std::vector<Hidden>* hidden,
+                                             const PixelRect& window) const;
     /// What is left of `pixels` where no cover of `covers` that comes after `order`, and that `still` also holds when
     /// given, lies.
     static std::vector<PixelRect> uncovered(const PixelRect& pixels, std::uint64_t order,

@@ -241,6 +241,52 @@ TEST_F(PixelTest, AChangeAtTheWindowsEdgeIsPaintedOnce) {
     }
 }
 
+/// A piece that counts how often a frame asks it what changed.
+class AskedQuad : public Quad {
+public:
+    using Quad::Quad;
+    mutable int asked = 0;
+
+    void addChangedPixels(std::uint64_t painting, bool isPaintedAgain, const PixelRect& painted,
+                          PixelRegion& region) const override {
+        ++asked;
+        Quad::addChangedPixels(painting, isPaintedAgain, painted, region);
+    }
+};
+
+// Once what changed holds the whole window, a frame asks nothing more of what changed after it, nor again after its
+// painting; everything still notes where it lies, so the next frame paints again only around what changes then.
+TEST_F(PixelTest, AFrameThatPaintsTheWholeWindowLooksNoFurther) {
+    const double width = stage().stageWidth();
+    const double height = stage().stageHeight();
+    const PixelRect window{0, 0, toInt32(width), toInt32(height)};
+    // Past the window on every side, so that either of its places holds all of it.
+    const auto whole = put(make<AskedQuad>(width + 20, height + 20, BLUE), {-10, -10});
+    const auto piece = put(make<AskedQuad>(20, 20, RED), {40, 30});
+    frame();
+    for (const bool isPieceFirst : {false, true}) {
+        SCOPED_TRACE(isPieceFirst ? "the piece changes first" : "the whole changes first");
+        whole->asked = 0;
+        piece->asked = 0;
+        if (isPieceFirst) {
+            piece->moveTo(60, 50);
+        }
+        whole->moveTo(isPieceFirst ? -10 : -9.5, -10.25);
+        if (!isPieceFirst) {
+            piece->moveTo(10, 10);
+        }
+        EXPECT_EQ(differencesFromAFreshPicture(frame()), 0);
+        EXPECT_EQ(display().repaintedParts(), std::vector{window});
+        EXPECT_EQ(whole->asked, 1) << "only before the painting";
+        EXPECT_EQ(piece->asked, isPieceFirst ? 1 : 0);
+    }
+    piece->asked = 0;
+    piece->moveTo(100, 80);
+    EXPECT_EQ(differencesFromAFreshPicture(frame()), 0);
+    EXPECT_TRUE(isWithin(display().repainted(), {59, 49, 62, 52}));
+    EXPECT_EQ(piece->asked, 2) << "before and after the painting";
+}
+
 // A skeleton is painted again only where its pictures changed, where they were and are; moved as a whole, all of it.
 TEST_F(PixelTest, ASkeletonIsPaintedAgainOnlyWhereItsPicturesChanged) {
     putQuad({0, 0, 300, 200}, BLUE);
