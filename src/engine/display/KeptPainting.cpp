@@ -59,10 +59,12 @@ PixelRect PaintedCover::pixels() const {
         return {};
     }
     constexpr double LIMIT = 1 << 24;
-    const int x0 = toInt32(std::floor(std::clamp(left, -LIMIT, LIMIT))) - 1;
-    const int y0 = toInt32(std::floor(std::clamp(top, -LIMIT, LIMIT))) - 1;
-    const int x1 = toInt32(std::ceil(std::clamp(right, -LIMIT, LIMIT))) + 1;
-    const int y1 = toInt32(std::ceil(std::clamp(bottom, -LIMIT, LIMIT))) + 1;
+    // Whole numbers within the limit convert as they are; NaN gives 0, as `toInt32` gives it.
+    const auto whole = [](double number) { return std::isnan(number) ? 0 : static_cast<int>(number); };
+    const int x0 = whole(std::floor(std::clamp(left, -LIMIT, LIMIT))) - 1;
+    const int y0 = whole(std::floor(std::clamp(top, -LIMIT, LIMIT))) - 1;
+    const int x1 = whole(std::ceil(std::clamp(right, -LIMIT, LIMIT))) + 1;
+    const int y1 = whole(std::ceil(std::clamp(bottom, -LIMIT, LIMIT))) + 1;
     return {x0, y0, x1 - x0, y1 - y0};
 }
 

@@ -425,8 +425,9 @@ void Painter::draw(std::span<const Patch> patches, const std::shared_ptr<Texture
     KeptPainting* kept = recording();
     const bool mayBeHidden = _hiding && _drawnUpTo != UNORDERED && !kept && !isMasking;
     const std::uint32_t run = kept ? kept->runFor(state, page, needsPage) : 0;
-    const bool notesCovers =
-        _painting && (_covers || kept) && !adds && brush.texture && !brush.texture->opaqueBounds().isEmpty();
+    // On a tilted plane no picture hides what lies under it exactly (`coverOf`).
+    const bool notesCovers = _painting && (_covers || kept) && !adds && !_state.plane && brush.texture &&
+                             !brush.texture->opaqueBounds().isEmpty();
     for (const Patch& patch : patches) {
         if (notesCovers) {
             if (const std::optional<Rectangle> cover = coverOf(patch, brush, state)) {

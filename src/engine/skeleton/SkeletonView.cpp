@@ -35,7 +35,8 @@ std::uint32_t tintOf(const Skeleton& skeleton, int index) {
     for (size_t i = 0; i < 3; ++i) {
         const double level =
             skeleton.bones()[index].pose[BonePose::RED + i] * (takesSkinColor ? skeleton.skin().color[i] : 1);
-        rgb = rgb << 8 | toUint32(std::clamp(level, 0.0, 1.0) * 255 + 0.5);
+        // Between 0.5 and 255.5, where dropping the fraction is all that `toUint32` would do.
+        rgb = rgb << 8 | static_cast<std::uint32_t>(std::clamp(level, 0.0, 1.0) * 255 + 0.5);
     }
     return rgb;
 }
