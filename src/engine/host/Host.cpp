@@ -121,6 +121,9 @@ void Host::readSaveAside() {
         [reading, save = _saveFile.get()] {
             try {
                 save->read();
+                // Beside the start: an empty save's first commit would otherwise wait for the disk on the way to the
+                // first screen.
+                save->beginLogAside();
             } catch (...) {
                 reading->failure = std::current_exception();
             }

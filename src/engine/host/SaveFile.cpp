@@ -58,7 +58,44 @@ void SaveFile::read() {
     }
 }
 
-SaveFile::~SaveFile() = default;
+SaveFile::~SaveFile() {
+    awaitLog();
+}
+
+void SaveFile::beginLogAside() {
+    if (_isLogging || _logBeginning.valid() || !_database) {
+        return;
+    }
+    try {
+        if (_database->run("SELECT count(*) FROM sqlite_schema") != std::vector<Database::Row>{{"0"}}) {
+            return;
+        }
+    } catch (const Error&) {
+        return;
+    }
+    // The switch waits for the disk several times, and the log's first page once more with its folder.
+    _logBeginning = std::async(std::launch::async, [this] {
+        try {
+            beginLog();
+        } catch (const Error&) {
+            // The first commit tries again, and tells the player if it fails too.
+        }
+    });
+}
+
+void SaveFile::awaitLog() const {
+    if (_logBeginning.valid()) {
+        _logBeginning.get();
+    }
+}
+
+void SaveFile::beginLog() {
+    _database->run("PRAGMA journal_mode = WAL");
+    // The same value again: the first page goes into the log as it stands, so the file holds what it held.
+    const std::string version = _database->run("PRAGMA user_version")[0][0];
+    _database->run("PRAGMA user_version = " + std::to_string(std::stoi(version)));
+    _isLogging = true;
+}
 
 void SaveFile::lockFolder() {
     std::error_code ignored;
@@ -154,6 +191,7 @@ void SaveFile::readTable(const std::string& name) {
 }
 
 void SaveFile::setAside() {
+    awaitLog();
     if (!std::exchange(_isBackupTried, true) && fs::exists(_folder / BACKUP) && tryBackup()) {
         tell("notice_save_restored", "Your save could not be read, so the game goes on from its last backup. The "
                                      "damaged file is kept in {0}.");
@@ -204,6 +242,7 @@ void SaveFile::keepDamagedFile() {
 }
 
 void SaveFile::release() {
+    awaitLog();
     commit();
     _database.reset();
     _lock.reset();
@@ -225,6 +264,7 @@ void SaveFile::commit() {
     if (_isHeld || !hasChanges()) {
         return;
     }
+    awaitLog();
     try {
         writeChanges();
         _isFailing = false;
@@ -267,6 +307,7 @@ void SaveFile::tell(std::string key, std::string english, std::string reason) co
 }
 
 Value SaveFile::savedValue(const std::string& store, const std::string& key) const {
+    awaitLog();
     try {
         const auto rows = _database->run("SELECT value FROM " + tableOf(store) + " WHERE key = ?", {key});
         return rows.empty() ? Value() : Json::parse(rows[0][0]);
@@ -315,6 +356,7 @@ void SaveFile::writeChanges() {
 }
 
 void SaveFile::sync() {
+    awaitLog();
     commit();
     if (_isHeld) {
         return;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,10 @@ public:
     /// Opens the file, checks it and reads its stores, or sets it aside as the other constructor does; once, before
     /// any other call. Throws as that constructor does.
     void read();
+    /// For a save read that holds nothing yet: begins its log on a thread of its own, so that the first commit finds
+    /// it made and written to the disk, and does not wait for the disk itself. A save that holds anything is left as
+    /// it was found until the game has understood it. Does nothing for a save whose log is begun.
+    void beginLogAside();
 
     const std::filesystem::path& folder() const { return _folder; }
     /// The reference stays good for as long as the file.
@@ -77,6 +82,10 @@ private:
     bool tryBackup();
     void keepDamagedFile();
     void writeChanges();
+    /// Switches the file to its log and writes the log's first page, as the first commit would.
+    void beginLog();
+    /// Waits for `beginLogAside`'s thread, before anything else touches the database.
+    void awaitLog() const;
     void renewBackup();
     bool hasChanges() const;
     void reach(std::string_view step) const;
@@ -93,6 +102,8 @@ private:
     bool _isBackupTried = false;
     bool _isHeld = false;
     bool _isLogging = false;
+    /// Last, so that it ends before the database goes.
+    mutable std::future<void> _logBeginning;
 };
 
 } // namespace skyrowan

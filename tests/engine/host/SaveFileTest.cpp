@@ -185,6 +185,53 @@ TEST_F(SaveFileTest, ASaveReadLaterLocksAtOnceAndReadsOnAnotherThreadAsAtOnce) {
     EXPECT_THAT(notices, ElementsAre(HasSubstr("last backup")));
 }
 
+TEST_F(SaveFileTest, AnEmptySaveBeginsItsLogAsideAndOneThatHoldsAnythingIsLeftAsFound) {
+    const auto readLater = [this] {
+        auto save = std::make_unique<SaveFile>(
+            folder.path(), [this](const PlayerNotice& notice) { notices.push_back(notice.english); },
+            SaveFile::ReadLater{});
+        std::thread([&] {
+            save->read();
+            save->beginLogAside();
+        }).join();
+        return save;
+    };
+    // The file's header tells its journal: 2 in bytes 18 and 19 for the write-ahead log.
+    const auto isLogged = [this] {
+        const std::string header = contentsOf(folder / "save.db").substr(18, 2);
+        return header == std::string("\2\2", 2);
+    };
+
+    readLater().reset();
+    EXPECT_TRUE(isLogged());
+    {
+        Database file(folder / "save.db");
+        EXPECT_EQ(file.run("SELECT count(*) FROM sqlite_schema"), std::vector<Database::Row>{{"0"}});
+    }
+    {
+        // The first commit may come while the log is being begun.
+        const auto save = readLater();
+        save->store("local").set("coins", 120);
+        save->commit();
+    }
+    EXPECT_EQ(savedCoins().toInt(), 120);
+
+    fs::remove_all(folder / "save.db");
+    {
+        Database file(folder / "save.db");
+        file.run("CREATE TABLE local (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        file.run("INSERT INTO local VALUES ('coins', '30')");
+    }
+    const std::string found = contentsOf(folder / "save.db");
+    {
+        const auto save = readLater();
+        EXPECT_EQ(save->store("local").get("coins").toInt(), 30);
+    }
+    EXPECT_TRUE(contentsOf(folder / "save.db") == found);
+    EXPECT_FALSE(isLogged());
+    EXPECT_THAT(notices, IsEmpty());
+}
+
 TEST_F(SaveFileTest, NeverHoldsAPriceWithoutItsGoodsWhenKilled) {
     constexpr int KILLS = 40;
     int lastGoods = 0;
