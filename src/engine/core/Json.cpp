@@ -368,7 +368,347 @@ private:
     std::size_t _at = 0;
 };
 
+/// Reads a text that is good JSON into a builder, with the very events that the library's parser gives it, several
+/// times as fast. It gives up at the first thing that it is not sure of, whether the text is bad or only unusual
+/// (a number that is too large or too small, a byte order mark), and the library's parser then reads the text again
+/// and tells what it tells.
+class QuickReader {
+public:
+    QuickReader(std::string_view text, Builder& builder)
+        : _at(text.data()), _end(text.data() + text.size()), _builder(builder) {}
+
+    bool read() {
+        skipBlanks();
+        if (!value()) {
+            return false;
+        }
+        skipBlanks();
+        return _at == _end;
+    }
+
+private:
+    void skipBlanks() {
+        while (_at != _end && isBlank(*_at)) {
+            ++_at;
+        }
+    }
+
+    bool value() {
+        if (_at == _end) {
+            return false;
+        }
+        switch (*_at) {
+        case '{':
+            return object();
+        case '[':
+            return list();
+        case '"': {
+            std::string text;
+            return string(text) && _builder.string(text);
+        }
+        case 't':
+            return word("true") && _builder.boolean(true);
+        case 'f':
+            return word("false") && _builder.boolean(false);
+        case 'n':
+            return word("null") && _builder.null();
+        default:
+            return number();
+        }
+    }
+
+    bool word(std::string_view expected) {
+        if (static_cast<std::size_t>(_end - _at) < expected.size() ||
+            std::string_view(_at, expected.size()) != expected) {
+            return false;
+        }
+        _at += expected.size();
+        return true;
+    }
+
+    bool object() {
+        ++_at;
+        _builder.start_object(static_cast<std::size_t>(-1));
+        skipBlanks();
+        if (_at != _end && *_at == '}') {
+            ++_at;
+            return _builder.end_object();
+        }
+        for (;;) {
+            std::string key;
+            if (_at == _end || *_at != '"' || !string(key)) {
+                return false;
+            }
+            _builder.key(key);
+            skipBlanks();
+            if (_at == _end || *_at != ':') {
+                return false;
+            }
+            ++_at;
+            skipBlanks();
+            if (!value()) {
+                return false;
+            }
+            skipBlanks();
+            if (_at == _end) {
+                return false;
+            }
+            if (*_at == '}') {
+                ++_at;
+                return _builder.end_object();
+            }
+            if (*_at != ',') {
+                return false;
+            }
+            ++_at;
+            skipBlanks();
+        }
+    }
+
+    bool list() {
+        ++_at;
+        _builder.start_array(static_cast<std::size_t>(-1));
+        skipBlanks();
+        if (_at != _end && *_at == ']') {
+            ++_at;
+            return _builder.end_array();
+        }
+        for (;;) {
+            if (!value()) {
+                return false;
+            }
+            skipBlanks();
+            if (_at == _end) {
+                return false;
+            }
+            if (*_at == ']') {
+                ++_at;
+                return _builder.end_array();
+            }
+            if (*_at != ',') {
+                return false;
+            }
+            ++_at;
+            skipBlanks();
+        }
+    }
+
+    static bool isDigit(char character) { return character >= '0' && character <= '9'; }
+
+    bool number() {
+        const char* const start = _at;
+        const char* at = _at;
+        if (at != _end && *at == '-') {
+            ++at;
+        }
+        if (at == _end || !isDigit(*at)) {
+            return false;
+        }
+        if (*at == '0') {
+            ++at;
+        } else {
+            while (at != _end && isDigit(*at)) {
+                ++at;
+            }
+        }
+        bool isWhole = true;
+        if (at != _end && *at == '.') {
+            isWhole = false;
+            if (++at == _end || !isDigit(*at)) {
+                return false;
+            }
+            while (at != _end && isDigit(*at)) {
+                ++at;
+            }
+        }
+        if (at != _end && (*at == 'e' || *at == 'E')) {
+            isWhole = false;
+            if (++at != _end && (*at == '+' || *at == '-')) {
+                ++at;
+            }
+            if (at == _end || !isDigit(*at)) {
+                return false;
+            }
+            while (at != _end && isDigit(*at)) {
+                ++at;
+            }
+        }
+        _at = at;
+        // As the library reads them: a whole number as a signed or an unsigned one while it fits, else as a double.
+        if (isWhole && *start == '-') {
+            std::int64_t whole = 0;
+            if (const auto [end, error] = std::from_chars(start, at, whole); error == std::errc() && end == at) {
+                return _builder.number_integer(whole);
+            }
+        } else if (isWhole) {
+            std::uint64_t whole = 0;
+            if (const auto [end, error] = std::from_chars(start, at, whole); error == std::errc() && end == at) {
+                return _builder.number_unsigned(whole);
+            }
+        }
+        double number = 0;
+        const auto [end, error] = std::from_chars(start, at, number);
+        if (error != std::errc() || end != at || !std::isfinite(number)) {
+            return false;
+        }
+        std::string unused;
+        return _builder.number_float(number, unused);
+    }
+
+    static bool isFollowing(char character, unsigned char least = 0x80, unsigned char most = 0xBF) {
+        const auto byte = static_cast<unsigned char>(character);
+        return byte >= least && byte <= most;
+    }
+
+    /// The bytes of one character of UTF-8 that starts with a byte above ASCII, as the library accepts them.
+    bool wideCharacter(std::string& text) {
+        const auto first = static_cast<unsigned char>(*_at);
+        int following = 0;
+        unsigned char least = 0x80;
+        unsigned char most = 0xBF;
+        if (first >= 0xC2 && first <= 0xDF) {
+            following = 1;
+        } else if (first >= 0xE0 && first <= 0xEF) {
+            following = 2;
+            least = first == 0xE0 ? 0xA0 : 0x80;
+            most = first == 0xED ? 0x9F : 0xBF;
+        } else if (first >= 0xF0 && first <= 0xF4) {
+            following = 3;
+            least = first == 0xF0 ? 0x90 : 0x80;
+            most = first == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (_end - _at <= following || !isFollowing(_at[1], least, most)) {
+            return false;
+        }
+        for (int place = 2; place <= following; ++place) {
+            if (!isFollowing(_at[place])) {
+                return false;
+            }
+        }
+        text.append(_at, following + 1);
+        _at += following + 1;
+        return true;
+    }
+
+    bool hexDigits(unsigned& code) {
+        if (_end - _at < 4) {
+            return false;
+        }
+        code = 0;
+        const auto [end, error] = std::from_chars(_at, _at + 4, code, 16);
+        if (error != std::errc() || end != _at + 4) {
+            return false;
+        }
+        _at += 4;
+        return true;
+    }
+
+    bool escape(std::string& text) {
+        if (++_at == _end) {
+            return false;
+        }
+        const char character = *_at++;
+        switch (character) {
+        case '"':
+        case '\\':
+        case '/':
+            text += character;
+            return true;
+        case 'b':
+            text += '\b';
+            return true;
+        case 'f':
+            text += '\f';
+            return true;
+        case 'n':
+            text += '\n';
+            return true;
+        case 'r':
+            text += '\r';
+            return true;
+        case 't':
+            text += '\t';
+            return true;
+        case 'u':
+            break;
+        default:
+            return false;
+        }
+        unsigned code = 0;
+        if (!hexDigits(code) || (code >= 0xDC00 && code <= 0xDFFF)) {
+            return false;
+        }
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            unsigned low = 0;
+            if (_end - _at < 2 || _at[0] != '\\' || _at[1] != 'u') {
+                return false;
+            }
+            _at += 2;
+            if (!hexDigits(low) || low < 0xDC00 || low > 0xDFFF) {
+                return false;
+            }
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        if (code < 0x80) {
+            text += static_cast<char>(code);
+        } else if (code < 0x800) {
+            text += static_cast<char>(0xC0 | (code >> 6));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            text += static_cast<char>(0xE0 | (code >> 12));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            text += static_cast<char>(0xF0 | (code >> 18));
+            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        return true;
+    }
+
+    bool string(std::string& text) {
+        ++_at;
+        for (;;) {
+            const char* plain = _at;
+            while (plain != _end && *plain != '"' && *plain != '\\' && static_cast<unsigned char>(*plain) >= 0x20 &&
+                   static_cast<unsigned char>(*plain) < 0x80) {
+                ++plain;
+            }
+            text.append(_at, plain);
+            _at = plain;
+            if (_at == _end) {
+                return false;
+            }
+            const auto byte = static_cast<unsigned char>(*_at);
+            if (byte == '"') {
+                ++_at;
+                return true;
+            }
+            if (byte == '\\') {
+                if (!escape(text)) {
+                    return false;
+                }
+            } else if (byte < 0x20 || !wideCharacter(text)) {
+                return false;
+            }
+        }
+    }
+
+    const char* _at;
+    const char* const _end;
+    Builder& _builder;
+};
+
 Value parseNow(std::string_view text) {
+    {
+        Builder builder;
+        if (QuickReader(text, builder).read()) {
+            return builder.root;
+        }
+    }
     Builder builder;
     nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
     return builder.root;

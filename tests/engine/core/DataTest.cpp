@@ -6,6 +6,7 @@
 #include "engine/core/Xml.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>
@@ -77,6 +78,114 @@ TEST(Numbers, WholeNumbersReadAsTheFullParseReadsThem) {
 TEST(Json, RoundTripsInOrder) {
     const std::string text = R"({"z":[1,2.5,null,{},[]],"a":"é\n\"[","t":true})";
     EXPECT_EQ(Json::write(Json::parse(text)), text);
+}
+
+/// What the JSON library itself reads from a text, as a value.
+Value asTheLibraryReadsIt(const nlohmann::ordered_json& json) {
+    switch (json.type()) {
+    case nlohmann::ordered_json::value_t::object: {
+        const Value map = Value::map();
+        for (const auto& [key, member] : json.items()) {
+            map.set(key, asTheLibraryReadsIt(member));
+        }
+        return map;
+    }
+    case nlohmann::ordered_json::value_t::array: {
+        const Value list = Value::list();
+        for (const auto& element : json) {
+            list.push(asTheLibraryReadsIt(element));
+        }
+        return list;
+    }
+    case nlohmann::ordered_json::value_t::string:
+        return json.get<std::string>();
+    case nlohmann::ordered_json::value_t::boolean:
+        return json.get<bool>();
+    case nlohmann::ordered_json::value_t::number_integer:
+        return json.get<std::int64_t>();
+    case nlohmann::ordered_json::value_t::number_unsigned:
+        return json.get<std::uint64_t>();
+    case nlohmann::ordered_json::value_t::number_float:
+        return json.get<double>();
+    default:
+        return nullptr;
+    }
+}
+
+// Good texts are read without the library's parser, which reads only what that reading gives up on; either way a
+// text gives what the library reads from it, and a bad one the library's error.
+TEST(Json, ReadsEachTextAsTheLibraryReadsIt) {
+    const std::string good[] = {
+        R"({"a": 1, "b": -2, "c": 1.5, "e": [true, false, null, [], {}], "a": 3, "": ""})",
+        " \t\r\n[ 1 , 2 ]\n ",
+        R"(["plain", "x\u00e9\ud83d\ude00\u0000\n\t\"\\\/\b\f\r", "\u20AC\u20ac"])",
+        "[\"é € 😀 \x7f\"]",
+        "[0, -0, 18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809]",
+        "[1e-400, 4.9e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 0.1, 123.456e-7, 1E+2, 5e0, -0.0]",
+        "[12345678901234567890123, 0.30000000000000004, 9007199254740993, 1.5e300]",
+        "\xef\xbb\xbf{\"after a byte order mark\": 1}",
+        "\"a lone string\"",
+        "-12.5e-3",
+        "true",
+        "null",
+    };
+    for (const std::string& text : good) {
+        const Value read = Json::parse(text);
+        const Value expected = asTheLibraryReadsIt(nlohmann::ordered_json::parse(text));
+        EXPECT_TRUE(read.deepEquals(expected)) << text;
+        EXPECT_EQ(Json::write(read), Json::write(expected)) << text;
+    }
+    EXPECT_TRUE(std::signbit(Json::parse("[-0.0]")[0].toNumber()));
+
+    const std::string bad[] = {
+        "",
+        " ",
+        "{",
+        R"({"a":})",
+        "[1,]",
+        R"({"a":1,})",
+        "01",
+        "1.",
+        "-",
+        ".5",
+        "+1",
+        "tru",
+        "nul",
+        "1e400",
+        "-1e400",
+        "{} x",
+        "[1 2]",
+        "\"open",
+        R"({"a" 1})",
+        R"({a: 1})",
+        R"(["\u12"])",
+        R"(["\x"])",
+        R"(["\ud800"])",
+        R"(["\udc00"])",
+        R"(["\ud800\u0041"])",
+        "[\"\x01\"]",
+        "[\"\xc0\x80\"]",
+        "[\"\xed\xa0\x80\"]",
+        "[\"\xe0\x80\x80\"]",
+        "[\"\xf4\x90\x80\x80\"]",
+        "[\"\xe2\x82\"]",
+        "[\"\xff\"]",
+        "[1] // a comment",
+        "NaN",
+    };
+    for (const std::string& text : bad) {
+        std::string expected;
+        try {
+            static_cast<void>(nlohmann::ordered_json::parse(text));
+        } catch (const nlohmann::json::exception& error) {
+            const std::string_view message = error.what();
+            expected = fmt::format("Invalid JSON:{}", message.substr(message.find(']') + 1, 200));
+        }
+        EXPECT_THAT([&] { Json::parse(text); }, testing::ThrowsMessage<Error>(testing::StrEq(expected))) << text;
+    }
+    EXPECT_THAT([] { Json::parse(repeated("[", 201) + repeated("]", 201)); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("nested more than 200")));
+    EXPECT_EQ(Json::parse(repeated("[", 200) + repeated("]", 200)).size(), 1U);
 }
 
 // Texts and keys that need no escape are copied as they are; every other one is escaped as before.
