@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -260,6 +261,32 @@ bool isBlank(char character) {
     return character == ' ' || character == '\t' || character == '\n' || character == '\r';
 }
 
+/// For each byte, whether it is one of `bytes`.
+constexpr std::array<bool, 256> tableOf(std::string_view bytes) {
+    std::array<bool, 256> table{};
+    for (const char byte : bytes) {
+        table[static_cast<unsigned char>(byte)] = true;
+    }
+    return table;
+}
+
+/// What ends a stretch of a string's text that is copied as it stands: its end, an escape, and what the reader
+/// checks byte by byte (a control character, and a byte beyond ASCII).
+constexpr std::array<bool, 256> STRING_STOPS = [] {
+    std::array<bool, 256> table = tableOf("\"\\");
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+        table[byte] = table[byte] || byte < 0x20 || byte >= 0x80;
+    }
+    return table;
+}();
+
+/// What an outline looks at within a container.
+constexpr std::array<bool, 256> OUTLINE_STOPS = tableOf("\"{}[]");
+
+bool isIn(const std::array<bool, 256>& table, char character) {
+    return table[static_cast<unsigned char>(character)];
+}
+
 /// Reads the outline of an object's text, member by member, without building anything. It is strict only outside
 /// the members: the parser checks each stretch of them.
 class Outline {
@@ -324,6 +351,10 @@ private:
                 ++_at;
             } else if (character == '"') {
                 return true;
+            } else {
+                while (_at < _text.size() && _text[_at] != '"' && _text[_at] != '\\') {
+                    ++_at;
+                }
             }
         }
         return false;
@@ -347,6 +378,12 @@ private:
         }
         std::size_t depth = 0;
         while (_at < _text.size()) {
+            while (_at < _text.size() && !isIn(OUTLINE_STOPS, _text[_at])) {
+                ++_at;
+            }
+            if (_at == _text.size()) {
+                return false;
+            }
             const char character = _text[_at];
             if (character == '"') {
                 if (!skipString()) {
@@ -673,8 +710,7 @@ private:
         ++_at;
         for (;;) {
             const char* plain = _at;
-            while (plain != _end && *plain != '"' && *plain != '\\' && static_cast<unsigned char>(*plain) >= 0x20 &&
-                   static_cast<unsigned char>(*plain) < 0x80) {
+            while (plain != _end && !isIn(STRING_STOPS, *plain)) {
                 ++plain;
             }
             text.append(_at, plain);
