@@ -14,6 +14,10 @@
 #include <functional>
 #include <set>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace skyrowan {
 namespace {
 
@@ -287,6 +291,46 @@ bool isIn(const std::array<bool, 256>& table, char character) {
     return table[static_cast<unsigned char>(character)];
 }
 
+#if defined(__SSE2__)
+/// Whether sixteen bytes from `at` hold one of `bytes`, or, with `isBelowSpaceToo`, a control character or a byte
+/// beyond ASCII: a mask with a bit for each.
+template <char... BYTES>
+int stopsAmong(const char* at, bool isBelowSpaceToo) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    __m128i stops = _mm_setzero_si128();
+    ((stops = _mm_or_si128(stops, _mm_cmpeq_epi8(block, _mm_set1_epi8(BYTES)))), ...);
+    if (isBelowSpaceToo) {
+        // Compared as signed bytes, those beyond ASCII are below zero.
+        stops = _mm_or_si128(stops, _mm_cmplt_epi8(block, _mm_set1_epi8(0x20)));
+    }
+    return _mm_movemask_epi8(stops);
+}
+#endif
+
+/// The first byte from `at` on that `table` holds, or `end`; sixteen at a time where the machine can compare them so.
+template <char... BYTES>
+const char* firstStop(const char* at, const char* end, const std::array<bool, 256>& table, bool isBelowSpaceToo) {
+#if defined(__SSE2__)
+    for (; end - at >= 16; at += 16) {
+        if (const int stops = stopsAmong<BYTES...>(at, isBelowSpaceToo); stops != 0) {
+            return at + __builtin_ctz(static_cast<unsigned>(stops));
+        }
+    }
+#endif
+    while (at != end && !isIn(table, *at)) {
+        ++at;
+    }
+    return at;
+}
+
+const char* firstStringStop(const char* at, const char* end) {
+    return firstStop<'"', '\\'>(at, end, STRING_STOPS, true);
+}
+
+const char* firstOutlineStop(const char* at, const char* end) {
+    return firstStop<'"', '{', '}', '[', ']'>(at, end, OUTLINE_STOPS, false);
+}
+
 /// Reads the outline of an object's text, member by member, without building anything. It is strict only outside
 /// the members: the parser checks each stretch of them.
 class Outline {
@@ -352,9 +396,7 @@ private:
             } else if (character == '"') {
                 return true;
             } else {
-                while (_at < _text.size() && _text[_at] != '"' && _text[_at] != '\\') {
-                    ++_at;
-                }
+                _at = firstStringStop(_text.data() + _at, _text.data() + _text.size()) - _text.data();
             }
         }
         return false;
@@ -378,9 +420,7 @@ private:
         }
         std::size_t depth = 0;
         while (_at < _text.size()) {
-            while (_at < _text.size() && !isIn(OUTLINE_STOPS, _text[_at])) {
-                ++_at;
-            }
+            _at = firstOutlineStop(_text.data() + _at, _text.data() + _text.size()) - _text.data();
             if (_at == _text.size()) {
                 return false;
             }
@@ -709,10 +749,7 @@ private:
     bool string(std::string& text) {
         ++_at;
         for (;;) {
-            const char* plain = _at;
-            while (plain != _end && !isIn(STRING_STOPS, *plain)) {
-                ++plain;
-            }
+            const char* plain = firstStringStop(_at, _end);
             text.append(_at, plain);
             _at = plain;
             if (_at == _end) {
