@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #if defined(__SSE2__)
@@ -57,30 +58,56 @@ public:
     }
 
 private:
+    /// A container being read, and what it will hold: it is given all at once when it closes, so that it grows once.
+    struct Open {
+        Value container;
+        std::vector<std::pair<std::string, Value>> members;
+        ValueList items;
+    };
+
     bool add(Value value) {
-        if (_open.empty()) {
+        if (_depth == 0) {
             root = std::move(value);
-        } else if (_open.back().isList()) {
-            _open.back().push(std::move(value));
+        } else if (Open& open = _open[_depth - 1]; open.container.isList()) {
+            open.items.push_back(std::move(value));
         } else {
-            _open.back().set(_key, std::move(value));
+            open.members.emplace_back(std::move(_key), std::move(value));
         }
         return true;
     }
 
     bool open(const Value& container) {
         add(container);
-        _open.push_back(container);
-        requireDepth(_open.size());
+        // What a closed container held is kept for the next at its depth: its room grows no more once it suffices.
+        if (_depth == _open.size()) {
+            _open.emplace_back();
+        }
+        _open[_depth++].container = container;
+        requireDepth(_depth);
         return true;
     }
 
     bool close() {
-        _open.pop_back();
+        Open& open = _open[--_depth];
+        if (open.container.isList()) {
+            ValueList& items = open.container.editItems();
+            items.reserve(open.items.size());
+            std::move(open.items.begin(), open.items.end(), std::back_inserter(items));
+            open.items.clear();
+        } else {
+            // One by one, as they came: a member named again takes its first one's place.
+            open.container.reserve(open.members.size());
+            for (auto& [key, member] : open.members) {
+                open.container.set(key, std::move(member));
+            }
+            open.members.clear();
+        }
+        open.container = Value();
         return true;
     }
 
-    std::vector<Value> _open;
+    std::vector<Open> _open;
+    std::size_t _depth = 0;
     std::string _key;
 };
 
