@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <iterator>
 
 namespace skyrowan {
 namespace {
@@ -20,10 +21,16 @@ Xml readElement(pugi::xml_node node, int depth) {
         throw Error("XML is nested more than {} deep", DEEPEST_NESTING);
     }
     Xml element{node.name()};
-    for (const pugi::xml_attribute attribute : node.attributes()) {
+    // Their room made at once: a file of texts is one element with a child for each, which grew and moved them.
+    const auto attributes = node.attributes();
+    element.attributes.reserve(static_cast<std::size_t>(std::distance(attributes.begin(), attributes.end())));
+    const auto children = node.children();
+    element.children.reserve(static_cast<std::size_t>(std::ranges::count_if(
+        children, [](const pugi::xml_node child) { return child.type() == pugi::node_element; })));
+    for (const pugi::xml_attribute attribute : attributes) {
         element.attributes.emplace_back(attribute.name(), attribute.value());
     }
-    for (const pugi::xml_node child : node.children()) {
+    for (const pugi::xml_node child : children) {
         if (child.type() == pugi::node_element) {
             element.children.push_back(readElement(child, depth + 1));
         } else {
