@@ -775,6 +775,12 @@ private:
 
     bool string(std::string& text) {
         ++_at;
+        // Most strings are plain text to their end, made at once.
+        if (const char* plain = firstStringStop(_at, _end); plain != _end && *plain == '"' && text.empty()) {
+            text = std::string(_at, plain);
+            _at = plain + 1;
+            return true;
+        }
         for (;;) {
             const char* plain = firstStringStop(_at, _end);
             text.append(_at, plain);
