@@ -5,11 +5,58 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
+#include <unordered_map>
 
 namespace skyrowan {
 namespace {
 
+/// A file or a folder of the package that was listed ahead, with the first bytes of a file that were kept.
+struct KeptFile {
+    bool isFolder = false;
+    std::uintmax_t size = 0;
+    std::string front;
+};
+
+/// The package as it was listed ahead, by the path that `Files::resolve` gives.
+struct KeptPackage {
+    std::string folder;
+    std::unordered_map<std::string, KeptFile> files;
+};
+
+/// Set once, before any copy is made or any file thread runs; read only afterwards.
+const KeptPackage* keptPackage = nullptr;
+
+/// What the listing says of a path: its entry, or none when the package has no such path, or the listing cannot tell
+/// (a path outside the package, or one that is not in its plain form, such as with a "..").
+std::optional<const KeptFile*> lookUp(const std::filesystem::path& path) {
+    if (!keptPackage) {
+        return std::nullopt;
+    }
+    const std::string& text = path.native();
+    const std::string& folder = keptPackage->folder;
+    if (text.size() <= folder.size() || !text.starts_with(folder) || text[folder.size()] != '/') {
+        return std::nullopt;
+    }
+    if (const auto found = keptPackage->files.find(text); found != keptPackage->files.end()) {
+        return &found->second;
+    }
+    if (path.lexically_normal() != path) {
+        return std::nullopt;
+    }
+    return nullptr;
+}
+
 std::optional<std::string> readFront(const std::filesystem::path& path, std::size_t mostBytes) {
+    if (const std::optional<const KeptFile*> kept = lookUp(path)) {
+        if (!*kept || (*kept)->isFolder) {
+            return std::nullopt;
+        }
+        const std::uintmax_t wanted = std::min<std::uintmax_t>((*kept)->size, mostBytes);
+        if (wanted <= (*kept)->front.size()) {
+            return (*kept)->front.substr(0, wanted);
+        }
+    }
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
@@ -53,9 +100,63 @@ Files::~Files() {
     }
 }
 
+void Files::keepAhead(const std::filesystem::path& packageFolder,
+                      const std::function<std::size_t(const std::filesystem::path&, std::uintmax_t)>& bytesToKeep) {
+    if (keptPackage) {
+        return;
+    }
+    auto kept = std::make_unique<KeptPackage>();
+    kept->folder = packageFolder.native();
+    while (kept->folder.size() > 1 && kept->folder.ends_with('/')) {
+        kept->folder.pop_back();
+    }
+    const std::filesystem::path folder(kept->folder);
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(
+             folder, std::filesystem::directory_options::follow_directory_symlink, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        KeptFile file;
+        file.isFolder = entry->is_directory(error);
+        if (!file.isFolder) {
+            file.size = entry->file_size(error);
+            if (error) {
+                // Neither a folder nor a file that can be measured: the system is asked each time.
+                error.clear();
+                continue;
+            }
+            const std::size_t keep = std::min<std::uintmax_t>(bytesToKeep(entry->path(), file.size), file.size);
+            if (keep > 0) {
+                std::optional<std::string> front = readFront(entry->path(), keep);
+                if (!front) {
+                    continue;
+                }
+                file.front = std::move(*front);
+            }
+        }
+        kept->files.emplace(entry->path().native(), std::move(file));
+    }
+    // A listing cut short would tell of files that are there as missing.
+    if (!error) {
+        keptPackage = kept.release();
+    }
+}
+
 bool Files::exists(const std::filesystem::path& path) const {
+    if (const std::optional<const KeptFile*> kept = lookUp(resolve(path))) {
+        return *kept != nullptr;
+    }
     std::error_code error;
     return std::filesystem::exists(resolve(path), error);
+}
+
+std::optional<std::uintmax_t> Files::sizeOf(const std::filesystem::path& path) const {
+    const std::filesystem::path file = resolve(path);
+    if (const std::optional<const KeptFile*> kept = lookUp(file)) {
+        return *kept && !(*kept)->isFolder ? std::optional((*kept)->size) : std::nullopt;
+    }
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return error ? std::nullopt : std::optional(size);
 }
 
 std::optional<std::string> Files::read(const std::filesystem::path& path) const {

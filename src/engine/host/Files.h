@@ -25,9 +25,19 @@ public:
     Files(std::filesystem::path packageFolder, Threading threading, unsigned threads = 0);
     ~Files();
 
+    /// For a process whose copies will read the package: lists its files and keeps what `bytesToKeep` asks of each (its
+    /// first bytes, or all of them), so that every `Files` of this process and its copies looks for and reads those
+    /// in memory instead of asking the system each time. The package must not change meanwhile. Call before any
+    /// `Files` reads; what is kept does not change afterwards, and a second call is ignored.
+    static void
+    keepAhead(const std::filesystem::path& packageFolder,
+              const std::function<std::size_t(const std::filesystem::path&, std::uintmax_t size)>& bytesToKeep);
+
     /// A relative path starts at the package; an absolute one stays as it is.
     std::filesystem::path resolve(const std::filesystem::path& path) const { return _packageFolder / path; }
     bool exists(const std::filesystem::path& path) const;
+    /// The size in bytes of a file; none when it is missing or cannot be measured.
+    std::optional<std::uintmax_t> sizeOf(const std::filesystem::path& path) const;
     /// None when it cannot be read. Safe on the file thread.
     std::optional<std::string> read(const std::filesystem::path& path) const;
     /// The same, up to a number of bytes, but throws when it cannot be read.

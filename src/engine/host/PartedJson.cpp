@@ -83,9 +83,8 @@ PartedJson::Read joined(Shared& shared) {
 } // namespace
 
 bool PartedJson::isLarge(const Files& files, const std::string& path) {
-    std::error_code unknown;
-    const std::uintmax_t size = std::filesystem::file_size(files.resolve(path), unknown);
-    return !unknown && size >= LEAST_BYTES;
+    const std::optional<std::uintmax_t> size = files.sizeOf(path);
+    return size && *size >= LEAST_BYTES;
 }
 
 void PartedJson::read(Files& files, const std::string& path, std::function<void(const std::string&)> besides,

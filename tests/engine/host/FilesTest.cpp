@@ -1,6 +1,7 @@
 #include "engine/host/Files.h"
 
 #include "engine/core/Error.h"
+#include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/FileContents.h"
 
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 
 namespace skyrowan {
@@ -90,6 +92,63 @@ TEST(FilesTest, TellsAWaitingLoopOfEachEndedWorkOnceItCanBeDelivered) {
         EXPECT_EQ(delivered.back(), name);
     }
     EXPECT_FALSE(files.isBusy());
+}
+
+TEST(FilesTest, AProcessThatKeptThePackageAheadLooksForAndReadsItsFilesInMemory) {
+    const TemporaryFolder package;
+    const TemporaryFolder outside;
+    putContents(package / "configs/one.json", "{\"kept\": true}");
+    putContents(package / "pictures/wide.tex", "HEADERpixels");
+    putContents(package / "video.mp4", "frames");
+    putContents(outside / "save.json", "saved");
+    // What is kept is the process's for good, so a copy of this one keeps it and looks.
+    const ChildProcess::Outcome outcome =
+        ChildProcess([&] {
+            Files::keepAhead(package.path(), [](const std::filesystem::path& file, std::uintmax_t size) {
+                const auto extension = file.extension();
+                return extension == ".tex" ? std::size_t{6} : extension == ".mp4" ? std::size_t{0} : size;
+            });
+            // The disk changes behind the listing's back.
+            putContents(package / "configs/one.json", "{\"kept\": false}");
+            putContents(package / "pictures/wide.tex", "HEADERchanged");
+            putContents(package / "video.mp4", "recut");
+            putContents(package / "late.json", "{}");
+            putContents(outside / "save.json", "saved again");
+            const Files files(package.path(), Files::Threading::NextTurn);
+            const auto read = [&](const std::filesystem::path& path, std::size_t most = std::string::npos) {
+                const std::optional<std::string> bytes =
+                    most == std::string::npos ? files.read(path) : std::optional(files.require(path, most));
+                return Value(bytes.value_or("none"));
+            };
+            return Value::list({
+                read("configs/one.json"),
+                read("pictures/wide.tex", 4),
+                read("pictures/wide.tex"),
+                read("video.mp4"),
+                read("late.json"),
+                read("configs/../late.json"),
+                read("configs"),
+                read(outside / "save.json"),
+                Value(files.exists("configs")),
+                Value(files.exists("late.json")),
+                Value(files.exists("configs/../late.json")),
+                Value(files.exists("absent.json")),
+                Value(static_cast<double>(files.sizeOf("pictures/wide.tex").value_or(0))),
+                Value(files.sizeOf("configs").has_value()),
+            });
+        }).wait();
+    ASSERT_TRUE(outcome.isComplete) << testing::PrintToString(outcome.faults);
+    EXPECT_THAT(outcome.result.items(),
+                testing::ElementsAre(
+                    // Kept whole, and kept as it was.
+                    Value("{\"kept\": true}"),
+                    // Of a front that was kept, what it holds; more is read from the disk, and so is a file of which
+                    // nothing was kept.
+                    Value("HEAD"), Value("HEADERchanged"), Value("recut"),
+                    // The listing holds what was there; a path that is not in its plain form, or lies outside the
+                    // package, is looked for on the disk.
+                    Value("none"), Value("{}"), Value("none"), Value("saved again"), Value(true), Value(false),
+                    Value(true), Value(false), Value(12.0), Value(false)));
 }
 
 } // namespace

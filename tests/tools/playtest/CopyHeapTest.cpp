@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <malloc.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,56 @@ TEST(CopyHeapTest, ACopyLeavesTheBlocksThatItInheritedAsTheyStand) {
               }),
               "ok");
     std::free(inherited);
+}
+
+/// The flags of the mapping that holds an address, as the system lists them.
+std::string flagsOfMappingAt(const void* address) {
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    std::ifstream maps("/proc/self/smaps");
+    bool isWithin = false;
+    for (std::string line; std::getline(maps, line);) {
+        std::uintptr_t begin = 0;
+        std::uintptr_t end = 0;
+        char dash = 0;
+        if (std::istringstream(line) >> std::hex >> begin >> dash >> end && dash == '-') {
+            isWithin = begin <= at && at < end;
+        } else if (isWithin && line.starts_with("VmFlags:")) {
+            return line;
+        }
+    }
+    return "";
+}
+
+TEST(CopyHeapTest, TheLibrarysHeapGrowsInHugePagesWhereAskedToAndStillServes) {
+    if (!CopyHeap::isAvailable()) {
+        GTEST_SKIP() << "the sanitizers' heap serves every process";
+    }
+    // The heap's settings are the process's for good, so a copy on the library's heap tries them.
+    const ChildProcess::Outcome outcome = ChildProcess(
+                                              [] {
+                                                  if (!CopyHeap::growInHugePages(std::size_t{64} << 20)) {
+                                                      return Value("no room was given");
+                                                  }
+                                                  // Blocks that the room serves, large as the parsed package's
+                                                  // texts; the first may still stand in what the heap had free.
+                                                  constexpr std::size_t SIZE = 3'000'000;
+                                                  std::vector<char*> blocks;
+                                                  for (int index = 0; index < 4; ++index) {
+                                                      blocks.push_back(static_cast<char*>(std::malloc(SIZE)));
+                                                      std::memset(blocks.back(), index, SIZE);
+                                                  }
+                                                  const std::string flags = flagsOfMappingAt(blocks.back() + SIZE / 2);
+                                                  for (int index = 0; index < 4; ++index) {
+                                                      if (!isFilledWith(blocks[index], SIZE, index)) {
+                                                          return Value("overwritten");
+                                                      }
+                                                      std::free(blocks[index]);
+                                                  }
+                                                  return Value(flags.find(" hg") != std::string::npos ? "huge" : flags);
+                                              },
+                                              ChildProcess::Heap::Library)
+                                              .wait();
+    EXPECT_EQ(outcome.result.toString(), "huge");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -108,6 +109,12 @@ std::size_t capacityOf(int sizeClass) {
     const int power = (sizeClass - FINE_CLASSES) / 4 + 10;
     const int step = (sizeClass - FINE_CLASSES) % 4;
     return static_cast<std::size_t>(4 + step + 1) << (power - 2);
+}
+
+/// Keeps the compiler from folding a block that is freed at once.
+void* opaqueBlock(void* block) {
+    void* volatile kept = block;
+    return kept;
 }
 
 Header& headerOf(void* block) {
@@ -254,6 +261,33 @@ bool CopyHeap::isOwn() {
 
 bool CopyHeap::isAvailable() {
     return SKYROWAN_COPY_HEAP != 0;
+}
+
+bool CopyHeap::growInHugePages(std::size_t room) {
+#if SKYROWAN_COPY_HEAP
+    if (heap.isOwn) {
+        return false;
+    }
+    // The heap is extended once by the whole room, and advised as one range: an extension made later would stand
+    // apart from the advised range, and in small pages. Blocks up to the largest size that the C library will take
+    // from the heap come from the room rather than from mappings of their own, and what is freed stays there.
+    constexpr std::size_t LARGEST_FROM_HEAP = std::size_t{32} << 20;
+    const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    if (mallopt(M_TOP_PAD, static_cast<int>(std::min<std::size_t>(room, INT32_MAX))) == 0 ||
+        mallopt(M_TRIM_THRESHOLD, INT32_MAX) == 0 || mallopt(M_MMAP_THRESHOLD, LARGEST_FROM_HEAP) == 0) {
+        return false;
+    }
+    // A block larger than any free one makes the heap grow by it and the room; freed, it joins the room.
+    __libc_free(opaqueBlock(__libc_malloc(LARGEST_FROM_HEAP / 2)));
+    const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    const std::uintptr_t start = (before + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+    const std::uintptr_t end = after & ~(HUGE_PAGE - 1);
+    return end > start && end - start >= room / 2 &&
+           madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE) == 0;
+#else
+    (void)room;
+    return false;
+#endif
 }
 
 } // namespace skyrowan

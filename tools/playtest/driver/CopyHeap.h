@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace skyrowan {
 
 /// The heap of a copy of this process. A copy that went on with its parent's heap would write into pages that it
@@ -17,6 +19,12 @@ public:
     static bool isOwn();
     /// Whether this build can give a process a heap of its own.
     static bool isAvailable();
+
+    /// For a process that prepares what its copies will share: lets the C library's heap grow by `room` bytes from
+    /// here on in huge pages, where the system allows, and keeps what it frees rather than giving it back. A fork then
+    /// copies one entry of the page tables for every 2 MiB of that heap where it copied 512. Returns whether the heap
+    /// was given that room.
+    static bool growInHugePages(std::size_t room);
 };
 
 } // namespace skyrowan

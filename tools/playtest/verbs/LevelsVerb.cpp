@@ -21,6 +21,7 @@
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/RandomLevels.h"
 #include "playtest/driver/ChildProcess.h"
+#include "playtest/driver/CopyHeap.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/FaultLog.h"
 #include "playtest/driver/GameCopies.h"
@@ -37,11 +38,24 @@ namespace {
 
 constexpr auto CAMPAIGN = "levels/android/levels.json";
 
+/// Of a picture, a launch without a renderer reads only the header that tells its size.
+constexpr std::size_t PICTURE_FRONT = 64 * 1024;
+/// Larger files, such as a video, are read from the disk when asked for.
+constexpr std::uintmax_t MOST_KEPT = 1024 * 1024;
+
 /// Each play is a copy of this process that launches the game anew, so the package's JSON and XML files are parsed
 /// here once, for every launch to take, with the atlases' texts, the skeletons, the maps' paths, the objects' and the
 /// configurations' digests and the levels' checks.
 void parsePackageAhead(HostOptions host) {
     host.completeFromSystem();
+    // Every launch looks for and reads the same few hundred files, four calls to the system each.
+    Files::keepAhead(host.packageFolder, [](const std::filesystem::path& file, std::uintmax_t size) -> std::size_t {
+        const auto extension = file.extension();
+        if (extension == ".tex" || extension == ".jpg" || extension == ".png" || extension == ".atf") {
+            return PICTURE_FRONT;
+        }
+        return size <= MOST_KEPT ? size : 0;
+    });
     const auto levelsFolder = host.packageFolder / "levels";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(host.packageFolder)) {
         const auto extension = entry.path().extension();
@@ -90,6 +104,9 @@ void parsePackageAhead(HostOptions host) {
     Counted::collect();
 }
 
+/// Room for what is prepared for the copies: the package parsed ahead and the levels' checks take about 50 MiB.
+constexpr std::size_t PREPARED_ROOM = std::size_t{256} << 20;
+
 /// The most levels whose games share the start of one launch, so that a report of progress comes now and then.
 constexpr int MOST_LEVELS_OF_A_LAUNCH = 16;
 constexpr int GROUPS_OF_A_JOB = 4;
@@ -137,6 +154,8 @@ void LevelsVerb::describe(Arguments& arguments) {
 void LevelsVerb::run(const DriverOptions& options, Report& report) {
     // Each play's process inherits the switch.
     FarmVariant::setOn(_farm);
+    // What is prepared here for the copies lies in huge pages, which each fork copies 512 times faster.
+    CopyHeap::growInHugePages(PREPARED_ROOM);
     if (!_bonusRates.empty()) {
         runBonusLevels(options, report);
         return;
