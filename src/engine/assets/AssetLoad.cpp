@@ -15,9 +15,11 @@
 #include "engine/host/Host.h"
 #include "engine/host/PartedJson.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TexturePage.h"
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 namespace skyrowan {
 namespace {
@@ -52,8 +54,10 @@ std::function<Bitmap()> restorerOf(std::string path) {
 } // namespace
 
 struct AssetLoad::File {
-    /// Only a sound asks for the audio device, which may still be opening.
-    void read(const Files& files, bool needsPixels, const std::shared_ptr<AudioDevice>& audio);
+    /// Only a sound asks for the audio device, which may still be opening. With `maker`, a decoded picture becomes a
+    /// surface here and its pixels go.
+    void read(const Files& files, bool needsPixels, const std::shared_ptr<AudioDevice>& audio,
+              const std::shared_ptr<SurfaceMaker>& maker);
 
     std::string path;
     std::string name;
@@ -62,6 +66,12 @@ struct AssetLoad::File {
     bool failed = false;
     std::string bytes;
     Bitmap bitmap;
+    /// A font's page is mipmapped.
+    bool mipmaps = false;
+    /// Made of the picture's pixels on the file thread, for the renderer of `generation`.
+    std::unique_ptr<Surface> surface;
+    std::uint32_t generation = 0;
+    bool isBackdrop = false;
     Xml xml;
     /// A font's, read from its document.
     std::optional<BitmapFont::Description> font;
@@ -70,7 +80,8 @@ struct AssetLoad::File {
     SoundData sound;
 };
 
-void AssetLoad::File::read(const Files& files, bool needsPixels, const std::shared_ptr<AudioDevice>& audio) {
+void AssetLoad::File::read(const Files& files, bool needsPixels, const std::shared_ptr<AudioDevice>& audio,
+                           const std::shared_ptr<SurfaceMaker>& maker) {
     // A texture file decodes so fast that its page reads it only when it is first drawn, and a start holds no
     // pixels of what its first screen does not show.
     const bool needsSizeOnly = kind == Kind::Picture && (!needsPixels || path.ends_with(TextureFile::EXTENSION));
@@ -79,6 +90,11 @@ void AssetLoad::File::read(const Files& files, bool needsPixels, const std::shar
     switch (kind) {
     case Kind::Picture:
         bitmap = needsSizeOnly ? Picture::measure(content) : Picture::decode(content);
+        // Handed to the renderer here, the pixels cost the game's thread nothing when the picture is first drawn.
+        if (!needsSizeOnly && maker && (surface = maker->make(bitmap, mipmaps))) {
+            isBackdrop = TexturePage::isBackdropPicture(bitmap);
+            bitmap = {bitmap.width, bitmap.height, {}};
+        }
         break;
     case Kind::Object:
         object = Json::parse(content);
@@ -106,6 +122,14 @@ void AssetLoad::construct(AssetManager* store, Handlers handlers) {
 void AssetLoad::start(const std::vector<AssetManager::Request>& requests) {
     Files& files = Host::instance().files();
     const bool needsPixels = Renderer::current().drawsPixels();
+    const std::shared_ptr<SurfaceMaker> maker = needsPixels ? Renderer::current().surfaceMaker() : nullptr;
+    // Text is drawn at many sizes, most of them smaller than its page's.
+    std::set<std::string> fontNames;
+    for (const AssetManager::Request& request : requests) {
+        if (kindOf(request.path) == Kind::Font) {
+            fontNames.insert(request.name);
+        }
+    }
     for (const AssetManager::Request& request : requests) {
         if (request.path.empty()) {
             _givenObjects[request.name] = request.object;
@@ -115,14 +139,17 @@ void AssetLoad::start(const std::vector<AssetManager::Request>& requests) {
         file->path = request.path;
         file->name = request.name;
         file->kind = kindOf(request.path);
+        file->mipmaps = file->kind == Kind::Picture && fontNames.contains(request.name);
+        file->generation = Renderer::generation();
         if (file->kind == Kind::Object && PartedJson::isLarge(files, file->path)) {
             readInParts(files, file);
             continue;
         }
         auto audio = file->kind == Kind::Sound ? AudioDevice::current() : nullptr;
-        files.runInBackground(
-            [&files, file, needsPixels, audio = std::move(audio)] { file->read(files, needsPixels, audio); },
-            callback(this, [this, file](const std::string& error) { onFileRead(*file, error); }));
+        auto pictures = file->kind == Kind::Picture ? maker : nullptr;
+        files.runInBackground([&files, file, needsPixels, audio = std::move(audio),
+                               pictures = std::move(pictures)] { file->read(files, needsPixels, audio, pictures); },
+                              callback(this, [this, file](const std::string& error) { onFileRead(*file, error); }));
     }
     _store->_filesInFlight += static_cast<int>(_files.size());
     if (_files.empty()) {
@@ -159,11 +186,10 @@ void AssetLoad::onFileRead(File& file, const std::string& error) {
 }
 
 void AssetLoad::makeTexture(File& file) {
-    // Text is drawn at many sizes, most of them smaller than its page's.
-    const bool isFontPage = std::ranges::any_of(
-        _files, [&file](const auto& other) { return other->name == file.name && kindOf(other->path) == Kind::Font; });
-    _textures[file.name] =
-        Texture::fromBitmap(std::move(file.bitmap), {.mipmaps = isFontPage, .restore = restorerOf(file.path)});
+    Ref<Texture> texture =
+        Texture::fromBitmap(std::move(file.bitmap), {.mipmaps = file.mipmaps, .restore = restorerOf(file.path)});
+    texture->page()->takeMadeAside(std::move(file.surface), file.generation, file.isBackdrop);
+    _textures[file.name] = std::move(texture);
 }
 
 void AssetLoad::storeAll() {

@@ -45,10 +45,6 @@ TexturePage::Reader& reader() {
     return reader;
 }
 
-bool isBackdropBitmap(const Bitmap& bitmap) {
-    return bitmap.width >= SMALLEST_BACKDROP && bitmap.height >= SMALLEST_BACKDROP && bitmap.isOpaque();
-}
-
 } // namespace
 
 /// Shared by the page and the read, each of which may end first.
@@ -75,7 +71,7 @@ TexturePage::TexturePage(Bitmap bitmap, bool mipmaps, Restore restore)
     : _source(std::move(bitmap)), _restore(std::move(restore)), _mipmaps(mipmaps) {
     ++livePages;
     if (!_source.pixels.empty() && _restore) {
-        _isBackdrop = isBackdropBitmap(_source);
+        _isBackdrop = isBackdropPicture(_source);
         _waiting = std::move(_source);
         _source = {_waiting.width, _waiting.height, {}};
         waitingPages().push_back(this);
@@ -98,7 +94,7 @@ TexturePage::~TexturePage() {
         unused = std::move(_prefetch->surface);
     }
     restorablePages().erase(this);
-    if (!_waiting.pixels.empty()) {
+    if (isWaiting()) {
         std::erase(waitingPages(), this);
     }
     --livePages;
@@ -114,7 +110,12 @@ bool TexturePage::isBlank() const {
 
 Surface& TexturePage::surface() {
     handOverReadAhead(this);
-    if (!_waiting.pixels.empty()) {
+    if (_waitingSurface) {
+        std::erase(waitingPages(), this);
+    }
+    if (adoptWaitingSurface()) {
+        letGoReadAhead();
+    } else if (!_waiting.pixels.empty()) {
         std::erase(waitingPages(), this);
         upload(std::exchange(_waiting, {}));
         letGoReadAhead();
@@ -129,6 +130,32 @@ Surface& TexturePage::surface() {
         std::exchange(_firstPainting, {})();
     }
     return *_surface;
+}
+
+void TexturePage::takeMadeAside(std::unique_ptr<Surface> surface, std::uint32_t generation, bool isBackdrop) {
+    if (!surface || !_restore || isWaiting() || _generation == Renderer::generation()) {
+        return;
+    }
+    _waitingSurface = std::move(surface);
+    _waitingGeneration = generation;
+    _isBackdrop = isBackdrop;
+    _framesWaited = 0;
+    waitingPages().push_back(this);
+}
+
+bool TexturePage::adoptWaitingSurface() {
+    std::unique_ptr<Surface> made = std::move(_waitingSurface);
+    if (!made || _waitingGeneration != Renderer::generation()) {
+        // Made for a renderer that has gone since, whose textures went with it.
+        return false;
+    }
+    _surface = std::move(made);
+    _generation = _waitingGeneration;
+    return true;
+}
+
+bool TexturePage::isBackdropPicture(const Bitmap& bitmap) {
+    return bitmap.width >= SMALLEST_BACKDROP && bitmap.height >= SMALLEST_BACKDROP && bitmap.isOpaque();
 }
 
 void TexturePage::paintAtFirstUse(std::function<void()> paint, std::function<void()> readAhead) {
@@ -149,7 +176,7 @@ void TexturePage::prefetch() {
         std::exchange(_firstPaintingReadAhead, {})();
         return;
     }
-    const bool isDrawable = _generation == Renderer::generation() || !_waiting.pixels.empty();
+    const bool isDrawable = _generation == Renderer::generation() || isWaiting();
     if (!_restore || _prefetch || isDrawable || !readsAhead()) {
         return;
     }
@@ -181,7 +208,7 @@ void TexturePage::prefetch() {
             try {
                 pixels = restore();
                 if (maker && (surface = maker->make(pixels, mipmaps))) {
-                    isBackdrop = isBackdropBitmap(pixels);
+                    isBackdrop = isBackdropPicture(pixels);
                     pixels = {};
                 }
             } catch (...) {
@@ -274,8 +301,7 @@ void TexturePage::handOverReadAhead(const TexturePage* drawn) {
 }
 
 void TexturePage::handOver(Prefetched prefetched) {
-    if (_generation == Renderer::generation() || !_waiting.pixels.empty() || adopt(prefetched) ||
-        prefetched.pixels.pixels.empty()) {
+    if (_generation == Renderer::generation() || isWaiting() || adopt(prefetched) || prefetched.pixels.pixels.empty()) {
         return;
     }
     upload(prefetched.pixels);
@@ -287,6 +313,7 @@ void TexturePage::frameDrawn() {
             return false;
         }
         page->_waiting = {};
+        page->_waitingSurface = nullptr;
         page->letGoReadAhead();
         return true;
     });
@@ -322,7 +349,7 @@ void TexturePage::upload(const Bitmap& bitmap) {
     _surface.reset();
     _surface = Renderer::current().createSurface(bitmap, _mipmaps);
     _generation = Renderer::generation();
-    _isBackdrop = isBackdropBitmap(bitmap);
+    _isBackdrop = isBackdropPicture(bitmap);
 }
 
 } // namespace skyrowan

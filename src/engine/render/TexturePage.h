@@ -49,6 +49,14 @@ public:
     /// other threads (`Renderer::surfaceMaker`), the thread that read them hands them over and lets them go.
     void prefetch();
 
+    /// For a page that restores itself and was made without pixels: a surface made of its pixels on another thread
+    /// (`SurfaceMaker`), for the renderer of `generation`, which waits to be drawn as the pixels given at the making
+    /// would have, and goes after a few frames undrawn.
+    void takeMadeAside(std::unique_ptr<Surface> surface, std::uint32_t generation, bool isBackdrop);
+
+    /// True for a large picture without transparency, which is cheaper to draw unblended.
+    static bool isBackdropPicture(const Bitmap& bitmap);
+
     /// For a page that is painted into: `paint` draws its first picture when the page is first drawn or read, rather
     /// than now, and `readAhead` starts reading what that picture shows when the page is read ahead.
     void paintAtFirstUse(std::function<void()> paint, std::function<void()> readAhead);
@@ -77,6 +85,9 @@ private:
     };
 
     bool hasSource() const { return _restore || !_source.pixels.empty() || !_waiting.pixels.empty() || _firstPainting; }
+    bool isWaiting() const { return !_waiting.pixels.empty() || _waitingSurface; }
+    /// Draws from the surface made aside, when it was made for the renderer as it is; false otherwise.
+    bool adoptWaitingSurface();
     Bitmap restoredPixels() const;
     /// What a prefetch has read, once it ends; nothing when it has not begun or failed.
     Prefetched takePrefetched();
@@ -94,6 +105,9 @@ private:
     Bitmap _source;
     /// The pixels that it was made with, until they are uploaded or have waited too long.
     Bitmap _waiting;
+    /// Or the surface made of them on another thread, for the renderer of `_waitingGeneration`.
+    std::unique_ptr<Surface> _waitingSurface;
+    std::uint32_t _waitingGeneration = 0;
     int _framesWaited = 0;
     Restore _restore;
     std::shared_ptr<Prefetch> _prefetch;

@@ -888,6 +888,43 @@ TEST_F(PrefetchMadeAsideTest, ASurfaceMadeForAPageOrARendererThatWentIsNotDrawn)
     EXPECT_EQ(_readCount, 2);
 }
 
+TEST_F(PrefetchMadeAsideTest, APictureMadeIntoASurfaceByItsLoadWaitsToBeDrawnAsItsPixelsWould) {
+    const std::shared_ptr<SurfaceMaker> maker = Renderer::current().surfaceMaker();
+    ASSERT_TRUE(maker);
+    EXPECT_FALSE(maker->make(Bitmap::filled(4, 4, RED), false)) << "the game's thread keeps the window's context";
+    const auto madeAside = [&] {
+        Ref<Texture> picture = countedPicture();
+        std::unique_ptr<Surface> surface;
+        std::thread([&] { surface = maker->make(Bitmap::filled(4, 4, BLUE), false); }).join();
+        EXPECT_TRUE(surface);
+        picture->page()->takeMadeAside(std::move(surface), Renderer::generation(), false);
+        return picture;
+    };
+
+    const Ref<Image> first = putBlocks(madeAside(), {0, 0});
+    expectPixels({{5, 5, BLUE}, {35, 35, BLUE}});
+    EXPECT_EQ(_readCount, 0);
+
+    // Left undrawn for more than a few frames, the surface goes as the pixels would, and a drawing reads them again.
+    const Ref<Texture> later = madeAside();
+    for (int index = 0; index < 5; ++index) {
+        frame();
+    }
+    const Ref<Image> second = putBlocks(later, {100, 0});
+    expectPixels({{105, 5, BLUE}});
+    EXPECT_EQ(_readCount, 1);
+
+    // A context lost before the first drawing voids the surface.
+    first->removeFromParent();
+    second->removeFromParent();
+    _readCount = 0;
+    const Ref<Texture> voided = madeAside();
+    Renderer::current().loseContext();
+    putBlocks(voided, {0, 100});
+    expectPixels({{5, 105, BLUE}});
+    EXPECT_EQ(_readCount, 1);
+}
+
 TEST_F(PixelTest, AFilterIsWorkedOutAgainOnlyWhenItMustBe) {
     const auto view = put(make<Sprite>());
     const auto filter = make<ColorMatrixFilter>();

@@ -265,6 +265,10 @@ public:
     }
 
     bool run(const std::function<void()>& work) override {
+        // A thread with a context of its own, the game's, would lose it.
+        if (eglGetCurrentContext() != EGL_NO_CONTEXT) {
+            return false;
+        }
         const EGLContext context = take();
         if (context == EGL_NO_CONTEXT) {
             return false;
@@ -285,6 +289,7 @@ public:
     void close() {
         std::unique_lock lock(_mutex);
         _isClosed = true;
+        _givenBack.notify_all();
         _givenBack.wait(lock, [this] { return _lent == 0; });
         for (const EGLContext context : std::exchange(_idle, {})) {
             eglDestroyContext(_display, context);
@@ -292,9 +297,11 @@ public:
     }
 
 private:
-    /// An idle context; none when all are at work, once closed, or before any was made.
+    /// An idle context, once one is given back when all are at work: what waits for one is better done here than
+    /// handed back to the game's thread, whose frames it would stall. None once closed, or before any was made.
     EGLContext take() {
-        const std::lock_guard lock(_mutex);
+        std::unique_lock lock(_mutex);
+        _givenBack.wait(lock, [this] { return _isClosed || !_idle.empty() || _lent == 0; });
         if (_isClosed || _idle.empty()) {
             return EGL_NO_CONTEXT;
         }
