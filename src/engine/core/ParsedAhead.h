@@ -38,8 +38,8 @@ struct SampledTextHash {
 };
 
 /// Texts parsed before they are asked for, so that a process that forks many short games parses the same files once.
-/// Each parsed text is handed out once, since what it gives is the caller's to change. Files are parsed on several
-/// threads, so every use is locked.
+/// Each parse kept is handed out once, since what it gives is the caller's to change; a text kept twice, such as that
+/// of two files alike, is handed out twice. Files are parsed on several threads, so every use is locked.
 template <class Parsed>
 class ParsedAhead {
 public:
@@ -50,7 +50,7 @@ public:
 
     void keep(std::string_view text, Parsed parsed) {
         const std::lock_guard guard(_lock);
-        _parsed.insert_or_assign(std::string(text), std::move(parsed));
+        _parsed.emplace(std::string(text), std::move(parsed));
     }
 
     std::optional<Parsed> take(std::string_view text) {
@@ -71,7 +71,7 @@ public:
 
 private:
     std::mutex _lock;
-    std::unordered_map<std::string, Parsed, SampledTextHash, std::equal_to<>> _parsed;
+    std::unordered_multimap<std::string, Parsed, SampledTextHash, std::equal_to<>> _parsed;
 };
 
 } // namespace skyrowan

@@ -3,11 +3,13 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Json.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/ParsedAhead.h"
 #include "engine/core/Xml.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -236,6 +238,20 @@ TEST(Json, ParsedAheadIsTakenOnceAndChangesStayWithTheTaker) {
     first.set("name", "changed");
     EXPECT_EQ(Json::write(Json::parse(text)), text);
     EXPECT_THROW(Json::parseAhead("{\"a\":"), Error);
+}
+
+// Two files alike are each kept, and each read of the text takes one of them.
+TEST(Json, ATextKeptTwiceIsHandedOutTwice) {
+    auto& ahead = ParsedAhead<int>::instance();
+    ahead.keep("alike", 1);
+    ahead.keep("alike", 2);
+    ahead.keep("other", 3);
+    std::vector<int> taken{ahead.take("alike").value_or(0), ahead.take("alike").value_or(0)};
+    std::ranges::sort(taken);
+    EXPECT_THAT(taken, testing::ElementsAre(1, 2));
+    EXPECT_FALSE(ahead.take("alike"));
+    EXPECT_FALSE(ahead.holds("alike"));
+    EXPECT_EQ(ahead.take("other"), 3);
 }
 
 // A large object is parsed in stretches side by side; joined, they are the object that a parse of the whole gives.
