@@ -16,6 +16,7 @@
 #include "game/field/model/ScoresManager.h"
 #include "game/map/personages/MapPathsHelper.h"
 #include "game/player/levels/LevelSets.h"
+#include "game/ui/views/DialogView.h"
 #include "playtest/Usage.h"
 #include "playtest/bots/BonusRound.h"
 #include "playtest/bots/Bot.h"
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 
 namespace skyrowan {
@@ -110,6 +112,35 @@ constexpr std::size_t PREPARED_ROOM = std::size_t{256} << 20;
 /// The most levels whose games share the start of one launch, so that a report of progress comes now and then.
 constexpr int MOST_LEVELS_OF_A_LAUNCH = 16;
 constexpr int GROUPS_OF_A_JOB = 4;
+
+/// The popups entries whose views' records the copies of a group's launch have bound so far. A copy binds them
+/// before it plays, so that its own copies take them bound instead of binding them each; binding is the same whether
+/// done then or at a view's first building.
+class SharedRecords {
+public:
+    void bind() const { DialogView::bindRecordsOf({_names.begin(), _names.end()}); }
+    /// What a copy hands back with its result.
+    static Value wrap(const Value& result) {
+        const Value names = Value::list();
+        for (const std::string& name : DialogView::namesWithRecords()) {
+            names.push(name);
+        }
+        return Value::map({{"result", result}, {"boundRecords", names}});
+    }
+    /// The copy's own result, with its names learnt.
+    Value unwrap(const Value& wrapped) {
+        if (!wrapped.isMap() || !wrapped.has("boundRecords")) {
+            return wrapped;
+        }
+        for (const Value& name : wrapped["boundRecords"].items()) {
+            _names.insert(name.toString());
+        }
+        return wrapped["result"];
+    }
+
+private:
+    std::set<std::string> _names;
+};
 
 Value outcomeValue(const ChildProcess::Outcome& outcome) {
     return Value::map(
@@ -425,6 +456,7 @@ Value LevelsVerb::playGroup(const ValueList& levels, int first, int end, int per
     DriverOptions own = options;
     own.boot = Boot::Nothing;
     own.seed = seedOf(firstPlayable);
+    SharedRecords records;
     // What the launch reports belongs to every play, as it would when each play launched the game.
     FaultLog launchFaults;
     WatchedDriver game(own);
@@ -442,12 +474,13 @@ Value LevelsVerb::playGroup(const ValueList& levels, int first, int end, int per
                 outcomes.push(refused(index));
                 continue;
             }
-            const std::optional<ChildProcess::Outcome> ofLevel = copies->branch(seedOf(index));
+            std::optional<ChildProcess::Outcome> ofLevel = copies->branch(seedOf(index));
             if (!ofLevel) {
                 isCopy = true;
                 chosen = index;
                 return levels[index]["id"].toInt();
             }
+            ofLevel->result = records.unwrap(ofLevel->result);
             outcomes.push(outcomeValue(*ofLevel));
         }
         copies.reset();
@@ -465,9 +498,11 @@ Value LevelsVerb::playGroup(const ValueList& levels, int first, int end, int per
     }
     for (int play = 0; play < perLevel; ++play) {
         const Play mine = playOf(chosen * perLevel + play);
+        guarded([&] { records.bind(); });
         if (play < perLevel - 1) {
-            ChildProcess::Outcome outcome =
-                copies->play(mine.seed, [&] { return playEntered(game, level, mine.seed, mine.how); });
+            ChildProcess::Outcome outcome = copies->play(
+                mine.seed, [&] { return SharedRecords::wrap(playEntered(game, level, mine.seed, mine.how)); });
+            outcome.result = records.unwrap(outcome.result);
             outcome.faults.insert(outcome.faults.begin(), faultsOfLaunch.begin(), faultsOfLaunch.end());
             plays.push(outcomeValue(outcome));
             continue;
@@ -489,7 +524,7 @@ Value LevelsVerb::playGroup(const ValueList& levels, int first, int end, int per
     }
     // A copy answers for its own level; this process for the rest of the group.
     if (isCopy) {
-        return plays;
+        return SharedRecords::wrap(plays);
     }
     outcomes.push(outcomeValue({.isComplete = true, .result = plays}));
     for (int index = last + 1; index < end; ++index) {

@@ -78,10 +78,14 @@ void readFlag(bool& flag, const Value& config, std::string_view key) {
     }
 }
 
+bool holdsRecords(const Value& elements) {
+    return elements.isList() && elements[0].isObject();
+}
+
 /// Binds the raw list once; from then on the entry holds the records.
 ElementRecords recordsOf(const Value& config) {
     const Value elements = config[DialogView::ELEMENTS_PROPERTY];
-    if (elements.isList() && elements[0].isObject()) {
+    if (holdsRecords(elements)) {
         return elements.to<ElementRecords>();
     }
     const ElementRecords records = make<DialogViewConfig>(config)->elements;
@@ -98,6 +102,31 @@ void applyMask(const UIElement& element, DisplayObject* mask) {
 }
 
 } // namespace
+
+std::vector<std::string> DialogView::namesWithRecords() {
+    std::vector<std::string> names;
+    for (const auto& [name, config] : Config::instance().getConfigById(Config::POPUPS_CONFIG).members()) {
+        if (config.isMap() && holdsRecords(config[ELEMENTS_PROPERTY])) {
+            names.emplace_back(name);
+        }
+    }
+    return names;
+}
+
+void DialogView::bindRecordsOf(const std::vector<std::string>& names) {
+    const Value popups = Config::instance().getConfigById(Config::POPUPS_CONFIG);
+    for (const std::string& name : names) {
+        const Value config = popups[name];
+        if (!config.isMap() || !config.has(ELEMENTS_PROPERTY)) {
+            continue;
+        }
+        try {
+            recordsOf(config);
+        } catch (const std::exception&) {
+            // The entry stays raw, and the view that builds it meets the fault as it would have.
+        }
+    }
+}
 
 std::string DialogView::getCorrectConfigName(std::string_view name, bool isLandscape, ConfigLookup lookup) {
     const std::string base(name);

@@ -46,6 +46,11 @@ public:
     static std::string getConfigNameBase(std::string_view name);
     /// The popups entry of the name's variant for the screen as it is now; absent when there is none.
     static Value configOf(std::string_view name);
+    /// The popups entries whose elements a view has bound into records so far.
+    static std::vector<std::string> namesWithRecords();
+    /// Binds the elements of these popups entries now, as the first view of each would; a process that is copied for
+    /// many short games does so once instead of in every copy. Names without such an entry are passed over.
+    static void bindRecordsOf(const std::vector<std::string>& names);
 
     void construct(const Value& config = {}, const std::optional<std::string>& id = {});
     /// Builds the view anew; children that others have added stay. Without an id it takes the configuration's.

@@ -179,6 +179,36 @@ TEST_F(DialogViewTest, CopiesAreBuiltAtTheConfiguredSizeFromRawAndBoundEntries) 
     EXPECT_EQ(describe(view->clone()->bounds()), "0,0 150x300");
 }
 
+TEST_F(DialogViewTest, RecordsBoundAheadAreTheOnesAViewTakes) {
+    configure(Config::POPUPS_CONFIG, R"({"Ahead": {"width": 0.5, "height": 1, "elements": {
+            "a": {"type": "image", "texture": "wide", "bounds": "0,0,0.5,0"}}},
+        "Later": {"width": 1, "height": 1, "elements": [{"name": "b", "type": "image", "bounds": "0,0,1,1"}]},
+        "Wrong": {"width": 1, "height": 1, "elements": {"c": {"type": "blob"}}},
+        "Plain": {"width": 1}})");
+    const auto bound = [] {
+        std::vector<std::string> names = DialogView::namesWithRecords();
+        std::erase_if(names, [](const std::string& name) {
+            return name != "Ahead" && name != "Later" && name != "Wrong" && name != "Plain";
+        });
+        return names;
+    };
+    EXPECT_THAT(bound(), testing::IsEmpty());
+
+    DialogView::bindRecordsOf({"Ahead", "Wrong", "Plain", "Missing"});
+    EXPECT_THAT(bound(), ElementsAre("Ahead")) << "a fault or no elements leave an entry as it was";
+    const Value records = DialogView::configOf("Ahead")["elements"];
+    const auto view = make<DialogView>(DialogView::configOf("Ahead"));
+    EXPECT_EQ(view->getElementByName("a")->properties().get(), records[0].toObject<BaseUIProperties>());
+    EXPECT_EQ(describe(view->getImageByName("a")->bounds()), "0,0 150x75");
+    EXPECT_THAT([] { make<DialogView>(DialogView::configOf("Wrong")); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Value 'blob' of parameter 'type'")));
+
+    make<DialogView>(DialogView::configOf("Later"));
+    EXPECT_THAT(bound(), ElementsAre("Ahead", "Later")) << "in the family's order";
+    DialogView::bindRecordsOf({"Ahead", "Later"});
+    EXPECT_EQ(DialogView::configOf("Ahead")["elements"][0], records[0]) << "what is bound stays";
+}
+
 TEST_F(DialogViewTest, AnAlignGroupSpreadsItsVisibleMembers) {
     const auto view = show(R"(
         "b": {"type": "image", "bounds": "0.6,0,0.3,0.1"}, "c": {"type": "image", "bounds": "0.3,0,0.3,0.1", "visible": false},
