@@ -633,6 +633,42 @@ bool Painter::isInClip(std::span<const Vertex, 4> quad, QuadBatch::Area& area) c
            box.bottom > static_cast<float>(_clip.y) && box.top < static_cast<float>(_clip.y + _clip.height);
 }
 
+bool Painter::skipsOutsideClip(const Rectangle& area) {
+    if (_recording || _maskStep != MaskStep::None) {
+        return false;
+    }
+    const std::array<Point, 4> corners = {area.topLeft(), Point{area.right(), area.top()},
+                                          Point{area.left(), area.bottom()}, area.bottomRight()};
+    std::array<Vertex, 4> quad;
+    DividedBox box;
+    std::array<Point, 4> landed;
+    for (std::size_t index = 0; index < quad.size(); ++index) {
+        const Point point = _state.transform.transformPoint(corners[index]);
+        Vertex& vertex = quad[index];
+        vertex = {static_cast<float>(point.x), static_cast<float>(point.y), 1, 0, 0, {}};
+        if (_state.plane) {
+            project(vertex, *_state.plane, _camera);
+        }
+        // Behind the eye, the area's image is not the box of its corners.
+        if (!(vertex.w > 0)) {
+            return false;
+        }
+        box.add(vertex);
+        landed[index] = {vertex.x / vertex.w, vertex.y / vertex.w};
+    }
+    // A plane's projection keeps what lies inside the area inside the image of its corners; the margin takes in
+    // what the rounding of single floats may move.
+    constexpr float MARGIN = 2;
+    const bool isOutside = !box.isUnbounded && (box.right < static_cast<float>(_clip.x) - MARGIN ||
+                                                box.left > static_cast<float>(_clip.x + _clip.width) + MARGIN ||
+                                                box.bottom < static_cast<float>(_clip.y) - MARGIN ||
+                                                box.top > static_cast<float>(_clip.y + _clip.height) + MARGIN);
+    if (isOutside && _painting) {
+        _cover.addQuad(landed);
+    }
+    return isOutside;
+}
+
 /// Leaves the division by w to the GPU, which keeps textures straight and cuts off what lies behind the eye.
 void Painter::project(Vertex& vertex, const Matrix3D& plane, const Camera& camera) {
     // A point of the plane has no depth of its own, so the z axis adds nothing but the sign of a zero.

@@ -86,6 +86,10 @@ public:
     void drawTexture(const Texture& texture, const Matrix& placement, std::uint32_t color = 0xffffff, double alpha = 1,
                      BlendMode blendMode = BlendMode::Auto);
 
+    /// True when an area of the present space lands wholly outside the clip, in front of the eye, where nothing that
+    /// lies inside it would show: the area is then noted as what the object being painted covers, in place of what
+    /// it holds, so that an object may leave its pictures out. False while a painting is kept or a mask drawn.
+    bool skipsOutsideClip(const Rectangle& area);
     /// From the present space to the target's pixels; inside a tilted container, just its scale.
     Matrix pixelTransform() const;
     /// The number of the painting whose pixels each object notes, while it notes them and draws upright; else 0.

@@ -16,6 +16,10 @@ double backIn(double t) {
     return t * t * ((OVERSHOOT + 1) * t - OVERSHOOT);
 }
 
+double backOut(double t) {
+    return 1 - backIn(1 - t);
+}
+
 double elastic(double t) {
     constexpr double PERIOD = 0.3;
     return 1 - std::exp2(-10 * t) * std::cos(t * 2 * std::numbers::pi / PERIOD);
@@ -64,7 +68,7 @@ std::optional<KeyCurve> KeyCurve::parse(std::string_view text) {
         {"step", [](double) { return 0.0; }},
         {"in", [](double t) { return t * t; }},
         {"out", [](double t) { return t * (2 - t); }},
-        {"back", [](double t) { return 1 - backIn(1 - t); }},
+        {"back", &backOut},
         {"backIn", &backIn},
         {"elastic", &elastic},
         {"bounce", &bounce},
@@ -94,6 +98,30 @@ std::optional<KeyCurve> KeyCurve::parse(std::string_view text) {
 
 double KeyCurve::at(double progress) const {
     return _shape ? _shape(progress) : bezierAt(progress);
+}
+
+std::pair<double, double> KeyCurve::reach() const {
+    if (!_shape) {
+        // A cubic Bézier stays within the hull of its control points.
+        const double y1 = _controls[1];
+        const double y2 = _controls[3];
+        return {std::min({0.0, y1, y2}), std::max({1.0, y1, y2})};
+    }
+    // backIn dips least where its slope is nought, at 2k / 3(k + 1); a hair more for the rounding.
+    constexpr double SLACK = 1e-9;
+    const double dip = backIn(2 * OVERSHOOT / (3 * (OVERSHOOT + 1))) - SLACK;
+    if (_shape == &backIn) {
+        return {dip, 1};
+    }
+    if (_shape == &backOut) {
+        return {0, 1 - dip};
+    }
+    if (_shape == &elastic) {
+        // 1 less a cosine that shrinks from a full swing.
+        return {0, 2};
+    }
+    // The others run from 0 to 1 without leaving the way, the bounce falling back inside it.
+    return {0, 1};
 }
 
 double KeyCurve::smooth(double t) {

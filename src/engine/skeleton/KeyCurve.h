@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace skyrowan {
 
@@ -14,6 +15,9 @@ public:
 
     /// How much of the change has happened after this share of the time.
     double at(double progress) const;
+    /// The least and the most that `at` gives for a share between 0 and 1, or a little beyond them: the eases that
+    /// overshoot leave the way between the keys.
+    std::pair<double, double> reach() const;
 
 private:
     using Shape = double (*)(double);

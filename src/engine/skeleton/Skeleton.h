@@ -63,6 +63,9 @@ public:
     void setY(double y) { place(_placement.ty, y); }
     void setFlipX(bool flip) { place(_placement.a, flip ? -1 : 1); }
     void setFlipY(bool flip) { place(_placement.d, flip ? -1 : 1); }
+    /// Where the data's origin lies in the space of the skeleton's view, without posing it: `reach` is measured from
+    /// there, and the placement only moves and flips.
+    Point origin() const { return _placement.transformPoint({_data->originX, _data->originY}); }
 
     /// Called whenever the skeleton may look different.
     Callback<> onChanged;

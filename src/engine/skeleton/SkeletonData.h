@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -148,10 +149,16 @@ public:
     const SkinData* findSkin(std::string_view name) const;
     const AnimationData* findAnimation(std::string_view name) const;
 
+    /// Works out `reach` from the bones, the skins and the animations as they stand.
+    void measureReach();
+
     double width = 100;
     double height = 100;
     double originX = 0;
     double originY = 0;
+    /// How far from the origin any picture of any skin can lie in any pose that the animations give, blended or
+    /// not; endless until it is measured, which reading does.
+    double reach = std::numeric_limits<double>::infinity();
     std::vector<BoneData> bones;
     /// Indices of bones: parents before their children, and from back to front.
     std::vector<int> updateOrder;

@@ -85,7 +85,7 @@ BoneData::Copy describeCopy(const Fields& fields, int index, int count) {
     };
 }
 
-/// The texture of each skin's pictures, by their regions; none without a lookup.
+/// The texture of each skin's pictures, by their regions; none without a lookup. Measures the reach anew.
 void bindTextures(SkeletonData& data, const SkeletonData::TextureLookup& findTexture) {
     for (SkinData& skin : data.skins) {
         skin.textures.assign(skin.regions.size(), nullptr);
@@ -96,6 +96,8 @@ void bindTextures(SkeletonData& data, const SkeletonData::TextureLookup& findTex
             }
         }
     }
+    // How far the pictures reach depends on their sizes.
+    data.measureReach();
 }
 
 /// Turns a skeleton file into its data.

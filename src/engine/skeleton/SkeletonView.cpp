@@ -6,6 +6,7 @@
 #include "engine/render/TexturePage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace skyrowan {
 namespace {
@@ -28,6 +29,9 @@ void forEachPicture(const Skeleton& skeleton, Visit visit) {
         visit(index, *texture, bone.world * anchoring);
     }
 }
+
+/// A share and a length more on the reach, for the rounding of the poses that it bounds.
+constexpr double REACH_SLACK = 1e-6;
 
 std::uint32_t tintOf(const Skeleton& skeleton, int index) {
     const bool takesSkinColor = skeleton.data()->bones[index].takesSkinColor;
@@ -83,6 +87,15 @@ const Object* SkeletonView::onlyChangesLookOf() const {
 
 void SkeletonView::render(Painter& painter) {
     const std::uint64_t painting = painter.notedPainting();
+    // Where no picture is told apart, a skeleton whose reach lies wholly outside what is being painted is neither
+    // posed nor drawn; its clock runs on all the same.
+    if (painting == 0 && std::isfinite(_skeleton->data()->reach)) {
+        const Point origin = _skeleton->origin();
+        const double reach = _skeleton->data()->reach * (1 + REACH_SLACK) + REACH_SLACK;
+        if (painter.skipsOutsideClip({origin.x - reach, origin.y - reach, 2 * reach, 2 * reach})) {
+            return;
+        }
+    }
     // A frame may walk the scene more than once under the same painting; a painting that notes nothing, such as a
     // snapshot's, leaves the record of the screen's alone.
     if (painting != 0 && painting != _drawn.painting) {

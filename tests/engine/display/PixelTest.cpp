@@ -320,6 +320,41 @@ TEST_F(PixelTest, ASkeletonIsPaintedAgainOnlyWhereItsPicturesChanged) {
         << "a moved view is painted again whole";
 }
 
+// On a tilted plane, a skeleton whose reach lies outside what is painted is left out, and noted where it may lie:
+// swinging in from outside the window and out again, or still while only something far from it changes and then
+// moved, every frame is the scene painted afresh.
+TEST_F(PixelTest, ASkeletonOutOfWhatIsPaintedOnATiltIsLeftOutAsItStands) {
+    putQuad({0, 0, 300, 200}, BLUE);
+    const auto blinking = putQuad({280, 0, 10, 10}, WHITE);
+    const auto plane = put(make<Sprite3D>());
+    plane->setRotationX(toRadians(-30));
+    const auto square = [](const std::string& name) { return Texture::fromColor(20, 20, name == "red" ? RED : GREEN); };
+    const auto swinging = put(make<SkeletonView>(SkeletonData::read(Json::parse(R"({"bones": {
+        "far": {"at": [450, 0], "image": "red"}},
+        "animations": {"swing": {"length": 1, "far.x": "0 .5:-300/out 0"}}})"),
+                                                                    square)),
+                              {-400, 60}, plane.get());
+    swinging->state()->setAnimation(0, "swing", true);
+    const auto still =
+        put(make<SkeletonView>(SkeletonData::read(Json::parse(R"({"bones": {"a": {"image": "green"}}})"), square)),
+            {60, 150}, plane.get());
+    frame(true);
+    for (int step = 0; step < 24; ++step) {
+        SCOPED_TRACE(step);
+        swinging->advanceTime(1.0 / 12);
+        EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
+    }
+    swinging->removeFromParent();
+    frame(true);
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        blinking->setVisible(step % 2 == 0);
+        EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
+    }
+    still->setX(120);
+    EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0) << "painted again where it stood";
+}
+
 // Particles are painted again each where it was and is, not over all that lies between them.
 TEST_F(PixelTest, ParticlesArePaintedAgainEachOnItsOwn) {
     putQuad({0, 0, 300, 200}, BLUE);

@@ -5,6 +5,7 @@
 #include "support/Harness.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace skyrowan {
@@ -14,6 +15,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 Ref<Texture> squareNamed(const std::string& name) {
+    if (name.starts_with("wide")) {
+        return Texture::fromColor(90, 30, name.ends_with("red") ? 0xff0000 : 0xffffff);
+    }
     return name.starts_with("lost") ? nullptr : Texture::fromColor(20, 20, name.ends_with("red") ? 0xff0000 : 0xffffff);
 }
 
@@ -311,6 +315,84 @@ TEST(Skeleton, AValueReadAheadIsCopiedWithThePicturesAskedForAndNoOtherIs) {
     SkeletonData::readAhead(wrong);
     EXPECT_THAT([&] { SkeletonData::read(wrong, squareNamed); },
                 testing::ThrowsMessage<Error>(HasSubstr("unknown key")));
+}
+
+// How far a bone's pictures can reach: the keys, the way that an ease takes between them beyond the keys, and waves.
+TEST(Skeleton, TheReachTakesInEveryKeyAndWhereItsEaseOvershoots) {
+    // A picture of 20 by 20 about the bone reaches 10√2 past it.
+    const double corner = std::hypot(10, 10);
+    const std::pair<const char*, double> cases[] = {
+        {"0 1:100/linear", 100},   {"0 1:-100/smooth", 100},    {"0 1:100/back", 110.0},      {"0 1:100/backIn", 100},
+        {"0 1:100/elastic", 200},  {"0 1:100/.5,-1,.5,2", 200}, {"0 1:-100/.5,-1,.5,2", 200}, {"~30", 30},
+        {"0 .5:40 1:-70/step", 70}};
+    for (const auto& [track, farthest] : cases) {
+        const auto view = viewOf(fmt::format(
+            R"({{"bones": {{"a": {{"image": "plain"}}}}, "animations": {{"t": {{"length": 1, "a.x": "{}"}}}}}})",
+            track));
+        const double reach = view->skeleton()->data()->reach;
+        EXPECT_NEAR(reach, farthest + corner, 0.5) << track;
+        view->state()->setAnimation(0, "t", true);
+        for (int step = 0; step < 120; ++step) {
+            view->advanceTime(1.0 / 120);
+            const Rectangle bounds = view->bounds();
+            EXPECT_LE(std::max({-bounds.left(), bounds.right(), -bounds.top(), bounds.bottom()}), reach) << track;
+        }
+    }
+}
+
+// A parent that grows to three times its size takes its child three times as far, and the child's picture as large.
+TEST(Skeleton, TheReachGrowsWithWhatTheParentsStretch) {
+    const auto view = viewOf(R"({"bones": {"p": {}, "c": {"parent": "p", "at": [50, 0], "image": "plain"}},
+                                 "animations": {"grow": {"length": 1, "p.scale": "1 1:3/linear"}}})");
+    const double reach = view->skeleton()->data()->reach;
+    EXPECT_NEAR(reach, 3 * (50 + std::hypot(10, 10)), 1e-6);
+    view->state()->setAnimation(0, "grow", false);
+    for (int step = 0; step < 60; ++step) {
+        view->advanceTime(1.0 / 60);
+    }
+    EXPECT_NEAR(view->bounds().right(), 180, 1e-6);
+    EXPECT_LE(view->bounds().right(), reach);
+}
+
+// No pose lies beyond the reach, through parents that turn and stretch, copies, mirrors, cross-fades, pictures that
+// animations and the game put in a slot, skins, flips and moves.
+TEST(Skeleton, NoPoseLiesBeyondItsReach) {
+    const auto view = viewOf(R"({"skins": ["plain", "red"], "origin": [5, -5], "bones": {
+        "arm": {"at": [30, 10], "scale": [1.5, 0.5], "image": "plain", "imageScale": 2, "anchor": [0, 0]},
+        "hand": {"parent": "arm", "at": [40, 0], "rotate": 30, "image": "plain", "images": {"big": "wide_{skin}"}},
+        "twin": {"like": "hand", "mirror": true},
+        "spark": {"parent": "hand", "at": [0, -20], "image": "plain", "copies": 5, "spread": 90, "vary": 0.5,
+                  "stagger": 0.05}},
+        "animations": {
+            "swing": {"length": 1, "arm.rotate": "~40", "arm.x": "0 .5:60/back 0/elastic",
+                      "hand.scaleX": "1 .5:2/.5,-1,.5,2 1", "spark.y": "0 -80/out"},
+            "jump": {"length": 0.8, "arm.y": "0 .4:-50/backIn 0", "arm.scale": "1 .4:1.8 1", "hand.image": ".2:big .6:plain"}
+        }})",
+                             0.3);
+    const auto skeleton = view->skeleton();
+    const auto isWithinReach = [&] {
+        const Point origin = skeleton->origin();
+        const double reach = skeleton->data()->reach;
+        const Rectangle bounds = view->bounds();
+        return bounds.left() >= origin.x - reach && bounds.right() <= origin.x + reach &&
+               bounds.top() >= origin.y - reach && bounds.bottom() <= origin.y + reach;
+    };
+    view->state()->setAnimation(0, "swing", true);
+    for (int step = 0; step < 240; ++step) {
+        if (step == 60 || step == 150) {
+            view->state()->setAnimation(0, step == 60 ? "jump" : "swing", true);
+        }
+        if (step == 100) {
+            skeleton->setAttachment("twin", "big");
+            skeleton->setSkin("red");
+        }
+        if (step == 180) {
+            skeleton->setFlipX(true);
+            skeleton->setX(-40);
+        }
+        view->advanceTime(1.0 / 60);
+        EXPECT_TRUE(isWithinReach()) << step;
+    }
 }
 
 TEST(Skeleton, DrawsInOrderWithItsSkinAndTint) {
