@@ -182,6 +182,8 @@ private:
     std::vector<Level> _open;
 };
 
+bool isPlainText(std::string_view text);
+
 /// Appends values to a text.
 class Writer {
 public:
@@ -190,21 +192,34 @@ public:
 
     void write(const Value& value, std::size_t depth) {
         requireDepth(depth);
-        if (value.isList()) {
+        switch (value.type()) {
+        case Value::Type::List:
             writeList(value.items(), depth);
-        } else if (value.isMap()) {
-            writeMap(value.members(), depth);
-        } else if (value.isObject() && objectMembers && writeObject(*value.toObject(), depth)) {
             return;
-        } else if (value.isString()) {
+        case Value::Type::Map:
+            writeMap(value.members(), depth);
+            return;
+        case Value::Type::Object:
+            if (objectMembers && writeObject(*value.toObject(), depth)) {
+                return;
+            }
+            break;
+        case Value::Type::String:
             writeString(value.toString());
-        } else if (value.isNumber() && std::isfinite(value.toNumber())) {
-            writeNumber(value.toNumber());
-        } else if (value.isBool()) {
+            return;
+        case Value::Type::Number:
+            if (const double number = value.toNumber(); std::isfinite(number)) {
+                writeNumber(number);
+                return;
+            }
+            break;
+        case Value::Type::Bool:
             text += value.toBool() ? "true" : "false";
-        } else {
-            text += "null";
+            return;
+        default:
+            break;
         }
+        text += "null";
     }
 
 private:
@@ -252,17 +267,13 @@ private:
     void writeString(std::string_view string) {
         // Most keys and texts are printable ASCII that needs no escape, and the library's way builds a document
         // for each: copied as they are, they come out the same.
-        if (std::ranges::all_of(string, isPlainCharacter)) {
+        if (isPlainText(string)) {
             text += '"';
             text += string;
             text += '"';
             return;
         }
         text += nlohmann::json(std::string(string)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
-
-    static bool isPlainCharacter(char character) {
-        return character >= ' ' && character <= '~' && character != '"' && character != '\\';
     }
 
     /// A whole number that a double holds exactly is its digits, which is what the shortest form comes to: most
@@ -348,6 +359,25 @@ const char* firstStop(const char* at, const char* end, const std::array<bool, 25
         ++at;
     }
     return at;
+}
+
+bool isPlainCharacter(char character) {
+    return character >= ' ' && character <= '~' && character != '"' && character != '\\';
+}
+
+/// Whether a text is printable ASCII with no quote and no backslash, which is written as it stands; sixteen bytes at
+/// a time where the machine can compare them so.
+bool isPlainText(std::string_view text) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+#if defined(__SSE2__)
+    for (; end - at >= 16; at += 16) {
+        if (stopsAmong<'"', '\\', '\x7f'>(at, true) != 0) {
+            return false;
+        }
+    }
+#endif
+    return std::all_of(at, end, isPlainCharacter);
 }
 
 const char* firstStringStop(const char* at, const char* end) {

@@ -206,6 +206,13 @@ TEST(Json, WritesEachKindOfCharacterAsTheLibraryEscapesIt) {
     for (const auto& [string, written] : cases) {
         EXPECT_EQ(Json::write(Value(string)), written) << string;
         EXPECT_EQ(Json::write(Value::map({{string, 1}})), "{" + written + ":1}") << string;
+        // Long texts are looked at sixteen bytes at a time: each character also at either side of such a block.
+        for (const std::size_t before : {1, 15, 16, 31}) {
+            const std::string longer = std::string(before, 'x') + string + std::string(17, 'y');
+            const std::string inner = written.substr(1, written.size() - 2);
+            EXPECT_EQ(Json::write(Value(longer)), '"' + std::string(before, 'x') + inner + std::string(17, 'y') + '"')
+                << longer;
+        }
     }
 }
 
