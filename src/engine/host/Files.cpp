@@ -14,6 +14,8 @@ namespace {
 /// A file or a folder of the package that was listed ahead, with the first bytes of a file that were kept.
 struct KeptFile {
     bool isFolder = false;
+    /// Listed, but neither a folder nor a file that could be measured and read ahead: the system is asked each time.
+    bool isAsked = false;
     std::uintmax_t size = 0;
     std::string front;
 };
@@ -28,7 +30,8 @@ struct KeptPackage {
 const KeptPackage* keptPackage = nullptr;
 
 /// What the listing says of a path: its entry, or none when the package has no such path, or the listing cannot tell
-/// (a path outside the package, or one that is not in its plain form, such as with a "..").
+/// (a path outside the package, one that is not in its plain form, such as with a ".." or a closing "/", or an entry
+/// that was not read ahead).
 std::optional<const KeptFile*> lookUp(const std::filesystem::path& path) {
     if (!keptPackage) {
         return std::nullopt;
@@ -39,9 +42,9 @@ std::optional<const KeptFile*> lookUp(const std::filesystem::path& path) {
         return std::nullopt;
     }
     if (const auto found = keptPackage->files.find(text); found != keptPackage->files.end()) {
-        return &found->second;
+        return found->second.isAsked ? std::nullopt : std::optional(&found->second);
     }
-    if (path.lexically_normal() != path) {
+    if (text.ends_with('/') || path.lexically_normal() != path) {
         return std::nullopt;
     }
     return nullptr;
@@ -120,14 +123,17 @@ void Files::keepAhead(const std::filesystem::path& packageFolder,
         if (!file.isFolder) {
             file.size = entry->file_size(error);
             if (error) {
-                // Neither a folder nor a file that can be measured: the system is asked each time.
+                // Neither a folder nor a file that can be measured (a pipe, a link to nothing): it is there to the
+                // system all the same, which is asked each time.
                 error.clear();
+                kept->files.emplace(entry->path().native(), KeptFile{.isAsked = true});
                 continue;
             }
             const std::size_t keep = std::min<std::uintmax_t>(bytesToKeep(entry->path(), file.size), file.size);
             if (keep > 0) {
                 std::optional<std::string> front = readFront(entry->path(), keep);
                 if (!front) {
+                    kept->files.emplace(entry->path().native(), KeptFile{.isAsked = true});
                     continue;
                 }
                 file.front = std::move(*front);

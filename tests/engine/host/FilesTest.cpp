@@ -1,6 +1,7 @@
 #include "engine/host/Files.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Json.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/FileContents.h"
@@ -12,6 +13,8 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+
+#include <sys/stat.h>
 
 namespace skyrowan {
 namespace {
@@ -149,6 +152,26 @@ TEST(FilesTest, AProcessThatKeptThePackageAheadLooksForAndReadsItsFilesInMemory)
                     // package, is looked for on the disk.
                     Value("none"), Value("{}"), Value("none"), Value("saved again"), Value(true), Value(false),
                     Value(true), Value(false), Value(12.0), Value(false)));
+}
+
+TEST(FilesTest, WhatTheListingCouldNotReadAheadIsLookedForOnTheDisk) {
+    const TemporaryFolder package;
+    putContents(package / "configs/one.json", "{}");
+    ASSERT_EQ(mkfifo((package / "pipe").c_str(), 0600), 0);
+    const auto look = [&] {
+        const Files files(package.path(), Files::Threading::NextTurn);
+        return Value::list(
+            {Value(files.exists("pipe")), Value(files.exists("configs/")), Value(files.exists("configs/one.json/"))});
+    };
+    const Value onDisk = look();
+    const ChildProcess::Outcome outcome =
+        ChildProcess([&] {
+            Files::keepAhead(package.path(), [](const std::filesystem::path&, std::uintmax_t size) { return size; });
+            return look();
+        }).wait();
+    ASSERT_TRUE(outcome.isComplete) << testing::PrintToString(outcome.faults);
+    EXPECT_TRUE(onDisk.deepEquals(Value::list({true, true, false})));
+    EXPECT_TRUE(outcome.result.deepEquals(onDisk)) << Json::write(outcome.result);
 }
 
 } // namespace
