@@ -136,12 +136,29 @@ private:
 template <class T>
 Weak(T*) -> Weak<T>;
 
+namespace detail {
+
+/// A class that walks of a tree ask for at every object can tell its own kind faster than a search of the hierarchy
+/// of classes: it states `static T* castFrom(Base*)` (and the const one) for the pointers that it knows.
+template <class T, class Pointer>
+concept CastsItself = requires(Pointer pointer) {
+    {
+        T::castFrom(pointer)
+        } -> std::same_as<std::conditional_t<std::is_const_v<std::remove_pointer_t<Pointer>>, const T, T>*>;
+};
+
+} // namespace detail
+
 /// The object as a `T`, or null when it is none. Takes a pointer, a `Ref` or a `Weak`.
 template <class T, class Pointer>
 auto* as(const Pointer& pointer) {
     if constexpr (std::is_pointer_v<Pointer>) {
         constexpr bool isConst = std::is_const_v<std::remove_pointer_t<Pointer>>;
-        return dynamic_cast<std::conditional_t<isConst, const T, T>*>(pointer);
+        if constexpr (detail::CastsItself<T, Pointer>) {
+            return T::castFrom(pointer);
+        } else {
+            return dynamic_cast<std::conditional_t<isConst, const T, T>*>(pointer);
+        }
     } else {
         return as<T>(pointer.get());
     }

@@ -124,6 +124,10 @@ public:
     Point localToSpace(Point point, const DisplayObject* targetSpace) const;
     /// True when the object or an ancestor is a `Sprite3D`.
     virtual bool is3D() const;
+    /// Itself when it holds children: `as<DisplayObjectContainer>` asks this instead of searching the hierarchy of
+    /// classes, since walks of the display tree ask it of every object.
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
+    const DisplayObjectContainer* asContainer() const { return const_cast<DisplayObject*>(this)->asContainer(); }
 
     /// The topmost touchable object under a point of this object's space.
     virtual DisplayObject* hitTest(Point localPoint);

@@ -10,6 +10,12 @@ namespace skyrowan {
 /// A display object that holds others, drawn from the first to the last.
 class DisplayObjectContainer : public DisplayObject {
 public:
+    /// What `as` takes instead of a cast that searches the hierarchy of classes.
+    static DisplayObjectContainer* castFrom(DisplayObject* object) { return object ? object->asContainer() : nullptr; }
+    static const DisplayObjectContainer* castFrom(const DisplayObject* object) {
+        return object ? object->asContainer() : nullptr;
+    }
+
     ~DisplayObjectContainer() override;
     /// Disposes the children and lets go of them.
     void dispose() override;
@@ -47,6 +53,7 @@ public:
     /// Hidden children count too.
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
     DisplayObject* hitTest(Point localPoint) override;
+    DisplayObjectContainer* asContainer() final { return this; }
     void render(Painter& painter) override;
 
     /// Sends an event to the container and each of its descendants.
