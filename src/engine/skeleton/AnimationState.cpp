@@ -92,6 +92,19 @@ bool AnimationState::onlyLoops() const {
 }
 
 void AnimationState::advanceTime(double seconds) {
+    // Most steps play one endless loop that sends no events and that nobody waits for: nothing is queued, started or
+    // told, so only its time and the cross-fade move, as the full step below would move them.
+    if (_tracks.size() == 1) {
+        TrackEntry& entry = *_tracks.front().second;
+        if (entry.loop() && !entry.next && entry.onComplete.empty() && entry.animation().events.empty()) {
+            entry._time += std::max(0.0, seconds * entry.timeScale);
+            passFade(seconds);
+            poseWhenRead();
+            _hasPlayed = true;
+            entry._reportedTime = entry.time();
+            return;
+        }
+    }
     startQueuedEntries();
     if (_tracks.empty()) {
         return;
@@ -99,9 +112,8 @@ void AnimationState::advanceTime(double seconds) {
     for (const auto& [track, entry] : _tracks) {
         entry->_time += std::max(0.0, seconds * entry->timeScale);
     }
-    _fadeLeft -= seconds;
-    _fadeWeight = _fadeLeft > 0 && defaultMixTime > 0 ? std::min(1.0, _fadeLeft / defaultMixTime) : 0;
-    _skeleton->poseWhenRead();
+    passFade(seconds);
+    poseWhenRead();
     _hasPlayed = true;
     // Handlers may change the tracks, so the entries are held apart from them; one alone needs no list.
     if (_tracks.size() == 1) {
@@ -115,12 +127,25 @@ void AnimationState::advanceTime(double seconds) {
     startQueuedEntries();
 }
 
+void AnimationState::passFade(double seconds) {
+    _fadeLeft -= seconds;
+    _fadeWeight = _fadeLeft > 0 && defaultMixTime > 0 ? std::min(1.0, _fadeLeft / defaultMixTime) : 0;
+}
+
+void AnimationState::poseWhenRead() {
+    _isAppliedDue = false;
+    _skeleton->poseWhenRead();
+}
+
 void AnimationState::apply() {
-    _skeleton->settlePose();
-    if (!_tracks.empty()) {
-        poseFromTracks();
+    if (_tracks.empty()) {
+        _skeleton->settlePose();
+        _skeleton->updateWorldTransform();
+        return;
     }
-    _skeleton->updateWorldTransform();
+    // Posing from the tracks sets every bone anew, so a pose that was due before is never needed.
+    _skeleton->poseWhenRead();
+    _isAppliedDue = true;
 }
 
 Ref<TrackEntry> AnimationState::makeEntry(std::string_view name, bool loop) const {
@@ -181,11 +206,12 @@ void AnimationState::poseFromTracks() {
 }
 
 void AnimationState::poseAsStepped() {
+    const bool isApplied = std::exchange(_isAppliedDue, false);
     if (_tracks.empty()) {
         return;
     }
     poseFromTracks();
-    if (_fadeWeight > 0) {
+    if (_fadeWeight > 0 && !isApplied) {
         _skeleton->blendFrom(_fadingPose, _fadeWeight);
     }
     _skeleton->placeBones();

@@ -71,7 +71,8 @@ public:
     /// True while every track plays an endless loop, with nothing queued behind it and nobody waiting for its rounds.
     bool onlyLoops() const;
 
-    /// Poses the skeleton as the tracks stand, without a cross-fade.
+    /// Poses the skeleton as the tracks stand, without a cross-fade; a skeleton that plays is posed so when its bones
+    /// are next read, unless a step comes before.
     void apply();
 
     /// Seconds over which a newly started animation takes over from the pose before it.
@@ -86,8 +87,12 @@ private:
     Ref<TrackEntry> makeEntry(std::string_view name, bool loop) const;
     void start(int track, Ref<TrackEntry> entry);
     void startQueuedEntries();
+    /// Moves the cross-fade from the pose before the last start on by a step.
+    void passFade(double seconds);
     void poseFromTracks();
-    /// The pose that the last step left due.
+    /// Leaves the skeleton to be posed as the last step left it when its bones are read.
+    void poseWhenRead();
+    /// The pose that the last step, or `apply`, left due.
     void poseAsStepped();
     void report(int track, TrackEntry& entry);
     void sendEvents(int track, TrackEntry& entry, double after);
@@ -103,6 +108,8 @@ private:
     double _fadeLeft = 0;
     /// Of the fading pose in the pose that is due.
     double _fadeWeight = 0;
+    /// The pose that is due is the one that `apply` gives.
+    bool _isAppliedDue = false;
 };
 
 } // namespace skyrowan

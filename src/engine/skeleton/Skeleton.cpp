@@ -82,12 +82,12 @@ bool Skeleton::setAttachment(std::string_view slot, std::string_view attachment)
 }
 
 void Skeleton::setToSetupPose() {
-    _isPoseDue = false;
     for (size_t i = 0; i < _bones.size(); ++i) {
         _bones[i].attachment = _data->bones[i].picture;
     }
-    resetPose();
-    updateWorldTransform();
+    // A pose that was due is dropped; a skeleton is often set up and then stepped at once, which poses every bone.
+    _due = Due::SetupPose;
+    onChanged();
 }
 
 std::optional<Point> Skeleton::bonePosition(std::string_view name) const {
@@ -147,13 +147,26 @@ void Skeleton::placeBones() {
 }
 
 void Skeleton::poseWhenRead() {
-    _isPoseDue = true;
+    _due = Due::Poser;
     onChanged();
 }
 
 void Skeleton::settlePose() const {
-    if (std::exchange(_isPoseDue, false) && _poser) {
-        _poser();
+    switch (std::exchange(_due, Due::Nothing)) {
+    case Due::SetupPose: {
+        // Reading the bones of a skeleton that is not const itself poses them.
+        auto& self = const_cast<Skeleton&>(*this);
+        self.resetPose();
+        self.placeBones();
+        break;
+    }
+    case Due::Poser:
+        if (_poser) {
+            _poser();
+        }
+        break;
+    case Due::Nothing:
+        break;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/skeleton/SkeletonData.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,8 @@ public:
     bool setSkin(std::string_view name);
     bool setAttachment(std::string_view slot, std::string_view attachment);
 
-    /// Also takes back what setAttachment did.
+    /// Also takes back what setAttachment did. The setup pose is placed when the bones are next read, unless a pose
+    /// falls due before that, which sets every bone anew.
     void setToSetupPose();
 
     /// Where the bone lies in the space of the skeleton's view, as of the last updateWorldTransform.
@@ -71,6 +73,9 @@ public:
     Callback<> onChanged;
 
 private:
+    /// What the bones are to show when they are next read.
+    enum class Due : std::uint8_t { Nothing, SetupPose, Poser };
+
     void place(double& member, double value);
 
     Ref<SkeletonData> _data;
@@ -78,7 +83,7 @@ private:
     std::vector<Bone> _bones;
     Matrix _placement;
     Callback<> _poser;
-    mutable bool _isPoseDue = false;
+    mutable Due _due = Due::Nothing;
 };
 
 } // namespace skyrowan
