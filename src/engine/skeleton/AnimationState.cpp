@@ -73,14 +73,14 @@ bool AnimationState::isCurrent(int track, const TrackEntry& entry) const {
 }
 
 void AnimationState::clearTrack(int track) {
-    _skeleton->settlePose();
+    holdDuePose();
     if (const auto found = findTrack(track); found != _tracks.end()) {
         _tracks.erase(found);
     }
 }
 
 void AnimationState::clearTracks() {
-    _skeleton->settlePose();
+    holdDuePose();
     _tracks.clear();
 }
 
@@ -134,6 +134,7 @@ void AnimationState::passFade(double seconds) {
 
 void AnimationState::poseWhenRead() {
     _isAppliedDue = false;
+    _isPoseHeld = false;
     _skeleton->poseWhenRead();
 }
 
@@ -144,7 +145,7 @@ void AnimationState::apply() {
         return;
     }
     // Posing from the tracks sets every bone anew, so a pose that was due before is never needed.
-    _skeleton->poseWhenRead();
+    poseWhenRead();
     _isAppliedDue = true;
 }
 
@@ -158,7 +159,11 @@ Ref<TrackEntry> AnimationState::makeEntry(std::string_view name, bool loop) cons
 
 void AnimationState::start(int track, Ref<TrackEntry> entry) {
     // The fading pose is the one that the tracks gave before this entry.
-    _skeleton->settlePose();
+    if (_hasPlayed && defaultMixTime > 0) {
+        _skeleton->settlePose();
+    } else {
+        holdDuePose();
+    }
     const auto place = std::ranges::lower_bound(_tracks, track, {}, &Entries::value_type::first);
     if (place != _tracks.end() && place->first == track) {
         place->second = std::move(entry);
@@ -199,18 +204,42 @@ void AnimationState::startQueuedEntries() {
 void AnimationState::poseFromTracks() {
     _skeleton->resetPose();
     for (const auto& [track, entry] : _tracks) {
-        const double duration = entry->animation().duration;
-        const double time = entry->loop() ? std::fmod(entry->time(), duration) : std::min(entry->time(), duration);
-        _skeleton->applyAnimation(entry->animation(), time, entry->loop());
+        applyAt(entry->animation(), entry->time(), entry->loop());
     }
+}
+
+void AnimationState::applyAt(const AnimationData& animation, double time, bool loop) {
+    const double duration = animation.duration;
+    _skeleton->applyAnimation(animation, loop ? std::fmod(time, duration) : std::min(time, duration), loop);
+}
+
+void AnimationState::holdDuePose() {
+    // A set-up pose does not depend on the tracks, and a pose held already stands for the tracks before this change.
+    if (!_skeleton->isPoserDue() || _isPoseHeld) {
+        return;
+    }
+    _heldPose.clear();
+    for (const auto& [track, entry] : _tracks) {
+        _heldPose.push_back({&entry->animation(), entry->time(), entry->loop()});
+    }
+    _isPoseHeld = true;
 }
 
 void AnimationState::poseAsStepped() {
     const bool isApplied = std::exchange(_isAppliedDue, false);
-    if (_tracks.empty()) {
+    if (std::exchange(_isPoseHeld, false)) {
+        if (_heldPose.empty()) {
+            return;
+        }
+        _skeleton->resetPose();
+        for (const HeldEntry& entry : _heldPose) {
+            applyAt(*entry.animation, entry.time, entry.loop);
+        }
+    } else if (_tracks.empty()) {
         return;
+    } else {
+        poseFromTracks();
     }
-    poseFromTracks();
     if (_fadeWeight > 0 && !isApplied) {
         _skeleton->blendFrom(_fadingPose, _fadeWeight);
     }

@@ -90,6 +90,9 @@ private:
     /// Moves the cross-fade from the pose before the last start on by a step.
     void passFade(double seconds);
     void poseFromTracks();
+    void applyAt(const AnimationData& animation, double time, bool loop);
+    /// Before the tracks change: keeps what the pose that is due is posed from, unless it is posed now anyway.
+    void holdDuePose();
     /// Leaves the skeleton to be posed as the last step left it when its bones are read.
     void poseWhenRead();
     /// The pose that the last step, or `apply`, left due.
@@ -110,6 +113,14 @@ private:
     double _fadeWeight = 0;
     /// The pose that is due is the one that `apply` gives.
     bool _isAppliedDue = false;
+    /// What the tracks played when the pose fell due, once they have changed before it was read.
+    struct HeldEntry {
+        const AnimationData* animation = nullptr;
+        double time = 0;
+        bool loop = false;
+    };
+    std::vector<HeldEntry> _heldPose;
+    bool _isPoseHeld = false;
 };
 
 } // namespace skyrowan

@@ -13,6 +13,9 @@ namespace skyrowan {
 
 /// One posed instance of a skeleton's data.
 class Skeleton : public Object {
+    /// What the bones are to show when they are next read.
+    enum class Due : std::uint8_t { Nothing, SetupPose, Poser };
+
 public:
     struct Bone {
         BonePose pose;
@@ -59,6 +62,8 @@ public:
     void setPoser(Callback<> poser) { _poser = std::move(poser); }
     /// Poses a pose that has fallen due.
     void settlePose() const;
+    /// Whether the poser is to pose the bones when they are next read.
+    bool isPoserDue() const { return _due == Due::Poser; }
 
     /// The place of the whole skeleton; a flip is about that place.
     void setX(double x) { place(_placement.tx, x); }
@@ -73,9 +78,6 @@ public:
     Callback<> onChanged;
 
 private:
-    /// What the bones are to show when they are next read.
-    enum class Due : std::uint8_t { Nothing, SetupPose, Poser };
-
     void place(double& member, double value);
 
     Ref<SkeletonData> _data;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace skyrowan {
@@ -225,6 +226,61 @@ TEST(Skeleton, APoseReadLateIsThePoseOfEveryStep) {
     EXPECT_EQ(unseen->heard, watched->heard);
     const int hat = unseen->picturesAfterEvents.back();
     EXPECT_THAT(unseen->picturesAfterEvents, ElementsAre(hat, hat, hat));
+}
+
+// The setup pose and an applied pose are placed when the bones are read too, and stand as they would have at once: a
+// fade starts from them, and a step after them poses every bone anew.
+TEST(Skeleton, SetUpAndAppliedPosesReadLateAreThoseOfTheirMoment) {
+    const auto poseOf = [](const SkeletonView& view) {
+        std::vector<double> pose;
+        for (const Skeleton::Bone& bone : view.skeleton()->bones()) {
+            pose.insert(pose.end(), {bone.world.a, bone.world.tx, bone.world.ty, bone.worldAlpha,
+                                     static_cast<double>(bone.picture)});
+        }
+        return pose;
+    };
+    // Each action, and whether the skeleton that nobody reads in between is compared after it.
+    const std::pair<std::function<void(SkeletonView&)>, bool> actions[] = {
+        {[](SkeletonView& view) { view.state()->setAnimation(0, "go", false); }, false},
+        {[](SkeletonView& view) { play(view, 10); }, false},
+        {[](SkeletonView& view) { view.skeleton()->setToSetupPose(); }, true},
+        {[](SkeletonView& view) { play(view, 1); }, false},
+        {[](SkeletonView& view) { view.skeleton()->setToSetupPose(); }, false},
+        {[](SkeletonView& view) { view.state()->setAnimation(0, "idle", true); }, false},
+        {[](SkeletonView& view) { play(view, 3); }, true},
+        {[](SkeletonView& view) { view.state()->setAnimation(0, "go", false); }, false},
+        {[](SkeletonView& view) { view.state()->apply(); }, true},
+        {[](SkeletonView& view) { view.state()->apply(); }, false},
+        {[](SkeletonView& view) { view.skeleton()->setAttachment("a", "hat"); }, true},
+        {[](SkeletonView& view) { view.state()->setAnimation(0, "blink", false); }, false},
+        {[](SkeletonView& view) { play(view, 2); }, false},
+        {[](SkeletonView& view) { view.state()->setAnimation(0, "go", false); }, false},
+        {[](SkeletonView& view) { view.state()->setAnimation(0, "idle", true); }, true},
+        {[](SkeletonView& view) { play(view, 5); }, false},
+        {[](SkeletonView& view) { view.state()->clearTracks(); }, false},
+        {[](SkeletonView& view) { view.state()->apply(); }, true},
+        {[](SkeletonView& view) { view.state()->setAnimation(0, "go", false); }, false},
+        {[](SkeletonView& view) { view.state()->apply(); }, false},
+        {[](SkeletonView& view) { view.state()->clearTrack(0); }, true},
+    };
+    for (const double mixTime : {0.0, 0.2}) {
+        const auto watched = viewOf(WALKER, mixTime);
+        const auto unseen = viewOf(WALKER, mixTime);
+        for (std::size_t i = 0; i < std::size(actions); ++i) {
+            const auto& [act, isCompared] = actions[i];
+            act(*watched);
+            const auto pose = poseOf(*watched);
+            act(*unseen);
+            if (isCompared) {
+                EXPECT_EQ(poseOf(*unseen), pose) << "after action " << i << " with a mix of " << mixTime;
+            }
+            if (i == 2) {
+                EXPECT_EQ(placeOf(*unseen, "a").x, 0) << "the setup pose";
+            } else if (i == 8 || i == 20) {
+                EXPECT_EQ(placeOf(*unseen, "a").x, 100) << "go's start, applied without the fade";
+            }
+        }
+    }
 }
 
 TEST(Skeleton, MistakesSayWhereTheyAre) {
