@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/ParsedAhead.h"
+#include "engine/core/Utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -583,19 +584,14 @@ private:
             if (!value()) {
                 return false;
             }
-            skipBlanks();
-            if (_at == _end) {
-                return false;
-            }
-            if (*_at == '}') {
-                ++_at;
+            switch (afterEntry('}')) {
+            case After::Closed:
                 return _builder.end_object();
-            }
-            if (*_at != ',') {
+            case After::Fault:
                 return false;
+            case After::Next:
+                break;
             }
-            ++_at;
-            skipBlanks();
         }
     }
 
@@ -611,20 +607,35 @@ private:
             if (!value()) {
                 return false;
             }
-            skipBlanks();
-            if (_at == _end) {
-                return false;
-            }
-            if (*_at == ']') {
-                ++_at;
+            switch (afterEntry(']')) {
+            case After::Closed:
                 return _builder.end_array();
-            }
-            if (*_at != ',') {
+            case After::Fault:
                 return false;
+            case After::Next:
+                break;
             }
-            ++_at;
-            skipBlanks();
         }
+    }
+
+    enum class After { Next, Closed, Fault };
+
+    /// After a container's member or item: its closing character ends it, a comma leads to the next.
+    After afterEntry(char close) {
+        skipBlanks();
+        if (_at == _end) {
+            return After::Fault;
+        }
+        if (*_at == close) {
+            ++_at;
+            return After::Closed;
+        }
+        if (*_at != ',') {
+            return After::Fault;
+        }
+        ++_at;
+        skipBlanks();
+        return After::Next;
     }
 
     static bool isDigit(char character) { return character >= '0' && character <= '9'; }
@@ -785,21 +796,7 @@ private:
             }
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
         }
-        if (code < 0x80) {
-            text += static_cast<char>(code);
-        } else if (code < 0x800) {
-            text += static_cast<char>(0xC0 | (code >> 6));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            text += static_cast<char>(0xE0 | (code >> 12));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            text += static_cast<char>(0xF0 | (code >> 18));
-            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
+        appendUtf8(text, code);
         return true;
     }
 

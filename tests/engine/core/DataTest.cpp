@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/ParsedAhead.h"
+#include "engine/core/Utf8.h"
 #include "engine/core/Xml.h"
 
 #include <gmock/gmock.h>
@@ -408,3 +409,21 @@ TEST(Matrix, ComposesInvertsAndBounds) {
 
 } // namespace
 } // namespace skyrowan
+
+TEST(Utf8, EachCharacterTakesTheBytesOfItsRange) {
+    const std::pair<char32_t, std::string> cases[] = {
+        {U'A', "A"},
+        {0x7F, "\x7F"},
+        {0xE9, "\xC3\xA9"},
+        {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},
+        {0x20AC, "\xE2\x82\xAC"},
+        {0xFFFF, "\xEF\xBF\xBF"},
+        {0x1F600, "\xF0\x9F\x98\x80"},
+    };
+    for (const auto& [character, bytes] : cases) {
+        std::string text = "x";
+        skyrowan::appendUtf8(text, character);
+        EXPECT_EQ(text, "x" + bytes) << static_cast<unsigned>(character);
+    }
+}

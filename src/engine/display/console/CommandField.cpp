@@ -1,5 +1,6 @@
 #include "engine/display/console/CommandField.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/display/Stage.h"
 #include "engine/display/input/KeyboardEvent.h"
 #include "engine/display/text/TextField.h"
@@ -14,26 +15,6 @@ constexpr const char* CARET = "|";
 
 bool isContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-std::string encodeUtf8(char32_t character) {
-    std::string bytes;
-    if (character < 0x80) {
-        bytes += static_cast<char>(character);
-    } else if (character < 0x800) {
-        bytes += static_cast<char>(0xC0 | (character >> 6));
-        bytes += static_cast<char>(0x80 | (character & 0x3F));
-    } else if (character < 0x10000) {
-        bytes += static_cast<char>(0xE0 | (character >> 12));
-        bytes += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (character & 0x3F));
-    } else {
-        bytes += static_cast<char>(0xF0 | (character >> 18));
-        bytes += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
-        bytes += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (character & 0x3F));
-    }
-    return bytes;
 }
 
 } // namespace
@@ -98,7 +79,8 @@ bool CommandField::type(int keyCode, char32_t character) {
         if (character < U' ' || character == 0x7F) {
             return false;
         }
-        const std::string bytes = encodeUtf8(character);
+        std::string bytes;
+        appendUtf8(bytes, character);
         _text.insert(_caret, bytes);
         _caret += bytes.size();
         break;
