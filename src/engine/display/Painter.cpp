@@ -304,35 +304,55 @@ void Painter::replay(KeptPainting& kept) {
 /// Places the kept quads as `place` and `land` would, moved by the kept offset: each corner rounded to a float on
 /// the plane, then projected, and divided once for both the clip and the batch.
 void Painter::placeKept(KeptPainting& kept) const {
-    kept.placed.resize(kept.quads.size());
+    const std::size_t count = kept.quads.size();
+    kept.placed.resize(count);
     kept.isPlaced = true;
-    // Copies of the plane, the eye and the move, which nothing written below can change.
-    const Matrix3D plane = _state.plane ? *_state.plane : Matrix3D{};
-    const bool isTilted = _state.plane != nullptr;
-    const Camera camera = _camera;
+    // Copies of the plane, the eye and the move, which nothing written below can change. A flat target has a loop of
+    // its own, so that the tilted one, which a scroll runs for every marker in sight, tests nothing at each corner.
     const double dx = kept.dx;
     const double dy = kept.dy;
-    for (std::size_t index = 0; index < kept.quads.size(); ++index) {
-        const KeptPainting::Quad& piece = kept.quads[index];
-        KeptPainting::Placed& quad = kept.placed[index];
-        DividedBox box;
-        bool isBehindEye = false;
-        for (std::size_t corner = 0; corner < quad.vertices.size(); ++corner) {
-            const KeptPainting::Corner& from = piece.corners[corner];
-            Vertex& vertex = quad.vertices[corner];
-            vertex = {static_cast<float>(from.x + dx), static_cast<float>(from.y + dy), 1, from.u, from.v, from.color};
-            if (isTilted) {
-                project(vertex, plane, camera);
-            }
-            box.add(vertex);
-            isBehindEye = isBehindEye || vertex.w <= 0;
-        }
+    const KeptPainting::Quad* pieces = kept.quads.data();
+    KeptPainting::Placed* placed = kept.placed.data();
+    const auto finish = [](KeptPainting::Placed& quad, const DividedBox& box, bool isBehindEye) {
         quad.left = box.left;
         quad.top = box.top;
         quad.right = box.right;
         quad.bottom = box.bottom;
         quad.isBehindEye = isBehindEye;
         quad.area = QuadBatch::Area::around(box.left, box.top, box.right, box.bottom, isBehindEye || box.isUnbounded);
+    };
+    if (!_state.plane) {
+        for (std::size_t index = 0; index < count; ++index) {
+            const KeptPainting::Quad& piece = pieces[index];
+            KeptPainting::Placed& quad = placed[index];
+            DividedBox box;
+            for (std::size_t corner = 0; corner < quad.vertices.size(); ++corner) {
+                const KeptPainting::Corner& from = piece.corners[corner];
+                Vertex& vertex = quad.vertices[corner];
+                vertex = {
+                    static_cast<float>(from.x + dx), static_cast<float>(from.y + dy), 1, from.u, from.v, from.color};
+                box.add(vertex);
+            }
+            finish(quad, box, false);
+        }
+        return;
+    }
+    const Matrix3D plane = *_state.plane;
+    const Camera camera = _camera;
+    for (std::size_t index = 0; index < count; ++index) {
+        const KeptPainting::Quad& piece = pieces[index];
+        KeptPainting::Placed& quad = placed[index];
+        DividedBox box;
+        bool isBehindEye = false;
+        for (std::size_t corner = 0; corner < quad.vertices.size(); ++corner) {
+            const KeptPainting::Corner& from = piece.corners[corner];
+            Vertex& vertex = quad.vertices[corner];
+            vertex = {static_cast<float>(from.x + dx), static_cast<float>(from.y + dy), 1, from.u, from.v, from.color};
+            project(vertex, plane, camera);
+            box.add(vertex);
+            isBehindEye = isBehindEye || vertex.w <= 0;
+        }
+        finish(quad, box, isBehindEye);
     }
 }
 

@@ -12,8 +12,6 @@ namespace {
 
 /// A run of more quads than this stands in the way by the area of them all, not by each quad's.
 constexpr std::size_t MOST_COUNTED_QUADS = 32;
-/// Rasterising may reach a pixel past the corners.
-constexpr float MARGIN = 1;
 
 } // namespace
 
@@ -47,15 +45,6 @@ void QuadBatch::Run::add(std::span<const Vertex, 4> quad, const Area& area) {
     } else {
         isCounted = false;
     }
-}
-
-// A corner behind the eye, or one that is not a number, could land anywhere.
-QuadBatch::Area QuadBatch::Area::around(float left, float top, float right, float bottom, bool isUnbounded) {
-    constexpr float FAR = std::numeric_limits<float>::infinity();
-    if (isUnbounded) {
-        return {-FAR, -FAR, FAR, FAR};
-    }
-    return {left - MARGIN, top - MARGIN, right + MARGIN, bottom + MARGIN};
 }
 
 QuadBatch::Area QuadBatch::areaOf(std::span<const Vertex, 4> quad) {

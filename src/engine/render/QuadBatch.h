@@ -3,6 +3,7 @@
 #include "engine/render/DrawState.h"
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -24,8 +25,17 @@ public:
         float right;
         float bottom;
 
+        /// Rasterising may reach a pixel past the corners.
+        static constexpr float MARGIN = 1;
+
         /// What a quad whose corners lie between these covers; one behind the eye or not a number, everything.
-        static Area around(float left, float top, float right, float bottom, bool isUnbounded);
+        static Area around(float left, float top, float right, float bottom, bool isUnbounded) {
+            constexpr float FAR = std::numeric_limits<float>::infinity();
+            if (isUnbounded) {
+                return {-FAR, -FAR, FAR, FAR};
+            }
+            return {left - MARGIN, top - MARGIN, right + MARGIN, bottom + MARGIN};
+        }
 
         bool overlaps(const Area& other) const {
             return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
