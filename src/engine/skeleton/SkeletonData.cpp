@@ -46,7 +46,18 @@ const AnimationData* SkeletonData::findAnimation(std::string_view name) const {
     return findNamed(animations, name);
 }
 
+double SkeletonData::reach() const {
+    if (std::isnan(_reach)) {
+        _reach = measuredReach();
+    }
+    return _reach;
+}
+
 void SkeletonData::measureReach() {
+    _reach = std::numeric_limits<double>::quiet_NaN();
+}
+
+double SkeletonData::measuredReach() const {
     // What each channel of each bone can take: the setup pose, every key, the way between keys where a curve leaves
     // it, and every wave's swing. A cross-fade only mixes two such values, and a track sets a channel outright.
     struct Span {
@@ -129,7 +140,7 @@ void SkeletonData::measureReach() {
             }
         }
     }
-    reach = std::isfinite(farthest) ? farthest : std::numeric_limits<double>::infinity();
+    return std::isfinite(farthest) ? farthest : std::numeric_limits<double>::infinity();
 }
 
 } // namespace skyrowan

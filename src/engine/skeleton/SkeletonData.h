@@ -149,16 +149,17 @@ public:
     const SkinData* findSkin(std::string_view name) const;
     const AnimationData* findAnimation(std::string_view name) const;
 
-    /// Works out `reach` from the bones, the skins and the animations as they stand.
+    /// How far from the origin any picture of any skin can lie in any pose that the animations give, blended or
+    /// not; endless where nothing bounds it. It is measured from the bones, the skins and the animations when it is
+    /// first asked for, which only painting does, so that a skeleton that is never drawn is never measured.
+    double reach() const;
+    /// Has `reach` measured anew at its next asking, from the bones, the skins and the animations as they will stand.
     void measureReach();
 
     double width = 100;
     double height = 100;
     double originX = 0;
     double originY = 0;
-    /// How far from the origin any picture of any skin can lie in any pose that the animations give, blended or
-    /// not; endless until it is measured, which reading does.
-    double reach = std::numeric_limits<double>::infinity();
     std::vector<BoneData> bones;
     /// Indices of bones: parents before their children, and from back to front.
     std::vector<int> updateOrder;
@@ -166,6 +167,12 @@ public:
     /// Never empty; the first is the default.
     std::vector<SkinData> skins;
     std::vector<AnimationData> animations;
+
+private:
+    double measuredReach() const;
+
+    /// Not a number until it is measured.
+    mutable double _reach = std::numeric_limits<double>::quiet_NaN();
 };
 
 } // namespace skyrowan

@@ -85,7 +85,8 @@ BoneData::Copy describeCopy(const Fields& fields, int index, int count) {
     };
 }
 
-/// The texture of each skin's pictures, by their regions; none without a lookup. Measures the reach anew.
+/// The texture of each skin's pictures, by their regions; none without a lookup. The reach is measured anew when next
+/// asked for.
 void bindTextures(SkeletonData& data, const SkeletonData::TextureLookup& findTexture) {
     for (SkinData& skin : data.skins) {
         skin.textures.assign(skin.regions.size(), nullptr);

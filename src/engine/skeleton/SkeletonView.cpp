@@ -89,9 +89,9 @@ void SkeletonView::render(Painter& painter) {
     const std::uint64_t painting = painter.notedPainting();
     // Where no picture is told apart, a skeleton whose reach lies wholly outside what is being painted is neither
     // posed nor drawn; its clock runs on all the same.
-    if (painting == 0 && std::isfinite(_skeleton->data()->reach)) {
+    if (painting == 0 && std::isfinite(_skeleton->data()->reach())) {
         const Point origin = _skeleton->origin();
-        const double reach = _skeleton->data()->reach * (1 + REACH_SLACK) + REACH_SLACK;
+        const double reach = _skeleton->data()->reach() * (1 + REACH_SLACK) + REACH_SLACK;
         if (painter.skipsOutsideClip({origin.x - reach, origin.y - reach, 2 * reach, 2 * reach})) {
             return;
         }

@@ -385,7 +385,7 @@ TEST(Skeleton, TheReachTakesInEveryKeyAndWhereItsEaseOvershoots) {
         const auto view = viewOf(fmt::format(
             R"({{"bones": {{"a": {{"image": "plain"}}}}, "animations": {{"t": {{"length": 1, "a.x": "{}"}}}}}})",
             track));
-        const double reach = view->skeleton()->data()->reach;
+        const double reach = view->skeleton()->data()->reach();
         EXPECT_NEAR(reach, farthest + corner, 0.5) << track;
         view->state()->setAnimation(0, "t", true);
         for (int step = 0; step < 120; ++step) {
@@ -400,7 +400,7 @@ TEST(Skeleton, TheReachTakesInEveryKeyAndWhereItsEaseOvershoots) {
 TEST(Skeleton, TheReachGrowsWithWhatTheParentsStretch) {
     const auto view = viewOf(R"({"bones": {"p": {}, "c": {"parent": "p", "at": [50, 0], "image": "plain"}},
                                  "animations": {"grow": {"length": 1, "p.scale": "1 1:3/linear"}}})");
-    const double reach = view->skeleton()->data()->reach;
+    const double reach = view->skeleton()->data()->reach();
     EXPECT_NEAR(reach, 3 * (50 + std::hypot(10, 10)), 1e-6);
     view->state()->setAnimation(0, "grow", false);
     for (int step = 0; step < 60; ++step) {
@@ -428,7 +428,7 @@ TEST(Skeleton, NoPoseLiesBeyondItsReach) {
     const auto skeleton = view->skeleton();
     const auto isWithinReach = [&] {
         const Point origin = skeleton->origin();
-        const double reach = skeleton->data()->reach;
+        const double reach = skeleton->data()->reach();
         const Rectangle bounds = view->bounds();
         return bounds.left() >= origin.x - reach && bounds.right() <= origin.x + reach &&
                bounds.top() >= origin.y - reach && bounds.bottom() <= origin.y + reach;
