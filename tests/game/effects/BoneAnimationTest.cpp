@@ -8,6 +8,7 @@
 #include "game/effects/bones/TweenAnimation.h"
 #include "game/effects/poses/JuggleBone.h"
 #include "game/effects/poses/JuggleSkeleton.h"
+#include "game/ui/views/records/AnimationUIProperties.h"
 
 namespace skyrowan {
 namespace {
@@ -50,6 +51,42 @@ TEST_F(BoneAnimationTest, TheFactoryStandsInForEmptyAtlasesAndRefusesUnknownType
     waiting->setWaitForAssetsNames(false);
     wait(0.1);
     EXPECT_TRUE(waiting->isReady());
+}
+
+// A view's element makes the animation that the same members written out as data make.
+TEST_F(BoneAnimationTest, AnElementMakesWhatItsMembersMake) {
+    struct Case {
+        std::string atlas;
+        std::string compressed;
+        std::string type;
+        std::string graphics;
+        bool border;
+        bool waits;
+    };
+    for (const Case& c :
+         {Case{"parts", "", "skelva", "skelva", false, false}, Case{"parts", "partsPacked", "skelva", "", true, true},
+          Case{"parts", "", "juggle", "juggle", true, false}}) {
+        const auto element = make<AnimationUIProperties>(Value::map({{"atlasName", c.atlas},
+                                                                     {"atlasNameCompressed", c.compressed},
+                                                                     {"animationType", c.type},
+                                                                     {"graphicsType", c.graphics},
+                                                                     {"skeletonName", "figure"},
+                                                                     {"border", c.border},
+                                                                     {"waitForAssetsNames", c.waits}}));
+        const auto fromElement = AnimationCreateHelper::createAnimation(Value(element));
+        const auto fromData = AnimationCreateHelper::createAnimation(SerializableObject::objectToDictionary(element));
+        ASSERT_TRUE(fromElement && fromData) << c.type;
+        const IBoneAnimation& elementMade = *fromElement;
+        const IBoneAnimation& dataMade = *fromData;
+        EXPECT_EQ(typeid(elementMade), typeid(dataMade)) << c.type;
+        EXPECT_EQ(fromElement->atlasName(), c.compressed.empty() ? c.atlas : c.compressed);
+        EXPECT_EQ(fromElement->atlasName(), fromData->atlasName()) << c.type;
+        EXPECT_EQ(fromElement->skeletonName(), fromData->skeletonName()) << c.type;
+        EXPECT_EQ(fromElement->graphicsType(), fromData->graphicsType()) << c.type;
+        EXPECT_EQ(fromElement->border(), c.border) << c.type;
+        EXPECT_EQ(fromElement->border(), fromData->border()) << c.type;
+        EXPECT_EQ(fromElement->waitForAssetsNames(), fromData->waitForAssetsNames()) << c.type;
+    }
 }
 
 TEST_F(BoneAnimationTest, WithItsAssetsAtHandItIsReadyInsideInitAndFitsItsBox) {

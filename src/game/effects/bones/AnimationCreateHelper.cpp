@@ -38,13 +38,31 @@ Ref<IBoneAnimation> makeOfType(std::string_view type, const AnimationUIPropertie
     return animation;
 }
 
+/// What an animation is made from. A view's element gives its members straight: binding from it would first write
+/// the whole element out, with its children, for the few members that both records share.
+Ref<BaseAnimationProperties> propertiesOf(const Value& configObject) {
+    if (const auto config = configObject.toObject<BaseAnimationProperties>()) {
+        return Ref(config);
+    }
+    const auto* element = configObject.toObject<AnimationUIProperties>();
+    if (!element) {
+        return make<BaseAnimationProperties>(configObject);
+    }
+    const auto config = make<BaseAnimationProperties>(Value());
+    config->setAtlasName(element->atlasName());
+    config->animationType = element->animationType;
+    config->atlasNameCompressed = element->atlasNameCompressed;
+    config->skeletonName = element->skeletonName;
+    config->graphicsType = element->graphicsType;
+    config->waitForAssetsNames = element->waitForAssetsNames;
+    config->border = element->border;
+    return config;
+}
+
 } // namespace
 
 Ref<IBoneAnimation> AnimationCreateHelper::createAnimation(const Value& configObject, bool forIngameBlow) {
-    Ref<BaseAnimationProperties> config = configObject.toObject<BaseAnimationProperties>();
-    if (!config) {
-        config = make<BaseAnimationProperties>(configObject);
-    }
+    const Ref<BaseAnimationProperties> config = propertiesOf(configObject);
     if (!EnableAssetsUtil::isEnabled(config->atlasName()) || config->atlasName() == "empty") {
         return make<EmptyAnimation>();
     }
