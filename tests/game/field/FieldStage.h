@@ -14,6 +14,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "support/Harness.h"
+#include "support/TestConfigs.h"
 
 namespace skyrowan {
 
@@ -38,8 +39,14 @@ protected:
         DisplayManager::addTexture("forDrop", Texture::fromColor(160, 40));
     }
 
-    /// Missing content is expected here; errors and stalls are not.
+    /// Missing content is expected here; errors and stalls are not. A field left standing goes, since its turn would
+    /// run on into the next test.
     void TearDown() override {
+        if (field) {
+            field->destroy();
+            std::exchange(field, nullptr)->removeFromParent(true);
+            GVars::setField(nullptr);
+        }
         for (const std::string& fault : faults().take()) {
             for (const Fault::Kind kind : {Fault::Kind::UncaughtError, Fault::Kind::Stall}) {
                 EXPECT_THAT(fault, testing::Not(testing::StartsWith(Fault{kind}.toString())));
@@ -47,9 +54,8 @@ protected:
         }
     }
 
-    static void configure(std::string_view family, std::string_view json) {
-        Config::instance().family(family).setData(Json::parse(json));
-    }
+    void configure(std::string_view family, std::string_view json) { _configs.set(family, json); }
+    void configureAnew(std::string_view family, std::string_view json) { _configs.replace(family, json); }
 
     CellMobile& cell(int x, int y) const { return *field->cells[{x, y}]; }
 
@@ -66,6 +72,7 @@ protected:
     std::vector<std::string> heard;
 
 private:
+    TestConfigs _configs;
     Scope _scope;
 };
 

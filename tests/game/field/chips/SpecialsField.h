@@ -46,9 +46,9 @@ protected:
             }));
     }
 
-    void usePackaged(std::string_view family, std::string_view name) const {
-        Config::instance().family(family).reset();
-        configure(family, contentsOf(host().files().resolve(fmt::format("configs/android/gameConfigs/{}.json", name))));
+    void usePackaged(std::string_view family, std::string_view name) {
+        configureAnew(family,
+                      contentsOf(host().files().resolve(fmt::format("configs/android/gameConfigs/{}.json", name))));
     }
 
     /// The other cells hold colours 1 to 4. A pair of 5s in the top left corner keeps a move on the field.

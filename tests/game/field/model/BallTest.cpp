@@ -72,10 +72,7 @@ TEST_F(Balls, ADecorationFollowsItsChipAndIsStoppedOnlyWhenTheChipChangesCell) {
 }
 
 TEST_F(Balls, AFlightIsConfiguredByItsEntryAndOnlyAFoundOneIsKept) {
-    const auto animations = [](std::string_view json) {
-        Config::instance().family(Config::ANIMATION_CONFIG).reset();
-        configure(Config::ANIMATION_CONFIG, json);
-    };
+    const auto animations = [this](std::string_view json) { configureAnew(Config::ANIMATION_CONFIG, json); };
     animations(R"({"Stone": {"x": 1}})");
     EXPECT_FALSE(Flyer::getFlyChipConfig("Stone", true));
     animations(R"({"Kite": {"fly": {}}, "Stone": {"fly": {}}})");

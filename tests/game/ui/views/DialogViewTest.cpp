@@ -152,7 +152,7 @@ TEST_F(DialogViewTest, ATextureThatArrivesLateFillsThePictureAtItsBuiltSize) {
 }
 
 TEST_F(DialogViewTest, TheMostSpecificVariantWins) {
-    const auto resolved = [](const char* entries, bool isLandscape) {
+    const auto resolved = [this](const char* entries, bool isLandscape) {
         configure(Config::POPUPS_CONFIG, entries);
         return DialogView::getCorrectConfigName("V", isLandscape);
     };

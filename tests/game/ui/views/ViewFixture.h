@@ -7,6 +7,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
+#include "support/TestConfigs.h"
 
 namespace skyrowan {
 
@@ -20,9 +21,7 @@ protected:
         DisplayManager::addTexture("square", Texture::fromColor(50, 50));
     }
 
-    static void configure(std::string_view family, std::string_view json) {
-        Config::instance().family(family).setData(Json::parse(json));
-    }
+    void configure(std::string_view family, std::string_view json) { _configs.set(family, json); }
 
     /// A view of 600 × 600 on the stage; `more` holds further keys of its entry, each with a comma after it.
     Ref<DialogView> show(std::string_view elements, std::string_view more = {}) {
@@ -31,6 +30,9 @@ protected:
         root().addChild(view);
         return view;
     }
+
+private:
+    TestConfigs _configs;
 };
 
 /// Rounded, as "x,y widthxheight".
