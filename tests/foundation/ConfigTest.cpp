@@ -11,6 +11,8 @@
 #include "support/FileContents.h"
 #include "support/Harness.h"
 
+#include <set>
+
 namespace skyrowan {
 namespace {
 
@@ -25,7 +27,20 @@ protected:
     ConfigTest() {
         Log::setSink([this](auto message, auto, auto) { logged.emplace_back(message); });
     }
-    ~ConfigTest() override { Log::setSink(nullptr); }
+    // The registry, its price guard and the hooks outlive the test; what it loaded or set goes with it.
+    ~ConfigTest() override {
+        Log::setSink(nullptr);
+        GameHooks::instance() = hooks;
+        config.priceGuard().setDigests({});
+        for (const std::string_view family :
+             {Config::PROJECT_CONFIG, Config::MOBILE_CONFIG, Config::POSITION_CONFIG, Config::SOUND_CONFIG,
+              Config::AD_CONFIG, Config::TUTORIAL_CONFIG, Config::IMAGE_CONFIG}) {
+            touched.emplace(family);
+        }
+        for (const std::string& family : touched) {
+            config.family(family).reset();
+        }
+    }
 
     std::string file(const std::string& name, std::string_view text) {
         putContents(folder / name, text);
@@ -37,6 +52,7 @@ protected:
     }
 
     void load(std::string_view family, const std::vector<std::string>& urls) {
+        touched.emplace(family);
         config.setConfigsReadyHandler(counting(), urls.size());
         for (const std::string& url : urls) {
             config.initConfig(family, url);
@@ -45,6 +61,8 @@ protected:
     }
 
     Config& config = Config::instance();
+    const GameHooks hooks = GameHooks::instance();
+    std::set<std::string, std::less<>> touched;
     TemporaryFolder folder;
     std::vector<std::string> logged;
     int calls = 0;

@@ -56,14 +56,23 @@ TEST(ISODateUtil, WritesAndReadsLocalTime) {
 }
 
 TEST(ISODateUtil, CountsDaysByTheServersClock) {
+    SystemTime::setCalendar(MARCH_5, 0);
     GameHooks::instance().serverTime = [] { return MARCH_5 / 1000.0; };
     EXPECT_EQ(ISODateUtil::getDaysAfterDate("2019-03-01T00:00:01.000Z"), 3);
     EXPECT_EQ(ISODateUtil::getDaysAfterDate("2019-03-05T12:00"), 0);
     EXPECT_EQ(ISODateUtil::getDaysAfterDate(""), -1);
+    GameHooks::instance().serverTime = nullptr;
 }
 
 class ExtendedTimerTest : public testing::Test {
 protected:
+    // A running timer outlives the test, and its listeners speak to this one.
+    ~ExtendedTimerTest() override {
+        if (timer) {
+            timer->destroy();
+        }
+    }
+
     void start(int seconds, bool repeat = false) {
         timer = make<ExtendedTimer>(seconds, repeat);
         timer->addEventListener(ExtendedTimer::TIME_UPDATED,
