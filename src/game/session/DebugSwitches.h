@@ -37,6 +37,14 @@ public:
     static Value exchangeData() { return testExchangeOffers ? testExchangeOffers() : Value(); }
     static inline Value (*testExchangeOffers)() = nullptr;
 
+    /// All off and no test data, as a process starts: for a launch that follows another in the same process.
+    static void reset() {
+        _isDebugEnabled = _isEditorCMD = _isIntegrationMode = false;
+        _isUseSeparatedGUIConfig = _isUseSeparatedLayoutConfig = _isLevelMode = _isEEMode = false;
+        _marketGoods = Value();
+        testExchangeOffers = nullptr;
+    }
+
 private:
     friend class DebugHelper;
 

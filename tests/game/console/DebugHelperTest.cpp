@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "game/server/HttpQuery.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "support/Harness.h"
@@ -9,7 +10,18 @@
 namespace skyrowan {
 namespace {
 
-using DebugHelperTest = HarnessTest;
+// The switches are the process's, and a section only ever turns some of them on: each test starts and ends with all
+// of them off.
+class DebugHelperTest : public HarnessTest {
+protected:
+    DebugHelperTest() { switchOff(); }
+    ~DebugHelperTest() override { switchOff(); }
+
+    static void switchOff() {
+        DebugSwitches::reset();
+        HttpQuery::setUnsignedHTTP(false);
+    }
+};
 
 TEST_F(DebugHelperTest, TheSectionSetsTheSwitchesAndSomeStayOn) {
     const std::pair<const char*, const char*> steps[] = {
