@@ -111,8 +111,12 @@ void readMotion(const EmitterElements& elements, EmitterConfig& config) {
 
 } // namespace
 
+bool EmitterConfig::isEmitter(const Xml& root) {
+    return isSameName(root.name, "particleEmitterConfig");
+}
+
 EmitterConfig EmitterConfig::read(const Xml& root) {
-    if (!isSameName(root.name, "particleEmitterConfig")) {
+    if (!isEmitter(root)) {
         throw Error("<{}> is not an emitter", root.name);
     }
     const EmitterElements elements(root);

@@ -21,6 +21,8 @@ struct EmitterConfig {
     /// Red, green, blue and alpha.
     using Color = std::array<Spread, 4>;
 
+    /// Whether the file is an emitter's, and not for instance a scene's, which places several.
+    static bool isEmitter(const Xml& root);
     /// Throws an error that names the element at fault.
     static EmitterConfig read(const Xml& root);
 

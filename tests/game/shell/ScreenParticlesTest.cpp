@@ -1,8 +1,10 @@
 #include "engine/core/Json.h"
+#include "engine/core/Xml.h"
 #include "engine/particles/ParticleSystem.h"
 #include "foundation/config/Config.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/display/ScreenParticlesController.h"
 #include "game/shell/states/StateView.h"
@@ -84,9 +86,13 @@ TEST_F(ScreenParticlesTest, AStatesEffectStandsOnTopOfItsViewWhereItsSharesOfThe
 }
 
 TEST_F(ScreenParticlesTest, ARecordWithoutAnEmitterOrATextureThatIsThereShowsNothing) {
+    // A scene places several emitters, but a screen's effect is one emitter: the map stays as it is and plays on.
+    DisplayManager::addXml("twoSparks", Xml::parse(R"(<scene><particlesystem name="markerSparkles">
+        <particleemitter x="0" y="0"/><particleemitter x="40" y="-10"/></particlesystem></scene>)"));
     for (const char* record : {R"({"pexName": "markerSparkles"})", R"({"textureName": "fxSpark"})",
                                R"({"pexName": "noSuchEmitter", "textureName": "fxSpark"})",
-                               R"({"pexName": "markerSparkles", "textureName": "noSuchTexture"})"}) {
+                               R"({"pexName": "markerSparkles", "textureName": "noSuchTexture"})",
+                               R"({"pexName": "twoSparks", "textureName": "fxSpark"})"}) {
         give("Lobby", record);
         ScreenParticlesController::startCurrent();
         EXPECT_EQ(shownEffect(), nullptr) << record;
