@@ -358,12 +358,13 @@ void MessagesMobile::buildList() {
         return;
     }
     const auto holder = _view ? _view->getSpriteByName(LIST_HOLDER) : nullptr;
-    const auto rowTemplate = _view ? _view->getDisplayByName(ROW_TEMPLATE) : nullptr;
-    if (!holder || !rowTemplate || rowTemplate->width() <= 0 || rowTemplate->height() <= 0) {
+    if (!holder) {
         return;
     }
-    const Rectangle row{rowTemplate->x(), rowTemplate->y(), rowTemplate->width(), rowTemplate->height()};
-    rowTemplate->removeFromParent(true);
+    const Rectangle row = takeRowTemplate(*_view, ROW_TEMPLATE);
+    if (row.width <= 0 || row.height <= 0) {
+        return;
+    }
     const Rectangle area = configuredArea(*_view, LIST_HOLDER);
     const DisplayObject* place = holder->parent() ? static_cast<const DisplayObject*>(holder->parent()) : holder.get();
     ScrollContainerParams params;

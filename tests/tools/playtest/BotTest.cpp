@@ -26,6 +26,14 @@ std::string play(const std::vector<std::string>& words) {
     return printed.str();
 }
 
+/// What the verb printed for a list of levels in a file of its own, with these words after the file.
+std::string playFile(std::string_view levels, std::vector<std::string> words) {
+    const TemporaryFolder folder;
+    std::ofstream(folder / "levels.json") << levels;
+    words.insert(words.begin(), {"levels", "--file", (folder / "levels.json").string()});
+    return play(words);
+}
+
 /// Random maps on which the random bot once stalled, as the generator of random maps then made them.
 constexpr auto ONCE_STALLED =
     R"([{"id": 1035, "e": 1, "T": 2084, "m": 25, "s": [2000, 4000, 6000], "bC": 4, "l": "default", "tB": 8, "tI": 2, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "lE": {"tpd": [1, 2, 3, 4]}, "c": "315111511", "lC": {"tct": 3, "tcb": 2, "tsr": 0},
@@ -53,11 +61,8 @@ TEST(BotTest, RandomMapsThatOnceStalledArePlayedToTheirEnd) {
         // apart, and the pairing that the next pass finds gave the striped chip a blast more in every pass.
         {"1423", "35", "a mould beside three booster generators"},
     };
-    const TemporaryFolder folder;
-    std::ofstream(folder / "stalled.json") << ONCE_STALLED;
     for (const auto& [level, seed, why] : cases) {
-        const std::string printed = play({"levels", "--file", (folder / "stalled.json").string(), "--seed", seed,
-                                          "--levels", level, "--bot", "random"});
+        const std::string printed = playFile(ONCE_STALLED, {"--seed", seed, "--levels", level, "--bot", "random"});
         EXPECT_THAT(printed, HasSubstr("outcome lost")) << why;
         EXPECT_THAT(printed, Not(HasSubstr("stall"))) << why;
     }
@@ -74,11 +79,10 @@ TEST(BotTest, RandomMapsArePlayedToTheirEndWithoutAFaultOrALeak) {
 TEST(BotTest, WaitsForTheEndOfAWonLevelAsLongAsItsChipsKeepFalling) {
     // With three colours nearly every fall makes a line, and the striped chips of the unused moves go on for more than
     // the minute after which a bot that waits for a turn would call it a stall.
-    const TemporaryFolder folder;
-    std::ofstream(folder / "glass.json") << R"([{"id": 20, "T": 2, "m": 26, "g": 30, "bC": 3, "c": "111111111",
+    constexpr auto glass = R"([{"id": 20, "T": 2, "m": 26, "g": 30, "bC": 3, "c": "111111111",
         "s": [21000, 69500, 73000], "M": "I;b0;b0;b0;b0;b0;b0;b0;I|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0,d;b0,d;b0,d;b0;b0;b0|b0;b0;b0,d;b0,f;b0,f;b0,f;b0,d;b0;b0|b0;b0;b0,d;b0,f;b0,f;b0,f;b0,d;b0;b0|b0;b0;b0,d;b0,f;b0,f;b0,f;b0,d;b0;b0|b0;b0;b0;b0,d;b0,d;b0,d;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|I;b0;b0;b0;b0;b0;b0;b0;I"}])";
     EXPECT_THAT(
-        play({"levels", "--file", (folder / "glass.json").string(), "--seed", "3"}),
+        playFile(glass, {"--seed", "3"}),
         testing::ContainsRegex("outcome won  moves [0-9]+ .* gameSeconds (6[1-9]|[7-9][0-9]|[1-9][0-9][0-9])\\."));
 }
 
@@ -101,11 +105,9 @@ TEST(BotTest, CallsAFieldThatGoesOnMatchingByItselfAnEndlessCascade) {
 TEST(BotTest, WaitsForACascadeThatComesToRestAfterMoreThanAMinute) {
     // With two colours nearly every chip that comes in completes a line: after the random bot's third move on this seed
     // the field falls by itself for more than a minute, then comes to rest, and the bot plays on and wins.
-    const TemporaryFolder folder;
-    std::ofstream(folder / "two.json") << R"([{"id": 5, "T": 1, "m": 10, "bC": 2, "c": "111111111",
+    constexpr auto two = R"([{"id": 5, "T": 1, "m": 10, "bC": 2, "c": "111111111",
         "s": [1000, 2000, 3000], "M": "b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0"}])";
-    const std::string printed =
-        play({"levels", "--file", (folder / "two.json").string(), "--seed", "1", "--bot", "random"});
+    const std::string printed = playFile(two, {"--seed", "1", "--bot", "random"});
     EXPECT_THAT(printed, HasSubstr("outcome won  moves 10"));
     EXPECT_THAT(printed, Not(HasSubstr("FAULT")));
 }
@@ -114,13 +116,11 @@ TEST(BotTest, AWrappedChipWaitingForItsSecondBlastMakesNoLineThatCouldNotTakeItA
     // After the first move three wrapped chips, spent once and waiting for the field to come to rest, stood in the
     // bottom row in a line of four with a striped chip. Each pass before the rest found the line again: the striped
     // chip fired up its column and a new one took its place, the column fell anew, and the field never came to rest.
-    const TemporaryFolder folder;
-    std::ofstream(folder / "wrapped.json")
-        << R"([{"id": 1240, "e": 1, "T": 2084, "m": 15, "s": [2000, 4000, 6000], "bC": 4, "l": "default", "tB": 7, "tI": 2, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "lE": {"tpd": [1, 2, 3, 4]}, "c": "351111555", "lC": {"tl": 3, "tsr": 2},
+    constexpr auto wrapped =
+        R"([{"id": 1240, "e": 1, "T": 2084, "m": 15, "s": [2000, 4000, 6000], "bC": 4, "l": "default", "tB": 7, "tI": 2, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "lE": {"tpd": [1, 2, 3, 4]}, "c": "351111555", "lC": {"tl": 3, "tsr": 2},
         "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},
         "M": "b0,r;b0;b0;w6;b0;b0;b0;b0;h4|b0,r;b0;b0;w6;b0;b0;b0;b0;h4|b0,r;b0;w6;w0;b0;b0;b0;b0;b0|h4,r;b0;b0;b0;w6;b0;b0;b0;w6|w4,r;b0;b0;w1;h4;b0;b0;b0;b0|b0,r;b0;b0;b0;b0;b0;b0;b0;b0|w3;b0;b0;b0;b0;b0;h5;b0;b0|b0,r;b0;h5;b0;b0;b0;b0;b0;b0|h0;b0;b0;b0;b0;b0;b0;h4;b0"}])";
-    const std::string printed =
-        play({"levels", "--file", (folder / "wrapped.json").string(), "--seed", "12004", "--bot", "random"});
+    const std::string printed = playFile(wrapped, {"--seed", "12004", "--bot", "random"});
     EXPECT_THAT(printed, HasSubstr("outcome lost  moves 15"));
 }
 
@@ -128,12 +128,11 @@ TEST(BotTest, AColourBombThatWasClearedBeforeItWentOffHoldsNoOtherBack) {
     // Colour bombs on a board of three colours: the goal bot meets the goals with its second move, and as the win's
     // sequence sets the bombs off, one that a blast had already cleared went off on its way out. It counted as blowing
     // for good, every other bomb waited for it, and the win never came to its result.
-    const TemporaryFolder folder;
-    std::ofstream(folder / "bombs.json")
-        << R"([{"id": 1340, "e": 1, "T": 32, "m": 30, "s": [2000, 4000, 6000], "bC": 3, "l": "default", "tB": 7, "tI": 1, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "c": "313111333", "lC": {"tcb": 3},
+    constexpr auto bombs =
+        R"([{"id": 1340, "e": 1, "T": 32, "m": 30, "s": [2000, 4000, 6000], "bC": 3, "l": "default", "tB": 7, "tI": 1, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "c": "313111333", "lC": {"tcb": 3},
         "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},
         "M": "m5,r;b0;b0;b0;b0,eb11;b0,prt;m5;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0,r;b0;b0;cv3;b0;b0;b0;b0;b0|m5,r;m5;b0;b0;b0;b0;b0;b0;b0|b0,r;b0;cv0;b0;b0;b0;b0,prt;b0,prt;cv2|m5,r;b0;b0;b0;b0;H;I;b0;b0|b0,sb1,r;b0;b0;b0;b0;b0;b0;b0;b0|b0,r;H;b0;b0;b0;b0;m5;b0;b0|b0;b0;b0;b0;m5;cv5;b0;b0;b0"}])";
-    const std::string printed = play({"levels", "--file", (folder / "bombs.json").string(), "--seed", "15001"});
+    const std::string printed = playFile(bombs, {"--seed", "15001"});
     EXPECT_THAT(printed, HasSubstr("outcome won  moves 2"));
 }
 
@@ -141,13 +140,11 @@ TEST(BotTest, ASpawnPointLeftOneColourFeedsNoLineForEver) {
     // The neighbours of the spawn point's entry at the top of the seventh column leave it a single colour, and after
     // the random bot's twelfth move its chips slid on to the ninth column, where they completed the same upright line
     // again and again: the field never came to rest.
-    const TemporaryFolder folder;
-    std::ofstream(folder / "alone.json")
-        << R"([{"id": 1244, "e": 1, "T": 2084, "m": 21, "s": [2000, 4000, 6000], "bC": 3, "l": "default", "tB": 6, "tI": 1, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "lE": {"tpd": [1, 2, 3, 4]}, "c": "311351141", "lC": {"tmb": 1, "tsr": 0},
+    constexpr auto alone =
+        R"([{"id": 1244, "e": 1, "T": 2084, "m": 21, "s": [2000, 4000, 6000], "bC": 3, "l": "default", "tB": 6, "tI": 1, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "lE": {"tpd": [1, 2, 3, 4]}, "c": "311351141", "lC": {"tmb": 1, "tsr": 0},
         "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},
         "M": "F5,r;v4;B;b0;b3,sb15;st4;b0;b0;b0,z|b0,Q;mb6,9c1;b0;mb2,eb14;b0;F0;cv1;0,9c;Pd2|6,r;Kt;b0;b3;b0;a;emm;b0;mt4,9|w5,sb3;cv3;b0;ge2;b0;lp0;F1;b0;b0|b0,r;b0;b0;8;khp;b0;cv4;b0;w3,9|b0,r;S;emm;C1;k,sp2;mt4,9;b0;mt2;ge2|C0;b0;g0,prt;w5;0,eb6;d4;S;b0;b0,q|mb3,r;b0;cv6;b0,Z;F3;L,bmm,eb7;st4;mt4,bnm1;b0|b0;cv1;b0;C0;C3;Pd3;w2;b0;b0,sb5"}])";
-    const std::string printed =
-        play({"levels", "--file", (folder / "alone.json").string(), "--seed", "14225", "--bot", "random"});
+    const std::string printed = playFile(alone, {"--seed", "14225", "--bot", "random"});
     EXPECT_THAT(printed, HasSubstr("outcome lost  moves 21"));
     EXPECT_THAT(printed, Not(HasSubstr("FAULT")));
 }
@@ -155,26 +152,21 @@ TEST(BotTest, ASpawnPointLeftOneColourFeedsNoLineForEver) {
 TEST(BotTest, ALevelWhoseLastBasketsGoAfterTheFieldWasJudgedEndsWithoutAnotherMove) {
     // After the random bot's first move two full baskets went at the end of their animation, while its next swap was
     // tried and taken back: the goals were met and the field stood ready for a turn that nothing judged again.
-    const TemporaryFolder folder;
-    std::ofstream(folder / "baskets.json")
-        << R"([{"id": 1702, "e": 1, "T": 32, "m": 36, "s": [2000, 4000, 6000], "bC": 6, "l": "default", "tB": 12, "tI": 3, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "c": "331111513", "lC": {"tb": 2},
+    constexpr auto baskets =
+        R"([{"id": 1702, "e": 1, "T": 32, "m": 36, "s": [2000, 4000, 6000], "bC": 6, "l": "default", "tB": 12, "tI": 3, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "c": "331111513", "lC": {"tb": 2},
         "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},
         "M": "b0,r;baf;b0;b0;b0;I;b0;b0;b0|b0,r;b0;b0;b0;b0;b0;b0;b0;b0|b0,eb13;b0;b0;b0,Z;b0;b0;b0;b0,sb2;b0,prt|baf,r;b0;b0;b0;b0;b0;b0;b0;emm|b0,r;emm;b0;baf;b0;b0;b0;b0;b0|b0;baf;b0,prt;b0;b0;b0;b0;b0;b0,sb14|b0;b0;b0,sb4;b0;b0;b0;b0;b0;b0|emm,r;b0;b0;b0;b0,eb10;baf;baf;b0;b0,z|b0,r;b0;b0,eb1;b0;b0;b0;b0;b0;baf"}])";
-    const std::string printed =
-        play({"levels", "--file", (folder / "baskets.json").string(), "--seed", "16008", "--bot", "random"});
+    const std::string printed = playFile(baskets, {"--seed", "16008", "--bot", "random"});
     EXPECT_THAT(printed, HasSubstr("outcome won"));
     EXPECT_THAT(printed, Not(HasSubstr("FAULT")));
 }
 
 TEST(BotTest, SkipsATutorialStepWhoseSwapTheBoardDoesNotTake) {
     // Level 2 has the striped chip's step, which shows a swap on a board of its own; here that swap matches nothing.
-    const TemporaryFolder folder;
     // Columns from the left, each from the bottom: no line anywhere, and the step's swap makes none.
-    std::ofstream(folder / "other.json")
-        << R"([{"id": 2, "T": 1, "m": 6, "bC": 6, "c": "111111111", "s": [100, 200, 300],
+    constexpr auto other = R"([{"id": 2, "T": 1, "m": 6, "bC": 6, "c": "111111111", "s": [100, 200, 300],
         "M": "b1;b3;b5;b1;b3;b5;b1;b3;b5|b2;b4;b6;b2;b4;b6;b2;b4;b6|b3;b5;b1;b3;b5;b1;b3;b5;b1|b4;b6;b2;b4;b6;b2;b4;b6;b2|b5;b1;b3;b5;b1;b3;b5;b1;b3|b6;b2;b4;b6;b2;b4;b6;b2;b4|b1;b3;b5;b1;b3;b5;b1;b3;b5|b2;b4;b6;b2;b4;b6;b2;b4;b6|b3;b5;b1;b3;b5;b1;b3;b5;b1"}])";
-    EXPECT_THAT(play({"levels", "--file", (folder / "other.json").string(), "--seed", "1"}),
-                testing::ContainsRegex("level 2  seed 1  outcome (won|lost)"));
+    EXPECT_THAT(playFile(other, {"--seed", "1"}), testing::ContainsRegex("level 2  seed 1  outcome (won|lost)"));
 }
 
 TEST(BotTest, CountsTheStarsOfAnEpisodesLastLevelAgainstItsOwnThresholds) {
