@@ -99,6 +99,9 @@ struct CheckedAhead {
     Value file;
     /// Lists of the file's levels: the playable ones, and the copy of those that `getLocalLevels` returns.
     std::vector<Value> lists;
+    /// The lists handed out, held for good: a copy of the process that let the last owner of one go would release
+    /// every level's object in it, and so write to the page of each, which it shares with its parent.
+    std::vector<Value> handedOut;
     /// Entries of the file's levels whose records are still to be bound; none when a level binds its record at once.
     std::optional<LevelList> entries;
 };
@@ -132,6 +135,7 @@ Value copyOfList(const Value& levels) {
     }
     Value list = std::move(ahead->lists.back());
     ahead->lists.pop_back();
+    ahead->handedOut.push_back(list);
     return list;
 }
 
@@ -230,7 +234,7 @@ void LevelSets::checkAhead(const Value& levels) {
     if (!levels.isList() || levels.items().empty() || (checkLevels(levels.deepCopy(), problems), !problems.empty())) {
         return;
     }
-    CheckedAhead& ahead = checkedAhead().emplace_back(CheckedAhead{levels, {}, {}});
+    CheckedAhead& ahead = checkedAhead().emplace_back(CheckedAhead{levels, {}, {}, {}});
     // Taken from the back: first the playable levels, then the copy that is returned of them.
     ahead.lists = {Value(levels.items()), Value(levels.items())};
     if (std::ranges::all_of(levels.items(), &LevelEntry::bindsLater)) {

@@ -78,8 +78,10 @@ void readFlag(bool& flag, const Value& config, std::string_view key) {
     }
 }
 
+/// It looks without taking copies: a copy of a value writes the count of what it holds, and a copy of the process that
+/// asks this of every entry its parent made would otherwise copy a page of its parent's for nearly each of them.
 bool holdsRecords(const Value& elements) {
-    return elements.isList() && elements[0].isObject();
+    return elements.isList() && !elements.items().empty() && elements.items().front().isObject();
 }
 
 /// Binds the raw list once; from then on the entry holds the records.
@@ -105,8 +107,10 @@ void applyMask(const UIElement& element, DisplayObject* mask) {
 
 std::vector<std::string> DialogView::namesWithRecords() {
     std::vector<std::string> names;
-    for (const auto& [name, config] : Config::instance().getConfigById(Config::POPUPS_CONFIG).members()) {
-        if (config.isMap() && holdsRecords(config[ELEMENTS_PROPERTY])) {
+    const Value popups = Config::instance().getConfigById(Config::POPUPS_CONFIG);
+    for (const auto& [name, config] : popups.members()) {
+        const Value* elements = config.members().find(ELEMENTS_PROPERTY);
+        if (elements && holdsRecords(*elements)) {
             names.emplace_back(name);
         }
     }
