@@ -67,6 +67,10 @@ std::shared_ptr<AudioDevice> AudioDevice::current() {
     return installedDevice();
 }
 
+bool AudioDevice::isSilent() {
+    return !openingDevice().valid() && !installedDevice()->takesBytes();
+}
+
 void AudioDevice::whenInstalled(std::function<void(AudioDevice&)> use) {
     if (openingDevice().valid()) {
         waitingUses().push_back(std::move(use));

@@ -37,7 +37,14 @@ public:
     /// Lets a device that is to open aside begin: a program calls it once its first picture is shown.
     static void beginOpening();
 
+    /// Whether the device in use is the silent one, with none opening aside: a sound then needs its playing time, not
+    /// its bytes. Does not wait for a device.
+    static bool isSilent();
+
     virtual ~AudioDevice() = default;
+
+    /// Whether the device makes sound of the bytes that it is given; the silent one needs none.
+    virtual bool takesBytes() const { return false; }
 
     /// Asks to be mixed with the sound of other programs, as a desktop does unasked.
     virtual void shareOutput() {}

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace skyrowan {
 namespace {
@@ -30,6 +32,12 @@ std::string_view withoutLeadingTag(std::string_view bytes) {
         size = size << 7 | (byteAt(bytes, i) & 0x7F);
     }
     return bytes.substr(std::min(TAG_HEADER_SIZE + size, bytes.size()));
+}
+
+/// Set before any copy is made or any file thread runs; read only afterwards.
+std::unordered_map<std::string, double>& timedAhead() {
+    static std::unordered_map<std::string, double> durations;
+    return durations;
 }
 
 std::optional<Frame> readFrame(std::string_view bytes) {
@@ -72,6 +80,19 @@ double mp3Duration(std::string_view bytes) {
         throw Error("the sound is empty");
     }
     return seconds;
+}
+
+void mp3DurationAhead(const std::filesystem::path& file, std::string_view bytes) {
+    try {
+        timedAhead()[file.native()] = mp3Duration(bytes);
+    } catch (const Error&) {
+        // Its read meets the fault.
+    }
+}
+
+std::optional<double> knownMp3Duration(const std::filesystem::path& file) {
+    const auto found = timedAhead().find(file.native());
+    return found != timedAhead().end() ? std::optional(found->second) : std::nullopt;
 }
 
 } // namespace skyrowan

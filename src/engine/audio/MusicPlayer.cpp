@@ -17,6 +17,8 @@ namespace {
 struct MusicFile {
     std::string bytes;
     double duration = 0;
+    /// Timed ahead, and not read, for the silent device.
+    bool isTimedOnly = false;
 };
 
 Milliseconds toMilliseconds(double seconds) {
@@ -36,15 +38,33 @@ void MusicPlayer::load(const std::string& path) {
     _duration = 0;
     Files& files = Host::instance().files();
     const auto file = std::make_shared<MusicFile>();
-    const auto read = [&files, path, file] {
+    // The silent device plays no bytes, and the playing time may be known without reading the file.
+    const std::optional<double> known = AudioDevice::isSilent() ? knownMp3Duration(files.resolve(path)) : std::nullopt;
+    const auto read = [&files, path, file, known] {
+        if (known) {
+            file->duration = *known;
+            file->isTimedOnly = true;
+            return;
+        }
         file->bytes = files.require(path);
         file->duration = mp3Duration(file->bytes);
     };
-    files.runInBackground(read, callback(this, [this, file, serial = ++_loadSerial](const std::string& error) {
-                              if (serial == _loadSerial) {
-                                  onRead(std::move(file->bytes), file->duration, error);
-                              }
-                          }));
+    files.runInBackground(
+        read, callback(this, [this, &files, path, file, serial = ++_loadSerial](const std::string& readError) {
+            if (serial != _loadSerial) {
+                return;
+            }
+            std::string error = readError;
+            // A device that plays was installed meanwhile, and it takes the bytes.
+            if (file->isTimedOnly && !AudioDevice::isSilent()) {
+                try {
+                    file->bytes = files.require(path);
+                } catch (const std::exception& fault) {
+                    error = fault.what();
+                }
+            }
+            onRead(std::move(file->bytes), file->duration, error);
+        }));
 }
 
 void MusicPlayer::play(int loops) {

@@ -24,8 +24,11 @@ Value AudioError::describe(const std::string& path, const std::string& reason) {
 void Sound::load(const std::string& path) {
     Files& files = Host::instance().files();
     const auto data = std::make_shared<SoundData>();
-    const auto read = [&files, path, data, device = AudioDevice::current()] {
-        *data = SoundData::read(files.require(path), *device);
+    const auto device = AudioDevice::current();
+    // A device that decodes nothing needs only the playing time, which may be known without reading the file.
+    const std::optional<double> known = device->takesBytes() ? std::nullopt : knownMp3Duration(files.resolve(path));
+    const auto read = [&files, path, data, device, known] {
+        *data = known ? SoundData{.duration = *known} : SoundData::read(files.require(path), *device);
     };
     files.runInBackground(read, callback(this, [this, path, data, serial = ++_loadSerial](const std::string& error) {
                               if (serial != _loadSerial) {

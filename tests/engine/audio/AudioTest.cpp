@@ -1,7 +1,10 @@
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/Mp3.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundChannel.h"
+#include "engine/host/Files.h"
+#include "engine/host/Host.h"
 #include "support/AssetFiles.h"
 
 #include <SDL_mixer.h>
@@ -86,6 +89,48 @@ TEST_F(AudioTest, MusicWaitsForTheLatestFileThenLoopsAndSeeks) {
     music.stop();
     step();
     EXPECT_FALSE(music.isPlaying());
+}
+
+// The silent device needs a sound's playing time only. A process that prepares its copies times the sounds ahead, and
+// a load then reads nothing; one that is not timed, or a device that plays, reads the file as before.
+TEST_F(AudioTest, ASoundTimedAheadLoadsOnTheSilentDeviceWithoutReadingItsFile) {
+    struct Playing : AudioDevice {
+        bool takesBytes() const override { return true; }
+    };
+    const Files& files = Host::instance().files();
+    // Neither file is in the package.
+    mp3DurationAhead(files.resolve("timed.mp3"), silentMp3(50));
+    mp3DurationAhead(files.resolve("junk.mp3"), "ID3 is not enough");
+    MusicPlayer& music = MusicPlayer::instance();
+    Value musicError;
+    music.addEventListener(MusicPlayer::FAILED, callback([&](const Value& report) { musicError = report; }));
+
+    EXPECT_NEAR(loaded("timed.mp3")->duration(), 1.2, 1e-6);
+    EXPECT_TRUE(error.isAbsent());
+    music.load("timed.mp3");
+    step();
+    EXPECT_NEAR(music.duration(), 1.2, 1e-6);
+    EXPECT_TRUE(musicError.isAbsent());
+    EXPECT_FALSE(loaded("junk.mp3")->isLoaded());
+    EXPECT_EQ(error["code"].toInt(), AudioError::UNREADABLE);
+
+    // A device that plays reads the file.
+    AudioDevice::install(std::make_shared<Playing>());
+    EXPECT_FALSE(loaded("timed.mp3")->isLoaded());
+    EXPECT_EQ(error["code"].toInt(), AudioError::UNREADABLE);
+    music.load("timed.mp3");
+    step();
+    EXPECT_EQ(musicError["code"].toInt(), AudioError::UNREADABLE);
+    AudioDevice::install(nullptr);
+    // So does one that comes after the music was timed for the silent device, before the music is delivered.
+    musicError = Value();
+    music.load("timed.mp3");
+    AudioDevice::install(std::make_shared<Playing>());
+    step();
+    EXPECT_EQ(musicError["code"].toInt(), AudioError::UNREADABLE);
+    EXPECT_EQ(music.duration(), 0);
+    AudioDevice::install(nullptr);
+    music.removeEventListeners(MusicPlayer::FAILED);
 }
 
 TEST_F(AudioTest, TheMixerPlaysAndStopsWhatItIsGiven) {

@@ -1,6 +1,7 @@
 #include "playtest/verbs/LevelsVerb.h"
 
 #include "engine/assets/TextAtlas.h"
+#include "engine/audio/Mp3.h"
 #include "engine/core/Counted.h"
 #include "engine/core/Digest.h"
 #include "engine/core/Error.h"
@@ -47,7 +48,8 @@ constexpr std::uintmax_t MOST_KEPT = 1024 * 1024;
 
 /// Each play is a copy of this process that launches the game anew, so the package's JSON and XML files are parsed
 /// here once, for every launch to take, with the atlases' texts, the skeletons, the maps' paths, the objects' and the
-/// configurations' digests and the levels' checks.
+/// configurations' digests, the levels' checks and the sounds' playing times, which are all that the silent device
+/// needs of a sound.
 void parsePackageAhead(HostOptions host) {
     host.completeFromSystem();
     // Every launch looks for and reads the same few hundred files, four calls to the system each.
@@ -55,6 +57,10 @@ void parsePackageAhead(HostOptions host) {
         const auto extension = file.extension();
         if (extension == ".tex" || extension == ".jpg" || extension == ".png" || extension == ".atf") {
             return PICTURE_FRONT;
+        }
+        // A sound is timed ahead, below, and the silent device reads nothing more of it.
+        if (extension == ".mp3") {
+            return 0;
         }
         return size <= MOST_KEPT ? size : 0;
     });
@@ -64,6 +70,12 @@ void parsePackageAhead(HostOptions host) {
         const bool isLevels = entry.path().parent_path().parent_path() == levelsFolder;
         const bool isJson = extension == ".json";
         const bool isAtlas = extension == ".atlas";
+        if (extension == ".mp3") {
+            std::ostringstream bytes;
+            bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+            mp3DurationAhead(entry.path(), std::move(bytes).str());
+            continue;
+        }
         if (!isJson && !isAtlas && extension != ".xml" && extension != ".pex" && extension != ".fnt") {
             continue;
         }

@@ -140,6 +140,8 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    bool takesBytes() const override { return true; }
+
     std::shared_ptr<AudioClip> decode(const std::string& bytes) override {
         auto clip = std::make_shared<SdlAudioClip>();
         clip->chunk.reset(mixer().LoadWAV_RW(streamOver(bytes), SDL_TRUE));
