@@ -74,7 +74,8 @@ void MapState::init() {
         BackButtonUtil::addCallback(callback(&MapState::onBackButtonTriggered));
     }
     setIsInitialized(true);
-    initEpisodesData();
+    // Built again when next needed.
+    _episodesKey = nullptr;
 }
 
 void MapState::initView() {
@@ -87,6 +88,10 @@ const std::vector<Ref<EpisodeData>>& MapState::episodesData() {
     _episodesData = LevelHelper::getEpisodes(stateID());
     _episodesKey = std::make_shared<const MapRecordsKey>(LevelHelper::progressKey(stateID()));
     return _episodesData;
+}
+
+const std::vector<Ref<EpisodeData>>& MapState::builtEpisodesData() {
+    return _episodesKey ? _episodesData : episodesData();
 }
 
 const std::vector<Ref<EpisodeData>>& MapState::currentEpisodesData() {
@@ -119,7 +124,7 @@ AssetsDescriptor* MapState::necessaryAssets() {
     }
     const auto config = MapAssetsHelper::getEpisodeConfigForRealm(stateID());
     for (const int episodeId : MapGraphicManager::getAllowedEpisodesIDs(
-             _episodesData, config->neighborsShowRange, config->neighborsShowRangeAlter, config->progressLimit)) {
+             builtEpisodesData(), config->neighborsShowRange, config->neighborsShowRangeAlter, config->progressLimit)) {
         // With its landscape loaded beforehand, the map never opens on a blank.
         for (const char* prefix : {"mapElements_", "jpg-episodeBackground_"}) {
             const std::string atlas = prefix + std::to_string(episodeId);

@@ -66,13 +66,15 @@ public:
     void selectNode(NodeData* node, bool isLocalLevel = false, Realm realm = {});
     /// Built anew at every call.
     const std::vector<Ref<EpisodeData>>& episodesData();
+    /// The last built, or built now when none were: the records of every level are built when the map is first
+    /// started or shown, not when its state is made, which for a new player is long before.
+    const std::vector<Ref<EpisodeData>>& builtEpisodesData();
     /// The last built, unless the play has changed what they are built from since: a view made while the progress
     /// stands takes them without the records of every level being built again.
     const std::vector<Ref<EpisodeData>>& currentEpisodesData();
 
 protected:
     virtual void initView();
-    virtual void initEpisodesData() { episodesData(); }
     virtual void showLevelStart(LevelData* level, const StartHandler& onStart, Realm realm = {});
     void baseStart(Callback<> onComplete, const Value& arguments) { State::start(std::move(onComplete), arguments); }
 

@@ -15,27 +15,51 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace skyrowan {
 namespace {
 
 using Texts = std::map<std::string, std::string, std::less<>>;
 
-std::map<std::string, Texts>& textsByLanguage() {
-    static std::map<std::string, Texts> texts;
+/// A language's texts. The start takes the files of every language but shows one, and English where that one lacks a
+/// text: the entries of a file wait as they came, key and text, and are read into the texts when the language is
+/// first asked for, in the order of their files.
+struct LanguageTexts {
+    Texts texts;
+    std::vector<std::pair<std::string, std::string>> unread;
+};
+
+std::map<std::string, LanguageTexts, std::less<>>& textsByLanguage() {
+    static std::map<std::string, LanguageTexts, std::less<>> texts;
     return texts;
 }
 
 /// The language whose text stands in for a missing translation.
 constexpr auto FALLBACK_LANGUAGE = "en";
 
-const std::string* findTextIn(std::string_view code, std::string_view key) {
-    const auto language = textsByLanguage().find(std::string(code));
+const Texts* textsOf(std::string_view code) {
+    const auto language = textsByLanguage().find(code);
     if (language == textsByLanguage().end()) {
         return nullptr;
     }
-    const auto text = language->second.find(key);
-    return text == language->second.end() ? nullptr : &text->second;
+    auto& [texts, unread] = language->second;
+    for (auto& [key, text] : unread) {
+        texts.insert_or_assign(std::move(key), std::move(text));
+    }
+    unread = {};
+    return &texts;
+}
+
+const std::string* findTextIn(std::string_view code, std::string_view key) {
+    const Texts* texts = textsOf(code);
+    if (!texts) {
+        return nullptr;
+    }
+    const auto text = texts->find(key);
+    return text == texts->end() ? nullptr : &text->second;
 }
 
 /// In the player's language, else in English: a damaged or older file of one language shows English, not keys.
@@ -92,9 +116,12 @@ void Language::initialize(Callback<> onComplete, const std::vector<std::string>&
 
 void Language::onRespond(std::string_view file, const std::string& code) {
     Xml root = Xml::parse(file);
-    Texts& texts = textsByLanguage()[code];
+    auto& unread = textsByLanguage()[code].unread;
+    unread.reserve(unread.size() + root.children.size());
     for (Xml& element : root.children) {
-        texts[element.attribute("key")] = std::move(element.text);
+        const auto key = std::ranges::find(element.attributes, "key", &std::pair<std::string, std::string>::first);
+        unread.emplace_back(key == element.attributes.end() ? std::string() : std::move(key->second),
+                            std::move(element.text));
     }
 }
 

@@ -83,6 +83,20 @@ TEST_F(LanguageTest, AMissingTranslationShowsTheEnglishText) {
     EXPECT_TRUE(faults().empty());
 }
 
+TEST_F(LanguageTest, ALanguageAskedForLaterHasEachKeyFromItsLastFile) {
+    Language::onRespond(R"(<object><data key="a">erste</data><data key="b">zweite</data></object>)", "de");
+    Language::onRespond(R"(<object><data key="a">Folge</data><data key="a">neu</data><data>ohne</data></object>)",
+                        "de");
+    Language::onRespond(R"(<object><data key="a">first</data><data key="c">third</data></object>)", "en");
+    EXPECT_EQ(Language::getText("a"), "first");
+    MainConfig::setLanguage("de");
+    EXPECT_EQ(Language::getText("a") + Language::getText("b") + Language::getText("c"), "neuzweitethird");
+    EXPECT_EQ(Language::getText(""), "ohne");
+    Language::onRespond(R"(<object><data key="b">später</data></object>)", "de");
+    EXPECT_EQ(Language::getText("a") + Language::getText("b"), "neuspäter");
+    EXPECT_TRUE(faults().empty());
+}
+
 TEST_F(LanguageTest, AKeyIsAFaultAlsoWhenNoTextsCameAtAll) {
     EXPECT_EQ(Language::getText("level_start_goals"), "level_start_goals");
     EXPECT_THAT(faults().take(), testing::ElementsAre(testing::HasSubstr("level_start_goals")));

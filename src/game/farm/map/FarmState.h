@@ -23,7 +23,6 @@ public:
 
 protected:
     void initView() override;
-    void initEpisodesData() override {}
     void showLevelStart(LevelData*, const StartHandler&, Realm) override {}
 
 private:
