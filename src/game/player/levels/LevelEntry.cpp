@@ -2,6 +2,11 @@
 
 #include "game/field/model/LevelInfo.h"
 
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
 namespace skyrowan {
 
 struct LevelEntry::Binding {
@@ -14,11 +19,29 @@ namespace {
 
 const Value NONE;
 
-/// Whether the id and the episode can be read as the record would bind them: numbers under their short keys, or no
-/// episode, and neither given under its long key too.
-bool hasPlainKeys(const Value& object) {
-    return object.isMap() && object["id"].isNumber() && (object["e"].isNumber() || !object.has("e")) &&
-           !object.has("idLevel") && !object.has("episode");
+/// The id and the episode (0 when there is none) when they can be read as the record would bind them: numbers under
+/// their short keys, or no episode, and neither given under its long key too. Found in one pass over the members: a
+/// set holds a thousand levels, each of a few dozen members.
+std::optional<std::pair<int, int>> plainKeys(const Value& object) {
+    if (!object.isMap()) {
+        return std::nullopt;
+    }
+    const Value* id = nullptr;
+    const Value* episode = nullptr;
+    for (const auto& [name, member] : object.members()) {
+        const std::string_view key = name;
+        if (key == "id") {
+            id = id ? id : &member;
+        } else if (key == "e") {
+            episode = episode ? episode : &member;
+        } else if (key == "idLevel" || key == "episode") {
+            return std::nullopt;
+        }
+    }
+    if (!id || !id->isNumber() || (episode && !episode->isNumber())) {
+        return std::nullopt;
+    }
+    return std::pair{id->to<int>(), episode ? episode->to<int>() : 0};
 }
 
 } // namespace
@@ -28,16 +51,16 @@ LevelEntry::LevelEntry(Ref<LevelInfo> record)
       _binding(std::make_shared<Binding>(Binding{{}, std::move(record)})) {}
 
 bool LevelEntry::bindsLater(const Value& object) {
-    return !object.toObject<LevelInfo>() && hasPlainKeys(object);
+    return !object.toObject<LevelInfo>() && plainKeys(object);
 }
 
 LevelEntry::LevelEntry(const Value& object) {
-    if (!bindsLater(object)) {
+    const auto keys = object.toObject<LevelInfo>() ? std::nullopt : plainKeys(object);
+    if (!keys) {
         *this = LevelEntry(LevelInfo::getLevelInfoByObject(object));
         return;
     }
-    _id = object["id"].to<int>();
-    _episode = object["e"].isNumber() ? object["e"].to<int>() : 0;
+    std::tie(_id, _episode) = *keys;
     _binding = std::make_shared<Binding>(Binding{object, nullptr});
 }
 
