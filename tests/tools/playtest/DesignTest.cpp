@@ -657,6 +657,9 @@ TEST(DesignTest, AReportSetsTheStarsOfItsLevelsFromWhatTheGoalBotsWinsScoredInto
         << tuned.printed.str();
     const std::string printed = tuned.printed.str();
     ASSERT_THAT(printed, HasSubstr("shippedThirdStars 0"));
+    // The plays ran with stars of their own, which the line and the table name.
+    EXPECT_THAT(printed, HasSubstr("playedStars [1,2,3]"));
+    EXPECT_THAT(read(tuned.folder / "report/README.md"), HasSubstr("played with stars of 1, 2 and 3"));
     const auto at = printed.find("stars [");
     ASSERT_NE(at, std::string::npos) << printed;
     const Value stars = Json::parse(printed.substr(at + 6, printed.find(']', at) - at - 5));

@@ -115,7 +115,11 @@ void ReportVerb::run(const DriverOptions& options, Report& report) {
         "|---|---|---|---|---|---|---|---|---|\n",
         _title.empty() ? "Levels " + _range : _title, _plays);
     if (!_starsFile.empty()) {
-        table.insert(table.find("\n\n| level"), " The stars were set from these wins.");
+        // A play's chips can change with the moment it reaches its first star, so a report of the levels with the
+        // stars that were set can differ from this one by a play or two.
+        table.insert(table.find("\n\n| level"),
+                     " The stars were set from these wins, played with stars of 1, 2 and 3 (a level won by its score "
+                     "with its own); played with the stars that were set, a level can meet other chips.");
     }
     for (std::size_t index = 0; index < levels.size(); ++index) {
         const Value& level = levels[index];
@@ -157,7 +161,8 @@ void ReportVerb::setStars(const ValueList& levels, const std::vector<std::vector
         const ValueList& goal = results[index][0];
         const Value line = Value::map({{"level", level["id"]},
                                        {"shipped", level["s"]},
-                                       {"shippedThirdStars", PlayRates::starsEarned(goal, level["s"])[3]}});
+                                       {"shippedThirdStars", PlayRates::starsEarned(goal, level["s"])[3]},
+                                       {"playedStars", TuneVerb::forMeasuring(level)["s"]}});
         if (BoardMaker::isJigsaw(level)) {
             line.set("note", "a jigsaw keeps its stars");
         } else if (PlayRates::winRate(goal) == 0) {
