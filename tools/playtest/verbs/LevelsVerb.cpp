@@ -43,8 +43,9 @@ constexpr auto CAMPAIGN = "levels/android/levels.json";
 
 /// Of a picture, a launch without a renderer reads only the header that tells its size.
 constexpr std::size_t PICTURE_FRONT = 64 * 1024;
-/// Larger files, such as a video, are read from the disk when asked for.
-constexpr std::uintmax_t MOST_KEPT = 1024 * 1024;
+/// Larger files are read from the disk when asked for; the largest configuration is some 1.2 MiB, and each group's
+/// launch reads it.
+constexpr std::uintmax_t MOST_KEPT = 2 * 1024 * 1024;
 
 /// Each play is a copy of this process that launches the game anew, so the package's JSON and XML files are parsed
 /// here once, for every launch to take, with the atlases' texts, the skeletons, the maps' paths, the objects' and the
@@ -58,8 +59,8 @@ void parsePackageAhead(HostOptions host) {
         if (extension == ".tex" || extension == ".jpg" || extension == ".png" || extension == ".atf") {
             return PICTURE_FRONT;
         }
-        // A sound is timed ahead, below, and the silent device reads nothing more of it.
-        if (extension == ".mp3") {
+        // A sound is timed ahead, below, and the silent device reads nothing more of it; a video is read when played.
+        if (extension == ".mp3" || extension == ".mp4") {
             return 0;
         }
         return size <= MOST_KEPT ? size : 0;
