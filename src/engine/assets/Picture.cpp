@@ -91,16 +91,37 @@ const ImageLibrary& images() {
     return library;
 }
 
-SdlSurface loadRgba(std::string_view bytes) {
+/// As the decoder gives it: a JPEG and a PNG without transparency come as three bytes to a pixel, which `decode`
+/// widens itself, and anything else but four bytes to a pixel is converted to those.
+SdlSurface load(std::string_view bytes) {
     SdlSurface surface(images().Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
                        &SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32 &&
+        surface->format->format != SDL_PIXELFORMAT_RGB24) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {
         throw Error("the picture is damaged: {}", std::string_view(SDL_GetError()));
     }
     return surface;
+}
+
+/// Each pixel of three bytes with an opaque alpha after them, as the library's conversion makes it, in one pass
+/// rather than a converted copy and then another copy. A map's landscape is a JPEG of about two megapixels, which a
+/// start waits for.
+void widenOpaque(const SDL_Surface& surface, Bitmap& bitmap) {
+    constexpr std::uint8_t OPAQUE = 255;
+    const auto* source = static_cast<const std::uint8_t*>(surface.pixels);
+    std::uint8_t* target = bitmap.pixels.data();
+    for (int row = 0; row < bitmap.height; ++row, source += surface.pitch) {
+        const std::uint8_t* from = source;
+        for (int column = 0; column < bitmap.width; ++column, from += 3, target += BYTES_PER_PIXEL) {
+            target[0] = from[0];
+            target[1] = from[1];
+            target[2] = from[2];
+            target[3] = OPAQUE;
+        }
+    }
 }
 
 } // namespace
@@ -128,10 +149,15 @@ Bitmap Picture::decode(std::string_view bytes) {
     if (isCutJpeg(bytes)) {
         throw Error("the picture is cut short");
     }
-    const SdlSurface surface = loadRgba(bytes);
+    const SdlSurface surface = load(bytes);
     Bitmap bitmap = sized(surface->w, surface->h);
     const size_t rowSize = bitmap.width * BYTES_PER_PIXEL;
     bitmap.pixels.resize(rowSize * bitmap.height);
+    if (surface->format->format == SDL_PIXELFORMAT_RGB24) {
+        // Opaque, so premultiplied as it stands.
+        widenOpaque(*surface, bitmap);
+        return bitmap;
+    }
     for (int row = 0; row < bitmap.height; ++row) {
         std::memcpy(&bitmap.pixels[row * rowSize], static_cast<char*>(surface->pixels) + row * surface->pitch, rowSize);
     }

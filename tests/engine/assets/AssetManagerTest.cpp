@@ -15,6 +15,10 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+#include <memory>
+#include <tuple>
+
 namespace skyrowan {
 namespace {
 
@@ -273,6 +277,72 @@ TEST(Picture, ATextureFileGivesItsTexelsAsTheyAreAndRefusesDamage) {
     for (const std::string& bad : {file.substr(0, file.size() - 1), file.substr(0, TextureFile::HEADER_BYTES), damaged,
                                    tooWide, file.substr(0, 12)}) {
         EXPECT_THROW(Picture::decode(bad), Error);
+    }
+}
+
+using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// Of an odd width, so that a row of three bytes to a pixel is padded, with every channel changing along it.
+SdlSurface gradient(std::uint32_t format) {
+    constexpr int WIDTH = 37;
+    constexpr int HEIGHT = 13;
+    SdlSurface surface(SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, format), &SDL_FreeSurface);
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            const auto alpha = static_cast<std::uint8_t>(255 - (x * 7 + y * 3) % 200);
+            const std::uint32_t pixel =
+                SDL_MapRGBA(surface->format, static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 19),
+                            static_cast<std::uint8_t>((x * y) % 256), alpha);
+            std::memcpy(static_cast<char*>(surface->pixels) + y * surface->pitch + x * 4, &pixel, 4);
+        }
+    }
+    return surface;
+}
+
+std::string saved(SDL_Surface* surface, bool isJpeg) {
+    std::string bytes(64 * 1024, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    isJpeg ? IMG_SaveJPG_RW(surface, stream, 0, 90) : IMG_SavePNG_RW(surface, stream, 0);
+    bytes.resize(SDL_RWtell(stream));
+    SDL_RWclose(stream);
+    return bytes;
+}
+
+SdlSurface loaded(const std::string& bytes) {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return {IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE), &SDL_FreeSurface};
+}
+
+/// What the library's own conversion to four bytes a pixel gives, premultiplied.
+Bitmap convertedByTheLibrary(const std::string& bytes) {
+    const SdlSurface loaded = skyrowan::loaded(bytes);
+    const SdlSurface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    Bitmap bitmap{rgba->w, rgba->h, PixelBytes(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
+    for (int row = 0; row < rgba->h; ++row) {
+        std::memcpy(&bitmap.pixels[static_cast<std::size_t>(row) * rgba->w * 4],
+                    static_cast<char*>(rgba->pixels) + row * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
+    }
+    bitmap.premultiply();
+    return bitmap;
+}
+
+// A JPEG and an opaque PNG come from the decoder as three bytes a pixel and are widened without the library's
+// conversion; a transparent PNG is copied and premultiplied. Each gives the library's pixels.
+TEST(Picture, DecodesEachKindOfFileToTheLibrarysPixelsPremultiplied) {
+    const SdlSurface transparent = gradient(SDL_PIXELFORMAT_RGBA32);
+    const SdlSurface opaque(SDL_ConvertSurfaceFormat(transparent.get(), SDL_PIXELFORMAT_RGB24, 0), &SDL_FreeSurface);
+    const std::tuple<const char*, std::string, std::uint32_t> files[] = {
+        {"jpeg", saved(opaque.get(), true), SDL_PIXELFORMAT_RGB24},
+        {"opaque png", saved(opaque.get(), false), SDL_PIXELFORMAT_RGB24},
+        {"transparent png", saved(transparent.get(), false), SDL_PIXELFORMAT_RGBA32},
+    };
+    for (const auto& [kind, bytes, format] : files) {
+        ASSERT_EQ(loaded(bytes)->format->format, format) << kind;
+        const Bitmap expected = convertedByTheLibrary(bytes);
+        const Bitmap decoded = Picture::decode(bytes);
+        EXPECT_EQ(decoded.width, expected.width) << kind;
+        EXPECT_EQ(decoded.height, expected.height) << kind;
+        EXPECT_TRUE(decoded.pixels == expected.pixels) << kind;
     }
 }
 
