@@ -1,12 +1,14 @@
 #include "game/shell/DisplayManager.h"
 
 #include "engine/assets/TextureAtlas.h"
+#include "engine/assets/TextureFile.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/display/Button.h"
 #include "engine/display/StatsDisplay.h"
 #include "engine/display/text/BitmapFont.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TexturePage.h"
 #include "engine/time/Activity.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
@@ -155,6 +157,51 @@ TEST_F(DisplayManagerTest, PrefixesChooseTheFilesOfTheStartUpSet) {
     EXPECT_TRUE(DisplayManager::isLoading());
     step();
     EXPECT_THAT(heard, ElementsAre("done"));
+}
+
+/// Draws pixels, and counts the pages read ahead.
+class DrawnDisplayManagerTest : public OwnPackageTest {
+protected:
+    DrawnDisplayManagerTest() : OwnPackageTest({.boot = Boot::Nothing, .render = true}) {
+        configureAssetFolders();
+        DisplayManager::init({});
+        step();
+        TexturePage::setReader([this](const std::function<void()>&, const std::function<void()>&) { ++reads; });
+    }
+    ~DrawnDisplayManagerTest() override {
+        TexturePage::setReader({});
+        Config::instance().family(Config::MOBILE_CONFIG).reset();
+        Config::instance().family(Config::MOBILE_CONFIG).setData(_mobileConfig);
+    }
+
+    void putAtlas(const std::string& name, int side) const {
+        put("atlases/x1/" + name + ".tex", TextureFile::encode(Bitmap::filled(side, side, 0x336699)));
+        put("atlases/x1/" + name + ".xml",
+            "<TextureAtlas><SubTexture name='" + name + "Region' width='4' height='4'/></TextureAtlas>");
+    }
+
+    int reads = 0;
+
+private:
+    Value _mobileConfig = Config::instance().getConfigById(Config::MOBILE_CONFIG);
+};
+
+// The interface's page, which every first screen draws, is read as soon as the start-up set is in, before the set's
+// callback goes on with the start, and no other page is.
+TEST_F(DrawnDisplayManagerTest, TheStartUpSetReadsTheInterfacesPageAheadAndNoOther) {
+    putAtlas("ui", 8);
+    putAtlas("map", 16);
+    Config::instance().family(Config::MOBILE_CONFIG).reset();
+    Config::instance().family(Config::MOBILE_CONFIG).setData(Json::parse(R"({"atlases": ["map", "ui"]})"));
+    bool isLoaded = false;
+    DisplayManager::startLoadAssets(callback([&] {
+        isLoaded = true;
+        EXPECT_EQ(reads, 1);
+    }));
+    EXPECT_EQ(reads, 0);
+    step();
+    ASSERT_TRUE(isLoaded);
+    EXPECT_EQ(TexturePage::bytesHeldAhead(), std::size_t{8 * 8 * 4});
 }
 
 TEST_F(DisplayManagerTest, SetLoadsBesideAndInsideEachOtherAllComplete) {

@@ -2,8 +2,11 @@
 
 #include "game/shell/DisplayManager.h"
 
+#include "engine/assets/TextureAtlas.h"
 #include "engine/core/Xml.h"
 #include "engine/host/Host.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TexturePage.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
@@ -23,6 +26,9 @@ namespace {
 using Names = GameAssets::Names;
 
 constexpr std::string_view EXPANSION_MARK = "OBB-FILE/";
+/// The interface's atlas, which every first screen shows, the map as much as a level: its page is the largest that
+/// such a screen draws, and a painting that begins its read waits for it longest.
+constexpr std::string_view INTERFACE_ATLAS = "ui";
 
 struct Assets {
     Ref<AssetManager> store;
@@ -70,6 +76,13 @@ void logMachine() {
 
 void onSetProgress(double fraction) {
     assets().progressListener(fraction);
+}
+
+/// On the file threads, while the first screen's own files load, rather than when that screen is first painted.
+void readInterfaceAhead() {
+    if (const Ref<TextureAtlas> atlas = assets().store->getTextureAtlas(INTERFACE_ATLAS)) {
+        atlas->texture()->page()->prefetch();
+    }
 }
 
 void onSetLoaded(const Callback<>& onComplete) {
@@ -155,6 +168,7 @@ void GameAssets::startLoadAssets(Callback<> onComplete, const AssetsNamesConfig*
     if (!assets().store) {
         return;
     }
+    const bool isStartUpSet = !names;
     if (!names) {
         names = make<AssetsNamesConfig>();
         enqueueTextures();
@@ -166,6 +180,12 @@ void GameAssets::startLoadAssets(Callback<> onComplete, const AssetsNamesConfig*
     queue.skeletons(orStartUpSet(names->skeletonsNames, "skeletons"));
     if (!names->assetsPath) {
         queue.startLevels();
+    }
+    if (isStartUpSet) {
+        onComplete = callback([onComplete] {
+            readInterfaceAhead();
+            onComplete();
+        });
     }
     loadSet(std::move(onComplete));
     logMachine();
