@@ -5,8 +5,13 @@
 #include <lz4.h>
 #include <lz4hc.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <functional>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace skyrowan {
 namespace {
@@ -29,6 +34,34 @@ void appendLittleEndian(std::string& bytes, std::uint32_t number) {
     }
 }
 
+struct Stripe {
+    std::string_view block;
+    std::size_t offset = 0;
+    std::size_t length = 0;
+    int written = -1;
+};
+
+void decodeStripe(Stripe& stripe, std::uint8_t* pixels) {
+    stripe.written = LZ4_decompress_safe(stripe.block.data(), reinterpret_cast<char*>(pixels + stripe.offset),
+                                         static_cast<int>(stripe.block.size()), static_cast<int>(stripe.length));
+}
+
+/// The first here, the others each on a thread of its own; here alone where no thread can be had.
+void decodeStripes(std::vector<Stripe>& stripes, std::uint8_t* pixels) {
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < stripes.size(); ++i) {
+        try {
+            threads.emplace_back(decodeStripe, std::ref(stripes[i]), pixels);
+        } catch (const std::system_error&) {
+            decodeStripe(stripes[i], pixels);
+        }
+    }
+    decodeStripe(stripes[0], pixels);
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+}
+
 } // namespace
 
 Bitmap TextureFile::measure(std::string_view bytes) {
@@ -48,33 +81,72 @@ Bitmap TextureFile::measure(std::string_view bytes) {
 
 Bitmap TextureFile::decode(std::string_view bytes) {
     Bitmap bitmap = measure(bytes);
-    const std::size_t length = static_cast<std::size_t>(bitmap.width) * bitmap.height * BYTES_PER_TEXEL;
-    bitmap.pixels.resize(length);
-    const std::string_view block = bytes.substr(HEADER_BYTES);
-    const int written = LZ4_decompress_safe(block.data(), reinterpret_cast<char*>(bitmap.pixels.data()),
-                                            static_cast<int>(block.size()), static_cast<int>(length));
-    if (written != static_cast<int>(length)) {
-        throw Error(written < 0 ? "the picture is damaged" : "the picture is cut short");
+    const std::uint32_t rows = static_cast<std::uint32_t>(bitmap.height);
+    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * BYTES_PER_TEXEL;
+    const std::uint32_t count = bytes.size() < HEADER_BYTES + 4 ? 0 : littleEndianAt(bytes, HEADER_BYTES);
+    if (count == 0 || count > MOST_STRIPES || count > rows) {
+        throw Error(bytes.size() < HEADER_BYTES + 4 ? "the picture is cut short" : "the picture is damaged");
+    }
+    const std::size_t tableEnd = HEADER_BYTES + 4 + std::size_t{4} * count;
+    if (bytes.size() < tableEnd) {
+        throw Error("the picture is cut short");
+    }
+    std::vector<Stripe> stripes(count);
+    std::size_t at = tableEnd;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t length = littleEndianAt(bytes, HEADER_BYTES + 4 + std::size_t{4} * i);
+        const std::size_t firstRow = std::size_t{rows} * i / count;
+        const std::size_t endRow = std::size_t{rows} * (i + 1) / count;
+        if (length > bytes.size() - at) {
+            throw Error("the picture is cut short");
+        }
+        stripes[i] = {bytes.substr(at, length), firstRow * rowBytes, (endRow - firstRow) * rowBytes};
+        at += length;
+    }
+    if (at != bytes.size()) {
+        throw Error("the picture is damaged");
+    }
+    bitmap.pixels.resize(rowBytes * rows);
+    decodeStripes(stripes, bitmap.pixels.data());
+    for (const Stripe& stripe : stripes) {
+        if (stripe.written != static_cast<int>(stripe.length)) {
+            throw Error(stripe.written < 0 ? "the picture is damaged" : "the picture is cut short");
+        }
     }
     return bitmap;
 }
 
-std::string TextureFile::encode(const Bitmap& bitmap) {
+std::string TextureFile::encode(const Bitmap& bitmap, std::size_t stripeBytes) {
     const std::size_t length = static_cast<std::size_t>(bitmap.width) * bitmap.height * BYTES_PER_TEXEL;
     if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.pixels.size() != length || length > INT_MAX) {
         throw Error("{} bytes are no picture of {} by {} texels", bitmap.pixels.size(), bitmap.width, bitmap.height);
     }
+    const auto rows = static_cast<std::uint32_t>(bitmap.height);
+    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * BYTES_PER_TEXEL;
+    const auto count = static_cast<std::uint32_t>(std::clamp<std::size_t>(
+        length / std::max<std::size_t>(stripeBytes, 1), 1, std::min<std::size_t>(MOST_STRIPES, rows)));
     std::string bytes(MAGIC);
     appendLittleEndian(bytes, bitmap.width);
     appendLittleEndian(bytes, bitmap.height);
-    const int bound = LZ4_compressBound(static_cast<int>(length));
-    bytes.resize(HEADER_BYTES + bound);
-    const int compressed = LZ4_compress_HC(reinterpret_cast<const char*>(bitmap.pixels.data()), &bytes[HEADER_BYTES],
-                                           static_cast<int>(length), bound, LZ4HC_CLEVEL_DEFAULT);
-    if (compressed <= 0) {
-        throw Error("the picture cannot be compressed");
+    appendLittleEndian(bytes, count);
+    const std::size_t tableAt = bytes.size();
+    bytes.resize(tableAt + std::size_t{4} * count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t from = std::size_t{rows} * i / count * rowBytes;
+        const auto stripeBytes = static_cast<int>(std::size_t{rows} * (i + 1) / count * rowBytes - from);
+        const int bound = LZ4_compressBound(stripeBytes);
+        const std::size_t blockAt = bytes.size();
+        bytes.resize(blockAt + bound);
+        const int compressed = LZ4_compress_HC(reinterpret_cast<const char*>(bitmap.pixels.data()) + from,
+                                               &bytes[blockAt], stripeBytes, bound, LZ4HC_CLEVEL_DEFAULT);
+        if (compressed <= 0) {
+            throw Error("the picture cannot be compressed");
+        }
+        bytes.resize(blockAt + compressed);
+        std::string length;
+        appendLittleEndian(length, static_cast<std::uint32_t>(compressed));
+        bytes.replace(tableAt + std::size_t{4} * i, 4, length);
     }
-    bytes.resize(HEADER_BYTES + compressed);
     return bytes;
 }
 

@@ -280,6 +280,44 @@ TEST(Picture, ATextureFileGivesItsTexelsAsTheyAreAndRefusesDamage) {
     }
 }
 
+std::uint32_t littleEndianAt(const std::string& bytes, std::size_t offset) {
+    std::uint32_t number = 0;
+    std::memcpy(&number, bytes.data() + offset, 4);
+    return number;
+}
+
+// A large picture is written in stripes, decoded at once, which give back every texel; a stripe damaged, cut short or
+// told of wrongly is refused like any damage. A picture of less than a stripe's texels has one stripe.
+TEST(Picture, ALargeTextureFileIsCutIntoStripesEachDecodedAndChecked) {
+    Bitmap large{37, 23, PixelBytes(std::size_t{37} * 23 * 4)};
+    for (std::size_t i = 0; i < large.pixels.size(); ++i) {
+        large.pixels[i] = static_cast<std::uint8_t>(i * 7 % 256);
+    }
+    constexpr std::size_t STRIPE = 500;
+    const std::string file = TextureFile::encode(large, STRIPE);
+    const std::size_t table = TextureFile::HEADER_BYTES;
+    const std::uint32_t stripes = littleEndianAt(file, table);
+    ASSERT_EQ(stripes, TextureFile::MOST_STRIPES);
+    EXPECT_TRUE(TextureFile::decode(file).pixels == large.pixels);
+    EXPECT_EQ(littleEndianAt(TextureFile::encode(large, STRIPE * 2), table), 3U);
+    EXPECT_TRUE(TextureFile::decode(TextureFile::encode(large, STRIPE * 2)).pixels == large.pixels);
+    EXPECT_EQ(littleEndianAt(TextureFile::encode(large), table), 1U);
+
+    const std::size_t lastBlock = file.size() - littleEndianAt(file, table + 4 * stripes);
+    std::string damagedLast = file;
+    damagedLast[lastBlock] = '\0';
+    std::string noStripes = file;
+    noStripes[table] = 0;
+    std::string tooMany = file;
+    tooMany[table] = TextureFile::MOST_STRIPES + 1;
+    std::string longerFirst = file;
+    longerFirst[table + 4] = static_cast<char>(longerFirst[table + 4] + 1);
+    for (const std::string& bad : {file.substr(0, file.size() - 1), file + "x", damagedLast, noStripes, tooMany,
+                                   longerFirst, file.substr(0, table + 2)}) {
+        EXPECT_THROW(TextureFile::decode(bad), Error);
+    }
+}
+
 using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// Of an odd width, so that a row of three bytes to a pixel is padded, with every channel changing along it.

@@ -61,7 +61,7 @@ std::string Atlas::image(const Cache& cache) const {
     if (!imageFileName().ends_with(TextureFile::EXTENSION)) {
         return encoded();
     }
-    return cache.fetch(Cache::keyOf("texture1", _cacheKey), [&] { return Canvas::textureOf(encoded()); });
+    return cache.fetch(Cache::keyOf("texture2", _cacheKey), [&] { return Canvas::textureOf(encoded()); });
 }
 
 Canvas Atlas::paint(const Cache& cache) const {

@@ -132,7 +132,7 @@ void ArtStep::addPictureJob(const std::string& path, const Drawing& drawing, int
             return;
         }
         const auto texture = [&] { return Canvas::textureOf(png()); };
-        _bakery.package.put(path, _bakery.cache.fetch(Cache::keyOf("texture1", "picture1 " + key), texture));
+        _bakery.package.put(path, _bakery.cache.fetch(Cache::keyOf("texture2", "picture1 " + key), texture));
     });
 }
 

@@ -78,7 +78,7 @@ void FontStep::addFontJob(const std::string& name, const Json& style, int size, 
         const auto path = _bundle.fontFolder() + name;
         _bakery.package.put(path + ".fnt", _bakery.cache.fetch(Cache::keyOf("font2", input), describe));
         _bakery.package.put(path + std::string(TextureFile::EXTENSION),
-                            _bakery.cache.fetch(Cache::keyOf("texture1", "glyphs1 " + input), texture));
+                            _bakery.cache.fetch(Cache::keyOf("texture2", "glyphs1 " + input), texture));
     });
 }
 
