@@ -118,6 +118,9 @@ void Clock::cancelIf(Predicate matches) {
 }
 
 void Clock::vacate(Entry& entry) {
+    if (entry.object) {
+        ++_vacant;
+    }
     if (entry.task) {
         entry.task->_clock = nullptr;
     }
@@ -163,7 +166,7 @@ bool Clock::containsDelayedCalls(const Callback<>& function) const {
 }
 
 std::size_t Clock::size() const {
-    return std::ranges::count_if(_entries, IS_OCCUPIED);
+    return _entries.size() - _vacant;
 }
 
 bool Clock::isAtRest() const {
@@ -236,7 +239,10 @@ void Clock::advance(double seconds, SightTest isOutOfSight) {
         }
     }
     _advancing = false;
-    std::erase_if(_entries, [](const Entry& entry) { return !entry.object; });
+    if (_vacant > 0) {
+        std::erase_if(_entries, [](const Entry& entry) { return !entry.object; });
+        _vacant = 0;
+    }
 }
 
 } // namespace skyrowan

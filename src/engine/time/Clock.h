@@ -70,9 +70,11 @@ private:
     void cancelIf(Predicate matches);
     /// Without a test, as at any step.
     void advance(double seconds, SightTest isOutOfSight);
-    static void vacate(Entry& entry);
+    void vacate(Entry& entry);
 
     std::vector<Entry> _entries;
+    /// Entries emptied since the last step erased them; a step with none left to erase scans nothing.
+    std::size_t _vacant = 0;
     double _elapsedTime = 0;
     double _timeScale = 1;
     bool _advancing = false;
