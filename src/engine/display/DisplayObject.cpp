@@ -24,8 +24,19 @@ std::vector<Weak<DisplayObject>>& frameListeners() {
     return listeners;
 }
 
+/// The remainder by a full turn. A turn or two away from the range, which a spinning tween passes at every set, the
+/// remainder is a single subtraction, exact as the two lie within a factor of two; ties and zeros keep the library's
+/// rounding and sign.
 double normalizedAngle(double angle) {
-    return std::abs(angle) <= PI ? angle : std::remainder(angle, 2 * PI);
+    const double size = std::abs(angle);
+    if (size <= PI) {
+        return angle;
+    }
+    const double within = size - 2 * PI;
+    if (within < PI && within != 0) {
+        return angle > 0 ? within : -within;
+    }
+    return std::remainder(angle, 2 * PI);
 }
 
 int depthOf(const DisplayObject* object) {

@@ -10,11 +10,42 @@
 #include "engine/display/filters/GlowFilter.h"
 #include "engine/time/Clock.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 namespace skyrowan {
 namespace {
 
 using testing::ElementsAre;
 using TreeTest = DisplayTest;
+
+TEST_F(TreeTest, ATurnIsKeptAsTheRemainderOfAFullTurnToTheLastBit) {
+    const double turn = 2 * PI;
+    const double cases[] = {PI,
+                            std::nextafter(PI, 4.0),
+                            turn - 1e-12,
+                            turn,
+                            std::nextafter(turn, 7.0),
+                            2.5 * PI,
+                            1.5 * turn,
+                            std::nextafter(1.5 * turn, 0.0),
+                            std::nextafter(1.5 * turn, 10.0),
+                            2 * turn,
+                            7.25,
+                            123.456,
+                            1e9};
+    const auto quad = putQuad({0, 0, 10, 10}, WHITE);
+    for (const double angle : cases) {
+        for (const double signed_ : {angle, -angle}) {
+            quad->setRotation(0.5);
+            quad->setRotation(signed_);
+            const double expected = std::abs(signed_) <= PI ? signed_ : std::remainder(signed_, turn);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(quad->rotation()), std::bit_cast<std::uint64_t>(expected))
+                << signed_;
+        }
+    }
+}
 
 TEST_F(TreeTest, BoundsAndPointsFollowPivotScaleAndTurnIntoAnySpace) {
     const auto holder = put(make<Sprite>(), {100, 50});
