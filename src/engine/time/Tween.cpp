@@ -6,7 +6,11 @@
 #include "engine/time/Clock.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <typeinfo>
 #include <utility>
 
 namespace skyrowan {
@@ -14,6 +18,46 @@ namespace skyrowan {
 namespace {
 
 constexpr double SHORTEST_DURATION = 0.0001;
+
+/// The property that objects of a class find by a name. Tweens ask for the same few names of the same few classes tens
+/// of thousands of times a level, and a class answers from its fixed tables, through those of its bases; a slot holds
+/// the last class and name that fell into it, and anything else is looked up in full.
+class PropertyMemo {
+public:
+    const Property* find(const Object& target, std::string_view name) {
+        const std::type_info* type = &typeid(target);
+        Slot& slot = _slots[slotOf(type, name)];
+        if (slot.type == type && slot.name == name) {
+            return slot.property;
+        }
+        const Property* property = target.findProperty(name);
+        if (property) {
+            slot = {type, std::string(name), property};
+        }
+        return property;
+    }
+
+private:
+    static constexpr std::size_t SLOTS = 64;
+
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::string name;
+        const Property* property = nullptr;
+    };
+
+    static std::size_t slotOf(const std::type_info* type, std::string_view name) {
+        std::size_t key = reinterpret_cast<std::uintptr_t>(type) >> 4;
+        key = key * 31 + name.size();
+        if (!name.empty()) {
+            key = key * 31 + static_cast<unsigned char>(name.front());
+            key = key * 31 + static_cast<unsigned char>(name.back());
+        }
+        return key % SLOTS;
+    }
+
+    std::array<Slot, SLOTS> _slots;
+};
 
 /// NaN gives the least value too.
 double atLeast(double least, double value) {
@@ -160,7 +204,8 @@ void Tween::Tracks::push_back(const Track& track) {
 }
 
 const Property& Tween::propertyOf(std::string_view name) const {
-    const Property* property = _target->findProperty(name);
+    static PropertyMemo memo;
+    const Property* property = memo.find(*_target, name);
     if (!property) {
         throw Error("{} has no property \"{}\" to tween", _target->className().name(), name);
     }

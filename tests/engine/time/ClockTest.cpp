@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace skyrowan {
 namespace {
@@ -34,6 +35,17 @@ public:
     double share = 0;
     int rings = 0;
     Ref<ClockTask> task;
+};
+
+/// A dial whose "x" is its needle's, not the dial's own.
+class Gauge : public Dial {
+public:
+    const Property* findProperty(std::string_view name) const override {
+        static constexpr Property PROPERTIES[] = {Property::of<&Gauge::needle>("x")};
+        return Property::find(PROPERTIES, name, Dial::findProperty(name));
+    }
+
+    double needle = 0;
 };
 
 class ClockTest : public testing::Test {
@@ -90,6 +102,49 @@ TEST_F(ClockTest, RepeatingCallsCatchUpStopAtTheirCountAndCanCancelThemselves) {
     EXPECT_EQ(log, "aaabc");
     EXPECT_EQ(clock->size(), 1u);
     EXPECT_TRUE(clock->containsId(endless));
+}
+
+TEST_F(ClockTest, WhatIsTakenOffBetweenStepsIsNotCountedAndWhatIsAddedAgainRuns) {
+    const ClockId first = clock->delayCall(note('a'), 0.5).id();
+    const Ref<DelayedCall> second = &clock->delayCall(note('b'), 0.5);
+    clock->delayCall(note('c'), 0.5);
+    const auto walker = make<Dial>();
+    clock->tween(walker, 1).animate("x", 10);
+    clock->removeById(first);
+    clock->remove(second);
+    clock->remove(second);
+    clock->removeById(first);
+    EXPECT_EQ(clock->size(), 2u);
+    step(1);
+    EXPECT_EQ(clock->size(), 2u);
+    clock->add(second);
+    EXPECT_EQ(clock->size(), 3u);
+    clock->removeTweens(walker);
+    EXPECT_EQ(clock->size(), 2u);
+    clock->advanceTime(1);
+    EXPECT_EQ(log, "cb");
+    EXPECT_EQ(clock->size(), 0u);
+    EXPECT_DOUBLE_EQ(walker->x, 10.0 / 60);
+}
+
+TEST_F(ClockTest, ATweenFindsThePropertyOfItsTargetsOwnClassWhateverWasAskedBefore) {
+    const auto gauge = make<Gauge>();
+    std::string name = "x";
+    for (int round = 1; round <= 3; ++round) {
+        clock->tween(dial, 1).animate(name, round);
+        clock->tween(gauge, 1).animate(name, 10 * round);
+    }
+    name = "percent";
+    clock->tween(gauge, 1).animate(name, 50);
+    clock->tween(dial, 1).animate(name, 25);
+    name = "y";
+    EXPECT_THROW(clock->tween(gauge, 1).animate(name, 1), Error);
+    clock->advanceTime(1);
+    EXPECT_EQ(dial->x, 3);
+    EXPECT_EQ(gauge->needle, 30);
+    EXPECT_EQ(gauge->x, 0);
+    EXPECT_DOUBLE_EQ(gauge->share, 0.5);
+    EXPECT_DOUBLE_EQ(dial->share, 0.25);
 }
 
 TEST_F(ClockTest, RemovesByIdFunctionAndTargetOnlyWhatMatches) {
