@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace skyrowan {
 namespace {
@@ -37,15 +39,19 @@ public:
     Ref<ClockTask> task;
 };
 
-/// A dial whose "x" is its needle's, not the dial's own.
+/// A dial whose "x" is its needle's, not the dial's own; each kind of gauge reads the needle off by its own number.
+template <int Offset>
 class Gauge : public Dial {
 public:
     const Property* findProperty(std::string_view name) const override {
-        static constexpr Property PROPERTIES[] = {Property::of<&Gauge::needle>("x")};
+        static constexpr Property PROPERTIES[] = {Property::of<&Gauge::reading, &Gauge::setReading>("x")};
         return Property::find(PROPERTIES, name, Dial::findProperty(name));
     }
 
-    double needle = 0;
+    double reading() const { return needle - Offset; }
+    void setReading(double value) { needle = value + Offset; }
+
+    double needle = Offset;
 };
 
 class ClockTest : public testing::Test {
@@ -128,22 +134,36 @@ TEST_F(ClockTest, WhatIsTakenOffBetweenStepsIsNotCountedAndWhatIsAddedAgainRuns)
 }
 
 TEST_F(ClockTest, ATweenFindsThePropertyOfItsTargetsOwnClassWhateverWasAskedBefore) {
-    const auto gauge = make<Gauge>();
+    // More kinds of gauge than a tween keeps names for, so that some share a place there.
+    std::vector<Ref<Dial>> gauges;
+    std::vector<double*> needles;
+    [&]<int... Offsets>(std::integer_sequence<int, Offsets...>) {
+        (..., [&] {
+            const auto gauge = make<Gauge<Offsets + 1>>();
+            needles.push_back(&gauge->needle);
+            gauges.push_back(gauge);
+        }());
+    }
+    (std::make_integer_sequence<int, 100>{});
     std::string name = "x";
-    for (int round = 1; round <= 3; ++round) {
+    for (int round = 1; round <= 2; ++round) {
         clock->tween(dial, 1).animate(name, round);
-        clock->tween(gauge, 1).animate(name, 10 * round);
+        for (const auto& gauge : gauges) {
+            clock->tween(gauge, 1).animate(name, 10 * round);
+        }
     }
     name = "percent";
-    clock->tween(gauge, 1).animate(name, 50);
+    clock->tween(gauges.front(), 1).animate(name, 50);
     clock->tween(dial, 1).animate(name, 25);
     name = "y";
-    EXPECT_THROW(clock->tween(gauge, 1).animate(name, 1), Error);
+    EXPECT_THROW(clock->tween(gauges.back(), 1).animate(name, 1), Error);
     clock->advanceTime(1);
-    EXPECT_EQ(dial->x, 3);
-    EXPECT_EQ(gauge->needle, 30);
-    EXPECT_EQ(gauge->x, 0);
-    EXPECT_DOUBLE_EQ(gauge->share, 0.5);
+    EXPECT_EQ(dial->x, 2);
+    for (std::size_t i = 0; i < gauges.size(); ++i) {
+        EXPECT_EQ(*needles[i], 20 + static_cast<double>(i + 1)) << i;
+        EXPECT_EQ(gauges[i]->x, 0) << i;
+    }
+    EXPECT_DOUBLE_EQ(gauges.front()->share, 0.5);
     EXPECT_DOUBLE_EQ(dial->share, 0.25);
 }
 
