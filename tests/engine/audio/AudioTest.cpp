@@ -3,11 +3,18 @@
 #include "engine/audio/MusicPlayer.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundChannel.h"
+#include "engine/core/Error.h"
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "support/AssetFiles.h"
 
 #include <SDL_mixer.h>
+#include <fmt/format.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <mutex>
 
 namespace skyrowan {
 namespace {
@@ -27,20 +34,123 @@ protected:
     Value error;
 };
 
-// Setting the device up does not wait for one that opens aside: what uses it runs once it is installed.
-TEST(AudioDeviceTest, AUseOfADeviceStillOpeningWaitsUntilItIsInstalled) {
-    std::vector<const AudioDevice*> used;
-    const auto use = [&used](AudioDevice& device) { used.push_back(&device); };
-    AudioDevice::openHardwareAside();
-    AudioDevice::whenInstalled(use);
-    EXPECT_TRUE(used.empty());
-    const std::shared_ptr<AudioDevice> device = AudioDevice::current();
-    ASSERT_EQ(used.size(), 1U);
-    EXPECT_EQ(used[0], device.get());
-    AudioDevice::whenInstalled(use);
-    ASSERT_EQ(used.size(), 2U);
-    EXPECT_EQ(used[1], device.get());
-    AudioDevice::install(nullptr);
+/// A device that writes down what it is asked, in order, from whichever thread asks.
+class RecordingDevice : public AudioDevice {
+public:
+    bool takesBytes() const override { return true; }
+    void shareOutput() override { note("share"); }
+    std::shared_ptr<AudioClip> decode(const std::string& bytes) override {
+        note("decode " + bytes);
+        return std::make_shared<AudioClip>();
+    }
+    int play(const std::shared_ptr<AudioClip>& /*clip*/, int plays, double volume) override {
+        note(fmt::format("play {} {} as {}", plays, volume, ++_lastVoice));
+        return _lastVoice;
+    }
+    void setVolume(int voice, double volume) override { note(fmt::format("volume {} {}", voice, volume)); }
+    void stop(int voice) override { note(fmt::format("stop {}", voice)); }
+    void loadMusic(std::string bytes) override {
+        if (bytes == "bad") {
+            throw Error("not music");
+        }
+        note("music " + bytes);
+    }
+    void playMusic(int plays, double fromSeconds) override {
+        note(fmt::format("play music {}", plays));
+        musicFrom = fromSeconds;
+    }
+    void setMusicVolume(double volume) override { note(fmt::format("music volume {}", volume)); }
+    void stopMusic() override { note("stop music"); }
+
+    std::vector<std::string> asked() const {
+        const std::lock_guard lock(_mutex);
+        return _asked;
+    }
+
+    std::atomic<double> musicFrom = -1;
+
+private:
+    void note(std::string ask) {
+        const std::lock_guard lock(_mutex);
+        _asked.push_back(std::move(ask));
+    }
+
+    mutable std::mutex _mutex;
+    std::vector<std::string> _asked;
+    int _lastVoice = 100;
+};
+
+/// Opens a `RecordingDevice` aside, and only once `open` is called: a slow device held back by the test.
+class SlowDeviceTest : public AudioTest {
+protected:
+    SlowDeviceTest() {
+        AudioDevice::openAside([this] {
+            // Long enough for a device that is waited for to fail the test, not hang it.
+            _gate.wait_for(std::chrono::seconds(2));
+            return device;
+        });
+    }
+    ~SlowDeviceTest() override { AudioDevice::install(nullptr); }
+
+    /// Lets the device stand, and waits until it has done what it was asked meanwhile.
+    void open() {
+        _opened.set_value();
+        AudioDevice::whenInstalled([this](AudioDevice&) { _stood.set_value(); });
+        ASSERT_EQ(_stoodFuture.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    }
+
+    const std::shared_ptr<RecordingDevice> device = std::make_shared<RecordingDevice>();
+
+private:
+    std::promise<void> _opened;
+    std::shared_future<void> _gate = _opened.get_future().share();
+    std::promise<void> _stood;
+    std::future<void> _stoodFuture = _stood.get_future();
+};
+
+// Nothing that the game asks of the device waits for its opening; what it asked is done in the same order once the
+// device stands, and the voices given meanwhile reach the plays that the device gave.
+TEST_F(SlowDeviceTest, WhatIsAskedBeforeTheDeviceStandsIsDoneInOrderOnceItDoes) {
+    const auto asked = std::chrono::steady_clock::now();
+    AudioDevice::whenInstalled([](AudioDevice& stood) { stood.shareOutput(); });
+    EXPECT_FALSE(AudioDevice::isSilent());
+    EXPECT_TRUE(AudioDevice::current()->takesBytes());
+    const auto sound = make<Sound>(SoundData{.duration = 0.5, .clip = std::make_shared<AudioClip>()});
+    const auto first = sound->play(2, 0.5);
+    const auto second = sound->play(1, 1);
+    first->setVolume(0.25);
+    second->stop();
+    AudioDevice::current()->loadMusic("bad");
+    AudioDevice::current()->loadMusic("tune");
+    AudioDevice::current()->setMusicVolume(0.75);
+    AudioDevice::current()->playMusic(3, 1.5);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500));
+    EXPECT_TRUE(device->asked().empty());
+    ASSERT_TRUE(first->isPlaying());
+
+    open();
+    EXPECT_THAT(device->asked(),
+                testing::ElementsAre("share", "play 2 0.5 as 101", "play 1 1 as 102", "volume 101 0.25", "stop 102",
+                                     "music tune", "music volume 0.75", "play music 3"));
+    EXPECT_GE(device->musicFrom, 1.5);
+
+    // Afterwards every ask goes straight through, and a voice given before reaches its play.
+    first->setVolume(0.5);
+    sound->play(1, 1)->stop();
+    first->stop();
+    EXPECT_THAT(device->asked(), testing::IsSupersetOf({"volume 101 0.5", "play 1 1 as 103", "stop 103", "stop 101"}));
+    EXPECT_EQ(device->asked().size(), 12U);
+}
+
+// A file thread that decodes waits for the device, and the game's thread does not.
+TEST_F(SlowDeviceTest, DecodingWaitsOnItsOwnThreadForTheDevice) {
+    const std::shared_ptr<AudioDevice> current = AudioDevice::current();
+    auto decoded = std::async(std::launch::async, [current] { return current->decode("bytes"); });
+    EXPECT_EQ(decoded.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    open();
+    ASSERT_EQ(decoded.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_NE(decoded.get(), nullptr);
+    EXPECT_THAT(device->asked(), testing::ElementsAre("decode bytes"));
 }
 
 TEST_F(AudioTest, AChannelCompletesAfterItsLoopsUnlessStopped) {
@@ -89,6 +199,7 @@ TEST_F(AudioTest, MusicWaitsForTheLatestFileThenLoopsAndSeeks) {
     music.stop();
     step();
     EXPECT_FALSE(music.isPlaying());
+    music.removeEventListeners(MusicPlayer::FAILED);
 }
 
 // The silent device needs a sound's playing time only. A process that prepares its copies times the sounds ahead, and
