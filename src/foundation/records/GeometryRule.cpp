@@ -118,14 +118,32 @@ Geom SerializableObject::parseGeom(const Value& value, std::string_view, GeomTyp
 }
 
 std::vector<std::string_view> SerializableObject::splitGeomText(std::string_view text) {
+    // A table of the characters, since the views' records hold thousands of these texts and a search of the set for
+    // every character cost more than the numbers' reading.
+    static constexpr auto IS_GEOM = [] {
+        std::array<bool, 256> table{};
+        for (const char character : GEOM_CHARACTERS) {
+            table[static_cast<unsigned char>(character)] = true;
+        }
+        return table;
+    }();
+    const auto isGeom = [](char character) { return IS_GEOM[static_cast<unsigned char>(character)]; };
     std::vector<std::string_view> parts;
+    parts.reserve(4);
+    std::size_t start = 0;
     while (true) {
-        const std::size_t separator = text.find_first_not_of(GEOM_CHARACTERS);
-        parts.push_back(text.substr(0, separator));
-        if (separator == std::string_view::npos) {
+        std::size_t separator = start;
+        while (separator < text.size() && isGeom(text[separator])) {
+            ++separator;
+        }
+        parts.push_back(text.substr(start, separator - start));
+        if (separator == text.size()) {
             return parts;
         }
-        text.remove_prefix(std::min(text.find_first_of(GEOM_CHARACTERS, separator), text.size()));
+        start = separator;
+        while (start < text.size() && !isGeom(text[start])) {
+            ++start;
+        }
     }
 }
 

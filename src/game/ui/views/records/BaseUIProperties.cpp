@@ -122,7 +122,9 @@ Geom BaseUIProperties::parseGeom(const Value& value, std::string_view key, GeomT
         if (numbers.size() < boundsConditions.size()) {
             boundsConditions[numbers.size()] = StringUtils::contains(part, STAGE_MARK);
         }
-        numbers.push_back(parseNumber(StringUtils::replaceAll(part, STAGE_MARK, "")));
+        numbers.push_back(part.find(STAGE_MARK) == std::string_view::npos
+                              ? parseNumber(part)
+                              : parseNumber(StringUtils::replaceAll(part, STAGE_MARK, "")));
         if (std::isnan(numbers.back())) {
             throw Error("The bounds '{}' hold something that is no number.", text);
         }
