@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -196,6 +197,20 @@ TEST(BotTest, TheVioletDragonChargesAgainFromTheColoursOfHerFirstLevel) {
     EXPECT_GE(most, 2);
 }
 
+/// Each play of a file of levels as its seed, moves and hash, in the order of the seeds.
+std::vector<std::string> playsOf(const std::filesystem::path& file, const char* bot, int plays) {
+    std::istringstream lines(play({"levels", "--file", file.string(), "--seed", "3", "--plays", std::to_string(plays),
+                                   "--jobs", "2", "--bot", bot, "--json"}));
+    std::vector<std::string> seen;
+    for (std::string line; std::getline(lines, line);) {
+        const Value result = Json::parse(line);
+        seen.push_back(fmt::format("seed {} moves {} hash {}", result["seed"].toInt(), result["moves"].toInt(),
+                                   result["hash"].toString()));
+    }
+    std::ranges::sort(seen);
+    return seen;
+}
+
 TEST(BotTest, ALevelsStarsChangeNeitherTheChipsNorTheMovesOfAnyBot) {
     // The tuner and the report measure a level with stars of 1, 2 and 3, and set its stars from those plays. Stars
     // only decide what a play scores and whether a loss after the goals still counts, so every bot must meet the same
@@ -210,22 +225,29 @@ TEST(BotTest, ALevelsStarsChangeNeitherTheChipsNorTheMovesOfAnyBot) {
     std::ofstream(folder / "shipped.json") << "[" << Json::write(shipped) << "]";
     std::ofstream(folder / "measured.json") << "[" << Json::write(TuneVerb::forMeasuring(shipped)) << "]";
     for (const char* bot : {"goal", "plan", "random"}) {
-        const auto plays = [&](const char* file) {
-            std::istringstream lines(play({"levels", "--file", (folder / file).string(), "--seed", "3", "--plays", "2",
-                                           "--jobs", "2", "--bot", bot, "--json"}));
-            std::vector<std::string> seen;
-            for (std::string line; std::getline(lines, line);) {
-                const Value result = Json::parse(line);
-                seen.push_back(fmt::format("seed {} moves {} hash {}", result["seed"].toInt(), result["moves"].toInt(),
-                                           result["hash"].toString()));
-            }
-            std::ranges::sort(seen);
-            return seen;
-        };
-        const std::vector<std::string> measured = plays("measured.json");
+        const std::vector<std::string> measured = playsOf(folder / "measured.json", bot, 2);
         EXPECT_EQ(measured.size(), 2U) << bot;
-        EXPECT_EQ(plays("shipped.json"), measured) << bot;
+        EXPECT_EQ(playsOf(folder / "shipped.json", bot, 2), measured) << bot;
     }
+}
+
+TEST(BotTest, EmbersThatBurnOutInOneFrameOpenTheirCellsInTheSameOrderWhateverTheStarsShowedBefore) {
+    // A star reached draws from what is only shown, and so does the choice of the embers that crackle while they wait.
+    // A crackle's end took the ember's view off the running animations and put it back last, so when one match put
+    // out two embers, their bursts ended in the order that the show's draws had left: with the first star at 1 the
+    // random bot met other chips about 25 s in, and played 25 moves where it had played 22.
+    constexpr auto embers =
+        R"([{"id": 998, "e": 42, "T": 64, "m": 25, "s": [6600, 10600, 14700], "bC": 4, "l": "default", "eT": 2, "c": "111111111",
+        "S": {"em": {"spawn": 4, "max": 2}}, "cM": {"b4": 34},
+        "M": "I;I;I;I;I;I;I;I;I|I;I;I;b0;b0;em;I;I;I|I;I;em;em;b0;b0;em;I;I|I;b0;b0;em;em;em;b0;b0;I|em;em;b0;I;I;em;b0;b0;b0|I;b0;b0;em;em;em;b0;b0;I|I;I;em;em;b0;b0;em;I;I|I;I;I;b0;b0;em;I;I;I|I;I;I;I;I;I;I;I;I"}])";
+    const TemporaryFolder folder;
+    std::ofstream(folder / "late.json") << embers;
+    const Value early = Json::parse(embers).items().at(0);
+    early.set("s", Value::list({Value(1), Value(2), Value(3)}));
+    std::ofstream(folder / "early.json") << "[" << Json::write(early) << "]";
+    const std::vector<std::string> late = playsOf(folder / "late.json", "random", 1);
+    ASSERT_EQ(late.size(), 1U);
+    EXPECT_EQ(playsOf(folder / "early.json", "random", 1), late);
 }
 
 } // namespace

@@ -131,10 +131,16 @@ void ChipAnimation::doIdleAction(bool needSetToSetupPose) {
 }
 
 void ChipAnimation::onIdleActionComplete() {
-    if (!_isBlowAnimationPlaying && _view->currentAnimationName().empty() && !_animProperties->animAction.empty()) {
-        _view->gotoAndStop(_animProperties->animAction);
-        _view->setCurrentAnimationName(_animProperties->animIdle);
+    if (_isBlowAnimationPlaying || !_view->currentAnimationName().empty() || _animProperties->animAction.empty()) {
+        return;
     }
+    // With a loop the view goes back to it and stays among the running animations: stopped, it would leave them and
+    // come back last. Which chips play an action, and when, is only shown, while the order of those animations is
+    // the order in which blows that end in one frame change the field.
+    if (_animProperties->animIdle.empty()) {
+        _view->gotoAndStop(_animProperties->animAction);
+    }
+    _view->setCurrentAnimationName(_animProperties->animIdle);
 }
 
 void ChipAnimation::doMoveAction() {
