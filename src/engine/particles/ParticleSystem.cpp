@@ -1,10 +1,15 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include "engine/core/Property.h"
+#include "engine/core/Xml.h"
 #include "engine/display/Painter.h"
 #include "engine/display/PixelRegion.h"
+#include "engine/display/console/DebugConsole.h"
+#include "engine/host/Host.h"
 #include "engine/render/Texture.h"
 #include "engine/time/Clock.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <utility>
@@ -31,7 +36,17 @@ const Property* ParticleSystem::findProperty(std::string_view name) const {
 }
 
 void ParticleSystem::construct(const Xml& description, Ref<Texture> texture) {
-    construct(EmitterConfig::read(description), std::move(texture));
+    if (EmitterConfig::isEmitter(description)) {
+        return construct(EmitterConfig::read(description), std::move(texture));
+    }
+    // A scene places several emitters, and a system is one: it shows nothing, as an effect whose file is missing.
+    const std::string warning =
+        fmt::format("Particles | <{}> is not one emitter: its effect shows nothing", description.name);
+    if (DebugConsole* console = DebugConsole::running()) {
+        console->warning(warning);
+    }
+    Host::trace(warning);
+    construct(EmitterConfig{.maxParticles = 0, .duration = 0}, std::move(texture));
 }
 
 void ParticleSystem::construct(const EmitterConfig& config, Ref<Texture> texture) {
@@ -54,7 +69,8 @@ void ParticleSystem::dispose() {
 }
 
 void ParticleSystem::start(double duration) {
-    _emissionLeft = duration < 0 ? INFINITE : duration;
+    // One that holds no particle stays at rest.
+    _emissionLeft = _config.maxParticles <= 0 ? 0 : duration < 0 ? INFINITE : duration;
 }
 
 void ParticleSystem::stop(bool clearParticles) {

@@ -17,7 +17,8 @@ class ParticleSystem : public DisplayObject, public Animatable {
 public:
     const Property* findProperty(std::string_view name) const override;
 
-    /// Throws when the description is not an emitter's.
+    /// Throws when the emitter's description is wrong. A description that is not an emitter's, such as a scene's that
+    /// places several, gives a system that never emits, and the developers' log tells of it.
     void construct(const Xml& description, Ref<Texture> texture);
     void construct(const EmitterConfig& config, Ref<Texture> texture);
     /// Stops, clears and leaves the main clock.
@@ -25,7 +26,7 @@ public:
 
     /// Emits for the duration that the description gives.
     void start() { start(_config.duration); }
-    /// A negative duration has no end.
+    /// A negative duration has no end. A system that can hold no particle does not emit.
     void start(double duration);
     void stop(bool clearParticles = false);
     bool isEmitting() const { return _emissionLeft > 0; }

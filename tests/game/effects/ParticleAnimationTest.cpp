@@ -75,18 +75,32 @@ TEST_F(ParticleAnimationTest, TheControllerRepeatsAndEndsWithTheScene) {
 
 TEST_F(ParticleAnimationTest, ASimpleAnimationLastsOneLifespanAndAnEmptyOneStillEnds) {
     DisplayManager::addXml("burst", Xml::parse(EMITTER));
+    // A scene's file places several emitters, and this animation plays one: it shows nothing, and still ends.
+    DisplayManager::addXml("twoSparks", Xml::parse(fmt::format(
+                                            R"(<scene><particlesystem name="sparks"><particleemitter x="0" y="0"/>
+            <particleemitter x="40" y="-10"/>{}</particlesystem></scene>)",
+                                            EMITTER)));
     const auto burst = make<SimpleParticleAnimation>("burst", "spark");
     const auto empty = make<SimpleParticleAnimation>("missing", "spark");
+    const auto ofScene = make<SimpleParticleAnimation>("twoSparks", "spark");
     burst->setOnComplete(noting("burst"));
     empty->setOnComplete(noting("empty"));
+    ofScene->setOnComplete(noting("scene"));
     empty->setDuration(0.5);
+    ofScene->setDuration(1);
     burst->play();
     empty->play();
+    ofScene->play();
     wait(0.7);
     EXPECT_TRUE(burst->playing());
+    const auto* shown = as<ParticleSystem>(ofScene->getChildAt(0));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->numParticles(), 0);
+    EXPECT_TRUE(shown->isAtRest());
     wait(0.2);
     EXPECT_FALSE(burst->playing());
-    EXPECT_EQ(heard, "empty burst ");
+    wait(0.2);
+    EXPECT_EQ(heard, "empty burst scene ");
 }
 
 } // namespace

@@ -1,10 +1,7 @@
 #include "game/shell/display/ScreenParticlesController.h"
 
-#include "engine/core/Xml.h"
-#include "engine/particles/EmitterConfig.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/time/Clock.h"
-#include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "foundation/records/Record.h"
 #include "game/session/GVars.h"
@@ -75,11 +72,6 @@ void startEffect(State* state) {
     const XmlRef description = DisplayManager::getXML(config->pexName);
     const Ref<Texture> texture = DisplayManager::getTexture(config->textureName);
     if (!description || !texture) {
-        return;
-    }
-    if (!EmitterConfig::isEmitter(*description)) {
-        Log::warning(fmt::format("ScreenParticles | <{}> of {} is not one emitter: {} has no effect", description->name,
-                                 config->pexName, currentStateId));
         return;
     }
     const auto effect = effects[currentStateId] = make<ParticleSystem>(*description, texture);
