@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace skyrowan {
@@ -68,19 +69,36 @@ void SaveFile::beginLogAside() {
     }
     try {
         if (_database->run("SELECT count(*) FROM sqlite_schema") != std::vector<Database::Row>{{"0"}}) {
+            _isLogBegunOnAccepting = true;
             return;
         }
     } catch (const Error&) {
         return;
     }
+    startLogAside();
+}
+
+void SaveFile::accept() {
+    _isHeld = false;
+    if (std::exchange(_isLogBegunOnAccepting, false) && !_isLogging && !_logBeginning.valid() && _database) {
+        startLogAside();
+    }
+}
+
+void SaveFile::startLogAside() {
     // The switch waits for the disk several times, and the log's first page once more with its folder.
     _logBeginning = std::async(std::launch::async, [this] {
         try {
+            reach("log beginning");
             beginLog();
         } catch (const Error&) {
             // The first commit tries again, and tells the player if it fails too.
         }
     });
+}
+
+bool SaveFile::isLogBeginning() const {
+    return _logBeginning.valid() && _logBeginning.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 void SaveFile::awaitLog() const {
@@ -261,7 +279,8 @@ bool SaveFile::hasChanges() const {
 }
 
 void SaveFile::commit() {
-    if (_isHeld || !hasChanges()) {
+    // Changes made while the log is begun aside wait for a later commit, rather than the game for the disk.
+    if (_isHeld || !hasChanges() || isLogBeginning()) {
         return;
     }
     awaitLog();

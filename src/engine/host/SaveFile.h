@@ -21,8 +21,8 @@ class SaveFile {
 public:
     using Notice = std::function<void(const PlayerNotice&)>;
 
-    /// Called at each point of a renewal or a recovery where the files stand between two states; tests end the
-    /// process there to show that every such state is safe. None in the game.
+    /// Called at each point of a renewal or a recovery where the files stand between two states, and as a log begun
+    /// aside starts; tests end the process there to show that every such state is safe, or hold it. None in the game.
     static inline void (*atStep)(std::string_view step) = nullptr;
 
     /// For a save that is read later, perhaps on another thread: `read` is the rest of the making.
@@ -40,14 +40,16 @@ public:
     void read();
     /// For a save read that holds nothing yet: begins its log on a thread of its own, so that the first commit finds
     /// it made and written to the disk, and does not wait for the disk itself. A save that holds anything is left as
-    /// it was found until the game has understood it. Does nothing for a save whose log is begun.
+    /// it was found until the game has understood it, and its log is begun so once it is accepted. Does nothing for a
+    /// save whose log is begun.
     void beginLogAside();
 
     const std::filesystem::path& folder() const { return _folder; }
     /// The reference stays good for as long as the file.
     Store& store(const std::string& name);
 
-    /// Writes all changes as one transaction. When that fails they stay pending, and the player is told once.
+    /// Writes all changes as one transaction. When that fails they stay pending, and the player is told once. While
+    /// the log is begun aside they stay pending too, for a commit after it.
     void commit();
     /// Commits, waits for the disk and renews the backup.
     void sync();
@@ -63,7 +65,7 @@ public:
     /// Writes nothing until `accept`, so that a save which the game finds it cannot understand is set aside just as
     /// it was found.
     void holdUntilAccepted() { _isHeld = true; }
-    void accept() { _isHeld = false; }
+    void accept();
     /// True while changes wait because the disk refuses them.
     bool isFailing() const { return _isFailing; }
     /// Tells the player again that progress is waiting to be saved, or at the exit that it is lost; false when
@@ -84,6 +86,9 @@ private:
     void writeChanges();
     /// Switches the file to its log and writes the log's first page, as the first commit would.
     void beginLog();
+    void startLogAside();
+    /// Whether `beginLogAside`'s thread is still at work.
+    bool isLogBeginning() const;
     /// Waits for `beginLogAside`'s thread, before anything else touches the database.
     void awaitLog() const;
     void renewBackup();
@@ -102,6 +107,8 @@ private:
     bool _isBackupTried = false;
     bool _isHeld = false;
     bool _isLogging = false;
+    /// A save read aside that held anything, whose log is begun aside once the game accepts it.
+    bool _isLogBegunOnAccepting = false;
     /// Last, so that it ends before the database goes.
     mutable std::future<void> _logBeginning;
 };

@@ -261,8 +261,9 @@ TEST(ThreadedHostTest, ReadsTheSaveAsideAndTellsWhatItFoundOnTheGamesThreadOnce)
     host->store("local").set("coins", 90);
     host->saveFile().commit();
     EXPECT_EQ(host->saveFile().savedValue("local", "coins").toInt(), 120);
+    // Accepted, its log is begun aside, and a commit meanwhile leaves its changes to the next.
     host->saveFile().accept();
-    host->saveFile().commit();
+    host->saveFile().sync();
     EXPECT_EQ(host->saveFile().savedValue("local", "coins").toInt(), 90);
 
     while (host->files().isBusy()) {

@@ -9,7 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <future>
 #include <set>
 #include <thread>
 
@@ -209,10 +211,11 @@ TEST_F(SaveFileTest, AnEmptySaveBeginsItsLogAsideAndOneThatHoldsAnythingIsLeftAs
         EXPECT_EQ(file.run("SELECT count(*) FROM sqlite_schema"), std::vector<Database::Row>{{"0"}});
     }
     {
-        // The first commit may come while the log is being begun.
+        // The first commit may come while the log is being begun, and leave its changes to the next.
         const auto save = readLater();
         save->store("local").set("coins", 120);
         save->commit();
+        save->sync();
     }
     EXPECT_EQ(savedCoins().toInt(), 120);
 
@@ -229,6 +232,96 @@ TEST_F(SaveFileTest, AnEmptySaveBeginsItsLogAsideAndOneThatHoldsAnythingIsLeftAs
     }
     EXPECT_TRUE(contentsOf(folder / "save.db") == found);
     EXPECT_FALSE(isLogged());
+    EXPECT_THAT(notices, IsEmpty());
+}
+
+/// Holds the thread that begins a save's log at its start, until the test lets it go on.
+struct HeldLogBeginning {
+    HeldLogBeginning() {
+        held = this;
+        SaveFile::atStep = [](std::string_view step) {
+            if (step == "log beginning") {
+                held->hasBegun.set_value();
+                held->goOn.wait();
+            }
+        };
+    }
+    ~HeldLogBeginning() {
+        SaveFile::atStep = nullptr;
+        held = nullptr;
+    }
+
+    /// How long a commit took while the log was held, which a watch lets go on after two seconds whatever happens.
+    double secondsToCommit(SaveFile& save) {
+        EXPECT_EQ(begun.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+        std::promise<void> committed;
+        std::thread watch([&] {
+            committed.get_future().wait_for(std::chrono::seconds(2));
+            release.set_value();
+        });
+        const auto start = std::chrono::steady_clock::now();
+        save.commit();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        committed.set_value();
+        watch.join();
+        return took.count();
+    }
+
+    static inline HeldLogBeginning* held = nullptr;
+    std::promise<void> hasBegun;
+    std::shared_future<void> begun = hasBegun.get_future().share();
+    std::promise<void> release;
+    std::shared_future<void> goOn = release.get_future().share();
+};
+
+TEST_F(SaveFileTest, ACommitWhileTheLogIsBegunAsideLeavesItsChangesToTheNextOne) {
+    const auto readLater = [this] {
+        auto save = std::make_unique<SaveFile>(
+            folder.path(), [this](const PlayerNotice& notice) { notices.push_back(notice.english); },
+            SaveFile::ReadLater{});
+        std::thread([&] {
+            save->read();
+            save->beginLogAside();
+        }).join();
+        return save;
+    };
+    const auto isLogged = [this] { return contentsOf(folder / "save.db").substr(18, 2) == std::string("\2\2", 2); };
+    {
+        // A new player's save begins its log as soon as it is read.
+        HeldLogBeginning held;
+        const auto save = readLater();
+        save->store("local").set("coins", 120);
+        EXPECT_LT(held.secondsToCommit(*save), 1.0);
+        EXPECT_TRUE(save->savedValue("local", "coins").isAbsent());
+        save->commit();
+        EXPECT_EQ(save->savedValue("local", "coins").toInt(), 120);
+    }
+    EXPECT_EQ(savedCoins().toInt(), 120);
+
+    fs::remove_all(folder / "save.db");
+    {
+        Database file(folder / "save.db");
+        file.run("PRAGMA journal_mode = WAL");
+        file.run("CREATE TABLE local (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        file.run("INSERT INTO local VALUES ('coins', '30')");
+    }
+    {
+        // One that holds anything, once the game has accepted what it found.
+        HeldLogBeginning held;
+        const auto save = readLater();
+        save->holdUntilAccepted();
+        save->store("local").set("coins", 31);
+        save->commit();
+        EXPECT_NE(held.begun.wait_for(std::chrono::milliseconds(100)), std::future_status::ready);
+        save->accept();
+        EXPECT_LT(held.secondsToCommit(*save), 1.0);
+        EXPECT_EQ(save->savedValue("local", "coins").toInt(), 30);
+        save->store("local").set("coins", 32);
+        save->commit();
+        EXPECT_EQ(save->savedValue("local", "coins").toInt(), 32);
+    }
+    EXPECT_TRUE(isLogged());
+    EXPECT_EQ(savedCoins().toInt(), 32);
     EXPECT_THAT(notices, IsEmpty());
 }
 
