@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <malloc.h>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace skyrowan {
@@ -160,6 +162,47 @@ TEST(CopyHeapTest, ACopyLeavesTheBlocksThatItInheritedAsTheyStand) {
               }),
               "ok");
     std::free(inherited);
+}
+
+TEST(CopyHeapTest, ThreadsThatACopyStartsAllocateAlongsideItWithoutHandingOutABlockTwice) {
+    EXPECT_EQ(inCopy([] {
+                  // The copy allocates alone first, and then beside its threads.
+                  std::free(opaque(std::malloc(100)));
+                  constexpr int THREADS = 4;
+                  constexpr int ROUNDS = 20'000;
+                  std::atomic<int> failures{0};
+                  const auto churn = [&](unsigned char mark) {
+                      std::vector<unsigned char*> held;
+                      for (int round = 0; round < ROUNDS; ++round) {
+                          const std::size_t size = 16 + static_cast<std::size_t>(round % 7) * 40;
+                          auto* block = static_cast<unsigned char*>(std::malloc(size));
+                          std::memset(block, mark, size);
+                          held.push_back(block);
+                          if (held.size() == 8) {
+                              for (unsigned char* each : held) {
+                                  if (each[0] != mark || each[15] != mark) {
+                                      ++failures;
+                                  }
+                                  std::free(each);
+                              }
+                              held.clear();
+                          }
+                      }
+                      for (unsigned char* each : held) {
+                          std::free(each);
+                      }
+                  };
+                  std::vector<std::thread> threads;
+                  for (int thread = 0; thread < THREADS; ++thread) {
+                      threads.emplace_back(churn, static_cast<unsigned char>(thread + 1));
+                  }
+                  churn(0xee);
+                  for (std::thread& thread : threads) {
+                      thread.join();
+                  }
+                  return failures == 0 ? std::string("ok") : std::to_string(failures.load()) + " blocks overwritten";
+              }),
+              "ok");
 }
 
 /// The flags of the mapping that holds an address, as the system lists them.

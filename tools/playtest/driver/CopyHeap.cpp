@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <dlfcn.h>
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -71,6 +73,9 @@ struct Range {
 
 struct Heap {
     std::atomic<bool> isBusy{false};
+    /// Whether another thread may be allocating: a copy begins with one thread, and a thread that it starts sets this
+    /// before it runs. Until then the heap is not locked, since nothing else can reach it.
+    std::atomic<bool> hasThreads{true};
     bool isOwn = false;
     Range own;
     std::uintptr_t top = 0;
@@ -83,13 +88,21 @@ constinit Heap heap;
 
 class Guard {
 public:
-    Guard() {
-        while (heap.isBusy.exchange(true, std::memory_order_acquire)) {
+    Guard() : _isLocking(heap.hasThreads.load(std::memory_order_relaxed)) {
+        while (_isLocking && heap.isBusy.exchange(true, std::memory_order_acquire)) {
         }
     }
     Guard(const Guard&) = delete;
     Guard& operator=(const Guard&) = delete;
-    ~Guard() { heap.isBusy.store(false, std::memory_order_release); }
+    ~Guard() {
+        if (_isLocking) {
+            heap.isBusy.store(false, std::memory_order_release);
+        }
+    }
+
+private:
+    /// Read once, so that a thread started while this one holds the heap finds it locked.
+    const bool _isLocking;
 };
 
 int classOf(std::size_t size) {
@@ -248,6 +261,8 @@ void CopyHeap::begin() {
     heap.top = start;
     std::fill(std::begin(heap.freed), std::end(heap.freed), nullptr);
     heap.isOwn = true;
+    // A process just forked runs the one thread that forked it.
+    heap.hasThreads.store(false, std::memory_order_relaxed);
 #endif
 }
 
@@ -403,6 +418,19 @@ void* valloc(std::size_t size) {
 void* pvalloc(std::size_t size) {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     return memalign(page, (size + page - 1) / page * page);
+}
+
+// Every thread that the process starts, the C++ library's included, begins here, so that the heap is locked from then
+// on.
+int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*), void* argument) {
+    using namespace skyrowan;
+    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    static const auto create = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
+    if (!create) {
+        return EAGAIN;
+    }
+    heap.hasThreads.store(true, std::memory_order_seq_cst);
+    return create(thread, attributes, start, argument);
 }
 
 std::size_t malloc_usable_size(void* block) {

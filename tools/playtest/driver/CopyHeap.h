@@ -12,8 +12,8 @@ namespace skyrowan {
 /// again. Before `begin`, and in a build whose sanitizers keep a heap of their own, the C library's heap serves.
 class CopyHeap {
 public:
-    /// Gives this process a heap of its own; a copy of a copy starts another. The process should have no other thread
-    /// that is allocating.
+    /// Gives this process a heap of its own; a copy of a copy starts another. Called in a process just forked, which
+    /// runs one thread: until it starts another, the heap is not locked.
     static void begin();
     /// Whether the process allocates from a heap of its own.
     static bool isOwn();
