@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
+
+#include <unistd.h>
 
 namespace skyrowan {
 
@@ -39,7 +42,10 @@ struct SampledTextHash {
 
 /// Texts parsed before they are asked for, so that a process that forks many short games parses the same files once.
 /// Each parse kept is handed out once, since what it gives is the caller's to change; a text kept twice, such as that
-/// of two files alike, is handed out twice. Files are parsed on several threads, so every use is locked.
+/// of two files alike, is handed out twice. The process that kept a parse hands it over and lets go of it; a copy of
+/// that process hands out a copy of it and notes it as handed out, since taking it out of the table would write into
+/// the pages that the copy shares with its parent, each of them a fault and a copied page. Files are parsed on several
+/// threads, so every use is locked.
 template <class Parsed>
 class ParsedAhead {
 public:
@@ -50,14 +56,24 @@ public:
 
     void keep(std::string_view text, Parsed parsed) {
         const std::lock_guard guard(_lock);
+        if (_parsed.empty()) {
+            _keeper = getpid();
+        }
         _parsed.emplace(std::string(text), std::move(parsed));
     }
 
     std::optional<Parsed> take(std::string_view text) {
         const std::lock_guard guard(_lock);
-        const auto found = _parsed.empty() ? _parsed.end() : _parsed.find(text);
+        if (_parsed.empty()) {
+            return std::nullopt;
+        }
+        const auto found = untaken(text);
         if (found == _parsed.end()) {
             return std::nullopt;
+        }
+        if (getpid() != _keeper) {
+            _taken.insert(&*found);
+            return found->second;
         }
         Parsed parsed = std::move(found->second);
         _parsed.erase(found);
@@ -66,12 +82,27 @@ public:
 
     bool holds(std::string_view text) {
         const std::lock_guard guard(_lock);
-        return !_parsed.empty() && _parsed.contains(text);
+        return !_parsed.empty() && untaken(text) != _parsed.end();
     }
 
 private:
+    using Table = std::unordered_multimap<std::string, Parsed, SampledTextHash, std::equal_to<>>;
+
+    /// The first parse of the text that this process has not handed out.
+    typename Table::iterator untaken(std::string_view text) {
+        auto [found, end] = _parsed.equal_range(text);
+        while (found != end && _taken.contains(&*found)) {
+            ++found;
+        }
+        return found == end ? _parsed.end() : found;
+    }
+
     std::mutex _lock;
-    std::unordered_multimap<std::string, Parsed, SampledTextHash, std::equal_to<>> _parsed;
+    Table _parsed;
+    /// The process that kept the parses.
+    pid_t _keeper = 0;
+    /// What a copy of that process handed out of the table, which it leaves as it stands.
+    std::unordered_set<const void*> _taken;
 };
 
 } // namespace skyrowan

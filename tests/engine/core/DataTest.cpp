@@ -13,6 +13,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace skyrowan {
 namespace {
@@ -260,6 +264,40 @@ TEST(Json, ATextKeptTwiceIsHandedOutTwice) {
     EXPECT_FALSE(ahead.take("alike"));
     EXPECT_FALSE(ahead.holds("alike"));
     EXPECT_EQ(ahead.take("other"), 3);
+}
+
+/// Runs the checks in a copy of this process and tells whether they all held there.
+bool holdsInCopy(const std::function<bool()>& checks) {
+    const pid_t copy = fork();
+    if (copy == 0) {
+        _exit(checks() ? 0 : 1);
+    }
+    int status = 1;
+    waitpid(copy, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A copy of the process that kept the parses hands each out once as well, and a copy of that copy takes only what its
+// parent had not taken before it was copied.
+TEST(Json, ACopyOfTheProcessHandsOutEachParseOnce) {
+    auto& ahead = ParsedAhead<std::string>::instance();
+    ahead.keep("copied alike", "one");
+    ahead.keep("copied alike", "two");
+    ahead.keep("copied other", "three");
+    EXPECT_TRUE(holdsInCopy([&] {
+        const std::optional<std::string> first = ahead.take("copied alike");
+        const bool isFirstOk = (first == "one" || first == "two") && ahead.holds("copied alike");
+        const bool isNestedOk = holdsInCopy([&] {
+            const std::optional<std::string> second = ahead.take("copied alike");
+            return second && second != first && !ahead.take("copied alike") && ahead.take("copied other") == "three";
+        });
+        const std::optional<std::string> second = ahead.take("copied alike");
+        return isFirstOk && isNestedOk && second && second != first && !ahead.holds("copied alike") &&
+               !ahead.take("copied alike") && ahead.take("copied other") == "three" && !ahead.take("copied other");
+    }));
+    // The copies took nothing from this process.
+    EXPECT_TRUE(ahead.take("copied alike") && ahead.take("copied alike") && ahead.take("copied other"));
+    EXPECT_FALSE(ahead.holds("copied alike"));
 }
 
 // A large object is parsed in stretches side by side; joined, they are the object that a parse of the whole gives.
