@@ -85,6 +85,29 @@ TEST(ChildProcessTest, ReportsInOrderAndContainsEveryKindOfEnd) {
                                    "4 true 4 stall: on the map"));
 }
 
+// Waiting for one copy, its parent holds back until the copy ends; an answer larger than the pipe holds is read all the
+// same, while the copy waits for it to be read.
+TEST(ChildProcessTest, TheCopyWaitedForIsHeardWhateverTheSizeOfItsAnswerAndHoweverLateItEnds) {
+    const std::function<Value()> works[] = {
+        [] { return std::string(1'000'000, 'x'); },
+        [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            return std::string(10, 'y');
+        },
+        [] { return std::raise(SIGKILL); },
+        [] {
+            const std::unique_ptr<ChildProcess> copy = ChildProcess::branch();
+            return copy ? Value(copy->wait().result.toString().size()) : Value(std::string(300'000, 'z'));
+        },
+    };
+    std::vector<std::string> heard;
+    for (const auto& work : works) {
+        const ChildProcess::Outcome outcome = ChildProcess(work).wait();
+        heard.push_back(fmt::format("{} {}", outcome.isComplete, outcome.result.toString().size()));
+    }
+    EXPECT_THAT(heard, ElementsAre("true 1000000", "true 10", "false 0", "true 6"));
+}
+
 TEST(ChildProcessTest, ACopyMadeInsideTheWorkAnswersWithWhatTheWorkReturnsInIt) {
     // Each copy goes on from where it was made, with what the loop had come to, and answers through its own pipe.
     ChildProcess parent([] {

@@ -11,12 +11,17 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <new>
 #include <vector>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -154,6 +159,18 @@ std::unique_ptr<ChildProcess> ChildProcess::branch() {
     return child;
 }
 
+void* ChildProcess::operator new(std::size_t size) {
+    void* page = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    return page;
+}
+
+void ChildProcess::operator delete(void* copy, std::size_t size) {
+    munmap(copy, size);
+}
+
 ChildProcess::~ChildProcess() {
     if (_id > 0) {
         kill();
@@ -171,6 +188,7 @@ ChildProcess::Outcome ChildProcess::wait() {
     if (_id <= 0) {
         throw Error("The process has already been waited for");
     }
+    awaitEnd();
     while (isWriting()) {
         readSome();
     }
@@ -184,6 +202,30 @@ ChildProcess::Outcome ChildProcess::wait() {
     }
     const Value message = Json::parse(_output);
     return {message["isComplete"].toBool(), message["result"], message["faults"].to<std::vector<std::string>>()};
+}
+
+void ChildProcess::awaitEnd() const {
+    const int ending = static_cast<int>(syscall(SYS_pidfd_open, _id, 0));
+    if (ending < 0) {
+        return;
+    }
+    const int capacity = fcntl(_pipe, F_GETPIPE_SZ);
+    for (bool hasEnded = false; !hasEnded;) {
+        std::array<pollfd, 2> waited{{{.fd = ending, .events = POLLIN}, {.fd = _pipe, .events = POLLIN}}};
+        if (poll(waited.data(), waited.size(), -1) < 0) {
+            hasEnded = errno != EINTR;
+            continue;
+        }
+        int queued = 0;
+        hasEnded = waited[0].revents != 0 || (waited[1].revents & ~POLLIN) != 0 ||
+                   (waited[1].revents != 0 && (ioctl(_pipe, FIONREAD, &queued) != 0 || queued >= capacity));
+        if (!hasEnded && waited[1].revents != 0) {
+            // Its answer has begun: it is about to end, or will fill the pipe and wait for it to be read.
+            pollfd end{.fd = ending, .events = POLLIN};
+            hasEnded = poll(&end, 1, 1) > 0;
+        }
+    }
+    close(ending);
 }
 
 void ChildProcess::waitForOutput(std::span<ChildProcess* const> children) {

@@ -49,6 +49,12 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
 
+    /// A copy made with `new` stands on a page of its own, apart from the heap: this process writes it as soon as it
+    /// has forked, and a write into a huge page of the heap, which the copy shares until it ends, would split that
+    /// page into small ones for good.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* copy, std::size_t size);
+
     /// Ends the work at once, as a power cut would.
     void kill();
     Outcome wait();
@@ -56,6 +62,10 @@ public:
 private:
     ChildProcess() = default;
     static void waitForOutput(std::span<ChildProcess* const> children);
+    /// Waits, writing nothing, until the copy has ended or has filled its pipe. Until the copy ends, every page of
+    /// this process is its page too: a write into one copies it, and a write into a huge page also splits it into
+    /// small pages for good, each of which the next copy protects again and a write then faults in anew.
+    void awaitEnd() const;
     bool isWriting() const { return _pipe >= 0; }
     void readSome();
 
