@@ -2,6 +2,7 @@
 #include "engine/core/Digest.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/host/PartedJson.h"
 #include "foundation/GameHooks.h"
 #include "foundation/LoaderMain.h"
 #include "foundation/Log.h"
@@ -11,6 +12,7 @@
 #include "support/FileContents.h"
 #include "support/Harness.h"
 
+#include <filesystem>
 #include <set>
 
 namespace skyrowan {
@@ -187,6 +189,42 @@ TEST_F(ConfigTest, ALargeFileReadInPartsGivesTheWholeFilesTreeAndItsFaults) {
         EXPECT_THAT(config.failureOf(Config::SOUND_CONFIG), HasSubstr(told));
     }
     EXPECT_EQ(calls, 3);
+}
+
+// The merge of bases walks only a family that one of its files, small, large or read ahead, may name a base in.
+TEST_F(ConfigTest, AFamilyKnowsWhetherAFileOfItsMayNameABase) {
+    const auto large = [](std::string_view last) {
+        std::string text = "{";
+        for (int entry = 0; entry < 4000; ++entry) {
+            text += fmt::format(R"("entry{}": {{"name": "the base of {}", "list": [{}, 2.5]}},)", entry, entry, entry);
+        }
+        return text + std::string(last) + "}";
+    };
+    const std::string plain = file("plain.json", R"({"Top": {"x": 1, "note": "a BASE of its own"}})");
+    const std::string ahead = file("ahead.json", R"({"Middle": {"x": 2}})");
+    const std::string big = file("large.json", large(R"("Last": {"x": 3})"));
+    ASSERT_GT(std::filesystem::file_size(big), PartedJson::LEAST_BYTES);
+    config.readAhead(ahead);
+    load(Config::POSITION_CONFIG, {plain, big, ahead});
+    EXPECT_EQ(Config::getPositionConfig("Middle")["x"].toInt(), 2);
+    EXPECT_FALSE(config.family(Config::POSITION_CONFIG).mayNameBase());
+
+    const std::string naming[] = {R"({"Bottom": {"BASE": "Top"}})", R"({"Bottom": {"\u0042ASE": "Top"}})",
+                                  large(R"("Bottom": {"BASE": "Top"})")};
+    for (const std::string& text : naming) {
+        config.family(Config::POSITION_CONFIG).reset();
+        load(Config::POSITION_CONFIG, {plain, file("naming.json", text)});
+        EXPECT_TRUE(config.family(Config::POSITION_CONFIG).mayNameBase()) << text.substr(0, 40);
+        config.updateDiffMergeConfig(Config::POSITION_CONFIG, &EventPathHelper::diffMergeMethod);
+        EXPECT_EQ(Config::getPositionConfig("Bottom")["x"].toInt(), 1) << text.substr(0, 40);
+    }
+
+    // What the game sets itself is not read, so it may name one.
+    config.family(Config::POSITION_CONFIG).reset();
+    EXPECT_FALSE(config.family(Config::POSITION_CONFIG).mayNameBase());
+    config.family(Config::POSITION_CONFIG).setData(Json::parse(R"({"Top": {}})"));
+    EXPECT_TRUE(config.family(Config::POSITION_CONFIG).mayNameBase());
+    EXPECT_THAT(logged, IsEmpty());
 }
 
 // What was read ahead is what its request gets, once, whether it had arrived or not; what was dropped is read anew.

@@ -4,10 +4,11 @@
 
 namespace skyrowan {
 
-void BaseConfig::setData(const Value& tree) {
+void BaseConfig::setData(const Value& tree, bool mayNameBase) {
     // A merge that fails half-way must not leave its result readable.
     _isAvailable = false;
     ++_revision;
+    _mayNameBase = _mayNameBase || mayNameBase;
     if (_data.isNull()) {
         _data = tree;
     } else if (_mergeMethod) {
@@ -22,6 +23,7 @@ void BaseConfig::reset() {
     _isAvailable = false;
     ++_revision;
     _data = {};
+    _mayNameBase = false;
 }
 
 void BaseConfig::addEntries(const Value& tree) {

@@ -20,8 +20,12 @@ public:
     }
     Value getDataByName(std::string_view configName) const { return getData()[configName]; }
     Value getData() const { return _isAvailable ? _data : Value(); }
-    /// Merges a file's tree in, and makes the family available.
-    void setData(const Value& tree);
+    /// Merges a file's tree in, and makes the family available. `mayNameBase` is false only for a tree whose text was
+    /// seen to hold no member that names a base (`EventPathHelper::BASE_OBJECT_KEY`).
+    void setData(const Value& tree, bool mayNameBase = true);
+    /// False while every tree merged in since the last reset is known to name no base, so that a merge of bases would
+    /// change nothing.
+    bool mayNameBase() const { return _mayNameBase; }
     /// Without one, a later file only adds the entries that are missing.
     void setCustomMergeMethod(MergeMethod method) { _mergeMethod = std::move(method); }
     void reset();
@@ -34,6 +38,7 @@ private:
     Value _data;
     MergeMethod _mergeMethod;
     bool _isAvailable = false;
+    bool _mayNameBase = false;
     static inline std::uint64_t _revision = 0;
 };
 

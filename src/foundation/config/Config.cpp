@@ -7,6 +7,9 @@
 #include "engine/host/PartedJson.h"
 #include "foundation/GameHooks.h"
 #include "foundation/Log.h"
+#include "foundation/config/EventPathHelper.h"
+
+#include <cstring>
 
 namespace skyrowan {
 namespace {
@@ -14,6 +17,15 @@ namespace {
 constexpr std::string_view PACKAGE_SEPARATOR = "::";
 
 bool isConstructed = false;
+
+/// Whether a configuration's text may hold a member that names a base: it does when the key's text is in it, and
+/// may when any character is written as an escape.
+bool mayNameBase(const std::string& text) {
+    const std::string key = fmt::format("\"{}\"", EventPathHelper::BASE_OBJECT_KEY);
+    constexpr std::string_view ESCAPE = "\\u";
+    return memmem(text.data(), text.size(), key.data(), key.size()) != nullptr ||
+           memmem(text.data(), text.size(), ESCAPE.data(), ESCAPE.size()) != nullptr;
+}
 
 /// Tells each entry its name and its file, so that the developer tools can write it back.
 void labelEntries(const Value& tree, const std::string& url) {
@@ -139,6 +151,7 @@ void Config::read(const std::string& path, const Reader& onRead) {
         }
         if (file->text) {
             file->prices = PriceGuard::survey(*file->text);
+            file->mayNameBase = mayNameBase(*file->text);
         }
     };
     try {
@@ -151,12 +164,17 @@ void Config::read(const std::string& path, const Reader& onRead) {
 void Config::readInParts(const std::string& path, const Reader& onRead) {
     // Written on a file thread before the last part ends, and read once it is called back.
     const auto prices = std::make_shared<std::optional<PriceGuard::Survey>>();
-    const auto survey = [prices](const std::string& text) { *prices = PriceGuard::survey(text); };
-    const auto onParsed = [onRead, prices](PartedJson::Read& read) {
+    const auto namesBase = std::make_shared<bool>(true);
+    const auto survey = [prices, namesBase](const std::string& text) {
+        *prices = PriceGuard::survey(text);
+        *namesBase = mayNameBase(text);
+    };
+    const auto onParsed = [onRead, prices, namesBase](PartedJson::Read& read) {
         LoadedFile file{.text = std::move(read.text),
                         .tree = read.tree,
                         .parseError = std::move(read.parseError),
-                        .prices = std::move(*prices)};
+                        .prices = std::move(*prices),
+                        .mayNameBase = *namesBase};
         onRead(file);
     };
     try {
@@ -211,7 +229,7 @@ void Config::apply(const std::string& configId, const std::string& url, const Lo
         if (configId == POPUPS_CONFIG || configId == POSITION_CONFIG) {
             labelEntries(file.tree, url);
         }
-        family(configId).setData(file.tree);
+        family(configId).setData(file.tree, !file.text || file.mayNameBase);
         if (file.text) {
             _failures.erase(configId);
             _fileFailures.erase(url);

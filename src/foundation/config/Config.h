@@ -95,6 +95,8 @@ private:
         std::string parseError;
         /// Of the text's prices, made beside the parsing.
         std::optional<PriceGuard::Survey> prices;
+        /// False when the text was seen beside the parsing to hold no member that names a base.
+        bool mayNameBase = true;
     };
 
     using Reader = std::function<void(LoadedFile& file)>;

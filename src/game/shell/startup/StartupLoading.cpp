@@ -173,9 +173,16 @@ void setUpServices() {
     BillingManager::setup();
 }
 
+Value asItStands(const Value& tree) {
+    return tree;
+}
+
 void onConfigsReady() {
     for (const std::string_view family : {Config::POPUPS_CONFIG, Config::POSITION_CONFIG}) {
-        Config::instance().updateDiffMergeConfig(family, &EventPathHelper::diffMergeMethod);
+        // Where no file of the family names a base, the merge would walk its twenty thousand maps and lists to patch
+        // none of them: the family is only set again, as the merge sets it.
+        const bool namesBases = Config::instance().family(family).mayNameBase();
+        Config::instance().updateDiffMergeConfig(family, namesBases ? &EventPathHelper::diffMergeMethod : &asItStands);
     }
     applyMapExtras();
     if (reloadKey != 0) {
