@@ -176,6 +176,13 @@ TEST(Record, ValidityFollowsTheLastBinding) {
     EXPECT_TRUE(circle->isValid());
     circle->fromObject(nullptr, true);
     EXPECT_FALSE(circle->isValid());
+    // An empty map binds nothing, and only a check finds members missing.
+    circle->radius = 2;
+    circle->fromObject(Value::map(), true);
+    EXPECT_FALSE(circle->isValid());
+    circle->fromObject(Value::map());
+    EXPECT_TRUE(circle->isValid());
+    EXPECT_EQ(circle->radius, 2);
 }
 
 TEST(Record, FactoriesChooseTheClassAndAreNotInherited) {

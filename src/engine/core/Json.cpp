@@ -259,10 +259,29 @@ private:
         if (member.isAbsent() || member.isCallback()) {
             return;
         }
-        separate();
-        writeString(key);
-        text += ':';
+        writeKey(key);
         write(member, depth + 1);
+    }
+
+    /// The separator, the key and its colon; a short plain key, as most are, in one piece.
+    void writeKey(std::string_view key) {
+        constexpr std::size_t LONGEST_PIECE = 64;
+        if (key.size() + 4 > LONGEST_PIECE || !isPlainText(key)) {
+            separate();
+            writeString(key);
+            text += ':';
+            return;
+        }
+        char piece[LONGEST_PIECE];
+        char* at = piece;
+        if (text.back() != '[' && text.back() != '{') {
+            *at++ = ',';
+        }
+        *at++ = '"';
+        at = std::copy(key.begin(), key.end(), at);
+        *at++ = '"';
+        *at++ = ':';
+        text.append(piece, static_cast<std::size_t>(at - piece));
     }
 
     void writeString(std::string_view string) {
@@ -283,7 +302,8 @@ private:
         constexpr double FIRST_INEXACT = 9007199254740992.0; // 2^53
         if (number == std::trunc(number) && std::abs(number) < FIRST_INEXACT) {
             char digits[24];
-            text.append(digits, std::to_chars(digits, std::end(digits), static_cast<std::int64_t>(number)).ptr);
+            const char* const end = std::to_chars(digits, std::end(digits), static_cast<std::int64_t>(number)).ptr;
+            text.append(digits, static_cast<std::size_t>(end - digits));
             return;
         }
         text += numberToString(number);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace skyrowan {
@@ -107,8 +108,16 @@ void SerializableObject::fromObject(const Value& object, bool validate) {
         return;
     }
     const Value source = membersToRead(object);
-    const RecordType::List members = recordType().getProperties();
     const ValueMap& map = source.members();
+    if (map.empty()) {
+        // Nothing to bind, as for the defaults of a record made from an empty map: only a check learns of the members
+        // that are missing.
+        if (validate && !recordType().getProperties()->empty()) {
+            _isValid = false;
+        }
+        return;
+    }
+    const RecordType::List members = recordType().getProperties();
     // Data that holds few of a record's many members is walked instead, so that the members that it lacks are not
     // each looked for in it; the members are still bound in their order, and from the map as it is at that moment.
     const bool walkData = map.size() * 3 < members->size();
@@ -244,9 +253,17 @@ Value SerializableObject::copyObject(const Value& value) {
 }
 
 std::string SerializableObject::toJson(const Value& value) {
+    // Whether the class of the last object was a record's: a save holds a thousand records of one class, and a cast
+    // that checks the classes walks their names each time.
+    const std::type_info* lastClass = nullptr;
+    bool isLastARecord = false;
     // A record is told as `copyObject` copies it: the members that can be both read and written, in their order.
-    const auto recordMembers = [](Object& object, const auto& tell) {
-        auto* record = dynamic_cast<SerializableObject*>(&object);
+    const auto recordMembers = [&](Object& object, const auto& tell) {
+        if (const std::type_info* type = &typeid(object); type != lastClass) {
+            lastClass = type;
+            isLastARecord = dynamic_cast<SerializableObject*>(&object) != nullptr;
+        }
+        auto* record = isLastARecord ? static_cast<SerializableObject*>(&object) : nullptr;
         if (!record) {
             return false;
         }

@@ -17,6 +17,7 @@
 #include "game/ui/views/records/AnimationUIProperties.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <unordered_map>
 
@@ -51,7 +52,10 @@ void applyUserHistory(LevelData& data, const Placing& placing) {
 }
 
 void applyPlacement(LevelData& data, const Placing& placing) {
-    const Value place = placing.places[fmt::format("id{}", data.id)];
+    // The key "id" and the level's number, made without a formatting of its own for each of a thousand levels.
+    char key[16] = {'i', 'd'};
+    const char* const end = std::to_chars(key + 2, std::end(key), data.id).ptr;
+    const Value place = placing.places[std::string_view(key, static_cast<std::size_t>(end - key))];
     if (place.isNull()) {
         data.position.reset();
         return;
