@@ -115,11 +115,11 @@ void ReportVerb::run(const DriverOptions& options, Report& report) {
         "|---|---|---|---|---|---|---|---|---|\n",
         _title.empty() ? "Levels " + _range : _title, _plays);
     if (!_starsFile.empty()) {
-        // A play's chips can change with the moment it reaches its first star, so a report of the levels with the
-        // stars that were set can differ from this one by a play or two.
+        // A play meets the same chips whatever its stars, but what its wins score follows them: a report of the
+        // levels with the stars that were set tells what a player earns.
         table.insert(table.find("\n\n| level"),
                      " The stars were set from these wins, played with stars of 1, 2 and 3 (a level won by its score "
-                     "with its own); played with the stars that were set, a level can meet other chips.");
+                     "with its own); played with the stars that were set, a level's wins score otherwise.");
     }
     for (std::size_t index = 0; index < levels.size(); ++index) {
         const Value& level = levels[index];
