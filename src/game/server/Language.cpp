@@ -12,7 +12,9 @@
 #include "game/shell/assets/FileText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -146,7 +148,7 @@ namespace {
 
 /// The separator of thousands, and from how many digits on it is written.
 std::pair<std::string_view, std::size_t> grouping() {
-    const std::string& language = MainConfig::language();
+    const std::string_view language = MainConfig::language();
     if (language == "de" || language == "it") {
         return {".", 4};
     }
@@ -159,6 +161,8 @@ std::pair<std::string_view, std::size_t> grouping() {
     return {",", 4};
 }
 
+constexpr std::string_view MINUS = "−";
+
 bool isWholeNumber(const Value& value) {
     return value.isNumber() && std::isfinite(value.toNumber()) && value.toNumber() == std::trunc(value.toNumber());
 }
@@ -166,11 +170,34 @@ bool isWholeNumber(const Value& value) {
 } // namespace
 
 std::string Language::formatNumber(double number) {
+    // A counter on the hud shows a new number at every frame while it counts, so the text is written from its last
+    // digit into one buffer and made a string once.
+    constexpr std::size_t GRADE = 3;
+    constexpr std::size_t DIGITS = std::numeric_limits<unsigned long long>::digits10 + 1;
     const auto whole = static_cast<long long>(std::llround(number));
-    const std::string digits = std::to_string(whole < 0 ? -whole : whole);
+    auto rest = whole < 0 ? 0ULL - static_cast<unsigned long long>(whole) : static_cast<unsigned long long>(whole);
+    std::size_t count = 0;
+    for (unsigned long long left = rest; left != 0 || count == 0; left /= 10) {
+        ++count;
+    }
     const auto [separator, from] = grouping();
-    const std::string grouped = digits.size() < from ? digits : StringUtils::dividePerGrade(digits, separator);
-    return whole < 0 ? "−" + grouped : grouped;
+    const bool isGrouped = count >= from;
+    std::array<char, MINUS.size() + DIGITS + DIGITS / GRADE * 4> buffer{};
+    char* const end = buffer.data() + buffer.size();
+    char* start = end;
+    for (std::size_t written = 0; written < count; ++written) {
+        if (isGrouped && written > 0 && written % GRADE == 0) {
+            start -= separator.size();
+            std::copy(separator.begin(), separator.end(), start);
+        }
+        *--start = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    if (whole < 0) {
+        start -= MINUS.size();
+        std::copy(MINUS.begin(), MINUS.end(), start);
+    }
+    return {start, end};
 }
 
 std::string Language::formatPrice(std::string_view symbol, double price) {

@@ -56,6 +56,32 @@ TEST_F(LanguageTest, NumbersPricesAndCountsFollowEachLanguage) {
     }
 }
 
+TEST_F(LanguageTest, AWholeNumberIsGroupedByThreesFromItsLanguagesLengthOnAndKeepsItsSign) {
+    const struct {
+        const char* code;
+        double number;
+        const char* shown;
+    } cases[] = {{"en", 0, "0"},
+                 {"en", -0.4, "0"},
+                 {"en", 999, "999"},
+                 {"en", 999.5, "1,000"},
+                 {"en", -5, "−5"},
+                 {"en", -1000, "−1,000"},
+                 {"en", 1234567, "1,234,567"},
+                 {"en", -123456789, "−123,456,789"},
+                 {"en", 9007199254740992, "9,007,199,254,740,992"},
+                 {"fr", 1234567, "1 234 567"},
+                 {"de", -100000, "−100.000"},
+                 {"es", 9999, "9999"},
+                 {"es", -9999, "−9999"},
+                 {"es", 10000, "10.000"},
+                 {"es", 123456, "123.456"}};
+    for (const auto& [code, number, shown] : cases) {
+        MainConfig::setLanguage(code);
+        EXPECT_EQ(Language::formatNumber(number), shown) << code << " " << number;
+    }
+}
+
 TEST_F(LanguageTest, LaterFoldersWinAndBadFilesAreSkipped) {
     put("a/localization_en.xml", R"(<object><data key="x">base</data><data key="y">kept</data></object>)");
     put("b/localization_en.xml", R"(<object><data key="x">episode</data></object>)");

@@ -72,9 +72,38 @@ bool isHitByLines(const BlockerMobile& blocker) {
     return blocker.type() != ChipTypes::FORM;
 }
 
-int goalsReachedAt(const FieldGrids& field, GridPoint place, int color) {
+} // namespace
+
+/// The colours that the goals want, each asked once while a move is chosen: nothing changes the goals while the bot
+/// weighs the field's moves, and each weighing asks for the colours of a dozen cells.
+class WantedColors {
+public:
+    bool operator()(int color) {
+        if (color < 0 || static_cast<std::size_t>(color) >= _known.size()) {
+            return isWantedColor(color);
+        }
+        signed char& known = _known[static_cast<std::size_t>(color)];
+        if (known < 0) {
+            known = isWantedColor(color) ? 1 : 0;
+        }
+        return known == 1;
+    }
+
+private:
+    std::array<signed char, 32> _known = filledWith(-1);
+
+    static std::array<signed char, 32> filledWith(signed char value) {
+        std::array<signed char, 32> values{};
+        values.fill(value);
+        return values;
+    }
+};
+
+namespace {
+
+int goalsReachedAt(const FieldGrids& field, GridPoint place, int color, WantedColors& wanted) {
     const auto [x, y] = place;
-    int goals = isWantedColor(color) + (field.glasses[place] ? 1 : 0);
+    int goals = wanted(color) + (field.glasses[place] ? 1 : 0);
     for (const GridPoint near : {place, GridPoint{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
         goals += field.blockers[near] && isHitByLines(*field.blockers[near]) ? 1 : 0;
     }
@@ -137,7 +166,7 @@ std::vector<GridPoint> clearedBy(const Move& move) {
 
 /// The colours as the planning bot sees them: a blocker's cell holds what lies above it, and a cleared cell is worth
 /// the goals about it.
-Lookahead lookaheadOn(const FieldGrids& field) {
+Lookahead lookaheadOn(const FieldGrids& field, WantedColors& wanted) {
     const int size = field.balls.size();
     Grid<int> colors(size);
     Grid<bool> isFixed(size);
@@ -147,9 +176,9 @@ Lookahead lookaheadOn(const FieldGrids& field) {
         colors.set(place, isSwappable ? std::max(ball->colorId(), 0) : 0);
         isFixed.set(place, !ball || field.blockers[place]);
     }
-    return Lookahead(std::move(colors), std::move(isFixed), [&field](GridPoint place) {
+    return Lookahead(std::move(colors), std::move(isFixed), [&field, &wanted](GridPoint place) {
         const BallMobile* ball = field.balls[place];
-        return ball ? GOAL_WORTH * goalsReachedAt(field, place, ball->colorId()) : 0.0;
+        return ball ? GOAL_WORTH * goalsReachedAt(field, place, ball->colorId(), wanted) : 0.0;
     });
 }
 
@@ -376,9 +405,10 @@ std::optional<GridPoint> Bot::mostWantedCell() {
     const FieldGrids& field = *GVars::field();
     std::optional<GridPoint> best;
     int bestGoals = -1;
+    WantedColors wanted;
     for (const GridPoint place : field.balls.points()) {
         const BallMobile* ball = field.balls[place];
-        const int goals = ball ? goalsReachedAt(field, place, ball->colorId()) : -1;
+        const int goals = ball ? goalsReachedAt(field, place, ball->colorId(), wanted) : -1;
         if (ball && goals > bestGoals) {
             best = place;
             bestGoals = goals;
@@ -401,11 +431,12 @@ bool Bot::tryMove() {
     if (!isFieldReady()) {
         return false;
     }
+    WantedColors wanted;
     const std::optional<Lookahead> lookahead =
-        _style == Style::Plan ? std::optional(lookaheadOn(*GVars::field())) : std::nullopt;
+        _style == Style::Plan ? std::optional(lookaheadOn(*GVars::field(), wanted)) : std::nullopt;
     std::vector<std::pair<double, Move>> choices;
     for (const Move& move : MoveFinder(*GVars::field()).moves()) {
-        choices.emplace_back(worthOf(move, lookahead ? &*lookahead : nullptr), move);
+        choices.emplace_back(worthOf(move, lookahead ? &*lookahead : nullptr, wanted), move);
     }
     std::ranges::stable_sort(choices, std::greater(), &std::pair<double, Move>::first);
     forgetTakenBackOnChange();
@@ -446,7 +477,7 @@ std::string Bot::arrangementOf(const FieldGrids& field) {
     return arrangement;
 }
 
-double Bot::worthOf(const Move& move, const Lookahead* lookahead) {
+double Bot::worthOf(const Move& move, const Lookahead* lookahead, WantedColors& wanted) {
     const double whim = static_cast<double>(_random()) / std::mt19937::max();
     if (_style == Style::Random) {
         return whim;
@@ -456,7 +487,7 @@ double Bot::worthOf(const Move& move, const Lookahead* lookahead) {
     for (const GridPoint place : move.matched) {
         const GridPoint origin = swappedPlace(move, place);
         const BallMobile& ball = *field.balls[origin];
-        worth += GOAL_WORTH * goalsReachedAt(field, place, ball.colorId()) - WORTH_OF_A_LOWER_ROW * place.y;
+        worth += GOAL_WORTH * goalsReachedAt(field, place, ball.colorId(), wanted) - WORTH_OF_A_LOWER_ROW * place.y;
         worth += MoveFinder::isSpecial(ball) ? SPECIAL_WORTH : 0;
     }
     const std::vector<GridPoint> cleared = clearedBy(move);

@@ -4,6 +4,8 @@
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
 
+#include <cstdlib>
+
 namespace skyrowan {
 namespace {
 
@@ -80,15 +82,26 @@ std::vector<GridPoint> MoveFinder::matchesAfterSwap(GridPoint first, GridPoint s
 }
 
 void MoveFinder::addLine(GridPoint through, GridPoint direction, std::vector<GridPoint>& matched) const {
+    // Measured first and written only when long enough: the finder tries every swap of the field at every move.
     const int color = _colors[through];
-    std::vector<GridPoint> line{through};
-    for (const int way : {-1, 1}) {
-        for (int steps = way; color > 0 && _colors[stepped(through, direction, steps)] == color; steps += way) {
-            line.push_back(stepped(through, direction, steps));
+    const auto reach = [&](int way) {
+        int steps = 0;
+        while (color > 0 && _colors[stepped(through, direction, steps + way)] == color) {
+            steps += way;
         }
+        return std::abs(steps);
+    };
+    const int back = reach(-1);
+    const int ahead = reach(1);
+    if (static_cast<std::size_t>(1 + back + ahead) < SHORTEST_LINE) {
+        return;
     }
-    if (line.size() >= SHORTEST_LINE) {
-        matched.insert(matched.end(), line.begin(), line.end());
+    matched.push_back(through);
+    for (int steps = 1; steps <= back; ++steps) {
+        matched.push_back(stepped(through, direction, -steps));
+    }
+    for (int steps = 1; steps <= ahead; ++steps) {
+        matched.push_back(stepped(through, direction, steps));
     }
 }
 

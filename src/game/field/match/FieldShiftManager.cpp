@@ -52,7 +52,10 @@ void FieldShiftManager::construct(FieldMobile* field) {
 
 /// Balls in flight already stand on their landing cells.
 void FieldShiftManager::synsBallsAndFutureBalls() {
-    _futureBallColors = Grid<int>(_field->balls.size());
+    // Every slot is written below, so a grid of the right size is written over rather than made anew.
+    if (_futureBallColors.size() != _field->balls.size()) {
+        _futureBallColors = Grid<int>(_field->balls.size());
+    }
     for (const GridPoint point : _futureBallColors.points()) {
         _futureBallColors.set(point, _field->balls[point] ? _field->balls[point]->colorId() : 0);
     }

@@ -23,6 +23,10 @@ struct GridPoint {
     bool operator==(const GridPoint&) const = default;
 };
 
+/// The places of a square grid of this side, column by column from the left, each from the bottom; made once for
+/// each side and kept for good.
+const std::vector<GridPoint>& gridPointsOfSide(int side);
+
 /// One `T` for each cell of a square field; outside the field it reads as empty and ignores writes.
 template <class T>
 class Grid {
@@ -43,17 +47,9 @@ public:
         }
     }
 
-    /// Column by column from the left, each from the bottom.
-    std::vector<GridPoint> points() const {
-        std::vector<GridPoint> points;
-        points.reserve(_entries.size());
-        for (int x = 0; x < _size; ++x) {
-            for (int y = 0; y < _size; ++y) {
-                points.push_back({x, y});
-            }
-        }
-        return points;
-    }
+    /// Column by column from the left, each from the bottom. The places depend on the side alone, so every grid of
+    /// one size hands out the same list, made once: the field walks its grids many times in every step of a fall.
+    const std::vector<GridPoint>& points() const { return gridPointsOfSide(_size); }
 
 private:
     /// Wrapped, so that a grid of `bool` has real slots too.
