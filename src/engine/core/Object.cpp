@@ -1,4 +1,5 @@
 #include "engine/core/Object.h"
+#include "engine/core/ObjectIds.h"
 
 namespace skyrowan {
 namespace {
@@ -16,6 +17,14 @@ ClassName Object::className() const {
 
 const Property* Object::findProperty(std::string_view) const {
     return nullptr;
+}
+
+ObjectId ObjectIds::last() {
+    return lastObjectId;
+}
+
+void ObjectIds::pass(ObjectId count) {
+    lastObjectId += count;
 }
 
 } // namespace skyrowan

@@ -40,6 +40,9 @@ public:
     int helperIndex = NO_HELPER;
     std::vector<LevelEasingData> easingData;
 
+    // The members above follow from the level's object and the bosses' easing setting alone; the map's records keep
+    // them from one build to the next (`MapRecords`), so a new one is copied there too. Those below are read anew.
+
     /// Reached, and not behind a locker.
     bool isInHistory = false;
     bool isCurrentLevel = false;

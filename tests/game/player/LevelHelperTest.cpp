@@ -1,5 +1,6 @@
 #include "ProgressFixture.h"
 #include "engine/core/Counted.h"
+#include "engine/core/ObjectIds.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/SpecialBoosterInfo.h"
 #include "game/map/EpisodeData.h"
@@ -132,6 +133,59 @@ TEST_F(LevelHelperTest, BuildsTheMapsEpisodesAndNodes) {
         EXPECT_EQ(LevelHelper::validateEpisodeNodesData(episodes[1]), problem);
     }
     EXPECT_EQ(LevelHelper::validateEpisodeNodesData(nullptr), "episodeData is null.");
+}
+
+TEST_F(LevelHelperTest, RecordsBuiltAgainFollowTheProgressThePlacesTheEasingAndAReplacedLevel) {
+    configure(Config::POSITION_CONFIG, R"({"LevelsLobby": {"id1": {"x": 10, "y": 20}}})");
+    winUpTo(1);
+    const auto level = [](int id) { return LevelHelper::getEpisodes()[(id - 1) / 3]->levelsData.at((id - 1) % 3); };
+    const auto first = level(2);
+    EXPECT_TRUE(first->isCurrentLevel);
+    EXPECT_EQ(first->stars, 0);
+    first->stars = 3;
+    first->verticalOffset = 7;
+
+    winUpTo(2);
+    const auto again = level(2);
+    EXPECT_NE(again, first) << "each build hands out records of its own";
+    EXPECT_EQ(again->stars, 1);
+    EXPECT_FALSE(again->isCurrentLevel);
+    EXPECT_TRUE(std::isnan(again->verticalOffset));
+    EXPECT_TRUE(level(3)->isCurrentLevel);
+    EXPECT_EQ(again->scores, (std::vector<int>{1000, 1500, 2000}));
+
+    // The layout console moves a marker in the configuration itself.
+    EXPECT_EQ(level(1)->position, (Point{10, 20}));
+    Config::getPositionConfig("LevelsLobby")["id1"].set("x", 30);
+    EXPECT_EQ(level(1)->position, (Point{30, 20}));
+
+    LevelHelper::addInfoLevel(
+        Value::map({{"id", 2}, {"e", 1}, {"s", Value::list({5, 6, 7})}, {"h", Value::map({{"id", 4}})}}),
+        Realms::REGULAR);
+    EXPECT_EQ(level(2)->scores, (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(level(2)->helperIndex, 4);
+    EXPECT_EQ(level(2)->stars, 1);
+
+    LevelHelper::addInfoLevel(Json::parse(R"({"id": 3, "e": 1, "s": [1, 2, 3], "bD": {"40": 2}})"), Realms::REGULAR);
+    addSettings(R"({"bossEasingForceDisable": false})");
+    ASSERT_EQ(level(3)->easingData.size(), 1u);
+    EXPECT_EQ(level(3)->easingData[0].bossLife, 2);
+    addSettings(R"({"bossEasingForceDisable": true})");
+    EXPECT_TRUE(level(3)->easingData.empty());
+
+    // A level with goals and an offer that is a level of its own, whose reading makes objects.
+    LevelHelper::addInfoLevel(Json::parse(R"({"id": 4, "e": 2, "s": [1], "cM": {"1": 5}, "bD": {"40": {"id": 4}}})"),
+                              Realms::REGULAR);
+    const auto idsOfBuild = [] {
+        const ObjectId before = ObjectIds::last();
+        LevelHelper::getEpisodes();
+        return ObjectIds::last() - before;
+    };
+    for (const bool disabled : {true, false}) {
+        addSettings(fmt::format(R"({{"bossEasingForceDisable": {}}})", disabled));
+        const ObjectId read = idsOfBuild();
+        EXPECT_EQ(idsOfBuild(), read) << "a build from what was kept takes the ids of one that reads every level";
+    }
 }
 
 TEST_F(LevelHelperTest, BindsALevelsRecordOnlyWhenItIsAskedFor) {

@@ -1,8 +1,10 @@
 #include "game/player/levels/MapRecords.h"
 
+#include "engine/core/ObjectIds.h"
 #include "foundation/config/BaseConfig.h"
 #include "foundation/config/Config.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/field/model/TaskConditionModel.h"
 #include "game/map/EpisodeData.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/HistoryManager.h"
@@ -18,8 +20,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace skyrowan {
 namespace {
@@ -88,15 +92,88 @@ std::vector<LevelEasingData> getLevelEasingData(const LevelInfo& level, const Pl
     return offers;
 }
 
-Ref<LevelData> buildLevelData(const LevelInfo& level, const Placing& placing) {
+/// The ids that the objects made by the work take.
+template <class Work>
+ObjectId idsTakenBy(Work work) {
+    const ObjectId before = ObjectIds::last();
+    work();
+    return ObjectIds::last() - before;
+}
+
+/// The ids that a record's reading of its easing offers, before its place, and of its goals, after its place, takes.
+struct IdsTaken {
+    ObjectId beforePlace = 0;
+    ObjectId afterPlace = 0;
+};
+
+Ref<LevelData> buildLevelData(const LevelInfo& level, const Placing& placing, IdsTaken* ids = nullptr) {
     const auto data = make<LevelData>();
     data->id = level.id();
     data->scores = level.scores();
     data->type = level.type();
-    data->easingData = getLevelEasingData(level, placing);
+    const ObjectId easing = idsTakenBy([&] { data->easingData = getLevelEasingData(level, placing); });
+    if (ids) {
+        ids->beforePlace = easing;
+    }
     applyUserHistory(*data, placing);
     applyPlacement(*data, placing);
     return data;
+}
+
+/// What a level's map record reads of the level's own object, which a win does not change. Its place is read anew,
+/// since the layout console moves the markers of the configuration that it is read from.
+struct LevelFacts {
+    /// What the facts were read from: the object whose record was not bound, or the record.
+    Value object;
+    Ref<LevelInfo> record;
+    int id = 0;
+    int type = 0;
+    std::vector<int> scores;
+    std::vector<Ref<TaskConditionModel>> levelCondition;
+    int helperIndex = LevelData::NO_HELPER;
+    std::vector<LevelEasingData> easingData;
+    /// What reading these took of the objects' ids, which a build that reads them no more takes all the same.
+    IdsTaken ids;
+
+    LevelFacts(const LevelEntry& level, const LevelData& data, IdsTaken ids)
+        : object(level.unboundObject()), record(object.isAbsent() ? level.record() : nullptr), id(data.id),
+          type(data.type), scores(data.scores), levelCondition(data.levelCondition), helperIndex(data.helperIndex),
+          easingData(data.easingData), ids(ids) {}
+
+    /// Compared by identity; an entry whose record is bound is not bound by asking.
+    bool isOf(const LevelEntry& level) const {
+        const Value& unbound = level.unboundObject();
+        return unbound.isAbsent() ? record && record == level.record() : !object.isAbsent() && object == unbound;
+    }
+
+    Ref<LevelData> levelData() const {
+        const auto data = make<LevelData>();
+        data->id = id;
+        data->type = type;
+        data->scores = scores;
+        data->levelCondition = levelCondition;
+        data->helperIndex = helperIndex;
+        data->easingData = easingData;
+        return data;
+    }
+};
+
+/// What the last build of a realm's records read of each level's object, in the order of its set, under one setting
+/// of the bosses' easing: a win changes only the progress, and the records of a thousand levels were read anew from
+/// their objects, also when the set was stored again from the same objects. A level that the set replaced is read
+/// anew.
+struct KeptLevels {
+    bool easingDisabled = false;
+    std::vector<LevelFacts> levels;
+};
+
+KeptLevels& keptLevelsOf(std::string_view realm) {
+    static std::map<std::string, KeptLevels, std::less<>> kept;
+    auto found = kept.find(realm);
+    if (found == kept.end()) {
+        found = kept.emplace(std::string(realm), KeptLevels{}).first;
+    }
+    return found->second;
 }
 
 int lastOpenEpisode(std::string_view realm) {
@@ -169,7 +246,7 @@ Value ownList(const Value* member) {
 
 /// The map's record of a level whose record is not bound yet, read from its object as the record would bind the
 /// members that the map reads, so that a map of a thousand levels binds none; none when the record must be bound.
-Ref<LevelData> readLevelData(const LevelEntry& level, const Placing& placing) {
+Ref<LevelData> readLevelData(const LevelEntry& level, const Placing& placing, IdsTaken& ids) {
     const std::optional<MapMembers> members =
         placing.easingDisabled ? findMapMembers(level.unboundObject()) : std::nullopt;
     if (!members) {
@@ -183,12 +260,14 @@ Ref<LevelData> readLevelData(const LevelEntry& level, const Placing& placing) {
     data->type = orAbsent(members->type).to<int>();
     applyUserHistory(*data, placing);
     applyPlacement(*data, placing);
-    const Value ingredients =
-        LevelInfo::convertIngradients(ownList(members->dropItems).valueOr(ownList(members->ingredients)));
-    data->levelCondition =
-        LevelProgress::sortConditions(orAbsent(members->collectMode), ingredients, orAbsent(members->lockers),
-                                      orAbsent(members->lockersExt), orAbsent(members->glassTurn).to<int>());
-    data->helperIndex = orAbsent(members->helper)["id"].valueOr(LevelData::NO_HELPER).toInt();
+    ids.afterPlace = idsTakenBy([&] {
+        const Value ingredients =
+            LevelInfo::convertIngradients(ownList(members->dropItems).valueOr(ownList(members->ingredients)));
+        data->levelCondition =
+            LevelProgress::sortConditions(orAbsent(members->collectMode), ingredients, orAbsent(members->lockers),
+                                          orAbsent(members->lockersExt), orAbsent(members->glassTurn).to<int>());
+        data->helperIndex = orAbsent(members->helper)["id"].valueOr(LevelData::NO_HELPER).toInt();
+    });
     return data;
 }
 
@@ -197,6 +276,12 @@ void distributeLevels(const std::vector<Ref<EpisodeData>>& episodes, std::string
     const int lastEpisode = LevelProgress::getEpisodesCountForRealm();
     EpisodeData* episode = episodes.back();
     const Placing placing(realm);
+    KeptLevels& kept = keptLevelsOf(realm);
+    if (kept.easingDisabled != placing.easingDisabled) {
+        kept = {.easingDisabled = placing.easingDisabled};
+    }
+    std::vector<LevelFacts> read;
+    read.reserve(kept.levels.size());
     for (const auto& level : LevelSets::getLevelsDataList(realm)) {
         if (level.episode() > lastEpisode) {
             continue;
@@ -204,14 +289,30 @@ void distributeLevels(const std::vector<Ref<EpisodeData>>& episodes, std::string
         if (level.episode() >= 1 && level.episode() <= std::ssize(episodes)) {
             episode = episodes[level.episode() - 1];
         }
-        if (const auto read = readLevelData(level, placing)) {
-            episode->levelsData.push_back(read);
+        if (const std::size_t index = read.size(); index < kept.levels.size() && kept.levels[index].isOf(level)) {
+            const LevelFacts& facts = kept.levels[index];
+            const auto data = episode->levelsData.emplace_back(facts.levelData());
+            ObjectIds::pass(facts.ids.beforePlace);
+            applyUserHistory(*data, placing);
+            applyPlacement(*data, placing);
+            ObjectIds::pass(facts.ids.afterPlace);
+            read.push_back(std::move(kept.levels[index]));
             continue;
         }
-        const auto data = episode->levelsData.emplace_back(buildLevelData(*level, placing));
-        data->levelCondition = LevelProgress::sortConditions(*level);
-        data->helperIndex = level->gameHelperConditions()["id"].valueOr(LevelData::NO_HELPER).toInt();
+        IdsTaken ids;
+        Ref<LevelData> data = readLevelData(level, placing, ids);
+        if (!data) {
+            const LevelInfo& record = *level;
+            data = buildLevelData(record, placing, &ids);
+            ids.afterPlace = idsTakenBy([&] {
+                data->levelCondition = LevelProgress::sortConditions(record);
+                data->helperIndex = record.gameHelperConditions()["id"].valueOr(LevelData::NO_HELPER).toInt();
+            });
+        }
+        episode->levelsData.push_back(data);
+        read.emplace_back(level, *data, ids);
     }
+    kept.levels = std::move(read);
 }
 
 } // namespace
