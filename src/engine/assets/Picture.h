@@ -16,10 +16,8 @@ class Picture {
 public:
     /// A bitmap with the picture's size and no pixels; the first bytes of a file are enough.
     static Bitmap measure(std::string_view bytes);
-    /// Safe on the file thread. A large JPEG whose coding restarts at rows is decoded in bands side by side.
+    /// Safe on the file thread.
     static Bitmap decode(std::string_view bytes);
-    /// The bands in which `decode` takes a JPEG, 0 for one that it decodes whole.
-    static int bandsOf(std::string_view bytes);
 
     /// For a picture that was downloaded or is built in; only measured under the null renderer.
     static Ref<Texture> textureFromBytes(std::string bytes);

@@ -358,41 +358,6 @@ TEST(Canvas, ATextureHoldsTheTexelsThatItsPngGivesTheGame) {
     EXPECT_EQ(TextureFile::decode(Canvas::textureOf(png)).pixels, Picture::decode(png).pixels);
 }
 
-TEST(Canvas, ALargeJpegRestartsAtRowsAndItsBandsGiveThePixelsOfTheWhole) {
-    // Sharp edges and fine colour across the bands' seams, at sizes that end within a row of blocks or not.
-    for (const auto& [width, height] : {std::pair(1152, 1818), std::pair(1001, 1203), std::pair(640, 480)}) {
-        SCOPED_TRACE(testing::Message() << width << " x " << height);
-        Canvas canvas(width, height);
-        {
-            const auto pen = canvas.pen();
-            const std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)> fade(
-                cairo_pattern_create_linear(0, 0, width, height), cairo_pattern_destroy);
-            cairo_pattern_add_color_stop_rgb(fade.get(), 0, 0.9, 0.3, 0.1);
-            cairo_pattern_add_color_stop_rgb(fade.get(), 1, 0.2, 0.7, 1);
-            cairo_set_source(pen.get(), fade.get());
-            cairo_paint(pen.get());
-            for (int stripe = 0; stripe < height; stripe += 7) {
-                cairo_set_source_rgb(pen.get(), (stripe % 3) / 2.0, (stripe % 5) / 4.0, (stripe % 11) / 10.0);
-                cairo_rectangle(pen.get(), (stripe * 13) % width, stripe, width / 3.0, 3);
-                cairo_fill(pen.get());
-            }
-        }
-        const std::string whole = canvas.jpeg(0);
-        const std::string restarting = canvas.jpeg();
-        EXPECT_EQ(Picture::bandsOf(whole), 0);
-        const int bands = Picture::bandsOf(restarting);
-        EXPECT_EQ(bands, width * height >= 512 * 1024 ? std::min(4, width * height / (256 * 1024)) : 0);
-        const Bitmap expected = Picture::decode(whole);
-        const Bitmap decoded = Picture::decode(restarting);
-        ASSERT_EQ(std::pair(decoded.width, decoded.height), std::pair(width, height));
-        EXPECT_TRUE(decoded.pixels == expected.pixels);
-        // A band whose data is cut short leaves the whole to the decoder, which fills in what is missing as before.
-        std::string damaged = restarting;
-        damaged.erase(damaged.size() / 2, 64);
-        EXPECT_NO_THROW(Picture::decode(damaged));
-    }
-}
-
 TEST(Canvas, FindsTheLargestRectangleOfOpaqueTexels) {
     // '#' is opaque, '+' is nearly so, '.' is clear.
     struct Case {

@@ -52,9 +52,7 @@ std::string Atlas::imageFileName() const {
 
 std::string Atlas::image(const Cache& cache) const {
     const auto encoded = [&] {
-        // A JPEG that ships as it is has restarts in its coding since the second layout.
-        const bool isShippedJpeg = imageFileName().ends_with(".jpg");
-        return cache.fetch(isShippedJpeg ? Cache::keyOf("jpeg2", _cacheKey) : _cacheKey, [&] {
+        return cache.fetch(_cacheKey, [&] {
             // The game tells a picture's format by its content, so any name can keep its transparency.
             const auto canvas = paint(cache);
             return bareName(_name) != _name && canvas.isOpaque() ? canvas.jpeg() : canvas.png();

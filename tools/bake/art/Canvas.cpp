@@ -129,7 +129,7 @@ std::string Canvas::png() const {
     return bytes;
 }
 
-std::string Canvas::jpeg(int restartRows) const {
+std::string Canvas::jpeg() const {
     std::vector<std::uint8_t> colors;
     colors.reserve(_texels.size() * 3);
     for (const auto texel : _texels) {
@@ -158,9 +158,6 @@ std::string Canvas::jpeg(int restartRows) const {
     jpeg_set_quality(&encoder, JPEG_QUALITY, TRUE);
     encoder.optimize_coding = TRUE;
     encoder.dct_method = JDCT_ISLOW;
-    // The game decodes a large picture in bands of rows side by side, each from one of these restarts; they change
-    // no pixel.
-    encoder.restart_in_rows = restartRows;
     jpeg_start_compress(&encoder, TRUE);
     while (encoder.next_scanline < encoder.image_height) {
         JSAMPROW row = &colors[static_cast<std::size_t>(encoder.next_scanline) * _width * 3];

@@ -43,9 +43,7 @@ public:
     static Region opaqueInterior(std::string_view texels, int width, int height);
     std::string raw() const;
     std::string png() const;
-    /// With its coding restarted every few rows of blocks (none for 0), as the game decodes a large one in bands.
-    std::string jpeg(int restartRows = JPEG_RESTART_ROWS) const;
-    static constexpr int JPEG_RESTART_ROWS = 2;
+    std::string jpeg() const;
     /// The game's texture file of a PNG picture: its texels premultiplied exactly as the game would premultiply them
     /// after reading the PNG.
     static std::string textureOf(std::string_view png);
