@@ -5,18 +5,6 @@
 namespace skyrowan {
 namespace {
 
-/// Statements with names built into them, such as a table's, are kept too; past this many all are let go.
-constexpr std::size_t KEPT_STATEMENTS = 64;
-
-/// Leaves a kept statement ready for its next run, its bindings cleared, however the run ended.
-struct Rewind {
-    sqlite3_stmt* statement;
-    ~Rewind() {
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-    }
-};
-
 Database::Row readRow(sqlite3_stmt* statement) {
     Database::Row row;
     for (int column = 0; column < sqlite3_column_count(statement); ++column) {
@@ -37,26 +25,13 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, &sq
     }
 }
 
-sqlite3_stmt* Database::compiled(const std::string& statement) {
-    if (const auto kept = _statements.find(statement); kept != _statements.end()) {
-        return kept->second.get();
-    }
+std::vector<Database::Row> Database::run(const std::string& statement,
+                                         std::initializer_list<std::string_view> parameters) {
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(_connection.get(), statement.c_str(), -1, &prepared, nullptr) != SQLITE_OK) {
         fail();
     }
-    Statement owner(prepared, &sqlite3_finalize);
-    if (_statements.size() >= KEPT_STATEMENTS) {
-        _statements.clear();
-    }
-    return _statements.emplace(statement, std::move(owner)).first->second.get();
-}
-
-std::vector<Database::Row> Database::run(const std::string& statement,
-                                         std::initializer_list<std::string_view> parameters) {
-    const std::scoped_lock turn(_running);
-    sqlite3_stmt* prepared = compiled(statement);
-    const Rewind rewind{prepared};
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, &sqlite3_finalize);
     int place = 0;
     for (const std::string_view text : parameters) {
         sqlite3_bind_text(prepared, ++place, text.empty() ? "" : text.data(), static_cast<int>(text.size()), nullptr);
