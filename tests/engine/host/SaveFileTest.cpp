@@ -43,6 +43,18 @@ protected:
                                           [this](const PlayerNotice& notice) { notices.push_back(notice.english); });
     }
 
+    /// A save read and its log begun on another thread, as the host does at a launch.
+    std::unique_ptr<SaveFile> readAside() {
+        auto save = std::make_unique<SaveFile>(
+            folder.path(), [this](const PlayerNotice& notice) { notices.push_back(notice.english); },
+            SaveFile::ReadLater{});
+        std::thread([&] {
+            save->read();
+            save->beginLogAside();
+        }).join();
+        return save;
+    }
+
     void saveCoins(int coins) {
         const auto save = open();
         save->store("local").set("coins", coins);
@@ -188,23 +200,13 @@ TEST_F(SaveFileTest, ASaveReadLaterLocksAtOnceAndReadsOnAnotherThreadAsAtOnce) {
 }
 
 TEST_F(SaveFileTest, AnEmptySaveBeginsItsLogAsideAndOneThatHoldsAnythingIsLeftAsFound) {
-    const auto readLater = [this] {
-        auto save = std::make_unique<SaveFile>(
-            folder.path(), [this](const PlayerNotice& notice) { notices.push_back(notice.english); },
-            SaveFile::ReadLater{});
-        std::thread([&] {
-            save->read();
-            save->beginLogAside();
-        }).join();
-        return save;
-    };
     // The file's header tells its journal: 2 in bytes 18 and 19 for the write-ahead log.
     const auto isLogged = [this] {
         const std::string header = contentsOf(folder / "save.db").substr(18, 2);
         return header == std::string("\2\2", 2);
     };
 
-    readLater().reset();
+    readAside().reset();
     EXPECT_TRUE(isLogged());
     {
         Database file(folder / "save.db");
@@ -212,7 +214,7 @@ TEST_F(SaveFileTest, AnEmptySaveBeginsItsLogAsideAndOneThatHoldsAnythingIsLeftAs
     }
     {
         // The first commit may come while the log is being begun, and leave its changes to the next.
-        const auto save = readLater();
+        const auto save = readAside();
         save->store("local").set("coins", 120);
         save->commit();
         save->sync();
@@ -227,7 +229,7 @@ TEST_F(SaveFileTest, AnEmptySaveBeginsItsLogAsideAndOneThatHoldsAnythingIsLeftAs
     }
     const std::string found = contentsOf(folder / "save.db");
     {
-        const auto save = readLater();
+        const auto save = readAside();
         EXPECT_EQ(save->store("local").get("coins").toInt(), 30);
     }
     EXPECT_TRUE(contentsOf(folder / "save.db") == found);
@@ -275,21 +277,11 @@ struct HeldLogBeginning {
 };
 
 TEST_F(SaveFileTest, ACommitWhileTheLogIsBegunAsideLeavesItsChangesToTheNextOne) {
-    const auto readLater = [this] {
-        auto save = std::make_unique<SaveFile>(
-            folder.path(), [this](const PlayerNotice& notice) { notices.push_back(notice.english); },
-            SaveFile::ReadLater{});
-        std::thread([&] {
-            save->read();
-            save->beginLogAside();
-        }).join();
-        return save;
-    };
     const auto isLogged = [this] { return contentsOf(folder / "save.db").substr(18, 2) == std::string("\2\2", 2); };
     {
         // A new player's save begins its log as soon as it is read.
         HeldLogBeginning held;
-        const auto save = readLater();
+        const auto save = readAside();
         save->store("local").set("coins", 120);
         EXPECT_LT(held.secondsToCommit(*save), 1.0);
         EXPECT_TRUE(save->savedValue("local", "coins").isAbsent());
@@ -308,7 +300,7 @@ TEST_F(SaveFileTest, ACommitWhileTheLogIsBegunAsideLeavesItsChangesToTheNextOne)
     {
         // One that holds anything, once the game has accepted what it found.
         HeldLogBeginning held;
-        const auto save = readLater();
+        const auto save = readAside();
         save->holdUntilAccepted();
         save->store("local").set("coins", 31);
         save->commit();
