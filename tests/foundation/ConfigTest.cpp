@@ -227,6 +227,28 @@ TEST_F(ConfigTest, AFamilyKnowsWhetherAFileOfItsMayNameABase) {
     EXPECT_THAT(logged, IsEmpty());
 }
 
+// A process that forks games looks ahead for the texts that may name a base; a family then knows the same of a file
+// whose text was looked at ahead, small or large, as of one that it scanned itself.
+TEST_F(ConfigTest, AFileLookedAtAheadMayNameABaseAsAScannedOne) {
+    std::string large = "{";
+    for (int entry = 0; entry < 4000; ++entry) {
+        large += fmt::format(R"("entry{}": {{"name": "the base of {}"}},)", entry, entry);
+    }
+    const std::string plain = R"({"Top": {"x": 1, "note": "a BASE of its own"}})";
+    const std::pair<std::string, bool> texts[] = {{plain, false},
+                                                  {R"({"Bottom": {"BASE": "Top"}})", true},
+                                                  {R"({"Bottom": {"\u0042ASE": "Top"}})", true},
+                                                  {large + R"("Last": {"x": 3}})", false},
+                                                  {large + R"("Bottom": {"BASE": "Top"}})", true}};
+    for (const auto& [text, names] : texts) {
+        Config::surveyAhead(text);
+        config.family(Config::POSITION_CONFIG).reset();
+        load(Config::POSITION_CONFIG, {file("ahead.json", text)});
+        EXPECT_EQ(config.family(Config::POSITION_CONFIG).mayNameBase(), names) << text.substr(0, 40);
+    }
+    EXPECT_THAT(logged, IsEmpty());
+}
+
 // What was read ahead is what its request gets, once, whether it had arrived or not; what was dropped is read anew.
 TEST_F(ConfigTest, AFileReadAheadIsTakenOnceByItsRequest) {
     const std::string url = file("a.json", R"({"a": 1})");

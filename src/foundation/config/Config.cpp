@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/core/ParsedAhead.h"
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "engine/host/PartedJson.h"
@@ -18,13 +19,25 @@ constexpr std::string_view PACKAGE_SEPARATOR = "::";
 
 bool isConstructed = false;
 
+/// Whether a text may name a base, as found before it was asked for.
+struct BaseMention {
+    bool mayNameBase = true;
+};
+
 /// Whether a configuration's text may hold a member that names a base: it does when the key's text is in it, and
 /// may when any character is written as an escape.
-bool mayNameBase(const std::string& text) {
+bool mayNameBaseNow(std::string_view text) {
     const std::string key = fmt::format("\"{}\"", EventPathHelper::BASE_OBJECT_KEY);
     constexpr std::string_view ESCAPE = "\\u";
     return memmem(text.data(), text.size(), key.data(), key.size()) != nullptr ||
            memmem(text.data(), text.size(), ESCAPE.data(), ESCAPE.size()) != nullptr;
+}
+
+bool mayNameBase(std::string_view text) {
+    if (const std::optional<BaseMention> ahead = ParsedAhead<BaseMention>::instance().take(text)) {
+        return ahead->mayNameBase;
+    }
+    return mayNameBaseNow(text);
 }
 
 /// Tells each entry its name and its file, so that the developer tools can write it back.
@@ -127,6 +140,10 @@ void Config::readAhead(const std::string& url) {
             ahead->file = std::move(file);
         }
     });
+}
+
+void Config::surveyAhead(std::string_view text) {
+    ParsedAhead<BaseMention>::instance().keep(text, {mayNameBaseNow(text)});
 }
 
 void Config::dropReadAhead() {

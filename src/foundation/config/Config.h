@@ -73,6 +73,9 @@ public:
     /// request has taken by `dropReadAhead` is left unused.
     void readAhead(const std::string& url);
     void dropReadAhead();
+    /// Looks now for what a load looks for in a text beside its parsing, for the first load of the same text to take:
+    /// a process that forks many short games reads their configurations once.
+    static void surveyAhead(std::string_view text);
     /// Replaces an available family by what the method makes of it.
     void updateDiffMergeConfig(std::string_view configId, const std::function<Value(const Value&)>& mergeMethod);
 

@@ -10,6 +10,7 @@
 #include "engine/display/text/BitmapFont.h"
 #include "engine/host/Files.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "foundation/config/Config.h"
 #include "foundation/config/PriceGuard.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/farm/FarmVariant.h"
@@ -103,6 +104,7 @@ void parsePackageAhead(HostOptions host) {
                 MapPathsHelper::readAhead(parsed);
                 Json::keepAhead(text, parsed);
                 PriceGuard::digestAhead(text);
+                Config::surveyAhead(text);
             } else if (isAtlas) {
                 TextAtlas::parse(text);
             } else if (extension == ".fnt") {
