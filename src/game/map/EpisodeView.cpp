@@ -81,6 +81,8 @@ void EpisodeView::updateView(bool inverseOrientation) {
 void EpisodeView::initView() {
     initScrollContainer(false, true);
     initGraphicManager();
+    // The camera is placed by the walk, the last step.
+    _graphicManager->holdSharpening();
     _graphicManager->createBackground();
     _graphicManager->initMapAnimationData(_mapScrollContainer->dynamicNumChildren());
     if (_config->isTilted()) {
@@ -100,6 +102,7 @@ void EpisodeView::initView() {
     _lockers.buildHelpersBlocks();
     initAvatarsView();
     _walk.build();
+    _graphicManager->sharpenInView();
 }
 
 void EpisodeView::initEpisodesYPositions(double bearingHeight) {

@@ -6,8 +6,10 @@
 #include "game/effects/bones/triggers/MapAnimationBehaviourController.h"
 #include "game/effects/bones/triggers/MapBehaviourDispatcher.h"
 #include "game/map/EpisodeData.h"
+#include "game/map/EpisodeViewConfig.h"
 #include "game/map/LevelData.h"
 #include "game/map/LobbyLayersController.h"
+#include "game/map/MapAssetsHelper.h"
 #include "game/map/decorations/EpisodeContentLocker.h"
 #include "game/map/decorations/MapDecorationTable.h"
 #include "game/map/decorations/MapDecorationsHelper.h"
@@ -16,14 +18,19 @@
 #include "game/map/personages/MapPathsHelper.h"
 #include "game/map/personages/MapPersonage.h"
 #include "game/map/personages/MapPersonagesController.h"
+#include "game/player/levels/MapRecords.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shell/assets/GameAssets.h"
 #include "support/Harness.h"
+
+#include <filesystem>
 
 namespace skyrowan {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// The real game with its content, and an empty map to put things on.
 class MapGraphicsTest : public HarnessTest {
@@ -234,6 +241,47 @@ TEST_F(MapGraphicsTest, ALandscapeThatArrivesAfterTheMapWasLeftIsNotKept) {
     for (const int episode : {1, 2}) {
         EXPECT_FALSE(DisplayManager::getTextureAtlas(fmt::format("jpg-episodeBackground_{}", episode))) << episode;
     }
+}
+
+TEST_F(MapGraphicsTest, TheLandscapeInViewIsAskedForFirstAndItsNeighbourOnceItIsIn) {
+    std::vector<std::string> asked;
+    GameAssets::assetManager()->setTrace(callback([&asked](const std::string& path) {
+        if (path.ends_with(".jpg")) {
+            asked.push_back(std::filesystem::path(path).stem());
+        }
+    }));
+    // At level 2 the map builds episodes 1 and 2, one part each, the second above the first.
+    const auto config = MapAssetsHelper::getEpisodeConfigForRealm();
+    const auto episodes = MapRecords::getEpisodes();
+    std::vector<double> tops;
+    for (std::size_t episode = 0; episode <= episodes.size(); ++episode) {
+        tops.push_back(static_cast<double>(config->bgHeight * episode));
+    }
+    const auto manager = make<MapGraphicManager>(layers, config.get(), tops, episodes);
+    manager->setBgTextureName("episodeBackground_");
+    manager->setBgTextureLowName("episodeBackgroundLow_");
+    manager->setBgAtlasPrefix("jpg-episodeBackground_");
+    manager->setBlockScrollingHandler(counting());
+    manager->setOnVisibleEpisodeChanged(callback([](int) {}));
+    ASSERT_THAT(manager->allowedEpisodes(), ElementsAre(2, 1));
+    // The view is built where it does not open: on the second episode, all of the first below it.
+    world->setVisibleViewport({0, 0, 384, 300});
+    manager->holdSharpening();
+    manager->createBackground();
+    manager->updateQualityBg(true);
+    EXPECT_THAT(asked, IsEmpty());
+
+    world->setVisibleViewport({0, config->bgHeight + 100.0, 384, 300});
+    manager->sharpenInView();
+    EXPECT_THAT(asked, ElementsAre("jpg-episodeBackground_1"));
+    EXPECT_EQ(calls, 1);
+    wait(1);
+    EXPECT_THAT(asked, ElementsAre("jpg-episodeBackground_1", "jpg-episodeBackground_2"));
+    for (const int episode : {1, 2}) {
+        EXPECT_TRUE(DisplayManager::getTextureAtlas(fmt::format("jpg-episodeBackground_{}", episode))) << episode;
+    }
+    manager->clear(true);
+    GameAssets::assetManager()->setTrace({});
 }
 
 TEST_F(MapGraphicsTest, LeavingTheMapCancelsTheArrival) {

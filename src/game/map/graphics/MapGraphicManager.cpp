@@ -283,16 +283,24 @@ bool MapGraphicManager::needsReload(const Visibility& visibility) const {
            (highest >= _rangeMinMaxOfLoaded->max && highest != std::ssize(_backgrounds) - 1);
 }
 
+void MapGraphicManager::sharpenInView() {
+    if (std::exchange(_isSharpeningHeld, false)) {
+        reload(measureVisibility().mostVisible);
+    }
+}
+
 void MapGraphicManager::reload(int mostVisible) {
     const int reach = _config->numBgNaighborLoad;
     const int last = static_cast<int>(_backgrounds.size()) - 1;
     _rangeMinMaxOfLoaded = Range{std::max(0, mostVisible - reach), std::min(last, mostVisible + reach)};
+    // The part in view is asked for alone, and its neighbours once it is in (its arrival reloads), so that their
+    // decoding neither holds it back nor crowds the map's first frames.
+    const bool isInViewSharp = !_isSharpeningHeld && mostVisible <= last && sharpen(*_backgrounds.at(mostVisible));
     for (int index = last; index >= 0; --index) {
         ImageTemplate& part = *_backgrounds.at(index);
         if (std::abs(index - mostVisible) <= reach) {
-            if (!part.isHQ() && !part.isUHQ() && !part.waitingHQTexture()) {
-                _blockScrollingHandler();
-                part.setHQTexture();
+            if (isInViewSharp) {
+                sharpen(part);
             }
             createMapDecoration(index);
         } else if (_config->cleanOnScroll) {
@@ -300,6 +308,14 @@ void MapGraphicManager::reload(int mostVisible) {
             removeDecorationFromMap(index);
         }
     }
+}
+
+bool MapGraphicManager::sharpen(ImageTemplate& part) {
+    if (!part.isHQ() && !part.isUHQ() && !part.waitingHQTexture()) {
+        _blockScrollingHandler();
+        part.setHQTexture();
+    }
+    return !part.waitingHQTexture();
 }
 
 } // namespace skyrowan

@@ -39,6 +39,10 @@ public:
     void createBackground();
     /// The realm is by default the current one.
     void initMapAnimationData(int numLayer = 0, const std::string& stateID = "");
+    /// Until `sharpenInView`, the parts keep their blurred pictures: a view that is built before it is placed holds
+    /// them, so that the part that it opens on is the first to be asked for.
+    void holdSharpening() { _isSharpeningHeld = true; }
+    void sharpenInView();
 
     // While the map moves, these two follow at every frame.
     virtual void updateQualityBg(bool isForce = false);
@@ -100,6 +104,8 @@ private:
     Visibility measureVisibility() const;
     bool needsReload(const Visibility& visibility) const;
     void reload(int mostVisible);
+    /// Asks for the part's sharp picture unless it has it or waits for it; whether it has it now.
+    bool sharpen(ImageTemplate& part);
     void onTextureReady() { updateQualityBg(true); }
 
     Ref<LobbyLayersController> _layers;
@@ -118,6 +124,7 @@ private:
     std::vector<int> _allowedEpisodes;
     double _displacement = 0;
     double _backroundWidth = 0;
+    bool _isSharpeningHeld = false;
 };
 
 } // namespace skyrowan
