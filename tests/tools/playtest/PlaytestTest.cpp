@@ -2,10 +2,12 @@
 
 #include "engine/core/Error.h"
 #include "playtest/driver/ChildProcess.h"
+#include "playtest/driver/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -131,6 +133,63 @@ TEST(ChildProcessTest, ACopyMadeInsideTheWorkAnswersWithWhatTheWorkReturnsInIt) 
     EXPECT_TRUE(outcome.isComplete);
     EXPECT_EQ(outcome.result.toString(), "true copy 0  / false - uncaught error: out of luck");
     EXPECT_THAT(outcome.faults, testing::IsEmpty());
+}
+
+// A copy that ends with its result answers as if its work had returned it, but nothing that the work made on the way is
+// unwound: here a destructor that would leave a mark. The folders that the copy made go with it, and those of its
+// maker stay, also for a copy made by `branch` inside the work.
+TEST(ChildProcessTest, ACopyThatEndsWithItsResultAnswersWithoutUnwindingAndRemovesOnlyItsOwnFolders) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder shared;
+    struct Mark {
+        fs::path path;
+        ~Mark() { std::ofstream(path) << "unwound"; }
+    };
+    const auto endWithin = [&](const std::string& name) {
+        const Mark mark{shared / (name + ".unwound")};
+        const TemporaryFolder own;
+        std::ofstream(shared / (name + ".folder")) << own.path().string();
+        Faults::report(Fault::Kind::Stall, name);
+        const Value answer = Value::map({{"name", name}, {"atOnce", ChildProcess::endsAtOnce()}});
+        ChildProcess::endWith(answer);
+        answer.set("returned", true);
+        return answer;
+    };
+    // Outside a copy it returns.
+    EXPECT_FALSE(ChildProcess::endsAtOnce());
+    ChildProcess::endWith("here");
+    const ChildProcess::Outcome alone = ChildProcess([&] { return endWithin("alone"); }).wait();
+    const ChildProcess::Outcome branched = ChildProcess([&] {
+                                               const TemporaryFolder makers;
+                                               if (const std::unique_ptr<ChildProcess> copy = ChildProcess::branch()) {
+                                                   const ChildProcess::Outcome outcome = copy->wait();
+                                                   outcome.result.set("makerStays", fs::exists(makers.path()));
+                                                   outcome.result.set("faults", Value(outcome.faults));
+                                                   return outcome.result;
+                                               }
+                                               return endWithin("branched");
+                                           }).wait();
+#if __has_feature(address_sanitizer)
+    constexpr bool AT_ONCE = false;
+#else
+    constexpr bool AT_ONCE = true;
+#endif
+    for (const auto& [name, outcome] : {std::pair{"alone", alone}, {"branched", branched}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(outcome.isComplete);
+        EXPECT_EQ(outcome.result["name"].toString(), name);
+        EXPECT_EQ(outcome.result["atOnce"].toBool(), AT_ONCE);
+        EXPECT_EQ(outcome.result.has("returned"), !AT_ONCE);
+        // The branched copy's own answer is what its maker returns.
+        const std::vector<std::string> faults =
+            outcome.result.has("faults") ? outcome.result["faults"].to<std::vector<std::string>>() : outcome.faults;
+        EXPECT_THAT(faults, ElementsAre(fmt::format("stall: {}", name)));
+        EXPECT_EQ(fs::exists(shared / fmt::format("{}.unwound", name)), !AT_ONCE);
+        std::string folder;
+        std::getline(std::ifstream(shared / fmt::format("{}.folder", name)), folder);
+        EXPECT_FALSE(folder.empty() || fs::exists(folder)) << folder;
+    }
+    EXPECT_TRUE(branched.result["makerStays"].toBool());
 }
 
 } // namespace

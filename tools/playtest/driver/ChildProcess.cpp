@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "playtest/driver/CopyHeap.h"
 #include "playtest/driver/FaultLog.h"
+#include "playtest/driver/TemporaryFolder.h"
 
 #include <array>
 #include <cerrno>
@@ -63,16 +64,28 @@ void checkLeaks() {
 #endif
 }
 
+/// The sanitizers' leak check needs the copy to let go of what it made before it looks, so a copy of that build
+/// unwinds as far as its work's end.
+#if __has_feature(address_sanitizer)
+constexpr bool ENDS_AT_ONCE = false;
+#else
+constexpr bool ENDS_AT_ONCE = true;
+#endif
+
 /// In a copy, the pipe that its outcome goes through.
 int ownPipe = -1;
+/// In a copy, what its work has reported so far; a copy that `branch` made goes on with its parent's.
+FaultLog* workFaults = nullptr;
 
 Value attempt(const std::function<Value()>& work) {
     FaultLog faults;
+    workFaults = &faults;
     const Value message = Value::map();
     guarded([&] {
         message.set("result", work());
         message.set("isComplete", true);
     });
+    workFaults = nullptr;
     checkLeaks();
     message.set("faults", faults.take());
     return message;
@@ -93,8 +106,7 @@ void becomeCopy(int readEnd, int writeEnd, ChildProcess::Heap heap = ChildProces
     }
 }
 
-[[noreturn]] void workAndExit(const std::function<Value()>& work) {
-    const Value outcome = attempt(work);
+[[noreturn]] void answerAndExit(const Value& outcome) {
     const std::string text = Json::write(outcome);
     // The work may have made a copy that went on from inside it, and that copy answers through its own pipe.
     std::FILE* output = fdopen(ownPipe, "w");
@@ -102,6 +114,10 @@ void becomeCopy(int readEnd, int writeEnd, ChildProcess::Heap heap = ChildProces
     std::fflush(nullptr);
     // The parent's exit handlers are the parent's to run.
     _exit(isWritten ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+[[noreturn]] void workAndExit(const std::function<Value()>& work) {
+    answerAndExit(attempt(work));
 }
 
 } // namespace
@@ -157,6 +173,22 @@ std::unique_ptr<ChildProcess> ChildProcess::branch() {
     close(writeEnd);
     child->_pipe = readEnd;
     return child;
+}
+
+bool ChildProcess::endsAtOnce() {
+    return ENDS_AT_ONCE && ownPipe >= 0 && workFaults;
+}
+
+void ChildProcess::endWith(const Value& result) {
+    if (!endsAtOnce()) {
+        return;
+    }
+    const Value message = Value::map();
+    message.set("result", result);
+    message.set("isComplete", true);
+    message.set("faults", workFaults->take());
+    TemporaryFolder::removeAllMadeHere();
+    answerAndExit(message);
 }
 
 void* ChildProcess::operator new(std::size_t size) {

@@ -45,6 +45,14 @@ public:
     /// Makes a copy of this process that goes on from here as this one does: here the copy, to be waited for; in the
     /// copy none. Made inside the work of a copy, it answers with what that work returns in it.
     static std::unique_ptr<ChildProcess> branch();
+    /// Made inside the work of a copy, at a place from which that work goes on to return `result` as it stands:
+    /// answers with it, with the faults reported so far, and ends the copy there. What the work made on the way is
+    /// not unwound: its objects are not destroyed, its memory not freed and its files not written back, as nothing of
+    /// them is needed once the answer is written; the temporary folders that the copy made are removed. Elsewhere,
+    /// and in a build whose sanitizers look for leaks when the work has returned, this returns, and the work goes on.
+    static void endWith(const Value& result);
+    /// Whether `endWith` ends this process here.
+    static bool endsAtOnce();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();

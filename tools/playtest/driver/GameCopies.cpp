@@ -42,6 +42,8 @@ ChildProcess::Outcome GameCopies::play(std::uint32_t seed, const std::function<V
         const auto shutDown = [this] { guarded([this] { _game.host().shutDown(); }); };
         try {
             Value result = work();
+            // Its save is put back and its memory goes with it, so nothing of the game needs to be let go.
+            ChildProcess::endWith(result);
             shutDown();
             return result;
         } catch (...) {

@@ -25,7 +25,8 @@ public:
     /// `branch` made, nothing.
     ~GameCopies();
 
-    /// Runs the work in a copy of this process, one at a time, and ends the copy's game as a closed window would.
+    /// Runs the work in a copy of this process, one at a time. The copy ends as soon as it has answered
+    /// (`ChildProcess::endWith`), or, where it unwinds, ends its game as a closed window would.
     ChildProcess::Outcome play(std::uint32_t seed, const std::function<Value()>& work);
 
     /// Makes a copy that goes on from here, in the middle of a turn if need be, with the files taken again and its own

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace skyrowan {
 namespace {
@@ -20,6 +22,17 @@ std::filesystem::path temporaryFiles() {
     return std::filesystem::temp_directory_path();
 }
 
+/// The folders standing, each with its maker; a copy of the process inherits its parent's and leaves them be.
+std::vector<const TemporaryFolder*>& standing() {
+    static std::vector<const TemporaryFolder*> folders;
+    return folders;
+}
+
+void removeWhole(const std::filesystem::path& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
 } // namespace
 
 TemporaryFolder::TemporaryFolder() : _maker(getpid()) {
@@ -28,14 +41,23 @@ TemporaryFolder::TemporaryFolder() : _maker(getpid()) {
         throw Error("Cannot make a temporary folder: {}", std::strerror(errno));
     }
     _path = pattern;
+    standing().push_back(this);
 }
 
 TemporaryFolder::~TemporaryFolder() {
-    if (getpid() != _maker) {
-        return;
+    std::erase(standing(), this);
+    if (getpid() == _maker) {
+        removeWhole(_path);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
+}
+
+void TemporaryFolder::removeAllMadeHere() {
+    const int self = getpid();
+    for (const TemporaryFolder* folder : std::exchange(standing(), {})) {
+        if (folder->_maker == self) {
+            removeWhole(folder->_path);
+        }
+    }
 }
 
 } // namespace skyrowan

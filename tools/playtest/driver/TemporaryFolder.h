@@ -13,6 +13,10 @@ public:
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();
 
+    /// For a process that ends without unwinding what it made: removes every folder that it made and that still
+    /// stands, as their objects would have at their end.
+    static void removeAllMadeHere();
+
     const std::filesystem::path& path() const { return _path; }
     std::filesystem::path operator/(const std::filesystem::path& name) const { return _path / name; }
 

@@ -537,14 +537,18 @@ Value LevelsVerb::playGroup(const ValueList& levels, int first, int end, int per
         addMissing(faultsOfPlay, faults.take());
         plays.push(outcomeValue({.isComplete = isComplete, .result = result, .faults = faultsOfPlay}));
     }
-    // A copy answers for its own level; this process for the rest of the group.
+    // A copy answers for its own level; this process for the rest of the group. Either ends here, as its save lies in
+    // a folder of its own and the game is not needed any more.
     if (isCopy) {
-        return SharedRecords::wrap(plays);
+        const Value answer = SharedRecords::wrap(plays);
+        ChildProcess::endWith(answer);
+        return answer;
     }
     outcomes.push(outcomeValue({.isComplete = true, .result = plays}));
     for (int index = last + 1; index < end; ++index) {
         outcomes.push(refused(index));
     }
+    ChildProcess::endWith(outcomes);
     return outcomes;
 }
 
