@@ -316,17 +316,24 @@ void Host::turn() {
 }
 
 void Host::endTurn() {
-    // A save that is still being read has not been asked for, so nothing in it has changed.
-    if (!_saveFile || _isSaveUnread || _saveReading) {
-        Counted::collect();
+    if (isSaveLive()) {
+        ++_turnsSinceSync;
+        if (!_commitsAfterFrames) {
+            commitChanges();
+        }
+    }
+    Counted::collect();
+}
+
+void Host::commitChanges() {
+    if (!isSaveLive()) {
         return;
     }
     _saveFile->commit();
-    if (++_turnsSinceSync >= TURNS_BETWEEN_SYNCS) {
+    if (_turnsSinceSync >= TURNS_BETWEEN_SYNCS) {
         _turnsSinceSync = 0;
         _saveFile->sync();
     }
-    Counted::collect();
 }
 
 bool Host::isAtRest() const {

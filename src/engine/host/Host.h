@@ -145,8 +145,13 @@ protected:
     void readSaveAside();
     /// One turn of the loop, once the time is set: what has arrived, one step of the display, and then `endTurn`.
     void turn();
-    /// Commits the stores and frees the objects that were let go.
+    /// Commits the stores, unless the host commits after its frames, and frees the objects that were let go.
     void endTurn();
+    /// From here on the turns leave their changes to `commitChanges`, which the host's loop calls once its frame is
+    /// shown, so that no frame waits for the save.
+    void commitAfterFrames() { _commitsAfterFrames = true; }
+    /// Writes what the turns since the last commit changed, and syncs when a sync is due.
+    void commitChanges();
     virtual bool launchBrowser(const std::string& url) = 0;
     bool isPackageFileUrl(const std::string& url) const;
     /// A window waits for the player to close it or touch it; a virtual host ends at once.
@@ -157,6 +162,8 @@ private:
 
     /// Makes the save that is being read, or has not been, the game's, with what it told and how it failed.
     void takeSave();
+    /// Not while it is being read, nor before: nothing in it has been asked for, so nothing has changed.
+    bool isSaveLive() const { return _saveFile && !_isSaveUnread && !_saveReading; }
     void tellOfSave(const PlayerNotice& notice);
 
     HostOptions _options;
@@ -172,6 +179,7 @@ private:
     std::unique_ptr<Http> _http;
     std::unique_ptr<Journal> _journal;
     std::int64_t _turnsSinceSync = 0;
+    bool _commitsAfterFrames = false;
     std::string _stageQuality = "high";
     double _frameRate = STEPS_PER_SECOND;
     std::optional<Orientation> _heldAspectRatio;

@@ -6,6 +6,7 @@
 #include "engine/host/Files.h"
 #include "engine/host/SaveFile.h"
 #include "engine/host/Store.h"
+#include "engine/host/headless/HeadlessHost.h"
 #include "engine/time/Activity.h"
 #include "engine/time/Chance.h"
 #include "engine/time/Clock.h"
@@ -270,6 +271,31 @@ TEST(ThreadedHostTest, ReadsTheSaveAsideAndTellsWhatItFoundOnTheGamesThreadOnce)
         host->files().deliver();
     }
     EXPECT_EQ(host->notices().size(), 1);
+}
+
+/// Leaves what its turns change to the end of its frames, as a window's host does.
+class FramedHost : public HeadlessHost {
+public:
+    void construct(HostOptions options) {
+        HeadlessHost::construct(std::move(options));
+        commitAfterFrames();
+    }
+    void endFrame() { commitChanges(); }
+};
+
+TEST(FramedHostTest, WritesWhatItsTurnsChangedOnceTheirFrameEnds) {
+    const TemporaryFolder folder;
+    const auto host = make<FramedHost>(HostOptions{.saveFolder = folder.path(), .packageFolder = folder.path()});
+    host->store("local").set("coins", 90);
+    host->step();
+    host->store("local").set("coins", 80);
+    host->step();
+    EXPECT_TRUE(host->saveFile().savedValue("local", "coins").isNull());
+    host->endFrame();
+    EXPECT_EQ(host->saveFile().savedValue("local", "coins").toInt(), 80);
+    host->store("local").set("coins", 70);
+    host->shutDown();
+    EXPECT_EQ(SaveFile(folder.path(), [](const PlayerNotice&) {}).store("local").get("coins").toInt(), 70);
 }
 
 TEST(HostOptionsTest, TakesOnlyASensibleSize) {

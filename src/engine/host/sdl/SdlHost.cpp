@@ -53,6 +53,7 @@ void SdlHost::construct(HostOptions options) {
     AudioDevice::openHardwareAside();
     const PixelRect size = options.width > 0 ? PixelRect{0, 0, options.width, options.height} : _window->bounds();
     Host::construct(std::move(options), Pace::Real);
+    commitAfterFrames();
     listenToFiles();
     readSaveAside();
     createDisplay(size.width, size.height);
@@ -72,10 +73,10 @@ void SdlHost::run() {
     if (options().startTimingSeconds > 0) {
         timing = std::make_unique<StartTiming>(options().startTimingSeconds);
     }
+    if (timing) {
+        timing->frameBegins();
+    }
     while (!isExiting()) {
-        if (timing) {
-            timing->frameBegins();
-        }
         handleEvents();
         // What the file threads finished is taken now, as an input is: a start waits for a chain of files, and each
         // would otherwise wait for the next turn.
@@ -92,6 +93,12 @@ void SdlHost::run() {
         if (timing && timing->frameEnds(hasPresented, isFirstScreenShown(), hasPresented ? paintedPixels() : 0)) {
             exit();
         }
+        // What the next frame costs begins here, with the writing of what the turns changed, now that their frame is
+        // shown.
+        if (timing) {
+            timing->frameBegins();
+        }
+        commitChanges();
         if (!isExiting()) {
             waitForWork(timing ? std::optional(timing->nextLook()) : std::nullopt);
         }
