@@ -31,6 +31,12 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+// The profile runtime of an instrumented build; absent from every other build.
+extern "C" {
+__attribute__((weak)) int __llvm_profile_write_file();
+__attribute__((weak)) void __llvm_profile_reset_counters();
+}
+
 namespace skyrowan {
 namespace {
 
@@ -77,6 +83,20 @@ int ownPipe = -1;
 /// In a copy, what its work has reported so far; a copy that `branch` made goes on with its parent's.
 FaultLog* workFaults = nullptr;
 
+/// An instrumented build counts each process's own work once: a copy starts from nothing, since its parent writes
+/// what it counted before the copy was made, and writes its counts before it ends without its exit handlers.
+void resetProfileCounts() {
+    if (__llvm_profile_reset_counters) {
+        __llvm_profile_reset_counters();
+    }
+}
+
+void writeProfileCounts() {
+    if (__llvm_profile_write_file) {
+        __llvm_profile_write_file();
+    }
+}
+
 Value attempt(const std::function<Value()>& work) {
     FaultLog faults;
     workFaults = &faults;
@@ -94,6 +114,7 @@ Value attempt(const std::function<Value()>& work) {
 /// Runs in a fresh copy, before anything else.
 void becomeCopy(int readEnd, int writeEnd, ChildProcess::Heap heap = ChildProcess::Heap::Own) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    resetProfileCounts();
     close(readEnd);
     // A copy of a copy answers to its own parent only.
     if (ownPipe >= 0) {
@@ -112,6 +133,7 @@ void becomeCopy(int readEnd, int writeEnd, ChildProcess::Heap heap = ChildProces
     std::FILE* output = fdopen(ownPipe, "w");
     const bool isWritten = output && std::fwrite(text.data(), 1, text.size(), output) == text.size();
     std::fflush(nullptr);
+    writeProfileCounts();
     // The parent's exit handlers are the parent's to run.
     _exit(isWritten ? EXIT_SUCCESS : EXIT_FAILURE);
 }
