@@ -4,10 +4,12 @@
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/SpecialBoosterInfo.h"
 #include "game/map/EpisodeData.h"
+#include "game/map/LevelData.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/BranchesLevels.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/contracts/HistoryItemContract.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -186,6 +188,24 @@ TEST_F(LevelHelperTest, RecordsBuiltAgainFollowTheProgressThePlacesTheEasingAndA
         const ObjectId read = idsOfBuild();
         EXPECT_EQ(idsOfBuild(), read) << "a build from what was kept takes the ids of one that reads every level";
     }
+}
+
+TEST_F(LevelHelperTest, ALevelsRecordBuiltAloneIsTheOneTheMapBuilds) {
+    winUpTo(3);
+    // A later entry of a level passed does not count, for the map nor for the level alone.
+    HistoryManager::getHistoryByRealm(Realms::REGULAR)->push_back(HistoryItemContract::of(2, 2500, 3));
+    const auto episodes = LevelHelper::getEpisodes();
+    for (int id = 1; id <= 6; ++id) {
+        const auto& built = *episodes[(id - 1) / 3]->levelsData.at((id - 1) % 3);
+        const auto alone = LevelHelper::getLevelData(id);
+        ASSERT_TRUE(alone) << id;
+        EXPECT_EQ(std::tuple(alone->stars, alone->userScores, alone->isInHistory, alone->isCurrentLevel),
+                  std::tuple(built.stars, built.userScores, built.isInHistory, built.isCurrentLevel))
+            << id;
+    }
+    EXPECT_EQ(LevelHelper::getLevelData(2)->userScores, 1200);
+    EXPECT_TRUE(LevelHelper::getLevelData(4)->isCurrentLevel);
+    EXPECT_FALSE(LevelHelper::getLevelData(7));
 }
 
 TEST_F(LevelHelperTest, BindsALevelsRecordOnlyWhenItIsAskedFor) {

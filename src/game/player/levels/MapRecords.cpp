@@ -34,6 +34,15 @@ struct Placing {
         : realm(realm), places(Config::getPositionConfig("Levels" + Realms::getRealmAlias(realm))),
           easingDisabled(Config::getGameSettingsConfig("bossEasingForceDisable").toBool()) {}
 
+    /// For the record of one level only, whose entry is found without a table of the whole history.
+    Placing(std::string_view realm, int levelId)
+        : realm(realm), places(Config::getPositionConfig("Levels" + Realms::getRealmAlias(realm))),
+          easingDisabled(Config::getGameSettingsConfig("bossEasingForceDisable").toBool()), history() {
+        if (const auto entry = HistoryItemContract::find(HistoryManager::getHistoryByRealm(realm), levelId)) {
+            history.emplace(levelId, entry);
+        }
+    }
+
     std::string_view realm;
     Value places;
     bool easingDisabled;
@@ -387,7 +396,7 @@ Ref<LevelData> MapRecords::getLevelData(int levelId, std::string_view realm) {
     const int lastEpisode = LevelProgress::getEpisodesCountForRealm(realm);
     for (const auto& level : LevelSets::getLevelsDataList(realm)) {
         if (level.id() == levelId && (realm != Realms::REGULAR || level.episode() <= lastEpisode)) {
-            return buildLevelData(*level, Placing(realm));
+            return buildLevelData(*level, Placing(realm, levelId));
         }
     }
     return nullptr;
