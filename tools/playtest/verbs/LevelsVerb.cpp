@@ -28,6 +28,7 @@
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/FaultLog.h"
 #include "playtest/driver/GameCopies.h"
+#include "playtest/driver/ProgramText.h"
 #include "playtest/driver/WatchedDriver.h"
 #include "playtest/replay/ReplayRecorder.h"
 
@@ -202,6 +203,7 @@ void LevelsVerb::run(const DriverOptions& options, Report& report) {
     FarmVariant::setOn(_farm);
     // What is prepared here for the copies lies in huge pages, which each fork copies 512 times faster.
     CopyHeap::growInHugePages(PREPARED_ROOM);
+    ProgramText::moveIntoHugePages();
     if (!_bonusRates.empty()) {
         runBonusLevels(options, report);
         return;
