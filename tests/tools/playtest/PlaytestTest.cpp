@@ -75,16 +75,20 @@ TEST(ChildProcessTest, ReportsInOrderAndContainsEveryKindOfEnd) {
             return "done";
         },
     };
-    std::vector<std::string> lines;
-    ChildProcess::runAll(
-        std::size(works), 2, [&](int index) { return works[index](); },
-        [&](int index, const ChildProcess::Outcome& outcome) {
-            lines.push_back(fmt::format("{} {} {} {}", index, outcome.isComplete, outcome.result.toString().size(),
-                                        Value(outcome.faults)));
-        });
-    EXPECT_THAT(lines, ElementsAre("0 true 200000 ", HasSubstr("1 false 0 crash: signal 9"),
-                                   "2 false 0 uncaught error: out of luck", "3 false 0 crash: exit status 0",
-                                   "4 true 4 stall: on the map"));
+    // On one job the answer, larger than the pipe holds, is read only once the copy has ended or filled the pipe.
+    for (const int jobs : {1, 2}) {
+        std::vector<std::string> lines;
+        ChildProcess::runAll(
+            std::size(works), jobs, [&](int index) { return works[index](); },
+            [&](int index, const ChildProcess::Outcome& outcome) {
+                lines.push_back(fmt::format("{} {} {} {}", index, outcome.isComplete, outcome.result.toString().size(),
+                                            Value(outcome.faults)));
+            });
+        EXPECT_THAT(lines, ElementsAre("0 true 200000 ", HasSubstr("1 false 0 crash: signal 9"),
+                                       "2 false 0 uncaught error: out of luck", "3 false 0 crash: exit status 0",
+                                       "4 true 4 stall: on the map"))
+            << jobs << " jobs";
+    }
 }
 
 // Waiting for one copy, its parent holds back until the copy ends; an answer larger than the pipe holds is read all the

@@ -146,22 +146,36 @@ void becomeCopy(int readEnd, int writeEnd, ChildProcess::Heap heap = ChildProces
 
 void ChildProcess::runAll(int count, int jobs, const std::function<Value(int)>& work,
                           const std::function<void(int, const Outcome&)>& onOutcome) {
-    std::deque<ChildProcess> unreported;
+    // Nothing here is allocated, freed or written on this process's heap while a copy runs that shares it, as far as
+    // one job goes: the copies stand on pages of their own, the work of the next is made once, and the copy's answer
+    // is read once it has ended.
+    std::deque<std::unique_ptr<ChildProcess>> unreported;
     std::vector<ChildProcess*> running;
+    running.reserve(static_cast<std::size_t>(std::max(jobs, 1)));
     int started = 0;
+    const std::function<Value()> next = [&] { return work(started); };
     for (int reported = 0; reported < count;) {
         for (; started < count && std::ssize(running) < std::max(jobs, 1); ++started) {
-            running.push_back(&unreported.emplace_back([&] { return work(started); }));
+            ChildProcess* child = unreported.emplace_back(new ChildProcess()).get();
+            child->start(next, Heap::Own);
+            running.push_back(child);
+        }
+        if (running.size() == 1) {
+            running.front()->awaitEnd();
         }
         waitForOutput(running);
         std::erase_if(running, [](const ChildProcess* child) { return !child->isWriting(); });
-        for (; !unreported.empty() && !unreported.front().isWriting(); unreported.pop_front()) {
-            onOutcome(reported++, unreported.front().wait());
+        for (; !unreported.empty() && !unreported.front()->isWriting(); unreported.pop_front()) {
+            onOutcome(reported++, unreported.front()->wait());
         }
     }
 }
 
 ChildProcess::ChildProcess(const std::function<Value()>& work, Heap heap) {
+    start(work, heap);
+}
+
+void ChildProcess::start(const std::function<Value()>& work, Heap heap) {
     std::array<int, 2> ends{};
     std::fflush(nullptr);
     awaitSleepingThreads();
@@ -214,6 +228,10 @@ void ChildProcess::endWith(const Value& result) {
 }
 
 void* ChildProcess::operator new(std::size_t size) {
+    // Where the sanitizers' heap serves, it holds the copy too, so that the leak check finds what the copy points to.
+    if (!CopyHeap::isAvailable()) {
+        return ::operator new(size);
+    }
     void* page = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (page == MAP_FAILED) {
         throw std::bad_alloc();
@@ -222,6 +240,10 @@ void* ChildProcess::operator new(std::size_t size) {
 }
 
 void ChildProcess::operator delete(void* copy, std::size_t size) {
+    if (!CopyHeap::isAvailable()) {
+        ::operator delete(copy);
+        return;
+    }
     munmap(copy, size);
 }
 

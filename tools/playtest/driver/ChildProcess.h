@@ -59,7 +59,8 @@ public:
 
     /// A copy made with `new` stands on a page of its own, apart from the heap: this process writes it as soon as it
     /// has forked, and a write into a huge page of the heap, which the copy shares until it ends, would split that
-    /// page into small ones for good.
+    /// page into small ones for good. In a build whose sanitizers keep the heap, it stands there, where their leak
+    /// check sees what it holds.
     static void* operator new(std::size_t size);
     static void operator delete(void* copy, std::size_t size);
 
@@ -69,6 +70,7 @@ public:
 
 private:
     ChildProcess() = default;
+    void start(const std::function<Value()>& work, Heap heap);
     static void waitForOutput(std::span<ChildProcess* const> children);
     /// Waits, writing nothing, until the copy has ended or has filled its pipe. Until the copy ends, every page of
     /// this process is its page too: a write into one copies it, and a write into a huge page also splits it into

@@ -35,7 +35,8 @@ GameCopies::~GameCopies() {
 }
 
 ChildProcess::Outcome GameCopies::play(std::uint32_t seed, const std::function<Value()>& work) {
-    ChildProcess copy([&] {
+    // Kept until the copy has ended: freed while it runs, its block would be written on a page that the copy shares.
+    const std::function<Value()> inCopy = [&] {
         _game.host().retakeFiles();
         _game.host().reseed(seed);
         // As when the game is let go after a play in a process of its own.
@@ -50,7 +51,8 @@ ChildProcess::Outcome GameCopies::play(std::uint32_t seed, const std::function<V
             shutDown();
             throw;
         }
-    });
+    };
+    ChildProcess copy(inCopy);
     ChildProcess::Outcome outcome = copy.wait();
     restoreSaveFolder();
     return outcome;
