@@ -134,9 +134,12 @@ public:
         }
         std::unique_ptr<Surface> surface;
         _shared->run([&] {
-            surface = std::make_unique<GlesSurface>(bitmap, mipmaps, _context);
-            // Another context may use the texture once the driver has done all that this one asked of it.
-            glFinish();
+            auto made = std::make_unique<GlesSurface>(bitmap, mipmaps, _context);
+            // Another context may use the texture once the driver has done what this one asked of it. The drawing
+            // context waits for that: a finish here held this thread and its context for 5-10 ms in the software
+            // driver while the window's context was drawing.
+            made->fenceForOtherContexts();
+            surface = std::move(made);
         });
         return surface;
     }

@@ -62,12 +62,29 @@ GlesSurface::~GlesSurface() {
     if (_context.expired()) {
         return;
     }
+    if (_made) {
+        glDeleteSync(static_cast<GLsync>(_made));
+    }
     glDeleteFramebuffers(1, &_frameBuffer);
     glDeleteRenderbuffers(1, &_stencil);
     glDeleteTextures(1, &_texture);
 }
 
+void GlesSurface::fenceForOtherContexts() {
+    _made = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // Another context can wait for a fence only once the driver has it.
+    glFlush();
+}
+
+void GlesSurface::awaitMaking() const {
+    if (_made) {
+        glWaitSync(static_cast<GLsync>(_made), 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(static_cast<GLsync>(std::exchange(_made, nullptr)));
+    }
+}
+
 void GlesSurface::bindAsTexture(bool smooth) const {
+    awaitMaking();
     glBindTexture(GL_TEXTURE_2D, _texture);
     if (smooth != _smooth) {
         applyFilter(smooth);
@@ -75,6 +92,7 @@ void GlesSurface::bindAsTexture(bool smooth) const {
 }
 
 void GlesSurface::bindAsTarget(bool needsStencil) {
+    awaitMaking();
     const bool isNew = _frameBuffer == 0;
     if (isNew) {
         glGenFramebuffers(1, &_frameBuffer);

@@ -21,7 +21,14 @@ public:
     void bindAsTexture(bool smooth) const;
     void bindAsTarget(bool needsStencil);
 
+    /// For a surface made on another context of the share group: marks the end of what that context asked of the
+    /// driver, which the context that draws it waits for at its first use, rather than the maker waiting for all.
+    void fenceForOtherContexts();
+
 private:
+    /// The driver's waiting, on the context that binds the surface, for the maker's fence.
+    void awaitMaking() const;
+
     void uploadSmallerLevels(const Bitmap& bitmap);
     void applyFilter(bool smooth) const;
     void attachStencil();
@@ -32,6 +39,8 @@ private:
     bool _mipmaps;
     mutable bool _smooth = true;
     unsigned _texture = 0;
+    /// The maker's fence, until the surface is first bound.
+    mutable void* _made = nullptr;
     unsigned _frameBuffer = 0;
     unsigned _stencil = 0;
 };
