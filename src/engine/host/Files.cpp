@@ -190,8 +190,16 @@ void Files::runInBackground(std::function<void()> work, Callback<const std::stri
     _wake.notify_one();
 }
 
+void Files::runAside(std::function<void()> work, Callback<const std::string&> onDone) {
+    const std::size_t number = _asideRequests++;
+    _waitingAside.emplace(number, std::move(onDone));
+    const std::lock_guard lock(_mutex);
+    _jobs.push_back({std::move(work), number, true});
+    _wake.notify_one();
+}
+
 void Files::deliver() {
-    if (_waiting.empty()) {
+    if (!isBusy()) {
         return;
     }
     std::unique_lock lock(_mutex);
@@ -205,7 +213,13 @@ void Files::deliver() {
         _outcomes.pop_front();
         ++_firstUndelivered;
     }
+    std::vector<std::pair<std::size_t, std::string>> endedAside = std::exchange(_endedAside, {});
     lock.unlock();
+    for (auto& [number, error] : endedAside) {
+        const auto onDone = std::move(_waitingAside.at(number));
+        _waitingAside.erase(number);
+        guarded([&] { onDone(error); });
+    }
     for (const std::string& error : outcomes) {
         const auto onDone = std::move(_waiting.front());
         _waiting.pop_front();
@@ -235,7 +249,11 @@ void Files::workOnce(std::unique_lock<std::mutex>& lock) {
         outcome = error.what();
     }
     lock.lock();
-    _outcomes[job.number - _firstUndelivered] = std::move(outcome);
+    if (job.isAside) {
+        _endedAside.emplace_back(job.number, std::move(outcome));
+    } else {
+        _outcomes[job.number - _firstUndelivered] = std::move(outcome);
+    }
     if (_onWorkEnded && !_threads.empty()) {
         lock.unlock();
         _onWorkEnded();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace skyrowan {
@@ -49,7 +50,10 @@ public:
     /// work. Calls back later as `load` does, in the order of the requests, with the message of the error that it
     /// threw, or an empty text.
     void runInBackground(std::function<void()> work, Callback<const std::string&> onDone);
-    bool isBusy() const { return !_waiting.empty(); }
+    /// The same for work whose callback may come before or after those of any other request: it comes at the first
+    /// delivery after the work ends, and the callbacks of the requests after it do not wait for it.
+    void runAside(std::function<void()> work, Callback<const std::string&> onDone);
+    bool isBusy() const { return !_waiting.empty() || !_waitingAside.empty(); }
 
     /// Calls back for the work that has ended; the host does so every turn, and its loop may between turns.
     void deliver();
@@ -62,8 +66,9 @@ public:
 private:
     struct Job {
         std::function<void()> work;
-        /// Counts the requests from the first.
+        /// Counts the requests from the first, or those asked for aside.
         std::size_t number = 0;
+        bool isAside = false;
     };
 
     void serve();
@@ -72,6 +77,8 @@ private:
 
     std::filesystem::path _packageFolder;
     std::deque<Callback<const std::string&>> _waiting;
+    /// The callbacks of work asked for aside, by its number.
+    std::unordered_map<std::size_t, Callback<const std::string&>> _waitingAside;
     std::function<void()> _onWorkEnded;
 
     std::mutex _mutex;
@@ -82,6 +89,9 @@ private:
     /// The number of the oldest request in `_outcomes`.
     std::size_t _firstUndelivered = 0;
     std::size_t _requests = 0;
+    /// The numbers of the work asked for aside that has ended, with its outcome, in the order of its end.
+    std::vector<std::pair<std::size_t, std::string>> _endedAside;
+    std::size_t _asideRequests = 0;
     bool _isClosing = false;
     std::vector<std::thread> _threads;
 };

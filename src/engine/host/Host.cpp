@@ -95,7 +95,8 @@ void Host::construct(HostOptions options, Pace pace) {
     }
     if (pace == Pace::Real) {
         TexturePage::setReader([files = _files.get()](std::function<void()> read, std::function<void()> onRead) {
-            files->runInBackground(std::move(read), callback([onRead = std::move(onRead)] { onRead(); }));
+            // A page's drawing takes its pixels whenever they come, so no other file's callback waits for them.
+            files->runAside(std::move(read), callback([onRead = std::move(onRead)] { onRead(); }));
         });
     }
     _http = std::make_unique<Http>(userAgent());

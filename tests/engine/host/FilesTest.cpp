@@ -72,6 +72,56 @@ TEST(FilesTest, WorkRunsSideBySideAndIsStillCalledBackInOrder) {
     EXPECT_GE(mostAtOnce, 2);
 }
 
+TEST(FilesTest, WorkAskedForAsideHoldsBackNoOtherCallbackAndIsCalledBackOnceItEnds) {
+    using namespace std::chrono_literals;
+    const TemporaryFolder package;
+    Files files(package.path(), Files::Threading::FileThread, 2);
+    std::mutex lock;
+    std::condition_variable released;
+    bool isReleased = false;
+    std::vector<std::string> delivered;
+    const auto note = [&delivered](std::string name) {
+        return callback([&delivered, name](const std::string& error) { delivered.push_back(name + error); });
+    };
+    files.runInBackground([] {}, note("before"));
+    files.runAside(
+        [&] {
+            std::unique_lock waiting(lock);
+            released.wait(waiting, [&] { return isReleased; });
+            throw Error(":damaged");
+        },
+        note("aside"));
+    files.runInBackground([] {}, note("after"));
+    const auto deliverUntil = [&](std::size_t count) {
+        const auto until = std::chrono::steady_clock::now() + 5s;
+        while (delivered.size() < count && std::chrono::steady_clock::now() < until) {
+            files.deliver();
+            std::this_thread::sleep_for(1ms);
+        }
+    };
+    deliverUntil(2);
+    EXPECT_THAT(delivered, testing::ElementsAre("before", "after")) << "the callbacks after it do not wait for it";
+    EXPECT_TRUE(files.isBusy());
+    {
+        const std::lock_guard guard(lock);
+        isReleased = true;
+    }
+    released.notify_all();
+    deliverUntil(3);
+    EXPECT_THAT(delivered, testing::ElementsAre("before", "after", "aside:damaged"));
+    EXPECT_FALSE(files.isBusy());
+
+    // Without threads it is done at the next delivery, as the rest.
+    Files turns(package.path(), Files::Threading::NextTurn);
+    delivered.clear();
+    turns.runAside([] {}, note("aside"));
+    turns.runInBackground([] {}, note("ordered"));
+    EXPECT_TRUE(delivered.empty());
+    turns.deliver();
+    EXPECT_THAT(delivered, testing::UnorderedElementsAre("aside", "ordered"));
+    EXPECT_FALSE(turns.isBusy());
+}
+
 TEST(FilesTest, TellsAWaitingLoopOfEachEndedWorkOnceItCanBeDelivered) {
     using namespace std::chrono_literals;
     const TemporaryFolder package;
