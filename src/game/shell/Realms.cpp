@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <tuple>
 
 namespace skyrowan {
 
@@ -40,11 +42,21 @@ std::vector<Episode> readEnabledEpisodes() {
     return episodes;
 }
 
-/// Fixed from the first time that there are any.
+/// Fixed from the first time that there are any. While there are none, they are read again only once a configuration
+/// or a switch that decides them has changed: the map asks for the realms of its episodes hundreds of times a play.
 const std::vector<Episode>& enabledEpisodes() {
     static std::vector<Episode> episodes;
-    if (episodes.empty()) {
+    static std::optional<std::tuple<std::uint64_t, bool, bool>> noneSince;
+    if (!episodes.empty()) {
+        return episodes;
+    }
+    // An entry that does not enable itself counts as enabled while the shipped realms are on.
+    static const Value UNMARKED = Value::map();
+    const auto switches =
+        std::tuple(BaseConfig::revision(), DebugSwitches::isEEMode(), Realms::isEntryEnabled(UNMARKED));
+    if (noneSince != switches) {
         episodes = readEnabledEpisodes();
+        noneSince = switches;
     }
     return episodes;
 }

@@ -70,7 +70,9 @@ void FieldShiftManager::destroy() {
 }
 
 double FieldShiftManager::setting(std::string_view key, double fallback) const {
-    return _config[key] ? _config[key].toNumber() : fallback;
+    // Read in place: the falls ask for their timings at every step.
+    const Value* found = _config.members().find(key);
+    return found && found->toBool() ? found->toNumber() : fallback;
 }
 
 // A pass
