@@ -284,6 +284,10 @@ void SaveFile::commit() {
         return;
     }
     awaitLog();
+    if (_isWritingNothing) {
+        passChanges();
+        return;
+    }
     try {
         writeChanges();
         _isFailing = false;
@@ -344,14 +348,11 @@ void SaveFile::writeChanges() {
         _database->run("PRAGMA journal_mode = WAL");
     }
     // Made before the transaction, since making may read other stores.
-    std::map<std::string, std::map<std::string, std::string, std::less<>>> texts;
-    for (const auto& [name, store] : _stores) {
-        texts[name] = store.prepareChanges();
-    }
+    const std::map<std::string, std::map<std::string, std::string, std::less<>>> texts = prepareTexts();
     _database->run("BEGIN");
     for (const auto& [name, store] : _stores) {
         const std::string table = tableOf(name);
-        const auto& written = texts[name];
+        const auto& written = texts.at(name);
         _database->run("CREATE TABLE IF NOT EXISTS " + table + " (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
         for (const std::string& key : store._changedKeys) {
             if (const auto text = written.find(key); text != written.end()) {
@@ -374,10 +375,26 @@ void SaveFile::writeChanges() {
     }
 }
 
+std::map<std::string, std::map<std::string, std::string, std::less<>>> SaveFile::prepareTexts() const {
+    std::map<std::string, std::map<std::string, std::string, std::less<>>> texts;
+    for (const auto& [name, store] : _stores) {
+        texts[name] = store.prepareChanges();
+    }
+    return texts;
+}
+
+void SaveFile::passChanges() {
+    // As `writeChanges` leaves the stores: what is read later is read from the texts that it would have written.
+    prepareTexts();
+    for (auto& [name, store] : _stores) {
+        store._changedKeys.clear();
+    }
+}
+
 void SaveFile::sync() {
     awaitLog();
     commit();
-    if (_isHeld) {
+    if (_isHeld || _isWritingNothing) {
         return;
     }
     try {

@@ -62,6 +62,10 @@ public:
     /// Takes the files again as `release` left them, or as a copy of this process that released them found them.
     void retake();
 
+    /// From now on a commit prepares the changes as one that writes them does, so that the stores hold what they
+    /// would hold, and writes none of them; a sync does nothing more. For a process whose save folder is put back or
+    /// thrown away after it and that reads nothing of the file again: the file, and `savedValue`, stay as they are.
+    void writeNothing() { _isWritingNothing = true; }
     /// Writes nothing until `accept`, so that a save which the game finds it cannot understand is set aside just as
     /// it was found.
     void holdUntilAccepted() { _isHeld = true; }
@@ -84,6 +88,10 @@ private:
     bool tryBackup();
     void keepDamagedFile();
     void writeChanges();
+    /// The texts that the changed keys of each store are written as; every other changed key is made.
+    std::map<std::string, std::map<std::string, std::string, std::less<>>> prepareTexts() const;
+    /// Leaves the stores as `writeChanges` does, writing nothing.
+    void passChanges();
     /// Switches the file to its log and writes the log's first page, as the first commit would.
     void beginLog();
     void startLogAside();
@@ -106,6 +114,7 @@ private:
     bool _isBackupStale = false;
     bool _isBackupTried = false;
     bool _isHeld = false;
+    bool _isWritingNothing = false;
     bool _isLogging = false;
     /// A save read aside that held anything, whose log is begun aside once the game accepts it.
     bool _isLogBegunOnAccepting = false;

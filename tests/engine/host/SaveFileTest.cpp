@@ -177,6 +177,57 @@ TEST_F(SaveFileTest, AValueSetLaterWithItsJsonIsWrittenAsThatTextAndReadFromIt) 
     EXPECT_THAT(notices, IsEmpty()); // the rows were counted right, so the save is not taken for a damaged one
 }
 
+// A process whose save folder is put back after it writes nothing from some point on: its stores hold what commits
+// that write would leave them holding, and the file holds what it held at that point.
+TEST_F(SaveFileTest, ACommitThatWritesNothingLeavesTheStoresAsOneThatWritesAndTheFileAsItWas) {
+    for (const bool writes : {true, false}) {
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        int made = 0;
+        int written = 0;
+        int coins = 1;
+        const auto make = [&]() -> std::optional<Value> {
+            ++made;
+            return Value::map({{"coins", coins}});
+        };
+        const auto json = [&]() -> std::optional<std::string> {
+            ++written;
+            return fmt::format(R"({{"coins":{},"as":"text"}})", coins);
+        };
+        {
+            const auto save = open();
+            Store& local = save->store("local");
+            local.set("rows", 2);
+            save->commit();
+            if (!writes) {
+                save->writeNothing();
+            }
+            local.setLater("wallet", make, json);
+            coins = 5;
+            save->commit();
+            coins = 6;
+            local.set("rows", 3);
+            save->commit();
+            // Read from the text of the commit, and not asked for again by the second.
+            EXPECT_TRUE(local.get("wallet").deepEquals(Json::parse(R"({"coins":5,"as":"text"})"))) << writes;
+            EXPECT_EQ(made, 0) << writes;
+            EXPECT_EQ(written, 1) << writes;
+            local.erase("rows");
+            save->sync();
+            EXPECT_FALSE(local.has("rows")) << writes;
+        }
+        const auto save = open();
+        if (writes) {
+            EXPECT_TRUE(save->store("local").get("wallet").deepEquals(Json::parse(R"({"coins":5,"as":"text"})")));
+            EXPECT_FALSE(save->store("local").has("rows"));
+        } else {
+            EXPECT_FALSE(save->store("local").has("wallet"));
+            EXPECT_EQ(save->store("local").get("rows").toInt(), 2);
+        }
+        EXPECT_THAT(notices, IsEmpty()) << writes;
+    }
+}
+
 TEST_F(SaveFileTest, RefusesASecondGameUntilTheFirstHasGone) {
     auto first = open();
     EXPECT_THAT([&] { open(); }, ThrowsMessage<Error>(HasSubstr("already running")));

@@ -9,6 +9,7 @@
 #include "engine/core/Xml.h"
 #include "engine/display/text/BitmapFont.h"
 #include "engine/host/Files.h"
+#include "engine/host/SaveFile.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "foundation/config/Config.h"
 #include "foundation/config/PriceGuard.h"
@@ -482,6 +483,9 @@ Value LevelsVerb::playGroup(const ValueList& levels, int first, int end, int per
     // The launch comes as far as reading the save once. A copy of the game for each level but the last goes on from
     // there with that level's save and seed and is waited for; this process goes on with the last.
     game.launchAtChosenLevel([&] {
+        // From the save's read on, every process of the group plays on from what it holds in memory, and its save
+        // folder is put back or removed after it.
+        game.host().saveFile().writeNothing();
         std::optional<GameCopies> copies;
         if (firstPlayable < last) {
             copies.emplace(game);
