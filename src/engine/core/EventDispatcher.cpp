@@ -1,6 +1,7 @@
 #include "engine/core/EventDispatcher.h"
 
 #include <algorithm>
+#include <array>
 
 namespace skyrowan {
 
@@ -66,18 +67,27 @@ void EventDispatcher::bubble(EventName name, Value data) {
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {
-    // The way up is fixed first: a listener may take its object out of the tree.
-    std::vector<EventDispatcher*> parents;
+    // The way up is fixed first: a listener may take its object out of the tree. A way up is seldom deeper than the
+    // near part, which spares an allocation for each event that bubbles.
+    constexpr std::size_t NEAR = 24;
+    std::array<EventDispatcher*, NEAR> near;
+    std::vector<EventDispatcher*> far;
+    std::size_t depth = 0;
     for (auto* parent = event.bubbles() ? eventParent() : nullptr; parent; parent = parent->eventParent()) {
-        parents.push_back(parent);
+        if (depth < NEAR) {
+            near[depth] = parent;
+        } else {
+            far.push_back(parent);
+        }
+        ++depth;
     }
     event._target = this;
     deliver(event);
-    for (EventDispatcher* parent : parents) {
+    for (std::size_t i = 0; i < depth; ++i) {
         if (event._stopped) {
             return;
         }
-        parent->deliver(event);
+        (i < NEAR ? near[i] : far[i - NEAR])->deliver(event);
     }
 }
 

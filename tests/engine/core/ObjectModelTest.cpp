@@ -123,6 +123,32 @@ TEST(Events, BubbleUntilStopped) {
     EXPECT_EQ(bells[2]->heard, "");
 }
 
+TEST(Events, BubbleUpAWayOfAnyDepthInOrderAndStopWhereTold) {
+    // Deeper than the part of the way that is kept without an allocation, and as shallow as one step.
+    for (const std::size_t depth : {1U, 2U, 40U}) {
+        std::vector<Ref<Bell>> bells;
+        std::string heard;
+        for (std::size_t i = 0; i < depth; ++i) {
+            bells.push_back(make<Bell>());
+            if (i > 0) {
+                bells[i - 1]->parent = bells[i];
+            }
+            bells[i]->addEventListener(RUNG, callback([&heard, i] { heard += fmt::format("{} ", i); }));
+        }
+        // The way is fixed when the send begins: a bell let go of on the way is still rung.
+        const std::size_t stopAt = depth > 30 ? 30 : depth - 1;
+        bells[stopAt]->addEventListener(RUNG, callback(bells[stopAt], &Bell::stop));
+        bells.front()->addEventListener(RUNG, callback([&bells] { bells.front()->parent = nullptr; }));
+        bells.front()->bubble(RUNG);
+
+        std::string expected;
+        for (std::size_t i = 0; i <= stopAt; ++i) {
+            expected += fmt::format("{} ", i);
+        }
+        EXPECT_EQ(heard, expected) << depth;
+    }
+}
+
 TEST(Scope, KeepsItsListenersAliveUntilCancelled) {
     const auto bus = make<EventDispatcher>();
     const Weak<Bell> bell = make<Bell>();
