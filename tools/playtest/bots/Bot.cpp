@@ -99,6 +99,32 @@ private:
     }
 };
 
+/// The drop items and puzzle pieces, and the moulds, of the field that the bot weighs moves on: no weighing moves them,
+/// so their places are found once for all the moves of one choice instead of by a walk of the field for each.
+class StillPieces {
+public:
+    explicit StillPieces(const FieldGrids& field) {
+        for (const GridPoint place : field.balls.points()) {
+            if (const BallMobile* ball = field.balls[place]; ball && ChipTypes::isBallNotBlowedByType(ball->type())) {
+                _dropItems.push_back(place);
+            }
+        }
+        for (const GridPoint place : field.blockers.points()) {
+            if (const BlockerMobile* blocker = field.blockers[place]; blocker && blocker->type() == ChipTypes::FORM) {
+                _moulds.push_back(place);
+            }
+        }
+    }
+
+    /// In the order of the field's places.
+    const std::vector<GridPoint>& dropItems() const { return _dropItems; }
+    const std::vector<GridPoint>& moulds() const { return _moulds; }
+
+private:
+    std::vector<GridPoint> _dropItems;
+    std::vector<GridPoint> _moulds;
+};
+
 namespace {
 
 int goalsReachedAt(const FieldGrids& field, GridPoint place, int color, WantedColors& wanted) {
@@ -118,13 +144,9 @@ GridPoint swappedPlace(const Move& move, GridPoint place) {
 
 /// The cells that the drop items and puzzle pieces on the field come down by the swap and the lines that it clears
 /// under them in their columns, as a player reckons them: each cleared cell below one lets it fall by one.
-int dropFallOf(const FieldGrids& field, const Move& move, const std::vector<GridPoint>& cleared) {
+int dropFallOf(const StillPieces& pieces, const Move& move, const std::vector<GridPoint>& cleared) {
     int fall = 0;
-    for (const GridPoint place : field.balls.points()) {
-        const BallMobile* ball = field.balls[place];
-        if (!ball || !ChipTypes::isBallNotBlowedByType(ball->type())) {
-            continue;
-        }
+    for (const GridPoint place : pieces.dropItems()) {
         const GridPoint swapped = swappedPlace(move, place);
         fall += std::max(place.y - swapped.y, 0) + static_cast<int>(std::ranges::count_if(cleared, [&](GridPoint cell) {
                     return cell.x == swapped.x && cell.y < swapped.y;
@@ -135,12 +157,13 @@ int dropFallOf(const FieldGrids& field, const Move& move, const std::vector<Grid
 
 /// The moulds that the swap fills as a player reckons it: the chip that comes to lie on a mould once its lines are
 /// cleared, the first of its column above them, has the mould's colour.
-int mouldsFilledBy(const FieldGrids& field, const Move& move, const std::vector<GridPoint>& cleared) {
+int mouldsFilledBy(const FieldGrids& field, const StillPieces& pieces, const Move& move,
+                   const std::vector<GridPoint>& cleared) {
     const auto isCleared = [&](GridPoint cell) { return std::ranges::find(cleared, cell) != cleared.end(); };
     int filled = 0;
-    for (const GridPoint place : field.blockers.points()) {
+    for (const GridPoint place : pieces.moulds()) {
         const BlockerMobile* mould = field.blockers[place];
-        if (!mould || mould->type() != ChipTypes::FORM || !isCleared(place.above())) {
+        if (!isCleared(place.above())) {
             continue;
         }
         GridPoint comer = place.above();
@@ -434,9 +457,10 @@ bool Bot::tryMove() {
     WantedColors wanted;
     const std::optional<Lookahead> lookahead =
         _style == Style::Plan ? std::optional(lookaheadOn(*GVars::field(), wanted)) : std::nullopt;
+    const StillPieces pieces(*GVars::field());
     std::vector<std::pair<double, Move>> choices;
     for (const Move& move : MoveFinder(*GVars::field()).moves()) {
-        choices.emplace_back(worthOf(move, lookahead ? &*lookahead : nullptr, wanted), move);
+        choices.emplace_back(worthOf(move, lookahead ? &*lookahead : nullptr, wanted, pieces), move);
     }
     std::ranges::stable_sort(choices, std::greater(), &std::pair<double, Move>::first);
     forgetTakenBackOnChange();
@@ -469,15 +493,20 @@ void Bot::forgetTakenBackOnChange() {
 }
 
 std::string Bot::arrangementOf(const FieldGrids& field) {
+    // Written in place: it is taken at every move and at every choice of one.
     std::string arrangement;
     for (const GridPoint place : field.balls.points()) {
-        const Ref<BallMobile> ball = field.balls[place];
-        arrangement += ball ? ball->type() + std::to_string(ball->colorId()) : ".";
+        if (const BallMobile* ball = field.balls[place]) {
+            arrangement += ball->type();
+            arrangement += fmt::format_int(ball->colorId()).c_str();
+        } else {
+            arrangement += '.';
+        }
     }
     return arrangement;
 }
 
-double Bot::worthOf(const Move& move, const Lookahead* lookahead, WantedColors& wanted) {
+double Bot::worthOf(const Move& move, const Lookahead* lookahead, WantedColors& wanted, const StillPieces& pieces) {
     const double whim = static_cast<double>(_random()) / std::mt19937::max();
     if (_style == Style::Random) {
         return whim;
@@ -491,8 +520,8 @@ double Bot::worthOf(const Move& move, const Lookahead* lookahead, WantedColors& 
         worth += MoveFinder::isSpecial(ball) ? SPECIAL_WORTH : 0;
     }
     const std::vector<GridPoint> cleared = clearedBy(move);
-    worth +=
-        DROP_FALL_WORTH * dropFallOf(field, move, cleared) + MOULD_FILL_WORTH * mouldsFilledBy(field, move, cleared);
+    worth += DROP_FALL_WORTH * dropFallOf(pieces, move, cleared) +
+             MOULD_FILL_WORTH * mouldsFilledBy(field, pieces, move, cleared);
     worth += lookahead ? lookahead->worthAfter(move.from, move.to) : 0;
     return worth + whim * WORTH_OF_A_LOWER_ROW;
 }

@@ -18,6 +18,7 @@ namespace skyrowan {
 class BoosterMobile;
 class DialogMobile;
 class Driver;
+class StillPieces;
 class WantedColors;
 
 /// Plays the running level by touches. Its chance is its own, so that it does not disturb the game's.
@@ -72,7 +73,7 @@ private:
     /// The cell with the most goals about it, the lowest of those.
     static std::optional<GridPoint> mostWantedCell();
     std::optional<GridPoint> anyCell();
-    double worthOf(const Move& move, const Lookahead* lookahead, WantedColors& wanted);
+    double worthOf(const Move& move, const Lookahead* lookahead, WantedColors& wanted, const StillPieces& pieces);
     bool isGoalDriven() const { return _style != Style::Random; }
     bool swap(const Move& move);
     void remember();

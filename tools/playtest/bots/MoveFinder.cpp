@@ -22,10 +22,21 @@ bool MoveFinder::isSpecial(const BallMobile& ball) {
     return ball.type() != ChipTypes::SIMPLE;
 }
 
-MoveFinder::MoveFinder(const FieldGrids& field) : _field(field), _colors(field.balls.size()) {
+MoveFinder::MoveFinder(const FieldGrids& field)
+    : _field(field), _colors(field.balls.size()), _roles(field.balls.size()) {
     for (const GridPoint place : field.balls.points()) {
         const Ref<BallMobile> ball = field.balls[place];
         _colors.set(place, ball ? std::max(ball->colorId(), 0) : 0);
+        if (!ball) {
+            continue;
+        }
+        // A crawler holds its cell against falls, not against a finger.
+        const std::string& type = ball->type();
+        const bool isSwappable = !field.blockers[place] && !field.markers[place];
+        const bool makesLines =
+            ChipTypes::isBallSpecialByType(type) && ChipTypes::isBallColoringAndCombinatingByType(type);
+        _roles.set(place, (isSwappable ? SWAPPABLE : 0) | (type == ChipTypes::BOMB ? BOMB : 0) |
+                              (ChipTypes::isBallColoringByType(type) ? COLOURING : 0) | (makesLines ? LINE_MAKER : 0));
     }
 }
 
@@ -48,21 +59,17 @@ std::vector<Move> MoveFinder::moves() {
 }
 
 bool MoveFinder::canSwap(GridPoint place) const {
-    // A crawler holds its cell against falls, not against a finger.
-    return _field.balls[place] && !_field.blockers[place] && !_field.markers[place];
+    return (_roles[place] & SWAPPABLE) != 0;
 }
 
 bool MoveFinder::isPairing(GridPoint first, GridPoint second) const {
-    const std::string& one = _field.balls[first]->type();
-    const std::string& other = _field.balls[second]->type();
+    const int one = _roles[first];
+    const int other = _roles[second];
     // A colour bomb takes any chip that has a colour; striped, wrapped and diagonal chips take one another.
-    const auto bombPairs = [](const std::string& bomb, const std::string& partner) {
-        return bomb == ChipTypes::BOMB && (partner == ChipTypes::BOMB || ChipTypes::isBallColoringByType(partner));
+    const auto bombPairs = [](int bomb, int partner) {
+        return (bomb & BOMB) != 0 && (partner & (BOMB | COLOURING)) != 0;
     };
-    const auto isSpecialLineMaker = [](const std::string& type) {
-        return ChipTypes::isBallSpecialByType(type) && ChipTypes::isBallColoringAndCombinatingByType(type);
-    };
-    return bombPairs(one, other) || bombPairs(other, one) || (isSpecialLineMaker(one) && isSpecialLineMaker(other));
+    return bombPairs(one, other) || bombPairs(other, one) || ((one & LINE_MAKER) != 0 && (other & LINE_MAKER) != 0);
 }
 
 std::vector<GridPoint> MoveFinder::matchesAfterSwap(GridPoint first, GridPoint second) {

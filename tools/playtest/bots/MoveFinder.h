@@ -29,9 +29,14 @@ private:
     std::vector<GridPoint> matchesAfterSwap(GridPoint first, GridPoint second);
     void addLine(GridPoint through, GridPoint direction, std::vector<GridPoint>& matched) const;
 
+    /// What a cell's chip can do in a swap, told once from its type for all the swaps that the finder tries.
+    enum Role : int { SWAPPABLE = 1, BOMB = 2, COLOURING = 4, LINE_MAKER = 8 };
+
     const FieldGrids& _field;
     /// 0 where nothing can match.
     Grid<int> _colors;
+    /// The roles of each cell, 0 where there is no chip.
+    Grid<int> _roles;
 };
 
 } // namespace skyrowan
