@@ -36,6 +36,26 @@ void limitFileSize(rlim_t bytes) {
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+/// A wallet set later: counts how often it is made as a value and written as its JSON text.
+struct LaterWallet {
+    int made = 0;
+    int written = 0;
+    int coins = 1;
+
+    std::function<std::optional<Value>()> make() {
+        return [this]() -> std::optional<Value> {
+            ++made;
+            return Value::map({{"coins", coins}});
+        };
+    }
+    std::function<std::optional<std::string>()> json() {
+        return [this]() -> std::optional<std::string> {
+            ++written;
+            return fmt::format(R"({{"coins":{},"as":"text"}})", coins);
+        };
+    }
+};
+
 class SaveFileTest : public testing::Test {
 protected:
     std::unique_ptr<SaveFile> open() {
@@ -133,17 +153,12 @@ TEST_F(SaveFileTest, AValueSetLaterIsMadeOnceWhenReadOrCommittedAndAsItStandsThe
 }
 
 TEST_F(SaveFileTest, AValueSetLaterWithItsJsonIsWrittenAsThatTextAndReadFromIt) {
-    int made = 0;
-    int written = 0;
-    int coins = 1;
-    const auto make = [&]() -> std::optional<Value> {
-        ++made;
-        return Value::map({{"coins", coins}});
-    };
-    const auto json = [&]() -> std::optional<std::string> {
-        ++written;
-        return fmt::format(R"({{"coins":{},"as":"text"}})", coins);
-    };
+    LaterWallet wallet;
+    const auto make = wallet.make();
+    const auto json = wallet.json();
+    int& made = wallet.made;
+    int& written = wallet.written;
+    int& coins = wallet.coins;
     {
         const auto save = open();
         Store& local = save->store("local");
@@ -183,17 +198,12 @@ TEST_F(SaveFileTest, ACommitThatWritesNothingLeavesTheStoresAsOneThatWritesAndTh
     for (const bool writes : {true, false}) {
         fs::remove_all(folder.path());
         fs::create_directories(folder.path());
-        int made = 0;
-        int written = 0;
-        int coins = 1;
-        const auto make = [&]() -> std::optional<Value> {
-            ++made;
-            return Value::map({{"coins", coins}});
-        };
-        const auto json = [&]() -> std::optional<std::string> {
-            ++written;
-            return fmt::format(R"({{"coins":{},"as":"text"}})", coins);
-        };
+        LaterWallet wallet;
+        const auto make = wallet.make();
+        const auto json = wallet.json();
+        const int& made = wallet.made;
+        const int& written = wallet.written;
+        int& coins = wallet.coins;
         {
             const auto save = open();
             Store& local = save->store("local");
