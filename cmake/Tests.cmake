@@ -76,5 +76,11 @@ if(TARGET skyrowan-playtest)
         add_test(NAME GoldenReplay.${name} COMMAND skyrowan-playtest replay ${replay})
         add_test(NAME GoldenReplay.${name}.drawn COMMAND skyrowan-playtest replay --render --draw-every 10 ${replay})
         set_tests_properties(GoldenReplay.${name} GoldenReplay.${name}.drawn PROPERTIES LABELS replays TIMEOUT 600)
+        if(SKYROWAN_SANITIZE)
+            # At a drawn replay's exit the leak checker's tracer, which stops every thread, now and then crashes reading
+            # the thread-local records of the drawing's threads, and the replay ends as a fault though it reached its
+            # hash. The same replay without drawing checks the game for leaks.
+            set_tests_properties(GoldenReplay.${name}.drawn PROPERTIES ENVIRONMENT "LSAN_OPTIONS=detect_leaks=0")
+        endif()
     endforeach()
 endif()
