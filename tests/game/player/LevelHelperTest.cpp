@@ -190,6 +190,45 @@ TEST_F(LevelHelperTest, RecordsBuiltAgainFollowTheProgressThePlacesTheEasingAndA
     }
 }
 
+TEST_F(LevelHelperTest, RecordsFollowTheLevelsOfANewSetWhereverTheirObjectsStand) {
+    // The map reads the levels' objects without binding their records.
+    addSettings(R"({"bossEasingForceDisable": true})");
+    LevelHelper::setLevelsDataForKey(levels(6, {1000, 1500, 2000}));
+    const auto scoresOf = [](int id) {
+        return LevelHelper::getEpisodes()[(id - 1) / 3]->levelsData.at((id - 1) % 3)->scores;
+    };
+    EXPECT_EQ(scoresOf(2), (std::vector<int>{1000, 1500, 2000}));
+    std::vector<const ValueMap*> stood;
+    for (const LevelEntry& level : LevelHelper::getLevelsDataList(Realms::REGULAR)) {
+        stood.push_back(&level.unboundObject().members());
+    }
+    // The set lets its objects go, and the new set's levels are made where the old ones stood wherever that can be.
+    LevelHelper::setLevelsDataForKey(levels(6, {1, 2, 3}));
+    std::vector<Value> made;
+    const Value replaced = Value::list();
+    for (int id = 1; id <= 6; ++id) {
+        const auto make = [id] { return Value::map({{"id", id}, {"e", (id + 2) / 3}, {"s", Value::list({7, 8, 9})}}); };
+        Value level = make();
+        for (int tries = 0; tries < 64 && &level.members() != stood[id - 1]; ++tries) {
+            made.push_back(std::exchange(level, make()));
+        }
+        replaced.push(level);
+    }
+    LevelHelper::setLevelsDataForKey(replaced);
+    for (int id = 1; id <= 6; ++id) {
+        EXPECT_EQ(scoresOf(id), (std::vector<int>{7, 8, 9})) << id;
+    }
+
+    // A file checked ahead holds its levels until the process ends.
+    const Value file = levels(6, {4, 5, 6});
+    EXPECT_FALSE(LevelHelper::holdsForGood(file[0]));
+    LevelHelper::checkAhead(file);
+    EXPECT_TRUE(LevelHelper::holdsForGood(file[0]));
+    EXPECT_FALSE(LevelHelper::holdsForGood(Json::parse(R"({"id": 1, "e": 1, "s": [4, 5, 6]})")));
+    LevelHelper::setLevelsDataForKey(file);
+    EXPECT_EQ(scoresOf(5), (std::vector<int>{4, 5, 6}));
+}
+
 TEST_F(LevelHelperTest, ALevelsRecordBuiltAloneIsTheOneTheMapBuilds) {
     winUpTo(3);
     // A later entry of a level passed does not count, for the map nor for the level alone.

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 namespace skyrowan {
@@ -104,6 +105,8 @@ struct CheckedAhead {
     std::vector<Value> handedOut;
     /// Entries of the file's levels whose records are still to be bound; none when a level binds its record at once.
     std::optional<LevelList> entries;
+    /// The identities of the file's levels, which `file` holds.
+    std::unordered_set<const ValueMap*> objects;
 };
 
 std::vector<CheckedAhead>& checkedAhead() {
@@ -234,12 +237,24 @@ void LevelSets::checkAhead(const Value& levels) {
     if (!levels.isList() || levels.items().empty() || (checkLevels(levels.deepCopy(), problems), !problems.empty())) {
         return;
     }
-    CheckedAhead& ahead = checkedAhead().emplace_back(CheckedAhead{levels, {}, {}, {}});
+    CheckedAhead& ahead = checkedAhead().emplace_back(CheckedAhead{levels, {}, {}, {}, {}});
+    ahead.objects.reserve(levels.size());
+    for (const Value& level : levels.items()) {
+        if (level.isMap()) {
+            ahead.objects.insert(&level.members());
+        }
+    }
     // Taken from the back: first the playable levels, then the copy that is returned of them.
     ahead.lists = {Value(levels.items()), Value(levels.items())};
     if (std::ranges::all_of(levels.items(), &LevelEntry::bindsLater)) {
         ahead.entries = toLevelList(levels);
     }
+}
+
+bool LevelSets::holdsForGood(const Value& object) {
+    return object.isMap() && std::ranges::any_of(checkedAhead(), [identity = &object.members()](const auto& ahead) {
+               return ahead.objects.contains(identity);
+           });
 }
 
 void LevelSets::setLevelsDataForKey(const Value& levels, std::string_view realm) {

@@ -24,6 +24,8 @@ public:
     /// Checks a file of levels before the process is copied for plays; a copy that reads the same levels takes them
     /// as checked. A file with a level that cannot be played is checked again by each copy, which tells of it.
     static void checkAhead(const Value& levels);
+    /// Whether the object is a level of a file checked ahead, which this process holds until it ends.
+    static bool holdsForGood(const Value& object);
     static void setLevelsDataForKey(const Value& levels, std::string_view realm = Realms::REGULAR);
     /// Without levels or without a realm, the stored set stays.
     static void setLevelsDataByParams(const Value& levels, std::string_view realm = Realms::REGULAR,

@@ -132,8 +132,12 @@ Ref<LevelData> buildLevelData(const LevelInfo& level, const Placing& placing, Id
 /// What a level's map record reads of the level's own object, which a win does not change. Its place is read anew,
 /// since the layout console moves the markers of the configuration that it is read from.
 struct LevelFacts {
-    /// What the facts were read from: the object whose record was not bound, or the record.
-    Value object;
+    /// What the facts were read from: the object whose record was not bound, told by its identity, or the record.
+    const ValueMap* object = nullptr;
+    /// The object itself, unless the level sets hold it for good: what is held cannot be freed, so another object
+    /// cannot come to stand where it stood. Holding an object writes its count, and an object that a copy of the
+    /// process shares with its parent then costs the copy the page that it lies on.
+    Value held;
     Ref<LevelInfo> record;
     int id = 0;
     int type = 0;
@@ -145,14 +149,20 @@ struct LevelFacts {
     IdsTaken ids;
 
     LevelFacts(const LevelEntry& level, const LevelData& data, IdsTaken ids)
-        : object(level.unboundObject()), record(object.isAbsent() ? level.record() : nullptr), id(data.id),
-          type(data.type), scores(data.scores), levelCondition(data.levelCondition), helperIndex(data.helperIndex),
-          easingData(data.easingData), ids(ids) {}
+        : object(identityOf(level.unboundObject())), held(heldUnlessKept(level.unboundObject())),
+          record(object ? nullptr : level.record()), id(data.id), type(data.type), scores(data.scores),
+          levelCondition(data.levelCondition), helperIndex(data.helperIndex), easingData(data.easingData), ids(ids) {}
+
+    static const ValueMap* identityOf(const Value& unbound) { return unbound.isMap() ? &unbound.members() : nullptr; }
+
+    static Value heldUnlessKept(const Value& unbound) {
+        return unbound.isMap() && !LevelSets::holdsForGood(unbound) ? unbound : Value();
+    }
 
     /// Compared by identity; an entry whose record is bound is not bound by asking.
     bool isOf(const LevelEntry& level) const {
-        const Value& unbound = level.unboundObject();
-        return unbound.isAbsent() ? record && record == level.record() : !object.isAbsent() && object == unbound;
+        const ValueMap* unbound = identityOf(level.unboundObject());
+        return unbound ? object == unbound : !object && record && record == level.record();
     }
 
     Ref<LevelData> levelData() const {
@@ -289,8 +299,9 @@ void distributeLevels(const std::vector<Ref<EpisodeData>>& episodes, std::string
     if (kept.easingDisabled != placing.easingDisabled) {
         kept = {.easingDisabled = placing.easingDisabled};
     }
-    std::vector<LevelFacts> read;
-    read.reserve(kept.levels.size());
+    // Facts that match stay where they are, so that a build that reads no level anew writes nothing into them; a
+    // level that does not match its place's facts is read anew into that place.
+    std::size_t index = 0;
     for (const auto& level : LevelSets::getLevelsDataList(realm)) {
         if (level.episode() > lastEpisode) {
             continue;
@@ -298,14 +309,13 @@ void distributeLevels(const std::vector<Ref<EpisodeData>>& episodes, std::string
         if (level.episode() >= 1 && level.episode() <= std::ssize(episodes)) {
             episode = episodes[level.episode() - 1];
         }
-        if (const std::size_t index = read.size(); index < kept.levels.size() && kept.levels[index].isOf(level)) {
-            const LevelFacts& facts = kept.levels[index];
+        if (index < kept.levels.size() && kept.levels[index].isOf(level)) {
+            const LevelFacts& facts = kept.levels[index++];
             const auto data = episode->levelsData.emplace_back(facts.levelData());
             ObjectIds::pass(facts.ids.beforePlace);
             applyUserHistory(*data, placing);
             applyPlacement(*data, placing);
             ObjectIds::pass(facts.ids.afterPlace);
-            read.push_back(std::move(kept.levels[index]));
             continue;
         }
         IdsTaken ids;
@@ -319,9 +329,16 @@ void distributeLevels(const std::vector<Ref<EpisodeData>>& episodes, std::string
             });
         }
         episode->levelsData.push_back(data);
-        read.emplace_back(level, *data, ids);
+        if (index < kept.levels.size()) {
+            kept.levels[index] = LevelFacts(level, *data, ids);
+        } else {
+            kept.levels.emplace_back(level, *data, ids);
+        }
+        ++index;
     }
-    kept.levels = std::move(read);
+    if (index < kept.levels.size()) {
+        kept.levels.erase(kept.levels.begin() + static_cast<std::ptrdiff_t>(index), kept.levels.end());
+    }
 }
 
 } // namespace
