@@ -130,9 +130,11 @@ constexpr std::size_t PREPARED_ROOM = std::size_t{256} << 20;
 constexpr int MOST_LEVELS_OF_A_LAUNCH = 16;
 constexpr int GROUPS_OF_A_JOB = 4;
 
-/// The popups entries whose views' records the copies of a group's launch have bound so far. A copy binds them
-/// before it plays, so that its own copies take them bound instead of binding them each; binding is the same whether
-/// done then or at a view's first building.
+/// The popups entries whose views' records the copies of a group's launch have bound so far. The group's process
+/// binds them at the save's read before it makes the next level's copy, and a copy binds those that its own level's
+/// plays met before it plays again, so that each copy takes them bound instead of binding them itself. What they bind
+/// is the popups family as the launch has it by the save's read, which no level changes, and binding is the same
+/// whether done then or at a view's first building.
 class SharedRecords {
 public:
     void bind() const { DialogView::bindRecordsOf({_names.begin(), _names.end()}); }
@@ -503,6 +505,7 @@ Value LevelsVerb::playGroup(const ValueList& levels, int first, int end, int per
             }
             ofLevel->result = records.unwrap(ofLevel->result);
             outcomes.push(outcomeValue(*ofLevel));
+            guarded([&] { records.bind(); });
         }
         copies.reset();
         game.host().reseed(seedOf(last));
