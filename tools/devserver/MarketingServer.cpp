@@ -31,7 +31,8 @@ std::vector<Database::Row> MarketingServer::received() {
 
 std::optional<std::string> MarketingServer::packageFile(const std::string& name) const {
     const Files files(_packageFolder, Files::Threading::NextTurn);
-    return files.read(name);
+    std::optional<FileBytes> bytes = files.read(name);
+    return bytes ? std::optional(std::move(*bytes).take()) : std::nullopt;
 }
 
 } // namespace skyrowan

@@ -85,7 +85,8 @@ void AssetLoad::File::read(const Files& files, bool needsPixels, const std::shar
     // A texture file decodes so fast that its page reads it only when it is first drawn, and a start holds no
     // pixels of what its first screen does not show.
     const bool needsSizeOnly = kind == Kind::Picture && (!needsPixels || path.ends_with(TextureFile::EXTENSION));
-    std::string content = files.require(path, needsSizeOnly ? PICTURE_HEADER_BYTES : std::string::npos);
+    // Read in place: only bytes handed over as they are, or to the sound device, become a text of their own.
+    FileBytes content = files.require(path, needsSizeOnly ? PICTURE_HEADER_BYTES : std::string::npos);
     wasRead = true;
     switch (kind) {
     case Kind::Picture:
@@ -101,10 +102,10 @@ void AssetLoad::File::read(const Files& files, bool needsPixels, const std::shar
         objectDigest = Digest::sha256(content);
         break;
     case Kind::Sound:
-        sound = SoundData::read(content, *audio);
+        sound = SoundData::read(std::move(content).take(), *audio);
         break;
     case Kind::Bytes:
-        bytes = std::move(content);
+        bytes = std::move(content).take();
         break;
     case Kind::Font:
         font = BitmapFont::Description::parse(content);
@@ -159,7 +160,7 @@ void AssetLoad::start(const std::vector<AssetManager::Request>& requests) {
 
 /// A large object, such as a set of levels, is parsed on several file threads at once.
 void AssetLoad::readInParts(Files& files, const std::shared_ptr<File>& file) {
-    const auto digest = [file](const std::string& text) { file->objectDigest = Digest::sha256(text); };
+    const auto digest = [file](std::string_view text) { file->objectDigest = Digest::sha256(text); };
     const auto onRead = [this, file](PartedJson::Read& read) {
         file->wasRead = read.text.has_value();
         file->object = read.tree;

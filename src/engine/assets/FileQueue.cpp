@@ -10,11 +10,12 @@ namespace skyrowan {
 namespace {
 
 void readInto(FileQueue::Item& item, const Files& files) {
-    std::string text = files.require(item.path);
+    FileBytes bytes = files.require(item.path);
     if (item.kind == FileQueue::Kind::Xml) {
-        item.xml = Xml::parse(text);
+        item.xml = Xml::parse(bytes);
     } else {
-        item.content = item.kind == FileQueue::Kind::Json ? Json::parse(text) : Value(std::move(text));
+        // Only a text that is handed over as it is needs a copy of its own.
+        item.content = item.kind == FileQueue::Kind::Json ? Json::parse(bytes) : Value(std::move(bytes).take());
     }
 }
 

@@ -165,7 +165,7 @@ Bitmap Picture::decode(std::string_view bytes) {
     return bitmap;
 }
 
-Ref<Texture> Picture::textureFromBytes(std::string bytes) {
+Ref<Texture> Picture::textureFromBytes(FileBytes bytes) {
     Bitmap bitmap = Renderer::current().drawsPixels() ? decode(bytes) : measure(bytes);
     return Texture::fromBitmap(std::move(bitmap), {.restore = [bytes = std::move(bytes)] { return decode(bytes); }});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/host/FileBytes.h"
 #include "engine/render/Bitmap.h"
 
 #include <string>
@@ -19,8 +20,9 @@ public:
     /// Safe on the file thread.
     static Bitmap decode(std::string_view bytes);
 
-    /// For a picture that was downloaded or is built in; only measured under the null renderer.
-    static Ref<Texture> textureFromBytes(std::string bytes);
+    /// For a picture that was downloaded or is built in; only measured under the null renderer. The bytes are kept to
+    /// decode it again, as a view where they are kept for the process.
+    static Ref<Texture> textureFromBytes(FileBytes bytes);
 };
 
 } // namespace skyrowan

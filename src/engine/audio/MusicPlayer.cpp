@@ -46,7 +46,8 @@ void MusicPlayer::load(const std::string& path) {
             file->isTimedOnly = true;
             return;
         }
-        file->bytes = files.require(path);
+        // The player keeps them.
+        file->bytes = files.require(path).take();
         file->duration = mp3Duration(file->bytes);
     };
     files.runInBackground(
@@ -58,7 +59,7 @@ void MusicPlayer::load(const std::string& path) {
             // A device that plays was installed meanwhile, and it takes the bytes.
             if (file->isTimedOnly && !AudioDevice::isSilent()) {
                 try {
-                    file->bytes = files.require(path);
+                    file->bytes = files.require(path).take();
                 } catch (const std::exception& fault) {
                     error = fault.what();
                 }

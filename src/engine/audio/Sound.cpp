@@ -28,7 +28,7 @@ void Sound::load(const std::string& path) {
     // A device that decodes nothing needs only the playing time, which may be known without reading the file.
     const std::optional<double> known = device->takesBytes() ? std::nullopt : knownMp3Duration(files.resolve(path));
     const auto read = [&files, path, data, device, known] {
-        *data = known ? SoundData{.duration = *known} : SoundData::read(files.require(path), *device);
+        *data = known ? SoundData{.duration = *known} : SoundData::read(files.require(path).take(), *device);
     };
     files.runInBackground(read, callback(this, [this, path, data, serial = ++_loadSerial](const std::string& error) {
                               if (serial != _loadSerial) {

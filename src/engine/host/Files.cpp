@@ -50,16 +50,7 @@ std::optional<const KeptFile*> lookUp(const std::filesystem::path& path) {
     return nullptr;
 }
 
-std::optional<std::string> readFront(const std::filesystem::path& path, std::size_t mostBytes) {
-    if (const std::optional<const KeptFile*> kept = lookUp(path)) {
-        if (!*kept || (*kept)->isFolder) {
-            return std::nullopt;
-        }
-        const std::uintmax_t wanted = std::min<std::uintmax_t>((*kept)->size, mostBytes);
-        if (wanted <= (*kept)->front.size()) {
-            return (*kept)->front.substr(0, wanted);
-        }
-    }
+std::optional<std::string> readFromDisk(const std::filesystem::path& path, std::size_t mostBytes) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
@@ -70,6 +61,20 @@ std::optional<std::string> readFront(const std::filesystem::path& path, std::siz
         return std::nullopt;
     }
     return bytes;
+}
+
+std::optional<FileBytes> readFront(const std::filesystem::path& path, std::size_t mostBytes) {
+    if (const std::optional<const KeptFile*> kept = lookUp(path)) {
+        if (!*kept || (*kept)->isFolder) {
+            return std::nullopt;
+        }
+        const std::uintmax_t wanted = std::min<std::uintmax_t>((*kept)->size, mostBytes);
+        if (wanted <= (*kept)->front.size()) {
+            return FileBytes::ofKept(std::string_view((*kept)->front).substr(0, wanted));
+        }
+    }
+    std::optional<std::string> bytes = readFromDisk(path, mostBytes);
+    return bytes ? std::optional(FileBytes(std::move(*bytes))) : std::nullopt;
 }
 
 /// Decoding a start-up's pictures gains little from more; the game's own thread and the GL driver need the rest.
@@ -131,7 +136,7 @@ void Files::keepAhead(const std::filesystem::path& packageFolder,
             }
             const std::size_t keep = std::min<std::uintmax_t>(bytesToKeep(entry->path(), file.size), file.size);
             if (keep > 0) {
-                std::optional<std::string> front = readFront(entry->path(), keep);
+                std::optional<std::string> front = readFromDisk(entry->path(), keep);
                 if (!front) {
                     kept->files.emplace(entry->path().native(), KeptFile{.isAsked = true});
                     continue;
@@ -165,12 +170,12 @@ std::optional<std::uintmax_t> Files::sizeOf(const std::filesystem::path& path) c
     return error ? std::nullopt : std::optional(size);
 }
 
-std::optional<std::string> Files::read(const std::filesystem::path& path) const {
+std::optional<FileBytes> Files::read(const std::filesystem::path& path) const {
     return readFront(resolve(path), std::string::npos);
 }
 
-std::string Files::require(const std::filesystem::path& path, std::size_t mostBytes) const {
-    std::optional<std::string> bytes = readFront(resolve(path), mostBytes);
+FileBytes Files::require(const std::filesystem::path& path, std::size_t mostBytes) const {
+    std::optional<FileBytes> bytes = readFront(resolve(path), mostBytes);
     if (!bytes) {
         throw Error("the file cannot be read");
     }
@@ -179,7 +184,14 @@ std::string Files::require(const std::filesystem::path& path, std::size_t mostBy
 
 void Files::load(const std::filesystem::path& path, Callback<const std::optional<std::string>&> onLoaded) {
     const auto bytes = std::make_shared<std::optional<std::string>>();
-    runInBackground([this, path, bytes] { *bytes = read(path); }, callback([onLoaded, bytes] { onLoaded(*bytes); }));
+    // The receiver keeps what it is given.
+    runInBackground(
+        [this, path, bytes] {
+            if (std::optional<FileBytes> read = this->read(path)) {
+                *bytes = std::move(*read).take();
+            }
+        },
+        callback([onLoaded, bytes] { onLoaded(*bytes); }));
 }
 
 void Files::runInBackground(std::function<void()> work, Callback<const std::string&> onDone) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/host/FileBytes.h"
 
 #include <condition_variable>
 #include <deque>
@@ -15,7 +16,7 @@
 
 namespace skyrowan {
 
-/// Reads the package's files, at once or on the file threads; bytes travel in strings.
+/// Reads the package's files, at once or on the file threads.
 class Files {
 public:
     /// Without threads the work is done at the start of the next turn, so that a game repeats exactly.
@@ -39,10 +40,10 @@ public:
     bool exists(const std::filesystem::path& path) const;
     /// The size in bytes of a file; none when it is missing or cannot be measured.
     std::optional<std::uintmax_t> sizeOf(const std::filesystem::path& path) const;
-    /// None when it cannot be read. Safe on the file thread.
-    std::optional<std::string> read(const std::filesystem::path& path) const;
+    /// None when it cannot be read. Safe on the file thread. A file of a package kept in memory is not copied.
+    std::optional<FileBytes> read(const std::filesystem::path& path) const;
     /// The same, up to a number of bytes, but throws when it cannot be read.
-    std::string require(const std::filesystem::path& path, std::size_t mostBytes = std::string::npos) const;
+    FileBytes require(const std::filesystem::path& path, std::size_t mostBytes = std::string::npos) const;
     /// Calls back later, never within the call: at a turn, or as soon as it is read on a host that asks for that.
     void load(const std::filesystem::path& path, Callback<const std::optional<std::string>&> onLoaded);
 

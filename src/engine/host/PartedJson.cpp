@@ -16,7 +16,7 @@ namespace {
 /// What the jobs of one file share: the first of them to run reads it and finds its stretches.
 struct Shared {
     std::once_flag reading;
-    std::optional<std::string> text;
+    std::optional<FileBytes> text;
     std::optional<std::vector<std::string_view>> stretches;
     bool isList = false;
     std::vector<Value> parts = std::vector<Value>(PartedJson::PARTS);
@@ -87,7 +87,7 @@ bool PartedJson::isLarge(const Files& files, const std::string& path) {
     return size && *size >= LEAST_BYTES;
 }
 
-void PartedJson::read(Files& files, const std::string& path, std::function<void(const std::string&)> besides,
+void PartedJson::read(Files& files, const std::string& path, std::function<void(std::string_view)> besides,
                       Callback<Read&> onRead) {
     const auto shared = std::make_shared<Shared>();
     for (std::size_t part = 0; part < PARTS; ++part) {

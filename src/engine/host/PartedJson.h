@@ -2,11 +2,13 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Value.h"
+#include "engine/host/FileBytes.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace skyrowan {
 
@@ -23,7 +25,7 @@ public:
 
     struct Read {
         /// None when the file cannot be read.
-        std::optional<std::string> text;
+        std::optional<FileBytes> text;
         Value tree;
         /// Empty when the text parsed.
         std::string parseError;
@@ -33,7 +35,7 @@ public:
     static bool isLarge(const Files& files, const std::string& path);
     /// Calls back once, when all its jobs have ended, in the order of the requests of `files`. `besides` runs on a
     /// file thread with the text once it is read, beside the parsing: work that the caller wants off its own thread.
-    static void read(Files& files, const std::string& path, std::function<void(const std::string&)> besides,
+    static void read(Files& files, const std::string& path, std::function<void(std::string_view)> besides,
                      Callback<Read&> onRead);
 };
 

@@ -162,7 +162,7 @@ void Config::read(const std::string& path, const Reader& onRead) {
     const auto work = [&files, path, file] {
         file->text = files.read(path);
         try {
-            file->tree = Json::parse(file->text.value_or(""));
+            file->tree = Json::parse(file->text ? file->text->view() : std::string_view());
         } catch (const Error& error) {
             file->parseError = error.what();
         }
@@ -182,7 +182,7 @@ void Config::readInParts(const std::string& path, const Reader& onRead) {
     // Written on a file thread before the last part ends, and read once it is called back.
     const auto prices = std::make_shared<std::optional<PriceGuard::Survey>>();
     const auto namesBase = std::make_shared<bool>(true);
-    const auto survey = [prices, namesBase](const std::string& text) {
+    const auto survey = [prices, namesBase](std::string_view text) {
         *prices = PriceGuard::survey(text);
         *namesBase = mayNameBase(text);
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/host/FileBytes.h"
 #include "foundation/config/BaseConfig.h"
 #include "foundation/config/PriceGuard.h"
 
@@ -92,7 +93,8 @@ private:
 
     /// A file as the file thread read and parsed it.
     struct LoadedFile {
-        std::optional<std::string> text;
+        /// Only read: of a package kept in memory, its bytes where they lie.
+        std::optional<FileBytes> text;
         Value tree;
         /// Empty when the text parsed.
         std::string parseError;

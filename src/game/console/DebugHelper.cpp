@@ -399,7 +399,7 @@ void DebugHelper::loadImage(const std::string& url, const std::string& name, Cal
                                          }
                                          Ref<Texture> texture;
                                          try {
-                                             texture = Picture::textureFromBytes(response.body);
+                                             texture = Picture::textureFromBytes(FileBytes(response.body));
                                          } catch (const std::exception&) {
                                              return;
                                          }

@@ -111,7 +111,9 @@ void logReply(const Value& reply) {
 } // namespace
 
 void HttpQuery::getFileContent(const std::string& address, Callback<const std::string&> onText, ErrorCallback onError) {
-    FileText::fetch(address, std::move(onText), std::move(onError));
+    // The receiver is handed a text of its own.
+    FileText::fetch(address, callback([onText](std::string_view text) { onText(std::string(text)); }),
+                    std::move(onError));
 }
 
 bool HttpQuery::busy() {

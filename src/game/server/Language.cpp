@@ -103,7 +103,7 @@ void Language::initialize(Callback<> onComplete, const std::vector<std::string>&
                                  isMissing && !isPackageTexts);
             countDown();
         };
-        const auto take = [code, skip, countDown](const std::string& file) {
+        const auto take = [code, skip, countDown](std::string_view file) {
             try {
                 onRespond(file, code);
             } catch (const std::exception& error) {
@@ -112,7 +112,7 @@ void Language::initialize(Callback<> onComplete, const std::vector<std::string>&
             countDown();
         };
         // Parsed on the file thread, so that the five languages keep the game's thread free.
-        FileText::fetch(path, callback(take), callback(skip), [](const std::string& text) { Xml::parseAhead(text); });
+        FileText::fetch(path, callback(take), callback(skip), [](std::string_view text) { Xml::parseAhead(text); });
     }
 }
 

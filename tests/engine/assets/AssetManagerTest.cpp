@@ -253,7 +253,7 @@ TEST_F(AssetManagerTest, AFileQueueKeepsItsOrderAndReportsFailures) {
 
 TEST(Picture, EveryCutOfAFileIsMeasuredRightOrRefused) {
     for (const std::string& file : {pictureFile(false), pictureFile(true), textureFile()}) {
-        EXPECT_EQ(Picture::textureFromBytes(file)->height(), 16);
+        EXPECT_EQ(Picture::textureFromBytes(FileBytes(file))->height(), 16);
         for (std::size_t size = 0; size < file.size(); ++size) {
             try {
                 EXPECT_EQ(Picture::measure(file.substr(0, size)).width, 32);

@@ -168,12 +168,24 @@ TEST(FilesTest, AProcessThatKeptThePackageAheadLooksForAndReadsItsFilesInMemory)
             putContents(package / "late.json", "{}");
             putContents(outside / "save.json", "saved again");
             const Files files(package.path(), Files::Threading::NextTurn);
+            // Kept bytes are seen where they lie; others are the reader's own. Either way they can be taken.
             const auto read = [&](const std::filesystem::path& path, std::size_t most = std::string::npos) {
-                const std::optional<std::string> bytes =
+                std::optional<FileBytes> bytes =
                     most == std::string::npos ? files.read(path) : std::optional(files.require(path, most));
-                return Value(bytes.value_or("none"));
+                if (!bytes) {
+                    return Value("none");
+                }
+                const std::string viewed(bytes->view());
+                const bool isKept = bytes->isKept();
+                const std::string taken = std::move(*bytes).take();
+                return Value(fmt::format("{}{}", taken == viewed ? taken : "taken apart", isKept ? " (kept)" : ""));
+            };
+            const auto isSameMemory = [](std::string_view one, std::string_view other) {
+                return one.data() == other.data() && one.size() == other.size();
             };
             return Value::list({
+                Value(isSameMemory(files.read("configs/one.json")->view(), files.require("configs/one.json").view())),
+                Value(isSameMemory(files.read("pictures/wide.tex")->view(), files.read("pictures/wide.tex")->view())),
                 read("configs/one.json"),
                 read("pictures/wide.tex", 4),
                 read("pictures/wide.tex"),
@@ -193,11 +205,13 @@ TEST(FilesTest, AProcessThatKeptThePackageAheadLooksForAndReadsItsFilesInMemory)
     ASSERT_TRUE(outcome.isComplete) << testing::PrintToString(outcome.faults);
     EXPECT_THAT(outcome.result.items(),
                 testing::ElementsAre(
+                    // Every read of a kept file sees the same bytes, and no two reads from the disk share theirs.
+                    Value(true), Value(false),
                     // Kept whole, and kept as it was.
-                    Value("{\"kept\": true}"),
+                    Value("{\"kept\": true} (kept)"),
                     // Of a front that was kept, what it holds; more is read from the disk, and so is a file of which
                     // nothing was kept.
-                    Value("HEAD"), Value("HEADERchanged"), Value("recut"),
+                    Value("HEAD (kept)"), Value("HEADERchanged"), Value("recut"),
                     // The listing holds what was there; a path that is not in its plain form, or lies outside the
                     // package, is looked for on the disk.
                     Value("none"), Value("{}"), Value("none"), Value("saved again"), Value(true), Value(false),

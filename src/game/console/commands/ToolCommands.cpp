@@ -159,7 +159,7 @@ constexpr FamilyFiles POSITION_FILES = {"positionConfig", "layoutConfig", "panel
 Value filedEntry(FamilyFiles files, Value (*live)(std::string_view), const std::string& name) {
     const Value paths = Config::getProjectConfig("configs");
     for (const char* file : files) {
-        const std::optional<std::string> text =
+        const std::optional<FileBytes> text =
             Host::instance().files().read(insertPlatformToURL(paths[file].toString()));
         if (!text) {
             continue;

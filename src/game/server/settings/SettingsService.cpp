@@ -124,10 +124,11 @@ void SettingsService::get(std::string_view configured, const std::string& query,
     }
     // Read at once, so that the answer takes no place in the queue of the files that screens wait for; it still
     // comes in a later turn, as a server's would.
-    const std::optional<std::string> text = Host::instance().files().read(file);
+    // Of a package kept in memory, its bytes where they lie; the receiver is handed a text of its own.
+    const std::optional<FileBytes> text = Host::instance().files().read(file);
     Timer::after(0, callback([text, onBody, onError] {
                      if (text) {
-                         onBody(*text);
+                         onBody(std::string(text->view()));
                      } else {
                          onError(HttpQuery::IO_ERROR);
                      }

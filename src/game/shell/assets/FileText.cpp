@@ -11,9 +11,9 @@
 
 namespace skyrowan {
 
-void FileText::fetch(const std::string& address, Callback<const std::string&> onText,
-                     Callback<const std::string&> onError, std::function<void(const std::string&)> prepare) {
-    const auto take = [onText, onError](const std::optional<std::string>& text, const std::string& errorKind) {
+void FileText::fetch(const std::string& address, Callback<std::string_view> onText,
+                     Callback<const std::string&> onError, std::function<void(std::string_view)> prepare) {
+    const auto take = [onText, onError](std::optional<std::string_view> text, const std::string& errorKind) {
         if (!text) {
             Log::cherror(Log::CH_NETWORK, "server not respond");
             onError(errorKind);
@@ -26,7 +26,8 @@ void FileText::fetch(const std::string& address, Callback<const std::string&> on
     };
     if (!Http::isWebAddress(address)) {
         Files& files = Host::instance().files();
-        const auto text = std::make_shared<std::optional<std::string>>();
+        // Of a package kept in memory, its bytes where they lie.
+        const auto text = std::make_shared<std::optional<FileBytes>>();
         const auto read = [&files, path = DisplayManager::checkOBB(address), text, prepare] {
             *text = files.read(path);
             if (*text && prepare) {
@@ -37,12 +38,15 @@ void FileText::fetch(const std::string& address, Callback<const std::string&> on
                 }
             }
         };
-        files.runInBackground(read, callback([take, text](const std::string&) { take(*text, IO_ERROR); }));
+        files.runInBackground(read, callback([take, text](const std::string&) {
+                                  take(*text ? std::optional((*text)->view()) : std::nullopt, IO_ERROR);
+                              }));
         return;
     }
     const auto onResponse = [take](const HttpResponse& response) {
         const bool isSecurity = response.outcome == HttpResponse::Outcome::SecurityError;
-        take(response.ok() ? std::optional(response.body) : std::nullopt, isSecurity ? SECURITY_ERROR : IO_ERROR);
+        take(response.ok() ? std::optional<std::string_view>(response.body) : std::nullopt,
+             isSecurity ? SECURITY_ERROR : IO_ERROR);
     };
     Host::instance().http().send({.url = address, .body = "", .headers = {}}, callback(onResponse));
 }

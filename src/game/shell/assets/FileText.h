@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace skyrowan {
 
@@ -17,12 +18,13 @@ public:
 
     FileText() = delete;
 
-    /// Calls back later; an empty file is an `IO_ERROR`. `prepare` runs on a file thread with the text of a file of
-    /// the package before it is called back, for work that its receiver then finds done, such as parsing it ahead;
-    /// what it throws is left for the receiver to meet again.
-    static void fetch(const std::string& address, Callback<const std::string&> onText = {},
+    /// Calls back later; an empty file is an `IO_ERROR`. The text lasts for the call only: a receiver that keeps it
+    /// copies it. `prepare` runs on a file thread with the text of a file of the package before it is called back, for
+    /// work that its receiver then finds done, such as parsing it ahead; what it throws is left for the receiver to
+    /// meet again.
+    static void fetch(const std::string& address, Callback<std::string_view> onText = {},
                       Callback<const std::string&> onError = {},
-                      std::function<void(const std::string&)> prepare = nullptr);
+                      std::function<void(std::string_view)> prepare = nullptr);
 };
 
 } // namespace skyrowan

@@ -12,8 +12,8 @@ namespace skyrowan {
 Ref<DisplayObject> StartupPicture::create() {
     // Decoded once: it is shown again with every lost context.
     static const Ref<Texture> texture = [] {
-        const std::optional<std::string> bytes = Host::instance().files().read("startup.tex");
-        return bytes ? Picture::textureFromBytes(*bytes) : nullptr;
+        std::optional<FileBytes> bytes = Host::instance().files().read("startup.tex");
+        return bytes ? Picture::textureFromBytes(std::move(*bytes)) : nullptr;
     }();
     return texture ? make<Image>(texture) : nullptr;
 }

@@ -68,7 +68,7 @@ void DisplayObjectLoader::onDownloaded(const HttpResponse& response) {
     }
     Ref<Texture> texture;
     try {
-        texture = Picture::textureFromBytes(response.body);
+        texture = Picture::textureFromBytes(FileBytes(response.body));
     } catch (const std::exception&) {
         traceError("onLoadComplete | Invalid data");
         return;
