@@ -4,6 +4,11 @@
 
 namespace skyrowan {
 
+const Value& BaseConfig::absent() {
+    static const Value none;
+    return none;
+}
+
 void BaseConfig::setData(const Value& tree, bool mayNameBase) {
     // A merge that fails half-way must not leave its result readable.
     _isAvailable = false;

@@ -19,7 +19,9 @@ public:
         ++_revision;
     }
     Value getDataByName(std::string_view configName) const { return getData()[configName]; }
-    Value getData() const { return _isAvailable ? _data : Value(); }
+    /// Read in place: the tree itself, or an absent value while it is not available. A caller that holds on to it
+    /// past a change of the family copies it.
+    const Value& getData() const { return _isAvailable ? _data : absent(); }
     /// Merges a file's tree in, and makes the family available. `mayNameBase` is false only for a tree whose text was
     /// seen to hold no member that names a base (`EventPathHelper::BASE_OBJECT_KEY`).
     void setData(const Value& tree, bool mayNameBase = true);
@@ -33,6 +35,7 @@ public:
     static std::uint64_t revision() { return _revision; }
 
 private:
+    static const Value& absent();
     void addEntries(const Value& tree);
 
     Value _data;

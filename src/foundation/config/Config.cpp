@@ -67,9 +67,10 @@ void Config::construct() {
     }
 }
 
-Value Config::getConfigById(std::string_view configId) const {
+const Value& Config::getConfigById(std::string_view configId) const {
+    static const Value none;
     const auto found = _families.find(configId);
-    return found == _families.end() ? Value() : found->second.getData();
+    return found == _families.end() ? none : found->second.getData();
 }
 
 Value Config::getConfigByName(std::string_view configId, std::string_view name) {
@@ -77,6 +78,7 @@ Value Config::getConfigByName(std::string_view configId, std::string_view name) 
     if (separator != std::string_view::npos) {
         name.remove_prefix(separator + PACKAGE_SEPARATOR.size());
     }
+    // The family is looked in where it lies; only the entry is handed out.
     return instance().getConfigById(configId)[name];
 }
 

@@ -57,7 +57,8 @@ public:
     static Value getProjectConfig() { return instance().getConfigById(PROJECT_CONFIG); }
     static Value getAdConfig() { return instance().getConfigById(AD_CONFIG); }
     static Value getCurrencyConfig() { return instance().getConfigById(CURRENCY_CONFIG); }
-    Value getConfigById(std::string_view configId) const;
+    /// Read in place, as `BaseConfig::getData`.
+    const Value& getConfigById(std::string_view configId) const;
 
     /// Whether the project configuration may name no file for the family.
     static bool isOptionalConfig(std::string_view configId);
