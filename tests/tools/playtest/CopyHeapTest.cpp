@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <malloc.h>
+#include <new>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -162,6 +163,61 @@ TEST(CopyHeapTest, ACopyLeavesTheBlocksThatItInheritedAsTheyStand) {
               }),
               "ok");
     std::free(inherited);
+}
+
+TEST(CopyHeapTest, NewAndDeleteServeFromTheCopysHeapAndLeaveTheSmallBlocksThatItInherited) {
+    // Small blocks, which the short ways serve, of the parent's and of the copy's own, the edges of the steps included.
+    const std::size_t sizes[] = {1, 16, 17, 24, 1023, 1024, 1025};
+    std::vector<unsigned char*> ofParent;
+    for (const std::size_t size : sizes) {
+        ofParent.push_back(new unsigned char[size]);
+        std::memset(ofParent.back(), 0x5a, size);
+    }
+    EXPECT_EQ(inCopy([&] {
+                  std::vector<unsigned char*> ofCopy;
+                  for (const std::size_t size : sizes) {
+                      auto* block = new unsigned char[size];
+                      if (reinterpret_cast<std::uintptr_t>(block) % 16 != 0 || malloc_usable_size(block) < size) {
+                          return "new of " + std::to_string(size);
+                      }
+                      std::memset(block, 0x3c, size);
+                      ofCopy.push_back(block);
+                  }
+                  for (std::size_t index = 0; index < std::size(sizes); ++index) {
+                      delete[] ofCopy[index];
+                      delete[] ofParent[index];
+                      // The copy's own block comes back for its size; the parent's is neither written nor handed out.
+                      auto* again = static_cast<unsigned char*>(opaque(new unsigned char[sizes[index]]));
+                      auto* next = static_cast<unsigned char*>(opaque(new unsigned char[sizes[index]]));
+                      if (again != ofCopy[index] || next == ofParent[index] ||
+                          !isFilledWith(ofParent[index], sizes[index], 0x5a)) {
+                          return "delete of " + std::to_string(sizes[index]);
+                      }
+                  }
+                  // A block of no size is a block of its own.
+                  auto* empty = static_cast<unsigned char*>(opaque(new unsigned char[0]));
+                  auto* other = static_cast<unsigned char*>(opaque(new unsigned char[0]));
+                  if (!empty || empty == other) {
+                      return std::string("new of nothing");
+                  }
+                  delete[] empty;
+                  delete[] other;
+                  // Past the largest size, new throws and its nothrow form gives nothing.
+                  volatile const std::size_t absurd = SIZE_MAX / 2;
+                  if (opaque(new (std::nothrow) unsigned char[absurd]) != nullptr) {
+                      return std::string("nothrow new past the largest size");
+                  }
+                  try {
+                      opaque(new unsigned char[absurd]);
+                      return std::string("new past the largest size");
+                  } catch (const std::bad_alloc&) {
+                  }
+                  return std::string("ok");
+              }),
+              "ok");
+    for (unsigned char* block : ofParent) {
+        delete[] block;
+    }
 }
 
 TEST(CopyHeapTest, ThreadsThatACopyStartsAllocateAlongsideItWithoutHandingOutABlockTwice) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include <dlfcn.h>
 #include <malloc.h>
@@ -77,6 +78,9 @@ struct Heap {
     /// before it runs. Until then the heap is not locked, since nothing else can reach it.
     std::atomic<bool> hasThreads{true};
     bool isOwn = false;
+    /// Whether the heap is the process's own and no other thread can reach it, so that the short ways of `malloc`,
+    /// `free` and `new` may serve without the lock. Cleared before another thread starts.
+    std::atomic<bool> isAlone{false};
     Range own;
     std::uintptr_t top = 0;
     void* freed[CLASSES] = {};
@@ -155,6 +159,45 @@ void* take(std::size_t size, bool& isFresh) {
     headerOf(block) = {static_cast<std::uint32_t>(sizeClass), 0, 0};
     isFresh = true;
     return block;
+}
+
+/// The short way of `malloc` for the small sizes, which most blocks have, in a process whose heap is its own and runs
+/// one thread: a block freed of the size's class, or else one from the top. None where the long way must serve.
+[[gnu::always_inline]] inline void* takeAlone(std::size_t size) {
+    // A size of zero wraps around and takes the long way.
+    const std::size_t fine = size - 1;
+    if (!heap.isAlone.load(std::memory_order_relaxed) || fine >= FINE_SIZES) {
+        return nullptr;
+    }
+    const std::size_t sizeClass = fine / ALIGNMENT;
+    if (void* block = heap.freed[sizeClass]) {
+        heap.freed[sizeClass] = *static_cast<void**>(block);
+        return block;
+    }
+    const std::size_t span = HEADER + (sizeClass + 1) * ALIGNMENT;
+    const std::uintptr_t top = heap.top;
+    if (span > heap.own.end - top) {
+        return nullptr;
+    }
+    heap.top = top + span;
+    // The top has never been written, so the rest of the header is zero already.
+    reinterpret_cast<Header*>(top)->sizeClass = static_cast<std::uint32_t>(sizeClass);
+    return reinterpret_cast<void*>(top + HEADER);
+}
+
+/// The short way of `free`: whether the block was let go of without the lock, being the process's own or inherited.
+[[gnu::always_inline]] inline bool releaseAlone(void* block) {
+    if (!heap.isAlone.load(std::memory_order_relaxed)) {
+        return false;
+    }
+    // Nothing, and a block of the parent's, lie outside the heap's addresses, and are left as they stand.
+    if (reinterpret_cast<std::uintptr_t>(block) - heap.own.begin < RESERVED) {
+        const Header header = headerOf(block);
+        void* space = static_cast<char*>(block) - header.shift;
+        *static_cast<void**>(space) = heap.freed[header.sizeClass];
+        heap.freed[header.sizeClass] = space;
+    }
+    return true;
 }
 
 /// What a block of the C library's heap holds, read from the size that stands before it: the block's whole chunk less
@@ -263,6 +306,7 @@ void CopyHeap::begin() {
     heap.isOwn = true;
     // A process just forked runs the one thread that forked it.
     heap.hasThreads.store(false, std::memory_order_relaxed);
+    heap.isAlone.store(true, std::memory_order_relaxed);
 #endif
 }
 
@@ -314,6 +358,9 @@ extern "C" {
 
 void* malloc(std::size_t size) {
     using namespace skyrowan;
+    if (void* block = takeAlone(size)) {
+        return block;
+    }
     if (!heap.isOwn) {
         return __libc_malloc(size);
     }
@@ -326,6 +373,9 @@ void* malloc(std::size_t size) {
 
 void free(void* block) {
     using namespace skyrowan;
+    if (releaseAlone(block)) {
+        return;
+    }
     if (!heap.isOwn) {
         __libc_free(block);
         return;
@@ -429,6 +479,7 @@ int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*
     if (!create) {
         return EAGAIN;
     }
+    heap.isAlone.store(false, std::memory_order_seq_cst);
     heap.hasThreads.store(true, std::memory_order_seq_cst);
     return create(thread, attributes, start, argument);
 }
@@ -446,5 +497,84 @@ std::size_t malloc_usable_size(void* block) {
 }
 
 } // extern "C"
+
+// The program's `new` and `delete` take the short ways at once; all else of them goes to `malloc` and `free`.
+namespace {
+
+[[gnu::noinline]] void* allocateForNew(std::size_t size) {
+    for (;;) {
+        if (void* block = std::malloc(size)) {
+            return block;
+        }
+        const std::new_handler handler = std::get_new_handler();
+        if (!handler) {
+            throw std::bad_alloc();
+        }
+        handler();
+    }
+}
+
+[[gnu::always_inline]] inline void* allocateNew(std::size_t size) {
+    if (void* block = skyrowan::takeAlone(size)) {
+        return block;
+    }
+    return allocateForNew(size);
+}
+
+[[gnu::always_inline]] inline void releaseNew(void* block) {
+    if (!skyrowan::releaseAlone(block)) {
+        std::free(block);
+    }
+}
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    return allocateNew(size);
+}
+
+void* operator new[](std::size_t size) {
+    return allocateNew(size);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocateNew(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocateNew(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void operator delete(void* block) noexcept {
+    releaseNew(block);
+}
+
+void operator delete[](void* block) noexcept {
+    releaseNew(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    releaseNew(block);
+}
+
+void operator delete[](void* block, std::size_t) noexcept {
+    releaseNew(block);
+}
+
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    releaseNew(block);
+}
+
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
+    releaseNew(block);
+}
 
 #endif
