@@ -41,7 +41,7 @@ bool isFilledWith(const void* block, std::size_t size, unsigned char byte) {
     return std::all_of(bytes, bytes + size, [&](unsigned char each) { return each == byte; });
 }
 
-TEST(CopyHeapTest, BlocksOfEverySizeHoldWhatIsWrittenAndFreedOnesComeBackForTheirSizeOnly) {
+TEST(CopyHeapTest, BlocksOfEverySizeHoldWhatIsWrittenAndFreedOnesComeBackForTheirSizeOrOneJustBelow) {
     EXPECT_EQ(inCopy([] {
                   if (!CopyHeap::isOwn()) {
                       return std::string("the copy has no heap of its own");
@@ -64,10 +64,22 @@ TEST(CopyHeapTest, BlocksOfEverySizeHoldWhatIsWrittenAndFreedOnesComeBackForThei
                           return "overwritten: " + std::to_string(sizes[index]);
                       }
                   }
+                  // A freed block of 1000 bytes serves its own step of 16 bytes and the two below, and no other.
                   void* freed = blocks[5];
-                  std::free(freed);
-                  if (opaque(std::malloc(20'000)) == freed || opaque(std::malloc(1000)) != freed) {
-                      return std::string("a freed block came back for another size, or not for its own");
+                  for (const std::size_t size : {1000, 970}) {
+                      std::free(freed);
+                      if (opaque(std::malloc(20'000)) == freed || opaque(std::malloc(1010)) == freed ||
+                          opaque(std::malloc(960)) == freed || opaque(std::malloc(size)) != freed) {
+                          return "a freed block came back for another size, or not for " + std::to_string(size);
+                      }
+                  }
+                  // A coarse one serves sizes down to a quarter of it.
+                  void* large = blocks[12];
+                  for (const std::size_t size : {100'000, 25'000}) {
+                      std::free(large);
+                      if (opaque(std::malloc(24'000)) == large || opaque(std::malloc(size)) != large) {
+                          return "a freed large block came back for another size, or not for " + std::to_string(size);
+                      }
                   }
                   // What calloc hands out again is zero.
                   std::free(blocks[6]);

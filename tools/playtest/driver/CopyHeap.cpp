@@ -53,6 +53,12 @@ constexpr std::size_t ALIGNMENT = 16;
 constexpr std::size_t FINE_SIZES = 1024;
 constexpr int FINE_CLASSES = FINE_SIZES / ALIGNMENT;
 constexpr int CLASSES = FINE_CLASSES + 4 * 54;
+/// How many classes above its own a size may take a freed block from before it takes fresh space from the top: a fine
+/// size one or two steps of 16 bytes up, a coarse one up to two powers of two. Measured over levels 500-531 with three
+/// plays each, the copies took 10% fewer fresh huge pages so; reaching further took more, as the larger blocks then
+/// went to smaller sizes that would have needed fewer of them.
+constexpr int FINE_REACH = 2;
+constexpr int COARSE_REACH = 8;
 /// Heaps of a copy's ancestors, whose blocks it may still be handed.
 constexpr int MOST_HEAPS = 64;
 
@@ -145,10 +151,13 @@ void* take(std::size_t size, bool& isFresh) {
         return nullptr;
     }
     const int sizeClass = classOf(size);
-    if (void* block = heap.freed[sizeClass]) {
-        heap.freed[sizeClass] = *static_cast<void**>(block);
-        isFresh = false;
-        return block;
+    const int reach = std::min(CLASSES - 1, sizeClass + (sizeClass < FINE_CLASSES ? FINE_REACH : COARSE_REACH));
+    for (int each = sizeClass; each <= reach; ++each) {
+        if (void* block = heap.freed[each]) {
+            heap.freed[each] = *static_cast<void**>(block);
+            isFresh = false;
+            return block;
+        }
     }
     const std::size_t span = HEADER + capacityOf(sizeClass);
     if (span > heap.own.end - heap.top) {
@@ -173,6 +182,13 @@ void* take(std::size_t size, bool& isFresh) {
     if (void* block = heap.freed[sizeClass]) {
         heap.freed[sizeClass] = *static_cast<void**>(block);
         return block;
+    }
+    // The classes just above, rather than fresh space. A block keeps its class in its header, and goes back to it.
+    for (std::size_t above = sizeClass + 1; above <= sizeClass + FINE_REACH; ++above) {
+        if (void* block = heap.freed[above]) {
+            heap.freed[above] = *static_cast<void**>(block);
+            return block;
+        }
     }
     const std::size_t span = HEADER + (sizeClass + 1) * ALIGNMENT;
     const std::uintptr_t top = heap.top;
