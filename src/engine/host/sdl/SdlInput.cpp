@@ -1,5 +1,6 @@
 #include "engine/host/sdl/SdlInput.h"
 
+#include "engine/core/OpenedLibrary.h"
 #include "engine/display/Display.h"
 #include "engine/display/input/KeyboardEvent.h"
 
@@ -9,6 +10,8 @@
 
 namespace skyrowan {
 namespace {
+
+SKYROWAN_OPENED(sdl, SDL_toupper);
 
 constexpr std::pair<SDL_Keycode, int> NAMED_KEYS[] = {
     {SDLK_ESCAPE, Keyboard::BACK},    {SDLK_AC_BACK, Keyboard::BACK},        {SDLK_LSHIFT, Keyboard::SHIFT},
