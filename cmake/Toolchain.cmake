@@ -18,6 +18,22 @@ if(SKYROWAN_SHARED)
     add_compile_options(-fPIC)
 endif()
 
+# The player's build is optimised across its sources as it is linked (ThinLTO): a compilation writes LLVM's bitcode,
+# and the link optimises and compiles the modules on several threads, each with what it takes in from the others.
+# What a link compiled of each module is kept in the build folder's lto-cache, so a link after a small change compiles
+# only the modules that changed or take in from one that did.
+option(SKYROWAN_LTO "Optimise the player's build across its sources as it is linked" OFF)
+set(SKYROWAN_LINK_THREADS 3 CACHE STRING "Threads of a link that optimises across the sources")
+if(SKYROWAN_LTO)
+    # Beside the optimisation level, which the link takes from the same flags.
+    string(APPEND CMAKE_CXX_FLAGS_RELEASE " -flto=thin")
+    add_link_options("LINKER:--plugin-opt=jobs=${SKYROWAN_LINK_THREADS}" "LINKER:--plugin-opt=cache-dir=lto-cache"
+        "LINKER:--plugin-opt=cache-policy=cache_size_bytes=1g")
+    # Such a link weighs as much as many compilations, so one runs at a time.
+    set_property(GLOBAL APPEND PROPERTY JOB_POOLS link=1)
+    set(CMAKE_JOB_POOL_LINK link)
+endif()
+
 if(SKYROWAN_STRICT)
     add_compile_options(-Werror)
 endif()
