@@ -73,6 +73,9 @@ struct AssetLoad::File {
     std::uint32_t generation = 0;
     bool isBackdrop = false;
     Xml xml;
+    /// A document parsed ahead, read where it lies instead of `xml`.
+    const Xml* lastingXml = nullptr;
+    const Xml& document() const { return lastingXml ? *lastingXml : xml; }
     /// A font's, read from its document.
     std::optional<BitmapFont::Description> font;
     Value object;
@@ -111,7 +114,10 @@ void AssetLoad::File::read(const Files& files, bool needsPixels, const std::shar
         font = BitmapFont::Description::parse(content);
         break;
     default:
-        xml = Xml::parse(content);
+        // An atlas only reads its description, and a copy of the game finds it parsed ahead.
+        if (!(lastingXml = Xml::parsedToLast(content))) {
+            xml = Xml::parse(content);
+        }
     }
 }
 
@@ -176,7 +182,7 @@ void AssetLoad::onFileRead(File& file, const std::string& error) {
         fail(file, file.wasRead ? AssetManager::PARSE_ERROR : AssetManager::IO_ERROR, error);
     } else if (file.kind == Kind::Picture) {
         makeTexture(file);
-    } else if (file.kind == Kind::Document && file.xml.name == "TextureAtlas") {
+    } else if (file.kind == Kind::Document && file.document().name == "TextureAtlas") {
         file.kind = Kind::Atlas;
     }
     if (++_endedCount == _files.size()) {
@@ -224,7 +230,7 @@ void AssetLoad::store(File& file) {
     case Kind::Bytes:
         return _store->addByteArray(file.name, std::move(file.bytes));
     case Kind::Document:
-        return _store->addXml(file.name, std::move(file.xml));
+        return _store->addXml(file.name, file.lastingXml ? Xml(*file.lastingXml) : std::move(file.xml));
     case Kind::Atlas:
         return storeAtlas(file);
     case Kind::Font:
@@ -239,7 +245,7 @@ void AssetLoad::storeAtlas(const File& file) {
         throw Error("the atlas has no picture");
     }
     _store->removeTexture(file.name);
-    _store->addTextureAtlas(file.name, make<TextureAtlas>(texture, file.xml));
+    _store->addTextureAtlas(file.name, make<TextureAtlas>(texture, file.document()));
 }
 
 void AssetLoad::storeFont(const File& file) {

@@ -80,6 +80,18 @@ public:
         return parsed;
     }
 
+    /// A parse to be read where it lies, for a caller that only reads it: in a copy of the process that kept it, whose
+    /// table stays as it is for the rest of the process. None where `take` would give none, and in the process that
+    /// kept it, where a parse lasts only until it is taken. Nothing is handed out, so a later `take` still gives it.
+    const Parsed* lasting(std::string_view text) {
+        const std::lock_guard guard(_lock);
+        if (_parsed.empty() || getpid() == _keeper) {
+            return nullptr;
+        }
+        const auto found = untaken(text);
+        return found == _parsed.end() ? nullptr : &found->second;
+    }
+
     bool holds(std::string_view text) {
         const std::lock_guard guard(_lock);
         return !_parsed.empty() && untaken(text) != _parsed.end();

@@ -49,6 +49,10 @@ Xml Xml::parse(std::string_view text) {
     return parseNow(text);
 }
 
+const Xml* Xml::parsedToLast(std::string_view text) {
+    return ParsedAhead<Xml>::instance().lasting(text);
+}
+
 void Xml::parseAhead(std::string_view text) {
     // A text that the process was handed parsed, by the one it was copied from, is not parsed again.
     if (ParsedAhead<Xml>::instance().holds(text)) {

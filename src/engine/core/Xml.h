@@ -21,6 +21,9 @@ struct Xml {
     /// parsing it: a process that forks many short games parses their files once. A text already kept is not parsed
     /// again. Throws as `parse` does.
     static void parseAhead(std::string_view text);
+    /// The element of a text parsed ahead, to be read where it lies for the rest of the process, by a caller that
+    /// neither keeps nor changes it; none where `parse` would have to hand out a copy of its own or parse the text.
+    static const Xml* parsedToLast(std::string_view text);
     /// Makes a text safe inside an element or an attribute.
     static std::string escape(std::string_view text);
 

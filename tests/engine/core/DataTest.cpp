@@ -396,6 +396,26 @@ TEST(Xml, ParsedAheadIsTakenOnceAndChangesStayWithTheTaker) {
     EXPECT_THROW(Xml::parseAhead("<a><b></a>"), Error);
 }
 
+// Only a copy of the process that kept a parse may read it where it lies; that hands nothing out, and what is read
+// there stays for as long as the copy runs.
+TEST(Xml, AParseReadInPlaceIsTheCopysOnlyAndStaysToBeTaken) {
+    const std::string text = R"(<TextureAtlas imagePath="a.png"><SubTexture name="b"/></TextureAtlas>)";
+    Xml::parseAhead(text);
+    EXPECT_EQ(Xml::parsedToLast(text), nullptr);
+    EXPECT_TRUE(holdsInCopy([&] {
+        const Xml* lasting = Xml::parsedToLast(text);
+        const bool isRead = lasting && lasting->toString() == text && Xml::parsedToLast(text) == lasting;
+        // Taken, it is the copy's own to change, and the one read in place stays as it was; a text never parsed
+        // ahead has none.
+        Xml taken = Xml::parse(text);
+        taken.children.clear();
+        return isRead && taken.toString() != text && lasting->toString() == text && !Xml::parsedToLast(text) &&
+               !Xml::parsedToLast("<other/>");
+    }));
+    EXPECT_EQ(Xml::parse(text).toString(), text);
+    EXPECT_EQ(Xml::parsedToLast(text), nullptr);
+}
+
 TEST(Parsers, RefuseGarbageAndEndlessNesting) {
     for (const std::string& text : {std::string(), std::string("{\"a\":"), repeated("[", 100'000)}) {
         EXPECT_THROW(Json::parse(text), Error);
