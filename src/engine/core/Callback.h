@@ -123,9 +123,10 @@ public:
 
     Callback() = default;
     Callback(std::nullptr_t) {}
+    /// The function, its receiver and the count of its copies lie in one block.
     template <class Function, class... Parameters>
     Callback(detail::Binding<Function, Parameters...> binding)
-        : _target(static_cast<Target*>(new Bound<decltype(binding)>(std::move(binding)))) {}
+        : _target(std::make_shared<Bound<decltype(binding)>>(std::move(binding))) {}
 
     void operator()(Args... arguments) const {
         if (const auto running = _target) {
@@ -137,14 +138,17 @@ public:
     void callOnce(Args... arguments) { std::exchange(*this, nullptr)(arguments...); }
 
     explicit operator bool() const { return _target != nullptr; }
-    Object* receiver() const { return _target ? _target->identity().receiver.get() : nullptr; }
+    Object* receiver() const { return _target ? _target->identity->receiver.get() : nullptr; }
 
     bool operator==(const Callback& other) const {
-        return _target && other._target ? _target->identity() == other._target->identity() : _target == other._target;
+        if (_target == other._target) {
+            return true;
+        }
+        return _target && other._target && *_target->identity == *other._target->identity;
     }
 
     Value toValue() const {
-        return _target ? detail::Binding<Callback, Args...>{_target->identity(), *this}.toValue() : Value(nullptr);
+        return _target ? detail::Binding<Callback, Args...>{*_target->identity, *this}.toValue() : Value(nullptr);
     }
 
     /// Empty unless the value is a callback.
@@ -158,14 +162,16 @@ public:
 private:
     struct Target {
         virtual ~Target() = default;
-        virtual const detail::CallbackIdentity& identity() const = 0;
         virtual void call(Args&... arguments) = 0;
+        /// The binding's own, read in place: listeners are compared with every listener of their name.
+        const detail::CallbackIdentity* identity = nullptr;
     };
 
     template <class Binding>
     struct Bound final : Target {
-        explicit Bound(Binding source) : binding(std::move(source)) {}
-        const detail::CallbackIdentity& identity() const override { return binding.identity; }
+        explicit Bound(Binding source) : binding(std::move(source)) { this->identity = &binding.identity; }
+        Bound(const Bound&) = delete;
+        Bound& operator=(const Bound&) = delete;
         void call(Args&... arguments) override { binding.call(arguments...); }
         Binding binding;
     };

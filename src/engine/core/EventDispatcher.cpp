@@ -13,11 +13,13 @@ EventDispatcher::Listeners& EventDispatcher::Channel::edit() {
 }
 
 void EventDispatcher::addEventListener(EventName name, Listener listener) {
-    if (!listener || hasEventListener(name, listener)) {
+    if (!listener) {
         return;
     }
     if (Channel* channel = findChannel(name)) {
-        channel->edit().push_back(std::move(listener));
+        if (std::ranges::find(*channel->listeners, listener) == channel->listeners->end()) {
+            channel->edit().push_back(std::move(listener));
+        }
         return;
     }
     _channels.push_back({name, std::make_shared<Listeners>(1, listener)});
@@ -25,11 +27,19 @@ void EventDispatcher::addEventListener(EventName name, Listener listener) {
 }
 
 void EventDispatcher::removeEventListener(EventName name, const Listener& listener) {
-    if (!hasEventListener(name, listener)) {
+    Channel* channel = findChannel(name);
+    if (!channel) {
         return;
     }
-    Listeners& listeners = findChannel(name)->edit();
-    listeners.erase(std::ranges::find(listeners, listener));
+    // Found in the list as it stands, and taken out of the copy that a send in progress leaves to be edited, at the
+    // same place.
+    const auto found = std::ranges::find(*channel->listeners, listener);
+    if (found == channel->listeners->end()) {
+        return;
+    }
+    const auto place = found - channel->listeners->begin();
+    Listeners& listeners = channel->edit();
+    listeners.erase(listeners.begin() + place);
     if (listeners.empty()) {
         removeEventListeners(name);
     }

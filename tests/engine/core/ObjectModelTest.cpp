@@ -163,6 +163,56 @@ TEST(Scope, KeepsItsListenersAliveUntilCancelled) {
     EXPECT_FALSE(bell);
 }
 
+TEST(Callback, EqualsItsCopiesAndTheSameMethodOfTheSameReceiverOnly) {
+    const auto bell = make<Bell>();
+    const auto other = make<Bell>();
+    const Callback<> ring = callback(bell, &Bell::ring);
+    const Callback<> lambda = callback(bell, [] {});
+    const struct {
+        Callback<> first;
+        Callback<> second;
+        bool equal;
+    } cases[] = {
+        {nullptr, nullptr, true},
+        {ring, nullptr, false},
+        {nullptr, ring, false},
+        {ring, ring, true},
+        {ring, callback(bell, &Bell::ring), true},
+        {ring, callback(other, &Bell::ring), false},
+        {ring, callback(bell.get(), &Ringer::ring), false},
+        {lambda, lambda, true},
+        {lambda, callback(bell, [] {}), false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(cases[i].first == cases[i].second, cases[i].equal) << i;
+    }
+    EXPECT_EQ(ring.receiver(), bell.get());
+    EXPECT_EQ(Callback<>{}.receiver(), nullptr);
+}
+
+TEST(Events, AListenerTakenOutOrAddedAgainDuringASendCountsFromTheNextSend) {
+    const auto bell = make<Bell>();
+    const auto hearFirst = callback(bell, [&bell] {
+        bell->heard += "first ";
+        bell->removeEventListener(RUNG, callback(bell, &Bell::ring));
+        bell->addEventListener(RUNG, callback(bell, &Bell::hearNumber));
+        bell->addEventListener(RUNG, callback(bell, &Bell::hearNumber));
+    });
+    bell->addEventListener(RUNG, hearFirst);
+    bell->addEventListener(RUNG, callback(bell, &Bell::ring));
+    bell->addEventListener(RUNG, callback(bell, &Bell::hearNumber));
+    bell->dispatch(RUNG, 1);
+    EXPECT_EQ(bell->heard, "first ring 1 ");
+    bell->dispatch(RUNG, 2);
+    EXPECT_EQ(bell->heard, "first ring 1 first 2 ");
+    bell->removeEventListener(RUNG, hearFirst);
+    bell->removeEventListener(RUNG, callback(bell, &Bell::ring));
+    bell->dispatch(RUNG, 3);
+    EXPECT_EQ(bell->heard, "first ring 1 first 2 3 ");
+    bell->removeEventListener(RUNG, callback(bell, &Bell::hearNumber));
+    EXPECT_FALSE(bell->hasEventListener(RUNG));
+}
+
 TEST(Callback, TravelsInsideAValue) {
     const auto bell = make<Bell>();
     const Callback<int> typed = callback(bell, &Bell::hearNumber);
