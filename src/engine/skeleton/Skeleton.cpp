@@ -55,7 +55,7 @@ bool Skeleton::setSkin(std::string_view name) {
     const SkinData* skin = _data->findSkin(name);
     if (skin) {
         _skin = skin;
-        onChanged();
+        changed();
     }
     return skin != nullptr;
 }
@@ -76,7 +76,7 @@ bool Skeleton::setAttachment(std::string_view slot, std::string_view attachment)
         _bones[i].attachment = attachment.empty() ? BoneData::NONE : found->second;
         _bones[i].picture = _bones[i].attachment;
         isSet = true;
-        onChanged();
+        changed();
     }
     return isSet;
 }
@@ -87,7 +87,7 @@ void Skeleton::setToSetupPose() {
     }
     // A pose that was due is dropped; a skeleton is often set up and then stepped at once, which poses every bone.
     _due = Due::SetupPose;
-    onChanged();
+    changed();
 }
 
 std::optional<Point> Skeleton::bonePosition(std::string_view name) const {
@@ -132,7 +132,7 @@ void Skeleton::blendFrom(const std::vector<BonePose>& earlier, double earlierWei
 
 void Skeleton::updateWorldTransform() {
     placeBones();
-    onChanged();
+    changed();
 }
 
 void Skeleton::placeBones() {
@@ -148,7 +148,7 @@ void Skeleton::placeBones() {
 
 void Skeleton::poseWhenRead() {
     _due = Due::Poser;
-    onChanged();
+    changed();
 }
 
 void Skeleton::settlePose() const {

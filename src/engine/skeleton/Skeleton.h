@@ -52,7 +52,7 @@ public:
     void applyAnimation(const AnimationData& animation, double time, bool loops);
     void blendFrom(const std::vector<BonePose>& earlier, double earlierWeight);
     void updateWorldTransform();
-    /// The same without telling `onChanged`, for a pose whose change was told when it fell due.
+    /// The same without telling the watcher, for a pose whose change was told when it fell due.
     void placeBones();
 
     /// Says that the pose has changed, and leaves it to `poser` to pose the skeleton when someone reads its bones:
@@ -74,17 +74,31 @@ public:
     /// there, and the placement only moves and flips.
     Point origin() const { return _placement.transformPoint({_data->originX, _data->originY}); }
 
-    /// Called whenever the skeleton may look different.
-    Callback<> onChanged;
+    /// Told whenever the skeleton may look different: the view that shows it, which lets go before it is freed. A
+    /// skeleton is stepped at every frame, so the telling is one test and a call.
+    class Watcher {
+    public:
+        virtual void skeletonChanged() = 0;
+
+    protected:
+        ~Watcher() = default;
+    };
+    void setWatcher(Watcher* watcher) { _watcher = watcher; }
 
 private:
     void place(double& member, double value);
+    void changed() const {
+        if (_watcher) {
+            _watcher->skeletonChanged();
+        }
+    }
 
     Ref<SkeletonData> _data;
     const SkinData* _skin = nullptr;
     std::vector<Bone> _bones;
     Matrix _placement;
     Callback<> _poser;
+    Watcher* _watcher = nullptr;
     mutable Due _due = Due::Nothing;
 };
 

@@ -49,11 +49,7 @@ std::uint32_t tintOf(const Skeleton& skeleton, int index) {
 
 void SkeletonView::construct(Ref<SkeletonData> data, double defaultMixTime) {
     _skeleton = make<Skeleton>(std::move(data));
-    _skeleton->onChanged = callback([view = Weak(this)] {
-        if (view) {
-            view->setContentChanged();
-        }
-    });
+    _skeleton->setWatcher(this);
     _state = make<AnimationState>(_skeleton);
     _state->defaultMixTime = defaultMixTime;
 }
@@ -65,6 +61,17 @@ void SkeletonView::prefetchPixels() const {
         return;
     }
     forEachPicture(*_skeleton, [](int, const Texture& texture, const Matrix&) { texture.prefetch(); });
+}
+
+SkeletonView::~SkeletonView() {
+    // Whoever still holds the skeleton may step it after the view is gone.
+    if (_skeleton) {
+        _skeleton->setWatcher(nullptr);
+    }
+}
+
+void SkeletonView::skeletonChanged() {
+    setContentChanged();
 }
 
 void SkeletonView::dispose() {

@@ -7,8 +7,10 @@
 namespace skyrowan {
 
 /// Shows a skeleton, and plays its animations while it is on a clock.
-class SkeletonView : public DisplayObject, public Animatable {
+class SkeletonView : public DisplayObject, public Animatable, private Skeleton::Watcher {
 public:
+    ~SkeletonView() override;
+
     void construct(Ref<SkeletonData> data, double defaultMixTime = 0);
     /// Empties the tracks and drops the handlers; the owner takes the view off its clock.
     void dispose() override;
@@ -32,6 +34,8 @@ protected:
     Rectangle localBounds() const override;
 
 private:
+    void skeletonChanged() override;
+
     /// One picture as it was drawn.
     struct Picture {
         int bone = 0;

@@ -466,5 +466,28 @@ TEST(Skeleton, DrawsInOrderWithItsSkinAndTint) {
     EXPECT_EQ(picture.argbAt(95, 95), 0xff00ff00);
 }
 
+TEST(Skeleton, AStepTellsItsViewToDrawAgainAndASkeletonOutlivesItsView) {
+    Harness game({.render = true});
+    Ref<Skeleton> kept;
+    {
+        const auto view = viewOf(WALKER);
+        view->moveTo(50, 50);
+        game.root().addChild(view);
+        view->state()->setAnimation(0, "go", true);
+        game.picture();
+        EXPECT_FALSE(view->requiresRedraw());
+        view->advanceTime(0.1);
+        EXPECT_TRUE(view->requiresRedraw());
+        kept = view->skeleton();
+        view->removeFromParent(true);
+    }
+    Counted::collect();
+    // No view is told any more.
+    EXPECT_TRUE(kept->setAttachment("a", "hat"));
+    kept->setX(10);
+    kept->poseWhenRead();
+    EXPECT_TRUE(kept->bonePosition("a"));
+}
+
 } // namespace
 } // namespace skyrowan
