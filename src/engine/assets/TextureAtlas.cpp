@@ -83,8 +83,16 @@ void TextureAtlas::addRegion(const std::string& name, const TextureRegion& regio
 }
 
 Ref<Texture> TextureAtlas::getTexture(std::string_view name) const {
-    const auto found = _regions.find(name);
-    return found == _regions.end() ? nullptr : found->second;
+    // Regions are only ever added or replaced in place, and a map's entries stay where they are.
+    if (_byName.size() != _regions.size()) {
+        _byName.clear();
+        _byName.reserve(_regions.size());
+        for (const auto& [regionName, texture] : _regions) {
+            _byName.emplace(regionName, &texture);
+        }
+    }
+    const auto found = _byName.find(name);
+    return found == _byName.end() ? nullptr : *found->second;
 }
 
 std::vector<Ref<Texture>> TextureAtlas::getTextures(std::string_view prefix) const {

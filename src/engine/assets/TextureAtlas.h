@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace skyrowan {
@@ -38,6 +39,9 @@ public:
 private:
     Ref<Texture> _texture;
     Regions _regions;
+    /// The regions by their names' hash, made at the first look-up after a region was added: a store asks every
+    /// atlas in turn for a name, and binding a skeleton's pictures asks for each of them.
+    mutable std::unordered_map<std::string_view, const Ref<Texture>*> _byName;
 };
 
 } // namespace skyrowan

@@ -233,6 +233,30 @@ TEST(TextAtlas, RefusesACutOrGarbledTextAndRegionsOffThePage) {
     }
 }
 
+TEST(TextAtlas, FindsEachRegionByNameAlsoWhenAddedOrReplacedAfterALookUp) {
+    const auto atlas = make<TextureAtlas>(Texture::empty(64, 64));
+    const auto add = [&](const std::string& name, double width) {
+        atlas->addRegion(name, TextureRegion{.area = {0, 0, width, 8}});
+    };
+    const auto widthOf = [&](std::string_view name) {
+        const Ref<Texture> texture = atlas->getTexture(name);
+        return texture ? texture->width() : -1;
+    };
+    EXPECT_EQ(widthOf("a"), -1);
+    add("hero/arm", 4);
+    add("hero/leg", 6);
+    EXPECT_EQ(widthOf("hero/arm"), 4);
+    // Added after the names were looked up, with a name that shares a long beginning, and one that replaces another.
+    add("hero/arm2", 10);
+    add("hero/leg", 12);
+    const std::string asked = "hero/arm2";
+    EXPECT_EQ(widthOf(asked), 10);
+    EXPECT_EQ(widthOf("hero/leg"), 12);
+    EXPECT_EQ(widthOf("hero/ar"), -1);
+    EXPECT_EQ(widthOf(""), -1);
+    EXPECT_EQ(atlas->getTextures("hero/arm").size(), 2U);
+}
+
 TEST_F(AssetManagerTest, AFileQueueKeepsItsOrderAndReportsFailures) {
     put("a.json", "7");
     put("b.xml", "<b/>");
