@@ -1,6 +1,8 @@
 #include "game/effects/GameChipBlowAnimationManager.h"
 
+#include "engine/core/ObjectIds.h"
 #include "engine/time/Chance.h"
+#include "foundation/config/BaseConfig.h"
 #include "foundation/config/Config.h"
 #include "game/effects/AnimationsManager.h"
 #include "game/effects/blasts/BlowAnimationPool.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace skyrowan {
 
@@ -59,15 +62,44 @@ bool isThinnedOut(std::string_view name) {
            ShowChance::random() > 0.5;
 }
 
+/// A blast's record as bound from its entry of the configuration for one colour, which no blast changes: the blasts
+/// of a kind share it. Binding it took `ids` object ids, which each later blast of the kind passes over, so that every
+/// object made after it keeps its id.
+struct KeptEntry {
+    Value source;
+    int skinTypeId = 0;
+    std::uint64_t revision = 0;
+    Ref<InGameAnimationProperties> entry;
+    ObjectId ids = 0;
+};
+
+/// Few kinds blast in a level; the field lets go of them when it goes.
+std::vector<KeptEntry> keptEntries;
+
+Ref<InGameAnimationProperties> entryFor(const Value& source, int skinTypeId) {
+    const std::uint64_t revision = BaseConfig::revision();
+    for (const KeptEntry& kept : keptEntries) {
+        if (kept.skinTypeId == skinTypeId && kept.revision == revision && kept.source == source) {
+            ObjectIds::pass(kept.ids);
+            return kept.entry;
+        }
+    }
+    const ObjectId before = ObjectIds::last();
+    const auto entry = make<InGameAnimationProperties>(source);
+    entry->setAtlasName(withColor(entry->atlasName(), skinTypeId));
+    entry->atlasNameCompressed.clear();
+    entry->skeletonName = withColor(entry->skeletonName, skinTypeId);
+    std::erase_if(keptEntries, [&](const KeptEntry& kept) { return kept.revision != revision; });
+    keptEntries.push_back({source, skinTypeId, revision, entry, ObjectIds::last() - before});
+    return entry;
+}
+
 /// One request that a bone animation serves, from the pool or new.
 class Playback : public Object {
 public:
     void construct(const Request& request, const Value& entry) {
         _request = request;
-        _entry = make<InGameAnimationProperties>(entry);
-        _entry->setAtlasName(withColor(_entry->atlasName(), request.skinTypeId));
-        _entry->atlasNameCompressed.clear();
-        _entry->skeletonName = withColor(_entry->skeletonName, request.skinTypeId);
+        _entry = entryFor(entry, request.skinTypeId);
     }
 
     void start() {
@@ -151,6 +183,7 @@ private:
     }
 
     Request _request;
+    /// Shared with the other blasts of its kind, and only read.
     Ref<InGameAnimationProperties> _entry;
     /// Empty once the request has ended.
     Ref<IBoneAnimation> _animation;
@@ -189,6 +222,7 @@ void GameChipBlowAnimationManager::dispose() {
     pending.cancel();
     AnimationsManager::releaseKeptAtlases();
     pool.clear();
+    keptEntries.clear();
     IngameElementsDecorationsManager::destroy();
 }
 
