@@ -4,12 +4,11 @@ find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 target_link_libraries(precompiled PRIVATE fmt::fmt)
 
-pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET pugixml sqlite3 libcrypto liblz4)
+pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
+    sdl2 glesv2 egl pugixml sqlite3 libcrypto liblz4)
 # The sound device opens SDL2_mixer when it opens, the first request libcurl and the first PNG or JPEG SDL2_image,
-# and the first call of SDL, EGL or GLES opens its library (engine/core/OpenedLibrary.h), so the program is not
-# linked to them and what they bring, and windowless play maps none of them; the engine's tests, which look into
-# them, link them.
-pkg_check_modules(OpenedLibraries REQUIRED IMPORTED_TARGET SDL2_mixer libcurl SDL2_image sdl2 glesv2 egl)
+# so the program is not linked to them and what they bring; the engine's tests, which look into them, link them.
+pkg_check_modules(OpenedLibraries REQUIRED IMPORTED_TARGET SDL2_mixer libcurl SDL2_image)
 # The video decoder opens these when it plays its first video, so the program is not linked to them.
 pkg_check_modules(MediaLibraries REQUIRED libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(BakerLibraries REQUIRED IMPORTED_TARGET librsvg-2.0 cairo freetype2 harfbuzz stb pugixml libcrypto liblz4 libjpeg

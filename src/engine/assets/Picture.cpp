@@ -1,7 +1,6 @@
 #include "engine/assets/Picture.h"
 
 #include "engine/assets/TextureFile.h"
-#include "engine/core/OpenedLibrary.h"
 
 #include "engine/core/Error.h"
 #include "engine/render/Renderer.h"
@@ -17,12 +16,7 @@
 namespace skyrowan {
 namespace {
 
-SKYROWAN_OPENED(sdl, SDL_ConvertSurfaceFormat);
-SKYROWAN_OPENED(sdl, SDL_FreeSurface);
-SKYROWAN_OPENED(sdl, SDL_GetError);
-SKYROWAN_OPENED(sdl, SDL_RWFromConstMem);
-
-using SdlSurface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::string_view PNG_START = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view JPEG_START = "\xff\xd8";
@@ -101,7 +95,7 @@ const ImageLibrary& images() {
 /// widens itself, and anything else but four bytes to a pixel is converted to those.
 SdlSurface load(std::string_view bytes) {
     SdlSurface surface(images().Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                       SDL_FreeSurface.pointer());
+                       &SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32 &&
         surface->format->format != SDL_PIXELFORMAT_RGB24) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

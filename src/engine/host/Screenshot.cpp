@@ -1,7 +1,6 @@
 #include "engine/host/Screenshot.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/OpenedLibrary.h"
 
 #include <SDL_image.h>
 #include <dlfcn.h>
@@ -10,10 +9,6 @@
 
 namespace skyrowan {
 namespace {
-
-SKYROWAN_OPENED(sdl, SDL_CreateRGBSurfaceWithFormatFrom);
-SKYROWAN_OPENED(sdl, SDL_FreeSurface);
-SKYROWAN_OPENED(sdl, SDL_GetError);
 
 /// The picture library is opened with the first picture saved or decoded, so the program is not linked to it.
 decltype(&::IMG_SavePNG) pngWriter() {
@@ -32,10 +27,10 @@ void savePng(Bitmap picture, const std::filesystem::path& file) {
     }
     picture.unpremultiply();
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32, picture.width * 4,
                                            SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface.pointer());
+        &SDL_FreeSurface);
     const auto writePng = pngWriter();
     if (!writePng) {
         throw Error("Cannot write {}: the picture library cannot be opened.", file.string());

@@ -2,11 +2,8 @@
 #include "engine/core/Json.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Driver.h"
-#include "support/Harness.h"
 
 #include <gmock/gmock.h>
-
-#include <fstream>
 
 namespace skyrowan {
 namespace {
@@ -58,37 +55,6 @@ TEST(LevelsVerbTest, GamesThatShareALaunchPlayAsFreshLaunchesWithTheirOwnSavesAn
         EXPECT_THAT(launched[0], testing::HasSubstr("\"outcome\":\"won\""));
         EXPECT_EQ(sharedPlays(levels, perLevel, playOf), launched);
     }
-}
-
-/// The libraries of the window and its drawing that this process has mapped.
-std::vector<std::string> windowLibrariesMapped() {
-    std::vector<std::string> mapped;
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        for (const char* library : {"libSDL2", "libEGL", "libGLESv2", "libGLdispatch", "libX11", "libwayland"}) {
-            if (line.find(library) != std::string::npos && std::ranges::find(mapped, library) == mapped.end()) {
-                mapped.emplace_back(library);
-            }
-        }
-    }
-    return mapped;
-}
-
-TEST(LevelsVerbTest, AWindowlessGameMapsNoLibraryOfTheWindow) {
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the sanitizers' build loads every library at its start, for its leak check";
-#endif
-    // Every copy of windowless play would copy and tear down their forty-odd libraries' mappings.
-    const Value mapped = Harness::runApart({.boot = Boot::Nothing}, [](Harness& game) {
-        game.launchIntoLevel(6);
-        EXPECT_TRUE(game.awaitTurn());
-        Value libraries = Value::list({});
-        for (const std::string& library : windowLibrariesMapped()) {
-            libraries.push(library);
-        }
-        return libraries;
-    });
-    EXPECT_EQ(Json::write(mapped), "[]");
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/OpenedLibrary.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -15,12 +14,6 @@
 
 namespace skyrowan {
 namespace {
-
-SKYROWAN_OPENED(sdl, SDL_GetError);
-SKYROWAN_OPENED(sdl, SDL_InitSubSystem);
-SKYROWAN_OPENED(sdl, SDL_QuitSubSystem);
-SKYROWAN_OPENED(sdl, SDL_RWFromConstMem);
-SKYROWAN_OPENED(sdl, SDL_TLSCleanup);
 
 constexpr int SAMPLE_RATE = 44100;
 constexpr int STEREO = 2;

@@ -1,6 +1,5 @@
 #include "engine/host/sdl/GlWindow.h"
 
-#include "engine/core/OpenedLibrary.h"
 #include "engine/display/PixelRegion.h"
 
 #include "engine/core/Error.h"
@@ -32,40 +31,6 @@ extern "C" int dlclose(void*) {
 
 namespace skyrowan {
 namespace {
-
-SKYROWAN_OPENED(sdl, SDL_CreateWindow);
-SKYROWAN_OPENED(sdl, SDL_DestroyWindow);
-SKYROWAN_OPENED(sdl, SDL_GL_CreateContext);
-SKYROWAN_OPENED(sdl, SDL_GL_DeleteContext);
-SKYROWAN_OPENED(sdl, SDL_GL_GetDrawableSize);
-SKYROWAN_OPENED(sdl, SDL_GL_GetProcAddress);
-SKYROWAN_OPENED(sdl, SDL_GL_SetAttribute);
-SKYROWAN_OPENED(sdl, SDL_GL_SetSwapInterval);
-SKYROWAN_OPENED(sdl, SDL_GL_SwapWindow);
-SKYROWAN_OPENED(sdl, SDL_GetCurrentVideoDriver);
-SKYROWAN_OPENED(sdl, SDL_GetDisplayUsableBounds);
-SKYROWAN_OPENED(sdl, SDL_GetError);
-SKYROWAN_OPENED(sdl, SDL_GetHint);
-SKYROWAN_OPENED(sdl, SDL_GetWindowSize);
-SKYROWAN_OPENED(sdl, SDL_InitSubSystem);
-SKYROWAN_OPENED(sdl, SDL_QuitSubSystem);
-SKYROWAN_OPENED(sdl, SDL_SetHint);
-SKYROWAN_OPENED(sdl, SDL_SetHintWithPriority);
-SKYROWAN_OPENED(sdl, SDL_SetWindowSize);
-SKYROWAN_OPENED(sdl, SDL_getenv);
-SKYROWAN_OPENED(egl, eglBindAPI);
-SKYROWAN_OPENED(egl, eglChooseConfig);
-SKYROWAN_OPENED(egl, eglCreateContext);
-SKYROWAN_OPENED(egl, eglDestroyContext);
-SKYROWAN_OPENED(egl, eglGetCurrentContext);
-SKYROWAN_OPENED(egl, eglGetCurrentDisplay);
-SKYROWAN_OPENED(egl, eglGetCurrentSurface);
-SKYROWAN_OPENED(egl, eglMakeCurrent);
-SKYROWAN_OPENED(egl, eglQueryContext);
-SKYROWAN_OPENED(egl, eglQueryString);
-SKYROWAN_OPENED(egl, eglQuerySurface);
-SKYROWAN_OPENED(egl, eglSurfaceAttrib);
-SKYROWAN_OPENED(gles, glFinish);
 
 constexpr double SHARE_OF_MONITOR = 0.9;
 /// Threads that hand pictures to the driver at once besides the game's: each context costs the driver tens of
@@ -379,7 +344,7 @@ PixelRect fittedToMonitor() {
 } // namespace
 
 GlWindow::GlWindow(Kind kind, int width, int height)
-    : _window(nullptr, SDL_DestroyWindow.pointer()), _context(nullptr, SDL_GL_DeleteContext.pointer()) {
+    : _window(nullptr, &SDL_DestroyWindow), _context(nullptr, &SDL_GL_DeleteContext) {
     startVideo(kind);
     askForGles();
     const PixelRect size = width > 0 ? PixelRect{0, 0, width, height} : fittedToMonitor();

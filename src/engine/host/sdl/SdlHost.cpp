@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Faults.h"
-#include "engine/core/OpenedLibrary.h"
 #include "engine/display/Display.h"
 #include "engine/host/Files.h"
 #include "engine/host/StartTiming.h"
@@ -20,21 +19,6 @@
 
 namespace skyrowan {
 namespace {
-
-SKYROWAN_OPENED(sdl, SDL_CreateSystemCursor);
-SKYROWAN_OPENED(sdl, SDL_DisableScreenSaver);
-SKYROWAN_OPENED(sdl, SDL_EnableScreenSaver);
-SKYROWAN_OPENED(sdl, SDL_FreeCursor);
-SKYROWAN_OPENED(sdl, SDL_GetCurrentDisplayMode);
-SKYROWAN_OPENED(sdl, SDL_GetCursor);
-SKYROWAN_OPENED(sdl, SDL_GetDefaultCursor);
-SKYROWAN_OPENED(sdl, SDL_GetWindowDisplayIndex);
-SKYROWAN_OPENED(sdl, SDL_OpenURL);
-SKYROWAN_OPENED(sdl, SDL_PollEvent);
-SKYROWAN_OPENED(sdl, SDL_PushEvent);
-SKYROWAN_OPENED(sdl, SDL_RegisterEvents);
-SKYROWAN_OPENED(sdl, SDL_SetCursor);
-SKYROWAN_OPENED(sdl, SDL_WaitEventTimeout);
 
 using namespace std::chrono;
 
@@ -73,7 +57,7 @@ void SdlHost::construct(HostOptions options) {
     listenToFiles();
     readSaveAside();
     createDisplay(size.width, size.height);
-    _handCursor = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor.pointer()};
+    _handCursor = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), &SDL_FreeCursor};
     std::random_device entropy;
     Chance::seed(entropy());
     ShowChance::seed(entropy());

@@ -1,6 +1,5 @@
 #include "engine/host/sdl/SdlInput.h"
 
-#include "engine/core/OpenedLibrary.h"
 #include "engine/display/Display.h"
 #include "engine/display/input/KeyboardEvent.h"
 
@@ -10,8 +9,6 @@
 
 namespace skyrowan {
 namespace {
-
-SKYROWAN_OPENED(sdl, SDL_toupper);
 
 constexpr std::pair<SDL_Keycode, int> NAMED_KEYS[] = {
     {SDLK_ESCAPE, Keyboard::BACK},    {SDLK_AC_BACK, Keyboard::BACK},        {SDLK_LSHIFT, Keyboard::SHIFT},

@@ -1,7 +1,6 @@
 #include "engine/render/gles/GlesPrograms.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/OpenedLibrary.h"
 
 #include <GLES3/gl3.h>
 
@@ -9,21 +8,6 @@
 
 namespace skyrowan {
 namespace {
-
-SKYROWAN_OPENED(gles, glAttachShader);
-SKYROWAN_OPENED(gles, glCompileShader);
-SKYROWAN_OPENED(gles, glCreateProgram);
-SKYROWAN_OPENED(gles, glCreateShader);
-SKYROWAN_OPENED(gles, glDeleteProgram);
-SKYROWAN_OPENED(gles, glDeleteShader);
-SKYROWAN_OPENED(gles, glGetProgramInfoLog);
-SKYROWAN_OPENED(gles, glGetProgramiv);
-SKYROWAN_OPENED(gles, glGetUniformLocation);
-SKYROWAN_OPENED(gles, glLinkProgram);
-SKYROWAN_OPENED(gles, glShaderSource);
-SKYROWAN_OPENED(gles, glUniform1fv);
-SKYROWAN_OPENED(gles, glUniform4fv);
-SKYROWAN_OPENED(gles, glUseProgram);
 
 constexpr const char* VERTEX_SHADER = R"(#version 300 es
 layout(location = 0) in vec3 position;

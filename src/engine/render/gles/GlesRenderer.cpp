@@ -1,7 +1,6 @@
 #include "engine/render/gles/GlesRenderer.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/OpenedLibrary.h"
 #include "engine/render/gles/GlesPrograms.h"
 #include "engine/render/gles/GlesSurface.h"
 
@@ -14,30 +13,6 @@
 
 namespace skyrowan {
 namespace {
-
-SKYROWAN_OPENED(gles, glBindBuffer);
-SKYROWAN_OPENED(gles, glBindFramebuffer);
-SKYROWAN_OPENED(gles, glBindVertexArray);
-SKYROWAN_OPENED(gles, glBlendFunc);
-SKYROWAN_OPENED(gles, glBufferData);
-SKYROWAN_OPENED(gles, glClear);
-SKYROWAN_OPENED(gles, glClearColor);
-SKYROWAN_OPENED(gles, glColorMask);
-SKYROWAN_OPENED(gles, glDeleteBuffers);
-SKYROWAN_OPENED(gles, glDeleteVertexArrays);
-SKYROWAN_OPENED(gles, glDisable);
-SKYROWAN_OPENED(gles, glDrawRangeElements);
-SKYROWAN_OPENED(gles, glEnable);
-SKYROWAN_OPENED(gles, glEnableVertexAttribArray);
-SKYROWAN_OPENED(gles, glGenBuffers);
-SKYROWAN_OPENED(gles, glGenVertexArrays);
-SKYROWAN_OPENED(gles, glGetString);
-SKYROWAN_OPENED(gles, glReadPixels);
-SKYROWAN_OPENED(gles, glScissor);
-SKYROWAN_OPENED(gles, glStencilFunc);
-SKYROWAN_OPENED(gles, glStencilOp);
-SKYROWAN_OPENED(gles, glVertexAttribPointer);
-SKYROWAN_OPENED(gles, glViewport);
 
 struct BlendFactors {
     GLenum source;

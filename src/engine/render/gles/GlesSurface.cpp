@@ -1,7 +1,5 @@
 #include "engine/render/gles/GlesSurface.h"
 
-#include "engine/core/OpenedLibrary.h"
-
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -9,29 +7,6 @@
 
 namespace skyrowan {
 namespace {
-
-SKYROWAN_OPENED(gles, glBindFramebuffer);
-SKYROWAN_OPENED(gles, glBindRenderbuffer);
-SKYROWAN_OPENED(gles, glBindTexture);
-SKYROWAN_OPENED(gles, glClear);
-SKYROWAN_OPENED(gles, glDeleteFramebuffers);
-SKYROWAN_OPENED(gles, glDeleteRenderbuffers);
-SKYROWAN_OPENED(gles, glDeleteSync);
-SKYROWAN_OPENED(gles, glDeleteTextures);
-SKYROWAN_OPENED(gles, glDisable);
-SKYROWAN_OPENED(gles, glFenceSync);
-SKYROWAN_OPENED(gles, glFlush);
-SKYROWAN_OPENED(gles, glFramebufferRenderbuffer);
-SKYROWAN_OPENED(gles, glFramebufferTexture2D);
-SKYROWAN_OPENED(gles, glGenFramebuffers);
-SKYROWAN_OPENED(gles, glGenRenderbuffers);
-SKYROWAN_OPENED(gles, glGenTextures);
-SKYROWAN_OPENED(gles, glRenderbufferStorage);
-SKYROWAN_OPENED(gles, glTexImage2D);
-SKYROWAN_OPENED(gles, glTexParameteri);
-SKYROWAN_OPENED(gles, glTexStorage2D);
-SKYROWAN_OPENED(gles, glTexSubImage2D);
-SKYROWAN_OPENED(gles, glWaitSync);
 
 /// Down to one texel, each level half the one before, as `Bitmap::halved` makes them.
 int levelCount(int width, int height) {
