@@ -126,11 +126,8 @@ AssetsDescriptor* MapState::necessaryAssets() {
     for (const int episodeId : MapGraphicManager::getAllowedEpisodesIDs(
              builtEpisodesData(), config->neighborsShowRange, config->neighborsShowRangeAlter, config->progressLimit)) {
         // With its landscape loaded beforehand, the map never opens on a blank.
-        std::vector<std::string> atlases{"mapElements_" + std::to_string(episodeId)};
-        for (const int part : MapGraphicManager::partNumbersOf(*config, episodeId)) {
-            atlases.push_back("jpg-episodeBackground_" + std::to_string(part));
-        }
-        for (const std::string& atlas : atlases) {
+        for (const char* prefix : {"mapElements_", "jpg-episodeBackground_"}) {
+            const std::string atlas = prefix + std::to_string(episodeId);
             if (std::ranges::count(assets->additionalAtlases, atlas) == 0) {
                 assets->additionalAtlases.push_back(atlas);
             }

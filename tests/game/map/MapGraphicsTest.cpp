@@ -284,22 +284,6 @@ TEST_F(MapGraphicsTest, TheLandscapeInViewIsAskedForFirstAndItsNeighbourOnceItIs
     GameAssets::assetManager()->setTrace({});
 }
 
-TEST(MapGraphicParts, AreNumberedFromTheFootOfTheMapAcrossItsEpisodesAndListedTopFirst) {
-    EpisodeViewConfig config;
-    config.bgCountByEpisode = 1;
-    config.templateBgHeight = 1038;
-    config.backgroundsHeights = {{"1", {1024, 976}}, {"2", {400}}, {"3", {896, 896, 808}}};
-    EXPECT_THAT(MapGraphicManager::partNumbersOf(config, 1), ElementsAre(2, 1));
-    EXPECT_THAT(MapGraphicManager::partNumbersOf(config, 2), ElementsAre(3));
-    EXPECT_THAT(MapGraphicManager::partNumbersOf(config, 3), ElementsAre(6, 5, 4));
-    // An episode without its list has the configured count of parts of the template's height.
-    EXPECT_THAT(MapGraphicManager::partNumbersOf(config, 4), ElementsAre(7));
-    EXPECT_THAT(MapGraphicManager::partHeightsOf(config, 4), ElementsAre(1038));
-    // The count counts for every episode below too.
-    config.bgCountByEpisode = 2;
-    EXPECT_THAT(MapGraphicManager::partNumbersOf(config, 5), ElementsAre(10, 9));
-}
-
 TEST_F(MapGraphicsTest, LeavingTheMapCancelsTheArrival) {
     const auto controller = make<MapPersonagesController>(layers);
     controller->initPersonages("Lobby");

@@ -1,4 +1,3 @@
-#include <array>
 #include <cstring>
 #include <map>
 #include <thread>
@@ -230,55 +229,6 @@ TEST(Baker, PlacesANodeOnTheRoadAndRefusesARewardOutsideNodes) {
     EXPECT_EQ(
         positions["MapAnimationsLobby"]["episode_1"]["mill"].dump(),
         R"({"configName":"Mill","x":100.0,"y":50.0,"hAlign":"center","vAlign":"center","scale":0.5,"layerName":"levelViewBack"})");
-}
-
-TEST(Baker, CutsEachLandscapeIntoPartsNumberedFromTheMapsFootThatHoldTheWholePicturesRows) {
-    const Project project;
-    project.write("map/episode1.json", R"({"height": 2000, "road": [[100, 1900], [100, 100]]})");
-    project.write("map/episode2.json", R"({"height": 400, "road": [[100, 300], [100, 50]]})");
-    // Red down to 40 units below the first cut, blue under it; the second episode green.
-    project.write("art/jpg-episodeBackground_1.svg", R"(<svg viewBox="0 0 768 2000">
-        <rect width="768" height="1064" fill="#ff0000"/><rect y="1064" width="768" height="936" fill="#0000ff"/></svg>)");
-    project.write("art/jpg-episodeBackground_2.svg",
-                  R"(<svg viewBox="0 0 768 400"><rect width="768" height="400" fill="#00ff00"/></svg>)");
-    ASSERT_THAT(project.bake(), IsEmpty());
-
-    EXPECT_EQ(project.json(CONFIGS + "positionConfig.json")["EpisodeView"]["backgroundsHeights"].dump(),
-              R"({"1":[1024,976],"2":[400]})");
-    const auto part = [&](int number) {
-        return Picture::decode(readFile(project.output(ATLASES + fmt::format("jpg-episodeBackground_{}.jpg", number))));
-    };
-    const auto colourAt = [](const Bitmap& picture, int y) {
-        const std::uint32_t argb = picture.argbAt(picture.width / 2, y);
-        return std::array<int, 3>{static_cast<int>(argb >> 16 & 0xff), static_cast<int>(argb >> 8 & 0xff),
-                                  static_cast<int>(argb & 0xff)};
-    };
-    const auto near = [](std::array<int, 3> colour, std::array<int, 3> wanted) {
-        for (std::size_t channel = 0; channel < 3; ++channel) {
-            if (std::abs(colour[channel] - wanted[channel]) > 24) {
-                return false;
-            }
-        }
-        return true;
-    };
-    // The first episode's top part has its highest number; the second episode's one part comes after it.
-    const Bitmap top = part(2);
-    const Bitmap bottom = part(1);
-    const Bitmap second = part(3);
-    EXPECT_EQ(std::pair(top.width, top.height), std::pair(768, 1024));
-    EXPECT_EQ(std::pair(bottom.width, bottom.height), std::pair(768, 976));
-    EXPECT_EQ(std::pair(second.width, second.height), std::pair(768, 400));
-    EXPECT_TRUE(near(colourAt(top, 0), {255, 0, 0}));
-    EXPECT_TRUE(near(colourAt(top, 1023), {255, 0, 0}));
-    EXPECT_TRUE(near(colourAt(bottom, 8), {255, 0, 0})) << "the part begins where the one above it ends";
-    EXPECT_TRUE(near(colourAt(bottom, 60), {0, 0, 255}));
-    EXPECT_TRUE(near(colourAt(bottom, 975), {0, 0, 255}));
-    EXPECT_TRUE(near(colourAt(second, 200), {0, 255, 0}));
-    EXPECT_FALSE(fs::exists(project.output(ATLASES + "jpg-episodeBackground_4.jpg")));
-
-    // A landscape that is not as high as its episode is refused.
-    project.write("map/episode2.json", R"({"height": 420, "road": [[100, 300], [100, 50]]})");
-    EXPECT_THAT(project.bake(), Contains(HasSubstr("its bands end at 420, but it is 400 high")));
 }
 
 TEST(Baker, LeavesThePackageAsItWasWhenTheEpisodesMissTheLastLevel) {

@@ -176,30 +176,13 @@ Picture Picture::compose(const Drawing& drawing, const DrawingLibrary& library) 
     const double sheetScale = drawing.sheet->root().attribute("data-scale").as_double(1);
     const double scale = drawing.node.attribute("data-scale").as_double(sheetScale);
 
-    Picture picture{{}, texelsFor(numbers[2], scale), texelsFor(numbers[3], scale), scale};
+    Picture picture{{}, texelsFor(numbers[2], scale), texelsFor(numbers[3], scale)};
     picture.svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{}" )"
                               R"(preserveAspectRatio="none" stroke-linejoin="round" stroke-linecap="round">{}</svg>)",
                               picture.width, picture.height, escapeXml(viewBox), Composer(library).compose(drawing));
     return picture;
 } catch (const std::exception& error) {
     refuse("{}: {}", drawing.name, error.what());
-}
-
-Picture Picture::band(int top, int unitsHigh) const {
-    const auto first = static_cast<int>(std::lround(top * scale));
-    const auto end = static_cast<int>(std::lround((top + unitsHigh) * scale));
-    if (top < 0 || unitsHigh <= 0 || first >= end || end > height) {
-        refuse("the band of {} units from {} does not lie within the picture's {} texels", unitsHigh, top, height);
-    }
-    Picture part = *this;
-    part.height = end - first;
-    part.bandTop = bandTop + first;
-    part.drawingHeight = drawingHeight > 0 ? drawingHeight : height;
-    // The document names its band, so that what is kept of one band is never taken for another's.
-    part.svg.insert(part.svg.rfind("</svg>"),
-                    fmt::format("<!-- rows {} to {} cut from the {} of the whole -->", part.bandTop,
-                                part.bandTop + part.height, part.drawingHeight));
-    return part;
 }
 
 } // namespace skyrowan::bake

@@ -12,21 +12,10 @@ struct Picture {
     std::string svg;
     int width = 0;
     int height = 0;
-    /// Texels per unit of the drawing's viewBox.
-    double scale = 1;
-    /// Where the picture is a band of the drawing: its first row, and the drawing's whole height, in texels.
-    int bandTop = 0;
-    int drawingHeight = 0;
 
     static Picture compose(const Drawing& drawing, const DrawingLibrary& library);
 
-    /// The rows of this picture from `top` down, `unitsHigh` of them, both in its units, drawn as they are in the
-    /// whole picture. Its last band ends with the picture's last row.
-    Picture band(int top, int unitsHigh) const;
-
-    Canvas render() const {
-        return Canvas::fromSvg(svg, width, height, bandTop, drawingHeight > 0 ? drawingHeight : height);
-    }
+    Canvas render() const { return Canvas::fromSvg(svg, width, height); }
 };
 
 } // namespace skyrowan::bake

@@ -18,6 +18,9 @@
 namespace skyrowan {
 namespace {
 
+/// Keeps the seam between two parts closed.
+constexpr double PART_OVERLAP = 1;
+
 bool isProgressLow(const EpisodeData& episode, double limit) {
     int total = 0;
     int complete = 0;
@@ -108,16 +111,17 @@ void MapGraphicManager::checkLowTextureAtlas() {
 
 void MapGraphicManager::createBackground() {
     _backroundWidth = 0;
+    int partsBelow = 0;
     for (int episode = 1; episode <= std::ssize(_episodesData); ++episode) {
+        const std::vector<int> heights = partHeightsOf(episode);
+        partsBelow += static_cast<int>(heights.size());
         if (!isInWindow(episode)) {
             continue;
         }
-        const std::vector<int> heights = partHeightsOf(*_config, episode);
-        const std::vector<int> numbers = partNumbersOf(*_config, episode);
+        int number = partsBelow;
         double y = topOf(episode);
-        for (std::size_t part = 0; part < heights.size(); ++part) {
-            // The parts of an episode abut as the episodes do, so that together they fill its height.
-            y += createEpisodeBackground(numbers[part], y, heights[part], episode);
+        for (const int height : heights) {
+            y += createEpisodeBackground(number--, y, height, episode) - PART_OVERLAP;
         }
     }
 }
@@ -215,24 +219,12 @@ double MapGraphicManager::topOf(int episodeId) const {
     return _episodesYPositions.at(_episodesData.size() - episodeId) - _displacement;
 }
 
-std::vector<int> MapGraphicManager::partHeightsOf(const EpisodeViewConfig& config, int episodeId) {
-    const auto listed = config.backgroundsHeights.find(std::to_string(episodeId));
-    if (listed != config.backgroundsHeights.end() && !listed->second.empty()) {
+std::vector<int> MapGraphicManager::partHeightsOf(int episodeId) const {
+    const auto listed = _config->backgroundsHeights.find(std::to_string(episodeId));
+    if (listed != _config->backgroundsHeights.end() && !listed->second.empty()) {
         return listed->second;
     }
-    return std::vector<int>(std::max(0, config.bgCountByEpisode), config.templateBgHeight);
-}
-
-std::vector<int> MapGraphicManager::partNumbersOf(const EpisodeViewConfig& config, int episodeId) {
-    int below = 0;
-    for (int episode = 1; episode < episodeId; ++episode) {
-        below += static_cast<int>(partHeightsOf(config, episode).size());
-    }
-    std::vector<int> numbers(partHeightsOf(config, episodeId).size());
-    for (std::size_t part = 0; part < numbers.size(); ++part) {
-        numbers[part] = below + static_cast<int>(numbers.size() - part);
-    }
-    return numbers;
+    return std::vector<int>(std::max(0, _config->bgCountByEpisode), _config->templateBgHeight);
 }
 
 double MapGraphicManager::createEpisodeBackground(int partNumber, double y, int templateHeight, int episodeId) {
