@@ -42,11 +42,21 @@ std::vector<Episode> readEnabledEpisodes() {
     return episodes;
 }
 
+/// The game's tables of realms, derived from the configuration once and then fixed (`Realms::forgetTables`).
+struct Tables {
+    std::vector<Episode> episodes;
+    /// What decided the episodes while there were none.
+    std::optional<std::tuple<std::uint64_t, bool, bool>> noneSince;
+    std::optional<Aliases> aliases;
+};
+
+Tables tables;
+
 /// Fixed from the first time that there are any. While there are none, they are read again only once a configuration
 /// or a switch that decides them has changed: the map asks for the realms of its episodes hundreds of times a play.
 const std::vector<Episode>& enabledEpisodes() {
-    static std::vector<Episode> episodes;
-    static std::optional<std::tuple<std::uint64_t, bool, bool>> noneSince;
+    std::vector<Episode>& episodes = tables.episodes;
+    std::optional<std::tuple<std::uint64_t, bool, bool>>& noneSince = tables.noneSince;
     if (!episodes.empty()) {
         return episodes;
     }
@@ -156,9 +166,16 @@ std::string Realms::getRealmLevelKey(std::string_view realm, int levelId) {
 }
 
 std::string Realms::getRealmAlias(std::string_view realm) {
-    static const Aliases aliases = readAliases();
+    if (!tables.aliases) {
+        tables.aliases = readAliases();
+    }
+    const Aliases& aliases = *tables.aliases;
     const auto found = aliases.find(realm);
     return found == aliases.end() ? std::string(realm) : found->second;
+}
+
+void Realms::forgetTables() {
+    tables = {};
 }
 
 std::vector<std::string> Realms::getRealmsKeys() {

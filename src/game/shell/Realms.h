@@ -67,6 +67,9 @@ public:
     static inline std::vector<std::string> (*extraEpisodesKeys)() = nullptr;
     /// Every enabled episode, without the main map.
     static std::vector<std::string> getAllRealmsKeys();
+    /// The enabled episodes and the aliases are read from the configuration at their first use in a game and then
+    /// stand; this forgets them, as a process starts: for a game that follows another in the same process.
+    static void forgetTables();
 
 private:
     static constexpr auto REALM_NAME_LOCALE_PREFIX = "realm_name_";

@@ -18,6 +18,11 @@ protected:
             "levelsEasyName": "levelsEasy", "levelsBonusName": "levelsBonus"}})");
         addSettings(R"({"levelsAmount": 6, "episodeLevels": [3, 6]})");
         LevelHelper::setLevelsDataForKey(levels(6, {1000, 1500, 2000}));
+        // The main map's history outlives a game in this process, and a merge never lowers it: an earlier test's wins
+        // would stand.
+        if (const History history = HistoryManager::getHistoryByRealm(Realms::REGULAR)) {
+            history->clear();
+        }
         HistoryManager::updateUserHistory(Realms::REGULAR, *save()->history());
     }
 

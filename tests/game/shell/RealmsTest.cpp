@@ -4,12 +4,26 @@
 #include "engine/core/Json.h"
 #include "foundation/config/Config.h"
 #include "game/console/DebugHelper.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 
 #include <gmock/gmock.h>
 
 namespace skyrowan {
 namespace {
+
+/// The realms' tables are a game's, read once and then fixed, and a process may have held a game before: each test
+/// starts as a process does, and leaves no table or switch to the next.
+class RealmsTest : public testing::Test {
+protected:
+    RealmsTest() { forget(); }
+    ~RealmsTest() override { forget(); }
+
+    static void forget() {
+        DebugSwitches::reset();
+        Realms::forgetTables();
+    }
+};
 
 void configureEpisodes() {
     Config::instance().family(Config::EXTRA_EPISODES_CONFIG).setData(Json::parse(R"({
@@ -19,7 +33,7 @@ void configureEpisodes() {
     })"));
 }
 
-TEST(Realms, PrefixesDecideOnlyUntilEpisodesAreConfigured) {
+TEST_F(RealmsTest, PrefixesDecideOnlyUntilEpisodesAreConfigured) {
     EXPECT_TRUE(Realms::isExtraEpisode("EES7") && Realms::isExtraEpisodeServer("EES7"));
     EXPECT_TRUE(Realms::isExtraEpisode("ExtraEpisode2"));
     EXPECT_FALSE(Realms::isValid("Tale"));
@@ -35,14 +49,14 @@ TEST(Realms, PrefixesDecideOnlyUntilEpisodesAreConfigured) {
     EXPECT_EQ(Realms::getRealmAlias("EE2"), "EE2");
 }
 
-TEST(Realms, TheDebugModeEnablesEveryEpisode) {
+TEST_F(RealmsTest, TheDebugModeEnablesEveryEpisode) {
     configureEpisodes();
     DebugHelper::setEEMode(true);
     EXPECT_TRUE(Realms::isExtraEpisode("EE2"));
     EXPECT_EQ(Realms::getRealmAlias("EE2"), "Ice");
 }
 
-TEST(Realms, OnlyValidKeysBecomeCurrent) {
+TEST_F(RealmsTest, OnlyValidKeysBecomeCurrent) {
     configureEpisodes();
     EXPECT_TRUE(Realms::isRegular());
     Realms::updateCurrentRealm("EE1");
