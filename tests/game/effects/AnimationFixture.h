@@ -4,6 +4,7 @@
 #include "engine/display/Sprite.h"
 #include "foundation/config/MainConfig.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
+#include "game/effects/bones/SkeletalAnimation.h"
 #include "game/shell/DisplayManager.h"
 #include "support/AssetFiles.h"
 
@@ -42,6 +43,14 @@ protected:
                            {"name": "jump", "bones": {"arm": [{"x": 2}, {"y": 3}, {"x": 4, "t": -1}]}}]})");
         DisplayManager::init({});
         step();
+    }
+    // The factory's switch, the skeletons' speed and the animations' manager belong to the whole game, which in a test
+    // program outlives the test: the switch goes back, and what the test put on the stage goes out of the manager with
+    // it.
+    ~AnimationFixture() override {
+        AnimationCreateHelper::setWaitForAssetsNames(false);
+        SkeletalAnimation::setTimeScale(1);
+        root().removeChildren(0, -1, true);
     }
 
     static Ref<IBoneAnimation> create(std::string_view type, std::string_view skeleton, bool forBlow = false) {

@@ -51,6 +51,7 @@ TEST_F(BoneAnimationTest, TheFactoryStandsInForEmptyAtlasesAndRefusesUnknownType
     waiting->setWaitForAssetsNames(false);
     wait(0.1);
     EXPECT_TRUE(waiting->isReady());
+    waiting->dispose();
 }
 
 // A view's element makes the animation that the same members written out as data make.

@@ -18,11 +18,15 @@ class ParticleAnimationTest : public AnimationFixture {
 protected:
     ParticleAnimationTest() {
         DisplayManager::addTexture("spark", Texture::fromColor(4, 4));
-        put("particles/scene.pex", fmt::format(R"(<scene><particlesystem name="sparks"><particleemitter x="0" y="0"/>
+        // A game keeps a scene's description once read, and its emitters' definitions in the store of the game that
+        // read it: each test's scene has a name of its own, so that it is read into this test's store.
+        const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        put("particles/" + name + ".pex",
+            fmt::format(R"(<scene><particlesystem name="sparks"><particleemitter x="0" y="0"/>
             <particleemitter x="40" y="-10"/>{}</particlesystem></scene>)",
-                                               EMITTER));
+                        EMITTER));
         root().addChild(scene);
-        scene->init("scene");
+        scene->init(name);
     }
 
     ParticleSystem& system(int index) const {
