@@ -58,6 +58,14 @@ protected:
         record(DialogManager::DIALOG_SHOW, "+");
         record(DialogManager::DIALOG_HIDE, "-");
     }
+    // The game's dispatcher and dialog manager outlive the test in a whole test program.
+    ~DialogFixture() override {
+        manager().hideAllDialogs(true);
+        wait(SETTLING);
+        for (const auto& [name, listener] : _records) {
+            GVars::eventDispatcherMobile().removeEventListener(name, listener);
+        }
+    }
 
     static DialogManager& manager() { return DialogManager::instance(); }
     void configure(const char* json) { manager().updateConfig(Json::parse(json)); }
@@ -75,9 +83,12 @@ protected:
 
 private:
     void record(EventName name, const char* sign) {
-        GVars::eventDispatcherMobile().addEventListener(
-            name, callback([=, this](DialogMobile* dialog) { log += sign + dialog->name(); }));
+        const Listener listener = callback([=, this](DialogMobile* dialog) { log += sign + dialog->name(); });
+        GVars::eventDispatcherMobile().addEventListener(name, listener);
+        _records.emplace_back(name, listener);
     }
+
+    std::vector<std::pair<EventName, Listener>> _records;
 };
 
 } // namespace skyrowan

@@ -29,9 +29,14 @@ TEST_F(DialogManagerTest, ADialogDropsInOverAMaskThatBlocksTouches) {
     EXPECT_EQ(manager().getState(), "Default");
 }
 
+/// A dialog of its own, since a game binds a dialog's view from its entry once.
+class Wide : public Note {};
+
 TEST_F(DialogManagerTest, AViewThatIsTooWideIsShrunkAndStillCentred) {
-    popups["Note"].set("width", 1.25);
-    const auto note = make<Note>();
+    popups.set("Wide", popups["Note"].deepCopy());
+    popups["Wide"].set("width", 1.25);
+    Config::instance().family(Config::POPUPS_CONFIG).setData(popups);
+    const auto note = make<Wide>();
     DialogManager::showDialog(note);
     wait(SETTLING);
     EXPECT_NEAR(note->view()->scale(), 0.8, 1e-3);
