@@ -30,8 +30,12 @@ protected:
         }
         MergeManager::setUserSocialId("me");
         FriendsModelData::setup();
-        GVars::eventDispatcherMobile().addEventListener(GameEvents::GAME_FRIENDS_RECEIVED,
-                                                        callback([this] { ++announcements; }));
+        // The friends' list and the dispatcher are the game's, which in a whole test program outlives the test.
+        FriendsModelData::list().clear();
+        GVars::eventDispatcherMobile().addEventListener(GameEvents::GAME_FRIENDS_RECEIVED, _announced);
+    }
+    ~FriendsModelTest() override {
+        GVars::eventDispatcherMobile().removeEventListener(GameEvents::GAME_FRIENDS_RECEIVED, _announced);
     }
 
     static void reply(std::string_view friends) {
@@ -59,6 +63,9 @@ protected:
     }
 
     int announcements = 0;
+
+private:
+    const Listener _announced = callback([this] { ++announcements; });
 };
 
 TEST_F(FriendsModelTest, ARepliesMergeTheKnownFriendsScoresAppendNewOnesAndSkipStrangers) {
