@@ -85,6 +85,47 @@ TEST(ArrayUtils, ShufflesKeepEveryElement) {
     EXPECT_EQ(ArrayUtils::shuffle(Value::list()).size(), 0u);
 }
 
+// The shuffles as they were first written, moving the elements themselves: a shuffle must keep every draw and every
+// resulting order, since bot plays and replays are compared by them.
+std::vector<std::string> movedOneByOne(std::vector<std::string> list, bool toTheEnd) {
+    const auto position = [&] { return static_cast<std::size_t>(Chance::random() * static_cast<double>(list.size())); };
+    const auto move = [&](std::size_t source, std::size_t target) {
+        std::string element = std::move(list[source]);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(source));
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(target), std::move(element));
+    };
+    for (std::size_t round = 0; (toTheEnd || list.size() > 1) && round < list.size(); ++round) {
+        const std::size_t source = position();
+        move(source, toTheEnd ? list.size() - 1 : position());
+    }
+    return list;
+}
+
+TEST(ArrayUtils, ShufflesDrawAndOrderAsMovingEachElementWould) {
+    for (const std::size_t size : {0u, 1u, 2u, 5u, 40u}) {
+        std::vector<std::string> sorted;
+        for (std::size_t i = 0; i < size; ++i) {
+            sorted.push_back("element " + std::to_string(i));
+        }
+        for (const bool toTheEnd : {true, false}) {
+            for (const unsigned seed : {1u, 7u, 12345u}) {
+                Chance::seed(seed);
+                const auto expected = movedOneByOne(sorted, toTheEnd);
+                const double nextExpected = Chance::random();
+                Chance::seed(seed);
+                auto shuffled = sorted;
+                if (toTheEnd) {
+                    ArrayUtils::shuffle(shuffled);
+                } else {
+                    ArrayUtils::shuffleVector(shuffled);
+                }
+                EXPECT_EQ(shuffled, expected) << size << " " << toTheEnd << " " << seed;
+                EXPECT_EQ(Chance::random(), nextExpected) << size << " " << toTheEnd << " " << seed;
+            }
+        }
+    }
+}
+
 TEST(ArrayUtils, SortsOnFields) {
     const ValueList results = Json::parse(R"([{"l": 10, "n": "b"}, {"l": 9, "n": "C"}, {"l": 10, "n": "a"}])").items();
     const auto order = [&](const std::vector<std::string>& fields, unsigned options) {

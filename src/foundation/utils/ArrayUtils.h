@@ -4,6 +4,7 @@
 #include "engine/time/Chance.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,11 @@ public:
     /// Moves a random element to the end, once for each element.
     template <class Source = Chance, class T>
     static std::vector<T>& shuffle(std::vector<T>& list) {
+        Order order = orderOf(list);
         for (std::size_t round = 0; round < list.size(); ++round) {
-            move(list, randomPosition<Source>(list.size()), list.size() - 1);
+            move(order, randomPosition<Source>(list.size()), list.size() - 1);
         }
+        arrange(list, order);
         return list;
     }
     static Value shuffle(const Value& list);
@@ -31,10 +34,15 @@ public:
     /// Moves a random element to a random place, once for each element.
     template <class Source = Chance, class T>
     static void shuffleVector(std::vector<T>& list) {
-        for (std::size_t round = 0; list.size() > 1 && round < list.size(); ++round) {
-            const std::size_t source = randomPosition<Source>(list.size());
-            move(list, source, randomPosition<Source>(list.size()));
+        if (list.size() <= 1) {
+            return;
         }
+        Order order = orderOf(list);
+        for (std::size_t round = 0; round < list.size(); ++round) {
+            const std::size_t source = randomPosition<Source>(list.size());
+            move(order, source, randomPosition<Source>(list.size()));
+        }
+        arrange(list, order);
     }
 
     /// A copy of a list of records or maps, sorted by the named members.
@@ -55,6 +63,27 @@ public:
     }
 
 private:
+    /// A shuffle moves the places of the elements, and then the elements once each: moving an element of a long list
+    /// shifts every element behind it, which costs far more for counted references than for numbers.
+    using Order = std::vector<std::size_t>;
+
+    template <class T>
+    static Order orderOf(const std::vector<T>& list) {
+        Order order(list.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        return order;
+    }
+
+    template <class T>
+    static void arrange(std::vector<T>& list, const Order& order) {
+        std::vector<T> arranged;
+        arranged.reserve(list.size());
+        for (const std::size_t place : order) {
+            arranged.push_back(std::move(list[place]));
+        }
+        list = std::move(arranged);
+    }
+
     template <class Source>
     static std::size_t randomPosition(std::size_t size) {
         return static_cast<std::size_t>(Source::random() * static_cast<double>(size));
