@@ -10,6 +10,8 @@
 #include "game/field/model/map/GameConfig.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <vector>
 
 namespace skyrowan {
 
@@ -139,8 +141,26 @@ bool ChipTypes::isBallSpecialByType(std::string_view type) {
 }
 
 bool ChipTypes::isBallSpecialByBall(const BallMobile* ball) {
-    return is<BallComb4x>(ball) || is<BallWrappedMobile>(ball) || is<BallDiagonalBoosterMobile>(ball) ||
-           is<BallBombMobile>(ball);
+    if (!ball) {
+        return false;
+    }
+    // The ball's class decides, and the win's volleys ask about every ball of the field: the casts are made once for
+    // each class that comes by. A class is known by its type's address, which at worst is met twice.
+    struct Known {
+        const std::type_info* type;
+        bool special;
+    };
+    static std::vector<Known> known;
+    const std::type_info* type = &typeid(*ball);
+    for (const Known& entry : known) {
+        if (entry.type == type) {
+            return entry.special;
+        }
+    }
+    const bool special = is<BallComb4x>(ball) || is<BallWrappedMobile>(ball) || is<BallDiagonalBoosterMobile>(ball) ||
+                         is<BallBombMobile>(ball);
+    known.push_back({type, special});
+    return special;
 }
 
 bool ChipTypes::isBallColoringAndCombinatingByType(std::string_view type) {

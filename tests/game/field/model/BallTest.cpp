@@ -277,6 +277,34 @@ TEST_F(Balls, AreMadeByTypeAndByGoalKey) {
     }
 }
 
+TEST_F(Balls, AreSpecialByTheirClassWhicheverWasAskedAboutBefore) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {ChipTypes::SIMPLE, false},
+        {ChipTypes::COMB_4X_LIMITED_VERTICAL, true},
+        {ChipTypes::LICORICE, false},
+        {ChipTypes::COMB_4X_HORIZONTAL, true},
+        {ChipTypes::LINE_DESTROYER_HORIZONTAL, false},
+        {ChipTypes::WRAPPED_LIMITED, true},
+        {ChipTypes::MARKED_CANDY, false},
+        {ChipTypes::WRAPPED, true},
+        {ChipTypes::TIMEBOMB, false},
+        {ChipTypes::DIAGONAL, true},
+        {ChipTypes::DIAGONAL_LIMITED, true},
+        {ChipTypes::BOMB, true},
+    };
+    // Twice over, the second time in the other order, so that the second round reads what the first found out.
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const auto& [type, special] = cases[round == 0 ? i : std::size(cases) - 1 - i];
+            const auto ball = as<BallMobile>(ChipTypes::getChipByType(type, 2, true));
+            ASSERT_TRUE(ball) << type;
+            EXPECT_EQ(ChipTypes::isBallSpecialByBall(ball), special) << type << " in round " << round;
+            ball->destroy();
+        }
+    }
+    EXPECT_FALSE(ChipTypes::isBallSpecialByBall(nullptr));
+}
+
 TEST(ChipTypes, RepairsAColourWithOneInPlay) {
     GameConfig::BALLS_COUNT = 3;
     EXPECT_EQ(ChipTypes::getRandomColorIfColorNotValid(6), 6);
