@@ -3,7 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -67,8 +67,11 @@ std::map<std::string, std::size_t> Counted::liveCountByClass() {
 }
 
 const std::string& Counted::typeName() const {
-    static std::unordered_map<std::type_index, std::string> names;
-    std::string& name = names[typeid(*this)];
+    // Kept by the address of the class's type, which hashes without reading its mangled name as `type_index` does:
+    // a class's name is asked for at every step of a search by name. Two addresses of one class only make two
+    // entries of the same name.
+    static std::unordered_map<const std::type_info*, std::string> names;
+    std::string& name = names[&typeid(*this)];
     if (name.empty()) {
         name = readableName(typeid(*this));
     }
