@@ -13,6 +13,8 @@ function(skyrowan_library name folder)
         add_library(${name} SHARED ${sources})
     else()
         add_library(${name} STATIC ${sources})
+        # An archive only points at its objects, so it waits for no link.
+        set_property(TARGET ${name} PROPERTY JOB_POOL_LINK "")
     endif()
     if(OPTIMIZED IN_LIST ARGN)
         target_compile_options(${name} PRIVATE -O2)

@@ -20,19 +20,53 @@ endif()
 
 # The player's build is optimised across its sources as it is linked (ThinLTO): a compilation writes LLVM's bitcode,
 # and the link optimises and compiles the modules on several threads, each with what it takes in from the others.
-# What a link compiled of each module is kept in the build folder's lto-cache, so a link after a small change compiles
-# only the modules that changed or take in from one that did.
+# What a link compiled of each module is kept in a cache, so a link after a small change compiles only the modules that
+# changed or take in from one that did.
 option(SKYROWAN_LTO "Optimise the player's build across its sources as it is linked" OFF)
-set(SKYROWAN_LINK_THREADS 3 CACHE STRING "Threads of a link that optimises across the sources")
+# What a link compiled is kept beside the compiler's cache, so that a new work tree or clone links in seconds what
+# another linked before, as it compiles from the compiler cache: the key of each module is its own bitcode, what it
+# takes in from the others and the options, never a path.
+if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+    set(default_lto_cache $ENV{XDG_CACHE_HOME}/skyrowan-lto)
+elseif(DEFINED ENV{HOME} AND NOT "$ENV{HOME}" STREQUAL "")
+    set(default_lto_cache $ENV{HOME}/.cache/skyrowan-lto)
+else()
+    set(default_lto_cache lto-cache)
+endif()
+set(SKYROWAN_LTO_CACHE ${default_lto_cache} CACHE PATH "Where links that optimise across the sources keep what they compiled")
+# A link runs when most compilations are done, so by default it takes as many threads as the build has jobs.
+if(DEFINED ENV{CMAKE_BUILD_PARALLEL_LEVEL})
+    set(default_link_threads $ENV{CMAKE_BUILD_PARALLEL_LEVEL})
+else()
+    cmake_host_system_information(RESULT default_link_threads QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
+set(SKYROWAN_LINK_THREADS ${default_link_threads} CACHE STRING "Threads of a link that optimises across the sources")
+set(SKYROWAN_LINKS 2 CACHE STRING "Links that optimise across the sources at once")
 if(SKYROWAN_LTO)
     # Beside the optimisation level, which the link takes from the same flags.
     string(APPEND CMAKE_CXX_FLAGS_RELEASE " -flto=thin")
-    add_link_options("LINKER:--plugin-opt=jobs=${SKYROWAN_LINK_THREADS}" "LINKER:--plugin-opt=cache-dir=lto-cache"
-        "LINKER:--plugin-opt=cache-policy=cache_size_bytes=1g")
-    # Such a link weighs as much as many compilations, so one runs at a time.
-    set_property(GLOBAL APPEND PROPERTY JOB_POOLS link=1)
+    add_link_options("LINKER:--plugin-opt=jobs=${SKYROWAN_LINK_THREADS}" "LINKER:--plugin-opt=cache-dir=${SKYROWAN_LTO_CACHE}"
+        "LINKER:--plugin-opt=cache-policy=cache_size_bytes=2g")
+    # Such a link weighs as much as many compilations and gigabytes of memory, so few run at once.
+    set_property(GLOBAL APPEND PROPERTY JOB_POOLS link=${SKYROWAN_LINKS})
     set(CMAKE_JOB_POOL_LINK link)
 endif()
+
+# The game and the playtest program, which measures its play, are optimised as they are linked; a program that does
+# not link the game, such as the baker, is compiled and linked as usual, and one that links the game but whose speed
+# matters to no one, such as the stand-in server, has the link compile the game's modules without optimising them.
+function(skyrowan_link_plainly target)
+    if(SKYROWAN_LTO)
+        target_compile_options(${target} PRIVATE -fno-lto)
+        target_link_options(${target} PRIVATE -fno-lto)
+        set_property(TARGET ${target} PROPERTY JOB_POOL_LINK "")
+    endif()
+endfunction()
+function(skyrowan_link_quickly target)
+    if(SKYROWAN_LTO)
+        target_link_options(${target} PRIVATE "LINKER:--plugin-opt=O0")
+    endif()
+endfunction()
 
 if(SKYROWAN_STRICT)
     add_compile_options(-Werror)
