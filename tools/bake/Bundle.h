@@ -34,6 +34,19 @@ struct Bundle {
     std::map<AssetKind, std::map<std::string, fs::path>> definitions;
     /// For each atlas, when it is loaded; empty for the default.
     std::map<std::string, std::string> atlasLoads;
+    /// A band of a big picture, baked as an atlas of its own in the picture's stead.
+    struct Band {
+        std::string atlas;
+        std::string texture;
+        /// The band's top and height, in the picture's units.
+        int top = 0;
+        int height = 0;
+        /// Units below its height that the band holds too: the strip by which the band below it overlaps it.
+        int overlap = 0;
+    };
+    /// The bands that replace a big picture, by the atlas that the picture would make; each picture is cut into all of
+    /// its bands.
+    std::map<std::string, std::vector<Band>> pictureBands;
     /// The merged configuration files by name; steps may add to them until they are written.
     std::map<std::string, Json> configs;
     /// The sources whose references are checked.

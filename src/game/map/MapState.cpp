@@ -126,8 +126,11 @@ AssetsDescriptor* MapState::necessaryAssets() {
     for (const int episodeId : MapGraphicManager::getAllowedEpisodesIDs(
              builtEpisodesData(), config->neighborsShowRange, config->neighborsShowRangeAlter, config->progressLimit)) {
         // With its landscape loaded beforehand, the map never opens on a blank.
-        for (const char* prefix : {"mapElements_", "jpg-episodeBackground_"}) {
-            const std::string atlas = prefix + std::to_string(episodeId);
+        std::vector<std::string> atlases{"mapElements_" + std::to_string(episodeId)};
+        for (const int part : MapGraphicManager::partNumbersOf(*config, episodeId)) {
+            atlases.push_back("jpg-episodeBackground_" + std::to_string(part));
+        }
+        for (const std::string& atlas : atlases) {
             if (std::ranges::count(assets->additionalAtlases, atlas) == 0) {
                 assets->additionalAtlases.push_back(atlas);
             }

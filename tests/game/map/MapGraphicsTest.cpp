@@ -22,6 +22,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/assets/GameAssets.h"
+#include "game/ui/widgets/ImageTemplate.h"
 #include "support/Harness.h"
 
 #include <filesystem>
@@ -282,6 +283,86 @@ TEST_F(MapGraphicsTest, TheLandscapeInViewIsAskedForFirstAndItsNeighbourOnceItIs
     }
     manager->clear(true);
     GameAssets::assetManager()->setTrace({});
+}
+
+TEST(MapGraphicParts, AreNumberedFromTheFootOfTheMapAcrossItsEpisodesAndListedTopFirst) {
+    EpisodeViewConfig config;
+    config.bgCountByEpisode = 1;
+    config.templateBgHeight = 1038;
+    config.backgroundsHeights = {{"1", {1024, 976}}, {"2", {400}}, {"3", {896, 896, 808}}};
+    EXPECT_THAT(MapGraphicManager::partNumbersOf(config, 1), ElementsAre(2, 1));
+    EXPECT_THAT(MapGraphicManager::partNumbersOf(config, 2), ElementsAre(3));
+    EXPECT_THAT(MapGraphicManager::partNumbersOf(config, 3), ElementsAre(6, 5, 4));
+    // An episode without its list has the configured count of parts of the template's height.
+    EXPECT_THAT(MapGraphicManager::partNumbersOf(config, 4), ElementsAre(7));
+    EXPECT_THAT(MapGraphicManager::partHeightsOf(config, 4), ElementsAre(1038));
+    // The count counts for every episode below too.
+    config.bgCountByEpisode = 2;
+    EXPECT_THAT(MapGraphicManager::partNumbersOf(config, 5), ElementsAre(10, 9));
+}
+
+/// Each next part of an episode lies a unit over the one above, which holds that unit beyond its listed height, so
+/// the bottom part still ends where the episode below begins and no strip of the map is left uncovered.
+TEST_F(MapGraphicsTest, AnEpisodesPartsOverlapByAUnitAndReachTheEpisodeBelow) {
+    const auto shipped = MapAssetsHelper::getEpisodeConfigForRealm();
+    EpisodeViewConfig config;
+    config.templateBgWidth = shipped->templateBgWidth;
+    config.templateBgHeight = shipped->templateBgHeight;
+    config.bgWidth = shipped->bgWidth;
+    config.bgHeight = shipped->bgHeight;
+    config.bgCountByEpisode = shipped->bgCountByEpisode;
+    config.neighborsShowRange = shipped->neighborsShowRange;
+    config.backgroundsHeights = {{"1", {1024, 976}}, {"2", {1088, 1088, 1057}}};
+    const auto episodes = MapRecords::getEpisodes();
+    const double unit = static_cast<double>(config.bgHeight) / config.templateBgHeight;
+    const auto heightOf = [&](int episode) {
+        double height = 0;
+        for (const int part : MapGraphicManager::partHeightsOf(config, episode)) {
+            height += part * unit;
+        }
+        return height;
+    };
+    // The episode y list: the map's top first, each entry the top of the next episode down.
+    std::vector<double> tops{0};
+    for (int episode = static_cast<int>(episodes.size()); episode >= 1; --episode) {
+        tops.push_back(tops.back() + heightOf(episode));
+    }
+    const auto manager = make<MapGraphicManager>(layers, &config, tops, episodes);
+    manager->setBgTextureName("episodeBackground_");
+    manager->setBgAtlasPrefix("jpg-episodeBackground_");
+    manager->setBlockScrollingHandler(callback([] {}));
+    manager->setOnVisibleEpisodeChanged(callback([](int) {}));
+    ASSERT_THAT(manager->allowedEpisodes(), ElementsAre(2, 1));
+    manager->holdSharpening();
+    manager->createBackground();
+
+    std::vector<const DisplayObject*> parts;
+    for (int index = 0; index < world->dynamicNumChildren(); ++index) {
+        if (const auto* part = as<ImageTemplate>(world->dynamicGetChildAt(index))) {
+            parts.push_back(part);
+        }
+    }
+    ASSERT_EQ(parts.size(), 5U);
+    const double displacement = manager->displacement();
+    // Episode 1's two parts, then episode 2's three, each episode's top part first.
+    std::size_t index = 0;
+    for (const int episode : {1, 2}) {
+        const std::vector<int> heights = MapGraphicManager::partHeightsOf(config, episode);
+        const double top = tops[episodes.size() - episode] - displacement;
+        EXPECT_DOUBLE_EQ(parts[index]->y(), top) << episode;
+        for (std::size_t part = 0; part < heights.size(); ++part, ++index) {
+            const bool isBottom = part + 1 == heights.size();
+            EXPECT_DOUBLE_EQ(parts[index]->height(), heights[part] * unit + (isBottom ? 0 : 1)) << episode << part;
+            if (!isBottom) {
+                EXPECT_DOUBLE_EQ(parts[index + 1]->y(), parts[index]->y() + parts[index]->height() - 1)
+                    << "each next part overlaps the one above by a unit";
+            } else {
+                EXPECT_DOUBLE_EQ(parts[index]->y() + parts[index]->height(), top + heightOf(episode))
+                    << "the bottom part reaches the episode below";
+            }
+        }
+    }
+    manager->clear(true);
 }
 
 TEST_F(MapGraphicsTest, LeavingTheMapCancelsTheArrival) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstring>
 #include <map>
 #include <thread>
@@ -229,6 +230,96 @@ TEST(Baker, PlacesANodeOnTheRoadAndRefusesARewardOutsideNodes) {
     EXPECT_EQ(
         positions["MapAnimationsLobby"]["episode_1"]["mill"].dump(),
         R"({"configName":"Mill","x":100.0,"y":50.0,"hAlign":"center","vAlign":"center","scale":0.5,"layerName":"levelViewBack"})");
+}
+
+TEST(Baker, CutsEachLandscapeIntoPartsNumberedFromTheMapsFootThatHoldTheWholePicturesRows) {
+    const Project project;
+    project.write("map/episode1.json", R"({"height": 2000, "road": [[100, 1900], [100, 100]]})");
+    project.write("map/episode2.json", R"({"height": 400, "road": [[100, 300], [100, 50]]})");
+    // Red down to 40 units below the first cut, blue under it; the second episode green.
+    project.write("art/jpg-episodeBackground_1.svg", R"(<svg viewBox="0 0 768 2000">
+        <rect width="768" height="1064" fill="#ff0000"/><rect y="1064" width="768" height="936" fill="#0000ff"/></svg>)");
+    project.write("art/jpg-episodeBackground_2.svg",
+                  R"(<svg viewBox="0 0 768 400"><rect width="768" height="400" fill="#00ff00"/></svg>)");
+    ASSERT_THAT(project.bake(), IsEmpty());
+
+    EXPECT_EQ(project.json(CONFIGS + "positionConfig.json")["EpisodeView"]["backgroundsHeights"].dump(),
+              R"({"1":[1024,976],"2":[400]})");
+    const auto part = [&](int number) {
+        return Picture::decode(readFile(project.output(ATLASES + fmt::format("jpg-episodeBackground_{}.jpg", number))));
+    };
+    const auto colourAt = [](const Bitmap& picture, int y) {
+        const std::uint32_t argb = picture.argbAt(picture.width / 2, y);
+        return std::array<int, 3>{static_cast<int>(argb >> 16 & 0xff), static_cast<int>(argb >> 8 & 0xff),
+                                  static_cast<int>(argb & 0xff)};
+    };
+    const auto near = [](std::array<int, 3> colour, std::array<int, 3> wanted) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            if (std::abs(colour[channel] - wanted[channel]) > 24) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // The first episode's top part has its highest number; the second episode's one part comes after it.
+    const Bitmap top = part(2);
+    const Bitmap bottom = part(1);
+    const Bitmap second = part(3);
+    // The top part shows, below its height, the map's unit (two of its pixels) that the part below lies over, and
+    // holds the rest of that block of JPEG rows and one more.
+    EXPECT_EQ(std::pair(top.width, top.height), std::pair(768, 1056));
+    EXPECT_THAT(readFile(project.output(ATLASES + "jpg-episodeBackground_2.xml")),
+                HasSubstr(R"(y="0" width="768" height="1026")"));
+    // The bottom part holds a block of rows above its units too, which its texture does not show.
+    EXPECT_EQ(std::pair(bottom.width, bottom.height), std::pair(768, 16 + 976));
+    EXPECT_EQ(std::pair(second.width, second.height), std::pair(768, 400));
+    EXPECT_TRUE(near(colourAt(top, 0), {255, 0, 0}));
+    EXPECT_TRUE(near(colourAt(top, 1025), {255, 0, 0}));
+    EXPECT_TRUE(near(colourAt(bottom, 16 + 8), {255, 0, 0})) << "the part begins where the one above it ends";
+    EXPECT_TRUE(near(colourAt(bottom, 16 + 60), {0, 0, 255}));
+    EXPECT_TRUE(near(colourAt(bottom, 16 + 975), {0, 0, 255}));
+    EXPECT_THAT(readFile(project.output(ATLASES + "jpg-episodeBackground_1.xml")),
+                HasSubstr(R"(y="16" width="768" height="976")"));
+    EXPECT_TRUE(near(colourAt(second, 200), {0, 255, 0}));
+    EXPECT_FALSE(fs::exists(project.output(ATLASES + "jpg-episodeBackground_4.jpg")));
+
+    // A landscape that is not as high as its episode is refused.
+    project.write("map/episode2.json", R"({"height": 420, "road": [[100, 300], [100, 50]]})");
+    EXPECT_THAT(project.bake(), Contains(HasSubstr("its bands end at 420, but it is 400 high")));
+}
+
+/// Where a part's units begin or end within a texel row of the whole picture (2,001 units at 1.25 are 2,501 rows, so
+/// 1.2499 rows a unit), the part takes whole rows from a row of the JPEG's blocks and its texture shows just its units.
+TEST(Baker, APartsTextureShowsItsUnitsToTheTexelWhereTheyLieWithinRows) {
+    const Project project;
+    project.write("map/episode1.json", R"({"height": 2001, "road": [[100, 1900], [100, 100]]})");
+    project.write("art/jpg-episodeBackground_1.svg", R"(<svg viewBox="0 0 768 2001" data-scale="1.25">
+        <rect width="768" height="2001" fill="#ff0000"/></svg>)");
+    ASSERT_THAT(project.bake(), IsEmpty());
+    EXPECT_EQ(project.json(CONFIGS + "positionConfig.json")["EpisodeView"]["backgroundsHeights"].dump(),
+              R"({"1":[1024,977]})");
+    const auto rowsOf = [&](int number) {
+        return Picture::decode(readFile(project.output(ATLASES + fmt::format("jpg-episodeBackground_{}.jpg", number))))
+            .height;
+    };
+    const auto shownOf = [&](int number) {
+        const auto xml = readFile(project.output(ATLASES + fmt::format("jpg-episodeBackground_{}.xml", number)));
+        const auto number_ = [&](std::string_view name) {
+            const auto at = xml.find(fmt::format(" {}=\"", name));
+            return std::stod(xml.substr(at + name.size() + 3));
+        };
+        return std::pair(number_("y"), number_("height"));
+    };
+    const double rowsPerUnit = 2501.0 / 2001;
+    // The top part shows its 1,024 units and the 2 of the unit that the part below lies over.
+    EXPECT_EQ(rowsOf(2), 1312);
+    EXPECT_DOUBLE_EQ(shownOf(2).first, 0);
+    EXPECT_NEAR(shownOf(2).second, 1026 * rowsPerUnit, 1e-6);
+    // The bottom part's units begin at row 1,279.9 of the whole; it holds a block of rows above them, so it begins at
+    // row 1,248, and ends with the whole's last row.
+    EXPECT_EQ(rowsOf(1), 2501 - 1248);
+    EXPECT_NEAR(shownOf(1).first, 1024 * rowsPerUnit - 1248, 1e-6);
+    EXPECT_NEAR(shownOf(1).second, 977 * rowsPerUnit, 1e-6);
 }
 
 TEST(Baker, LeavesThePackageAsItWasWhenTheEpisodesMissTheLastLevel) {

@@ -1,5 +1,7 @@
 #include "bake/art/Atlas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "bake/art/Packer.h"
@@ -83,21 +85,35 @@ std::string Atlas::describe(const Cache* cache) const {
     auto text = fmt::format("<TextureAtlas imagePath=\"{}\">\n", escapeXml(imageFileName()));
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         const auto& [x, y, width, height] = _regions[i];
-        text += fmt::format(R"( <SubTexture name="{}" x="{}" y="{}" width="{}" height="{}")",
-                            escapeXml(_entries[i].name), x, y, width, height);
+        const Picture& picture = _entries[i].picture;
+        text +=
+            fmt::format(R"( <SubTexture name="{}" x="{}" y="{}" width="{}" height="{}")", escapeXml(_entries[i].name),
+                        x, y + picture.shownTop, width, picture.shownHeight > 0 ? picture.shownHeight : height);
         if (cache) {
-            const Picture& picture = _entries[i].picture;
-            text += cache->fetch(
-                Cache::keyOf("opaque1", fmt::format("{}x{} {}", picture.width, picture.height, picture.svg)), [&] {
-                    const std::string texels =
-                        _entries.size() == 1 ? picture.render().raw() : _entries[i].render(*cache);
-                    const Region opaque = Canvas::opaqueInterior(texels, picture.width, picture.height);
-                    if (opaque.width <= 0 || opaque.height <= 0) {
-                        return std::string();
-                    }
-                    return fmt::format(R"( opaqueX="{}" opaqueY="{}" opaqueWidth="{}" opaqueHeight="{}")", opaque.x,
-                                       opaque.y, opaque.width, opaque.height);
-                });
+            const bool isCropped = picture.shownTop > 0 || picture.shownHeight > 0;
+            const std::string key = isCropped ? fmt::format("{}x{} shown {} {} {}", picture.width, picture.height,
+                                                            picture.shownTop, picture.shownHeight, picture.svg)
+                                              : fmt::format("{}x{} {}", picture.width, picture.height, picture.svg);
+            text += cache->fetch(Cache::keyOf("opaque1", key), [&] {
+                const std::string texels = _entries.size() == 1 ? picture.render().raw() : _entries[i].render(*cache);
+                Region opaque = Canvas::opaqueInterior(texels, picture.width, picture.height);
+                if (isCropped) {
+                    // What is opaque lies within what the texture shows, counted from where that begins.
+                    const double shownEnd =
+                        picture.shownTop + (picture.shownHeight > 0 ? picture.shownHeight : picture.height);
+                    const int top =
+                        static_cast<int>(std::ceil(std::max<double>(opaque.y, picture.shownTop) - picture.shownTop));
+                    const int bottom = static_cast<int>(
+                        std::floor(std::min<double>(opaque.y + opaque.height, shownEnd) - picture.shownTop));
+                    opaque.y = top;
+                    opaque.height = bottom - top;
+                }
+                if (opaque.width <= 0 || opaque.height <= 0) {
+                    return std::string();
+                }
+                return fmt::format(R"( opaqueX="{}" opaqueY="{}" opaqueWidth="{}" opaqueHeight="{}")", opaque.x,
+                                   opaque.y, opaque.width, opaque.height);
+            });
         }
         text += "/>\n";
     }

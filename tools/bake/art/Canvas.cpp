@@ -37,17 +37,27 @@ void refuseOn(GError* error) {
 
 Canvas::Canvas(int width, int height) : _width(width), _height(height), _texels(width * height) {}
 
-Canvas Canvas::fromSvg(std::string_view svg, int width, int height) {
+Canvas Canvas::fromSvg(std::string_view svg, int width, int height, int top, int drawingHeight) {
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
     refuseOn(error);
 
-    Canvas canvas(width, height);
-    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    const int wholeHeight = std::max(height, drawingHeight);
+    Canvas canvas(width, wholeHeight);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(wholeHeight)};
     rsvg_handle_render_document(handle.get(), canvas.pen().get(), &viewport, &error);
     refuseOn(error);
-    return canvas;
+    if (wholeHeight == height) {
+        return canvas;
+    }
+    if (top < 0 || top + height > wholeHeight) {
+        refuse("the band of rows {} to {} lies outside the drawing's {}", top, top + height, wholeHeight);
+    }
+    Canvas band(width, height);
+    std::copy_n(canvas._texels.begin() + static_cast<std::ptrdiff_t>(top) * width,
+                static_cast<std::ptrdiff_t>(height) * width, band._texels.begin());
+    return band;
 }
 
 Canvas::Surface Canvas::surface() const {

@@ -25,7 +25,9 @@ public:
 
     Canvas(int width, int height);
 
-    static Canvas fromSvg(std::string_view svg, int width, int height);
+    /// With a top and the drawing's whole height, the canvas holds the band of the drawing's rows from that top down.
+    /// The band is cut from the whole drawing: drawn on a smaller canvas, its texels would not all be the same.
+    static Canvas fromSvg(std::string_view svg, int width, int height, int top = 0, int drawingHeight = 0);
 
     /// A drawing context; the canvas is read only after it is gone.
     Pen pen();

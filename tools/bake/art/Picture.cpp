@@ -157,6 +157,10 @@ private:
     std::map<Key, std::size_t> _indices;
 };
 
+/// Rows of the JPEG's blocks, with the colours sampled at half the rows.
+constexpr int JPEG_BLOCK_ROWS = 16;
+constexpr double EPSILON = 1e-6;
+
 int texelsFor(const std::string& units, double scale) {
     const double texels = std::round(std::atof(units.c_str()) * scale);
     if (!(texels >= 1 && texels <= MAX_PAGE_SIDE)) {
@@ -176,13 +180,47 @@ Picture Picture::compose(const Drawing& drawing, const DrawingLibrary& library) 
     const double sheetScale = drawing.sheet->root().attribute("data-scale").as_double(1);
     const double scale = drawing.node.attribute("data-scale").as_double(sheetScale);
 
-    Picture picture{{}, texelsFor(numbers[2], scale), texelsFor(numbers[3], scale)};
+    Picture picture{{}, texelsFor(numbers[2], scale), texelsFor(numbers[3], scale), scale};
+    picture.unitsTall = std::atof(numbers[3].c_str());
     picture.svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{}" )"
                               R"(preserveAspectRatio="none" stroke-linejoin="round" stroke-linecap="round">{}</svg>)",
                               picture.width, picture.height, escapeXml(viewBox), Composer(library).compose(drawing));
     return picture;
 } catch (const std::exception& error) {
     refuse("{}: {}", drawing.name, error.what());
+}
+
+Picture Picture::band(int top, int unitsHigh) const {
+    // The drawing's rows per unit: its height rounded to whole texels makes them differ a little from its scale.
+    const double rowsPerUnit = unitsTall > 0 ? height / unitsTall : scale;
+    const double exactTop = top * rowsPerUnit;
+    const double exactEnd = (top + unitsHigh) * rowsPerUnit;
+    // The band takes whole blocks of the whole picture's JPEG rows, so that its blocks hold what the whole picture's
+    // did, and within the picture a block more above and below its units, so that the colours of its rows are
+    // smoothed with their neighbours as the whole picture's were.
+    const auto block = [](double row) { return static_cast<int>(std::floor(row / JPEG_BLOCK_ROWS)) * JPEG_BLOCK_ROWS; };
+    const int first = std::max(0, block(exactTop + EPSILON) - (top > 0 ? JPEG_BLOCK_ROWS : 0));
+    const int end = std::min(height, block(exactEnd - EPSILON) + 2 * JPEG_BLOCK_ROWS);
+    if (top < 0 || unitsHigh <= 0 || first >= end || end > height) {
+        refuse("the band of {} units from {} does not lie within the picture's {} texels", unitsHigh, top, height);
+    }
+    Picture part = *this;
+    part.height = end - first;
+    part.shownTop = exactTop - first > EPSILON ? exactTop - first : 0;
+    if (part.shownTop > 0 || std::abs(exactEnd - exactTop - part.height) > EPSILON) {
+        // Within its rows, as the game adds them up.
+        part.shownHeight = std::min(exactEnd - exactTop, part.height - part.shownTop);
+        while (part.shownTop + part.shownHeight > part.height) {
+            part.shownHeight = std::nextafter(part.shownHeight, 0.0);
+        }
+    }
+    part.bandTop = bandTop + first;
+    part.drawingHeight = drawingHeight > 0 ? drawingHeight : height;
+    // The document names its band, so that what is kept of one band is never taken for another's.
+    part.svg.insert(part.svg.rfind("</svg>"),
+                    fmt::format("<!-- rows {} to {} cut from the {} of the whole -->", part.bandTop,
+                                part.bandTop + part.height, part.drawingHeight));
+    return part;
 }
 
 } // namespace skyrowan::bake

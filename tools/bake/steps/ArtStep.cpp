@@ -63,12 +63,34 @@ void ArtStep::readSheet(const std::string& atlas, const fs::path& file) {
 }
 
 void ArtStep::readBigPicture(const fs::path& file) {
-    for (const auto& picture : _bundle.drawings.addPicture(file, Atlas::bareName(file.stem()))) {
-        const auto atlas = substitute(file.stem().string(), picture.variables);
+    const auto add = [&](const std::string& atlas, const Drawing& picture) {
         _bundle.define(AssetKind::Atlas, atlas, file);
         addToAtlas(atlas, picture);
         if (_bundle.atlasLoads[atlas].empty()) {
             _bundle.atlasLoads[atlas] = "demand";
+        }
+    };
+    for (const auto& picture : _bundle.drawings.addPicture(file, Atlas::bareName(file.stem()))) {
+        const auto atlas = substitute(file.stem().string(), picture.variables);
+        const auto bands = _bundle.pictureBands.find(atlas);
+        if (bands == _bundle.pictureBands.end()) {
+            add(atlas, picture);
+            continue;
+        }
+        int bottom = 0;
+        for (const auto& band : bands->second) {
+            if (band.top != bottom) {
+                refuse("its band {} begins at {}, where the band above it ends at {}", band.atlas, band.top, bottom);
+            }
+            bottom = band.top + band.height;
+            Drawing part = picture;
+            part.name = band.texture;
+            add(band.atlas, part);
+            _bands[band.atlas] = band;
+        }
+        const auto unitsHigh = wordsOf(substitute(picture.node.attribute("viewBox").value(), picture.variables), " ,");
+        if (unitsHigh.size() == 4 && std::atof(unitsHigh[3].c_str()) != bottom) {
+            refuse("its bands end at {}, but it is {} high", bottom, unitsHigh[3]);
         }
     }
 }
@@ -141,7 +163,11 @@ void ArtStep::layOutAtlases() {
         std::vector<Atlas::Entry> entries;
         for (const auto& drawing : group.second) {
             _bakery.problems.guard(drawing.sheet->file, [&] {
-                entries.push_back({drawing.name, drawing.sheet->file, Picture::compose(drawing, _bundle.drawings)});
+                auto picture = Picture::compose(drawing, _bundle.drawings);
+                if (const auto band = _bands.find(group.first); band != _bands.end()) {
+                    picture = picture.band(band->second.top, band->second.height + band->second.overlap);
+                }
+                entries.push_back({drawing.name, drawing.sheet->file, std::move(picture)});
             });
         }
         _bakery.problems.guard(sourceOf(group.first), [&] { _atlases.emplace_back(group.first, std::move(entries)); });

@@ -26,6 +26,8 @@ private:
     const fs::path& sourceOf(const std::string& atlas) const;
 
     std::map<std::string, std::vector<Drawing>> _drawingsByAtlas;
+    /// The atlases that hold a band of a big picture, and their bands.
+    std::map<std::string, Bundle::Band> _bands;
     std::vector<Atlas> _atlases;
 };
 

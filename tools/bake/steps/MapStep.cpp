@@ -1,6 +1,7 @@
 #include "bake/steps/MapStep.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace skyrowan::bake {
@@ -15,6 +16,15 @@ constexpr double STANDING_DISTANCE = 72;
 constexpr double OUTSIDE_SHARE = 0.6;
 /// The room that she takes from the picture's side.
 constexpr double STANDING_MARGIN = 90;
+/// The design height of a landscape's part, some three quarters of a portrait screen at the map's scale: the map
+/// decodes and draws only the parts in and near its view.
+constexpr int PART_HEIGHT = 1038;
+/// Parts are cut this many design pixels apart from the picture's top, a whole number of the JPEG's blocks at each of
+/// the landscapes' scales (1.25 and 1.5), so that a part's blocks hold what the whole picture's did.
+constexpr int PART_STEP = 64;
+/// The map lays each next part of an episode one of its units over the part above, so each part but the bottom one
+/// holds, below its height, the rows of that unit.
+constexpr int PART_OVERLAP = static_cast<int>(1 / MAP_UNITS_PER_PIXEL);
 /// The room that she takes from the picture's left side, where the column of the map's buttons stands over it even
 /// when the map is scrolled as far right as it goes.
 constexpr double STANDING_MARGIN_LEFT = 190;
@@ -48,7 +58,7 @@ void MapStep::readEpisode(const Json& source) {
     const int height = source.at("height");
     _tops.push_back((_tops.empty() ? 0 : _tops.back()) - height);
     const int episode = static_cast<int>(_tops.size());
-    _positions["EpisodeView"]["backgroundsHeights"][std::to_string(episode)] = Json::array({height});
+    addLandscapeParts(episode, height);
 
     for (const auto& point : source.at("road")) {
         const double x = point.at(0);
@@ -62,6 +72,31 @@ void MapStep::readEpisode(const Json& source) {
         }
         _road.push_back(stop);
     }
+}
+
+// The parts are numbered from the map's foot up, so an episode's top part has its highest number, and listed top first.
+void MapStep::addLandscapeParts(int episode, int height) {
+    const auto count = std::max(1L, std::lround(1.0 * height / PART_HEIGHT));
+    const int upper = static_cast<int>(std::lround(1.0 * height / count / PART_STEP)) * PART_STEP;
+    std::vector<int> heights(count - 1, upper);
+    heights.push_back(height - upper * static_cast<int>(count - 1));
+    if (heights.back() <= 0) {
+        refuse("episode {} is too low for its {} parts", episode, count);
+    }
+    _positions["EpisodeView"]["backgroundsHeights"][std::to_string(episode)] = heights;
+
+    auto& bands = _bundle.pictureBands[fmt::format("jpg-episodeBackground_{}", episode)];
+    bands.clear();
+    int top = 0;
+    int number = _parts + static_cast<int>(count);
+    for (const int part : heights) {
+        const int overlap = top + part < height ? PART_OVERLAP : 0;
+        bands.push_back({fmt::format("jpg-episodeBackground_{}", number), fmt::format("episodeBackground_{}", number),
+                         top, part, overlap});
+        top += part;
+        --number;
+    }
+    _parts += static_cast<int>(count);
 }
 
 void MapStep::addMarker(Stop& stop, const Json& marker) {

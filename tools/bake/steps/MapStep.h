@@ -23,6 +23,8 @@ private:
     };
 
     void readEpisode(const Json& source);
+    /// Cuts the episode's landscape into parts of about a screen's height and tells the map their heights.
+    void addLandscapeParts(int episode, int height);
     void addMarker(Stop& stop, const Json& marker);
     void addNode(const Stop& stop, Json node);
     void addWalkingPaths();
@@ -33,6 +35,8 @@ private:
 
     std::vector<Stop> _road;
     std::vector<double> _tops;
+    /// The landscape's parts of the episodes read so far.
+    int _parts = 0;
     Json _positions = Json::object();
 };
 

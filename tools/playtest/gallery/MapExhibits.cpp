@@ -2,9 +2,14 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "game/map/EpisodeViewConfig.h"
+#include "game/map/MapAssetsHelper.h"
+#include "game/map/graphics/MapGraphicManager.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/driver/Driver.h"
 
@@ -21,18 +26,37 @@ constexpr double UNITS_ACROSS = 500;
 constexpr double BELOW_SEAM = 260;
 constexpr std::uint32_t SKY = 0x8fdcff;
 
-Ref<Image> pictureOf(Driver& game, int episode) {
-    const std::string texture = fmt::format("episodeBackground_{}", episode);
+Ref<Image> partOf(Driver& game, int part) {
+    const std::string texture = fmt::format("episodeBackground_{}", part);
     if (!DisplayManager::getTexture(texture)) {
-        DisplayManager::requestAtlas(fmt::format("jpg-episodeBackground_{}", episode), callback([](TextureAtlas*) {}));
+        DisplayManager::requestAtlas(fmt::format("jpg-episodeBackground_{}", part), callback([](TextureAtlas*) {}));
         game.await(texture, [&texture] { return DisplayManager::getTexture(texture) != nullptr; });
     }
     return make<Image>(DisplayManager::getTexture(texture));
 }
 
+/// The episode's whole landscape in its design units: its parts one below the other, the top one first, as the map
+/// lays them, each next one over the unit that the one above holds beyond its height.
+Ref<Sprite> pictureOf(Driver& game, int episode) {
+    const auto config = MapAssetsHelper::getEpisodeConfigForRealm(Realms::REGULAR);
+    const double overlap = MapGraphicManager::PART_OVERLAP * config->templateBgHeight / config->bgHeight;
+    const std::vector<int> heights = MapGraphicManager::partHeightsOf(*config, episode);
+    const std::vector<int> numbers = MapGraphicManager::partNumbersOf(*config, episode);
+    const auto picture = make<Sprite>();
+    double y = 0;
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+        const auto part = partOf(game, numbers[index]);
+        part->setSize(config->templateBgWidth, heights[index] + (index + 1 < numbers.size() ? overlap : 0));
+        part->setY(y);
+        y += heights[index];
+        picture->addChild(part);
+    }
+    return picture;
+}
+
 /// The episode's picture at the map's scale, its middle across the screen; `lift` is how far the picture's bottom
 /// stands above the screen's bottom, in units of the map.
-void place(Image& picture, double unitsHigh, double unitScale, double lift, Driver& game) {
+void place(DisplayObject& picture, double unitsHigh, double unitScale, double lift, Driver& game) {
     const double stageWidth = game.stage().stageWidth();
     const double stageHeight = game.stage().stageHeight();
     const double scale = unitScale * unitsHigh / picture.height();

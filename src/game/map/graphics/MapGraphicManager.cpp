@@ -18,9 +18,6 @@
 namespace skyrowan {
 namespace {
 
-/// Keeps the seam between two parts closed.
-constexpr double PART_OVERLAP = 1;
-
 bool isProgressLow(const EpisodeData& episode, double limit) {
     int total = 0;
     int complete = 0;
@@ -111,17 +108,18 @@ void MapGraphicManager::checkLowTextureAtlas() {
 
 void MapGraphicManager::createBackground() {
     _backroundWidth = 0;
-    int partsBelow = 0;
     for (int episode = 1; episode <= std::ssize(_episodesData); ++episode) {
-        const std::vector<int> heights = partHeightsOf(episode);
-        partsBelow += static_cast<int>(heights.size());
         if (!isInWindow(episode)) {
             continue;
         }
-        int number = partsBelow;
+        const std::vector<int> heights = partHeightsOf(*_config, episode);
+        const std::vector<int> numbers = partNumbersOf(*_config, episode);
         double y = topOf(episode);
-        for (const int height : heights) {
-            y += createEpisodeBackground(number--, y, height, episode) - PART_OVERLAP;
+        for (std::size_t part = 0; part < heights.size(); ++part) {
+            // Each next part lies one unit over the one above, which holds that unit beyond its listed height, so
+            // that the seam stays closed and the parts still fill the episode's height.
+            const bool isOverlapped = part + 1 < heights.size();
+            y += createEpisodeBackground(numbers[part], y, heights[part], episode, isOverlapped) - PART_OVERLAP;
         }
     }
 }
@@ -219,24 +217,38 @@ double MapGraphicManager::topOf(int episodeId) const {
     return _episodesYPositions.at(_episodesData.size() - episodeId) - _displacement;
 }
 
-std::vector<int> MapGraphicManager::partHeightsOf(int episodeId) const {
-    const auto listed = _config->backgroundsHeights.find(std::to_string(episodeId));
-    if (listed != _config->backgroundsHeights.end() && !listed->second.empty()) {
+std::vector<int> MapGraphicManager::partHeightsOf(const EpisodeViewConfig& config, int episodeId) {
+    const auto listed = config.backgroundsHeights.find(std::to_string(episodeId));
+    if (listed != config.backgroundsHeights.end() && !listed->second.empty()) {
         return listed->second;
     }
-    return std::vector<int>(std::max(0, _config->bgCountByEpisode), _config->templateBgHeight);
+    return std::vector<int>(std::max(0, config.bgCountByEpisode), config.templateBgHeight);
 }
 
-double MapGraphicManager::createEpisodeBackground(int partNumber, double y, int templateHeight, int episodeId) {
+std::vector<int> MapGraphicManager::partNumbersOf(const EpisodeViewConfig& config, int episodeId) {
+    int below = 0;
+    for (int episode = 1; episode < episodeId; ++episode) {
+        below += static_cast<int>(partHeightsOf(config, episode).size());
+    }
+    std::vector<int> numbers(partHeightsOf(config, episodeId).size());
+    for (std::size_t part = 0; part < numbers.size(); ++part) {
+        numbers[part] = below + static_cast<int>(numbers.size() - part);
+    }
+    return numbers;
+}
+
+double MapGraphicManager::createEpisodeBackground(int partNumber, double y, int templateHeight, int episodeId,
+                                                  bool isOverlapped) {
     const std::string number = std::to_string(partNumber);
-    const Rectangle bounds{0, 0, static_cast<double>(_config->templateBgWidth), static_cast<double>(templateHeight)};
-    const auto part = make<ImageTemplate>(_bgTextureName + number, _bgAtlasPrefix + number, _bgTextureLowName + number,
-                                          bounds, DisplayManager::fullscreen());
-    double scaleX = _config->bgWidth / bounds.width;
+    double scaleX = static_cast<double>(_config->bgWidth) / _config->templateBgWidth;
     double scaleY = static_cast<double>(_config->bgHeight) / _config->templateBgHeight;
     if (templateHeight == _config->templateBgHeight) {
         scaleX = scaleY = std::min(scaleX, scaleY);
     }
+    const double heldBelow = isOverlapped ? PART_OVERLAP / scaleY : 0;
+    const Rectangle bounds{0, 0, static_cast<double>(_config->templateBgWidth), templateHeight + heldBelow};
+    const auto part = make<ImageTemplate>(_bgTextureName + number, _bgAtlasPrefix + number, _bgTextureLowName + number,
+                                          bounds, DisplayManager::fullscreen());
     part->setSize(bounds.width * scaleX, bounds.height * scaleY);
     part->setY(y);
     part->addMeta(ImageTemplate::EPISODE_ID, episodeId);

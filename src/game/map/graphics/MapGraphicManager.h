@@ -23,10 +23,19 @@ class MapGraphicManager : public Object {
 public:
     using Episodes = std::vector<Ref<EpisodeData>>;
 
+    /// The map units by which each next background part of an episode lies over the part above it. A part that the
+    /// next one overlaps holds those units below its listed height, so an episode's parts fill the sum of its heights.
+    static constexpr double PART_OVERLAP = 1;
+
     /// The episodes to build, the highest first, as offsets from the top open one; empty for all. While the progress
     /// in that episode is below the limit, the other range holds, or else the episode before it counts.
     static std::vector<int> getAllowedEpisodesIDs(const Episodes& episodes, std::vector<int> range,
                                                   const std::vector<int>& alterRange = {}, double progressLimit = 0);
+    /// The design heights of an episode's background parts, its top part first.
+    static std::vector<int> partHeightsOf(const EpisodeViewConfig& config, int episodeId);
+    /// The numbers of an episode's background parts, its top part first. Parts are numbered from the foot of the map
+    /// up, across its episodes, so the episode's top part has its highest number.
+    static std::vector<int> partNumbersOf(const EpisodeViewConfig& config, int episodeId);
 
     void construct(LobbyLayersController* layers, EpisodeViewConfig* config,
                    const std::vector<double>& episodesYPositions, const Episodes& episodes);
@@ -98,8 +107,7 @@ private:
 
     bool isInWindow(int episodeId) const;
     double topOf(int episodeId) const;
-    std::vector<int> partHeightsOf(int episodeId) const;
-    double createEpisodeBackground(int partNumber, double y, int templateHeight, int episodeId);
+    double createEpisodeBackground(int partNumber, double y, int templateHeight, int episodeId, bool isOverlapped);
     int partIndexAt(double y) const;
     Visibility measureVisibility() const;
     bool needsReload(const Visibility& visibility) const;
