@@ -34,6 +34,9 @@ bool Harness::awaitTurn() {
 Harness::~Harness() {
     // Exiting runs game code too, so it comes before the verdict.
     guarded([this] { host().shutDown(); });
+    // The game's dispatcher outlives the game in a process that runs tests one after another, and what listened on it,
+    // the test's own counters among them, went with the test.
+    GVars::eventDispatcherMobile().removeEventListeners();
     for (const std::string& fault : faults().take()) {
         ADD_FAILURE() << fault;
     }
