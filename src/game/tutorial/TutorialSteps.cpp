@@ -41,7 +41,11 @@ const LevelInfo* currentRegularLevel() {
 void TutorialSteps::load(const EventTrigger::Handler& onTrigger) {
     const std::string realm = GVars::realm();
     if (const auto loaded = _realmsSteps.find(realm); loaded != _realmsSteps.end() && !loaded->second.empty()) {
-        _steps = loaded->second;
+        // Steps that stand already are left as they are: taking them again writes each step's count, and steps that
+        // a copy of the process shares with its parent would cost it a page each.
+        if (_steps != loaded->second) {
+            _steps = loaded->second;
+        }
         return;
     }
     const Value config = Config::getTutorialConfig(STEPS_KEY);

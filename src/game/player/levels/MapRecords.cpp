@@ -64,18 +64,27 @@ void applyUserHistory(LevelData& data, const Placing& placing) {
     data.isCurrentLevel = lock > data.id ? entry.stars == 0 : data.id == lock;
 }
 
+/// A map's member where it lies, or absent: a copy would write the count of a value that a copy of the process shares
+/// with its parent, a fault and a copied page for each of a thousand places.
+const Value& memberOf(const Value& map, std::string_view key) {
+    static const Value ABSENT;
+    const Value* member = map.members().find(key);
+    return member ? *member : ABSENT;
+}
+
 void applyPlacement(LevelData& data, const Placing& placing) {
     // The key "id" and the level's number, made without a formatting of its own for each of a thousand levels.
     char key[16] = {'i', 'd'};
     const char* const end = std::to_chars(key + 2, std::end(key), data.id).ptr;
-    const Value place = placing.places[std::string_view(key, static_cast<std::size_t>(end - key))];
+    const Value& place = memberOf(placing.places, std::string_view(key, static_cast<std::size_t>(end - key)));
     if (place.isNull()) {
         data.position.reset();
         return;
     }
-    data.position = Point{place["x"].toNumber(), place["y"].toNumber()};
-    data.layerName = place["layerName"].toString();
-    if (const Value binding = place["bindProperties"]; binding["animationName"] && binding["boneName"]) {
+    data.position = Point{memberOf(place, "x").toNumber(), memberOf(place, "y").toNumber()};
+    data.layerName = memberOf(place, "layerName").toString();
+    if (const Value& binding = memberOf(place, "bindProperties");
+        memberOf(binding, "animationName") && memberOf(binding, "boneName")) {
         data.bindProperties = make<BindToAnimationBoneProperties>(binding);
     }
 }

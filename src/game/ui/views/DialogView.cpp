@@ -95,6 +95,17 @@ ElementRecords recordsOf(const Value& config) {
     return records;
 }
 
+/// A popups entry where it lies, as `Config::getPopupsConfig` finds it, for a look that keeps nothing: a copy of the
+/// entry would write its count, which a copy of the process shares with its parent.
+const Value& popupsEntryOf(std::string_view name) {
+    static const Value ABSENT;
+    if (const std::size_t separator = name.find("::"); separator != std::string_view::npos) {
+        name.remove_prefix(separator + 2);
+    }
+    const Value* entry = Config::instance().getConfigById(Config::POPUPS_CONFIG).members().find(name);
+    return entry ? *entry : ABSENT;
+}
+
 void applyMask(const UIElement& element, DisplayObject* mask) {
     if (auto* masked = as<MaskingSprite>(element.content())) {
         masked->setMask(mask);
@@ -107,7 +118,8 @@ void applyMask(const UIElement& element, DisplayObject* mask) {
 
 std::vector<std::string> DialogView::namesWithRecords() {
     std::vector<std::string> names;
-    const Value popups = Config::instance().getConfigById(Config::POPUPS_CONFIG);
+    // Read in place: every copy of windowless play asks at its end, and a copy would write the family's count.
+    const Value& popups = Config::instance().getConfigById(Config::POPUPS_CONFIG);
     for (const auto& [name, config] : popups.members()) {
         const Value* elements = config.members().find(ELEMENTS_PROPERTY);
         if (elements && holdsRecords(*elements)) {
@@ -136,7 +148,7 @@ std::string DialogView::getCorrectConfigName(std::string_view name, bool isLands
     const std::string base(name);
     const std::string oriented = base + std::string(isLandscape ? "" : PORTRAIT_ORIENTATION_PREFIX);
     for (const std::string& variant : {oriented + aspectSuffix(), oriented, base + aspectSuffix()}) {
-        if (!(lookup ? lookup : &Config::getPopupsConfig)(variant).isNull()) {
+        if (!(lookup ? lookup(variant).isNull() : popupsEntryOf(variant).isNull())) {
             return variant;
         }
     }
