@@ -1,5 +1,6 @@
 #include "MapScreenFixture.h"
 
+#include "engine/display/text/TextField.h"
 #include "game/map/personages/MapPersonage.h"
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/ui/panels/PanelController.h"
@@ -22,6 +23,49 @@ protected:
         }
         return bounds;
     }
+
+    /// What the letters of a marker's number cover on the stage, when it shows one.
+    std::optional<Rectangle> numberBounds(const LevelView& marker) {
+        for (int index = 0; index < marker.numChildren(); ++index) {
+            if (const auto* number = as<TextField>(marker.getChildAt(index)); number && !number->text().empty()) {
+                const Rectangle local = number->textBounds();
+                const Point topLeft = number->localToGlobal(local.topLeft());
+                const Point bottomRight = number->localToGlobal(local.bottomRight());
+                return Rectangle{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The player's marker and the heroine clear of the panels and whole on the screen.
+    void expectInSightAndClear(int level) {
+        const Rectangle screen{0, 0, stage().stageWidth(), stage().stageHeight()};
+        const Rectangle marker = map()->getLevelView(level)->getBounds(&stage());
+        const Rectangle heroine = map()->personagesController()->mainPersonageView()->getBounds(&stage());
+        const auto panels = panelBounds();
+        ASSERT_GE(panels.size(), 3U);
+        for (const Rectangle& panel : panels) {
+            EXPECT_FALSE(panel.intersects(marker)) << "a panel covers the marker of level " << level;
+            EXPECT_FALSE(panel.intersects(heroine)) << "a panel covers the heroine at level " << level;
+        }
+        EXPECT_TRUE(screen.contains(marker)) << "the marker of level " << level << " is cut by the screen's edge";
+        EXPECT_TRUE(screen.contains(heroine)) << "the heroine at level " << level << " is cut by the screen's edge";
+    }
+
+    /// The heroine over no more than a corner of another marker's number.
+    void expectNumbersInSight(int level) {
+        const Rectangle heroine = map()->personagesController()->mainPersonageView()->getBounds(&stage());
+        // Her bounds take in the air about her hat and her basket, so a quarter of a number is let pass.
+        for (int other = level - 3; other <= level + 8; ++other) {
+            const LevelView* view = other == level ? nullptr : map()->getLevelView(other);
+            const auto number = view ? numberBounds(*view) : std::nullopt;
+            if (number && number->intersects(heroine)) {
+                const Rectangle hidden = number->intersection(heroine);
+                EXPECT_LE(hidden.width * hidden.height, number->width * number->height / 4)
+                    << "the heroine at level " << level << " hides the number of level " << other;
+            }
+        }
+    }
 };
 
 // At 365 the road turns at the left edge, where the heroine and the marker stood under the column of buttons; at 1126
@@ -34,20 +78,27 @@ TEST_P(MapCameraTest, ThePlayersMarkerAndTheHeroineStandClearOfThePanelsAndWhole
         GTEST_SKIP() << "the campaign does not reach level " << level;
     }
     launchAt(level, episodes.episodeOf(level));
-    const Rectangle screen{0, 0, stage().stageWidth(), stage().stageHeight()};
-    const Rectangle marker = map()->getLevelView(level)->getBounds(&stage());
-    const Rectangle heroine = map()->personagesController()->mainPersonageView()->getBounds(&stage());
-    const auto panels = panelBounds();
-    ASSERT_GE(panels.size(), 3U);
-    for (const Rectangle& panel : panels) {
-        EXPECT_FALSE(panel.intersects(marker)) << "a panel covers the marker of level " << level;
-        EXPECT_FALSE(panel.intersects(heroine)) << "a panel covers the heroine at level " << level;
+    expectInSightAndClear(level);
+}
+
+/// The map opened at a level where the road turns back above the player's marker, or runs on close above it.
+class MapHeroineTest : public MapCameraTest {};
+
+// At 137, 191, 562, 667, 781, 905 and 1031 she stood over the number of the marker after the next, where the road
+// turns back above hers; at 365 over the next one's, close above.
+TEST_P(MapHeroineTest, TheHeroineHidesNoOtherMarkersNumber) {
+    const int level = GetParam();
+    const PackagedEpisodes episodes({});
+    if (level > episodes.lastLevel()) {
+        GTEST_SKIP() << "the campaign does not reach level " << level;
     }
-    EXPECT_TRUE(screen.contains(marker)) << "the marker of level " << level << " is cut by the screen's edge";
-    EXPECT_TRUE(screen.contains(heroine)) << "the heroine at level " << level << " is cut by the screen's edge";
+    launchAt(level, episodes.episodeOf(level));
+    expectInSightAndClear(level);
+    expectNumbersInSight(level);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MapCameraTest, testing::Values(5, 7, 365, 800, 841, 1126));
+INSTANTIATE_TEST_SUITE_P(Levels, MapHeroineTest, testing::Values(137, 191, 365, 562, 667, 781, 905, 1031));
 
 } // namespace
 } // namespace skyrowan

@@ -28,6 +28,20 @@ constexpr int PART_OVERLAP = static_cast<int>(1 / MAP_UNITS_PER_PIXEL);
 /// The room that she takes from the picture's left side, where the column of the map's buttons stands over it even
 /// when the map is scrolled as far right as it goes.
 constexpr double STANDING_MARGIN_LEFT = 190;
+/// How far in front of her marker she may stand, in pixels, where its sides would hide another marker's number.
+constexpr double STANDING_FORWARD[] = {0, 40, 80};
+/// How far beside her marker she may stand where nearer places would hide another marker's number.
+constexpr double STANDING_FAR = 110;
+/// The share of a number that she may cover, summed over the numbers, before another place is tried.
+constexpr double HIDDEN_TOLERANCE = 0.25;
+/// What she covers about her feet, in pixels of the picture: the map's tilt shortens the road's heights, not hers.
+constexpr double FIGURE_WIDTH = 120;
+constexpr double FIGURE_HEIGHT = 205;
+/// Her feet stand a little below the end of her walk.
+constexpr double FIGURE_FEET = 6;
+/// What a marker's number covers about its middle, in pixels of the picture.
+constexpr double NUMBER_WIDTH = 70;
+constexpr double NUMBER_HEIGHT = 32;
 
 } // namespace
 
@@ -158,8 +172,9 @@ Json MapStep::walkBetween(std::size_t from, std::size_t to, double besideMarkers
     Json points = Json::array();
     for (auto index = from; index <= to; ++index) {
         const auto& stop = _road[index];
-        points.push_back((stop.x + (stop.markerId.empty() ? 0 : asideOf(index, besideMarkers))) * MAP_UNITS_PER_PIXEL);
-        points.push_back((stop.y - topOf(episode)) * MAP_UNITS_PER_PIXEL);
+        const Offset aside = stop.markerId.empty() || besideMarkers == 0 ? Offset{} : standingOf(index, besideMarkers);
+        points.push_back((stop.x + aside.x) * MAP_UNITS_PER_PIXEL);
+        points.push_back((stop.y + aside.y - topOf(episode)) * MAP_UNITS_PER_PIXEL);
     }
     return {{"fe", episode}, {"te", episode}, {"p", points}};
 }
@@ -192,6 +207,56 @@ double MapStep::asideOf(std::size_t marker, double besideMarkers) const {
     const double step = away * distance;
     const bool hasRoom = x + step >= STANDING_MARGIN_LEFT && x + step <= PICTURE_WIDTH - STANDING_MARGIN;
     return hasRoom ? step : -away * besideMarkers;
+}
+
+// Of the places about her marker, the first that hides no other marker's number, or else the one that hides least of
+// them: the side that the rule above chooses, the other side, each further out, and then each in front of the marker,
+// nearer to the player, where her head reaches less far up the road.
+MapStep::Offset MapStep::standingOf(std::size_t marker, double besideMarkers) const {
+    const Stop& stop = _road[marker];
+    const double preferred = asideOf(marker, besideMarkers);
+    const double side = preferred < 0 ? -1 : 1;
+    std::optional<Offset> best;
+    double bestHidden = 0;
+    for (const double forward : STANDING_FORWARD) {
+        for (const Offset candidate : {Offset{preferred, forward}, Offset{-side * besideMarkers, forward},
+                                       Offset{side * STANDING_FAR, forward}, Offset{-side * STANDING_FAR, forward}}) {
+            const double x = stop.x + candidate.x;
+            if (x < STANDING_MARGIN_LEFT || x > PICTURE_WIDTH - STANDING_MARGIN) {
+                continue;
+            }
+            const double hidden = numbersHiddenAt(marker, x, stop.y + candidate.y);
+            if (!best || hidden < bestHidden - HIDDEN_TOLERANCE) {
+                best = candidate;
+                bestHidden = hidden;
+            }
+            if (bestHidden <= HIDDEN_TOLERANCE) {
+                return *best;
+            }
+        }
+    }
+    return best.value_or(Offset{preferred, 0});
+}
+
+// The share of the other markers' numbers that her figure covers, summed.
+double MapStep::numbersHiddenAt(std::size_t marker, double x, double y) const {
+    const double left = x - FIGURE_WIDTH / 2;
+    const double right = x + FIGURE_WIDTH / 2;
+    const double top = y + FIGURE_FEET - FIGURE_HEIGHT;
+    const double bottom = y + FIGURE_FEET;
+    double hidden = 0;
+    for (std::size_t index = 0; index < _road.size(); ++index) {
+        const Stop& other = _road[index];
+        if (index == marker || other.markerId.empty()) {
+            continue;
+        }
+        const double across = std::min(right, other.x + NUMBER_WIDTH / 2) - std::max(left, other.x - NUMBER_WIDTH / 2);
+        const double down = std::min(bottom, other.y + NUMBER_HEIGHT / 2) - std::max(top, other.y - NUMBER_HEIGHT / 2);
+        if (across > 0 && down > 0) {
+            hidden += across * down / (NUMBER_WIDTH * NUMBER_HEIGHT);
+        }
+    }
+    return hidden;
 }
 
 // Every episode shows the same smooth curve from its own origin, so the pictures and the dashes on them join.

@@ -22,6 +22,12 @@ private:
         std::string markerId;
     };
 
+    /// Where the heroine stands from the middle of a marker, in pixels.
+    struct Offset {
+        double x = 0;
+        double y = 0;
+    };
+
     void readEpisode(const Json& source);
     /// Cuts the episode's landscape into parts of about a screen's height and tells the map their heights.
     void addLandscapeParts(int episode, int height);
@@ -30,6 +36,8 @@ private:
     void addWalkingPaths();
     Json walkBetween(std::size_t from, std::size_t to, double besideMarkers) const;
     double asideOf(std::size_t marker, double besideMarkers) const;
+    Offset standingOf(std::size_t marker, double besideMarkers) const;
+    double numbersHiddenAt(std::size_t marker, double x, double y) const;
     std::string roadOf(int episode) const;
     double topOf(int episode) const { return _tops[episode - 1]; }
 
