@@ -155,7 +155,7 @@ Point EpisodeCamera::clearOfPanels(Point position) const {
         if (!wholly && isClearAt(start, false)) {
             break;
         }
-        for (const Point shift : waysClear(kept, panels, screen, start)) {
+        for (const Point shift : withPairs(waysClear(kept, panels, screen, start))) {
             // The tilt bends the step a little, so a shift that falls short is tried once more a quarter longer.
             for (const double stretch : {1.0, 1.25}) {
                 const Point candidate =
@@ -185,6 +185,20 @@ Point EpisodeCamera::clearOfPanels(Point position) const {
         }
     }
     return best ? *best : position;
+}
+
+// Where the world stops a shift across short of clearing her, a shift up or down with it may clear her, since the
+// tilt draws the map wider towards the screen's foot.
+std::vector<Point> EpisodeCamera::withPairs(std::vector<Point> shifts) {
+    const std::size_t singles = shifts.size();
+    for (std::size_t across = 0; across < singles; ++across) {
+        for (std::size_t upAndDown = 0; upAndDown < singles; ++upAndDown) {
+            if (shifts[across].y == 0 && shifts[upAndDown].x == 0) {
+                shifts.push_back({shifts[across].x, shifts[upAndDown].y});
+            }
+        }
+    }
+    return shifts;
 }
 
 std::vector<Point> EpisodeCamera::waysClear(const std::vector<const DisplayObject*>& kept,

@@ -49,6 +49,8 @@ private:
     /// panels (the HUD's buttons) and whole on it, across or up and down, where the world scrolls so; the position
     /// itself where it cannot.
     Point clearOfPanels(Point position) const;
+    /// The shifts, then each shift across joined with each shift up or down.
+    static std::vector<Point> withPairs(std::vector<Point> shifts);
     /// The shifts of the container that would carry each of them just out of each panel that it touches, and back
     /// over each edge of the screen that it crosses. The map is tilted, so a step of the container moves a thing on
     /// the stage by a factor of its own, which a probe measures.
