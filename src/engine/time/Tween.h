@@ -15,6 +15,9 @@ namespace skyrowan {
 ///     clock.tween(star, 0.3, "easeOut").moveTo(10, 20).fadeTo(0).setOnComplete(callback(this, &Hud::onArrival));
 class Tween : public ClockTask {
 public:
+    /// Every member has its initialiser. Provided rather than defaulted, so that `make`'s `new Tween()` runs it
+    /// without first clearing the whole object, as value-initialisation does for a class with an implicit one.
+    Tween() {}
     /// The target may be null, for a tween that only calls back.
     void construct(Object* target, double seconds, Transition transition = {});
     /// Makes it as new, but leaves it on its clock.

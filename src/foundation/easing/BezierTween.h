@@ -24,6 +24,8 @@ public:
     /// One coordinate of a cubic Bezier curve, as a function of its parameter.
     static std::function<double(double)> cubicBezier(double p0, double p1, double p2, double p3);
 
+    /// Provided for the reason that `Tween`'s is: every member has its initialiser.
+    BezierTween() {}
     void construct(Object* target, double seconds, Transition transition = {}, const Value& bezier = {});
     BezierTween& reset(Object* target, double seconds, Transition transition = {}) override;
     BezierTween& animate(std::string_view property, double endValue) override;

@@ -361,6 +361,38 @@ TEST_F(ClockTest, AScopeCancelsItsWork) {
 
 using TweenTest = ClockTest;
 
+TEST_F(TweenTest, AFreshTweenStartsAsNewWhereAnEndedOneLay) {
+    // A tween's memory is not cleared before it is made, so each member must start itself.
+    for (int round = 0; round < 3; ++round) {
+        clock->tween(dial, 3)
+            .animate("x", 5)
+            .setDelay(2)
+            .setRepeatCount(4)
+            .setRepeatDelay(1)
+            .setReverse(true)
+            .setRoundToInt(true)
+            .setOnUpdate(note('u'))
+            .setOnComplete(note('c'))
+            .cancel();
+        step(1);
+        dial->x = 0;
+        Tween& fresh = clock->tween(dial, 1).animate("x", 3).setOnComplete(note('b'));
+        EXPECT_EQ(fresh.delay(), 0);
+        EXPECT_EQ(fresh.repeatCount(), 1);
+        EXPECT_EQ(fresh.repeatDelay(), 0);
+        EXPECT_FALSE(fresh.reverse());
+        EXPECT_EQ(fresh.nextTween(), nullptr);
+        EXPECT_TRUE(fresh.animatesProperty("x"));
+        EXPECT_FALSE(fresh.animatesProperty("percent"));
+        step(30);
+        EXPECT_NEAR(dial->x, 1.5, 1e-9);
+        step(30);
+        EXPECT_EQ(dial->x, 3);
+        EXPECT_EQ(log, "b");
+        log.clear();
+    }
+}
+
 TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEndsExactly) {
     clock->tween(dial, 1, "easeIn").animate("x", 0.1).animate("percent", 80).setDelay(1).setOnStart(note('s'));
     step(60);
