@@ -1,5 +1,7 @@
 #include "engine/core/Scope.h"
 
+#include <utility>
+
 namespace skyrowan {
 
 void Scope::listen(EventDispatcher* dispatcher, EventName name, Listener listener) {
@@ -17,9 +19,9 @@ void Scope::listen(EventDispatcher& dispatcher, EventName name, Listener listene
     _subscriptions.push_back({&dispatcher, name, std::move(listener)});
 }
 
-void Scope::holdWork(Cancellable* work) {
+void Scope::holdWork(Weak<Cancellable> work) {
     std::erase_if(_work, [](const Weak<Cancellable>& old) { return !old; });
-    _work.emplace_back(work);
+    _work.push_back(std::move(work));
 }
 
 void Scope::cancel() {

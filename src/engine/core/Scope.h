@@ -28,15 +28,17 @@ public:
     void listen(EventDispatcher* dispatcher, EventName name, Listener listener);
     void listen(EventDispatcher& dispatcher, EventName name, Listener listener);
 
+    // The work's counted side comes from its own class (or from the `Ref`, which found it once), so that holding
+    // it costs no cast across from `Cancellable`.
     template <class Work>
     Ref<Work> hold(Ref<Work> work) {
-        holdWork(work.get());
+        holdWork(Weak<Cancellable>(work));
         return work;
     }
 
     template <std::derived_from<Cancellable> Work>
     Work& hold(Work& work) {
-        holdWork(&work);
+        holdWork(Weak<Cancellable>(Weak<Work>(&work)));
         return work;
     }
 
@@ -49,7 +51,7 @@ private:
         Listener listener;
     };
 
-    void holdWork(Cancellable* work);
+    void holdWork(Weak<Cancellable> work);
 
     std::vector<Subscription> _subscriptions;
     std::vector<Weak<Cancellable>> _work;

@@ -359,6 +359,29 @@ TEST_F(ClockTest, AScopeCancelsItsWork) {
     EXPECT_EQ(log, "");
 }
 
+TEST_F(ClockTest, AScopeCancelsWorkHeldAsItsClassAsARefOrAsWorkAndPassesOverWhatWasFreed) {
+    Scope scope;
+    const Ref call = scope.hold(Ref(&clock->delayCall(note('a'), 1)));
+    Cancellable& tween = clock->tween(dial, 1).animate("x", 8).setOnComplete(note('b'));
+    scope.hold(tween);
+    Cancellable* seenAsWork = &clock->delayCall(note('c'), 1);
+    const Ref<Cancellable> work = scope.hold(Ref(seenAsWork));
+    scope.hold(clock->delayCall(note('d'), 0.5));
+    step(31);
+    ASSERT_EQ(log, "d");
+    // The freed call is passed over, here and when the next hold tidies the list.
+    scope.hold(clock->delayCall(note('e'), 1));
+    scope.cancel();
+    EXPECT_FALSE(call->isPending());
+    EXPECT_FALSE(tween.isPending());
+    EXPECT_FALSE(work->isPending());
+    const double stopped = dial->x;
+    step(60);
+    EXPECT_EQ(log, "d");
+    EXPECT_GT(stopped, 0);
+    EXPECT_EQ(dial->x, stopped);
+}
+
 using TweenTest = ClockTest;
 
 TEST_F(TweenTest, AFreshTweenStartsAsNewWhereAnEndedOneLay) {
