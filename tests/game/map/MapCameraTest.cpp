@@ -14,6 +14,16 @@ namespace {
 /// The map opened at a level: the player's marker and the heroine stand clear of the screen's panels.
 class MapCameraTest : public MapScreenFixture, public testing::WithParamInterface<int> {
 protected:
+    /// Launches the map at a level of the shipped campaign; false where the campaign does not reach it.
+    bool openAt(int level) {
+        const PackagedEpisodes episodes({});
+        if (level > episodes.lastLevel()) {
+            return false;
+        }
+        launchAt(level, episodes.episodeOf(level));
+        return true;
+    }
+
     std::vector<Rectangle> panelBounds() {
         std::vector<Rectangle> bounds;
         for (const auto& controller : MapStateView::shown()->panels()->controllers()) {
@@ -73,11 +83,9 @@ protected:
 // edge; at 7 she took her size after the map was cleared of the panels.
 TEST_P(MapCameraTest, ThePlayersMarkerAndTheHeroineStandClearOfThePanelsAndWholeOnTheScreen) {
     const int level = GetParam();
-    const PackagedEpisodes episodes({});
-    if (level > episodes.lastLevel()) {
+    if (!openAt(level)) {
         GTEST_SKIP() << "the campaign does not reach level " << level;
     }
-    launchAt(level, episodes.episodeOf(level));
     expectInSightAndClear(level);
 }
 
@@ -88,11 +96,9 @@ class MapHeroineTest : public MapCameraTest {};
 // turns back above hers; at 365 over the next one's, close above.
 TEST_P(MapHeroineTest, TheHeroineHidesNoOtherMarkersNumber) {
     const int level = GetParam();
-    const PackagedEpisodes episodes({});
-    if (level > episodes.lastLevel()) {
+    if (!openAt(level)) {
         GTEST_SKIP() << "the campaign does not reach level " << level;
     }
-    launchAt(level, episodes.episodeOf(level));
     expectInSightAndClear(level);
     expectNumbersInSight(level);
 }
