@@ -1,5 +1,6 @@
 #include "game/effects/bones/AnimationCreateHelper.h"
 
+#include "engine/core/ClassKnown.h"
 #include "engine/core/Error.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/effects/bones/BaseAnimationProperties.h"
@@ -40,11 +41,7 @@ Ref<IBoneAnimation> makeOfType(std::string_view type, const AnimationUIPropertie
 
 /// What an animation is made from. A view's element gives its members straight: binding from it would first write
 /// the whole element out, with its children, for the few members that both records share.
-Ref<BaseAnimationProperties> propertiesOf(const Value& configObject) {
-    if (const auto config = configObject.toObject<BaseAnimationProperties>()) {
-        return Ref(config);
-    }
-    const auto* element = configObject.toObject<AnimationUIProperties>();
+Ref<BaseAnimationProperties> propertiesOf(const Value& configObject, const AnimationUIProperties* element) {
     if (!element) {
         return make<BaseAnimationProperties>(configObject);
     }
@@ -62,12 +59,17 @@ Ref<BaseAnimationProperties> propertiesOf(const Value& configObject) {
 } // namespace
 
 Ref<IBoneAnimation> AnimationCreateHelper::createAnimation(const Value& configObject, bool forIngameBlow) {
-    const Ref<BaseAnimationProperties> config = propertiesOf(configObject);
+    // A record of either kind is told once for each class: the blasts make their animations from records by the
+    // hundred, and a cast that fails searches the record's whole hierarchy.
+    Object* object = configObject.toObject();
+    const std::size_t kind = firstClassOf<BaseAnimationProperties, AnimationUIProperties>(object);
+    const auto* element = kind == 1 ? static_cast<AnimationUIProperties*>(object) : nullptr;
+    const Ref<BaseAnimationProperties> config =
+        kind == 0 ? Ref(static_cast<BaseAnimationProperties*>(object)) : propertiesOf(configObject, element);
     if (!EnableAssetsUtil::isEnabled(config->atlasName()) || config->atlasName() == "empty") {
         return make<EmptyAnimation>();
     }
-    const auto animation =
-        makeOfType(config->animationType, configObject.toObject<AnimationUIProperties>(), forIngameBlow);
+    const auto animation = makeOfType(config->animationType, element, forIngameBlow);
     // Before the names, or it would start the load.
     animation->setWaitForAssetsNames(config->waitForAssetsNames || _waitForAssetsNames);
     if (animation->border() != config->border) {

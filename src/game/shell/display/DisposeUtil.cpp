@@ -1,5 +1,6 @@
 #include "game/shell/display/DisposeUtil.h"
 
+#include "engine/core/ClassKnown.h"
 #include "engine/core/Faults.h"
 #include "engine/display/Button.h"
 #include "engine/display/FrameClip.h"
@@ -18,17 +19,25 @@ void disposeTexture(Texture* texture) {
 }
 
 void disposeByKind(DisplayObject* child) {
-    if (auto* clip = as<FrameClip>(child)) {
-        DisposeUtil::disposeFrameClip(clip);
-    } else if (auto* image = as<Image>(child)) {
-        DisposeUtil::disposeImage(image);
-    } else if (auto* button = as<Button>(child)) {
-        DisposeUtil::disposeButton(button);
-    } else if (auto* container = as<DisplayObjectContainer>(child)) {
-        DisposeUtil::disposeSprite(container);
-    } else if (auto* particles = as<ParticleSystem>(child)) {
-        DisposeUtil::disposeParticleSystem(particles);
-    } else {
+    // Told once for each class: a tree's dispose asks it of every child, and a cast that fails searches the child's
+    // whole hierarchy. The first of these that the child is decides, as the casts in turn would.
+    switch (firstClassOf<FrameClip, Image, Button, DisplayObjectContainer, ParticleSystem>(child)) {
+    case 0:
+        DisposeUtil::disposeFrameClip(static_cast<FrameClip*>(child));
+        break;
+    case 1:
+        DisposeUtil::disposeImage(static_cast<Image*>(child));
+        break;
+    case 2:
+        DisposeUtil::disposeButton(static_cast<Button*>(child));
+        break;
+    case 3:
+        DisposeUtil::disposeSprite(static_cast<DisplayObjectContainer*>(child));
+        break;
+    case 4:
+        DisposeUtil::disposeParticleSystem(static_cast<ParticleSystem*>(child));
+        break;
+    default:
         DisposeUtil::disposeDisplayObject(child);
     }
 }
@@ -96,7 +105,7 @@ void DisposeUtil::disposeDisplayObject(DisplayObject* object) {
     }
     // Disposing an image drops its mask, so the mask is taken first.
     const Ref<DisplayObject> mask = object->mask();
-    auto* image = as<Image>(object);
+    auto* image = asKnown<Image>(object);
     const bool isTexturedImage = image && image->texture();
     disposeImage(image);
     disposeDisplayObject(mask);

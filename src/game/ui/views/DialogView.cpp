@@ -1,5 +1,6 @@
 #include "game/ui/views/DialogView.h"
 
+#include "engine/core/ClassKnown.h"
 #include "engine/display/Button.h"
 #include "engine/display/FrameClip.h"
 #include "engine/display/text/TextField.h"
@@ -60,7 +61,7 @@ struct Player {
 std::vector<Player> playersOf(const ElementMap& elements, std::string_view prefix = {}) {
     std::vector<Player> players;
     for (const auto& [path, element] : elements) {
-        auto* record = as<AnimationUIProperties>(element->properties());
+        auto* record = asKnown<AnimationUIProperties>(element->properties().get());
         if (record && element->animation() && path.starts_with(prefix)) {
             players.push_back({path, element->animation(), record});
         }

@@ -1,5 +1,6 @@
 #include "game/ui/views/UIElement.h"
 
+#include "engine/core/ClassKnown.h"
 #include "engine/display/Button.h"
 #include "engine/display/Sprite.h"
 #include "game/effects/bones/IBoneAnimation.h"
@@ -18,20 +19,20 @@ void UIElement::dispose() {
     if (!_display) {
         return;
     }
-    DisposeUtil::disposeSprite(as<Sprite>(_display));
-    DisposeUtil::disposeButton(as<Button>(_display));
+    DisposeUtil::disposeSprite(asKnown<Sprite>(_display.get()));
+    DisposeUtil::disposeButton(asKnown<Button>(_display.get()));
     _display->dispose();
 }
 
 DisplayObject* UIElement::content() const {
-    if (const auto* block = as<LayoutBlock>(_display)) {
+    if (const auto* block = asKnown<LayoutBlock>(_display.get())) {
         return block->element();
     }
     return _display;
 }
 
 IBoneAnimation* UIElement::animation() const {
-    return as<IBoneAnimation>(content());
+    return asKnown<IBoneAnimation>(content());
 }
 
 IParticleAnimation* UIElement::particles() const {

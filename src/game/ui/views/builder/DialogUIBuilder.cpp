@@ -1,5 +1,6 @@
 #include "game/ui/views/builder/DialogUIBuilder.h"
 
+#include "engine/core/ClassKnown.h"
 #include "engine/core/Error.h"
 #include "engine/display/Button.h"
 #include "engine/host/Host.h"
@@ -23,13 +24,13 @@ constexpr double OPAQUE_ABOVE = 0.95;
 
 /// Layer 0 lies right above the parent's own picture.
 void insert(DisplayObjectContainer& parent, DisplayObject* display, int layer) {
-    const bool hasPicture = parent.numChildren() > 0 && is<Image>(parent.getChildAt(0));
+    const bool hasPicture = parent.numChildren() > 0 && asKnown<Image>(parent.getChildAt(0));
     const int index = layer + (hasPicture ? 1 : 0);
     parent.addChildAt(display, layer < 0 ? parent.numChildren() : std::min(index, parent.numChildren()));
 }
 
 DisplayObjectContainer* containerForChildren(DisplayObject* display) {
-    if (auto* button = as<Button>(display)) {
+    if (auto* button = asKnown<Button>(display)) {
         return button->overlay();
     }
     return as<DisplayObjectContainer>(display);

@@ -1,5 +1,6 @@
 #include "game/ui/views/builder/ElementBindings.h"
 
+#include "engine/core/ClassKnown.h"
 #include "engine/core/Error.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/effects/bones/BoneAnimationFollower.h"
@@ -66,12 +67,14 @@ void checkDependencies(const ElementMap& elements) {
 }
 
 ParticleAnimationScene* getParticleAnimation(const UIElement& element) {
-    return is<ParticleUIProperties>(element.properties()) ? as<ParticleAnimationScene>(element.content()) : nullptr;
+    return asKnown<ParticleUIProperties>(element.properties().get())
+               ? asKnown<ParticleAnimationScene>(element.content())
+               : nullptr;
 }
 
 void checkForParticleTargetBone(const ElementMap& elements) {
     for (const auto& [path, element] : elements) {
-        const auto* record = as<ParticleUIProperties>(element->properties());
+        const auto* record = asKnown<ParticleUIProperties>(element->properties().get());
         if (!record) {
             continue;
         }
