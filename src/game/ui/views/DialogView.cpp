@@ -131,14 +131,21 @@ std::vector<std::string> DialogView::namesWithRecords() {
 }
 
 void DialogView::bindRecordsOf(const std::vector<std::string>& names) {
-    const Value popups = Config::instance().getConfigById(Config::POPUPS_CONFIG);
+    // Read in place, and an entry already bound is passed by: windowless play asks again before every copy that it
+    // makes, and a copy of the entry, or of the records that it holds, would write their counts on pages that the
+    // process shares with its parent and its copies.
+    const Value& popups = Config::instance().getConfigById(Config::POPUPS_CONFIG);
     for (const std::string& name : names) {
-        const Value config = popups[name];
-        if (!config.isMap() || !config.has(ELEMENTS_PROPERTY)) {
+        const Value* config = popups.members().find(name);
+        if (!config || !config->isMap()) {
+            continue;
+        }
+        const Value* elements = config->members().find(ELEMENTS_PROPERTY);
+        if (!elements || holdsRecords(*elements)) {
             continue;
         }
         try {
-            recordsOf(config);
+            recordsOf(*config);
         } catch (const std::exception&) {
             // The entry stays raw, and the view that builds it meets the fault as it would have.
         }
