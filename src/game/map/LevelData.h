@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,36 @@ struct LevelEasingData {
     Value conditions;
 };
 
+/// A level's goals as the lists of episodes hold them, in the order in which they are shown. The map's records keep
+/// the goals of all the levels of a realm together under one count (`MapRecords`), and a level's goals point into
+/// them: a build of a thousand levels' records, and the end of one, then writes that one count rather than the count
+/// of every goal, which a copy of the process would pay for with a page of its parent's for each few levels.
+class LevelConditionList {
+public:
+    using List = std::vector<Ref<TaskConditionModel>>;
+
+    LevelConditionList() = default;
+    /// Goals of their own.
+    explicit LevelConditionList(List goals) : _goals(std::make_shared<const List>(std::move(goals))) {}
+    /// Goals that `owner` keeps.
+    LevelConditionList(std::shared_ptr<const void> owner, const List& goals) : _goals(std::move(owner), &goals) {}
+
+    const List& list() const { return _goals ? *_goals : none(); }
+    List::const_iterator begin() const { return list().begin(); }
+    List::const_iterator end() const { return list().end(); }
+    std::size_t size() const { return list().size(); }
+    bool empty() const { return list().empty(); }
+    const Ref<TaskConditionModel>& operator[](std::size_t index) const { return list()[index]; }
+
+private:
+    static const List& none() {
+        static const List empty;
+        return empty;
+    }
+
+    std::shared_ptr<const List> _goals;
+};
+
 /// One level as the map shows it.
 class LevelData : public Object {
 public:
@@ -35,8 +67,8 @@ public:
     int type = 0;
     /// What each star needs.
     std::vector<int> scores;
-    /// In the order in which they are shown; like the helper, filled only in lists of episodes.
-    std::vector<Ref<TaskConditionModel>> levelCondition;
+    /// Like the helper, filled only in lists of episodes.
+    LevelConditionList levelCondition;
     int helperIndex = NO_HELPER;
     std::vector<LevelEasingData> easingData;
 

@@ -1,5 +1,6 @@
 #include "game/map/MapState.h"
 
+#include "engine/core/ProcessCopies.h"
 #include "foundation/Log.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelStartBoss.h"
@@ -85,6 +86,14 @@ void MapState::initView() {
 }
 
 const std::vector<Ref<EpisodeData>>& MapState::episodesData() {
+    // Records that a parent process built are held for good in its copy rather than let go: letting go of them would
+    // write the count of each of a thousand levels' records on the pages that the copy shares with its parent, and
+    // free none of them.
+    if (_episodesCopyDepth < ProcessCopies::depth() && !_episodesData.empty()) {
+        static auto& inherited = *new std::vector<std::vector<Ref<EpisodeData>>>;
+        inherited.push_back(std::move(_episodesData));
+    }
+    _episodesCopyDepth = ProcessCopies::depth();
     _episodesData = LevelHelper::getEpisodes(stateID());
     _episodesKey = std::make_shared<const MapRecordsKey>(LevelHelper::progressKey(stateID()));
     return _episodesData;

@@ -4,6 +4,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/states/State.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,6 +102,8 @@ private:
     std::vector<Ref<EpisodeData>> _episodesData;
     /// What `_episodesData` were built from; none before they are.
     std::shared_ptr<const MapRecordsKey> _episodesKey;
+    /// How many copies deep the process stood that built `_episodesData` (`ProcessCopies`).
+    std::uint32_t _episodesCopyDepth = 0;
 };
 
 } // namespace skyrowan

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Counted.h"
 #include "engine/core/Json.h"
 #include "engine/display/Button.h"
 #include "engine/display/Quad.h"
@@ -37,6 +38,7 @@
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/scroll/VirtualScrollContainer.h"
+#include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/PackagedEpisodes.h"
 
 namespace skyrowan {
@@ -283,6 +285,27 @@ TEST_F(MapScreenTest, AViewTakesTheMapsRecordsUntilWhatTheyAreBuiltFromChanges) 
     const Ref<LevelData> stored = recordOf(4);
     Config::instance().family(Config::POSITION_CONFIG).setData(Value::map({{"unused", 1}}));
     EXPECT_NE(recordOf(4), stored.get());
+}
+
+TEST_F(MapScreenTest, ACopyOfTheProcessHoldsTheRecordsThatItsParentBuiltWhereThisProcessLetsThemGo) {
+    MapState* state = MapState::current();
+    ASSERT_TRUE(state);
+    std::vector<Weak<LevelData>> built;
+    for (const auto& episode : state->currentEpisodesData()) {
+        built.insert(built.end(), episode->levelsData.begin(), episode->levelsData.end());
+    }
+    ASSERT_GT(built.size(), 4u);
+    // The map shows a win, and the records are built again for it.
+    const auto keptAfterABuild = [&] {
+        winLevel4();
+        wait(1);
+        Counted::collect();
+        return std::ranges::count_if(built, [](const Weak<LevelData>& record) { return record.get() != nullptr; });
+    };
+    const ChildProcess::Outcome inCopy = ChildProcess([&] { return Value(keptAfterABuild()); }).wait();
+    ASSERT_TRUE(inCopy.isComplete);
+    EXPECT_EQ(inCopy.result.toInt(), std::ssize(built));
+    EXPECT_LT(keptAfterABuild(), std::ssize(built));
 }
 
 TEST_F(MapScreenTest, LeavingTheMapCancelsTheWalk) {

@@ -3,6 +3,7 @@
 #include "engine/core/ObjectIds.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/SpecialBoosterInfo.h"
+#include "game/field/model/TaskConditionModel.h"
 #include "game/map/EpisodeData.h"
 #include "game/map/LevelData.h"
 #include "game/player/AppUserModel.h"
@@ -245,6 +246,39 @@ TEST_F(LevelHelperTest, ALevelsRecordBuiltAloneIsTheOneTheMapBuilds) {
     EXPECT_EQ(LevelHelper::getLevelData(2)->userScores, 1200);
     EXPECT_TRUE(LevelHelper::getLevelData(4)->isCurrentLevel);
     EXPECT_FALSE(LevelHelper::getLevelData(7));
+}
+
+TEST_F(LevelHelperTest, EachBuildShowsTheGoalsOfTheLevelsAsTheyStandAndAnEarlierBuildKeepsItsOwn) {
+    const auto goalsOf = [](const Ref<EpisodeData>& episode) {
+        std::vector<std::pair<std::string, int>> goals;
+        for (const auto& goal : episode->levelsData.at(0)->levelCondition) {
+            goals.emplace_back(goal->conditionKey(), goal->count());
+        }
+        return goals;
+    };
+    for (const bool disabled : {true, false}) {
+        SCOPED_TRACE(disabled);
+        addSettings(fmt::format(R"({{"bossEasingForceDisable": {}}})", disabled));
+        const auto level = [](int count) {
+            return Value::map(
+                {{"id", 4}, {"e", 2}, {"s", Value::list({1})}, {"cM", Value::map({{"1", count}, {"2", 1}})}});
+        };
+        LevelHelper::addInfoLevel(level(5), Realms::REGULAR);
+        const auto first = LevelHelper::getEpisodes()[1];
+        const auto goals = goalsOf(first);
+        ASSERT_EQ(goals.size(), 2u);
+        EXPECT_EQ(goalsOf(LevelHelper::getEpisodes()[1]), goals) << "a build from what was kept";
+        // Read anew at every build, more often than there are levels, so that the goals that no level keeps go.
+        for (int count = 6; count <= 30; ++count) {
+            LevelHelper::addInfoLevel(level(count), Realms::REGULAR);
+            const auto goalsNow = goalsOf(LevelHelper::getEpisodes()[1]);
+            ASSERT_EQ(goalsNow.size(), 2u);
+            EXPECT_NE(goalsNow, goals) << count;
+            EXPECT_EQ(goalsOf(LevelHelper::getEpisodes()[1]), goalsNow) << count;
+        }
+        EXPECT_EQ(goalsOf(first), goals) << "an earlier build's record holds the goals that it was built with";
+        EXPECT_TRUE(LevelHelper::getEpisodes()[0]->levelsData.at(0)->levelCondition.empty());
+    }
 }
 
 TEST_F(LevelHelperTest, BindsALevelsRecordOnlyWhenItIsAskedFor) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/core/ProcessCopies.h"
 #include "playtest/driver/CopyHeap.h"
 #include "playtest/driver/FaultLog.h"
 #include "playtest/driver/TemporaryFolder.h"
@@ -114,6 +115,7 @@ Value attempt(const std::function<Value()>& work) {
 /// Runs in a fresh copy, before anything else.
 void becomeCopy(int readEnd, int writeEnd, ChildProcess::Heap heap = ChildProcess::Heap::Own) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    ProcessCopies::noteCopied();
     resetProfileCounts();
     close(readEnd);
     // A copy of a copy answers to its own parent only.

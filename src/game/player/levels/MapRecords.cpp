@@ -20,7 +20,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -151,7 +153,7 @@ struct LevelFacts {
     int id = 0;
     int type = 0;
     std::vector<int> scores;
-    std::vector<Ref<TaskConditionModel>> levelCondition;
+    LevelConditionList levelCondition;
     int helperIndex = LevelData::NO_HELPER;
     std::vector<LevelEasingData> easingData;
     /// What reading these took of the objects' ids, which a build that reads them no more takes all the same.
@@ -193,6 +195,28 @@ struct LevelFacts {
 struct KeptLevels {
     bool easingDisabled = false;
     std::vector<LevelFacts> levels;
+    /// The goals of every level read, under the one count that all the levels' records share.
+    std::shared_ptr<std::deque<LevelConditionList::List>> goals =
+        std::make_shared<std::deque<LevelConditionList::List>>();
+
+    LevelConditionList keep(LevelConditionList::List levelGoals) {
+        goals->push_back(std::move(levelGoals));
+        return {goals, goals->back()};
+    }
+
+    /// The goals of a level read anew stay with those of the level that it replaced, which records built before may
+    /// still show; once most of them are no kept level's, the kept ones move to a block of their own.
+    void dropReplacedGoals() {
+        if (goals->size() <= 2 * levels.size()) {
+            return;
+        }
+        auto kept = std::make_shared<std::deque<LevelConditionList::List>>();
+        for (LevelFacts& facts : levels) {
+            kept->push_back(facts.levelCondition.list());
+            facts.levelCondition = {kept, kept->back()};
+        }
+        goals = std::move(kept);
+    }
 };
 
 KeptLevels& keptLevelsOf(std::string_view realm) {
@@ -274,7 +298,7 @@ Value ownList(const Value* member) {
 
 /// The map's record of a level whose record is not bound yet, read from its object as the record would bind the
 /// members that the map reads, so that a map of a thousand levels binds none; none when the record must be bound.
-Ref<LevelData> readLevelData(const LevelEntry& level, const Placing& placing, IdsTaken& ids) {
+Ref<LevelData> readLevelData(const LevelEntry& level, const Placing& placing, IdsTaken& ids, KeptLevels& kept) {
     const std::optional<MapMembers> members =
         placing.easingDisabled ? findMapMembers(level.unboundObject()) : std::nullopt;
     if (!members) {
@@ -291,9 +315,9 @@ Ref<LevelData> readLevelData(const LevelEntry& level, const Placing& placing, Id
     ids.afterPlace = idsTakenBy([&] {
         const Value ingredients =
             LevelInfo::convertIngradients(ownList(members->dropItems).valueOr(ownList(members->ingredients)));
-        data->levelCondition =
+        data->levelCondition = kept.keep(
             LevelProgress::sortConditions(orAbsent(members->collectMode), ingredients, orAbsent(members->lockers),
-                                          orAbsent(members->lockersExt), orAbsent(members->glassTurn).to<int>());
+                                          orAbsent(members->lockersExt), orAbsent(members->glassTurn).to<int>()));
         data->helperIndex = orAbsent(members->helper)["id"].valueOr(LevelData::NO_HELPER).toInt();
     });
     return data;
@@ -328,12 +352,12 @@ void distributeLevels(const std::vector<Ref<EpisodeData>>& episodes, std::string
             continue;
         }
         IdsTaken ids;
-        Ref<LevelData> data = readLevelData(level, placing, ids);
+        Ref<LevelData> data = readLevelData(level, placing, ids, kept);
         if (!data) {
             const LevelInfo& record = *level;
             data = buildLevelData(record, placing, &ids);
             ids.afterPlace = idsTakenBy([&] {
-                data->levelCondition = LevelProgress::sortConditions(record);
+                data->levelCondition = kept.keep(LevelProgress::sortConditions(record));
                 data->helperIndex = record.gameHelperConditions()["id"].valueOr(LevelData::NO_HELPER).toInt();
             });
         }
@@ -348,6 +372,7 @@ void distributeLevels(const std::vector<Ref<EpisodeData>>& episodes, std::string
     if (index < kept.levels.size()) {
         kept.levels.erase(kept.levels.begin() + static_cast<std::ptrdiff_t>(index), kept.levels.end());
     }
+    kept.dropReplacedGoals();
 }
 
 } // namespace
