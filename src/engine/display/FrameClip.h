@@ -43,6 +43,7 @@ public:
     bool isComplete() const;
 
     void advanceTime(double seconds) override;
+    Ref<Animatable> reference() final { return this; }
     bool isAtRest() const override { return !isPlaying(); }
 
 private:

@@ -49,6 +49,7 @@ public:
     const Ref<Texture>& texture() const { return _texture; }
 
     void advanceTime(double seconds) override;
+    Ref<Animatable> reference() final { return this; }
     /// While it neither emits nor shows a particle.
     bool isAtRest() const override { return _particles.empty() && !isEmitting(); }
     void render(Painter& painter) override;

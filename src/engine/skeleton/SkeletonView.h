@@ -19,6 +19,7 @@ public:
     const Ref<AnimationState>& state() const { return _state; }
 
     void advanceTime(double seconds) override;
+    Ref<Animatable> reference() final { return this; }
     /// While no track plays.
     bool isAtRest() const override;
     /// Itself, while it only loops.

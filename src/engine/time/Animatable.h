@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <limits>
 
 namespace skyrowan {
@@ -24,6 +26,9 @@ public:
     /// null for anything else.
     virtual ClockTask* asClockTask() { return nullptr; }
     const ClockTask* asClockTask() const { return const_cast<Animatable*>(this)->asClockTask(); }
+    /// A reference that keeps the object alive, which a clock holds it by. Each class makes it from itself, which
+    /// spares the cast across to the counted side that a `Ref` made from a bare `Animatable*` takes.
+    virtual Ref<Animatable> reference() = 0;
 
 protected:
     ~Animatable() = default;

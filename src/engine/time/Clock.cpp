@@ -62,8 +62,8 @@ ClockId Clock::add(Animatable* object) {
         return 0;
     }
     const ClockId id = ++lastId;
-    // A task is counted as itself, which spares the cross-cast that an interface needs.
-    _entries.push_back({task ? Ref<Animatable>(task) : Ref<Animatable>(object), task, id});
+    // Each is counted as itself, which spares the cast across that a bare interface needs.
+    _entries.push_back({task ? Ref<Animatable>(task) : object->reference(), task, id});
     if (task) {
         if (task->_clock) {
             task->_clock->remove(task);

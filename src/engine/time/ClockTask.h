@@ -20,6 +20,7 @@ public:
     bool isComplete() const { return _state == State::Complete; }
     void cancel() final;
     ClockTask* asClockTask() final { return this; }
+    Ref<Animatable> reference() final { return this; }
 
 protected:
     /// Steps of 1/60 s do not add up to whole seconds exactly; a moment this near counts as reached.

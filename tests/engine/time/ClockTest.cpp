@@ -221,6 +221,22 @@ TEST_F(ClockTest, ANestedClockStandsStillWhileDetached) {
     EXPECT_NEAR(dial->x, 30, 1e-9);
 }
 
+TEST_F(ClockTest, KeepsWhatItIsGivenAsABareAnimatableAliveUntilItIsTakenOff) {
+    const Weak<Clock> inner = make<Clock>();
+    inner->tween(dial, 1).animate("x", 60);
+    Animatable* bare = inner.get();
+    const ClockId id = clock->add(bare);
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(clock->add(bare), id);
+    step(10);
+    ASSERT_TRUE(inner);
+    EXPECT_NEAR(dial->x, 10, 1e-9);
+    clock->remove(bare);
+    step(1);
+    EXPECT_FALSE(inner);
+    EXPECT_NEAR(dial->x, 10, 1e-9);
+}
+
 TEST_F(ClockTest, RestsOnlyWhileNothingItHoldsWouldChangeAtAStep) {
     EXPECT_TRUE(clock->isAtRest());
     const auto inner = make<Clock>();

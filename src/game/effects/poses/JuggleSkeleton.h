@@ -17,6 +17,7 @@ public:
     void setData(JuggleSkeletonData* data);
     void dispose() override;
     void advanceTime(double seconds) override;
+    Ref<Animatable> reference() final { return this; }
 
     /// Stops the current animation without calling its handler; false, and nothing changes, for an unknown name.
     bool playAnimation(std::string_view animationName, int repeatCount = 1, bool playImmediately = true,

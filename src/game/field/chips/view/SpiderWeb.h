@@ -21,6 +21,7 @@ public:
     void updateSpiderPosition(GridPoint cell);
     /// Stretches the thread to where the bone is now.
     void advanceTime(double seconds) override;
+    Ref<Animatable> reference() final { return this; }
 
 private:
     void hangInColumn(int column);
