@@ -268,7 +268,7 @@ TEST_F(LevelHelperTest, EachBuildShowsTheGoalsOfTheLevelsAsTheyStandAndAnEarlier
         const auto goals = goalsOf(first);
         ASSERT_EQ(goals.size(), 2u);
         EXPECT_EQ(goalsOf(LevelHelper::getEpisodes()[1]), goals) << "a build from what was kept";
-        // Read anew at every build, more often than there are levels, so that the goals that no level keeps go.
+        // Read anew at every build, each time with goals of its own.
         for (int count = 6; count <= 30; ++count) {
             LevelHelper::addInfoLevel(level(count), Realms::REGULAR);
             const auto goalsNow = goalsOf(LevelHelper::getEpisodes()[1]);

@@ -20,9 +20,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <deque>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -153,16 +153,18 @@ struct LevelFacts {
     int id = 0;
     int type = 0;
     std::vector<int> scores;
-    LevelConditionList levelCondition;
+    /// Which the records point to, under their build's count (`GoalsGeneration`).
+    std::shared_ptr<const LevelConditionList::List> goals;
     int helperIndex = LevelData::NO_HELPER;
     std::vector<LevelEasingData> easingData;
     /// What reading these took of the objects' ids, which a build that reads them no more takes all the same.
     IdsTaken ids;
 
-    LevelFacts(const LevelEntry& level, const LevelData& data, IdsTaken ids)
+    LevelFacts(const LevelEntry& level, const LevelData& data, std::shared_ptr<const LevelConditionList::List> goals,
+               IdsTaken ids)
         : object(identityOf(level.unboundObject())), held(heldUnlessKept(level.unboundObject())),
           record(object ? nullptr : level.record()), id(data.id), type(data.type), scores(data.scores),
-          levelCondition(data.levelCondition), helperIndex(data.helperIndex), easingData(data.easingData), ids(ids) {}
+          goals(std::move(goals)), helperIndex(data.helperIndex), easingData(data.easingData), ids(ids) {}
 
     static const ValueMap* identityOf(const Value& unbound) { return unbound.isMap() ? &unbound.members() : nullptr; }
 
@@ -176,16 +178,25 @@ struct LevelFacts {
         return unbound ? object == unbound : !object && record && record == level.record();
     }
 
-    Ref<LevelData> levelData() const {
+    Ref<LevelData> levelData(LevelConditionList levelGoals) const {
         const auto data = make<LevelData>();
         data->id = id;
         data->type = type;
         data->scores = scores;
-        data->levelCondition = levelCondition;
+        data->levelCondition = std::move(levelGoals);
         data->helperIndex = helperIndex;
         data->easingData = easingData;
         return data;
     }
+};
+
+/// The goals that the records built from some build on may show. Every record of a build holds its build's generation,
+/// one count for all of them, rather than a count of its own on each of its goals. The goals of a level that a later
+/// build replaces or drops retire into the generation of that build's start, and a generation holds the next one:
+/// the goals live until no record built before them retired holds its generation, as when each record held its own.
+struct GoalsGeneration {
+    std::vector<std::shared_ptr<const LevelConditionList::List>> retired;
+    std::shared_ptr<const GoalsGeneration> next;
 };
 
 /// What the last build of a realm's records read of each level's object, in the order of its set, under one setting
@@ -195,27 +206,25 @@ struct LevelFacts {
 struct KeptLevels {
     bool easingDisabled = false;
     std::vector<LevelFacts> levels;
-    /// The goals of every level read, under the one count that all the levels' records share.
-    std::shared_ptr<std::deque<LevelConditionList::List>> goals =
-        std::make_shared<std::deque<LevelConditionList::List>>();
+    std::shared_ptr<GoalsGeneration> generation = std::make_shared<GoalsGeneration>();
 
-    LevelConditionList keep(LevelConditionList::List levelGoals) {
-        goals->push_back(std::move(levelGoals));
-        return {goals, goals->back()};
+    LevelConditionList goalsOf(const std::shared_ptr<const LevelConditionList::List>& goals) const {
+        return goals ? LevelConditionList(generation, *goals) : LevelConditionList();
     }
 
-    /// The goals of a level read anew stay with those of the level that it replaced, which records built before may
-    /// still show; once most of them are no kept level's, the kept ones move to a block of their own.
-    void dropReplacedGoals() {
-        if (goals->size() <= 2 * levels.size()) {
+    /// Before any record of a build holds its generation: the facts at these places are replaced or dropped.
+    void retire(const std::vector<std::size_t>& places) {
+        if (places.empty()) {
             return;
         }
-        auto kept = std::make_shared<std::deque<LevelConditionList::List>>();
-        for (LevelFacts& facts : levels) {
-            kept->push_back(facts.levelCondition.list());
-            facts.levelCondition = {kept, kept->back()};
+        for (const std::size_t place : places) {
+            if (auto& goals = levels[place].goals) {
+                generation->retired.push_back(std::move(goals));
+            }
         }
-        goals = std::move(kept);
+        auto next = std::make_shared<GoalsGeneration>();
+        generation->next = next;
+        generation = std::move(next);
     }
 };
 
@@ -298,7 +307,8 @@ Value ownList(const Value* member) {
 
 /// The map's record of a level whose record is not bound yet, read from its object as the record would bind the
 /// members that the map reads, so that a map of a thousand levels binds none; none when the record must be bound.
-Ref<LevelData> readLevelData(const LevelEntry& level, const Placing& placing, IdsTaken& ids, KeptLevels& kept) {
+Ref<LevelData> readLevelData(const LevelEntry& level, const Placing& placing, IdsTaken& ids,
+                             std::shared_ptr<const LevelConditionList::List>& goals) {
     const std::optional<MapMembers> members =
         placing.easingDisabled ? findMapMembers(level.unboundObject()) : std::nullopt;
     if (!members) {
@@ -315,12 +325,31 @@ Ref<LevelData> readLevelData(const LevelEntry& level, const Placing& placing, Id
     ids.afterPlace = idsTakenBy([&] {
         const Value ingredients =
             LevelInfo::convertIngradients(ownList(members->dropItems).valueOr(ownList(members->ingredients)));
-        data->levelCondition = kept.keep(
+        goals = std::make_shared<const LevelConditionList::List>(
             LevelProgress::sortConditions(orAbsent(members->collectMode), ingredients, orAbsent(members->lockers),
                                           orAbsent(members->lockersExt), orAbsent(members->glassTurn).to<int>()));
         data->helperIndex = orAbsent(members->helper)["id"].valueOr(LevelData::NO_HELPER).toInt();
     });
     return data;
+}
+
+/// The places of the kept facts that a build replaces or drops, found as the build walks the set.
+std::vector<std::size_t> placesLeft(const KeptLevels& kept, std::string_view realm, int lastEpisode) {
+    std::vector<std::size_t> left;
+    std::size_t index = 0;
+    for (const auto& level : LevelSets::getLevelsDataList(realm)) {
+        if (level.episode() > lastEpisode) {
+            continue;
+        }
+        if (index < kept.levels.size() && !kept.levels[index].isOf(level)) {
+            left.push_back(index);
+        }
+        ++index;
+    }
+    for (; index < kept.levels.size(); ++index) {
+        left.push_back(index);
+    }
+    return left;
 }
 
 /// A level that names no episode of the realm joins the level before it.
@@ -330,8 +359,13 @@ void distributeLevels(const std::vector<Ref<EpisodeData>>& episodes, std::string
     const Placing placing(realm);
     KeptLevels& kept = keptLevelsOf(realm);
     if (kept.easingDisabled != placing.easingDisabled) {
-        kept = {.easingDisabled = placing.easingDisabled};
+        std::vector<std::size_t> all(kept.levels.size());
+        std::iota(all.begin(), all.end(), std::size_t{0});
+        kept.retire(all);
+        kept.levels.clear();
+        kept.easingDisabled = placing.easingDisabled;
     }
+    kept.retire(placesLeft(kept, realm, lastEpisode));
     // Facts that match stay where they are, so that a build that reads no level anew writes nothing into them; a
     // level that does not match its place's facts is read anew into that place.
     std::size_t index = 0;
@@ -344,7 +378,7 @@ void distributeLevels(const std::vector<Ref<EpisodeData>>& episodes, std::string
         }
         if (index < kept.levels.size() && kept.levels[index].isOf(level)) {
             const LevelFacts& facts = kept.levels[index++];
-            const auto data = episode->levelsData.emplace_back(facts.levelData());
+            const auto data = episode->levelsData.emplace_back(facts.levelData(kept.goalsOf(facts.goals)));
             ObjectIds::pass(facts.ids.beforePlace);
             applyUserHistory(*data, placing);
             applyPlacement(*data, placing);
@@ -352,27 +386,28 @@ void distributeLevels(const std::vector<Ref<EpisodeData>>& episodes, std::string
             continue;
         }
         IdsTaken ids;
-        Ref<LevelData> data = readLevelData(level, placing, ids, kept);
+        std::shared_ptr<const LevelConditionList::List> goals;
+        Ref<LevelData> data = readLevelData(level, placing, ids, goals);
         if (!data) {
             const LevelInfo& record = *level;
             data = buildLevelData(record, placing, &ids);
             ids.afterPlace = idsTakenBy([&] {
-                data->levelCondition = kept.keep(LevelProgress::sortConditions(record));
+                goals = std::make_shared<const LevelConditionList::List>(LevelProgress::sortConditions(record));
                 data->helperIndex = record.gameHelperConditions()["id"].valueOr(LevelData::NO_HELPER).toInt();
             });
         }
+        data->levelCondition = kept.goalsOf(goals);
         episode->levelsData.push_back(data);
         if (index < kept.levels.size()) {
-            kept.levels[index] = LevelFacts(level, *data, ids);
+            kept.levels[index] = LevelFacts(level, *data, std::move(goals), ids);
         } else {
-            kept.levels.emplace_back(level, *data, ids);
+            kept.levels.emplace_back(level, *data, std::move(goals), ids);
         }
         ++index;
     }
     if (index < kept.levels.size()) {
         kept.levels.erase(kept.levels.begin() + static_cast<std::ptrdiff_t>(index), kept.levels.end());
     }
-    kept.dropReplacedGoals();
 }
 
 } // namespace
