@@ -28,6 +28,19 @@ std::int64_t areaOf(const PixelRect& rect) {
     return static_cast<std::int64_t>(rect.width) * rect.height;
 }
 
+/// Each part of a region is painted by a walk of the whole scene, so parts that together cover three quarters of the
+/// window save few pixels for those walks: the window is then painted whole, in one.
+bool isMostOf(const PixelRegion& region, const PixelRect& window) {
+    if (region.parts().size() < 2) {
+        return false;
+    }
+    std::int64_t area = 0;
+    for (const PixelRect& part : region.parts()) {
+        area += areaOf(intersection(part, window));
+    }
+    return area * 4 >= areaOf(window) * 3;
+}
+
 /// What of `rect` lies outside all of `parts`, as a few rectangles; past a bound, the whole of it.
 std::vector<PixelRect> outside(const PixelRect& rect, const std::vector<PixelRect>& parts) {
     constexpr std::size_t MOST_PIECES = 16;
@@ -292,6 +305,9 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
         isKept ? changedPixels(changed, _paintings, false, hasCovers ? &hidden : nullptr, window) : std::nullopt;
     PixelRegion dirty = before ? *before : PixelRegion{window};
     dirty.clipTo(window);
+    if (isMostOf(dirty, window)) {
+        dirty = PixelRegion{window};
+    }
     // Once all of the window is painted again, nothing that changed can reach further.
     const bool isWholeWindow = dirty.contains(window);
     // The walk notes where every object lies, also when it paints no pixel again; the first notes the covers.
@@ -384,9 +400,13 @@ std::optional<PixelRegion> Display::changedPixels(const std::vector<DisplayObjec
                                                   const PixelRect& window) const {
     PixelRegion all;
     for (const DisplayObject* object : changed) {
-        // Past the whole window, what is still to come changes nothing that is painted.
+        // Past the whole window, what is still to come changes nothing that is painted; past most of it, all of it is
+        // painted again.
         if (all.contains(window)) {
             break;
+        }
+        if (isMostOf(all, window)) {
+            return PixelRegion{window};
         }
         // One taken off the stage since is still found where it was painted.
         std::optional<PixelRect> pixels = object->paintedPixels(painting);

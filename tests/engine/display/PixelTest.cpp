@@ -241,6 +241,30 @@ TEST_F(PixelTest, AChangeAtTheWindowsEdgeIsPaintedOnce) {
     }
 }
 
+// Many small changes spread over the window, whose parts together hold most of it, are painted in one walk of the
+// scene over all of it, not in a walk for each part.
+TEST_F(PixelTest, ChangesOverMostOfTheWindowArePaintedInOneWalk) {
+    const double width = stage().stageWidth();
+    const double height = stage().stageHeight();
+    const PixelRect window{0, 0, toInt32(width), toInt32(height)};
+    const auto whole = put(make<CountedQuad>(width, height, BLUE));
+    std::vector<Ref<Quad>> pieces;
+    for (double y = 10; y < height - 10; y += height / 16) {
+        for (double x = 10; x < width - 10; x += width / 9) {
+            pieces.push_back(putQuad({x, y, 40, 40}, RED));
+        }
+    }
+    frame();
+    const int before = whole->paintings;
+    for (const auto& piece : pieces) {
+        piece->setColor(GREEN);
+    }
+    const Bitmap shown = frame();
+    EXPECT_EQ(whole->paintings - before, 1);
+    EXPECT_EQ(display().repaintedParts(), std::vector{window});
+    EXPECT_EQ(differencesFromAFreshPicture(shown), 0);
+}
+
 /// A piece that counts how often a frame asks it what changed.
 class AskedQuad : public Quad {
 public:
