@@ -4,6 +4,8 @@
 #include "playtest/Usage.h"
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 
 namespace skyrowan {
 namespace {
@@ -16,6 +18,9 @@ public:
     bool drawsPixels() const override { return true; }
 };
 
+/// What a recording holds at most; a scene that draws more is not drawn again by the floor.
+constexpr std::size_t MOST_RECORDED_BYTES = std::size_t{512} << 20;
+
 DriverOptions optionsFor(DriverOptions options, FrameMeter::Drawing drawing) {
     options.boot = Boot::Nothing;
     options.render = drawing == FrameMeter::Drawing::Real;
@@ -24,13 +29,124 @@ DriverOptions optionsFor(DriverOptions options, FrameMeter::Drawing drawing) {
 
 } // namespace
 
-FrameMeter::FrameMeter(DriverOptions options, Drawing drawing) : Driver(optionsFor(std::move(options), drawing)) {
-    if (drawing == Drawing::Dry) {
+/// A dry renderer that writes down what it is handed, in the floor program's format: the surfaces' sizes, then each
+/// frame's clears and draws with their corners.
+class FrameMeter::Recorder : public DryRenderer {
+public:
+    explicit Recorder(std::filesystem::path file) : _file(std::move(file)) {}
+
+    void startFrames() {
+        _frames.clear();
+        _steps.clear();
+        _stepCount = 0;
+        _isRecording = true;
+    }
+    /// Keeps the steps since the last frame as one where the frame drew, and forgets them where it did not.
+    void endFrame(bool hasDrawn) {
+        if (_isRecording && hasDrawn && _stepCount > 0) {
+            append(_frames, static_cast<std::uint32_t>(_stepCount));
+            _frames.insert(_frames.end(), _steps.begin(), _steps.end());
+            if (_frames.size() > MOST_RECORDED_BYTES) {
+                _isRecording = false;
+                _isTooLarge = true;
+            }
+        }
+        _steps.clear();
+        _stepCount = 0;
+    }
+    void write() const {
+        std::ofstream out(_file, std::ios::binary | std::ios::trunc);
+        if (_isTooLarge) {
+            return; // an empty file: nothing to draw again
+        }
+        std::vector<char> head;
+        append(head, static_cast<std::uint32_t>(_sizes.size()));
+        for (const auto& [width, height] : _sizes) {
+            append(head, width);
+            append(head, height);
+        }
+        out.write(head.data(), static_cast<std::streamsize>(head.size()));
+        out.write(_frames.data(), static_cast<std::streamsize>(_frames.size()));
+    }
+
+    std::unique_ptr<Surface> createSurface(const Bitmap& bitmap, bool) override {
+        _sizes.emplace_back(bitmap.width, bitmap.height);
+        return std::make_unique<Recorded>(static_cast<std::int32_t>(_sizes.size() - 1));
+    }
+    void clear(Surface* target, PackedColor color) override {
+        if (!_isRecording) {
+            return;
+        }
+        ++_stepCount;
+        append(_steps, std::uint8_t{0});
+        append(_steps, idOf(target));
+        append(_steps, color);
+    }
+
+protected:
+    void drawQuads(Surface* target, const DrawState& state, std::span<const Vertex> vertices) override {
+        if (!_isRecording) {
+            return;
+        }
+        ++_stepCount;
+        append(_steps, std::uint8_t{1});
+        append(_steps, idOf(target));
+        append(_steps, idOf(state.texture));
+        append(_steps, static_cast<std::uint8_t>(state.blendMode));
+        for (const int edge : {state.clip.x, state.clip.y, state.clip.width, state.clip.height}) {
+            append(_steps, static_cast<std::int32_t>(edge));
+        }
+        append(_steps, static_cast<std::uint32_t>(vertices.size()));
+        const auto* bytes = reinterpret_cast<const char*>(vertices.data());
+        _steps.insert(_steps.end(), bytes, bytes + vertices.size_bytes());
+    }
+
+private:
+    struct Recorded : Surface {
+        explicit Recorded(std::int32_t id) : id(id) {}
+        std::int32_t id;
+    };
+
+    static std::int32_t idOf(const Surface* surface) {
+        const auto* recorded = dynamic_cast<const Recorded*>(surface);
+        return recorded ? recorded->id : -1;
+    }
+    template <typename T>
+    static void append(std::vector<char>& bytes, const T& value) {
+        const auto* start = reinterpret_cast<const char*>(&value);
+        bytes.insert(bytes.end(), start, start + sizeof value);
+    }
+
+    std::filesystem::path _file;
+    std::vector<std::pair<std::int32_t, std::int32_t>> _sizes;
+    std::vector<char> _frames;
+    std::vector<char> _steps;
+    int _stepCount = 0;
+    bool _isRecording = false;
+    bool _isTooLarge = false;
+};
+
+FrameMeter::FrameMeter(DriverOptions options, Drawing drawing, std::filesystem::path recording)
+    : Driver(optionsFor(std::move(options), drawing)) {
+    if (drawing == Drawing::Dry && !recording.empty()) {
+        auto recorder = std::make_unique<Recorder>(std::move(recording));
+        _recorder = recorder.get();
+        Renderer::install(std::move(recorder));
+    } else if (drawing == Drawing::Dry) {
         Renderer::install(std::make_unique<DryRenderer>());
     }
 }
 
+FrameMeter::~FrameMeter() {
+    if (_recorder) {
+        _recorder->write();
+    }
+}
+
 void FrameMeter::startMeasuring() {
+    if (_recorder) {
+        _recorder->startFrames();
+    }
     _cpuSeconds.clear();
     _wallSeconds = 0;
     _mostDrawCalls = 0;
@@ -60,6 +176,9 @@ void FrameMeter::turn() {
     Driver::turn();
     const bool hasDrawn = host().draw();
     _cpuSeconds.push_back(Usage::cpuSeconds() - cpuBefore);
+    if (_recorder) {
+        _recorder->endFrame(hasDrawn);
+    }
     if (hasDrawn) {
         host().finishDrawing();
         _mostDrawCalls = std::max(_mostDrawCalls, display().drawCalls());

@@ -3,6 +3,8 @@
 #include "engine/core/Value.h"
 #include "playtest/driver/Driver.h"
 
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace skyrowan {
@@ -14,7 +16,10 @@ public:
     /// work on our thread, and its time could not be told from ours.
     enum class Drawing { Real, Dry };
 
-    FrameMeter(DriverOptions options, Drawing drawing);
+    /// A dry meter given a file writes down there every quad of the frames that it measures, with the sizes of the
+    /// surfaces that they draw, for the bare floor program to draw again (`skyrowan-floor W H quads FILE`).
+    FrameMeter(DriverOptions options, Drawing drawing, std::filesystem::path recording = {});
+    ~FrameMeter() override;
 
     /// Forgets the frames so far.
     void startMeasuring();
@@ -26,6 +31,8 @@ public:
     /// The processor time that this percentage of the frames kept within.
     double cpuMs(int percentile) const;
     int mostDrawCalls() const { return _mostDrawCalls; }
+    /// The steps measured, whether they drew or not.
+    int measuredTurns() const { return static_cast<int>(_cpuSeconds.size()); }
     /// What a scene reports besides the frames.
     const Value& sceneFields() const { return _sceneFields; }
     void setSceneField(std::string_view name, Value value) { _sceneFields.set(name, std::move(value)); }
@@ -34,7 +41,10 @@ protected:
     void turn() override;
 
 private:
+    class Recorder;
+
     std::vector<double> _cpuSeconds;
+    Recorder* _recorder = nullptr;
     double _wallSeconds = 0;
     int _mostDrawCalls = 0;
     Value _sceneFields = Value::map();

@@ -60,8 +60,9 @@ std::vector<std::string> childEnvironment() {
     return variables;
 }
 
-/// Runs a program to its end, or until it tells `stopAt`, when it is killed.
-Start run(const std::vector<std::string>& command, double mostSeconds, std::string_view stopAt = {}) {
+/// Runs a program to its end, or until it tells `stopAt`, when it is killed; it must tell `shown`.
+Start run(const std::vector<std::string>& command, double mostSeconds, std::string_view stopAt = {},
+          std::string_view shown = "firstPicture") {
     int pipe[2];
     if (::pipe2(pipe, O_CLOEXEC) != 0) {
         throw Error("Cannot make a pipe.");
@@ -122,8 +123,8 @@ Start run(const std::vector<std::string>& command, double mostSeconds, std::stri
     int status = 0;
     ::waitpid(child, &status, 0);
     takeLines();
-    if (!start.events["firstPicture"]) {
-        throw Error("{} showed no picture.", command.front());
+    if (!start.events[shown]) {
+        throw Error("{} showed no {}.", command.front(), shown);
     }
     return start;
 }
@@ -257,6 +258,16 @@ Quartiles Quartiles::of(std::vector<double> values) {
         return values[below] + (values[above] - values[below]) * (place - static_cast<double>(below));
     };
     return {at(0.25), at(0.5), at(0.75)};
+}
+
+Value drawOnTheFloor(const DriverOptions& options, const std::vector<std::string>& scene) {
+    const std::string size = sizeOf(options);
+    const auto separator = size.find('x');
+    std::vector<std::string> command = {programFolder() / "skyrowan-floor", size.substr(0, separator),
+                                        size.substr(separator + 1)};
+    command.insert(command.end(), scene.begin(), scene.end());
+    Value frames = run(command, SPARE_SECONDS * 5, {}, "frames").events["frames"];
+    return Value::map({{"frames", frames["frames"]}, {"frameMs", frames["frameMs"]}});
 }
 
 void Launches::measure(const DriverOptions& options, Report& report) const {

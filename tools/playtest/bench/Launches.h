@@ -39,4 +39,9 @@ struct Launches {
     void measure(const DriverOptions& options, Report& report) const;
 };
 
+/// Runs the bare floor on a scene of its own (`sprites N`, `quads FILE`) at the options' screen size, through the same
+/// GL driver as the bench's scenes, and gives what it told of its frames: `frames` and `frameMs`, their mean from the
+/// start of one to the driver's end of it.
+Value drawOnTheFloor(const DriverOptions& options, const std::vector<std::string>& scene);
+
 } // namespace skyrowan

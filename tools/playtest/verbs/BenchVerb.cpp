@@ -4,19 +4,31 @@
 #include "playtest/bench/Launches.h"
 #include "playtest/bench/Scenes.h"
 #include "playtest/driver/ChildProcess.h"
+#include "playtest/driver/TemporaryFolder.h"
+
+#include <optional>
 
 namespace skyrowan {
 namespace {
 
+/// How the bare floor program does what a scene does: on its own, from what the scene's frames handed to the
+/// renderer, or not at all.
+enum class Floor { Own, Quads, None };
+
 struct Scene {
     std::string_view name;
     void (*play)(FrameMeter&);
+    Floor floor;
 };
 
 constexpr Scene SCENES[] = {
-    {"sprites", playSpritesScene}, {"cascade", playCascadeScene}, {"start", playStartScene},
-    {"level", playLevelScene},     {"map", playMapScene},
+    {"sprites", playSpritesScene, Floor::Own}, {"cascade", playCascadeScene, Floor::Quads},
+    {"start", playStartScene, Floor::None},    {"level", playLevelScene, Floor::Quads},
+    {"map", playMapScene, Floor::Quads},
 };
+
+/// The sprites scene's, which the floor draws alike.
+constexpr int FLOOR_SPRITES = 20'000;
 
 std::vector<std::string> sceneNames() {
     std::vector<std::string> names;
@@ -26,14 +38,16 @@ std::vector<std::string> sceneNames() {
     return names;
 }
 
-ChildProcess::Outcome playApart(const Scene& scene, const DriverOptions& options, FrameMeter::Drawing drawing) {
+ChildProcess::Outcome playApart(const Scene& scene, const DriverOptions& options, FrameMeter::Drawing drawing,
+                                const std::filesystem::path& recording = {}) {
     const auto play = [&] {
-        FrameMeter meter(options, drawing);
+        FrameMeter meter(options, drawing, recording);
         scene.play(meter);
         Value fields = Value::map({{"frameMs", roundToHundredths(meter.meanFrameMs())},
                                    {"cpuMsP50", roundToHundredths(meter.cpuMs(50))},
                                    {"cpuMsP99", roundToHundredths(meter.cpuMs(99))},
                                    {"drawCalls", meter.mostDrawCalls()},
+                                   {"turns", meter.measuredTurns()},
                                    {"peakMiB", roundToHundredths(Usage::peakMiB())}});
         for (const auto& [name, value] : meter.sceneFields().members()) {
             fields.set(name, value);
@@ -44,12 +58,69 @@ ChildProcess::Outcome playApart(const Scene& scene, const DriverOptions& options
     return ChildProcess(play, ChildProcess::Heap::Library).wait();
 }
 
-void measure(const Scene& scene, const DriverOptions& options, Report& report) {
+/// The bare floor's time for each step of the scene, or nothing where it cannot draw it.
+class FloorFrames {
+public:
+    FloorFrames(const Scene& scene, const DriverOptions& options, Report& report) : _options(options) {
+        if (scene.floor == Floor::Own) {
+            _command = {std::string(scene.name), std::to_string(FLOOR_SPRITES)};
+            return;
+        }
+        if (scene.floor != Floor::Quads) {
+            return;
+        }
+        report.progress(fmt::format("{}: writing down its quads", scene.name));
+        const auto recorded = playApart(scene, options, FrameMeter::Drawing::Dry, _folder / "quads");
+        report.faults(recorded.faults, options.seed);
+        if (recorded.isComplete && std::filesystem::file_size(_folder / "quads") > 0) {
+            _command = {"quads", (_folder / "quads").string()};
+            _steps = recorded.result["turns"].toNumber();
+        }
+    }
+
+    bool canDraw() const { return !_command.empty(); }
+
+    /// Draws them once more.
+    void draw(Report& report, std::string_view name) {
+        report.progress(fmt::format("{}: on the bare floor", name));
+        const Value frames = drawOnTheFloor(_options, _command);
+        const double totalMs = frames["frameMs"].toNumber() * frames["frames"].toNumber();
+        _stepMs.push_back(totalMs / (_steps > 0 ? _steps : frames["frames"].toNumber()));
+    }
+
+    double meanStepMs() const {
+        double sum = 0;
+        for (const double ms : _stepMs) {
+            sum += ms;
+        }
+        return _stepMs.empty() ? 0 : sum / static_cast<double>(_stepMs.size());
+    }
+
+private:
+    const DriverOptions& _options;
+    TemporaryFolder _folder;
+    std::vector<std::string> _command;
+    double _steps = 0;
+    std::vector<double> _stepMs;
+};
+
+void measure(const Scene& scene, const DriverOptions& options, bool withFloor, Report& report) {
+    std::optional<FloorFrames> floor;
+    if (withFloor) {
+        floor.emplace(scene, options, report);
+        if (floor->canDraw()) {
+            floor->draw(report, scene.name);
+        }
+    }
     report.progress(fmt::format("{}: with the GL driver", scene.name));
     const auto real = playApart(scene, options, FrameMeter::Drawing::Real);
     report.faults(real.faults, options.seed);
     if (!real.isComplete) {
         return;
+    }
+    // The floor right before and right after the scene, so that a load that changes meanwhile falls on both.
+    if (floor && floor->canDraw()) {
+        floor->draw(report, scene.name);
     }
     report.progress(fmt::format("{}: without the GL driver", scene.name));
     const auto dry = playApart(scene, options, FrameMeter::Drawing::Dry);
@@ -63,6 +134,12 @@ void measure(const Scene& scene, const DriverOptions& options, Report& report) {
     }
     result.set("cpuMsP50", dry.result["cpuMsP50"]);
     result.set("cpuMsP99", dry.result["cpuMsP99"]);
+    result.erase("turns");
+    if (floor && floor->canDraw()) {
+        const double floorMs = floor->meanStepMs();
+        result.set("floorFrameMs", roundToHundredths(floorMs));
+        result.set("frameMsToFloor", roundToHundredths(real.result["frameMs"].toNumber() / floorMs));
+    }
     report.result(result);
 }
 
@@ -76,6 +153,9 @@ void BenchVerb::describe(Arguments& arguments) {
     arguments.add("--level", _mapLevel, "map: the player's level, whose episode the map opens at");
     arguments.add("--saved-level", _launches.savedLevel,
                   "start: the level of the save that is launched beside the empty one");
+    arguments.addFlag("--floor", _withFloor,
+                      "Draw what each scene draws in the bare floor program too, right before and after the scene, "
+                      "and tell the scene's frame as a multiple of the floor's");
     arguments.addScreen();
 }
 
@@ -83,7 +163,7 @@ void BenchVerb::run(const DriverOptions& options, Report& report) {
     setMapSceneLevel(_mapLevel);
     for (const Scene& scene : SCENES) {
         if (_sceneName.empty() || _sceneName == scene.name) {
-            measure(scene, options, report);
+            measure(scene, options, _withFloor, report);
         }
     }
     if (_sceneName == "start") {

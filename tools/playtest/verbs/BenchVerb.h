@@ -17,6 +17,7 @@ private:
     Launches _launches;
     int _watchSeconds = 10;
     int _mapLevel = 8;
+    bool _withFloor = false;
 };
 
 } // namespace skyrowan
