@@ -16,6 +16,10 @@ public:
     enum Corner { TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT };
     static constexpr double DEFAULT_MASK_THRESHOLD = 0.5;
 
+    /// Provided, so that `make` does not clear the quad before its members' own initialisers run: every member of
+    /// the class and its bases has one.
+    Quad() {}
+
     const Property* findProperty(std::string_view name) const override;
 
     void construct(double width, double height, std::uint32_t color = 0xffffff);

@@ -37,6 +37,9 @@ public:
     static constexpr double SWAP_SECONDS = 0.25;
     static constexpr double REMOVAL_SECONDS = 0.2;
 
+    /// Provided, so that `make` does not clear the ball first: every member has its initialiser.
+    BallMobile() {}
+
     /// The colour of a goal key such as "b3"; 0 for other keys.
     static int getColorByType(std::string_view goalKey);
 

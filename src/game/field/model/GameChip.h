@@ -20,6 +20,9 @@ class GameChip : public Sprite {
 public:
     static constexpr int DEFAULT_COLOR_ID = -1;
 
+    /// Provided, so that `make` does not clear the chip first: every member has its initialiser.
+    GameChip() {}
+
     /// The largest rectangle of the view's shape that fits a cell with that margin on each side.
     static Rectangle getCorrectRect(const DisplayObject* view, double margin = -1);
 
