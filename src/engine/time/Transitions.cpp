@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -89,6 +90,32 @@ std::unordered_map<std::string, Curve, NameHash, std::equal_to<>>& resolved() {
     return curves;
 }
 
+/// The last few names that were resolved, each with its curve: a level makes most of its tweens with one name or
+/// two ("linear" for every step of every fall), and comparing a short name costs a tenth of hashing it.
+struct RecentCurve {
+    std::string name;
+    Curve curve;
+};
+
+constexpr std::size_t RECENT_CURVES = 4;
+
+std::array<RecentCurve, RECENT_CURVES>& recentCurves() {
+    static std::array<RecentCurve, RECENT_CURVES> curves;
+    return curves;
+}
+
+std::size_t nextRecentCurve = 0;
+
+void remember(std::string_view name, const Curve& curve) {
+    recentCurves()[nextRecentCurve] = {std::string(name), curve};
+    nextRecentCurve = (nextRecentCurve + 1) % RECENT_CURVES;
+}
+
+void forgetResolved() {
+    resolved().clear();
+    recentCurves() = {};
+}
+
 } // namespace
 
 Easing Transitions::getTransition(std::string_view name) {
@@ -105,12 +132,19 @@ Easing Transitions::find(std::string_view name) {
 }
 
 Curve Transitions::curve(std::string_view name) {
+    for (const RecentCurve& recent : recentCurves()) {
+        if (recent.curve && recent.name == name) {
+            return recent.curve;
+        }
+    }
     auto& curves = resolved();
     if (const auto found = curves.find(name); found != curves.end()) {
+        remember(name, found->second);
         return found->second;
     }
     Curve curve = std::make_shared<const Easing>(getTransition(name));
     curves.emplace(std::string(name), curve);
+    remember(name, curve);
     return curve;
 }
 
@@ -124,17 +158,17 @@ std::vector<std::string> Transitions::names() {
 
 void Transitions::add(std::string_view name, Easing easing) {
     registry().insert_or_assign(std::string(name), std::move(easing));
-    resolved().clear();
+    forgetResolved();
 }
 
 void Transitions::addFamily(std::string_view suffix, const Easing& easeIn) {
     addFamilyTo(registry(), suffix, easeIn);
-    resolved().clear();
+    forgetResolved();
 }
 
 void Transitions::setResolver(Resolver resolver) {
     currentResolver = resolver;
-    resolved().clear();
+    forgetResolved();
 }
 
 Easing Transitions::sequence(std::vector<Easing> curves) {

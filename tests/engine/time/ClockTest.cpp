@@ -514,5 +514,26 @@ TEST(TransitionsTest, ANameTakesTheCurveRegisteredLastAndATransitionKeepsItsOwn)
     EXPECT_EQ(Transition(Easing{})(0.25), 0.25);
 }
 
+TEST(TransitionsTest, NamesAskedForInTurnEachKeepTheirOwnCurveUntilOneIsRegisteredAgain) {
+    // More names than are kept at hand, asked for over and over, in both orders.
+    constexpr int NAMES = 7;
+    const auto nameOf = [](int index) { return "testTurn" + std::to_string(index); };
+    for (int index = 0; index < NAMES; ++index) {
+        Transitions::add(nameOf(index), [index](double ratio) { return ratio / (index + 1); });
+    }
+    for (int round = 0; round < 3; ++round) {
+        for (int step = 0; step < NAMES; ++step) {
+            const int index = round % 2 == 0 ? step : NAMES - 1 - step;
+            EXPECT_EQ(Transition(nameOf(index))(1), 1.0 / (index + 1)) << nameOf(index) << " in round " << round;
+            EXPECT_EQ(Transition(nameOf(0))(1), 1.0) << "after " << nameOf(index);
+        }
+    }
+    // Registered again after it was asked for: the next ask finds the new curve, and the other names theirs.
+    Transitions::add(nameOf(0), [](double ratio) { return ratio / 10; });
+    EXPECT_EQ(Transition(nameOf(0))(1), 0.1);
+    EXPECT_EQ(Transition(nameOf(1))(1), 0.5);
+    EXPECT_EQ(Transitions::curve(nameOf(2)), Transitions::curve(nameOf(2)));
+}
+
 } // namespace
 } // namespace skyrowan

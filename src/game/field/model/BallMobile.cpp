@@ -306,7 +306,7 @@ void BallMobile::playEndFalling() {
 }
 
 Tween& BallMobile::playLandingPhase(std::size_t index) {
-    const Squash squash = BallTweenData::current()->landing()[index];
+    const Squash squash = BallTweenData::current()->landingPhase(index);
     Tween& tween = tweenSquash(squash);
     if (index == BallTweenData::MOVE_UP || index == BallTweenData::STOP) {
         bounceArrows(squash.seconds, squash.lift);

@@ -1,5 +1,6 @@
 #include "game/field/model/BallTweenData.h"
 
+#include "engine/core/Error.h"
 #include "foundation/config/Config.h"
 #include "game/session/DebugSwitches.h"
 
@@ -45,12 +46,29 @@ Squash BallTweenData::fallStart() const {
 
 std::array<Squash, BallTweenData::LANDING_PHASES> BallTweenData::landing() const {
     return {{
-        {endFallingDuration, endFallingScaleX, endFallingScaleY, endFallingSpaceY},
-        {moveDownDuration, moveDownScaleX, moveDownScaleY, moveDownSpaceY},
-        {moveUpDuration, moveUpScaleX, moveUpScaleY, moveUpSpaceY},
-        {preScaleDuration, preScaleScaleX, preScaleScaleY, preScaleSpaceY},
-        {stopFallingDuration},
+        landingPhase(END_FALLING),
+        landingPhase(MOVE_DOWN),
+        landingPhase(MOVE_UP),
+        landingPhase(PRE_SCALE),
+        landingPhase(STOP),
     }};
+}
+
+Squash BallTweenData::landingPhase(std::size_t phase) const {
+    switch (phase) {
+    case END_FALLING:
+        return {endFallingDuration, endFallingScaleX, endFallingScaleY, endFallingSpaceY};
+    case MOVE_DOWN:
+        return {moveDownDuration, moveDownScaleX, moveDownScaleY, moveDownSpaceY};
+    case MOVE_UP:
+        return {moveUpDuration, moveUpScaleX, moveUpScaleY, moveUpSpaceY};
+    case PRE_SCALE:
+        return {preScaleDuration, preScaleScaleX, preScaleScaleY, preScaleSpaceY};
+    case STOP:
+        return {stopFallingDuration};
+    default:
+        throw Error("No landing phase {}", phase);
+    }
 }
 
 } // namespace skyrowan

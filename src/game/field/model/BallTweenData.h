@@ -28,6 +28,8 @@ public:
 
     Squash fallStart() const;
     std::array<Squash, LANDING_PHASES> landing() const;
+    /// One of `landing`, without the others: each phase of every landing asks for its own.
+    Squash landingPhase(std::size_t phase) const;
 
     double startFallingDuration = 0.2;
     double startFallingScaleX = 0.8;

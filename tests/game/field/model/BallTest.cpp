@@ -3,6 +3,7 @@
 #include "game/effects/GameChipDecoration.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/match/SelectionMobile.h"
+#include "game/field/model/BallTweenData.h"
 #include "game/field/model/BareField.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/map/GameConfig.h"
@@ -162,6 +163,25 @@ TEST_F(Balls, LandingSquashesAndComesToRest) {
     EXPECT_NEAR(lowest, 70, 1e-9);
     EXPECT_NEAR(view->y(), 40, 1e-9);
     EXPECT_NEAR(view->scaleY(), ball->originScale(), 1e-9);
+}
+
+TEST(BallTweenDataTest, EachLandingPhaseTakesItsOwnEntriesAndTheStopOnlyItsTime) {
+    const auto data = make<BallTweenData>(Value::map({{"endFallingDuration", 0.05},
+                                                      {"endFallingSpaceY", -11},
+                                                      {"moveDownScaleX", 1.5},
+                                                      {"moveUpScaleY", 1.25},
+                                                      {"preScaleSpaceY", 3},
+                                                      {"stopFallingDuration", 0.9}}));
+    const auto pose = [](const Squash& squash) {
+        return std::vector<double>{squash.seconds, squash.scaleX, squash.scaleY, squash.lift};
+    };
+    const std::vector<std::vector<double>> expected{
+        {0.05, 1, 1, -11}, {0.08, 1.5, 0.7, -30}, {0.08, 0.9, 1.25, 0}, {0.08, 1, 1, 3}, {0.9, 1, 1, 0}};
+    for (std::size_t phase = 0; phase < BallTweenData::LANDING_PHASES; ++phase) {
+        EXPECT_EQ(pose(data->landingPhase(phase)), expected[phase]) << phase;
+        EXPECT_EQ(pose(data->landing()[phase]), expected[phase]) << phase;
+    }
+    EXPECT_THROW(data->landingPhase(BallTweenData::LANDING_PHASES), Error);
 }
 
 TEST_F(Balls, CountForTheBossesColoursBeforeTheCollectedOnes) {
