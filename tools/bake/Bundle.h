@@ -47,6 +47,20 @@ struct Bundle {
     /// The bands that replace a big picture, by the atlas that the picture would make; each picture is cut into all of
     /// its bands.
     std::map<std::string, std::vector<Band>> pictureBands;
+    /// A small copy of a big picture, drawn into an atlas shared with other such copies, that stands in for the
+    /// picture's bands while they load: the copy's texture shows all of it, and each band's texture its band's rows.
+    struct StandIn {
+        std::string atlas;
+        /// When the shared atlas is loaded, as a sheet's `data-load` says it.
+        std::string load;
+        std::string texture;
+        /// The copy's texels for each of the picture's.
+        double share = 1;
+        /// The bands by the copy's textures of them.
+        std::vector<Band> bands;
+    };
+    /// The stand-ins of big pictures, by the atlas that the picture would make.
+    std::map<std::string, StandIn> pictureStandIns;
     /// The merged configuration files by name; steps may add to them until they are written.
     std::map<std::string, Json> configs;
     /// The sources whose references are checked.

@@ -146,8 +146,9 @@ std::string EpisodeView::getBgTextureName() const {
     return "episodeBackground" + backgroundAlias() + "_";
 }
 
+// The map's own names: the level screens' backgrounds are "episodeBackgroundLow_" with an episode's number.
 std::string EpisodeView::getBgTextureLowName() const {
-    return "episodeBackground" + backgroundAlias() + "Low_";
+    return "mapLandscapeBlurred" + backgroundAlias() + "_";
 }
 
 std::string EpisodeView::getBgTextureHighName() const {
@@ -159,7 +160,7 @@ std::string EpisodeView::getBgAtlasPrefix() const {
 }
 
 std::string EpisodeView::getBgAtlasLowName() const {
-    return "atf-compressed-episodeBackground" + backgroundAlias() + "Low";
+    return "mapLandscapesBlurred" + backgroundAlias();
 }
 
 std::string EpisodeView::getBgAtlasHighPrefix() const {

@@ -26,6 +26,7 @@
 #include "support/Harness.h"
 
 #include <filesystem>
+#include <set>
 
 namespace skyrowan {
 namespace {
@@ -283,6 +284,85 @@ TEST_F(MapGraphicsTest, TheLandscapeInViewIsAskedForFirstAndItsNeighbourOnceItIs
     }
     manager->clear(true);
     GameAssets::assetManager()->setTrace({});
+}
+
+/// Until a part's own picture is in, the part shows its rows of its episode's small, blurred copy, which loads with the
+/// map: never an empty picture, also where the copies come only after the parts were made.
+TEST_F(MapGraphicsTest, EveryPartInViewShowsItsOwnPictureOrItsRowsOfTheEpisodesBlurredCopy) {
+    const auto config = MapAssetsHelper::getEpisodeConfigForRealm();
+    const auto episodes = MapRecords::getEpisodes();
+    std::vector<double> tops;
+    for (std::size_t episode = 0; episode <= episodes.size(); ++episode) {
+        tops.push_back(static_cast<double>(config->bgHeight * episode));
+    }
+    const auto manager = make<MapGraphicManager>(layers, config.get(), tops, episodes);
+    manager->setBgTextureName("episodeBackground_");
+    manager->setBgTextureLowName("mapLandscapeBlurred_");
+    manager->setBgAtlasPrefix("jpg-episodeBackground_");
+    manager->setBgAtlasLowName("mapLandscapesBlurred");
+    manager->setBlockScrollingHandler(callback([] {}));
+    manager->setOnVisibleEpisodeChanged(callback([](int) {}));
+    ASSERT_THAT(manager->allowedEpisodes(), ElementsAre(2, 1));
+    // The fixture has gone into a level, which lets the map's atlases go.
+    ASSERT_FALSE(DisplayManager::getTextureAtlas("mapLandscapesBlurred"));
+    // Across the seam of the two episodes.
+    const Rectangle viewport{0, config->bgHeight - 200.0, 384, 500};
+    world->setVisibleViewport(viewport);
+    manager->checkLowTextureAtlas();
+    manager->holdSharpening();
+    manager->createBackground();
+
+    // Each part with its own picture's texture and the copy's, in the order in which they were made.
+    struct Part {
+        const ImageTemplate* view;
+        std::string own;
+        std::string copy;
+    };
+    std::vector<Part> parts;
+    std::vector<std::string> numbers;
+    for (const int episode : {1, 2}) {
+        for (const int number : MapGraphicManager::partNumbersOf(*config, episode)) {
+            numbers.push_back(std::to_string(number));
+        }
+    }
+    for (int index = 0; index < world->dynamicNumChildren(); ++index) {
+        if (const auto* view = as<ImageTemplate>(world->dynamicGetChildAt(index))) {
+            const std::string& number = numbers.at(parts.size());
+            parts.push_back({view, "episodeBackground_" + number, "mapLandscapeBlurred_" + number});
+        }
+    }
+    ASSERT_EQ(parts.size(), numbers.size());
+    const auto shows = [](const Part& part, const std::string& texture) {
+        const Ref<Texture> wanted = DisplayManager::getTexture(texture);
+        return wanted && part.view->texture() == wanted && part.view->visible() && part.view->alpha() == 1;
+    };
+    const auto expectEachInView = [&](std::string_view when, bool mayBeSharp) {
+        std::set<int> episodesInView;
+        for (const Part& part : parts) {
+            if (part.view->bounds().intersection(viewport).height <= 0) {
+                continue;
+            }
+            episodesInView.insert(part.view->getMeta(ImageTemplate::EPISODE_ID).toInt());
+            EXPECT_TRUE(shows(part, part.copy) || (mayBeSharp && shows(part, part.own)))
+                << part.own << " shows neither its own picture nor its blurred copy " << when;
+        }
+        EXPECT_THAT(episodesInView, ElementsAre(1, 2)) << when;
+    };
+    EXPECT_FALSE(shows(parts.front(), parts.front().copy)) << "the copies are not in before they are loaded";
+    wait(1);
+    expectEachInView("once the copies are in", false);
+    // The copy's rows of a part have the part's shape, so that the part's own picture takes its place without a jump.
+    for (const Part& part : parts) {
+        const Ref<Texture> copy = DisplayManager::getTexture(part.copy);
+        ASSERT_TRUE(copy) << part.copy;
+        EXPECT_NEAR(copy->height() / copy->width(), part.view->height() / part.view->width(), 0.01) << part.copy;
+    }
+    manager->sharpenInView();
+    expectEachInView("while the part in view loads", true);
+    wait(1);
+    expectEachInView("once the parts in view are in", true);
+    EXPECT_TRUE(std::ranges::any_of(parts, [&](const Part& part) { return shows(part, part.own); }));
+    manager->clear(true);
 }
 
 TEST(MapGraphicParts, AreNumberedFromTheFootOfTheMapAcrossItsEpisodesAndListedTopFirst) {

@@ -1,6 +1,8 @@
 #include "MapScreenFixture.h"
 
 #include <cmath>
+#include <functional>
+#include <set>
 
 #include "engine/core/Counted.h"
 #include "engine/core/Json.h"
@@ -37,6 +39,7 @@
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
+#include "game/ui/widgets/ImageTemplate.h"
 #include "game/ui/widgets/scroll/VirtualScrollContainer.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/PackagedEpisodes.h"
@@ -511,6 +514,51 @@ TEST_F(MapVisitsTest, LevelsEnteredAndLeftLeaveNothingBehind) {
     enterAndLeave(20);
     EXPECT_EQ(liveObjectsBesidesViewRecords(), alive);
 }
+
+/// The map opened at a save of a later episode, whose landscapes are not yet in when its first frame is drawn.
+class MapFirstFrameTest : public MapScreenFixture, public testing::WithParamInterface<int> {};
+
+// Each part in view shows its own picture or its rows of its episode's blurred copy, so that the first frame never
+// shows the markers over an empty landscape.
+TEST_P(MapFirstFrameTest, ShowsALandscapeUnderEveryPartInView) {
+    const PackagedEpisodes episodes({});
+    const int level = GetParam();
+    ASSERT_LE(level, episodes.lastLevel());
+    LocalStorage::saveObject("StartGame", saveAt(level, episodes.episodeOf(level)));
+    launch();
+    await("the map", [] { return MapStateView::shown() && map(); });
+    std::set<const Texture*> landscapes;
+    for (int part = 1; part <= 4 * episodes.episodeCount(); ++part) {
+        for (const auto* name : {"episodeBackground_{}", "mapLandscapeBlurred_{}"}) {
+            if (const Ref<Texture> texture = DisplayManager::getTexture(fmt::format(fmt::runtime(name), part))) {
+                landscapes.insert(texture.get());
+            }
+        }
+    }
+    const Rectangle screen{0, 0, stage().stageWidth(), stage().stageHeight()};
+    std::vector<const ImageTemplate*> inView;
+    std::function<void(const DisplayObject&)> collect = [&](const DisplayObject& object) {
+        if (const auto* part = as<ImageTemplate>(&object); part && part->getMeta(ImageTemplate::EPISODE_ID)) {
+            if (part->stage() && part->getBounds(&stage()).intersects(screen)) {
+                inView.push_back(part);
+            }
+            return;
+        }
+        if (const auto* container = as<DisplayObjectContainer>(&object)) {
+            for (int index = 0; index < container->numChildren(); ++index) {
+                collect(*container->getChildAt(index));
+            }
+        }
+    };
+    collect(*map());
+    ASSERT_FALSE(inView.empty());
+    for (const ImageTemplate* part : inView) {
+        EXPECT_TRUE(landscapes.contains(part->texture().get()))
+            << "a part of episode " << part->getMeta(ImageTemplate::EPISODE_ID).toInt() << " shows no landscape";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MapFirstFrameTest, testing::Values(100, 1100));
 
 class MapEndTest : public MapScreenFixture {};
 

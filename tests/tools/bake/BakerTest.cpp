@@ -288,6 +288,49 @@ TEST(Baker, CutsEachLandscapeIntoPartsNumberedFromTheMapsFootThatHoldTheWholePic
     EXPECT_THAT(project.bake(), Contains(HasSubstr("its bands end at 420, but it is 400 high")));
 }
 
+/// A small copy of each landscape, all on one page that loads with the map, stands in for its parts while they load:
+/// each part's texture of it shows the copy's rows where the part's units lie, the bottom one down to its last row.
+TEST(Baker, DrawsASmallCopyOfEachLandscapeWithEachPartsRowsOfItOnOnePageThatLoadsWithTheMap) {
+    const Project project;
+    project.write("map/episode1.json", R"({"height": 2000, "road": [[100, 1900], [100, 100]]})");
+    project.write("map/episode2.json", R"({"height": 400, "road": [[100, 300], [100, 50]]})");
+    project.write("art/jpg-episodeBackground_1.svg", R"(<svg viewBox="0 0 768 2000">
+        <rect width="768" height="1064" fill="#ff0000"/><rect y="1064" width="768" height="936" fill="#0000ff"/></svg>)");
+    project.write("art/jpg-episodeBackground_2.svg",
+                  R"(<svg viewBox="0 0 768 400"><rect width="768" height="400" fill="#00ff00"/></svg>)");
+    ASSERT_THAT(project.bake(), IsEmpty());
+
+    EXPECT_THAT(project.json(CONFIGS + "mobileConfig.json")["Lobby"]["atlases"], Contains("mapLandscapesBlurred"));
+    pugi::xml_document description;
+    readXml(project.output(ATLASES + "mapLandscapesBlurred.xml"), description);
+    const auto region = [&](const char* name) {
+        const auto entry = description.document_element().find_child_by_attribute("name", name);
+        return std::array<double, 4>{entry.attribute("x").as_double(), entry.attribute("y").as_double(),
+                                     entry.attribute("width").as_double(), entry.attribute("height").as_double()};
+    };
+    // A sixteenth of 768 x 2000 and of 768 x 400.
+    const auto first = region("mapLandscapeBlurredEpisode_1");
+    const auto second = region("mapLandscapeBlurredEpisode_2");
+    EXPECT_EQ(std::pair(first[2], first[3]), std::pair(48.0, 125.0));
+    EXPECT_EQ(std::pair(second[2], second[3]), std::pair(48.0, 25.0));
+    // The top part: its 1,024 units and the unit that the part below lies over. The bottom one: from its 1,024th unit
+    // down to the copy's last row. The second episode's one part: all of it.
+    const auto top = region("mapLandscapeBlurred_2");
+    const auto bottom = region("mapLandscapeBlurred_1");
+    const auto alone = region("mapLandscapeBlurred_3");
+    EXPECT_EQ(top, (std::array{first[0], first[1], 48.0, 1026.0 / 16}));
+    EXPECT_EQ(bottom, (std::array{first[0], first[1] + 1024.0 / 16, 48.0, 125 - 1024.0 / 16}));
+    EXPECT_EQ(alone, second);
+
+    const Bitmap page = TextureFile::decode(readFile(project.output(ATLASES + "mapLandscapesBlurred.tex")));
+    const auto colourAt = [&](const std::array<double, 4>& area, double share) {
+        return page.argbAt(static_cast<int>(area[0] + area[2] / 2), static_cast<int>(area[1] + area[3] * share));
+    };
+    EXPECT_EQ(colourAt(top, 0.5), 0xFFFF0000U);
+    EXPECT_EQ(colourAt(bottom, 0.5), 0xFF0000FFU);
+    EXPECT_EQ(colourAt(alone, 0.5), 0xFF00FF00U);
+}
+
 /// Where a part's units begin or end within a texel row of the whole picture (2,001 units at 1.25 are 2,501 rows, so
 /// 1.2499 rows a unit), the part takes whole rows from a row of the JPEG's blocks and its texture shows just its units.
 TEST(Baker, APartsTextureShowsItsUnitsToTheTexelWhereTheyLieWithinRows) {

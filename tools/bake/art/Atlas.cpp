@@ -116,6 +116,11 @@ std::string Atlas::describe(const Cache* cache) const {
             });
         }
         text += "/>\n";
+        for (const auto& slice : _entries[i].slices) {
+            text += fmt::format(R"( <SubTexture name="{}" x="{}" y="{}" width="{}" height="{}"/>)"
+                                "\n",
+                                escapeXml(slice.name), x, y + slice.top, width, slice.height);
+        }
     }
     return text + "</TextureAtlas>\n";
 }

@@ -18,6 +18,13 @@ public:
         std::string name;
         std::filesystem::path file;
         Picture picture;
+        /// Further textures that each show a band of the picture's rows, from a top down a height, in its texels.
+        struct Slice {
+            std::string name;
+            double top = 0;
+            double height = 0;
+        };
+        std::vector<Slice> slices;
 
         /// The raw texels.
         std::string render(const Cache& cache) const;

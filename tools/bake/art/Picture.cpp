@@ -223,4 +223,22 @@ Picture Picture::band(int top, int unitsHigh) const {
     return part;
 }
 
+Picture Picture::scaled(double share) const {
+    if (!(share > 0) || drawingHeight > 0) {
+        refuse("only a whole picture can be drawn at a share of {}", share);
+    }
+    Picture small = *this;
+    small.width = std::max(1, static_cast<int>(std::lround(width * share)));
+    small.height = std::max(1, static_cast<int>(std::lround(height * share)));
+    small.scale = scale * share;
+    // The document tells its size, so that what is kept of the small one is never taken for the whole one.
+    const auto size = fmt::format(R"(width="{}" height="{}")", width, height);
+    const auto at = small.svg.find(size);
+    if (at == std::string::npos) {
+        refuse("its document does not tell its size");
+    }
+    small.svg.replace(at, size.size(), fmt::format(R"(width="{}" height="{}")", small.width, small.height));
+    return small;
+}
+
 } // namespace skyrowan::bake

@@ -30,6 +30,9 @@ struct Picture {
     /// whole picture. Its last band ends with the picture's last row.
     Picture band(int top, int unitsHigh) const;
 
+    /// The whole picture at a share of its texels across and down, drawn from the drawing itself.
+    Picture scaled(double share) const;
+
     Canvas render() const {
         return Canvas::fromSvg(svg, width, height, bandTop, drawingHeight > 0 ? drawingHeight : height);
     }

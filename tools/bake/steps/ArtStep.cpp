@@ -92,7 +92,24 @@ void ArtStep::readBigPicture(const fs::path& file) {
         if (unitsHigh.size() == 4 && std::atof(unitsHigh[3].c_str()) != bottom) {
             refuse("its bands end at {}, but it is {} high", bottom, unitsHigh[3]);
         }
+        if (const auto standIn = _bundle.pictureStandIns.find(atlas); standIn != _bundle.pictureStandIns.end()) {
+            addStandIn(file, picture, standIn->second);
+        }
     }
+}
+
+void ArtStep::addStandIn(const fs::path& file, const Drawing& picture, const Bundle::StandIn& standIn) {
+    if (!_bundle.has(AssetKind::Atlas, standIn.atlas)) {
+        _bundle.define(AssetKind::Atlas, standIn.atlas, file);
+        _bundle.atlasLoads[standIn.atlas] = standIn.load;
+    }
+    Drawing copy = picture;
+    copy.name = standIn.texture;
+    addToAtlas(standIn.atlas, copy);
+    for (const auto& band : standIn.bands) {
+        _bundle.define(AssetKind::Texture, band.texture, file);
+    }
+    _standIns[standIn.texture] = standIn;
 }
 
 void ArtStep::readLoosePicture(const fs::path& file) {
@@ -167,11 +184,38 @@ void ArtStep::layOutAtlases() {
                 if (const auto band = _bands.find(group.first); band != _bands.end()) {
                     picture = picture.band(band->second.top, band->second.height + band->second.overlap);
                 }
-                entries.push_back({drawing.name, drawing.sheet->file, std::move(picture)});
+                std::vector<Atlas::Entry::Slice> slices;
+                if (const auto standIn = _standIns.find(drawing.name); standIn != _standIns.end()) {
+                    picture = picture.scaled(standIn->second.share);
+                    slices = slicesOf(picture, standIn->second);
+                }
+                entries.push_back({drawing.name, drawing.sheet->file, std::move(picture), std::move(slices)});
             });
         }
         _bakery.problems.guard(sourceOf(group.first), [&] { _atlases.emplace_back(group.first, std::move(entries)); });
     }
+}
+
+// A band's rows in the copy, where its units lie, in steps that the game adds up without rounding; the last band ends
+// with the copy's last row.
+std::vector<Atlas::Entry::Slice> ArtStep::slicesOf(const Picture& copy, const Bundle::StandIn& standIn) {
+    constexpr double STEPS_PER_TEXEL = 1024;
+    const double rowsPerUnit = copy.unitsTall > 0 ? copy.height / copy.unitsTall : copy.scale;
+    const auto rowOf = [&](int units) {
+        return std::min<double>(copy.height, std::round(units * rowsPerUnit * STEPS_PER_TEXEL) / STEPS_PER_TEXEL);
+    };
+    std::vector<Atlas::Entry::Slice> slices;
+    for (const auto& band : standIn.bands) {
+        const double top = rowOf(band.top);
+        const double end =
+            band.top + band.height >= copy.unitsTall ? copy.height : rowOf(band.top + band.height + band.overlap);
+        if (!(end > top)) {
+            refuse("the band {} holds no row of its {} rows at {} of its size", band.texture, copy.height,
+                   standIn.share);
+        }
+        slices.push_back({band.texture, top, end - top});
+    }
+    return slices;
 }
 
 void ArtStep::addAtlasJob(const Atlas& atlas) {

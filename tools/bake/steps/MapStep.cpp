@@ -25,6 +25,15 @@ constexpr int PART_STEP = 64;
 /// The map lays each next part of an episode one of its units over the part above, so each part but the bottom one
 /// holds, below its height, the rows of that unit.
 constexpr int PART_OVERLAP = static_cast<int>(1 / MAP_UNITS_PER_PIXEL);
+/// Each landscape's small, blurred copy that the map shows where a part's own picture is not yet in: all of them on one
+/// page loaded with the map, each part's rows of it under a texture of the part's number.
+constexpr auto STAND_IN_ATLAS = "mapLandscapesBlurred";
+constexpr auto STAND_IN_LOAD = "Lobby";
+constexpr auto STAND_IN_TEXTURE = "mapLandscapeBlurred_{}";
+constexpr auto STAND_IN_EPISODE_TEXTURE = "mapLandscapeBlurredEpisode_{}";
+/// The copy's texels for each of the landscape's: a sixteenth across and down, some 460,000 texels for the 45
+/// episodes, which decode and upload in a few milliseconds.
+constexpr double STAND_IN_SHARE = 1.0 / 16;
 /// The room that she takes from the picture's left side, where the column of the map's buttons stands over it even
 /// when the map is scrolled as far right as it goes.
 constexpr double STANDING_MARGIN_LEFT = 190;
@@ -99,14 +108,18 @@ void MapStep::addLandscapeParts(int episode, int height) {
     }
     _positions["EpisodeView"]["backgroundsHeights"][std::to_string(episode)] = heights;
 
-    auto& bands = _bundle.pictureBands[fmt::format("jpg-episodeBackground_{}", episode)];
+    const auto picture = fmt::format("jpg-episodeBackground_{}", episode);
+    auto& bands = _bundle.pictureBands[picture];
     bands.clear();
+    auto& standIn = _bundle.pictureStandIns[picture];
+    standIn = {STAND_IN_ATLAS, STAND_IN_LOAD, fmt::format(STAND_IN_EPISODE_TEXTURE, episode), STAND_IN_SHARE, {}};
     int top = 0;
     int number = _parts + static_cast<int>(count);
     for (const int part : heights) {
         const int overlap = top + part < height ? PART_OVERLAP : 0;
         bands.push_back({fmt::format("jpg-episodeBackground_{}", number), fmt::format("episodeBackground_{}", number),
                          top, part, overlap});
+        standIn.bands.push_back({STAND_IN_ATLAS, fmt::format(STAND_IN_TEXTURE, number), top, part, overlap});
         top += part;
         --number;
     }

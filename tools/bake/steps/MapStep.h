@@ -29,7 +29,8 @@ private:
     };
 
     void readEpisode(const Json& source);
-    /// Cuts the episode's landscape into parts of about a screen's height and tells the map their heights.
+    /// Cuts the episode's landscape into parts of about a screen's height, tells the map their heights, and has a small
+    /// copy of it stand in for them while they load.
     void addLandscapeParts(int episode, int height);
     void addMarker(Stop& stop, const Json& marker);
     void addNode(const Stop& stop, Json node);

@@ -102,8 +102,18 @@ void MapGraphicManager::initialize(LobbyLayersController* layers, EpisodeViewCon
 
 void MapGraphicManager::checkLowTextureAtlas() {
     if (!_bgAtlasLowName.empty() && !DisplayManager::getTextureAtlas(_bgAtlasLowName)) {
-        DisplayManager::requestAtlas(_bgAtlasLowName, callback(this, &MapGraphicManager::onTextureReady));
+        DisplayManager::requestAtlas(_bgAtlasLowName, callback(this, &MapGraphicManager::onLowTextureAtlas));
     }
+}
+
+// The parts made before it came show nothing where they wait for their own pictures.
+void MapGraphicManager::onLowTextureAtlas() {
+    for (const Ref<ImageTemplate>& part : _backgrounds) {
+        if (!part->isHQ() && !part->isUHQ()) {
+            part->setLQTexture();
+        }
+    }
+    updateQualityBg(true);
 }
 
 void MapGraphicManager::createBackground() {

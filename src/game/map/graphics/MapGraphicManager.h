@@ -115,6 +115,7 @@ private:
     /// Asks for the part's sharp picture unless it has it or waits for it; whether it has it now.
     bool sharpen(ImageTemplate& part);
     void onTextureReady() { updateQualityBg(true); }
+    void onLowTextureAtlas();
 
     Ref<LobbyLayersController> _layers;
     std::vector<double> _episodesYPositions;

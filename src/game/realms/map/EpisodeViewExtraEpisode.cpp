@@ -44,6 +44,11 @@ bool EpisodeViewExtraEpisode::isHighQuality() const {
     return _config && _config->hqFullscreen;
 }
 
+// A realm's map shows its level screens' blurred background while its own comes.
+std::string EpisodeViewExtraEpisode::getBgTextureLowName() const {
+    return "episodeBackground" + backgroundAlias() + "Low_";
+}
+
 std::string EpisodeViewExtraEpisode::getBgAtlasLowName() const {
     return "jpg-episodeBackground" + backgroundAlias() + "Low";
 }

@@ -12,6 +12,7 @@ public:
 protected:
     void initConfig() override;
     std::string getBgTextureHighName() const override;
+    std::string getBgTextureLowName() const override;
     std::string getBgAtlasLowName() const override;
     std::string getBgAtlasHighPrefix() const override;
     std::string backgroundAlias() const override;
