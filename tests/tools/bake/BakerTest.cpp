@@ -295,7 +295,7 @@ TEST(Baker, DrawsASmallCopyOfEachLandscapeWithEachPartsRowsOfItOnOnePageThatLoad
     project.write("map/episode1.json", R"({"height": 2000, "road": [[100, 1900], [100, 100]]})");
     project.write("map/episode2.json", R"({"height": 400, "road": [[100, 300], [100, 50]]})");
     project.write("art/jpg-episodeBackground_1.svg", R"(<svg viewBox="0 0 768 2000">
-        <rect width="768" height="1064" fill="#ff0000"/><rect y="1064" width="768" height="936" fill="#0000ff"/></svg>)");
+        <rect width="768" height="2000" fill="#0000ff"/><rect width="768" height="1064" fill="#ff0000"/></svg>)");
     project.write("art/jpg-episodeBackground_2.svg",
                   R"(<svg viewBox="0 0 768 400"><rect width="768" height="400" fill="#00ff00"/></svg>)");
     ASSERT_THAT(project.bake(), IsEmpty());
@@ -321,6 +321,15 @@ TEST(Baker, DrawsASmallCopyOfEachLandscapeWithEachPartsRowsOfItOnOnePageThatLoad
     EXPECT_EQ(top, (std::array{first[0], first[1], 48.0, 1026.0 / 16}));
     EXPECT_EQ(bottom, (std::array{first[0], first[1] + 1024.0 / 16, 48.0, 125 - 1024.0 / 16}));
     EXPECT_EQ(alone, second);
+    // Opaque down to the last whole row that it shows, so that the map paints nothing under it.
+    const auto opaqueOf = [&](const char* name) {
+        const auto entry = description.document_element().find_child_by_attribute("name", name);
+        return std::array<int, 4>{entry.attribute("opaqueX").as_int(-1), entry.attribute("opaqueY").as_int(-1),
+                                  entry.attribute("opaqueWidth").as_int(-1),
+                                  entry.attribute("opaqueHeight").as_int(-1)};
+    };
+    EXPECT_EQ(opaqueOf("mapLandscapeBlurred_2"), (std::array{0, 0, 48, 64}));
+    EXPECT_EQ(opaqueOf("mapLandscapeBlurred_1"), (std::array{0, 0, 48, 61}));
 
     const Bitmap page = TextureFile::decode(readFile(project.output(ATLASES + "mapLandscapesBlurred.tex")));
     const auto colourAt = [&](const std::array<double, 4>& area, double share) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "bake/art/Packer.h"
@@ -116,10 +117,25 @@ std::string Atlas::describe(const Cache* cache) const {
             });
         }
         text += "/>\n";
+        std::optional<Region> opaque;
+        if (cache && !_entries[i].slices.empty()) {
+            opaque = Canvas::opaqueInterior(_entries.size() == 1 ? picture.render().raw() : _entries[i].render(*cache),
+                                            picture.width, picture.height);
+        }
         for (const auto& slice : _entries[i].slices) {
-            text += fmt::format(R"( <SubTexture name="{}" x="{}" y="{}" width="{}" height="{}"/>)"
-                                "\n",
-                                escapeXml(slice.name), x, y + slice.top, width, slice.height);
+            text += fmt::format(R"( <SubTexture name="{}" x="{}" y="{}" width="{}" height="{}")", escapeXml(slice.name),
+                                x, y + slice.top, width, slice.height);
+            if (opaque) {
+                // What is opaque lies within the slice's rows, counted from its top.
+                const int top = static_cast<int>(std::ceil(std::max<double>(opaque->y, slice.top) - slice.top));
+                const int bottom = static_cast<int>(
+                    std::floor(std::min<double>(opaque->y + opaque->height, slice.top + slice.height) - slice.top));
+                if (opaque->width > 0 && bottom > top) {
+                    text += fmt::format(R"( opaqueX="{}" opaqueY="{}" opaqueWidth="{}" opaqueHeight="{}")", opaque->x,
+                                        top, opaque->width, bottom - top);
+                }
+            }
+            text += "/>\n";
         }
     }
     return text + "</TextureAtlas>\n";
