@@ -85,13 +85,13 @@ void addTeleport(TeleportMobile* end, const std::string& symbol, CellMobile* cel
 /// The cell that the spawn point can feed now, or null.
 CellMobile* getFreeCell(const CreationCellMobile* spawnPoint) {
     CellMobile* cell = spawnPoint ? cellAt(spawnPoint->position().below()) : nullptr;
-    if (!cell || cell->ball() || cell->pretendent()) {
+    if (!cell || cell->holdsBall() || cell->isClaimed()) {
         return nullptr;
     }
     if (cell->teleportIn() && cell->isWhole()) {
         cell = cell->teleportIn()->pair()->cell();
     }
-    return cell->isFree() && !cell->pretendent() && !cell->tempChip() ? cell : nullptr;
+    return cell->isFree() && !cell->isClaimed() && !cell->tempChip() ? cell : nullptr;
 }
 
 using ShapeFinder = GameChipTemplates::Shape (*)(const Grid<int>&, GridPoint, int);

@@ -22,7 +22,7 @@ namespace {
 constexpr double RECHECK_DELAY = 0.02;
 
 bool isOpen(const CellMobile* cell) {
-    return cell && cell->isFree() && !cell->pretendent();
+    return cell && cell->isFree() && !cell->isClaimed();
 }
 
 bool isFedByTeleport(const CellMobile* cell) {

@@ -102,8 +102,16 @@ Ref<BallMobile> CellMobile::ball() const {
     return grids().balls[_position];
 }
 
+bool CellMobile::holdsBall() const {
+    return grids().balls[_position] != nullptr;
+}
+
 Ref<BallMobile> CellMobile::pretendent() const {
     return _pretendent ? grids().balls[_pretendent->position()] : nullptr;
+}
+
+bool CellMobile::isClaimed() const {
+    return _pretendent && grids().balls[_pretendent->position()] != nullptr;
 }
 
 bool CellMobile::isWhole() const {
@@ -150,7 +158,7 @@ bool CellMobile::isReachedOnWalk(std::uint64_t walk) const {
     if (_teleportOut && _teleportOut->pair() && _teleportOut->pair()->cell()->isReachedOnWalk(walk)) {
         return true;
     }
-    if ((!blocked && grids().balls[_position]) || pretendent() || _tempChip) {
+    if ((!blocked && grids().balls[_position]) || isClaimed() || _tempChip) {
         return true;
     }
     const auto& above = grids().cells[_position.above()];

@@ -37,6 +37,8 @@ public:
     virtual bool isTransporterCell() const { return false; }
 
     Ref<BallMobile> ball() const;
+    /// Whether `ball` finds one, without taking a share of it: the falls and the spawns ask every step.
+    bool holdsBall() const;
     /// A hole of any sort.
     bool isWhole() const;
     /// Nothing falls into it or out of it.
@@ -66,6 +68,8 @@ public:
 
     /// Whichever ball now stands where the ball that reserved the cell is, so a claim lapses with its ball.
     Ref<BallMobile> pretendent() const;
+    /// Whether `pretendent` finds one, without taking a share of it.
+    bool isClaimed() const;
     void setPretendent(Ref<BallMobile> ball) { _pretendent = std::move(ball); }
     bool waitingBall() const { return _waitingBall; }
     void setWaitingBall(bool isReserved) { _waitingBall = isReserved; }
