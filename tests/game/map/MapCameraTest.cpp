@@ -8,6 +8,8 @@
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/PackagedEpisodes.h"
 
+#include <cstdlib>
+
 namespace skyrowan {
 namespace {
 
@@ -36,6 +38,15 @@ protected:
 
     /// What the letters of a marker's number cover on the stage, when it shows one.
     std::optional<Rectangle> numberBounds(const LevelView& marker) {
+        // The map takes the markers out of sight off its stage.
+        if (!marker.stage()) {
+            return std::nullopt;
+        }
+        for (const DisplayObject* at = &marker; at; at = at->parent()) {
+            if (!at->visible() || at->alpha() <= 0) {
+                return std::nullopt;
+            }
+        }
         for (int index = 0; index < marker.numChildren(); ++index) {
             if (const auto* number = as<TextField>(marker.getChildAt(index)); number && !number->text().empty()) {
                 const Rectangle local = number->textBounds();
@@ -50,15 +61,18 @@ protected:
     /// The player's marker and the heroine clear of the panels and whole on the screen.
     void expectInSightAndClear(int level) {
         const Rectangle screen{0, 0, stage().stageWidth(), stage().stageHeight()};
-        const Rectangle marker = map()->getLevelView(level)->getBounds(&stage());
+        // A level of a node has no marker of its own: the node's picture stands for it.
+        const LevelView* own = map()->getLevelView(level);
+        const Rectangle marker = own ? own->getBounds(&stage()) : Rectangle{};
         const Rectangle heroine = map()->personagesController()->mainPersonageView()->getBounds(&stage());
         const auto panels = panelBounds();
         ASSERT_GE(panels.size(), 3U);
         for (const Rectangle& panel : panels) {
-            EXPECT_FALSE(panel.intersects(marker)) << "a panel covers the marker of level " << level;
+            EXPECT_FALSE(own && panel.intersects(marker)) << "a panel covers the marker of level " << level;
             EXPECT_FALSE(panel.intersects(heroine)) << "a panel covers the heroine at level " << level;
         }
-        EXPECT_TRUE(screen.contains(marker)) << "the marker of level " << level << " is cut by the screen's edge";
+        EXPECT_TRUE(!own || screen.contains(marker))
+            << "the marker of level " << level << " is cut by the screen's edge";
         EXPECT_TRUE(screen.contains(heroine)) << "the heroine at level " << level << " is cut by the screen's edge";
     }
 
@@ -66,7 +80,7 @@ protected:
     void expectNumbersInSight(int level) {
         const Rectangle heroine = map()->personagesController()->mainPersonageView()->getBounds(&stage());
         // Her bounds take in the air about her hat and her basket, so a quarter of a number is let pass.
-        for (int other = level - 3; other <= level + 8; ++other) {
+        for (int other = level - 6; other <= level + 12; ++other) {
             const LevelView* view = other == level ? nullptr : map()->getLevelView(other);
             const auto number = view ? numberBounds(*view) : std::nullopt;
             if (number && number->intersects(heroine)) {
@@ -93,7 +107,9 @@ TEST_P(MapCameraTest, ThePlayersMarkerAndTheHeroineStandClearOfThePanelsAndWhole
 class MapHeroineTest : public MapCameraTest {};
 
 // At 137, 191, 562, 667, 781, 905 and 1031 she stood over the number of the marker after the next, where the road
-// turns back above hers; at 365 over the next one's, close above.
+// turns back above hers; at 365 over the next one's, close above. At 154, 164, 194, 203, 416, 475, 607, 834, 841, 960,
+// 973 and 1124 every place beside her marker hid a number, most of them near the left edge, where the room kept for
+// the buttons left her one side alone.
 TEST_P(MapHeroineTest, TheHeroineHidesNoOtherMarkersNumber) {
     const int level = GetParam();
     if (!openAt(level)) {
@@ -104,7 +120,24 @@ TEST_P(MapHeroineTest, TheHeroineHidesNoOtherMarkersNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MapCameraTest, testing::Values(5, 7, 365, 800, 841, 1126));
-INSTANTIATE_TEST_SUITE_P(Levels, MapHeroineTest, testing::Values(137, 191, 365, 562, 667, 781, 905, 1031));
+INSTANTIATE_TEST_SUITE_P(Levels, MapHeroineTest,
+                         testing::Values(137, 154, 164, 191, 194, 203, 365, 416, 475, 562, 607, 667, 781, 834, 841, 905,
+                                         960, 973, 1031, 1124));
+
+/// The same at the one level that `SKYROWAN_MAP_LEVEL` names, for scripts/heroine-sweep, which launches the map at
+/// every level of the campaign in turn.
+class MapHeroineSweep : public MapCameraTest {};
+
+TEST_F(MapHeroineSweep, AtTheLevelOfTheEnvironment) {
+    const char* level = std::getenv("SKYROWAN_MAP_LEVEL");
+    if (!level) {
+        GTEST_SKIP() << "SKYROWAN_MAP_LEVEL names no level";
+    }
+    const int id = std::atoi(level);
+    ASSERT_TRUE(openAt(id)) << "the campaign does not reach level " << id;
+    expectInSightAndClear(id);
+    expectNumbersInSight(id);
+}
 
 } // namespace
 } // namespace skyrowan

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <tuple>
+#include <vector>
 
 namespace skyrowan::bake {
 
@@ -15,7 +18,7 @@ constexpr double STANDING_DISTANCE = 72;
 /// How much of that distance she keeps where her side leads away from the markers before and after hers.
 constexpr double OUTSIDE_SHARE = 0.6;
 /// The room that she takes from the picture's side.
-constexpr double STANDING_MARGIN = 90;
+constexpr double STANDING_MARGIN = 122;
 /// The design height of a landscape's part, some three quarters of a portrait screen at the map's scale: the map
 /// decodes and draws only the parts in and near its view.
 constexpr int PART_HEIGHT = 1038;
@@ -34,23 +37,37 @@ constexpr auto STAND_IN_EPISODE_TEXTURE = "mapLandscapeBlurredEpisode_{}";
 /// The copy's texels for each of the landscape's: a sixteenth across and down, some 460,000 texels for the 45
 /// episodes, which decode and upload in a few milliseconds.
 constexpr double STAND_IN_SHARE = 1.0 / 16;
-/// The room that she takes from the picture's left side, where the column of the map's buttons stands over it even
-/// when the map is scrolled as far right as it goes.
-constexpr double STANDING_MARGIN_LEFT = 190;
+/// The room that she takes from the picture's left side, where the column of the map's buttons stands over it unless
+/// the map is scrolled towards the right; the camera then clears her of the buttons.
+constexpr double STANDING_MARGIN_LEFT = 150;
 /// How far in front of her marker she may stand, in pixels, where its sides would hide another marker's number.
-constexpr double STANDING_FORWARD[] = {0, 40, 80};
+constexpr double STANDING_FORWARD[] = {0, 40, 80, 120, 160};
 /// How far beside her marker she may stand where nearer places would hide another marker's number.
-constexpr double STANDING_FAR = 110;
-/// The share of a number that she may cover, summed over the numbers, before another place is tried.
+constexpr double STANDING_FAR[] = {110, 150};
+/// How far in front of her marker she stands, at the nearer distance beside it, where every place above still hides
+/// more than a tolerable share of a number: where the markers stand in close rows, her figure then covers a part of
+/// her own marker's plate rather than the number of one in the row above or beside.
+constexpr double STANDING_FRONT[] = {80, 100, 120};
+/// The share of the numbers that a place may hide, summed, before the places in front of her marker are tried.
 constexpr double HIDDEN_TOLERANCE = 0.25;
-/// What she covers about her feet, in pixels of the picture: the map's tilt shortens the road's heights, not hers.
+/// What she covers about her feet, in pixels of the picture: the map's tilt shortens the road's heights, not hers, and
+/// at the top of the screen, where the map is seen at its flattest, she reaches higher up the road.
 constexpr double FIGURE_WIDTH = 120;
-constexpr double FIGURE_HEIGHT = 205;
+constexpr double FIGURE_HEIGHT = 215;
 /// Her feet stand a little below the end of her walk.
-constexpr double FIGURE_FEET = 6;
-/// What a marker's number covers about its middle, in pixels of the picture.
+constexpr double FIGURE_FEET = 8;
+/// What a marker's number covers about its middle, in pixels of the picture: a digit's width and the room about them,
+/// no wider than a node's label.
+constexpr double NUMBER_DIGIT_WIDTH = 20;
+constexpr double NUMBER_ROOM = 6;
 constexpr double NUMBER_WIDTH = 70;
-constexpr double NUMBER_HEIGHT = 32;
+constexpr double NUMBER_HEIGHT = 34;
+
+double numberWidthOf(const std::string& markerId) {
+    const bool isLevel = std::ranges::all_of(markerId, [](char c) { return c >= '0' && c <= '9'; });
+    return isLevel ? std::min(NUMBER_WIDTH, NUMBER_DIGIT_WIDTH * static_cast<double>(markerId.size()) + NUMBER_ROOM)
+                   : NUMBER_WIDTH;
+}
 
 } // namespace
 
@@ -222,32 +239,63 @@ double MapStep::asideOf(std::size_t marker, double besideMarkers) const {
     return hasRoom ? step : -away * besideMarkers;
 }
 
-// Of the places about her marker, the first that hides no other marker's number, or else the one that hides least of
-// them: the side that the rule above chooses, the other side, each further out, and then each in front of the marker,
-// nearer to the player, where her head reaches less far up the road.
+// Of the places about her marker, the nearest that hides no other marker's number, or else the one that hides least of
+// them: the side that the rule above chooses, the other side, each further out, each of them in front of the marker,
+// nearer to the player, where her head reaches less far up the road, and of places equally near the chosen side first.
+// Where the least still hides more than the tolerance, the places just in front of her marker are tried as well.
 MapStep::Offset MapStep::standingOf(std::size_t marker, double besideMarkers) const {
     const Stop& stop = _road[marker];
     const double preferred = asideOf(marker, besideMarkers);
     const double side = preferred < 0 ? -1 : 1;
+    struct Candidate {
+        double distance;
+        int order;
+        Offset offset;
+    };
+    std::vector<Candidate> candidates;
+    for (const double forward : STANDING_FORWARD) {
+        const auto add = [&](double across) {
+            candidates.push_back({std::hypot(across, forward), static_cast<int>(candidates.size()), {across, forward}});
+        };
+        add(preferred);
+        add(-side * besideMarkers);
+        for (const double far : STANDING_FAR) {
+            add(side * far);
+            add(-side * far);
+        }
+    }
+    std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
+        return std::tie(a.distance, a.order) < std::tie(b.distance, b.order);
+    });
     std::optional<Offset> best;
     double bestHidden = 0;
-    for (const double forward : STANDING_FORWARD) {
-        for (const Offset candidate : {Offset{preferred, forward}, Offset{-side * besideMarkers, forward},
-                                       Offset{side * STANDING_FAR, forward}, Offset{-side * STANDING_FAR, forward}}) {
-            const double x = stop.x + candidate.x;
+    const auto tryEach = [&](std::span<const Candidate> places) {
+        for (const Candidate& candidate : places) {
+            const double x = stop.x + candidate.offset.x;
             if (x < STANDING_MARGIN_LEFT || x > PICTURE_WIDTH - STANDING_MARGIN) {
                 continue;
             }
-            const double hidden = numbersHiddenAt(marker, x, stop.y + candidate.y);
-            if (!best || hidden < bestHidden - HIDDEN_TOLERANCE) {
-                best = candidate;
+            const double hidden = numbersHiddenAt(marker, x, stop.y + candidate.offset.y);
+            if (!best || hidden < bestHidden) {
+                best = candidate.offset;
                 bestHidden = hidden;
             }
-            if (bestHidden <= HIDDEN_TOLERANCE) {
-                return *best;
+            if (bestHidden <= 0) {
+                return true;
             }
         }
+        return false;
+    };
+    if (tryEach(candidates) || bestHidden <= HIDDEN_TOLERANCE) {
+        return best.value_or(Offset{preferred, 0});
     }
+    std::vector<Candidate> inFront;
+    for (const double forward : STANDING_FRONT) {
+        for (const double across : {side, -side}) {
+            inFront.push_back({0, 0, {across * besideMarkers * OUTSIDE_SHARE, forward}});
+        }
+    }
+    tryEach(inFront);
     return best.value_or(Offset{preferred, 0});
 }
 
@@ -263,10 +311,11 @@ double MapStep::numbersHiddenAt(std::size_t marker, double x, double y) const {
         if (index == marker || other.markerId.empty()) {
             continue;
         }
-        const double across = std::min(right, other.x + NUMBER_WIDTH / 2) - std::max(left, other.x - NUMBER_WIDTH / 2);
+        const double width = numberWidthOf(other.markerId);
+        const double across = std::min(right, other.x + width / 2) - std::max(left, other.x - width / 2);
         const double down = std::min(bottom, other.y + NUMBER_HEIGHT / 2) - std::max(top, other.y - NUMBER_HEIGHT / 2);
         if (across > 0 && down > 0) {
-            hidden += across * down / (NUMBER_WIDTH * NUMBER_HEIGHT);
+            hidden += across * down / (width * NUMBER_HEIGHT);
         }
     }
     return hidden;
