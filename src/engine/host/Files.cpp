@@ -4,6 +4,8 @@
 #include "engine/core/Faults.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <unordered_map>
@@ -83,6 +85,33 @@ constexpr unsigned MOST_THREADS = 4;
 unsigned defaultThreadCount() {
     const unsigned cores = std::thread::hardware_concurrency();
     return std::clamp(cores > 1 ? cores - 1 : 1, 1u, MOST_THREADS);
+}
+
+/// What a file thread's arena of the C library is grown to before its first piece of work: a start's files take some
+/// 3 to 5 MiB of it.
+constexpr std::size_t ARENA_GROWN_AHEAD = std::size_t{8} << 20;
+/// Below the size of a block that the C library maps on its own, which would not grow the arena.
+constexpr std::size_t ARENA_GROWING_BLOCK = std::size_t{96} << 10;
+
+/// A thread other than the first allocates from an arena of its own, which the C library grows by the page or two
+/// that each allocation past its end needs. Each growth changes the process's map of its memory and so holds back the
+/// other threads' faults and mappings meanwhile: through a start, the file threads grew theirs some 2,800 times while
+/// the game's thread and the GL driver's faulted in fresh memory. Growing it here once in large steps and freeing the
+/// blocks again leaves it that large for good; its untouched memory stays the system's.
+void growArenaAhead() {
+    std::array<void*, ARENA_GROWN_AHEAD / ARENA_GROWING_BLOCK> blocks{};
+    for (void*& block : blocks) {
+        block = std::malloc(ARENA_GROWING_BLOCK);
+        // So that the compiler keeps the block, which nothing else reads.
+        if (block) {
+            *static_cast<volatile char*>(block) = 0;
+        }
+    }
+    // In the order of their making, each joins the free ones before it, and the last joins them all to the arena's
+    // end, which is given back to the system once.
+    for (void* block : blocks) {
+        std::free(block);
+    }
 }
 
 } // namespace
@@ -240,6 +269,7 @@ void Files::deliver() {
 }
 
 void Files::serve() {
+    growArenaAhead();
     std::unique_lock lock(_mutex);
     while (true) {
         _wake.wait(lock, [this] { return _isClosing || !_jobs.empty(); });
