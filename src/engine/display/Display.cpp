@@ -19,7 +19,6 @@
 namespace skyrowan {
 namespace {
 
-constexpr std::uint32_t BLACK_RGB = 0x000000;
 constexpr PackedColor BLACK{0, 0, 0, 255};
 
 Display* currentDisplay = nullptr;
@@ -375,15 +374,12 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
 
 void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting,
                           std::vector<OpaqueCover>* covers) {
-    const Rectangle cleared = Painter::rectangleOf(clip);
-    // Where the opaque pictures of the painting fill the whole part, nothing of the black would show.
+    // Where the opaque pictures of the painting fill the whole part, nothing of the black would show. Cleared rather
+    // than drawn, the black costs the software driver no shader of its own, which the first picture would wait for.
     const bool isFilled = !covers && _coversPainting == painting && Painter::isHiddenBy(_covers, 0, clip);
     if (!isEmpty(clip) && !isFilled) {
-        _painter->begin({_canvas, clip, {}, {cleared.center(), 1}});
-        Patch black = Patch::covering(cleared);
-        black.tint(BLACK_RGB, 1);
-        _painter->draw(black, {.blendMode = BlendMode::None});
-        _painter->finish();
+        // A window that keeps its picture is painted itself.
+        Renderer::current().clearArea(_canvas ? &_canvas->surface() : nullptr, BLACK, clip);
     }
     // A frame that paints several times counts the scene's draws of its last painting.
     const std::int64_t callsBefore = Renderer::current().drawCalls();

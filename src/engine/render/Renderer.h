@@ -52,8 +52,12 @@ public:
     virtual std::shared_ptr<SurfaceMaker> surfaceMaker() { return nullptr; }
     virtual void setScreenSize(int width, int height) = 0;
 
-    // In these three, no target means the screen.
+    // In these four, no target means the screen.
     virtual void clear(Surface* target, PackedColor color) = 0;
+    /// Sets the pixels of `area` alone, which lies within the target, to `color`, as a quad of that colour drawn
+    /// without blending would, but without a shader: on a software driver, a frame's first drawing of an untextured
+    /// quad compiles one.
+    virtual void clearArea(Surface* target, PackedColor color, const PixelRect& area) = 0;
     virtual Bitmap read(Surface* target) = 0;
     /// Takes four vertices to a quad: top left, top right, bottom left, bottom right.
     void draw(Surface* target, const DrawState& state, std::span<const Vertex> vertices);

@@ -558,6 +558,30 @@ TEST_F(PixelTest, WhatOpaquePicturesHideInAPartIsNotDrawnThere) {
     }
 }
 
+TEST_F(PixelTest, AClearedAreaTakesItsColourAndLeavesTheRestOnTheScreenAndOnASurface) {
+    constexpr PackedColor PAPER{255, 255, 255, 255};
+    constexpr PackedColor INK{0, 0, 0, 255};
+    constexpr PixelRect AREA{3, 5, 7, 4};
+    Renderer& renderer = Renderer::current();
+    const int width = toInt32(stage().stageWidth());
+    const int height = toInt32(stage().stageHeight());
+    renderer.setScreenSize(width, height);
+    const std::unique_ptr<Surface> surface = renderer.createSurface(Bitmap{20, 20, {}}, false);
+    for (Surface* target : {static_cast<Surface*>(nullptr), surface.get()}) {
+        renderer.clear(target, PAPER);
+        renderer.clearArea(target, INK, AREA);
+        // A screen is read top row first, as a surface is drawn.
+        const Bitmap shown = renderer.read(target);
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                const bool isInside = x >= AREA.x && x < AREA.x + AREA.width && y >= AREA.y && y < AREA.y + AREA.height;
+                EXPECT_EQ(shown.argbAt(x, y), isInside ? 0xff000000 : 0xffffffff)
+                    << fmt::format("({}, {}) on the {}", x, y, target ? "surface" : "screen");
+            }
+        }
+    }
+}
+
 TEST_F(PixelTest, BlendModes) {
     putQuad({0, 0, 100, 10}, 0x804020);
     const BlendMode modes[] = {BlendMode::Normal, BlendMode::Add,  BlendMode::Multiply, BlendMode::Screen,

@@ -12,6 +12,7 @@ public:
     std::unique_ptr<Surface> createSurface(const Bitmap&, bool) override { return std::make_unique<Surface>(); }
     void setScreenSize(int, int) override {}
     void clear(Surface*, PackedColor) override {}
+    void clearArea(Surface*, PackedColor, const PixelRect&) override {}
     Bitmap read(Surface*) override { return {}; }
 
 protected:
