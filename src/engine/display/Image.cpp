@@ -77,9 +77,7 @@ Image::Image() = default;
 Image::~Image() = default;
 
 void Image::construct(Ref<Texture> texture) {
-    Quad::construct(SIZE_WITHOUT_TEXTURE, SIZE_WITHOUT_TEXTURE);
-    Quad::setTexture(std::move(texture));
-    readjustSize();
+    constructShowing(std::move(texture), SIZE_WITHOUT_TEXTURE, SIZE_WITHOUT_TEXTURE);
 }
 
 std::optional<Rectangle> Image::scale9Grid() const {

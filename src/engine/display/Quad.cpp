@@ -24,6 +24,21 @@ void Quad::construct(double width, double height, std::uint32_t color) {
     readjustSize(width, height);
 }
 
+void Quad::constructShowing(Ref<Texture> texture, double widthWithoutTexture, double heightWithoutTexture) {
+    _patch.tint(0xffffff);
+    const bool isNewTexture = _texture != texture;
+    if (isNewTexture) {
+        _texture = std::move(texture);
+        _isEmptied = false;
+    }
+    _naturalWidth = _texture ? _texture->width() : widthWithoutTexture;
+    _naturalHeight = _texture ? _texture->height() : heightWithoutTexture;
+    layOutPatch();
+    if (isNewTexture && stage()) {
+        PixelReadAhead::note(*this);
+    }
+}
+
 void Quad::dispose() {
     _texture.reset();
     _isEmptied = true;

@@ -58,6 +58,10 @@ public:
     void prefetchPixels() const override;
 
 protected:
+    /// `construct` and then the texture set and the size readjusted to it (left at the given size without one), with
+    /// the patch laid out once instead of at each step.
+    void constructShowing(Ref<Texture> texture, double widthWithoutTexture, double heightWithoutTexture);
+
     Rectangle localBounds() const override { return {0, 0, _naturalWidth, _naturalHeight}; }
     /// Follows every change of size, texture or colour.
     virtual void patchChanged() {}

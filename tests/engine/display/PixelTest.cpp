@@ -612,6 +612,38 @@ TEST_F(PixelTest, TurnedAndTrimmedRegionsStandUpright) {
     expectPixels({{105, 25, BLACK}, {115, 25, RED}, {125, 25, BLUE}, {135, 25, BLACK}, {115, 15, BLACK}});
 }
 
+TEST_F(PixelTest, AnImageMadeWithItsTextureIsLaidOutAsOneGivenItAfterwards) {
+    const auto atlas = Texture::fromBitmap(bitmapOf({"wrg", "wbw"}));
+    using Turn = TextureRegion::Turn;
+    const auto corners = [](const Image& image) {
+        std::vector<std::vector<double>> all{{image.width(), image.height()}};
+        for (const Patch& patch : image.patches()) {
+            for (const Patch::Corner& corner : patch.corners) {
+                all.push_back(
+                    {corner.x, corner.y, corner.u, corner.v, static_cast<double>(corner.color), corner.alpha});
+            }
+        }
+        return all;
+    };
+    const auto givenAfterwards = [](const Ref<Texture>& texture) {
+        const auto image = make<Image>(nullptr);
+        image->setTexture(texture);
+        image->readjustSize();
+        return image;
+    };
+    for (const auto& texture :
+         {Texture::fromColor(8, 5), Texture::fromTexture(*atlas, {{1, 0, 2, 2}, {}, Turn::Clockwise}),
+          Texture::fromTexture(*atlas, {{1, 0, 1, 2}, Rectangle{-1, -2, 4, 3}, Turn::Clockwise})}) {
+        const auto image = make<Image>(texture);
+        EXPECT_EQ(corners(*image), corners(*givenAfterwards(texture)));
+        image->construct(texture);
+        EXPECT_EQ(corners(*image), corners(*givenAfterwards(texture))) << "made again with the same texture";
+        image->construct(nullptr);
+        EXPECT_EQ(corners(*image), corners(*make<Image>(nullptr))) << "made again without one";
+    }
+    EXPECT_EQ(make<Image>(nullptr)->width(), 100);
+}
+
 TEST_F(PixelTest, ImagesSliceTileCropAndFan) {
     const auto texture = Texture::fromBitmap(bitmapOf({"rrggbb", "rrggbb", "wwwwww", "wwwwww", "bbggrr", "bbggrr"}));
     putBlocks(texture, {0, 0})->setScale9Grid(Rectangle{2, 2, 2, 2});
