@@ -12,7 +12,7 @@ namespace skyrowan {
 /// A cast that fails searches the whole hierarchy of the object's class and compares the names of the classes on
 /// the way, and walks of trees or lists ask it of thousands of objects of a few dozen classes. The answer depends on
 /// the object's class alone, so the casts are made once for each class that comes by, which is then known by the
-/// address of its type (a class met at two addresses only makes a second entry). For the game's thread.
+/// address of its type (a class met at two addresses only makes a second entry). Each thread keeps its own answers.
 template <class... Classes, class Base>
 std::size_t firstClassOf(const Base* object) {
     static_assert(std::is_polymorphic_v<Base>);
@@ -20,7 +20,7 @@ std::size_t firstClassOf(const Base* object) {
     if (!object) {
         return NONE;
     }
-    static std::unordered_map<const std::type_info*, std::size_t> known;
+    static thread_local std::unordered_map<const std::type_info*, std::size_t> known;
     const std::type_info* type = &typeid(*object);
     if (const auto found = known.find(type); found != known.end()) {
         return found->second;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ClassKnown.h"
 #include "engine/core/Counted.h"
 
 #include <concepts>
@@ -149,13 +150,17 @@ concept CastsItself = requires(Pointer pointer) {
 
 } // namespace detail
 
-/// The object as a `T`, or null when it is none. Takes a pointer, a `Ref` or a `Weak`.
+/// The object as a `T`, or null when it is none. Takes a pointer, a `Ref` or a `Weak`. A class derived from the
+/// pointer's is told once for each class of object, as `firstClassOf` tells it.
 template <class T, class Pointer>
 auto* as(const Pointer& pointer) {
     if constexpr (std::is_pointer_v<Pointer>) {
+        using From = std::remove_cv_t<std::remove_pointer_t<Pointer>>;
         constexpr bool isConst = std::is_const_v<std::remove_pointer_t<Pointer>>;
         if constexpr (detail::CastsItself<T, Pointer>) {
             return T::castFrom(pointer);
+        } else if constexpr (std::is_base_of_v<From, T> && !std::is_same_v<From, std::remove_cv_t<T>>) {
+            return asKnown<T>(pointer);
         } else {
             return dynamic_cast<std::conditional_t<isConst, const T, T>*>(pointer);
         }

@@ -125,7 +125,7 @@ public:
     /// The object as a `T`, or null.
     template <class T = Object>
     T* toObject() const {
-        return dynamic_cast<T*>(object());
+        return as<T>(object());
     }
     /// Converts by the type asked for: numbers, texts, references, optionals, vectors, callbacks, boxed values.
     template <class T>

@@ -1,5 +1,7 @@
 #include "engine/core/ClassKnown.h"
 
+#include "engine/core/Value.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -68,6 +70,37 @@ TEST(ClassKnown, GivesThePointerThatACastGivesOrNull) {
     EXPECT_EQ(asKnown<Ball>(static_cast<Round*>(&tagged)), &tagged);
     EXPECT_NE(static_cast<void*>(asKnown<Ball>(static_cast<Shape*>(&tagged))), static_cast<void*>(&tagged));
     EXPECT_EQ(asKnown<Ball>(static_cast<Shape*>(nullptr)), nullptr);
+}
+
+struct Piece : Object {};
+struct Pawn : Piece {};
+struct Marked {
+    virtual ~Marked() = default;
+    int mark = 7;
+};
+/// Its counted side lies behind an interface.
+struct MarkedPawn : Marked, Pawn {};
+
+TEST(ClassKnown, AsAndAValueGiveWhatACastGivesForADerivedClassAndAcrossToAnInterface) {
+    const std::vector<Ref<Piece>> pieces{make<Piece>(), make<Pawn>(), make<MarkedPawn>(), make<Pawn>(),
+                                         make<MarkedPawn>()};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Ref<Piece>& piece : pieces) {
+            Piece* pointer = piece;
+            const Piece* constant = pointer;
+            EXPECT_EQ(as<Pawn>(pointer), dynamic_cast<Pawn*>(pointer));
+            EXPECT_EQ(as<MarkedPawn>(piece), dynamic_cast<MarkedPawn*>(pointer));
+            EXPECT_EQ(as<MarkedPawn>(constant), dynamic_cast<const MarkedPawn*>(constant));
+            EXPECT_EQ(as<Marked>(pointer), dynamic_cast<Marked*>(pointer));
+            const Value value(piece);
+            EXPECT_EQ(value.toObject<Pawn>(), dynamic_cast<Pawn*>(pointer));
+            EXPECT_EQ(value.toObject<MarkedPawn>(), dynamic_cast<MarkedPawn*>(pointer));
+            EXPECT_EQ(value.toObject<Marked>(), dynamic_cast<Marked*>(pointer));
+            EXPECT_EQ(value.toObject(), static_cast<Object*>(pointer));
+        }
+    }
+    EXPECT_EQ(as<Pawn>(static_cast<Piece*>(nullptr)), nullptr);
+    EXPECT_EQ(Value().toObject<Pawn>(), nullptr);
 }
 
 } // namespace
