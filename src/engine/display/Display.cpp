@@ -20,6 +20,8 @@ namespace skyrowan {
 namespace {
 
 constexpr PackedColor BLACK{0, 0, 0, 255};
+/// How many frames in a row must have painted the whole window before the next paints the window itself.
+constexpr int WHOLE_FRAMES_BEFORE_THE_WINDOW_IS_PAINTED = 4;
 
 Display* currentDisplay = nullptr;
 
@@ -233,6 +235,8 @@ void Display::render(int windowWidth, int windowHeight, const PixelRect& area, b
         _shownAgain = {_repainted};
         _windowShowsCanvas = false;
         _isCanvasShown = false;
+        _isCanvasCurrent = false;
+        _wholeFramesInARow = 0;
         _drawCalls = static_cast<int>(renderer.drawCalls() - callsBefore);
     }
     _drawnRevision = RenderTexture::revision();
@@ -312,6 +316,28 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
     // The walk notes where every object lies, also when it paints no pixel again; the first notes the covers.
     const std::uint64_t painting = ++_paintings;
     _coversPainting = painting;
+    // When what changes has covered the window frame after frame, a window that is given the canvas whole is painted
+    // itself, without the copy; the canvas is then painted whole again at the first frame that paints less. A short
+    // run of such frames still keeps the canvas, so that the frame after it paints only in part.
+    const int wholeBefore =
+        std::exchange(_wholeFramesInARow,
+                      isWholeWindow ? std::min(_wholeFramesInARow + 1, WHOLE_FRAMES_BEFORE_THE_WINDOW_IS_PAINTED) : 0);
+    if (!windowKeepsPicture && isWholeWindow && wholeBefore >= WHOLE_FRAMES_BEFORE_THE_WINDOW_IS_PAINTED) {
+        paintCanvas(window, area, painting, &_covers, false);
+        _repaintedParts = {window};
+        _repainted = window;
+        _canvasArea = area;
+        _canvasGeneration = Renderer::generation();
+        _windowShowsCanvas = false;
+        _isCanvasCurrent = false;
+        _isCanvasShown = true;
+        _shownAgain = {window};
+        return;
+    }
+    if (!windowKeepsPicture && !_isCanvasCurrent && !isWholeWindow) {
+        dirty = PixelRegion{window};
+    }
+    _isCanvasCurrent = true;
     if (dirty.isEmpty()) {
         paintCanvas({}, area, painting, &_covers);
     }
@@ -325,7 +351,7 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
     }
     // What changed may now reach past where it was.
     std::optional<PixelRegion> after;
-    if (isWholeWindow) {
+    if (dirty.contains(window)) {
         after = PixelRegion{};
         hidden.clear();
     } else {
@@ -373,21 +399,22 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
 }
 
 void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting,
-                          std::vector<OpaqueCover>* covers) {
+                          std::vector<OpaqueCover>* covers, bool intoCanvas) {
+    const std::shared_ptr<TexturePage> page = intoCanvas ? _canvas : nullptr;
     // Where the opaque pictures of the painting fill the whole part, nothing of the black would show. Cleared rather
     // than drawn, the black costs the software driver no shader of its own, which the first picture would wait for.
     const bool isFilled = !covers && _coversPainting == painting && Painter::isHiddenBy(_covers, 0, clip);
     if (!isEmpty(clip) && !isFilled) {
         // A window that keeps its picture is painted itself.
-        Renderer::current().clearArea(_canvas ? &_canvas->surface() : nullptr, BLACK, clip);
+        Renderer::current().clearArea(page ? &page->surface() : nullptr, BLACK, clip);
     }
     // A frame that paints several times counts the scene's draws of its last painting.
     const std::int64_t callsBefore = Renderer::current().drawCalls();
     const Rectangle screen = Painter::rectangleOf(area);
     const Matrix toTarget{screen.width / _overlay->stageWidth(),   0,        0,
                           screen.height / _overlay->stageHeight(), screen.x, screen.y};
-    paintStage(*_stage, _canvas, toTarget.transformBounds(_viewport), &clip, painting, covers);
-    paintStage(*_overlay, _canvas, screen, &clip, painting, covers);
+    paintStage(*_stage, page, toTarget.transformBounds(_viewport), &clip, painting, covers);
+    paintStage(*_overlay, page, screen, &clip, painting, covers);
     _drawCalls = static_cast<int>(Renderer::current().drawCalls() - callsBefore);
 }
 

@@ -114,8 +114,9 @@ private:
                     const PixelRect* within = nullptr, std::uint64_t painting = 0,
                     std::vector<OpaqueCover>* covers = nullptr);
     void paintChanges(int windowWidth, int windowHeight, const PixelRect& area, bool windowKeepsPicture);
+    /// Paints the kept canvas, or the window itself when not `intoCanvas` (or when the window keeps its picture).
     void paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting,
-                     std::vector<OpaqueCover>* covers = nullptr);
+                     std::vector<OpaqueCover>* covers = nullptr, bool intoCanvas = true);
     /// A changed object's pixels that covers hid, at least in part, the painting that showed them, and its place in
     /// that painting's order.
     struct Hidden {
@@ -167,8 +168,13 @@ private:
     std::vector<PixelRect> _shownAgain;
     /// The window holds the canvas as the last frame left it.
     bool _windowShowsCanvas = false;
-    /// A window that does not keep its picture shows the canvas that the last frame copied into it.
+    /// A window that does not keep its picture shows the canvas that the last frame copied into it, or the picture
+    /// that the last frame painted into it itself.
     bool _isCanvasShown = false;
+    /// The canvas holds what the window shows; not after a frame that painted the window itself.
+    bool _isCanvasCurrent = true;
+    /// The last frames in a row whose changes, or what could not be told, covered the whole window.
+    int _wholeFramesInARow = 0;
 };
 
 } // namespace skyrowan

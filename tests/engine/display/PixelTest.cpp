@@ -265,6 +265,50 @@ TEST_F(PixelTest, ChangesOverMostOfTheWindowArePaintedInOneWalk) {
     EXPECT_EQ(differencesFromAFreshPicture(shown), 0);
 }
 
+// While what changes covers the window frame after frame, a window that is given the canvas is painted itself, with
+// no copy of the canvas; the first frame that paints less paints the canvas whole again, and the next only in part.
+TEST_F(PixelTest, AWindowIsPaintedItselfWhileTheWholeOfItChanges) {
+    const double width = stage().stageWidth();
+    const double height = stage().stageHeight();
+    const PixelRect window{0, 0, toInt32(width), toInt32(height)};
+    put(make<Quad>(width, height, BLUE));
+    const auto wide = putQuad({0, 0, width, height}, RED);
+    wide->setAlpha(0.5);
+    const auto piece = putQuad({20, 20, 20, 20}, GREEN);
+    frame();
+    piece->setX(25);
+    frame();
+    const auto drawsOfAFrame = [&] {
+        const std::int64_t before = Renderer::current().drawCalls();
+        const Bitmap shown = frame();
+        EXPECT_EQ(differencesFromAFreshPicture(shown), 0);
+        return Renderer::current().drawCalls() - before;
+    };
+    // The first such frames still paint the canvas, since the next may paint only in part.
+    std::vector<std::int64_t> draws;
+    for (const double alpha : {0.6, 0.65, 0.7, 0.75, 0.8, 0.85}) {
+        wide->setAlpha(alpha);
+        draws.push_back(drawsOfAFrame());
+        EXPECT_EQ(display().repaintedParts(), std::vector{window});
+    }
+    EXPECT_EQ(draws[3], draws[0]);
+    EXPECT_EQ(draws[4], draws[0] - 1) << "no copy of the canvas";
+    EXPECT_EQ(draws[5], draws[4]);
+    for (const double x : {30.0, 40.0}) {
+        piece->setX(x);
+        drawsOfAFrame();
+    }
+    EXPECT_LT(areaOf(display().repaintedParts()), areaOf({window}) / 4);
+    // A window that lost its picture is given all of it again.
+    for (const double alpha : {0.5, 0.45, 0.4, 0.35, 0.3}) {
+        wide->setAlpha(alpha);
+        drawsOfAFrame();
+    }
+    display().windowLostPicture();
+    piece->setX(50);
+    drawsOfAFrame();
+}
+
 /// A piece that counts how often a frame asks it what changed.
 class AskedQuad : public Quad {
 public:
