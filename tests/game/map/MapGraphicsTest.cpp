@@ -47,6 +47,16 @@ protected:
         return callback([this] { ++calls; });
     }
 
+    /// The graphics of the main map's episodes as the shipped configuration places them, one above the other.
+    Ref<MapGraphicManager> managerOfTheMapsEpisodes(EpisodeViewConfig* config) {
+        const auto episodes = MapRecords::getEpisodes();
+        std::vector<double> tops;
+        for (std::size_t episode = 0; episode <= episodes.size(); ++episode) {
+            tops.push_back(static_cast<double>(config->bgHeight * episode));
+        }
+        return make<MapGraphicManager>(layers, config, tops, episodes);
+    }
+
     Ref<CullingSprite> world = make<CullingSprite>(Rectangle{0, -2000, 384, 4000});
     Ref<LobbyLayersController> layers;
     int calls = 0;
@@ -254,12 +264,7 @@ TEST_F(MapGraphicsTest, TheLandscapeInViewIsAskedForFirstAndItsNeighbourOnceItIs
     }));
     // At level 2 the map builds episodes 1 and 2, one part each, the second above the first.
     const auto config = MapAssetsHelper::getEpisodeConfigForRealm();
-    const auto episodes = MapRecords::getEpisodes();
-    std::vector<double> tops;
-    for (std::size_t episode = 0; episode <= episodes.size(); ++episode) {
-        tops.push_back(static_cast<double>(config->bgHeight * episode));
-    }
-    const auto manager = make<MapGraphicManager>(layers, config.get(), tops, episodes);
+    const auto manager = managerOfTheMapsEpisodes(config.get());
     manager->setBgTextureName("episodeBackground_");
     manager->setBgTextureLowName("episodeBackgroundLow_");
     manager->setBgAtlasPrefix("jpg-episodeBackground_");
@@ -290,12 +295,7 @@ TEST_F(MapGraphicsTest, TheLandscapeInViewIsAskedForFirstAndItsNeighbourOnceItIs
 /// map: never an empty picture, also where the copies come only after the parts were made.
 TEST_F(MapGraphicsTest, EveryPartInViewShowsItsOwnPictureOrItsRowsOfTheEpisodesBlurredCopy) {
     const auto config = MapAssetsHelper::getEpisodeConfigForRealm();
-    const auto episodes = MapRecords::getEpisodes();
-    std::vector<double> tops;
-    for (std::size_t episode = 0; episode <= episodes.size(); ++episode) {
-        tops.push_back(static_cast<double>(config->bgHeight * episode));
-    }
-    const auto manager = make<MapGraphicManager>(layers, config.get(), tops, episodes);
+    const auto manager = managerOfTheMapsEpisodes(config.get());
     manager->setBgTextureName("episodeBackground_");
     manager->setBgTextureLowName("mapLandscapeBlurred_");
     manager->setBgAtlasPrefix("jpg-episodeBackground_");
