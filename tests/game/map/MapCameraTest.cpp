@@ -94,7 +94,8 @@ protected:
 
 // At 365 the road turns at the left edge, where the heroine and the marker stood under the column of buttons; at 1126
 // she stood outside the marker, too near the edge for any scroll to clear her; at 800 she stood half off the right
-// edge; at 7 she took her size after the map was cleared of the panels.
+// edge; at 7 she took her size after the map was cleared of the panels; at 649 she stood past the right edge, where no
+// way showed her whole with the next marker, at the row's far end, in sight.
 TEST_P(MapCameraTest, ThePlayersMarkerAndTheHeroineStandClearOfThePanelsAndWholeOnTheScreen) {
     const int level = GetParam();
     if (!openAt(level)) {
@@ -119,7 +120,7 @@ TEST_P(MapHeroineTest, TheHeroineHidesNoOtherMarkersNumber) {
     expectNumbersInSight(level);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MapCameraTest, testing::Values(5, 7, 365, 800, 841, 1126));
+INSTANTIATE_TEST_SUITE_P(Levels, MapCameraTest, testing::Values(5, 7, 365, 649, 800, 841, 1126));
 INSTANTIATE_TEST_SUITE_P(Levels, MapHeroineTest,
                          testing::Values(137, 154, 164, 191, 194, 203, 365, 416, 475, 562, 607, 667, 781, 834, 841, 905,
                                          960, 973, 1031, 1124));
