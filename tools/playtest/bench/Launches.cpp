@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <limits>
+#include <numeric>
 #include <sstream>
 
 extern char** environ;
@@ -45,7 +47,13 @@ fs::path programFolder() {
 struct Start {
     Value events = Value::map();
 
-    double msTo(std::string_view event) const { return events[event]["sinceSpawnMs"].toNumber(); }
+    /// Not a number where the program did not tell the event.
+    double msTo(std::string_view event) const {
+        return events[event] ? events[event]["sinceSpawnMs"].toNumber() : std::numeric_limits<double>::quiet_NaN();
+    }
+    double cpuMsTo(std::string_view event) const {
+        return events[event] ? events[event]["processCpuMs"].toNumber() : std::numeric_limits<double>::quiet_NaN();
+    }
 };
 
 /// The environment of the children: without a display they draw offscreen through the same GL driver.
@@ -96,7 +104,12 @@ Start run(const std::vector<std::string>& command, double mostSeconds, std::stri
     std::string output;
     const auto takeLines = [&] {
         for (std::size_t end; (end = output.find('\n')) != std::string::npos; output.erase(0, end + 1)) {
-            Value event = Json::parse(std::string_view(output).substr(0, end));
+            const std::string_view line = std::string_view(output).substr(0, end);
+            // What else a program writes there, such as a library's complaint, is not one of its events.
+            if (!line.starts_with('{')) {
+                continue;
+            }
+            Value event = Json::parse(line);
             event.set("sinceSpawnMs", event["atMs"].toNumber() - spawnedAt);
             start.events.set(event["event"].toString(), event);
         }
@@ -150,18 +163,19 @@ void prepareSave(const DriverOptions& options, const fs::path& folder, int level
     }
 }
 
-/// The start of the floor and of the game right beside it.
+/// The starts of the programs launched one right after the other: the floor, LÖVE where it is measured, and the game.
 struct Pair {
     Start floor;
+    Start love;
     Start game;
 
     /// The game's moment over the floor's first picture, not a number where the game did not tell it.
     double ratio(std::string_view event) const { return game.msTo(event) / floor.msTo("firstPicture"); }
 
-    double cpuRatio() const {
-        return game.events["firstPicture"]["processCpuMs"].toNumber() /
-               floor.events["firstPicture"]["processCpuMs"].toNumber();
-    }
+    /// The same over LÖVE's, not a number where LÖVE was not launched.
+    double ratioToLove(std::string_view event) const { return game.msTo(event) / love.msTo("firstPicture"); }
+
+    double cpuRatio() const { return game.cpuMsTo("firstPicture") / floor.cpuMsTo("firstPicture"); }
 };
 
 /// What was measured, leaving out what a program did not tell.
@@ -182,6 +196,8 @@ struct Series {
     int pairs = 0;
     Measures floors;
     Measures floorCpus;
+    Measures loves;
+    Measures firstScreenToLoveRatios;
     Measures firstPictures;
     Measures firstPictureCpus;
     Measures firstScreens;
@@ -199,9 +215,11 @@ struct Series {
     void add(const Pair& pair) {
         ++pairs;
         floors.add(pair.floor.msTo("firstPicture"));
-        floorCpus.add(pair.floor.events["firstPicture"]["processCpuMs"].toNumber());
+        floorCpus.add(pair.floor.cpuMsTo("firstPicture"));
+        loves.add(pair.love.msTo("firstPicture"));
+        firstScreenToLoveRatios.add(pair.ratioToLove("firstScreen"));
         firstPictures.add(pair.game.msTo("firstPicture"));
-        firstPictureCpus.add(pair.game.events["firstPicture"]["processCpuMs"].toNumber());
+        firstPictureCpus.add(pair.game.cpuMsTo("firstPicture"));
         firstScreens.add(pair.game.msTo("firstScreen"));
         firstPictureRatios.add(pair.ratio("firstPicture"));
         firstPictureCpuRatios.add(pair.cpuRatio());
@@ -226,18 +244,84 @@ std::string sizeOf(const DriverOptions& options) {
     return options.host.width > 0 ? fmt::format("{}x{}", options.host.width, options.host.height) : "540x960";
 }
 
-/// Both the floor and the game, one after the other in the order given.
-Pair runInTurn(const std::vector<std::string>& floor, const std::vector<std::string>& game, bool isFloorFirst,
-               double gameSeconds, std::string_view stopGameAt) {
-    Pair pair;
-    if (isFloorFirst) {
-        pair.floor = run(floor, SPARE_SECONDS);
+/// One program of a pair: how it is launched, how long it may run, and what it is ended at if it does not end itself.
+struct Program {
+    std::vector<std::string> command;
+    Start* start = nullptr;
+    double mostSeconds = SPARE_SECONDS;
+    std::string_view stopAt;
+};
+
+/// The programs of a pair one right after the other, in the order of the pair's turn.
+void runInTurn(const std::vector<Program>& programs, int turn) {
+    for (const std::size_t each : turnOrder(programs.size(), turn)) {
+        const Program& program = programs[each];
+        *program.start = run(program.command, program.mostSeconds, program.stopAt);
     }
-    pair.game = run(game, gameSeconds, stopGameAt);
-    if (!isFloorFirst) {
-        pair.floor = run(floor, SPARE_SECONDS);
+}
+
+/// The folder of a LÖVE program that opens a window of the size, draws one frame, tells its first picture as the
+/// floor does and quits. LÖVE calls `love.update` before each frame's `love.draw`, so its second call comes after the
+/// first frame was shown. Its sound is left off as the floor's is: where no audio device opens, LÖVE shows an error
+/// instead of its first frame.
+void writeLoveProgram(const fs::path& folder, const std::string& width, const std::string& height) {
+    std::ofstream(folder / "conf.lua") << fmt::format(R"(function love.conf(t)
+    t.window.title = "Floor"
+    t.window.width = {}
+    t.window.height = {}
+    t.modules.audio = false
+    t.modules.sound = false
+end
+)",
+                                                      width, height);
+    std::ofstream(folder / "main.lua") << R"(local ffi = require("ffi")
+ffi.cdef[[
+typedef struct { long seconds; long nanoseconds; } FloorTime;
+int clock_gettime(int clock, FloorTime* time);
+]]
+
+local function milliseconds(clock)
+    local time = ffi.new("FloorTime")
+    ffi.C.clock_gettime(clock, time)
+    return tonumber(time.seconds) * 1000 + tonumber(time.nanoseconds) / 1e6
+end
+
+local MONOTONIC, PROCESS_CPU = 1, 2
+local updates = 0
+
+function love.update()
+    updates = updates + 1
+    if updates == 2 then
+        io.write(string.format('{"event":"firstPicture","atMs":%.2f,"processCpuMs":%.2f}\n',
+                               milliseconds(MONOTONIC), milliseconds(PROCESS_CPU)))
+        io.flush()
+        love.event.quit()
+    end
+end
+
+function love.draw()
+    love.graphics.clear(0.18, 0.36, 0.54)
+end
+)";
+}
+
+/// The program named, or else `love` on the PATH; empty where there is none.
+fs::path findLove(const std::string& named) {
+    if (!named.empty()) {
+        if (::access(named.c_str(), X_OK) != 0) {
+            throw Error("Cannot run {}.", named);
+        }
+        return named;
     }
-    return pair;
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        const fs::path candidate = fs::path(folder.empty() ? "." : folder) / "love";
+        if (::access(candidate.c_str(), X_OK) == 0 && !fs::is_directory(candidate)) {
+            return fs::absolute(candidate);
+        }
+    }
+    return {};
 }
 
 double rounded(double value) {
@@ -245,6 +329,19 @@ double rounded(double value) {
 }
 
 } // namespace
+
+std::vector<std::size_t> turnOrder(std::size_t programs, int turn) {
+    std::vector<std::size_t> order(programs);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    int orders = 1;
+    for (std::size_t count = 2; count <= programs; ++count) {
+        orders *= static_cast<int>(count);
+    }
+    for (int step = 0; step < turn % orders; ++step) {
+        std::next_permutation(order.begin(), order.end());
+    }
+    return order;
+}
 
 Quartiles Quartiles::of(std::vector<double> values) {
     if (values.empty()) {
@@ -276,12 +373,17 @@ void Launches::measure(const DriverOptions& options, Report& report) const {
     const auto separator = size.find('x');
     const std::vector<std::string> floor = {bin / "skyrowan-floor", size.substr(0, separator),
                                             size.substr(separator + 1)};
+    const fs::path love = findLove(loveProgram);
+    const TemporaryFolder loveFolder;
+    if (!love.empty()) {
+        writeLoveProgram(loveFolder.path(), size.substr(0, separator), size.substr(separator + 1));
+    }
     report.progress(fmt::format("start: making a save at level {}", savedLevel));
     const TemporaryFolder advanced;
     prepareSave(options, advanced.path(), savedLevel);
     Series series[] = {{"empty", {}}, {fmt::format("level{}", savedLevel), advanced.path()}};
 
-    const auto launch = [&](Series& each, bool isFloorFirst, bool isWatched) {
+    const auto launch = [&](Series& each, int turn, bool isWatched) {
         const TemporaryFolder save;
         if (!each.folder.empty()) {
             fs::copy(each.folder, save.path(), fs::copy_options::recursive);
@@ -299,8 +401,14 @@ void Launches::measure(const DriverOptions& options, Report& report) const {
         if (!options.host.packageFolder.empty()) {
             game.insert(game.end(), {"--package", options.host.packageFolder.string()});
         }
-        const Pair pair = isWatched ? runInTurn(floor, game, isFloorFirst, watchSeconds + SPARE_SECONDS, {})
-                                    : runInTurn(floor, game, isFloorFirst, SPARE_SECONDS, "firstScreen");
+        Pair pair;
+        std::vector<Program> programs = {{floor, &pair.floor}};
+        if (!love.empty()) {
+            programs.push_back({{love, loveFolder.path()}, &pair.love});
+        }
+        programs.push_back(isWatched ? Program{game, &pair.game, watchSeconds + SPARE_SECONDS}
+                                     : Program{game, &pair.game, SPARE_SECONDS, "firstScreen"});
+        runInTurn(programs, turn);
         each.add(pair);
         if (isWatched) {
             each.addWatch(pair.game);
@@ -309,19 +417,23 @@ void Launches::measure(const DriverOptions& options, Report& report) const {
     for (int round = 0; round < rounds; ++round) {
         report.progress(fmt::format("start: round {} of {}", round + 1, rounds));
         for (Series& each : series) {
-            // Half of the pairs launch the floor first, so that whatever the one before leaves to the other falls on
-            // both alike.
+            // Each pair takes the next order of its programs, so that whatever one leaves to the next falls on all
+            // alike.
+            const int turn = round * (QUICK_PAIRS + 1);
             for (int quick = 0; quick < QUICK_PAIRS; ++quick) {
-                launch(each, quick % 2 == 0, false);
+                launch(each, turn + quick, false);
             }
-            launch(each, round % 2 == 0, true);
+            launch(each, turn + QUICK_PAIRS, true);
         }
+    }
+    if (love.empty()) {
+        report.progress("start: LÖVE was not measured, since no love program is on the PATH");
     }
     for (const Series& each : series) {
         const Quartiles firstPicture = each.firstPictureRatios.quartiles();
         const Quartiles firstPictureCpu = each.firstPictureCpuRatios.quartiles();
         const Quartiles firstScreen = each.firstScreenRatios.quartiles();
-        report.result(Value::map({
+        Value result = Value::map({
             {"scene", "launch"},
             {"save", each.save},
             {"rounds", rounds},
@@ -347,7 +459,16 @@ void Launches::measure(const DriverOptions& options, Report& report) const {
             {"settledFramesPerSecond", roundToHundredths(median(each.settledFrameRates))},
             {"settledCpuShare", roundToHundredths(median(each.settledCpuShares))},
             {"settledPixelsAFrame", median(each.settledPixels)},
-        }));
+            {"loveMeasured", !love.empty()},
+        });
+        if (!love.empty()) {
+            const Quartiles firstScreenToLove = each.firstScreenToLoveRatios.quartiles();
+            result.set("loveMs", rounded(each.loves.quartiles().median));
+            result.set("firstScreenToLove", rounded(firstScreenToLove.median));
+            result.set("firstScreenToLoveLower", rounded(firstScreenToLove.lower));
+            result.set("firstScreenToLoveUpper", rounded(firstScreenToLove.upper));
+        }
+        report.result(result);
     }
 }
 

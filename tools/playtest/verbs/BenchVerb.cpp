@@ -150,6 +150,9 @@ void BenchVerb::describe(Arguments& arguments) {
     arguments.add("--rounds", _launches.rounds,
                   "start: how many times the game and the bare floor are launched in turn, as processes");
     arguments.add("--watch", _watchSeconds, "start: the seconds after each launch in which frames are watched");
+    arguments.add("--love", _launches.loveProgram,
+                  "start: the LÖVE program launched beside the floor (`love` on the PATH unless told); where there is "
+                  "none, LÖVE is not measured");
     arguments.add("--level", _mapLevel, "map: the player's level, whose episode the map opens at");
     arguments.add("--saved-level", _launches.savedLevel,
                   "start: the level of the save that is launched beside the empty one");
