@@ -28,6 +28,8 @@ int main(int argc, char** argv) try {
     app.add_option("--parameter", options.startParameters, "A start parameter")->option_text("NAME VALUE");
     // For `skyrowan-playtest bench start`, which reads what the host tells.
     app.add_option("--time-start", options.startTimingSeconds)->group("");
+    // For a measure of the frames that open a screen or a dialog.
+    app.add_option("--time-frames-over", options.timedFrameCpuMs)->group("");
     CLI11_PARSE(app, argc, argv);
 
     const auto host = make<SdlHost>(options);

@@ -36,6 +36,9 @@ struct HostOptions {
     /// Above 0: a benchmark of the start, which the host tells how the start went and which it leaves this many
     /// seconds after the launch (`StartTiming`).
     double startTimingSeconds = 0;
+    /// With `startTimingSeconds`: after the first screen, every frame that costs the game's thread more than this many
+    /// milliseconds is told, not only a stall.
+    double timedFrameCpuMs = 0;
 
     /// Reads "540x960"; throws for anything else.
     void setSize(const std::string& text);

@@ -40,9 +40,9 @@ std::chrono::steady_clock::duration secondsOf(double seconds) {
 
 } // namespace
 
-StartTiming::StartTiming(double seconds)
+StartTiming::StartTiming(double seconds, double toldFrameCpuMs)
     : _end(std::chrono::steady_clock::now() + secondsOf(seconds)),
-      _settled(_end - secondsOf(std::min(seconds / 2, SETTLED_SECONDS))) {}
+      _settled(_end - secondsOf(std::min(seconds / 2, SETTLED_SECONDS))), _toldFrameCpuMs(toldFrameCpuMs) {}
 
 void StartTiming::frameBegins() {
     _frameCpuStart = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
@@ -58,6 +58,8 @@ bool StartTiming::frameEnds(bool hasPresented, bool isFirstScreen, std::int64_t 
         if (cpuMs > STALL_CPU_MS) {
             ++_stalls;
             tell("stall", cpuMs);
+        } else if (_toldFrameCpuMs > 0 && cpuMs > _toldFrameCpuMs) {
+            tell("frame", cpuMs);
         }
         _longestFrameCpuMs = std::max(_longestFrameCpuMs, cpuMs);
     } else if (isFirstScreen && _hasPresented) {

@@ -19,8 +19,9 @@ public:
     /// The end of the watch, where the first screen has settled.
     static constexpr double SETTLED_SECONDS = 2;
 
-    /// Ends `seconds` after its making.
-    explicit StartTiming(double seconds);
+    /// Ends `seconds` after its making. After the first screen, a frame that costs the game's thread more than
+    /// `toldFrameCpuMs` is told as a "frame"; a stall is told whatever that is.
+    explicit StartTiming(double seconds, double toldFrameCpuMs = 0);
 
     void frameBegins();
     /// `isFirstScreen` tells whether the first screen now takes touches; `paintedPixels`, how many pixels the frame
@@ -41,6 +42,7 @@ private:
     int _settledFrames = 0;
     std::int64_t _settledPixels = 0;
     double _frameCpuStart = 0;
+    double _toldFrameCpuMs = 0;
     bool _hasPresented = false;
     bool _hasFirstScreen = false;
     int _frames = 0;

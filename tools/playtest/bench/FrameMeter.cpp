@@ -175,6 +175,7 @@ void FrameMeter::turn() {
     const double cpuBefore = Usage::cpuSeconds();
     Driver::turn();
     const bool hasDrawn = host().draw();
+    _hasLastTurnDrawn = hasDrawn;
     _cpuSeconds.push_back(Usage::cpuSeconds() - cpuBefore);
     if (_recorder) {
         _recorder->endFrame(hasDrawn);

@@ -39,6 +39,8 @@ public:
 
 protected:
     void turn() override;
+    /// Whether the step that ended last drew a frame.
+    bool hasLastTurnDrawn() const { return _hasLastTurnDrawn; }
 
 private:
     class Recorder;
@@ -47,6 +49,7 @@ private:
     Recorder* _recorder = nullptr;
     double _wallSeconds = 0;
     int _mostDrawCalls = 0;
+    bool _hasLastTurnDrawn = false;
     Value _sceneFields = Value::map();
 };
 

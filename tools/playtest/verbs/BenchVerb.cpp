@@ -27,6 +27,9 @@ constexpr Scene SCENES[] = {
     {"map", playMapScene, Floor::Quads},
 };
 
+/// Not one of all the scenes: it takes minutes.
+constexpr auto OPENINGS = "openings";
+
 /// The sprites scene's, which the floor draws alike.
 constexpr int FLOOR_SPRITES = 20'000;
 
@@ -35,6 +38,7 @@ std::vector<std::string> sceneNames() {
     for (const Scene& scene : SCENES) {
         names.emplace_back(scene.name);
     }
+    names.emplace_back(OPENINGS);
     return names;
 }
 
@@ -155,7 +159,11 @@ void BenchVerb::describe(Arguments& arguments) {
                   "none, LÖVE is not measured");
     arguments.add("--level", _mapLevel, "map: the player's level, whose episode the map opens at");
     arguments.add("--saved-level", _launches.savedLevel,
-                  "start: the level of the save that is launched beside the empty one");
+                  "start: the level of the save that is launched beside the empty one; openings: the level of the "
+                  "save whose start is met");
+    arguments.add(
+        "--only", _openings.exhibits,
+        "openings: the gallery's exhibits brought up, by name; one or a few of every kind when none is given");
     arguments.addFlag("--floor", _withFloor,
                       "Draw what each scene draws in the bare floor program too, right before and after the scene, "
                       "and tell the scene's frame as a multiple of the floor's");
@@ -163,6 +171,11 @@ void BenchVerb::describe(Arguments& arguments) {
 }
 
 void BenchVerb::run(const DriverOptions& options, Report& report) {
+    if (_sceneName == OPENINGS) {
+        _openings.savedLevel = _launches.savedLevel;
+        _openings.measure(options, report);
+        return;
+    }
     setMapSceneLevel(_mapLevel);
     for (const Scene& scene : SCENES) {
         if (_sceneName.empty() || _sceneName == scene.name) {

@@ -2,11 +2,13 @@
 
 #include "playtest/Verb.h"
 #include "playtest/bench/Launches.h"
+#include "playtest/bench/Openings.h"
 
 namespace skyrowan {
 
 /// Measures scenes. Each is played twice, alike: through the GL driver for the time of a whole frame, and without it
-/// for the time that is our own. `start` also launches the game as processes beside the bare floor (`Launches`).
+/// for the time that is our own. `start` also launches the game as processes beside the bare floor (`Launches`);
+/// `openings`, taken only when named, brings up screens and dialogs and tells their first frames (`Openings`).
 class BenchVerb : public Verb {
 public:
     void describe(Arguments& arguments) override;
@@ -15,6 +17,7 @@ public:
 private:
     std::string _sceneName;
     Launches _launches;
+    Openings _openings;
     int _watchSeconds = 10;
     int _mapLevel = 8;
     bool _withFloor = false;

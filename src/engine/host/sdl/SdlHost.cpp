@@ -71,7 +71,7 @@ void SdlHost::construct(HostOptions options) {
 void SdlHost::run() {
     std::unique_ptr<StartTiming> timing;
     if (options().startTimingSeconds > 0) {
-        timing = std::make_unique<StartTiming>(options().startTimingSeconds);
+        timing = std::make_unique<StartTiming>(options().startTimingSeconds, options().timedFrameCpuMs);
     }
     if (timing) {
         timing->frameBegins();
