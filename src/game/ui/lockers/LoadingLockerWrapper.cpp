@@ -1,6 +1,7 @@
 #include "game/ui/lockers/LoadingLockerWrapper.h"
 
 #include "engine/core/Faults.h"
+#include "engine/display/PixelReadAhead.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "game/shell/Main.h"
@@ -80,6 +81,9 @@ void LoadingLockerWrapper::show(LoadingLockerBasic* locker, bool isSplash, Displ
     }
     if (locker->parent() != this) {
         addChild(locker);
+        // Before the switch of screens that the locker covers asks for the next screen's files: its spinner's page is
+        // then read on a file thread by the time the frame draws it, rather than by the game's thread in that frame.
+        PixelReadAhead::startWithin(*locker);
     }
     if (isSplash) {
         ScreenParticlesController::stopCurrent();
