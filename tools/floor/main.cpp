@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cmath>
@@ -211,6 +212,14 @@ GLuint makeTexture(int width, int height, const std::vector<std::uint8_t>& pixel
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.empty() ? nullptr : pixels.data());
     return texture;
+}
+
+/// The heap as a drawing game keeps it (`Host::createDisplay`): large blocks mapped on their own, and the free room at
+/// the top kept up to 16 MiB, so that the driver's blocks of a frame do not come back as fresh pages at every frame.
+/// Without it the floor's frames of many quads pay for those pages and the game's do not.
+void keepTheHeapAsTheGameDoes() {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
 }
 
 /// Frames timed from the start of one to the driver's end of it, as the bench's scenes time theirs.
@@ -451,8 +460,10 @@ int main(int argc, char** argv) {
         std::printf("{\"event\":\"firstPicture\",\"atMs\":%.2f,\"processCpuMs\":%.2f}\n", monotonicMilliseconds(),
                     processCpuMilliseconds());
     } else if (std::strcmp(scene, "sprites") == 0) {
+        keepTheHeapAsTheGameDoes();
         drawSprites(width, height, std::atoi(argv[4]));
     } else if (std::strcmp(scene, "quads") == 0) {
+        keepTheHeapAsTheGameDoes();
         isDone = drawRecording(width, height, argv[4]);
     } else {
         std::fprintf(stderr, "No scene %s\n", scene);

@@ -35,9 +35,16 @@ Ref<Host> current;
 /// good: a drawn level then stood 8 MiB higher at its peak. A game that draws nothing, such as a bot's, keeps the
 /// default, which spares it a tenth of its time in mapping and zeroing fresh pages.
 constexpr int LARGEST_HEAP_BLOCK = 128 * 1024;
+/// Free room at the heap's top that is kept rather than given back. The software driver takes some 10 MiB of small
+/// blocks for a frame of many quads and frees them at the frame's end; given back at once, as the bound of the
+/// large blocks above leaves it (128 KiB), they came back at every frame as fresh pages that the kernel mapped and
+/// zeroed, a seventh of the game thread's time with 20,000 sprites. Blocks mapped on their own do not use the kept
+/// room, so it is bounded near what such a frame needs: at 32 MiB a drawn level's peak stood about a MiB higher.
+constexpr int KEPT_HEAP_TOP = 16 * 1024 * 1024;
 
 void keepLargeBlocksOutOfTheHeap() {
     mallopt(M_MMAP_THRESHOLD, LARGEST_HEAP_BLOCK);
+    mallopt(M_TRIM_THRESHOLD, KEPT_HEAP_TOP);
 }
 
 } // namespace
