@@ -228,6 +228,8 @@ void Display::render(int windowWidth, int windowHeight, const PixelRect& area, b
     PixelReadAhead::startNoted();
     if (_skipUnchangedFrames && renderer.drawsPixels()) {
         paintChanges(windowWidth, windowHeight, area, windowKeepsPicture);
+        // The list keeps its room, and no object past this frame.
+        _changed.clear();
     } else {
         paintScreen(nullptr, area);
         _repainted = {0, 0, windowWidth, windowHeight};
@@ -286,7 +288,8 @@ void Display::paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page,
 /// frame to frame is painted itself; another shows a canvas that the display keeps, copied whole.
 void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& area, bool windowKeepsPicture) {
     DisplayObject::setListsChanges(true);
-    const std::vector<DisplayObject*> changed = DisplayObject::takeChanged();
+    DisplayObject::takeChanged(_changed);
+    const std::vector<DisplayObject*>& changed = _changed;
     const PixelRect window{0, 0, windowWidth, windowHeight};
     const bool hasPicture = windowKeepsPicture ? _windowShowsCanvas : _canvas != nullptr;
     const bool isKept = hasPicture && _canvasWidth == windowWidth && _canvasHeight == windowHeight &&

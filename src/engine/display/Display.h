@@ -152,6 +152,8 @@ private:
     bool _hasAnnouncedRoot = false;
     bool _isRestoring = false;
     bool _skipUnchangedFrames = true;
+    /// The objects listed as changed for the frame being painted, in a list whose room serves every frame.
+    std::vector<DisplayObject*> _changed;
     /// What the window last showed, which a frame paints again only where something changed.
     std::shared_ptr<TexturePage> _canvas;
     PixelRect _canvasArea;

@@ -529,16 +529,17 @@ void DisplayObject::listNow() {
 void DisplayObject::setListsChanges(bool lists) {
     _listsChanges = lists;
     if (!lists) {
-        takeChanged();
+        std::vector<DisplayObject*> dropped;
+        takeChanged(dropped);
     }
 }
 
-std::vector<DisplayObject*> DisplayObject::takeChanged() {
-    std::vector<DisplayObject*> changed = std::exchange(changedObjects(), {});
-    for (DisplayObject* object : changed) {
+void DisplayObject::takeChanged(std::vector<DisplayObject*>& into) {
+    into.clear();
+    into.swap(changedObjects());
+    for (DisplayObject* object : into) {
         object->_isListedChanged = false;
     }
-    return changed;
 }
 
 std::optional<PixelRect> DisplayObject::paintedPixels(std::uint64_t painting) const {

@@ -159,8 +159,9 @@ public:
     /// While on, each object whose own look or place changes is listed, so that a display that keeps what it drew can
     /// draw again only where such objects were and are. Off by default: a game that draws nothing lists nothing.
     static void setListsChanges(bool lists);
-    /// The objects listed since the last call, each once; the list starts anew.
-    static std::vector<DisplayObject*> takeChanged();
+    /// Gives `into` the objects listed since the last call, each once, and starts the list anew in the room that `into`
+    /// held: a frame in which thousands of objects move then lists them without growing a list from nothing.
+    static void takeChanged(std::vector<DisplayObject*>& into);
     /// The pixels that the object and everything in it covered when a painter that records them last painted it, and
     /// the number of that painting; nothing while it has not been so painted.
     std::optional<PixelRect> paintedPixels(std::uint64_t painting) const;

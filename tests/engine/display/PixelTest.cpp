@@ -192,7 +192,9 @@ TEST_F(PixelTest, AFramePaintsAgainOnlyWhereSomethingChangedAndShowsTheWhole) {
         frame(windowKeepsPicture);
         hidden->setColor(RED);
         hidden->moveTo(0, 0);
-        EXPECT_TRUE(DisplayObject::takeChanged().empty());
+        std::vector<DisplayObject*> changed;
+        DisplayObject::takeChanged(changed);
+        EXPECT_TRUE(changed.empty());
         frame(windowKeepsPicture);
         EXPECT_EQ(display().repainted().width * display().repainted().height, 0) << "nothing changed";
         EXPECT_EQ(display().shownAgain(), std::vector<PixelRect>{});

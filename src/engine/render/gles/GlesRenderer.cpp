@@ -69,6 +69,9 @@ void flipRows(Bitmap& bitmap) {
     }
 }
 
+/// The vertex buffer's least size: a screen's worth of small draws.
+constexpr std::size_t LEAST_VERTEX_BYTES = std::size_t{64} << 10;
+
 /// The buffers through which quads reach the GPU.
 class QuadStream {
 public:
@@ -96,7 +99,10 @@ public:
         if (quads > _indexedQuads) {
             writeIndices(std::bit_ceil(quads));
         }
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+        if (vertices.size_bytes() > _vertexBytes) {
+            growVertices(vertices.size_bytes());
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
         glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(vertices.size() - 1), static_cast<GLsizei>(quads * 6),
                             GL_UNSIGNED_INT, nullptr);
     }
@@ -105,6 +111,13 @@ private:
     static void describe(GLuint attribute, GLint size, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    }
+
+    /// The buffer is sized for the largest draw so far and then written in place: given each draw's vertices at their
+    /// own size, the software driver made its storage anew whenever the size changed, in fresh pages.
+    void growVertices(std::size_t bytes) {
+        _vertexBytes = std::max(LEAST_VERTEX_BYTES, std::bit_ceil(bytes));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexBytes), nullptr, GL_STREAM_DRAW);
     }
 
     void writeIndices(std::size_t quads) {
@@ -120,6 +133,7 @@ private:
     GLuint _layout = 0;
     GLuint _buffers[2] = {};
     std::size_t _indexedQuads = 0;
+    std::size_t _vertexBytes = 0;
 };
 
 /// Makes textures through a shared context, on whichever thread asks.
