@@ -59,12 +59,20 @@ PixelRect PaintedCover::pixels() const {
         return {};
     }
     constexpr double LIMIT = 1 << 24;
-    // Whole numbers within the limit convert as they are; NaN gives 0, as `toInt32` gives it.
-    const auto whole = [](double number) { return std::isnan(number) ? 0 : static_cast<int>(number); };
-    const int x0 = whole(std::floor(std::clamp(left, -LIMIT, LIMIT))) - 1;
-    const int y0 = whole(std::floor(std::clamp(top, -LIMIT, LIMIT))) - 1;
-    const int x1 = whole(std::ceil(std::clamp(right, -LIMIT, LIMIT))) + 1;
-    const int y1 = whole(std::ceil(std::clamp(bottom, -LIMIT, LIMIT))) + 1;
+    // Within the limit a number's floor and ceiling are its truncation, one less or more where that moved it; NaN
+    // gives 0, as `toInt32` gives it. Every object painted asks this, so the library's rounding is not called.
+    const auto floorOf = [](double number) {
+        const int truncated = std::isnan(number) ? 0 : static_cast<int>(number);
+        return truncated - (truncated > number ? 1 : 0);
+    };
+    const auto ceilingOf = [](double number) {
+        const int truncated = std::isnan(number) ? 0 : static_cast<int>(number);
+        return truncated + (truncated < number ? 1 : 0);
+    };
+    const int x0 = floorOf(std::clamp(left, -LIMIT, LIMIT)) - 1;
+    const int y0 = floorOf(std::clamp(top, -LIMIT, LIMIT)) - 1;
+    const int x1 = ceilingOf(std::clamp(right, -LIMIT, LIMIT)) + 1;
+    const int y1 = ceilingOf(std::clamp(bottom, -LIMIT, LIMIT)) + 1;
     return {x0, y0, x1 - x0, y1 - y0};
 }
 

@@ -32,9 +32,8 @@ struct DividedBox {
     float bottom = -left;
     bool isUnbounded = false;
 
-    void add(const Vertex& vertex) {
-        const float x = vertex.x / vertex.w;
-        const float y = vertex.y / vertex.w;
+    void add(const Vertex& vertex) { add(vertex.x / vertex.w, vertex.y / vertex.w); }
+    void add(float x, float y) {
         left = std::min(left, x);
         right = std::max(right, x);
         top = std::min(top, y);
@@ -42,6 +41,13 @@ struct DividedBox {
         isUnbounded = isUnbounded || !std::isfinite(x) || !std::isfinite(y);
     }
 };
+
+/// Sets `area` to the batch's area around the box, and tells whether the box reaches into the clip.
+bool reachesClip(const DividedBox& box, const PixelRect& clip, QuadBatch::Area& area) {
+    area = QuadBatch::Area::around(box.left, box.top, box.right, box.bottom, box.isUnbounded);
+    return box.right > static_cast<float>(clip.x) && box.left < static_cast<float>(clip.x + clip.width) &&
+           box.bottom > static_cast<float>(clip.y) && box.top < static_cast<float>(clip.y + clip.height);
+}
 
 } // namespace
 
@@ -621,6 +627,9 @@ bool Painter::place(const Patch& patch, bool adds, Vertex* vertices, KeptPaintin
 
 /// Projects the corners onto a tilted plane, notes what they cover, and tells whether the quad reaches the clip.
 bool Painter::land(std::span<Vertex, 4> quad, Cover* cover, QuadBatch::Area& area) const {
+    if (!_state.plane) {
+        return landUpright(quad, cover, area);
+    }
     bool isBehindEye = false;
     std::array<Point, 4> corners;
     for (std::size_t index = 0; index < quad.size(); ++index) {
@@ -642,15 +651,27 @@ bool Painter::land(std::span<Vertex, 4> quad, Cover* cover, QuadBatch::Area& are
     return isInClip(quad, area);
 }
 
+/// Off a tilted plane every corner's w is 1, so its place is its x and y as they stand: the divisions that a plane
+/// needs, sixteen a quad, would give the same numbers.
+bool Painter::landUpright(std::span<const Vertex, 4> quad, Cover* cover, QuadBatch::Area& area) const {
+    if (cover) {
+        cover->addQuad({Point{quad[0].x, quad[0].y}, Point{quad[1].x, quad[1].y}, Point{quad[2].x, quad[2].y},
+                        Point{quad[3].x, quad[3].y}});
+    }
+    DividedBox box;
+    for (const Vertex& vertex : quad) {
+        box.add(vertex.x, vertex.y);
+    }
+    return reachesClip(box, _clip, area);
+}
+
 /// The corners divided once for both the clip and the batch's area.
 bool Painter::isInClip(std::span<const Vertex, 4> quad, QuadBatch::Area& area) const {
     DividedBox box;
     for (const Vertex& vertex : quad) {
         box.add(vertex);
     }
-    area = QuadBatch::Area::around(box.left, box.top, box.right, box.bottom, box.isUnbounded);
-    return box.right > static_cast<float>(_clip.x) && box.left < static_cast<float>(_clip.x + _clip.width) &&
-           box.bottom > static_cast<float>(_clip.y) && box.top < static_cast<float>(_clip.y + _clip.height);
+    return reachesClip(box, _clip, area);
 }
 
 bool Painter::skipsOutsideClip(const Rectangle& area) {

@@ -142,6 +142,7 @@ private:
     bool isHidden(const QuadBatch::Area& area) const;
     void noteCover(const Rectangle& cover);
     bool land(std::span<Vertex, 4> quad, PaintedCover* cover, QuadBatch::Area& area) const;
+    bool landUpright(std::span<const Vertex, 4> quad, PaintedCover* cover, QuadBatch::Area& area) const;
     bool isInClip(std::span<const Vertex, 4> quad, QuadBatch::Area& area) const;
     /// What the vertices of the object being painted cover, in the target's pixels.
     using Cover = PaintedCover;

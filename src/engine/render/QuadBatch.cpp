@@ -37,9 +37,7 @@ void QuadBatch::Run::add(std::span<const Vertex, 4> quad, const Area& area) {
     } else {
         whole.add(area);
     }
-    for (const Vertex& corner : quad) {
-        vertices.push_back(corner);
-    }
+    vertices.insert(vertices.end(), quad.begin(), quad.end());
     if (isCounted && areas.size() < MOST_COUNTED_QUADS) {
         areas.push_back(area);
     } else {
