@@ -150,7 +150,7 @@ void measure(const Scene& scene, const DriverOptions& options, bool withFloor, R
 } // namespace
 
 void BenchVerb::describe(Arguments& arguments) {
-    arguments.addChoice("scene", _sceneName, sceneNames(), "The scene; without it, all");
+    arguments.addChoice("scene", _sceneName, sceneNames(), "The scene; without it, all but openings");
     arguments.add("--rounds", _launches.rounds,
                   "start: how many times the game and the bare floor are launched in turn, as processes");
     arguments.add("--watch", _watchSeconds, "start: the seconds after each launch in which frames are watched");
