@@ -155,6 +155,10 @@ void Display::hideStats() {
     _stage->removeChild(_stats);
 }
 
+void Display::letGoUnusedTextures() {
+    PixelReadAhead::letGoAllBut({_stage.get(), _overlay.get()});
+}
+
 void Display::loseContext() {
     Renderer::current().loseContext();
     _isRestoring = true;

@@ -59,6 +59,9 @@ public:
 
     /// Drops the GPU context and goes through its restoring, as a phone may at any time.
     void loseContext();
+    /// Lets go of the textures of the pictures that nothing on the stage or the overlay draws, such as those of a
+    /// screen just taken away, so that they are not held beside those of the next; they are read again when drawn.
+    void letGoUnusedTextures();
     /// The stage and the overlay as they are now, at the screen's size; empty under the null renderer.
     Bitmap snapshot();
 

@@ -42,6 +42,20 @@ void startShown(const DisplayObject& object) {
     }
 }
 
+/// Everything that the object may draw, hidden or not.
+void noteAll(const DisplayObject& object) {
+    object.prefetchPixels();
+    // A mask in a tree is reached as part of it.
+    if (const DisplayObject* mask = object.mask().get(); mask && !mask->parent()) {
+        noteAll(*mask);
+    }
+    if (const auto* container = as<DisplayObjectContainer>(&object)) {
+        for (const DisplayObject* child : container->children()) {
+            noteAll(*child);
+        }
+    }
+}
+
 } // namespace
 
 void PixelReadAhead::note(DisplayObject& object) {
@@ -64,6 +78,16 @@ void PixelReadAhead::startWithin(const DisplayObject& object) {
     if (TexturePage::readsAhead()) {
         startShown(object);
     }
+}
+
+void PixelReadAhead::letGoAllBut(std::initializer_list<const DisplayObject*> roots) {
+    TexturePage::letGoAllBut([&] {
+        for (const DisplayObject* root : roots) {
+            if (root) {
+                noteAll(*root);
+            }
+        }
+    });
 }
 
 } // namespace skyrowan

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 namespace skyrowan {
 
 class DisplayObject;
@@ -16,6 +18,10 @@ public:
     static void startNoted();
     /// For the object and all that it shows, as a painting of it alone is about to begin.
     static void startWithin(const DisplayObject& object);
+    /// Lets go of the textures of the pictures that no object under these roots draws, hidden or shown, nor their
+    /// masks (`TexturePage::letGoAllBut`): those of a screen just taken away. An object that comes onto a stage
+    /// with one of them again reads it ahead.
+    static void letGoAllBut(std::initializer_list<const DisplayObject*> roots);
 };
 
 } // namespace skyrowan

@@ -41,4 +41,12 @@ void StampCanvas::render(Painter& painter) {
     }
 }
 
+void StampCanvas::prefetchPixels() const {
+    for (const Stamp& stamp : _stamps) {
+        if (stamp.texture) {
+            stamp.texture->prefetch();
+        }
+    }
+}
+
 } // namespace skyrowan

@@ -24,6 +24,7 @@ public:
     void clear();
 
     void render(Painter& painter) override;
+    void prefetchPixels() const override;
 
 protected:
     Rectangle localBounds() const override { return _bounds; }

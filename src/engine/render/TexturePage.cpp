@@ -20,6 +20,9 @@ constexpr std::size_t BYTES_PER_PIXEL = 4;
 
 std::size_t bytesReadAhead = 0;
 
+/// While `TexturePage::letGoAllBut` asks what is shown.
+bool isNotingShown = false;
+
 /// Never destroyed, since pages may outlive any static.
 std::unordered_set<TexturePage*>& restorablePages() {
     static auto& pages = *new std::unordered_set<TexturePage*>;
@@ -172,6 +175,15 @@ bool TexturePage::readsAhead() {
 }
 
 void TexturePage::prefetch() {
+    if (isNotingShown) {
+        _isShown = true;
+        if (_firstPaintingReadAhead) {
+            // What the first painting will show stays, though this page itself has nothing to let go yet.
+            const std::function<void()> readAhead = _firstPaintingReadAhead;
+            readAhead();
+        }
+        return;
+    }
     if (_firstPaintingReadAhead && readsAhead()) {
         std::exchange(_firstPaintingReadAhead, {})();
         return;
@@ -326,6 +338,34 @@ void TexturePage::restoreAll() {
     for (TexturePage* page : restorablePages()) {
         page->surface();
     }
+}
+
+void TexturePage::letGoAllBut(const std::function<void()>& shown) {
+    if (!Renderer::current().drawsPixels()) {
+        return;
+    }
+    isNotingShown = true;
+    try {
+        shown();
+    } catch (...) {
+        isNotingShown = false;
+        throw;
+    }
+    isNotingShown = false;
+    for (TexturePage* page : restorablePages()) {
+        if (!std::exchange(page->_isShown, false)) {
+            page->letGoTexture();
+        }
+    }
+}
+
+void TexturePage::letGoTexture() {
+    if (!_restore || !_surface || _prefetch || isWaiting() || _firstPainting) {
+        return;
+    }
+    _surface.reset();
+    // No renderer has this generation, so the next drawing reads the pixels again.
+    _generation = 0;
 }
 
 void TexturePage::letGoReadAhead() {

@@ -70,6 +70,10 @@ public:
 
     /// Gives every page that can be restored its pixels back.
     static void restoreAll();
+    /// Lets go of the textures of the pages that restore themselves, but for those that `shown` reads ahead: while it
+    /// runs, `prefetch` notes the page instead of reading it. A page let go reads its pixels again when it is next
+    /// read ahead or drawn. A page whose pixels are on their way, or wait to be drawn, keeps them.
+    static void letGoAllBut(const std::function<void()>& shown);
     /// Counts a frame drawn on the screen; pages that waited too many are let go of their pixels.
     static void frameDrawn();
     /// How many pages there are, so that a leak of pixels shows.
@@ -101,6 +105,8 @@ private:
     /// Takes what this page read ahead off the count of those held.
     void letGoReadAhead();
     void upload(const Bitmap& bitmap);
+    /// The texture goes, where the page can read its pixels again and nothing of them is on its way.
+    void letGoTexture();
 
     Bitmap _source;
     /// The pixels that it was made with, until they are uploaded or have waited too long.
@@ -119,6 +125,8 @@ private:
     std::uint32_t _generation = 0;
     bool _mipmaps;
     bool _isBackdrop = false;
+    /// Read ahead while `letGoAllBut` notes what is shown.
+    bool _isShown = false;
 };
 
 } // namespace skyrowan

@@ -905,6 +905,31 @@ TEST_F(PrefetchTest, ADrawingDoesNotWaitForAReadThatHasNotBegun) {
     EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
 }
 
+TEST_F(PrefetchTest, TexturesThatNothingOnTheStageDrawsAreLetGoAndReadAgainWhenShown) {
+    const auto kept = putBlocks(countedPicture(), {0, 0});
+    const auto hidden = putBlocks(countedPicture(), {100, 0});
+    const auto gone = putBlocks(countedPicture(), {200, 0});
+    frame();
+    ASSERT_EQ(_readCount, 3);
+    hidden->setVisible(false);
+    gone->removeFromParent();
+    // One whose read ahead is under way keeps what that read brings.
+    const auto arriving = put(make<Image>(countedPicture()), {300, 0});
+    PixelReadAhead::startNoted();
+    arriving->removeFromParent();
+
+    display().letGoUnusedTextures();
+    runRead(_reads.size() - 1);
+    _onReads.back()();
+    EXPECT_EQ(_readCount, 4);
+    hidden->setVisible(true);
+    put(gone, {200, 0});
+    putBlocks(arriving->texture(), {300, 0});
+    expectPixels({{5, 5, BLUE}, {105, 5, BLUE}, {205, 5, BLUE}, {305, 5, BLUE}});
+    EXPECT_EQ(_readCount, 5) << "only the picture that left the stage is read again";
+    EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
+}
+
 TEST_F(PrefetchTest, ReadPixelsGoToTheRendererAtOnceAndAreNotHeld) {
     // Delivered at the next turn, though nothing draws the page yet.
     const auto image = put(make<Image>(countedPicture()), {200, 0});

@@ -153,6 +153,9 @@ public:
             // context waits for that: a finish here held this thread and its context for 5-10 ms in the software
             // driver while the window's context was drawing.
             made->fenceForOtherContexts();
+            // Bound here, the texture would outlive its deletion by the drawing context for as long as this context
+            // makes no other: a page let go would keep its pixels in the driver.
+            glBindTexture(GL_TEXTURE_2D, 0);
             surface = std::move(made);
         });
         return surface;

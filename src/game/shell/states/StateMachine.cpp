@@ -1,6 +1,7 @@
 #include "game/shell/states/StateMachine.h"
 
 #include "engine/core/Error.h"
+#include "engine/display/Display.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
 #include "game/session/DebugSwitches.h"
@@ -84,6 +85,11 @@ void StateMachine::clearPreviousState() {
     _previousId = _previous->stateID();
     _previous->view()->removeFromParent(true);
     releaseAssets(_previous->necessaryAssets());
+    // Pictures kept for every screen that only the screen gone drew let go of their textures, which would otherwise
+    // stand beside the next screen's.
+    if (Display* display = Display::current()) {
+        display->letGoUnusedTextures();
+    }
     StateDialogs::hide("SettingsDialogMobile");
 }
 
