@@ -1,11 +1,23 @@
 #pragma once
 
+#include "engine/core/PerThread.h"
+
 #include <cstddef>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 
 namespace skyrowan {
+
+namespace detail {
+
+/// The answers of `firstClassOf` for one list of classes.
+template <class... Classes>
+struct KnownClasses {
+    std::unordered_map<const std::type_info*, std::size_t> found;
+};
+
+} // namespace detail
 
 /// Which of `Classes` an object is first, as its index among them; their count for none, and for null.
 ///
@@ -20,14 +32,17 @@ std::size_t firstClassOf(const Base* object) {
     if (!object) {
         return NONE;
     }
-    static thread_local std::unordered_map<const std::type_info*, std::size_t> known;
+    static thread_local std::unordered_map<const std::type_info*, std::size_t>* known = nullptr;
+    if (!known) {
+        known = &perThread<detail::KnownClasses<Classes...>>().found;
+    }
     const std::type_info* type = &typeid(*object);
-    if (const auto found = known.find(type); found != known.end()) {
+    if (const auto found = known->find(type); found != known->end()) {
         return found->second;
     }
     std::size_t index = 0;
     (void)((dynamic_cast<const Classes*>(object) != nullptr || (++index, false)) || ...);
-    known.emplace(type, index);
+    known->emplace(type, index);
     return index;
 }
 

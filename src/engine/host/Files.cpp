@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Faults.h"
+#include "engine/core/PerThread.h"
 
 #include <algorithm>
 #include <array>
@@ -270,6 +271,7 @@ void Files::deliver() {
 
 void Files::serve() {
     growArenaAhead();
+    enterPerThreadObjects();
     std::unique_lock lock(_mutex);
     while (true) {
         _wake.wait(lock, [this] { return _isClosing || !_jobs.empty(); });

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Faults.h"
+#include "engine/core/PerThread.h"
 #include "engine/display/Display.h"
 #include "engine/display/Stage.h"
 #include "engine/host/Files.h"
@@ -80,6 +81,8 @@ void Host::construct(HostOptions options, Pace pace) {
     _options = std::move(options);
     _options.completeFromSystem();
     _pace = pace;
+    // Here, before the audio device's libraries are loaded beside the start, whose loading would hold the entry up.
+    enterPerThreadObjects();
     // The running time only ever moves forward, so a host made after another would start where that one stopped.
     SystemTime::launch();
     _files = std::make_unique<Files>(_options.packageFolder,

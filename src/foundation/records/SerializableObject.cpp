@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/core/PerThread.h"
 #include "foundation/Log.h"
 #include "foundation/records/MemberRules.h"
 
@@ -61,8 +62,11 @@ private:
 /// The positions of the members that the map holds, in order.
 std::vector<std::size_t> presentMembers(const RecordType::List& members, const ValueMap& map) {
     // Records are bound on more than one thread.
-    thread_local MemberIndex index;
-    const auto& positions = index.of(members);
+    thread_local MemberIndex* index = nullptr;
+    if (!index) {
+        index = &perThread<MemberIndex>();
+    }
+    const auto& positions = index->of(members);
     std::vector<std::size_t> present;
     present.reserve(map.size());
     for (const auto& [key, value] : map) {
