@@ -436,6 +436,10 @@ TEST_F(FriendsTest, AKillAtAnyMomentNeverGrantsAGiftTwiceNorLosesOneThatWasAccep
             fetchMessages(ann);
             std::ofstream(marker) << '.';
             for (;;) {
+                // Spent at once, so that no gift meets the cap of lives however many are taken before the kill.
+                if (Main::userModel()->lives() > 0) {
+                    Main::userModel()->setLives(0, "test");
+                }
                 if (MessagesMobile::messagesCount() > 0) {
                     MessagesMobile::acceptGift(MessagesMobile::pendingMessages()->front(), {});
                 }
