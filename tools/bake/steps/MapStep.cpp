@@ -62,6 +62,15 @@ constexpr double NUMBER_DIGIT_WIDTH = 20;
 constexpr double NUMBER_ROOM = 6;
 constexpr double NUMBER_WIDTH = 70;
 constexpr double NUMBER_HEIGHT = 34;
+/// The parts of her figure, as drawn, that reach out beside her, in pixels from her feet, up and right positive:
+/// beside her own marker her box takes in much air about her, so her own number is weighed by these alone. The basket
+/// hangs from her right hand, and her head with its pigtails is wider than her skirt.
+struct FigurePart {
+    double left, right, bottom, top;
+};
+constexpr FigurePart FIGURE_REACH[] = {{4, 30, 28, 68}, {-40, 40, 98, 118}};
+/// The share of her own number that those parts may cover: a corner of a digit, not a digit.
+constexpr double OWN_NUMBER_TOLERANCE = 0.25;
 
 double numberWidthOf(const std::string& markerId) {
     const bool isLevel = std::ranges::all_of(markerId, [](char c) { return c >= '0' && c <= '9'; });
@@ -269,12 +278,22 @@ MapStep::Offset MapStep::standingOf(std::size_t marker, double besideMarkers) co
     });
     std::optional<Offset> best;
     double bestHidden = 0;
+    // A place where she would hide her own number is refused while another place is left.
+    const auto hidesOwn = [&](const Candidate& candidate) {
+        return ownNumberHiddenAt(marker, stop.x + candidate.offset.x, stop.y + candidate.offset.y) >
+               OWN_NUMBER_TOLERANCE;
+    };
+    const auto fits = [&](const Candidate& candidate) {
+        const double x = stop.x + candidate.offset.x;
+        return x >= STANDING_MARGIN_LEFT && x <= PICTURE_WIDTH - STANDING_MARGIN;
+    };
+    const bool refuseOwn = std::ranges::any_of(candidates, [&](const Candidate& c) { return fits(c) && !hidesOwn(c); });
     const auto tryEach = [&](std::span<const Candidate> places) {
         for (const Candidate& candidate : places) {
-            const double x = stop.x + candidate.offset.x;
-            if (x < STANDING_MARGIN_LEFT || x > PICTURE_WIDTH - STANDING_MARGIN) {
+            if (!fits(candidate) || (refuseOwn && hidesOwn(candidate))) {
                 continue;
             }
+            const double x = stop.x + candidate.offset.x;
             const double hidden = numbersHiddenAt(marker, x, stop.y + candidate.offset.y);
             if (!best || hidden < bestHidden) {
                 best = candidate.offset;
@@ -314,6 +333,23 @@ double MapStep::numbersHiddenAt(std::size_t marker, double x, double y) const {
         const double width = numberWidthOf(other.markerId);
         const double across = std::min(right, other.x + width / 2) - std::max(left, other.x - width / 2);
         const double down = std::min(bottom, other.y + NUMBER_HEIGHT / 2) - std::max(top, other.y - NUMBER_HEIGHT / 2);
+        if (across > 0 && down > 0) {
+            hidden += across * down / (width * NUMBER_HEIGHT);
+        }
+    }
+    return hidden;
+}
+
+// The share of her own marker's number that the reaching parts of her figure cover, summed.
+double MapStep::ownNumberHiddenAt(std::size_t marker, double x, double y) const {
+    const Stop& own = _road[marker];
+    const double width = numberWidthOf(own.markerId);
+    const double feet = y + FIGURE_FEET;
+    double hidden = 0;
+    for (const FigurePart& part : FIGURE_REACH) {
+        const double across = std::min(x + part.right, own.x + width / 2) - std::max(x + part.left, own.x - width / 2);
+        const double down = std::min(feet - part.bottom, own.y + NUMBER_HEIGHT / 2) -
+                            std::max(feet - part.top, own.y - NUMBER_HEIGHT / 2);
         if (across > 0 && down > 0) {
             hidden += across * down / (width * NUMBER_HEIGHT);
         }

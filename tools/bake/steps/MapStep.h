@@ -39,6 +39,7 @@ private:
     double asideOf(std::size_t marker, double besideMarkers) const;
     Offset standingOf(std::size_t marker, double besideMarkers) const;
     double numbersHiddenAt(std::size_t marker, double x, double y) const;
+    double ownNumberHiddenAt(std::size_t marker, double x, double y) const;
     std::string roadOf(int episode) const;
     double topOf(int episode) const { return _tops[episode - 1]; }
 
