@@ -109,15 +109,7 @@ private:
 /// such a save meets, and the jigsaw's board behind it.
 void meetSavedStart(Driver& game, int level) {
     game.launchAtLevel(level, PackagedEpisodes(game.host().options()).episodeOf(level));
-    game.await("the jigsaw's start", [&game] {
-        const DialogMobile* shown = Bot::readyDialog();
-        if (shown && shown->name() != "LevelStartJigsaw" && shown->view()) {
-            if (const Ref<DisplayObject> close = Search(shown->view().get()).named("buttonClose")) {
-                game.tap(close.get());
-            }
-        }
-        return Bot::readyDialog() && Bot::readyDialog()->name() == "LevelStartJigsaw";
-    });
+    Bot::closeDialogsUntil(game, "the jigsaw's start", "LevelStartJigsaw");
     game.tap("interactiveLayer.buttonMain");
     game.await("the dealt pieces", [] { return JigsawHands::isReady(); });
     game.wait(BOARD_SECONDS);

@@ -252,6 +252,18 @@ DialogMobile* Bot::readyDialog() {
     return dialog && dialog->isReady() && !DialogManager::isLocked() ? dialog : nullptr;
 }
 
+void Bot::closeDialogsUntil(Driver& game, std::string_view what, std::string_view name) {
+    game.await(what, [&game, name] {
+        const DialogMobile* shown = readyDialog();
+        if (shown && shown->name() != name && shown->view()) {
+            if (const Ref<DisplayObject> close = Search(shown->view().get()).named("buttonClose")) {
+                game.tap(close.get());
+            }
+        }
+        return readyDialog() && readyDialog()->name() == name;
+    });
+}
+
 Bot::Outcome Bot::playLevel() {
     const double start = _game.gameSeconds();
     // The end of a won level takes no touch, and a long cascade none, but as long as chips keep falling each is going

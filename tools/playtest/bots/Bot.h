@@ -34,6 +34,8 @@ public:
     static Style styleNamed(std::string_view name);
     /// The dialog that can be touched now, or null.
     static DialogMobile* readyDialog();
+    /// Closes each other dialog as it comes, until the one of that name is ready; a stall names `what`.
+    static void closeDialogsUntil(Driver& game, std::string_view what, std::string_view name);
 
     /// The tutorial's steps are passed as their hand shows, or skipped.
     Bot(Driver& game, Style style, std::uint32_t seed, bool skipsTutorial = false);

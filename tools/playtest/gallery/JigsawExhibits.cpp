@@ -128,15 +128,7 @@ void JigsawExhibits::showStart(Driver& game) {
 void JigsawExhibits::showMandatoryStart(Driver& game) {
     game.launchAtLevel(MANDATORY_LEVEL, 2);
     // The start's other dialogs come first, and are closed.
-    game.await("the mandatory jigsaw", [&game] {
-        const DialogMobile* shown = Bot::readyDialog();
-        if (shown && shown->name() != "LevelStartJigsaw" && shown->view()) {
-            if (const Ref<DisplayObject> close = Search(shown->view().get()).named("buttonClose")) {
-                game.tap(close.get());
-            }
-        }
-        return Bot::readyDialog() && Bot::readyDialog()->name() == "LevelStartJigsaw";
-    });
+    Bot::closeDialogsUntil(game, "the mandatory jigsaw", "LevelStartJigsaw");
 }
 
 void JigsawExhibits::showGoals(Driver& game) {
