@@ -4,19 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 namespace skyrowan {
 namespace {
 
-struct Shape {
-    virtual ~Shape() = default;
-};
+/// One small family for every question: a class below another, a sibling, a class that adds nothing, and one whose
+/// counted side lies behind an interface, so that a cast has to move the pointer.
+struct Shape : Object {};
 struct Round : Shape {};
 struct Ball : Round {};
 struct Box : Shape {};
-/// Its `Shape` lies behind another base, so a cast has to move the pointer.
 struct Tag {
     virtual ~Tag() = default;
     double weight = 0;
@@ -36,13 +34,8 @@ std::size_t byCasts(const Shape* shape) {
 }
 
 TEST(ClassKnown, TellsTheFirstClassAsTheCastsInTurnWouldWhateverWasAskedAboutBefore) {
-    std::vector<std::unique_ptr<Shape>> shapes;
-    shapes.push_back(std::make_unique<Round>());
-    shapes.push_back(std::make_unique<Ball>());
-    shapes.push_back(std::make_unique<TaggedBall>());
-    shapes.push_back(std::make_unique<Box>());
-    shapes.push_back(std::make_unique<Plain>());
-    shapes.push_back(std::make_unique<Round>());
+    const std::vector<Ref<Shape>> shapes{make<Round>(), make<Ball>(),  make<TaggedBall>(),
+                                         make<Box>(),   make<Plain>(), make<Round>()};
     // Twice over, forwards and backwards, so that every answer is also read from what an earlier one kept.
     for (int pass = 0; pass < 4; ++pass) {
         for (std::size_t i = 0; i < shapes.size(); ++i) {
@@ -56,51 +49,43 @@ TEST(ClassKnown, TellsTheFirstClassAsTheCastsInTurnWouldWhateverWasAskedAboutBef
 }
 
 TEST(ClassKnown, GivesThePointerThatACastGivesOrNull) {
-    TaggedBall tagged;
-    Ball ball;
-    Box box;
+    const Ref<TaggedBall> tagged = make<TaggedBall>();
+    const Ref<Ball> ball = make<Ball>();
+    const Ref<Box> box = make<Box>();
     for (int pass = 0; pass < 2; ++pass) {
-        for (Shape* shape : {static_cast<Shape*>(&tagged), static_cast<Shape*>(&ball), static_cast<Shape*>(&box)}) {
+        for (Shape* shape :
+             {static_cast<Shape*>(tagged.get()), static_cast<Shape*>(ball.get()), static_cast<Shape*>(box.get())}) {
             EXPECT_EQ(asKnown<Ball>(shape), dynamic_cast<Ball*>(shape));
             EXPECT_EQ(asKnown<Round>(shape), dynamic_cast<Round*>(shape));
             const Shape* constant = shape;
             EXPECT_EQ(asKnown<Box>(constant), dynamic_cast<const Box*>(constant));
         }
     }
-    EXPECT_EQ(asKnown<Ball>(static_cast<Round*>(&tagged)), &tagged);
-    EXPECT_NE(static_cast<void*>(asKnown<Ball>(static_cast<Shape*>(&tagged))), static_cast<void*>(&tagged));
+    EXPECT_EQ(asKnown<Ball>(static_cast<Round*>(tagged.get())), tagged.get());
+    EXPECT_NE(static_cast<void*>(asKnown<Ball>(static_cast<Shape*>(tagged.get()))), static_cast<void*>(tagged.get()));
     EXPECT_EQ(asKnown<Ball>(static_cast<Shape*>(nullptr)), nullptr);
 }
 
-struct Piece : Object {};
-struct Pawn : Piece {};
-struct Marked {
-    virtual ~Marked() = default;
-    int mark = 7;
-};
-/// Its counted side lies behind an interface.
-struct MarkedPawn : Marked, Pawn {};
-
 TEST(ClassKnown, AsAndAValueGiveWhatACastGivesForADerivedClassAndAcrossToAnInterface) {
-    const std::vector<Ref<Piece>> pieces{make<Piece>(), make<Pawn>(), make<MarkedPawn>(), make<Pawn>(),
-                                         make<MarkedPawn>()};
+    const std::vector<Ref<Round>> rounds{make<Round>(), make<Ball>(), make<TaggedBall>(), make<Ball>(),
+                                         make<TaggedBall>()};
     for (int pass = 0; pass < 2; ++pass) {
-        for (const Ref<Piece>& piece : pieces) {
-            Piece* pointer = piece;
-            const Piece* constant = pointer;
-            EXPECT_EQ(as<Pawn>(pointer), dynamic_cast<Pawn*>(pointer));
-            EXPECT_EQ(as<MarkedPawn>(piece), dynamic_cast<MarkedPawn*>(pointer));
-            EXPECT_EQ(as<MarkedPawn>(constant), dynamic_cast<const MarkedPawn*>(constant));
-            EXPECT_EQ(as<Marked>(pointer), dynamic_cast<Marked*>(pointer));
-            const Value value(piece);
-            EXPECT_EQ(value.toObject<Pawn>(), dynamic_cast<Pawn*>(pointer));
-            EXPECT_EQ(value.toObject<MarkedPawn>(), dynamic_cast<MarkedPawn*>(pointer));
-            EXPECT_EQ(value.toObject<Marked>(), dynamic_cast<Marked*>(pointer));
+        for (const Ref<Round>& round : rounds) {
+            Round* pointer = round;
+            const Round* constant = pointer;
+            EXPECT_EQ(as<Ball>(pointer), dynamic_cast<Ball*>(pointer));
+            EXPECT_EQ(as<TaggedBall>(round), dynamic_cast<TaggedBall*>(pointer));
+            EXPECT_EQ(as<TaggedBall>(constant), dynamic_cast<const TaggedBall*>(constant));
+            EXPECT_EQ(as<Tag>(pointer), dynamic_cast<Tag*>(pointer));
+            const Value value(round);
+            EXPECT_EQ(value.toObject<Ball>(), dynamic_cast<Ball*>(pointer));
+            EXPECT_EQ(value.toObject<TaggedBall>(), dynamic_cast<TaggedBall*>(pointer));
+            EXPECT_EQ(value.toObject<Tag>(), dynamic_cast<Tag*>(pointer));
             EXPECT_EQ(value.toObject(), static_cast<Object*>(pointer));
         }
     }
-    EXPECT_EQ(as<Pawn>(static_cast<Piece*>(nullptr)), nullptr);
-    EXPECT_EQ(Value().toObject<Pawn>(), nullptr);
+    EXPECT_EQ(as<Ball>(static_cast<Round*>(nullptr)), nullptr);
+    EXPECT_EQ(Value().toObject<Ball>(), nullptr);
 }
 
 } // namespace
