@@ -9,6 +9,7 @@
 namespace skyrowan {
 
 using Milliseconds = std::int64_t;
+inline constexpr double MILLISECONDS_PER_SECOND = 1000;
 
 /// Often means "unset".
 inline constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();

@@ -1,5 +1,7 @@
 #include "engine/host/StartTiming.h"
 
+#include "engine/core/Numbers.h"
+
 #include <fmt/format.h>
 #include <sys/resource.h>
 
@@ -10,13 +12,12 @@
 namespace skyrowan {
 namespace {
 
-constexpr double MS_PER_SECOND = 1000;
 constexpr double KIB_PER_MIB = 1024;
 
 double millisecondsOn(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) * MS_PER_SECOND + static_cast<double>(now.tv_nsec) / 1e6;
+    return static_cast<double>(now.tv_sec) * MILLISECONDS_PER_SECOND + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double peakMiB() {
@@ -29,7 +30,8 @@ double processCpuMs() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const auto ms = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) * MS_PER_SECOND + static_cast<double>(time.tv_usec) / MS_PER_SECOND;
+        return static_cast<double>(time.tv_sec) * MILLISECONDS_PER_SECOND +
+               static_cast<double>(time.tv_usec) / MILLISECONDS_PER_SECOND;
     };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
@@ -96,7 +98,7 @@ void StartTiming::tellEnd() const {
                R"("settledPixelsAFrame":{}}})"
                "\n",
                millisecondsOn(CLOCK_MONOTONIC), _hasFirstScreen, _frames, _stalls, _longestFrameCpuMs, peakMiB(),
-               _settledFrames, settledMs / MS_PER_SECOND, settledCpuShare, settledPixelsAFrame);
+               _settledFrames, settledMs / MILLISECONDS_PER_SECOND, settledCpuShare, settledPixelsAFrame);
     std::fflush(stdout);
 }
 

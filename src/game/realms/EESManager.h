@@ -11,7 +11,6 @@ class RealmServerContract;
 class EESManager : public AbstractEpisodeManager {
 public:
     static constexpr double MILLISECONDS_IN_MINUTE = 60000;
-    static constexpr double MILLISECONDS_IN_SECOND = 1000;
 
     static EESManager& instance();
 

@@ -1,5 +1,6 @@
 #include "playtest/bench/FrameMeter.h"
 
+#include "engine/core/Numbers.h"
 #include "engine/render/null/NullRenderer.h"
 #include "playtest/Usage.h"
 
@@ -9,8 +10,6 @@
 
 namespace skyrowan {
 namespace {
-
-constexpr double MS_PER_SECOND = 1000;
 
 /// Unlike the null renderer, it asks for everything to be decoded and painted.
 class DryRenderer : public NullRenderer {
@@ -161,13 +160,13 @@ void FrameMeter::measureAsOneFrame(const std::function<void()>& play) {
 }
 
 double FrameMeter::meanFrameMs() const {
-    return _cpuSeconds.empty() ? 0 : MS_PER_SECOND * _wallSeconds / static_cast<double>(_cpuSeconds.size());
+    return _cpuSeconds.empty() ? 0 : MILLISECONDS_PER_SECOND * _wallSeconds / static_cast<double>(_cpuSeconds.size());
 }
 
 double FrameMeter::cpuMs(int percentile) const {
     std::vector<double> sorted = _cpuSeconds;
     std::sort(sorted.begin(), sorted.end());
-    return sorted.empty() ? 0 : MS_PER_SECOND * sorted[(sorted.size() - 1) * percentile / 100];
+    return sorted.empty() ? 0 : MILLISECONDS_PER_SECOND * sorted[(sorted.size() - 1) * percentile / 100];
 }
 
 void FrameMeter::turn() {

@@ -1,8 +1,10 @@
 #include "playtest/bench/Openings.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Numbers.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/host/Host.h"
+#include "engine/host/StartTiming.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
@@ -29,9 +31,6 @@ namespace {
 
 /// The frames from an opening on that count as its own: half a second of steps.
 constexpr std::size_t WATCHED_STEPS = 30;
-/// A frame that costs the game's thread more is a stall, as the game's own start tells it.
-constexpr double STALL_CPU_MS = 50;
-constexpr double MS_PER_SECOND = 1000;
 /// After the jigsaw's pieces are dealt, so that the frames of the deal are seen too.
 constexpr double BOARD_SECONDS = 3;
 constexpr auto STEP = std::chrono::microseconds(1'000'000 / Host::STEPS_PER_SECOND);
@@ -55,7 +54,8 @@ public:
         Value lines = Value::list();
         for (const Opening& opening : _openings) {
             const double worst = *std::ranges::max_element(opening.frames);
-            const auto stalls = std::ranges::count_if(opening.frames, [](double ms) { return ms > STALL_CPU_MS; });
+            const auto stalls =
+                std::ranges::count_if(opening.frames, [](double ms) { return ms > StartTiming::STALL_CPU_MS; });
             lines.push(Value::map({{"opening", opening.shown},
                                    {"firstFrameCpuMs", roundToHundredths(opening.frames.front())},
                                    {"worstFrameCpuMs", roundToHundredths(worst)},
@@ -70,7 +70,7 @@ protected:
     void turn() override {
         const double before = Usage::cpuSeconds();
         FrameMeter::turn();
-        const double ms = (Usage::cpuSeconds() - before) * MS_PER_SECOND;
+        const double ms = (Usage::cpuSeconds() - before) * MILLISECONDS_PER_SECOND;
         // At a window's pace, so that what the file threads read ahead has the time that it has in the game.
         std::this_thread::sleep_until(_nextStep);
         _nextStep = std::max(_nextStep + STEP, std::chrono::steady_clock::now());

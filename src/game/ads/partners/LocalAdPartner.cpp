@@ -1,5 +1,6 @@
 #include "game/ads/partners/LocalAdPartner.h"
 
+#include "engine/core/Numbers.h"
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
 #include "game/ads/AdHooks.h"
@@ -9,8 +10,6 @@
 namespace skyrowan {
 
 namespace {
-
-constexpr double MILLISECONDS = 1000;
 
 LocalAdPartner::Answer answer = LocalAdPartner::Answer::Fill;
 
@@ -70,7 +69,7 @@ void LocalAdPartner::setup() {
 
 void LocalAdPartner::answerLoad(bool isVideo, Callback<> onSuccess, Callback<> onFailure) {
     const bool fills = answer != Answer::NoFill;
-    Timer::after(static_cast<Milliseconds>(std::round(_loadSeconds * MILLISECONDS)),
+    Timer::after(static_cast<Milliseconds>(std::round(_loadSeconds * MILLISECONDS_PER_SECOND)),
                  callback(this, [this, isVideo, fills, onSuccess, onFailure] {
                      (isVideo ? _hasRewardedVideo : _hasInterstitial) = fills;
                      fills ? onSuccess() : onFailure();

@@ -1,5 +1,6 @@
 #include "game/jigsaw/screen/JigsawStateView.h"
 
+#include "engine/core/Numbers.h"
 #include "engine/display/Image.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DelayedCall.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr const char* JIGSAW_BLOCKS[] = {JigsawStateView::FIELD_BLOCK, JigsawStateView::SHUFFLE_ZONE_0,
                                          JigsawStateView::SHUFFLE_ZONE_1};
 constexpr auto OPTIONAL_POSTFIX = "Optional";
-constexpr double MILLISECONDS_PER_SECOND = 1000;
 
 } // namespace
 

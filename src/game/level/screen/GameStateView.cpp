@@ -1,5 +1,6 @@
 #include "game/level/screen/GameStateView.h"
 
+#include "engine/core/Numbers.h"
 #include "engine/display/Image.h"
 #include "engine/time/Clock.h"
 #include "engine/time/SystemTime.h"
@@ -63,7 +64,6 @@ constexpr auto MOVES_PANEL = "MovesPanel";
 constexpr auto HELPERS_PANEL = "GameHelpersPanel";
 constexpr auto DECORATION_PANEL = "GameStartDecorationPanel";
 constexpr double HELPER_POPUP_DELAY = 2;
-constexpr double MILLISECONDS_PER_SECOND = 1000;
 /// Below this many moves the level offers a booster.
 constexpr int BOOSTER_OFFER_MOVES = 10;
 constexpr auto CANDY_FLIGHT = "FlyingCandy";

@@ -1,6 +1,7 @@
 #include "game/player/save/SavedEpisodes.h"
 
 #include "engine/core/Digest.h"
+#include "engine/core/Numbers.h"
 #include "foundation/config/Config.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
@@ -27,7 +28,6 @@ constexpr auto HELPER_DATA_KEY = "realmHelperData";
 constexpr auto TRIGGER_KEY = "extraEpisodeTrigger";
 constexpr auto TRIGGER_LEVEL_KEY = "extraEpisodeTriggerLevel";
 
-constexpr double MILLISECONDS_PER_SECOND = 1000;
 /// What a repair claims for a level that has no score.
 constexpr double REPAIR_SCORE = 320000;
 

@@ -47,8 +47,8 @@ double AESManager::getTimeToEpisodeAvailable(Key) const {
     if (!record || record->end <= 0) {
         return 0;
     }
-    double wait = std::floor(record->restartTime / MILLISECONDS_IN_SECOND - TimeUtil::getServerCurrentTimestampSec() +
-                             record->end / MILLISECONDS_IN_SECOND);
+    double wait = std::floor(record->restartTime / MILLISECONDS_PER_SECOND - TimeUtil::getServerCurrentTimestampSec() +
+                             record->end / MILLISECONDS_PER_SECOND);
     if (wait < SHORT_WAIT_SECONDS) {
         wait += RESTART_MARGIN_SECONDS;
     }

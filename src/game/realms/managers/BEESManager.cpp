@@ -79,7 +79,7 @@ void BEESManager::updateUserData(RealmContract* realmServerUserData) {
     }
     if (record->displayDuration == 0) {
         // A thousand times the play length, in the same unit: the episode stays offered for long.
-        record->displayDuration = record->duration() * MILLISECONDS_IN_SECOND;
+        record->displayDuration = record->duration() * MILLISECONDS_PER_SECOND;
     }
     EESManager::updateUserData(record);
 }

@@ -38,13 +38,13 @@ Ref<RealmServerContract> EESManager::serverRecord() const {
 }
 
 double EESManager::playTimeLeft(const RealmServerContract& record) {
-    return record.duration() / MILLISECONDS_IN_SECOND -
-           (TimeUtil::getCurrentTimestampSec() - record.start() / MILLISECONDS_IN_SECOND);
+    return record.duration() / MILLISECONDS_PER_SECOND -
+           (TimeUtil::getCurrentTimestampSec() - record.start() / MILLISECONDS_PER_SECOND);
 }
 
 double EESManager::displayTimeLeft(const RealmServerContract& record) {
-    return record.displayDuration / MILLISECONDS_IN_SECOND -
-           (TimeUtil::getCurrentTimestampSec() - std::ceil(record.displayStart / MILLISECONDS_IN_SECOND));
+    return record.displayDuration / MILLISECONDS_PER_SECOND -
+           (TimeUtil::getCurrentTimestampSec() - std::ceil(record.displayStart / MILLISECONDS_PER_SECOND));
 }
 
 void EESManager::updateEpisodeDataSettings(ExtraEpisodeData* episodeData, RealmContract* realmUserData) {
@@ -103,7 +103,7 @@ void EESManager::updateUserData(RealmContract* realmServerUserData) {
     }
     if (record->displayStart == 0) {
         const double now = TimeUtil::getServerCurrentTimestampSec();
-        record->displayStart = now * MILLISECONDS_IN_SECOND;
+        record->displayStart = now * MILLISECONDS_PER_SECOND;
         GameDataManager::updateExtraEpisodeDisplayStartTime(now, record->key);
     }
     const double displayLeft = displayTimeLeft(*record);

@@ -32,7 +32,7 @@ void STEESManager::updateUserData(RealmContract* realmServerUserData) {
         // The display window is the play window.
         record->displayDuration = record->duration();
         record->displayStart = record->start();
-        GameDataManager::updateExtraEpisodeDisplayStartTime(record->start() / MILLISECONDS_IN_SECOND, record->key);
+        GameDataManager::updateExtraEpisodeDisplayStartTime(record->start() / MILLISECONDS_PER_SECOND, record->key);
     }
     updateEpisodeDataSettings(episode, record);
     if (isPlayEpisodeAvailable(record->key) || isShowEpisodeButtonAvaliable(record->key)) {
@@ -49,7 +49,7 @@ bool STEESManager::isStartRealmSendNeeded(RealmContract* realmUserData, Key targ
     if (realmUserData && realmUserData->key == targetRealmKey && !realmUserData->visited &&
         Realms::isSingleTimerEpisodeServer(targetRealmKey)) {
         realmUserData->visited = true;
-        GameDataManager::updateExtraEpisodeStartTime(realmUserData->start() / MILLISECONDS_IN_SECOND, targetRealmKey);
+        GameDataManager::updateExtraEpisodeStartTime(realmUserData->start() / MILLISECONDS_PER_SECOND, targetRealmKey);
     }
     return !Realms::isSingleTimerEpisodeServer(targetRealmKey) &&
            EESManager::isStartRealmSendNeeded(realmUserData, targetRealmKey);
