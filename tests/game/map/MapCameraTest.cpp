@@ -197,7 +197,9 @@ protected:
 
 // At 172 and 232 her basket hid the first digit, at 167 and 551 her head and pigtails the first two, where she stood
 // on the left of her marker, in front of it. At 22 her basket covers a corner of the first digit, as much as is let
-// pass.
+// pass. At 562 her face hid the first two, where she stood far in front of her marker near the screen's middle; at 549
+// and 1115 her head hid the first, where the map, scrolled as far as it goes, left her a pixel from the buttons at the
+// height where it shows her.
 TEST_P(MapHeroineOwnNumberTest, TheHeroineLeavesHerOwnNumberPlain) {
     const int level = GetParam();
     if (!openAt(level)) {
@@ -210,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, MapCameraTest, testing::Values(5, 7, 365, 649, 
 INSTANTIATE_TEST_SUITE_P(Levels, MapHeroineTest,
                          testing::Values(137, 154, 164, 191, 194, 203, 365, 416, 475, 562, 607, 667, 781, 834, 841, 905,
                                          960, 973, 1031, 1124));
-INSTANTIATE_TEST_SUITE_P(Levels, MapHeroineOwnNumberTest, testing::Values(22, 167, 172, 232, 551));
+INSTANTIATE_TEST_SUITE_P(Levels, MapHeroineOwnNumberTest, testing::Values(22, 167, 172, 232, 549, 551, 562, 1115));
 
 /// The same at the one level that `SKYROWAN_MAP_LEVEL` names, for scripts/heroine-sweep, which launches the map at
 /// every level of the campaign in turn.

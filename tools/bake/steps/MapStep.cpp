@@ -64,11 +64,16 @@ constexpr double NUMBER_WIDTH = 70;
 constexpr double NUMBER_HEIGHT = 34;
 /// The parts of her figure, as drawn, that reach out beside her, in pixels from her feet, up and right positive:
 /// beside her own marker her box takes in much air about her, so her own number is weighed by these alone. The basket
-/// hangs from her right hand, and her head with its pigtails is wider than her skirt.
+/// hangs from her right hand, her head with its pigtails is wider than her skirt, and above them her face comes over
+/// the number of a marker that she stands far in front of.
 struct FigurePart {
     double left, right, bottom, top;
 };
-constexpr FigurePart FIGURE_REACH[] = {{4, 30, 28, 68}, {-40, 40, 98, 118}};
+constexpr FigurePart FIGURE_REACH[] = {{4, 30, 28, 68}, {-40, 40, 98, 118}, {-30, 30, 118, 160}};
+/// She stands upright nearer to the eye than the road behind her, so the tilted map draws her further out from the
+/// screen's middle than her marker: by this share of her distance from the picture's middle for each pixel that her
+/// feet stand in front of it (some 15 pixels at the picture's side, 120 pixels in front).
+constexpr double PERSPECTIVE_SPREAD = 0.0006;
 /// The share of her own number that those parts may cover: a corner of a digit, not a digit.
 constexpr double OWN_NUMBER_TOLERANCE = 0.25;
 
@@ -340,11 +345,12 @@ double MapStep::numbersHiddenAt(std::size_t marker, double x, double y) const {
     return hidden;
 }
 
-// The share of her own marker's number that the reaching parts of her figure cover, summed.
+// The share of her own marker's number that the reaching parts of her figure cover, summed, as the tilt draws her.
 double MapStep::ownNumberHiddenAt(std::size_t marker, double x, double y) const {
     const Stop& own = _road[marker];
     const double width = numberWidthOf(own.markerId);
     const double feet = y + FIGURE_FEET;
+    x += (x - PICTURE_WIDTH / 2) * PERSPECTIVE_SPREAD * std::max(0.0, feet - own.y);
     double hidden = 0;
     for (const FigurePart& part : FIGURE_REACH) {
         const double across = std::min(x + part.right, own.x + width / 2) - std::max(x + part.left, own.x - width / 2);

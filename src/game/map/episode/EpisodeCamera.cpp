@@ -32,6 +32,8 @@ constexpr double MARKER_HALF_WIDTH_TIGHT = 45;
 
 /// The room kept between the player's marker and a panel of the screen, in pixels of the stage.
 constexpr double PANEL_CLEARANCE = 8;
+/// The room that counts as kept: the tilt bends a shift a little, so one aimed at the clearance may fall short of it.
+constexpr double PANEL_ROOM = 6;
 
 /// Which markers a camera tries to keep in sight: those within a share of the half height above and below the
 /// focus, with or without the focus itself, each taking half a width on either side.
@@ -107,15 +109,28 @@ Point EpisodeCamera::containerPositionFor(Point focus) const {
                           halfVisibleHeight + _focusLift - focus.y});
 }
 
-// Each way out of each panel that the marker or the heroine touches, and back over each edge of the stage that one
-// of them crosses, is tried, and the shortest that leaves both clear of every panel and on the stage wins, first among
-// those that keep the markers before and after the current one on the stage.
+// A way that keeps room about the panels is taken first, then one that only clears her of them. Where the world's edge
+// stops a shift across short of the room, she would stand a pixel from a button, with her head, at the height where
+// the map shows her, over her own marker's number; a shift up or down with it keeps the room.
 Point EpisodeCamera::clearOfPanels(Point position) const {
     const std::vector<const DisplayObject*> kept = keptClear();
     if (kept.empty() || !isShown(*_map._mapScrollContainer)) {
         return position;
     }
     const std::vector<Rectangle> panels = panelBounds();
+    for (const double room : {PANEL_ROOM, 0.0}) {
+        if (const auto clear = wayClearOf(position, kept, panels, room)) {
+            return *clear;
+        }
+    }
+    return position;
+}
+
+// Each way out of each panel that the marker or the heroine touches, and back over each edge of the stage that one
+// of them crosses, is tried, and the shortest that leaves both clear of every panel and on the stage wins, first among
+// those that keep the markers before and after the current one on the stage.
+std::optional<Point> EpisodeCamera::wayClearOf(Point position, const std::vector<const DisplayObject*>& kept,
+                                               const std::vector<Rectangle>& panels, double room) const {
     const Rectangle screen{0, 0, static_cast<double>(DisplayManager::stageWidth()),
                            static_cast<double>(DisplayManager::stageHeight())};
     // Wholly on the stage if a way leads there, or else with its middle on it.
@@ -123,7 +138,8 @@ Point EpisodeCamera::clearOfPanels(Point position) const {
         return std::ranges::all_of(kept, [&](const DisplayObject* object) {
             const Rectangle bounds = boundsAt(*object, at);
             return (wholly ? screen.contains(bounds) : screen.contains(bounds.center())) &&
-                   std::ranges::none_of(panels, [&](const Rectangle& panel) { return panel.intersects(bounds); });
+                   std::ranges::none_of(
+                       panels, [&](const Rectangle& panel) { return panel.inflated(room, room).intersects(bounds); });
         });
     };
     const Point start = _map.clampedPosition(position);
@@ -155,7 +171,7 @@ Point EpisodeCamera::clearOfPanels(Point position) const {
         if (!wholly && isClearAt(start, false)) {
             break;
         }
-        for (const Point shift : withPairs(waysClear(kept, panels, screen, start))) {
+        for (const Point shift : withPairs(waysClear(kept, panels, room, screen, start))) {
             // The tilt bends the step a little, so a shift that falls short is tried once more a quarter longer.
             for (const double stretch : {1.0, 1.25}) {
                 const Point candidate =
@@ -175,6 +191,10 @@ Point EpisodeCamera::clearOfPanels(Point position) const {
         if (best && bestInSight) {
             break;
         }
+        // Room about the panels is kept only by a way that shows her whole with the markers about her in sight.
+        if (room > 0) {
+            return std::nullopt;
+        }
         // No way shows her whole with the markers about her in sight: where she stands clear of the panels and
         // half on the stage with them in sight, she is not moved.
         if (wholly && isClearAt(start, false) && neighboursInSight(start)) {
@@ -184,7 +204,7 @@ Point EpisodeCamera::clearOfPanels(Point position) const {
             break;
         }
     }
-    return best ? *best : position;
+    return best;
 }
 
 // Where the world stops a shift across short of clearing her, a shift up or down with it may clear her, since the
@@ -202,7 +222,7 @@ std::vector<Point> EpisodeCamera::withPairs(std::vector<Point> shifts) {
 }
 
 std::vector<Point> EpisodeCamera::waysClear(const std::vector<const DisplayObject*>& kept,
-                                            const std::vector<Rectangle>& panels, const Rectangle& screen,
+                                            const std::vector<Rectangle>& panels, double room, const Rectangle& screen,
                                             Point start) const {
     constexpr double PROBE = 10;
     constexpr double LEAST_STEP = 0.01;
@@ -214,7 +234,7 @@ std::vector<Point> EpisodeCamera::waysClear(const std::vector<const DisplayObjec
         const bool movesAcross = std::abs(stepX) > LEAST_STEP;
         const bool movesUpAndDown = std::abs(stepY) > LEAST_STEP;
         for (const Rectangle& panel : panels) {
-            if (!panel.intersects(at)) {
+            if (!panel.inflated(room, room).intersects(at)) {
                 continue;
             }
             if (movesAcross) {

@@ -46,16 +46,20 @@ private:
     /// on the screen's height about it, or else on the middle half of that height, where they fit side by side.
     double framedX(Point focus, double halfWidth, double halfHeight) const;
     /// The container's position moved as little as keeps the player's marker and the heroine clear of the screen's
-    /// panels (the HUD's buttons) and whole on it, across or up and down, where the world scrolls so; the position
-    /// itself where it cannot.
+    /// panels (the HUD's buttons) and whole on it, across or up and down, where the world scrolls so, with room about
+    /// the panels where a way keeps it; the position itself where it cannot.
     Point clearOfPanels(Point position) const;
+    /// The same with that much room about each panel: none where no way shows them whole with the markers before and
+    /// after hers in sight, or, with no room, where no way clears them.
+    std::optional<Point> wayClearOf(Point position, const std::vector<const DisplayObject*>& kept,
+                                    const std::vector<Rectangle>& panels, double room) const;
     /// The shifts, then each shift across joined with each shift up or down.
     static std::vector<Point> withPairs(std::vector<Point> shifts);
-    /// The shifts of the container that would carry each of them just out of each panel that it touches, and back
-    /// over each edge of the screen that it crosses. The map is tilted, so a step of the container moves a thing on
-    /// the stage by a factor of its own, which a probe measures.
+    /// The shifts of the container that would carry each of them just out of each panel that it touches or comes within
+    /// the room of, and back over each edge of the screen that it crosses. The map is tilted, so a step of the
+    /// container moves a thing on the stage by a factor of its own, which a probe measures.
     std::vector<Point> waysClear(const std::vector<const DisplayObject*>& kept, const std::vector<Rectangle>& panels,
-                                 const Rectangle& screen, Point start) const;
+                                 double room, const Rectangle& screen, Point start) const;
     /// The player's marker and the heroine, those of them that the map shows.
     std::vector<const DisplayObject*> keptClear() const;
     /// Where a child of the scroll container would stand on the stage with the container at that position.
