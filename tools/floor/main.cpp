@@ -158,9 +158,15 @@ public:
         _isScreen = framebuffer == 0;
     }
     void screen() { target(0, _width, _height); }
-    bool isScreen() const { return _isScreen; }
-    int targetWidth() const { return _targetWidth; }
-    int targetHeight() const { return _targetHeight; }
+    /// Draws within `x, y, width, height` of the target, counted from its top left.
+    void clip(const std::int32_t (&rect)[4]) {
+        if (rect[0] == 0 && rect[1] == 0 && rect[2] == _targetWidth && rect[3] == _targetHeight) {
+            glDisable(GL_SCISSOR_TEST);
+            return;
+        }
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(rect[0], _isScreen ? _targetHeight - rect[1] - rect[3] : rect[1], rect[2], rect[3]);
+    }
 
     void draw(GLuint texture, const std::vector<Corner>& corners) {
         const GLuint program = texture ? _textured : _plain;
@@ -354,9 +360,11 @@ constexpr GLenum BLENDS[][2] = {
 /// The frames of a recording, each drawn whole as it was written down, its surfaces made first (their pixels a
 /// plain half-transparent grey, since what is in them does not change what drawing them costs).
 ///
-/// The file: `u32 surfaces`, then each surface's `i32 width, i32 height`; then frames, each `u32 steps` and its
-/// steps, a step `u8 kind` (0 a clear, 1 a draw), `i32 target` (-1 the screen), a clear's `u8 rgba[4]`, a draw's
-/// `i32 texture` (-1 none), `u8 blend`, `i32 clip[4]` and `u32 corners` with its corners.
+/// The file: `u32 surfaces`, then each surface's `i32 width, i32 height, u8 mipmaps`; then frames, each `u32 steps`
+/// and its steps, a step `u8 kind` (0 a clear, 1 a draw, 2 a clear of an area), `i32 target` (-1 the screen), a
+/// clear's `u8 rgba[4]` (an area's followed by `i32 area[4]`), a draw's `i32 texture` (-1 none), `u8 blend`,
+/// `u8 smooth`, `i32 clip[4]` and `u32 corners` with its corners. A surface is sampled as the game's renderer samples
+/// it: smooth or not, from its smaller levels where it has them.
 bool drawRecording(int width, int height, const char* path) {
     Recording recording(path);
     if (!recording.isOpen()) {
@@ -368,14 +376,31 @@ bool drawRecording(int width, int height, const char* path) {
         GLuint framebuffer = 0;
         int width = 0;
         int height = 0;
+        bool mipmaps = false;
+        bool smooth = true;
     };
     std::vector<Target> surfaces(recording.read<std::uint32_t>());
     for (Target& surface : surfaces) {
         surface.width = recording.read<std::int32_t>();
         surface.height = recording.read<std::int32_t>();
+        surface.mipmaps = recording.read<std::uint8_t>() != 0;
         const std::vector<std::uint8_t> grey(static_cast<std::size_t>(surface.width * surface.height) * 4, 128);
         surface.texture = makeTexture(surface.width, surface.height, grey);
+        if (surface.mipmaps) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        }
     }
+    // Filters as the game's renderer sets them, changed only when they change.
+    const auto sample = [](Target& surface, bool smooth) {
+        if (smooth == surface.smooth) {
+            return;
+        }
+        const GLint shrinking = surface.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? shrinking : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+        surface.smooth = smooth;
+    };
     Quads quads(width, height);
     const auto target = [&](std::int32_t index) {
         if (index < 0 || static_cast<std::size_t>(index) >= surfaces.size()) {
@@ -398,30 +423,39 @@ bool drawRecording(int width, int height, const char* path) {
         for (std::uint32_t step = 0; step < steps && !recording.isAtEnd(); ++step) {
             const auto kind = recording.read<std::uint8_t>();
             target(recording.read<std::int32_t>());
-            if (kind == 0) {
+            if (kind == 0 || kind == 2) {
                 std::uint8_t rgba[4];
                 recording.read(rgba, sizeof rgba);
-                glDisable(GL_SCISSOR_TEST);
+                if (kind == 2) {
+                    std::int32_t area[4];
+                    recording.read(area, sizeof area);
+                    quads.clip(area);
+                } else {
+                    glDisable(GL_SCISSOR_TEST);
+                }
                 glClearColor(rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f);
                 glClear(GL_COLOR_BUFFER_BIT);
                 continue;
             }
             const auto texture = recording.read<std::int32_t>();
             const auto blend = std::min<std::uint8_t>(recording.read<std::uint8_t>(), std::size(BLENDS) - 1);
+            const bool smooth = recording.read<std::uint8_t>() != 0;
             std::int32_t clip[4];
             recording.read(clip, sizeof clip);
             corners.resize(recording.read<std::uint32_t>());
             recording.read(corners.data(), corners.size() * sizeof(Corner));
+            // The last mode draws without blending, as the game's renderer does.
+            blend + 1 == std::size(BLENDS) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
             glBlendFunc(BLENDS[blend][0], BLENDS[blend][1]);
-            if (clip[0] == 0 && clip[1] == 0 && clip[2] == quads.targetWidth() && clip[3] == quads.targetHeight()) {
-                glDisable(GL_SCISSOR_TEST);
+            quads.clip(clip);
+            if (texture >= 0 && static_cast<std::size_t>(texture) < surfaces.size()) {
+                Target& surface = surfaces[static_cast<std::size_t>(texture)];
+                glBindTexture(GL_TEXTURE_2D, surface.texture);
+                sample(surface, smooth);
+                quads.draw(surface.texture, corners);
             } else {
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(clip[0], quads.isScreen() ? quads.targetHeight() - clip[1] - clip[3] : clip[1], clip[2],
-                          clip[3]);
+                quads.draw(0, corners);
             }
-            const bool isSurface = texture >= 0 && static_cast<std::size_t>(texture) < surfaces.size();
-            quads.draw(isSurface ? surfaces[static_cast<std::size_t>(texture)].texture : 0, corners);
         }
         clock.end();
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -31,11 +32,19 @@ struct RecordingReader {
 
 struct Draw {
     std::int32_t texture;
+    bool smooth;
     std::vector<Vertex> corners;
 };
 
-// A dry meter given a file writes down, for the floor, the quads of each frame that it measures and that drew, and
-// the sizes of the surfaces that they take: not the frames before the measuring, nor one in which nothing changed.
+struct Frame {
+    std::vector<Draw> draws;
+    /// The areas cleared before they were painted again.
+    std::vector<PixelRect> cleared;
+};
+
+// A dry meter given a file writes down, for the floor, the quads of each frame that it measures and that drew, the
+// clears of the parts painted again, and the sizes of the surfaces that they take: not the frames before the
+// measuring, nor one in which nothing changed.
 TEST(FrameMeterTest, WritesDownTheQuadsOfEachMeasuredFrameThatDrew) {
     const TemporaryFolder folder;
     {
@@ -58,26 +67,36 @@ TEST(FrameMeterTest, WritesDownTheQuadsOfEachMeasuredFrameThatDrew) {
     for (std::uint32_t surface = 0; surface < surfaces; ++surface) {
         EXPECT_GT(recording.read<std::int32_t>(), 0);
         EXPECT_GT(recording.read<std::int32_t>(), 0);
+        EXPECT_EQ(recording.read<std::uint8_t>(), 0) << "the canvas has no smaller levels";
     }
-    std::vector<std::vector<Draw>> frames;
+    const auto readRect = [&] {
+        PixelRect rect;
+        for (int* edge : {&rect.x, &rect.y, &rect.width, &rect.height}) {
+            *edge = recording.read<std::int32_t>();
+        }
+        return rect;
+    };
+    std::vector<Frame> frames;
     while (!recording.isAtEnd()) {
         const auto steps = recording.read<std::uint32_t>();
-        std::vector<Draw>& draws = frames.emplace_back();
+        Frame& frame = frames.emplace_back();
         for (std::uint32_t step = 0; step < steps; ++step) {
             const auto kind = recording.read<std::uint8_t>();
             recording.read<std::int32_t>(); // the target
-            if (kind == 0) {
+            if (kind == 0 || kind == 2) {
                 recording.read<PackedColor>();
+                if (kind == 2) {
+                    frame.cleared.push_back(readRect());
+                }
                 continue;
             }
             ASSERT_EQ(kind, 1);
-            Draw& draw = draws.emplace_back();
+            Draw& draw = frame.draws.emplace_back();
             draw.texture = recording.read<std::int32_t>();
             EXPECT_LT(draw.texture, static_cast<std::int32_t>(surfaces));
             recording.read<std::uint8_t>(); // the blend mode
-            for (int edge = 0; edge < 4; ++edge) {
-                recording.read<std::int32_t>();
-            }
+            draw.smooth = recording.read<std::uint8_t>() != 0;
+            readRect(); // the clip
             draw.corners.resize(recording.read<std::uint32_t>());
             for (Vertex& corner : draw.corners) {
                 corner = recording.read<Vertex>();
@@ -86,7 +105,28 @@ TEST(FrameMeterTest, WritesDownTheQuadsOfEachMeasuredFrameThatDrew) {
     }
     ASSERT_EQ(frames.size(), 2U) << "the second step changed nothing";
     for (const double left : {5.0, 7.0}) {
-        const std::vector<Draw>& draws = frames[left == 5.0 ? 0 : 1];
+        const Frame& frame = frames[left == 5.0 ? 0 : 1];
+        const std::vector<Draw>& draws = frame.draws;
+        // Where the quad is now, cleared before it is painted there.
+        ASSERT_FALSE(frame.cleared.empty()) << left;
+        int clearedLeft = frame.cleared.front().x;
+        int clearedTop = frame.cleared.front().y;
+        int clearedRight = clearedLeft;
+        int clearedBottom = clearedTop;
+        for (const PixelRect& area : frame.cleared) {
+            clearedLeft = std::min(clearedLeft, area.x);
+            clearedTop = std::min(clearedTop, area.y);
+            clearedRight = std::max(clearedRight, area.x + area.width);
+            clearedBottom = std::max(clearedBottom, area.y + area.height);
+        }
+        EXPECT_LE(clearedLeft, left);
+        EXPECT_LE(clearedTop, 0);
+        EXPECT_GE(clearedRight, left + 20);
+        EXPECT_GE(clearedBottom, 10);
+        // The canvas goes to the window unsmoothed, pixel for pixel.
+        ASSERT_FALSE(draws.empty());
+        EXPECT_EQ(draws.back().texture, 0);
+        EXPECT_FALSE(draws.back().smooth);
         const bool hasTheQuad = std::ranges::any_of(draws, [&](const Draw& draw) {
             return std::ranges::any_of(draw.corners, [&](const Vertex& corner) {
                 return corner.x / corner.w == static_cast<float>(left) && corner.y / corner.w == 0;

@@ -29,7 +29,8 @@ DriverOptions optionsFor(DriverOptions options, FrameMeter::Drawing drawing) {
 } // namespace
 
 /// A dry renderer that writes down what it is handed, in the floor program's format: the surfaces' sizes, then each
-/// frame's clears and draws with their corners.
+/// frame's clears, whole or of an area, and draws with their corners, each surface sampled as the GL renderer samples
+/// it.
 class FrameMeter::Recorder : public DryRenderer {
 public:
     explicit Recorder(std::filesystem::path file) : _file(std::move(file)) {}
@@ -60,16 +61,17 @@ public:
         }
         std::vector<char> head;
         append(head, static_cast<std::uint32_t>(_sizes.size()));
-        for (const auto& [width, height] : _sizes) {
-            append(head, width);
-            append(head, height);
+        for (const RecordedSize& size : _sizes) {
+            append(head, size.width);
+            append(head, size.height);
+            append(head, std::uint8_t{size.mipmaps});
         }
         out.write(head.data(), static_cast<std::streamsize>(head.size()));
         out.write(_frames.data(), static_cast<std::streamsize>(_frames.size()));
     }
 
-    std::unique_ptr<Surface> createSurface(const Bitmap& bitmap, bool) override {
-        _sizes.emplace_back(bitmap.width, bitmap.height);
+    std::unique_ptr<Surface> createSurface(const Bitmap& bitmap, bool mipmaps) override {
+        _sizes.push_back({bitmap.width, bitmap.height, mipmaps && !bitmap.pixels.empty()});
         return std::make_unique<Recorded>(static_cast<std::int32_t>(_sizes.size() - 1));
     }
     void clear(Surface* target, PackedColor color) override {
@@ -80,6 +82,16 @@ public:
         append(_steps, std::uint8_t{0});
         append(_steps, idOf(target));
         append(_steps, color);
+    }
+    void clearArea(Surface* target, PackedColor color, const PixelRect& area) override {
+        if (!_isRecording) {
+            return;
+        }
+        ++_stepCount;
+        append(_steps, std::uint8_t{2});
+        append(_steps, idOf(target));
+        append(_steps, color);
+        appendRect(area);
     }
 
 protected:
@@ -92,9 +104,8 @@ protected:
         append(_steps, idOf(target));
         append(_steps, idOf(state.texture));
         append(_steps, static_cast<std::uint8_t>(state.blendMode));
-        for (const int edge : {state.clip.x, state.clip.y, state.clip.width, state.clip.height}) {
-            append(_steps, static_cast<std::int32_t>(edge));
-        }
+        append(_steps, std::uint8_t{state.smooth});
+        appendRect(state.clip);
         append(_steps, static_cast<std::uint32_t>(vertices.size()));
         const auto* bytes = reinterpret_cast<const char*>(vertices.data());
         _steps.insert(_steps.end(), bytes, bytes + vertices.size_bytes());
@@ -110,6 +121,11 @@ private:
         const auto* recorded = dynamic_cast<const Recorded*>(surface);
         return recorded ? recorded->id : -1;
     }
+    void appendRect(const PixelRect& rect) {
+        for (const int edge : {rect.x, rect.y, rect.width, rect.height}) {
+            append(_steps, static_cast<std::int32_t>(edge));
+        }
+    }
     template <typename T>
     static void append(std::vector<char>& bytes, const T& value) {
         const auto* start = reinterpret_cast<const char*>(&value);
@@ -117,7 +133,12 @@ private:
     }
 
     std::filesystem::path _file;
-    std::vector<std::pair<std::int32_t, std::int32_t>> _sizes;
+    struct RecordedSize {
+        std::int32_t width;
+        std::int32_t height;
+        bool mipmaps;
+    };
+    std::vector<RecordedSize> _sizes;
     std::vector<char> _frames;
     std::vector<char> _steps;
     int _stepCount = 0;
