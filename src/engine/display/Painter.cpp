@@ -541,13 +541,19 @@ bool Painter::isHidden(const QuadBatch::Area& area) const {
 bool Painter::isHiddenBy(std::span<const OpaqueCover> covers, std::uint64_t after, const PixelRect& pixels) {
     // What the covers leave of the pixels, in a few rectangles: the slices of a panel hide them together.
     constexpr std::size_t MOST_LEFT = 16;
-    std::array<PixelRect, MOST_LEFT> shown{pixels};
+    // Taken in turn as what is shown and what is still shown after a cover; every quad of a frame asks, past every
+    // cover of the painting, so neither is cleared nor copied whole.
+    std::array<PixelRect, MOST_LEFT> lists[2];
+    std::size_t shownList = 0;
+    lists[shownList][0] = pixels;
     std::size_t count = 1;
     for (const OpaqueCover& cover : covers) {
-        if (cover.order <= after) {
+        // What is left lies within the pixels, so a cover beside them leaves it as it is.
+        if (cover.order <= after || isEmpty(intersection(pixels, cover.pixels))) {
             continue;
         }
-        std::array<PixelRect, MOST_LEFT> still;
+        const std::array<PixelRect, MOST_LEFT>& shown = lists[shownList];
+        std::array<PixelRect, MOST_LEFT>& still = lists[1 - shownList];
         std::size_t stillCount = 0;
         for (std::size_t index = 0; index < count; ++index) {
             const PixelRect& part = shown[index];
@@ -575,7 +581,7 @@ bool Painter::isHiddenBy(std::span<const OpaqueCover> covers, std::uint64_t afte
                 }
             }
         }
-        shown = still;
+        shownList = 1 - shownList;
         count = stillCount;
         if (count == 0) {
             return true;
