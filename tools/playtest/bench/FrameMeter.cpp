@@ -75,33 +75,22 @@ public:
         return std::make_unique<Recorded>(static_cast<std::int32_t>(_sizes.size() - 1));
     }
     void clear(Surface* target, PackedColor color) override {
-        if (!_isRecording) {
-            return;
+        if (beginStep(Step::Clear, target)) {
+            append(_steps, color);
         }
-        ++_stepCount;
-        append(_steps, std::uint8_t{0});
-        append(_steps, idOf(target));
-        append(_steps, color);
     }
     void clearArea(Surface* target, PackedColor color, const PixelRect& area) override {
-        if (!_isRecording) {
-            return;
+        if (beginStep(Step::ClearArea, target)) {
+            append(_steps, color);
+            appendRect(area);
         }
-        ++_stepCount;
-        append(_steps, std::uint8_t{2});
-        append(_steps, idOf(target));
-        append(_steps, color);
-        appendRect(area);
     }
 
 protected:
     void drawQuads(Surface* target, const DrawState& state, std::span<const Vertex> vertices) override {
-        if (!_isRecording) {
+        if (!beginStep(Step::Draw, target)) {
             return;
         }
-        ++_stepCount;
-        append(_steps, std::uint8_t{1});
-        append(_steps, idOf(target));
         append(_steps, idOf(state.texture));
         append(_steps, static_cast<std::uint8_t>(state.blendMode));
         append(_steps, std::uint8_t{state.smooth});
@@ -117,6 +106,19 @@ private:
         std::int32_t id;
     };
 
+    /// A step's kind as the floor reads it.
+    enum class Step : std::uint8_t { Clear = 0, Draw = 1, ClearArea = 2 };
+
+    /// Writes down a step's kind and target, or nothing while the frame is not recorded.
+    bool beginStep(Step kind, const Surface* target) {
+        if (!_isRecording) {
+            return false;
+        }
+        ++_stepCount;
+        append(_steps, static_cast<std::uint8_t>(kind));
+        append(_steps, idOf(target));
+        return true;
+    }
     static std::int32_t idOf(const Surface* surface) {
         const auto* recorded = dynamic_cast<const Recorded*>(surface);
         return recorded ? recorded->id : -1;
