@@ -29,8 +29,8 @@ std::int64_t areaOf(const PixelRect& rect) {
     return static_cast<std::int64_t>(rect.width) * rect.height;
 }
 
-/// Each part of a region is painted by a walk of the whole scene, so parts that together cover three quarters of the
-/// window save few pixels for those walks: the window is then painted whole, in one.
+/// Each part of a region is painted by a walk of its own, so parts that together cover three quarters of the window
+/// save few pixels for those walks: the window is then painted whole, in one.
 bool isMostOf(const PixelRegion& region, const PixelRect& window) {
     if (region.parts().size() < 2) {
         return false;
@@ -287,9 +287,10 @@ void Display::paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page,
 }
 
 /// What the window shows is kept, and a frame paints it again only where changed objects were painted the frame
-/// before and where they are painted now, each group of them on its own; every object is still walked, so that each
-/// notes where it lies. A frame in which that cannot be told paints all of it. A window that keeps its picture from
-/// frame to frame is painted itself; another shows a canvas that the display keeps, copied whole.
+/// before and where they are painted now, each group of them on its own; the first walk reaches every object, so that
+/// each notes where it lies, and the others pass over what lies beside their parts. A frame in which that cannot be
+/// told paints all of it. A window that keeps its picture from frame to frame is painted itself; another shows a canvas
+/// that the display keeps, copied whole.
 void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& area, bool windowKeepsPicture) {
     DisplayObject::setListsChanges(true);
     DisplayObject::takeChanged(_changed);

@@ -64,6 +64,7 @@ void Painter::begin(Target target) {
     }
     if (target.painting && target.covers && target.painting != _endsPainting) {
         _endsOfOrders.clear();
+        _walked.clear();
         _endsPainting = target.painting;
     }
     _covers = target.painting ? target.covers : nullptr;
@@ -144,10 +145,20 @@ void Painter::paintPlaced(DisplayObject& object) {
         paintWhole(object);
         return;
     }
+    // The walks after the first of a painting pass over what lies beside their parts, keeping what it noted.
+    if (!_covers && passesBy(object)) {
+        Cover own = _walked[object._paintOrder].cover;
+        own.add(_cover);
+        _cover = own;
+        return;
+    }
+    // An object met twice in a walk has a cover for each place, and the later walks do not tell them apart.
+    const bool isMetAgain = object._orderedIn == _painting;
     if (_covers) {
         object._paintOrder = ++_order;
         object._orderedIn = _painting;
         _endsOfOrders.resize(_order + 1);
+        _walked.resize(_order + 1);
     }
     const std::uint64_t outerUpTo =
         std::exchange(_drawnUpTo, _hiding && _endsPainting == _painting && object._orderedIn == _painting &&
@@ -160,6 +171,7 @@ void Painter::paintPlaced(DisplayObject& object) {
     _drawnUpTo = outerUpTo;
     if (_covers) {
         _endsOfOrders[object._paintOrder] = _order;
+        _walked[object._paintOrder] = {_cover, !isMetAgain && !_recording};
     }
     object._paintedPixels = _cover.pixels();
     object._paintedQuad = _cover.onlyQuad();
@@ -168,6 +180,21 @@ void Painter::paintPlaced(DisplayObject& object) {
         kept->notes.push_back({&object, boxOf(*kept, firstQuad)});
     }
     _cover.add(outer);
+}
+
+bool Painter::passesBy(const DisplayObject& object) const {
+    if (_recording || _endsPainting != _painting || object._orderedIn != _painting ||
+        object._paintOrder >= _walked.size()) {
+        return false;
+    }
+    const Walked& walked = _walked[object._paintOrder];
+    // Culled contents may reach past the culling area by the rounding that `skipsOutsideClip` allows for, and a
+    // quad's smoothing a pixel past its corners: the margin takes in both. A cover that is no number is everywhere.
+    constexpr double MARGIN = 4;
+    const Cover& cover = walked.cover;
+    return walked.isOnly && !cover.isEmpty &&
+           (cover.right < _clip.x - MARGIN || cover.left > _clip.x + _clip.width + MARGIN ||
+            cover.bottom < _clip.y - MARGIN || cover.top > _clip.y + _clip.height + MARGIN);
 }
 
 void Painter::paintWhole(DisplayObject& object) {

@@ -171,6 +171,15 @@ private:
     /// there had been begun: what was drawn after that lies above all of it.
     std::vector<std::uint64_t> _endsOfOrders;
     std::uint64_t _endsPainting = 0;
+    /// For each place in that order, what the object there covered, while it was painted there alone.
+    struct Walked {
+        Cover cover;
+        bool isOnly = false;
+    };
+    std::vector<Walked> _walked;
+    /// True when the walk that noted the covers found the object wholly beside the clip: what it draws lies within
+    /// what it covered then, so this walk would draw none of it, and it notes nothing new.
+    bool passesBy(const DisplayObject& object) const;
     /// The order up to which everything that the object being painted holds was begun, in the walk that noted the
     /// covers; none of them is known to lie above it while it is `UNORDERED`.
     static constexpr std::uint64_t UNORDERED = std::numeric_limits<std::uint64_t>::max();

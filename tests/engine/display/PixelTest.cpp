@@ -218,6 +218,30 @@ TEST_F(PixelTest, ChangesFarApartArePaintedAgainApart) {
     EXPECT_EQ(shown.argbAt(150, 100) & WHITE, BLUE);
 }
 
+// The walks after a frame's first pass over what lies beside their parts: what lies across two parts is drawn in
+// both, what moved from one to the other leaves its old place, and what lies in none is walked once a frame.
+TEST_F(PixelTest, EachPartOfAFrameDrawsWhatLiesInItAndPassesOverTheRest) {
+    putQuad({0, 0, 300, 200}, BLUE);
+    const auto group = put(make<Sprite>(), {0, 0});
+    putQuad({0, 0, 300, 30}, GREEN, group.get());
+    const auto left = putQuad({10, 10, 10, 10}, RED);
+    const auto right = putQuad({270, 10, 10, 10}, RED);
+    const auto mover = putQuad({10, 150, 10, 10}, WHITE);
+    const auto far = make<CountedQuad>(10, 10, WHITE);
+    put(far, {150, 100}, put(make<Sprite>(), {0, 0}).get());
+    frame(true);
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        left->setColor(step % 2 ? RED : WHITE);
+        right->setColor(step % 2 ? WHITE : RED);
+        mover->setX(step % 2 ? 10 : 270);
+        const int paintings = far->paintings;
+        EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
+        EXPECT_GE(display().repaintedParts().size(), 2u);
+        EXPECT_EQ(far->paintings, paintings + 2) << "once by the frame, once by the fresh picture";
+    }
+}
+
 // What changes at the window's edge reaches a pixel past it, for smoothing; a frame still paints each pixel once.
 TEST_F(PixelTest, AChangeAtTheWindowsEdgeIsPaintedOnce) {
     const double width = stage().stageWidth();
