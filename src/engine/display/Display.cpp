@@ -274,14 +274,15 @@ void Display::paintScreen(const std::shared_ptr<TexturePage>& page, const PixelR
 }
 
 void Display::paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page, const Rectangle& area,
-                         const PixelRect* within, std::uint64_t painting, std::vector<OpaqueCover>* covers) {
+                         const PixelRect* within, std::uint64_t painting, std::vector<OpaqueCover>* covers,
+                         bool isWalkedAgain) {
     const Matrix toPixels{area.width / stage.stageWidth(), 0, 0, area.height / stage.stageHeight(), area.x, area.y};
     const Camera camera{area.center(), Camera::facing(stage.stageWidth(), stage.stageHeight()).focalLength};
     const PixelRect clip = within ? intersection(Painter::pixelsOf(area), *within) : Painter::pixelsOf(area);
     // Once the first walk of a painting has noted the covers, the next leave out what those hide.
     const std::vector<OpaqueCover>* hiding = !covers && painting && _coversPainting == painting ? &_covers : nullptr;
     _painter->begin({page, clip, toPixels, camera, toPixels.a, painting, within != nullptr, covers,
-                     Painter::pixelsOf(area), hiding});
+                     Painter::pixelsOf(area), hiding, isWalkedAgain});
     _painter->paintContents(stage);
     _painter->finish();
 }
@@ -346,8 +347,10 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
         dirty = PixelRegion{window};
     }
     _isCanvasCurrent = true;
+    // Other parts follow the first, or what changed may reach past them, unless the window is painted whole.
+    const bool isWalkedAgain = !dirty.contains(window);
     if (dirty.isEmpty()) {
-        paintCanvas({}, area, painting, &_covers);
+        paintCanvas({}, area, painting, &_covers, true, isWalkedAgain);
     }
     // The first walk leaves out nothing, so it takes the smallest part.
     std::vector<PixelRect> parts = dirty.parts();
@@ -355,7 +358,8 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
         std::rotate(parts.begin(), smallest, smallest + 1);
     }
     for (bool isFirst = true; const PixelRect& part : parts) {
-        paintCanvas(part, area, painting, std::exchange(isFirst, false) ? &_covers : nullptr);
+        const bool isFirstPart = std::exchange(isFirst, false);
+        paintCanvas(part, area, painting, isFirstPart ? &_covers : nullptr, true, isFirstPart && isWalkedAgain);
     }
     // What changed may now reach past where it was.
     std::optional<PixelRegion> after;
@@ -407,7 +411,7 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
 }
 
 void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting,
-                          std::vector<OpaqueCover>* covers, bool intoCanvas) {
+                          std::vector<OpaqueCover>* covers, bool intoCanvas, bool isWalkedAgain) {
     const std::shared_ptr<TexturePage> page = intoCanvas ? _canvas : nullptr;
     // Where the opaque pictures of the painting fill the whole part, nothing of the black would show. Cleared rather
     // than drawn, the black costs the software driver no shader of its own, which the first picture would wait for.
@@ -421,8 +425,8 @@ void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uin
     const Rectangle screen = Painter::rectangleOf(area);
     const Matrix toTarget{screen.width / _overlay->stageWidth(),   0,        0,
                           screen.height / _overlay->stageHeight(), screen.x, screen.y};
-    paintStage(*_stage, page, toTarget.transformBounds(_viewport), &clip, painting, covers);
-    paintStage(*_overlay, page, screen, &clip, painting, covers);
+    paintStage(*_stage, page, toTarget.transformBounds(_viewport), &clip, painting, covers, isWalkedAgain);
+    paintStage(*_overlay, page, screen, &clip, painting, covers, isWalkedAgain);
     _drawCalls = static_cast<int>(Renderer::current().drawCalls() - callsBefore);
 }
 

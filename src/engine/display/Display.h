@@ -115,11 +115,12 @@ private:
     /// `within` paints the window's kept canvas again there, noting each object's pixels under `painting`.
     void paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page, const Rectangle& area,
                     const PixelRect* within = nullptr, std::uint64_t painting = 0,
-                    std::vector<OpaqueCover>* covers = nullptr);
+                    std::vector<OpaqueCover>* covers = nullptr, bool isWalkedAgain = false);
     void paintChanges(int windowWidth, int windowHeight, const PixelRect& area, bool windowKeepsPicture);
-    /// Paints the kept canvas, or the window itself when not `intoCanvas` (or when the window keeps its picture).
+    /// Paints the kept canvas, or the window itself when not `intoCanvas` (or when the window keeps its picture);
+    /// `isWalkedAgain` when other parts of the painting follow.
     void paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting,
-                     std::vector<OpaqueCover>* covers = nullptr, bool intoCanvas = true);
+                     std::vector<OpaqueCover>* covers = nullptr, bool intoCanvas = true, bool isWalkedAgain = false);
     /// A changed object's pixels that covers hid, at least in part, the painting that showed them, and its place in
     /// that painting's order.
     struct Hidden {

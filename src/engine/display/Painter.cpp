@@ -68,6 +68,11 @@ void Painter::begin(Target target) {
         _endsPainting = target.painting;
     }
     _covers = target.painting ? target.covers : nullptr;
+    // A walk that no other follows keeps nothing: the walks of other parts find an object wholly beside them by it.
+    if (_covers && !target.isWalkedAgain) {
+        _walked.clear();
+    }
+    _keepsWalked = _covers && target.isWalkedAgain;
     _coverBounds = target.coverBounds;
     _hiding = target.painting && !target.covers && target.hiding && !target.hiding->empty() ? target.hiding : nullptr;
     _drawnUpTo = UNORDERED;
@@ -158,7 +163,9 @@ void Painter::paintPlaced(DisplayObject& object) {
         object._paintOrder = ++_order;
         object._orderedIn = _painting;
         _endsOfOrders.resize(_order + 1);
-        _walked.resize(_order + 1);
+        if (_keepsWalked) {
+            _walked.resize(_order + 1);
+        }
     }
     const std::uint64_t outerUpTo =
         std::exchange(_drawnUpTo, _hiding && _endsPainting == _painting && object._orderedIn == _painting &&
@@ -171,7 +178,9 @@ void Painter::paintPlaced(DisplayObject& object) {
     _drawnUpTo = outerUpTo;
     if (_covers) {
         _endsOfOrders[object._paintOrder] = _order;
-        _walked[object._paintOrder] = {_cover, !isMetAgain && !_recording};
+        if (_keepsWalked) {
+            _walked[object._paintOrder] = {_cover, !isMetAgain && !_recording};
+        }
     }
     object._paintedPixels = _cover.pixels();
     object._paintedQuad = _cover.onlyQuad();

@@ -53,6 +53,9 @@ public:
         /// What an earlier walk of the same painting noted in `covers`: a quad whose pixels within the clip all lie
         /// under a cover drawn after the object that draws it would be painted over, and is left out.
         const std::vector<OpaqueCover>* hiding = nullptr;
+        /// While `covers` are noted: other walks of the painting follow, which pass over what this one finds beside
+        /// their clips, so what each object covers is kept for them.
+        bool isWalkedAgain = false;
     };
 
     /// Covers smaller than this many pixels are not worth noting.
@@ -177,6 +180,7 @@ private:
         bool isOnly = false;
     };
     std::vector<Walked> _walked;
+    bool _keepsWalked = false;
     /// True when the walk that noted the covers found the object wholly beside the clip: what it draws lies within
     /// what it covered then, so this walk would draw none of it, and it notes nothing new.
     bool passesBy(const DisplayObject& object) const;
