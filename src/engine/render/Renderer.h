@@ -59,6 +59,9 @@ public:
     /// quad compiles one.
     virtual void clearArea(Surface* target, PackedColor color, const PixelRect& area) = 0;
     virtual Bitmap read(Surface* target) = 0;
+    /// A surface of `width` by `height`, the size of `source`, with what `source` holds now, that is only ever drawn
+    /// from: to the driver it is a texture like an uploaded one, which it need not watch as a target still drawn into.
+    virtual std::unique_ptr<Surface> copy(Surface& source, int width, int height) = 0;
     /// Takes four vertices to a quad: top left, top right, bottom left, bottom right.
     void draw(Surface* target, const DrawState& state, std::span<const Vertex> vertices);
 

@@ -385,6 +385,13 @@ Bitmap TexturePage::restoredPixels() const {
     return bitmap;
 }
 
+std::shared_ptr<TexturePage> TexturePage::copyOf(TexturePage& page) {
+    auto copy = std::make_shared<TexturePage>(Bitmap{page.width(), page.height(), {}});
+    copy->_surface = Renderer::current().copy(page.surface(), page.width(), page.height());
+    copy->_generation = Renderer::generation();
+    return copy;
+}
+
 void TexturePage::upload(const Bitmap& bitmap) {
     _surface.reset();
     _surface = Renderer::current().createSurface(bitmap, _mipmaps);

@@ -61,6 +61,10 @@ public:
     /// than now, and `readAhead` starts reading what that picture shows when the page is read ahead.
     void paintAtFirstUse(std::function<void()> paint, std::function<void()> readAhead);
 
+    /// A page of the same size holding what `page` shows now, on a surface that is only drawn from, for a picture that
+    /// will not be drawn into again. Like a page drawn into, it is blank once the context is lost.
+    static std::shared_ptr<TexturePage> copyOf(TexturePage& page);
+
     /// What `prefetch` reads with; without one it does nothing.
     static void setReader(Reader reader);
     /// True when `prefetch` reads: there is a reader, and the renderer draws pixels.

@@ -652,6 +652,30 @@ TEST_F(PixelTest, AClearedAreaTakesItsColourAndLeavesTheRestOnTheScreenAndOnASur
     }
 }
 
+TEST_F(PixelTest, ACopyOfASurfaceHoldsWhatItHeldAndNothingDrawnThereSince) {
+    constexpr PackedColor PAPER{255, 255, 255, 255};
+    constexpr PackedColor INK{0, 0, 0, 255};
+    constexpr PackedColor LATER{255, 0, 0, 255};
+    constexpr PixelRect AREA{3, 5, 7, 4};
+    Renderer& renderer = Renderer::current();
+    const std::unique_ptr<Surface> source = renderer.createSurface(Bitmap{20, 12, {}}, false);
+    renderer.clear(source.get(), PAPER);
+    renderer.clearArea(source.get(), INK, AREA);
+    const std::unique_ptr<Surface> copy = renderer.copy(*source, 20, 12);
+    renderer.clear(source.get(), LATER);
+    // An area off the middle tells a copy turned upside down or sideways.
+    const Bitmap copied = renderer.read(copy.get());
+    ASSERT_EQ(copied.width, 20);
+    ASSERT_EQ(copied.height, 12);
+    for (int y = 0; y < copied.height; ++y) {
+        for (int x = 0; x < copied.width; ++x) {
+            const bool isInside = x >= AREA.x && x < AREA.x + AREA.width && y >= AREA.y && y < AREA.y + AREA.height;
+            EXPECT_EQ(copied.argbAt(x, y), isInside ? 0xff000000 : 0xffffffff) << fmt::format("({}, {})", x, y);
+        }
+    }
+    EXPECT_EQ(renderer.read(source.get()).argbAt(AREA.x, AREA.y), 0xffff0000);
+}
+
 TEST_F(PixelTest, BlendModes) {
     putQuad({0, 0, 100, 10}, 0x804020);
     const BlendMode modes[] = {BlendMode::Normal, BlendMode::Add,  BlendMode::Multiply, BlendMode::Screen,

@@ -6,6 +6,7 @@
 #include "engine/display/filters/FilterCache.h"
 #include "engine/display/filters/FilterPass.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TexturePage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +120,11 @@ std::unique_ptr<FilterCache> Filter::produce(const Painter& painter, DisplayObje
     inner.finish();
 
     result->page = process(pass, input);
+    if (_isCached && result->page) {
+        // A frozen picture is drawn from for as long as its object shows, and never into: the pages it was made on go,
+        // and it stays on a surface that the driver need not watch, at each drawing, for work still drawing into it.
+        result->page = TexturePage::copyOf(*result->page);
+    }
     result->patch = Patch::showingPage(Painter::rectangleOf(pixels));
     result->patch.transform(objectToPage.inverted());
     return result;

@@ -193,6 +193,13 @@ public:
         return surface;
     }
 
+    std::unique_ptr<Surface> copy(Surface& source, int width, int height) override {
+        bind(&source, false);
+        auto surface = std::make_unique<GlesSurface>(Bitmap{width, height, {}}, false, _context);
+        surface->copyBoundTarget();
+        return surface;
+    }
+
     std::shared_ptr<SurfaceMaker> surfaceMaker() override {
         if (!_shared || !_shared->isReady()) {
             return nullptr;

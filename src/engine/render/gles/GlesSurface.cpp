@@ -106,6 +106,11 @@ void GlesSurface::bindAsTarget(bool needsStencil) {
     }
 }
 
+void GlesSurface::copyBoundTarget() {
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _width, _height);
+}
+
 void GlesSurface::applyFilter(bool smooth) const {
     const GLint smoothShrinking = _mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? smoothShrinking : GL_NEAREST);

@@ -20,6 +20,8 @@ public:
 
     void bindAsTexture(bool smooth) const;
     void bindAsTarget(bool needsStencil);
+    /// Takes the pixels of the frame buffer that is bound, from its bottom left, as texels from the first.
+    void copyBoundTarget();
 
     /// For a surface made on another context of the share group: marks the end of what that context asked of the
     /// driver, which the context that draws it waits for at its first use, rather than the maker waiting for all.

@@ -14,6 +14,10 @@ public:
     void clear(Surface*, PackedColor) override {}
     void clearArea(Surface*, PackedColor, const PixelRect&) override {}
     Bitmap read(Surface*) override { return {}; }
+    /// Made as a surface of that size would be, so that a renderer that notes the surfaces notes this one too.
+    std::unique_ptr<Surface> copy(Surface&, int width, int height) override {
+        return createSurface(Bitmap{width, height, {}}, false);
+    }
 
 protected:
     void drawQuads(Surface*, const DrawState&, std::span<const Vertex>) override {}
