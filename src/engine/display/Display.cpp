@@ -229,6 +229,7 @@ void Display::render(int windowWidth, int windowHeight, const PixelRect& area, b
     Renderer& renderer = Renderer::current();
     const std::int64_t callsBefore = renderer.drawCalls();
     renderer.setScreenSize(windowWidth, windowHeight);
+    TexturePage::frameBegins();
     PixelReadAhead::startNoted();
     if (_skipUnchangedFrames && renderer.drawsPixels()) {
         paintChanges(windowWidth, windowHeight, area, windowKeepsPicture);

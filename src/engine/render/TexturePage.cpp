@@ -8,6 +8,7 @@
 #include <deque>
 #include <mutex>
 #include <unordered_set>
+#include <vector>
 
 namespace skyrowan {
 namespace {
@@ -34,6 +35,12 @@ std::size_t livePages = 0;
 /// Pages with pixels that the renderer has not had yet, oldest first.
 std::deque<TexturePage*>& waitingPages() {
     static auto& pages = *new std::deque<TexturePage*>;
+    return pages;
+}
+
+/// Pages to be kept on a copy at the next frame's start.
+std::vector<TexturePage*>& pagesToCopy() {
+    static auto& pages = *new std::vector<TexturePage*>;
     return pages;
 }
 
@@ -100,6 +107,9 @@ TexturePage::~TexturePage() {
     if (isWaiting()) {
         std::erase(waitingPages(), this);
     }
+    if (_isToBeCopied) {
+        std::erase(pagesToCopy(), this);
+    }
     --livePages;
 }
 
@@ -131,6 +141,8 @@ Surface& TexturePage::surface() {
     if (_firstPainting) {
         _firstPaintingReadAhead = {};
         std::exchange(_firstPainting, {})();
+        // Most such pictures are never painted again, only drawn, frame after frame.
+        keepOnCopy();
     }
     return *_surface;
 }
@@ -319,6 +331,23 @@ void TexturePage::handOver(Prefetched prefetched) {
     upload(prefetched.pixels);
 }
 
+void TexturePage::keepOnCopy() {
+    if (!_isToBeCopied) {
+        _isToBeCopied = true;
+        pagesToCopy().push_back(this);
+    }
+}
+
+void TexturePage::frameBegins() {
+    for (TexturePage* page : std::exchange(pagesToCopy(), {})) {
+        page->_isToBeCopied = false;
+        // A page lost with its context has nothing left to copy.
+        if (page->_surface && page->_generation == Renderer::generation()) {
+            page->_surface = Renderer::current().copy(*page->_surface, page->width(), page->height());
+        }
+    }
+}
+
 void TexturePage::frameDrawn() {
     std::erase_if(waitingPages(), [](TexturePage* page) {
         if (++page->_framesWaited <= FRAMES_TO_WAIT) {
@@ -383,13 +412,6 @@ Bitmap TexturePage::restoredPixels() const {
         guarded([&] { bitmap = _restore(); });
     }
     return bitmap;
-}
-
-std::shared_ptr<TexturePage> TexturePage::copyOf(TexturePage& page) {
-    auto copy = std::make_shared<TexturePage>(Bitmap{page.width(), page.height(), {}});
-    copy->_surface = Renderer::current().copy(page.surface(), page.width(), page.height());
-    copy->_generation = Renderer::generation();
-    return copy;
 }
 
 void TexturePage::upload(const Bitmap& bitmap) {

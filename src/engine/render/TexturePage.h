@@ -61,9 +61,14 @@ public:
     /// than now, and `readAhead` starts reading what that picture shows when the page is read ahead.
     void paintAtFirstUse(std::function<void()> paint, std::function<void()> readAhead);
 
-    /// A page of the same size holding what `page` shows now, on a surface that is only drawn from, for a picture that
-    /// will not be drawn into again. Like a page drawn into, it is blank once the context is lost.
-    static std::shared_ptr<TexturePage> copyOf(TexturePage& page);
+    /// For a page painted into whose picture is now only drawn, frame after frame: at the next frame's start the
+    /// picture moves onto a surface copied from the one it was painted on, which nothing has drawn into. To the driver
+    /// that is a texture like an uploaded one, which it need not watch at each drawing for work still drawing into it.
+    /// What is drawn into the page afterwards goes onto the copy.
+    void keepOnCopy();
+    /// Makes the copies that `keepOnCopy` asked for, before anything of the frame is drawn: what they copy was
+    /// handed over a frame before.
+    static void frameBegins();
 
     /// What `prefetch` reads with; without one it does nothing.
     static void setReader(Reader reader);
@@ -131,6 +136,8 @@ private:
     bool _isBackdrop = false;
     /// Read ahead while `letGoAllBut` notes what is shown.
     bool _isShown = false;
+    /// `frameBegins` copies it.
+    bool _isToBeCopied = false;
 };
 
 } // namespace skyrowan

@@ -1037,6 +1037,13 @@ TEST_F(PrefetchTest, ARenderTextureDrawnAtFirstUseDrawsItsPictureWhenFirstShown)
     EXPECT_EQ(pixels.argbAt(0, 0) & WHITE, GREEN);
     EXPECT_EQ(pixels.argbAt(3, 3) & WHITE, BLUE);
     EXPECT_EQ(_readCount, 2);
+
+    // From the frame after its first painting the picture stands on a copy, which shows it, and what is drawn into it
+    // later lands.
+    frame();
+    canvas->draw(*make<Quad>(2, 4, GREEN));
+    expectPixels({{105, 5, GREEN}, {135, 35, BLUE}, {5, 5, RED}});
+    EXPECT_EQ(_readCount, 2);
 }
 
 TEST_F(PrefetchTest, APageThatGoesFirstLeavesItsReadNothingToDo) {

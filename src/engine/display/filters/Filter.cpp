@@ -121,9 +121,8 @@ std::unique_ptr<FilterCache> Filter::produce(const Painter& painter, DisplayObje
 
     result->page = process(pass, input);
     if (_isCached && result->page) {
-        // A frozen picture is drawn from for as long as its object shows, and never into: the pages it was made on go,
-        // and it stays on a surface that the driver need not watch, at each drawing, for work still drawing into it.
-        result->page = TexturePage::copyOf(*result->page);
+        // A frozen picture is drawn from for as long as its object shows, and never into.
+        result->page->keepOnCopy();
     }
     result->patch = Patch::showingPage(Painter::rectangleOf(pixels));
     result->patch.transform(objectToPage.inverted());
