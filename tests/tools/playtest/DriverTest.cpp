@@ -3,10 +3,21 @@
 #include "engine/display/Button.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
+#include "game/map/EpisodeView.h"
+#include "game/map/MapStateView.h"
+#include "game/map/markers/LevelView.h"
+#include "game/map/personages/MapPersonage.h"
+#include "game/map/personages/MapPersonagesController.h"
+#include "game/player/AppUserModel.h"
+#include "game/shell/Main.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "playtest/driver/PackagedEpisodes.h"
 #include "support/FileContents.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest-spi.h>
+
+#include <cmath>
 
 namespace skyrowan {
 namespace {
@@ -88,6 +99,40 @@ TEST(DriverPictureTest, SavesWhatIsOnTheStageAndRedrawsOnlyChanges) {
     EXPECT_EQ(picture.argbAt(45, 15), 0xffff8000);
     EXPECT_EQ(picture.argbAt(45, 25), 0xff000000);
 }
+
+/// A launch at a level of a later episode, as the screens' pictures, the bench's saves and the notifications' saves
+/// make it without naming the episode.
+class DriverLaunchTest : public HarnessTest, public testing::WithParamInterface<int> {
+protected:
+    DriverLaunchTest() : HarnessTest({.boot = Boot::Nothing}) {}
+};
+
+// The pretended wins opened the first episode alone, which the game never writes past it: the map built no marker
+// past level 6, opened at the foot of the first island and put the heroine at level 1, under a button that said the
+// right level.
+TEST_P(DriverLaunchTest, OpensTheMapAtTheLevelsMarkerWithTheHeroineBesideIt) {
+    const int level = GetParam();
+    launchAtLevel(level);
+    wait(2);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    EXPECT_EQ(Main::userModel()->episode(), PackagedEpisodes(host().options()).episodeOf(level));
+    EpisodeView* map = MapStateView::shown() ? MapStateView::shown()->currentEpisodeView() : nullptr;
+    ASSERT_TRUE(map);
+    const LevelView* marker = map->getLevelView(level);
+    ASSERT_TRUE(marker) << "the map has no marker of level " << level;
+    const Rectangle screen{0, 0, stage().stageWidth(), stage().stageHeight()};
+    const Rectangle bounds = marker->getBounds(&stage());
+    EXPECT_TRUE(screen.contains(bounds)) << "the marker of level " << level << " is out of sight";
+    const Rectangle heroine = map->personagesController()->mainPersonageView()->getBounds(&stage());
+    EXPECT_TRUE(screen.contains(heroine)) << "the heroine is out of sight";
+    const Point her = heroine.center();
+    const Point its = bounds.center();
+    EXPECT_LT(std::hypot(her.x - its.x, her.y - its.y), heroine.height + bounds.height)
+        << "the heroine stands away from level " << level;
+}
+
+INSTANTIATE_TEST_SUITE_P(LaterEpisodes, DriverLaunchTest, testing::Values(8, 100));
 
 } // namespace
 } // namespace skyrowan

@@ -67,9 +67,9 @@ public:
     // After `Boot::Nothing`, one of these.
     void startStage();
     void launch();
-    /// Launches as a player who has come as far as that level of the main map, in that episode, and waits for the
-    /// first screen.
-    void launchAtLevel(int levelId, int episodeId = 1);
+    /// Launches as a player who has come as far as that level of the main map, and waits for the first screen. The
+    /// save has opened that episode, or without one the episode that holds the level.
+    void launchAtLevel(int levelId, int episodeId = 0);
     /// The same for a game without a save, whose level is chosen only as the launch is about to read the save; what
     /// comes before does not depend on it. Throws when the launch read no save.
     void launchAtChosenLevel(const std::function<int()>& chooseLevel);

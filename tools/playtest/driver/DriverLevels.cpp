@@ -17,6 +17,7 @@
 #include "game/shell/storage/LocalStorage.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/PackagedEpisodes.h"
 
 #include <algorithm>
 
@@ -25,11 +26,13 @@ namespace {
 
 constexpr double TOKEN_SCORE = 2;
 
-/// At least the first level is won, since a new player would be led into it behind the comic.
-void pretendProgress(int levelId, int episodeId) {
+/// At least the first level is won, since a new player would be led into it behind the comic. Without an episode, the
+/// save has opened the one that holds the level, as the game's own save has once the wins have led there: the map
+/// builds no episode past the save's, and would put the camera and the heroine on the first.
+void pretendProgress(int levelId, int episodeId, const PackagedEpisodes& episodes) {
     const auto save = make<StartGameContract>();
     save->game->level = std::max(levelId, 2);
-    save->game->episode = episodeId;
+    save->game->episode = episodeId > 0 ? episodeId : episodes.episodeOf(save->game->level);
     const History history = makeSharedList<HistoryItemContract>();
     for (int level = 1; level < save->game->level; ++level) {
         history->push_back(HistoryItemContract::of(level, TOKEN_SCORE, 1));
@@ -56,9 +59,11 @@ void Driver::launchAtChosenLevel(const std::function<int()>& chooseLevel) {
         throw Error("A game with a save has its level already.");
     }
     int levelId = 0;
+    // Read before the launch, so that the copies made when the level is chosen share it.
+    const PackagedEpisodes episodes(host().options());
     beforeFirstRead = [&] {
         levelId = chooseLevel();
-        pretendProgress(levelId, 1);
+        pretendProgress(levelId, 0, episodes);
     };
     LiveSave::beforeFirstRead = [] { std::exchange(beforeFirstRead, {})(); };
     launch();
@@ -78,7 +83,7 @@ void Driver::launchAtChosenLevel(const std::function<int()>& chooseLevel) {
 void Driver::launchAtLevel(int levelId, int episodeId) {
     const bool pretends = !LocalStorage::hasData("StartGame");
     if (pretends) {
-        pretendProgress(levelId, episodeId);
+        pretendProgress(levelId, episodeId, PackagedEpisodes(host().options()));
     }
     launch();
     if (!await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); })) {
