@@ -775,6 +775,52 @@ Matrix Painter::pixelTransform() const {
     return Matrix::scaling(scale, scale);
 }
 
+Painter::Placement Painter::placement() const {
+    if (!_state.plane) {
+        return {_state.transform, std::nullopt, {}};
+    }
+    return {_state.transform, *_state.plane, _camera};
+}
+
+/// Upright, the box is the rectangle's own box taken through the transformation; on a plane, the box of the corners
+/// projected as `land` projects a quad's, which a convex quad in front of the eye stays within.
+std::optional<Painter::Landed> Painter::Placement::land(const Matrix& within, const Rectangle& area) const {
+    const Matrix toTarget = transform * within;
+    const std::array<Point, 4> corners = {area.topLeft(), Point{area.right(), area.top()}, area.bottomRight(),
+                                          Point{area.left(), area.bottom()}};
+    Landed landed;
+    Rectangle box;
+    if (!plane) {
+        for (std::size_t index = 0; index < corners.size(); ++index) {
+            landed.corners[index] = toTarget.transformPoint(corners[index]);
+        }
+        box = toTarget.transformBounds(area);
+    } else {
+        for (std::size_t index = 0; index < corners.size(); ++index) {
+            const Point point = toTarget.transformPoint(corners[index]);
+            Vertex vertex{static_cast<float>(point.x), static_cast<float>(point.y), 1, 0, 0, {}};
+            project(vertex, *plane, camera);
+            if (!(vertex.w > 0)) {
+                return std::nullopt;
+            }
+            landed.corners[index] = {1.0 * vertex.x / vertex.w, 1.0 * vertex.y / vertex.w};
+        }
+        const auto [left, right] =
+            std::minmax({landed.corners[0].x, landed.corners[1].x, landed.corners[2].x, landed.corners[3].x});
+        const auto [top, bottom] =
+            std::minmax({landed.corners[0].y, landed.corners[1].y, landed.corners[2].y, landed.corners[3].y});
+        box = {left, top, right - left, bottom - top};
+    }
+    // Far past any window, a box is no number of pixels.
+    constexpr double FARTHEST = 1 << 28;
+    if (!(std::abs(box.x) < FARTHEST && std::abs(box.y) < FARTHEST && box.width < FARTHEST && box.height < FARTHEST)) {
+        return std::nullopt;
+    }
+    const PixelRect pixels = pixelsOf(box);
+    landed.pixels = {pixels.x - 1, pixels.y - 1, pixels.width + 2, pixels.height + 2};
+    return landed;
+}
+
 PixelRect Painter::pixelsOf(const Rectangle& area) {
     const int left = toInt32(std::round(area.x));
     const int top = toInt32(std::round(area.y));

@@ -7,6 +7,7 @@
 #include "engine/display/PixelRegion.h"
 #include "engine/render/QuadBatch.h"
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -95,10 +96,30 @@ public:
     bool skipsOutsideClip(const Rectangle& area);
     /// From the present space to the target's pixels; inside a tilted container, just its scale.
     Matrix pixelTransform() const;
-    /// The number of the painting whose pixels each object notes, while it notes them and draws upright; else 0.
-    std::uint64_t notedPainting() const {
-        return _maskStep == DrawState::MaskStep::None && !_state.plane ? _painting : 0;
-    }
+
+    /// Where a rectangle lands in the target's pixels: its corners, going round it, and the pixels that a quad drawn
+    /// there may touch, with one more on each side for whatever the driver rounds.
+    struct Landed {
+        std::array<Point, 4> corners;
+        PixelRect pixels;
+    };
+    /// How the present space is taken to the target's pixels: by a transformation, and on a tilted plane through the
+    /// plane and the eye after it. Two paintings placed alike put every point of the space on the same pixel.
+    struct Placement {
+        /// Into pixels, or into the plane when there is one.
+        Matrix transform;
+        std::optional<Matrix3D> plane;
+        /// The eye, only on a plane.
+        Camera camera;
+
+        /// Where a rectangle of a space placed by `within` in the present one lands, as the painter would draw it;
+        /// none when a corner lies behind the eye or at no finite place.
+        std::optional<Landed> land(const Matrix& within, const Rectangle& area) const;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement placement() const;
+    /// The number of the painting whose pixels each object notes, while it notes them and draws no mask; else 0.
+    std::uint64_t notedPainting() const { return _maskStep == DrawState::MaskStep::None ? _painting : 0; }
     const Camera& camera() const { return _camera; }
     /// Pixels to a point of the stage.
     double pixelsPerPoint() const { return _pixelsPerPoint; }

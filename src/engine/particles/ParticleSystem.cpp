@@ -125,16 +125,18 @@ void ParticleSystem::render(Painter& painter) {
         return;
     }
     const Matrix centring = Matrix::translation(-_texture->width() / 2, -_texture->height() / 2);
-    const Matrix toPixels = painter.pixelTransform();
+    const Painter::Placement toPixels = painter.placement();
     for (const Particle& particle : _particles) {
         const double scale = particle.size() / _texture->width();
         const Matrix placement = Matrix::translation(particle.x(), particle.y()) *
                                  Matrix::rotation(particle.rotation()) * Matrix::scaling(scale, scale) * centring;
         if (isNoted) {
-            // A pixel more on each side takes in whatever the driver rounds.
-            const PixelRect pixels =
-                Painter::pixelsOf((toPixels * placement).transformBounds(_texture->trimmedBounds()));
-            _drawn.particles.push_back({pixels.x - 1, pixels.y - 1, pixels.width + 2, pixels.height + 2});
+            if (const std::optional<Painter::Landed> landed = toPixels.land(placement, _texture->trimmedBounds())) {
+                _drawn.particles.push_back(landed->pixels);
+            } else {
+                // Behind the eye, a particle covers no quad that can be told.
+                _drawn.isWhole = true;
+            }
         }
         painter.drawTexture(*_texture, placement, tintOf(particle), particle.alpha(_config.fadeIn));
     }

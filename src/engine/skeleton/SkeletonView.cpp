@@ -94,9 +94,11 @@ const Object* SkeletonView::onlyChangesLookOf() const {
 
 void SkeletonView::render(Painter& painter) {
     const std::uint64_t painting = painter.notedPainting();
-    // Where no picture is told apart, a skeleton whose reach lies wholly outside what is being painted is neither
-    // posed nor drawn; its clock runs on all the same.
-    if (painting == 0 && std::isfinite(_skeleton->data()->reach())) {
+    Painter::Placement placement = painter.placement();
+    // Where no picture is told apart, or on a tilted plane, a skeleton whose reach lies wholly outside what is being
+    // painted is neither posed nor drawn; its clock runs on all the same. Left out so, it notes nothing of the
+    // painting, whose changes are then told from where the painter noted that the skeleton may lie.
+    if ((painting == 0 || placement.plane) && std::isfinite(_skeleton->data()->reach())) {
         const Point origin = _skeleton->origin();
         const double reach = _skeleton->data()->reach() * (1 + REACH_SLACK) + REACH_SLACK;
         if (painter.skipsOutsideClip({origin.x - reach, origin.y - reach, 2 * reach, 2 * reach})) {
@@ -109,17 +111,18 @@ void SkeletonView::render(Painter& painter) {
         _drawnBefore = std::exchange(_drawn, {});
         _drawn.painting = painting;
         _drawn.isWhole = takeChangedAsWhole();
-        _drawn.toPixels = painter.pixelTransform();
+        _drawn.placement = std::move(placement);
         _drawn.pictures = pictures();
         for (Picture& picture : _drawn.pictures) {
-            const Matrix toPixels = _drawn.toPixels * picture.placement;
-            const Rectangle& shown = picture.texture->trimmedBounds();
-            // A pixel more on each side takes in whatever the driver rounds.
-            const PixelRect pixels = Painter::pixelsOf(toPixels.transformBounds(shown));
-            picture.pixels = {pixels.x - 1, pixels.y - 1, pixels.width + 2, pixels.height + 2};
-            picture.corners = {
-                toPixels.transformPoint(shown.topLeft()), toPixels.transformPoint({shown.right(), shown.top()}),
-                toPixels.transformPoint(shown.bottomRight()), toPixels.transformPoint({shown.left(), shown.bottom()})};
+            const std::optional<Painter::Landed> landed =
+                _drawn.placement.land(picture.placement, picture.texture->trimmedBounds());
+            // A picture that reaches behind the eye covers no quad that can be told.
+            if (!landed) {
+                _drawn.isWhole = true;
+                continue;
+            }
+            picture.pixels = landed->pixels;
+            picture.corners = landed->corners;
         }
     }
     forEachPicture(*_skeleton, [&](int index, const Texture& texture, const Matrix& placement) {
@@ -170,7 +173,7 @@ void SkeletonView::addChangedPixels(std::uint64_t painting, bool isPaintedAgain,
         const std::vector<Picture> now = pictures();
         addDifferences(_drawn, now, region);
         // A picture that now shows where none did before adds nothing to what was painted.
-    } else if (_drawnBefore.painting == 0 || _drawnBefore.isWhole || _drawnBefore.toPixels != _drawn.toPixels) {
+    } else if (_drawnBefore.painting == 0 || _drawnBefore.isWhole || _drawnBefore.placement != _drawn.placement) {
         region.add(painted);
     } else {
         addDifferences(_drawn, _drawnBefore.pictures, region);

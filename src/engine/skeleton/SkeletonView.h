@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Painter.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/time/Animatable.h"
 
@@ -56,7 +57,8 @@ private:
         std::uint64_t painting = 0;
         /// The view itself changed, or was drawn in a way whose pixels it cannot tell.
         bool isWhole = true;
-        Matrix toPixels;
+        /// How the view's space was taken to the target's pixels: a view drawn elsewhere changed all it shows.
+        Painter::Placement placement;
         std::vector<Picture> pictures;
     };
 

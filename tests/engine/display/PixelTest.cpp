@@ -414,6 +414,63 @@ TEST_F(PixelTest, ASkeletonIsPaintedAgainOnlyWhereItsPicturesChanged) {
         << "a moved view is painted again whole";
 }
 
+/// The box of the pixels that show a colour, empty where none does.
+PixelRect boxOf(const Bitmap& shown, std::uint32_t color) {
+    PixelRegion region;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            if ((shown.argbAt(x, y) & WHITE) == color) {
+                region.add({x, y, 1, 1});
+            }
+        }
+    }
+    return region.bounds();
+}
+
+// Flat or on a tilted plane, a skeleton tells which of its pictures changed: one picture moving is painted again
+// where it was and is, the picture that stands still is not, and a move of the plane paints all that it shows again.
+TEST_F(PixelTest, ASkeletonFlatOrTiltedIsPaintedAgainOnlyWhereItsPicturesChanged) {
+    const auto square = [](const std::string& name) { return Texture::fromColor(20, 20, name == "red" ? RED : GREEN); };
+    for (const double tilt : {0.0, -30.0}) {
+        SCOPED_TRACE(fmt::format("tilted by {}", tilt));
+        root().removeChildren();
+        putQuad({0, 0, 300, 200}, BLUE);
+        const auto plane = put(make<Sprite3D>());
+        plane->setRotationX(toRadians(tilt));
+        const auto view = put(make<SkeletonView>(SkeletonData::read(Json::parse(R"({"bones": {
+            "still": {"at": [20, 20], "image": "red"},
+            "mover": {"at": [200, 120], "image": "green"}},
+            "animations": {"sway": {"length": 1, "mover.x": "0 40 0"}}})"),
+                                                                    square)),
+                              {10, 10}, plane.get());
+        view->state()->setAnimation(0, "sway", true);
+        frame(true);
+        view->advanceTime(0.1);
+        frame(true);
+        const PixelRect still = boxOf(picture(), RED);
+        const PixelRect mover = boxOf(picture(), GREEN);
+        ASSERT_FALSE(isEmpty(still));
+        ASSERT_FALSE(isEmpty(mover));
+        for (int step = 0; step < 6; ++step) {
+            SCOPED_TRACE(step);
+            view->advanceTime(0.1);
+            EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
+            EXPECT_TRUE(isEmpty(
+                intersection(display().repainted(), {still.x - 2, still.y - 2, still.width + 4, still.height + 4})))
+                << "the still picture is not painted again";
+            // Where the mover was and is, a step of at most 8 apart, with the margins of both.
+            EXPECT_LE(areaOf(display().repaintedParts()), 2 * (mover.width + 12) * (mover.height + 6));
+        }
+        plane->setY(plane->y() + 5);
+        EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
+        EXPECT_TRUE(isWithin(still, display().repainted()) && isWithin(boxOf(picture(), GREEN), display().repainted()))
+            << "a moved plane paints again all that it shows";
+        view->advanceTime(0.1);
+        EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0) << "and tells changes where it stands now";
+        EXPECT_TRUE(isEmpty(intersection(display().repainted(), boxOf(picture(), RED))));
+    }
+}
+
 // On a tilted plane, a skeleton whose reach lies outside what is painted is left out, and noted where it may lie:
 // swinging in from outside the window and out again, or still while only something far from it changes and then
 // moved, every frame is the scene painted afresh.
@@ -449,33 +506,43 @@ TEST_F(PixelTest, ASkeletonOutOfWhatIsPaintedOnATiltIsLeftOutAsItStands) {
     EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0) << "painted again where it stood";
 }
 
-// Particles are painted again each where it was and is, not over all that lies between them.
+// Particles are painted again each where it was and is, not over all that lies between them, flat or tilted.
 TEST_F(PixelTest, ParticlesArePaintedAgainEachOnItsOwn) {
-    putQuad({0, 0, 300, 200}, BLUE);
-    const auto system =
-        put(make<ParticleSystem>(Xml::parse("<particleEmitterConfig><maxParticles value=\"2\"/>"
+    for (const double tilt : {0.0, -30.0}) {
+        SCOPED_TRACE(fmt::format("tilted by {}", tilt));
+        root().removeChildren();
+        putQuad({0, 0, 300, 200}, BLUE);
+        const auto plane = put(make<Sprite3D>());
+        plane->setRotationX(toRadians(tilt));
+        // Off the pixels' grid, so that no edge of a tilted particle runs along the centres of a row, which the
+        // screen and a snapshot, drawn opposite ways up, round apart.
+        const auto system = put(
+            make<ParticleSystem>(Xml::parse("<particleEmitterConfig><maxParticles value=\"2\"/>"
                                             "<particleLifespan value=\"1\"/><speed value=\"240\"/><angle value=\"45\"/>"
                                             "<startParticleSize value=\"10\"/>"
                                             "<finishParticleSize value=\"10\"/>"
                                             "</particleEmitterConfig>"),
                                  Texture::fromColor(8, 8, RED)),
-            {20, 100});
-    system->start(-1);
-    frame(true);
-    int farApart = 0;
-    for (int step = 0; step < 40; ++step) {
-        SCOPED_TRACE(step);
-        system->advanceTime(1.0 / 30);
-        EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
-        const auto& particles = system->particles();
-        const bool isApart = particles.size() == 2 && std::abs(particles[0].x() - particles[1].x()) > 60 &&
-                             std::abs(particles[0].y() - particles[1].y()) > 60;
-        if (isApart) {
-            EXPECT_LE(areaOf(display().repaintedParts()), 4 * 30 * 30) << "two particles, where they were and are";
-            ++farApart;
+            {20.25, 100.25}, plane.get());
+        system->start(-1);
+        frame(true);
+        int farApart = 0;
+        for (int step = 0; step < 40; ++step) {
+            SCOPED_TRACE(step);
+            system->advanceTime(1.0 / 30);
+            EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
+            const auto& particles = system->particles();
+            const bool isApart = particles.size() == 2 && std::abs(particles[0].x() - particles[1].x()) > 60 &&
+                                 std::abs(particles[0].y() - particles[1].y()) > 60;
+            // On the tilt they lie too near on the screen to be worth painting apart: there each frame is what
+            // painting it afresh would show.
+            if (isApart && tilt == 0) {
+                EXPECT_LE(areaOf(display().repaintedParts()), 4 * 30 * 30) << "two particles, where they were and are";
+            }
+            farApart += isApart;
         }
+        EXPECT_GT(farApart, 5);
     }
-    EXPECT_GT(farApart, 5);
 }
 
 // A picture that turns is painted again over bands across it, where it was and is, not over the box around it.
