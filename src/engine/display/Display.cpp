@@ -464,12 +464,17 @@ std::optional<PixelRegion> Display::changedPixels(const std::vector<DisplayObjec
             // Before this painting, it was hidden where the last covers lay and may still lie; now, where the covers
             // lie as they did.
             const std::uint64_t order = object->paintOrder(painting);
-            if (!hidden || !order) {
-                object->addChangedPixels(painting, isPaintedAgain, *pixels, all);
-                continue;
-            }
+            // Only what lies in the window is painted again: parts beyond it, such as a map's far past its edge, would
+            // take the room of the region's few parts and make it join those in the window over what did not change.
             PixelRegion own;
             object->addChangedPixels(painting, isPaintedAgain, *pixels, own);
+            own.clipTo(window);
+            if (!hidden || !order) {
+                for (const PixelRect& part : own.parts()) {
+                    all.add(part);
+                }
+                continue;
+            }
             for (const PixelRect& part : own.parts()) {
                 const std::vector<PixelRect> left = isPaintedAgain ? uncovered(part, order, _covers, &_lastCovers)
                                                                    : uncovered(part, order, _lastCovers, nullptr);
@@ -481,7 +486,7 @@ std::optional<PixelRegion> Display::changedPixels(const std::vector<DisplayObjec
                 }
             }
         } else if (pixels) {
-            all.add(*pixels);
+            all.add(intersection(*pixels, window));
         }
     }
     return all;

@@ -242,6 +242,33 @@ TEST_F(PixelTest, EachPartOfAFrameDrawsWhatLiesInItAndPassesOverTheRest) {
     }
 }
 
+// What changes beyond the window takes no room among the parts painted again: two small changes far apart inside it
+// are painted apart however many change outside.
+TEST_F(PixelTest, ChangesBeyondTheWindowLeaveThoseInsideApart) {
+    const double width = stage().stageWidth();
+    const double height = stage().stageHeight();
+    putQuad({0, 0, width, height}, BLUE);
+    std::vector<Ref<Quad>> beyond;
+    for (int index = 0; index < 12; ++index) {
+        // Far from the window and from each other, so that joining any two of them costs more than joining the two
+        // inside, which they would make the region do were they among its parts.
+        beyond.push_back(putQuad({-3000.0 * (index + 1), -3000.0 * (index + 1), 20, 20}, RED));
+    }
+    const auto left = putQuad({10, 10, 10, 10}, RED);
+    const auto right = putQuad({width - 30, height - 30, 10, 10}, RED);
+    frame(true);
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        for (const Ref<Quad>& quad : beyond) {
+            quad->setColor(step % 2 == 0 ? GREEN : RED);
+        }
+        left->setColor(step % 2 == 0 ? GREEN : RED);
+        right->setColor(step % 2 == 0 ? GREEN : RED);
+        EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
+        EXPECT_LE(areaOf(display().repaintedParts()), 2 * 14 * 14);
+    }
+}
+
 // What changes at the window's edge reaches a pixel past it, for smoothing; a frame still paints each pixel once.
 TEST_F(PixelTest, AChangeAtTheWindowsEdgeIsPaintedOnce) {
     const double width = stage().stageWidth();
