@@ -554,6 +554,7 @@ TEST_F(PixelTest, ParticlesArePaintedAgainEachOnItsOwn) {
         system->start(-1);
         frame(true);
         int farApart = 0;
+        int paintedApart = 0;
         for (int step = 0; step < 40; ++step) {
             SCOPED_TRACE(step);
             system->advanceTime(1.0 / 30);
@@ -561,14 +562,15 @@ TEST_F(PixelTest, ParticlesArePaintedAgainEachOnItsOwn) {
             const auto& particles = system->particles();
             const bool isApart = particles.size() == 2 && std::abs(particles[0].x() - particles[1].x()) > 60 &&
                                  std::abs(particles[0].y() - particles[1].y()) > 60;
-            // On the tilt they lie too near on the screen to be worth painting apart: there each frame is what
-            // painting it afresh would show.
-            if (isApart && tilt == 0) {
-                EXPECT_LE(areaOf(display().repaintedParts()), 4 * 30 * 30) << "two particles, where they were and are";
+            if (isApart) {
+                ++farApart;
+                paintedApart += areaOf(display().repaintedParts()) <= 4 * 30 * 30;
             }
-            farApart += isApart;
         }
         EXPECT_GT(farApart, 5);
+        // On the tilt the first two frames after a particle parts from the other still show them near enough on the
+        // screen to be joined.
+        EXPECT_GE(paintedApart, tilt == 0 ? farApart : farApart * 3 / 4) << "two particles, where they were and are";
     }
 }
 
