@@ -61,6 +61,15 @@ protected:
         return image;
     }
 
+    /// A fresh scene: a blue ground, and over it a plane turned by `degrees` about its x axis.
+    Ref<Sprite3D> putTiltedPlane(double degrees) {
+        root().removeChildren();
+        putQuad({0, 0, 300, 200}, BLUE);
+        const auto plane = put(make<Sprite3D>());
+        plane->setRotationX(toRadians(degrees));
+        return plane;
+    }
+
     /// Draws a frame as the host does, and reads it from the screen; a window that keeps its picture is given only
     /// what changed.
     Bitmap frame(bool windowKeepsPicture = false) {
@@ -460,10 +469,7 @@ TEST_F(PixelTest, ASkeletonFlatOrTiltedIsPaintedAgainOnlyWhereItsPicturesChanged
     const auto square = [](const std::string& name) { return Texture::fromColor(20, 20, name == "red" ? RED : GREEN); };
     for (const double tilt : {0.0, -30.0}) {
         SCOPED_TRACE(fmt::format("tilted by {}", tilt));
-        root().removeChildren();
-        putQuad({0, 0, 300, 200}, BLUE);
-        const auto plane = put(make<Sprite3D>());
-        plane->setRotationX(toRadians(tilt));
+        const auto plane = putTiltedPlane(tilt);
         const auto view = put(make<SkeletonView>(SkeletonData::read(Json::parse(R"({"bones": {
             "still": {"at": [20, 20], "image": "red"},
             "mover": {"at": [200, 120], "image": "green"}},
@@ -537,10 +543,7 @@ TEST_F(PixelTest, ASkeletonOutOfWhatIsPaintedOnATiltIsLeftOutAsItStands) {
 TEST_F(PixelTest, ParticlesArePaintedAgainEachOnItsOwn) {
     for (const double tilt : {0.0, -30.0}) {
         SCOPED_TRACE(fmt::format("tilted by {}", tilt));
-        root().removeChildren();
-        putQuad({0, 0, 300, 200}, BLUE);
-        const auto plane = put(make<Sprite3D>());
-        plane->setRotationX(toRadians(tilt));
+        const auto plane = putTiltedPlane(tilt);
         // Off the pixels' grid, so that no edge of a tilted particle runs along the centres of a row, which the
         // screen and a snapshot, drawn opposite ways up, round apart.
         const auto system = put(
