@@ -234,29 +234,6 @@ TEST_F(LevelFlowTest, RefusingTheOfferByItsButtonLosesTheLevelWithItsLifeAndOffe
               "Level 2");
 }
 
-TEST_F(LevelFlowTest, ABoughtPlayOnSpendsItsBoosterAndResumesTheLevel) {
-    play(R"({"T": 1})");
-    ASSERT_TRUE(runOutOfMoves());
-    const Ref<BoosterMobile> booster = GameTasksMobile::proceedingBooster();
-    player().chargeBooster(booster->id(), 1, "test");
-    GameTasksMobile::gameLoosePopupCallback(true, false, true);
-    wait(2);
-
-    EXPECT_TRUE(awaitTurn());
-    EXPECT_EQ(player().moves(), 10);
-    EXPECT_EQ(booster->count(), 0);
-    EXPECT_EQ(GameTasksMobile::gameLogData()->nP, 1);
-}
-
-TEST_F(LevelFlowTest, ABoughtGuaranteeWinsTheLevel) {
-    play(R"({"T": 65, "cM": {"b2": 99}})");
-    ASSERT_TRUE(runOutOfMoves());
-    GameTasksMobile::gameLoosePopupCallback(true, true, false, true);
-    EXPECT_TRUE(GameTasksMobile::guaranteedUsed());
-    ASSERT_TRUE(awaitResult());
-    EXPECT_TRUE(saved()->isWon());
-}
-
 TEST_F(LevelFlowTest, ALevelStartedAnywhereForgetsTheLastGuarantee) {
     play(R"({"T": 1})");
     GameTasksMobile::setGuaranteedUsed(true);

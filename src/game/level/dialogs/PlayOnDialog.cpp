@@ -12,6 +12,7 @@
 #include "game/level/dialogs/ViewElements.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/UnlimitedLivesController.h"
+#include "game/player/contracts/Answer.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -87,9 +88,10 @@ void trackPurchase(int price, const char* kind, const char* spentOn) {
     }
 }
 
+/// The shop's reply is the synchronised save, a record, or a map: both are read through the answer.
 void takeNextPrice(ShopItem& item, const Value& reply) {
-    if (reply.has("next")) {
-        item.setCost(reply["next"].toInt());
+    if (const Value next = Answer::field(reply, "next"); !next.isNull()) {
+        item.setCost(next.toInt());
     }
 }
 
@@ -320,7 +322,7 @@ void PlayOnDialog::onMainButton() {
 }
 
 void PlayOnDialog::buyBoosterRespond(const Value& reply) {
-    _outcome.isItemBought = reply["success"].toBool();
+    _outcome.isItemBought = Answer::isSuccess(reply);
     if (_outcome.isItemBought) {
         trackPurchase(_currentItem->cost(), "extraMoves", "buyMoves");
         takeNextPrice(*_currentItem, reply);
@@ -341,7 +343,7 @@ void PlayOnDialog::onOfferButton() {
 }
 
 void PlayOnDialog::buyOfferRespond(const Value& reply) {
-    if (!reply["success"]) {
+    if (!Answer::isSuccess(reply)) {
         reopen();
         return;
     }

@@ -1,0 +1,140 @@
+#include "engine/display/text/TextField.h"
+#include "game/field/chips/BallTimebombMobile.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/Ledger.h"
+#include "game/player/contracts/HistoryItemContract.h"
+#include "game/rules/goals/GameTasksMobile.h"
+#include "game/server/ServerAPI.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/session/GameLogData.h"
+#include "game/shell/Main.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+#include "support/Harness.h"
+
+namespace skyrowan {
+namespace {
+
+constexpr double COINS = 200;
+constexpr double ADDING = 3;
+
+/// A paid way to go on: the level it is offered in, and the button, price and goods of the offer.
+struct PaidContinue {
+    const char* what;
+    int level;
+    /// Lost to a kettle that boils over, else for want of moves.
+    bool boilsOver;
+    const char* button;
+    bool wins;
+};
+
+std::ostream& operator<<(std::ostream& out, const PaidContinue& paid) {
+    return out << paid.what;
+}
+
+/// A shipped level of the main map, lost as a player loses it, and its offer to go on bought by touches alone.
+class PlayOnPurchaseTest : public HarnessTest, public testing::WithParamInterface<PaidContinue> {
+protected:
+    PlayOnPurchaseTest() : HarnessTest({.boot = Boot::Nothing}) {}
+
+    void start(int levelId) {
+        launchIntoLevel(levelId);
+        // The goals' banner and the boss's greeting go by themselves.
+        ASSERT_TRUE(await("the first turn", [] {
+            return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN &&
+                   !DialogManager::instance().currentDialog();
+        }));
+        Ledger::settle(Ledger::COINS, COINS, "test");
+        Main::userModel()->setBalance(COINS);
+    }
+
+    /// The last move spent: the field settles with none left.
+    static void runOutOfMoves() {
+        Main::userModel()->setMoves(0);
+        GVars::setState(GameStates::IDLE);
+        GVars::field()->moveEnd();
+    }
+
+    /// A kettle with one move to go, which the next spent move boils over.
+    static Ref<BallTimebombMobile> boilOver() {
+        const GridPoint cell{4, 4};
+        GVars::field()->balls[cell]->destroy();
+        const Ref<BallTimebombMobile> kettle = as<BallTimebombMobile>(ChipTypes::getChipByType(ChipTypes::TIMEBOMB, 1));
+        GVars::field()->addBall(cell, kettle);
+        kettle->setMovesLeft(1);
+        GVars::eventDispatcherMobile().dispatch(GameEvents::SWAP_BALL_SUCCESS);
+        GVars::eventDispatcherMobile().dispatch(GameEvents::NEW_TURN_READY);
+        return kettle;
+    }
+
+    Ref<LevelFailedIngameMobile> awaitOffer() {
+        await("the offer to go on", [] {
+            const auto* offer = DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>();
+            return offer && offer->isReady() && DialogManager::instance().currentDialog() == offer;
+        });
+        return DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>();
+    }
+
+    /// The price that the offer's button shows.
+    static int shownPrice(const LevelFailedIngameMobile& offer, const std::string& button) {
+        const auto* price = as<TextField>(offer.view()->getDisplayByName(button + ".countCoinsBuyMoves").get());
+        return price ? toInt32(parseNumber(price->text())) : -1;
+    }
+
+    static bool isOfferGone() { return !DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>(); }
+};
+
+TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
+    const PaidContinue& paid = GetParam();
+    start(paid.level);
+    const Ref<BallTimebombMobile> kettle = paid.boilsOver ? boilOver() : nullptr;
+    if (!kettle) {
+        runOutOfMoves();
+    }
+    const Ref<LevelFailedIngameMobile> offer = awaitOffer();
+    ASSERT_TRUE(offer);
+    const int price = shownPrice(*offer, paid.button);
+    ASSERT_GT(price, 0);
+    const int movesBefore = Main::userModel()->moves();
+
+    tap(offer->view()->getDisplayByName(paid.button).get());
+    if (paid.wins) {
+        ASSERT_TRUE(await("the win", [] { return !ServerAPI::getIsGameStarted(); }));
+        const Ref<HistoryItemContract> saved = Main::userModel()->getLevelFromHistory(paid.level, "Lobby");
+        EXPECT_TRUE(saved && saved->isWon());
+        EXPECT_TRUE(GameTasksMobile::guaranteedUsed()) << "no kettle can lose it any more";
+    } else {
+        ASSERT_TRUE(await("the level resumed", [] {
+            return GVars::state() == GameStates::READY_FOR_TURN && isOfferGone() &&
+                   !DialogManager::instance().currentDialog();
+        }));
+        EXPECT_TRUE(ServerAPI::getIsGameStarted());
+        EXPECT_EQ(GameTasksMobile::gameLogData()->nP, 1) << "the play log counts the play-on";
+        // The booster hands its moves out one by one.
+        wait(ADDING);
+        if (kettle) {
+            EXPECT_EQ(kettle->movesLeft(), 10) << "the kettle waits ten moves more";
+            EXPECT_EQ(Main::userModel()->moves(), movesBefore);
+        } else {
+            EXPECT_EQ(Main::userModel()->moves(), 10);
+        }
+    }
+    EXPECT_EQ(Ledger::balance(Ledger::COINS), COINS - price);
+    // What was bought was used at once: nothing of it is left in stock.
+    for (const int id : {128, 111, 101}) {
+        EXPECT_EQ(Ledger::itemCount(id), 0) << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, PlayOnPurchaseTest,
+    testing::Values(PaidContinue{"play on", 26, false, "interactiveLayer.buttonMain", false},
+                    PaidContinue{"guaranteed win", 26, false, "interactiveLayer.offerContainer.buttonBlue", true},
+                    PaidContinue{"the boss's play on", 107, true, "interactiveLayer.buttonMain", false}));
+
+} // namespace
+} // namespace skyrowan
