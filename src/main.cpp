@@ -1,5 +1,5 @@
 #include "engine/host/sdl/SdlHost.h"
-#include "game/shell/startup/Launch.h"
+#include "game/app/startup/Launch.h"
 
 #include <CLI/CLI.hpp>
 

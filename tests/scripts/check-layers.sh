@@ -47,8 +47,8 @@ case_ listed-for-another-file fail "field stands below level" "field/match/C.cpp
     field/match/B.cpp:level/screen/A.h field/match/C.cpp:level/screen/A.h
 case_ stale fail "no longer included, remove the exception field/match/B.cpp level/screen/A.h" \
     "field/match/B.cpp level/screen/A.h" field/match/B.cpp:field/model/C.h
-case_ a-place-in-a-folder-stands-apart pass "" "" shell/startup/A.cpp:map/B.h shell/startup/A.cpp:console/C.h
-case_ below-a-place-in-a-folder fail "shell stands below shell/startup" "" shell/A.cpp:shell/startup/B.h
+case_ a-place-in-a-folder-stands-apart pass "" "" field/model/map/A.cpp:session/B.h
+case_ below-a-place-in-a-folder fail "field/model/map stands below field" "" field/model/map/A.cpp:field/model/B.h
 case_ a-file-as-a-place pass "" "" player/A.cpp:field/model/LevelInfo.h
 # A body is judged where its header stands, however high its folder's layer: the class depends on what it includes.
 case_ a-body-with-its-header fail "ui stands below map, so it may not include map/M.h" "" \
@@ -57,8 +57,7 @@ case_ a-body-without-a-header pass "" "" shop/bank/B.cpp:map/M.h
 # So is a front's: what shell's fronts need from above, start-up puts into them.
 case_ a-front-with-its-header fail "shell stands below map, so it may not include map/M.h" "" \
     shell/Main.h:session/GVars.h shell/Main.cpp:map/M.h
-case_ start-up-puts-the-fronts-together pass "" "" shell/startup/Assembly.cpp:map/M.h \
-    shell/startup/Assembly.cpp:shell/Main.h
+case_ start-up-puts-the-fronts-together pass "" "" app/startup/Assembly.cpp:map/M.h app/startup/Assembly.cpp:shell/Main.h
 case_ unknown-folder fail "the folder is not in the order of check-layers" "" nowhere/A.cpp:session/GVars.h
 case_ engine-includes-game fail "the engine knows nothing of the game" "" ../engine/A.cpp:session/GVars.h
 # One listed include more than the script allows, each of them there.

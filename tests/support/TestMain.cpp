@@ -1,4 +1,4 @@
-#include "game/shell/startup/Assembly.h"
+#include "game/app/startup/Assembly.h"
 
 #include <gmock/gmock.h>
 

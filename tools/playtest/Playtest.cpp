@@ -1,6 +1,6 @@
 #include "playtest/Playtest.h"
 
-#include "game/shell/startup/Assembly.h"
+#include "game/app/startup/Assembly.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "game/app/startup/Answers.h"
 #include "game/console/DebugHelper.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/MergeManager.h"
@@ -13,7 +14,6 @@
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/UserModel.h"
-#include "game/shell/startup/Answers.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
 #include "game/social/NotificationContract.h"

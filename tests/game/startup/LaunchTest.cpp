@@ -7,9 +7,9 @@
 #include "engine/time/Activity.h"
 #include "engine/time/Transitions.h"
 #include "foundation/Log.h"
+#include "game/app/preloader/Preloader.h"
 #include "game/shell/AndroidExpansionFilesUtil.h"
 #include "game/shell/MobileRoot.h"
-#include "game/shell/preloader/Preloader.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "support/Harness.h"
 

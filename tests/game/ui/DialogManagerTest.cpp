@@ -1,4 +1,4 @@
-#include "game/shell/startup/Session.h"
+#include "game/app/startup/Session.h"
 #include "game/ui/DialogFixture.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManagerConfigHelper.h"

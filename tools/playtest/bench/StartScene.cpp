@@ -1,4 +1,4 @@
-#include "game/shell/preloader/Preloader.h"
+#include "game/app/preloader/Preloader.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/bench/Scenes.h"
 

@@ -6,7 +6,7 @@
 #include "engine/host/Files.h"
 #include "engine/host/Screenshot.h"
 #include "foundation/config/Config.h"
-#include "game/shell/startup/Launch.h"
+#include "game/app/startup/Launch.h"
 
 #include <algorithm>
 #include <cctype>

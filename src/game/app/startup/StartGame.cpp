@@ -1,4 +1,4 @@
-#include "game/shell/startup/StartGame.h"
+#include "game/app/startup/StartGame.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
@@ -7,6 +7,8 @@
 #include "game/ads/OneSignalManager.h"
 #include "game/ads/PromotionManager.h"
 #include "game/ads/RMModule.h"
+#include "game/app/startup/FirstScreen.h"
+#include "game/app/startup/Session.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/map/MapAssetsHelper.h"
 #include "game/player/AppUserModel.h"
@@ -34,8 +36,6 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/device/DeviceServicesUtil.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
-#include "game/shell/startup/FirstScreen.h"
-#include "game/shell/startup/Session.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/BillingManager.h"

@@ -1,4 +1,4 @@
-#include "game/shell/preloader/PreloaderRecords.h"
+#include "game/app/preloader/PreloaderRecords.h"
 
 #include "game/ui/views/records/UIElementStateProperties.h"
 

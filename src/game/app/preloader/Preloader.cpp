@@ -1,4 +1,4 @@
-#include "game/shell/preloader/Preloader.h"
+#include "game/app/preloader/Preloader.h"
 
 #include "engine/audio/MusicPlayer.h"
 #include "engine/core/Error.h"
@@ -10,6 +10,8 @@
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "foundation/config/PlatformPathHelper.h"
+#include "game/app/preloader/Splash.h"
+#include "game/app/startup/PlayerNotices.h"
 #include "game/session/GVars.h"
 #include "game/shell/AndroidExpansionFilesUtil.h"
 #include "game/shell/DisplayManager.h"
@@ -18,8 +20,6 @@
 #include "game/shell/assets/AssetsNamesConfig.h"
 #include "game/shell/assets/DamagedFiles.h"
 #include "game/shell/display/StartupPicture.h"
-#include "game/shell/preloader/Splash.h"
-#include "game/shell/startup/PlayerNotices.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/monitor/MonitorWrapper.h"

@@ -1,4 +1,4 @@
-#include "game/shell/startup/GameDialogs.h"
+#include "game/app/startup/GameDialogs.h"
 #include "game/farm/dialogs/HelperUpgradeDialogMobile.h"
 #include "game/farm/dialogs/HelperUpgradeInfoDialogMobile.h"
 

@@ -1,6 +1,7 @@
-#include "game/shell/startup/QuestBlocks.h"
+#include "game/app/startup/QuestBlocks.h"
 
 #include "foundation/Log.h"
+#include "game/app/startup/ReplyPart.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/QuestDataItem.h"
@@ -11,7 +12,6 @@
 #include "game/realms/STEESManager.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
-#include "game/shell/startup/ReplyPart.h"
 
 namespace skyrowan {
 namespace {

@@ -1,12 +1,12 @@
-#include "game/shell/preloader/PreloaderParticles.h"
+#include "game/app/preloader/PreloaderParticles.h"
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/time/Chance.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Timer.h"
+#include "game/app/preloader/PreloaderRecords.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/DisposeUtil.h"
-#include "game/shell/preloader/PreloaderRecords.h"
 
 namespace skyrowan {
 

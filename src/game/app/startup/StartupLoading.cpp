@@ -1,4 +1,4 @@
-#include "game/shell/startup/StartupLoading.h"
+#include "game/app/startup/StartupLoading.h"
 #include "game/farm/FarmVariant.h"
 
 #include "engine/core/Error.h"
@@ -12,6 +12,8 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/OneSignalManager.h"
 #include "game/ads/PromotionManager.h"
+#include "game/app/startup/Login.h"
+#include "game/app/startup/Session.h"
 #include "game/console/DebugHelper.h"
 #include "game/effects/AnimationsManager.h"
 #include "game/effects/GameChipBlowAnimationManager.h"
@@ -40,8 +42,6 @@
 #include "game/shell/assets/EnableAssetsUtil.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/episodes/ExtraEpisodesPathHelper.h"
-#include "game/shell/startup/Login.h"
-#include "game/shell/startup/Session.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/worker/WorkerManager.h"
 #include "game/shop/BillingManager.h"

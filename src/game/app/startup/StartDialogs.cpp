@@ -1,6 +1,7 @@
-#include "game/shell/startup/StartDialogs.h"
+#include "game/app/startup/StartDialogs.h"
 
 #include "game/ads/RMModule.h"
+#include "game/app/startup/Session.h"
 #include "game/console/DebugHelper.h"
 #include "game/map/TimeBonusChest.h"
 #include "game/player/AppUserModel.h"
@@ -22,7 +23,6 @@
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
-#include "game/shell/startup/Session.h"
 #include "game/shop/BillingManager.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/tutorial/TutorialMobile.h"

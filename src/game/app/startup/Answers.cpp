@@ -1,4 +1,4 @@
-#include "game/shell/startup/Answers.h"
+#include "game/app/startup/Answers.h"
 
 #include "game/ads/PushNotificationsManager.h"
 #include "game/console/DebugHelper.h"

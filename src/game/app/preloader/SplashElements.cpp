@@ -1,12 +1,12 @@
-#include "game/shell/preloader/SplashElements.h"
+#include "game/app/preloader/SplashElements.h"
 
 #include "engine/core/Error.h"
 #include "engine/display/Image.h"
 #include "engine/display/text/TextField.h"
 #include "engine/host/Host.h"
 #include "foundation/config/Config.h"
+#include "game/app/preloader/PreloaderRecords.h"
 #include "game/shell/DisplayManager.h"
-#include "game/shell/preloader/PreloaderRecords.h"
 #include "game/ui/widgets/AnimatedButton.h"
 
 namespace skyrowan {

@@ -1,13 +1,13 @@
-#include "game/shell/startup/PlayerNotices.h"
+#include "game/app/startup/PlayerNotices.h"
 
 #include "engine/host/Host.h"
 #include "engine/host/SaveFile.h"
 #include "engine/time/Clock.h"
+#include "game/app/preloader/Preloader.h"
 #include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
-#include "game/shell/preloader/Preloader.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
 

@@ -1,13 +1,13 @@
-#include "game/shell/startup/Launch.h"
+#include "game/app/startup/Launch.h"
 
 #include "engine/host/Host.h"
 #include "engine/host/SaveFile.h"
 #include "foundation/easing/TransitionsExtender.h"
+#include "game/app/preloader/Preloader.h"
+#include "game/app/startup/Assembly.h"
+#include "game/app/startup/PlayerNotices.h"
+#include "game/app/startup/installGameHooks.h"
 #include "game/shell/MobileRoot.h"
-#include "game/shell/preloader/Preloader.h"
-#include "game/shell/startup/Assembly.h"
-#include "game/shell/startup/PlayerNotices.h"
-#include "game/shell/startup/installGameHooks.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace skyrowan {

@@ -1,4 +1,4 @@
-#include "game/shell/startup/SocialDialogs.h"
+#include "game/app/startup/SocialDialogs.h"
 
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/MessagesMobile.h"
