@@ -5,6 +5,10 @@
 #include "devserver/SocialNetworkServer.h"
 #include "engine/host/HostOptions.h"
 #include "engine/host/Http.h"
+#include "game/player/LevelHelper.h"
+#include "game/server/ServerAPI.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/TemporaryFolder.h"
 
@@ -28,6 +32,20 @@ inline ServerRules packagedRules() {
 /// Waits until no request of the game is on its way.
 inline void settle(Driver& game) {
     game.await("the last reply", [&] { return !game.host().http().isBusy(); });
+}
+
+/// The requests of a won level, without its field; the answer is the player's.
+inline void winOnServer(Driver& game, int level, int score) {
+    bool answered = false;
+    LevelHelper::changeCurrentLevel(level);
+    ServerAPI::playGame(nullptr, level, {}, Realms::REGULAR);
+    ServerAPI::endGame(callback([&](const Value& answer) {
+                           answered = true;
+                           Main::updateUser(answer);
+                       }),
+                       score, "", Realms::REGULAR);
+    game.await("the end of the level", [&] { return answered; });
+    settle(game);
 }
 
 /// The game server and the social network behind one loopback address, with their data in one temporary database.

@@ -4,16 +4,21 @@
 #include "engine/services/MonitorService.h"
 #include "engine/time/Chance.h"
 
+#include <random>
+
 namespace skyrowan {
 namespace {
 
-/// Drawn once and kept: it is a guest's identity, and tells nothing about the machine.
+/// Drawn once for the save folder and kept: it is a guest's identity, and tells nothing about the machine. The
+/// system's entropy makes it, so that two copies of the game that run with one seed still have addresses of their
+/// own; the draws from the rules' source stay as they were, so that a seed goes on giving the game that it gave.
 std::string installationAddress() {
     Store& device = Host::instance().store("device");
     if (!device.has("address")) {
-        std::array<int, 6> bytes{};
-        for (int& byte : bytes) {
-            byte = toInt32(Chance::random() * 256);
+        std::random_device entropy;
+        std::array<unsigned, 6> bytes{};
+        for (unsigned& byte : bytes) {
+            byte = (toUint32(Chance::random() * 256) ^ entropy()) % 256;
         }
         device.set("address", fmt::format("{:02x}", fmt::join(bytes, ":")));
     }

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <random>
 
 namespace skyrowan {
 namespace {
@@ -64,13 +65,17 @@ std::string LocalSocialNetwork::socialUrl(const std::string& operation) const {
     return originOf(Host::instance().options().serverUrl) + SOCIAL_PATH + operation;
 }
 
-/// The name of the host's options, else the one that this installation was given the first time.
+/// The name of the host's options, else the one that this installation was given the first time: made by the system's
+/// entropy, since copies of the game that run with one seed are still other players, while the draw from the rules'
+/// source stays, so that a seed goes on giving the game that it gave.
 std::string LocalSocialNetwork::memberName() const {
     if (const std::string& given = Host::instance().options().socialName; !given.empty()) {
         return given;
     }
     if (!store().has(NAME_KEY)) {
-        store().set(NAME_KEY, fmt::format("Guest {:04}", static_cast<int>(Chance::random() * GUEST_NUMBERS)));
+        std::random_device entropy;
+        const auto drawn = static_cast<unsigned>(Chance::random() * GUEST_NUMBERS);
+        store().set(NAME_KEY, fmt::format("Guest {:04}", (drawn + entropy()) % GUEST_NUMBERS));
     }
     return store().get(NAME_KEY).toString();
 }
