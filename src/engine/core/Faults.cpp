@@ -13,9 +13,9 @@ std::vector<Faults::Observer> observers;
 } // namespace
 
 std::string Fault::toString() const {
-    static constexpr std::array KIND_NAMES{"uncaught error", "placeholder texture", "raw text key",
-                                           "missing sound",  "missing animation",   "stall",
-                                           "endless cascade"};
+    static constexpr std::array KIND_NAMES{"uncaught error",  "placeholder texture", "raw text key",
+                                           "missing sound",   "missing animation",   "stall",
+                                           "endless cascade", "missing file"};
     return fmt::format("{}: {}", KIND_NAMES[static_cast<std::size_t>(kind)], detail);
 }
 

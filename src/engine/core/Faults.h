@@ -17,7 +17,9 @@ struct Fault {
         MissingAnimation,
         Stall,
         /// The game kept busy by itself, taking no input, as a field that matches for ever.
-        EndlessCascade
+        EndlessCascade,
+        /// The game asked for a file that its package does not hold.
+        MissingFile
     };
 
     Kind kind = Kind::UncaughtError;

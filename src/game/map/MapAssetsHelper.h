@@ -18,6 +18,9 @@ public:
 
     /// A realm without an entry of its own has that of the main map.
     static Ref<EpisodeViewConfig> getEpisodeConfigForRealm(std::string_view realm = {});
+    /// The atlas of an episode's own map elements, or none when the package has none: the map's markers and scenery
+    /// lie in atlases of their own, and an episode adds one only for what belongs to it alone.
+    static std::string episodeElementsAtlas(int episodeId);
     /// Loads what the main map needs after the player's progress has changed and rebuilds it, if it is shown.
     static void updateMapStateAssets(Callback<> onComplete = {});
 };

@@ -135,7 +135,10 @@ AssetsDescriptor* MapState::necessaryAssets() {
     for (const int episodeId : MapGraphicManager::getAllowedEpisodesIDs(
              builtEpisodesData(), config->neighborsShowRange, config->neighborsShowRangeAlter, config->progressLimit)) {
         // With its landscape loaded beforehand, the map never opens on a blank.
-        std::vector<std::string> atlases{"mapElements_" + std::to_string(episodeId)};
+        std::vector<std::string> atlases;
+        if (const std::string elements = MapAssetsHelper::episodeElementsAtlas(episodeId); !elements.empty()) {
+            atlases.push_back(elements);
+        }
         for (const int part : MapGraphicManager::partNumbersOf(*config, episodeId)) {
             atlases.push_back("jpg-episodeBackground_" + std::to_string(part));
         }

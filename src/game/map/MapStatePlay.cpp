@@ -6,6 +6,7 @@
 #include "game/jigsaw/JPLevelSettings.h"
 #include "game/jigsaw/JPPictureSettings.h"
 #include "game/map/LevelData.h"
+#include "game/map/MapAssetsHelper.h"
 #include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
@@ -168,8 +169,9 @@ std::vector<std::string> MapState::getActualIngameAtlases() {
         // The realm's emblems, which its win and time-up dialogs show over the level.
         atlases.emplace_back("realms");
     }
-    if (GVars::isFirstPlay() && Realms::isRegular()) {
-        atlases.emplace_back("mapElements_1");
+    if (const std::string elements = MapAssetsHelper::episodeElementsAtlas(1);
+        GVars::isFirstPlay() && Realms::isRegular() && !elements.empty()) {
+        atlases.push_back(elements);
     }
     return atlases;
 }

@@ -1,3 +1,4 @@
+#include "engine/display/text/TextField.h"
 #include "foundation/Log.h"
 #include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
@@ -7,10 +8,13 @@
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
+#include "game/map/EpisodeView.h"
 #include "game/map/LevelData.h"
 #include "game/map/MapState.h"
+#include "game/map/MapStateView.h"
 #include "game/map/NodeData.h"
 #include "game/map/graphics/EpisodeComix.h"
+#include "game/map/markers/NodeView.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/RewardContract.h"
@@ -29,6 +33,7 @@
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/shop/OfferManager.h"
+#include "game/shop/dialogs/ComingSoonMobile.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/views/DialogView.h"
 
@@ -162,6 +167,23 @@ TEST_F(AfterWinTest, AnEpisodesLastLevelLightsTheStarsOfItsOwnThresholds) {
     EXPECT_EQ(lit, 1);
 }
 
+TEST_F(AfterWinTest, TheLastNodeOfTheMapShowsItselfWonOnceItsLastLevelIsWon) {
+    launchAfter(1139, 45);
+    win(1140);
+    press(awaitDialog<NodeDialogCombined>(), "buttonOK");
+    press(awaitDialog<EpisodeFinishedMobile>(), "buttonOK");
+    awaitDialog<ComingSoonMobile>();
+    wait(2);
+    const auto* node = as<NodeView>(MapStateView::shown()->currentEpisodeView()->getSelectorById("n1139"));
+    ASSERT_TRUE(node);
+    const auto* view = as<DialogView>(node->view());
+    for (const char* shown : {"previous.won", "previous.star", "previous.number"}) {
+        EXPECT_EQ(view->getDisplayByName(shown)->alpha(), 1) << shown;
+    }
+    EXPECT_EQ(view->getDisplayByName("previous.old")->alpha(), 0);
+    EXPECT_EQ(view->getTextFieldByName("previous.number")->text(), "1139-1140");
+}
+
 TEST_F(AfterWinTest, AnEpisodeThatWasEarnedBeforeTheGameClosedOpensAtTheNextStart) {
     launchAfter(6, 1);
     EXPECT_EQ(player().episode(), 2);
@@ -177,6 +199,23 @@ TEST_F(AfterWinTest, TheNodeDialogFliesTheRewardToTheBalances) {
     EXPECT_EQ(player().balance(), 100);
     wait(6);
     expectRewardShownOnce();
+}
+
+TEST_F(AfterWinTest, TheNodeDialogLightsEachEarnedStarInItsOwnSlot) {
+    launchAfter(3);
+    ScoresManager::setCurrent(1000000);
+    const auto dialog = showNodeWithReward("[2, 3]");
+    wait(4);
+    int lit = 0;
+    for (int star = 0; star < LevelCompleteMobile::MAX_STARS_COUNT; ++star) {
+        const auto earned = dialog->view()->getDisplayByName(fmt::format("interactiveLayer.star{}", star));
+        const auto slot = dialog->view()->getDisplayByName(fmt::format("background.starEmpty{}", star));
+        ASSERT_TRUE(earned && slot);
+        lit += earned->visible();
+        const Point gap = earned->getBounds(nullptr).center() - slot->getBounds(nullptr).center();
+        EXPECT_LT(std::hypot(gap.x, gap.y), 1) << "star " << star;
+    }
+    EXPECT_EQ(lit, 3);
 }
 
 TEST_F(AfterWinTest, ClosingTheNodeDialogInMidFlightCreditsTheRestOnce) {

@@ -9,6 +9,7 @@
 #include "game/map/personages/MapPersonage.h"
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/driver/PackagedEpisodes.h"
@@ -22,6 +23,7 @@
 namespace skyrowan {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -75,6 +77,21 @@ TEST_F(DriverTest, ReportsAStallAfterAMinute) {
     EXPECT_FALSE(await("a miracle", [] { return false; }));
     EXPECT_NEAR(gameSeconds(), 60, 0.1);
     EXPECT_THAT(faults().take(), ElementsAre(HasSubstr("a miracle")));
+}
+
+/// The game on its package, as a playtest launches it.
+class DriverPackageTest : public HarnessTest {
+protected:
+    DriverPackageTest() : HarnessTest({.boot = Boot::Nothing}) {}
+};
+
+TEST_F(DriverPackageTest, ReportsAFileThatTheGameAsksForAndThePackageLacks) {
+    launchAtLevel(1);
+    wait(2);
+    EXPECT_TRUE(faults().empty());
+    DisplayManager::requestAtlas("mapElements_43", callback([] {}));
+    wait(1);
+    EXPECT_THAT(faults().take(), Contains(HasSubstr("missing file: graphics/atlases/android/x1/mapElements_43.xml")));
 }
 
 TEST(HarnessVerdictTest, AFaultFailsTheTest) {

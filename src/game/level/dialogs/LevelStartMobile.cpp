@@ -199,8 +199,12 @@ void LevelStartMobile::centreWithoutBoosters() {
         for (int index = 0; group && index < group->numChildren(); ++index) {
             DisplayObject* child = group->getChildAt(index);
             const Rectangle bounds = child->getBounds(_view);
-            if (child->visible() && bounds.y > top && bounds.bottom() < rowY) {
-                _centred.emplace_back(child);
+            if (bounds.y <= top || bounds.bottom() >= rowY) {
+                continue;
+            }
+            // What shows later, such as the stars that light after a win, moves with what it lights over.
+            _centred.emplace_back(child);
+            if (child->visible()) {
                 content = content.united(bounds);
             }
         }

@@ -25,8 +25,9 @@ namespace skyrowan {
 namespace {
 
 constexpr auto PASS_GROUP = "nodePass";
-/// The text field of a won node that names its levels, as a level's chip names its own.
-constexpr auto NUMBER_FIELD = "passed.number";
+/// The text fields of a won node that name its levels, as a level's chip names its own: in its passed look, and in
+/// the look in which it has just been won.
+constexpr const char* NUMBER_FIELDS[] = {"passed.number", "previous.number"};
 
 bool isBackFromNewWin() {
     return GVars::isNewLevelComplete() && MobileRoot::isReady() &&
@@ -51,8 +52,10 @@ void NodeView::showNumber() const {
     }
     const auto [first, last] = std::ranges::minmax(_data->levels);
     const std::string number = first == last ? std::to_string(first) : fmt::format("{}-{}", first, last);
-    if (const auto field = view->getTextFieldByName(NUMBER_FIELD)) {
-        field->setText(number);
+    for (const char* path : NUMBER_FIELDS) {
+        if (const auto field = view->getTextFieldByName(path)) {
+            field->setText(number);
+        }
     }
 }
 

@@ -217,8 +217,11 @@ void walkToNextLevel(bool showNext) {
                                // be won.
                                const Ref<LevelData> won = MapState::currentLevelData();
                                const bool wasLast = won && won->id == Helper::maxLevelId();
-                               Helper::movePlayerAvatar(wasLast ? Callback<>() : callback([showNext] {
-                                   handleLevelCompleteHide(showNext);
+                               // At the end of the map the marker stays, but the walk still shows its node won.
+                               Helper::movePlayerAvatar(callback([showNext, wasLast] {
+                                   if (!wasLast) {
+                                       handleLevelCompleteHide(showNext);
+                                   }
                                }));
                                if (wasLast) {
                                    checkCompleteGame();

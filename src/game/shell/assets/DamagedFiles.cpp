@@ -1,6 +1,7 @@
 #include "game/shell/assets/DamagedFiles.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Faults.h"
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "engine/host/PlayerNotice.h"
@@ -58,6 +59,9 @@ bool DamagedFiles::isNeeded(const std::string& path) {
 }
 
 void DamagedFiles::report(const std::string& path, const std::string& reason, bool isMissing) {
+    if (isMissing) {
+        Faults::report(Fault::Kind::MissingFile, path);
+    }
     if (isMissing && !isNeeded(path) && !hasPartner(path)) {
         Log::warning(fmt::format("The file {} is not there: {}", path, reason));
         return;
