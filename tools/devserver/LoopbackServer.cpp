@@ -7,6 +7,14 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
 namespace skyrowan {
 namespace {
 
@@ -16,6 +24,93 @@ constexpr const char* SOCIAL_PATH = R"(/social/([a-z]+))";
 constexpr const char* SETTINGS_PATH = R"(/settings/[A-Za-z0-9_-]+/?)";
 constexpr const char* EVENT_PATH = R"(/app/y/event/[A-Za-z0-9_-]+)";
 constexpr std::size_t LARGEST_REQUEST = 1 << 20;
+/// How long a client has to send the whole of its request, and then to take each part of the reply.
+constexpr std::chrono::milliseconds REQUEST_TIME{5'000};
+/// Connections served at once: more than a few friends' games make, so that clients who are slow to send fill only
+/// some of them until their time runs out.
+constexpr std::size_t CONNECTIONS = 128;
+
+using Clock = std::chrono::steady_clock;
+
+/// One connection whose request must have arrived by a deadline, however slowly its bytes trickle in; the library's
+/// own stream gives each read its time anew.
+class DeadlineStream : public httplib::Stream {
+public:
+    DeadlineStream(int socket, Clock::time_point deadline) : _socket(socket), _deadline(deadline) {}
+
+    bool is_readable() const override { return _next < _end || waitFor(POLLIN, _deadline); }
+    bool is_writable() const override { return waitFor(POLLOUT, Clock::now() + REQUEST_TIME); }
+
+    ssize_t read(char* bytes, std::size_t size) override {
+        if (_next == _end) {
+            if (!waitFor(POLLIN, _deadline)) {
+                return -1;
+            }
+            const ssize_t received = ::recv(_socket, _buffer.data(), _buffer.size(), 0);
+            if (received <= 0) {
+                return received;
+            }
+            _next = 0;
+            _end = static_cast<std::size_t>(received);
+        }
+        const std::size_t taken = std::min(size, _end - _next);
+        std::copy_n(_buffer.data() + _next, taken, bytes);
+        _next += taken;
+        return static_cast<ssize_t>(taken);
+    }
+
+    ssize_t write(const char* bytes, std::size_t size) override {
+        return is_writable() ? ::send(_socket, bytes, size, MSG_NOSIGNAL) : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { addressOf(::getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { addressOf(::getsockname, ip, port); }
+    socket_t socket() const override { return _socket; }
+
+private:
+    bool waitFor(short event, Clock::time_point until) const {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        pollfd watched{.fd = _socket, .events = event, .revents = 0};
+        return left > 0 && ::poll(&watched, 1, static_cast<int>(left)) > 0 && (watched.revents & event) != 0;
+    }
+
+    template <class Ask>
+    void addressOf(Ask ask, std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t length = sizeof(address);
+        std::array<char, INET_ADDRSTRLEN> text{};
+        if (ask(_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+            ::inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size())) {
+            ip = text.data();
+            port = ntohs(address.sin_port);
+        }
+    }
+
+    int _socket;
+    Clock::time_point _deadline;
+    std::array<char, 4096> _buffer{};
+    std::size_t _next = 0;
+    std::size_t _end = 0;
+};
+
+/// Serves each connection's one request through a `DeadlineStream`, on a pool of many threads, so that clients that
+/// send half a request, or send it a byte at a time, are cut off when their time is up and never hold up the others.
+class GuardedServer : public httplib::Server {
+public:
+    GuardedServer() {
+        new_task_queue = [] { return new httplib::ThreadPool(CONNECTIONS); };
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        DeadlineStream stream(socket, Clock::now() + REQUEST_TIME);
+        bool isClosed = false;
+        process_request(stream, true, isClosed, nullptr);
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return true;
+    }
+};
 
 /// Unlike the library's default, lets no second server share the port.
 void reuseAddressOnly(int socket) {
@@ -42,7 +137,7 @@ std::string readEnvelope(const httplib::ContentReader& read) {
 
 LoopbackServer::LoopbackServer(Responder respond, int port, SocialResponder social, MarketingResponder marketing,
                                PushDesk* push)
-    : _http(std::make_unique<httplib::Server>()) {
+    : _http(std::make_unique<GuardedServer>()) {
     _http->set_socket_options(reuseAddressOnly);
     _http->set_keep_alive_max_count(1);
     _http->Post(API_PATH, [this, respond](const httplib::Request&, httplib::Response& response,

@@ -5,8 +5,47 @@
 #include "support/Harness.h"
 #include "tools/devserver/PackagedServer.h"
 
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 namespace skyrowan {
 namespace {
+
+using namespace std::chrono_literals;
+
+/// "http://127.0.0.1:PORT" of an address.
+std::string originOf(const std::string& url) {
+    return url.substr(0, url.find('/', url.find("://") + 3));
+}
+
+/// A connection to the server that has sent the start of a request and holds it open; gives -1 when it cannot.
+int sendHalfARequest(const std::string& url) {
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(connection);
+        return -1;
+    }
+    const std::string start = "POST /social/me HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\n{\"tok";
+    ::send(connection, start.data(), start.size(), MSG_NOSIGNAL);
+    return connection;
+}
+
+/// Whether the server has closed the connection.
+bool isClosedByServer(int connection) {
+    char byte = 0;
+    timeval wait{.tv_sec = 1, .tv_usec = 0};
+    ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+    return ::recv(connection, &byte, 1, 0) >= 0;
+}
 
 /// Two copies of the game on one machine, each on a save folder of its own and both with the same seed, against one
 /// development server: what one player's client sends must never reach the other's things.
@@ -41,6 +80,42 @@ TEST_F(TwoPlayersTest, EachSaveFolderHasADeviceIdOfItsOwnThatItKeepsAndItsOwnPro
     EXPECT_EQ(ann["id"].toString(), annAgain["id"].toString()) << "the id is kept in the save";
     EXPECT_EQ(ben["won"].toInt(), 0) << "a fresh save does not come back with the other's progress";
     EXPECT_EQ(annAgain["won"].toInt(), 3);
+}
+
+TEST_F(TwoPlayersTest, ClientsThatSendHalfARequestOrTrickleItAreCutOffAndHoldUpNobody) {
+    std::vector<int> halves;
+    for (int connection = 0; connection < 64; ++connection) {
+        halves.push_back(sendHalfARequest(server.url()));
+    }
+    ASSERT_THAT(halves, testing::Not(testing::Contains(-1)));
+    std::atomic<bool> isTrickling = true;
+    std::atomic<bool> isCutOff = false;
+    std::thread trickle([&] {
+        const int connection = sendHalfARequest(server.url());
+        while (isTrickling && !isCutOff) {
+            isCutOff = ::send(connection, "e", 1, MSG_NOSIGNAL) != 1;
+            std::this_thread::sleep_for(100ms);
+        }
+        ::close(connection);
+    });
+
+    httplib::Client other(originOf(server.url()));
+    const auto asked = std::chrono::steady_clock::now();
+    const auto answer = other.Post("/social/me", R"({"token": "none"})", "application/json");
+    const auto waited = std::chrono::steady_clock::now() - asked;
+    EXPECT_TRUE(answer && answer->body.find("error") != std::string::npos);
+    EXPECT_LT(waited, 1s) << "the other client's request is answered at once";
+
+    std::this_thread::sleep_for(6s);
+    int closed = 0;
+    for (const int connection : halves) {
+        closed += isClosedByServer(connection);
+        ::close(connection);
+    }
+    EXPECT_EQ(closed, 64) << "every half-sent request has timed out";
+    EXPECT_TRUE(isCutOff) << "so has the one that trickles in";
+    isTrickling = false;
+    trickle.join();
 }
 
 } // namespace
