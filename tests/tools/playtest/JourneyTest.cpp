@@ -1,9 +1,19 @@
+#include "game/level/PlainLevel.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/Ledger.h"
+#include "game/player/LevelHelper.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/shop/ShopItem.h"
+#include "game/shop/ShopMobile.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/Traveller.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/PackagedEpisodes.h"
+#include "playtest/driver/PlainLevel.h"
 #include "playtest/driver/TemporaryFolder.h"
+#include "support/Harness.h"
 #include "support/Journeys.h"
 
 #include <gmock/gmock.h>
@@ -153,6 +163,33 @@ TEST(JourneyTest, TheBackKeyLeadsFromTheMapOutOfTheGame) {
     game.tap(yes->getBounds(nullptr).center());
     game.wait(2);
     EXPECT_TRUE(game.host().isExiting());
+}
+
+TEST(JourneyTest, ASpenderOutOfMovesBuysAPlayOnAndPlaysTheLevelOnToItsWin) {
+    Harness game({.boot = Boot::Nothing});
+    game.launchAtLevel(PLAIN_LEVEL_ID);
+    // One move cannot reach the first star; the ten of a play-on can.
+    const Value level = plainLevel(PLAIN_LEVEL_ID, 1);
+    level.set("s", Value::list({3000, 9e5, 2e6}));
+    LevelHelper::addInfoLevel(level, Realms::REGULAR);
+    Ledger::settle(Ledger::COINS, 100, "test");
+    Main::userModel()->setBalance(100);
+    std::vector<std::string> outcomes;
+    Traveller traveller(game, {.seed = 1, .spends = true}, [&](int levelId, Bot::Outcome outcome) {
+        outcomes.push_back(fmt::format("{} {}", levelId, Bot::nameOf(outcome)));
+    });
+    ASSERT_TRUE(traveller.travelTo(PLAIN_LEVEL_ID));
+
+    EXPECT_THAT(outcomes, testing::ElementsAre(fmt::format("{} won", PLAIN_LEVEL_ID)));
+    std::vector<double> playOns;
+    for (const Ledger::Entry& entry : Ledger::book()) {
+        if (entry.what == "coins" && entry.why == fmt::format("BuyItems {}", ShopMobile::ITEM_EXTRA_MOVES_INGAME)) {
+            playOns.push_back(-entry.amount);
+        }
+    }
+    const Ref<ShopItem> playOn = ShopMobile::getInstance().getItemById(ShopMobile::ITEM_EXTRA_MOVES_INGAME, true);
+    ASSERT_TRUE(playOn);
+    EXPECT_THAT(playOns, testing::ElementsAre(playOn->cost()));
 }
 
 TEST(JourneyTest, TheGameBearsAMinuteOfRandomTouches) {

@@ -2,7 +2,9 @@
 
 #include "engine/core/Faults.h"
 #include "engine/display/Button.h"
+#include "engine/display/text/TextField.h"
 #include "game/field/model/LevelInfo.h"
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/hud/BoosterOfferPanel.h"
 #include "game/map/MapStateView.h"
 #include "game/map/graphics/EpisodeComix.h"
@@ -47,6 +49,7 @@ constexpr int MOST_ACTIONS_FOR_A_LEVEL = 400;
 constexpr std::string_view REALM_BUTTONS[] = {"ExtraEpisodesPanel", "ExtraServerEpisodePanel",
                                               "AdditionalServerEpisodePanel", "BackgroundServerEpisodePanel",
                                               "SingleTimerEpisodePanel"};
+constexpr std::string_view PLAY_ON_PRICE = "interactiveLayer.buttonMain.countCoinsBuyMoves";
 constexpr std::string_view TO_GO_ON[] = {"buttonNext", "buttonOK", "buttonMain", "buttonClose"};
 // A passed quest shows only the button that collects its prize.
 constexpr std::string_view TO_DECLINE[] = {"buttonOK", "buttonClose", "buttonMain", "getBtn"};
@@ -209,7 +212,11 @@ bool Traveller::playLevel() {
     bot.setTakesOffers(_options.takesOffers);
     _game.wait(READING_TIME);
     shoot(fmt::format("level{}", levelId));
-    const Bot::Outcome outcome = bot.playLevel();
+    Bot::Outcome outcome = bot.playLevel();
+    // A spender buys one play-on an attempt, when the moves or a kettle's time run out, and plays on.
+    if (outcome == Bot::Outcome::Lost && _options.spends && buyPlayOn()) {
+        outcome = bot.playLevel();
+    }
     _boosterOffersTaken += bot.offersTaken();
     if (!_realm.empty() && _levelRealm == _realm && outcome == Bot::Outcome::Won &&
         levelId >= LevelHelper::getLastLevelId(_realm)) {
@@ -274,6 +281,29 @@ bool Traveller::spendIn(DialogMobile& dialog) {
     }
     _wheelButton = wheelButton->objectId();
     return tapIfReachable("buttonClose", dialog.view());
+}
+
+bool Traveller::buyPlayOn() {
+    const Ref<DialogMobile> offer = Bot::readyDialog();
+    if (!is<LevelFailedIngameMobile>(offer.get())) {
+        return false;
+    }
+    // A quit or a field without matches sells nothing: its main button shows no price then.
+    const auto* price = as<TextField>(Search(offer->view().get()).named(PLAY_ON_PRICE).get());
+    if (!price || coins() < parseNumber(price->text()) ||
+        !tapIfReachable(PlayOnDialog::MAIN_BUTTON_NAME, offer->view())) {
+        return false;
+    }
+    _game.await("the play-on", [&offer] {
+        return offer->isReady() || (!DialogManager::instance().currentDialog() && !DialogManager::isLocked() &&
+                                    GVars::state() == GameStates::READY_FOR_TURN);
+    });
+    if (offer->isReady()) {
+        Faults::report(Fault::Kind::Stall,
+                       fmt::format("a play-on for {} coins was bought and the level did not go on", price->text()));
+        return false;
+    }
+    return true;
 }
 
 bool Traveller::takeOfferIn(DialogMobile& dialog) {

@@ -25,8 +25,9 @@ public:
         std::filesystem::path shotsFolder;
         bool skipsTutorial = false;
         /// Spends coins where a player may, while they last: a spin of the wheel once the free one is used, lives when
-        /// they are out, and, at the start of a level, a booster of the level that it has none of. It also uses its
-        /// boosters in the levels, so that they run out.
+        /// they are out, at the start of a level a booster of the level that it has none of, and once an attempt the
+        /// play-on that the level offers when its moves or a kettle's time run out. It also uses its boosters in the
+        /// levels, so that they run out.
         bool spends = false;
         /// Takes the special offers, which it switches on where the shipped game has them off: it buys each offer
         /// that a dialog shows once, taps the map's offer button once a level, taps the booster offer of a level's
@@ -70,6 +71,9 @@ private:
     /// Touches what spends coins, or what leads to that, in the dialog; false when it spends nothing there.
     bool spendIn(DialogMobile& dialog);
     bool spinTheWheel(DialogMobile& wheel);
+    /// Buys the play-on of the offer to go on that shows, when the coins cover it, and waits for the level to go on;
+    /// false when it bought none, or the purchase gave nothing (a fault).
+    bool buyPlayOn();
     /// Buys an offer once, or looks at a banner once; false for any other dialog.
     bool takeOfferIn(DialogMobile& dialog);
     bool tapOfferPanel();

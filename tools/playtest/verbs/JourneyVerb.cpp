@@ -133,8 +133,8 @@ void JourneyVerb::describe(Arguments& arguments) {
     arguments.add("--shots", _shotsFolder, "A folder for pictures of the screens and dialogs on the way");
     arguments.addFlag("--skip-tutorial", _skipsTutorial, "Tap the tutorial's skip button wherever it shows");
     arguments.addFlag("--spend", _spends,
-                      "Spend coins on a paid spin of the wheel, on lives when they are out and on boosters in their "
-                      "offer");
+                      "Spend coins on a paid spin of the wheel, on lives when they are out, on boosters in their "
+                      "offer and on a play-on when a level's moves or a kettle's time run out");
     arguments.addFlag("--offers", _takesOffers,
                       "Take the special offers, with the booster offer of the last moves switched on: buy what their "
                       "dialogs offer, tap the map's offer button and the booster offer, and look at the banners");
