@@ -3,11 +3,15 @@
 #include "engine/core/Digest.h"
 #include "engine/core/Json.h"
 #include "engine/host/Files.h"
+#include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/RealmSchedule.h"
 #include "game/server/ServerAPI.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
+#include <limits>
 
 namespace skyrowan {
 namespace {
@@ -26,6 +30,24 @@ Value refusal(std::string_view reason) {
 
 std::string prefixed(const char* prefix, const Value& id) {
     return id.toString().empty() ? "" : prefix + id.toString();
+}
+
+/// A whole number from `lowest` to `highest`, or none: text that is no number, or out of range, is never wrapped.
+std::optional<std::int64_t> wholeNumberIn(const Value& given, std::int64_t lowest, std::int64_t highest) {
+    std::int64_t number = 0;
+    if (given.isString()) {
+        const std::string text = given.toString();
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || end != text.data() + text.size()) {
+            return std::nullopt;
+        }
+    } else if (given.isNumber() && std::isfinite(given.toNumber()) &&
+               std::trunc(given.toNumber()) == given.toNumber() && std::abs(given.toNumber()) < 1e18) {
+        number = static_cast<std::int64_t>(given.toNumber());
+    } else {
+        return std::nullopt;
+    }
+    return number >= lowest && number <= highest ? std::optional(number) : std::nullopt;
 }
 
 bool isRealmMethod(const std::string& method) {
@@ -181,22 +203,29 @@ void GameServer::adoptProgress(const std::string& player, const std::string& fro
                   {player, from});
 }
 
+/// Only the campaign's levels are kept, each with a score that a level can count; any other entry is left out, so
+/// that the answer does not list it as taken.
 void GameServer::storeScores(const std::string& player, const Value& scoresText) {
     if (!scoresText) {
         return;
     }
     const Value scores = Json::parse(scoresText.toString());
-    for (const auto& [level, score] : scores.members()) {
-        _database.run("INSERT INTO scores VALUES (?, ?, ?) "
-                      "ON CONFLICT DO UPDATE SET score = max(score, excluded.score)",
-                      {player, std::to_string(Value(level).toInt()), std::to_string(score.toInt())});
+    const int last = _rules.levels.empty() ? 0 : _rules.levels.rbegin()->first;
+    for (const auto& [levelText, scoreGiven] : scores.members()) {
+        const auto level = wholeNumberIn(Value(levelText), 1, last);
+        const auto score = wholeNumberIn(scoreGiven, 0, MOST_SCORE);
+        if (level && score && _rules.levels.contains(static_cast<int>(*level))) {
+            _database.run("INSERT INTO scores VALUES (?, ?, ?) "
+                          "ON CONFLICT DO UPDATE SET score = max(score, excluded.score)",
+                          {player, std::to_string(*level), std::to_string(*score)});
+        }
     }
 }
 
+/// A balance is a whole number that the game itself can hold; any other is not taken.
 void GameServer::storeBalance(const std::string& player, const std::string& currency, const Value& amount) {
-    if (amount.isNumber() && amount.toNumber() >= 0) {
-        _database.run("REPLACE INTO balances VALUES (?, ?, ?)",
-                      {player, currency, std::to_string(toInt64(amount.toNumber()))});
+    if (const auto balance = wholeNumberIn(amount, 0, static_cast<std::int64_t>(GameContract::MOST_COINS))) {
+        _database.run("REPLACE INTO balances VALUES (?, ?, ?)", {player, currency, std::to_string(*balance)});
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ struct ServerRules {
 /// Keeps each player's best scores and balances, and answers signed requests with them.
 class GameServer {
 public:
+    /// The highest score of a level that is kept.
+    static constexpr std::int64_t MOST_SCORE = std::numeric_limits<std::int32_t>::max();
+
     /// The calendar, in milliseconds since 1970.
     using Clock = std::function<Milliseconds()>;
 

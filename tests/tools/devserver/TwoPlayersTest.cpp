@@ -1,5 +1,8 @@
 #include "engine/core/Json.h"
+#include "engine/host/Http.h"
+#include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/SavedHistory.h"
+#include "game/server/transport/HTTPTalk.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/MobileRoot.h"
 #include "support/Harness.h"
@@ -22,6 +25,15 @@ using namespace std::chrono_literals;
 /// "http://127.0.0.1:PORT" of an address.
 std::string originOf(const std::string& url) {
     return url.substr(0, url.find('/', url.find("://") + 3));
+}
+
+/// A client of someone's own making, which signs what it likes with the package's key; gives the opened reply.
+Value ask(const std::string& url, const Value& fields) {
+    const HTTPTalk talk(packagedRules().signingKey);
+    httplib::Client client(originOf(url));
+    const std::string form = Http::encodeForm(Value::map({{HTTPTalk::FIELD, talk.sign(fields)}}));
+    const auto answer = client.Post("/v4/api/", form, "application/x-www-form-urlencoded");
+    return answer ? talk.unsign(Json::parse(answer->body)[HTTPTalk::FIELD].toString()) : Value();
 }
 
 /// A connection to the server that has sent the start of a request and holds it open; gives -1 when it cannot.
@@ -80,6 +92,27 @@ TEST_F(TwoPlayersTest, EachSaveFolderHasADeviceIdOfItsOwnThatItKeepsAndItsOwnPro
     EXPECT_EQ(ann["id"].toString(), annAgain["id"].toString()) << "the id is kept in the save";
     EXPECT_EQ(ben["won"].toInt(), 0) << "a fresh save does not come back with the other's progress";
     EXPECT_EQ(annAgain["won"].toInt(), 3);
+}
+
+TEST_F(TwoPlayersTest, BalancesAndScoresThatNoGameCouldHoldAreNotTaken) {
+    const auto sync = [this](const Value& coins, const std::string& scores) {
+        return ask(server.url(),
+                   Value::map({{"method", "MobileSync"}, {"me", "a-device"}, {"coin", coins}, {"lvls", scores}}));
+    };
+    EXPECT_EQ(sync(50, R"({"3": 5000})")["game"]["currency"], 50);
+    const int last = packagedRules().levels.rbegin()->first;
+    const Value absurd = sync(1e308, fmt::format(R"({{"{}": 5000, "99999": 5000, "1661992960": 1, "4294967299": 1, )"
+                                                 R"("-2": 1, "4": 1e300, "5": -3, "6": "many", "7": 2.5}})",
+                                                 last + 1));
+    EXPECT_EQ(absurd["game"]["currency"], 50) << "the balance stays the last sound one";
+    ASSERT_EQ(absurd["history"].size(), 1u) << Json::write(absurd["history"]);
+    EXPECT_EQ(std::pair(absurd["history"][0]["level"].toInt(), absurd["history"][0]["scores"].toNumber()),
+              std::pair(3, 5000.0))
+        << "only level 3 is taken";
+    for (const double coins : {GameContract::MOST_COINS + 1, -5.0, 0.5}) {
+        EXPECT_EQ(sync(coins, "{}")["game"]["currency"], 50) << coins;
+    }
+    EXPECT_EQ(sync(GameContract::MOST_COINS, "{}")["game"]["currency"], GameContract::MOST_COINS);
 }
 
 TEST_F(TwoPlayersTest, ClientsThatSendHalfARequestOrTrickleItAreCutOffAndHoldUpNobody) {
