@@ -99,7 +99,17 @@ class GuardedServer : public httplib::Server {
 public:
     GuardedServer() {
         new_task_queue = [] { return new httplib::ThreadPool(CONNECTIONS); };
+        // Unlike the library's default, lets no second server share the port.
+        set_socket_options([this](int socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+            _listening = socket;
+        });
     }
+
+    /// The library queues only 5 connections that wait to be taken, and a client that finds the queue full waits a
+    /// second before it tries again; listening again takes as many as the system allows.
+    void widenQueue() const { ::listen(_listening, SOMAXCONN); }
 
 private:
     bool process_and_close_socket(socket_t socket) override {
@@ -110,13 +120,9 @@ private:
         ::close(socket);
         return true;
     }
-};
 
-/// Unlike the library's default, lets no second server share the port.
-void reuseAddressOnly(int socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-}
+    int _listening = -1;
+};
 
 /// The library would refuse a form of over 8 KiB, which a long list of scores exceeds.
 std::string readBody(const httplib::ContentReader& read) {
@@ -138,7 +144,6 @@ std::string readEnvelope(const httplib::ContentReader& read) {
 LoopbackServer::LoopbackServer(Responder respond, int port, SocialResponder social, MarketingResponder marketing,
                                PushDesk* push)
     : _http(std::make_unique<GuardedServer>()) {
-    _http->set_socket_options(reuseAddressOnly);
     _http->set_keep_alive_max_count(1);
     _http->Post(API_PATH, [this, respond](const httplib::Request&, httplib::Response& response,
                                           const httplib::ContentReader& content) {
@@ -194,6 +199,7 @@ LoopbackServer::LoopbackServer(Responder respond, int port, SocialResponder soci
     if (bound < 0) {
         throw Error("Cannot listen on port {}.", port);
     }
+    static_cast<const GuardedServer&>(*_http).widenQueue();
     _url = fmt::format("http://{}:{}{}", LOOPBACK, bound, API_PATH);
     _thread = std::thread([this] { _http->listen_after_bind(); });
     // A server that is not yet running cannot be stopped.
