@@ -1,6 +1,7 @@
 #include "engine/host/SaveFile.h"
 
 #include "engine/core/Json.h"
+#include "engine/core/Numbers.h"
 #include "engine/host/Database.h"
 
 #include <fcntl.h>
@@ -20,6 +21,7 @@ constexpr auto SAVE = "save.db";
 constexpr auto BACKUP = "save.backup.db";
 constexpr auto NEXT_BACKUP = "save.backup.new";
 constexpr auto RESTORING = "save.restoring.db";
+constexpr auto CREATING = "save.creating.db";
 /// Counts each store's rows as of the last commit, so that a save that lost rows or tables is known.
 constexpr auto CONTENTS = "@contents";
 
@@ -147,7 +149,10 @@ bool SaveFile::tryToOpen() {
         return false;
     }
     try {
-        open();
+        if (isMissing) {
+            makeEmptyFile();
+        }
+        open(false, isMissing);
         return true;
     } catch (const DamagedDatabase&) {
         return false;
@@ -156,16 +161,28 @@ bool SaveFile::tryToOpen() {
     }
 }
 
-void SaveFile::open(bool isAfresh) {
+void SaveFile::makeEmptyFile() {
+    // Whole before it takes the save's name, so that a save of no bytes is never one that a launch was making.
+    std::error_code ignored;
+    fs::remove(_folder / CREATING, ignored);
+    {
+        Database database(_folder / CREATING);
+        database.run("PRAGMA user_version = 0");
+    }
+    fs::rename(_folder / CREATING, _folder / SAVE);
+}
+
+void SaveFile::open(bool isAfresh, bool isNew) {
     for (auto& [name, store] : _stores) {
         store = {};
     }
+    _unreadable.clear();
     _database = std::make_unique<Database>(_folder / SAVE);
     _database->run("PRAGMA locking_mode = EXCLUSIVE");
     if (_database->run("PRAGMA quick_check") != std::vector<Database::Row>{{"ok"}}) {
         throw DamagedDatabase("the check failed");
     }
-    checkContents(isAfresh);
+    checkContents(isAfresh, isNew);
     for (const Database::Row& table : _database->run("SELECT name FROM sqlite_schema WHERE type = 'table'")) {
         if (table[0] != CONTENTS) {
             readTable(table[0]);
@@ -175,7 +192,7 @@ void SaveFile::open(bool isAfresh) {
     _isLogging = false;
 }
 
-void SaveFile::checkContents(bool isAfresh) {
+void SaveFile::checkContents(bool isAfresh, bool isNew) {
     std::map<std::string, std::string> rowsByTable;
     bool isEmpty = true;
     for (const Database::Row& table : _database->run("SELECT name FROM sqlite_schema WHERE type = 'table'")) {
@@ -187,23 +204,35 @@ void SaveFile::checkContents(bool isAfresh) {
     if (isEmpty && !isAfresh && fs::exists(_folder / BACKUP)) {
         throw DamagedDatabase("the save holds nothing, but its backup does");
     }
+    // A new player's file has no tables until its first commit; one that holds nothing else lost what it held.
+    const bool wasWritten = !rowsByTable.empty() || fs::file_size(_folder / SAVE) == 0;
+    if (isEmpty && !isAfresh && !isNew && wasWritten) {
+        tell("notice_save_empty", "Your save in {0} holds nothing and has no backup, so the game starts afresh.");
+    }
     if (!rowsByTable.contains(CONTENTS)) {
         return; // a save from before the rows were counted
     }
+    // Rows that a hand beside the game added are no loss: only fewer rows than were counted show a damaged file.
     for (const Database::Row& entry : _database->run(std::string("SELECT name, rows FROM ") + tableOf(CONTENTS))) {
         const auto found = rowsByTable.find(entry[0]);
-        if (found == rowsByTable.end() || found->second != entry[1]) {
+        if (found == rowsByTable.end() || parseNumber(found->second) < parseNumber(entry[1])) {
             throw DamagedDatabase(fmt::format("the store \"{}\" lost rows", entry[0]));
         }
     }
 }
 
 void SaveFile::readTable(const std::string& name) {
+    Store& store = _stores[name];
     for (const Database::Row& row : _database->run("SELECT key, value FROM " + tableOf(name))) {
         try {
-            _stores[name]._values.set(row[0], Json::parse(row[1]));
+            store._values.set(row[0], Json::parse(row[1]));
         } catch (const Error& error) {
-            throw DamagedDatabase(error.what());
+            // One value costs only itself. Counted as changed, it goes from the file with the next commit, which
+            // counts the rows without it.
+            _unreadable.push_back({name, row[0], error.what()});
+            store._changedKeys.insert(row[0]);
+            fmt::print(stderr, "The value \"{}\" of the store \"{}\" cannot be read, and is left out: {}\n", row[0],
+                       name, error.what());
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skyrowan {
 
@@ -20,6 +21,13 @@ class Database;
 class SaveFile {
 public:
     using Notice = std::function<void(const PlayerNotice&)>;
+
+    /// A value of a store that could not be read, and was left out of it.
+    struct Unreadable {
+        std::string store;
+        std::string key;
+        std::string reason;
+    };
 
     /// Called at each point of a renewal or a recovery where the files stand between two states, and as a log begun
     /// aside starts; tests end the process there to show that every such state is safe, or hold it. None in the game.
@@ -77,13 +85,17 @@ public:
     bool remindOfUnsavedProgress(bool isLeaving = false);
     /// What the disk holds under the key, which differs from the store's value while changes wait; absent for none.
     Value savedValue(const std::string& store, const std::string& key) const;
+    /// The values that the last read left out, each on its own: the rest of their stores stands, and the next commit
+    /// removes them from the file. The game decides whether one of them was the save itself.
+    const std::vector<Unreadable>& unreadable() const { return _unreadable; }
 
 private:
     void lockFolder();
     bool tryToOpen();
-    /// A save started afresh may be empty beside a backup that was no better.
-    void open(bool isAfresh = false);
-    void checkContents(bool isAfresh);
+    void makeEmptyFile();
+    /// A save started afresh may be empty beside a backup that was no better; a new one is the first of its folder.
+    void open(bool isAfresh = false, bool isNew = false);
+    void checkContents(bool isAfresh, bool isNew);
     void readTable(const std::string& name);
     bool tryBackup();
     void keepDamagedFile();
@@ -109,6 +121,7 @@ private:
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> _lock{nullptr, &std::fclose};
     std::unique_ptr<Database> _database;
     std::map<std::string, Store> _stores;
+    std::vector<Unreadable> _unreadable;
     std::string _failure;
     bool _isFailing = false;
     bool _isBackupStale = false;

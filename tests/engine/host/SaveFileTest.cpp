@@ -411,7 +411,6 @@ TEST_F(SaveFileTest, SetsADamagedFileAsideAndGoesOnFromTheBackup) {
         std::string(9000, 'x'),
         whole.substr(0, whole.size() / 2),
         whole.substr(0, 200) + std::string(whole.size() - 200, '\xff'),
-        std::string(whole).replace(whole.rfind("coins120"), 8, "coins{[,"),
         "",
     };
     int number = 0;
@@ -461,6 +460,71 @@ TEST_F(SaveFileTest, GoesOnFromTheBackupWhenTheSaveIsMissingOrLostRowsOrTables) 
     fs::remove_all(folder.path());
     EXPECT_TRUE(savedCoins().isAbsent());
     EXPECT_THAT(notices, IsEmpty());
+}
+
+TEST_F(SaveFileTest, AValueThatCannotBeReadIsLeftOutAloneAndTheRestStays) {
+    const struct {
+        std::string_view name;
+        std::string text;
+    } damages[] = {
+        {"garbage", "\x8f\x01zz not json"},
+        {"cut", R"([{"productId":"coins_1","transactionId":)"},
+        {"deep", std::string(100'000, '[') + std::string(100'000, ']')},
+        {"large garbage", std::string(50 << 20, 'x')},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        fs::remove_all(folder.path());
+        {
+            const auto save = open();
+            save->store("local").set("coins", 120);
+            save->store("testStore").set("owned", Value::list());
+            save->store("testStore").set("serial", 4);
+            save->commit();
+        }
+        {
+            Database database(folder / "save.db");
+            database.run("UPDATE testStore SET value = ? WHERE key = 'owned'", {damage.text});
+        }
+        {
+            const auto save = open();
+            EXPECT_EQ(save->store("local").get("coins").toInt(), 120);
+            EXPECT_EQ(save->store("testStore").get("serial").toInt(), 4);
+            EXPECT_FALSE(save->store("testStore").has("owned"));
+            ASSERT_EQ(save->unreadable().size(), 1U);
+            EXPECT_EQ(save->unreadable()[0].store, "testStore");
+            EXPECT_EQ(save->unreadable()[0].key, "owned");
+            save->store("local").set("coins", 130);
+            save->commit();
+        }
+        // The commit took the value out of the file, and counted the rows without it.
+        EXPECT_EQ(Database(folder / "save.db").run("SELECT count(*) FROM testStore")[0][0], "1");
+        const auto save = open();
+        EXPECT_EQ(save->store("local").get("coins").toInt(), 130);
+        EXPECT_THAT(save->unreadable(), IsEmpty());
+        EXPECT_THAT(notices, IsEmpty());
+        EXPECT_FALSE(fs::exists(folder / "save.damaged-1.db"));
+    }
+}
+
+TEST_F(SaveFileTest, ASaveThatHoldsNothingAndHasNoBackupSaysSoAndANewPlayersSaysNothing) {
+    // A new player's file, never committed, and then committed.
+    open().reset();
+    open()->commit();
+    EXPECT_THAT(std::exchange(notices, {}), IsEmpty());
+    putContents(folder / "save.db", "");
+    open().reset();
+    EXPECT_THAT(std::exchange(notices, {}), ElementsAre(HasSubstr("holds nothing and has no backup")));
+    fs::remove_all(folder.path());
+    saveCoins(120);
+    {
+        Database database(folder / "save.db");
+        database.run("DELETE FROM local");
+        database.run("DELETE FROM \"@contents\"");
+    }
+    fs::remove(folder / "save.backup.db");
+    open().reset();
+    EXPECT_THAT(notices, ElementsAre(HasSubstr(folder.path().string())));
 }
 
 /// Ends this process at the given step of the save's work, the first being 0.

@@ -1,4 +1,7 @@
+#include "engine/core/Json.h"
+#include "engine/host/Database.h"
 #include "engine/host/Host.h"
+#include "engine/host/SaveFile.h"
 #include "engine/host/Store.h"
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalStoreBilling.h"
@@ -29,6 +32,8 @@ constexpr auto COIN3 = "com.lumenfold.skyrowanfr.coin3";
 constexpr auto SPIN = "com.lumenfold.skyrowanfr.coinspin";
 constexpr auto VALENTINE = "com.lumenfold.skyrowanfr.valentine1";
 constexpr auto LOW_PAYER_PACK = "com.lumenfold.skyrowanfr.lowpayer.coin1";
+/// The coins of the first pack.
+constexpr int COIN1_PACK = 28;
 
 LocalStoreBilling& store() {
     return static_cast<LocalStoreBilling&>(Services::get<StoreBilling>());
@@ -248,6 +253,32 @@ TEST(BillingKillTest, APurchaseThatTheStoreTookIsGrantedOnceAtTheNextStart) {
     EXPECT_EQ(coins(), 215);
     EXPECT_TRUE(store().owned().empty());
     EXPECT_EQ(BillingManager::getBoughtItemsCount(COIN3), 1);
+}
+
+/// Each purchase that the store holds for the game is granted once at the start, however many there are.
+TEST(BillingKillTest, EveryPurchaseThatTheStoreHoldsIsGrantedOnceAtTheStart) {
+    constexpr int PURCHASES = 100;
+    const TemporaryFolder folder;
+    {
+        SaveFile save(folder.path(), [](const PlayerNotice&) {});
+        save.store(LocalStoreBilling::STORE_NAME).set("serial", 0);
+        save.sync();
+    }
+    // Added beside the game, as the store's own service would hand them over.
+    const Value owned = Value::list();
+    for (int number = 1; number <= PURCHASES; ++number) {
+        owned.push(Value::map({{"productId", COIN1}, {"transactionId", fmt::format("HELD.{}", number)}}));
+    }
+    Database(folder / "save.db")
+        .run(fmt::format("INSERT INTO \"{}\" VALUES ('owned', ?)", LocalStoreBilling::STORE_NAME),
+             {Json::write(owned)});
+    Harness game({.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}});
+    game.launch();
+    game.await("the map", [] { return MobileRoot::isReady(); });
+    game.wait(3);
+    EXPECT_EQ(GameDataManager::startGameContract()->game->currency, PURCHASES * COIN1_PACK);
+    EXPECT_TRUE(store().owned().empty());
+    EXPECT_EQ(BillingManager::getBoughtItemsCount(COIN1), PURCHASES);
 }
 
 } // namespace

@@ -66,9 +66,22 @@ Ref<StartGameContract> bindSave(const Value& stored) {
     return make<StartGameContract>(stored);
 }
 
+/// A value beside the save that could not be read is left out alone; the save itself cannot be.
+void requireSaveReadable() {
+    for (const SaveFile::Unreadable& value : Host::instance().saveFile().unreadable()) {
+        Log::error(fmt::format("GameDataManager | generateStartGameContract | the value \"{}\" of the store \"{}\" "
+                               "cannot be read, and is left out: {}",
+                               value.key, value.store, value.reason));
+        if (value.store == LocalStorage::USER_LOCAL_STORAGE && value.key == SAVE_KEY) {
+            throw Error("The stored save cannot be read: {}", value.reason);
+        }
+    }
+}
+
 /// What cannot be understood is set aside for the backup, and that for empty stores, so this ends.
 Ref<StartGameContract> readSave() {
     try {
+        requireSaveReadable();
         // Bound from the stored value itself: the live save is saved under its key (`write`) before the key is read
         // again, and a copy of a long history took half as long as binding it.
         const Ref<StartGameContract> save = bindSave(LocalStorage::getObjectToReplace(SAVE_KEY));
