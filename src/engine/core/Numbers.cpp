@@ -123,6 +123,21 @@ double parseInt(std::string_view text, int base) {
     return sign * takeDigits(text, hexadecimal ? 16 : base);
 }
 
+std::optional<std::int64_t> parseWholeNumber(std::string_view text, std::int64_t lowest, std::int64_t highest) {
+    text = trimmed(text);
+    // A plus is allowed as a minus is; a minus is the parser's own.
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || number < lowest ||
+        number > highest) {
+        return std::nullopt;
+    }
+    return number;
+}
+
 std::string numberToString(double number) {
     if (std::isnan(number)) {
         return "NaN";

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,12 @@ double parseNumber(std::string_view text);
 double parseFloat(std::string_view text);
 /// The whole number at the front of the text, or NaN; "0x" switches to base 16.
 double parseInt(std::string_view text, int base = 10);
+/// The whole text as a whole decimal number, a sign and blanks around it allowed, when it lies in the range; nothing
+/// for any other text, so that a number outside the range is refused rather than wrapped or cut. Every number that
+/// comes from outside as a text (a command, a payload's key, an option) is read through this.
+std::optional<std::int64_t> parseWholeNumber(std::string_view text,
+                                             std::int64_t lowest = std::numeric_limits<std::int32_t>::min(),
+                                             std::int64_t highest = std::numeric_limits<std::int32_t>::max());
 /// The shortest text that reads back as the number: "3", "0.1", "1e+21", "NaN", "-Infinity".
 std::string numberToString(double number);
 

@@ -23,7 +23,9 @@ Ref<PrizeContract> prizeOf(std::string_view key) {
         return prize;
     }
     prize->type = PrizeContract::TYPE_BOOSTER;
-    prize->boosterId = toInt32(parseInt(StringUtils::replaceFirst(key, BOOSTER_PREFIX, "")));
+    // A payload's key: an id past what an int holds is no booster, not one that it wraps to.
+    prize->boosterId =
+        static_cast<int>(parseWholeNumber(StringUtils::replaceFirst(key, BOOSTER_PREFIX, "")).value_or(0));
     return StringUtils::contains(key, BOOSTER_PREFIX) && BoosterMobile::getBoosterByType(prize->boosterId) ? prize
                                                                                                            : nullptr;
 }

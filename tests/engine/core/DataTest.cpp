@@ -82,6 +82,34 @@ TEST(Numbers, WholeNumbersReadAsTheFullParseReadsThem) {
     EXPECT_EQ(parseNumber(" 123456789012345678 "), 123456789012345678.0);
 }
 
+TEST(Numbers, AWholeNumberOutsideItsRangeIsRefusedAndNotWrapped) {
+    const struct {
+        std::string_view text;
+        std::optional<std::int64_t> number;
+    } cases[] = {
+        {" 42 ", 42},
+        {"+7", 7},
+        {"-2147483648", -2147483648},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"-99999999999999999999", std::nullopt},
+        {"4294967416", std::nullopt},
+        {"12.5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"12px", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"+-3", std::nullopt},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(parseWholeNumber(each.text), each.number) << each.text;
+    }
+    EXPECT_EQ(parseWholeNumber("99999999999", 0, 99'999'999'999), 99'999'999'999);
+    EXPECT_EQ(parseWholeNumber("-1", 0, 10), std::nullopt);
+}
+
 TEST(Json, RoundTripsInOrder) {
     const std::string text = R"({"z":[1,2.5,null,{},[]],"a":"é\n\"[","t":true})";
     EXPECT_EQ(Json::write(Json::parse(text)), text);

@@ -231,8 +231,16 @@ TEST_F(AfterWinTest, ClosingTheNodeDialogInMidFlightCreditsTheRestOnce) {
 TEST_F(AfterWinTest, PrizesShareOneDialogAndBadOnesAreDropped) {
     launchAfter(3);
     const std::pair<const char*, double> payload[] = {
-        {"gold", 10},  {"booster_120", 3.7},   {"booster_gold", 5}, {"gold", -4},
-        {"gold", 4e9}, {"gold", NOT_A_NUMBER}, {"booster_999", 1},  {"lives", 1},
+        {"gold", 10},
+        {"booster_120", 3.7},
+        {"booster_gold", 5},
+        {"gold", -4},
+        {"gold", 4e9},
+        {"gold", NOT_A_NUMBER},
+        {"booster_999", 1},
+        {"lives", 1},
+        // An id that would wrap at 32 bits to the booster 120.
+        {"booster_4294967416", 1},
     };
     for (const auto& [key, amount] : payload) {
         PrizeHelper::addPrize(key, amount);

@@ -60,28 +60,20 @@ double ConsoleWords::numberOf(const std::string& text) {
 }
 
 int ConsoleWords::wholeNumberOf(const std::string& text) {
-    const double value = numberOf(text);
-    return std::isfinite(value) ? toInt32(std::trunc(value)) : 0;
+    return static_cast<int>(parseWholeNumber(text).value_or(0));
+}
+
+std::optional<int> ConsoleWords::exactWholeNumber(std::size_t index) const {
+    const std::optional<std::int64_t> number = parseWholeNumber(text(index));
+    return number ? std::optional(static_cast<int>(*number)) : std::nullopt;
 }
 
 int ConsoleWords::wholeNumber(std::size_t index) const {
-    return wholeNumberOf(text(index));
+    return exactWholeNumber(index).value_or(0);
 }
 
 double ConsoleWords::number(std::size_t index) const {
     return numberOf(text(index));
-}
-
-double ConsoleWords::leadingDigits(std::size_t index) const {
-    const std::string& word = text(index);
-    double value = 0;
-    for (const char character : word) {
-        if (!std::isdigit(static_cast<unsigned char>(character))) {
-            break;
-        }
-        value = value * 10 + (character - '0');
-    }
-    return value;
 }
 
 } // namespace skyrowan

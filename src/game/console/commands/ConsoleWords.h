@@ -25,12 +25,13 @@ public:
     /// A switch's word: true for "1", false for "0", nothing for any other word or none.
     std::optional<bool> bit(std::size_t index) const;
 
-    /// The decimal value with any fraction cut off; 0 for a word that is no number, or none.
+    /// The word as a whole number that an int holds; nothing for a word that is none, or lies outside, which is
+    /// refused rather than wrapped.
+    std::optional<int> exactWholeNumber(std::size_t index) const;
+    /// The same, or 0.
     int wholeNumber(std::size_t index) const;
     /// The decimal value; not-a-number for a word that is no number, or none.
     double number(std::size_t index) const;
-    /// The number that the digits at the word's start spell; 0 without any.
-    double leadingDigits(std::size_t index) const;
 
     /// The same rules for any text.
     static double numberOf(const std::string& text);

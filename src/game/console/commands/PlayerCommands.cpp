@@ -1,3 +1,4 @@
+#include "engine/core/Numbers.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/time/ISODateUtil.h"
 #include "game/console/ConsoleWrapper.h"
@@ -28,6 +29,7 @@
 #include "game/shop/SoftCurrencyManager.h"
 #include "game/tutorial/TutorialMobile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -55,33 +57,55 @@ void storeBalance(double balance, double delta) {
     ServerAPI::updateBalance(balance, delta, callback(&applyBalanceReply));
 }
 
+/// The first word as a whole number from `lowest` to what a purse holds; nothing, and the refusal told, for any other.
+std::optional<double> amountOf(const ConsoleWords& words, double lowest) {
+    const auto amount = parseWholeNumber(words.text(0), static_cast<std::int64_t>(lowest),
+                                         static_cast<std::int64_t>(GameContract::MOST_COINS));
+    if (!amount) {
+        ConsoleWrapper::logError(fmt::format("Refused: \"{}\" is no whole number from {} to {}.", words.text(0), lowest,
+                                             GameContract::MOST_COINS));
+        return std::nullopt;
+    }
+    return static_cast<double>(*amount);
+}
+
 void setCoins(const Parameter& parameter) {
     const ConsoleWords words(parameter);
     if (!words.present()) {
         return;
     }
-    const int delta = words.wholeNumber(0);
-    storeBalance(std::max(0.0, Main::userModel()->balance() + delta), delta);
+    if (const auto delta = amountOf(words, -GameContract::MOST_COINS)) {
+        storeBalance(std::clamp(Main::userModel()->balance() + *delta, 0.0, GameContract::MOST_COINS), *delta);
+    }
 }
 
 void setCurrency(const Parameter& parameter) {
     const ConsoleWords words(parameter);
-    if (words.present()) {
-        storeBalance(words.leadingDigits(0), 0);
+    if (!words.present()) {
+        return;
+    }
+    if (const auto balance = amountOf(words, 0)) {
+        storeBalance(*balance, 0);
     }
 }
 
 void earnSoftCurrency(const Parameter& parameter) {
     const ConsoleWords words(parameter);
-    if (words.present()) {
-        SoftCurrencyManager::instance().earnSoftCurrency(words.leadingDigits(0), "Lobby", CONSOLE_REASON);
+    if (!words.present()) {
+        return;
+    }
+    if (const auto amount = amountOf(words, 0)) {
+        SoftCurrencyManager::instance().earnSoftCurrency(*amount, "Lobby", CONSOLE_REASON);
     }
 }
 
 void spendSoftCurrency(const Parameter& parameter) {
     const ConsoleWords words(parameter);
-    if (words.present()) {
-        SoftCurrencyManager::instance().spendSoftCurrency(words.leadingDigits(0), "Lobby", CONSOLE_REASON, true);
+    if (!words.present()) {
+        return;
+    }
+    if (const auto amount = amountOf(words, 0)) {
+        SoftCurrencyManager::instance().spendSoftCurrency(*amount, "Lobby", CONSOLE_REASON, true);
     }
 }
 
