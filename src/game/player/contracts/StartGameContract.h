@@ -23,6 +23,9 @@ class GameContract : public Record<GameContract> {
 public:
     /// What a save or a server may hold, and the counters of the screen can show.
     static constexpr double MOST_COINS = 999'999'999;
+    /// The most coins, or soft currency, that a player's purchases and play bring a purse to: a server's copy that
+    /// holds more is no copy of a player's save.
+    static constexpr double MOST_OF_PLAY = 99'999'999;
     static constexpr int MOST_LIVES = 999;
     static constexpr int MOST_LEVELS = 99'999;
     /// The last second that a 32-bit count of seconds since 1970 holds.

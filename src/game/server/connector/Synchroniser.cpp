@@ -9,6 +9,7 @@
 #include "game/player/MergeManager.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/server/ServerAPI.h"
+#include "game/server/connector/ReachableSave.h"
 #include "game/server/connector/Route.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Frame.h"
@@ -67,7 +68,8 @@ Value sentScores(const Value& fields, std::string_view key) {
     return Json::parse(fields[key].toString());
 }
 
-/// Binding forgives anything, and would empty the purse for a balance that is no number.
+/// Binding forgives anything, and would empty the purse for a balance that is no number; it bounds each member to
+/// what the save holds, and what no play could reach is refused.
 bool isSoundSave(const Value& answer) {
     const auto isAbsentOr = [](const Value& value, Value::Type type) {
         return value.isAbsent() || value.type() == type;
@@ -78,8 +80,11 @@ bool isSoundSave(const Value& answer) {
         return false;
     }
     try {
-        make<StartGameContract>(answer);
-        return true;
+        const std::optional<std::string> unreachable = ReachableSave::unreachable(*make<StartGameContract>(answer));
+        if (unreachable) {
+            Log::error("[Network] ServerAPIMobile | syncRequestCallback | no play reaches the save: " + *unreachable);
+        }
+        return !unreachable;
     } catch (const std::exception&) {
         return false;
     }
