@@ -559,6 +559,13 @@ void openOrchardMap(Driver& game) {
     awaitDialog(game, "LevelStartMobile");
 }
 
+/// The orchard's own map, its start dialog closed, as the player sees it before the first level.
+void showOrchardMap(Driver& game) {
+    openOrchardMap(game);
+    DialogManager::instance().hideAllDialogs(true);
+    game.wait(SETTLING_SECONDS);
+}
+
 template <void (*SHOW)()>
 void showInRealms(Driver& game) {
     launchWithRealms(game);
@@ -876,6 +883,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"levelFailed", Level, lose, "LevelFailedMobile"},
     {"realmInvite", Launch, openOrchardInvite, "ExtraEpisodeInvite"},
     {"realmMap", Launch, openOrchardMap, "LevelStartMobile"},
+    {"realmMapRoad", Launch, showOrchardMap},
     {"realmAlert", Launch, showInRealms<showRealmAlert>, "ExtraEpisodeAlert"},
     {"realmTimeUp", Launch, showInRealms<showRealmTimeUp>, "ExtraEpisodeTimeUp"},
     {"realmWin", Launch, showInRealms<showRealmWin>, "ExtraEpisodeWinMobile"},
