@@ -47,9 +47,9 @@ case_ listed-for-another-file fail "field stands below level" "field/match/C.cpp
     field/match/B.cpp:level/screen/A.h field/match/C.cpp:level/screen/A.h
 case_ stale fail "no longer included, remove the exception field/match/B.cpp level/screen/A.h" \
     "field/match/B.cpp level/screen/A.h" field/match/B.cpp:field/model/C.h
-case_ a-place-in-a-folder-stands-apart pass "" "" field/model/map/A.cpp:session/B.h
-case_ below-a-place-in-a-folder fail "field/model/map stands below field" "" field/model/map/A.cpp:field/model/B.h
-case_ a-file-as-a-place pass "" "" player/A.cpp:field/model/LevelInfo.h
+case_ a-place-in-a-folder-stands-apart pass "" "" realms/managers/A.cpp:map/B.h
+case_ below-a-place-in-a-folder fail "effects/bones stands below field" "" effects/bones/A.cpp:effects/B.h
+case_ a-file-as-a-place pass "" "" server/A.cpp:shop/SoftCurrencyManager.h
 # A body is judged where its header stands, however high its folder's layer: the class depends on what it includes.
 case_ a-body-with-its-header fail "ui stands below map, so it may not include map/M.h" "" \
     map/hud/HUDPanelController.h:session/GVars.h map/hud/HUDPanelController.cpp:map/M.h

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/player/contracts/HistoryItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/records/save/HistoryItemContract.h"
 
 #include <functional>
 

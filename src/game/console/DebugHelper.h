@@ -2,7 +2,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Value.h"
-#include "game/player/contracts/SharedList.h"
+#include "game/records/save/SharedList.h"
 #include "game/session/DebugSwitches.h"
 
 #include <map>

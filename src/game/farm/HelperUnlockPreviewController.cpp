@@ -3,7 +3,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/records/Record.h"
 #include "game/farm/HelperUnlockPopup.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"

@@ -3,9 +3,7 @@
 #include "engine/time/Chance.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DelayedCall.h"
-#include "game/jigsaw/JPLevelSettings.h"
 #include "game/jigsaw/JPManager.h"
-#include "game/jigsaw/JPPictureSettings.h"
 #include "game/jigsaw/JPPiece.h"
 #include "game/jigsaw/JPPieceView.h"
 #include "game/jigsaw/JPPiecesGroup.h"
@@ -13,6 +11,8 @@
 #include "game/jigsaw/template/JPTemplate.h"
 #include "game/jigsaw/template/JPTemplateBuilder.h"
 #include "game/jigsaw/template/JPTemplatePool.h"
+#include "game/records/jigsaw/JPLevelSettings.h"
+#include "game/records/jigsaw/JPPictureSettings.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 

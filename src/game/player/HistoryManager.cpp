@@ -5,10 +5,10 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerRequests.h"
-#include "game/player/contracts/RealmContract.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/player/save/SaveRules.h"
 #include "game/realms/EpisodeManagersFactory.h"
+#include "game/records/save/RealmContract.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 

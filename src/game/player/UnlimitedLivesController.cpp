@@ -2,11 +2,11 @@
 
 #include "engine/time/Timer.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/UnlimitedLivesContract.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/session/Tracking.h"
 #include "game/shell/Main.h"

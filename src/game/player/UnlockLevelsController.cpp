@@ -2,12 +2,12 @@
 
 #include "foundation/config/Config.h"
 #include "foundation/time/ExtendedTimer.h"
-#include "game/map/UnlockHelpersBlockData.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/records/map/UnlockHelpersBlockData.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scope.h"
-#include "game/player/contracts/RealmContract.h"
+#include "game/records/save/RealmContract.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 
 #include <map>

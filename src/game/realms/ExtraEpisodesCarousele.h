@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/contracts/RealmContract.h"
+#include "game/records/save/RealmContract.h"
 #include "game/shell/episodes/ExtraEpisodeSettings.h"
 
 #include <string>

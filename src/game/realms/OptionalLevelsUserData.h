@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/contracts/HistoryItemContract.h"
+#include "game/records/save/HistoryItemContract.h"
 
 namespace skyrowan {
 

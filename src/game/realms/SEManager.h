@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/player/contracts/RealmContract.h"
 #include "game/realms/AbstractEpisodeManager.h"
+#include "game/records/save/RealmContract.h"
 
 namespace skyrowan {
 

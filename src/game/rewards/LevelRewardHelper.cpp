@@ -1,7 +1,6 @@
 #include "game/rewards/LevelRewardHelper.h"
 
 #include "foundation/config/Config.h"
-#include "game/map/NodeData.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
@@ -9,6 +8,7 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/records/map/NodeData.h"
 #include "game/shell/Main.h"
 #include "game/shop/ItemData.h"
 #include "game/shop/getRewardsVector.h"

@@ -1,7 +1,7 @@
 #include "game/session/GVars.h"
 
 #include "foundation/MathRandom.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/FieldLog.h"
 #include "game/session/GameEvents.h"
 

@@ -1,8 +1,8 @@
 #include "game/shop/SettingsManager.h"
 
 #include "game/ads/AdManager.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/player/MergeManager.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/server/SupportUtil.h"
 #include "game/server/TransportManager.h"

@@ -1,11 +1,11 @@
 #include "game/shop/SoftCurrencyManager.h"
 
 #include "foundation/Log.h"
-#include "game/field/model/TaskFlags.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/records/levels/TaskFlags.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"

@@ -1,9 +1,9 @@
 #include "game/tracking/TrackedPlayer.h"
 
-#include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/BranchesLevels.h"
 #include "game/player/LevelHelper.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/device/ConnectionMonitor.h"

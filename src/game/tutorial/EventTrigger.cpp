@@ -1,8 +1,8 @@
 #include "game/tutorial/EventTrigger.h"
 
 #include "engine/core/Event.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/player/LevelHelper.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/tutorial/TutorialStepData.h"

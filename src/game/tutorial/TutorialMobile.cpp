@@ -1,10 +1,10 @@
 #include "game/tutorial/TutorialMobile.h"
 
 #include "foundation/Log.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/ICompleteWindow.h"
 #include "game/level/dialogs/IPlayGameDialog.h"
 #include "game/player/LevelHelper.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/session/TutorialGate.h"
 #include "game/shell/Realms.h"

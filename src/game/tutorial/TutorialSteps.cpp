@@ -1,10 +1,10 @@
 #include "game/tutorial/TutorialSteps.h"
 
 #include "foundation/config/Config.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/OptionalLevelsManager.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"

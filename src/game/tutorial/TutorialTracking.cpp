@@ -1,7 +1,7 @@
 #include "game/tutorial/TutorialTracking.h"
 
 #include "foundation/Log.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/server/SocialFBMobile.h"
 #include "game/session/GVars.h"
 #include "game/tracking/TrackGame.h"

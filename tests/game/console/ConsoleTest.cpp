@@ -10,7 +10,7 @@
 #include "game/console/DebugHelper.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
-#include "game/player/contracts/HistoryItemContract.h"
+#include "game/records/save/HistoryItemContract.h"
 #include "game/shell/Realms.h"
 #include "support/FileContents.h"
 #include "support/Harness.h"

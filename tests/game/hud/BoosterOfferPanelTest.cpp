@@ -1,6 +1,6 @@
 #include "game/level/hud/BoosterOfferPanel.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"

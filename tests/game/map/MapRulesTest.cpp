@@ -1,13 +1,13 @@
 #include "engine/display/Quad.h"
 #include "foundation/config/Config.h"
-#include "game/map/LevelData.h"
 #include "game/map/LobbyLayersController.h"
-#include "game/map/NodeData.h"
 #include "game/map/QuadtreeSprite3D.h"
 #include "game/map/ScrollAxis.h"
 #include "game/map/markers/LevelViewConfig.h"
 #include "game/map/markers/NodeInfoLabel.h"
 #include "game/map/markers/NodeStates.h"
+#include "game/records/map/LevelData.h"
+#include "game/records/map/NodeData.h"
 #include "support/Harness.h"
 
 namespace skyrowan {

@@ -1,5 +1,4 @@
 #include "engine/time/SystemTime.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"
@@ -7,6 +6,7 @@
 #include "game/realms/BonusLevelFixture.h"
 #include "game/realms/BonusLevelShopHelper.h"
 #include "game/realms/BonusLevelUserContract.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/shell/Realms.h"
 #include "game/shop/ShopItem.h"

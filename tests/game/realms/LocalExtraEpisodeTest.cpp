@@ -1,7 +1,6 @@
 #include "engine/core/Json.h"
 #include "engine/display/text/TextField.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
@@ -13,6 +12,7 @@
 #include "game/realms/dialogs/ExtraEpisodeReward.h"
 #include "game/realms/dialogs/ExtraEpisodeRewardFlexible.h"
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/shell/Main.h"
 #include "support/Saves.h"
 

@@ -1,8 +1,8 @@
 #include "foundation/records/SerializableObject.h"
-#include "game/player/contracts/RealmContract.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/ExtraEpisodesCarousele.h"
 #include "game/realms/RealmFixture.h"
+#include "game/records/save/RealmContract.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shell/episodes/ExtraEpisodeSettings.h"
 

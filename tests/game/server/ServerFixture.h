@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/field/model/LevelInfo.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/SaveFixture.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
 #include "game/shell/device/ConnectionMonitor.h"

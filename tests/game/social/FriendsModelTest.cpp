@@ -3,7 +3,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/MergeManager.h"
 #include "game/player/SaveFixture.h"
-#include "game/player/contracts/HistoryItemContract.h"
+#include "game/records/save/HistoryItemContract.h"
 #include "game/server/Social.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"

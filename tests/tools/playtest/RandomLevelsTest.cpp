@@ -1,6 +1,6 @@
 #include "playtest/bots/RandomLevels.h"
-#include "game/field/model/LevelInfo.h"
-#include "game/field/model/map/MapSymbol.h"
+#include "game/records/levelfiles/MapSymbol.h"
+#include "game/records/levels/LevelInfo.h"
 
 #include <gmock/gmock.h>
 

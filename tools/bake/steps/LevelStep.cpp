@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "bake/support/Text.h"
-#include "game/field/model/map/FieldConverter.h"
-#include "game/field/model/map/LevelCheck.h"
+#include "game/records/levelfiles/FieldConverter.h"
+#include "game/records/levelfiles/LevelCheck.h"
 
 namespace skyrowan::bake {
 

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "bake/support/Problems.h"
-#include "game/field/model/map/FieldConverter.h"
+#include "game/records/levelfiles/FieldConverter.h"
 
 namespace skyrowan::bake {
 

@@ -4,11 +4,11 @@
 #include "engine/core/Ref.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/LevelInfo.h"
-#include "game/field/model/TaskFlags.h"
-#include "game/field/model/map/GameConfig.h"
-#include "game/field/model/map/Grid.h"
-#include "game/field/model/map/MapSymbol.h"
+#include "game/records/levelfiles/GameConfig.h"
+#include "game/records/levelfiles/Grid.h"
+#include "game/records/levelfiles/MapSymbol.h"
+#include "game/records/levels/LevelInfo.h"
+#include "game/records/levels/TaskFlags.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Value.h"
-#include "game/field/model/map/ChipKind.h"
+#include "game/records/levelfiles/ChipKind.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,9 +3,9 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Ref.h"
-#include "game/field/model/LevelInfo.h"
-#include "game/field/model/TaskFlags.h"
-#include "game/field/model/map/GameConfig.h"
+#include "game/records/levelfiles/GameConfig.h"
+#include "game/records/levels/LevelInfo.h"
+#include "game/records/levels/TaskFlags.h"
 
 #include <fmt/format.h>
 

@@ -1,12 +1,12 @@
 // The part of Driver that goes straight into a level.
 
 #include "engine/core/Error.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/LiveSave.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/ServerAPI.h"

@@ -1,6 +1,5 @@
 #include "playtest/gallery/BonusExhibits.h"
 
-#include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
@@ -9,6 +8,7 @@
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/BonusLevelUserContract.h"
 #include "game/realms/dialogs/BonusGameTasksDialog.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/flow/WinFlow.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"

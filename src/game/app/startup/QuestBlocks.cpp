@@ -5,11 +5,11 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/QuestDataItem.h"
-#include "game/player/contracts/RealmContract.h"
 #include "game/realms/AESManager.h"
 #include "game/realms/BEESManager.h"
 #include "game/realms/EESManager.h"
 #include "game/realms/STEESManager.h"
+#include "game/records/save/RealmContract.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
 

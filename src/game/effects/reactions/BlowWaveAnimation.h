@@ -2,7 +2,7 @@
 
 #include "game/effects/reactions/ChipSwellAnimation.h"
 #include "game/effects/reactions/ReactionConfigs.h"
-#include "game/field/model/map/Grid.h"
+#include "game/records/levelfiles/Grid.h"
 
 namespace skyrowan {
 

@@ -2,7 +2,7 @@
 
 #include "game/field/blockers/BlockerMovableMarker.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/QueueEvent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/field/model/map/Grid.h"
+#include "game/records/levelfiles/Grid.h"
 
 #include <vector>
 

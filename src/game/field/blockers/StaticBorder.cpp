@@ -1,7 +1,7 @@
 #include "game/field/blockers/StaticBorder.h"
 
 #include "engine/display/Image.h"
-#include "game/field/model/map/StaticBorderID.h"
+#include "game/records/levelfiles/StaticBorderID.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/assets/SubTexturesConfig.h"
 

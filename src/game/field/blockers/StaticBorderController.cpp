@@ -3,7 +3,7 @@
 #include "game/field/blockers/StaticBorder.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"
-#include "game/field/model/map/StaticBorderID.h"
+#include "game/records/levelfiles/StaticBorderID.h"
 #include "game/session/GVars.h"
 
 namespace skyrowan {

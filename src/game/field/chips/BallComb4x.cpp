@@ -5,7 +5,7 @@
 #include "game/effects/blasts/BlowData.h"
 #include "game/effects/particles/ParticleBasedAnimation.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/shell/sound/SoundManager.h"

@@ -3,7 +3,7 @@
 #include "foundation/config/Config.h"
 #include "game/effects/blasts/BlowData.h"
 #include "game/field/match/colors/SpawnManager.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"

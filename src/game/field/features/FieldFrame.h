@@ -2,7 +2,7 @@
 
 #include "engine/display/Sprite.h"
 #include "game/effects/ILightAnimatable.h"
-#include "game/field/model/map/Grid.h"
+#include "game/records/levelfiles/Grid.h"
 
 #include <string>
 #include <vector>

@@ -7,8 +7,8 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/field/model/map/FieldConverter.h"
-#include "game/field/model/map/GameConfig.h"
+#include "game/records/levelfiles/FieldConverter.h"
+#include "game/records/levelfiles/GameConfig.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Scope.h"
-#include "game/field/model/map/Grid.h"
+#include "game/records/levelfiles/Grid.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scope.h"
-#include "game/field/model/map/Grid.h"
+#include "game/records/levelfiles/Grid.h"
 
 #include <map>
 #include <string>

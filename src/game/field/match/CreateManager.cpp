@@ -17,7 +17,7 @@
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldObjectFactory.h"
 #include "game/field/model/ScoresManager.h"
-#include "game/field/model/map/GameConfig.h"
+#include "game/records/levelfiles/GameConfig.h"
 #include "game/session/GameEvents.h"
 
 #include <algorithm>

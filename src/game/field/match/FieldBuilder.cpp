@@ -11,8 +11,8 @@
 #include "game/field/model/CellTransporterMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
-#include "game/field/model/LevelInfo.h"
-#include "game/field/model/map/GameConfig.h"
+#include "game/records/levelfiles/GameConfig.h"
+#include "game/records/levels/LevelInfo.h"
 
 namespace skyrowan {
 

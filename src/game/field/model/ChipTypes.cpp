@@ -7,7 +7,7 @@
 #include "game/field/chips/BallDiagonalBoosterMobile.h"
 #include "game/field/chips/BallWrappedMobile.h"
 #include "game/field/model/ChipBuilder.h"
-#include "game/field/model/map/GameConfig.h"
+#include "game/records/levelfiles/GameConfig.h"
 
 #include <algorithm>
 #include <typeinfo>

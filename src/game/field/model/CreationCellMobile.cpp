@@ -1,7 +1,7 @@
 #include "game/field/model/CreationCellMobile.h"
 
 #include "game/field/model/FieldConfig.h"
-#include "game/field/model/map/GameConfig.h"
+#include "game/records/levelfiles/GameConfig.h"
 
 namespace skyrowan {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
-#include "game/field/model/map/Grid.h"
+#include "game/records/levelfiles/Grid.h"
 
 #include <string>
 #include <string_view>

@@ -9,7 +9,7 @@
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipBuilder.h"
 #include "game/field/model/CreationCellMobile.h"
-#include "game/field/model/map/MapSymbol.h"
+#include "game/records/levelfiles/MapSymbol.h"
 
 namespace skyrowan {
 

@@ -1,7 +1,7 @@
 #include "game/field/model/ScoresManager.h"
 
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 

@@ -1,9 +1,9 @@
 #include "game/jigsaw/panels/JigsawSkipPurchase.h"
 
 #include "engine/core/Value.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/jigsaw/JPManager.h"
 #include "game/player/contracts/Answer.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shop/ShopItemOffer.h"

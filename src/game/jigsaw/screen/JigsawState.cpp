@@ -2,10 +2,10 @@
 
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/jigsaw/screen/JigsawStateView.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/GVars.h"

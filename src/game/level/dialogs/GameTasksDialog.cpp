@@ -2,9 +2,9 @@
 
 #include "engine/display/text/TextField.h"
 #include "foundation/config/Config.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/dialogs/goals/GameTasksContainerBoss.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Language.h"
 #include "game/session/GVars.h"

@@ -1,8 +1,8 @@
 #include "game/level/dialogs/LevelCharacters.h"
 
-#include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/dialogs/goals/GameTasksContainerBoss.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
 #include "game/ui/views/UIElement.h"

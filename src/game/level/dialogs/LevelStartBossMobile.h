@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/level/dialogs/LevelStartMobile.h"
-#include "game/map/LevelData.h"
+#include "game/records/map/LevelData.h"
 
 #include <optional>
 

@@ -2,11 +2,11 @@
 
 #include "engine/display/text/TextField.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/level/dialogs/BoosterContainer.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/dialogs/goals/GameTasksContainerBoss.h"
-#include "game/map/LevelData.h"
+#include "game/records/levels/LevelInfo.h"
+#include "game/records/map/LevelData.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Language.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Scope.h"
-#include "game/field/model/SpecialBoosterInfo.h"
+#include "game/records/levels/SpecialBoosterInfo.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {

@@ -3,11 +3,11 @@
 #include "game/rules/boosters/BoosterJigsawMobile.h"
 
 #include "foundation/config/Config.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/level/hud/BoosterSlot.h"
 #include "game/level/hud/BoostersPanelConfig.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/contracts/ItemContract.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/GVars.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Scope.h"
 #include "engine/core/Value.h"
 #include "foundation/records/Record.h"
-#include "game/field/model/TaskConditionModel.h"
+#include "game/records/levels/TaskConditionModel.h"
 #include "game/ui/panels/PanelController.h"
 
 #include <optional>

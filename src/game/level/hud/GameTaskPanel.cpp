@@ -1,8 +1,8 @@
 #include "game/level/hud/GameTaskPanel.h"
 
 #include "engine/time/Clock.h"
-#include "game/field/model/TaskConditionModel.h"
 #include "game/level/hud/goals/GameTaskSlot.h"
+#include "game/records/levels/TaskConditionModel.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"

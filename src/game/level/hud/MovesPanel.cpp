@@ -1,8 +1,8 @@
 #include "game/level/hud/MovesPanel.h"
 
 #include "engine/display/text/TextField.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/server/Language.h"
 #include "game/session/BoosterEvent.h"

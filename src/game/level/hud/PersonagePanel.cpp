@@ -1,10 +1,10 @@
 #include "game/level/hud/PersonagePanel.h"
 
 #include "game/effects/bones/IBoneAnimation.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/level/hud/PersonageHealthBar.h"
 #include "game/level/personages/BossPersonage.h"
 #include "game/level/personages/GamePersonageMobile.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"

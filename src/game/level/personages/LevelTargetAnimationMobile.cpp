@@ -1,7 +1,7 @@
 #include "game/level/personages/LevelTargetAnimationMobile.h"
 
 #include "game/effects/bones/IBoneAnimation.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/effects/bones/IBoneAnimation.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/ui/views/DialogView.h"

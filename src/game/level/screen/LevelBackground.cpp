@@ -1,7 +1,7 @@
 #include "game/level/screen/LevelBackground.h"
 
 #include "engine/display/filters/BlurFilter.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/shell/device/DeviceServicesUtil.h"

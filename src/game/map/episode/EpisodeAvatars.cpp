@@ -3,10 +3,10 @@
 #include "engine/host/Host.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/EpisodeViewConfig.h"
-#include "game/map/LevelData.h"
 #include "game/map/LobbyLayersController.h"
 #include "game/map/markers/LevelView.h"
 #include "game/map/markers/LevelViewFriends.h"
+#include "game/records/map/LevelData.h"
 #include "game/social/FriendsModelData.h"
 
 namespace skyrowan {

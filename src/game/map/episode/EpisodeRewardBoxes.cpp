@@ -2,7 +2,6 @@
 
 #include "engine/core/Numbers.h"
 #include "foundation/config/Config.h"
-#include "game/map/EpisodeData.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/LobbyLayersController.h"
 #include "game/map/rewardBoxes/RewardBoxView.h"
@@ -10,6 +9,7 @@
 #include "game/player/levels/RewardBoxData.h"
 #include "game/player/levels/RewardBoxHelper.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/records/map/EpisodeData.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"

@@ -1,7 +1,7 @@
 #include "game/map/markers/LevelViewConfig.h"
 
 #include "foundation/config/Config.h"
-#include "game/map/LevelData.h"
+#include "game/records/map/LevelData.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"

@@ -1,11 +1,11 @@
 #include "game/map/markers/NodeStates.h"
 
-#include "game/map/LevelData.h"
-#include "game/map/NodeData.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
-#include "game/player/contracts/RealmContract.h"
 #include "game/realms/OptionalLevelsManager.h"
+#include "game/records/map/LevelData.h"
+#include "game/records/map/NodeData.h"
+#include "game/records/save/RealmContract.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 

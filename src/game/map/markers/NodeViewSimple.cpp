@@ -2,12 +2,12 @@
 
 #include "game/map/EpisodeView.h"
 #include "game/map/MapStateView.h"
-#include "game/map/NodeData.h"
 #include "game/map/decorations/MapDecorationProperties.h"
 #include "game/map/decorations/MapDecorationsHelper.h"
 #include "game/map/markers/NodeViewConfig.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
+#include "game/records/map/NodeData.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"

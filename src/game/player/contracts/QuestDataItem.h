@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/contracts/RealmContract.h"
+#include "game/records/save/RealmContract.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,5 @@
 #include "game/player/levels/CurrentLevel.h"
 
-#include "game/field/model/LevelInfo.h"
-#include "game/field/model/SpecialBoosterInfo.h"
 #include "game/jigsaw/JPManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/levels/LevelSets.h"
@@ -12,6 +10,8 @@
 #include "game/realms/EESManager.h"
 #include "game/realms/SEManager.h"
 #include "game/realms/STEESManager.h"
+#include "game/records/levels/LevelInfo.h"
+#include "game/records/levels/SpecialBoosterInfo.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"

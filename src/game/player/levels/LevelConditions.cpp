@@ -1,6 +1,6 @@
 #include "game/player/levels/LevelConditions.h"
 
-#include "game/field/model/TaskFlags.h"
+#include "game/records/levels/TaskFlags.h"
 
 #include <string>
 #include <vector>

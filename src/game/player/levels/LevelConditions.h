@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Value.h"
-#include "game/field/model/TaskConditionModel.h"
+#include "game/records/levels/TaskConditionModel.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "game/player/levels/LevelEntry.h"
 
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 
 #include <optional>
 #include <string_view>

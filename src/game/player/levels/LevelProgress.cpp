@@ -1,11 +1,11 @@
 #include "game/player/levels/LevelProgress.h"
 
-#include "game/field/model/LevelInfo.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/levels/LevelConditions.h"
 #include "game/player/levels/LevelSets.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/core/Error.h"
-#include "game/field/model/LevelInfo.h"
-#include "game/field/model/map/FieldConverter.h"
 #include "game/player/levels/LevelSets.h"
+#include "game/records/levelfiles/FieldConverter.h"
+#include "game/records/levels/LevelInfo.h"
 
 namespace skyrowan {
 namespace {

@@ -1,10 +1,10 @@
 #include "foundation/config/Config.h"
-#include "game/field/model/LevelInfo.h"
-#include "game/map/EpisodeData.h"
 #include "game/player/levels/LevelProgress.h"
 #include "game/player/levels/LevelSets.h"
 #include "game/player/levels/MapRecords.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/records/levels/LevelInfo.h"
+#include "game/records/map/EpisodeData.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "game/player/levels/WinProgress.h"
 
 #include "foundation/config/Config.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/LevelHelper.h"
-#include "game/player/contracts/HistoryItemContract.h"
+#include "game/records/levels/LevelInfo.h"
+#include "game/records/save/HistoryItemContract.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"

@@ -2,8 +2,8 @@
 
 #include "foundation/config/Config.h"
 #include "game/player/contracts/QuestDataItem.h"
-#include "game/player/contracts/RealmContract.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/records/save/RealmContract.h"
 #include "game/shell/Realms.h"
 
 #include <algorithm>

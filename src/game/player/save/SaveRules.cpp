@@ -1,7 +1,7 @@
 #include "game/player/save/SaveRules.h"
 
 #include "engine/time/SystemTime.h"
-#include "game/player/contracts/HistoryItemContract.h"
+#include "game/records/save/HistoryItemContract.h"
 #include "game/shell/Realms.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/player/PlayerStatData.h"
-#include "game/player/contracts/SharedList.h"
+#include "game/records/save/SharedList.h"
 
 #include <string_view>
 

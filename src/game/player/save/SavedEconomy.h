@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Numbers.h"
-#include "game/player/contracts/SharedList.h"
+#include "game/records/save/SharedList.h"
 
 #include <optional>
 #include <string_view>

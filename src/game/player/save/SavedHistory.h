@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Value.h"
-#include "game/player/contracts/SharedList.h"
+#include "game/records/save/SharedList.h"
 
 #include <map>
 #include <string>

@@ -4,12 +4,12 @@
 #include "engine/time/Chance.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/utils/Mathf.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"
 #include "game/realms/BonusLevelConfigWrapper.h"
 #include "game/realms/BonusLevelUserContract.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/shell/Realms.h"
 
 #include <algorithm>

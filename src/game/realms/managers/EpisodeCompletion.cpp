@@ -1,8 +1,6 @@
 // What happens when a realm ends: completed by its last level, silently, or out of time.
 
 #include "foundation/Log.h"
-#include "game/field/model/LevelInfo.h"
-#include "game/map/EpisodeData.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
@@ -15,6 +13,8 @@
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
 #include "game/realms/dialogs/ExtraEpisodeReward.h"
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
+#include "game/records/levels/LevelInfo.h"
+#include "game/records/map/EpisodeData.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"

@@ -1,6 +1,6 @@
 #include "game/rules/boosters/BoosterAddTimeMobile.h"
 
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 

@@ -10,7 +10,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/GameChip.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/rules/boosters/BoosterDecoration.h"
 #include "game/rules/boosters/BoosterHighlight.h"

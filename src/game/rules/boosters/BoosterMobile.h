@@ -2,7 +2,7 @@
 
 #include "engine/core/Scope.h"
 #include "engine/display/Sprite.h"
-#include "game/field/model/map/Grid.h"
+#include "game/records/levelfiles/Grid.h"
 #include "game/rules/boosters/BoosterConfig.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/boosters/IBoosterAnim.h"

@@ -7,8 +7,8 @@
 #include "game/field/blockers/BlockerWrapperMobile.h"
 #include "game/field/chips/BallTimebombMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/LevelInfo.h"
-#include "game/field/model/map/GameConfig.h"
+#include "game/records/levelfiles/GameConfig.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/level/personages/PersonageUpdater.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/QueueEvent.h"

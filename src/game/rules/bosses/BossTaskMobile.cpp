@@ -1,7 +1,7 @@
 #include "game/rules/bosses/BossTaskMobile.h"
 
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"
 #include "game/rules/goals/tasks/CollectElementsTaskMobile.h"

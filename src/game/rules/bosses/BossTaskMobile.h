@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Scope.h"
-#include "game/field/model/TaskFlags.h"
+#include "game/records/levels/TaskFlags.h"
 #include "game/rules/goals/tasks/CountingTask.h"
 
 #include <cstdint>

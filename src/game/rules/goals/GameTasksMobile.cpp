@@ -1,10 +1,10 @@
 #include "game/rules/goals/GameTasksMobile.h"
 
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/FieldRulesAnswer.h"
 #include "game/rules/goals/GameActionsController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/field/model/TaskConditionModel.h"
+#include "game/records/levels/TaskConditionModel.h"
 
 namespace skyrowan {
 

@@ -1,8 +1,8 @@
 #include "game/rules/goals/TaskImageHelper.h"
 
 #include "engine/core/Numbers.h"
-#include "game/field/model/TaskConditionModel.h"
-#include "game/field/model/TaskFlags.h"
+#include "game/records/levels/TaskConditionModel.h"
+#include "game/records/levels/TaskFlags.h"
 #include "game/rules/goals/tasks/DestroyBlockerInteractiveTask.h"
 
 #include <algorithm>

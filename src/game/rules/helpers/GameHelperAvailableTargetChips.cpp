@@ -10,7 +10,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/helpers/HelperMaxTargetsCountChecker.h"
 #include "game/session/GVars.h"
 

@@ -1,8 +1,8 @@
 #include "game/server/connector/ReachableSave.h"
 
-#include "game/player/contracts/HistoryItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/records/save/HistoryItemContract.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,6 @@
 #include "game/server/connector/ServerAPIMobile.h"
 
 #include "foundation/config/Config.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
@@ -13,6 +12,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/RealmSchedule.h"
 #include "game/realms/EpisodeManagersFactory.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
 #include "game/server/connector/Purchase.h"

@@ -3,7 +3,7 @@
 #include "engine/host/PageBridge.h"
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/ServerNotices.h"
 #include "game/session/GVars.h"

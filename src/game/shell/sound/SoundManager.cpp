@@ -6,7 +6,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/MobileRoot.h"

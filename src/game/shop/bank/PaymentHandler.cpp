@@ -2,9 +2,9 @@
 
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/UserSkillManager.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/server/Social.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"

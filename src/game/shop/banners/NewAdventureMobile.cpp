@@ -9,7 +9,7 @@
 #include "engine/time/Timer.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/ads/marketing/MarketingHooks.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"

@@ -1,8 +1,8 @@
 #include "game/shop/dialogs/NoAdsDialog.h"
 
 #include "foundation/Log.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/player/LevelHelper.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shop/BankFactory.h"

@@ -1,6 +1,6 @@
 #include "game/shop/offers/OfferTracking.h"
 
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/tracking/TessaryManager.h"

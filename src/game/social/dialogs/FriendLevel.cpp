@@ -1,7 +1,7 @@
 #include "game/social/dialogs/FriendLevel.h"
 
-#include "game/field/model/LevelInfo.h"
 #include "game/player/LevelHelper.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 
 namespace skyrowan {

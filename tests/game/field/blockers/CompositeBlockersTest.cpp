@@ -6,8 +6,8 @@
 #include "game/field/blockers/BlockerPie5.h"
 #include "game/field/blockers/BlockerWrapperMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/map/DishSquares.h"
-#include "game/field/model/map/LevelCheck.h"
+#include "game/records/levelfiles/DishSquares.h"
+#include "game/records/levelfiles/LevelCheck.h"
 
 namespace skyrowan {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/field/features/SpecialRootChip.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/ScoresManager.h"
-#include "game/field/model/TaskConditionModel.h"
+#include "game/records/levels/TaskConditionModel.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/rules/helpers/GameHelperAvailableTargetChips.h"

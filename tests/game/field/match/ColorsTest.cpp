@@ -8,8 +8,8 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
-#include "game/field/model/map/GameConfig.h"
 #include "game/player/AppUserModel.h"
+#include "game/records/levelfiles/GameConfig.h"
 
 namespace skyrowan {
 namespace {

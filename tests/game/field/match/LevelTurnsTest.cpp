@@ -1,6 +1,6 @@
 #include "game/field/PlayedField.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/TaskConditionModel.h"
+#include "game/records/levels/TaskConditionModel.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/session/GameLogData.h"

@@ -6,8 +6,8 @@
 #include "game/field/model/BallTweenData.h"
 #include "game/field/model/BareField.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/map/GameConfig.h"
 #include "game/player/AppUserModel.h"
+#include "game/records/levelfiles/GameConfig.h"
 
 namespace skyrowan {
 namespace {

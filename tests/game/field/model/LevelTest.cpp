@@ -1,11 +1,11 @@
 #include "engine/core/Json.h"
-#include "game/field/model/LevelInfo.h"
-#include "game/field/model/map/FieldConverter.h"
-#include "game/field/model/map/Grid.h"
-#include "game/field/model/map/LevelCheck.h"
-#include "game/field/model/map/MapSymbol.h"
-#include "game/field/model/map/StaticBorderID.h"
-#include "game/jigsaw/JPLevelSettings.h"
+#include "game/records/jigsaw/JPLevelSettings.h"
+#include "game/records/levelfiles/FieldConverter.h"
+#include "game/records/levelfiles/Grid.h"
+#include "game/records/levelfiles/LevelCheck.h"
+#include "game/records/levelfiles/MapSymbol.h"
+#include "game/records/levelfiles/StaticBorderID.h"
+#include "game/records/levels/LevelInfo.h"
 
 #include <gmock/gmock.h>
 

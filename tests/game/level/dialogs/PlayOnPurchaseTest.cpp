@@ -5,7 +5,7 @@
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/Ledger.h"
-#include "game/player/contracts/HistoryItemContract.h"
+#include "game/records/save/HistoryItemContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"

@@ -2,8 +2,8 @@
 #include "engine/core/Json.h"
 #include "engine/display/Sprite.h"
 #include "foundation/config/Config.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/level/personages/LevelTargetAnimationMobile.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "support/Harness.h"
 

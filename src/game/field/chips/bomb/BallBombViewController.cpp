@@ -7,7 +7,7 @@
 #include "game/field/chips/bomb/BallBombConfig.h"
 #include "game/field/chips/view/DialogViewLocked.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/map/GameConfig.h"
+#include "game/records/levelfiles/GameConfig.h"
 #include "game/session/GVars.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 

@@ -8,7 +8,7 @@
 #include "game/field/chips/view/DialogViewLocked.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/GameChip.h"
-#include "game/field/model/map/GameConfig.h"
+#include "game/records/levelfiles/GameConfig.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 

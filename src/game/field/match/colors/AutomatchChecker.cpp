@@ -4,8 +4,8 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/colors/ColorsGenerator.h"
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/map/GameConfig.h"
 #include "game/player/AppUserModel.h"
+#include "game/records/levelfiles/GameConfig.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 

@@ -1,6 +1,6 @@
 #include "game/field/match/colors/ColorsGenerator.h"
 #include "game/field/match/FieldRules.h"
-#include "game/field/model/TaskFlags.h"
+#include "game/records/levels/TaskFlags.h"
 
 #include "engine/time/Chance.h"
 #include "game/field/blockers/BlockerPie5.h"
@@ -8,8 +8,8 @@
 #include "game/field/match/colors/DynamicColorForBlockersHelper.h"
 #include "game/field/match/colors/FieldGenerator.h"
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/LevelInfo.h"
-#include "game/field/model/map/GameConfig.h"
+#include "game/records/levelfiles/GameConfig.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/field/match/colors/ColorsGenerator.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 
 #include <algorithm>
 #include <limits>

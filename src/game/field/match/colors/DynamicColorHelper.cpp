@@ -3,8 +3,8 @@
 #include "foundation/Log.h"
 #include "game/field/match/colors/ColorsGenerator.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>

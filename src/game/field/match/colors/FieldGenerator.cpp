@@ -2,8 +2,8 @@
 
 #include "foundation/MathRandom.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/field/model/LevelInfo.h"
-#include "game/field/model/map/GameConfig.h"
+#include "game/records/levelfiles/GameConfig.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/field/model/map/FieldConverter.h"
-#include "game/field/model/map/Grid.h"
+#include "game/records/levelfiles/FieldConverter.h"
+#include "game/records/levelfiles/Grid.h"
 
 namespace skyrowan {
 

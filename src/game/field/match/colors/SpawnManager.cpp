@@ -3,7 +3,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/GameChip.h"
-#include "game/field/model/map/GameConfig.h"
+#include "game/records/levelfiles/GameConfig.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 

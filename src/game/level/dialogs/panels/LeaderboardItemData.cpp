@@ -1,7 +1,7 @@
 #include "game/level/dialogs/panels/LeaderboardItemData.h"
 
 #include "engine/display/DisplayObject.h"
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/server/Social.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"

@@ -4,7 +4,7 @@
 #include "engine/display/text/TextField.h"
 #include "game/effects/actions/TweenPackage.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/contracts/RealmContract.h"
+#include "game/records/save/RealmContract.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"

@@ -8,7 +8,7 @@
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ScoresManager.h"
-#include "game/field/model/map/GameConfig.h"
+#include "game/records/levelfiles/GameConfig.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"

@@ -2,9 +2,9 @@
 
 #include "foundation/Log.h"
 #include "game/field/model/GameChip.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/bosses/BossTaskMobile.h"
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"
 #include "game/rules/goals/GameActionsController.h"

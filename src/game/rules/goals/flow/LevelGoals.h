@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/field/model/TaskFlags.h"
+#include "game/records/levels/TaskFlags.h"
 #include "game/rules/goals/IGameTaskMobile.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/rules/goals/flow/RemainingGoals.h"
 
-#include "game/field/model/LevelInfo.h"
 #include "game/player/LevelHelper.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/bosses/BossTaskMobile.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/session/GVars.h"

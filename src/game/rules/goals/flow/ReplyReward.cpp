@@ -1,6 +1,5 @@
 #include "game/rules/goals/flow/ReplyReward.h"
 
-#include "game/field/model/LevelInfo.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/RewardContract.h"
@@ -8,6 +7,7 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/rules/goals/flow/ResultTracking.h"
 #include "game/server/ServerAPI.h"

@@ -1,10 +1,10 @@
 #include "game/rules/goals/flow/ResultTracking.h"
 
-#include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UserSkillManager.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/tasks/JigsawTaskMobile.h"
 #include "game/session/GVars.h"

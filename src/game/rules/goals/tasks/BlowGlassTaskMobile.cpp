@@ -1,7 +1,7 @@
 #include "game/rules/goals/tasks/BlowGlassTaskMobile.h"
 
-#include "game/field/model/LevelInfo.h"
 #include "game/player/levels/LevelConditions.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"

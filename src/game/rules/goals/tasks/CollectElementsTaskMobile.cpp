@@ -1,8 +1,8 @@
 #include "game/rules/goals/tasks/CollectElementsTaskMobile.h"
 
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/LevelInfo.h"
 #include "game/player/levels/LevelConditions.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 

@@ -2,9 +2,9 @@
 
 #include "game/field/chips/BallPuzzleDrop.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/LevelInfo.h"
-#include "game/field/model/map/GameConfig.h"
 #include "game/player/levels/LevelConditions.h"
+#include "game/records/levelfiles/GameConfig.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 
 namespace skyrowan {

@@ -2,9 +2,9 @@
 
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/LevelInfo.h"
-#include "game/field/model/TaskFlags.h"
 #include "game/player/AppUserModel.h"
+#include "game/records/levels/LevelInfo.h"
+#include "game/records/levels/TaskFlags.h"
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperActionsConfig.h"
 #include "game/session/GVars.h"

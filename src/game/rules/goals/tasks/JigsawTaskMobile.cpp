@@ -1,8 +1,8 @@
 #include "game/rules/goals/tasks/JigsawTaskMobile.h"
 
-#include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
-#include "game/jigsaw/JPLevelSettings.h"
+#include "game/records/jigsaw/JPLevelSettings.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 

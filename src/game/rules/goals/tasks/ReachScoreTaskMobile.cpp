@@ -1,8 +1,8 @@
 #include "game/rules/goals/tasks/ReachScoreTaskMobile.h"
 
-#include "game/field/model/LevelInfo.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"

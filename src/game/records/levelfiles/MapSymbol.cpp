@@ -1,6 +1,6 @@
-#include "game/field/model/map/MapSymbol.h"
+#include "game/records/levelfiles/MapSymbol.h"
 
-#include "game/field/model/map/StaticBorderID.h"
+#include "game/records/levelfiles/StaticBorderID.h"
 
 #include <fmt/format.h>
 

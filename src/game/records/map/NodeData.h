@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/records/Record.h"
-#include "game/map/LevelData.h"
+#include "game/records/map/LevelData.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "game/field/model/LevelInfo.h"
+#include "game/records/levels/LevelInfo.h"
 
-#include "game/field/model/SpecialBoosterInfo.h"
-#include "game/field/model/map/FieldConverter.h"
-#include "game/field/model/map/GameConfig.h"
-#include "game/field/model/map/LevelCheck.h"
-#include "game/jigsaw/JPLevelSettings.h"
+#include "game/records/jigsaw/JPLevelSettings.h"
+#include "game/records/levelfiles/FieldConverter.h"
+#include "game/records/levelfiles/GameConfig.h"
+#include "game/records/levelfiles/LevelCheck.h"
+#include "game/records/levels/SpecialBoosterInfo.h"
 
 #include <algorithm>
 

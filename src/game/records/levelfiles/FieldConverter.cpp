@@ -1,4 +1,4 @@
-#include "game/field/model/map/FieldConverter.h"
+#include "game/records/levelfiles/FieldConverter.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "game/field/model/map/StaticBorderID.h"
+#include "game/records/levelfiles/StaticBorderID.h"
 
-#include "game/field/model/map/GameConfig.h"
+#include "game/records/levelfiles/GameConfig.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/player/contracts/RealmContract.h"
+#include "game/records/save/RealmContract.h"
 
 #include "foundation/utils/Mathf.h"
 

@@ -1,4 +1,4 @@
-#include "game/field/model/map/Grid.h"
+#include "game/records/levelfiles/Grid.h"
 
 #include <array>
 #include <map>

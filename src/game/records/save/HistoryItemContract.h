@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/records/Record.h"
-#include "game/player/contracts/SharedList.h"
+#include "game/records/save/SharedList.h"
 
 #include <unordered_map>
 

@@ -1,4 +1,4 @@
-#include "game/player/contracts/HistoryItemContract.h"
+#include "game/records/save/HistoryItemContract.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/field/model/map/DishSquares.h"
+#include "game/records/levelfiles/DishSquares.h"
 
 #include <algorithm>
 

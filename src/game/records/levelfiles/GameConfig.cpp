@@ -1,4 +1,4 @@
-#include "game/field/model/map/GameConfig.h"
+#include "game/records/levelfiles/GameConfig.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/field/model/map/ChipKind.h"
-#include "game/field/model/map/GameConfig.h"
+#include "game/records/levelfiles/ChipKind.h"
+#include "game/records/levelfiles/GameConfig.h"
 
 #include <optional>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "game/map/LevelData.h"
+#include "game/records/map/LevelData.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "game/field/model/map/LevelCheck.h"
+#include "game/records/levelfiles/LevelCheck.h"
 
-#include "game/field/model/map/DishSquares.h"
-#include "game/field/model/map/FieldConverter.h"
-#include "game/field/model/map/GameConfig.h"
-#include "game/field/model/map/Grid.h"
-#include "game/field/model/map/MapSymbol.h"
+#include "game/records/levelfiles/DishSquares.h"
+#include "game/records/levelfiles/FieldConverter.h"
+#include "game/records/levelfiles/GameConfig.h"
+#include "game/records/levelfiles/Grid.h"
+#include "game/records/levelfiles/MapSymbol.h"
 
 #include <fmt/format.h>
 

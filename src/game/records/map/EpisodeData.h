@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/map/NodeData.h"
+#include "game/records/map/NodeData.h"
 
 namespace skyrowan {
 

@@ -1,7 +1,7 @@
-#include "game/jigsaw/JPLevelSettings.h"
+#include "game/records/jigsaw/JPLevelSettings.h"
 
-#include "game/jigsaw/JPPictureSettings.h"
-#include "game/jigsaw/JPPicturesManager.h"
+#include "game/records/jigsaw/JPPictureSettings.h"
+#include "game/records/jigsaw/JPPicturesManager.h"
 
 namespace skyrowan {
 

@@ -1,8 +1,8 @@
-#include "game/jigsaw/JPPicturesManager.h"
+#include "game/records/jigsaw/JPPicturesManager.h"
 
 #include "engine/core/SingleInstance.h"
 #include "foundation/config/Config.h"
-#include "game/jigsaw/JPPictureSettings.h"
+#include "game/records/jigsaw/JPPictureSettings.h"
 
 namespace skyrowan {
 
