@@ -50,6 +50,9 @@ std::optional<std::int64_t> wholeNumberIn(const Value& given, std::int64_t lowes
     return number >= lowest && number <= highest ? std::optional(number) : std::nullopt;
 }
 
+constexpr const char* MEMBER = Secrets::MEMBER;
+constexpr const char* DEVICE = Secrets::DEVICE;
+
 bool isRealmMethod(const std::string& method) {
     return method == ServerAPI::START_REALM || method == ServerAPI::END_REALM;
 }
@@ -124,26 +127,56 @@ std::string GameServer::respond(std::string_view envelope) {
 
 Value GameServer::answer(const Value& request) {
     const std::string method = request["method"].toString();
-    if (MessagesDesk::answers(method)) {
-        return _messages.answer(request["SID"].toString(), request);
-    }
     if (method == ServerAPI::GET_INFO_LEVELS) {
         return realmLevels(request);
     }
-    if (method != ServerAPI::MOBILE_SYNC_METHOD && !isRealmMethod(method)) {
+    const bool isMessage = MessagesDesk::answers(method);
+    if (!isMessage && method != ServerAPI::MOBILE_SYNC_METHOD && !isRealmMethod(method)) {
         return refusal("The method is unknown.");
     }
-    const std::string user = prefixed("user:", request["SID"]);
-    const std::string device = prefixed("device:", request["me"]);
-    if (user.empty() && device.empty()) {
-        return refusal("The request names no player.");
+    Value refused;
+    const std::string player = playerOf(request, refused);
+    if (player.empty()) {
+        return refused;
     }
-    if (!user.empty()) {
-        adoptProgress(user, device);
-        adoptProgress(user, prefixed("user:", request["sourceSID"]));
+    if (isMessage) {
+        return _messages.answer(request["SID"].toString(), request);
     }
-    const std::string& player = user.empty() ? device : user;
-    return isRealmMethod(method) ? answerRealm(player, request) : synchronise(player, request);
+    if (player.starts_with(MEMBER)) {
+        if (const std::string device = prefixed(DEVICE, request["me"]);
+            !device.empty() && _secrets.matches(device, request[DEVICE_KEY_FIELD].toString())) {
+            adoptProgress(player, device);
+        }
+        if (const std::string source = prefixed(MEMBER, request["sourceSID"]);
+            !source.empty() && _secrets.matches(source, request[SOURCE_KEY_FIELD].toString())) {
+            adoptProgress(player, source);
+        }
+    }
+    const Value reply = isRealmMethod(method) ? answerRealm(player, request) : synchronise(player, request);
+    if (!player.starts_with(MEMBER)) {
+        if (const auto handed = _secrets.handOut(player); handed && *handed != request[KEY_FIELD].toString()) {
+            reply.set(KEY_FIELD, *handed);
+        }
+    }
+    return reply;
+}
+
+/// A member proves the secret of the first login; a device, the one that this server gave it, and it is given one
+/// while it has none or has not shown yet that it keeps it.
+std::string GameServer::playerOf(const Value& request, Value& refused) {
+    const std::string member = prefixed(MEMBER, request["SID"]);
+    const std::string player = member.empty() ? prefixed(DEVICE, request["me"]) : member;
+    const std::string given = request[KEY_FIELD].toString();
+    if (player.empty()) {
+        refused = refusal("The request names no player.");
+        return {};
+    }
+    const bool isProved = _secrets.matches(player, given) || (member.empty() && _secrets.handOut(player));
+    if (!isProved) {
+        refused = refusal("The player's key is wrong.");
+        return {};
+    }
+    return player;
 }
 
 Value GameServer::synchronise(const std::string& player, const Value& request) {

@@ -1,5 +1,5 @@
 #include "devserver/MessagesDesk.h"
-
+#include "devserver/Secrets.h"
 #include "foundation/utils/StringUtils.h"
 
 #include <algorithm>
@@ -83,8 +83,8 @@ Value MessagesDesk::getFriends(const std::string& player, const Value& request) 
 
 Value MessagesDesk::resultsOf(const std::string& member) {
     const Value history = Value::list();
-    for (const Database::Row& row :
-         _database.run("SELECT level, score FROM scores WHERE player = ? ORDER BY level", {"user:" + member})) {
+    for (const Database::Row& row : _database.run("SELECT level, score FROM scores WHERE player = ? ORDER BY level",
+                                                  {std::string(Secrets::MEMBER) + member})) {
         history.push(Value::map({{"l", Value(row[0]).toInt()}, {"sc", Value(row[1]).toNumber()}}));
     }
     return history;

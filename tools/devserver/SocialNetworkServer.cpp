@@ -1,27 +1,19 @@
 #include "devserver/SocialNetworkServer.h"
 
 #include "engine/core/Json.h"
+#include "foundation/utils/StringUtils.h"
 
 #include <fmt/format.h>
-
-#include <random>
 
 namespace skyrowan {
 namespace {
 
 constexpr auto INVITABLE_FRIENDS_PATH = "/me/invitable_friends";
+/// The recipient filter of an invitation to play.
+constexpr auto NOT_PLAYERS = "app_non_users";
 
 Value failure(std::string_view message) {
     return Value::map({{"error", message}});
-}
-
-std::string newToken() {
-    std::random_device entropy;
-    std::string token;
-    for (int part = 0; part < 4; ++part) {
-        token += fmt::format("{:08x}", entropy());
-    }
-    return token;
 }
 
 /// Blanks at the ends go, and a name must be printable text of some length.
@@ -46,6 +38,7 @@ SocialNetworkServer::SocialNetworkServer(const std::filesystem::path& databaseFi
     // The game server's messages read the same friendships.
     _database.run("CREATE TABLE IF NOT EXISTS friendships (member TEXT, friend TEXT, PRIMARY KEY (member, friend))");
     _database.run("CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, member INTEGER)");
+    _database.run("CREATE TABLE IF NOT EXISTS friendRequests (asker TEXT, asked TEXT, PRIMARY KEY (asker, asked))");
     _database.run("CREATE TABLE IF NOT EXISTS posts (id INTEGER PRIMARY KEY, member INTEGER, path TEXT, body TEXT)");
 }
 
@@ -84,6 +77,9 @@ Value SocialNetworkServer::answer(const std::string& operation, const Value& req
     if (operation == "befriend") {
         return befriend(member, request);
     }
+    if (operation == "request") {
+        return this->request(member, request);
+    }
     return failure("The operation is unknown.");
 }
 
@@ -92,13 +88,35 @@ Value SocialNetworkServer::login(const Value& request) {
     if (name.empty()) {
         return failure("A member needs a name of 1 to 40 letters.");
     }
-    const std::string member = memberNamed(name, true);
-    for (const Value& friendName : request["friends"].items()) {
-        befriend(member, Value::map({{"name", friendName}}));
+    const Value reply = Value::map();
+    const std::string member = memberLoggingIn(name, request["secret"].toString(), reply);
+    if (member.empty()) {
+        return failure("The name is another member's.");
     }
-    const std::string token = newToken();
+    for (const Value& friendName : request["friends"].items()) {
+        if (const std::string other = memberNamed(cleanName(friendName)); !other.empty()) {
+            ask(member, other);
+        }
+    }
+    const std::string token = Secrets::make();
     _database.run("INSERT INTO sessions VALUES (?, ?)", {token, member});
-    return Value::map({{"token", token}, {"id", member}});
+    reply.set("token", token);
+    reply.set("id", member);
+    return reply;
+}
+
+/// A new name is a new member with a new secret; the secret is handed out again until the member has used it.
+std::string SocialNetworkServer::memberLoggingIn(const std::string& name, const std::string& secret,
+                                                 const Value& reply) {
+    _database.run("INSERT OR IGNORE INTO members (name, plays) VALUES (?, 1)", {name});
+    _database.run("UPDATE members SET plays = 1 WHERE name = ?", {name});
+    const std::string member = memberNamed(name);
+    const std::string owner = Secrets::MEMBER + member;
+    if (const auto handed = _secrets.handOut(owner)) {
+        reply.set("secret", *handed);
+        return member;
+    }
+    return _secrets.matches(owner, secret) ? member : "";
 }
 
 Value SocialNetworkServer::logout(const std::string& /*member*/, const Value& request) {
@@ -110,7 +128,8 @@ Value SocialNetworkServer::profile(const std::string& member) {
     const auto rows = _database.run("SELECT name FROM members WHERE id = ?", {member});
     const Value me = personOf(member, rows.at(0).at(0));
     me.set("locale", "en_US");
-    me.set("friends", Value::map({{"data", friendsOf(member, true)}}));
+    me.set("friends", Value::map({{"data", friendsOf(member)}}));
+    me.set("auth_key", _secrets.of(Secrets::MEMBER + member));
     return me;
 }
 
@@ -118,7 +137,7 @@ Value SocialNetworkServer::profile(const std::string& member) {
 Value SocialNetworkServer::graph(const std::string& member, const Value& request) {
     const std::string path = request["path"].toString();
     if (path == INVITABLE_FRIENDS_PATH) {
-        return Value::map({{"data", friendsOf(member, false)}});
+        return Value::map({{"data", askersOf(member)}});
     }
     if (request["method"].toString() != "POST") {
         return failure("The path is unknown.");
@@ -133,43 +152,90 @@ Value SocialNetworkServer::befriend(const std::string& member, const Value& requ
     if (name.empty()) {
         return failure("A member needs a name of 1 to 40 letters.");
     }
-    const std::string other = memberNamed(name, false);
-    if (other != member) {
-        _database.run("INSERT OR IGNORE INTO friendships VALUES (?, ?), (?, ?)", {member, other, other, member});
+    const std::string other = memberNamed(name);
+    if (other.empty()) {
+        return failure("Nobody has that name.");
     }
-    return Value::map({{"id", other}});
+    return Value::map({{"id", other}, {"friends", ask(member, other)}});
+}
+
+Value SocialNetworkServer::request(const std::string& member, const Value& request) {
+    const bool isInvitation = request["filter"].toString() == NOT_PLAYERS;
+    const Value reached = Value::list();
+    for (const std::string& other : StringUtils::split(request["to"].toString(), ",")) {
+        if (!isMember(other) || other == member) {
+            continue;
+        }
+        if (isInvitation) {
+            ask(member, other);
+        }
+        if (isInvitation || areFriends(member, other)) {
+            reached.push(other);
+        }
+    }
+    return Value::map({{"to", reached}});
+}
+
+bool SocialNetworkServer::ask(const std::string& member, const std::string& other) {
+    if (member == other || areFriends(member, other)) {
+        return member != other;
+    }
+    if (_database.run("SELECT 1 FROM friendRequests WHERE asker = ? AND asked = ?", {other, member}).empty()) {
+        _database.run("INSERT OR IGNORE INTO friendRequests VALUES (?, ?)", {member, other});
+        return false;
+    }
+    _database.run("DELETE FROM friendRequests WHERE asker = ? AND asked = ?", {other, member});
+    _database.run("INSERT OR IGNORE INTO friendships VALUES (?, ?), (?, ?)", {member, other, other, member});
+    return true;
 }
 
 std::string SocialNetworkServer::memberOfSession(const Value& request) {
     const auto rows = _database.run("SELECT member FROM sessions WHERE token = ?", {request["token"].toString()});
+    if (rows.empty()) {
+        return "";
+    }
+    // Whoever uses a session keeps the answer of its login, and with it the secret.
+    _secrets.markKept(Secrets::MEMBER + rows[0][0]);
+    return rows[0][0];
+}
+
+std::string SocialNetworkServer::memberNamed(const std::string& name) {
+    const auto rows = _database.run("SELECT id FROM members WHERE name = ? AND name != ''", {name});
     return rows.empty() ? "" : rows[0][0];
 }
 
-/// Made when the name is new; a login also marks the member as one who plays.
-std::string SocialNetworkServer::memberNamed(const std::string& name, bool playsTheGame) {
-    _database.run("INSERT OR IGNORE INTO members (name, plays) VALUES (?, ?)", {name, playsTheGame ? "1" : "0"});
-    if (playsTheGame) {
-        _database.run("UPDATE members SET plays = 1 WHERE name = ?", {name});
-    }
-    return _database.run("SELECT id FROM members WHERE name = ?", {name}).at(0).at(0);
+bool SocialNetworkServer::isMember(const std::string& id) {
+    return !_database.run("SELECT 1 FROM members WHERE CAST(id AS TEXT) = ? AND name != ''", {id}).empty();
 }
 
-Value SocialNetworkServer::friendsOf(const std::string& member, bool playing) {
+bool SocialNetworkServer::areFriends(const std::string& member, const std::string& other) {
+    return !_database.run("SELECT 1 FROM friendships WHERE member = ? AND friend = ?", {member, other}).empty();
+}
+
+Value SocialNetworkServer::friendsOf(const std::string& member) {
     const Value list = Value::list();
     for (const Database::Row& row :
          _database.run("SELECT id, name FROM members JOIN friendships ON friend = CAST(id AS TEXT) "
-                       "WHERE member = ? AND plays = ? ORDER BY id",
-                       {member, playing ? "1" : "0"})) {
+                       "WHERE member = ? AND plays = 1 ORDER BY id",
+                       {member})) {
         const Value person = personOf(row[0], row[1]);
-        if (playing) {
-            person.set("installed", true);
-        }
+        person.set("installed", true);
         list.push(person);
     }
     return list;
 }
 
-/// The first word of the name is the first name; a member's portrait follows from the id.
+Value SocialNetworkServer::askersOf(const std::string& member) {
+    const Value list = Value::list();
+    for (const Database::Row& row :
+         _database.run("SELECT id, name FROM members JOIN friendRequests ON asker = CAST(id AS TEXT) "
+                       "WHERE asked = ? ORDER BY id",
+                       {member})) {
+        list.push(personOf(row[0], row[1]));
+    }
+    return list;
+}
+
 Value SocialNetworkServer::personOf(const std::string& id, const std::string& name) {
     const std::size_t blank = name.find(' ');
     const std::string picture =

@@ -14,6 +14,7 @@
 #include "game/server/TransportManager.h"
 #include "game/server/transport/HTTPTalk.h"
 #include "game/server/transport/ServerAlerts.h"
+#include "game/server/transport/ServerKeys.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/assets/FileText.h"
@@ -50,18 +51,20 @@ void addSessionFields(const Value& fields) {
     }
     const UserModel& profile = *Frame::userModel();
     fields.set("referer", session().referer);
-    fields.set("auth_key", profile.auth_key);
     if (!session().lastKey.empty()) {
         fields.set("token", Digest::md5(session().lastKey + profile.ExternalID));
     }
     if (fields["SID"].toString().empty() && !fields.has("me")) {
         fields.set("SID", profile.ExternalID);
     }
+    // The server knows a player only by the secret that it gave them.
+    ServerKeys::addTo(fields);
 }
 
 std::string withSecretsMasked(const Value& fields) {
     const Value shown = fields.deepCopy();
-    for (const char* secret : {"auth_key", "token"}) {
+    for (const char* secret :
+         {ServerKeys::KEY_FIELD, ServerKeys::DEVICE_KEY_FIELD, ServerKeys::SOURCE_KEY_FIELD, "token"}) {
         if (shown.has(secret)) {
             shown.set(secret, "***");
         }
@@ -152,6 +155,7 @@ void HttpQuery::construct(Value fields, AnswerCallback onReply, ErrorCallback on
     session().isBusy = session().isBusy || blocking;
     fields = fields.valueOr(Value::map());
     addSessionFields(fields);
+    _player = ServerKeys::playerOf(fields);
     _method = fields["method"].valueOr("Unknown").toString();
     _isForServer = address.empty() || address == TransportManager::serverAddress();
 
@@ -202,6 +206,9 @@ void HttpQuery::onBody(const std::string& body) {
     logReply(reply);
     if (reply.has("token")) {
         session().lastKey = reply["token"].toString();
+    }
+    if (_isForServer) {
+        ServerKeys::takeFrom(reply, _player);
     }
     if (ServerAlerts::isRefusal(reply)) {
         session().hasEnded = session().hasEnded || ServerAlerts::isFatal(reply);

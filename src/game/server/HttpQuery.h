@@ -52,6 +52,8 @@ private:
     AnswerCallback _onReply;
     ErrorCallback _onError;
     std::string _method;
+    /// Whom the request names, as `ServerKeys` does.
+    std::string _player;
     bool _isForServer = true;
     bool _isBlocking = false;
     Ref<HttpTransfer> _transfer;

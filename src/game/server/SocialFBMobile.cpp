@@ -9,6 +9,7 @@
 #include "foundation/config/MainConfig.h"
 #include "game/server/ServerNotices.h"
 #include "game/server/TransportManager.h"
+#include "game/server/transport/ServerKeys.h"
 #include "game/shell/Frame.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/storage/ApplicationDataManager.h"
@@ -294,6 +295,11 @@ void SocialFBMobile::onProfile(const SocialAnswer& answer) {
 
 void SocialFBMobile::readProfile(const Value& profile) {
     readPlayerProfile(*Frame::userModel(), profile, "url");
+    // The network's proof of the member, by which the game server knows them.
+    if (const Value key = profile[ServerKeys::KEY_FIELD]; key.isString()) {
+        Frame::userModel()->auth_key = key.toString();
+        ServerKeys::keep(ServerKeys::member(_userSocialId), key.toString());
+    }
     Currency& prices = TessaryManager::instance().userCurrency();
     if (const Value currency = profile["currency"]; profile.has("currency")) {
         prices.init(currency["user_currency"].toString(), currency["exchange"].toNumber());

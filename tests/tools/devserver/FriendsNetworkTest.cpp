@@ -79,11 +79,19 @@ protected:
             return more(game);
         });
     }
+
+    void befriendAnnAndBen() const;
 };
 
+/// Ben joins, Ann asks him to be friends and he accepts.
+void FriendsNetworkTest::befriendAnnAndBen() const {
+    for (const auto& [name, friends] : {std::pair("Ben", ""), std::pair("Ann", "Ben"), std::pair("Ben", "Ann")}) {
+        play(name, friends, [](Harness&) { return Value(); });
+    }
+}
+
 TEST_F(FriendsNetworkTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsIt) {
-    play("Ann", "Ben", [](Harness&) { return Value(); });
-    play("Ben", "", [](Harness&) { return Value(); });
+    befriendAnnAndBen();
 
     const Value asked = play("Ann", "", [](Harness& ann) {
         AskForHelpMobile::instance().askForLives();
@@ -118,8 +126,7 @@ TEST_F(FriendsNetworkTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsIt) {
 }
 
 TEST_F(FriendsNetworkTest, ABeatenFriendIsPostedToTheNetworkAndAPassedOneIsNot) {
-    play("Ann", "Ben", [](Harness&) { return Value(); });
-    play("Ben", "", [](Harness&) { return Value(); });
+    befriendAnnAndBen();
     play("Ann", "", [](Harness& ann) {
         const Ref<UserModel> ben = Frame::social()->friends.empty() ? nullptr : Frame::social()->friends.front();
         if (!ben) {

@@ -68,9 +68,17 @@ void start(Driver& game, int level = 5) {
     game.await("no dialog", [] { return !DialogManager::instance().currentDialog(); });
 }
 
+/// The secret of each member, which the social network would give at the login; the fixture fills it before the games
+/// start.
+std::map<std::string, std::string>& memberSecrets() {
+    static std::map<std::string, std::string> secrets;
+    return secrets;
+}
+
 /// The player is logged in as `me`, and `other` is a social friend who plays; the server has told their results.
 void logIn(Driver& game, const std::string& me, const std::string& other) {
     MergeManager::setUserSocialId(me);
+    keepMemberSecret(me, memberSecrets()[me]);
     Frame::userModel()->ExternalID = me;
     GameDataManager::updateLastUserID();
     const auto profile = make<UserModel>();
@@ -130,6 +138,9 @@ protected:
     FriendsTest() {
         for (const char* other : {BOB, CID, DAN}) {
             game.messages().befriend(ANN, other);
+        }
+        for (const char* member : {ANN, BOB, CID, DAN}) {
+            memberSecrets()[member] = memberSecret(game, member);
         }
     }
 

@@ -7,6 +7,7 @@
 #include "engine/host/Http.h"
 #include "game/player/LevelHelper.h"
 #include "game/server/ServerAPI.h"
+#include "game/server/transport/ServerKeys.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "playtest/driver/Driver.h"
@@ -46,6 +47,19 @@ inline void winOnServer(Driver& game, int level, int score) {
                        score, "", Realms::REGULAR);
     game.await("the end of the level", [&] { return answered; });
     settle(game);
+}
+
+/// The secret that the social network gives a member at the first login, for tests that pretend that the player
+/// logged in there. Ask for it before the game's own process starts, and give it to the game with `keepMemberSecret`.
+inline std::string memberSecret(GameServer& game, const std::string& socialId) {
+    const std::string owner = Secrets::MEMBER + socialId;
+    game.secrets().handOut(owner);
+    return game.secrets().of(owner);
+}
+
+/// In the game: it keeps the member's secret, as the network's profile gives it.
+inline void keepMemberSecret(const std::string& socialId, const std::string& secret) {
+    ServerKeys::keep(ServerKeys::member(socialId), secret);
 }
 
 /// The game server and the social network behind one loopback address, with their data in one temporary database.

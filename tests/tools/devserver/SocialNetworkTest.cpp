@@ -23,6 +23,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/SettingsConfig.h"
+#include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendModel.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
@@ -151,21 +152,35 @@ protected:
     }
 };
 
-TEST_F(SocialNetworkTest, TwoPlayersWhoLogInAndBefriendEachOtherSeeEachOtherAsPlayingFriends) {
+TEST_F(SocialNetworkTest, AMemberWhoIsAskedBecomesAFriendOnlyByAcceptingThroughTheInvitationDialog) {
+    // Past the comic, so that the invitation can be tapped.
+    const Value ben = play("Ben", "", "ben", {}, 5);
     const Value ann = play("Ann Lee", "Ben,Cid", "ann");
     EXPECT_EQ(ann["name"], "Ann");
     EXPECT_EQ(ann["social"], "fb");
     EXPECT_EQ(ann["id"], ann["profile"]);
     EXPECT_GE(ann["id"].toString().size(), 6u);
-    EXPECT_EQ(ann["friends"], "Ben- Cid- ") << "neither has played yet";
-
-    const Value ben = play("Ben", "", "ben");
-    EXPECT_EQ(ben["friends"], "Ann+ ");
     EXPECT_NE(ben["id"], ann["id"]);
+    EXPECT_EQ(ann["friends"], "") << "Ben has not accepted, and nobody is called Cid";
+
+    const Value benAsked = play("Ben", "", "ben", [](Harness& game) {
+        closeDialogs(game);
+        AskForHelpMobile::instance().inviteFriends();
+        game.await("the friends to invite", [] { return AskForHelpMobile::instance().isReady(); });
+        AskForHelpMobile& dialog = AskForHelpMobile::instance();
+        const std::string listed = dialog.selectedIds();
+        game.wait(1);
+        takePicture(game, "bensInvitation");
+        game.tap(dialog.view()->getDisplayByName(AskForHelpMobile::MAIN_BUTTON).get());
+        settle(game);
+        return Value(listed);
+    });
+    EXPECT_EQ(benAsked["friends"], "Ann- ") << "who asked is among the friends to invite";
+    EXPECT_EQ(benAsked["more"], ann["id"]);
 
     const Value annAgain = play("Ann Lee", "", "ann");
     EXPECT_EQ(annAgain["id"], ann["id"]) << "the session is kept, and so is the member";
-    EXPECT_EQ(annAgain["friends"], "Ben+ Cid- ");
+    EXPECT_EQ(annAgain["friends"], "Ben+ ");
 }
 
 TEST_F(SocialNetworkTest, FriendsResultsStandOnTheLeaderboardAndTheMapAndALifeFromThereReachesThem) {
@@ -173,6 +188,7 @@ TEST_F(SocialNetworkTest, FriendsResultsStandOnTheLeaderboardAndTheMapAndALifeFr
     constexpr int ANNS_SCORE = 60'000;
     // Only what is won while the game runs goes to the server. Ann's last level lies beyond Ben's open episode, Cid's
     // on it, and only Ann has come past Ben's level.
+    play("Ben", "", "ben", {}, 5);
     play(
         "Ann", "Ben", "ann",
         [](Harness& game) {
@@ -189,6 +205,8 @@ TEST_F(SocialNetworkTest, FriendsResultsStandOnTheLeaderboardAndTheMapAndALifeFr
             return Value();
         },
         4);
+    // Ben accepts both.
+    play("Ben", "Ann,Cid", "ben", {}, 5);
 
     const Value ben = play(
         "Ben", "", "ben",

@@ -190,8 +190,9 @@ TEST_F(SynchronisationTest, OverlappingPurchasesEachPayOnceGetTheirGoodsAndTheir
 }
 
 TEST_F(SynchronisationTest, OfflineGainsCountOnceAndWaitUntilTheServerHasThem) {
-    const auto play = [](Driver& driver) {
+    const auto play = [secret = memberSecret(game, "anna")](Driver& driver) {
         MergeManager::setUserSocialId("anna");
+        keepMemberSecret("anna", secret);
         ServerAPI::getUserData(callback([] {}));
         settle(driver);
         auto& network = *as<LocalNetworkState>(&Services::get<NetworkState>());
@@ -214,8 +215,9 @@ class OfflineGainsTest : public SynchronisationTest {
 protected:
     /// Gains 20 coins offline, as the relocation's gift pays them, and spends what is given; then replays level 1.
     std::string play(double spentOffline, double expected) {
-        const auto play = [spentOffline, expected](Driver& driver) {
+        const auto play = [spentOffline, expected, secret = memberSecret(game, "anna")](Driver& driver) {
             MergeManager::setUserSocialId("anna");
+            keepMemberSecret("anna", secret);
             win(driver, 1);
             setCoins(50);
             settle(driver);

@@ -1,8 +1,10 @@
 #include "engine/core/Json.h"
 #include "engine/host/Http.h"
+#include "foundation/Log.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/SavedHistory.h"
 #include "game/server/transport/HTTPTalk.h"
+#include "game/server/transport/ServerKeys.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/MobileRoot.h"
 #include "support/Harness.h"
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 namespace skyrowan {
@@ -34,6 +37,13 @@ Value ask(const std::string& url, const Value& fields) {
     const std::string form = Http::encodeForm(Value::map({{HTTPTalk::FIELD, talk.sign(fields)}}));
     const auto answer = client.Post("/v4/api/", form, "application/x-www-form-urlencoded");
     return answer ? talk.unsign(Json::parse(answer->body)[HTTPTalk::FIELD].toString()) : Value();
+}
+
+/// An operation of the social network, as a client of someone's own making asks it.
+Value askNetwork(const std::string& url, const std::string& operation, const Value& body) {
+    httplib::Client client(originOf(url));
+    const auto answer = client.Post("/social/" + operation, Json::write(body), "application/json");
+    return answer ? Json::parse(answer->body) : Value();
 }
 
 /// A connection to the server that has sent the start of a request and holds it open; gives -1 when it cannot.
@@ -74,6 +84,27 @@ protected:
             return play(game);
         });
     }
+
+    /// A member who has logged in: "token", "id" and "secret".
+    struct Member {
+        std::string token;
+        std::string id;
+        std::string secret;
+    };
+
+    Member join(const std::string& name) const {
+        const Value login = askNetwork(server.url(), "login", Value::map({{"name", name}}));
+        const Member member{login["token"].toString(), login["id"].toString(), login["secret"].toString()};
+        askNetwork(server.url(), "me", Value::map({{"token", member.token}}));
+        return member;
+    }
+
+    /// A request of the member's own game to the game server.
+    Value askAs(const Member& member, Value fields) const {
+        fields.set("SID", member.id);
+        fields.set("auth_key", member.secret);
+        return ask(server.url(), fields);
+    }
 };
 
 TEST_F(TwoPlayersTest, EachSaveFolderHasADeviceIdOfItsOwnThatItKeepsAndItsOwnProgress) {
@@ -92,6 +123,125 @@ TEST_F(TwoPlayersTest, EachSaveFolderHasADeviceIdOfItsOwnThatItKeepsAndItsOwnPro
     EXPECT_EQ(ann["id"].toString(), annAgain["id"].toString()) << "the id is kept in the save";
     EXPECT_EQ(ben["won"].toInt(), 0) << "a fresh save does not come back with the other's progress";
     EXPECT_EQ(annAgain["won"].toInt(), 3);
+}
+
+TEST_F(TwoPlayersTest, TheGameKeepsTheSecretOfItsDeviceInTheSaveAndNeverLogsIt) {
+    const DriverOptions options{.boot = Boot::Nothing,
+                                .host = {.saveFolder = folders.path() / "ann", .serverUrl = server.url()}};
+    const auto run = [](Harness& game) {
+        std::string log;
+        Log::setSink([&log](std::string_view line, std::string_view, std::string_view) { log += line; });
+        game.launch();
+        game.await("the first screen", [] { return MobileRoot::isReady(); });
+        winOnServer(game, 1, 900'000);
+        Log::setSink({});
+        const std::string key = ServerKeys::of(ServerKeys::device(DeviceHelper::deviceUniqueID()));
+        return Value::map({{"id", DeviceHelper::deviceUniqueID()},
+                           {"key", key},
+                           {"logged", !key.empty() && log.find(key) != std::string::npos}});
+    };
+    const Value first = Harness::runApart(options, run);
+    const Value second = Harness::runApart(options, run);
+    EXPECT_EQ(first["key"].toString().size(), 32u);
+    EXPECT_EQ(second["key"], first["key"]);
+    EXPECT_FALSE(first["logged"].toBool() || second["logged"].toBool());
+    for (const auto& file : std::filesystem::directory_iterator(folders.path() / "ann")) {
+        if (!file.path().filename().string().starts_with("save.")) {
+            std::ifstream text(file.path());
+            const std::string contents{std::istreambuf_iterator<char>(text), {}};
+            EXPECT_EQ(contents.find(first["key"].toString()), std::string::npos) << file.path();
+        }
+    }
+    EXPECT_EQ(game.secrets().handOut(Secrets::DEVICE + first["id"].toString()), std::nullopt)
+        << "the server knows that the device keeps its secret";
+}
+
+TEST_F(TwoPlayersTest, NoClientReadsSendsTakesOrDeletesAnotherPlayersMessages) {
+    const Member ann = join("Ann");
+    const Member ben = join("Ben");
+    askNetwork(server.url(), "befriend", Value::map({{"token", ann.token}, {"name", "Ben"}}));
+    askNetwork(server.url(), "befriend", Value::map({{"token", ben.token}, {"name", "Ann"}}));
+    const auto gift = [](const Member& to) {
+        return Value::map({{"method", "SendNotified"}, {"fids", to.id}, {"type", 3}, {"item", 11}, {"id", 0}});
+    };
+    ASSERT_TRUE(askAs(ben, gift(ann))["success"].toBool());
+    const Value pending = askAs(ann, Value::map({{"method", "GetNotified"}}))["notifications"];
+    ASSERT_EQ(pending.size(), 1u);
+    const int giftId = pending[0]["id"].toInt();
+
+    // Ben's client names Ann, with his own secret, with none, or with a guess.
+    for (const std::string& key : {ben.secret, std::string(), std::string(32, '0')}) {
+        const Member posingAsAnn{ben.token, ann.id, key};
+        EXPECT_FALSE(askAs(posingAsAnn, Value::map({{"method", "GetNotified"}})).has("notifications"));
+        EXPECT_FALSE(askAs(posingAsAnn, gift(ben))["success"].toBool()) << "no gift in Ann's name";
+        for (const char* method : {"AcceptGift", "CancelGift"}) {
+            EXPECT_FALSE(askAs(posingAsAnn, Value::map({{"method", method}, {"id", giftId}}))["success"].toBool())
+                << method;
+        }
+    }
+    EXPECT_EQ(askAs(ben, Value::map({{"method", "GetNotified"}}))["notifications"].size(), 0u);
+    EXPECT_EQ(askAs(ann, Value::map({{"method", "GetNotified"}}))["notifications"].size(), 1u) << "still Ann's";
+    EXPECT_TRUE(askAs(ann, Value::map({{"method", "AcceptGift"}, {"id", giftId}}))["success"].toBool());
+}
+
+TEST_F(TwoPlayersTest, NoClientTakesOverAnotherPlayersProgressWithoutTheirSecret) {
+    const Member ann = join("Ann");
+    const Member ben = join("Ben");
+    const auto sync = [](const std::string& scores, double coins) {
+        return Value::map({{"method", "MobileSync"}, {"lvls", scores}, {"coin", coins}});
+    };
+    askAs(ann, sync(R"({"1": 900000, "2": 900000, "3": 900000})", 400));
+    const Value annAsDevice =
+        ask(server.url(),
+            Value::map({{"method", "MobileSync"}, {"me", "anns-device"}, {"lvls", R"({"4": 900000})"}, {"coin", 300}}));
+    EXPECT_TRUE(annAsDevice["auth_key"].isString()) << "a new device is given its secret";
+    const Value deviceKept =
+        ask(server.url(),
+            Value::map({{"method", "MobileSync"}, {"me", "anns-device"}, {"auth_key", annAsDevice["auth_key"]}}));
+    EXPECT_FALSE(deviceKept.has("auth_key")) << "and then known by it";
+
+    Value taken = sync("{}", -1);
+    taken.set("sourceSID", ann.id);
+    taken.set("me", "anns-device");
+    const Value bens = askAs(ben, taken);
+    EXPECT_EQ(bens["history"].size(), 0u) << Json::write(bens["history"]);
+    EXPECT_FALSE(bens["game"].has("currency"));
+    EXPECT_FALSE(ask(server.url(), Value::map({{"method", "MobileSync"}, {"me", "anns-device"}}))["success"].toBool())
+        << "a device that keeps its secret is known by it only";
+
+    taken.set("sourceKey", ann.secret);
+    taken.set("meKey", annAsDevice["auth_key"]);
+    const Value given = askAs(ben, taken);
+    EXPECT_EQ(given["history"].size(), 4u) << "with the secrets, the progress is taken over";
+}
+
+TEST_F(TwoPlayersTest, ANameBelongsToWhoeverFirstLoggedInWithItAndFriendsAreOnlyThoseWhoAccept) {
+    const Member ann = join("Ann");
+    EXPECT_TRUE(askNetwork(server.url(), "login", Value::map({{"name", "Ann"}})).has("error"));
+    EXPECT_TRUE(askNetwork(server.url(), "login", Value::map({{"name", "Ann"}, {"secret", "guess"}})).has("error"));
+    const Value again = askNetwork(server.url(), "login", Value::map({{"name", "Ann"}, {"secret", ann.secret}}));
+    EXPECT_EQ(again["id"], ann.id);
+
+    const Member ben = join("Ben");
+    const auto friendsOf = [this](const Member& member) {
+        return askNetwork(server.url(), "me", Value::map({{"token", member.token}}))["friends"]["data"].size();
+    };
+    askNetwork(server.url(), "befriend", Value::map({{"token", ben.token}, {"name", "Ann"}}));
+    EXPECT_EQ(std::pair(friendsOf(ann), friendsOf(ben)), std::pair(0ul, 0ul)) << "until Ann accepts";
+    EXPECT_TRUE(
+        askNetwork(server.url(), "befriend", Value::map({{"token", ben.token}, {"name", "Nobody"}})).has("error"));
+    const Member cid = join("Cid");
+    askNetwork(server.url(), "login", Value::map({{"name", "Dee"}, {"friends", Value::list({"Ann", "Ben", "Cid"})}}));
+    EXPECT_EQ(friendsOf(cid), 0ul) << "a login that names friends only asks them";
+
+    const Value invitable = askNetwork(server.url(), "graph",
+                                       Value::map({{"token", ann.token}, {"path", "/me/invitable_friends"}}))["data"];
+    ASSERT_EQ(invitable.size(), 2u) << "Ben and Dee asked Ann";
+    EXPECT_EQ(invitable[0]["id"], ben.id);
+    const Value invited = askNetwork(server.url(), "request",
+                                     Value::map({{"token", ann.token}, {"to", ben.id}, {"filter", "app_non_users"}}));
+    EXPECT_EQ(Json::write(invited["to"]), Json::write(Value::list({ben.id})));
+    EXPECT_EQ(std::pair(friendsOf(ann), friendsOf(ben)), std::pair(1ul, 1ul)) << "Ann's invitation accepts";
 }
 
 TEST_F(TwoPlayersTest, BalancesAndScoresThatNoGameCouldHoldAreNotTaken) {

@@ -18,6 +18,8 @@ namespace {
 constexpr auto TOKEN_KEY = "token";
 constexpr auto NAME_KEY = "name";
 constexpr auto PERMISSIONS_KEY = "permissions";
+/// The secret that the network gave each name at its first login, which a later login under that name gives back.
+constexpr auto SECRETS_KEY = "secrets";
 constexpr auto SOCIAL_PATH = "/social/";
 constexpr auto NO_NETWORK = "There is no social network without a server.";
 constexpr int GUEST_NUMBERS = 10'000;
@@ -113,6 +115,50 @@ void LocalSocialNetwork::authenticate(const std::string& readPermissions) {
         report(LOGIN_FAILED, "The login was refused.");
         return;
     }
+    const std::string name = memberName();
+    const Value body = Value::map({{NAME_KEY, name},
+                                   {"secret", store().get(SECRETS_KEY)[name].valueOr("")},
+                                   {"friends", hostFriends()},
+                                   {"app", _appId}});
+    _areFriendsAsked = true;
+    _askedPermissions = splitPermissions(readPermissions);
+    post("login", body, callback(this, [this, name](const SocialAnswer& answer) { onLoginAnswer(name, answer); }));
+}
+
+void LocalSocialNetwork::onLoginAnswer(const std::string& name, const SocialAnswer& answer) {
+    if (!answer.ok() || !answer.data[TOKEN_KEY].isString()) {
+        report(LOGIN_FAILED, answer.ok() ? "The network sent no session." : answer.error);
+        return;
+    }
+    if (const Value secret = answer.data["secret"]; secret.isString()) {
+        const Value secrets = store().get(SECRETS_KEY).valueOr(Value::map()).deepCopy();
+        secrets.set(name, secret);
+        store().set(SECRETS_KEY, secrets);
+    }
+    store().set(TOKEN_KEY, answer.data[TOKEN_KEY]);
+    store().set(PERMISSIONS_KEY, Value(_askedPermissions));
+    _isLoggedInThisRun = true;
+    report(LOGGED_IN);
+}
+
+/// A session kept from an earlier run first asks the members that the host's options name, as a login does.
+void LocalSocialNetwork::requestProfile(const std::vector<std::string>& /*fields*/, AnswerCallback onAnswer) {
+    askFriends(std::exchange(_areFriendsAsked, true) ? Value::list() : hostFriends(), 0, std::move(onAnswer));
+}
+
+void LocalSocialNetwork::askFriends(const Value& names, std::size_t next, AnswerCallback onProfile) {
+    const Value session = Value::map({{TOKEN_KEY, store().get(TOKEN_KEY)}});
+    if (next == names.size()) {
+        post("me", session, std::move(onProfile));
+        return;
+    }
+    session.set(NAME_KEY, names[next]);
+    post("befriend", session, callback(this, [this, names, next, onProfile](const SocialAnswer&) {
+             askFriends(names, next + 1, onProfile);
+         }));
+}
+
+Value LocalSocialNetwork::hostFriends() {
     const Value friends = Value::list();
     std::string names = Host::instance().options().socialFriends + ",";
     for (std::size_t comma = names.find(','); comma != std::string::npos; comma = names.find(',')) {
@@ -121,24 +167,7 @@ void LocalSocialNetwork::authenticate(const std::string& readPermissions) {
         }
         names.erase(0, comma + 1);
     }
-    const Value body = Value::map({{NAME_KEY, memberName()}, {"friends", friends}, {"app", _appId}});
-    _askedPermissions = splitPermissions(readPermissions);
-    post("login", body, callback(this, &LocalSocialNetwork::onLoginAnswer));
-}
-
-void LocalSocialNetwork::onLoginAnswer(const SocialAnswer& answer) {
-    if (!answer.ok() || !answer.data[TOKEN_KEY].isString()) {
-        report(LOGIN_FAILED, answer.ok() ? "The network sent no session." : answer.error);
-        return;
-    }
-    store().set(TOKEN_KEY, answer.data[TOKEN_KEY]);
-    store().set(PERMISSIONS_KEY, Value(_askedPermissions));
-    _isLoggedInThisRun = true;
-    report(LOGGED_IN);
-}
-
-void LocalSocialNetwork::requestProfile(const std::vector<std::string>& /*fields*/, AnswerCallback onAnswer) {
-    post("me", Value::map({{TOKEN_KEY, store().get(TOKEN_KEY)}}), std::move(onAnswer));
+    return friends;
 }
 
 void LocalSocialNetwork::graphRequest(const std::string& path, const std::string& method, const Value& parameters,
@@ -176,17 +205,26 @@ void LocalSocialNetwork::showShareDialog(const std::string& header, const std::s
     finishDialog(std::move(onOutcome), Value::map({{"post_id", ++_requestCount}, {"shared", parameters}}));
 }
 
+/// The network takes a request that the player sends: an invitation asks each recipient to be friends, or accepts
+/// their asking, and a request to players reaches only friends. Its answer names those whom it reached.
 void LocalSocialNetwork::showGameRequestDialog(const std::string& /*message*/, const std::string& /*title*/,
                                                const Value& /*data*/, const std::string& filter,
                                                const std::string& recipients, DialogCallback onOutcome) {
     _shownRequests.push_back(filter + ":" + recipients);
-    const Value to = Value::list();
-    for (std::size_t start = 0; start < recipients.size();) {
-        const std::size_t comma = std::min(recipients.find(',', start), recipients.size());
-        to.push(recipients.substr(start, comma - start));
-        start = comma + 1;
+    if (_dialogAnswer != Answer::Accept || !isAuthenticated()) {
+        finishDialog(std::move(onOutcome), Value());
+        return;
     }
-    finishDialog(std::move(onOutcome), Value::map({{"request", ++_requestCount}, {"to", to}}));
+    const Value body = Value::map({{TOKEN_KEY, store().get(TOKEN_KEY)}, {"to", recipients}, {"filter", filter}});
+    post("request", body, callback(this, [this, onOutcome](const SocialAnswer& answer) {
+             if (!answer.ok()) {
+                 Timer::after(0, callback(this, [onOutcome, answer] {
+                                  onOutcome({.kind = SocialDialogOutcome::Kind::Failed, .error = answer.error});
+                              }));
+                 return;
+             }
+             finishDialog(onOutcome, Value::map({{"request", ++_requestCount}, {"to", answer.data["to"]}}));
+         }));
 }
 
 /// The player's answer to a dialog of the network, in a later turn.

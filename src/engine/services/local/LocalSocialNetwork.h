@@ -9,10 +9,11 @@ namespace skyrowan {
 class Store;
 struct HttpResponse;
 
-/// The social network of the development server. The player logs in there under a name and is then a member, who
-/// befriends the members that the host's options name; members who never logged in from a game are friends to invite.
-/// With no server there is no network at all: the client says it is unavailable and does nothing. The session outlives
-/// the run, as a phone keeps it; the network's own dialogs answer at once, as a test has scripted them.
+/// The social network of the development server. The player logs in there under a name and is then a member, with a
+/// secret that this installation keeps for each name it logged in under; the member asks the members that the host's
+/// options name to be friends, and the members who asked the player are the friends to invite, whom an invitation
+/// accepts. With no server there is no network at all: the client says it is unavailable and does nothing. The session
+/// outlives the run, as a phone keeps it; the network's own dialogs answer at once, as a test has scripted them.
 class LocalSocialNetwork : public SocialNetwork {
 public:
     /// How the player answers the login page and the network's dialogs.
@@ -55,7 +56,11 @@ private:
     std::string memberName() const;
     void post(const std::string& operation, const Value& body, Callback<const SocialAnswer&> onAnswer);
     static SocialAnswer answerOf(const HttpResponse& response);
-    void onLoginAnswer(const SocialAnswer& answer);
+    void onLoginAnswer(const std::string& name, const SocialAnswer& answer);
+    /// The names of the host's option `socialFriends`.
+    static Value hostFriends();
+    /// Asks the named members one after the other to be friends, and then reads the profile.
+    void askFriends(const Value& names, std::size_t next, AnswerCallback onProfile);
     void report(EventName name, Value data = {});
     void finishDialog(DialogCallback onOutcome, Value answer);
 
@@ -65,6 +70,8 @@ private:
     Answer _dialogAnswer = Answer::Accept;
     std::vector<std::string> _askedPermissions;
     bool _isLoggedInThisRun = false;
+    /// The host's friends have been asked in this run.
+    bool _areFriendsAsked = false;
     int _requestCount = 0;
     std::vector<std::string> _shownRequests;
     std::vector<std::string> _loggedEvents;
