@@ -186,13 +186,21 @@ LoopbackServer::LoopbackServer(Responder respond, int port, SocialResponder soci
                                                       const httplib::ContentReader& content) {
             const std::string body = readBody(content);
             const std::lock_guard lock(_mutex);
-            if (!push->send(body, request.get_param_value("device"))) {
-                response.status = 400;
-            }
+            const auto outcome =
+                push->send(body, request.get_param_value("device"), request.get_header_value(PushDesk::KEY_HEADER));
+            response.status = outcome == PushDesk::Outcome::Sent          ? 200
+                              : outcome == PushDesk::Outcome::NotAnObject ? 400
+                                                                          : 403;
         });
-        _http->Get(PushDesk::PENDING_PATH, [this, push](const httplib::Request& request, httplib::Response& response) {
+        _http->Post(PushDesk::PENDING_PATH, [this, push](const httplib::Request&, httplib::Response& response,
+                                                         const httplib::ContentReader& content) {
+            const std::string body = readBody(content);
             const std::lock_guard lock(_mutex);
-            response.set_content(push->fetch(request.get_param_value("device")), "application/json");
+            if (const auto answer = push->fetch(body)) {
+                response.set_content(*answer, "application/json");
+            } else {
+                response.status = 403;
+            }
         });
     }
     const int bound = port == 0 ? _http->bind_to_any_port(LOOPBACK) : _http->bind_to_port(LOOPBACK, port) ? port : -1;

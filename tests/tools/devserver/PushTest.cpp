@@ -23,10 +23,10 @@ namespace {
 class PushTest : public testing::Test {
 protected:
     /// The status of the answer.
-    int send(const std::string& payload, const std::string& device = {}) {
+    int send(const std::string& payload, const std::string& device = {}, const std::string& key = {}) {
         httplib::Client client(origin());
         const std::string path = std::string(PushDesk::SEND_PATH) + (device.empty() ? "" : "?device=" + device);
-        const auto answer = client.Post(path, payload, "application/json");
+        const auto answer = client.Post(path, {{PushDesk::KEY_HEADER, key}}, payload, "application/json");
         return answer ? answer->status : 0;
     }
 
@@ -44,9 +44,8 @@ protected:
 
 TEST_F(PushTest, ThePayloadsSentToTheServerArriveOnceEachAsReceived) {
     EXPECT_EQ(send("not json"), 400);
-    EXPECT_EQ(send(R"({"title": "Elsewhere", "additionalData": {"prize_gold": 5}})", "another-device"), 200);
-    EXPECT_EQ(push.fetch("another-device"),
-              R"(["{\"title\": \"Elsewhere\", \"additionalData\": {\"prize_gold\": 5}}"])");
+    EXPECT_EQ(send(R"({"title": "Elsewhere", "additionalData": {"prize_gold": 5}})", "another-device"), 403)
+        << "nobody owns that device";
 
     Harness player({.boot = Boot::Nothing, .host = {.serverUrl = server.url()}});
     const auto service = make<LocalPushService>();
@@ -54,7 +53,10 @@ TEST_F(PushTest, ThePayloadsSentToTheServerArriveOnceEachAsReceived) {
     player.launchAtLevel(4);
     player.wait(3);
     DialogManager::instance().hideAllDialogs(true);
-    EXPECT_EQ(send(R"({"title": "Gold", "additionalData": {"prize_gold": 40}})"), 200);
+    ASSERT_FALSE(LocalPushService::deviceKey().empty()) << "the first fetch gives the device its secret";
+    EXPECT_EQ(send(R"({"title": "Gold", "additionalData": {"prize_gold": 40}})", LocalPushService::deviceToken(),
+                   LocalPushService::deviceKey()),
+              200);
     player.wait(LocalPushService::POLL_SECONDS * 3);
 
     int received = 0;

@@ -1,5 +1,9 @@
+#include "devserver/PushDesk.h"
 #include "engine/core/Json.h"
 #include "engine/host/Http.h"
+#include "engine/services/Journal.h"
+#include "engine/services/Services.h"
+#include "engine/services/local/LocalPushService.h"
 #include "foundation/Log.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/SavedHistory.h"
@@ -7,6 +11,7 @@
 #include "game/server/transport/ServerKeys.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/MobileRoot.h"
+#include "game/ui/dialogs/DialogManager.h"
 #include "support/Harness.h"
 #include "tools/devserver/PackagedServer.h"
 
@@ -242,6 +247,47 @@ TEST_F(TwoPlayersTest, ANameBelongsToWhoeverFirstLoggedInWithItAndFriendsAreOnly
                                      Value::map({{"token", ann.token}, {"to", ben.id}, {"filter", "app_non_users"}}));
     EXPECT_EQ(Json::write(invited["to"]), Json::write(Value::list({ben.id})));
     EXPECT_EQ(std::pair(friendsOf(ann), friendsOf(ben)), std::pair(1ul, 1ul)) << "Ann's invitation accepts";
+}
+
+TEST_F(TwoPlayersTest, OnlyTheOwnerOfADeviceSendsItPushesAndFetchesThem) {
+    PushDesk push{folders.path() / "server.db"};
+    const LoopbackServer pushServer{nullptr, 0, nullptr, nullptr, &push};
+    const std::string origin = originOf(pushServer.url());
+    Harness ann({.boot = Boot::Nothing, .host = {.serverUrl = pushServer.url()}});
+    Services::install<PushService>(make<LocalPushService>());
+    ann.launchAtLevel(4);
+    ann.wait(LocalPushService::POLL_SECONDS * 1.5);
+    DialogManager::instance().hideAllDialogs(true);
+    const std::string device = LocalPushService::deviceToken();
+    const std::string key = LocalPushService::deviceKey();
+    ASSERT_EQ(key.size(), 32u);
+
+    httplib::Client ben(origin);
+    const auto sendAs = [&](const std::string& givenKey, const std::string& title) {
+        const std::string payload = fmt::format(R"({{"title": "{}", "additionalData": {{"prize_gold": 40}}}})", title);
+        const auto answer = ben.Post(std::string(PushDesk::SEND_PATH) + "?device=" + device,
+                                     {{PushDesk::KEY_HEADER, givenKey}}, payload, "application/json");
+        return answer ? answer->status : 0;
+    };
+    EXPECT_EQ(sendAs("", "From Ben"), 403);
+    EXPECT_EQ(sendAs(std::string(32, 'a'), "From Ben"), 403);
+    EXPECT_EQ(sendAs(key, "From Ann"), 200) << "as the owner does";
+    for (const std::string& fetch : {Json::write(Value::map({{"device", device}})),
+                                     Json::write(Value::map({{"device", device}, {"key", std::string(32, 'a')}}))}) {
+        const auto taken = ben.Post(PushDesk::PENDING_PATH, fetch, "application/json");
+        EXPECT_NE(taken ? taken->status : 0, 200) << fetch;
+    }
+    const auto taken = ben.Get(std::string(PushDesk::PENDING_PATH) + "?device=" + device);
+    EXPECT_NE(taken ? taken->status : 0, 200);
+
+    ann.wait(LocalPushService::POLL_SECONDS * 2);
+    std::vector<std::string> received;
+    for (const Value& entry : ann.host().journal().read()) {
+        if (entry["service"] == "push" && entry["event"] == "received") {
+            received.push_back(Json::parse(entry["data"]["payload"].toString())["title"].toString());
+        }
+    }
+    EXPECT_THAT(received, testing::ElementsAre("From Ann"));
 }
 
 TEST_F(TwoPlayersTest, BalancesAndScoresThatNoGameCouldHoldAreNotTaken) {

@@ -3,10 +3,12 @@
 #include "engine/core/Json.h"
 #include "engine/host/Host.h"
 #include "engine/host/Http.h"
+#include "engine/host/Store.h"
 #include "engine/services/Journal.h"
 #include "engine/time/Timer.h"
 
 #include <cctype>
+#include <random>
 
 namespace skyrowan {
 namespace {
@@ -37,7 +39,23 @@ std::string originOf(const std::string& url) {
     return url.substr(0, path);
 }
 
+Store& store() {
+    return Host::instance().store(LocalPushService::STORE_NAME);
+}
+
 } // namespace
+
+std::string LocalPushService::deviceToken() {
+    if (!store().has("device")) {
+        std::random_device entropy;
+        store().set("device", fmt::format("local-{:08x}{:08x}", entropy(), entropy()));
+    }
+    return store().get("device").toString();
+}
+
+std::string LocalPushService::deviceKey() {
+    return store().get("key").valueOr("").toString();
+}
 
 Ref<PushService> PushService::createLocal() {
     return make<LocalPushService>();
@@ -62,7 +80,7 @@ void LocalPushService::registerForNotifications() {
         0, callback(this, [this] {
             dispatch(REGISTRATION_STARTED, Value::map());
             if (script.registration == "succeed") {
-                dispatch(REGISTRATION_SUCCEEDED, Value::map({{"id", TOKEN}}));
+                dispatch(REGISTRATION_SUCCEEDED, Value::map({{"id", deviceToken()}}));
             } else if (script.registration == "fail") {
                 dispatch(REGISTRATION_FAILED, Value::map());
             } else if (script.registration == "error") {
@@ -119,23 +137,29 @@ void LocalPushService::askServer() {
         return;
     }
     HttpRequest request;
-    request.url = originOf(Host::instance().options().serverUrl) + SERVER_PATH + "?device=" + Http::escape(TOKEN);
+    request.url = originOf(Host::instance().options().serverUrl) + SERVER_PATH;
+    request.body = Json::write(Value::map({{"device", deviceToken()}, {"key", deviceKey()}}));
+    request.headers = {"Content-Type: application/json"};
     _request = Host::instance().http().send(request, callback(this, &LocalPushService::onServerAnswer));
 }
 
 void LocalPushService::onServerAnswer(const HttpResponse& response) {
-    Value payloads;
+    Value answer;
     try {
-        payloads = response.ok() ? Json::parse(response.body) : Value();
+        answer = response.ok() ? Json::parse(response.body) : Value();
     } catch (const std::exception&) {
-        payloads = {};
+        answer = {};
     }
+    const Value payloads = answer["payloads"];
     // A server that does not stand in for the push service is asked once only.
     if (!payloads.isList()) {
         if (_poll) {
             std::exchange(_poll, nullptr)->cancel();
         }
         return;
+    }
+    if (const Value key = answer["key"]; key.isString() && !key.toString().empty()) {
+        store().set("key", key);
     }
     if (!_poll) {
         _poll =

@@ -14,13 +14,17 @@ class Timer;
 /// A push extension that reaches no delivery service. It writes registrations and tags to the journal, and hands
 /// over the payloads that it is given: those of the host's option `pushPayloads`, those that a test delivers, and,
 /// with a server, those that the development server holds for the device, which it asks for every `POLL_SECONDS` as
-/// long as the server answers that path.
+/// long as the server answers that path. The device is known there by a token drawn for the installation and by the
+/// secret that the server gives with its first answer; both stay in the save's store `STORE_NAME`, and only their
+/// owner can send the device a payload or fetch its payloads.
 class LocalPushService : public PushService {
 public:
     /// The one delivery service that it knows.
     static constexpr auto SERVICE = "onesignal";
-    static constexpr auto TOKEN = "local-push-device";
-    /// Where the development server keeps the payloads sent to the device, which it gives only once.
+    static constexpr auto STORE_NAME = "push";
+    /// Where the development server keeps the payloads sent to the device, which it gives only once: a POST of
+    /// {"device", "key"}, answered with {"payloads"} and, while the device has not shown that it keeps its secret, the
+    /// secret as "key".
     static constexpr auto SERVER_PATH = "/push/pending";
     static constexpr double POLL_SECONDS = 10;
 
@@ -52,6 +56,10 @@ public:
     void select(const std::string& notificationId);
     /// Every set of tags sent so far, merged.
     const Value& tags() const { return _tags; }
+    /// The installation's token, by which the services know the device; drawn at the first use and kept.
+    static std::string deviceToken();
+    /// The secret that the development server gave the device, or "".
+    static std::string deviceKey();
 
     Script script;
 
