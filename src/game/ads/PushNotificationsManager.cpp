@@ -8,12 +8,12 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/UserLivesController.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
-#include "game/server/Language.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/device/DeviceServicesUtil.h"
+#include "game/shell/texts/Language.h"
 
 #include <array>
 #include <cmath>

@@ -6,10 +6,10 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
+#include "game/shell/texts/Language.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "game/level/dialogs/ViewElements.h"
 #include "game/rules/boosters/BoosterMobile.h"
-#include "game/server/Language.h"
+#include "game/shell/texts/Language.h"
 #include "game/shop/PrizeContract.h"
 #include "game/ui/views/DialogView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/server/Social.h"
+#include "game/shell/social/Social.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/server/Social.h"
 #include "game/session/SocialEvents.h"
+#include "game/shell/social/Social.h"
 
 #include <string>
 #include <vector>

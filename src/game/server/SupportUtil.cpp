@@ -4,11 +4,11 @@
 #include "engine/host/Host.h"
 #include "engine/host/Http.h"
 #include "foundation/config/MainConfig.h"
-#include "game/server/Language.h"
 #include "game/server/ServerNotices.h"
 #include "game/server/SupportReport.h"
 #include "game/server/TransportManager.h"
 #include "game/shell/AppLifecycleUtil.h"
+#include "game/shell/texts/Language.h"
 
 namespace skyrowan {
 

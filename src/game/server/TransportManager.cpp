@@ -5,12 +5,12 @@
 #include "engine/time/Activity.h"
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
-#include "game/server/Language.h"
 #include "game/server/ServerNotices.h"
 #include "game/server/connector/ServerAPIMobile.h"
 #include "game/server/device/DummyResponder.h"
 #include "game/server/transport/BackendResponder.h"
 #include "game/shell/device/ConnectionMonitor.h"
+#include "game/shell/texts/Language.h"
 
 namespace skyrowan {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/session/GVars.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/device/DeviceServicesUtil.h"
-#include "game/tracking/monitor/MonitorWrapper.h"
+#include "game/shell/monitor/MonitorWrapper.h"
 
 namespace skyrowan {
 namespace {

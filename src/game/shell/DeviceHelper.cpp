@@ -3,7 +3,7 @@
 #include "engine/services/Services.h"
 #include "engine/services/SystemProperties.h"
 #include "foundation/Log.h"
-#include "game/tracking/monitor/MonitorWrapper.h"
+#include "game/shell/monitor/MonitorWrapper.h"
 
 namespace skyrowan {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/EventDispatcher.h"
-#include "game/server/Social.h"
 #include "game/shell/UserModel.h"
+#include "game/shell/social/Social.h"
 #include "game/shell/sound/ISoundPlayer.h"
 
 namespace skyrowan {

@@ -3,9 +3,9 @@
 #include "engine/core/Error.h"
 
 #include "foundation/config/Config.h"
-#include "game/server/Language.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
+#include "game/shell/texts/Language.h"
 
 #include <algorithm>
 #include <map>

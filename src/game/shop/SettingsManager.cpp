@@ -2,8 +2,8 @@
 
 #include "game/ads/AdManager.h"
 #include "game/player/MergeManager.h"
+#include "game/player/achievements/AchievementsHelper.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/rewards/achievements/AchievementsHelper.h"
 #include "game/server/SupportUtil.h"
 #include "game/server/TransportManager.h"
 #include "game/session/GVars.h"

@@ -6,12 +6,12 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/MergeManager.h"
 #include "game/records/save/HistoryItemContract.h"
-#include "game/server/Social.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
+#include "game/shell/social/Social.h"
 #include "game/social/UnlockHelper.h"
 
 #include <fmt/format.h>

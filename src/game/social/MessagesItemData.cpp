@@ -1,8 +1,8 @@
 #include "game/social/MessagesItemData.h"
 
-#include "game/server/Language.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
+#include "game/shell/texts/Language.h"
 #include "game/social/MessagesItemView.h"
 #include "game/social/MessagesMobile.h"
 #include "game/social/NotificationContract.h"

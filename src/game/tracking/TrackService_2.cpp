@@ -4,7 +4,7 @@
 #include "engine/host/Http.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
-#include "game/tracking/DateText.h"
+#include "game/shell/texts/DateText.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "game/effects/particles/ParticleAnimationScene.h"
 #include "game/effects/particles/ParticleAnimationSceneController.h"
 #include "game/effects/particles/ParticleBasedAnimation.h"
-#include "game/ui/views/records/ParticleUIProperties.h"
+#include "game/shell/views/records/ParticleUIProperties.h"
 
 namespace skyrowan {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/effects/bones/SkeletalAnimation.h"
 #include "game/effects/particles/ParticleBasedAnimation.h"
 #include "game/shell/layout/LayoutBlock.h"
-#include "game/ui/views/records/TweenUIProperties.h"
+#include "game/shell/views/records/TweenUIProperties.h"
 
 namespace skyrowan {
 namespace {

@@ -5,9 +5,9 @@
 #include "game/map/markers/LevelViewFriend.h"
 #include "game/map/markers/LevelViewFriends.h"
 #include "game/player/MergeManager.h"
-#include "game/server/Social.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Frame.h"
+#include "game/shell/social/Social.h"
 #include "game/social/FriendsModelData.h"
 #include "game/ui/widgets/Avatar.h"
 

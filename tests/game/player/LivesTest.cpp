@@ -2,7 +2,7 @@
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/UserLivesController.h"
-#include "game/server/Language.h"
+#include "game/shell/texts/Language.h"
 
 namespace skyrowan {
 namespace {

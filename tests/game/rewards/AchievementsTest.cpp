@@ -1,6 +1,6 @@
-#include "game/rewards/achievements/AchievementKeys.h"
-#include "game/rewards/achievements/AchievementServiceMediator.h"
-#include "game/rewards/achievements/AchievementsHelper.h"
+#include "game/player/achievements/AchievementKeys.h"
+#include "game/player/achievements/AchievementServiceMediator.h"
+#include "game/player/achievements/AchievementsHelper.h"
 
 #include "support/Harness.h"
 

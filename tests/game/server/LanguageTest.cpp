@@ -1,4 +1,4 @@
-#include "game/server/Language.h"
+#include "game/shell/texts/Language.h"
 
 #include "engine/host/Host.h"
 #include "foundation/config/MainConfig.h"

@@ -8,7 +8,7 @@
 #include "engine/services/local/LocalStoreBilling.h"
 #include "game/player/Ledger.h"
 #include "game/rewards/RunningGame.h"
-#include "game/server/Language.h"
+#include "game/shell/texts/Language.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/CurrencyExchangeManager.h"

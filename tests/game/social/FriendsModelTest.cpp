@@ -4,11 +4,11 @@
 #include "game/player/MergeManager.h"
 #include "game/player/SaveFixture.h"
 #include "game/records/save/HistoryItemContract.h"
-#include "game/server/Social.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
+#include "game/shell/social/Social.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/UnlockHelper.h"
 

@@ -1,11 +1,11 @@
 #include "game/tracking/TrackingFixture.h"
 
+#include "game/shell/monitor/MonitorWrapper.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/tracking/DateText.h"
+#include "game/shell/texts/DateText.h"
 #include "game/tracking/PopupActivity.h"
 #include "game/tracking/TrackParams.h"
 #include "game/tracking/currency/Currency.h"
-#include "game/tracking/monitor/MonitorWrapper.h"
 
 namespace skyrowan {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/core/Counted.h"
 #include "engine/render/TexturePage.h"
 #include "foundation/config/Config.h"
-#include "game/server/Language.h"
+#include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"

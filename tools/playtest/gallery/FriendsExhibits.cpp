@@ -2,9 +2,9 @@
 
 #include "engine/core/Json.h"
 #include "game/player/MergeManager.h"
-#include "game/server/Social.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
+#include "game/shell/social/Social.h"
 #include "game/shop/ShopMobile.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendsModelData.h"

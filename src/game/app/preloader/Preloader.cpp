@@ -20,9 +20,9 @@
 #include "game/shell/assets/AssetsNamesConfig.h"
 #include "game/shell/assets/DamagedFiles.h"
 #include "game/shell/display/StartupPicture.h"
+#include "game/shell/monitor/MonitorWrapper.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/TrackGame.h"
-#include "game/tracking/monitor/MonitorWrapper.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "game/app/preloader/PreloaderRecords.h"
 
-#include "game/ui/views/records/UIElementStateProperties.h"
+#include "game/shell/views/records/UIElementStateProperties.h"
 
 namespace skyrowan {
 

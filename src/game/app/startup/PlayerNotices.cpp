@@ -4,10 +4,10 @@
 #include "engine/host/SaveFile.h"
 #include "engine/time/Clock.h"
 #include "game/app/preloader/Preloader.h"
-#include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shell/texts/Language.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
 

@@ -5,7 +5,7 @@
 #include "game/effects/bones/IBoneAnimation.h"
 #include "game/effects/particles/IParticleAnimation.h"
 #include "game/shell/layout/LayoutBlock.h"
-#include "game/ui/views/records/TweenUIProperties.h"
+#include "game/shell/views/records/TweenUIProperties.h"
 
 namespace skyrowan {
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/display/Image.h"
 #include "engine/time/Tween.h"
 #include "game/effects/actions/TweenPackageConfig.h"
+#include "game/shell/views/MaskingSprite.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/views/UIUtil.h"
-#include "game/ui/widgets/MaskingSprite.h"
 
 namespace skyrowan {
 

@@ -8,7 +8,7 @@
 #include "game/effects/bones/SkeletalAnimation.h"
 #include "game/effects/bones/TweenAnimation.h"
 #include "game/shell/assets/EnableAssetsUtil.h"
-#include "game/ui/views/records/AnimationUIProperties.h"
+#include "game/shell/views/records/AnimationUIProperties.h"
 
 namespace skyrowan {
 namespace {

@@ -5,7 +5,7 @@
 #include "foundation/config/Config.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
 #include "game/effects/bones/IBoneAnimation.h"
-#include "game/ui/views/LightsDecorationsManager.h"
+#include "game/shell/views/LightsDecorationsManager.h"
 
 namespace skyrowan {
 namespace {

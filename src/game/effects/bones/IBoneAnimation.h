@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/widgets/MaskingSprite.h"
+#include "game/shell/views/MaskingSprite.h"
 
 #include <optional>
 #include <string>

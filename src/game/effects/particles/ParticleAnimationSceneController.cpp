@@ -2,7 +2,7 @@
 
 #include "engine/time/Clock.h"
 #include "game/effects/particles/ParticleAnimationScene.h"
-#include "game/ui/views/records/ParticleUIProperties.h"
+#include "game/shell/views/records/ParticleUIProperties.h"
 
 namespace skyrowan {
 namespace {

@@ -19,7 +19,6 @@
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
-#include "game/server/Language.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/layout/LayoutBlock.h"
@@ -27,13 +26,14 @@
 #include "game/shell/states/StateLayout.h"
 #include "game/shell/states/StatePanelsConfig.h"
 #include "game/shell/states/StateViewHelper.h"
+#include "game/shell/texts/Language.h"
+#include "game/shell/views/records/AnimationUIProperties.h"
 #include "game/shop/SoftCurrencyManager.h"
 #include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
-#include "game/ui/views/records/AnimationUIProperties.h"
 
 namespace skyrowan {
 

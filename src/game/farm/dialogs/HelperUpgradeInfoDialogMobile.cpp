@@ -8,7 +8,7 @@
 #include "game/player/helpers/GameHelperData.h"
 #include "game/player/helpers/GameHelperUpgradesConfig.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
-#include "game/server/Language.h"
+#include "game/shell/texts/Language.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>

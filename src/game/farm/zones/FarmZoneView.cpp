@@ -16,13 +16,13 @@
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
-#include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
+#include "game/shell/texts/Language.h"
+#include "game/shell/views/records/ImageUIProperties.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/UIElement.h"
-#include "game/ui/views/records/ImageUIProperties.h"
 #include "game/ui/widgets/ImageTemplate.h"
 
 namespace skyrowan {

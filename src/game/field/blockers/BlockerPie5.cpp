@@ -14,9 +14,9 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/views/records/ParticleUIProperties.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
-#include "game/ui/views/records/ParticleUIProperties.h"
 
 #include <algorithm>
 #include <cmath>

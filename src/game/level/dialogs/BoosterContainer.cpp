@@ -14,12 +14,12 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/views/TooltipProperties.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackMapping.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/tooltips/TooltipManager.h"
-#include "game/ui/tooltips/TooltipProperties.h"
 
 namespace skyrowan {
 

@@ -6,12 +6,12 @@
 #include "game/level/dialogs/goals/GameTasksContainerBoss.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/TutorialGate.h"
 #include "game/shell/Realms.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/UIElement.h"
 

@@ -25,18 +25,18 @@
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/AfterLevel.h"
-#include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/texts/Language.h"
+#include "game/shell/views/records/AnimationUIProperties.h"
 #include "game/shop/SoftCurrencyManager.h"
 #include "game/social/SocialController.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/UIElement.h"
-#include "game/ui/views/records/AnimationUIProperties.h"
 
 #include <algorithm>
 #include <cmath>

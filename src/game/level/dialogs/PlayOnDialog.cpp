@@ -16,9 +16,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
-#include "game/server/Social.h"
 #include "game/server/TransportManager.h"
 #include "game/session/GVars.h"
 #include "game/session/SocialEvents.h"
@@ -28,13 +26,15 @@
 #include "game/shell/UserModel.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shell/episodes/ExtraEpisodeSettings.h"
+#include "game/shell/social/Social.h"
 #include "game/shell/storage/ApplicationDataManager.h"
+#include "game/shell/texts/Language.h"
+#include "game/shell/views/MaskingSprite.h"
 #include "game/shop/ShopItemOffer.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/widgets/DisplayObjectLoader.h"
-#include "game/ui/widgets/MaskingSprite.h"
 
 namespace skyrowan {
 

@@ -11,10 +11,10 @@
 #include "game/session/BoosterEvent.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
+#include "game/shell/views/TooltipProperties.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/tooltips/TooltipManager.h"
-#include "game/ui/tooltips/TooltipProperties.h"
 #include "game/ui/views/UIUtil.h"
 
 namespace skyrowan {

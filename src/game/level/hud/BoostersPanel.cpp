@@ -13,10 +13,10 @@
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/views/records/ImageUIProperties.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
-#include "game/ui/views/records/ImageUIProperties.h"
 
 #include <algorithm>
 

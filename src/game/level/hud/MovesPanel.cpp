@@ -4,11 +4,11 @@
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
-#include "game/server/Language.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
+#include "game/shell/texts/Language.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {

@@ -6,9 +6,9 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
 #include "game/level/hud/ProgressBarConfig.h"
-#include "game/server/Language.h"
+#include "game/shell/texts/Language.h"
+#include "game/shell/views/MaskingSprite.h"
 #include "game/ui/views/DialogView.h"
-#include "game/ui/widgets/MaskingSprite.h"
 
 namespace skyrowan {
 namespace {

@@ -6,10 +6,10 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/shell/layout/LayoutBlock.h"
+#include "game/shell/views/records/AnimationUIProperties.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIUtil.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
-#include "game/ui/views/records/AnimationUIProperties.h"
 
 #include <algorithm>
 

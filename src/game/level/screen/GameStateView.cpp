@@ -47,13 +47,13 @@
 #include "game/shell/states/State.h"
 #include "game/shell/states/StateLayout.h"
 #include "game/shell/storage/ApplicationDataManager.h"
+#include "game/shell/views/LightsDecorationsManager.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/Variables.h"
 #include "game/ui/panels/SettingsPanel.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
-#include "game/ui/views/LightsDecorationsManager.h"
 
 namespace skyrowan {
 namespace {

@@ -14,9 +14,9 @@
 #include "game/records/map/EpisodeData.h"
 #include "game/records/map/LevelData.h"
 #include "game/records/map/NodeData.h"
+#include "game/shell/views/records/AnimationUIProperties.h"
 #include "game/ui/views/DialogViewSharingController.h"
 #include "game/ui/views/UIElement.h"
-#include "game/ui/views/records/AnimationUIProperties.h"
 
 #include <algorithm>
 

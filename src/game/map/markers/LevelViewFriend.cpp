@@ -4,8 +4,8 @@
 #include "engine/display/Quad.h"
 #include "foundation/config/Config.h"
 #include "game/shell/DisplayManager.h"
+#include "game/shell/views/MaskingSprite.h"
 #include "game/ui/widgets/Avatar.h"
-#include "game/ui/widgets/MaskingSprite.h"
 
 namespace skyrowan {
 namespace {

@@ -15,9 +15,9 @@
 #include "game/records/map/LevelData.h"
 #include "game/records/map/NodeData.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
+#include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/UIUtil.h"
 

@@ -16,7 +16,7 @@
 #include "game/records/save/HistoryItemContract.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
-#include "game/ui/views/records/AnimationUIProperties.h"
+#include "game/shell/views/records/AnimationUIProperties.h"
 
 #include <algorithm>
 #include <charconv>

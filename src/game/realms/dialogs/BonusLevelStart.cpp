@@ -5,8 +5,8 @@
 #include "foundation/utils/Mathf.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/realms/BonusLevelManager.h"
-#include "game/server/Language.h"
 #include "game/session/GVars.h"
+#include "game/shell/texts/Language.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/views/DialogView.h"
 

@@ -5,7 +5,7 @@
 #include "game/realms/dialogs/BonusLevelFailed.h"
 #include "game/realms/dialogs/BonusLevelFailedIngame.h"
 #include "game/realms/dialogs/BonusLevelStart.h"
-#include "game/server/Language.h"
+#include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 

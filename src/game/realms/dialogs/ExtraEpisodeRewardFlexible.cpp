@@ -11,12 +11,12 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/views/records/BaseUIProperties.h"
 #include "game/shop/ItemData.h"
 #include "game/shop/getRewardsVector.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
-#include "game/ui/views/records/BaseUIProperties.h"
 
 #include <algorithm>
 #include <cmath>

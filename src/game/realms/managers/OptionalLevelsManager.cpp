@@ -24,10 +24,10 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
+#include "game/shell/views/MaskingSprite.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/widgets/DisplayObjectLoader.h"
-#include "game/ui/widgets/MaskingSprite.h"
 
 #include <algorithm>
 #include <cmath>

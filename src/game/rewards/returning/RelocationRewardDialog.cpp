@@ -8,12 +8,12 @@
 #include "game/player/Ledger.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/boosters/GoldCoinsPackMobile.h"
-#include "game/server/Language.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/display/ParticleFactory.h"
 #include "game/shell/display/TextFieldHelper.h"
+#include "game/shell/texts/Language.h"
 #include "game/ui/panels/BoundsGUIHelper.h"
 #include "game/ui/views/DialogView.h"
 

@@ -1,6 +1,6 @@
 #include "game/rewards/timeBonus/DialogWithJackpot.h"
 
-#include "game/server/Language.h"
+#include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
 

@@ -18,9 +18,9 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/ParticleFactory.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/views/records/ImageUIProperties.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
-#include "game/ui/views/records/ImageUIProperties.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "game/rules/boosters/GoldCoinsPackMobile.h"
 
 #include "foundation/Log.h"
-#include "game/server/Language.h"
+#include "game/shell/texts/Language.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "game/rules/goals/FieldRulesAnswer.h"
 
 #include "game/field/match/FieldRules.h"
-#include "game/rewards/achievements/AchievementsHelper.h"
+#include "game/player/achievements/AchievementsHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"

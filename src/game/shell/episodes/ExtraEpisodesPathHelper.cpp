@@ -3,11 +3,11 @@
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
 #include "foundation/config/PlatformPathHelper.h"
-#include "game/server/Language.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Realms.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
+#include "game/shell/texts/Language.h"
 
 namespace skyrowan {
 

@@ -20,6 +20,7 @@
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
+#include "game/shell/views/records/BaseUIProperties.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/bank/BankRowLayout.h"
 #include "game/shop/bank/PayWithMobile.h"
@@ -31,7 +32,6 @@
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
-#include "game/ui/views/records/BaseUIProperties.h"
 
 #include <algorithm>
 

@@ -8,12 +8,12 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/ads/AdManager.h"
 #include "game/effects/bones/IBoneAnimation.h"
-#include "game/server/Language.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/DisposeUtil.h"
 #include "game/shell/display/TextFieldHelper.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/texts/Language.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/ui/dialogs/DialogMobile.h"
 

@@ -2,11 +2,11 @@
 
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
-#include "game/server/Language.h"
-#include "game/server/Social.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
+#include "game/shell/social/Social.h"
+#include "game/shell/texts/Language.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"

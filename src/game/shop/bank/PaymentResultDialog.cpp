@@ -1,6 +1,6 @@
 #include "game/shop/bank/PaymentResultDialog.h"
 
-#include "game/server/Language.h"
+#include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 

@@ -13,12 +13,12 @@
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shell/views/MaskingSprite.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/DisplayObjectLoader.h"
-#include "game/ui/widgets/MaskingSprite.h"
 
 #include <algorithm>
 

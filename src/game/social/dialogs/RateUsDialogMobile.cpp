@@ -10,10 +10,10 @@
 #include "game/session/GVars.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/storage/ApplicationDataManager.h"
+#include "game/shell/views/records/TweenUIProperties.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/views/DialogView.h"
-#include "game/ui/views/records/TweenUIProperties.h"
 
 #include <fmt/format.h>
 

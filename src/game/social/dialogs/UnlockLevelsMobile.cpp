@@ -17,7 +17,6 @@
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
-#include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -25,6 +24,9 @@
 #include "game/shell/Realms.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/texts/Language.h"
+#include "game/shell/views/MaskingSprite.h"
+#include "game/shell/views/records/TextUIProperties.h"
 #include "game/shop/ItemData.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/UnlockLevelsItem.h"
@@ -37,9 +39,7 @@
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
-#include "game/ui/views/records/TextUIProperties.h"
 #include "game/ui/widgets/DisplayObjectLoader.h"
-#include "game/ui/widgets/MaskingSprite.h"
 
 #include <fmt/format.h>
 

@@ -6,7 +6,7 @@
 #include "engine/time/SystemTime.h"
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
-#include "game/tracking/DateText.h"
+#include "game/shell/texts/DateText.h"
 #include "game/tracking/TrackParams.h"
 
 namespace skyrowan {

@@ -1,7 +1,7 @@
 #include "game/tracking/offers/OfferData.h"
 
 #include "engine/time/SystemTime.h"
-#include "game/tracking/DateText.h"
+#include "game/shell/texts/DateText.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "game/tracking/offers/OfferManager.h"
 
 #include "engine/time/SystemTime.h"
-#include "game/tracking/DateText.h"
+#include "game/shell/texts/DateText.h"
 
 namespace skyrowan::tessary {
 

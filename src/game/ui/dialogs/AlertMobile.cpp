@@ -1,7 +1,7 @@
 #include "game/ui/dialogs/AlertMobile.h"
 
 #include "engine/display/text/TextField.h"
-#include "game/server/Language.h"
+#include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 

@@ -4,11 +4,11 @@
 #include "engine/display/text/TextField.h"
 #include "foundation/config/Config.h"
 #include "game/effects/bones/AnimationCreateHelper.h"
-#include "game/server/Language.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/TextFieldHelper.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/layout/LayoutHelper.h"
+#include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogManagerConfig.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/time/ClockTask.h"
-#include "game/ui/tooltips/TooltipProperties.h"
+#include "game/shell/views/TooltipProperties.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/DisplayObject.h"
-#include "game/ui/views/records/BaseUIProperties.h"
+#include "game/shell/views/records/BaseUIProperties.h"
 
 #include <map>
 #include <string>

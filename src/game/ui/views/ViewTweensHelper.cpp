@@ -5,9 +5,9 @@
 #include "game/effects/actions/BaseStarter.h"
 #include "game/effects/actions/TweenPackage.h"
 #include "game/session/GVars.h"
+#include "game/shell/views/records/TweenUIProperties.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/panels/PanelController.h"
-#include "game/ui/views/records/TweenUIProperties.h"
 
 #include <algorithm>
 

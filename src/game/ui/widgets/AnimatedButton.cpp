@@ -4,7 +4,7 @@
 #include "engine/display/filters/GlowFilter.h"
 #include "engine/time/Clock.h"
 #include "game/shell/DisplayManager.h"
-#include "game/ui/views/records/UIElementStateProperties.h"
+#include "game/shell/views/records/UIElementStateProperties.h"
 
 #include <algorithm>
 

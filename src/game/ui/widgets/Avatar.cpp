@@ -3,8 +3,8 @@
 #include "engine/display/filters/ColorMatrixFilter.h"
 #include "foundation/config/Config.h"
 #include "game/shell/UserModel.h"
+#include "game/shell/views/MaskingSprite.h"
 #include "game/ui/widgets/DisplayObjectLoader.h"
-#include "game/ui/widgets/MaskingSprite.h"
 
 namespace skyrowan {
 

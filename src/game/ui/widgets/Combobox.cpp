@@ -8,10 +8,10 @@
 #include "engine/time/Tween.h"
 #include "game/session/GVars.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/views/records/TextUIProperties.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
-#include "game/ui/views/records/TextUIProperties.h"
 #include "game/ui/widgets/scroll/ScrollBar.h"
 #include "game/ui/widgets/scroll/VirtualScrollContainer.h"
 

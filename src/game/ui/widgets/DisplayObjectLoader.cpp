@@ -6,7 +6,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/Http.h"
 #include "game/shell/DisplayManager.h"
-#include "game/ui/widgets/MaskingSprite.h"
+#include "game/shell/views/MaskingSprite.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "game/ui/widgets/FatButton.h"
 
-#include "game/ui/views/records/UIElementStateProperties.h"
+#include "game/shell/views/records/UIElementStateProperties.h"
 
 namespace skyrowan {
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/display/Quad.h"
 #include "engine/display/input/TouchEvent.h"
 #include "engine/time/Timer.h"
-#include "game/server/Language.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
 

@@ -1,10 +1,10 @@
 #include "game/ui/widgets/SelectableButton.h"
 
 #include "engine/render/Texture.h"
+#include "game/shell/views/records/TextUIProperties.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIUtil.h"
 #include "game/ui/views/builder/ElementGeometry.h"
-#include "game/ui/views/records/TextUIProperties.h"
 
 namespace skyrowan {
 

@@ -4,7 +4,7 @@
 #include "engine/display/text/TextField.h"
 #include "engine/time/Clock.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/server/Language.h"
+#include "game/shell/texts/Language.h"
 
 namespace skyrowan {
 namespace {

@@ -19,10 +19,10 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/states/StateLayout.h"
+#include "game/shell/views/records/AnimationUIProperties.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
-#include "game/ui/views/records/AnimationUIProperties.h"
 #include "playtest/driver/Search.h"
 #include "support/Harness.h"
 

@@ -2,17 +2,17 @@
 #include "game/effects/particles/ParticleAnimationScene.h"
 #include "game/session/GVars.h"
 #include "game/shell/display/TextFieldConfig.h"
+#include "game/shell/views/LightsDecorationsManager.h"
+#include "game/shell/views/records/TextUIProperties.h"
+#include "game/shell/views/records/TweenUIProperties.h"
 #include "game/ui/panels/BoundsGUIHelper.h"
 #include "game/ui/views/DialogViewSharingController.h"
-#include "game/ui/views/LightsDecorationsManager.h"
 #include "game/ui/views/UIUtil.h"
 #include "game/ui/views/ViewFixture.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
 #include "game/ui/views/builder/ElementBindings.h"
 #include "game/ui/views/builder/ElementKinds.h"
 #include "game/ui/views/builder/ElementPicture.h"
-#include "game/ui/views/records/TextUIProperties.h"
-#include "game/ui/views/records/TweenUIProperties.h"
 
 namespace skyrowan {
 namespace {

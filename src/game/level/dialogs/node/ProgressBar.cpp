@@ -7,10 +7,10 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/Mathf.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/server/Language.h"
+#include "game/shell/texts/Language.h"
+#include "game/shell/views/records/TextUIProperties.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
-#include "game/ui/views/records/TextUIProperties.h"
 
 #include <algorithm>
 

@@ -11,10 +11,10 @@
 #include "game/player/helpers/GameHelperData.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/helpers/GameHelperConditionsConverter.h"
-#include "game/server/Language.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
+#include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogMobile.h"
 
 #include <algorithm>

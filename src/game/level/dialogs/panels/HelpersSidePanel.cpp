@@ -16,10 +16,10 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
+#include "game/shell/views/records/BaseUIProperties.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
-#include "game/ui/views/records/BaseUIProperties.h"
 #include "game/ui/widgets/scroll/ScrollBar.h"
 #include "game/ui/widgets/scroll/VirtualScrollContainer.h"
 

@@ -2,12 +2,12 @@
 
 #include "engine/display/DisplayObject.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/server/Social.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
+#include "game/shell/social/Social.h"
+#include "game/shell/views/MaskingSprite.h"
 #include "game/social/FriendModel.h"
 #include "game/ui/widgets/Avatar.h"
-#include "game/ui/widgets/MaskingSprite.h"
 
 #include <algorithm>
 

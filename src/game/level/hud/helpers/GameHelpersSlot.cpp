@@ -22,8 +22,8 @@
 #include "game/session/GameEvents.h"
 #include "game/session/GameStates.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/views/TooltipProperties.h"
 #include "game/ui/tooltips/TooltipManager.h"
-#include "game/ui/tooltips/TooltipProperties.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>

@@ -12,9 +12,9 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/layout/stageSize.h"
 #include "game/shell/states/StateView.h"
+#include "game/shell/views/LightsDecorationsManager.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
-#include "game/ui/views/LightsDecorationsManager.h"
 
 #include <algorithm>
 #include <cmath>

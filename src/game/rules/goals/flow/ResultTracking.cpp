@@ -11,12 +11,12 @@
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
+#include "game/shell/monitor/MonitorWrapper.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedPlayer.h"
 #include "game/tracking/analytics/AppsFlyerWrapper.h"
-#include "game/tracking/monitor/MonitorWrapper.h"
 
 namespace skyrowan {
 namespace {

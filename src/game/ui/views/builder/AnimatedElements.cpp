@@ -7,9 +7,9 @@
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
+#include "game/shell/views/records/AnimationUIProperties.h"
+#include "game/shell/views/records/ParticleUIProperties.h"
 #include "game/ui/views/builder/ElementKinds.h"
-#include "game/ui/views/records/AnimationUIProperties.h"
-#include "game/ui/views/records/ParticleUIProperties.h"
 
 #include <cmath>
 

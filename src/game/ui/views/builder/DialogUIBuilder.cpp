@@ -7,10 +7,10 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/shell/DisplayManager.h"
+#include "game/shell/views/LightsDecorationsManager.h"
+#include "game/shell/views/TooltipProperties.h"
 #include "game/ui/tooltips/TooltipManager.h"
-#include "game/ui/tooltips/TooltipProperties.h"
 #include "game/ui/views/DialogView.h"
-#include "game/ui/views/LightsDecorationsManager.h"
 #include "game/ui/views/builder/ElementBindings.h"
 #include "game/ui/views/builder/ElementKinds.h"
 

@@ -6,8 +6,8 @@
 #include "game/effects/bones/BoneAnimationFollower.h"
 #include "game/effects/bones/SkeletalAnimation.h"
 #include "game/effects/particles/ParticleAnimationScene.h"
-#include "game/ui/views/records/AnimationUIProperties.h"
-#include "game/ui/views/records/ParticleUIProperties.h"
+#include "game/shell/views/records/AnimationUIProperties.h"
+#include "game/shell/views/records/ParticleUIProperties.h"
 
 namespace skyrowan {
 namespace {

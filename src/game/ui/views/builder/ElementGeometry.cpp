@@ -2,7 +2,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "game/shell/DisplayManager.h"
-#include "game/ui/views/records/BaseUIProperties.h"
+#include "game/shell/views/records/BaseUIProperties.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 #include "engine/core/Error.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/host/Host.h"
-#include "game/ui/views/records/AnimationUIProperties.h"
-#include "game/ui/views/records/ButtonUIProperties.h"
-#include "game/ui/views/records/ParticleUIProperties.h"
+#include "game/shell/views/records/AnimationUIProperties.h"
+#include "game/shell/views/records/ButtonUIProperties.h"
+#include "game/shell/views/records/ParticleUIProperties.h"
 
 namespace skyrowan {
 namespace {

@@ -4,12 +4,12 @@
 #include "engine/time/Clock.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/views/MaskingSprite.h"
+#include "game/shell/views/records/ImageUIProperties.h"
 #include "game/ui/views/builder/ElementKinds.h"
 #include "game/ui/views/builder/ElementPicture.h"
-#include "game/ui/views/records/ImageUIProperties.h"
 #include "game/ui/widgets/FatButton.h"
 #include "game/ui/widgets/ImageRecreatable.h"
-#include "game/ui/widgets/MaskingSprite.h"
 
 #include <cmath>
 

@@ -2,12 +2,12 @@
 
 #include "engine/display/text/TextField.h"
 #include "foundation/config/Config.h"
-#include "game/server/Language.h"
 #include "game/shell/display/TextFieldConfig.h"
 #include "game/shell/display/TextFieldHelper.h"
+#include "game/shell/texts/Language.h"
+#include "game/shell/views/records/ButtonUIProperties.h"
 #include "game/ui/views/builder/ElementKinds.h"
 #include "game/ui/views/builder/ElementPicture.h"
-#include "game/ui/views/records/ButtonUIProperties.h"
 #include "game/ui/widgets/SelectableButton.h"
 
 #include <array>

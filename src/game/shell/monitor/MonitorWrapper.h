@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/shell/monitor/MonitorErrorValidator.h"
+#include "game/shell/monitor/MonitorEventTracker.h"
+
+namespace skyrowan {
+
+/// The game's one way to the monitor, on Android only; no failure of the monitor gets past it.
+class MonitorWrapper {
+public:
+    static MonitorWrapper& instance();
+
+    bool isReady() const;
+    std::optional<std::string> macAddress() const;
+    void log(std::string_view message) const;
+    void trackError(int errorId, std::string_view message, std::string_view stackTrace = {});
+
+    MonitorEventTracker& eventTracker() { return _eventTracker; }
+    MonitorErrorValidator& errorValidator() { return _errorValidator; }
+
+private:
+    MonitorWrapper();
+
+    /// Runs the call when the monitor is ready, and logs its failure.
+    template <class Call>
+    void whenReady(std::string_view failure, const Call& call) const;
+
+    bool _hasExtension = false;
+    MonitorEventTracker _eventTracker;
+    MonitorErrorValidator _errorValidator;
+};
+
+} // namespace skyrowan
