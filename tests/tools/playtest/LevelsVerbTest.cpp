@@ -57,5 +57,32 @@ TEST(LevelsVerbTest, GamesThatShareALaunchPlayAsFreshLaunchesWithTheirOwnSavesAn
     }
 }
 
+TEST(LevelsVerbTest, EachPlayOfASharedLaunchTellsOnlyOfItsOwnFaults) {
+    // Every chip that comes into the second level is red, so after the first swap it goes on matching by itself. It
+    // is the last of its launch's group, so its play runs in the process that made the copies for the others.
+    ValueList levels = LevelsVerb::readLevels("", "6", {});
+    levels.push_back(Json::parse(R"({"id": 7, "T": 1, "m": 10, "bC": 3, "c": "111111111",
+        "cP": {"b1": 100, "d": {"P": {"b1": 1}}}, "s": [1000, 2000, 3000],
+        "M": "b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0"})"));
+    for (const int perLevel : {1, 2}) {
+        SCOPED_TRACE(perLevel);
+        std::vector<ChildProcess::Outcome> outcomes;
+        LevelsVerb::playLevels(
+            levels, perLevel, 1, {.boot = Boot::Nothing},
+            [](int index) { return LevelsVerb::Play{.seed = static_cast<std::uint32_t>(index + 1)}; },
+            [&](int, const ChildProcess::Outcome& outcome) { outcomes.push_back(outcome); });
+        ASSERT_EQ(outcomes.size(), 2 * perLevel);
+        for (int play = 0; play < 2 * perLevel; ++play) {
+            const bool isRed = play >= perLevel;
+            EXPECT_EQ(outcomes[play].result["outcome"].toString() == "fault", isRed) << play;
+            const testing::Matcher<std::vector<std::string>> faults =
+                isRed ? testing::Matcher<std::vector<std::string>>(
+                            testing::ElementsAre(testing::StartsWith("endless cascade:")))
+                      : testing::IsEmpty();
+            EXPECT_THAT(outcomes[play].faults, faults) << play;
+        }
+    }
+}
+
 } // namespace
 } // namespace skyrowan

@@ -213,6 +213,8 @@ std::unique_ptr<ChildProcess> ChildProcess::branch() {
     return child;
 }
 
+ChildProcess::OwnFaults::OwnFaults() : _pause(workFaults) {}
+
 bool ChildProcess::endsAtOnce() {
     return ENDS_AT_ONCE && ownPipe >= 0 && workFaults;
 }

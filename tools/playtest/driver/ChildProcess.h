@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Value.h"
+#include "playtest/driver/FaultLog.h"
 
 #include <functional>
 #include <memory>
@@ -53,6 +54,15 @@ public:
     static void endWith(const Value& result);
     /// Whether `endWith` ends this process here.
     static bool endsAtOnce();
+    /// Inside the work of a copy, a part of it that tells of its own faults: what is reported while this lives is not
+    /// among the faults of the copy's answer. Elsewhere it does nothing.
+    class OwnFaults {
+    public:
+        OwnFaults();
+
+    private:
+        FaultLog::Pause _pause;
+    };
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();

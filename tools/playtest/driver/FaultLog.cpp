@@ -18,8 +18,8 @@ void addOnce(std::vector<Fault>& faults, const Fault& fault) {
 } // namespace
 
 FaultLog::FaultLog() : _faults(std::make_shared<std::vector<Fault>>()) {
-    Faults::observe([log = std::weak_ptr(_faults)](const Fault& fault) {
-        if (const auto faults = log.lock()) {
+    Faults::observe([log = std::weak_ptr(_faults), isPaused = _isPaused](const Fault& fault) {
+        if (const auto faults = log.lock(); faults && !*isPaused) {
             addOnce(*faults, fault);
         }
     });
@@ -31,6 +31,18 @@ std::vector<std::string> FaultLog::take() {
         lines.push_back(fault.toString());
     }
     return lines;
+}
+
+FaultLog::Pause::Pause(FaultLog* log) : _isPaused(log && !*log->_isPaused ? log->_isPaused : nullptr) {
+    if (_isPaused) {
+        *_isPaused = true;
+    }
+}
+
+FaultLog::Pause::~Pause() {
+    if (_isPaused) {
+        *_isPaused = false;
+    }
 }
 
 } // namespace skyrowan

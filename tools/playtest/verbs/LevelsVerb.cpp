@@ -538,10 +538,14 @@ Value LevelsVerb::playGroup(const ValueList& levels, int first, int end, int per
         FaultLog faults;
         Value result;
         bool isComplete = false;
-        guarded([&] {
-            result = playEntered(game, level, mine.seed, mine.how);
-            isComplete = true;
-        });
+        {
+            // What this play reports is its own, not that of every level and play that the process answers for.
+            const ChildProcess::OwnFaults own;
+            guarded([&] {
+                result = playEntered(game, level, mine.seed, mine.how);
+                isComplete = true;
+            });
+        }
         std::vector<std::string> faultsOfPlay = faultsOfLaunch;
         addMissing(faultsOfPlay, faults.take());
         plays.push(outcomeValue({.isComplete = isComplete, .result = result, .faults = faultsOfPlay}));
