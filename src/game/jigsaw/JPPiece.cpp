@@ -14,6 +14,13 @@
 #include <cmath>
 
 namespace skyrowan {
+namespace {
+
+/// Where a piece's middle lies off the screen, the points of a grid of that many steps each way over the piece are
+/// tried as a finger would try the part that shows.
+constexpr int COVER_PROBES = 4;
+
+} // namespace
 
 void JPPiece::construct(const JPPieceData& data) {
     _data = data;
@@ -195,15 +202,29 @@ bool JPPiece::isCovered() const {
         return false;
     }
     const Rectangle onScreen = _view->getBounds(_view->stage());
-    const Point middle{onScreen.x + onScreen.width / 2, onScreen.y + onScreen.height / 2};
-    const DisplayObject* hit = _view->stage()->hitTest(middle);
-    if (!hit || hit == _view->stage()) {
+    const Rectangle screen{0, 0, static_cast<double>(DisplayManager::stageWidth()),
+                           static_cast<double>(DisplayManager::stageHeight())};
+    // Another piece over it can be moved away.
+    const auto reaches = [this](const DisplayObject* hit) {
+        for (; hit; hit = hit->parent()) {
+            if (hit == _view->parent()) {
+                return true;
+            }
+        }
         return false;
+    };
+    const Point middle{onScreen.x + onScreen.width / 2, onScreen.y + onScreen.height / 2};
+    if (screen.contains(middle)) {
+        const DisplayObject* hit = _view->stage()->hitTest(middle);
+        return hit && hit != _view->stage() && !reaches(hit);
     }
-    for (; hit; hit = hit->parent()) {
-        // Another piece over it can be moved away.
-        if (hit == _view->parent()) {
-            return false;
+    for (int row = 0; row <= COVER_PROBES; ++row) {
+        for (int column = 0; column <= COVER_PROBES; ++column) {
+            const Point point{onScreen.x + onScreen.width * column / COVER_PROBES,
+                              onScreen.y + onScreen.height * row / COVER_PROBES};
+            if (screen.contains(point) && reaches(_view->stage()->hitTest(point))) {
+                return false;
+            }
         }
     }
     return true;

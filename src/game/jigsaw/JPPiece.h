@@ -80,8 +80,9 @@ public:
     void animateBinding();
     /// Half of the piece, about its middle, lies off the screen.
     bool isOutOfBounds() const;
-    /// Whether something above the pieces, such as a panel of the screen, takes the touches at the piece's middle,
-    /// so that no finger can pick it up again.
+    /// Whether something above the pieces, such as a panel of the screen, takes the touches wherever the piece shows
+    /// on the screen, so that no finger can pick it up again: at its middle, and where that lies off the screen, at
+    /// every point of the rest of it that the screen shows.
     bool isCovered() const;
     bool isOnInitialPosition() const;
 

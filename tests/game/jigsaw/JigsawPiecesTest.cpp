@@ -161,6 +161,10 @@ TEST_F(JigsawPiecesTest, AnAnimatedBindingGlidesAndReportsOnArrival) {
 
 TEST_F(JigsawPiecesTest, AGroupDroppedOffScreenReturnsToItsLastPiecesPlace) {
     cutPicture(1, 2);
+    // As pieces that a finger has dragged are.
+    for (const auto& piece : _pieces) {
+        piece->view()->activate();
+    }
     const double width = DisplayManager::stageWidth();
     _pieces[0]->setInitialPosition(Point{10, 20});
     _pieces[1]->setInitialPosition(Point{300, 400});
@@ -204,6 +208,27 @@ TEST_F(JigsawPiecesTest, AGroupDroppedUnderAPanelThatTakesTheTouchesReturnsButOn
     place(1, 300, 1170);
     group(1).onMoveEnded();
     EXPECT_EQ(at(1), (Point{300, 1170})) << "its middle shows below the panel";
+}
+
+TEST_F(JigsawPiecesTest, APieceWhoseMiddleIsOffTheScreenReturnsWhenWhatShowsOfItIsUnderAPanel) {
+    // As the settings' button at the corner of the screen: the random hand dropped a piece with its middle past the
+    // left edge and the rest under the button, and nothing took it up again.
+    cutPicture(1, 1);
+    _pieces[0]->setInitialPosition(Point{10, 20});
+    _pieces[0]->view()->activate();
+    const auto button = make<Quad>(60, 200);
+    button->moveTo(0, 1000);
+    root().addChild(button.get());
+    place(0, -55, 1050);
+    group(0).onMoveEnded();
+    EXPECT_EQ(at(0), (Point{10, 20})) << "no finger could pick it up";
+
+    place(0, -55, 1150);
+    group(0).onMoveEnded();
+    EXPECT_EQ(at(0), (Point{-55, 1150})) << "its lower edge shows below the button";
+    place(0, -55, 800);
+    group(0).onMoveEnded();
+    EXPECT_EQ(at(0), (Point{-55, 800})) << "its right edge shows beside the button";
 }
 
 class JigsawBoardTest : public JigsawPiecesTest {
