@@ -170,6 +170,14 @@ TEST(BotTest, SkipsATutorialStepWhoseSwapTheBoardDoesNotTake) {
     EXPECT_THAT(playFile(other, {"--seed", "1"}), testing::ContainsRegex("level 2  seed 1  outcome (won|lost)"));
 }
 
+TEST(BotTest, TheRandomHandTakesUpAJigsawPieceThatShowsOnlyBesideAButton) {
+    // On this seed the random hand drops a piece of level 29's jigsaw with its middle past the left edge of the
+    // screen and the rest behind the settings' button, but for a strip at the edge and a corner below it.
+    const std::string printed = play({"levels", "--levels", "29", "--bot", "random", "--seed", "500012"});
+    EXPECT_THAT(printed, HasSubstr("outcome won"));
+    EXPECT_THAT(printed, Not(HasSubstr("stall")));
+}
+
 TEST(BotTest, CountsTheStarsOfAnEpisodesLastLevelAgainstItsOwnThresholds) {
     // Winning level 6 opens the next episode and moves the game on to level 7, whose thresholds are far lower. This
     // play scores between the second and the third threshold of level 6, and above every threshold of level 7.

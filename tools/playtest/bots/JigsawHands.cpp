@@ -23,6 +23,8 @@ constexpr double DRAG_SECONDS = 0.15;
 /// The shares of a cell, each way, at which the finger tries to take hold of a piece.
 constexpr std::array<Point, 5> HOLDS{Point{0.5, 0.5}, Point{0.3, 0.3}, Point{0.7, 0.3}, Point{0.3, 0.7},
                                      Point{0.7, 0.7}};
+/// Steps each way of the grid over a piece that the finger tries where no hold reaches it.
+constexpr int PROBES = 8;
 
 bool isWithin(const DisplayObject* object, const DisplayObject* ancestor) {
     for (; object; object = object->parent()) {
@@ -33,7 +35,8 @@ bool isWithin(const DisplayObject* object, const DisplayObject* ancestor) {
     return false;
 }
 
-/// A point of the stage at which a press reaches the piece, if any.
+/// A point of the stage at which a press reaches the piece, if any: one of the holds, or else, as for a piece that
+/// lies mostly off the screen or under a button, any part of it that shows.
 std::optional<Point> holdOf(Driver& game, JPPieceView& view) {
     const double cellWidth = view.width() / view.scaleX();
     const double cellHeight = view.height() / view.scaleY();
@@ -41,6 +44,15 @@ std::optional<Point> holdOf(Driver& game, JPPieceView& view) {
         const Point point = view.localToGlobal({cellWidth * share.x, cellHeight * share.y});
         if (isWithin(game.stage().hitTest(point), &view)) {
             return point;
+        }
+    }
+    const Rectangle bounds = view.getBounds(&game.stage());
+    for (int row = 0; row <= PROBES; ++row) {
+        for (int column = 0; column <= PROBES; ++column) {
+            const Point point{bounds.x + bounds.width * column / PROBES, bounds.y + bounds.height * row / PROBES};
+            if (isWithin(game.stage().hitTest(point), &view)) {
+                return point;
+            }
         }
     }
     return std::nullopt;
