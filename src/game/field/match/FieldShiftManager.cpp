@@ -63,6 +63,7 @@ void FieldShiftManager::synsBallsAndFutureBalls() {
 
 void FieldShiftManager::destroy() {
     _count = 0;
+    _passesSinceRest.clear();
     _config = {};
     for (const auto& [id, fall] : std::exchange(_falls, {})) {
         _field->animationClock().removeTweens(fall.ball);
@@ -86,7 +87,11 @@ void FieldShiftManager::shiftField() {
 void FieldShiftManager::runShift() {
     clearRemovedBall();
     std::ranges::fill(_lastOrders, 0);
-    for (int y = 0; y < _field->balls.size(); ++y) {
+    // Between two rests no ball comes or goes unless something spawns or blows, and then the balls' ids differ; so
+    // the same balls on the same cells as at an earlier pass mean that gravity alone only takes them round, as
+    // through a teleport whose exit drains back into its entrance, and the field rests here rather than for ever.
+    const bool isRound = !_passesSinceRest.insert(standings()).second;
+    for (int y = 0; y < _field->balls.size() && !isRound; ++y) {
         for (int x = 0; x < _field->balls.size(); ++x) {
             BallMobile* ball = _field->balls[{x, y}];
             if (ball && !ball->isMoved() && !_field->cells[{x, y}]->isBlocked() && checkPossibleMove(ball, {})) {
@@ -98,6 +103,16 @@ void FieldShiftManager::runShift() {
     if (_count == 0) {
         allBallFelldownHandler();
     }
+}
+
+std::vector<ObjectId> FieldShiftManager::standings() const {
+    std::vector<ObjectId> ids;
+    ids.reserve(static_cast<std::size_t>(_field->balls.size() * _field->balls.size()));
+    for (const GridPoint point : _field->balls.points()) {
+        const BallMobile* ball = _field->balls[point];
+        ids.push_back(ball ? ball->objectId() : 0);
+    }
+    return ids;
 }
 
 void FieldShiftManager::clearRemovedBall() {
@@ -118,6 +133,7 @@ void FieldShiftManager::checkCreate() {
 }
 
 void FieldShiftManager::allBallFelldownHandler() {
+    _passesSinceRest.clear();
     for (const EventName name : {GameEvents::ALL_BALLS_FELLDOWN_3, GameEvents::ALL_BALLS_FELLDOWN_2,
                                  GameEvents::ALL_BALLS_FELLDOWN_1, GameEvents::ALL_BALLS_FELLDOWN}) {
         GVars::eventDispatcherMobile().dispatch(name);

@@ -4,6 +4,7 @@
 #include "game/records/levelfiles/Grid.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace skyrowan {
@@ -51,6 +52,8 @@ private:
     };
 
     void runShift();
+    /// Which ball stands on each cell, by id, before a pass.
+    std::vector<ObjectId> standings() const;
     void clearRemovedBall();
     bool checkPossibleMove(GameChip* chip, Path path);
     void checkPossiblePath(GridPoint origin, Path& path) const;
@@ -81,6 +84,9 @@ private:
     std::vector<int> _lastOrders;
     /// The falls in flight, and one more during a match pass, so that no gravity pass starts from inside it.
     int _count = 0;
+    /// What each pass since the field last came to rest found standing. A pass that finds the same balls where an
+    /// earlier one did would take them round the same way for ever.
+    std::set<std::vector<ObjectId>> _passesSinceRest;
 };
 
 /// Gravity on a field with walls.

@@ -162,6 +162,25 @@ TEST_F(Turn, BallsCrossGapsAndTeleportsAndSlideOnlyUnderWhatIsNotFed) {
     EXPECT_EQ(colorsOfColumn(1, 1) + colorsOfColumn(2, 2), "234") << "the left one wins the cell";
 }
 
+TEST_F(Turn, BallsThatATeleportWouldTakeRoundForEverComeToRest) {
+    // The entrance at the bottom of the second column lifts its ball to the exit at the top of the first, from which
+    // it falls and slides back onto the entrance: two balls on a ring of three cells went round and round, and the
+    // field never came to rest, neither after it was built nor after a move elsewhere.
+    const auto ringBalls = [this] {
+        return std::vector<BallMobile*>{ball(0, 2).get(), ball(0, 1).get(), ball(1, 0).get()};
+    };
+    start({"e,z H H 5 6 5", "3 H H 2 3 1", "H 4,Z H 1 1 4"});
+    ASSERT_EQ(GVars::state(), GameStates::READY_FOR_TURN);
+    EXPECT_EQ(std::ranges::count(ringBalls(), nullptr), 1);
+    expectBallsOnTheirCells();
+
+    swap({5, 1}, {5, 0});
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_EQ(moves(), 29);
+    EXPECT_EQ(std::ranges::count(ringBalls(), nullptr), 1);
+    expectBallsOnTheirCells();
+}
+
 TEST_F(Turn, TheFinderNamesTheFirstMoveAndNoneThatADragWouldRefuse) {
     start(ONE_MATCH);
     ASSERT_TRUE(field->checkPossibleMoves());
