@@ -373,6 +373,10 @@ void BallGingermanMobile::teleportSwap(BallMobile* other) {
     const Point ownCorner = FieldConfig::current()->cornerOf(own);
     const Point theirCorner = FieldConfig::current()->cornerOf(theirs);
     field().setActiveBallsCount(field().activeBallsCount() + 2);
+    // Both are on their way from now on: no other crawler takes either while they fade out, before they change
+    // places in the grid.
+    setIsMoved(true);
+    other->setIsMoved(true);
     Clock& clock = field().animationClock();
     const double otherAlpha = other->alpha();
     const double ownAlpha = alpha();
@@ -380,6 +384,7 @@ void BallGingermanMobile::teleportSwap(BallMobile* other) {
     clock.tween(this, leg, Transitions::EASE_IN).animate("y", y() - halfHeight).fadeTo(0);
     clock.delayCall(callback(this,
                              [this, keep, own, theirs, leg, halfHeight, ownCorner, theirCorner, otherAlpha, ownAlpha] {
+                                 keep->setIsMoved(false);
                                  markStepping();
                                  field().balls.set(theirs, this);
                                  field().balls.set(own, keep);

@@ -397,6 +397,29 @@ TEST_F(Crawlers, ACrawlerChangesPlacesWithTheBallBelowAndAnswersOnce) {
     EXPECT_EQ(ball(6, 5)->type(), T::GINGERMAN);
 }
 
+TEST_F(Crawlers, ACrawlerAboveAPortalsExitTakesNotTheBallThatTheCrawlerOnItsEntranceTakes) {
+    // The crawler on the entrance takes the ball on the exit through the portal, and the crawler above the exit would
+    // have swapped it up while it was fading out: both then held it, one crawler was lost out of the grid, and the
+    // ball stood on two cells, one of them an empty one's in its own eyes, which the next fall emptied for ever.
+    start(with(with(with(PLAIN_ROWS, {2, 3}, "g3,Z"), {6, 5}, "2,z"), {6, 6}, "g1"));
+    const auto entering = ball(2, 3);
+    const auto exit = ball(6, 5);
+    const auto above = ball(6, 6);
+    startStep();
+    answersTo(QueueEvent::GINGERMAN_START);
+    EXPECT_EQ(entering->position(), (GridPoint{6, 5}));
+    EXPECT_EQ(exit->position(), (GridPoint{2, 3}));
+    EXPECT_EQ(above->position(), (GridPoint{6, 6})) << "the ball below it was on its way through the portal";
+    for (const GridPoint point : GVars::field()->balls.points()) {
+        if (const auto standing = GVars::field()->balls[point]) {
+            EXPECT_EQ(standing->position(), point);
+        }
+    }
+    for (const auto& crawler : {entering, exit, above}) {
+        EXPECT_EQ(GVars::field()->balls[crawler->position()], crawler);
+    }
+}
+
 TEST_F(Crawlers, WithoutASpentMoveTheyStayAndTheStepGoesOn) {
     start(with(PLAIN_ROWS, {4, 4}, "g3"));
     BallGingermanMobile::setMovesDecrased(false);
