@@ -513,6 +513,34 @@ void askToGoOnIn(Driver& game) {
     askToGoOn(false, false, false);
 }
 
+/// Levels whose goals are named in words and in pictures: ingredients and blockers, and a boss with a score.
+constexpr int INGREDIENTS_LEVEL_ID = 26;
+constexpr int BOSS_SCORE_LEVEL_ID = 1140;
+
+/// The start dialog of a level of the campaign, as a tap on the map opens it there.
+template <int LEVEL>
+void showLevelStartOf(Driver& game) {
+    game.launchAtLevel(LEVEL);
+    game.wait(SETTLING_SECONDS);
+    DialogManager::instance().hideAllDialogs(true);
+    tapPanel(game, "NodeInfoLabelPanel");
+}
+
+/// The goals banner of a level of the campaign.
+template <int LEVEL>
+void showGoalsOf(Driver& game) {
+    game.launchIntoLevel(LEVEL);
+}
+
+/// The offers to play on of a level of the campaign, for a reason given by its flags.
+template <int LEVEL, bool FROM_TIME_BOMB = false>
+void askToGoOnAt(Driver& game) {
+    game.launchIntoLevel(LEVEL);
+    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    DialogManager::instance().hideAllDialogs(true);
+    askToGoOn(false, FROM_TIME_BOMB, false);
+}
+
 void showBossThrow(Driver& game) {
     launchBossLevel(game);
     bool hasArrived = false;
@@ -875,6 +903,12 @@ constexpr Exhibit EXHIBITS[] = {
     {"goals", LevelStart, nullptr, "GameTasksDialog"},
     {"outOfMoves", Level, spendLastMove, "LevelFailedIngameMobile"},
     {"outOfMovesBoss", Launch, askToGoOnIn<launchBossLevel>, "LevelFailedIngameMobile"},
+    {"levelStartIngredients", Launch, showLevelStartOf<INGREDIENTS_LEVEL_ID>, "LevelStartMobile"},
+    {"goalsIngredients", Launch, showGoalsOf<INGREDIENTS_LEVEL_ID>, "GameTasksDialog"},
+    {"outOfMovesIngredients", Launch, askToGoOnAt<INGREDIENTS_LEVEL_ID>, "LevelFailedIngameMobile"},
+    {"levelStartBossScore", Launch, showLevelStartOf<BOSS_SCORE_LEVEL_ID>, "NodeDialogCombined"},
+    {"goalsBossScore", Launch, showGoalsOf<BOSS_SCORE_LEVEL_ID>, "GameTasksDialogBoss"},
+    {"timeBombBossScore", Launch, askToGoOnAt<BOSS_SCORE_LEVEL_ID, true>, "LevelFailedIngameMobile"},
     {"outOfMovesHelper", Launch, askToGoOnIn<launchHelperLevel>, "LevelFailedIngameMobile"},
     {"leaveLevel", Level, [](Driver&) { askToGoOn(true, false, false); }, "LevelFailedIngameMobile"},
     {"timeBomb", Level, [](Driver&) { askToGoOn(false, true, false); }, "LevelFailedIngameMobile"},

@@ -4,6 +4,7 @@
 #include "foundation/config/Config.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/dialogs/goals/GameTasksContainerBoss.h"
+#include "game/level/dialogs/goals/GoalTexts.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
@@ -66,17 +67,7 @@ void GameTasksDialog::setSounds() {
 }
 
 std::vector<std::string> GameTasksDialog::getTasksTitles() const {
-    std::vector<std::string> keys{"level_failed_task_score"};
-    if (levelHas(TaskFlags::TASK_FLAG_COLLECT_INGRADIENTS)) {
-        keys.emplace_back("level_failed_task_ingradients");
-    }
-    if (levelHas(TaskFlags::TASK_FLAG_COLLECT_CHIPS)) {
-        keys.emplace_back("level_failed_task_collect_items");
-    }
-    if (levelHas(TaskFlags::TASK_FLAG_BLOW_GLASSES | TaskFlags::TASK_FLAG_DESTROY_BLOCKERS)) {
-        keys.emplace_back("level_failed_task_glasses");
-    }
-    return keys;
+    return GoalTexts::keys();
 }
 
 void GameTasksDialog::updateTasksTexts() {
@@ -95,11 +86,9 @@ void GameTasksDialog::updateTasksTexts() {
     const int count = static_cast<int>(keys.size());
     const double spacing = (bottom - top) / (TASKS_TEXTS_COUNT - 1);
     const double start = top + (bottom - top - spacing * (count - 1)) / 2;
-    const Ref<LevelInfo>& level = GVars::currentLevel();
-    const int score = level && !level->scores().empty() ? level->scores().front() : 0;
     for (int index = 0; index < TASKS_TEXTS_COUNT; ++index) {
         if (const auto line = _view->getTextFieldByName(goalLineName(index))) {
-            line->setText(index < count ? Language::getText(keys[index], score) : "");
+            line->setText(index < count ? GoalTexts::text(keys[index]) : "");
             line->setVisible(index < count);
             line->setY(start + spacing * index);
         }
@@ -154,14 +143,6 @@ void GameTasksDialog::playLevelStartSound() {
 void GameTasksDialogBoss::prepare(const Value& params) {
     _levelEasingBoughtPrice = params[0].toInt();
     GameTasksDialog::prepare(params);
-}
-
-std::vector<std::string> GameTasksDialogBoss::getTasksTitles() const {
-    std::vector<std::string> keys = GameTasksDialog::getTasksTitles();
-    if (levelHas(TaskFlags::TASK_FLAG_BOSS_TASK)) {
-        keys.insert(keys.begin(), "level_failed_task_boss");
-    }
-    return keys;
 }
 
 GameTasksContainer& GameTasksDialogBoss::taskContainer() {

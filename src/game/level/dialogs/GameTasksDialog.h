@@ -53,7 +53,6 @@ public:
 
 protected:
     void prepare(const Value& params) override;
-    std::vector<std::string> getTasksTitles() const override;
     void updateTasksItems() override;
     GameTasksContainer& taskContainer() override;
     void onHideComplete() override;

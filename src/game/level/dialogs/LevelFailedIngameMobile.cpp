@@ -8,6 +8,7 @@
 #include "game/field/model/ScoresManager.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/dialogs/goals/GameTasksContainerBoss.h"
+#include "game/level/dialogs/goals/GoalTexts.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/bosses/BossTaskMobile.h"
@@ -67,26 +68,31 @@ bool areFinished() {
     return (!GameTasksMobile::hasNotCompletedTasks<Goals>() && ...);
 }
 
-/// The reached goals first.
+/// Whether the goals that these task flags ask for are all met.
+bool isReached(int flags) {
+    if (flags & TaskFlags::TASK_FLAG_BOSS_TASK) {
+        return areFinished<BossTaskMobile>();
+    }
+    if (flags & TaskFlags::TASK_FLAG_REACH_SCORE) {
+        const Ref<LevelInfo>& level = GVars::currentLevel();
+        return ScoresManager::current() >= (level && !level->scores().empty() ? level->scores().front() : 0);
+    }
+    if (flags & TaskFlags::TASK_FLAG_COLLECT_INGRADIENTS) {
+        return areFinished<CollectIngradientTaskMobile>();
+    }
+    if (flags & TaskFlags::TASK_FLAG_COLLECT_CHIPS) {
+        return areFinished<CollectElementsTaskMobile>();
+    }
+    return areFinished<BlowGlassTaskMobile, DestroyBlockersTaskMobile>();
+}
+
+/// The level's goals in the order every dialog names them, the reached ones first.
 std::vector<LevelFailedIngameMobile::GoalLine> goalLines() {
     using GoalLine = LevelFailedIngameMobile::GoalLine;
-    const Ref<LevelInfo>& level = GVars::currentLevel();
-    const int score = level && !level->scores().empty() ? level->scores().front() : 0;
     std::vector<GoalLine> lines;
-    const auto add = [&](int flags, const char* key, bool isReached) {
-        if (levelHas(flags)) {
-            lines.push_back({Language::getText(key, score), isReached});
-        }
-    };
-    add(TaskFlags::TASK_FLAG_REACH_SCORE | TaskFlags::TASK_FLAG_TIME_MODE, "level_failed_task_score",
-        ScoresManager::current() >= score);
-    add(TaskFlags::TASK_FLAG_BLOW_GLASSES | TaskFlags::TASK_FLAG_DESTROY_BLOCKERS, "level_failed_task_glasses",
-        areFinished<BlowGlassTaskMobile, DestroyBlockersTaskMobile>());
-    add(TaskFlags::TASK_FLAG_COLLECT_INGRADIENTS, "level_failed_task_ingradients",
-        areFinished<CollectIngradientTaskMobile>());
-    add(TaskFlags::TASK_FLAG_COLLECT_CHIPS, "level_failed_task_collect_items",
-        areFinished<CollectElementsTaskMobile>());
-    add(TaskFlags::TASK_FLAG_BOSS_TASK, "level_failed_task_boss", areFinished<BossTaskMobile>());
+    for (const GoalTexts::Goal& goal : GoalTexts::ofLevel()) {
+        lines.push_back({GoalTexts::text(goal.key), isReached(goal.flags)});
+    }
     std::ranges::stable_partition(lines, &GoalLine::isReached);
     return lines;
 }

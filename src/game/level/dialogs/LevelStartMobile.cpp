@@ -5,6 +5,7 @@
 #include "game/level/dialogs/BoosterContainer.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/dialogs/goals/GameTasksContainerBoss.h"
+#include "game/level/dialogs/goals/GoalTexts.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/map/LevelData.h"
 #include "game/rules/boosters/BoosterMobile.h"
@@ -36,18 +37,6 @@ std::vector<Ref<BoosterMobile>> offeredBoosters(const LevelInfo& level) {
     std::ranges::reverse(others);
     boosters.resize(BOOSTER_SLOTS);
     return boosters;
-}
-
-int goalTextNumber(int taskFlags) {
-    static constexpr std::pair<int, int> NUMBERS[] = {
-        {TaskFlags::TASK_FLAG_BOSS_TASK, 6},
-        {TaskFlags::TASK_FLAG_TIME_MODE, 5},
-        {TaskFlags::TASK_FLAG_COLLECT_INGRADIENTS, 4},
-        {TaskFlags::TASK_FLAG_COLLECT_CHIPS, 3},
-        {TaskFlags::TASK_FLAG_DESTROY_BLOCKERS | TaskFlags::TASK_FLAG_BLOW_GLASSES, 2},
-    };
-    const auto* found = std::ranges::find_if(NUMBERS, [&](const auto& row) { return (taskFlags & row.first) != 0; });
-    return found == std::end(NUMBERS) ? 1 : found->second;
 }
 
 } // namespace
@@ -105,13 +94,35 @@ void LevelStartMobile::updateStars(int starsCount) {
 }
 
 void LevelStartMobile::updateGoalText() {
-    const Ref<LevelInfo>& level = GVars::currentLevel();
-    if (!_view || !level || level->scores().empty()) {
+    TextField* field = _view ? _view->getTextFieldByName(GOALS_TF_NAME) : nullptr;
+    if (!field) {
         return;
     }
-    const std::string key = GOAL_LOCALE_TAG + std::to_string(goalTextNumber(level->type()));
-    const std::string score = Language::formatNumber(level->scores().front());
-    ViewElements::setText(*_view, GOALS_TF_NAME, Language::getText(key, score, level->time()));
+    std::string text;
+    for (const std::string& key : GoalTexts::keys()) {
+        text += (text.empty() ? "" : "\n") + GoalTexts::text(key);
+    }
+    field->setText(text);
+    field->setVisible(!text.empty());
+    placeGoalText(*field);
+}
+
+void LevelStartMobile::placeGoalText(TextField& field) {
+    DisplayObject* background = _view->getDisplayByName(TASKS_BG_NAME);
+    DisplayObjectContainer* parent = field.parent();
+    if (!background || !parent) {
+        return;
+    }
+    // The words stand under the goals' pictures, or fill the panel when nothing is pictured.
+    const Rectangle panel = background->getBounds(parent);
+    double top = panel.y;
+    if (!_gameTasksContainer->isEmpty()) {
+        if (DisplayObject* holder = _view->getDisplayByName(GOALS_HOLDER_NAME)) {
+            top = std::max(top, holder->getBounds(parent).bottom());
+        }
+    }
+    const Rectangle bounds = field.getBounds(parent);
+    field.setY(field.y() - bounds.y + std::max(top, (top + panel.bottom() - bounds.height) / 2));
 }
 
 void LevelStartMobile::initSlots() {
@@ -135,8 +146,6 @@ void LevelStartMobile::initSlots() {
     _gameTasksContainer->initView(
         ViewElements::container(*_view, isSingle ? GOALS_SINGLE_HOLDER_NAME : GOALS_HOLDER_NAME),
         _view->getDisplayByName(TASKS_BG_NAME));
-    // A level without anything to collect says what it asks for in words.
-    ViewElements::show(*_view, GOALS_TF_NAME, _gameTasksContainer->isEmpty());
     updateGoalText();
 }
 

@@ -12,6 +12,7 @@ class BoosterContainer;
 class BoosterMobile;
 class GameTasksContainer;
 class LevelData;
+class TextField;
 
 /// The dialog before a level: its number, stars and goals, and the boosters to take along.
 class LevelStartMobile : public DialogWithSwitchedPanel, public IPlayGameDialog {
@@ -67,6 +68,7 @@ protected:
     void updateLevelNumber(std::string_view elementName);
     virtual void updateStars(int starsCount);
     void updateGoalText();
+    void placeGoalText(TextField& field);
     void initSlots();
     const Ref<GameTasksContainer>& gameTasksContainer() const { return _gameTasksContainer; }
     void clearBoosters();

@@ -15,6 +15,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/records/levels/TaskFlags.h"
 #include "game/records/map/LevelData.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -31,6 +32,7 @@
 #include "support/Harness.h"
 
 #include <cmath>
+#include <fmt/ranges.h>
 
 namespace skyrowan {
 namespace {
@@ -101,12 +103,60 @@ protected:
 
 TEST_F(LevelDialogsTest, TheBannerListsTheGoalsAndGoesAtATouch) {
     EXPECT_EQ(counts("content.goalContainer"), "30 18 ");
-    const int scoreGoal = LevelHelper::getLevelById(LEVEL)->scores().front();
-    EXPECT_EQ(text("content.goalText0"), "Score " + Language::formatNumber(scoreGoal) + " points");
-    EXPECT_EQ(text("content.goalText2"), "Clear all the blockers");
-    EXPECT_FALSE(element("content.goalText3")->visible());
+    EXPECT_EQ(text("content.goalText0"), "Collect the sweets");
+    EXPECT_EQ(text("content.goalText1"), "Clear all the blockers");
+    EXPECT_FALSE(element("content.goalText2")->visible());
     tap(element("background.panel"));
     EXPECT_TRUE(shown<GameTasksDialog>()->isHiding());
+}
+
+// The banner, the start dialog and the offers to play on name the same goals in the same words: a score only where
+// the level asks for one.
+TEST_F(LevelDialogsTest, EveryDialogNamesTheGoalsThatTheLevelAsksFor) {
+    const std::string scoreGoal =
+        "Score " + Language::formatNumber(LevelHelper::getLevelById(LEVEL)->scores().front()) + " points";
+    struct Case {
+        int addedFlags;
+        std::vector<std::string> goals;
+    };
+    const Case cases[] = {
+        {0, {"Collect the sweets", "Clear all the blockers"}},
+        {TaskFlags::TASK_FLAG_REACH_SCORE, {scoreGoal, "Collect the sweets", "Clear all the blockers"}},
+    };
+    const int shipped = GVars::currentLevel()->type();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.addedFlags);
+        GVars::currentLevel()->setType(shipped | one.addedFlags);
+        std::vector<std::string> banner;
+        const auto dialog = make<GameTasksDialog>();
+        open(dialog);
+        for (int line = 0; line < GameTasksDialog::TASKS_TEXTS_COUNT; ++line) {
+            if (element("content.goalText" + std::to_string(line))->visible()) {
+                banner.push_back(text("content.goalText" + std::to_string(line)));
+            }
+        }
+        EXPECT_EQ(banner, one.goals);
+        dialog->forceHide();
+
+        openStart();
+        EXPECT_EQ(text(LevelStartMobile::GOALS_TF_NAME), fmt::format("{}", fmt::join(one.goals, "\n")));
+        EXPECT_TRUE(element(LevelStartMobile::GOALS_TF_NAME)->visible());
+        const Rectangle words = element(LevelStartMobile::GOALS_TF_NAME)->getBounds(nullptr);
+        const Rectangle pictures = element(LevelStartMobile::GOALS_HOLDER_NAME)->getBounds(nullptr);
+        EXPECT_GE(words.y, pictures.bottom() - 1) << "the words stand under the pictures";
+        shown<DialogMobile>()->forceHide();
+
+        askToPlayOn();
+        std::vector<std::string> offers;
+        for (int row = 0; row < LevelFailedIngameMobile::TASK_ITEMS_COUNT; ++row) {
+            const std::string name = "content.goal" + std::to_string(row);
+            if (element(name)->visible()) {
+                offers.push_back(text(name + ".content.description"));
+            }
+        }
+        EXPECT_EQ(offers, one.goals);
+        shown<DialogMobile>()->forceHide();
+    }
 }
 
 TEST_F(LevelDialogsTest, PlayStartsTheLevelOnceAfterTheDialogHasGone) {
