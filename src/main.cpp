@@ -14,6 +14,8 @@ int main(int argc, char** argv) try {
         ->option_text("WxH");
     app.add_option("--save-dir", options.saveFolder, "Where the save lives")->option_text("DIR");
     app.add_option("--server", options.serverUrl, "Synchronise with this game server")->option_text("URL");
+    app.add_option("--signing-key", options.signingKey, "Sign the requests to it with this key, not the package's")
+        ->option_text("KEY");
     app.add_option("--language", options.language, "en, de, es, fr or it (default: the system's)")->option_text("L");
     app.add_option("--package", options.packageFolder, "The baked content")->option_text("DIR");
     app.add_option("--test-store", options.testStore, "How the store answers: purchase, defer, cancel, fail or silent")

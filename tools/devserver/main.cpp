@@ -28,7 +28,8 @@ GameServer::Clock clockFor(const ServerRules& rules, std::optional<double> realm
     return [offset] { return GameServer::systemClock() + offset; };
 }
 
-void serveUntilInterrupted(int port, const std::filesystem::path& databaseFile, std::optional<double> realmDay) {
+void serveUntilInterrupted(int port, const std::filesystem::path& databaseFile, std::optional<double> realmDay,
+                           const std::string& signingKey) {
     // Blocked before any thread starts, so that only the wait below takes them.
     sigset_t interrupts;
     sigemptyset(&interrupts);
@@ -39,6 +40,9 @@ void serveUntilInterrupted(int port, const std::filesystem::path& databaseFile, 
     HostOptions machine;
     machine.completeFromSystem();
     ServerRules rules = ServerRules::fromPackage(machine.packageFolder);
+    if (!signingKey.empty()) {
+        rules.signingKey = signingKey;
+    }
     const GameServer::Clock clock = clockFor(rules, realmDay);
     GameServer game(databaseFile, std::move(rules), clock);
     SocialNetworkServer social(databaseFile);
@@ -69,9 +73,12 @@ int main(int argc, char** argv) {
     std::optional<double> realmDay;
     app.add_option("--realm-day", realmDay, "Run the realms' schedule from that many days into its cycle")
         ->type_name("DAYS");
+    std::string signingKey;
+    app.add_option("--signing-key", signingKey, "Check the requests with this key, not the package's")
+        ->type_name("KEY");
     CLI11_PARSE(app, argc, argv);
     try {
-        serveUntilInterrupted(port, databaseFile, realmDay);
+        serveUntilInterrupted(port, databaseFile, realmDay, signingKey);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

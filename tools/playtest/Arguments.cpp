@@ -47,6 +47,8 @@ void Arguments::require(const std::string& name) {
 void Arguments::addCommon() {
     _command.add_option("--seed", _options.seed, "The same seed gives the same run")->capture_default_str();
     _command.add_option("--server", _options.host.serverUrl, "Synchronise with this server")->type_name("URL");
+    _command.add_option("--signing-key", _options.host.signingKey, "Sign the requests to it with this key")
+        ->type_name("KEY");
     _command
         .add_option("--test-store", _options.host.testStore,
                     "How the store answers: purchase, defer, cancel, fail or silent")

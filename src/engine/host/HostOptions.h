@@ -19,6 +19,8 @@ struct HostOptions {
     std::filesystem::path packageFolder;
     /// Empty: the device is its own authority.
     std::string serverUrl;
+    /// The key that signs the requests to that server. Empty: the one of the project configuration.
+    std::string signingKey;
     /// A code such as "de". Empty: the system's.
     std::string language;
     std::map<std::string, std::string> startParameters;

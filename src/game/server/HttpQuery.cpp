@@ -35,8 +35,10 @@ Session& session() {
     return instance;
 }
 
+/// The key of the host's options, else the project configuration's.
 HTTPTalk signer() {
-    return HTTPTalk(Config::getProjectConfig("connection")["signingKey"].toString());
+    const std::string& given = Host::instance().options().signingKey;
+    return HTTPTalk(given.empty() ? Config::getProjectConfig("connection")["signingKey"].toString() : given);
 }
 
 const char* errorKindOf(const HttpResponse& response) {

@@ -303,6 +303,27 @@ TEST_F(SynchronisationTest, TheServerRefusesAWrongSignature) {
     EXPECT_EQ(Json::parse(game.respond(HTTPTalk("another key").sign(request)))["success"], Value(false));
 }
 
+TEST(SigningKeyTest, BothSidesMayTakeAnotherKeyThanThePackages) {
+    constexpr auto KEY = "Another_key_0123456789";
+    TemporaryFolder serverFolder;
+    ServerRules rules = packagedRules();
+    rules.signingKey = KEY;
+    GameServer game{serverFolder / "server.db", rules};
+    const LoopbackServer server{[&game](const std::string& envelope) { return game.respond(envelope); }};
+    const auto wins = [&](const std::string& key) {
+        const DriverOptions options{.boot = Boot::Nothing, .host = {.serverUrl = server.url(), .signingKey = key}};
+        Harness::runApart(options, [](Harness& player) {
+            start(player);
+            win(player, 1);
+            return Value();
+        });
+        Database database(serverFolder / "server.db");
+        return Value(database.run("SELECT count(*) FROM scores")[0][0]).toInt();
+    };
+    EXPECT_EQ(wins(""), 0) << "the package's key is not the server's";
+    EXPECT_EQ(wins(KEY), 1);
+}
+
 TEST_F(SynchronisationTest, ARefusedPlayDoesNotBlockTheNext) {
     launch("", [](Driver& driver) {
         win(driver, 1);
