@@ -1,9 +1,13 @@
 #include "playtest/bots/RandomLevels.h"
+#include "foundation/utils/StringUtils.h"
+#include "game/records/levelfiles/Grid.h"
 #include "game/records/levelfiles/MapSymbol.h"
 #include "game/records/levels/LevelInfo.h"
 
 #include <gmock/gmock.h>
 
+#include <cctype>
+#include <map>
 #include <set>
 
 namespace skyrowan {
@@ -54,6 +58,38 @@ TEST(RandomLevels, ReachEverySymbolOfTheMapVocabulary) {
         }
     }
     EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+TEST(RandomLevels, MostBoardsCarryPortalsThatLeadUpAndDown) {
+    // Portals that lift their chips to where they fall back towards the entrance are what kept fields busy for ever,
+    // so the boards carry them often, beside those that bring chips down as the campaign's do.
+    const ValueList levels = RandomLevels::make(200, 5);
+    int withPortals = 0;
+    std::set<std::string> ways;
+    for (const Value& level : levels) {
+        std::map<char, GridPoint> ends;
+        const std::vector<std::string> columns = StringUtils::split(level["M"].toString(), "|");
+        for (int x = 0; x < std::ssize(columns); ++x) {
+            const std::vector<std::string> cells = StringUtils::split(columns[x], ";");
+            for (int y = 0; y < std::ssize(cells); ++y) {
+                for (const std::string& part : StringUtils::split(cells[y], ",")) {
+                    if (part.size() == 1 && std::string_view("ZQTUzqtu").find(part[0]) != std::string_view::npos) {
+                        ends[part[0]] = {x, y};
+                    }
+                }
+            }
+        }
+        withPortals += ends.contains('Z');
+        for (const auto& [letter, entrance] : ends) {
+            if (const auto exit = ends.find(static_cast<char>(std::tolower(letter)));
+                std::isupper(letter) && exit != ends.end()) {
+                EXPECT_NE(exit->second.x, entrance.x) << level["M"].toString();
+                ways.insert(exit->second.y == 8 ? "to the top" : exit->second.y > entrance.y ? "up" : "down");
+            }
+        }
+    }
+    EXPECT_GT(withPortals, 200 * 2 / 3);
+    EXPECT_THAT(ways, testing::ElementsAre("down", "to the top", "up"));
 }
 
 TEST(RandomLevels, PairEveryTwoKindsOfTheVocabularyOnABoardOfTheirOwn) {

@@ -149,6 +149,7 @@ const Symbols& symbols() {
 }
 
 constexpr char TELEPORTS[] = {'Z', 'Q', 'T', 'U'};
+constexpr int MOST_TELEPORTS = 2;
 constexpr std::string_view HOLES[] = {"H", "I", "H", "I", "S"};
 
 bool isHole(std::string_view cell) {
@@ -351,14 +352,16 @@ private:
         }
     }
 
-    /// Each entrance leads to the top of a column of its own, which no other teleport uses, so none loops.
+    /// One or two pairs, each on two columns of its own, so that no exit leads up its column back to an entrance. An
+    /// entrance anywhere in its column leads to the top of the other or to any cell of it, up or down: chips come
+    /// down through a pair as the campaign's do, and go up through one to fall back towards its entrance.
     void addTeleports(Grid<std::string>& cells) {
         std::vector<int> columns{0, 1, 2, 3, 4, 5, 6, 7, 8};
         std::shuffle(columns.begin(), columns.end(), _random);
-        const int count = between(0, 2);
+        const int count = between(1, MOST_TELEPORTS);
         for (int pair = 0; pair < count; ++pair) {
-            const GridPoint entrance{columns[2 * pair], between(0, 3)};
-            const GridPoint exit{columns[2 * pair + 1], SIZE - 1};
+            const GridPoint entrance{columns[2 * pair], between(0, SIZE - 1)};
+            const GridPoint exit{columns[2 * pair + 1], chance(0.5) ? SIZE - 1 : between(0, SIZE - 1)};
             const char letter = TELEPORTS[pair];
             cells.set(entrance, "b0," + std::string(1, letter));
             cells.set(exit, "b0," + std::string(1, static_cast<char>(letter + ('a' - 'A'))));
