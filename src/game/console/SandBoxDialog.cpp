@@ -6,8 +6,8 @@
 #include "engine/display/Stage.h"
 #include "engine/display/input/KeyboardEvent.h"
 #include "engine/host/Host.h"
-#include "game/effects/bones/IBoneAnimation.h"
-#include "game/effects/particles/ParticleAnimationScene.h"
+#include "game/animation/bones/IBoneAnimation.h"
+#include "game/animation/particles/ParticleAnimationScene.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {

@@ -1,8 +1,8 @@
 #include "game/effects/GameChipDecoration.h"
 
 #include "engine/core/Error.h"
-#include "game/effects/bones/BaseGamePersonage.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/BaseGamePersonage.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/GameChip.h"
 

@@ -1,7 +1,7 @@
 #include "game/effects/GameChipView.h"
 
-#include "game/effects/bones/IBoneAnimation.h"
-#include "game/effects/particles/IParticleAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
+#include "game/animation/particles/IParticleAnimation.h"
 
 namespace skyrowan {
 

@@ -1,9 +1,9 @@
 #include "game/effects/GroupAnimationManager.h"
 
 #include "foundation/config/Config.h"
+#include "game/animation/actions/TweenPackage.h"
 #include "game/effects/GameChipBlowManager.h"
 #include "game/effects/GameChipTopDecoration.h"
-#include "game/effects/actions/TweenPackage.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"

@@ -2,8 +2,8 @@
 
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
+#include "game/animation/bones/AnimationCreateHelper.h"
 #include "game/effects/ChipEffectConfigs.h"
-#include "game/effects/bones/AnimationCreateHelper.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/layout/LayoutHelper.h"

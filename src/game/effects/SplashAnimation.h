@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Scope.h"
-#include "game/effects/IGameObjectAnimation.h"
+#include "game/animation/IGameObjectAnimation.h"
 
 namespace skyrowan {
 

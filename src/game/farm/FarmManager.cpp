@@ -11,11 +11,11 @@
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/save/RealmContract.h"
+#include "game/server/SoftCurrencyManager.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
-#include "game/shop/SoftCurrencyManager.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackedLevel.h"
 

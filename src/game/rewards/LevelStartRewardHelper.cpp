@@ -5,14 +5,14 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/Mathf.h"
-#include "game/map/hud/BalanceInfoLayerSwitcher.h"
-#include "game/map/hud/BalanceInfoPanel.h"
 #include "game/player/AppUserModel.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
+#include "game/shop/panels/BalanceInfoLayerSwitcher.h"
+#include "game/shop/panels/BalanceInfoPanel.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>

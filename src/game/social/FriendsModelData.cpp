@@ -5,6 +5,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/MergeManager.h"
+#include "game/player/helpers/UnlockHelper.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -12,7 +13,6 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/social/Social.h"
-#include "game/social/UnlockHelper.h"
 
 #include <fmt/format.h>
 

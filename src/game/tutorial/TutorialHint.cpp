@@ -5,7 +5,6 @@
 #include "engine/display/text/TextField.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/level/personages/PersonageUpdater.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/TaskFlags.h"
 #include "game/session/GVars.h"
@@ -17,6 +16,7 @@
 #include "game/tutorial/TutorialStepData.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
+#include "game/ui/views/PersonageUpdater.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/widgets/Spotlight.h"
 

@@ -3,8 +3,8 @@
 #include "engine/core/Json.h"
 #include "engine/display/Sprite.h"
 #include "foundation/config/MainConfig.h"
-#include "game/effects/bones/AnimationCreateHelper.h"
-#include "game/effects/bones/SkeletalAnimation.h"
+#include "game/animation/bones/AnimationCreateHelper.h"
+#include "game/animation/bones/SkeletalAnimation.h"
 #include "game/shell/DisplayManager.h"
 #include "support/AssetFiles.h"
 

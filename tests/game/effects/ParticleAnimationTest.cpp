@@ -3,9 +3,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/time/Clock.h"
-#include "game/effects/particles/ParticleAnimationScene.h"
-#include "game/effects/particles/ParticleAnimationSceneController.h"
-#include "game/effects/particles/ParticleBasedAnimation.h"
+#include "game/animation/particles/ParticleAnimationScene.h"
+#include "game/animation/particles/ParticleAnimationSceneController.h"
+#include "game/animation/particles/ParticleBasedAnimation.h"
 #include "game/shell/views/records/ParticleUIProperties.h"
 
 namespace skyrowan {

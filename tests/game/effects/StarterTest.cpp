@@ -1,7 +1,7 @@
 #include "AnimationFixture.h"
-#include "game/effects/actions/BaseStarter.h"
-#include "game/effects/bones/SkeletalAnimation.h"
-#include "game/effects/particles/ParticleBasedAnimation.h"
+#include "game/animation/actions/BaseStarter.h"
+#include "game/animation/bones/SkeletalAnimation.h"
+#include "game/animation/particles/ParticleBasedAnimation.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/views/records/TweenUIProperties.h"
 

@@ -1,4 +1,4 @@
-#include "game/effects/actions/TweenPackage.h"
+#include "game/animation/actions/TweenPackage.h"
 #include "game/effects/actions/TweenPackageExtended.h"
 #include "game/shell/MobileRoot.h"
 

@@ -1,6 +1,6 @@
 #include "engine/core/Json.h"
 #include "engine/host/Files.h"
-#include "game/effects/bones/SkeletalAnimation.h"
+#include "game/animation/bones/SkeletalAnimation.h"
 #include "game/level/hud/PersonagePanel.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"

@@ -1,4 +1,4 @@
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/dialogs/BEESNodeDialogCombined.h"

@@ -1,5 +1,5 @@
-#include "game/effects/bones/IBoneAnimation.h"
-#include "game/effects/bones/SkeletalAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
+#include "game/animation/bones/SkeletalAnimation.h"
 #include "game/level/dialogs/BoosterUnlockedMobile.h"
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"

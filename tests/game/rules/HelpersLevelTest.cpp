@@ -1,7 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/display/DisplayObject.h"
 #include "foundation/config/Config.h"
-#include "game/effects/bones/SkeletalAnimation.h"
+#include "game/animation/bones/SkeletalAnimation.h"
 #include "game/farm/HelperUnlockPopup.h"
 #include "game/farm/HelperUnlockPreviewController.h"
 #include "game/field/blockers/GlassMobile.h"

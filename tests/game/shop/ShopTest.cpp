@@ -2,11 +2,11 @@
 #include "engine/services/local/LocalNetworkState.h"
 #include "game/player/Ledger.h"
 #include "game/player/contracts/Answer.h"
+#include "game/player/exchange/CurrencyExchangeManager.h"
 #include "game/rewards/RunningGame.h"
-#include "game/shop/CurrencyExchangeManager.h"
+#include "game/server/SoftCurrencyManager.h"
 #include "game/shop/PrizeContract.h"
 #include "game/shop/ShopMobile.h"
-#include "game/shop/SoftCurrencyManager.h"
 #include "game/shop/UnlockLevelsItem.h"
 
 namespace skyrowan {

@@ -3,6 +3,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/MergeManager.h"
 #include "game/player/SaveFixture.h"
+#include "game/player/helpers/UnlockHelper.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -10,7 +11,6 @@
 #include "game/shell/Main.h"
 #include "game/shell/social/Social.h"
 #include "game/social/FriendsModelData.h"
-#include "game/social/UnlockHelper.h"
 
 namespace skyrowan {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/host/Files.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/session/GVars.h"

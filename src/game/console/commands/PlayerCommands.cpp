@@ -12,12 +12,14 @@
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/exchange/CurrencyExchangeManager.h"
 #include "game/rewards/PrizeHelper.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/ServerAPI.h"
+#include "game/server/SoftCurrencyManager.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Frame.h"
@@ -25,8 +27,6 @@
 #include "game/shell/UserModel.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/storage/LocalStorage.h"
-#include "game/shop/CurrencyExchangeManager.h"
-#include "game/shop/SoftCurrencyManager.h"
 #include "game/tutorial/TutorialMobile.h"
 
 #include <algorithm>

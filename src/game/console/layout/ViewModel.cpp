@@ -8,7 +8,7 @@
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "foundation/Log.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/map/QuadtreeSprite3D.h"
 #include "game/map/markers/LevelView.h"
 #include "game/records/map/LevelData.h"

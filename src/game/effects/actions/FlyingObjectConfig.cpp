@@ -1,6 +1,6 @@
 #include "game/effects/actions/FlyingObjectConfig.h"
 
-#include "game/ui/widgets/ColorQuadMask.h"
+#include "game/effects/ColorQuadMask.h"
 
 namespace skyrowan {
 namespace {

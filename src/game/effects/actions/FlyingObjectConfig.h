@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/effects/actions/FlyingObjectParams.h"
+#include "game/animation/actions/FlyingObjectParams.h"
 
 namespace skyrowan {
 

@@ -2,7 +2,7 @@
 
 #include "engine/display/Stage.h"
 #include "engine/time/Clock.h"
-#include "game/effects/actions/TweenPackageConfig.h"
+#include "game/animation/actions/TweenPackageConfig.h"
 #include "game/effects/actions/TweenPackageMaskStyle.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/display/DisposeUtil.h"

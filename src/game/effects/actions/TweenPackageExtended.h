@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/effects/actions/TweenPackage.h"
+#include "game/animation/actions/TweenPackage.h"
 
 namespace skyrowan {
 

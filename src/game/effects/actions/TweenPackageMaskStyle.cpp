@@ -2,7 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/time/Tween.h"
-#include "game/effects/actions/TweenPackageConfig.h"
+#include "game/animation/actions/TweenPackageConfig.h"
 #include "game/shell/views/MaskingSprite.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"

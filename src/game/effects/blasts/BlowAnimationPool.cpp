@@ -1,7 +1,7 @@
 #include "game/effects/blasts/BlowAnimationPool.h"
 
+#include "game/animation/bones/SkeletalAnimation.h"
 #include "game/effects/GameChipBlowAnimationManager.h"
-#include "game/effects/bones/SkeletalAnimation.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "engine/display/Image.h"
 #include "engine/particles/ParticleSystem.h"
 #include "foundation/config/Config.h"
-#include "game/effects/bones/AnimationCreateHelper.h"
+#include "game/animation/bones/AnimationCreateHelper.h"
 #include "game/effects/boosters/AnimationPart.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"

@@ -1,7 +1,7 @@
 #include "game/effects/reactions/ShakeAnimation.h"
 
 #include "engine/time/Chance.h"
-#include "game/effects/actions/TweenPackage.h"
+#include "game/animation/actions/TweenPackage.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"

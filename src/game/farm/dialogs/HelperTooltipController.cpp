@@ -3,10 +3,9 @@
 #include "engine/display/input/TouchEvent.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
-#include "game/effects/actions/TweenPackage.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/actions/TweenPackage.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/farm/dialogs/HelperTooltipViews.h"
-#include "game/level/personages/PersonageUpdater.h"
 #include "game/player/helpers/GameHelperData.h"
 #include "game/player/helpers/GameHelperUpgradesConfig.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
@@ -17,6 +16,7 @@
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
+#include "game/ui/views/PersonageUpdater.h"
 #include "game/ui/views/UIElement.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/farm/dialogs/ProgressBarController.h"
 
 #include "engine/display/Image.h"
-#include "game/effects/particles/IParticleAnimation.h"
+#include "game/animation/particles/IParticleAnimation.h"
 #include "game/shell/DisplayManager.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/effects/particles/IParticleAnimation.h"
+#include "game/animation/particles/IParticleAnimation.h"
 #include "game/farm/FarmAnimationsConfig.h"
 #include "game/farm/dialogs/HelperTooltipController.h"
 

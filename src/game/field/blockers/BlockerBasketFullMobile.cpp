@@ -2,9 +2,9 @@
 
 #include "engine/display/Image.h"
 #include "foundation/config/Config.h"
+#include "game/animation/actions/TweenPackage.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/effects/GameChipBlowAnimationManager.h"
-#include "game/effects/actions/TweenPackage.h"
-#include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/chips/view/BlockerBasketAnimation.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMobile.h"

@@ -4,7 +4,7 @@
 #include "engine/time/Chance.h"
 #include "foundation/config/Config.h"
 #include "foundation/easing/BezierTween.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/chips/view/ChipAnimation.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMobile.h"

@@ -2,9 +2,9 @@
 
 #include "engine/display/Image.h"
 #include "foundation/config/Config.h"
+#include "game/animation/bones/AnimationCreateHelper.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/effects/GameChipBlowAnimationManager.h"
-#include "game/effects/bones/AnimationCreateHelper.h"
-#include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/FieldConfig.h"

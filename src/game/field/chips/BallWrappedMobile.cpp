@@ -2,8 +2,8 @@
 
 #include "foundation/config/Config.h"
 #include "foundation/utils/Mathf.h"
+#include "game/animation/particles/ParticleBasedAnimation.h"
 #include "game/effects/blasts/BlowData.h"
-#include "game/effects/particles/ParticleBasedAnimation.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/session/GVars.h"

@@ -5,8 +5,9 @@
 #include "engine/time/Chance.h"
 #include "foundation/config/Config.h"
 #include "foundation/easing/BezierTween.h"
+#include "game/animation/actions/TweenPackageConfig.h"
+#include "game/effects/ColorQuadMask.h"
 #include "game/effects/actions/FlyingObjectConfig.h"
-#include "game/effects/actions/TweenPackageConfig.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/match/FlyAnimationHelper.h"
@@ -15,7 +16,6 @@
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
-#include "game/ui/widgets/ColorQuadMask.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/display/Image.h"
-#include "game/effects/actions/TweenPackage.h"
+#include "game/animation/actions/TweenPackage.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/session/GVars.h"

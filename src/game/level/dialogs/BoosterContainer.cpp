@@ -4,7 +4,7 @@
 #include "engine/display/Image.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/effects/actions/TweenPackage.h"
+#include "game/animation/actions/TweenPackage.h"
 #include "game/level/dialogs/BoosterOfferMobile.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"

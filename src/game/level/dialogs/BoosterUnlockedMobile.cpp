@@ -2,7 +2,7 @@
 
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/player/MergeManager.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/server/TransportManager.h"

@@ -4,7 +4,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/level/MapHooks.h"
 #include "game/player/MergeManager.h"
 #include "game/player/levels/WinProgress.h"

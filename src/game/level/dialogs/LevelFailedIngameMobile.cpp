@@ -4,7 +4,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/ads/marketing/ActionParams.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/dialogs/goals/GameTasksContainerBoss.h"

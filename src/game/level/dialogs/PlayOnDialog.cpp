@@ -6,7 +6,7 @@
 #include "foundation/Log.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/ads/AdManager.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/match/colors/ColorsGenerator.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/player/AppUserModel.h"

@@ -5,7 +5,7 @@
 #include "engine/display/input/TouchEvent.h"
 #include "engine/time/Chance.h"
 #include "foundation/config/Config.h"
-#include "game/effects/actions/TweenPackage.h"
+#include "game/animation/actions/TweenPackage.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"

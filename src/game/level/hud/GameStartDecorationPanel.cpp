@@ -2,11 +2,10 @@
 
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/farm/HelperUnlockPreviewController.h"
 #include "game/level/personages/BossPersonage.h"
 #include "game/level/personages/GamePersonageMobile.h"
-#include "game/level/personages/PersonageUpdater.h"
 #include "game/level/screen/GameStateView.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/records/levels/LevelInfo.h"
@@ -14,6 +13,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/ui/views/DialogView.h"
+#include "game/ui/views/PersonageUpdater.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "game/level/hud/PersonagePanel.h"
 
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/level/hud/PersonageHealthBar.h"
 #include "game/level/personages/BossPersonage.h"
 #include "game/level/personages/GamePersonageMobile.h"

@@ -3,7 +3,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/level/personages/BoosterPersonageProperties.h"
 #include "game/level/personages/SecondaryPersonageHelper.h"
 #include "game/rules/boosters/BoosterDecoration.h"

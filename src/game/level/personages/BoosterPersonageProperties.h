@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/effects/bones/BaseAnimationProperties.h"
+#include "game/animation/bones/BaseAnimationProperties.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "engine/time/Chance.h"
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/level/personages/ActivePersonageConfigs.h"
 #include "game/rules/bosses/BossActions.h"
 #include "game/session/GVars.h"

@@ -1,7 +1,7 @@
 #include "game/level/personages/GamePersonageMobile.h"
 
 #include "engine/display/input/TouchEvent.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/GVars.h"
 #include "game/shell/sound/SoundManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/records/Record.h"
-#include "game/effects/bones/BaseGamePersonage.h"
+#include "game/animation/bones/BaseGamePersonage.h"
 
 namespace skyrowan {
 

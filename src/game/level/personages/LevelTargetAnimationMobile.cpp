@@ -1,6 +1,6 @@
 #include "game/level/personages/LevelTargetAnimationMobile.h"
 
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/display/Sprite3D.h"
 #include "engine/time/Clock.h"
-#include "game/effects/actions/TweenPackage.h"
+#include "game/animation/actions/TweenPackage.h"
 #include "game/map/decorations/ILockerDecoration.h"
 #include "game/map/decorations/MapDecorationsHelper.h"
 #include "game/session/GVars.h"

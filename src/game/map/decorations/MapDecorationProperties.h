@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/records/Record.h"
-#include "game/effects/bones/triggers/AnimationTriggerProperty.h"
+#include "game/animation/bones/triggers/AnimationTriggerProperty.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite3D.h"
 #include "foundation/Log.h"
-#include "game/effects/bones/EmptyAnimation.h"
+#include "game/animation/bones/EmptyAnimation.h"
 #include "game/map/LobbyLayersController.h"
 #include "game/map/decorations/MapDecorationsHelper.h"
 #include "game/map/decorations/MapParticleBase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/effects/particles/ParticleBasedAnimation.h"
+#include "game/animation/particles/ParticleBasedAnimation.h"
 
 namespace skyrowan {
 

@@ -2,8 +2,8 @@
 
 #include "engine/time/Clock.h"
 #include "foundation/Log.h"
-#include "game/effects/bones/BoneAnimationFollower.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/BoneAnimationFollower.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/LobbyLayersController.h"
 #include "game/map/graphics/MapGraphicManager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/farm/FarmEvents.h"
 #include "game/farm/FarmManager.h"
 #include "game/player/helpers/GameHelperData.h"

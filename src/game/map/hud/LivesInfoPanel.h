@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/map/hud/HUDPanelController.h"
+#include "game/ui/panels/HUDPanelController.h"
 
 namespace skyrowan {
 

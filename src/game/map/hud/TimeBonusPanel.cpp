@@ -1,7 +1,7 @@
 #include "game/map/hud/TimeBonusPanel.h"
 
 #include "foundation/time/TimeUtil.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/map/TimeBonusChest.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/timeBonus/TimeBonusManager.h"

@@ -2,8 +2,8 @@
 
 #include "engine/display/input/TouchEvent.h"
 #include "foundation/config/Config.h"
-#include "game/effects/bones/BoneAnimationFollower.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/BoneAnimationFollower.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/map/markers/LockerAnimationConfig.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/shell/UserModel.h"

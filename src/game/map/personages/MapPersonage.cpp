@@ -2,8 +2,8 @@
 
 #include "engine/time/Tween.h"
 #include "foundation/Log.h"
-#include "game/effects/bones/AnimationCreateHelper.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/AnimationCreateHelper.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/map/personages/MapPersonagesConfig.h"
 #include "game/shell/DisplayManager.h"
 #include "game/ui/views/DialogView.h"

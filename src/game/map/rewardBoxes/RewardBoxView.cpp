@@ -2,7 +2,7 @@
 
 #include "engine/display/input/TouchEvent.h"
 #include "engine/time/Clock.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/MapStateView.h"
 #include "game/player/levels/RewardBoxData.h"

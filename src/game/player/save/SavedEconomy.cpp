@@ -13,9 +13,11 @@
 #include "game/player/UserLivesController.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/exchange/CurrencyExchangeManager.h"
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/player/helpers/HelperUpgradeTables.h"
+#include "game/player/helpers/HelpersList.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SaveRules.h"
 #include "game/player/save/SavedHistory.h"
@@ -23,8 +25,6 @@
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/shell/Main.h"
 #include "game/shell/storage/LocalStorage.h"
-#include "game/shop/CurrencyExchangeManager.h"
-#include "game/social/HelpersList.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "game/realms/dialogs/BEESNodeDialogCombined.h"
 
 #include "foundation/config/Config.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/dialogs/ExtraEpisodeRewardFlexible.h"

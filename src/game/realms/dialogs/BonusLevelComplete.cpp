@@ -3,7 +3,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
 #include "foundation/config/Config.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/hud/score/ScoresPanelStar.h"
 #include "game/shell/sound/SoundManager.h"

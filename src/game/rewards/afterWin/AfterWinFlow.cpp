@@ -4,7 +4,7 @@
 #include "engine/time/Clock.h"
 #include "game/ads/OneSignalManager.h"
 #include "game/ads/RMModule.h"
-#include "game/effects/bones/triggers/MapBehaviourDispatcher.h"
+#include "game/animation/bones/triggers/MapBehaviourDispatcher.h"
 #include "game/farm/FarmManager.h"
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/map/MapState.h"

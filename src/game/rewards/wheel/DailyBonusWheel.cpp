@@ -9,7 +9,7 @@
 #include "engine/time/DelayedCall.h"
 #include "engine/time/Tween.h"
 #include "foundation/config/Config.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"

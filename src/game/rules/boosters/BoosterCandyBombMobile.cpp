@@ -1,7 +1,7 @@
 #include "game/rules/boosters/BoosterCandyBombMobile.h"
 
+#include "game/animation/IGameObjectAnimation.h"
 #include "game/effects/AnimationPicker.h"
-#include "game/effects/IGameObjectAnimation.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/match/AnimationMobile.h"

@@ -1,6 +1,6 @@
 #include "game/rules/boosters/BoosterDecorationView.h"
 
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 
 namespace skyrowan {
 namespace {

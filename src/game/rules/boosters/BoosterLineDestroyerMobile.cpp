@@ -2,8 +2,8 @@
 
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
+#include "game/animation/IGameObjectAnimation.h"
 #include "game/effects/AnimationPicker.h"
-#include "game/effects/IGameObjectAnimation.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/BlockerRespawnMobile.h"
 #include "game/field/match/AnimationMobile.h"

@@ -2,7 +2,6 @@
 
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/level/personages/PersonageUpdater.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -14,6 +13,7 @@
 #include "game/shell/states/StateLayout.h"
 #include "game/shell/states/StateView.h"
 #include "game/ui/views/DialogView.h"
+#include "game/ui/views/PersonageUpdater.h"
 
 #include <algorithm>
 #include <cmath>

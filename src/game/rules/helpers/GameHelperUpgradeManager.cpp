@@ -7,10 +7,10 @@
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/server/ServerAPI.h"
+#include "game/server/SoftCurrencyManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shop/ShopMobile.h"
-#include "game/shop/SoftCurrencyManager.h"
 #include "game/ui/dialogs/AlertMobile.h"
 
 #include <cmath>

@@ -21,12 +21,12 @@
 #include "game/realms/BonusLevelBackend.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/ServerAPI.h"
+#include "game/server/SoftCurrencyManager.h"
 #include "game/server/device/LevelWin.h"
 #include "game/server/device/spinWheel.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/shop/SoftCurrencyManager.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include "game/player/levels/RewardBoxHelper.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/rewards/LevelRewardHelper.h"
+#include "game/server/SoftCurrencyManager.h"
 #include "game/shell/Main.h"
-#include "game/shop/SoftCurrencyManager.h"
 
 #include <algorithm>
 

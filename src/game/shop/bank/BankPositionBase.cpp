@@ -7,7 +7,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/ads/AdManager.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/DisposeUtil.h"
 #include "game/shell/display/TextFieldHelper.h"

@@ -2,9 +2,9 @@
 
 #include "engine/display/Button.h"
 #include "engine/display/text/TextField.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
+#include "game/player/exchange/CurrencyExchangeItem.h"
 #include "game/shell/layout/LayoutBlock.h"
-#include "game/shop/CurrencyExchangeItem.h"
 #include "game/shop/billing/CurrencyItem.h"
 
 #include <algorithm>

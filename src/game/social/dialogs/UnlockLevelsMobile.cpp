@@ -10,7 +10,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/ads/AdManager.h"
-#include "game/effects/actions/TweenPackage.h"
+#include "game/animation/actions/TweenPackage.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/MergeManager.h"
 #include "game/player/UnlockLevelsController.h"

@@ -3,7 +3,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/text/TextField.h"
 #include "foundation/config/Config.h"
-#include "game/effects/bones/AnimationCreateHelper.h"
+#include "game/animation/bones/AnimationCreateHelper.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/TextFieldHelper.h"
 #include "game/shell/layout/LayoutBlock.h"

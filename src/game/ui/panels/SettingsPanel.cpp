@@ -2,7 +2,7 @@
 
 #include "engine/display/Button.h"
 #include "engine/display/input/TouchEvent.h"
-#include "game/effects/actions/TweenPackage.h"
+#include "game/animation/actions/TweenPackage.h"
 #include "game/session/TutorialGate.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"

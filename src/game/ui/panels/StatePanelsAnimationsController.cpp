@@ -1,7 +1,7 @@
 #include "game/ui/panels/StatePanelsAnimationsController.h"
 
 #include "engine/time/Clock.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/shell/states/StatePanelsConfig.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"

@@ -3,8 +3,8 @@
 #include "engine/core/ClassKnown.h"
 #include "engine/display/Button.h"
 #include "engine/display/Sprite.h"
-#include "game/effects/bones/IBoneAnimation.h"
-#include "game/effects/particles/IParticleAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
+#include "game/animation/particles/IParticleAnimation.h"
 #include "game/shell/display/DisposeUtil.h"
 #include "game/shell/layout/LayoutBlock.h"
 

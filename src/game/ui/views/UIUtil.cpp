@@ -2,7 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/RenderTexture.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/shell/display/DisplayTree.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"

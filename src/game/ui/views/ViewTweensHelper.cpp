@@ -2,8 +2,8 @@
 
 #include "engine/core/Property.h"
 #include "engine/display/DisplayObject.h"
-#include "game/effects/actions/BaseStarter.h"
-#include "game/effects/actions/TweenPackage.h"
+#include "game/animation/actions/BaseStarter.h"
+#include "game/animation/actions/TweenPackage.h"
 #include "game/session/GVars.h"
 #include "game/shell/views/records/TweenUIProperties.h"
 #include "game/ui/dialogs/DialogMobile.h"

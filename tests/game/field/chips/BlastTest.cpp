@@ -1,10 +1,10 @@
+#include "game/animation/bones/IBoneAnimation.h"
+#include "game/animation/particles/ParticleBasedAnimation.h"
 #include "game/effects/GameChipBlowAnimationManager.h"
 #include "game/effects/GameChipBlowManager.h"
 #include "game/effects/GameChipView.h"
 #include "game/effects/GameChipsPeriodicAnimationsManager.h"
 #include "game/effects/IngameDecorationLayerController.h"
-#include "game/effects/bones/IBoneAnimation.h"
-#include "game/effects/particles/ParticleBasedAnimation.h"
 #include "game/field/chips/SpecialsField.h"
 
 namespace skyrowan {

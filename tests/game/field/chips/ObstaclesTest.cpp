@@ -1,7 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/display/Image.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/effects/GameChipView.h"
-#include "game/effects/bones/IBoneAnimation.h"
 #include "game/field/PlayedField.h"
 #include "game/field/blockers/BlockerDish.h"
 #include "game/field/chips/BallGingermanMobile.h"

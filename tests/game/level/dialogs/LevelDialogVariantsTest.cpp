@@ -1,5 +1,5 @@
 #include "engine/core/Json.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/farm/HelperUnlockPopup.h"
 #include "game/farm/HelperUnlockPreviewController.h"
 #include "game/level/dialogs/LevelCharacters.h"

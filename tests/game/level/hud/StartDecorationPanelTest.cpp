@@ -1,4 +1,4 @@
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/level/dialogs/GameTasksDialog.h"
 #include "game/level/hud/GameStartDecorationPanel.h"

@@ -1,5 +1,5 @@
 #include "engine/time/Clock.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/level/PlainLevel.h"
 #include "game/level/hud/BoosterSlot.h"

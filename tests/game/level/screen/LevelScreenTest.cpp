@@ -1,7 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/time/Chance.h"
 #include "foundation/config/Config.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/chips/view/ChipAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"

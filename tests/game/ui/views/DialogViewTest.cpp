@@ -1,5 +1,5 @@
 #include "engine/display/FrameClip.h"
-#include "game/effects/particles/ParticleAnimationScene.h"
+#include "game/animation/particles/ParticleAnimationScene.h"
 #include "game/session/GVars.h"
 #include "game/shell/display/TextFieldConfig.h"
 #include "game/shell/views/LightsDecorationsManager.h"

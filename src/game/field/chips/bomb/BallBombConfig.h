@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/records/Record.h"
-#include "game/effects/actions/FlyingObjectParams.h"
+#include "game/animation/actions/FlyingObjectParams.h"
 
 namespace skyrowan {
 

@@ -4,7 +4,7 @@
 #include "engine/time/Chance.h"
 #include "foundation/utils/ArrayUtils.h"
 #include "foundation/utils/Mathf.h"
-#include "game/effects/actions/TweenPackage.h"
+#include "game/animation/actions/TweenPackage.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/chips/bomb/BallBombConfig.h"
 #include "game/field/chips/view/ChipViewConfig.h"

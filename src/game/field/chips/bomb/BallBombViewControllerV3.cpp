@@ -1,7 +1,7 @@
 #include "game/field/chips/bomb/BallBombViewControllerV3.h"
 
 #include "engine/display/Image.h"
-#include "game/effects/particles/ParticleAnimationScene.h"
+#include "game/animation/particles/ParticleAnimationScene.h"
 #include "game/field/chips/view/DialogViewLocked.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/GameChip.h"

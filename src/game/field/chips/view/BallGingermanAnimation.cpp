@@ -2,7 +2,7 @@
 
 #include "engine/time/Chance.h"
 #include "engine/time/Timer.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/model/ChipTypes.h"
 
 namespace skyrowan {

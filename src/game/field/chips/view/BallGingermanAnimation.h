@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/effects/bones/BaseGamePersonage.h"
+#include "game/animation/bones/BaseGamePersonage.h"
 
 namespace skyrowan {
 

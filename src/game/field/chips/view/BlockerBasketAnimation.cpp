@@ -1,6 +1,6 @@
 #include "game/field/chips/view/BlockerBasketAnimation.h"
 
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 
 namespace skyrowan {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/display/Image.h"
 #include "foundation/config/Config.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/model/GameChip.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/effects/bones/BaseAnimationProperties.h"
-#include "game/effects/bones/BaseGamePersonage.h"
+#include "game/animation/bones/BaseAnimationProperties.h"
+#include "game/animation/bones/BaseGamePersonage.h"
 
 #include <vector>
 

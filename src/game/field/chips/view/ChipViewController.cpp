@@ -2,8 +2,8 @@
 
 #include "engine/display/Image.h"
 #include "foundation/config/Config.h"
-#include "game/effects/bones/IBoneAnimation.h"
-#include "game/effects/particles/IParticleAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
+#include "game/animation/particles/IParticleAnimation.h"
 #include "game/field/chips/view/ChipViewConfig.h"
 #include "game/field/chips/view/DialogViewLocked.h"
 #include "game/field/match/FieldMobile.h"

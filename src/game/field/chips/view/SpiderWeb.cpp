@@ -1,7 +1,7 @@
 #include "game/field/chips/view/SpiderWeb.h"
 
 #include "engine/display/Image.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/chips/view/BallGingermanAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"

@@ -2,8 +2,8 @@
 
 #include "engine/time/Chance.h"
 #include "foundation/config/Config.h"
-#include "game/effects/bones/AnimationCreateHelper.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/AnimationCreateHelper.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"

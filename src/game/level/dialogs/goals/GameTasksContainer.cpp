@@ -4,12 +4,12 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "foundation/config/Config.h"
 #include "game/level/hud/goals/GameTaskSlot.h"
-#include "game/level/personages/PersonageUpdater.h"
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/TaskConditionModel.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
+#include "game/ui/views/PersonageUpdater.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
 

@@ -4,7 +4,6 @@
 #include "foundation/config/Config.h"
 #include "game/level/hud/PersonageHealthBar.h"
 #include "game/level/personages/BossPersonage.h"
-#include "game/level/personages/PersonageUpdater.h"
 #include "game/level/screen/GameStateView.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/TaskFlags.h"
@@ -12,6 +11,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/views/DialogView.h"
+#include "game/ui/views/PersonageUpdater.h"
 #include "game/ui/views/UIElement.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/effects/actions/TweenPackage.h"
+#include "game/animation/actions/TweenPackage.h"
 #include "game/map/markers/NodeViewSimple.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/map/NodeData.h"

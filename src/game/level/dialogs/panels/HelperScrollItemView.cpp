@@ -6,7 +6,7 @@
 #include "engine/display/text/TextField.h"
 #include "foundation/utils/FatFingersUtil.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/level/dialogs/panels/HelperScrollItemData.h"
 #include "game/player/helpers/GameHelperData.h"
 #include "game/records/levels/LevelInfo.h"

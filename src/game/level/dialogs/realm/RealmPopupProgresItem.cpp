@@ -2,7 +2,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/text/TextField.h"
-#include "game/effects/actions/TweenPackage.h"
+#include "game/animation/actions/TweenPackage.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/save/RealmContract.h"
 #include "game/session/GVars.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/time/Clock.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
 

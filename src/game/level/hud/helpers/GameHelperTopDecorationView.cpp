@@ -2,7 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/time/Clock.h"
-#include "game/effects/particles/IParticleAnimation.h"
+#include "game/animation/particles/IParticleAnimation.h"
 #include "game/level/hud/helpers/GameHelperSlotAnimationProperty.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"

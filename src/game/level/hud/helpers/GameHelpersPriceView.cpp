@@ -2,7 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/display/text/TextField.h"
-#include "game/effects/bones/TweenAnimation.h"
+#include "game/animation/bones/TweenAnimation.h"
 #include "game/ui/views/DialogView.h"
 
 #include <cmath>

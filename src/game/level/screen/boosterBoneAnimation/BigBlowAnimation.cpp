@@ -3,7 +3,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Transitions.h"
 #include "engine/time/Tween.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/shell/sound/SoundManager.h"
 
 namespace skyrowan {

@@ -1,7 +1,7 @@
 #include "game/level/screen/boosterBoneAnimation/BoxinGlowAnimation.h"
 
 #include "engine/time/Tween.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/rules/boosters/BoosterLineDestroyerMobile.h"

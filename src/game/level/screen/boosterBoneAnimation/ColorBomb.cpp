@@ -1,6 +1,6 @@
 #include "game/level/screen/boosterBoneAnimation/ColorBomb.h"
 
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"

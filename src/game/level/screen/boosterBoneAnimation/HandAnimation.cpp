@@ -2,7 +2,7 @@
 
 #include "engine/time/Tween.h"
 #include "foundation/Log.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 
 #include <exception>
 

@@ -2,7 +2,7 @@
 
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/rules/boosters/BoosterLineDestroyerMobile.h"

@@ -8,7 +8,7 @@
 #include "engine/time/Tween.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/Mathf.h"
-#include "game/effects/bones/IBoneAnimation.h"
+#include "game/animation/bones/IBoneAnimation.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/ParticleFactory.h"
 #include "game/shell/layout/LayoutBlock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/effects/IGameObjectAnimation.h"
+#include "game/animation/IGameObjectAnimation.h"
 
 namespace skyrowan {
 

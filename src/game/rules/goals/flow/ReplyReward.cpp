@@ -11,9 +11,9 @@
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/rules/goals/flow/ResultTracking.h"
 #include "game/server/ServerAPI.h"
+#include "game/server/SoftCurrencyManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
-#include "game/shop/SoftCurrencyManager.h"
 #include "game/shop/getRewardsVector.h"
 
 namespace skyrowan {

@@ -1,9 +1,9 @@
 // The builders of the elements that are animations: bone animations and particles.
 
-#include "game/effects/bones/AnimationCreateHelper.h"
-#include "game/effects/particles/ParticleAnimationScene.h"
-#include "game/effects/particles/ParticleAnimationSceneController.h"
-#include "game/effects/particles/ParticleBasedAnimation.h"
+#include "game/animation/bones/AnimationCreateHelper.h"
+#include "game/animation/particles/ParticleAnimationScene.h"
+#include "game/animation/particles/ParticleAnimationSceneController.h"
+#include "game/animation/particles/ParticleBasedAnimation.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"

@@ -3,9 +3,9 @@
 #include "engine/core/ClassKnown.h"
 #include "engine/core/Error.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/effects/bones/BoneAnimationFollower.h"
-#include "game/effects/bones/SkeletalAnimation.h"
-#include "game/effects/particles/ParticleAnimationScene.h"
+#include "game/animation/bones/BoneAnimationFollower.h"
+#include "game/animation/bones/SkeletalAnimation.h"
+#include "game/animation/particles/ParticleAnimationScene.h"
 #include "game/shell/views/records/AnimationUIProperties.h"
 #include "game/shell/views/records/ParticleUIProperties.h"
 

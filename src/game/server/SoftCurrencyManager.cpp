@@ -1,0 +1,91 @@
+#include "game/server/SoftCurrencyManager.h"
+
+#include "foundation/Log.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
+#include "game/player/levels/WinProgress.h"
+#include "game/records/levels/TaskFlags.h"
+#include "game/server/ServerAPI.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tracking/TrackService_1.h"
+#include "game/tracking/TrackedLevel.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+namespace {
+
+void report(double balance, double delta) {
+    ServerAPI::updateSoftBalance(balance, delta, callback(&Main::updateUser));
+}
+
+} // namespace
+
+SoftCurrencyManager& SoftCurrencyManager::instance() {
+    static SoftCurrencyManager manager;
+    return manager;
+}
+
+double SoftCurrencyManager::userSoftCurrencyCount() const {
+    return Main::userModel()->softCurrency();
+}
+
+double SoftCurrencyManager::getRewardCountForLevel(int levelId, const std::string& realm, bool isOptional) const {
+    const auto level = isOptional ? LevelHelper::getOptionalLevel(levelId) : LevelHelper::getLevelById(levelId, realm);
+    return level && (level->type() & TaskFlags::TASK_FLAG_GAME_SOFT_CURRENCY) ? level->softCurrency() : 0;
+}
+
+double SoftCurrencyManager::getRewardCountForNewWonLevel(const std::string& realm, bool isOptional) const {
+    const bool isNew = WinProgress::isNewLevelComplete() && GVars::currentLevel();
+    return isNew ? getRewardCountForLevel(GVars::currentLevel()->id(), realm, isOptional) : 0;
+}
+
+double SoftCurrencyManager::getRewardCountToDisplay(int levelId, const std::string& realm) const {
+    return getRewardCountForLevel(levelId, realm) + (Realms::isRegular(realm) ? getFakeReward(levelId, realm) : 0);
+}
+
+void SoftCurrencyManager::earnSoftCurrency(double value, const std::string& /*realm*/, std::string_view why) {
+    // The save books the amount itself: the balance shown may still hold back rewards that wait for their
+    // presentation, so it is no measure of what the save holds.
+    const double earned = std::max(0.0, value);
+    Ledger::grant(Ledger::SOFT, earned, why);
+    report(Ledger::balance(Ledger::SOFT), earned);
+}
+
+void SoftCurrencyManager::reportEarnedSoftCurrency(double value) {
+    report(Ledger::balance(Ledger::SOFT), std::max(0.0, value));
+}
+
+void SoftCurrencyManager::spendSoftCurrency(double value, const std::string& realm, std::string_view why,
+                                            bool isForce) {
+    const double spent = std::max(0.0, value);
+    if (!Ledger::charge(Ledger::SOFT, spent, why)) {
+        Log::warning("SoftCurrencyManager - spendSoftCurrency failed. Can't spend more than deposite.");
+        return;
+    }
+    if (isForce || !Realms::isRegular(realm)) {
+        report(Ledger::balance(Ledger::SOFT), -spent);
+    }
+}
+
+void SoftCurrencyManager::earnFakeSoftCurrency(double value) {
+    if (AppUserModel* player = Main::userModel()) {
+        player->setFakeSoftCurrency(player->fakeSoftCurrency() + value);
+    }
+}
+
+void SoftCurrencyManager::trackEarnSoftCurrency(double value, int currentOptionalLevelId) const {
+    const auto level = TrackedLevel::lastAvailable(Realms::REGULAR);
+    TrackGame::instance().ts1().softCurrencyGet(level.id, level.realm, level.type, value, currentOptionalLevelId);
+}
+
+void SoftCurrencyManager::trackSpendSoftCurrency(double value, int helperId) const {
+    const auto level = TrackedLevel::current();
+    TrackGame::instance().ts1().softCurrencySpend(level.id, GVars::effectiveRealm(), level.type, value, helperId);
+}
+
+} // namespace skyrowan
