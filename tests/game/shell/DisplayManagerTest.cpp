@@ -27,7 +27,9 @@
 namespace skyrowan {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 void configureAssetFolders() {
     for (const std::string key : {"atlases", "skeletons", "particles", "fonts", "levelsPath"}) {
@@ -157,6 +159,8 @@ TEST_F(DisplayManagerTest, PrefixesChooseTheFilesOfTheStartUpSet) {
     EXPECT_TRUE(DisplayManager::isLoading());
     step();
     EXPECT_THAT(heard, ElementsAre("done"));
+    // None of them is there.
+    EXPECT_THAT(faults().take(), Contains("missing file: skeletons/e.json"));
 }
 
 /// Draws pixels, and counts the pages read ahead.
@@ -236,6 +240,7 @@ TEST_F(DisplayManagerTest, AtlasRequestsShareALoadAndAreAnsweredLastFirstWhenAct
     EXPECT_THAT(heard, testing::IsEmpty());
     Activity::setActive(true);
     EXPECT_THAT(heard, ElementsAre("texture", "first", "failed"));
+    EXPECT_THAT(faults().take(), Contains("missing file: atlases/x1/absent.xml"));
 }
 
 TEST_F(DisplayManagerTest, EachAnimationIsCalledOnceWithItsOwnNamesWhenItsFilesHaveEnded) {
@@ -253,7 +258,8 @@ TEST_F(DisplayManagerTest, EachAnimationIsCalledOnceWithItsOwnNamesWhenItsFilesH
     step();
     DisplayManager::loadAnimationAssets("two", "a", note, true);
     EXPECT_THAT(heard, ElementsAre("one whole", "one whole", "two whole", "absent lacking", "two whole"));
-    EXPECT_EQ(faults().take().size(), 1u);
+    EXPECT_THAT(faults().take(), ElementsAre(HasSubstr("missing file: skeletons/absent.json"),
+                                             HasSubstr("missing animation: skeletons/absent.json")));
 }
 
 TEST_F(DisplayManagerTest, ThePoolKeepsAPlaceholderUntilItIsCleared) {
