@@ -182,6 +182,10 @@ void JPField::onPieceTouchEnded(JPPiece* piece) {
         _groups.front()->bindGroup();
         finishGame();
     }
+    // The board takes a piece only on its own cell: a loose group left over the picture goes back to the zones.
+    if (!current->isLocked() && _board && current->isOver(_board->pictureArea())) {
+        current->returnToZone();
+    }
 }
 
 void JPField::updateLayers() {

@@ -133,6 +133,29 @@ void JPPiecesGroup::onMoveEnded() {
     }
 }
 
+void JPPiecesGroup::returnToZone() {
+    if (_pieces.empty() || _isLocked) {
+        return;
+    }
+    const Point delta = _pieces.back()->deltaToInitialPosition();
+    for (const auto& piece : _pieces) {
+        if (JPPieceView* view = piece->view()) {
+            Clock::main().tween(view, RETURN_SECONDS).moveTo(view->x() + delta.x, view->y() + delta.y);
+        }
+    }
+}
+
+bool JPPiecesGroup::isOver(const Rectangle& area) const {
+    return std::any_of(_pieces.begin(), _pieces.end(), [&area](const Ref<JPPiece>& piece) {
+        const JPPieceView* view = piece->view();
+        if (!view) {
+            return false;
+        }
+        const Rectangle centre = view->centerCollider();
+        return area.contains(Point{centre.x + centre.width / 2, centre.y + centre.height / 2});
+    });
+}
+
 bool JPPiecesGroup::isGroupOutOfBounds() const {
     return std::all_of(_pieces.begin(), _pieces.end(),
                        [](const Ref<JPPiece>& piece) { return piece->isOutOfBounds(); });

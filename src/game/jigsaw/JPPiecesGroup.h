@@ -18,6 +18,8 @@ public:
     /// Whether a group dropped off screen binds at once; the developer's switches answer it.
     static inline std::function<bool()> isCheatMode = [] { return false; };
 
+    static constexpr double RETURN_SECONDS = 0.3;
+
     static int sortByPriorityFunction(const JPPiece& first, const JPPiece& second);
 
     void addPiece(JPPiece* piece);
@@ -34,10 +36,15 @@ public:
     /// A group dropped wholly off screen, or wholly under a panel that keeps the finger from it, goes back to where
     /// its last piece was dealt.
     void onMoveEnded();
+    /// A loose group dropped over the picture, where it lies on cells that are not its own, glides back to where its
+    /// last piece was dealt: the board takes a piece only on its own cell.
+    void returnToZone();
     bool isGroupOutOfBounds() const;
     bool isGroupCovered() const;
     void toTop();
 
+    /// Whether the centre of some piece lies within the area.
+    bool isOver(const Rectangle& area) const;
     /// Binds at the first piece that lies over its own cell.
     void checkBoardBinding();
     /// Moves every piece by one shift onto the board, by default the first piece's.

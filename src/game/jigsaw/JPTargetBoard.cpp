@@ -139,6 +139,11 @@ Rectangle JPTargetBoard::cellSize() const {
     return {_targetImage->x(), _targetImage->y(), _targetImage->width() / _columns, _targetImage->height() / _rows};
 }
 
+Rectangle JPTargetBoard::pictureArea() const {
+    return _targetImage ? Rectangle{_targetImage->x(), _targetImage->y(), _targetImage->width(), _targetImage->height()}
+                        : Rectangle{};
+}
+
 std::optional<Rectangle> JPTargetBoard::getCollider(const JPPiece* piece) const {
     if (!piece || !_targetImage) {
         return std::nullopt;

@@ -30,6 +30,8 @@ public:
     Image* base() const { return _base.get(); }
     Sprite* border() const { return _border.get(); }
 
+    /// Where the picture lies, in the space of the pieces container; empty without a picture.
+    Rectangle pictureArea() const;
     /// A tenth of the piece's cell, about its middle.
     std::optional<Rectangle> getCollider(const JPPiece* piece) const;
     /// The top-left corner of the piece's cell.

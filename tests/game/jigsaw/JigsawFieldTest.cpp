@@ -141,6 +141,40 @@ TEST_F(JigsawFieldTest, AFingerDragsAPieceOnceItIsDealtAndItsReleaseJoinsTheGrou
     EXPECT_EQ(_completions, 1);
 }
 
+// The board takes a piece only on its own cell: one dropped on another's cell, free or taken, goes back to where it
+// was dealt, and no loose piece stays over the picture to hide one or to fill it wrongly.
+TEST_F(JigsawFieldTest, APieceDroppedOnACellNotItsOwnGoesBackToItsZone) {
+    build(2, 2);
+    // Dealt below the picture, apart enough that no two meet.
+    for (const auto& group : _field->groups()) {
+        JPPiece& each = *group->piecesList().front();
+        each.setInitialPosition(Point{20.0 + 150 * each.id(), 800.0 + 110 * each.id()});
+        each.view()->moveTo(each.initialPosition()->x, each.initialPosition()->y);
+        each.view()->activate();
+    }
+    const auto place = [](const JPPiece& one) { return Point(one.view()->x(), one.view()->y()); };
+    const Point home = *piece(1, 1).initialPosition();
+    const Point freeCell = _field->board()->getTargetPosition(&piece(1, 0));
+    drop(piece(1, 1), freeCell.x, freeCell.y);
+    EXPECT_FALSE(piece(1, 1).group()->isLocked());
+    wait(JPPiecesGroup::RETURN_SECONDS + 0.1);
+    EXPECT_EQ(place(piece(1, 1)), home) << "refused by a free cell of another";
+
+    const Point ownCell = _field->board()->getTargetPosition(&piece(0, 0));
+    drop(piece(0, 0), ownCell.x, ownCell.y);
+    ASSERT_TRUE(piece(0, 0).group()->isLocked());
+    drop(piece(1, 1), ownCell.x, ownCell.y);
+    wait(JPPiecesGroup::RETURN_SECONDS + 0.1);
+    EXPECT_EQ(place(piece(1, 1)), home) << "refused by a taken cell";
+    EXPECT_EQ(place(piece(0, 0)), ownCell);
+
+    const Point beside = {home.x - 200, home.y + 50};
+    drop(piece(1, 1), beside.x, beside.y);
+    wait(JPPiecesGroup::RETURN_SECONDS + 0.1);
+    EXPECT_EQ(place(piece(1, 1)), beside) << "off the picture a piece lies where it is dropped";
+    EXPECT_EQ(_completions, 0);
+}
+
 TEST_F(JigsawFieldTest, TheSkipBindsEverythingTakesNoMoreTouchesAndCompletesOnce) {
     build(2, 2);
     drop(piece(0, 0), 20, 900);

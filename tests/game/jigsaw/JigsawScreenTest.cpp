@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Scope.h"
 #include "engine/display/Button.h"
+#include "engine/display/text/TextField.h"
 #include "game/jigsaw/JPField.h"
 #include "game/jigsaw/JPPiece.h"
 #include "game/jigsaw/JPPieceView.h"
@@ -10,6 +11,7 @@
 #include "game/jigsaw/panels/SkipJigsawPanelController.h"
 #include "game/jigsaw/screen/JigsawStateView.h"
 #include "game/level/dialogs/LevelCompleteJigsaw.h"
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelStartJigsaw.h"
 #include "game/level/hud/BoostersPanel.h"
 #include "game/level/screen/win/LevelWinInGameCustomAnimation.h"
@@ -186,6 +188,21 @@ TEST_F(JigsawScreenTest, TheSkipComesUpAfterAWhileAndItsPurchaseFinishesThePictu
     EXPECT_FALSE(skip->isActive());
 }
 
+// The back key asks whether to leave the level, as on the level screen, and names no goal that the jigsaw lacks.
+TEST_F(JigsawScreenTest, TheBackKeyAsksToLeaveTheLevelNotTheGame) {
+    launchAt(MAIN_LEVEL);
+    enterMainJigsaw();
+    pressBack();
+    await("the question", [] { return is<LevelFailedIngameMobile>(Bot::readyDialog()); });
+    const DialogView& view = *Bot::readyDialog()->view();
+    EXPECT_EQ(as<TextField>(view.getDisplayByName("content.description"))->text(), "You will lose a life");
+    EXPECT_FALSE(view.getDisplayByName("content.goalContainer")) << "the jigsaw has no drops or stars to show";
+    EXPECT_FALSE(view.getDisplayByName("content.goal0"));
+    tap("interactiveLayer.buttonClose");
+    await("the jigsaw again", [] { return !DialogManager::instance().currentDialog(); });
+    EXPECT_EQ(MobileRoot::currentStateID(), MobileRoot::JIGSAW_STATE);
+}
+
 TEST_F(JigsawScreenTest, TheHudsJigsawButtonPlaysTheFirstOptionalLevelWithoutALife) {
     launchAt(17);
     const int lives = Main::userModel()->lives();
@@ -199,6 +216,10 @@ TEST_F(JigsawScreenTest, TheHudsJigsawButtonPlaysTheFirstOptionalLevelWithoutALi
     EXPECT_EQ(Main::userModel()->lives(), lives);
     // An optional level has no skip.
     EXPECT_FALSE(screen().panels()->getPanelView(SkipJigsawPanelController::PANEL_NAME));
+    pressBack();
+    await("the question", [] { return is<LevelFailedIngameMobile>(Bot::readyDialog()); });
+    EXPECT_EQ(as<TextField>(Bot::readyDialog()->view()->getDisplayByName("content.description"))->text(),
+              "Leaving costs no life");
 }
 
 TEST_F(JigsawScreenTest, TheDevelopersRandomJigsawCutsAShippedPictureAtTheAskedSize) {

@@ -959,6 +959,8 @@ constexpr Exhibit EXHIBITS[] = {
     {"jigsawLargest", Launch, JigsawExhibits::showLargest},
     {"jigsawSkip", Launch, JigsawExhibits::showSkip, "SkipJigsawGame"},
     {"jigsawSkipped", Launch, JigsawExhibits::showSkipped},
+    {"jigsawLeave", Launch, JigsawExhibits::showLeave, "LevelFailedIngameMobile"},
+    {"jigsawMainLeave", Launch, JigsawExhibits::showMainLeave, "LevelFailedIngameMobile"},
     {"jigsawWin", Launch, JigsawExhibits::showWin},
     {"jigsawComplete", Launch, JigsawExhibits::showComplete, "LevelCompleteJigsaw"},
     {"jigsawFailed", Launch, JigsawExhibits::showFailed, "LevelFailedJigsaw"},

@@ -187,6 +187,18 @@ void JigsawExhibits::showSkipped(Driver& game) {
     game.wait(0.8);
 }
 
+void JigsawExhibits::showLeave(Driver& game) {
+    enterDealt(game);
+    game.pressBack();
+    awaitDialog(game, "LevelFailedIngameMobile");
+}
+
+void JigsawExhibits::showMainLeave(Driver& game) {
+    enterMainLevel(game);
+    game.pressBack();
+    awaitDialog(game, "LevelFailedIngameMobile");
+}
+
 void JigsawExhibits::showWin(Driver& game) {
     enterDealt(game);
     WinFlow::debugEndGame(true);

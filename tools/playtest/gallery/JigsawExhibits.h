@@ -20,6 +20,8 @@ void showMainLevel(Driver& game);
 void showLargest(Driver& game);
 void showSkip(Driver& game);
 void showSkipped(Driver& game);
+void showLeave(Driver& game);
+void showMainLeave(Driver& game);
 void showWin(Driver& game);
 void showComplete(Driver& game);
 void showFailed(Driver& game);

@@ -10,8 +10,11 @@
 #include "game/session/BoosterEvent.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
+#include "game/shell/BackButtonUtil.h"
 #include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shop/SettingsManager.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 
@@ -66,6 +69,7 @@ void JigsawState::restart(Callback<> onComplete) {
 }
 
 void JigsawState::onEnter() {
+    BackButtonUtil::addCallback(callback(this, &JigsawState::onBackKey));
     SoundManager::playMusic();
     _scope.listen(GVars::eventDispatcherMobile(), BoosterEvent::BOOSTER_APPLIED,
                   callback(this, &JigsawState::onBoosterApplied));
@@ -73,8 +77,16 @@ void JigsawState::onEnter() {
 }
 
 void JigsawState::onExit() {
+    BackButtonUtil::removeCallback(callback(this, &JigsawState::onBackKey));
     GVars::eventDispatcherMobile().removeEventListener(GameEvents::GAME_WIN, callback(this, &JigsawState::onWin));
     _scope.cancel();
+}
+
+// The back key leaves the level as the level screen's does, with its question first, never the whole game.
+void JigsawState::onBackKey() {
+    if (MobileRoot::currentStateID() == ID) {
+        SettingsManager::quitGame();
+    }
 }
 
 void JigsawState::listenForWin() {

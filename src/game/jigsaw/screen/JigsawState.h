@@ -28,6 +28,7 @@ public:
     void onExit() override;
 
 private:
+    void onBackKey();
     void listenForWin();
     void onWin(const Value& onPresented);
     void onBoosterApplied(BoosterMobile* booster);

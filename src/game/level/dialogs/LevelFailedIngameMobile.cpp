@@ -260,11 +260,14 @@ void LevelFailedIngameMobile::playFailureSounds() const {
 }
 
 void LevelFailedIngameMobile::updateDescription() const {
-    if (_fromExitButton) {
-        const bool isBoss = levelHas(TaskFlags::TASK_FLAG_BOSS_TASK);
-        ViewElements::setText(*_view, "content.description",
-                              isBoss ? "" : Language::getText("level_failed_ingame_exit_decription"));
+    if (!_fromExitButton) {
+        return;
     }
+    // A picture beside the road takes no life to play, so leaving it loses none.
+    const char* key = GVars::isOptionalLevel() ? "level_failed_ingame_exit_optional_description"
+                                               : "level_failed_ingame_exit_decription";
+    const bool isBoss = levelHas(TaskFlags::TASK_FLAG_BOSS_TASK);
+    ViewElements::setText(*_view, "content.description", isBoss ? "" : Language::getText(key));
 }
 
 void LevelFailedIngameMobile::updateTextTasks() {
