@@ -97,6 +97,8 @@ TEST_F(LanguageTest, LaterFoldersWinAndBadFilesAreSkipped) {
     }
     EXPECT_THAT(told, testing::ElementsAre(testing::HasSubstr("b/localization_de.xml"),
                                            testing::HasSubstr("b/localization_fr.xml")));
+    // The Italian one that the folder lacks is no notice for the player, but a fault of the package.
+    EXPECT_THAT(faults().take(), testing::ElementsAre("missing file: b/localization_it.xml"));
 }
 
 TEST_F(LanguageTest, AMissingTranslationShowsTheEnglishText) {
