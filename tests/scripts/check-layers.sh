@@ -48,7 +48,7 @@ case_ listed-for-another-file fail "field stands below level" "field/match/C.cpp
 case_ stale fail "no longer included, remove the exception field/match/B.cpp level/screen/A.h" \
     "field/match/B.cpp level/screen/A.h" field/match/B.cpp:field/model/C.h
 case_ a-place-in-a-folder-stands-apart pass "" "" realms/managers/A.cpp:map/B.h
-case_ below-a-place-in-a-folder fail "jigsaw stands below jigsaw/screen" "" jigsaw/A.cpp:jigsaw/screen/B.h
+case_ below-a-place-in-a-folder fail "shop stands below shop/dialogs" "" shop/A.cpp:shop/dialogs/B.h
 # A body is judged where its header stands, however high its folder's layer: the class depends on what it includes.
 case_ a-body-with-its-header fail "ui stands below map, so it may not include map/M.h" "" \
     ui/panels/HUDPanelController.h:session/GVars.h ui/panels/HUDPanelController.cpp:map/M.h

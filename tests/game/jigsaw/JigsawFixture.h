@@ -3,7 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/display/Quad.h"
 #include "foundation/config/Config.h"
-#include "game/jigsaw/JPPieceView.h"
+#include "game/puzzle/JPPieceView.h"
 
 namespace skyrowan {
 

@@ -23,7 +23,7 @@
 #include "game/console/tools/OptionalLevelsDebugTool.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/colors/DynamicColorHelper.h"
-#include "game/jigsaw/JPManager.h"
+#include "game/puzzle/JPManager.h"
 #include "game/session/FieldLog.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"

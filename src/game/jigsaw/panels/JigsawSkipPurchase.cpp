@@ -1,8 +1,8 @@
 #include "game/jigsaw/panels/JigsawSkipPurchase.h"
 
 #include "engine/core/Value.h"
-#include "game/jigsaw/JPManager.h"
 #include "game/player/contracts/Answer.h"
+#include "game/puzzle/JPManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"

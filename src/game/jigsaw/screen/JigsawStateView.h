@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Scope.h"
-#include "game/jigsaw/JigsawScreen.h"
+#include "game/puzzle/JigsawScreen.h"
 
 #include <map>
 #include <string>

@@ -1,8 +1,8 @@
 #include "game/player/levels/CurrentLevel.h"
 
-#include "game/jigsaw/JPManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/levels/LevelSets.h"
+#include "game/puzzle/JPManager.h"
 #include "game/realms/AESManager.h"
 #include "game/realms/BEESManager.h"
 #include "game/realms/BonusLevelManager.h"

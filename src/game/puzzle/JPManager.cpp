@@ -1,7 +1,7 @@
-#include "game/jigsaw/JPManager.h"
+#include "game/puzzle/JPManager.h"
 
 #include "engine/core/SingleInstance.h"
-#include "game/jigsaw/template/JPTemplateBuilder.h"
+#include "game/puzzle/template/JPTemplateBuilder.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 

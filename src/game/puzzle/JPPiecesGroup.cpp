@@ -1,11 +1,11 @@
-#include "game/jigsaw/JPPiecesGroup.h"
+#include "game/puzzle/JPPiecesGroup.h"
 
 #include "engine/core/Callback.h"
 #include "engine/time/Chance.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
-#include "game/jigsaw/JPPiece.h"
-#include "game/jigsaw/JPPieceView.h"
+#include "game/puzzle/JPPiece.h"
+#include "game/puzzle/JPPieceView.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "game/jigsaw/JPPieceData.h"
+#include "game/puzzle/JPPieceData.h"
 
 namespace skyrowan {
 

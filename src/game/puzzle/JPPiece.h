@@ -4,7 +4,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "game/jigsaw/JPPieceData.h"
+#include "game/puzzle/JPPieceData.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "game/jigsaw/template/JPTemplatePool.h"
+#include "game/puzzle/template/JPTemplatePool.h"
 
-#include "game/jigsaw/template/JPTemplate.h"
+#include "game/puzzle/template/JPTemplate.h"
 
 namespace skyrowan {
 

@@ -1,4 +1,4 @@
-#include "game/jigsaw/JPPieceView.h"
+#include "game/puzzle/JPPieceView.h"
 
 #include "engine/display/Image.h"
 #include "engine/display/RenderTexture.h"
@@ -10,10 +10,10 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
 #include "foundation/Log.h"
-#include "game/jigsaw/JPPiece.h"
-#include "game/jigsaw/JPPiecesGroup.h"
-#include "game/jigsaw/template/JPTemplate.h"
-#include "game/jigsaw/template/JPTemplateView.h"
+#include "game/puzzle/JPPiece.h"
+#include "game/puzzle/JPPiecesGroup.h"
+#include "game/puzzle/template/JPTemplate.h"
+#include "game/puzzle/template/JPTemplateView.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/sound/SoundManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
-#include "game/jigsaw/JPPieceData.h"
+#include "game/puzzle/JPPieceData.h"
 
 namespace skyrowan {
 

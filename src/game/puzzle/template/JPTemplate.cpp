@@ -1,6 +1,6 @@
-#include "game/jigsaw/template/JPTemplate.h"
+#include "game/puzzle/template/JPTemplate.h"
 
-#include "game/jigsaw/template/JPTemplateView.h"
+#include "game/puzzle/template/JPTemplateView.h"
 
 #include <cmath>
 

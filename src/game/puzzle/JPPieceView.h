@@ -4,7 +4,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Scope.h"
 #include "engine/display/Sprite.h"
-#include "game/jigsaw/JPPieceData.h"
+#include "game/puzzle/JPPieceData.h"
 
 namespace skyrowan {
 

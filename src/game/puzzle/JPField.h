@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Scope.h"
 #include "engine/display/Sprite.h"
-#include "game/jigsaw/JPPieceData.h"
+#include "game/puzzle/JPPieceData.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "game/jigsaw/JPPieceData.h"
+#include "game/puzzle/JPPieceData.h"
 
 namespace skyrowan {
 

@@ -1,8 +1,8 @@
-#include "game/jigsaw/template/JPTemplateBuilder.h"
+#include "game/puzzle/template/JPTemplateBuilder.h"
 
 #include "engine/time/Chance.h"
-#include "game/jigsaw/template/JPTemplate.h"
-#include "game/jigsaw/template/JPTemplatePool.h"
+#include "game/puzzle/template/JPTemplate.h"
+#include "game/puzzle/template/JPTemplatePool.h"
 
 namespace skyrowan {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/jigsaw/JPTargetBoard.h"
+#include "game/puzzle/JPTargetBoard.h"
 
 #include "engine/display/RenderTexture.h"
 #include "engine/time/Chance.h"
@@ -7,9 +7,9 @@
 #include "engine/time/Tween.h"
 #include "foundation/Log.h"
 #include "foundation/utils/ArrayUtils.h"
-#include "game/jigsaw/JPPiece.h"
-#include "game/jigsaw/JPPieceView.h"
-#include "game/jigsaw/JPPiecesGroup.h"
+#include "game/puzzle/JPPiece.h"
+#include "game/puzzle/JPPieceView.h"
+#include "game/puzzle/JPPiecesGroup.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/jigsaw/template/JPTemplateView.h"
+#include "game/puzzle/template/JPTemplateView.h"
 
 #include "engine/display/RenderTexture.h"
 #include "foundation/Log.h"
