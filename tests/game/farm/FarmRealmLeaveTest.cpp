@@ -1,11 +1,11 @@
 #include "foundation/config/Config.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/farm/FarmManager.h"
-#include "game/farm/FarmVariant.h"
 #include "game/map/MapState.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/RealmFixture.h"
+#include "game/rules/farm/FarmManager.h"
+#include "game/rules/farm/FarmVariant.h"
 #include "support/Saves.h"
 
 namespace skyrowan {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Error.h"
 #include "engine/display/Button.h"
-#include "game/farm/FarmVariant.h"
 #include "game/farm/dialogs/HelperUpgradeDialogMobile.h"
 #include "game/farm/map/FarmScrollView.h"
 #include "game/farm/map/FarmStateView.h"
@@ -10,6 +9,7 @@
 #include "game/farm/zones/FarmZoneView.h"
 #include "game/farm/zones/FarmZoneViewContainer.h"
 #include "game/player/Ledger.h"
+#include "game/rules/farm/FarmVariant.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"

@@ -2,8 +2,8 @@
 
 #include "engine/display/Button.h"
 #include "engine/display/Stage.h"
-#include "game/farm/FarmManager.h"
 #include "game/realms/BonusLevelManager.h"
+#include "game/rules/farm/FarmManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"

@@ -1,5 +1,5 @@
 #include "game/app/startup/StartupLoading.h"
-#include "game/farm/FarmVariant.h"
+#include "game/rules/farm/FarmVariant.h"
 
 #include "engine/core/Error.h"
 #include "engine/host/Host.h"

@@ -1,9 +1,9 @@
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/commands/ConsoleCommands.h"
 #include "game/console/commands/ConsoleWords.h"
-#include "game/farm/FarmManager.h"
-#include "game/farm/FarmVariant.h"
 #include "game/player/helpers/GameHelpersManager.h"
+#include "game/rules/farm/FarmManager.h"
+#include "game/rules/farm/FarmVariant.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
 

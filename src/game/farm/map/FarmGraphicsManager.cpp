@@ -1,9 +1,9 @@
 #include "game/farm/map/FarmGraphicsManager.h"
 
-#include "game/farm/FarmPanelSettings.h"
 #include "game/farm/zones/FarmZoneViewContainer.h"
 #include "game/map/EpisodeViewConfig.h"
 #include "game/map/QuadtreeSprite3D.h"
+#include "game/rules/farm/FarmPanelSettings.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,14 +4,14 @@
 #include "engine/time/Clock.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
-#include "game/farm/FarmAnimationsConfig.h"
-#include "game/farm/FarmEvents.h"
-#include "game/farm/FarmPanelSettings.h"
 #include "game/farm/map/FarmGraphicsManager.h"
 #include "game/farm/zones/FarmZoneViewContainer.h"
 #include "game/map/EpisodeViewConfig.h"
 #include "game/player/helpers/GameHelperData.h"
 #include "game/player/helpers/GameHelpersManager.h"
+#include "game/rules/farm/FarmAnimationsConfig.h"
+#include "game/rules/farm/FarmEvents.h"
+#include "game/rules/farm/FarmPanelSettings.h"
 #include "game/shell/DisplayManager.h"
 
 #include <cmath>

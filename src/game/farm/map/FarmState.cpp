@@ -1,9 +1,9 @@
 #include "game/farm/map/FarmState.h"
 
-#include "game/farm/FarmPanelSettings.h"
 #include "game/farm/map/FarmStateView.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/helpers/GameHelperData.h"
+#include "game/rules/farm/FarmPanelSettings.h"
 
 namespace skyrowan {
 

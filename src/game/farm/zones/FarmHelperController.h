@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/animation/particles/IParticleAnimation.h"
-#include "game/farm/FarmAnimationsConfig.h"
 #include "game/farm/dialogs/HelperTooltipController.h"
+#include "game/rules/farm/FarmAnimationsConfig.h"
 
 namespace skyrowan {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/display/Quad.h"
-#include "game/farm/FarmAnimationsConfig.h"
-#include "game/farm/FarmPanelSettings.h"
 #include "game/farm/zones/FarmZoneView.h"
+#include "game/rules/farm/FarmAnimationsConfig.h"
+#include "game/rules/farm/FarmPanelSettings.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {

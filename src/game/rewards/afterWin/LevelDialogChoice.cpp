@@ -1,6 +1,5 @@
 #include "game/rewards/afterWin/LevelDialogChoice.h"
 
-#include "game/farm/FarmManager.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelDialogVariants.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
@@ -18,6 +17,7 @@
 #include "game/records/save/RealmContract.h"
 #include "game/rewards/afterWin/NextLevel.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
+#include "game/rules/farm/FarmManager.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"

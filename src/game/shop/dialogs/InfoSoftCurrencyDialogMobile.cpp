@@ -1,8 +1,8 @@
 #include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"
 
-#include "game/farm/FarmManager.h"
 #include "game/map/MapState.h"
 #include "game/realms/EEManager.h"
+#include "game/rules/farm/FarmManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"

@@ -2,7 +2,6 @@
 
 #include "engine/display/Sprite.h"
 #include "foundation/config/Config.h"
-#include "game/farm/HelperUnlockPopup.h"
 #include "game/level/dialogs/panels/HelperScrollItemData.h"
 #include "game/level/dialogs/panels/HelperScrollItemView.h"
 #include "game/player/GameDataManager.h"
@@ -10,6 +9,7 @@
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/rules/farm/HelperUnlockPopup.h"
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperAnimationsConfig.h"
 #include "game/session/GVars.h"

@@ -1,4 +1,4 @@
-#include "game/farm/FarmVariant.h"
+#include "game/rules/farm/FarmVariant.h"
 
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Scope.h"
-#include "game/farm/FarmTutorial.h"
+#include "game/rules/farm/FarmTutorial.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/farm/FarmAnimationsConfig.h"
+#include "game/rules/farm/FarmAnimationsConfig.h"
 
 #include "foundation/utils/StringUtils.h"
 

@@ -1,4 +1,4 @@
-#include "game/farm/HelperUnlockPopup.h"
+#include "game/rules/farm/HelperUnlockPopup.h"
 
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"

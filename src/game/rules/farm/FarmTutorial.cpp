@@ -1,10 +1,10 @@
-#include "game/farm/FarmTutorial.h"
+#include "game/rules/farm/FarmTutorial.h"
 
 #include "engine/time/Clock.h"
 #include "foundation/Log.h"
-#include "game/farm/FarmEvents.h"
-#include "game/farm/FarmManager.h"
 #include "game/player/helpers/GameHelperData.h"
+#include "game/rules/farm/FarmEvents.h"
+#include "game/rules/farm/FarmManager.h"
 #include "game/session/GVars.h"
 
 namespace skyrowan {

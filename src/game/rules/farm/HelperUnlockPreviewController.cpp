@@ -1,9 +1,9 @@
-#include "game/farm/HelperUnlockPreviewController.h"
+#include "game/rules/farm/HelperUnlockPreviewController.h"
 
 #include "foundation/config/Config.h"
 #include "foundation/records/Record.h"
-#include "game/farm/HelperUnlockPopup.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/rules/farm/HelperUnlockPopup.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
