@@ -1,15 +1,15 @@
 #include "game/app/startup/SocialDialogs.h"
 
+#include "game/friends/BestPlayerMobile.h"
+#include "game/friends/FacebookConnectDialog.h"
+#include "game/friends/FreeGoldMobile.h"
+#include "game/friends/FriendBeatenMobile.h"
+#include "game/friends/FriendPassedMobile.h"
+#include "game/friends/LikeUsMobile.h"
+#include "game/friends/RateUsDialogMobile.h"
+#include "game/friends/UnlockLevelsMobile.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/MessagesMobile.h"
-#include "game/social/dialogs/BestPlayerMobile.h"
-#include "game/social/dialogs/FacebookConnectDialog.h"
-#include "game/social/dialogs/FreeGoldMobile.h"
-#include "game/social/dialogs/FriendBeatenMobile.h"
-#include "game/social/dialogs/FriendPassedMobile.h"
-#include "game/social/dialogs/LikeUsMobile.h"
-#include "game/social/dialogs/RateUsDialogMobile.h"
-#include "game/social/dialogs/UnlockLevelsMobile.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 
 namespace skyrowan {

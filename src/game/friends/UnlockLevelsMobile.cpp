@@ -1,4 +1,4 @@
-#include "game/social/dialogs/UnlockLevelsMobile.h"
+#include "game/friends/UnlockLevelsMobile.h"
 
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"

@@ -1,4 +1,4 @@
-#include "game/social/dialogs/FreeGoldMobile.h"
+#include "game/friends/FreeGoldMobile.h"
 
 #include "game/rewards/LevelWinHelper.h"
 

@@ -1,4 +1,4 @@
-#include "game/social/dialogs/LikeUsMobile.h"
+#include "game/friends/LikeUsMobile.h"
 
 #include "engine/host/PageBridge.h"
 #include "game/shell/DisplayManager.h"

@@ -1,4 +1,4 @@
-#include "game/social/dialogs/BestPlayerMobile.h"
+#include "game/friends/BestPlayerMobile.h"
 
 #include "game/shell/sound/SoundManager.h"
 #include "game/social/SocialController.h"

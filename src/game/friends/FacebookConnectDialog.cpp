@@ -1,4 +1,4 @@
-#include "game/social/dialogs/FacebookConnectDialog.h"
+#include "game/friends/FacebookConnectDialog.h"
 
 #include "game/player/MergeManager.h"
 #include "game/shell/Main.h"

@@ -1,4 +1,4 @@
-#include "game/social/dialogs/RateUsDialogMobile.h"
+#include "game/friends/RateUsDialogMobile.h"
 
 #include "engine/host/Host.h"
 #include "engine/time/Clock.h"

@@ -1,4 +1,4 @@
-#include "game/social/dialogs/FriendLevel.h"
+#include "game/friends/FriendLevel.h"
 
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
