@@ -1,7 +1,12 @@
 #include "engine/core/Json.h"
+#include "engine/display/Button.h"
 #include "engine/display/text/TextField.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
+#include "game/map/EpisodeView.h"
+#include "game/map/markers/LevelView.h"
+#include "game/map/personages/MapPersonage.h"
+#include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -13,6 +18,7 @@
 #include "game/realms/dialogs/ExtraEpisodeRewardFlexible.h"
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "support/Saves.h"
 
@@ -65,6 +71,25 @@ TEST_F(LocalExtraEpisodeTest, TheLobbyButtonInvitesAndTheInviteOpensTheRealmOnIt
     ASSERT_NE(timer, nullptr);
     EXPECT_THAT(timer->text(), testing::MatchesRegex("[0-9][0-9]:[0-5][0-9]:[0-5][0-9]"));
     EXPECT_GT(EEManager::instance().getTimeRemainForEpisode("EE1"), 71 * 3600);
+}
+
+// The realm's map had no heroine, since her road was entered under the realm's key and looked up by its alias, and
+// its first level stood half under the Level button at the foot of the screen.
+TEST_F(LocalExtraEpisodeTest, TheRealmsMapShowsTheHeroineBesideItsFirstLevelClearOfTheLevelButton) {
+    enterOrchard();
+    clearDialogs();
+    EpisodeView* map = MapStateView::shown() ? MapStateView::shown()->currentEpisodeView() : nullptr;
+    ASSERT_TRUE(map);
+    const LevelView* first = map->getLevelView(1);
+    const MapPersonage* heroine =
+        map->personagesController() ? map->personagesController()->mainPersonageView() : nullptr;
+    DialogView* button = panelView("NodeInfoLabelPanel");
+    ASSERT_TRUE(first && heroine && button);
+    const Rectangle screen{0, 0, DisplayManager::stageWidth() + 1.0, DisplayManager::stageHeight() + 1.0};
+    const Rectangle marker = first->getBounds(nullptr);
+    EXPECT_TRUE(screen.contains(heroine->getBounds(nullptr)));
+    EXPECT_TRUE(screen.contains(marker));
+    EXPECT_LT(marker.bottom(), Search(button).topmost<Button>()->getBounds(nullptr).y);
 }
 
 } // namespace
