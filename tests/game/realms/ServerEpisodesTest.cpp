@@ -1,3 +1,4 @@
+#include "engine/display/text/TextField.h"
 #include "engine/time/SystemTime.h"
 #include "game/level/dialogs/LevelStartEES.h"
 #include "game/player/AppUserModel.h"
@@ -8,6 +9,7 @@
 #include "game/realms/EESManager.h"
 #include "game/realms/RealmFixture.h"
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
+#include "game/realms/dialogs/ExtraEpisodeInvite.h"
 #include "game/records/map/LevelData.h"
 #include "game/rewards/OfferWithBoosters.h"
 #include "game/rules/goals/flow/EndReply.h"
@@ -43,6 +45,18 @@ protected:
         });
     }
 
+    /// The invite's countdown as it reads: its label and its time.
+    std::string invitedCountdown() {
+        clearDialogs();
+        EESManager::instance().showEnterDialog("EES1");
+        if (!waitUntil([] { return shown<ExtraEpisodeInvite>() && shown<ExtraEpisodeInvite>()->isReady(); })) {
+            return "no invite";
+        }
+        const DialogView& view = *shown<ExtraEpisodeInvite>()->view();
+        const auto text = [&view](const char* name) { return view.getTextFieldByName(name)->text(); };
+        return text(ExtraEpisodeInvite::TIMER_LABEL) + " " + text(ExtraEpisodeInvite::TIMER);
+    }
+
     static int shownStartLevel() {
         const auto* dialog = shown<LevelStartMobile>();
         const auto* level = dialog && dialog->isReady() ? dialog->params()[1].toObject<LevelData>() : nullptr;
@@ -59,6 +73,20 @@ TEST_F(LobbyOutdatedTest, TheMainMapIsNeverOutdatedForAServerKindWithoutARecord)
     EXPECT_FALSE(EESManager::instance().isEpisodeOutdated(Realms::REGULAR));
     EXPECT_FALSE(AESManager::instance().isEpisodeOutdated(Realms::REGULAR));
     EXPECT_TRUE(EESManager::instance().isEpisodeOutdated("EES1"));
+}
+
+// Before the realm is begun its invite counts the time left to take it up, which is not the realm's own time: that
+// starts at the entry and its map counts it down. The invite's label says which of the two it shows.
+TEST_F(ServerEpisodesTest, AnInviteSaysWhetherItCountsTheTimeToJoinOrTheRealmsTimeLeft) {
+    launchInGlacier(1, false);
+    ASSERT_TRUE(waitUntil([] { return MobileRoot::currentStateID() == Realms::REGULAR; }));
+    EXPECT_THAT(invitedCountdown(), testing::MatchesRegex("Join within [0-9]+:[0-5][0-9]:[0-5][0-9]"));
+}
+
+TEST_F(ServerEpisodesTest, TheInviteOfABegunRealmCountsTheRealmsTimeLeft) {
+    launchInGlacier(9);
+    ASSERT_TRUE(waitUntil([] { return GVars::realm() == "EES1"; }));
+    EXPECT_THAT(invitedCountdown(), testing::MatchesRegex("Ends in 7[01]:[0-5][0-9]:[0-5][0-9]"));
 }
 
 TEST_F(ServerEpisodesTest, LosingALevelWalksBackToTheLevelAfterTheLastCheckPointAndOpensIt) {

@@ -39,6 +39,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UserLivesController.h"
+#include "game/realms/EESManager.h"
 #include "game/realms/dialogs/AESAnnouncement.h"
 #include "game/realms/dialogs/BEESNodeDialogCombined.h"
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
@@ -627,6 +628,16 @@ void showLevelReward() {
                               Json::parse(R"([120, {"id": 1, "count": 2}])"));
 }
 
+/// The glacier's invite before it is begun, past the level that opens it: its countdown is the time left to join.
+void showServerRealmInvite(Driver& game) {
+    constexpr int GLACIER_LEVEL_ID = 17;
+    Realms::setShippedRealmsOn(true);
+    game.launchAtLevel(GLACIER_LEVEL_ID);
+    game.wait(2);
+    DialogManager::instance().hideAllDialogs(true);
+    EESManager::instance().showEnterDialog("EES1");
+}
+
 void showRealmWait() {
     DialogManager::showDialog(make<WaitForEpisodeInviteDialog>("Canyon", true), "AES1", 4000, Value());
 }
@@ -925,6 +936,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"realmNodeDialog", Launch, showInRealms<showRealmNodeDialog>, "BEESNodeDialogCombined"},
     {"realmRewardFlexible", Launch, showInRealms<showRealmRewardFlexible>, "ExtraEpisodeRewardFlexible"},
     {"realmWait", Launch, showInRealms<showRealmWait>, "WaitForEpisodeInviteDialog"},
+    {"realmInviteServer", Launch, showServerRealmInvite, "ExtraServerEpisodeInvite"},
     {"levelReward", Launch, showInRealms<showLevelReward>, "LevelRewardFlexible"},
     {"realmAnnouncement", Launch, showInRealms<showRealmAnnouncement>, "AESAnnouncement"},
     {"farmPanel", Launch, FarmExhibits::showPanel},

@@ -6,6 +6,7 @@
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
+#include "game/shell/texts/Language.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/views/DialogView.h"
@@ -54,6 +55,17 @@ bool ExtraEpisodeInvite::showsCountdown() const {
            Realms::isSingleTimerEpisodeServer(episode->key);
 }
 
+// Before the player enters, the countdown is the time left to take up the invite; entering starts the realm's own
+// time, which its map counts down.
+void ExtraEpisodeInvite::labelCountdown() const {
+    const AbstractEpisodeManager* manager = _manager.get();
+    const auto& episode = manager ? manager->currentExtraEpisode() : nullptr;
+    const bool isWaiting = episode && episode->key == _targetRealm && !episode->isPlayed;
+    if (TextField* label = _view->getTextFieldByName(TIMER_LABEL)) {
+        label->setText(Language::getText(isWaiting ? "realm_invite_join_within" : "realm_invite_ends"));
+    }
+}
+
 void ExtraEpisodeInvite::prepare(const Value& params) {
     _mainButtonAction = params[0].isCallback() ? params[0].to<Callback<>>() : nullptr;
     if (params[1].isString()) {
@@ -68,6 +80,7 @@ void ExtraEpisodeInvite::prepare(const Value& params) {
         _countdown->stop();
         if (timer && showsCountdown()) {
             _countdown->start(timer, _manager.get(), _targetRealm, callback(this, &ExtraEpisodeInvite::onComplete));
+            labelCountdown();
         } else if (timer) {
             _view->setElementVisible(TIMER_GROUP, false);
         }

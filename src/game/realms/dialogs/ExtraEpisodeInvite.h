@@ -15,6 +15,7 @@ public:
     static constexpr auto CLOSE_BUTTON = "interactiveLayer.buttonClose";
     static constexpr auto TIMER_GROUP = "interactiveLayer.fieldTimer";
     static constexpr auto TIMER = "interactiveLayer.fieldTimer.timer";
+    static constexpr auto TIMER_LABEL = "interactiveLayer.fieldTimer.label";
 
     /// Takes a realm key; every invite shares the view named after this class and the realm's alias.
     void construct(const std::string& realm = {}, bool isAdditionalName = true);
@@ -30,6 +31,7 @@ protected:
 private:
     bool isUnstartedRealm() const;
     bool showsCountdown() const;
+    void labelCountdown() const;
     void onMainButton();
     /// Closes at the countdown's end, not at the end of a loop.
     void onComplete(bool isLoop);
