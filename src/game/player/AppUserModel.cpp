@@ -81,6 +81,13 @@ void AppUserModel::setSoftCurrency(double amount) {
     announce(GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED, softCurrencyToDisplay());
 }
 
+void AppUserModel::releaseWithheldSoftCurrency() {
+    if (GVars::softSubtracted() >= 0) {
+        GVars::setSoftSubtracted(GVars::NO_PENDING_REWARD);
+        setSoftCurrency(Ledger::balance(Ledger::SOFT));
+    }
+}
+
 void AppUserModel::setFakeSoftCurrency(double amount) {
     _fakeSoftCurrency = std::max(0.0, amount);
     announce(GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED, softCurrencyToDisplay());

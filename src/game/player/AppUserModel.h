@@ -39,6 +39,9 @@ public:
     void setBalance(double coins);
     double softCurrency() const { return _softCurrency; }
     void setSoftCurrency(double amount);
+    /// Ends the holding back of a won level's soft currency, and shows the balance that the save holds: for when the
+    /// presentation that was to end it has passed, or never comes.
+    void releaseWithheldSoftCurrency();
     double fakeSoftCurrency() const { return _fakeSoftCurrency; }
     void setFakeSoftCurrency(double amount);
     double softCurrencyToDisplay() const;

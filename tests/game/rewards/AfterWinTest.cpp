@@ -228,6 +228,22 @@ TEST_F(AfterWinTest, ClosingTheNodeDialogInMidFlightCreditsTheRestOnce) {
     expectRewardShownOnce();
 }
 
+TEST_F(AfterWinTest, SoftCurrencyHeldBackForAPresentationThatNeverCameShowsAsSavedOnceTheNextLevelStarts) {
+    launchAfter(3);
+    // An answer held the prize of 20 back for a presentation that did not come, and a later answer brought the
+    // balance that the save holds.
+    GVars::setSoftSubtracted(20);
+    Ledger::grant(Ledger::SOFT, 20, "test");
+    player().setSoftCurrency(saved().soft);
+    ASSERT_EQ(player().softCurrency(), 20);
+    LevelHelper::changeCurrentLevel(4);
+    MapState::startGame(LevelHelper::getLevelData(4));
+    await("the level", [] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); });
+    EXPECT_EQ(saved().soft, 40);
+    EXPECT_EQ(player().softCurrency(), 40);
+    EXPECT_LT(GVars::softSubtracted(), 0);
+}
+
 TEST_F(AfterWinTest, PrizesShareOneDialogAndBadOnesAreDropped) {
     launchAfter(3);
     const std::pair<const char*, double> payload[] = {

@@ -67,7 +67,8 @@ void startLevel() {
     Main::userModel()->setMovesAfterWin(0);
     ShopMobile::getInstance().getShopItems({});
     GameTasksMobile::resetOldHistory();
-    GVars::setSoftSubtracted(GVars::NO_PENDING_REWARD);
+    // A reward held back for a presentation that never ended it shows now, as the save holds it.
+    Main::userModel()->releaseWithheldSoftCurrency();
     GameTasksMobile::buildGoals();
     GVars::setLevelEasingBoughtPrice(0);
     GVars::setState(GameStates::BUSY);
