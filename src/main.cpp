@@ -35,7 +35,9 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     const auto host = make<SdlHost>(options);
-    if (!host->hasFailedToStart()) {
+    if (host->hasFailedToStart()) {
+        restateFailureInPlayersLanguage();
+    } else {
         launchGame();
     }
     host->run();

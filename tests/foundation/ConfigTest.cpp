@@ -134,8 +134,8 @@ TEST_F(ConfigTest, AnEditedPriceStopsTheBatch) {
     load("third", {file("c.json", R"({"items_package": {"a": {"price": 1}}})")});
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(config.getConfigById("third"));
-    EXPECT_THAT(faults().take(), ElementsAre(HasSubstr("Config hash is invalid! key=items_package   " +
-                                                       Digest::md5(R"(items_package":{"a":{"price":1}})"))));
+    // The player is told which file and what mends it; the section and its digest go to the log.
+    EXPECT_THAT(faults().take(), ElementsAre(HasSubstr("c.json: it was changed or is damaged")));
 }
 
 // A process that forks games notes ahead which keys each text mentions; an edited price still stops the batch, and a
@@ -154,7 +154,8 @@ TEST_F(ConfigTest, APriceNotedAheadIsCheckedAsAScannedOne) {
     load("third", {file("c.json", edited)});
     load("fourth", {file("d.json", R"({"items_package": {"a": {"price": 2}}})")});
     EXPECT_EQ(calls, 2);
-    EXPECT_THAT(faults().take(), ElementsAre(HasSubstr("key=items_package"), HasSubstr("key=items_package")));
+    EXPECT_THAT(faults().take(),
+                ElementsAre(HasSubstr("c.json: it was changed or is damaged"), HasSubstr("d.json: it was changed")));
 }
 
 // A large file is parsed in parts on several file threads; the family holds what one parse of it gives, and a

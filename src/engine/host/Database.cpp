@@ -61,6 +61,15 @@ void Database::fail() const {
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) {
         throw DamagedDatabase(message);
     }
+    if (code == SQLITE_FULL) {
+        throw RefusedWrite(RefusedWrite::Cause::Full, message);
+    }
+    if (code == SQLITE_READONLY || code == SQLITE_PERM) {
+        throw RefusedWrite(RefusedWrite::Cause::ReadOnly, message);
+    }
+    if (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) {
+        throw RefusedWrite(RefusedWrite::Cause::Failing, message);
+    }
     throw Error(message);
 }
 

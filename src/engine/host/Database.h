@@ -19,6 +19,19 @@ public:
     using Error::Error;
 };
 
+/// The disk refused a write: it is full, it may only be read, or it fails.
+class RefusedWrite : public Error {
+public:
+    enum class Cause { Full, ReadOnly, Failing };
+
+    RefusedWrite(Cause cause, const std::string& message) : Error(message), _cause(cause) {}
+
+    Cause cause() const { return _cause; }
+
+private:
+    Cause _cause;
+};
+
 /// One connection to an SQLite file, which is made when it is absent. Every failure throws.
 class Database {
 public:

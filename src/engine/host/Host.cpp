@@ -101,7 +101,7 @@ void Host::construct(HostOptions options, Pace pace) {
         if (pace == Pace::Virtual) {
             throw;
         }
-        _saveFailure = error.what();
+        noteSaveFailure(error);
     }
     if (pace == Pace::Real) {
         TexturePage::setReader([files = _files.get()](std::function<void()> read, std::function<void()> onRead) {
@@ -171,9 +171,15 @@ void Host::takeSave() {
         std::rethrow_exception(failure);
     } catch (const Error& error) {
         _saveFile.reset();
-        _saveFailure = error.what();
-        failToStart(_saveFailure);
+        noteSaveFailure(error);
+        failToStart(_saveFailureNotice, _saveFailure);
     }
+}
+
+void Host::noteSaveFailure(const Error& error) {
+    _saveFailure = error.what();
+    const auto* notice = dynamic_cast<const NoticeError*>(&error);
+    _saveFailureNotice = notice ? notice->notice() : PlayerNotice{{}, {}, _saveFailure};
 }
 
 void Host::tellOfSave(const PlayerNotice& notice) {
@@ -270,11 +276,23 @@ void Host::failToStart(PlayerNotice notice, const std::string& shown, bool isSho
         return;
     }
     _exitStatus = EXIT_FAILURE;
+    _failure = notice;
     tellPlayer(std::move(notice));
     if (_display && !isShown) {
-        _display->overlay()->addChild(makePlainNotice(shown, _options.width, _options.height));
+        restateFailure(shown);
     }
     onFailedToStart();
+}
+
+void Host::restateFailure(const std::string& shown) {
+    if (!_display) {
+        return;
+    }
+    if (_failureShown) {
+        _failureShown->removeFromParent();
+    }
+    _failureShown = makePlainNotice(shown, _options.width, _options.height);
+    _display->overlay()->addChild(_failureShown);
 }
 
 bool Host::openUrl(const std::string& url) {

@@ -14,6 +14,7 @@
 namespace skyrowan {
 
 class Display;
+class DisplayObject;
 class Files;
 class Http;
 class Journal;
@@ -56,6 +57,7 @@ public:
     SaveFile& saveFile();
     /// Why a window has no save, which it tells instead of starting the game; empty when it has one.
     const std::string& saveFailure() const { return _saveFailure; }
+    const PlayerNotice& saveFailureNotice() const { return _saveFailureNotice; }
     /// Throws when there is no save; waits for it as `saveFile` does.
     Store& store(const std::string& name);
     /// `SaveFile::holdUntilAccepted`, without waiting for a save that is still being read.
@@ -108,6 +110,10 @@ public:
     /// The same for a notice, whose text in the player's language is `shown`.
     void failToStart(PlayerNotice notice, const std::string& shown, bool isShown = false);
     bool hasFailedToStart() const { return _hasFailedToStart; }
+    /// The notice that stopped the start; one without a key while none did.
+    const PlayerNotice& failure() const { return _failure; }
+    /// Shows the failure's sentence again, as the game words it in the player's language, in place of the one shown.
+    void restateFailure(const std::string& shown);
     /// A line for developers, on standard error when SKYROWAN_TRACE is set.
     static void trace(std::string_view text);
     /// How the game tells that its first screen takes touches, for a benchmark of the start.
@@ -165,6 +171,7 @@ private:
     /// Not while it is being read, nor before: nothing in it has been asked for, so nothing has changed.
     bool isSaveLive() const { return _saveFile && !_isSaveUnread && !_saveReading; }
     void tellOfSave(const PlayerNotice& notice);
+    void noteSaveFailure(const Error& error);
 
     HostOptions _options;
     Pace _pace = Pace::Real;
@@ -192,6 +199,10 @@ private:
     std::function<bool()> _firstScreenTest;
     std::vector<PlayerNotice> _notices;
     std::string _saveFailure;
+    /// Why the save could not be used, as the player is told it.
+    PlayerNotice _saveFailureNotice;
+    PlayerNotice _failure;
+    Ref<DisplayObject> _failureShown;
 };
 
 } // namespace skyrowan

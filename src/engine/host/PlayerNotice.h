@@ -11,6 +11,9 @@ namespace skyrowan {
 /// A sentence that must reach the player, such as trouble with the save: its key among the game's texts, what fills
 /// their "{0}", "{1}"…, and the English that stands while no texts are loaded.
 struct PlayerNotice {
+    /// An argument that begins so is the key of a text of its own, a reason, which stands in its place.
+    static constexpr std::string_view REASON_PREFIX = "notice_reason_";
+
     std::string key;
     std::vector<std::string> arguments;
     std::string english;

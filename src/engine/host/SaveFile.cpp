@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cstring>
 
 namespace skyrowan {
@@ -24,6 +25,46 @@ constexpr auto RESTORING = "save.restoring.db";
 constexpr auto CREATING = "save.creating.db";
 /// Counts each store's rows as of the last commit, so that a save that lost rows or tables is known.
 constexpr auto CONTENTS = "@contents";
+
+using Reason = SaveFile::Reason;
+
+constexpr Reason DISK_FULL{"notice_reason_disk_full", "the disk is full, and freeing space on it mends that"};
+constexpr Reason READ_ONLY{"notice_reason_read_only",
+                           "the folder may only be read, and allowing writes to it mends that"};
+constexpr Reason DISK_FAILING{"notice_reason_disk_failing",
+                              "the disk reports an error, and checking the disk mends that"};
+
+Reason reasonOf(const RefusedWrite& refusal) {
+    switch (refusal.cause()) {
+    case RefusedWrite::Cause::Full:
+        return DISK_FULL;
+    case RefusedWrite::Cause::ReadOnly:
+        return READ_ONLY;
+    case RefusedWrite::Cause::Failing:
+        break;
+    }
+    return DISK_FAILING;
+}
+
+Reason reasonOf(int error) {
+    if (error == ENOSPC || error == EDQUOT) {
+        return DISK_FULL;
+    }
+    return error == EROFS || error == EACCES || error == EPERM ? READ_ONLY : DISK_FAILING;
+}
+
+/// A notice with the folder as its "{0}" and a reason as its "{1}", in English where it stands alone.
+PlayerNotice noticeOf(std::string key, std::string_view english, const fs::path& folder, const Reason& reason) {
+    PlayerNotice notice{std::move(key), {folder.string(), std::string(reason.key)}, std::string(english)};
+    const auto fill = [&notice](std::string_view mark, std::string_view text) {
+        if (const auto found = notice.english.find(mark); found != std::string::npos) {
+            notice.english.replace(found, mark.size(), text);
+        }
+    };
+    fill("{0}", notice.arguments[0]);
+    fill("{1}", reason.english);
+    return notice;
+}
 
 /// A store's name as an SQL identifier.
 std::string tableOf(std::string_view name) {
@@ -122,10 +163,17 @@ void SaveFile::lockFolder() {
     fs::create_directories(_folder, ignored);
     _lock.reset(std::fopen((_folder / "save.lock").c_str(), "ae"));
     if (!_lock || access(_folder.c_str(), W_OK) != 0) {
-        throw Error("Cannot write to the save folder {}: {}.", _folder.string(), std::strerror(errno));
+        const int error = errno;
+        fmt::print(stderr, "The save folder {} cannot be written: {}\n", _folder.string(), std::strerror(error));
+        throw NoticeError(noticeOf("notice_save_folder_refused", "Cannot write to the save folder {0}: {1}.", _folder,
+                                   reasonOf(error)));
     }
     if (flock(fileno(_lock.get()), LOCK_EX | LOCK_NB) != 0) {
-        throw Error("Skyrowan is already running with the save folder {}.", _folder.string());
+        throw NoticeError({"notice_already_running",
+                           {_folder.string()},
+                           fmt::format("Skyrowan is already running with the save folder {}. Closing the other copy "
+                                       "mends that.",
+                                       _folder.string())});
     }
 }
 
@@ -156,8 +204,14 @@ bool SaveFile::tryToOpen() {
         return true;
     } catch (const DamagedDatabase&) {
         return false;
+    } catch (const RefusedWrite& refusal) {
+        fmt::print(stderr, "The save in {} cannot be opened: {}\n", _folder.string(), refusal.what());
+        throw NoticeError(
+            noticeOf("notice_save_cannot_open", "Cannot open the save in {0}: {1}.", _folder, reasonOf(refusal)));
     } catch (const Error& error) {
-        throw Error("Cannot open the save in {}: {}.", _folder.string(), error.what());
+        fmt::print(stderr, "The save in {} cannot be opened: {}\n", _folder.string(), error.what());
+        throw NoticeError(
+            noticeOf("notice_save_cannot_open", "Cannot open the save in {0}: {1}.", _folder, DISK_FAILING));
     }
 }
 
@@ -256,8 +310,10 @@ bool SaveFile::tryBackup() {
     std::error_code error;
     fs::remove(_folder / RESTORING, error);
     if (!fs::copy_file(_folder / BACKUP, _folder / RESTORING, fs::copy_options::overwrite_existing, error)) {
-        throw Error("The save in {} is damaged, and its backup cannot be restored: {}.", _folder.string(),
-                    error.message());
+        fmt::print(stderr, "The backup of the save in {} cannot be restored: {}\n", _folder.string(), error.message());
+        throw NoticeError(noticeOf("notice_backup_cannot_restore",
+                                   "The save in {0} is damaged, and its backup cannot be restored: {1}.", _folder,
+                                   reasonOf(error.value())));
     }
     syncToDisk(_folder / RESTORING);
     reach("backup copied");
@@ -322,11 +378,13 @@ void SaveFile::commit() {
         _isFailing = false;
         _isBackupStale = true;
     } catch (const Error& error) {
-        _failure = error.what();
+        const auto* refusal = dynamic_cast<const RefusedWrite*>(&error);
+        _failure = refusal ? reasonOf(*refusal) : DISK_FAILING;
         if (!std::exchange(_isFailing, true)) {
-            tell("notice_save_failing",
-                 "Your progress cannot be saved in {0}: {1}. What was saved before is safe, and the game keeps trying.",
-                 _failure);
+            fmt::print(stderr, "The save in {} cannot be written: {}\n", _folder.string(), error.what());
+            tell(
+                "notice_save_failing",
+                "Your progress cannot be saved in {0}: {1}. What was saved before is safe, and the game keeps trying.");
         }
     }
 }
@@ -337,25 +395,16 @@ bool SaveFile::remindOfUnsavedProgress(bool isLeaving) {
     }
     if (isLeaving) {
         tell("notice_save_lost_at_exit",
-             "Your latest progress could not be saved in {0}: {1}. What was saved before is safe.", _failure);
+             "Your latest progress could not be saved in {0}: {1}. What was saved before is safe.");
     } else {
         tell("notice_save_still_failing",
-             "Your latest progress is still not saved in {0}: {1}. Make room on the disk, and the game saves it at "
-             "once.",
-             _failure);
+             "Your latest progress is still not saved in {0}: {1}. The game saves it as soon as the disk takes it.");
     }
     return true;
 }
 
-void SaveFile::tell(std::string key, std::string english, std::string reason) const {
-    PlayerNotice notice{std::move(key), {_folder.string(), std::move(reason)}, std::move(english)};
-    for (std::size_t place = 0; place < notice.arguments.size(); ++place) {
-        const std::string mark = fmt::format("{{{}}}", place);
-        if (const auto found = notice.english.find(mark); found != std::string::npos) {
-            notice.english.replace(found, mark.size(), notice.arguments[place]);
-        }
-    }
-    _tellPlayer(notice);
+void SaveFile::tell(std::string key, std::string_view english) const {
+    _tellPlayer(noticeOf(std::move(key), english, _folder, _failure));
 }
 
 Value SaveFile::savedValue(const std::string& store, const std::string& key) const {

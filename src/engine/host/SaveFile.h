@@ -22,6 +22,13 @@ class SaveFile {
 public:
     using Notice = std::function<void(const PlayerNotice&)>;
 
+    /// Why the disk refuses the save, as a notice names it: the key of its text among the game's, which fills the
+    /// notice's "{1}", and its English.
+    struct Reason {
+        std::string_view key;
+        std::string_view english;
+    };
+
     /// A value of a store that could not be read, and was left out of it.
     struct Unreadable {
         std::string store;
@@ -114,7 +121,8 @@ private:
     void renewBackup();
     bool hasChanges() const;
     void reach(std::string_view step) const;
-    void tell(std::string key, std::string english, std::string reason = {}) const;
+    /// With the folder as "{0}" and the reason that writes fail, if any, as "{1}".
+    void tell(std::string key, std::string_view english) const;
 
     std::filesystem::path _folder;
     Notice _tellPlayer;
@@ -122,7 +130,7 @@ private:
     std::unique_ptr<Database> _database;
     std::map<std::string, Store> _stores;
     std::vector<Unreadable> _unreadable;
-    std::string _failure;
+    Reason _failure;
     bool _isFailing = false;
     bool _isBackupStale = false;
     bool _isBackupTried = false;

@@ -6,6 +6,7 @@
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "engine/host/PartedJson.h"
+#include "engine/host/PlayerNotice.h"
 #include "foundation/GameHooks.h"
 #include "foundation/Log.h"
 #include "foundation/config/EventPathHelper.h"
@@ -222,16 +223,27 @@ BaseConfig& Config::family(std::string_view configId) {
 void Config::onLoaded(const std::string& configId, const std::string& url, const LoadedFile& file) {
     if (file.text) {
         // Tampered prices stop the batch for good: the error leaves this load uncounted.
-        if (file.prices) {
-            _priceGuard.check(*file.prices);
-        } else {
-            _priceGuard.check(*file.text);
+        try {
+            if (file.prices) {
+                _priceGuard.check(*file.prices);
+            } else {
+                _priceGuard.check(*file.text);
+            }
+        } catch (const Error& error) {
+            const std::string path = Host::instance().files().resolve(url).string();
+            Log::error(fmt::format("{} Changed file: {}", error.what(), path));
+            throw NoticeError({"notice_file_changed",
+                               {url},
+                               fmt::format("The game cannot be played with the file {}: it was changed or is damaged. "
+                                           "Installing the game again mends that.",
+                                           url)});
         }
     } else {
         const std::string path = Host::instance().files().resolve(url).string();
         Log::error(fmt::format("Config not found ({}): {}", url, path));
         _failures[configId] = fmt::format("The file {} is missing.", path);
         _fileFailures[url] = _failures[configId];
+        _failedFiles[configId] = url;
     }
     apply(configId, url, file);
     countDown();
@@ -252,6 +264,7 @@ void Config::apply(const std::string& configId, const std::string& url, const Lo
         if (file.text) {
             _failures.erase(configId);
             _fileFailures.erase(url);
+            _failedFiles.erase(configId);
         }
     } catch (const Error& error) {
         Log::error(fmt::format("{} Invalid file: {}", error.what(), url));
@@ -259,6 +272,7 @@ void Config::apply(const std::string& configId, const std::string& url, const Lo
             _failures[configId] =
                 fmt::format("The file {} is damaged: {}", Host::instance().files().resolve(url).string(), error.what());
             _fileFailures[url] = _failures[configId];
+            _failedFiles[configId] = url;
         }
         family(configId).dataLoadingStarted();
     }
@@ -266,6 +280,24 @@ void Config::apply(const std::string& configId, const std::string& url, const Lo
 
 std::string Config::firstFailure() const {
     return _fileFailures.empty() ? "" : _fileFailures.begin()->second;
+}
+
+namespace {
+
+PlayerNotice neededFileNotice(const std::string& url, const std::string& failure) {
+    return {"notice_file_needed", {url}, failure};
+}
+
+} // namespace
+
+PlayerNotice Config::firstFailureNotice() const {
+    return _fileFailures.empty() ? PlayerNotice{}
+                                 : neededFileNotice(_fileFailures.begin()->first, _fileFailures.begin()->second);
+}
+
+PlayerNotice Config::failureNoticeOf(std::string_view configId) const {
+    const auto file = _failedFiles.find(configId);
+    return file == _failedFiles.end() ? PlayerNotice{} : neededFileNotice(file->second, failureOf(configId));
 }
 
 std::string Config::failureOf(std::string_view configId) const {

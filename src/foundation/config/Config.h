@@ -2,6 +2,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/host/FileBytes.h"
+#include "engine/host/PlayerNotice.h"
 #include "foundation/config/BaseConfig.h"
 #include "foundation/config/PriceGuard.h"
 
@@ -88,6 +89,11 @@ public:
     std::string failureOf(std::string_view configId) const;
     /// Of the files that failed and have not loaded well since, the first, or the empty text.
     std::string firstFailure() const;
+    /// The first of those as a notice for the player, which names the file in the package and what mends it; its
+    /// English is the sentence. One without a key when none failed.
+    PlayerNotice firstFailureNotice() const;
+    /// The same for the family's last file.
+    PlayerNotice failureNoticeOf(std::string_view configId) const;
 
 private:
     static Value getConfigByName(std::string_view configId, std::string_view name);
@@ -125,6 +131,8 @@ private:
     std::map<std::string, BaseConfig, std::less<>> _families;
     std::map<std::string, std::string, std::less<>> _failures;
     std::map<std::string, std::string, std::less<>> _fileFailures;
+    /// The file that each family's failure names, as the package names it.
+    std::map<std::string, std::string, std::less<>> _failedFiles;
     std::map<std::string, std::shared_ptr<ReadAhead>, std::less<>> _readAhead;
     PriceGuard _priceGuard;
     Callback<> _readyHandler;

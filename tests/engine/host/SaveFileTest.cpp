@@ -669,12 +669,24 @@ TEST_F(SaveFileTest, RefusesAReadOnlyFolderAndLeavesItAlone) {
         fs::permissions(entry, fs::perms(0666));
     }
     fs::permissions(folder.path(), fs::perms(0555));
-    const auto outcome = ChildProcess([this] {
+    const auto outcome = ChildProcess([this]() -> Value {
                              // Permissions do not bind root.
-                             return (geteuid() != 0 || setuid(NOBODY) == 0) && open() != nullptr;
+                             if (geteuid() == 0 && setuid(NOBODY) != 0) {
+                                 return "cannot drop root";
+                             }
+                             try {
+                                 open();
+                                 return "opened";
+                             } catch (const NoticeError& error) {
+                                 // The player reads why in the game's own words, and what mends it.
+                                 return Value::list({error.what(), error.notice().key, error.notice().arguments[1]});
+                             }
                          }).wait();
     fs::permissions(folder.path(), fs::perms::owner_all);
-    EXPECT_THAT(outcome.faults, ElementsAre(HasSubstr("Cannot write to the save folder " + folder.path().string())));
+    EXPECT_THAT(outcome.result[0].toString(), HasSubstr("Cannot write to the save folder " + folder.path().string()));
+    EXPECT_THAT(outcome.result[0].toString(), HasSubstr("allowing writes to it mends that"));
+    EXPECT_EQ(outcome.result[1].toString(), "notice_save_folder_refused");
+    EXPECT_EQ(outcome.result[2].toString(), "notice_reason_read_only");
     EXPECT_TRUE(contentsOf(folder / "save.db") == before);
 }
 

@@ -103,6 +103,7 @@ constexpr auto SETTINGS = "configs/android/gameConfigs/gameSettingsConfig.json";
 constexpr auto MOBILE = "configs/android/gameConfigs/mobileConfig.json";
 constexpr auto ENGLISH = "languages/localization_en.xml";
 constexpr auto FONT = "graphics/fonts/fontMain.fnt";
+constexpr auto BILLING = "configs/android/gameConfigs/billingConfig.json";
 
 void halve(const fs::path& file) {
     fs::resize_file(file, fs::file_size(file) / 2);
@@ -144,6 +145,16 @@ TEST(NoticesTest, AGameThatCannotStartNamesTheFolderOrFileAndEndsWithAFailure) {
         {"unclosed English", [](const fs::path& package) { halve(package / ENGLISH); }, ENGLISH, "Invalid XML"},
         {"random font", [](const fs::path& package) { putContents(package / FONT, "\x8f\x01zz"); }, FONT,
          "Invalid XML"},
+        {"cut billing", [](const fs::path& package) { halve(package / BILLING); }, BILLING, "is damaged"},
+        {"billing's price changed",
+         [](const fs::path& package) {
+             std::string text = contentsOf(package / BILLING);
+             // The first product's tier: the guarded section runs from the first mention of the products
+             // through the first product.
+             text.replace(text.find("\"tier\":1}"), 9, "\"tier\":9}");
+             putContents(package / BILLING, text);
+         },
+         BILLING, "Installing the game again mends that"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -179,7 +190,7 @@ TEST(NoticesTest, ADamagedPictureOrSkeletonIsToldByNameAndTheGameGoesOnWithoutIt
     // An atlas loses its picture or has it garbled; the first screen's comic is garbled.
     for (const Case& each :
          {Case{"graphics/atlases/android/x1/bank.tex", true}, Case{"graphics/atlases/android/x1/bank.tex", false},
-          Case{"graphics/skeletons/comix1.json", false}}) {
+          Case{"graphics/skeletons/comix1.json", false}, Case{"startup.tex", false}}) {
         SCOPED_TRACE(each.file + (each.isDeleted ? " deleted" : " garbled"));
         const DamagedPackage package([&](const fs::path& folder) {
             each.isDeleted ? static_cast<void>(fs::remove(folder / each.file))
@@ -359,6 +370,94 @@ TEST(NoticesTest, TheReasonThatStopsTheStartIsShownInThePlayersLanguageOrInEngli
         EXPECT_EQ(outcome[2].toString(), "notice_no_level_refused");
         EXPECT_FALSE(outcome[3].toBool()) << "the loading locker still spins over the reason";
         EXPECT_THAT(outcome[4].toString(), HasSubstr("Level 1: \"m\" holds a text where a number belongs"));
+    }
+}
+
+TEST(NoticesTest, AChangedPriceFileIsToldInThePlayersLanguageBeforeTheStartHasReadItsTexts) {
+    const DamagedPackage package([](const fs::path& folder) {
+        std::string text = contentsOf(folder / BILLING);
+        text.replace(text.find("\"tier\":1}"), 9, "\"tier\":9}");
+        putContents(folder / BILLING, text);
+    });
+    const Value outcome = Harness::runApart(
+        {.boot = Boot::Nothing, .host = {.packageFolder = package.folder.path(), .language = "de"}}, [](Harness& game) {
+            game.launch();
+            game.wait(3);
+            const auto sentence = game.search().text("Mit der Datei");
+            const std::string key = game.host().notices().empty() ? "" : game.host().notices().back().key;
+            game.host().shutDown();
+            game.faults().take(); // the reason, told again
+            return Value::list({sentence ? sentence->text() : "", key});
+        });
+    EXPECT_THAT(outcome[0].toString(), HasSubstr(BILLING));
+    EXPECT_THAT(outcome[0].toString(), HasSubstr("Eine neue Installation des Spiels behebt das"));
+    EXPECT_EQ(outcome[1].toString(), "notice_file_changed");
+}
+
+/// What the notices say in a language, from the texts of the package.
+Value inLanguage(const std::string& language, const std::vector<PlayerNotice>& notices) {
+    return Harness::runApart({.boot = Boot::Nothing, .host = {.language = language}}, [&](Harness& game) {
+        game.launch();
+        game.await("the first screen", [] { return MobileRoot::isReady(); });
+        const Value texts = Value::list();
+        for (const PlayerNotice& notice : notices) {
+            texts.push(PlayerNotices::textOf(notice));
+        }
+        return texts;
+    });
+}
+
+TEST(NoticesTest, TheDisksRefusalIsToldWholeInEachLanguage) {
+    const Value told = Harness::runApart({.boot = Boot::Game, .host = {.language = "de"}}, [](Harness& game) {
+        game.await("the first screen", [] { return MobileRoot::isReady(); });
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Ledger::grant(Ledger::COINS, 1, "test");
+        game.step();
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const PlayerNotice& notice = game.host().notices().at(0);
+        return Value::list({notice.key, notice.arguments.at(1), PlayerNotices::textOf(notice)});
+    });
+    EXPECT_EQ(told[0].toString(), "notice_save_failing");
+    EXPECT_THAT(told[1].toString(), testing::StartsWith(PlayerNotice::REASON_PREFIX));
+    EXPECT_THAT(told[2].toString(), HasSubstr("Dein Fortschritt kann nicht in"));
+    EXPECT_THAT(told[2].toString(), Not(HasSubstr("disk")));
+    EXPECT_THAT(told[2].toString(), Not(HasSubstr("notice_")));
+}
+
+TEST(NoticesTest, EachReasonAndEachNewNoticeReadsInItsLanguageWithNoWordOfAnother) {
+    const std::vector<PlayerNotice> notices = {
+        {"notice_save_failing", {"/saves", "notice_reason_disk_full"}, "full"},
+        {"notice_save_folder_refused", {"/saves", "notice_reason_read_only"}, "read-only"},
+        {"notice_save_still_failing", {"/saves", "notice_reason_disk_failing"}, "failing"},
+        {"notice_save_empty", {"/saves"}, "empty"},
+        {"notice_file_changed", {BILLING}, "changed"},
+        {"notice_already_running", {"/saves"}, "running"},
+    };
+    const std::string_view german[] = {"der Datenträger ist voll",
+                                       "der Ordner lässt sich nur lesen",
+                                       "der Datenträger meldet einen Fehler",
+                                       "ist leer",
+                                       "Eine neue Installation des Spiels behebt das",
+                                       "anderen Kopie"};
+    const Value english = inLanguage("en", notices);
+    for (const std::string language : {"de", "es", "fr", "it"}) {
+        SCOPED_TRACE(language);
+        const Value texts = inLanguage(language, notices);
+        ASSERT_EQ(texts.size(), notices.size());
+        for (std::size_t index = 0; index < notices.size(); ++index) {
+            const std::string text = texts[index].toString();
+            EXPECT_NE(text, english[index].toString()) << notices[index].key;
+            EXPECT_THAT(text, Not(HasSubstr("disk"))) << notices[index].key;
+            EXPECT_THAT(text, Not(HasSubstr("notice_"))) << notices[index].key;
+            if (language == "de") {
+                EXPECT_THAT(text, HasSubstr(german[index]));
+            }
+        }
     }
 }
 

@@ -184,14 +184,17 @@ void addBargain(const Value& config) {
     config["platform_settings"].set("bargain", 1);
 }
 
+/// The player reads which file it is and what mends it; the section whose digest failed goes to the log.
 TEST(StartupFailureTest, AnEditedPriceSectionIsShown) {
-    EXPECT_THAT(failureWithEdited("configs/android/gameConfigs/platformMobileConfig.json", &addBargain),
-                testing::StartsWith("Config hash is invalid! key=platform_settings"));
+    EXPECT_EQ(failureWithEdited("configs/android/gameConfigs/platformMobileConfig.json", &addBargain),
+              "The game cannot be played with the file configs/android/gameConfigs/platformMobileConfig.json: it was "
+              "changed or is damaged. Installing the game again mends that.");
 }
 
 TEST(StartupFailureTest, AnEditedPriceSectionIsShownAlsoWhenTheDigestsBesideItWereForged) {
     EXPECT_THAT(failureWithEdited("configs/android/gameConfigs/platformMobileConfig.json", &addBargain, true),
-                testing::StartsWith("Config hash is invalid! key=platform_settings"));
+                testing::StartsWith("The game cannot be played with the file "
+                                    "configs/android/gameConfigs/platformMobileConfig.json"));
 }
 
 TEST(StartupFailureTest, TheProgramCarriesTheDigestsOfTheBakedPrices) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace skyrowan {
 namespace {
@@ -20,6 +21,17 @@ constexpr int PATTERNS[] = {
     072222, 055557, 055552, 055775, 055255, 055222, 071247, 032223, 044211, 062226, 025000, 000007,
 };
 constexpr int GLYPH_COUNT = std::size(PATTERNS);
+
+/// Letters of the five languages that the font has no room to mark, each drawn as the letter it marks, so that a
+/// sentence keeps all its letters.
+constexpr std::pair<char32_t, char> MARKED[] = {
+    {U'ä', 'A'}, {U'à', 'A'}, {U'â', 'A'}, {U'á', 'A'}, {U'Ä', 'A'}, {U'À', 'A'},  {U'Â', 'A'}, {U'Á', 'A'},
+    {U'é', 'E'}, {U'è', 'E'}, {U'ê', 'E'}, {U'ë', 'E'}, {U'É', 'E'}, {U'È', 'E'},  {U'Ê', 'E'}, {U'Ë', 'E'},
+    {U'í', 'I'}, {U'ì', 'I'}, {U'î', 'I'}, {U'ï', 'I'}, {U'Í', 'I'}, {U'Ì', 'I'},  {U'Î', 'I'}, {U'Ï', 'I'},
+    {U'ö', 'O'}, {U'ò', 'O'}, {U'ô', 'O'}, {U'ó', 'O'}, {U'Ö', 'O'}, {U'Ò', 'O'},  {U'Ô', 'O'}, {U'Ó', 'O'},
+    {U'ü', 'U'}, {U'ù', 'U'}, {U'û', 'U'}, {U'ú', 'U'}, {U'Ü', 'U'}, {U'Ù', 'U'},  {U'Û', 'U'}, {U'Ú', 'U'},
+    {U'ç', 'C'}, {U'Ç', 'C'}, {U'ñ', 'N'}, {U'Ñ', 'N'}, {U'ß', 'S'}, {U'’', '\''}, {U'«', '"'}, {U'»', '"'},
+};
 
 Bitmap drawGlyphs() {
     Bitmap bitmap = Bitmap::filled(GLYPH_COUNT * CELL_WIDTH, GLYPH_HEIGHT, 0, 0);
@@ -46,6 +58,9 @@ Ref<BitmapFont> makeBuiltInFont() {
     }
     for (char32_t letter = U'a'; letter <= U'z'; ++letter) {
         font->addGlyph(letter, *font->glyph(letter - U'a' + U'A'));
+    }
+    for (const auto& [marked, letter] : MARKED) {
+        font->addGlyph(marked, *font->glyph(static_cast<char32_t>(letter)));
     }
     return font;
 }

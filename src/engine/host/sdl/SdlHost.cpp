@@ -64,7 +64,7 @@ void SdlHost::construct(HostOptions options) {
     SystemTime::setCalendar(millisecondsSince1970(system_clock::now()));
     publishTime();
     if (!saveFailure().empty()) {
-        failToStart(saveFailure());
+        failToStart(saveFailureNotice(), saveFailure());
     }
 }
 

@@ -163,15 +163,19 @@ void Preloader::onFrameworkReady() {
 void Preloader::loadPreloaderConfig() {
     const Value path = Config::getProjectConfig("configs")["preloaderConfig"];
     if (!path) {
-        const std::string failure = Config::instance().failureOf(Config::PROJECT_CONFIG);
-        throw Error(failure.empty() ? "Preloader - invalid preloader config URL" : failure);
+        const PlayerNotice failure = Config::instance().failureNoticeOf(Config::PROJECT_CONFIG);
+        if (failure.key.empty()) {
+            throw Error("Preloader - invalid preloader config URL");
+        }
+        throw NoticeError(failure);
     }
     loadConfig(Config::PRELOADER_CONFIG, path.toString(), callback(this, &Preloader::loadAssets));
 }
 
 void Preloader::loadAssets() {
-    if (const std::string failure = Config::instance().failureOf(Config::PRELOADER_CONFIG); !failure.empty()) {
-        throw Error(failure);
+    if (const PlayerNotice failure = Config::instance().failureNoticeOf(Config::PRELOADER_CONFIG);
+        !failure.key.empty()) {
+        throw NoticeError(failure);
     }
     const Ref<AssetsNamesConfig> assets = ownAssets();
     DisplayManager::enqueueTextures(assets->texturesNames, assets->assetsPath, {BACKGROUND_PNG, LOGO_PNG});

@@ -24,4 +24,10 @@ void launchGame() {
     make<Preloader>();
 }
 
+void restateFailureInPlayersLanguage() {
+    if (const PlayerNotice& failure = Host::instance().failure(); !failure.key.empty()) {
+        Host::instance().restateFailure(PlayerNotices::textOf(failure));
+    }
+}
+
 } // namespace skyrowan

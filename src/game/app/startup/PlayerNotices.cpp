@@ -26,12 +26,16 @@ bool canShow() {
 } // namespace
 
 std::string PlayerNotices::textOf(const PlayerNotice& notice) {
+    if (!notice.key.empty() && !Language::hasText(notice.key)) {
+        Language::readPackageTextsNow();
+    }
     if (notice.key.empty() || !Language::hasText(notice.key)) {
         return notice.english;
     }
     const Value arguments = Value::list();
     for (const std::string& argument : notice.arguments) {
-        arguments.push(argument);
+        const bool isReason = argument.starts_with(PlayerNotice::REASON_PREFIX) && Language::hasText(argument);
+        arguments.push(isReason ? Language::getText(argument) : argument);
     }
     return Language::getText(notice.key, arguments);
 }

@@ -213,8 +213,8 @@ void setUpEpisodeFamilies(std::span<const EpisodeFamily> families) {
 void onMainConfigsLoadComplete() {
     Config::instance().dropReadAhead();
     // A damaged family would show only later, and as something else: no level to start, no dialog, no price.
-    if (const std::string failure = Config::instance().firstFailure(); !failure.empty()) {
-        throw Error(failure);
+    if (const PlayerNotice failure = Config::instance().firstFailureNotice(); !failure.key.empty()) {
+        throw NoticeError(failure);
     }
     DialogManager::instance().updateConfig();
     DialogManager::setState(DialogManager::STATE_START_GAME, true);

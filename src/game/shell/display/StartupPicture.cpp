@@ -5,15 +5,27 @@
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "engine/render/Texture.h"
+#include "game/shell/assets/DamagedFiles.h"
 #include "game/shell/layout/ScaleMode.h"
 
 namespace skyrowan {
+namespace {
+
+constexpr auto FILE = "startup.tex";
+
+} // namespace
 
 Ref<DisplayObject> StartupPicture::create() {
     // Decoded once: it is shown again with every lost context.
-    static const Ref<Texture> texture = [] {
-        std::optional<FileBytes> bytes = Host::instance().files().read("startup.tex");
-        return bytes ? Picture::textureFromBytes(std::move(*bytes)) : nullptr;
+    static const Ref<Texture> texture = []() -> Ref<Texture> {
+        std::optional<FileBytes> bytes = Host::instance().files().read(FILE);
+        try {
+            return bytes ? Picture::textureFromBytes(std::move(*bytes)) : nullptr;
+        } catch (const std::exception& error) {
+            // Only a picture behind the splash: the start goes on without it, and the player hears what mends it.
+            DamagedFiles::report(FILE, error.what());
+            return nullptr;
+        }
     }();
     return texture ? make<Image>(texture) : nullptr;
 }

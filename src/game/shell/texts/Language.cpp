@@ -116,6 +116,33 @@ void Language::initialize(Callback<> onComplete, const std::vector<std::string>&
     }
 }
 
+void Language::readPackageTextsNow() {
+    constexpr std::string_view PACKAGE_TEXTS = "languages/";
+    // Before the start has read any texts it has not chosen the player's language either: it takes the system's.
+    std::string code = MainConfig::language();
+    if (code.empty() || textsByLanguage().empty()) {
+        const std::string system = Host::instance().language().substr(0, 2);
+        const std::vector<std::string> allowed = {"en", "de", "es", "fr", "it"};
+        code = std::ranges::count(allowed, system) > 0 ? system : std::string(FALLBACK_LANGUAGE);
+        MainConfig::setLanguage(code);
+    }
+    const std::string folder = MainConfig::setting(DamagedFiles::PACKAGE_TEXTS_PATH);
+    for (const std::string& language : {code, std::string(FALLBACK_LANGUAGE)}) {
+        if (textsByLanguage().contains(language)) {
+            continue;
+        }
+        const std::string path =
+            fmt::format("{}localization_{}.xml", folder.empty() ? PACKAGE_TEXTS : folder, language);
+        try {
+            if (const std::optional<FileBytes> file = Host::instance().files().read(path)) {
+                onRespond(file->view(), language);
+            }
+        } catch (const std::exception& error) {
+            Log::error(fmt::format("The texts {} cannot be read: {}", path, error.what()));
+        }
+    }
+}
+
 void Language::onRespond(std::string_view file, const std::string& code) {
     Xml root = Xml::parse(file);
     auto& unread = textsByLanguage()[code].unread;

@@ -16,6 +16,10 @@ public:
     /// Adds the files of these languages from the folder that the setting "langPath" names now. It calls back when all
     /// have arrived or failed.
     static void initialize(Callback<> onComplete, const std::vector<std::string>& codes);
+    /// For a sentence that must reach the player before the start has read the texts, such as why the game cannot
+    /// start: reads the package's texts of the player's language, and English, at once, and chooses that language
+    /// where none is chosen yet. Does nothing where the start has read them, or for files that cannot be read.
+    static void readPackageTextsNow();
     /// Adds the texts of one file; a key that comes again replaces its text. Throws when the file is not XML.
     static void onRespond(std::string_view file, const std::string& code);
     static void onError();
