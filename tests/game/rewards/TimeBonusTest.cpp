@@ -11,6 +11,7 @@
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/rewards/MapExtrasVariant.h"
 #include "game/rewards/RunningGame.h"
+#include "game/rewards/timeBonus/DialogWithJackpot.h"
 #include "game/rewards/timeBonus/TimeBonusMobile.h"
 #include "game/shell/states/StateView.h"
 #include "game/shop/bank/BankDialogMobile.h"
@@ -96,6 +97,31 @@ TEST_F(TimeBonusTest, TheVariantGivesAChestThatIsFreeAtFirstAndShowsOnTheMap) {
     EXPECT_EQ(TimeBonusManager::currentTimeLeft(), 0);
     EXPECT_EQ(TimeBonusManager::correctPrice(), 30);
     EXPECT_TRUE(find<StateView>()->panels()->getPanelView("TimeBonusPanel"));
+}
+
+// The chest's board names its top prizes; each can be won from the variant's tables.
+TEST_F(TimeBonusTest, EveryPrizeThatTheBoardNamesCanBeWon) {
+    const Ref<TimeBonusData> chest = TimeBonusManager::timeBonusConfig();
+    int mostCoins = 0;
+    bool hasJackpot = false;
+    for (const auto* table : {&chest->chancesFree, &chest->chancesPaid}) {
+        for (const auto& gift : *table) {
+            if (gift->type == TimeBonusGiftConfig::TYPE_COINS && int(gift->count) == JackpotBoard::JACKPOT_COINS) {
+                hasJackpot = true;
+            } else if (gift->type == TimeBonusGiftConfig::TYPE_COINS) {
+                mostCoins = std::max(mostCoins, int(gift->count));
+            }
+        }
+    }
+    EXPECT_TRUE(hasJackpot);
+    EXPECT_EQ(mostCoins, JackpotBoard::UP_TO_RATE);
+    int boosterRolls = 0;
+    for (int roll = 1; roll <= 100; ++roll) {
+        for (const auto& gift : chest->chancesPaid) {
+            boosterRolls += gift->wins(roll) && gift->type == TimeBonusGiftConfig::TYPE_ITEM ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(boosterRolls, JackpotBoard::UP_TO_SPECIAL) << "rolls of 100 that give a booster from a bought chest";
 }
 
 TEST_F(TimeBonusTest, PaidOpeningsCostEachPriceInTurnAndReplyTheNext) {
