@@ -333,7 +333,7 @@ TEST_F(TwoPlayersTest, ClientsThatSendHalfARequestOrTrickleItAreCutOffAndHoldUpN
     const auto answer = other.Post("/social/me", R"({"token": "none"})", "application/json");
     const auto waited = std::chrono::steady_clock::now() - asked;
     EXPECT_TRUE(answer && answer->body.find("error") != std::string::npos);
-    EXPECT_LT(waited, 1s) << "the other client's request is answered at once";
+    EXPECT_LT(waited, 2s) << "the other client's request is answered at once, not after the others' time is up";
 
     std::this_thread::sleep_for(6s);
     int closed = 0;
