@@ -5,11 +5,14 @@
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalPushService.h"
 #include "foundation/Log.h"
+#include "game/player/MergeManager.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/SavedHistory.h"
+#include "game/server/SocialFBMobile.h"
 #include "game/server/transport/HTTPTalk.h"
 #include "game/server/transport/ServerKeys.h"
 #include "game/shell/DeviceHelper.h"
+#include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "support/Harness.h"
@@ -288,6 +291,32 @@ TEST_F(TwoPlayersTest, OnlyTheOwnerOfADeviceSendsItPushesAndFetchesThem) {
         }
     }
     EXPECT_THAT(received, testing::ElementsAre("From Ann"));
+}
+
+TEST_F(TwoPlayersTest, AnInstallationLogsInAgainUnderItsNameAndAnotherCannot) {
+    // Each run logs out of a kept session first, so that it logs in anew.
+    const auto logInAsAnn = [this](const std::string& folder) {
+        const DriverOptions options{
+            .boot = Boot::Nothing,
+            .host = {.saveFolder = folders.path() / folder, .serverUrl = server.url(), .socialName = "Ann"}};
+        return Harness::runApart(options, [](Harness& game) {
+            game.launchAtLevel(5);
+            settle(game);
+            SocialFBMobile::logout();
+            std::optional<bool> isDone;
+            Main::loginSocial(callback([&](bool done) { isDone = done; }));
+            game.await("the login", [&] { return isDone && !DialogManager::isLocked(); });
+            settle(game);
+            return Value::map({{"done", *isDone}, {"id", MergeManager::userSocialId()}});
+        });
+    };
+    const Value first = logInAsAnn("anns-phone");
+    const Value again = logInAsAnn("anns-phone");
+    const Value other = logInAsAnn("bens-phone");
+    EXPECT_TRUE(first["done"].toBool());
+    EXPECT_EQ(first["id"].toString().size(), 6u);
+    EXPECT_EQ(again["id"], first["id"]) << "with the secret that the save keeps";
+    EXPECT_FALSE(other["done"].toBool() && other["id"] == first["id"]) << "another installation is not Ann";
 }
 
 TEST_F(TwoPlayersTest, BalancesAndScoresThatNoGameCouldHoldAreNotTaken) {
