@@ -319,6 +319,24 @@ TEST_F(TwoPlayersTest, AnInstallationLogsInAgainUnderItsNameAndAnotherCannot) {
     EXPECT_FALSE(other["done"].toBool() && other["id"] == first["id"]) << "another installation is not Ann";
 }
 
+TEST_F(TwoPlayersTest, ASecretIsHandedOutAgainUntilItsOwnerFirstUsesItSoThatAKilledGameIsNotLockedOut) {
+    const Value device = Value::map({{"method", "MobileSync"}, {"me", "a-killed-device"}});
+    const Value firstAnswer = ask(server.url(), device);
+    const Value lostAnswer = ask(server.url(), device);
+    EXPECT_EQ(lostAnswer["auth_key"], firstAnswer["auth_key"]) << "the first answer never reached the save";
+    device.set("auth_key", firstAnswer["auth_key"]);
+    EXPECT_TRUE(ask(server.url(), device)["success"].toBool());
+    device.set("auth_key", "");
+    EXPECT_FALSE(ask(server.url(), device)["success"].toBool()) << "once used, it is asked for";
+
+    const Value login = Value::map({{"name", "Kim"}});
+    const Value firstLogin = askNetwork(server.url(), "login", login);
+    const Value lostLogin = askNetwork(server.url(), "login", login);
+    EXPECT_EQ(lostLogin["secret"], firstLogin["secret"]);
+    askNetwork(server.url(), "me", Value::map({{"token", lostLogin["token"]}}));
+    EXPECT_TRUE(askNetwork(server.url(), "login", login).has("error")) << "once a session was used, it is asked for";
+}
+
 TEST_F(TwoPlayersTest, BalancesAndScoresThatNoGameCouldHoldAreNotTaken) {
     const auto sync = [this](const Value& coins, const std::string& scores) {
         return ask(server.url(),
