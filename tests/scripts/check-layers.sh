@@ -48,11 +48,11 @@ case_ listed-for-another-file fail "field stands below level" "field/match/C.cpp
 case_ stale fail "no longer included, remove the exception field/match/B.cpp level/screen/A.h" \
     "field/match/B.cpp level/screen/A.h" field/match/B.cpp:field/model/C.h
 case_ a-place-in-a-folder-stands-apart pass "" "" realms/managers/A.cpp:map/B.h
-case_ below-a-place-in-a-folder fail "shop stands below shop/dialogs" "" shop/A.cpp:shop/dialogs/B.h
+case_ below-a-place-in-a-folder fail "realms stands below realms/dialogs" "" realms/A.cpp:realms/dialogs/B.h
 # A body is judged where its header stands, however high its folder's layer: the class depends on what it includes.
 case_ a-body-with-its-header fail "ui stands below map, so it may not include map/M.h" "" \
     ui/panels/HUDPanelController.h:session/GVars.h ui/panels/HUDPanelController.cpp:map/M.h
-case_ a-body-without-a-header pass "" "" shop/bank/B.cpp:map/M.h
+case_ a-body-without-a-header pass "" "" bank/B.cpp:map/M.h
 # So is a front's: what shell's fronts need from above, start-up puts into them.
 case_ a-front-with-its-header fail "shell stands below map, so it may not include map/M.h" "" \
     shell/Main.h:session/GVars.h shell/Main.cpp:map/M.h

@@ -1,7 +1,7 @@
 #include "game/console/ConsoleHelper.h"
 
-#include "game/shop/dialogs/NoAdsDialog.h"
-#include "game/shop/dialogs/NoAdsMobile.h"
+#include "game/bank/dialogs/NoAdsDialog.h"
+#include "game/bank/dialogs/NoAdsMobile.h"
 
 #include "game/console/DebugHelper.h"
 #include "game/console/commands/ConsoleWords.h"

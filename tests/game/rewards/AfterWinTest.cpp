@@ -1,5 +1,6 @@
 #include "engine/display/text/TextField.h"
 #include "foundation/Log.h"
+#include "game/bank/dialogs/ComingSoonMobile.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/level/dialogs/BoosterUnlockedMobile.h"
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
@@ -33,7 +34,6 @@
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/shop/OfferManager.h"
-#include "game/shop/dialogs/ComingSoonMobile.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/views/DialogView.h"
 

@@ -3,6 +3,7 @@
 #include "engine/services/local/LocalStoreBilling.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/records/SerializableObject.h"
+#include "game/bank/BankDialogMobile.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/map/MapState.h"
@@ -15,7 +16,6 @@
 #include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
-#include "game/shop/bank/BankDialogMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
 

@@ -1,7 +1,7 @@
 #include "engine/display/Button.h"
+#include "game/bank/dialogs/SettingsDialogMobile.h"
 #include "game/rewards/RunningGame.h"
 #include "game/shell/states/StateView.h"
-#include "game/shop/dialogs/SettingsDialogMobile.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/Search.h"

@@ -1,6 +1,8 @@
 #include "game/app/startup/Answers.h"
 
 #include "game/ads/PushNotificationsManager.h"
+#include "game/bank/BankShelf.h"
+#include "game/bank/dialogs/SettingsDialogMobile.h"
 #include "game/console/DebugHelper.h"
 #include "game/console/benchmark/BenchmarkManager.h"
 #include "game/effects/actions/TweenPackageExtended.h"
@@ -43,8 +45,6 @@
 #include "game/shell/states/ScreenPanels.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/UnlockLevelsItem.h"
-#include "game/shop/bank/BankShelf.h"
-#include "game/shop/dialogs/SettingsDialogMobile.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
 #include "game/tracking/SessionInfoManager.h"

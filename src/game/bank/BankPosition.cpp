@@ -1,4 +1,4 @@
-#include "game/shop/bank/BankPosition.h"
+#include "game/bank/BankPosition.h"
 
 #include "engine/display/Button.h"
 #include "engine/display/text/TextField.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/records/Record.h"
-#include "game/shop/bank/BankDialogMobile.h"
+#include "game/bank/BankDialogMobile.h"
 
 #include <map>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Scope.h"
 #include "engine/display/input/TouchEvent.h"
-#include "game/shop/bank/BankConfig.h"
+#include "game/bank/BankConfig.h"
 
 #include <optional>
 #include <string>

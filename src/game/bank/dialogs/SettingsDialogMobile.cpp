@@ -1,4 +1,4 @@
-#include "game/shop/dialogs/SettingsDialogMobile.h"
+#include "game/bank/dialogs/SettingsDialogMobile.h"
 
 #include "engine/display/input/TouchEvent.h"
 #include "game/map/hud/SocialInfoPanels.h"

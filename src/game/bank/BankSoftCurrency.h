@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shop/bank/BankPositionBase.h"
+#include "game/bank/BankPositionBase.h"
 #include "game/ui/dialogs/DialogMobile.h"
 
 #include <vector>

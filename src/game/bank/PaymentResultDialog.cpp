@@ -1,4 +1,4 @@
-#include "game/shop/bank/PaymentResultDialog.h"
+#include "game/bank/PaymentResultDialog.h"
 
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogManager.h"

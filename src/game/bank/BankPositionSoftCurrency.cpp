@@ -1,4 +1,4 @@
-#include "game/shop/bank/BankPositionSoftCurrency.h"
+#include "game/bank/BankPositionSoftCurrency.h"
 
 #include "engine/display/Button.h"
 #include "engine/display/text/TextField.h"

@@ -1,4 +1,4 @@
-#include "game/shop/bank/BankPositionMobile.h"
+#include "game/bank/BankPositionMobile.h"
 
 #include "engine/display/Button.h"
 

@@ -1,9 +1,9 @@
-#include "game/shop/bank/BankShelf.h"
+#include "game/bank/BankShelf.h"
 
+#include "game/bank/BankDialog.h"
+#include "game/bank/BankDialogMobile.h"
+#include "game/bank/BankSoftCurrency.h"
 #include "game/shop/BankFactory.h"
-#include "game/shop/bank/BankDialog.h"
-#include "game/shop/bank/BankDialogMobile.h"
-#include "game/shop/bank/BankSoftCurrency.h"
 
 namespace skyrowan {
 namespace {

@@ -1,6 +1,6 @@
-#include "game/shop/bank/BankDialog.h"
+#include "game/bank/BankDialog.h"
 
-#include "game/shop/bank/BankPosition.h"
+#include "game/bank/BankPosition.h"
 #include "game/shop/billing/CurrencyItem.h"
 
 namespace skyrowan {

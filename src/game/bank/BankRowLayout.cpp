@@ -1,6 +1,6 @@
-#include "game/shop/bank/BankRowLayout.h"
+#include "game/bank/BankRowLayout.h"
 
-#include "game/shop/bank/BankConfig.h"
+#include "game/bank/BankConfig.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"

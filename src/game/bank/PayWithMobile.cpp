@@ -1,4 +1,4 @@
-#include "game/shop/bank/PayWithMobile.h"
+#include "game/bank/PayWithMobile.h"
 
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"

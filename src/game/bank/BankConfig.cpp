@@ -1,4 +1,4 @@
-#include "game/shop/bank/BankConfig.h"
+#include "game/bank/BankConfig.h"
 
 #include "foundation/config/Config.h"
 #include "game/shell/DisplayManager.h"

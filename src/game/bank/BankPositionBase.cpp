@@ -1,4 +1,4 @@
-#include "game/shop/bank/BankPositionBase.h"
+#include "game/bank/BankPositionBase.h"
 
 #include "engine/display/Button.h"
 #include "engine/display/text/TextField.h"

@@ -1,4 +1,4 @@
-#include "game/shop/dialogs/QuitGamePopup.h"
+#include "game/bank/dialogs/QuitGamePopup.h"
 
 #include "game/shell/AppLifecycleUtil.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shop/bank/BankMain.h"
+#include "game/bank/BankMain.h"
 
 namespace skyrowan {
 

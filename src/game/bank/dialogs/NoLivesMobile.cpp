@@ -1,4 +1,4 @@
-#include "game/shop/dialogs/NoLivesMobile.h"
+#include "game/bank/dialogs/NoLivesMobile.h"
 
 #include "engine/display/Button.h"
 #include "engine/display/text/TextField.h"

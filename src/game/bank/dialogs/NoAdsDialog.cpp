@@ -1,4 +1,4 @@
-#include "game/shop/dialogs/NoAdsDialog.h"
+#include "game/bank/dialogs/NoAdsDialog.h"
 
 #include "foundation/Log.h"
 #include "game/player/LevelHelper.h"

@@ -1,4 +1,4 @@
-#include "game/shop/dialogs/NoAdsMobile.h"
+#include "game/bank/dialogs/NoAdsMobile.h"
 
 #include "engine/core/Numbers.h"
 #include "game/ui/views/DialogView.h"

@@ -1,4 +1,4 @@
-#include "game/shop/bank/BankMain.h"
+#include "game/bank/BankMain.h"
 
 #include "engine/display/text/TextField.h"
 #include "engine/time/Chance.h"
@@ -7,6 +7,8 @@
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
 #include "game/ads/AdManager.h"
+#include "game/bank/BankRowLayout.h"
+#include "game/bank/PayWithMobile.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
@@ -20,8 +22,6 @@
 #include "game/shell/Realms.h"
 #include "game/shell/views/records/BaseUIProperties.h"
 #include "game/shop/BillingManager.h"
-#include "game/shop/bank/BankRowLayout.h"
-#include "game/shop/bank/PayWithMobile.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/panels/BalanceInfoLayerSwitcher.h"
 #include "game/shop/panels/BalanceInfoPanel.h"

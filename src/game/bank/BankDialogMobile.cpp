@@ -1,6 +1,6 @@
-#include "game/shop/bank/BankDialogMobile.h"
+#include "game/bank/BankDialogMobile.h"
 
-#include "game/shop/bank/BankPositionMobile.h"
+#include "game/bank/BankPositionMobile.h"
 #include "game/shop/billing/CurrencyItem.h"
 
 namespace skyrowan {

@@ -1,4 +1,4 @@
-#include "game/shop/dialogs/InfoSoftCurrencyDialogMobile.h"
+#include "game/bank/dialogs/InfoSoftCurrencyDialogMobile.h"
 
 #include "game/map/MapState.h"
 #include "game/realms/EEManager.h"
