@@ -3,8 +3,8 @@
 #include "foundation/config/Config.h"
 #include "game/effects/GameActionAnimation.h"
 #include "game/effects/reactions/ReactionConfigs.h"
+#include "game/field/match/GameActionEvent.h"
 #include "game/session/GVars.h"
-#include "game/session/GameActionEvent.h"
 
 #include <algorithm>
 

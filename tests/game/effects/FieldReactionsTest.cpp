@@ -8,7 +8,7 @@
 #include "game/effects/reactions/BlowWaveAnimation.h"
 #include "game/effects/reactions/ReactionConfigs.h"
 #include "game/field/chips/SpecialsField.h"
-#include "game/session/GameActionEvent.h"
+#include "game/field/match/GameActionEvent.h"
 
 namespace skyrowan {
 namespace {

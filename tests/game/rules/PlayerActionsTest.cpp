@@ -1,7 +1,7 @@
 #include "game/field/PlayedField.h"
 
+#include "game/field/match/GameActionEvent.h"
 #include "game/rules/goals/GameActionsController.h"
-#include "game/session/GameActionEvent.h"
 
 namespace skyrowan {
 namespace {

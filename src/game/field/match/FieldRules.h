@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/field/match/GameActionEvent.h"
 #include "game/records/levels/TaskConditionModel.h"
-#include "game/session/GameActionEvent.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "game/session/GameActionEvent.h"
+#include "game/field/match/GameActionEvent.h"
 
 namespace skyrowan {
+
+class BoosterMobile;
 
 /// Announces what the player does and sees on the field. A report without its objects sends nothing.
 class GameActionsController {

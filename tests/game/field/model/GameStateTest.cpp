@@ -1,5 +1,5 @@
 #include "game/field/PlayedField.h"
-#include "game/session/GameActionEvent.h"
+#include "game/field/match/GameActionEvent.h"
 
 namespace skyrowan {
 namespace {

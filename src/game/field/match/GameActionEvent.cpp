@@ -1,7 +1,6 @@
-#include "game/session/GameActionEvent.h"
+#include "game/field/match/GameActionEvent.h"
 
 #include "game/field/model/BallMobile.h"
-#include "game/rules/boosters/BoosterMobile.h"
 
 namespace skyrowan {
 
@@ -17,7 +16,7 @@ GameActionEvent GameActionEvent::createAllTasksCompleteEvent() {
     return GameActionEvent(ALL_TASKS_COMPLETE);
 }
 
-GameActionEvent GameActionEvent::createBoosterEvent(BoosterMobile* booster, std::string_view action) {
+GameActionEvent GameActionEvent::createBoosterEvent(Object* booster, std::string_view action) {
     return GameActionEvent(BOOSTER, Value::map({{"booster", booster}, {"action", action}}));
 }
 

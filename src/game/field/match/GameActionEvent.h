@@ -7,7 +7,6 @@
 namespace skyrowan {
 
 class BallMobile;
-class BoosterMobile;
 class GameChip;
 
 /// A moment of play that the field may react to; its data is always a map.
@@ -33,7 +32,8 @@ public:
     static GameActionEvent createLevelStartEvent();
     static GameActionEvent createLevelEndEvent(bool loseGame);
     static GameActionEvent createAllTasksCompleteEvent();
-    static GameActionEvent createBoosterEvent(BoosterMobile* booster, std::string_view action);
+    // The booster is the rules' own (`BoosterMobile`), which the board knows only as an object.
+    static GameActionEvent createBoosterEvent(Object* booster, std::string_view action);
     static GameActionEvent createMoveEndEvent(int matchesCount, int automatchesCount);
     static GameActionEvent createComboChipEvent(GameChip* chip, bool fromSwap);
     static GameActionEvent createBlowChipEvent(GameChip* chip);
