@@ -1,5 +1,7 @@
 #include "devserver/Secrets.h"
 
+#include "engine/core/Digest.h"
+
 #include <fmt/format.h>
 
 #include <random>
@@ -41,21 +43,23 @@ std::optional<std::string> Secrets::handOut(const std::string& owner) {
 }
 
 bool Secrets::matches(const std::string& owner, const std::string& given) {
-    const std::string secret = of(owner);
-    if (secret.empty() || !isSame(secret, given)) {
+    const auto rows = _database.run("SELECT secret, kept FROM secrets WHERE owner = ?", {owner});
+    if (rows.empty() || given.empty()) {
+        return false;
+    }
+    const bool isKept = rows[0][1] == "1";
+    if (!isSame(rows[0][0], isKept ? Digest::sha256(given) : given)) {
         return false;
     }
     markKept(owner);
     return true;
 }
 
-std::string Secrets::of(const std::string& owner) {
-    const auto rows = _database.run("SELECT secret FROM secrets WHERE owner = ?", {owner});
-    return rows.empty() ? "" : rows[0][0];
-}
-
 void Secrets::markKept(const std::string& owner) {
-    _database.run("UPDATE secrets SET kept = 1 WHERE owner = ?", {owner});
+    const auto rows = _database.run("SELECT secret FROM secrets WHERE owner = ? AND kept = 0", {owner});
+    if (!rows.empty()) {
+        _database.run("UPDATE secrets SET secret = ?, kept = 1 WHERE owner = ?", {Digest::sha256(rows[0][0]), owner});
+    }
 }
 
 } // namespace skyrowan

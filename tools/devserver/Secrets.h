@@ -9,7 +9,8 @@ namespace skyrowan {
 
 /// The secrets that the development server gives its members, devices and push devices at their first contact, and
 /// by which it knows them again. A secret can be handed out again until a request shows that its owner has kept it,
-/// so that a game closed before it could keep the answer is not locked out of its own account.
+/// so that a game closed before it could keep the answer is not locked out of its own account; from then on only its
+/// digest is stored.
 class Secrets {
 public:
     /// How owners are named: a member by the social id, a device by its id, a push device by its token.
@@ -27,8 +28,6 @@ public:
     std::optional<std::string> handOut(const std::string& owner);
     /// Whether `given` is the owner's secret; a match shows that the owner keeps it.
     bool matches(const std::string& owner, const std::string& given);
-    /// The owner's secret, or "" when there is none.
-    std::string of(const std::string& owner);
     /// The owner has shown in another way that it keeps its secret.
     void markKept(const std::string& owner);
 

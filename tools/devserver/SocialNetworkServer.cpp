@@ -129,7 +129,6 @@ Value SocialNetworkServer::profile(const std::string& member) {
     const Value me = personOf(member, rows.at(0).at(0));
     me.set("locale", "en_US");
     me.set("friends", Value::map({{"data", friendsOf(member)}}));
-    me.set("auth_key", _secrets.of(Secrets::MEMBER + member));
     return me;
 }
 

@@ -13,8 +13,8 @@ namespace skyrowan {
 /// and gets a secret that every later login under that name must give. A member asks another to be friends by name
 /// ("befriend", or the names of a login) or by inviting them through the network's request dialog; the other, who
 /// finds the asker among the friends to invite, accepts by asking back. Every request but the login carries the
-/// session's token, which the server checks; the profile carries the member's secret as "auth_key", by which the game
-/// server knows the member.
+/// session's token, which the server checks. The member's secret is also the one by which the game server knows the
+/// member.
 class SocialNetworkServer {
 public:
     /// Ids have six digits, as short ones are kept for the game's test friends.

@@ -52,9 +52,7 @@ inline void winOnServer(Driver& game, int level, int score) {
 /// The secret that the social network gives a member at the first login, for tests that pretend that the player
 /// logged in there. Ask for it before the game's own process starts, and give it to the game with `keepMemberSecret`.
 inline std::string memberSecret(GameServer& game, const std::string& socialId) {
-    const std::string owner = Secrets::MEMBER + socialId;
-    game.secrets().handOut(owner);
-    return game.secrets().of(owner);
+    return game.secrets().handOut(Secrets::MEMBER + socialId).value_or("");
 }
 
 /// In the game: it keeps the member's secret, as the network's profile gives it.

@@ -162,6 +162,9 @@ TEST_F(TwoPlayersTest, TheGameKeepsTheSecretOfItsDeviceInTheSaveAndNeverLogsIt) 
     }
     EXPECT_EQ(game.secrets().handOut(Secrets::DEVICE + first["id"].toString()), std::nullopt)
         << "the server knows that the device keeps its secret";
+    Database server(folders.path() / "server.db");
+    EXPECT_EQ(server.run("SELECT count(*) FROM secrets WHERE secret = ?", {first["key"].toString()})[0][0], "0")
+        << "the server keeps only its digest";
 }
 
 TEST_F(TwoPlayersTest, NoClientReadsSendsTakesOrDeletesAnotherPlayersMessages) {

@@ -149,7 +149,14 @@ void LocalSocialNetwork::requestProfile(const std::vector<std::string>& /*fields
 void LocalSocialNetwork::askFriends(const Value& names, std::size_t next, AnswerCallback onProfile) {
     const Value session = Value::map({{TOKEN_KEY, store().get(TOKEN_KEY)}});
     if (next == names.size()) {
-        post("me", session, std::move(onProfile));
+        // The member's secret is also the proof by which the game server knows the member.
+        const Value secret = store().get(SECRETS_KEY)[memberName()];
+        post("me", session, callback(this, [onProfile, secret](const SocialAnswer& answer) {
+                 if (answer.ok() && secret.isString()) {
+                     answer.data.set("auth_key", secret);
+                 }
+                 onProfile(answer);
+             }));
         return;
     }
     session.set(NAME_KEY, names[next]);

@@ -10,10 +10,11 @@ class Store;
 struct HttpResponse;
 
 /// The social network of the development server. The player logs in there under a name and is then a member, with a
-/// secret that this installation keeps for each name it logged in under; the member asks the members that the host's
-/// options name to be friends, and the members who asked the player are the friends to invite, whom an invitation
-/// accepts. With no server there is no network at all: the client says it is unavailable and does nothing. The session
-/// outlives the run, as a phone keeps it; the network's own dialogs answer at once, as a test has scripted them.
+/// secret that this installation keeps for each name it logged in under, and which the profile gives the game as
+/// "auth_key"; the member asks the members that the host's options name to be friends, and the members who asked the
+/// player are the friends to invite, whom an invitation accepts. With no server there is no network at all: the client
+/// says it is unavailable and does nothing. The session outlives the run, as a phone keeps it; the network's own
+/// dialogs answer at once, as a test has scripted them.
 class LocalSocialNetwork : public SocialNetwork {
 public:
     /// How the player answers the login page and the network's dialogs.
