@@ -42,7 +42,12 @@ void OfferWithBoosters::writeTexts() {
         return;
     }
     _view->updateElementText(configText("countTFName", COUNT_TF), _product->iapTitle);
-    _view->updateElementText(configText("softTFName", SOFT_TF), toInt64(_product->soft));
+    // A bundle without soft currency names none, not a count of 0.
+    const std::string softName = configText("softTFName", SOFT_TF);
+    const bool hasSoft = toInt64(_product->soft) > 0;
+    _view->updateElementText(softName, toInt64(_product->soft));
+    _view->setElementVisible(softName, hasSoft);
+    _view->setElementVisible(SOFT_ICON, hasSoft);
     _view->updateElementText(configText("discountTFName", DISCOUNT_TF), _product->discount);
     _view->updateElementText(configText("oldPriceTFName", OLD_PRICE_TF), _product->iapOldPrice);
     _view->updateElementText(configText("buttonMainName", MAIN_BUTTON), _product->iapPrice);

@@ -15,6 +15,7 @@ public:
 
     static constexpr auto COUNT_TF = "interactiveLayer.offerContainer.countTF";
     static constexpr auto SOFT_TF = "interactiveLayer.offerContainer.softTF";
+    static constexpr auto SOFT_ICON = "interactiveLayer.offerContainer.softIcon";
     static constexpr auto DISCOUNT_TF = "interactiveLayer.offerContainer.discountTF";
     static constexpr auto OLD_PRICE_TF = "interactiveLayer.offerContainer.oldPriceTF";
     static constexpr auto MAIN_BUTTON = "interactiveLayer.buttonMain";

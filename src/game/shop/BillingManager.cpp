@@ -130,13 +130,14 @@ Ref<CurrencyItem> parseBillingProductInfo(const StoreProduct& product) {
     return item;
 }
 
-/// The prices that the test store asks, by the tiers of the products.
+/// The prices that the test store asks, by the tiers of the products. A product without a price is one that no store
+/// knows, and the test store does not sell it either.
 std::vector<StoreProduct> testProducts() {
     std::vector<StoreProduct> products;
     for (const Value& record : BillingManager::biilingProductsConfig()) {
         const std::string id = record["productId"].toString();
-        if (std::ranges::find(products, id, &StoreProduct::id) == products.end()) {
-            const double price = BillingManager::getPriceByTier(record["tier"].toString());
+        const double price = BillingManager::getPriceByTier(record["tier"].toString());
+        if (price > 0 && std::ranges::find(products, id, &StoreProduct::id) == products.end()) {
             products.push_back(
                 {.id = id, .description = id, .price = price, .currencySymbol = "$", .currencyCode = "USD"});
         }

@@ -103,6 +103,18 @@ TEST_F(BankTest, RowsShowTheCoinPacksDearestFirstAndATouchBuysOneWhileTheBankSta
     EXPECT_TRUE(waitUntil([&] { return !bank->isShown(); }, 2));
 }
 
+// The test store sells what has a price: a product of the lists without a tier, which no store knows, is no row of
+// the bank, whatever number of rows the payment group's packs leave it.
+TEST_F(BankTest, TheTestStoreSellsOnlyWhatHasAPrice) {
+    open();
+    ASSERT_TRUE(BillingManager::marketGoods());
+    for (const auto& item : *BillingManager::marketGoods()) {
+        EXPECT_GT(item->value, 0) << item->iapKey;
+    }
+    EXPECT_FALSE(std::ranges::any_of(*BillingManager::marketGoods(),
+                                     [](const auto& item) { return item->iapKey == "com.free.ad1.DISABLED"; }));
+}
+
 TEST_F(BankTest, TheBuyButtonsLightInTurnAndLabelsFillTheirAuthoredText) {
     open();
     BankFactory::show("Map");

@@ -1,3 +1,4 @@
+#include "engine/display/text/TextField.h"
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalStoreBilling.h"
 #include "game/field/match/FieldMobile.h"
@@ -61,6 +62,28 @@ class OfferPurchaseTest : public HarnessTest {
 protected:
     OfferPurchaseTest() : HarnessTest({.boot = Boot::Nothing}) {}
 };
+
+// A bundle names the soft currency that it gives, and none when it gives none.
+TEST_F(OfferPurchaseTest, ABundleWithoutSoftCurrencyNamesNone) {
+    launchAtLevel(LEVEL);
+    wait(3);
+    DialogManager::instance().hideAllDialogs(true);
+    await("the store's goods", [] { return BillingManager::marketGoods() && !BillingManager::marketGoods()->empty(); });
+    for (const auto& [key, soft] : {std::pair{VALENTINE, "+30"}, std::pair{"com.lumenfold.skyrowanfr.five", ""}}) {
+        SCOPED_TRACE(key);
+        const auto goods = *BillingManager::marketGoods();
+        const auto product = std::ranges::find(goods, std::string(key), &CurrencyItem::iapKey);
+        ASSERT_NE(product, goods.end());
+        DialogManager::showDialog(OfferWithBoosters::create("OfferWithBoostersDiscount"), *product, "test");
+        ASSERT_TRUE(await("the bundle", [] { return shownBundle() != nullptr; }));
+        const DialogView& view = *shownBundle()->view();
+        const Ref<TextField> text = view.getTextFieldByName(OfferWithBoosters::SOFT_TF);
+        EXPECT_EQ(text->visible() ? text->text() : "", soft);
+        EXPECT_EQ(view.getDisplayByName(OfferWithBoosters::SOFT_ICON)->visible(), *soft != 0);
+        DialogManager::instance().hideAllDialogs(true);
+        wait(1);
+    }
+}
 
 TEST_F(OfferPurchaseTest, TheBundleAfterALossGrantsItsCoinsSoftCurrencyAndSpoonsOnce) {
     launchAtLevel(LEVEL);

@@ -896,6 +896,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"noLives", Map, showWithoutLives, "NoLivesMobile"},
     {"offer", Map, showOfferWindow, "OfferWindowMobile"},
     {"offerBundle", Map, showOfferBundle, "OfferWithBoosters"},
+    {"offerBundleWithoutSoft", Map, showOfferBundleWithoutSoft, "OfferWithBoosters"},
     {"offerAfterLoss", Launch, showOfferAfterLoss, "OfferWithBoosters"},
     {"offerPanel", Launch, showMapWithOfferPanel},
     {"offerFromPanel", Launch, tapOfferPanel, "OfferWindowMobile"},

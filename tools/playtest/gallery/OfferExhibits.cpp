@@ -35,6 +35,8 @@ namespace {
 constexpr int OFFERS_LEVEL_ID = 16;
 constexpr auto PLAIN_OFFER = "com.lumenfold.skyrowanfr.offerthree";
 constexpr auto BUNDLE_OFFER = "com.lumenfold.skyrowanfr.valentine1";
+/// A bundle of coins and boosters that gives no soft currency.
+constexpr auto BUNDLE_WITHOUT_SOFT = "com.lumenfold.skyrowanfr.five";
 
 Ref<CurrencyItem> awaitProduct(Driver& game, const char* productId) {
     game.await("the store's goods", [productId] { return BillingManager::hasCurrencyItem(productId); });
@@ -55,6 +57,12 @@ void showOfferWindow(Driver& game) {
 
 void showOfferBundle(Driver& game) {
     const auto product = awaitProduct(game, BUNDLE_OFFER);
+    DialogManager::showDialog(OfferWithBoosters::create("OfferWithBoostersDiscount"), product,
+                              OfferManager::LOCATION_LEVEL_FAILED);
+}
+
+void showOfferBundleWithoutSoft(Driver& game) {
+    const auto product = awaitProduct(game, BUNDLE_WITHOUT_SOFT);
     DialogManager::showDialog(OfferWithBoosters::create("OfferWithBoostersDiscount"), product,
                               OfferManager::LOCATION_LEVEL_FAILED);
 }

@@ -7,6 +7,7 @@ class Driver;
 /// The special offers, the banners and the other ways to pay, each opened as the game opens it.
 void showOfferWindow(Driver& game);
 void showOfferBundle(Driver& game);
+void showOfferBundleWithoutSoft(Driver& game);
 void showOfferAfterLoss(Driver& game);
 void showMapWithOfferPanel(Driver& game);
 void tapOfferPanel(Driver& game);
