@@ -171,8 +171,9 @@ TEST_F(ConsoleCommandsTest, PlayerDataChangesThroughTheBook) {
     EXPECT_EQ(Ledger::balance(Ledger::COINS), 0);
     EXPECT_GT(coins, 0);
     // A number past what a purse holds is refused, not wrapped to another.
-    for (const char* line : {"/setCoins 99999999999999999999", "/setCoins 4294967546", "/setCurrency 1e30",
-                             "/setCurrency 99999999999999999999", "/earnSoftCurrency 4294967306"}) {
+    for (const char* line :
+         {"/setCoins 99999999999999999999", "/setCoins 4294967546", "/setCurrency 1e30",
+          "/setCurrency 99999999999999999999", "/setCurrency 100000000", "/earnSoftCurrency 4294967306"}) {
         EXPECT_THAT(first(line), StartsWith("Refused: ")) << line;
         EXPECT_EQ(Ledger::balance(Ledger::COINS), 0) << line;
         EXPECT_EQ(Ledger::balance(Ledger::SOFT), 0) << line;

@@ -57,13 +57,14 @@ void storeBalance(double balance, double delta) {
     ServerAPI::updateBalance(balance, delta, callback(&applyBalanceReply));
 }
 
-/// The first word as a whole number from `lowest` to what a purse holds; nothing, and the refusal told, for any other.
+/// The first word as a whole number from `lowest` to what play brings a purse to; nothing, and the refusal told, for
+/// any other.
 std::optional<double> amountOf(const ConsoleWords& words, double lowest) {
     const auto amount = parseWholeNumber(words.text(0), static_cast<std::int64_t>(lowest),
-                                         static_cast<std::int64_t>(GameContract::MOST_COINS));
+                                         static_cast<std::int64_t>(GameContract::MOST_OF_PLAY));
     if (!amount) {
         ConsoleWrapper::logError(fmt::format("Refused: \"{}\" is no whole number from {} to {}.", words.text(0), lowest,
-                                             GameContract::MOST_COINS));
+                                             GameContract::MOST_OF_PLAY));
         return std::nullopt;
     }
     return static_cast<double>(*amount);
@@ -74,8 +75,8 @@ void setCoins(const Parameter& parameter) {
     if (!words.present()) {
         return;
     }
-    if (const auto delta = amountOf(words, -GameContract::MOST_COINS)) {
-        storeBalance(std::clamp(Main::userModel()->balance() + *delta, 0.0, GameContract::MOST_COINS), *delta);
+    if (const auto delta = amountOf(words, -GameContract::MOST_OF_PLAY)) {
+        storeBalance(std::clamp(Main::userModel()->balance() + *delta, 0.0, GameContract::MOST_OF_PLAY), *delta);
     }
 }
 
