@@ -162,6 +162,33 @@ TEST(Relaunch, ASaveOfTheWrongShapeIsSetAsideAsItWasFound) {
     }
 }
 
+TEST(Relaunch, AValueBesideTheSaveThatCannotBeReadCostsOnlyItselfAndTheSaveItselfIsSetAside) {
+    const struct {
+        std::string_view store;
+        std::string_view key;
+        std::string value;
+        std::string_view kept;
+    } cases[] = {
+        {"testStore", "owned", "\x8f\x01 not json", R"({"level": 2, "lives": 5, "coins": 40, "notices": 0})"},
+        {"local", "acceptingGifts", std::string(100'000, '[') + std::string(100'000, ']'),
+         R"({"level": 2, "lives": 5, "coins": 40, "notices": 0})"},
+        // The save itself goes to its backup, which holds what the first play synced at its exit.
+        {"local", "StartGame", "{\"game\": {", R"({"level": 2, "lives": 5, "coins": 40, "notices": 1})"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.key);
+        const TemporaryFolder folder;
+        Harness::runApart(launchOn(folder), winAndEarn);
+        {
+            Database edited(folder / "save.db");
+            edited.run(fmt::format("CREATE TABLE IF NOT EXISTS \"{}\" (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+                                   each.store));
+            edited.run(fmt::format("REPLACE INTO \"{}\" VALUES (?, ?)", each.store), {each.key, each.value});
+        }
+        EXPECT_THAT(Harness::runApart(launchOn(folder), readSave), IsJson(std::string(each.kept)));
+    }
+}
+
 TEST(Relaunch, AFailureWhileTheLoadedSaveCatchesUpKeepsTheSave) {
     const TemporaryFolder folder;
     Harness::runApart(launchOn(folder), winAndEarn);
