@@ -7,9 +7,9 @@
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/levels/RewardBoxHelper.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/rewards/LevelRewardHelper.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/shell/Main.h"
+#include "game/shop/LevelRewardHelper.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/rewards/LevelStartRewardHelper.h"
+#include "game/level/dialogs/LevelStartRewardHelper.h"
 
 #include "engine/core/Error.h"
 #include "engine/display/Image.h"

@@ -1,4 +1,4 @@
-#include "game/rewards/LevelRewardHelper.h"
+#include "game/shop/LevelRewardHelper.h"
 
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
