@@ -4,6 +4,7 @@
 #include "game/player/MergeManager.h"
 #include "game/player/achievements/AchievementsHelper.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/server/SocialFBMobile.h"
 #include "game/server/SupportUtil.h"
 #include "game/server/TransportManager.h"
 #include "game/session/GVars.h"
@@ -102,6 +103,10 @@ bool SettingsManager::requireConnection(std::string_view alertKey) {
 
 bool SettingsManager::isLoggedIn() {
     return !MergeManager::userSocialId().empty();
+}
+
+bool SettingsManager::isSocialNetworkOffered() {
+    return isLoggedIn() || SocialFBMobile::isReady();
 }
 
 void SettingsManager::trackLoginClick(const std::string& place) {

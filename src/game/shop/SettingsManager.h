@@ -27,6 +27,9 @@ public:
     /// False, after an alert with that text, when the game is offline.
     static bool requireConnection(std::string_view alertKey = "no_connection");
     static bool isLoggedIn();
+    /// Whether the menus offer the social network: a player logged in, or a network on this device to log in to.
+    /// With no server there is none, and its buttons stay away.
+    static bool isSocialNetworkOffered();
     /// Tells tracking where the player asked to log in.
     static void trackLoginClick(const std::string& place);
 };

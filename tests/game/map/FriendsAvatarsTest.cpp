@@ -38,9 +38,8 @@ EpisodeView& map() {
     return *MapStateView::shown()->currentEpisodeView();
 }
 
-/// The map reads its settings anew when the developer's integration mode rebuilds it.
+/// The developer's integration mode has the map rebuilt.
 void rebuildWithFriends() {
-    Config::getPositionConfig(EpisodeView::CONFIG_NAME).set("showFriendsAvatars", true);
     DebugSwitches::setIntegrationMode(true);
     map().update();
     DebugSwitches::setIntegrationMode(false);
@@ -51,16 +50,10 @@ protected:
     FriendsAvatarsTest() { launchAfter(4); }
 };
 
-TEST_F(FriendsAvatarsTest, TheShippedMapShowsNoFriendsAndItsHooksChangeNothing) {
-    addFriendAt(3, "100001");
-    EXPECT_TRUE(map().friendsAvatars().empty());
-    map().setAvatarsVisible(false);
-    map().update();
-    EXPECT_TRUE(map().friendsAvatars().empty());
-}
-
 TEST_F(FriendsAvatarsTest, AFriendStandsAboveTheMarkerOfTheLastLevelAndComesAgainWithNewFriends) {
+    EXPECT_TRUE(map().friendsAvatars().empty()) << "no friends, no pictures";
     addFriendAt(3, "100001");
+    ASSERT_EQ(map().friendsAvatars().size(), 1u) << "the shipped map shows the friends as their data arrives";
     rebuildWithFriends();
     ASSERT_EQ(map().friendsAvatars().size(), 1u);
     const Ref<LevelViewFriends> group = map().friendsAvatars()[0];

@@ -13,12 +13,17 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/states/StateView.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
+#include "playtest/bots/Bot.h"
+#include "playtest/bots/FriendsVisit.h"
+#include "playtest/bots/Traveller.h"
 #include "playtest/driver/Search.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
@@ -88,6 +93,72 @@ void FriendsNetworkTest::befriendAnnAndBen() const {
     for (const auto& [name, friends] : {std::pair("Ben", ""), std::pair("Ann", "Ben"), std::pair("Ben", "Ann")}) {
         play(name, friends, [](Harness&) { return Value(); });
     }
+}
+
+void closeMessages(Driver& game) {
+    game.tap(Search(awaitReady<MessagesMobile>(game)->view().get()).named("buttonClose").get());
+    game.await("the map at rest", [] { return !DialogManager::instance().currentDialog(); });
+}
+
+/// A player who meets friends only by touches: the first visit of the messages logs in.
+class FriendsByTouchesTest : public testing::Test, public SocialServers {
+protected:
+    Value play(const std::string& name, int level, const std::string& befriend,
+               const std::function<Value(Harness&, FriendsVisit&)>& hands) const {
+        const DriverOptions options{
+            .boot = Boot::Nothing,
+            .host = {.saveFolder = folders.path() / name,
+                     .serverUrl = server.url(),
+                     .socialName = name,
+                     .socialFriends = befriend},
+        };
+        return Harness::runApart(options, [level, hands](Harness& game) {
+            game.launchAtLevel(level);
+            settle(game);
+            DialogManager::instance().hideAllDialogs(true);
+            game.await("the map at rest", [] { return !DialogManager::instance().currentDialog(); });
+            FriendsVisit visit(game);
+            if (!visit.openMessages()) {
+                ADD_FAILURE() << "no messages button on the map";
+                return Value();
+            }
+            Bot::closeDialogsUntil(game, "the messages after the login", "MessagesMobile");
+            settle(game);
+            return hands(game, visit);
+        });
+    }
+};
+
+TEST_F(FriendsByTouchesTest, OneSendsALifeFromTheLeaderboardAndTheOtherAcceptsItInTheMessages) {
+    // Ann's wins reach the server, which tells them to her friends.
+    play("Ann", 5, "Ben", [](Harness& ann, FriendsVisit&) {
+        closeMessages(ann);
+        Traveller(ann, {}, [](int, Bot::Outcome) {}).travelTo(6);
+        settle(ann);
+        return Value();
+    });
+    const Value sent = play("Ben", 5, "", [](Harness& ben, FriendsVisit& visit) {
+        closeMessages(ben);
+        ben.tap(Search(ben.find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).named("button"));
+        Bot::closeDialogsUntil(ben, "the level's start", "LevelStartMobile");
+        const bool isSent = visit.sendLivesIn(*Bot::readyDialog());
+        settle(ben);
+        return Value(isSent ? visit.livesSent() : 0);
+    });
+    EXPECT_EQ(sent.toInt(), 1) << "Ann, who has come further, is ranked beside Ben's level with a life to send";
+
+    const Value lives = play("Ann", 7, "", [](Harness& ann, FriendsVisit& visit) {
+        Main::userModel()->setLives(3, "test");
+        // The dialog shows the messages that had come when it opened.
+        closeMessages(ann);
+        if (MessagesMobile::messagesCount() != 1 || !visit.openMessages()) {
+            ADD_FAILURE() << MessagesMobile::messagesCount() << " messages wait";
+            return Value(0);
+        }
+        tapThe(ann, awaitReady<MessagesMobile>(ann), "buttonAccept");
+        return Value(Main::userModel()->lives());
+    });
+    EXPECT_EQ(lives.toInt(), 4);
 }
 
 TEST_F(FriendsNetworkTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsIt) {

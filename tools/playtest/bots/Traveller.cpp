@@ -83,7 +83,8 @@ bool leadsThroughARealm(std::string_view dialogName) {
 } // namespace
 
 Traveller::Traveller(Driver& game, Options options, Observer observer)
-    : _game(game), _options(std::move(options)), _observer(std::move(observer)), _guide(game, _options.skipsTutorial) {
+    : _game(game), _options(std::move(options)), _observer(std::move(observer)), _guide(game, _options.skipsTutorial),
+      _friends(game) {
     if (_options.takesOffers) {
         BoosterOfferPanel::isSwitchedOn = true;
     }
@@ -235,6 +236,9 @@ void Traveller::answer(DialogMobile& shown) {
         return;
     }
     shoot(name);
+    if (_options.socialises && socialiseIn(*dialog)) {
+        return;
+    }
     if (_options.takesOffers && takeOfferIn(*dialog)) {
         return;
     }
@@ -328,6 +332,15 @@ bool Traveller::takeOfferIn(DialogMobile& dialog) {
     return true;
 }
 
+bool Traveller::socialiseIn(DialogMobile& dialog) {
+    if (_friends.answerIn(dialog) || _friends.sendLivesIn(dialog)) {
+        return true;
+    }
+    // The start dialog that opens by itself covers the messages button: it is closed once a level for it.
+    return dialog.name().starts_with("LevelStart") && _socialLevel != lastWonLevel() &&
+           FriendsVisit::messagesButton() && tapIfReachable("buttonClose", dialog.view());
+}
+
 DisplayObject* Traveller::offerPanelButton() const {
     MapStateView* map = MapStateView::shown();
     DisplayObject* panel = map ? map->panels()->getPanelView(OfferPanel::NAME) : nullptr;
@@ -404,6 +417,10 @@ bool Traveller::leaveMap() {
         return true;
     }
     if (tapOfferPanel()) {
+        return true;
+    }
+    if (_options.socialises && _socialLevel != lastWonLevel() && _friends.openMessages()) {
+        _socialLevel = lastWonLevel();
         return true;
     }
     waitForLives();

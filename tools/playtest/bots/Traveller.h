@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/bots/Bot.h"
+#include "playtest/bots/FriendsVisit.h"
 #include "playtest/bots/TutorialGuide.h"
 
 #include <filesystem>
@@ -33,6 +34,10 @@ public:
         /// that a dialog shows once, taps the map's offer button once a level, taps the booster offer of a level's
         /// last moves, and looks at each banner by touching its picture.
         bool takesOffers = false;
+        /// Deals with friends once a level, by touches: logs in to the social network by the map's messages button,
+        /// answers every request and takes every gift there, and sends a life to each friend that the leaderboard
+        /// beside a start dialog offers one.
+        bool socialises = false;
     };
 
     Traveller(Driver& game, Options options, Observer observer);
@@ -49,6 +54,7 @@ public:
     int offerPanelTaps() const { return _offerPanelTaps; }
     int boosterOffersTaken() const { return _boosterOffersTaken; }
     int bannersSeen() const { return _bannersSeen; }
+    const FriendsVisit& friends() const { return _friends; }
     /// The realm in which the level last played was played.
     const std::string& levelRealm() const { return _levelRealm; }
 
@@ -76,6 +82,8 @@ private:
     bool buyPlayOn();
     /// Buys an offer once, or looks at a banner once; false for any other dialog.
     bool takeOfferIn(DialogMobile& dialog);
+    /// Handles the messages, sends lives from the leaderboard, or closes a start dialog to reach the messages.
+    bool socialiseIn(DialogMobile& dialog);
     bool tapOfferPanel();
     /// The map's offer button while it shows.
     DisplayObject* offerPanelButton() const;
@@ -114,6 +122,9 @@ private:
     int _offerPanelTaps = 0;
     int _boosterOffersTaken = 0;
     int _bannersSeen = 0;
+    FriendsVisit _friends;
+    /// The last won level when the messages were last opened.
+    int _socialLevel = -1;
 };
 
 } // namespace skyrowan

@@ -90,10 +90,9 @@ void showLeaderboard(Driver& game) {
     openLevelStart(game);
 }
 
-/// The shipped map shows no friends. The developer's integration mode reads the map's settings anew at a rebuild.
+/// The friends arrive after the map was built. The developer's integration mode has the map rebuilt anew.
 void showFriendsOnMap(Driver& game) {
     makeFriends();
-    Config::getPositionConfig(EpisodeView::CONFIG_NAME).set("showFriendsAvatars", true);
     DebugSwitches::setIntegrationMode(true);
     MapStateView::shown()->currentEpisodeView()->update();
     DebugSwitches::setIntegrationMode(false);

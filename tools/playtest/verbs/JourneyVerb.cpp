@@ -10,6 +10,7 @@
 #include "game/map/markers/LevelView.h"
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/MergeManager.h"
 #include "game/records/map/LevelData.h"
 #include "game/rewards/MapExtrasVariant.h"
 #include "game/rules/boosters/BoosterMobile.h"
@@ -270,9 +271,19 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
                            {"liveObjects", Counted::liveCount()}});
     };
     const auto tell = [&](int levelId, Bot::Outcome outcome) { onResult(line(levelId, Bot::nameOf(outcome))); };
-    if (Traveller(game, {options.seed, shotsFolder, _skipsTutorial, _spends, _takesOffers}, tell).travelTo(lastLevel)) {
+    const bool socialises = !options.host.socialName.empty();
+    Traveller traveller(game, {options.seed, shotsFolder, _skipsTutorial, _spends, _takesOffers, socialises}, tell);
+    if (traveller.travelTo(lastLevel)) {
         // Once the game has nothing more to say about the last level, the balances have settled.
-        onResult(line(lastLevel, ARRIVED));
+        Value arrival = line(lastLevel, ARRIVED);
+        if (socialises) {
+            const FriendsVisit& friends = traveller.friends();
+            arrival.set("loggedIn", !MergeManager::userSocialId().empty());
+            arrival.set("messagesOpened", friends.messagesOpened());
+            arrival.set("messagesHandled", friends.messagesHandled());
+            arrival.set("livesSent", friends.livesSent());
+        }
+        onResult(arrival);
     }
     return Value::map({{"mapAtStart", mapAtStart},
                        {"map", whatTheMapShows(lastLevel + 1)},

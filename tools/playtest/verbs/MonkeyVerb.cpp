@@ -2,6 +2,7 @@
 
 #include "engine/display/Button.h"
 #include "engine/display/Stage.h"
+#include "game/player/MergeManager.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/rules/farm/FarmManager.h"
 #include "game/session/GVars.h"
@@ -13,6 +14,7 @@
 #include "playtest/bots/BonusRound.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/FarmVisit.h"
+#include "playtest/bots/FriendsVisit.h"
 #include "playtest/bots/MapExtras.h"
 #include "playtest/bots/RealmVisit.h"
 #include "playtest/driver/Driver.h"
@@ -27,6 +29,8 @@ constexpr double LONGEST_PAUSE = 0.4;
 constexpr double LONGEST_ABSENCE = 3600;
 /// Given levels to play, it goes into the next after this long off the level screen.
 constexpr double SECONDS_OFF_THE_LEVELS = 10;
+/// Given a member of the social network, it opens the messages this often, on the map.
+constexpr double SECONDS_BETWEEN_MESSAGES = 20;
 
 /// Its chance is its own, so that it does not disturb the game's.
 class Monkey {
@@ -161,6 +165,9 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
         monkey.setUsesBoosters(true);
     }
     double onTheLevelsAt = game.gameSeconds();
+    const bool socialises = !options.host.socialName.empty();
+    FriendsVisit friends(game);
+    double messagesAt = game.gameSeconds();
     bool wasWagering = false;
     // Counted as the game shows them, whoever led there: from the launch, the monkey finds its own way in.
     int levelsEntered = 0;
@@ -170,6 +177,16 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
         levelsEntered += isInALevel && !wasInALevel ? 1 : 0;
         wasInALevel = isInALevel;
         monkey.act();
+        if (socialises) {
+            // The first visit logs it in; in the messages it answers and takes all, as a player would.
+            DialogMobile* dialog = Bot::readyDialog();
+            if (dialog && friends.answerIn(*dialog)) {
+                messagesAt = game.gameSeconds();
+            } else if (!dialog && game.gameSeconds() - messagesAt > SECONDS_BETWEEN_MESSAGES &&
+                       friends.openMessages()) {
+                messagesAt = game.gameSeconds();
+            }
+        }
         const bool isInTheFarm = MobileRoot::currentStateID() == MobileRoot::FARM_STATE;
         farmVisits += isInTheFarm && !wasInTheFarm ? 1 : 0;
         wasInTheFarm = isInTheFarm;
@@ -200,14 +217,20 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
         }
         report.progress(fmt::format("{:.0f} of {} seconds", game.gameSeconds(), _minutes * 60));
     }
-    report.result(Value::map({{"touches", monkey.touches()},
-                              {"faults", game.faults().size()},
-                              {"liveObjects", Counted::liveCount()},
-                              {"levels", levelsEntered},
-                              {"boosters", monkey.boostersUsed()},
-                              {"bonusLevels", wagers},
-                              {"farmVisits", farmVisits},
-                              {"realmVisits", realmVisits}}));
+    Value result = Value::map({{"touches", monkey.touches()},
+                               {"faults", game.faults().size()},
+                               {"liveObjects", Counted::liveCount()},
+                               {"levels", levelsEntered},
+                               {"boosters", monkey.boostersUsed()},
+                               {"bonusLevels", wagers},
+                               {"farmVisits", farmVisits},
+                               {"realmVisits", realmVisits}});
+    if (socialises) {
+        result.set("loggedIn", !MergeManager::userSocialId().empty());
+        result.set("messagesOpened", friends.messagesOpened());
+        result.set("messagesHandled", friends.messagesHandled());
+    }
+    report.result(result);
 }
 
 } // namespace skyrowan

@@ -47,7 +47,9 @@ constexpr const char* MAP_SUPPORT = "interactiveLayer.supportContainer";
 constexpr const char* LEVEL_SUPPORT = "interactiveLayer.supportContainerInGame";
 
 constexpr std::string_view MAP_ONLY[] = {"interactiveLayer.restoreContainer", "interactiveLayer.notifButtonContainer",
-                                         "interactiveLayer.textMessagesInformation", MESSAGES, INVITE};
+                                         "interactiveLayer.textMessagesInformation"};
+/// Only where there is a social network to log in to.
+constexpr std::string_view SOCIAL_ONLY[] = {MESSAGES, INVITE};
 
 } // namespace
 
@@ -70,7 +72,11 @@ void SettingsDialogMobile::showControls() {
     for (const std::string_view path : MAP_ONLY) {
         _view->setElementVisible(path, !_ingame);
     }
-    _view->setElementVisible("interactiveLayer.titleInvite", !_ingame && _view->getElementByName(INVITE));
+    const bool offersSocial = !_ingame && SettingsManager::isSocialNetworkOffered();
+    for (const std::string_view path : SOCIAL_ONLY) {
+        _view->setElementVisible(path, offersSocial);
+    }
+    _view->setElementVisible("interactiveLayer.titleInvite", offersSocial && _view->getElementByName(INVITE));
     _view->setElementVisible(MAP_SUPPORT, !_ingame && SettingsManager::isSupportAllowed());
     _view->setElementVisible(LEVEL_SUPPORT, _ingame && SettingsManager::isSupportAllowed());
     const bool mustBePlayed = GVars::isOptionalLevel() && OptionalLevelsManager::instance().isMandatoryMode();
@@ -85,10 +91,11 @@ void SettingsDialogMobile::showSwitch(const Switch& setting) const {
 }
 
 void SettingsDialogMobile::showLoginState() const {
-    const bool offersLogin = !_ingame && !SettingsManager::isLoggedIn();
+    const bool offersSocial = !_ingame && SettingsManager::isSocialNetworkOffered();
+    const bool offersLogin = offersSocial && !SettingsManager::isLoggedIn();
     _view->setElementVisible(LOGIN, offersLogin);
     _view->setElementVisible(DESCRIPTION, offersLogin);
-    _view->setElementVisible(LOGOUT, !_ingame && !offersLogin);
+    _view->setElementVisible(LOGOUT, offersSocial && !offersLogin);
 }
 
 void SettingsDialogMobile::showMessagesCount() const {

@@ -13,6 +13,7 @@ namespace skyrowan {
 namespace {
 
 constexpr std::string_view BUTTON_COUNT = "buttonMain.countBg.countTF";
+constexpr std::string_view BUTTON_BADGE = "buttonMain.countBg";
 
 void showMessages() {
     const int nextLevel = WinProgress::getLastWinLevelId(GVars::realm()) + 1;
@@ -23,6 +24,10 @@ void showMessages() {
 
 } // namespace
 
+bool MessagesInfoPanel::isPanelAllowed() const {
+    return SettingsManager::isSocialNetworkOffered();
+}
+
 void MessagesInfoPanel::activate() {
     showCount();
     listen(MessagesMobile::MESSAGES_COUNT_CHANGED, callback(this, &MessagesInfoPanel::showCount));
@@ -31,8 +36,10 @@ void MessagesInfoPanel::activate() {
 
 void MessagesInfoPanel::showCount() {
     if (_view) {
-        _view->setElementText(_view->getElementByName(BUTTON_COUNT) ? BUTTON_COUNT : INFO,
-                              std::to_string(MessagesMobile::messagesCount()));
+        const int count = MessagesMobile::messagesCount();
+        _view->setElementText(_view->getElementByName(BUTTON_COUNT) ? BUTTON_COUNT : INFO, std::to_string(count));
+        // The badge tells only of messages that wait.
+        _view->setElementVisible(BUTTON_BADGE, count > 0);
     }
 }
 
@@ -43,6 +50,10 @@ void MessagesInfoPanel::mainButtonHandler() {
     }
     SettingsManager::trackLoginClick("mail");
     SettingsManager::toggleLogin(callback(&showMessages));
+}
+
+bool InviteInfoPanel::isPanelAllowed() const {
+    return SettingsManager::isSocialNetworkOffered();
 }
 
 void InviteInfoPanel::showInviteDialog() {

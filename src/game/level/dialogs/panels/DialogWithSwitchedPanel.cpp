@@ -44,9 +44,12 @@ void DialogWithSwitchedPanel::activate() {
 }
 
 void DialogWithSwitchedPanel::initPanel(const Value&) {
-    if (HelpersSidePanel::needToShow()) {
+    // The helpers' panel is due wherever the map shows a dialog, so friends who have come as far take its place:
+    // otherwise a logged-in player would never see their scores nor send them a life.
+    const bool showsFriends = Leaderboard::hasFriendsOnLevel() && Leaderboard::needToShow();
+    if (!showsFriends && HelpersSidePanel::needToShow()) {
         _panel = make<HelpersSidePanel>();
-    } else if (Leaderboard::needToShow()) {
+    } else if (showsFriends || Leaderboard::needToShow()) {
         const auto leaderboard = make<Leaderboard>();
         leaderboard->setConnectHandler(callback(this, &DialogWithSwitchedPanel::connectButtonHandler));
         _panel = leaderboard;

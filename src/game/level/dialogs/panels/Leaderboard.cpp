@@ -95,6 +95,13 @@ bool Leaderboard::needToShow() {
     if (!isLoggedIn()) {
         return true;
     }
+    return hasFriendsOnLevel() || !FriendsModelData::getFriendsToInvite().empty();
+}
+
+bool Leaderboard::hasFriendsOnLevel() {
+    if (!isLoggedIn()) {
+        return false;
+    }
     const int levelId = currentLevelId();
     for (const Ref<FriendModel>& one :
          FriendsModelData::getSortedFriends(levelId - 1, hasPassedCurrentLevel(GVars::realm()))) {
@@ -102,7 +109,7 @@ bool Leaderboard::needToShow() {
             return true;
         }
     }
-    return !FriendsModelData::getFriendsToInvite().empty();
+    return false;
 }
 
 void Leaderboard::initViewElements() {

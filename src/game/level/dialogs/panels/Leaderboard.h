@@ -36,6 +36,8 @@ public:
     /// On the main map, off the level screen: always for a guest, else when a friend has come this far or can be
     /// invited.
     static bool needToShow();
+    /// A logged-in player has a friend who has come as far as the current level, to be ranked beside it.
+    static bool hasFriendsOnLevel();
 
     /// What the connect button calls.
     void setConnectHandler(Callback<TouchEvent&> handler) { _connectHandler = std::move(handler); }

@@ -23,6 +23,8 @@ public:
     /// Fills in the content.
     virtual void update() {}
     virtual void disposeView();
+    /// Once it has slid out beside its dialog.
+    bool isActive() const { return _isActive; }
 
     std::string name() const { return std::string(className().name()); }
     std::string appearSide() const;
