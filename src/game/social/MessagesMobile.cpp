@@ -396,6 +396,18 @@ void MessagesMobile::buildRows() {
     if (_view && _view->getTextFieldByName(REQUEST_NUMBER)) {
         _view->setElementText(REQUEST_NUMBER, std::to_string(_rows.size()));
     }
+    showWhetherEmpty();
+}
+
+/// An empty list says so, and its main button, which would handle nothing, looks idle.
+void MessagesMobile::showWhetherEmpty() const {
+    if (!_view) {
+        return;
+    }
+    _view->setElementVisible(EMPTY_TEXT, _rows.empty());
+    if (const Ref<Button> button = _view->getButtonByName(MAIN_BUTTON)) {
+        button->setEnabled(!_rows.empty());
+    }
 }
 
 void MessagesMobile::setMainButtonLabel() {

@@ -57,6 +57,7 @@ public:
     static constexpr auto ROW_TEMPLATE = "interactiveLayer.friendHolder.friendHolder_1";
     static constexpr auto SCROLL_TRACK = "background.bgScroll";
     static constexpr auto SCROLL_SLIDER = "interactiveLayer.scroll";
+    static constexpr auto EMPTY_TEXT = "background.emptyText";
 
     /// Fetches the pending messages; a reply with a list replaces the old one.
     static void getNotified();
@@ -116,6 +117,7 @@ private:
     void buildScrollBar();
     void buildList();
     void buildRows();
+    void showWhetherEmpty() const;
     void setMainButtonLabel();
     void runNext();
     void ensureStartGame(Callback<> then);
