@@ -54,19 +54,23 @@ bool tapThe(Driver& game, DialogMobile* dialog, std::string_view name) {
     return true;
 }
 
+/// A game of its own for a member of the servers' network, who befriends those members.
+DriverOptions memberOf(const SocialServers& servers, const std::string& name, const std::string& befriend) {
+    return {
+        .boot = Boot::Nothing,
+        .host = {.saveFolder = servers.folders.path() / name,
+                 .serverUrl = servers.server.url(),
+                 .socialName = name,
+                 .socialFriends = befriend},
+    };
+}
+
 /// Two players of the development server's social network, each with a game of their own, who are friends there.
 class FriendsNetworkTest : public testing::Test, public SocialServers {
 protected:
     /// One run of a player's game, logged in; the start has asked for the friends and the messages.
     Value play(const std::string& name, const std::string& befriend, const std::function<Value(Harness&)>& more) const {
-        const DriverOptions options{
-            .boot = Boot::Nothing,
-            .host = {.saveFolder = folders.path() / name,
-                     .serverUrl = server.url(),
-                     .socialName = name,
-                     .socialFriends = befriend},
-        };
-        return Harness::runApart(options, [more](Harness& game) {
+        return Harness::runApart(memberOf(*this, name, befriend), [more](Harness& game) {
             game.launchAtLevel(5);
             settle(game);
             if (!SocialFBMobile::hasOpenedSession()) {
@@ -105,14 +109,7 @@ class FriendsByTouchesTest : public testing::Test, public SocialServers {
 protected:
     Value play(const std::string& name, int level, const std::string& befriend,
                const std::function<Value(Harness&, FriendsVisit&)>& hands) const {
-        const DriverOptions options{
-            .boot = Boot::Nothing,
-            .host = {.saveFolder = folders.path() / name,
-                     .serverUrl = server.url(),
-                     .socialName = name,
-                     .socialFriends = befriend},
-        };
-        return Harness::runApart(options, [level, hands](Harness& game) {
+        return Harness::runApart(memberOf(*this, name, befriend), [level, hands](Harness& game) {
             game.launchAtLevel(level);
             settle(game);
             DialogManager::instance().hideAllDialogs(true);

@@ -1,5 +1,6 @@
 #include "playtest/verbs/Verbs.h"
 
+#include "playtest/verbs/AuditVerb.h"
 #include "playtest/verbs/BenchVerb.h"
 #include "playtest/verbs/CampaignVerb.h"
 #include "playtest/verbs/ConsoleVerb.h"
@@ -31,6 +32,7 @@ std::span<const VerbEntry> allVerbs() {
         {"propose", "Proposes boards for the level briefs of an episode", createVerb<ProposeVerb>},
         {"tune", "Plays proposed boards and sets their moves, stars and easy variants", createVerb<TuneVerb>},
         {"report", "Plays a range of levels with every bot and pictures them", createVerb<ReportVerb>},
+        {"audit", "Reads a save as a kill left it and tells whether its book adds up", createVerb<AuditVerb>},
         {"campaign", "Draws the whole campaign's difficulty from the episodes' measures", createVerb<CampaignVerb>},
     };
     return VERBS;
