@@ -1,6 +1,7 @@
 #include "engine/display/text/TextField.h"
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalNetworkState.h"
+#include "engine/services/local/LocalSocialNetwork.h"
 #include "engine/time/Activity.h"
 #include "game/ads/AdManager.h"
 #include "game/friends/FacebookConnectDialog.h"
@@ -10,6 +11,7 @@
 #include "game/player/MergeManager.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/rewards/RunningGame.h"
+#include "game/server/SocialFBMobile.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
@@ -80,11 +82,20 @@ TEST_F(SocialDialogsTest, RatingIsAskedAtMostOnceADay) {
     EXPECT_FALSE(isQueued<RateUsDialogMobile>());
 }
 
-TEST_F(SocialDialogsTest, WinningTheConnectLevelWithoutEverLoggingInOffersTheSocialNetwork) {
+class ConnectLevelTest : public SocialDialogsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ConnectLevelTest, WinningTheConnectLevelWithoutEverLoggingInOffersTheSocialNetworkWhereThereIsOne) {
     launchAfter(32);
+    const bool hasNetwork = GetParam();
+    if (hasNetwork) {
+        static_cast<LocalSocialNetwork&>(Services::get<SocialNetwork>()).setAvailable(true);
+        SocialFBMobile::setup("app");
+    }
     winAndGoOn(33);
-    EXPECT_TRUE(isQueued<FacebookConnectDialog>());
+    EXPECT_EQ(isQueued<FacebookConnectDialog>(), hasNetwork) << "with no server there is none to connect to";
 }
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutANetwork, ConnectLevelTest, testing::Bool());
 
 TEST_F(SocialDialogsTest, TheGateShowsItsPriceAndTimeGivesAGuestTheLoginAndClosesWhenTheEpisodeOpens) {
     launchAfter(4);

@@ -14,6 +14,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/texts/Language.h"
+#include "game/shop/SettingsManager.h"
 #include "game/shop/ShopMobile.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/SocialController.h"
@@ -32,6 +33,11 @@ bool hasLives() {
 
 bool isSignedIn() {
     return !MergeManager::userSocialId().empty();
+}
+
+/// Friends are asked only where there is a social network to log in to.
+bool offersLogin() {
+    return !isSignedIn() && SettingsManager::isSocialNetworkOffered();
 }
 
 } // namespace
@@ -57,7 +63,7 @@ void NoLivesMobile::prepare(const Value& params) {
                               Language::getText(hasLives() ? "popup_more_lives_title" : "popup_no_lives_title"));
         _view->updateElementText(BUY_BUTTON, ShopMobile::getInstance().getItemPrice(ShopMobile::ITEM_LIFE));
         for (const auto& [button, isShown] : {std::pair{containerPath("buttonAsk"), isSignedIn()},
-                                              {containerPath("buttonConnectAndAsk"), !isSignedIn()}}) {
+                                              {containerPath("buttonConnectAndAsk"), offersLogin()}}) {
             if (_view->getDisplayByName(button)) {
                 _view->setElementVisible(button, isShown);
             }
@@ -72,7 +78,7 @@ void NoLivesMobile::activate() {
     closeOnTap("interactiveLayer.buttonClose");
     if (isSignedIn()) {
         onTap(containerPath("buttonAsk"), callback(this, &NoLivesMobile::ask));
-    } else {
+    } else if (offersLogin()) {
         onTap(containerPath("buttonConnectAndAsk"), callback(this, &NoLivesMobile::connectAndAsk));
     }
     onTap(FREE_BUTTON, callback(this, &NoLivesMobile::freeLife));

@@ -21,6 +21,7 @@
 #include "game/shell/Realms.h"
 #include "game/shell/social/Social.h"
 #include "game/shell/storage/ApplicationDataManager.h"
+#include "game/shop/SettingsManager.h"
 #include "game/shop/ShopMobile.h"
 #include "game/social/SocialController.h"
 #include "game/tracking/TrackGame.h"
@@ -153,8 +154,9 @@ void AfterWinChecks::checkBoosterUnlocked() {
 }
 
 void AfterWinChecks::checkSocialConnect() {
-    if (TransportManager::isOnline() && !ApplicationDataManager::isFacebookConnectedUsed() &&
-        isLastWonListedIn("fbConnectLevels")) {
+    // Where there is no social network, as with no server, a connect would only fail.
+    if (TransportManager::isOnline() && SettingsManager::isSocialNetworkOffered() &&
+        !ApplicationDataManager::isFacebookConnectedUsed() && isLastWonListedIn("fbConnectLevels")) {
         SocialController::showFacebookConnectDialog();
     }
 }
