@@ -127,13 +127,25 @@ protected:
 };
 
 TEST_F(FriendsByTouchesTest, OneSendsALifeFromTheLeaderboardAndTheOtherAcceptsItInTheMessages) {
-    // Ann's wins reach the server, which tells them to her friends.
+    const auto justJoin = [](Harness& game, FriendsVisit&) {
+        closeMessages(game);
+        return Value();
+    };
+    play("Ben", 5, "", justJoin);
+    // Ann asks Ben to be friends, and her wins reach the server, which tells them to her friends.
     play("Ann", 5, "Ben", [](Harness& ann, FriendsVisit&) {
         closeMessages(ann);
         Traveller(ann, {}, [](int, Bot::Outcome) {}).travelTo(6);
         settle(ann);
         return Value();
     });
+    const Value accepted = play("Ben", 5, "", [](Harness& ben, FriendsVisit& visit) {
+        closeMessages(ben);
+        visit.acceptFriendships();
+        settle(ben);
+        return Value(visit.friendshipsAccepted());
+    });
+    EXPECT_EQ(accepted.toInt(), 1) << "Ben accepts Ann from the settings' invitation of friends";
     const Value sent = play("Ben", 5, "", [](Harness& ben, FriendsVisit& visit) {
         closeMessages(ben);
         ben.tap(Search(ben.find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).named("button"));

@@ -4,10 +4,13 @@
 #include "game/level/dialogs/panels/Leaderboard.h"
 #include "game/level/dialogs/panels/LeaderboardItemData.h"
 #include "game/map/MapStateView.h"
+#include "game/social/AskForHelpMobile.h"
+#include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
+#include "playtest/bots/Bot.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/Search.h"
 
@@ -20,6 +23,11 @@ namespace {
 constexpr double ANSWERS_SECONDS = 30;
 constexpr auto MESSAGES_PANEL = "MessagesInfoPanel";
 constexpr auto MESSAGES_DIALOG = "MessagesMobile";
+constexpr auto SETTINGS_PANEL = "SettingsPanel";
+constexpr auto SETTINGS_BUTTON = "interactiveLayer.settingBtn";
+constexpr auto SETTINGS_DIALOG = "SettingsDialogMobile";
+constexpr auto INVITE_BUTTON = "interactiveLayer.buttonInvite";
+constexpr auto INVITE_DIALOG = "AskForHelpMobile";
 
 bool isShown(const DialogMobile* dialog) {
     const DialogMobile* current = DialogManager::instance().currentDialog();
@@ -80,6 +88,41 @@ bool FriendsVisit::sendLivesIn(DialogMobile& shown) {
     _game.waitUntil([&] { return livesOffered(*board) == 0 || !isShown(dialog.get()); }, ANSWERS_SECONDS);
     _livesSent += offered - livesOffered(*board);
     return true;
+}
+
+bool FriendsVisit::acceptFriendships() {
+    const std::size_t asking = FriendsModelData::getFriendsToInvite().size();
+    MapStateView* map = MapStateView::shown();
+    DialogView* settings = map && asking > 0 ? map->panels()->getPanelView(SETTINGS_PANEL) : nullptr;
+    if (!settings || !tap(settings->getDisplayByName(SETTINGS_BUTTON).get())) {
+        return false;
+    }
+    DialogMobile* menu = awaitDialog(SETTINGS_DIALOG);
+    if (!menu || !tap(Search(menu->view()).named(INVITE_BUTTON).get())) {
+        return false;
+    }
+    const Ref<DialogMobile> invitation = awaitDialog(INVITE_DIALOG);
+    if (!invitation || !tap(Search(invitation->view()).named(AskForHelpMobile::MAIN_BUTTON).get())) {
+        return false;
+    }
+    _game.waitUntil([] { return FriendsModelData::getFriendsToInvite().empty(); }, ANSWERS_SECONDS);
+    _friendshipsAccepted += static_cast<int>(asking - FriendsModelData::getFriendsToInvite().size());
+    // The invitation stays open for more, over the map.
+    if (isShown(invitation.get())) {
+        tap(Search(invitation->view()).named(AskForHelpMobile::CLOSE_BUTTON).get());
+    }
+    return true;
+}
+
+DialogMobile* FriendsVisit::awaitDialog(std::string_view name) {
+    _game.waitUntil(
+        [name] {
+            const DialogMobile* ready = Bot::readyDialog();
+            return ready && ready->name() == name;
+        },
+        ANSWERS_SECONDS);
+    DialogMobile* ready = Bot::readyDialog();
+    return ready && ready->name() == name ? ready : nullptr;
 }
 
 bool FriendsVisit::tap(DisplayObject* object) {

@@ -25,13 +25,20 @@ public:
     /// In a dialog with the leaderboard beside it: sends a life to every friend whose row offers one, once a dialog.
     /// False when there is none to send.
     bool sendLivesIn(DialogMobile& dialog);
+    /// From the map, where members have asked the player to be friends: accepts them all by inviting them back, from
+    /// the settings' invitation of friends, and closes the dialogs. They are friends at the next friends' request.
+    /// False when nobody asks, or the way there is not in reach.
+    bool acceptFriendships();
 
     int messagesOpened() const { return _messagesOpened; }
     int messagesHandled() const { return _messagesHandled; }
     int livesSent() const { return _livesSent; }
+    int friendshipsAccepted() const { return _friendshipsAccepted; }
 
 private:
     bool tap(DisplayObject* object);
+    /// Waits for the ready dialog of that name; none when another shows or it takes too long.
+    DialogMobile* awaitDialog(std::string_view name);
 
     Driver& _game;
     std::uint64_t _pressedIn = 0;
@@ -39,6 +46,7 @@ private:
     int _messagesOpened = 0;
     int _messagesHandled = 0;
     int _livesSent = 0;
+    int _friendshipsAccepted = 0;
 };
 
 } // namespace skyrowan

@@ -419,6 +419,10 @@ bool Traveller::leaveMap() {
     if (tapOfferPanel()) {
         return true;
     }
+    if (_options.socialises && _friendsLevel != lastWonLevel() && _friends.acceptFriendships()) {
+        _friendsLevel = lastWonLevel();
+        return true;
+    }
     if (_options.socialises && _socialLevel != lastWonLevel() && _friends.openMessages()) {
         _socialLevel = lastWonLevel();
         return true;

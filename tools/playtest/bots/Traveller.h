@@ -35,8 +35,9 @@ public:
         /// last moves, and looks at each banner by touching its picture.
         bool takesOffers = false;
         /// Deals with friends once a level, by touches: logs in to the social network by the map's messages button,
-        /// answers every request and takes every gift there, and sends a life to each friend that the leaderboard
-        /// beside a start dialog offers one.
+        /// answers every request and takes every gift there, accepts the members who ask to be friends from the
+        /// settings' invitation, and sends a life to each friend that the leaderboard beside a start dialog offers
+        /// one.
         bool socialises = false;
     };
 
@@ -123,8 +124,9 @@ private:
     int _boosterOffersTaken = 0;
     int _bannersSeen = 0;
     FriendsVisit _friends;
-    /// The last won level when the messages were last opened.
+    /// The last won level when the messages were last opened, and when friendships were last accepted.
     int _socialLevel = -1;
+    int _friendsLevel = -1;
 };
 
 } // namespace skyrowan

@@ -282,6 +282,7 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
             arrival.set("messagesOpened", friends.messagesOpened());
             arrival.set("messagesHandled", friends.messagesHandled());
             arrival.set("livesSent", friends.livesSent());
+            arrival.set("friendshipsAccepted", friends.friendshipsAccepted());
         }
         onResult(arrival);
     }

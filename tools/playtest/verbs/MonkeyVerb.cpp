@@ -183,7 +183,7 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
             if (dialog && friends.answerIn(*dialog)) {
                 messagesAt = game.gameSeconds();
             } else if (!dialog && game.gameSeconds() - messagesAt > SECONDS_BETWEEN_MESSAGES &&
-                       friends.openMessages()) {
+                       (friends.acceptFriendships() || friends.openMessages())) {
                 messagesAt = game.gameSeconds();
             }
         }
@@ -229,6 +229,7 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
         result.set("loggedIn", !MergeManager::userSocialId().empty());
         result.set("messagesOpened", friends.messagesOpened());
         result.set("messagesHandled", friends.messagesHandled());
+        result.set("friendshipsAccepted", friends.friendshipsAccepted());
     }
     report.result(result);
 }
