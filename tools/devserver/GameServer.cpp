@@ -102,6 +102,7 @@ GameServer::GameServer(const std::filesystem::path& databaseFile, ServerRules ru
     _database.run("CREATE TABLE IF NOT EXISTS balances "
                   "(player TEXT, currency TEXT, amount INTEGER, PRIMARY KEY (player, currency))");
     _database.run("CREATE TABLE IF NOT EXISTS realmRuns (player TEXT PRIMARY KEY, runs TEXT)");
+    _messages.setLastLevel(_rules.levels.empty() ? 0 : _rules.levels.rbegin()->first);
 }
 
 std::string GameServer::respond(std::string_view envelope) {

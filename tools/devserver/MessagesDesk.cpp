@@ -81,11 +81,18 @@ Value MessagesDesk::getFriends(const std::string& player, const Value& request) 
     return Value::map({{"success", true}, {"friends", friends}});
 }
 
+/// The won levels with their best scores, and the level after the last, which stands open with the score 1 that
+/// marks a level opened without a win: so friends see where the member stands, one node past the last win.
 Value MessagesDesk::resultsOf(const std::string& member) {
     const Value history = Value::list();
+    int last = 0;
     for (const Database::Row& row : _database.run("SELECT level, score FROM scores WHERE player = ? ORDER BY level",
                                                   {std::string(Secrets::MEMBER) + member})) {
-        history.push(Value::map({{"l", Value(row[0]).toInt()}, {"sc", Value(row[1]).toNumber()}}));
+        last = Value(row[0]).toInt();
+        history.push(Value::map({{"l", last}, {"sc", Value(row[1]).toNumber()}}));
+    }
+    if (last > 0 && (_lastLevel == 0 || last < _lastLevel)) {
+        history.push(Value::map({{"l", last + 1}, {"sc", OPENED_SCORE}}));
     }
     return history;
 }

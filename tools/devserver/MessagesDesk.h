@@ -13,6 +13,8 @@ class MessagesDesk {
 public:
     static constexpr int TYPE_REQUEST = 2;
     static constexpr int TYPE_GIFT = 3;
+    /// The score of a level that stands open without a win.
+    static constexpr int OPENED_SCORE = 1;
 
     /// Makes the tables that it needs in the database.
     explicit MessagesDesk(Database& database);
@@ -25,6 +27,8 @@ public:
     /// Both become friends of each other.
     void befriend(const std::string& member, const std::string& other);
     bool areFriends(const std::string& member, const std::string& other);
+    /// The campaign's last level, past which no level stands open; 0 for none known.
+    void setLastLevel(int levelId) { _lastLevel = levelId; }
 
 private:
     Value getFriends(const std::string& player, const Value& request);
@@ -35,6 +39,7 @@ private:
     Value resultsOf(const std::string& member);
 
     Database& _database;
+    int _lastLevel = 0;
 };
 
 } // namespace skyrowan

@@ -1,7 +1,9 @@
 #include "devserver/GameServer.h"
 #include "devserver/LoopbackServer.h"
+#include "devserver/Secrets.h"
 #include "engine/core/Json.h"
 #include "engine/display/Button.h"
+#include "engine/host/Database.h"
 #include "engine/host/Http.h"
 #include "foundation/config/Config.h"
 #include "foundation/time/TimeUtil.h"
@@ -184,6 +186,22 @@ protected:
         return game.respond(envelope);
     }};
 };
+
+TEST_F(FriendsTest, AFriendsResultsEndWithTheLevelThatStandsOpenAfterTheLastWin) {
+    Database database(serverFolder / "server.db");
+    for (const char* level : {"1", "2", "3"}) {
+        database.run("INSERT INTO scores VALUES (?, ?, 5000)", {std::string(Secrets::MEMBER) + BOB, level});
+    }
+    const Value friends = game.messages().answer(ANN, Value::map({{"method", "GetFriends"}, {"sids", BOB}}))["friends"];
+    EXPECT_EQ(Json::write(friends[BOB]["history"]),
+              R"([{"l":1,"sc":5000},{"l":2,"sc":5000},{"l":3,"sc":5000},{"l":4,"sc":1}])")
+        << "where Bob stands, one node ahead, marked as opened without a win";
+    EXPECT_EQ(game.messages()
+                  .answer(ANN, Value::map({{"method", "GetFriends"}, {"sids", CID}}))["friends"][CID]["history"]
+                  .size(),
+              0u)
+        << "a friend who has won nothing stands nowhere yet";
+}
 
 TEST_F(FriendsTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsItOnce) {
     launch(annDevice, [](Harness& ann) {
