@@ -5,6 +5,7 @@
 #include "engine/services/Journal.h"
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalNetworkState.h"
+#include "engine/services/local/LocalSocialNetwork.h"
 #include "engine/services/local/LocalStoreBilling.h"
 #include "game/bank/BankDialogMobile.h"
 #include "game/bank/BankSoftCurrency.h"
@@ -13,6 +14,7 @@
 #include "game/player/Ledger.h"
 #include "game/player/exchange/CurrencyExchangeManager.h"
 #include "game/rewards/RunningGame.h"
+#include "game/server/SocialFBMobile.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/BillingManager.h"
@@ -179,6 +181,26 @@ TEST_F(BankTest, FiftyCoinsBuyFiveLivesAndFortyNineOpenTheBankAfterWhichTheLives
     EXPECT_EQ(saved().currency, 0);
     EXPECT_EQ(player().balance(), 0);
 }
+
+class LivesFromFriendsTest : public BankTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LivesFromFriendsTest, TheLivesDialogOffersToConnectAndAskFriendsOnlyWhereThereIsASocialNetwork) {
+    open();
+    const bool hasNetwork = GetParam();
+    if (hasNetwork) {
+        static_cast<LocalSocialNetwork&>(Services::get<SocialNetwork>()).setAvailable(true);
+        SocialFBMobile::setup("app");
+    }
+    player().setLives(0, "test");
+    DialogManager::addDialog(make<NoLivesMobile>());
+    const auto lives = awaitDialog<NoLivesMobile>();
+    const auto connect = lives->view()->getDisplayByName(std::string("interactiveLayer.") +
+                                                         NoLivesMobile::NO_AD_CONTAINER + ".buttonConnectAndAsk");
+    ASSERT_TRUE(connect);
+    EXPECT_EQ(connect->visible(), hasNetwork) << "with no server a connect could only fail";
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutANetwork, LivesFromFriendsTest, testing::Bool());
 
 TEST_F(BankTest, TheLivesDialogStaysUsableWhenThePurchaseCannotBeMade) {
     open();
