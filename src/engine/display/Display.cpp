@@ -76,6 +76,19 @@ std::vector<PixelRect> outside(const PixelRect& rect, const std::vector<PixelRec
     return left;
 }
 
+/// How far a paced loop's picture may move between two of its steps.
+constexpr double PACED_STEP_PIXELS = 2;
+/// The fewest turns between two steps of a paced loop: a loop shows at most 15 pictures a second, enough for what
+/// sways, flutters, pulses or drifts to be seen moving, and no more than a screen at rest can afford.
+constexpr int FEWEST_PACED_TURNS = 4;
+/// The most, so that its picture changes at least this often, and a loop that speeds up is caught up with soon.
+constexpr int MOST_PACED_TURNS = 16;
+
+int turnsBetweenSteps(const Object& object) {
+    const auto* shown = as<DisplayObject>(&object);
+    return shown ? shown->loopPace() : 1;
+}
+
 /// A display object off the stage, or under one that is hidden; anything else may be seen.
 bool isOutOfSight(const Object& object) {
     const auto* shown = as<DisplayObject>(&object);
@@ -179,10 +192,16 @@ void Display::advance(double seconds) {
     if (_isStarted && !std::exchange(_hasAnnouncedRoot, true)) {
         guarded([this] { dispatch(ROOT_CREATED); });
     }
+    _turnSeconds = seconds;
     if (_isStarted) {
         DisplayObject::broadcastEnterFrame(*_stage, seconds);
-        Clock::main().advanceTime(seconds);
+        if (_pacesLoops) {
+            Clock::main().advancePaced(seconds, pacing(1));
+        } else {
+            Clock::main().advanceTime(seconds);
+        }
     }
+    ++_turn;
     DisplayObject::broadcastEnterFrame(*_overlay, seconds);
     CullingSprite::refreshInvalidated();
     if (isShowingStats()) {
@@ -205,13 +224,49 @@ double Display::stillFor() const {
     if (!_hasAnnouncedRoot || DisplayObject::hasFrameListeners(*_stage)) {
         return 0;
     }
-    return Clock::main().stillFor(&isOutOfSight);
+    return _pacesLoops ? Clock::main().stillFor(pacing(1)) : Clock::main().stillFor(&isOutOfSight);
 }
 
 void Display::passTime(double seconds) {
     _time += seconds;
+    const std::int64_t turns = std::max<std::int64_t>(1, std::llround(seconds / _turnSeconds));
     if (_isStarted) {
-        Clock::main().passTimeAtRest(seconds, &isOutOfSight);
+        if (_pacesLoops) {
+            Clock::main().advancePaced(seconds, pacing(turns));
+        } else {
+            Clock::main().passTimeAtRest(seconds, &isOutOfSight);
+        }
+    }
+    _turn += turns;
+}
+
+Clock::Pacing Display::pacing(std::int64_t turns) const {
+    return {&isOutOfSight, &turnsBetweenSteps, _turn, turns, _turnSeconds};
+}
+
+/// A loop's pace is the most turns, a power of two, over which its object's picture moved no more than a step, at most
+/// twice the pace before, so that a loop that slows down is followed over a few paintings.
+void Display::paceChanged(std::uint64_t painting) {
+    for (std::size_t i = 0; i < _changed.size() && i < _changedBefore.size(); ++i) {
+        DisplayObject& object = *_changed[i];
+        if (!object.paintedPixels(painting)) {
+            continue;
+        }
+        const std::optional<PixelRect>& before = _changedBefore[i];
+        const std::int64_t elapsed = _turn - object._pacedTurn;
+        if (before && object._pacedTurn >= 0 && elapsed > 0) {
+            const double moved = object.pixelsMoved(painting, *before) +
+                                 std::abs(object.alpha() - object._pacedAlpha) * 255 / DisplayObject::LEVELS_A_PIXEL;
+            const double wanted = PACED_STEP_PIXELS * static_cast<double>(elapsed) / moved;
+            const int most = std::clamp(2 * object._loopPace, FEWEST_PACED_TURNS, MOST_PACED_TURNS);
+            int pace = FEWEST_PACED_TURNS;
+            while (pace * 2 <= most && pace * 2 <= wanted) {
+                pace *= 2;
+            }
+            object._loopPace = static_cast<std::uint8_t>(pace);
+        }
+        object._pacedTurn = _turn;
+        object._pacedAlpha = static_cast<float>(object.alpha());
     }
 }
 
@@ -233,6 +288,9 @@ void Display::render(int windowWidth, int windowHeight, const PixelRect& area, b
     PixelReadAhead::startNoted();
     if (_skipUnchangedFrames && renderer.drawsPixels()) {
         paintChanges(windowWidth, windowHeight, area, windowKeepsPicture);
+        if (_pacesLoops) {
+            paceChanged(_paintings);
+        }
         // The list keeps its room, and no object past this frame.
         _changed.clear();
     } else {
@@ -297,6 +355,12 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
     DisplayObject::setListsChanges(true);
     DisplayObject::takeChanged(_changed);
     const std::vector<DisplayObject*>& changed = _changed;
+    if (_pacesLoops) {
+        _changedBefore.clear();
+        for (const DisplayObject* object : changed) {
+            _changedBefore.push_back(object->paintedPixels(_paintings));
+        }
+    }
     const PixelRect window{0, 0, windowWidth, windowHeight};
     const bool hasPicture = windowKeepsPicture ? _windowShowsCanvas : _canvas != nullptr;
     const bool isKept = hasPicture && _canvasWidth == windowWidth && _canvasHeight == windowHeight &&

@@ -6,8 +6,10 @@
 #include "engine/display/input/Touch.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawState.h"
+#include "engine/time/Clock.h"
 
 #include <memory>
+#include <optional>
 
 namespace skyrowan {
 
@@ -48,6 +50,11 @@ public:
     void start();
     void stop();
     bool isStarted() const { return _isStarted; }
+    /// A window paces the loops that only change the look of what it shows (`Clock::Pacing`): each is stepped as
+    /// often as the motion of its object on the screen needs, measured from one painting of it to the next, and not at
+    /// all while nobody can see the object. Off, as in a game that draws nothing, every turn steps everything.
+    void setPacesLoops(bool paces) { _pacesLoops = paces; }
+    bool pacesLoops() const { return _pacesLoops; }
     bool skipUnchangedFrames() const { return _skipUnchangedFrames; }
     void setSkipUnchangedFrames(bool skip) { _skipUnchangedFrames = skip; }
 
@@ -140,6 +147,9 @@ private:
                                             const std::vector<OpaqueCover>& covers,
                                             const std::vector<OpaqueCover>* still);
     Point toStage(Point onScreen) const;
+    Clock::Pacing pacing(std::int64_t turns) const;
+    /// Sets the pace of the loops of each changed object that `painting` painted by how far the object moved.
+    void paceChanged(std::uint64_t painting);
 
     Ref<Stage> _stage;
     Ref<Sprite> _root;
@@ -156,6 +166,12 @@ private:
     bool _hasAnnouncedRoot = false;
     bool _isRestoring = false;
     bool _skipUnchangedFrames = true;
+    bool _pacesLoops = false;
+    /// Turns taken or passed, which the paced loops keep their steps on.
+    std::int64_t _turn = 0;
+    double _turnSeconds = 1.0 / 60;
+    /// Where each changed object was painted before the frame being painted, while loops are paced.
+    std::vector<std::optional<PixelRect>> _changedBefore;
     /// The objects listed as changed for the frame being painted, in a list whose room serves every frame.
     std::vector<DisplayObject*> _changed;
     /// What the window last showed, which a frame paints again only where something changed.

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <typeinfo>
 
 namespace skyrowan {
@@ -496,6 +498,16 @@ void DisplayObject::addChangedPixels(std::uint64_t painting, bool, const PixelRe
     } else {
         region.add(painted);
     }
+}
+
+double DisplayObject::pixelsMoved(std::uint64_t painting, const PixelRect& before) const {
+    const std::optional<PixelRect> now = paintedPixels(painting);
+    if (!now) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const int right = std::abs(now->x + now->width - before.x - before.width);
+    const int bottom = std::abs(now->y + now->height - before.y - before.height);
+    return std::max({std::abs(now->x - before.x), std::abs(now->y - before.y), right, bottom});
 }
 
 void DisplayObject::holdChangeOnward() {

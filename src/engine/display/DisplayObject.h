@@ -173,6 +173,16 @@ public:
     virtual void addChangedPixels(std::uint64_t painting, bool isPaintedAgain, const PixelRect& painted,
                                   PixelRegion& region) const;
 
+    /// How far, in pixels of the target, the object's look moved from the painting before `painting` to that one,
+    /// where it covered `before`: the farthest that an edge of what it covered went, or, where it can tell them apart,
+    /// a corner of one of its pictures. A change of colour counts a pixel for every `LEVELS_A_PIXEL` levels. Infinite
+    /// where it cannot tell. A window steps a loop that changes the object only as often as that motion needs.
+    virtual double pixelsMoved(std::uint64_t painting, const PixelRect& before) const;
+    static constexpr double LEVELS_A_PIXEL = 12;
+    /// Turns between two steps of a loop that changes only this object's look, as a window paces it; 1 for an object
+    /// that has not been seen to move slowly.
+    int loopPace() const { return _loopPace; }
+
     /// Sends `ENTER_FRAME` to the listening objects on a stage, in the order in which they began to listen.
     static void broadcastEnterFrame(const Stage& stage, double seconds);
     /// True when an object on the stage listens for `ENTER_FRAME`.
@@ -205,6 +215,7 @@ protected:
 
 private:
     friend class CullingSprite;
+    friend class Display;
     friend class DisplayObjectContainer;
     friend class Filter;
     friend class Painter;
@@ -270,6 +281,11 @@ private:
     DisplayObjectContainer* _culler = nullptr;
     std::unique_ptr<FilterCache> _filterCache;
     bool _keepsPainting = false;
+    /// What the display paced its loops by: the turns between their steps, and the turn and the alpha of the object's
+    /// last painting that measured its motion.
+    std::uint8_t _loopPace = 1;
+    float _pacedAlpha = 1;
+    std::int64_t _pacedTurn = -1;
     std::unique_ptr<KeptPainting> _keptPainting;
     std::string _name;
 };

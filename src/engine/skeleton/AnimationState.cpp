@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace skyrowan {
@@ -89,6 +90,29 @@ bool AnimationState::onlyLoops() const {
         const TrackEntry& entry = *track.second;
         return entry.loop() && !entry.next && entry.onComplete.empty();
     });
+}
+
+double AnimationState::untilPictureKey() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& [track, entry] : _tracks) {
+        const AnimationData& animation = entry->animation();
+        if (animation.pictureTracks.empty() || !(entry->timeScale > 0) || !(animation.duration > 0)) {
+            continue;
+        }
+        const double at = entry->loop() ? std::fmod(entry->time(), animation.duration) : entry->time();
+        for (const PictureTrack& pictures : animation.pictureTracks) {
+            for (const PictureTrack::Key& key : pictures.keys) {
+                double until = key.time - at;
+                if (until <= 0 && entry->loop()) {
+                    until += animation.duration;
+                }
+                if (until > 0) {
+                    soonest = std::min(soonest, until / entry->timeScale);
+                }
+            }
+        }
+    }
+    return soonest;
 }
 
 void AnimationState::advanceTime(double seconds) {

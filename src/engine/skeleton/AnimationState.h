@@ -70,6 +70,8 @@ public:
     bool isIdle() const { return _tracks.empty(); }
     /// True while every track plays an endless loop, with nothing queued behind it and nobody waiting for its rounds.
     bool onlyLoops() const;
+    /// Seconds of play until a track shows another picture in a slot, as a loop's blink does; infinite when none will.
+    double untilPictureKey() const;
 
     /// Poses the skeleton as the tracks stand, without a cross-fade; a skeleton that plays is posed so when its bones
     /// are next read, unless a step comes before.

@@ -92,6 +92,10 @@ const Object* SkeletonView::onlyChangesLookOf() const {
     return _state->onlyLoops() ? this : nullptr;
 }
 
+double SkeletonView::untilSwitch() const {
+    return _state->untilPictureKey();
+}
+
 void SkeletonView::render(Painter& painter) {
     const std::uint64_t painting = painter.notedPainting();
     Painter::Placement placement = painter.placement();
@@ -178,6 +182,35 @@ void SkeletonView::addChangedPixels(std::uint64_t painting, bool isPaintedAgain,
     } else {
         addDifferences(_drawn, _drawnBefore.pictures, region);
     }
+}
+
+double SkeletonView::pixelsMoved(std::uint64_t painting, const PixelRect& before) const {
+    const bool isTold = _drawn.painting == painting && !_drawn.isWhole && _drawnBefore.painting != 0 &&
+                        !_drawnBefore.isWhole && _drawnBefore.placement == _drawn.placement;
+    if (!isTold) {
+        return DisplayObject::pixelsMoved(painting, before);
+    }
+    double moved = 0;
+    for (const Picture& now : _drawn.pictures) {
+        // A picture that has just come into sight, as one fades in, is no motion.
+        const auto found = std::ranges::find(_drawnBefore.pictures, now.bone, &Picture::bone);
+        if (found == _drawnBefore.pictures.end()) {
+            continue;
+        }
+        const Picture& then = *found;
+        for (std::size_t corner = 0; corner < now.corners.size(); ++corner) {
+            const double dx = now.corners[corner].x - then.corners[corner].x;
+            const double dy = now.corners[corner].y - then.corners[corner].y;
+            moved = std::max(moved, std::hypot(dx, dy));
+        }
+        double levels = std::abs(now.alpha - then.alpha) * 255;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const auto channel = [&](std::uint32_t tint) { return static_cast<double>((tint >> shift) & 0xff); };
+            levels = std::max(levels, std::abs(channel(now.tint) - channel(then.tint)));
+        }
+        moved = std::max(moved, levels / LEVELS_A_PIXEL);
+    }
+    return moved;
 }
 
 Rectangle SkeletonView::localBounds() const {

@@ -25,11 +25,16 @@ public:
     bool isAtRest() const override;
     /// Itself, while it only loops.
     const Object* onlyChangesLookOf() const override;
+    /// Until a track shows another picture.
+    double untilSwitch() const override;
     void render(Painter& painter) override;
     void prefetchPixels() const override;
     /// Only the pictures whose place, look or colour changed, where they were and are.
     void addChangedPixels(std::uint64_t painting, bool isPaintedAgain, const PixelRect& painted,
                           PixelRegion& region) const override;
+    /// The farthest that a corner of one of its pictures went, and the largest change of a picture's colour, between
+    /// its last two paintings; a picture that took another image changes at once, and is no motion.
+    double pixelsMoved(std::uint64_t painting, const PixelRect& before) const override;
 
 protected:
     /// Around the pictures that show.

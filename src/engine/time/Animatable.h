@@ -22,6 +22,9 @@ public:
     /// The one object whose look is all that a step changes, or null. While nobody can see that object, a game at
     /// rest may leave this where it stands, to go on from there when the game steps again.
     virtual const Object* onlyChangesLookOf() const { return nullptr; }
+    /// Seconds until a step changes that look at once rather than by degrees, as a loop that shows another picture at
+    /// a moment does; infinite where nothing does. A loop stepped only now and then is stepped at that moment too.
+    virtual double untilSwitch() const { return std::numeric_limits<double>::infinity(); }
     /// The same object as a task that takes itself off its clock, which a clock is given thousands of in a level;
     /// null for anything else.
     virtual ClockTask* asClockTask() { return nullptr; }

@@ -182,6 +182,23 @@ bool Clock::isAtRest(SightTest isOutOfSight) const {
 }
 
 double Clock::stillFor(SightTest isOutOfSight) const {
+    return stillFor(Pacing{isOutOfSight});
+}
+
+namespace {
+
+/// Sums of turns miss a moment by this much.
+constexpr double SWITCH_ROUNDING = 1e-6;
+
+/// The first turn from `first` on that `every` divides, counted from `first`, and 1 for `first` itself.
+std::int64_t turnsToDue(std::int64_t first, int every) {
+    const std::int64_t remainder = ((first % every) + every) % every;
+    return (remainder == 0 ? 0 : every - remainder) + 1;
+}
+
+} // namespace
+
+double Clock::stillFor(const Pacing& pacing) const {
     constexpr double ALWAYS = std::numeric_limits<double>::infinity();
     if (!(_timeScale > 0)) {
         return ALWAYS;
@@ -192,12 +209,21 @@ double Clock::stillFor(SightTest isOutOfSight) const {
         if (!object || object->isAtRest()) {
             continue;
         }
-        if (!isOutOfSight) {
+        if (!pacing.isOutOfSight) {
             still = std::min(still, object->stillFor());
-        } else if (const Object* shown = object->onlyChangesLookOf(); shown && isOutOfSight(*shown)) {
+        } else if (const Object* shown = object->onlyChangesLookOf(); shown && pacing.isOutOfSight(*shown)) {
             continue;
+        } else if (shown && pacing.turnsBetween) {
+            // Still over the turns before the one at which it is next stepped.
+            std::int64_t due = turnsToDue(pacing.firstTurn, std::max(1, pacing.turnsBetween(*shown)));
+            // Or at the turn at which it shows another picture, which no pace puts off.
+            const double switchTurns = (object->untilSwitch() - entry.owed) / pacing.turnSeconds;
+            if (switchTurns < static_cast<double>(due)) {
+                due = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(switchTurns - SWITCH_ROUNDING)));
+            }
+            still = std::min(still, due <= 1 ? 0.0 : static_cast<double>(due) * pacing.turnSeconds * _timeScale);
         } else if (const auto* clock = dynamic_cast<const Clock*>(object)) {
-            still = std::min(still, clock->stillFor(isOutOfSight));
+            still = std::min(still, clock->stillFor(pacing));
         } else {
             still = std::min(still, object->stillFor());
         }
@@ -213,10 +239,15 @@ void Clock::advanceTime(double seconds) {
 }
 
 void Clock::passTimeAtRest(double seconds, SightTest isOutOfSight) {
-    advance(seconds, isOutOfSight);
+    const Pacing pacing{isOutOfSight};
+    advance(seconds, &pacing);
 }
 
-void Clock::advance(double seconds, SightTest isOutOfSight) {
+void Clock::advancePaced(double seconds, const Pacing& pacing) {
+    advance(seconds, &pacing);
+}
+
+void Clock::advance(double seconds, const Pacing* pacing) {
     const double step = seconds * _timeScale;
     if (_advancing || !(step > 0)) {
         return;
@@ -228,12 +259,32 @@ void Clock::advance(double seconds, SightTest isOutOfSight) {
         if (!object) {
             continue;
         }
-        if (!isOutOfSight) {
+        if (!pacing || !pacing->isOutOfSight) {
             guarded([&] { object->advanceTime(step); });
-        } else if (const Object* shown = object->onlyChangesLookOf(); shown && isOutOfSight(*shown)) {
             continue;
-        } else if (auto* clock = dynamic_cast<Clock*>(object)) {
-            guarded([&] { clock->advance(step, isOutOfSight); });
+        }
+        const Object* shown = object->onlyChangesLookOf();
+        if (shown && pacing->isOutOfSight(*shown)) {
+            continue;
+        }
+        if (shown && pacing->turnsBetween) {
+            Entry& entry = _entries[i];
+            entry.owed += step;
+            // Due when one of the turns taken is one that its pace divides.
+            const bool isDue =
+                turnsToDue(pacing->firstTurn, std::max(1, pacing->turnsBetween(*shown))) <= pacing->turns ||
+                entry.owed >= object->untilSwitch() - SWITCH_ROUNDING;
+            if (!isDue) {
+                continue;
+            }
+            const double owed = std::exchange(entry.owed, 0);
+            guarded([&] { object->advanceTime(owed); });
+            continue;
+        }
+        // What no longer only loops goes on from now: what was owed to its loop is left behind with it.
+        _entries[i].owed = 0;
+        if (auto* clock = dynamic_cast<Clock*>(object)) {
+            guarded([&] { clock->advance(step, pacing); });
         } else {
             guarded([&] { object->advanceTime(step); });
         }

@@ -3,6 +3,7 @@
 #include "engine/time/DelayedCall.h"
 #include "engine/time/Tween.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace skyrowan {
@@ -41,6 +42,21 @@ public:
     /// Tells whether nobody can see an object.
     using SightTest = bool (*)(const Object&);
 
+    /// How a window steps what only changes the look of an object (a loop: an endless tween that calls nobody back, a
+    /// skeleton's endless loop, an endless tween package): not while nobody can see the object, and otherwise only at
+    /// the turns that the object's pace divides, each such step taking all the time owed to it since its last. A loop
+    /// so keeps the same place in its motion at the turns it is stepped, and changes the picture only as often as its
+    /// motion needs.
+    struct Pacing {
+        SightTest isOutOfSight = nullptr;
+        /// Turns between two steps of a loop that changes the look of a seen object; 1 steps it at every turn.
+        int (*turnsBetween)(const Object&) = nullptr;
+        /// The number of the first turn of those being taken, counted from any start, and how many are taken.
+        std::int64_t firstTurn = 0;
+        std::int64_t turns = 1;
+        double turnSeconds = 1.0 / 60;
+    };
+
     /// An error in one entry is reported, and the others still advance.
     void advanceTime(double seconds) override;
     Ref<Animatable> reference() final { return this; }
@@ -54,6 +70,10 @@ public:
     double stillFor(SightTest isOutOfSight) const;
     /// A step of a game at rest, which leaves standing what only changes the look of an object that `isOutOfSight`.
     void passTimeAtRest(double seconds, SightTest isOutOfSight);
+    /// A step of `pacing.turns` turns, paced as told.
+    void advancePaced(double seconds, const Pacing& pacing);
+    /// Seconds over which steps paced so, from `pacing.firstTurn` on, would change nothing; 0 when the next does.
+    double stillFor(const Pacing& pacing) const;
     double elapsedTime() const { return _elapsedTime; }
     double timeScale() const { return _timeScale; }
     void setTimeScale(double scale) { _timeScale = scale; }
@@ -65,12 +85,14 @@ private:
         Ref<Animatable> object;
         ClockTask* task = nullptr;
         ClockId id = 0;
+        /// Time that a paced loop was not stepped by, which its next step takes.
+        double owed = 0;
     };
 
     template <class Predicate>
     void cancelIf(Predicate matches);
     /// Without a test, as at any step.
-    void advance(double seconds, SightTest isOutOfSight);
+    void advance(double seconds, const Pacing* pacing);
     void vacate(Entry& entry);
 
     std::vector<Entry> _entries;

@@ -314,6 +314,59 @@ TEST_F(ClockTest, AtRestWhatOnlyMovesAnUnseenObjectStandsWhereItIsAndGoesOnAtThe
     EXPECT_FALSE(clock->isAtRest(isOutOfSight));
 }
 
+TEST_F(ClockTest, APacedLoopStepsAtTheTurnsItsPaceDividesWithAllTheTimeOwedToIt) {
+    static const Dial* slow = nullptr;
+    static const Dial* unseen = nullptr;
+    const auto paced = make<Dial>();
+    const auto hidden = make<Dial>();
+    slow = paced.get();
+    unseen = hidden.get();
+    Clock::Pacing pacing;
+    pacing.isOutOfSight = [](const Object& object) { return &object == unseen; };
+    pacing.turnsBetween = [](const Object& object) { return &object == slow ? 4 : 1; };
+    const auto takeTurns = [&](int turns) {
+        for (int i = 0; i < turns; ++i, ++pacing.firstTurn) {
+            clock->advancePaced(1.0 / 60, pacing);
+            Counted::collect();
+        }
+    };
+    // Ten units a second, there and back.
+    Tween& loop = clock->tween(paced, 1).animate("x", 10).setRepeatCount(0).setReverse(true);
+    clock->tween(hidden, 1).animate("x", 10).setRepeatCount(0);
+    const Weak<Tween> once = &clock->tween(dial, 0.1).animate("x", 1);
+
+    // Turn 0 is one that 4 divides; turns 1 to 3 owe it their time, and turn 4 takes it all.
+    takeTurns(1);
+    EXPECT_NEAR(paced->x, 10.0 / 60, 1e-9);
+    takeTurns(3);
+    EXPECT_NEAR(paced->x, 10.0 / 60, 1e-9);
+    EXPECT_NEAR(dial->x, 4.0 / 6, 1e-9) << "what may end moves at every turn";
+    EXPECT_EQ(clock->stillFor(pacing), 0);
+    takeTurns(1);
+    EXPECT_NEAR(paced->x, 5 * 10.0 / 60, 1e-9);
+    takeTurns(2);
+    EXPECT_FALSE(once);
+    // With nothing else moving, still until the turn at which the loop is next stepped, the second from here.
+    EXPECT_NEAR(clock->stillFor(pacing), 2.0 / 60, 1e-9);
+    EXPECT_EQ(clock->stillFor(pacing.isOutOfSight), 0) << "unpaced, a loop in sight moves at every turn";
+
+    // Turns passed at once step it when they reach a turn of its pace, with all that they owe it: it stands where
+    // it would have stood had it moved at every turn.
+    pacing.turns = 30;
+    clock->advancePaced(30.0 / 60, pacing);
+    pacing.firstTurn += 30;
+    pacing.turns = 1;
+    EXPECT_NEAR(paced->x, 37 * 10.0 / 60, 1e-9);
+    EXPECT_EQ(hidden->x, 0) << "what nobody sees stands";
+
+    // One that no longer only loops goes on from now, and what its loop was owed is left behind with it.
+    takeTurns(1);
+    EXPECT_NEAR(paced->x, 37 * 10.0 / 60, 1e-9);
+    loop.setRepeatCount(2);
+    takeTurns(1);
+    EXPECT_NEAR(paced->x, 38 * 10.0 / 60, 1e-9);
+}
+
 TEST_F(ClockTest, StandsStillUntilItsFirstCallIsDueInTheTimeOfTheClockAboveIt) {
     EXPECT_TRUE(std::isinf(clock->stillFor()));
     const auto inner = make<Clock>();

@@ -27,8 +27,9 @@ constexpr Scene SCENES[] = {
     {"map", playMapScene, Floor::Quads},
 };
 
-/// Not one of all the scenes: it takes minutes.
+/// Not among all the scenes: they take minutes.
 constexpr auto OPENINGS = "openings";
+constexpr auto REST = "rest";
 
 /// The sprites scene's, which the floor draws alike.
 constexpr int FLOOR_SPRITES = 20'000;
@@ -39,6 +40,7 @@ std::vector<std::string> sceneNames() {
         names.emplace_back(scene.name);
     }
     names.emplace_back(OPENINGS);
+    names.emplace_back(REST);
     return names;
 }
 
@@ -150,7 +152,7 @@ void measure(const Scene& scene, const DriverOptions& options, bool withFloor, R
 } // namespace
 
 void BenchVerb::describe(Arguments& arguments) {
-    arguments.addChoice("scene", _sceneName, sceneNames(), "The scene; without it, all but openings");
+    arguments.addChoice("scene", _sceneName, sceneNames(), "The scene; without it, all but openings and rest");
     arguments.add("--rounds", _launches.rounds,
                   "start: how many times the game and the bare floor are launched in turn, as processes");
     arguments.add("--watch", _watchSeconds, "start: the seconds after each launch in which frames are watched");
@@ -163,7 +165,11 @@ void BenchVerb::describe(Arguments& arguments) {
                   "save whose start is met");
     arguments.add(
         "--only", _openings.exhibits,
-        "openings: the gallery's exhibits brought up, by name; one or a few of every kind when none is given");
+        "openings: the gallery's exhibits brought up, by name; one or a few of every kind when none is given; rest: "
+        "the screens at rest, by name (levelStart, map, settings, shop, board, map100, map1100, jigsaw); all when "
+        "none is given");
+    arguments.add("--rest-rounds", _rests.rounds, "rest: how many times each screen is launched and measured");
+    arguments.add("--rest-seconds", _rests.seconds, "rest: how long each screen is measured");
     arguments.addFlag("--floor", _withFloor,
                       "Draw what each scene draws in the bare floor program too, right before and after the scene, "
                       "and tell the scene's frame as a multiple of the floor's");
@@ -171,6 +177,11 @@ void BenchVerb::describe(Arguments& arguments) {
 }
 
 void BenchVerb::run(const DriverOptions& options, Report& report) {
+    if (_sceneName == REST) {
+        _rests.screens = _openings.exhibits;
+        _rests.measure(options, report);
+        return;
+    }
     if (_sceneName == OPENINGS) {
         _openings.savedLevel = _launches.savedLevel;
         _openings.measure(options, report);

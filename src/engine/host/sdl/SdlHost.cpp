@@ -57,6 +57,7 @@ void SdlHost::construct(HostOptions options) {
     listenToFiles();
     readSaveAside();
     createDisplay(size.width, size.height);
+    display().setPacesLoops(true);
     _handCursor = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), &SDL_FreeCursor};
     std::random_device entropy;
     Chance::seed(entropy());
