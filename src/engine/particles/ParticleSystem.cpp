@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace skyrowan {
@@ -97,6 +98,10 @@ void ParticleSystem::advanceTime(double seconds) {
     if (_particles.empty() && !isEmitting()) {
         dispatch(Event::COMPLETE);
     }
+}
+
+const Object* ParticleSystem::onlyChangesLookOf() const {
+    return std::isinf(_emissionLeft) ? this : nullptr;
 }
 
 void ParticleSystem::emit(double seconds) {

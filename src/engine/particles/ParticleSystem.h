@@ -52,6 +52,8 @@ public:
     Ref<Animatable> reference() final { return this; }
     /// While it neither emits nor shows a particle.
     bool isAtRest() const override { return _particles.empty() && !isEmitting(); }
+    /// Itself while it emits without end: then it never completes, and steps change only how it looks.
+    const Object* onlyChangesLookOf() const override;
     void render(Painter& painter) override;
     void prefetchPixels() const override;
     /// Where the particles were, or are, each on its own: all of them move at each step.

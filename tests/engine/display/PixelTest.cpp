@@ -22,6 +22,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TexturePage.h"
 #include "engine/skeleton/SkeletonView.h"
+#include "engine/time/Clock.h"
 
 #include <functional>
 #include <numbers>
@@ -209,6 +210,49 @@ TEST_F(PixelTest, AFramePaintsAgainOnlyWhereSomethingChangedAndShowsTheWhole) {
         EXPECT_EQ(display().shownAgain(), std::vector<PixelRect>{});
         EXPECT_EQ(differences(), 0);
     }
+}
+
+// A window steps a loop as often as its picture's motion needs, between 4 and 16 turns, each time with all that it was
+// owed, so every frame still shows the scene as it stands; a loop that nobody sees stands.
+TEST_F(PixelTest, AWindowPacesEachLoopByHowFarItsPictureMoves) {
+    display().setPacesLoops(true);
+    root().removeChildren();
+    putQuad({0, 0, 300, 200}, BLUE);
+    const auto slow = putQuad({10, 10, 20, 20}, RED);
+    const auto fast = putQuad({10, 100, 20, 20}, GREEN);
+    const auto hidden = putQuad({200, 10, 20, 20}, WHITE);
+    hidden->setVisible(false);
+    // Two pixels in four seconds, and two hundred a second.
+    Clock::main().tween(slow, 4).animate("x", 12).setRepeatCount(0).setReverse(true);
+    Clock::main().tween(fast, 1).animate("x", 210).setRepeatCount(0).setReverse(true);
+    Clock::main().tween(hidden, 1).animate("x", 100).setRepeatCount(0);
+    frame();
+    int frames = 0;
+    for (int turn = 0; turn < 240; ++turn) {
+        const double before = fast->x();
+        display().advance(1.0 / 60);
+        if (fast->x() != before) {
+            ++frames;
+            EXPECT_EQ(differencesFromAFreshPicture(frame()), 0) << turn;
+        }
+    }
+    EXPECT_EQ(slow->loopPace(), 16);
+    EXPECT_EQ(fast->loopPace(), 4);
+    EXPECT_GE(frames, 60) << "a step at every fourth turn, and a few before the paces were measured";
+    EXPECT_LE(frames, 64);
+    EXPECT_NEAR(fast->x(), 10, 200 * 3.0 / 60) << "four seconds in, back where it began, three turns at most behind";
+    EXPECT_EQ(hidden->x(), 200);
+    // Both paces divide the same turns, so nothing changes at three turns of every four.
+    int still = 0;
+    for (int turn = 0; turn < 4; ++turn) {
+        still += display().stillFor() > 0 ? 1 : 0;
+        display().advance(1.0 / 60);
+        frame();
+    }
+    EXPECT_EQ(still, 3);
+    display().setPacesLoops(false);
+    EXPECT_EQ(display().stillFor(), 0);
+    Clock::main().purge();
 }
 
 // Two small things that change far apart are painted again apart, not with all that lies between them.
