@@ -69,6 +69,28 @@ TEST(BotTest, RandomMapsThatOnceStalledArePlayedToTheirEnd) {
     }
 }
 
+/// Random maps whose portals lift chips to where they fall back onto the entrance, over and over as lines form.
+constexpr auto LIFTED_ROUND =
+    R"([{"id": 2764, "e": 1, "T": 2084, "m": 15, "s": [2000, 4000, 6000], "bC": 4, "l": "default", "tB": 6, "tI": 2, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "lE": {"tpd": [1, 2, 3, 4]}, "c": "114111311", "lC": {"tnl": 3, "tsr": 2},
+        "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},
+        "M": "b0,Z,r;O;a;gbL;km;b0,j1_0;b0,9c2;H;b0|b0;b0;h3;h3;w1,eb15;b0,j1_1;v4,bnm1;b0,z;b0|C6,r;8;H;st3;b0;b0,j1_2;O,sb8;ch1,p;ch1|b0;b0;b0;b4,f;b0,sp2;b0,j1_3;Kc,eb15;Pd3;b0|mt2;C3;ch5;ch6;b0;b0,j1_4;b0;mb2;m,sp2|b0,r;P6;b0;b0,sb10;b0;b0;g2;st6;mt3|b0;b0;b0;b0;h2;b0;b0;b0;b0|I;ge1;g0;H;F5;b0;b0;b0;b0|lp5,r;emh;b0;F3;st1;b0;b0;a;mb0"},
+    {"id": 6427, "e": 1, "T": 2084, "m": 19, "s": [2000, 4000, 6000], "bC": 3, "l": "default", "tB": 6, "tI": 1, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "lE": {"tpd": [1, 2, 3, 4]}, "c": "315131311", "lC": {"tn": 4, "tsr": 2},
+        "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},
+        "M": "b0;b0,sb10;b0;b0;b0;b0;b0;b0;b0|b0,r;H;b0;lp2;baf;b0;st4;F0;b0|b0;b0;b0,Q;mt0;mt3,sp1,sb7;em;H;v2;b0,sp1,sr0|mt4;b0;b0;mt6,bnm2,eb13;b0;mt4;b0,q;b0,j1_0;b0,sp1,sr0|b0,r;w6,d;Pd1;b0;b0;b0,Z;ch0;v1,j1_1;bhf|H;b0;Lc;S;C5;b0;b0;b0,j1_2;Pd2|b0,r;lp4;b0,sb12;b0;S;b0;b6,eb10;b0,j1_3;b0|N;cv4,bnm1;khpp;Pd3,9c2;cv0;b0;H;b0;b0|b0,r;b0;h2;b0,z;b0,sb8;b0;b0;d3,p;F6"}])";
+
+TEST(BotTest, ChipsThatAPortalLiftsRoundAndRoundAsLinesFormComeToRest) {
+    const struct {
+        const char* level;
+        const char* seed;
+        const char* bot;
+    } cases[] = {{"2764", "100002", "random"}, {"6427", "200001", "goal"}};
+    for (const auto& [level, seed, bot] : cases) {
+        const std::string printed = playFile(LIFTED_ROUND, {"--seed", seed, "--levels", level, "--bot", bot});
+        EXPECT_THAT(printed, testing::ContainsRegex("outcome (won|lost)")) << level;
+        EXPECT_THAT(printed, Not(HasSubstr("FAULT"))) << level;
+    }
+}
+
 TEST(BotTest, RandomMapsArePlayedToTheirEndWithoutAFaultOrALeak) {
     const std::string printed = play({"levels", "--random", "36", "--seed", "11", "--jobs", "6", "--bot", "random"});
     EXPECT_THAT(printed, Not(HasSubstr("fault")));

@@ -64,6 +64,7 @@ void FieldShiftManager::synsBallsAndFutureBalls() {
 void FieldShiftManager::destroy() {
     _count = 0;
     _passesSinceRest.clear();
+    _enteredSinceRest.clear();
     _config = {};
     for (const auto& [id, fall] : std::exchange(_falls, {})) {
         _field->animationClock().removeTweens(fall.ball);
@@ -134,6 +135,7 @@ void FieldShiftManager::checkCreate() {
 
 void FieldShiftManager::allBallFelldownHandler() {
     _passesSinceRest.clear();
+    _enteredSinceRest.clear();
     for (const EventName name : {GameEvents::ALL_BALLS_FELLDOWN_3, GameEvents::ALL_BALLS_FELLDOWN_2,
                                  GameEvents::ALL_BALLS_FELLDOWN_1, GameEvents::ALL_BALLS_FELLDOWN}) {
         GVars::eventDispatcherMobile().dispatch(name);
@@ -158,7 +160,9 @@ void FieldShiftManager::addBall(GameChip* chip, GridPoint position) {
 
 bool FieldShiftManager::checkPossibleMove(GameChip* chip, Path path) {
     if (chip->type() != ChipTypes::GINGERMAN || !chip->blocked()) {
+        _planned = chip->objectId();
         checkPossiblePath(chip->position(), path);
+        _planned = 0;
     }
     if (path.empty()) {
         return false;
@@ -186,6 +190,11 @@ CellMobile* FieldShiftManager::checkPossibleCell(GridPoint from) const {
 }
 
 CellMobile* FieldShiftManager::checkTeleportCell(GridPoint from) const {
+    // A ball that came round to an entrance that it went through since the field last rested stays there: the
+    // teleport leads up to where it would fall back onto the entrance, and round again for as long as lines form.
+    if (_planned && _enteredSinceRest.contains({_planned, from.x, from.y})) {
+        return nullptr;
+    }
     const auto& entrance = _field->cells[from]->teleportIn();
     CellMobile* exit = entrance ? entrance->pair()->cell() : nullptr;
     return isOpen(exit) && isFedByTeleport(exit) ? exit : nullptr;
@@ -227,6 +236,13 @@ BallMobile* FieldShiftManager::checkNewBallByAutoMatch(GameChip* spawned, GridPo
 void FieldShiftManager::runMove(BallMobile* ball, Path path, double delay) {
     if (!prepareMove(ball, path.back())) {
         return;
+    }
+    GridPoint from = ball->position();
+    for (const auto& cell : path) {
+        if (const auto& entrance = _field->cells[from]->teleportIn(); entrance && entrance->pair()->cell() == cell) {
+            _enteredSinceRest.insert({ball->objectId(), from.x, from.y});
+        }
+        from = cell->position();
     }
     moveCell(ball, path.back());
 

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace skyrowan {
@@ -87,6 +88,10 @@ private:
     /// What each pass since the field last came to rest found standing. A pass that finds the same balls where an
     /// earlier one did would take them round the same way for ever.
     std::set<std::vector<ObjectId>> _passesSinceRest;
+    /// The ball and the column and row of each teleport entrance that it has gone through since the last rest.
+    std::set<std::tuple<ObjectId, int, int>> _enteredSinceRest;
+    /// The chip whose path is being planned.
+    ObjectId _planned = 0;
 };
 
 /// Gravity on a field with walls.
