@@ -15,15 +15,20 @@ namespace {
 constexpr auto PANEL_OFFER = "com.lumenfold.skyrowanfr.offerthree";
 constexpr auto LOSS_OFFER = "com.lumenfold.skyrowanfr.valentine1";
 
-/// A player's way that takes every offer on it, by touches alone: the bundle that a loss brings a player who never
-/// paid, the map's offer, the booster offer of the last moves, which the way switches on, and a banner at the lives'
-/// end.
+/// A player's way that takes every offer on it, by touches alone: the bundle that a second loss brings a player who
+/// never paid, the map's offer, the booster offer of the last moves, which the way switches on, and a banner at the
+/// lives' end.
 TEST(OfferJourneyTest, AWayThatTakesTheOffersBuysThemTapsTheBoosterOfferAndLooksAtTheBanner) {
     Harness game({.boot = Boot::Game});
     game.await("the first screen", [] { return MobileRoot::isReady(); });
     ASSERT_TRUE(Traveller(game, {.seed = 1}, [](int, Bot::Outcome) {}).travelTo(11));
     game.await("the offers", [] { return OfferManager::instance().isReady(); });
-    // Given up from the map, the level brings the bundle; the start dialog that the way arrived at goes first.
+    // Given up twice from the map, the level brings the bundle at the second loss; the start dialog that the way
+    // arrived at goes first.
+    DialogManager::instance().hideAllDialogs(true);
+    game.wait(1);
+    loseLevelFromTheMap(game, 12);
+    game.wait(2);
     DialogManager::instance().hideAllDialogs(true);
     game.wait(1);
     loseLevelFromTheMap(game, 12);

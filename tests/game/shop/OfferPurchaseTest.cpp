@@ -1,6 +1,7 @@
 #include "engine/display/text/TextField.h"
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalStoreBilling.h"
+#include "game/bank/BankDialogMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelFailedMobile.h"
@@ -13,9 +14,11 @@
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shop/BankFactory.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/OfferManager.h"
 #include "game/shop/billing/CurrencyItem.h"
+#include "game/shop/offers/OfferWindowMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/ChildProcess.h"
@@ -63,6 +66,43 @@ protected:
     OfferPurchaseTest() : HarnessTest({.boot = Boot::Nothing}) {}
 };
 
+/// How many offers come up unasked until the dialogs have settled; each is closed, and so is every other dialog.
+int offersMet(Harness& game) {
+    int offers = 0;
+    for (double waited = 0; waited < 8; waited += 0.5) {
+        game.wait(0.5);
+        DialogMobile* dialog = DialogManager::instance().currentDialog();
+        if (!dialog || !dialog->isReady()) {
+            continue;
+        }
+        offers += is<OfferWithBoosters>(dialog) || is<OfferWindowMobile>(dialog) ? 1 : 0;
+        dialog->closeDialog();
+    }
+    return offers;
+}
+
+// Where the shipped settings choose when offers come, a player meets at most one unasked at a launch, one at the
+// second loss of a run, and none as the bank that he has just left closes.
+TEST_F(OfferPurchaseTest, TheShippedOffersComeOnceAtALaunchOnceAtTheSecondLossAndNeverAfterTheBank) {
+    constexpr int PAST_THE_LAUNCH_OFFER = 16;
+    launchAtLevel(PAST_THE_LAUNCH_OFFER);
+    EXPECT_EQ(offersMet(*this), 1) << "at the launch";
+    ASSERT_TRUE(OfferManager::instance().isReady());
+
+    BankFactory::show("Map");
+    ASSERT_TRUE(await("the bank", [] { return is<BankDialogMobile>(DialogManager::instance().currentDialog()); }));
+    wait(1);
+    tap(DialogManager::instance().currentDialog()->view()->getDisplayByName("interactiveLayer.buttonClose"));
+    EXPECT_EQ(offersMet(*this), 0) << "after the bank";
+
+    std::vector<int> afterLosses;
+    for (int loss = 0; loss < 4; ++loss) {
+        loseLevelFromTheMap(*this, PAST_THE_LAUNCH_OFFER);
+        afterLosses.push_back(offersMet(*this));
+    }
+    EXPECT_EQ(afterLosses, (std::vector<int>{0, 1, 0, 0}));
+}
+
 // A bundle names the soft currency that it gives, and none when it gives none.
 TEST_F(OfferPurchaseTest, ABundleWithoutSoftCurrencyNamesNone) {
     launchAtLevel(LEVEL);
@@ -90,6 +130,9 @@ TEST_F(OfferPurchaseTest, TheBundleAfterALossGrantsItsCoinsSoftCurrencyAndSpoons
     wait(3);
     DialogManager::instance().hideAllDialogs(true);
     await("the offers", [] { return OfferManager::instance().isReady(); });
+    loseLevelFromTheMap(*this, LEVEL);
+    wait(3);
+    EXPECT_FALSE(DialogManager::instance().getDialogByClass<OfferWithBoosters>(false)) << "not at the first loss";
     loseLevelFromTheMap(*this, LEVEL);
     ASSERT_TRUE(await("the bundle", [] { return shownBundle() != nullptr; }));
     ASSERT_EQ(shownBundle()->product()->iapKey, VALENTINE);
@@ -133,6 +176,8 @@ TEST(OfferKillTest, ABundleKilledAtAnyMomentOfItsPurchaseIsGrantedOnceAtTheNextS
             game.wait(3);
             DialogManager::instance().hideAllDialogs(true);
             game.waitUntil([] { return OfferManager::instance().isReady(); });
+            // The bundle comes at the second loss of a run.
+            OfferManager::instance().showAfterLoose(LEVEL);
             OfferManager::instance().showAfterLoose(LEVEL);
             game.waitUntil([] { return shownBundle() != nullptr; });
             // The store takes the purchase at once and answers a turn later, as a phone's store would.

@@ -70,6 +70,8 @@ void showOfferBundleWithoutSoft(Driver& game) {
 void showOfferAfterLoss(Driver& game) {
     game.launchAtLevel(OFFERS_LEVEL_ID);
     awaitOffers(game);
+    // The bundle comes at the second loss of a run.
+    OfferManager::instance().showAfterLoose(OFFERS_LEVEL_ID);
     OfferManager::instance().showAfterLoose(OFFERS_LEVEL_ID);
 }
 
