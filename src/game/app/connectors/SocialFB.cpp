@@ -1,4 +1,4 @@
-#include "game/server/SocialFB.h"
+#include "game/app/connectors/SocialFB.h"
 
 #include "engine/core/Json.h"
 #include "engine/host/Host.h"
