@@ -1,5 +1,5 @@
 #include "game/animation/actions/TweenPackage.h"
-#include "game/effects/actions/TweenPackageExtended.h"
+#include "game/field/effects/actions/TweenPackageExtended.h"
 #include "game/shell/MobileRoot.h"
 
 #include "AnimationFixture.h"

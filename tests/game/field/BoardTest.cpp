@@ -1,8 +1,8 @@
-#include "game/effects/GameChipBlowAnimationManager.h"
 #include "game/field/PlayedField.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/blockers/IngameElementsDecorationsManager.h"
+#include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/features/FieldFrame.h"
 #include "game/session/QueueEvent.h"
 

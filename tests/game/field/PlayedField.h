@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/effects/LightAnimation.h"
 #include "game/field/FieldStage.h"
+#include "game/field/effects/LightAnimation.h"
 #include "game/player/AppUserModel.h"
 
 #include <sstream>

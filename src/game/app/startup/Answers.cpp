@@ -5,7 +5,7 @@
 #include "game/bank/dialogs/SettingsDialogMobile.h"
 #include "game/console/DebugHelper.h"
 #include "game/console/benchmark/BenchmarkManager.h"
-#include "game/effects/actions/TweenPackageExtended.h"
+#include "game/field/effects/actions/TweenPackageExtended.h"
 #include "game/level/MapHooks.h"
 #include "game/level/dialogs/GameTasksDialog.h"
 #include "game/level/dialogs/NodeDialogCombined.h"

@@ -16,7 +16,7 @@
 #include "game/app/startup/Login.h"
 #include "game/app/startup/Session.h"
 #include "game/console/DebugHelper.h"
-#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/BranchesLevels.h"
 #include "game/player/GameDataManager.h"

@@ -1,7 +1,7 @@
 #include "game/field/blockers/BlockerDish.h"
 #include "game/field/match/FieldRules.h"
 
-#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"

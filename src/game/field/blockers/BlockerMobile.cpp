@@ -1,7 +1,7 @@
 #include "game/field/blockers/BlockerMobile.h"
 
 #include "engine/display/Image.h"
-#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"

@@ -1,7 +1,7 @@
 #include "game/field/blockers/BlockerNetMobile.h"
 
 #include "engine/display/Image.h"
-#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/session/GVars.h"

@@ -1,7 +1,7 @@
 #include "game/field/blockers/BlockerNetMovable.h"
 
 #include "engine/display/FrameClip.h"
-#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"

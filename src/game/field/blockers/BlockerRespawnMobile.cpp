@@ -2,7 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
-#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"

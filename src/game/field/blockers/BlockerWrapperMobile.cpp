@@ -2,7 +2,7 @@
 
 #include "engine/display/FrameClip.h"
 #include "engine/display/Image.h"
-#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/ScoresManager.h"

@@ -3,9 +3,9 @@
 
 #include "engine/core/Scope.h"
 #include "foundation/config/Config.h"
-#include "game/effects/GameChipBlowAnimationManager.h"
-#include "game/effects/GameChipView.h"
-#include "game/effects/IngameDecorationLayerController.h"
+#include "game/field/effects/GameChipBlowAnimationManager.h"
+#include "game/field/effects/GameChipView.h"
+#include "game/field/effects/IngameDecorationLayerController.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/GameChip.h"

@@ -3,7 +3,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/Mathf.h"
 #include "game/animation/particles/ParticleBasedAnimation.h"
-#include "game/effects/blasts/BlowData.h"
+#include "game/field/effects/blasts/BlowData.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"

@@ -1,6 +1,6 @@
 #include "game/field/chips/BallDiagonalBoosterMobile.h"
 
-#include "game/effects/blasts/BlowData.h"
+#include "game/field/effects/blasts/BlowData.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/shell/sound/SoundManager.h"

@@ -2,9 +2,9 @@
 
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
-#include "game/effects/GameChipBlowAnimationManager.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/view/ChipAnimation.h"
+#include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/colors/SpawnManager.h"

@@ -1,7 +1,7 @@
 #include "game/field/chips/BallLineDestroyer.h"
 
 #include "foundation/config/Config.h"
-#include "game/effects/blasts/BlowData.h"
+#include "game/field/effects/blasts/BlowData.h"
 #include "game/field/match/colors/SpawnManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/DebugSwitches.h"

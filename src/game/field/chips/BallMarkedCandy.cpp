@@ -1,8 +1,8 @@
 #include "game/field/chips/BallMarkedCandy.h"
 
 #include "engine/display/Image.h"
-#include "game/effects/GameChipBlowAnimationManager.h"
-#include "game/effects/GameChipView.h"
+#include "game/field/effects/GameChipBlowAnimationManager.h"
+#include "game/field/effects/GameChipView.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"

@@ -1,7 +1,7 @@
 #include "game/field/features/FieldFrame.h"
 
 #include "engine/display/Image.h"
-#include "game/effects/LightAnimation.h"
+#include "game/field/effects/LightAnimation.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/records/levelfiles/FieldConverter.h"
 #include "game/records/levelfiles/GameConfig.h"

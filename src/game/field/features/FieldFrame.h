@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
-#include "game/effects/ILightAnimatable.h"
+#include "game/field/effects/ILightAnimatable.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "game/field/features/TeleportMobile.h"
 
 #include "engine/display/Image.h"
-#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"

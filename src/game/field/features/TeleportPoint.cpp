@@ -1,7 +1,7 @@
 #include "game/field/features/TeleportPoint.h"
 
 #include "engine/display/Image.h"
-#include "game/effects/GameChipView.h"
+#include "game/field/effects/GameChipView.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/GameChip.h"
 #include "game/shell/DisplayManager.h"

@@ -1,7 +1,7 @@
 #include "game/field/match/AnimationMobile.h"
 
 #include "game/animation/IGameObjectAnimation.h"
-#include "game/effects/AnimationPicker.h"
+#include "game/field/effects/AnimationPicker.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/session/GVars.h"
 

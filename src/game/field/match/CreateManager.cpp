@@ -1,10 +1,10 @@
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldRules.h"
 
-#include "game/effects/GameChipBlowManager.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/blockers/StaticBorder.h"
+#include "game/field/effects/GameChipBlowManager.h"
 #include "game/field/features/TeleportMobile.h"
 #include "game/field/match/CreateManagerInfo.h"
 #include "game/field/match/GameChipTemplates.h"

@@ -3,7 +3,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/easing/BezierTween.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/effects/actions/FlyingObjectConfig.h"
+#include "game/field/effects/actions/FlyingObjectConfig.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"

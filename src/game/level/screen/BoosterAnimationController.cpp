@@ -4,7 +4,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
-#include "game/effects/actions/FlyingObjectConfig.h"
+#include "game/field/effects/actions/FlyingObjectConfig.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/FlyAnimationHelper.h"
 #include "game/level/personages/GamePersonageMobile.h"

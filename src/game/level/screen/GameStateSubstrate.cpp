@@ -3,7 +3,7 @@
 #include "engine/display/Quad.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/effects/LightAnimation.h"
+#include "game/field/effects/LightAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/level/dialogs/AllTasksComplete.h"
 #include "game/rules/boosters/BoosterDecorationConfig.h"

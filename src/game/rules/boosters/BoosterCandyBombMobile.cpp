@@ -1,9 +1,9 @@
 #include "game/rules/boosters/BoosterCandyBombMobile.h"
 
 #include "game/animation/IGameObjectAnimation.h"
-#include "game/effects/AnimationPicker.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
+#include "game/field/effects/AnimationPicker.h"
 #include "game/field/match/AnimationMobile.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"

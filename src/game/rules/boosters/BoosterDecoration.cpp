@@ -4,7 +4,7 @@
 #include "engine/time/Tween.h"
 #include "foundation/config/Config.h"
 #include "game/animation/particles/ParticleBasedAnimation.h"
-#include "game/effects/LightAnimation.h"
+#include "game/field/effects/LightAnimation.h"
 #include "game/field/features/FieldFrame.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/rules/boosters/BoosterDecorationConfig.h"

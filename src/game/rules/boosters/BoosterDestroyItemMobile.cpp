@@ -1,10 +1,10 @@
 #include "game/rules/boosters/BoosterDestroyItemMobile.h"
 
 #include "engine/time/Chance.h"
-#include "game/effects/AnimationPicker.h"
-#include "game/effects/boosters/BoosterAnimation.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/BlockerRespawnMobile.h"
+#include "game/field/effects/AnimationPicker.h"
+#include "game/field/effects/boosters/BoosterAnimation.h"
 #include "game/field/match/AnimationMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"

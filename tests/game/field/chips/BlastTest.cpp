@@ -1,11 +1,11 @@
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/animation/particles/ParticleBasedAnimation.h"
-#include "game/effects/GameChipBlowAnimationManager.h"
-#include "game/effects/GameChipBlowManager.h"
-#include "game/effects/GameChipView.h"
-#include "game/effects/GameChipsPeriodicAnimationsManager.h"
-#include "game/effects/IngameDecorationLayerController.h"
 #include "game/field/chips/SpecialsField.h"
+#include "game/field/effects/GameChipBlowAnimationManager.h"
+#include "game/field/effects/GameChipBlowManager.h"
+#include "game/field/effects/GameChipView.h"
+#include "game/field/effects/GameChipsPeriodicAnimationsManager.h"
+#include "game/field/effects/IngameDecorationLayerController.h"
 
 namespace skyrowan {
 namespace {

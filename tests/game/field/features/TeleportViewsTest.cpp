@@ -1,5 +1,5 @@
-#include "game/effects/GameChipView.h"
 #include "game/field/chips/SpecialsField.h"
+#include "game/field/effects/GameChipView.h"
 #include "game/field/features/TeleportPoint.h"
 
 namespace skyrowan {

@@ -1,7 +1,7 @@
 #include "engine/core/Error.h"
 #include "engine/display/Image.h"
-#include "game/effects/GameChipDecoration.h"
 #include "game/field/blockers/BlockerMobile.h"
+#include "game/field/effects/GameChipDecoration.h"
 #include "game/field/match/SelectionMobile.h"
 #include "game/field/model/BallTweenData.h"
 #include "game/field/model/BareField.h"

@@ -1,6 +1,6 @@
 #include "engine/display/Quad.h"
 #include "engine/time/Tween.h"
-#include "game/effects/actions/FlyingObjectConfig.h"
+#include "game/field/effects/actions/FlyingObjectConfig.h"
 #include "game/field/match/FlyAnimationHelper.h"
 #include "game/level/screen/FlyingObject.h"
 #include "game/ui/views/ViewFixture.h"

@@ -1,6 +1,6 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/display/text/TextField.h"
-#include "game/effects/ColorQuadMask.h"
+#include "game/field/effects/ColorQuadMask.h"
 #include "game/shell/LostContextHandlerUtil.h"
 #include "game/ui/views/ViewFixture.h"
 #include "game/ui/widgets/SelectableButton.h"

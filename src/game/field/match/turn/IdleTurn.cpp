@@ -1,9 +1,9 @@
 #include "game/field/match/turn/IdleTurn.h"
 #include "game/field/match/FieldRules.h"
 
-#include "game/effects/GameChipsPeriodicAnimationsManager.h"
-#include "game/effects/GameChipsPositionManager.h"
-#include "game/effects/GroupAnimationManager.h"
+#include "game/field/effects/GameChipsPeriodicAnimationsManager.h"
+#include "game/field/effects/GameChipsPositionManager.h"
+#include "game/field/effects/GroupAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/turn/FieldShuffleHelperMobile.h"
 #include "game/field/match/turn/FieldTouchHelper.h"

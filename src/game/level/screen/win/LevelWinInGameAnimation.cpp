@@ -5,7 +5,7 @@
 #include "foundation/config/Config.h"
 #include "game/animation/bones/AnimationCreateHelper.h"
 #include "game/animation/bones/IBoneAnimation.h"
-#include "game/effects/GameChipBlowAnimationManager.h"
+#include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/records/levelfiles/GameConfig.h"

@@ -1,7 +1,7 @@
 #include "game/level/screen/win/WinPresentation.h"
 
 #include "engine/time/Clock.h"
-#include "game/effects/AnimationPicker.h"
+#include "game/field/effects/AnimationPicker.h"
 #include "game/field/match/AnimationMobile.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/level/screen/GameStateView.h"

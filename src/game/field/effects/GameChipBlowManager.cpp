@@ -1,0 +1,312 @@
+#include "game/field/effects/GameChipBlowManager.h"
+
+#include "engine/display/Quad.h"
+#include "foundation/config/Config.h"
+#include "foundation/utils/Mathf.h"
+#include "game/field/blockers/BlockerMobile.h"
+#include "game/field/chips/BallBombMobile.h"
+#include "game/field/effects/GameChipBlowAnimationManager.h"
+#include "game/field/effects/blasts/BlastKinds.h"
+#include "game/field/effects/blasts/BlowData.h"
+#include "game/field/match/FieldMatchChecker.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/match/FieldRules.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/shell/assets/IngameAnimationsConfig.h"
+#include "game/shell/sound/SoundManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr double EMPTY_BLAST_SECONDS = 0.2;
+
+constexpr std::string_view SKINNED_TYPES[] = {
+    ChipTypes::SIMPLE,
+    ChipTypes::TIMEBOMB,
+    ChipTypes::WRAPPED,
+    ChipTypes::WRAPPED_LIMITED,
+    ChipTypes::COMB_4X_HORIZONTAL,
+    ChipTypes::COMB_4X_VERTICAL,
+    ChipTypes::DIAGONAL,
+    ChipTypes::LINE_DESTROYER_HORIZONTAL,
+    ChipTypes::LINE_DESTROYER_VERTICAL,
+};
+
+int runningCount = 0;
+/// What the running blasts have added to the field's count of active chips.
+int heldInField = 0;
+
+void shareInField(int change) {
+    heldInField += change;
+    if (FieldMobile* field = GVars::field()) {
+        field->setActiveBallsCount(field->activeBallsCount() + change);
+    }
+}
+/// Seconds for each whole cell between the blast and a chip that it hits.
+double blowAnimDelay = 0;
+std::vector<Ref<BallMobile>> waitQueue;
+/// Both by the ball's id: the blasts that are animating, and those handed in that have not yet cost their ball a blow.
+std::map<ObjectId, BlowData> running;
+std::map<ObjectId, BlowData> unconsumed;
+/// Keeps beams on the field; it clips, being an upright rectangle, and is never drawn.
+Ref<Quad> beamClip;
+
+void letFieldSettle() {
+    GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_REMOVED);
+}
+
+// The hits
+
+void blowBall(BallMobile* ball, const BlowData& blast) {
+    FieldMatchChecker::matrix().set(ball->position(), 0);
+    if (auto* bomb = as<BallBombMobile>(ball)) {
+        bomb->activate();
+        bomb->setBlowerColor(blast.ball->colorId());
+    } else {
+        ball->blow();
+    }
+}
+
+std::vector<Ref<GameChip>> generateBlowedChips(const BlowData& blast) {
+    const FieldMobile& field = *GVars::field();
+    std::vector<Ref<GameChip>> targets;
+    for (const GridPoint cell : BlastKinds::getBlowedPositions(blast)) {
+        if (field.blockers[cell] && field.blockers[cell]->type() != ChipTypes::WHOLE) {
+            targets.push_back(field.blockers[cell]);
+        } else if (field.balls[cell]) {
+            targets.push_back(field.balls[cell]);
+        }
+    }
+    return targets;
+}
+
+void createBlow(const BlowData& blast) {
+    const auto targets = generateBlowedChips(blast);
+    if (targets.empty()) {
+        GVars::field()->animationClock().delayCall(callback(letFieldSettle), EMPTY_BLAST_SECONDS);
+    }
+    for (GameChip* target : targets) {
+        const GridPoint offset = target->position() - blast.position;
+        target->setBlower(blast.type);
+        target->setBlowAnimDelay(std::floor(std::sqrt(offset.x * offset.x + offset.y * offset.y)) * blowAnimDelay);
+        if (auto* ball = as<BallMobile>(target)) {
+            blowBall(ball, blast);
+        } else {
+            target->blow();
+        }
+    }
+    if (blast.ball->blowsCount() <= 1) {
+        blast.ball->activate();
+    }
+}
+
+// The animation
+
+DisplayObject* clipOf(const BlowData& blast) {
+    FieldMobile* field = GVars::field();
+    if (!field || !BlastKinds::firesBeams(blast)) {
+        return nullptr;
+    }
+    if (!beamClip || beamClip->parent() != field->layerForeground) {
+        beamClip = make<Quad>(1, 1);
+        beamClip->setVisible(false);
+        field->layerForeground->addChild(beamClip);
+    }
+    const Rectangle cells = field->layerCells->getBounds(field->layerForeground);
+    beamClip->moveTo(cells.x, cells.y);
+    beamClip->setWidth(cells.width);
+    beamClip->setHeight(cells.height);
+    return beamClip;
+}
+
+void clearAnimation(ObjectId ball) {
+    GameChipBlowManager::setActiveCount(runningCount - 1);
+    running.erase(ball);
+    if (runningCount > 0) {
+        return;
+    }
+    runningCount = 0;
+    if (GVars::endGameInitialized()) {
+        FieldMatchChecker::checkThreeInLineMobile(false);
+    } else {
+        letFieldSettle();
+    }
+}
+
+void createAnimation(const BlowData& blast) {
+    const ObjectId ball = blast.ball->objectId();
+    running.insert_or_assign(ball, blast);
+    GameChipBlowManager::setActiveCount(runningCount + 1);
+
+    GameChipBlowAnimationProperties request;
+    request.animName = blast.customAnimType.empty() ? BlastKinds::getAnimationName(blast) : blast.customAnimType;
+    const auto onEnd = callback([ball] { clearAnimation(ball); });
+    if (request.animName.empty() || !blast.positionAnimation) {
+        clearAnimation(ball);
+    } else if (request.animName == IngameAnimationsConfig::CUSTOM) {
+        blast.ball->createBlowAnimation(Value::list({Value::box(blast)}), onEnd);
+    } else {
+        request.position = blast.positionAnimation;
+        request.skinTypeId = GameChipBlowManager::getColorAnimation(blast.ball);
+        request.playCallback = callback([rotation = blast.rotation, clip = Ref(clipOf(blast))](DisplayObject* view) {
+            view->setRotation(rotation);
+            view->setMask(clip);
+        });
+        request.completeCallback = onEnd;
+        request.chipView = blast.ball;
+        request.chip = blast.ball;
+        GameChipBlowAnimationManager::createBlowAnimation(request);
+    }
+}
+
+// The ball that fires
+
+/// A ball loses at most one blow between two falls.
+void blowSourceBall(const BlowData& blast) {
+    BallMobile& ball = *blast.ball;
+    unconsumed.erase(ball.objectId());
+    if (!ball.fallAfterBlowComplete()) {
+        return;
+    }
+    SoundManager::playSound(blast.soundName);
+    ball.setFallAfterBlowComplete(false);
+    ball.setBlowsCount(std::max(ball.blowsCount(), 1U) - 1);
+    if (ball.blowsCount() == 0) {
+        ball.setBlowed(true);
+    }
+}
+
+void removeSourceBlow(BallMobile* ball) {
+    if (ball->blowsCount() > 0 || ball->removed()) {
+        ball->activate();
+        return;
+    }
+    std::erase(waitQueue, ball);
+    GVars::field()->taskBallBlow(ball, ChipTypes::isBallColoringAndCombinatingByType(ball->type()));
+}
+
+void startBlow(const BlowData& blast) {
+    createAnimation(blast);
+    blowSourceBall(blast);
+    if (blast.delay > 0) {
+        GVars::field()->animationClock().delayCall(callback([blast] { createBlow(blast); }), blast.delay);
+    } else {
+        createBlow(blast);
+    }
+}
+
+// The queue
+
+bool sweepsLineOf(const BlowData& other, const BlowData& blast) {
+    const std::string& type = other.ball->type();
+    const bool isHorizontal = ChipTypes::isBallBlowLineHorizontal(blast.ball->type());
+    if (other.ball == blast.ball || !ChipTypes::isBallSpecialByType(type) || !ChipTypes::isBallBlowLine(type) ||
+        ChipTypes::isBallBlowLineHorizontal(type) != isHorizontal) {
+        return false;
+    }
+    return isHorizontal ? other.position.y == blast.position.y : other.position.x == blast.position.x;
+}
+
+bool needAddAnimation(const BlowData& blast) {
+    return !ChipTypes::isBallBlowLine(blast.ball->type()) ||
+           std::ranges::none_of(running, [&](const auto& entry) { return sweepsLineOf(entry.second, blast); });
+}
+
+void blowWaitingChip() {
+    while (!waitQueue.empty()) {
+        BallMobile* head = waitQueue.front();
+        if (head->blowEnabled()) {
+            head->blow();
+            return;
+        }
+        head->activate();
+        std::erase(waitQueue, head);
+    }
+}
+
+void queueOrStart(const BlowData& blast, bool force) {
+    BallMobile* ball = blast.ball;
+    if (std::count(waitQueue.begin(), waitQueue.end(), ball) == 0) {
+        waitQueue.emplace_back(ball);
+    }
+    if (!force && runningCount >= GameChipBlowManager::MAX_COUNT_TO_PLAY_BLOW) {
+        ball->activate();
+    } else if (force || waitQueue.front() == ball) {
+        if (!ball->destroyed()) {
+            startBlow(blast);
+        }
+        std::erase(waitQueue, ball);
+    } else {
+        blowWaitingChip();
+    }
+}
+
+void onAllBallsFell() {
+    // The bound shrinks as blasts start.
+    for (int step = 0; step < GameChipBlowManager::MAX_COUNT_TO_PLAY_BLOW - runningCount; ++step) {
+        blowWaitingChip();
+    }
+}
+
+} // namespace
+
+void GameChipBlowManager::initialize() {
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(onAllBallsFell));
+    blowAnimDelay = zeroIfNaN(Config::getAnimationConfig(BLOW_ANIM_DELAY_CONFIG_NAME).toNumber());
+}
+
+void GameChipBlowManager::destroy() {
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(onAllBallsFell));
+    running.clear();
+    unconsumed.clear();
+    waitQueue.clear();
+    runningCount = 0;
+    heldInField = 0;
+    beamClip.reset();
+}
+
+void GameChipBlowManager::blowChip(const BlowData& blast, bool force) {
+    unconsumed.insert_or_assign(blast.ball->objectId(), blast);
+    if (force || needAddAnimation(blast)) {
+        queueOrStart(blast, force);
+    } else {
+        blowSourceBall(blast);
+    }
+    removeSourceBlow(blast.ball);
+    FieldRules::get().blowChip(blast.ball);
+}
+
+void GameChipBlowManager::forceBlow(BallMobile* ball) {
+    if (const auto waiting = unconsumed.find(ball->objectId()); waiting != unconsumed.end()) {
+        blowChip(BlowData(waiting->second), true);
+    }
+}
+
+int GameChipBlowManager::getColorAnimation(const GameChip* chip) {
+    return chip && std::ranges::count(SKINNED_TYPES, chip->type()) > 0 ? chip->colorId() : GameChip::DEFAULT_COLOR_ID;
+}
+
+int GameChipBlowManager::activeCount() {
+    return runningCount;
+}
+
+void GameChipBlowManager::setActiveCount(int count) {
+    if (count > runningCount && !GVars::endGameInitialized()) {
+        GVars::setState(GameStates::BUSY);
+        shareInField(+1);
+    } else if (count < runningCount && heldInField > 0) {
+        // Also once the end sequence has begun: a blast that started before it would otherwise hold the field's
+        // count above 0 to the end of the level, and every volley of the win would wait out its watch.
+        shareInField(-1);
+    }
+    runningCount = count;
+}
+
+} // namespace skyrowan

@@ -1,0 +1,69 @@
+#include "game/field/effects/GameChipDecoration.h"
+
+#include "engine/core/Error.h"
+#include "game/animation/bones/BaseGamePersonage.h"
+#include "game/animation/bones/IBoneAnimation.h"
+#include "game/field/model/FieldConfig.h"
+#include "game/field/model/GameChip.h"
+
+namespace skyrowan {
+
+void GameChipDecoration::removeDecorations() {
+    while (!_decorations.empty()) {
+        _decorations.back()->remove();
+    }
+}
+
+void GameChipDecoration::construct(GameChip* chip) {
+    if (!chip) {
+        throw Error("Parameter 'chip' can not be null.");
+    }
+    Sprite::construct();
+    _chip = chip;
+    initialize();
+    if (!_animations.empty()) {
+        _decorations.emplace_back(this);
+    }
+}
+
+void GameChipDecoration::remove() {
+    if (_chip && _chip->decoration() == this) {
+        _chip->setDecoration(nullptr);
+    }
+    removeFromParent(true);
+}
+
+void GameChipDecoration::dispose() {
+    for (const auto& animation : std::exchange(_animations, {})) {
+        animation->release();
+    }
+    _chip.reset();
+    std::erase(_decorations, this);
+    Sprite::dispose();
+}
+
+void GameChipDecoration::addAnimation(BaseGamePersonage* animation, double angle) {
+    _animations.emplace_back(animation);
+    animation->init(callback(this, [this, ready = Weak(animation), angle] {
+        if (_chip) {
+            prepareAnimationView(*ready, angle);
+        } else {
+            remove();
+        }
+    }));
+    animation->activate();
+}
+
+void GameChipDecoration::prepareAnimationView(const BaseGamePersonage& animation, double angle) {
+    constexpr double MIDDLE = 0.5;
+    const Value& config = animation.getConfig();
+    const FieldConfig& field = *FieldConfig::current();
+    DisplayObject* view = animation.view();
+    view->moveTo(config["x"].valueOr(MIDDLE).toNumber() * field.cellSizeX,
+                 config["y"].valueOr(MIDDLE).toNumber() * field.cellSizeY);
+    view->setScale(config["scale"].valueOr(view->scale()).toNumber());
+    view->setRotation(angle);
+    addChild(view);
+}
+
+} // namespace skyrowan

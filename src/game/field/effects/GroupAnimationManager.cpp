@@ -1,0 +1,138 @@
+#include "game/field/effects/GroupAnimationManager.h"
+
+#include "foundation/config/Config.h"
+#include "game/animation/actions/TweenPackage.h"
+#include "game/field/effects/GameChipBlowManager.h"
+#include "game/field/effects/GameChipTopDecoration.h"
+#include "game/field/match/CreateManager.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skyrowan {
+
+namespace {
+
+constexpr double BACK_TO_REST_SECONDS = 0.1;
+
+Value config() {
+    return Config::getAnimationConfig("GroupAnimationManager");
+}
+
+double gatherSetting(std::string_view key, double fallback) {
+    const double value = config()["createSpecialBall"][key].toNumber();
+    return std::isnan(value) ? fallback : value;
+}
+
+DisplayObject* arrowsOf(const BallMobile* chip) {
+    return chip->direction() ? chip->direction()->topView() : nullptr;
+}
+
+void easeToRest(DisplayObject* view, double scale) {
+    Clock::main().tween(view, BACK_TO_REST_SECONDS).scaleTo(scale).animate("rotation", 0);
+}
+
+} // namespace
+
+void GroupAnimationManager::construct(FieldMobile* field) {
+    _field = field;
+}
+
+void GroupAnimationManager::destroy() {
+    _pulsingChips.clear();
+    stopShuffleAnimation();
+    _field.reset();
+}
+
+void GroupAnimationManager::setChipToSpecialBallAnim(const CombinationObject& shape) {
+    for (const GridPoint cell : shape.combinationPoint) {
+        BallMobile* ball = _field->balls[cell];
+        if (ball && ball != shape.targetBall && ChipTypes::isBallColoringByType(ball->type())) {
+            gather(ball, shape.targetBall->position());
+        }
+    }
+}
+
+void GroupAnimationManager::gather(BallMobile* ball, GridPoint target) {
+    if (_field->blockers[ball->position()]) {
+        ball->blow();
+        return;
+    }
+    if (ball->type() != ChipTypes::SIMPLE) {
+        ball->setBlowsCount(std::min(ball->blowsCount(), 1U));
+        ball->blow();
+        GameChipBlowManager::forceBlow(ball);
+    }
+    if (ball->type() == ChipTypes::LINE_DESTROYER_HORIZONTAL || ball->type() == ChipTypes::LINE_DESTROYER_VERTICAL) {
+        ball->blow();
+    } else {
+        slide(ball, target);
+    }
+}
+
+void GroupAnimationManager::slide(BallMobile* ball, GridPoint target) {
+    // Marked as blown, it is left alone by the rest of the match pass.
+    ball->setBlowed(true);
+    ball->setPlayBlowAnimation(false);
+    Clock& clock = _field->animationClock();
+    if (const auto view = ball->sprite()) {
+        clock.removeTweens(view);
+        view->setAlpha(1);
+        ball->reset();
+        clock.tween(view, gatherSetting("ballScaleDuration", 0.1))
+            .scaleTo(gatherSetting("ballScale", 0.7) * ball->originScale());
+    }
+    const double seconds = gatherSetting("ballPosDuration", 0.2);
+    const Point corner = FieldConfig::current()->cornerOf(target);
+    clock.tween(ball, seconds).moveTo(corner.x, corner.y);
+    const auto arrive = [ball] {
+        // One that a blast has taken on the way has been counted already.
+        if (!ball->removed()) {
+            ball->setBlowed(false);
+            ball->blow();
+        }
+    };
+    clock.delayCall(callback(ball, arrive), seconds);
+}
+
+void GroupAnimationManager::playShuffleAnimation(const std::vector<Ref<BallMobile>>& chips) {
+    const std::string packageName = config()["combinationConfigName"].toString();
+    if (packageName.empty()) {
+        return;
+    }
+    for (BallMobile* chip : chips) {
+        if (!chip || !chip->sprite()) {
+            continue;
+        }
+        const std::string name = chip->type() == ChipTypes::BOMB ? packageName + "Bomb" : packageName;
+        chip->reset();
+        pulse(chip->sprite(), name);
+        pulse(arrowsOf(chip), name);
+        if (std::count(_pulsingChips.begin(), _pulsingChips.end(), chip) == 0) {
+            _pulsingChips.emplace_back(chip);
+        }
+    }
+}
+
+void GroupAnimationManager::pulse(DisplayObject* view, const std::string& packageName) {
+    if (const auto package = view ? TweenPackage::tween(view, packageName) : nullptr) {
+        _pulses.push_back(package);
+    }
+}
+
+void GroupAnimationManager::stopShuffleAnimation() {
+    for (TweenPackage* package : std::exchange(_pulses, {})) {
+        package->stop(false, true);
+    }
+    for (const BallMobile* chip : std::exchange(_pulsingChips, {})) {
+        easeToRest(chip->sprite(), chip->originScale());
+        if (DisplayObject* arrows = arrowsOf(chip)) {
+            easeToRest(arrows, chip->direction()->originalScaleTopView());
+        }
+    }
+}
+
+} // namespace skyrowan

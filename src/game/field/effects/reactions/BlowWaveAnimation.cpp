@@ -1,0 +1,87 @@
+#include "game/field/effects/reactions/BlowWaveAnimation.h"
+
+#include "game/field/blockers/BlockerMobile.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/session/GVars.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+namespace {
+
+std::vector<GridPoint> offsetsWithin(int reach) {
+    std::vector<GridPoint> offsets;
+    for (int dx = -reach; dx <= reach; ++dx) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            offsets.push_back({dx, dy});
+        }
+    }
+    return offsets;
+}
+
+/// How far the cell lies outside the box around the targets.
+int distanceOutside(GridPoint cell, const std::vector<GridPoint>& targets) {
+    const auto [left, right] = std::ranges::minmax(targets, {}, &GridPoint::x);
+    const auto [bottom, top] = std::ranges::minmax(targets, {}, &GridPoint::y);
+    return std::max({left.x - cell.x, cell.x - right.x, bottom.y - cell.y, cell.y - top.y});
+}
+
+} // namespace
+
+std::vector<GroupAnimationObject> BlowWaveAnimation::ringsAround(const std::vector<GridPoint>& targets, int rings,
+                                                                 int fieldSize) {
+    std::vector<GroupAnimationObject> cells;
+    Grid<bool> isTaken(fieldSize);
+    for (int ring = 1; ring <= rings; ++ring) {
+        for (const GridPoint target : targets) {
+            for (const GridPoint offset : offsetsWithin(ring)) {
+                const GridPoint cell = target + offset;
+                if (isTaken.contains(cell) && !isTaken[cell] && distanceOutside(cell, targets) == ring) {
+                    isTaken.set(cell, true);
+                    cells.push_back({cell, offset, ring});
+                }
+            }
+        }
+    }
+    return cells;
+}
+
+void BlowWaveAnimation::construct(BlowWaveAnimationConfig* config, int priority, std::vector<GridPoint> targets) {
+    ChipSwellAnimation::construct(priority);
+    _config = config;
+    _targets = std::move(targets);
+}
+
+void BlowWaveAnimation::start() {
+    const FieldMobile* field = GVars::field();
+    if (!field || !_config || _config->params.empty() || _targets.empty()) {
+        return;
+    }
+    const int rings = static_cast<int>(_config->params.size());
+    for (const GroupAnimationObject& cell : ringsAround(std::exchange(_targets, {}), rings, field->balls.size())) {
+        if (BallMobile* ball = field->balls[cell.position];
+            ball && !ball->blowed() && !ball->isMoved() && !ball->justCreated()) {
+            push(ball, cell);
+        }
+        push(field->blockers[cell.position], cell);
+    }
+    playFor(_config->duration);
+}
+
+void BlowWaveAnimation::push(GameChip* chip, const GroupAnimationObject& cell) const {
+    if (chip && ChipTypes::isChipMovingByType(chip->type())) {
+        const BlowWaveParams& ring = *_config->params[cell.scaleFactor - 1];
+        const Point offset{cell.moveFactor.x * ring.move, -cell.moveFactor.y * ring.move};
+        swellChip(*chip, {ring.delay, _config->duration, ring.scale, offset, "easeOut"});
+    }
+}
+
+void BlowWaveAnimation::stop() {
+    _config.reset();
+    _targets.clear();
+    ChipSwellAnimation::stop();
+}
+
+} // namespace skyrowan
