@@ -2,13 +2,13 @@
 
 #include "engine/core/Digest.h"
 #include "engine/core/Json.h"
+#include "engine/core/Numbers.h"
 #include "engine/host/Files.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/RealmSchedule.h"
 #include "game/server/ServerAPI.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -34,19 +34,14 @@ std::string prefixed(const char* prefix, const Value& id) {
 
 /// A whole number from `lowest` to `highest`, or none: text that is no number, or out of range, is never wrapped.
 std::optional<std::int64_t> wholeNumberIn(const Value& given, std::int64_t lowest, std::int64_t highest) {
-    std::int64_t number = 0;
     if (given.isString()) {
-        const std::string text = given.toString();
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error != std::errc() || end != text.data() + text.size()) {
-            return std::nullopt;
-        }
-    } else if (given.isNumber() && std::isfinite(given.toNumber()) &&
-               std::trunc(given.toNumber()) == given.toNumber() && std::abs(given.toNumber()) < 1e18) {
-        number = static_cast<std::int64_t>(given.toNumber());
-    } else {
+        return parseWholeNumber(given.toString(), lowest, highest);
+    }
+    if (!given.isNumber() || !std::isfinite(given.toNumber()) || std::trunc(given.toNumber()) != given.toNumber() ||
+        std::abs(given.toNumber()) >= 1e18) {
         return std::nullopt;
     }
+    const auto number = static_cast<std::int64_t>(given.toNumber());
     return number >= lowest && number <= highest ? std::optional(number) : std::nullopt;
 }
 
@@ -256,9 +251,10 @@ void GameServer::storeScores(const std::string& player, const Value& scoresText)
     }
 }
 
-/// A balance is a whole number that the game itself can hold; any other is not taken.
+/// A balance is a whole number that play can bring a purse to, the bound past which the game refuses a server's copy;
+/// any other is not taken.
 void GameServer::storeBalance(const std::string& player, const std::string& currency, const Value& amount) {
-    if (const auto balance = wholeNumberIn(amount, 0, static_cast<std::int64_t>(GameContract::MOST_COINS))) {
+    if (const auto balance = wholeNumberIn(amount, 0, static_cast<std::int64_t>(GameContract::MOST_OF_PLAY))) {
         _database.run("REPLACE INTO balances VALUES (?, ?, ?)", {player, currency, std::to_string(*balance)});
     }
 }

@@ -355,10 +355,13 @@ TEST_F(TwoPlayersTest, BalancesAndScoresThatNoGameCouldHoldAreNotTaken) {
     EXPECT_EQ(std::pair(absurd["history"][0]["level"].toInt(), absurd["history"][0]["scores"].toNumber()),
               std::pair(3, 5000.0))
         << "only level 3 is taken";
-    for (const double coins : {GameContract::MOST_COINS + 1, -5.0, 0.5}) {
-        EXPECT_EQ(sync(coins, "{}")["game"]["currency"], 50) << coins;
+    // The game refuses a server's copy whose balance lies past what play brings a purse to, so the server keeps none.
+    for (const Value& coins : {Value(GameContract::MOST_OF_PLAY + 1), Value(GameContract::MOST_COINS), Value(-5.0),
+                               Value(0.5), Value("99999999999999999999"), Value("12abc")}) {
+        EXPECT_EQ(sync(coins, "{}")["game"]["currency"], 50) << Json::write(coins);
     }
-    EXPECT_EQ(sync(GameContract::MOST_COINS, "{}")["game"]["currency"], GameContract::MOST_COINS);
+    EXPECT_EQ(sync("+70", "{}")["game"]["currency"], 70);
+    EXPECT_EQ(sync(GameContract::MOST_OF_PLAY, "{}")["game"]["currency"], GameContract::MOST_OF_PLAY);
 }
 
 TEST_F(TwoPlayersTest, ClientsThatSendHalfARequestOrTrickleItAreCutOffAndHoldUpNobody) {
