@@ -38,6 +38,24 @@ TEST(GalleryTest, NamesTextsThatLeaveTheirBoxOrTheScreenOrAreTooSmallToRead) {
     EXPECT_THAT(faults.small, testing::ElementsAre(testing::HasSubstr("Tiny")));
 }
 
+/// A question over a running level, and the language it is asked in.
+class QuestionOverALevel : public testing::TestWithParam<std::tuple<std::string_view, std::string>> {};
+
+TEST_P(QuestionOverALevel, KeepsItsTitleClearOfTheCloseButton) {
+    const auto& [name, language] = GetParam();
+    Harness game({.boot = Boot::Nothing, .host = {.width = 540, .height = 960, .language = language}});
+    const auto exhibit = std::ranges::find(allExhibits(), name, &Exhibit::name);
+    ASSERT_NE(exhibit, allExhibits().end());
+    EXPECT_THAT(exhibit->present(game).clipped, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(GalleryTest, QuestionOverALevel,
+                         testing::Combine(testing::Values("leaveLevel", "outOfMoves", "timeBomb", "noMatches"),
+                                          testing::Values("en", "de", "fr")),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
+                         });
+
 TEST(GalleryTest, TheHelperCardsBesideALevelDialogAreReadableOnATallScreen) {
     Harness game({.boot = Boot::Nothing, .host = {.width = 720, .height = 1600, .language = "de"}});
     const auto exhibit = std::ranges::find(allExhibits(), std::string_view("levelStart"), &Exhibit::name);
