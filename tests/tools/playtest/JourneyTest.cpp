@@ -57,20 +57,41 @@ TEST(JourneyTest, AJourneyFromALaterLevelGoesOnFromASaveThatTheGameWroteThere) {
     const std::string printed = play({"journey", "--from-level", "100", "--to-level", "101", "--json"});
     std::istringstream lines(printed);
     std::vector<int> won;
+    std::vector<int> optional;
     Value last;
     for (std::string line; std::getline(lines, line);) {
         last = Json::parse(line);
         if (last["outcome"].toString() == "won") {
-            won.push_back(last["level"].toInt());
+            (last.has("optional") ? optional : won)
+                .push_back(last[last.has("optional") ? "optional" : "level"].toInt());
         }
     }
-    // The optional jigsaw of level 25 is not won in such a save, and the game asks for it first, as its own level 1.
+    // The optional jigsaw of level 25 is not won in such a save, and the game asks for it first. Its own id is 1, and
+    // its row once read "level 1", a level of the map that the journey never played.
     EXPECT_THAT(won, testing::IsSupersetOf({100, 101}));
-    EXPECT_THAT(won, testing::Each(testing::AnyOf(1, testing::Ge(100))));
+    EXPECT_THAT(won, testing::Each(testing::Ge(100)));
+    EXPECT_THAT(optional, testing::ElementsAre(1));
     ASSERT_EQ(last["outcome"].toString(), "arrived");
     EXPECT_EQ(last["savedLevel"].toInt(), 102);
     EXPECT_EQ(last["shownCoins"].toNumber(), last["coins"].toNumber());
     EXPECT_EQ(last["savedCoins"].toNumber(), last["coins"].toNumber());
+}
+
+TEST(JourneyTest, AJourneyThatEndsInANodeOfSeveralLevelsStopsAtItsLastLevel) {
+    // Levels 1139 and 1140 share a node, whose win of the first goes straight into the second: the journey played on.
+    const std::string printed = play({"journey", "--from-level", "1139", "--to-level", "1139", "--json"});
+    std::istringstream lines(printed);
+    std::vector<int> played;
+    Value last;
+    for (std::string line; std::getline(lines, line);) {
+        last = Json::parse(line);
+        if (last.has("level") && last["outcome"].toString() != "arrived") {
+            played.push_back(last["level"].toInt());
+        }
+    }
+    EXPECT_THAT(played, testing::ElementsAre(1139));
+    EXPECT_EQ(last["outcome"].toString(), "arrived");
+    EXPECT_EQ(last["savedLevel"].toInt(), 1140);
 }
 
 TEST(JourneyTest, AJourneyBeyondTheEndOfTheMapIsRefusedBeforeItPlays) {

@@ -160,8 +160,13 @@ bool Traveller::leadsOn(std::string_view dialogName) {
 }
 
 bool Traveller::hasArrivedAt(int levelId) const {
-    if (lastWonLevel() < levelId || MobileRoot::isInGameState()) {
+    if (lastWonLevel() < levelId) {
         return false;
+    }
+    // A node of several levels goes from the win of one straight into the next, which is past the destination.
+    if (MobileRoot::isInGameState()) {
+        const auto& level = GVars::currentLevel();
+        return level && Realms::isRegular(GVars::effectiveRealm()) && level->idLevel() > levelId;
     }
     const DialogMobile* dialog = Bot::readyDialog();
     return dialog ? dialog->name().starts_with("LevelStart")
@@ -207,6 +212,7 @@ bool Traveller::playLevel() {
     // The last level's win takes the player out of the realm before its result is told; a background realm plays on
     // the main map.
     _levelRealm = GVars::effectiveRealm();
+    _playedOptional = GVars::isOptionalLevel();
     Bot bot(_game, Bot::Style::Goal, _options.seed + _attempts++, _options.skipsTutorial);
     // A spender uses up its boosters, which its offer then sells.
     bot.setUsesBoosters(_options.spends);

@@ -58,6 +58,9 @@ public:
     const FriendsVisit& friends() const { return _friends; }
     /// The realm in which the level last played was played.
     const std::string& levelRealm() const { return _levelRealm; }
+    /// Whether the level last played was an optional one, such as the jigsaw offered beside the map, whose id counts
+    /// in a numbering of its own.
+    bool playedOptional() const { return _playedOptional; }
 
 private:
     /// Acts until `hasArrived`; false after reporting a stall.
@@ -102,6 +105,7 @@ private:
     std::string _realm;
     bool _isRealmWon = false;
     std::string _levelRealm;
+    bool _playedOptional = false;
     Observer _observer;
     TutorialGuide _guide;
     std::set<std::string> _shots;

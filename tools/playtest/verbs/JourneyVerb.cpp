@@ -162,7 +162,9 @@ void JourneyVerb::run(const DriverOptions& options, Report& report) {
     Value arrival;
     const auto tell = [this, &report, &arrival](const Value& line) {
         report.result(line);
-        report.progress(fmt::format("level {} of {}", line["level"].toInt(), _lastLevel));
+        if (line.has("level")) {
+            report.progress(fmt::format("level {} of {}", line["level"].toInt(), _lastLevel));
+        }
         if (line["outcome"].toString() == ARRIVED) {
             arrival = line;
         }
@@ -247,8 +249,10 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
             ledger.stepsSkipped.push(parseInt(rest.at(1).toString()));
         }
     }));
-    const auto line = [&](int levelId, std::string_view outcome) {
-        return Value::map({{"level", levelId},
+    // An optional level's id, such as the jigsaw's beside the map, counts in a numbering of its own, so its row names
+    // it optional and not a level of the map.
+    const auto line = [&](int levelId, std::string_view outcome, bool isOptional = false) {
+        return Value::map({{isOptional ? "optional" : "level", levelId},
                            {"outcome", outcome},
                            {"lives", Main::userModel()->lives()},
                            {"coins", Main::userModel()->balance()},
@@ -270,9 +274,13 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
                            {"stepsStored", storedSteps()},
                            {"liveObjects", Counted::liveCount()}});
     };
-    const auto tell = [&](int levelId, Bot::Outcome outcome) { onResult(line(levelId, Bot::nameOf(outcome))); };
+    const Traveller* told = nullptr;
+    const auto tell = [&](int levelId, Bot::Outcome outcome) {
+        onResult(line(levelId, Bot::nameOf(outcome), told->playedOptional()));
+    };
     const bool socialises = !options.host.socialName.empty();
     Traveller traveller(game, {options.seed, shotsFolder, _skipsTutorial, _spends, _takesOffers, socialises}, tell);
+    told = &traveller;
     if (traveller.travelTo(lastLevel)) {
         // Once the game has nothing more to say about the last level, the balances have settled.
         Value arrival = line(lastLevel, ARRIVED);
