@@ -10,12 +10,12 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/AbstractEpisodeManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
+#include "game/realms/RealmAnswers.h"
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
 #include "game/realms/dialogs/ExtraEpisodeReward.h"
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/map/EpisodeData.h"
-#include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/server/ServerAPI.h"
@@ -174,7 +174,7 @@ void AbstractEpisodeManager::applyEndRealmReply(const Value& reply) {
     if (player && isAbove0(_softReward)) {
         player->setSoftCurrency(player->softCurrency() - _softReward);
     }
-    RewardsQuestManager::instance().setToCheckPass();
+    RealmAnswers::get().checkQuestPass();
 }
 
 void AbstractEpisodeManager::settleEndRealm(const Value& reply) {

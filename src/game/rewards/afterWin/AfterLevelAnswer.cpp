@@ -9,6 +9,7 @@
 #include "game/map/EpisodeView.h"
 #include "game/map/graphics/EpisodeComix.h"
 #include "game/player/levels/RewardBoxHelper.h"
+#include "game/realms/RealmAnswers.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rules/goals/flow/AfterLevel.h"
@@ -65,11 +66,18 @@ public:
     bool isComicOnScene() override { return EpisodeComix::isOnScene(); }
 };
 
+class RealmAnswer final : public RealmAnswers {
+public:
+    void checkQuestPass() override { RewardsQuestManager::instance().setToCheckPass(); }
+};
+
 } // namespace
 
 void AfterLevelAnswer::install() {
     static Answer answer;
     AfterLevel::answerWith(&answer);
+    static RealmAnswer realmAnswer;
+    RealmAnswers::answerWith(&realmAnswer);
 }
 
 } // namespace skyrowan
