@@ -1,6 +1,9 @@
+#include "playtest/driver/TemporaryFolder.h"
 #include "support/Journeys.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace skyrowan {
 namespace {
@@ -30,6 +33,23 @@ TEST_P(RealmsJourneyTest, TheRealmBearsRandomTouches) {
     const Value line = lastOf(play({"monkey", "--minutes", "5", "--realm", GetParam(), "--seed", "3", "--json"}));
     EXPECT_EQ(line["faults"].toInt(), 0);
     EXPECT_GE(line["realmVisits"].toInt(), 1);
+}
+
+TEST(RealmsInOneSaveFolderTest, EachRealmGoesFromASaveOfItsOwn) {
+    // Both realms kept their save in the folder given, where the second found the first's, at another level, and
+    // stalled on the first realm's map.
+    const TemporaryFolder saves;
+    std::istringstream lines(
+        play({"realms", "--realm", "EE1", "--realm", "SE1", "--save-dir", saves.path().string(), "--json"}));
+    std::vector<std::string> arrived;
+    for (std::string line; std::getline(lines, line);) {
+        const Value row = Json::parse(line);
+        if (row["outcome"].toString() == "arrived") {
+            arrived.push_back(row["realm"].toString());
+        }
+    }
+    EXPECT_THAT(arrived, testing::ElementsAre("EE1", "SE1"));
+    EXPECT_TRUE(std::filesystem::exists(saves.path() / "SE1"));
 }
 
 // One of each kind: the story is entered from its invite, the background realm plays on the main map.

@@ -50,6 +50,11 @@ Value RealmsVerb::travel(const DriverOptions& options, const std::string& realm,
                          const std::function<void(const Value&)>& tell) {
     DriverOptions own = RealmVisit::optionsFor(options, realm);
     own.render = !_shotsFolder.empty();
+    // Each realm goes from a save of its own: the one that another realm left stands at another level.
+    if (!own.host.saveFolder.empty()) {
+        own.host.saveFolder /= realm;
+        std::filesystem::create_directories(own.host.saveFolder);
+    }
     const Value settings = RealmVisit::settingsOf(options.host, realm);
     const int levelId = RealmVisit::launchLevel(options.host, realm);
     Driver game(own);
