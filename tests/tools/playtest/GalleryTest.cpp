@@ -1,13 +1,16 @@
+#include "engine/display/Image.h"
 #include "engine/display/text/TextField.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/MapStateView.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
+#include "game/tutorial/TutorialArrows.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
+#include "playtest/driver/Search.h"
 #include "playtest/gallery/Exhibits.h"
 #include "support/Harness.h"
 
@@ -55,6 +58,36 @@ INSTANTIATE_TEST_SUITE_P(GalleryTest, QuestionOverALevel,
                          [](const auto& info) {
                              return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
                          });
+
+TEST(GalleryTest, TheFirstLevelsHandPressesOnTheGoalsChipWhereTheHeroineSpeaksOfTheGoal) {
+    Harness game({.boot = Boot::Nothing, .host = {.width = 540, .height = 960}});
+    const auto exhibit = std::ranges::find(allExhibits(), std::string_view("tutorialGoal"), &Exhibit::name);
+    ASSERT_NE(exhibit, allExhibits().end());
+    exhibit->present(game);
+    const auto hands = Search(MobileRoot::instance().tutorialContainer()).all<Image>([](const Image& one) {
+        return one.texture() == DisplayManager::getTexture(TutorialArrows::TEXTURE);
+    });
+    ASSERT_EQ(hands.size(), 1U);
+    // The hand presses from its target and draws back below it: the highest point of its way is the target.
+    std::optional<Point> highest;
+    for (int frame = 0; frame < 40; ++frame) {
+        const Point point = hands[0]->getTransformationMatrix(nullptr).transformPoint({0, 0});
+        if (!highest || point.y < highest->y) {
+            highest = point;
+        }
+        game.wait(0.05);
+    }
+    // The goal's chip, which the slot's count stands beside.
+    const auto slot = Search(MobileRoot::instance().getCurrentStateView()->panels()->getPanelView("GameTaskPanel"))
+                          .named("interactiveLayer.taskCounter0.task0");
+    ASSERT_NE(slot, nullptr);
+    const auto chips = Search(slot.get()).all<Image>();
+    ASSERT_FALSE(chips.empty());
+    const Rectangle chip = Search(chips.front().get()).shownBounds();
+    EXPECT_TRUE(chip.contains(*highest)) << "the hand presses at " << highest->x << ", " << highest->y
+                                         << " and the chip spans " << chip.x << ", " << chip.y << " to " << chip.right()
+                                         << ", " << chip.bottom();
+}
 
 TEST(GalleryTest, TheHelperCardsBesideALevelDialogAreReadableOnATallScreen) {
     Harness game({.boot = Boot::Nothing, .host = {.width = 720, .height = 1600, .language = "de"}});

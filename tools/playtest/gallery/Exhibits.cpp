@@ -124,6 +124,26 @@ void awaitTutorialStep(Driver& game) {
     game.await("the level's tutorial step", [] { return TutorialMobile::instance().isActive(); });
 }
 
+/// A step of the first level's tutorial once it shows, the steps before it passed as its hand shows.
+template <int STEP_ID>
+void showFirstLevelStep(Driver& game) {
+    // A new player's save, which has not won the first level.
+    game.launch();
+    game.await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); });
+    DialogManager::instance().hideAllDialogs(true);
+    game.enterLevel(1);
+    TutorialGuide guide(game, false);
+    game.await("the first level's tutorial step", [&guide] {
+        const TutorialMobile& tutorial = TutorialMobile::instance();
+        if (tutorial.isActive() && tutorial.currentStepId() == STEP_ID) {
+            return TutorialGuide::isStepShown();
+        }
+        guide.act();
+        return false;
+    });
+    game.wait(SETTLING_SECONDS);
+}
+
 /// The level that introduces the first helper.
 constexpr int HELPER_LEVEL_ID = 3;
 
@@ -880,6 +900,8 @@ constexpr Exhibit EXHIBITS[] = {
     {"levelStartChosenDragon", Launch, showChosenDragonCard, "NodeDialogCombined"},
     {"tutorialStep", LevelStart, awaitTutorialStep},
     {"tutorialHelperStep", Launch, showHelperTutorialStep},
+    {"tutorialSwap", Launch, showFirstLevelStep<0>},
+    {"tutorialGoal", Launch, showFirstLevelStep<1>},
     {"locker", Map, [](Driver&) { DialogManager::showLoadingLocker(); }},
     {"lockerPayment", Map, [](Driver&) { DialogManager::showLoadingLockerPayment(); }},
     {"lockerHint", Map, [](Driver&) { DialogManager::showLoadingLocker(true); }},
