@@ -6,6 +6,7 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/PlayerRequests.h"
+#include "game/realms/RealmRequests.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/TransportManager.h"
 #include "game/server/connector/ServerAPIMobile.h"
@@ -64,6 +65,32 @@ void noteOfflineGains(double coins, double soft) {
         GameDataManager::addSoftCurrencyDelta(soft);
     }
 }
+
+/// The realms' requests, answered from the start.
+class RealmAnswer final : public RealmRequests {
+public:
+    void getUserData(Done done) override { ServerAPI::getUserData(std::move(done)); }
+    void startRealm(Done done, Text realm) override { ServerAPI::startRealm(std::move(done), realm); }
+    void endRealm(Done done, Text realm) override { ServerAPI::endRealm(std::move(done), realm); }
+    void getInfoLevels(Done done, Text realm) override { ServerAPI::getInfoLevels(std::move(done), realm); }
+    void playBonusGame(Done done, int rate) override { ServerAPI::playBonusGame(std::move(done), rate); }
+    void playOptionalGame(Done done, int levelId) override { ServerAPI::playOptionalGame(std::move(done), levelId); }
+    bool isGameStarted() override { return ServerAPI::getIsGameStarted(); }
+    bool isOnline() override { return TransportManager::isOnline(); }
+    void updateBalance(double balance, double delta, Done done) override {
+        ServerAPI::updateBalance(balance, delta, std::move(done));
+    }
+    void updateHardAndSoftBalance(double hcBalance, double hcDelta, double scBalance, double scDelta,
+                                  Done done) override {
+        ServerAPI::updateHardAndSoftBalance(hcBalance, hcDelta, scBalance, scDelta, std::move(done));
+    }
+};
+
+const bool answersTheRealms = [] {
+    static RealmAnswer answer;
+    RealmRequests::answerWith(&answer);
+    return true;
+}();
 
 } // namespace
 

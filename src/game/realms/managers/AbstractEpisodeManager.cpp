@@ -8,11 +8,11 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/ExtraEpisodeTimer.h"
+#include "game/realms/RealmRequests.h"
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
 #include "game/realms/dialogs/ExtraEpisodeInvite.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/flow/EndReply.h"
-#include "game/server/ServerAPI.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
@@ -243,11 +243,11 @@ void AbstractEpisodeManager::goToEpisodeRealm(Key realmKey, bool isForce, Key fr
         EndReply::resetOldHistory();
         if (isStartRealmSendNeeded(record, target)) {
             const Ref<AbstractEpisodeManager> self = this;
-            ServerAPI::startRealm(callback([self, target, startRealmHandler](const Value& reply) {
-                                      self->onRealmStarted(reply);
-                                      self->startRealmState(target, startRealmHandler);
-                                  }),
-                                  target);
+            RealmRequests::get().startRealm(callback([self, target, startRealmHandler](const Value& reply) {
+                                                self->onRealmStarted(reply);
+                                                self->startRealmState(target, startRealmHandler);
+                                            }),
+                                            target);
             DialogManager::instance().hideAllDialogs(true);
             if (_currentExtraEpisode && _currentExtraEpisode->settings) {
                 const double minutes = _currentExtraEpisode->settings->durationMinutes();

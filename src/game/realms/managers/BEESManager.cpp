@@ -9,11 +9,11 @@
 #include "game/player/contracts/Answer.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/ExtraEpisodeTimerEvent.h"
+#include "game/realms/RealmRequests.h"
 #include "game/realms/dialogs/BEESNodeDialogCombined.h"
 #include "game/realms/dialogs/ExtraEpisodeRewardFlexible.h"
 #include "game/records/map/LevelData.h"
 #include "game/records/map/NodeData.h"
-#include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -127,8 +127,9 @@ void BEESManager::goToEpisodeRealm(Key realmKey, bool isForce, Key from, Callbac
         self->showLevelStartDialog(realm);
     });
     Clock::main().delayCall(callback([self, realm, onLevels] {
-                                self->loadEpisodeAssets(
-                                    realm, callback([realm, onLevels] { ServerAPI::getInfoLevels(onLevels, realm); }));
+                                self->loadEpisodeAssets(realm, callback([realm, onLevels] {
+                                                            RealmRequests::get().getInfoLevels(onLevels, realm);
+                                                        }));
                             }),
                             LOAD_DELAY_SECONDS);
 }
@@ -170,7 +171,7 @@ void BEESManager::onExtraEpisodeCompleted(Key episodeKey, bool silent) {
     completeEpisode(key);
     _silentCompletedEpisodeKey = key;
     const Ref<BEESManager> self = this;
-    ServerAPI::endRealm(
+    RealmRequests::get().endRealm(
         callback([self, key, silent](const Value& reply) { self->onServerEndRealmResponse(key, silent, reply); }), key);
 }
 

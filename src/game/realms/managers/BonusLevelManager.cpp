@@ -13,10 +13,9 @@
 #include "game/realms/BonusLevelConfigWrapper.h"
 #include "game/realms/BonusLevelShopHelper.h"
 #include "game/realms/BonusLevelUserContract.h"
+#include "game/realms/RealmRequests.h"
 #include "game/realms/dialogs/BonusLevelViewController.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/server/ServerAPI.h"
-#include "game/server/TransportManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -195,7 +194,7 @@ void onFreeTimerTick() {
 
 void onFreeTimerComplete() {
     stopTimer();
-    ServerAPI::getUserData(callback(&onFreeRateUserData));
+    RealmRequests::get().getUserData(callback(&onFreeRateUserData));
 }
 
 void restartTimer() {
@@ -356,7 +355,7 @@ void BonusLevelManager::onPlayBonusLevel(const std::string& rateKey) {
     }
     // The facade drops a play while a game is marked as started, and its reply would be the only way to lift the
     // locker.
-    if (ServerAPI::getIsGameStarted()) {
+    if (RealmRequests::get().isGameStarted()) {
         Log::error("BonusLevelManager - onPlayBonusLevel | a game is already started");
         return;
     }
@@ -364,7 +363,7 @@ void BonusLevelManager::onPlayBonusLevel(const std::string& rateKey) {
     view().lock();
     state.currentRateKey = rateKey;
     state.currentPrizes = prizes;
-    ServerAPI::playBonusGame(callback(&onPlayReply), toInt32(price));
+    RealmRequests::get().playBonusGame(callback(&onPlayReply), toInt32(price));
 }
 
 void BonusLevelManager::showGameTask() {
@@ -391,7 +390,7 @@ void BonusLevelManager::earnPrizeCoins(int coins, int stars) {
     bonus().pendingPrize = PendingPrize{static_cast<double>(coins), stars};
     // The answer has paid the prize into the save already, and the balance shown holds it back for the complete
     // dialog; the save is not worked out from the screen, which may hold back other rewards too.
-    ServerAPI::updateBalance(Ledger::balance(Ledger::COINS), coins, nullptr);
+    RealmRequests::get().updateBalance(Ledger::balance(Ledger::COINS), coins, nullptr);
 }
 
 void BonusLevelManager::onBonusLevelLoose(const std::string& remainingTasks) {
@@ -422,7 +421,7 @@ void BonusLevelManager::showBonusLevelComplete() {
     const PendingPrize prize = *state.pendingPrize;
     AppUserModel& player = *Main::userModel();
     // While the dialog shows the balance leaves the prize out, and its close counts it in.
-    const double lowered = TransportManager::isOnline() ? prize.coins : prize.coins - priceOf(state.currentRateKey);
+    const double lowered = RealmRequests::get().isOnline() ? prize.coins : prize.coins - priceOf(state.currentRateKey);
     player.setBalance(player.balance() - lowered);
     trackWin(prize);
     view().showBonusLevelComplete(prize.coins, prize.stars, callback([] {

@@ -3,10 +3,10 @@
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/realms/RealmRequests.h"
 #include "game/realms/dialogs/ExtraEpisodeInvite.h"
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
 #include "game/records/save/RealmContract.h"
-#include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -167,10 +167,10 @@ void EESManager::onExtraEpisodeCompleted(Key episodeKey, bool silent) {
     const Ref<EESManager> self = this;
     const std::string key = episodeKey;
     const auto sendEnd = [self, key](bool isSilent) {
-        ServerAPI::endRealm(callback([self, key, isSilent](const Value& reply) {
-                                self->onServerEndRealmResponse(key, isSilent, reply);
-                            }),
-                            key);
+        RealmRequests::get().endRealm(callback([self, key, isSilent](const Value& reply) {
+                                          self->onServerEndRealmResponse(key, isSilent, reply);
+                                      }),
+                                      key);
     };
     if (silent) {
         chargeExtraEpisodeRewards(key);
@@ -220,7 +220,7 @@ void EESManager::chargeServerReward() {
     chargeRewards();
     onRewardObtained();
     if (Main::userModel()) {
-        ServerAPI::updateBalance(Main::userModel()->balance(), 0, {});
+        RealmRequests::get().updateBalance(Main::userModel()->balance(), 0, {});
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/realms/AbstractEpisodeManager.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/realms/RealmAnswers.h"
+#include "game/realms/RealmRequests.h"
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
 #include "game/realms/dialogs/ExtraEpisodeReward.h"
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
@@ -18,7 +19,6 @@
 #include "game/records/map/EpisodeData.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
-#include "game/server/ServerAPI.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
@@ -107,14 +107,14 @@ void AbstractEpisodeManager::showEpisodeOutdatedAlert(bool callBackend) {
     completeEpisode(realm, true);
     removeTimers();
     const Ref<AbstractEpisodeManager> self = this;
-    ServerAPI::endRealm(callback([self, message](const Value& reply) {
-                            if (!reply.isNull()) {
-                                Main::updateUser(reply);
-                            }
-                            self->showTimeUpAlert(message);
-                        }),
-                        realm);
-    if (ServerAPI::getIsGameStarted()) {
+    RealmRequests::get().endRealm(callback([self, message](const Value& reply) {
+                                      if (!reply.isNull()) {
+                                          Main::updateUser(reply);
+                                      }
+                                      self->showTimeUpAlert(message);
+                                  }),
+                                  realm);
+    if (RealmRequests::get().isGameStarted()) {
         showTimeUpAlert(message);
     }
 }
@@ -146,17 +146,17 @@ void AbstractEpisodeManager::onExtraEpisodeCompleted(Key episodeKey, bool silent
         _silentCompletedRealmContract = record && record->key == key ? record : nullptr;
         chargeExtraEpisodeRewards(key);
         completeEpisode(key);
-        ServerAPI::endRealm(callback([self, key](const Value& reply) { self->onEndRealmResponse(key, true, reply); }),
-                            key);
+        RealmRequests::get().endRealm(
+            callback([self, key](const Value& reply) { self->onEndRealmResponse(key, true, reply); }), key);
         return;
     }
-    ServerAPI::endRealm(callback([self, key](const Value& reply) {
-                            const auto respond =
-                                callback([self, key, reply] { self->onEndRealmResponse(key, false, reply); });
-                            DialogManager::addDialog(make<ExtraEpisodeWinMobile>(key, true),
-                                                     DialogManager::CONFIGURED_PRIORITY, respond);
-                        }),
-                        key);
+    RealmRequests::get().endRealm(callback([self, key](const Value& reply) {
+                                      const auto respond =
+                                          callback([self, key, reply] { self->onEndRealmResponse(key, false, reply); });
+                                      DialogManager::addDialog(make<ExtraEpisodeWinMobile>(key, true),
+                                                               DialogManager::CONFIGURED_PRIORITY, respond);
+                                  }),
+                                  key);
     DialogManager::showLoadingLockerWithMoblieRoot(true);
     chargeExtraEpisodeRewards(key);
     completeEpisode(key);
@@ -319,7 +319,7 @@ void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
     }
     if (coinsTotal > 0 || softTotal > 0) {
         const auto& game = GameDataManager::startGameContract()->game;
-        ServerAPI::updateHardAndSoftBalance(game->currency, coinsTotal, game->soft, softTotal, {});
+        RealmRequests::get().updateHardAndSoftBalance(game->currency, coinsTotal, game->soft, softTotal, {});
     }
 }
 

@@ -15,10 +15,10 @@
 #include "game/realms/OptionalLevelsConfigWrapper.h"
 #include "game/realms/OptionalLevelsSettingsConfig.h"
 #include "game/realms/OptionalLevelsUserData.h"
+#include "game/realms/RealmRequests.h"
 #include "game/records/jigsaw/JPLevelSettings.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/map/LevelData.h"
-#include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -186,7 +186,7 @@ void OptionalLevelsManager::sendPlayRequest(int id) {
                    jigsaw->pictureKey, "rows", jigsaw->rows, "columns", jigsaw->columns);
         return;
     }
-    ServerAPI::playOptionalGame(
+    RealmRequests::get().playOptionalGame(
         callback([](const Value& reply) { OptionalLevelsManager::instance().onPlayReply(reply); }), id);
 }
 

@@ -12,12 +12,12 @@
 #include "game/player/contracts/Answer.h"
 #include "game/realms/EpisodeManagersFactory.h"
 #include "game/realms/ExtraEpisodeTimerEvent.h"
+#include "game/realms/RealmRequests.h"
 #include "game/realms/dialogs/BEESNodeDialogCombined.h"
 #include "game/realms/map/MapStateViewExtraEpisode.h"
 #include "game/records/map/LevelData.h"
 #include "game/records/map/NodeData.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -67,13 +67,13 @@ void MapStateExtraEpisode::preload(Callback<> onReady) {
         return;
     }
     const std::string realm = stateID();
-    ServerAPI::getInfoLevels(callback([realm, onReady](const Value& reply) {
-                                 if (Answer::isSuccess(reply)) {
-                                     LevelHelper::setLevelsDataForKey(Answer::field(reply, "levels"), realm);
-                                 }
-                                 onReady();
-                             }),
-                             realm);
+    RealmRequests::get().getInfoLevels(callback([realm, onReady](const Value& reply) {
+                                           if (Answer::isSuccess(reply)) {
+                                               LevelHelper::setLevelsDataForKey(Answer::field(reply, "levels"), realm);
+                                           }
+                                           onReady();
+                                       }),
+                                       realm);
 }
 
 void MapStateExtraEpisode::onEnter() {
