@@ -67,7 +67,8 @@ void Arguments::addCommon() {
                                           "fail or decline")
         ->type_name("ANSWER")
         ->check(CLI::IsMember({"fill", "nofill", "fail", "decline"}));
-    _command.add_option("--social-name", _options.host.socialName, "Log in to the server's social network so")
+    _command
+        .add_option("--social-name", _options.host.socialName, "Log in to the server's social network under this name")
         ->type_name("NAME");
     _command.add_option("--befriend", _options.host.socialFriends, "Befriend these members there")->type_name("NAMES");
     _command.add_option("--save-dir", _options.host.saveFolder, "Keep the save here, not in a temporary folder")

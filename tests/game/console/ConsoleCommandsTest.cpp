@@ -18,6 +18,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
+#include "game/realms/BonusLevelConfigWrapper.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/map/LevelData.h"
 #include "game/records/save/HistoryItemContract.h"
@@ -43,6 +44,8 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 const Value CONSOLE_ON = Value::map({{"console", true}});
+/// The first level of the map from which the bonus level's variant lets it be played.
+constexpr int BONUS_LEVEL_PLAYABLE_FROM = 8;
 
 /// Runs console commands in a game with the console on, and reads what the console wrote for each.
 class ConsoleCommandsTest : public HarnessTest {
@@ -222,6 +225,21 @@ TEST_F(ConsoleCommandsTest, RealmModesAndLevelJumps) {
     run("/setLevel 12 notARealm");
     EXPECT_EQ(HistoryItemContract::highestWonLevel(GameDataManager::getHistoryForRealm(Realms::REGULAR)), 11);
     EXPECT_EQ(Main::userModel()->lastUnlockedLevelId(), 11);
+}
+
+TEST_F(ConsoleCommandsTest, TheBonusLevelOpensFromTheConsoleWhereTheShippedSettingsLeaveItOff) {
+    // The command asked only a bonus level that the shipped settings never make available, and so did nothing.
+    launchAtLevel(BONUS_LEVEL_PLAYABLE_FROM);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    EXPECT_THAT(run("/bl"), testing::Contains("The bonus level is on."));
+    EXPECT_TRUE(waitUntil(
+        [] {
+            const DialogMobile* shown = DialogManager::instance().currentDialog();
+            return shown && shown->name() == "BonusLevelStart";
+        },
+        5));
+    BonusLevelConfigWrapper::setVariantOn(false);
 }
 
 TEST(ConsoleRelaunchTest, SetLevelFortyStartsTheNextLaunchAtLevelForty) {

@@ -13,10 +13,12 @@
 #include "game/player/achievements/AchievementsHelper.h"
 #include "game/player/contracts/QuestDataItem.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/realms/BonusLevelConfigWrapper.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/SEManager.h"
 #include "game/records/save/RealmContract.h"
+#include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -155,8 +157,21 @@ void completeRealm(const Parameter& parameter) {
     }
 }
 
+/// Opens the bonus level as its lobby entry does; where the shipped settings leave it off, its variant switches it on
+/// first, so that a tester meets it.
 void bl(const Parameter&) {
-    BonusLevelManager::instance().onBonusLevelEntryPoint("BLLobbyEntry");
+    const auto open = [] { BonusLevelManager::instance().onBonusLevelEntryPoint("BLLobbyEntry", true); };
+    if (BonusLevelManager::instance().isAvailable()) {
+        open();
+        return;
+    }
+    // The player's bonus level comes with the player's data, which is fetched again once the variant is on.
+    BonusLevelConfigWrapper::setVariantOn(true);
+    ConsoleWrapper::print("The bonus level is on.");
+    ServerAPI::getUserData(callback([open](const Value& reply) {
+        Main::updateUser(reply);
+        open();
+    }));
 }
 
 void openContentLocker(const Parameter& parameter) {
