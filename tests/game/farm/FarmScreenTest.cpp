@@ -205,11 +205,11 @@ TEST_F(FarmScreenTest, ALevelUpFillsTheBarAndTheDialogReopensAtTheNextSkillLevel
     FarmVisit::buyUpgrade(*this);
     FarmVisit::openUpgrade(*this, OPENED_HELPER);
     const Ref<HelperUpgradeDialogMobile> dialog = upgradeDialog();
-    EXPECT_EQ(dialog->view()->getTextFieldByName(HelperUpgradeDialogMobile::LEVEL_TEXT)->text(), "Step 1 of 2");
+    EXPECT_EQ(dialog->view()->getTextFieldByName(HelperUpgradeDialogMobile::LEVEL_TEXT)->text(), "Steps done: 1 of 2");
     tap(dialog->view()->getButtonByName(HelperUpgradeDialogMobile::MAIN_BUTTON));
     wait(0.1);
     // Every skill level has two steps, as the bar has two segments: a level-up shows both reached.
-    EXPECT_EQ(dialog->view()->getTextFieldByName(HelperUpgradeDialogMobile::LEVEL_TEXT)->text(), "Step 2 of 2");
+    EXPECT_EQ(dialog->view()->getTextFieldByName(HelperUpgradeDialogMobile::LEVEL_TEXT)->text(), "Steps done: 2 of 2");
     for (int segment = 1; segment <= 2; ++segment) {
         const auto image = dialog->view()->getImageByName(HelperUpgradeDialogMobile::SEGMENT + std::to_string(segment));
         EXPECT_TRUE(image->visible()) << segment;
@@ -223,7 +223,7 @@ TEST_F(FarmScreenTest, ALevelUpFillsTheBarAndTheDialogReopensAtTheNextSkillLevel
     EXPECT_EQ(GameHelpersManager::instance().getHelperLevel(OPENED_HELPER), 2);
     FarmVisit::openUpgrade(*this, OPENED_HELPER);
     EXPECT_EQ(upgradeDialog()->view()->getTextFieldByName(HelperUpgradeDialogMobile::LEVEL_TEXT)->text(),
-              "Step 0 of 2");
+              "Steps done: 0 of 2");
 }
 
 TEST_F(FarmScreenTest, ATapOnTheItemPlaysItAndHoldsTheUpgradeDialogBackMeanwhile) {
