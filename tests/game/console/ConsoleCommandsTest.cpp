@@ -33,6 +33,7 @@
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/views/DialogView.h"
+#include "game/ui/widgets/HouseAdScreen.h"
 #include "support/FileContents.h"
 #include "support/Harness.h"
 
@@ -298,6 +299,18 @@ TEST_F(ConsoleCommandsTest, AdsAndTrackingCommandsReachTheirServices) {
     EXPECT_TRUE(AdManager::isAllowedInLocation("bank"));
     run("/adsLocal off");
     EXPECT_FALSE(AdManager::isReady());
+}
+
+TEST_F(ConsoleCommandsTest, AnAdOfTheGamesOwnNetworkShowsOnceTheConsoleSwitchesItOn) {
+    launchAtLevel(3);
+    DialogManager::instance().hideAllDialogs(true);
+    run("/ad 1");
+    wait(1);
+    EXPECT_EQ(HouseAdScreen::current(), nullptr) << "an ad showed while the shipped rules leave ads off";
+    EXPECT_THAT(run("/adsLocal fill"), testing::Contains("Ads come from the game's own network, which answers fill"));
+    run("/ad 1");
+    EXPECT_TRUE(waitUntil([] { return HouseAdScreen::current() != nullptr; }, 5));
+    run("/adsLocal off");
 }
 
 TEST_F(ConsoleCommandsTest, ToolsSwitchIntegrationModeAndPlot) {
