@@ -53,7 +53,8 @@ TEST_P(QuestionOverALevel, KeepsItsTitleClearOfTheCloseButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GalleryTest, QuestionOverALevel,
-                         testing::Combine(testing::Values("leaveLevel", "outOfMoves", "timeBomb", "noMatches"),
+                         testing::Combine(testing::Values("leaveLevel", "outOfMoves", "timeBomb", "noMatches",
+                                                          "bonusExtraMoves", "bonusLeave"),
                                           testing::Values("en", "de", "fr")),
                          [](const auto& info) {
                              return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));

@@ -2,6 +2,7 @@
 
 #include "engine/time/Clock.h"
 #include "foundation/time/TimeUtil.h"
+#include "game/console/ConsoleWrapper.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/MapStateView.h"
 #include "game/map/rewardBoxes/RewardBoxView.h"
@@ -26,6 +27,15 @@ using enum Exhibit::Place;
 /// Past the chest's level, with the chest free.
 void launchWithChest(Driver& game) {
     MapExtras::launch(game, 6);
+}
+
+/// A later map, with the chest and the piggy banks switched on from the console while it shows.
+void switchOnFromTheConsole(Driver& game) {
+    game.launchAtLevel(60);
+    game.wait(2);
+    DialogManager::instance().hideAllDialogs(true);
+    ConsoleWrapper::runCommand("/mapExtras");
+    game.wait(2);
 }
 
 /// The chest opened an hour ago, so that its countdown runs.
@@ -114,6 +124,7 @@ void showDialog(const char* name, const Value& params = {}) {
 
 constexpr Exhibit EXHIBITS[] = {
     {"timeBonusPanel", Launch, launchWithChest},
+    {"mapExtrasFromConsole", Launch, switchOnFromTheConsole},
     {"timeBonusPanelCountdown", Launch, showChestCountdown},
     {"timeBonus", Launch, openChest, "TimeBonusMobile"},
     {"timeBonusCountdown", Launch, openChestCountdown, "TimeBonusMobile"},
