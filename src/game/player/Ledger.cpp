@@ -72,20 +72,23 @@ std::map<std::string, double> balancesOf(const StartGameContract& save) {
 }
 
 /// Appends to the book in the store, beside the save, so that both reach the disk in one transaction.
-void append(std::string what, double amount, std::string_view why, double balance) {
-    if (!(amount != 0)) {
-        return;
-    }
+void appendLine(const Ledger::Entry& entry) {
     Value entries = LocalStorage::getArray(BOOK_KEY);
     if (!entries.isList()) {
         entries = Value::list();
     }
-    entries.push(Ledger::Entry{std::move(what), amount, std::string(why), balance}.toValue());
+    entries.push(entry.toValue());
     ValueList& lines = entries.editItems();
     if (lines.size() > Ledger::BOOK_LENGTH) {
         lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(Ledger::BOOK_LENGTH));
     }
     LocalStorage::saveArray(BOOK_KEY, entries);
+}
+
+void append(std::string what, double amount, std::string_view why, double balance) {
+    if (amount != 0) {
+        appendLine(Ledger::Entry{std::move(what), amount, std::string(why), balance});
+    }
 }
 
 void enter(std::string what, double amount, std::string_view why, double balance) {
@@ -229,6 +232,10 @@ void Ledger::setLives(int lives, std::string_view why) {
         enter(std::string(nameOf(Purse::Lives)), save.game->lives - before, why, save.game->lives);
         LiveSave::write();
     }
+}
+
+void Ledger::bookNothing(Purse purse, std::string_view why) {
+    appendLine(Entry{std::string(nameOf(purse)), 0, std::string(why), read(LiveSave::held(), purse)});
 }
 
 void Ledger::grantItem(const ItemContract& kind, int count, std::string_view why, Match match) {

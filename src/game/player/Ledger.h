@@ -68,6 +68,9 @@ public:
     /// The count of lives the player now has, with the rules of lives: a decrease is ignored while the lives are
     /// unlimited, and the regeneration starts or stops. The change, if any, is booked.
     static void setLives(int lives, std::string_view why);
+    /// Books a line of nothing: something that would have added to the purse found it full and gave none. The book
+    /// tells it apart from an event that never happened.
+    static void bookNothing(Purse purse, std::string_view why);
 
     /// Adds units of an item; `kind` gives its id, and the type and relation of a record that has to be made.
     static void grantItem(const ItemContract& kind, int count, std::string_view why, Match match = Match::Id);

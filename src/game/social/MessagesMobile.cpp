@@ -8,6 +8,7 @@
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/MergeManager.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/contracts/Answer.h"
@@ -268,7 +269,12 @@ void MessagesMobile::onAcceptReply(const Message& message, const Value& reply, c
             sender->petitions.set("life", 1);
         }
         const Ref<AppUserModel>& player = Main::userModel();
-        player->setLives(player->lives() + 1, "friendGift");
+        const int lives = player->lives();
+        if (lives >= AppUserModel::MAX_LIVES_AMOUNT) {
+            // Full lives take no gift; the book still tells that this one was taken, so it is not thought lost.
+            Ledger::bookNothing(Ledger::LIVES, "friendGiftAtFullLives");
+        }
+        player->setLives(lives + 1, "friendGift");
     }
     const TrackedLevel level = TrackedLevel::current();
     tracking().helpGet(level.id, level.realm, level.type, isHelp ? "unlock" : "lives");

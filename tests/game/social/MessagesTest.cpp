@@ -2,6 +2,7 @@
 #include "game/app/startup/Answers.h"
 #include "game/console/DebugHelper.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/Ledger.h"
 #include "game/player/MergeManager.h"
 #include "game/player/SaveFixture.h"
 #include "game/player/contracts/Answer.h"
@@ -121,6 +122,14 @@ TEST_F(AcceptedGiftTest, ALifeGiftAddsALifeUpToFiveAndRemovesTheMessage) {
     EXPECT_EQ(Main::userModel()->lives(), 5) << "at five lives a gift adds none";
     EXPECT_EQ(MessagesMobile::messagesCount(), 0);
     EXPECT_EQ(FriendsModelData::getFriendBySid("ann")->petitions["life"].toInt(), 1);
+    // The book tells each gift taken, the one that found the lives full too.
+    std::vector<std::tuple<std::string, double, double>> gifts;
+    for (const Ledger::Entry& entry : Ledger::book()) {
+        if (entry.why.starts_with("friendGift")) {
+            gifts.emplace_back(entry.why, entry.amount, entry.balance);
+        }
+    }
+    EXPECT_THAT(gifts, testing::ElementsAre(std::tuple("friendGift", 1, 5), std::tuple("friendGiftAtFullLives", 0, 5)));
 }
 
 TEST_F(AcceptedGiftTest, AGiftFromAnUnknownShortIdMakesATestFriendOnlyWithTheDevelopersSection) {
