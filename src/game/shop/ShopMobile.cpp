@@ -5,8 +5,6 @@
 #include "game/player/PlayerHooks.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/exchange/CurrencyExchangeManager.h"
-#include "game/realms/BonusLevelBackend.h"
-#include "game/realms/BonusLevelShopHelper.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/server/TransportManager.h"
@@ -17,6 +15,7 @@
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/PurchaseTracking.h"
+#include "game/shop/ShopRealms.h"
 #include "game/shop/UnlockLevelsItem.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
@@ -232,8 +231,7 @@ int ShopMobile::getItemPrice(int id, int type, int step) const {
     if (!record) {
         return 0;
     }
-    return BonusLevelShopHelper::isBonusLevelProceedItem(id) ? BonusLevelBackend::getProceedItemPrice(step)
-                                                             : record->cost();
+    return ShopRealms::get().proceedItemPrice(id, step).value_or(record->cost());
 }
 
 int ShopMobile::getSoftItemPrice(int id) const {

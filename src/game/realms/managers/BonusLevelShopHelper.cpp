@@ -1,10 +1,14 @@
 #include "game/realms/BonusLevelShopHelper.h"
 
+#include "game/realms/BonusLevelBackend.h"
 #include "game/realms/BonusLevelManager.h"
+#include "game/realms/EEManager.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/boosters/BoosterRegistry.h"
+#include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopMobile.h"
+#include "game/shop/ShopRealms.h"
 
 #include <algorithm>
 #include <optional>
@@ -32,6 +36,29 @@ Items lookUp() {
     });
     return found;
 }
+
+/// The store's questions to the realms, answered from the start.
+class ShopAnswer final : public ShopRealms {
+public:
+    std::optional<std::string> currentExtraEpisodeKey() override {
+        const auto& episode = EEManager::instance().currentExtraEpisode();
+        return episode ? std::optional<std::string>(episode->key) : std::nullopt;
+    }
+    void goToEpisodeRealm(Text realm, Text from) override {
+        EEManager::instance().goToEpisodeRealm(realm, false, from);
+    }
+    std::optional<int> proceedItemPrice(int itemId, int step) override {
+        return BonusLevelShopHelper::isBonusLevelProceedItem(itemId)
+                   ? std::optional<int>(BonusLevelBackend::getProceedItemPrice(step))
+                   : std::nullopt;
+    }
+};
+
+const bool answersTheShop = [] {
+    static ShopAnswer answer;
+    ShopRealms::answerWith(&answer);
+    return true;
+}();
 
 } // namespace
 

@@ -2,13 +2,12 @@
 
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/contracts/Answer.h"
-#include "game/realms/EEManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
-#include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/ShopItemOffer.h"
 #include "game/shop/ShopMobile.h"
+#include "game/shop/ShopRealms.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackService_2.h"
@@ -28,8 +27,8 @@ int wholeOrZero(double value) {
 }
 
 std::string targetRealm() {
-    const auto episode = EEManager::instance().currentExtraEpisode();
-    return Realms::isRegular(GVars::realm()) && episode ? episode->key : std::string(Realms::REGULAR);
+    const std::optional<std::string> episode = ShopRealms::get().currentExtraEpisodeKey();
+    return Realms::isRegular(GVars::realm()) && episode ? *episode : std::string(Realms::REGULAR);
 }
 
 } // namespace
@@ -103,7 +102,7 @@ void UnlimitedLives::onHideComplete() {
 }
 
 void UnlimitedLives::redirect() {
-    EEManager::instance().goToEpisodeRealm(_targetRealm, false, "unlimLives");
+    ShopRealms::get().goToEpisodeRealm(_targetRealm, "unlimLives");
 }
 
 } // namespace skyrowan
