@@ -2,6 +2,7 @@
 #include "engine/display/console/DebugConsole.h"
 #include "engine/display/input/KeyboardEvent.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/PromotionManager.h"
 #include "game/console/ConsoleHelper.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
@@ -29,6 +30,7 @@
 #include "game/shell/Realms.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/BillingManager.h"
+#include "game/shop/banners/NewAdventureMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
@@ -311,6 +313,19 @@ TEST_F(ConsoleCommandsTest, AnAdOfTheGamesOwnNetworkShowsOnceTheConsoleSwitchesI
     run("/ad 1");
     EXPECT_TRUE(waitUntil([] { return HouseAdScreen::current() != nullptr; }, 5));
     run("/adsLocal off");
+}
+
+TEST_F(ConsoleCommandsTest, PromoShowsTheBannerOfThePlaceThatTheShippedDataHoldsOne) {
+    launchAtLevel(1);
+    DialogManager::instance().hideAllDialogs(true);
+    // The banners come from the settings that are fetched after the launch.
+    ASSERT_TRUE(waitUntil([] { return PromotionManager::instance().isReady(); }, 30));
+    // The launch and a lost level have no banner of their own; the lives' end has, early on the map.
+    EXPECT_THAT(run("/promo 1"), testing::Contains(HasSubstr("no data for location enter_game")));
+    const auto written = run("/promo 3");
+    EXPECT_TRUE(waitUntil([] { return DialogManager::instance().getDialogByClass<PromotionDialog>() != nullptr; }, 5))
+        << testing::PrintToString(written) << "the dialog in front: "
+        << (DialogManager::instance().currentDialog() ? DialogManager::instance().currentDialog()->name() : "none");
 }
 
 TEST_F(ConsoleCommandsTest, ToolsSwitchIntegrationModeAndPlot) {
