@@ -19,6 +19,10 @@ double Usage::cpuSeconds() {
     return secondsOn(CLOCK_THREAD_CPUTIME_ID);
 }
 
+double Usage::processCpuSeconds() {
+    return secondsOn(CLOCK_PROCESS_CPUTIME_ID);
+}
+
 double Usage::wallSeconds() {
     return secondsOn(CLOCK_MONOTONIC);
 }

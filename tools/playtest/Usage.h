@@ -6,6 +6,8 @@ namespace skyrowan {
 struct Usage {
     /// Of the calling thread, which leaves out the workers of a software GL driver.
     static double cpuSeconds();
+    /// Of every thread of the process, the game's workers among them.
+    static double processCpuSeconds();
     /// From an arbitrary start.
     static double wallSeconds();
     static double peakMiB();

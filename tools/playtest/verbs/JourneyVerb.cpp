@@ -26,6 +26,7 @@
 #include "game/ui/views/DialogView.h"
 #include "playtest/Arguments.h"
 #include "playtest/Report.h"
+#include "playtest/Usage.h"
 #include "playtest/bots/Traveller.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Driver.h"
@@ -249,9 +250,15 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
             ledger.stepsSkipped.push(parseInt(rest.at(1).toString()));
         }
     }));
+    // What the process has spent since the line before, or since the launch for the first, so that a session whose
+    // levels cost more as it goes on shows it level by level.
+    double cpuBefore = Usage::processCpuSeconds();
     // An optional level's id, such as the jigsaw's beside the map, counts in a numbering of its own, so its row names
     // it optional and not a level of the map.
     const auto line = [&](int levelId, std::string_view outcome, bool isOptional = false) {
+        const double cpuNow = Usage::processCpuSeconds();
+        const double spent = std::round((cpuNow - cpuBefore) * 1000) / 1000;
+        cpuBefore = cpuNow;
         return Value::map({{isOptional ? "optional" : "level", levelId},
                            {"outcome", outcome},
                            {"lives", Main::userModel()->lives()},
@@ -272,7 +279,8 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
                            {"stepsDone", ledger.stepsDone.deepCopy()},
                            {"stepsSkipped", ledger.stepsSkipped.deepCopy()},
                            {"stepsStored", storedSteps()},
-                           {"liveObjects", Counted::liveCount()}});
+                           {"liveObjects", Counted::liveCount()},
+                           {"cpuSeconds", spent}});
     };
     const Traveller* told = nullptr;
     const auto tell = [&](int levelId, Bot::Outcome outcome) {

@@ -209,7 +209,7 @@ bool isLostOftenEnough(int levelId, std::string_view realm) {
     if (threshold.isNull()) {
         return false;
     }
-    const auto losses = GameDataManager::getPlayerStatsData()->loseLevelCounts;
+    const auto losses = GameDataManager::getPlayerStatsData({"loseLevelCounts"})->loseLevelCounts;
     return losses.contains(counterKey) && losses.at(counterKey) >= threshold.toNumber();
 }
 

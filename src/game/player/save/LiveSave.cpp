@@ -241,6 +241,20 @@ Ref<PlayerStatData> LiveSave::getPlayerStatsData() {
     return LocalStorage::getOrCreateRecord<PlayerStatData>(PLAYER_STATS_KEY);
 }
 
+Ref<PlayerStatData> LiveSave::getPlayerStatsData(std::initializer_list<std::string_view> members) {
+    const Value stored = LocalStorage::getObjectToReplace(PLAYER_STATS_KEY);
+    if (!stored.isMap()) {
+        return getPlayerStatsData();
+    }
+    const Value picked = Value::map();
+    for (const std::string_view member : members) {
+        if (const Value& value = stored[member]; !value.isAbsent()) {
+            picked.set(std::string(member), value.deepCopy());
+        }
+    }
+    return make<PlayerStatData>(picked);
+}
+
 void LiveSave::savePlayerStatsData(const PlayerStatData* data) {
     LocalStorage::saveObject(PLAYER_STATS_KEY, data);
 }

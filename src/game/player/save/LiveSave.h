@@ -2,6 +2,9 @@
 
 #include "engine/core/Ref.h"
 
+#include <initializer_list>
+#include <string_view>
+
 namespace skyrowan {
 
 class GetItemsContract;
@@ -22,6 +25,10 @@ public:
 
     /// A new copy at every call.
     static Ref<PlayerStatData> getPlayerStatsData();
+    /// A new copy too, for a reader of only the named members: they are read as `getPlayerStatsData` reads them, and
+    /// the rest stand at their defaults. The levels' skills and scores grow with every level played, so a reader that
+    /// needs neither spares a long session the copy of them.
+    static Ref<PlayerStatData> getPlayerStatsData(std::initializer_list<std::string_view> members);
     static void savePlayerStatsData(const PlayerStatData* data);
     /// The shop's catalogue, built once from the game settings.
     static Ref<GetItemsContract> getItemsContract();

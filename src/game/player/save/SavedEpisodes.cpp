@@ -331,7 +331,7 @@ void SavedEpisodes::updateExtraEpisodeSyncData(std::string_view realm, bool test
 }
 
 Value SavedEpisodes::getRealmsDataToSync() {
-    const auto stats = LiveSave::getPlayerStatsData();
+    const auto stats = LiveSave::getPlayerStatsData({"realmsData", "testFlag"});
     const Value result = Value::map();
     for (const auto& [realm, scores] : stats->realmsData) {
         if (std::ranges::any_of(scores, [](const auto& entry) { return entry.second > 0; })) {

@@ -176,7 +176,7 @@ void SavedHistory::setScoresToSync(int level, double scores) {
 
 Value SavedHistory::getScoresToSync() {
     queueLockerMarker();
-    LevelScores scores = LiveSave::getPlayerStatsData()->scoresData;
+    LevelScores scores = LiveSave::getPlayerStatsData({"scoresData"})->scoresData;
     withholdLevelBehindStory(scores, LiveSave::held().storyRealm);
     return scoresToValue(scores);
 }
@@ -197,7 +197,7 @@ void SavedHistory::setOptionalScoresToSync(int level, double scores) {
 }
 
 Value SavedHistory::getOptionalScoresToSync() {
-    return scoresToValue(LiveSave::getPlayerStatsData()->scoresOptionalData);
+    return scoresToValue(LiveSave::getPlayerStatsData({"scoresOptionalData"})->scoresOptionalData);
 }
 
 void SavedHistory::onOptionalScoresSynced(const Value& sent) {
