@@ -60,6 +60,23 @@ TEST_F(StorageTest, StoresAreApartAndCopyTheirValues) {
     EXPECT_EQ(LocalStorage::getNumber("k", "app"), 7);
 }
 
+TEST_F(StorageTest, AReaderOfSomeOfThePlayersStatsGetsThemAsTheWholeRecordHoldsThem) {
+    const auto stats = LiveSave::getPlayerStatsData();
+    stats->loseLevelCounts["Lobby7"] = 3;
+    stats->scoresData = {{7, 1200}, {8, 0}};
+    stats->testFlag = true;
+    LiveSave::savePlayerStatsData(stats);
+
+    const auto some = LiveSave::getPlayerStatsData({"loseLevelCounts", "testFlag"});
+    EXPECT_EQ(some->loseLevelCounts, stats->loseLevelCounts);
+    EXPECT_TRUE(some->testFlag);
+    EXPECT_TRUE(some->scoresData.empty()) << "a member not asked for stands at its default";
+    // Its change reaches neither the save nor the next reader.
+    some->loseLevelCounts["Lobby7"] = 9;
+    EXPECT_EQ(LiveSave::getPlayerStatsData({"loseLevelCounts"})->loseLevelCounts.at("Lobby7"), 3);
+    EXPECT_EQ(LiveSave::getPlayerStatsData()->scoresData, stats->scoresData);
+}
+
 TEST(Relaunch, OnlyTheFirstProcessIsTheFirstLaunch) {
     const TemporaryFolder folder;
     const auto askTwice = [](Harness&) {
