@@ -160,13 +160,8 @@ bool Traveller::leadsOn(std::string_view dialogName) {
 }
 
 bool Traveller::hasArrivedAt(int levelId) const {
-    if (lastWonLevel() < levelId) {
+    if (lastWonLevel() < levelId || MobileRoot::isInGameState()) {
         return false;
-    }
-    // A node of several levels goes from the win of one straight into the next, which is past the destination.
-    if (MobileRoot::isInGameState()) {
-        const auto& level = GVars::currentLevel();
-        return level && Realms::isRegular(GVars::effectiveRealm()) && level->idLevel() > levelId;
     }
     const DialogMobile* dialog = Bot::readyDialog();
     return dialog ? dialog->name().starts_with("LevelStart")
