@@ -2,6 +2,7 @@
 
 #include "engine/display/text/TextField.h"
 #include "game/ads/RMModule.h"
+#include "game/level/LevelRealms.h"
 #include "game/level/MapHooks.h"
 #include "game/level/dialogs/LevelCharacters.h"
 #include "game/level/dialogs/ViewElements.h"
@@ -9,11 +10,9 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/realms/BonusLevelManager.h"
-#include "game/realms/EpisodeManagersFactory.h"
-#include "game/realms/OptionalLevelsManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/map/LevelData.h"
+#include "game/records/save/RealmContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -59,13 +58,12 @@ bool showUnlimitedLivesNotice() {
 }
 
 bool isEpisodePlayable(const std::string& key) {
-    AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(key);
-    return manager && manager->isPlayEpisodeAvailable(key);
+    return LevelRealms::get().isEpisodePlayable(key);
 }
 
 /// The place by which a bonus level is due, or none.
 const char* bonusLevelEntry() {
-    if (!BonusLevelManager::instance().isPlayBonusLevelAvailable()) {
+    if (!LevelRealms::get().isBonusLevelAvailable()) {
         return nullptr;
     }
     if (Main::userModel()->lives() == 0) {
@@ -89,7 +87,7 @@ void leadOn(LevelData* level) {
     } else if (showUnlimitedLivesNotice()) {
         return;
     } else if (const char* entry = bonusLevelEntry()) {
-        BonusLevelManager::instance().onBonusLevelEntryPoint(entry);
+        LevelRealms::get().enterBonusLevel(entry);
     } else {
         offerLevel(level);
     }
@@ -190,7 +188,7 @@ void LevelFailedMobile::showLobbyDialog() {
 
 void LevelFailedMobile::retry(LevelData* level) const {
     if (const Ref<LevelInfo>& lost = GVars::currentLevel(); lost && lost->isOptionalLevel()) {
-        OptionalLevelsManager::instance().playOptionalLevel(lost->id());
+        LevelRealms::get().playOptionalLevel(lost->id());
     } else if (level && MapHooks::isMapCurrent && MapHooks::isMapCurrent() && !showUnlimitedLivesNotice()) {
         offerLevel(level, _realmIngame);
     }

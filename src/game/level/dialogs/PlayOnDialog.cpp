@@ -8,11 +8,11 @@
 #include "game/ads/AdManager.h"
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/match/colors/ColorsGenerator.h"
+#include "game/level/LevelRealms.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/contracts/Answer.h"
-#include "game/realms/EpisodeManagersFactory.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -24,8 +24,6 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/UserModel.h"
-#include "game/shell/episodes/ExtraEpisodeData.h"
-#include "game/shell/episodes/ExtraEpisodeSettings.h"
 #include "game/shell/social/Social.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/texts/Language.h"
@@ -57,8 +55,7 @@ Ref<ShopItem> inGameItem(int id) {
 }
 
 bool hasOwnMovesItem(const std::string& realm) {
-    const auto episode = Realms::isRegular(realm) ? nullptr : EpisodeManagersFactory::getEpisodeDataByKey(realm);
-    return episode && episode->settings && !episode->settings->disableCustomAddMovesBooster;
+    return !Realms::isRegular(realm) && LevelRealms::get().hasOwnMovesItem(realm);
 }
 
 Ref<BoosterMobile> bonusBoosterOf(const ShopItemOffer* offer) {

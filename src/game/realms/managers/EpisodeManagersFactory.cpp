@@ -1,16 +1,47 @@
 #include "game/realms/EpisodeManagersFactory.h"
 
+#include "game/level/LevelRealms.h"
 #include "game/player/AppUserModel.h"
 #include "game/realms/AESManager.h"
 #include "game/realms/BEESManager.h"
+#include "game/realms/BonusLevelManager.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/EESManager.h"
+#include "game/realms/OptionalLevelsManager.h"
 #include "game/realms/SEManager.h"
 #include "game/realms/STEESManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
+#include "game/shell/episodes/ExtraEpisodeData.h"
+#include "game/shell/episodes/ExtraEpisodeSettings.h"
 
 namespace skyrowan {
+namespace {
+
+/// The level's questions to the realms, answered from the start.
+class LevelAnswer final : public LevelRealms {
+public:
+    double bonusLevelPrize(double score) override { return BonusLevelManager::getCurrentPrize(score); }
+    bool isBonusLevelAvailable() override { return BonusLevelManager::instance().isPlayBonusLevelAvailable(); }
+    void enterBonusLevel(Text entry) override { BonusLevelManager::instance().onBonusLevelEntryPoint(entry); }
+    bool isEpisodePlayable(Text key) override {
+        AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(key);
+        return manager && manager->isPlayEpisodeAvailable(key);
+    }
+    void playOptionalLevel(int levelId) override { OptionalLevelsManager::instance().playOptionalLevel(levelId); }
+    bool hasOwnMovesItem(Text realm) override {
+        const auto episode = EpisodeManagersFactory::getEpisodeDataByKey(realm);
+        return episode && episode->settings && !episode->settings->disableCustomAddMovesBooster;
+    }
+};
+
+const bool answersTheLevel = [] {
+    static LevelAnswer answer;
+    LevelRealms::answerWith(&answer);
+    return true;
+}();
+
+} // namespace
 
 AbstractEpisodeManager* EpisodeManagersFactory::getManagerByEpisodeKey(const std::string& key) {
     if (Realms::isExtraEpisodeServer(key)) {

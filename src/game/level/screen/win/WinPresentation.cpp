@@ -4,13 +4,13 @@
 #include "game/field/effects/AnimationPicker.h"
 #include "game/field/match/AnimationMobile.h"
 #include "game/field/model/ScoresManager.h"
+#include "game/level/LevelRealms.h"
 #include "game/level/screen/GameStateView.h"
 #include "game/level/screen/win/BonusLevelWinInGameAnimation.h"
 #include "game/level/screen/win/LevelWinInGameAnimation.h"
 #include "game/level/screen/win/LevelWinInGameCustomAnimation.h"
 #include "game/level/screen/win/WinLevelSubstrate.h"
 #include "game/player/AppUserModel.h"
-#include "game/realms/BonusLevelManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/GVars.h"
@@ -45,7 +45,7 @@ Ref<ILevelWinInGameAnimation> chooseMessage() {
 }
 
 void tellPrize(ILevelWinInGameAnimation& message) {
-    message.setParams(Value::map({{"prize", BonusLevelManager::getCurrentPrize(ScoresManager::current())}}));
+    message.setParams(Value::map({{"prize", LevelRealms::get().bonusLevelPrize(ScoresManager::current())}}));
 }
 
 } // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+namespace skyrowan {
+
+/// What the level's screen and dialogs ask of the realms: the bonus level's prize and its entry, whether an episode
+/// beside the main map can be played, an optional level's replay, and an episode's own moves item. The realms'
+/// managers answer it; until they do, these harmless answers stand: no prize, no episode and no bonus level to lead on
+/// to, and nothing is replayed.
+class LevelRealms {
+public:
+    using Text = const std::string&;
+
+    virtual ~LevelRealms() = default;
+
+    /// The realms' answer, or the harmless one.
+    static LevelRealms& get() { return _answer ? *_answer : harmless(); }
+    static void answerWith(LevelRealms* answer) { _answer = answer; }
+
+    /// The coins that the bonus level's score wins.
+    virtual double bonusLevelPrize(double /*score*/) { return 0; }
+    virtual bool isBonusLevelAvailable() { return false; }
+    /// Leads on to the bonus level from the named entry.
+    virtual void enterBonusLevel(Text /*entry*/) {}
+    virtual bool isEpisodePlayable(Text /*key*/) { return false; }
+    virtual void playOptionalLevel(int /*levelId*/) {}
+    /// Whether the episode of the realm sells its own moves item in place of the custom add-moves booster.
+    virtual bool hasOwnMovesItem(Text /*realm*/) { return false; }
+
+private:
+    static LevelRealms& harmless() {
+        static LevelRealms answer;
+        return answer;
+    }
+
+    static inline LevelRealms* _answer = nullptr;
+};
+
+} // namespace skyrowan
