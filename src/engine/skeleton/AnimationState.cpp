@@ -92,6 +92,29 @@ bool AnimationState::onlyLoops() const {
     });
 }
 
+bool AnimationState::onlyChainsLooks() const {
+    bool chains = false;
+    for (const auto& [track, entry] : _tracks) {
+        const bool isLoop = entry->loop() && entry->onComplete.empty();
+        const bool isChain = !entry->loop() && entry->chainsLook && (entry->animation().events.empty() || !onEvent);
+        if (entry->next || (!isLoop && !isChain)) {
+            return false;
+        }
+        chains |= isChain;
+    }
+    return chains;
+}
+
+double AnimationState::untilChainEnds() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& [track, entry] : _tracks) {
+        if (!entry->loop() && entry->chainsLook && entry->timeScale > 0) {
+            soonest = std::min(soonest, std::max(0.0, entry->animation().duration - entry->time()) / entry->timeScale);
+        }
+    }
+    return soonest;
+}
+
 double AnimationState::untilPictureKey() const {
     double soonest = std::numeric_limits<double>::infinity();
     for (const auto& [track, entry] : _tracks) {

@@ -30,6 +30,9 @@ public:
     Ref<TrackEntry> next;
     /// Called with the entry at the end of each round. A single play drops them just before it calls them.
     std::vector<Callback<TrackEntry*>> onComplete;
+    /// Told of a single play whose end, and whatever its handlers do, only start another play that changes nothing
+    /// but the picture, as an idle that calls the next one does.
+    bool chainsLook = false;
 
 private:
     friend class AnimationState;
@@ -70,6 +73,11 @@ public:
     bool isIdle() const { return _tracks.empty(); }
     /// True while every track plays an endless loop, with nothing queued behind it and nobody waiting for its rounds.
     bool onlyLoops() const;
+    /// True while every track plays such a loop or a single play that chains a look (`TrackEntry::chainsLook`), with
+    /// nothing queued behind it and no event that anybody listens to, and one track at least plays that.
+    bool onlyChainsLooks() const;
+    /// Seconds of play until the first single play that chains a look ends; infinite when none plays.
+    double untilChainEnds() const;
     /// Seconds of play until a track shows another picture in a slot, as a loop's blink does; infinite when none will.
     double untilPictureKey() const;
 

@@ -92,8 +92,12 @@ const Object* SkeletonView::onlyChangesLookOf() const {
     return _state->onlyLoops() ? this : nullptr;
 }
 
+const Object* SkeletonView::onlyChainsLookOf() const {
+    return _state->onlyChainsLooks() ? this : nullptr;
+}
+
 double SkeletonView::untilSwitch() const {
-    return _state->untilPictureKey();
+    return std::min(_state->untilPictureKey(), _state->untilChainEnds());
 }
 
 void SkeletonView::render(Painter& painter) {

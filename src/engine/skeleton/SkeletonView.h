@@ -25,7 +25,9 @@ public:
     bool isAtRest() const override;
     /// Itself, while it only loops.
     const Object* onlyChangesLookOf() const override;
-    /// Until a track shows another picture.
+    /// Itself, while it plays an idle that chains the next and otherwise only loops.
+    const Object* onlyChainsLookOf() const override;
+    /// Until a track shows another picture, or an idle that chains the next ends.
     double untilSwitch() const override;
     void render(Painter& painter) override;
     void prefetchPixels() const override;

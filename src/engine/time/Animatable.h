@@ -22,6 +22,11 @@ public:
     /// The one object whose look is all that a step changes, or null. While nobody can see that object, a game at
     /// rest may leave this where it stands, to go on from there when the game steps again.
     virtual const Object* onlyChangesLookOf() const { return nullptr; }
+    /// The one object whose look is all that a step changes until this ends, where its end only starts another motion
+    /// of that look, as an idle that calls the next does; null for anything else. A window steps it as seldom as a
+    /// loop while the object is seen, and at the turn of its end (`untilSwitch`); a game that draws nothing steps it
+    /// at every turn.
+    virtual const Object* onlyChainsLookOf() const { return nullptr; }
     /// Seconds until a step changes that look at once rather than by degrees, as a loop that shows another picture at
     /// a moment does; infinite where nothing does. A loop stepped only now and then is stepped at that moment too.
     virtual double untilSwitch() const { return std::numeric_limits<double>::infinity(); }

@@ -196,6 +196,19 @@ std::int64_t turnsToDue(std::int64_t first, int every) {
     return (remainder == 0 ? 0 : every - remainder) + 1;
 }
 
+/// What a step paced so takes for a loop's object: a loop's, and in a window that paces them, that of a chain of
+/// looks while it is seen; null for what is stepped at every turn.
+const Object* pacedLookOf(const Animatable& object, const Clock::Pacing& pacing) {
+    if (const Object* shown = object.onlyChangesLookOf()) {
+        return shown;
+    }
+    if (!pacing.turnsBetween) {
+        return nullptr;
+    }
+    const Object* chained = object.onlyChainsLookOf();
+    return chained && !pacing.isOutOfSight(*chained) ? chained : nullptr;
+}
+
 } // namespace
 
 double Clock::stillFor(const Pacing& pacing) const {
@@ -211,7 +224,7 @@ double Clock::stillFor(const Pacing& pacing) const {
         }
         if (!pacing.isOutOfSight) {
             still = std::min(still, object->stillFor());
-        } else if (const Object* shown = object->onlyChangesLookOf(); shown && pacing.isOutOfSight(*shown)) {
+        } else if (const Object* shown = pacedLookOf(*object, pacing); shown && pacing.isOutOfSight(*shown)) {
             continue;
         } else if (shown && pacing.turnsBetween) {
             // Still over the turns before the one at which it is next stepped.
@@ -263,7 +276,7 @@ void Clock::advance(double seconds, const Pacing* pacing) {
             guarded([&] { object->advanceTime(step); });
             continue;
         }
-        const Object* shown = object->onlyChangesLookOf();
+        const Object* shown = pacedLookOf(*object, *pacing);
         if (shown && pacing->isOutOfSight(*shown)) {
             continue;
         }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -180,9 +181,24 @@ Tween& Tween::setNextTween(Tween* next) {
     return *this;
 }
 
+Tween& Tween::setChainsLook(bool chains) {
+    _run.chainsLook = chains;
+    return *this;
+}
+
 const Object* Tween::onlyChangesLookOf() const {
     const bool callsBack = (_held.onStart && !_run.started) || _held.onUpdate || _held.onRepeat;
     return _run.repeatCount == 0 && !callsBack ? _target.get() : nullptr;
+}
+
+const Object* Tween::onlyChainsLookOf() const {
+    const bool callsBack = (_held.onStart && !_run.started) || _held.onUpdate || _held.onRepeat;
+    return _run.chainsLook && _run.repeatCount == 1 && !callsBack ? _target.get() : nullptr;
+}
+
+double Tween::untilSwitch() const {
+    // The time runs from minus the delay to the duration.
+    return onlyChainsLookOf() ? std::max(0.0, _duration - _run.time) : std::numeric_limits<double>::infinity();
 }
 
 bool Tween::animatesProperty(std::string_view property) const {

@@ -25,6 +25,11 @@ public:
     void advanceTime(double seconds) override;
     /// The target of an endless tween that calls nobody back.
     const Object* onlyChangesLookOf() const override;
+    /// The target of a tween that runs once, calls nobody back before its end and is told that its end only starts
+    /// the next motion of the same look (`setChainsLook`).
+    const Object* onlyChainsLookOf() const override;
+    /// Until the end of a tween that chains a look; infinite for any other.
+    double untilSwitch() const override;
 
     /// Throws when the target has no such property.
     virtual Tween& animate(std::string_view property, double endValue);
@@ -50,6 +55,10 @@ public:
     Tween& setOnComplete(Callback<> function);
     /// Put on this tween's clock when it completes.
     Tween& setNextTween(Tween* next);
+    /// Tells that the end of this tween only starts another motion that changes nothing but how the target looks, as
+    /// a hand that glides back and forth does: a window may then step it as seldom as a loop (`Clock::Pacing`), and
+    /// still at the turn of its end.
+    Tween& setChainsLook(bool chains = true);
 
     Object* target() const { return _target; }
     bool animatesProperty(std::string_view property) const;
@@ -107,6 +116,7 @@ private:
         bool started = false;
         bool reverse = false;
         bool roundToInt = false;
+        bool chainsLook = false;
     };
 
     struct Held {

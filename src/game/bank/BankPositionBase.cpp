@@ -240,7 +240,7 @@ void BankPositionBase::doIconIdleAction(Callback<> onComplete) {
         return;
     }
     if (_icon) {
-        _icon->playOnce(ICON_IDLE_ANIMATION, std::move(onComplete), true, true);
+        _icon->playIdleOnce(ICON_IDLE_ANIMATION, std::move(onComplete));
     }
 }
 

@@ -122,6 +122,7 @@ void TutorialArrows::move(Image& image, Point from, Point to, bool forward) {
     Clock::main()
         .tween(&image, seconds, transition)
         .moveTo(to.x, to.y)
+        .setChainsLook()
         .setOnComplete(callback(&image, [&image, from, to, forward] { move(image, to, from, !forward); }));
 }
 

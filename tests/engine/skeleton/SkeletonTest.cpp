@@ -120,6 +120,35 @@ TEST(Skeleton, OnlyAnEndlessLoopThatNobodyWaitsForChangesNothingButItsLook) {
     EXPECT_EQ(view->onlyChangesLookOf(), nullptr);
 }
 
+TEST(Skeleton, APlayToldThatItChainsALookChangesOnlyThatLookUntilItsEnd) {
+    const auto view = viewOf(WALKER);
+    AnimationState& state = *view->state();
+    const auto go = state.setAnimation(0, "go", false);
+    go->onComplete.push_back(callback([] {}));
+    EXPECT_EQ(view->onlyChainsLookOf(), nullptr) << "a play not told so";
+    go->chainsLook = true;
+    EXPECT_EQ(view->onlyChainsLookOf(), view.get());
+    EXPECT_EQ(view->onlyChangesLookOf(), nullptr) << "it ends, so it is no loop, and every step plays it unpaced";
+    play(*view, 30);
+    EXPECT_NEAR(view->untilSwitch(), go->animation().duration - 0.5, 1e-9);
+
+    // Its event, where somebody listens, or a play queued behind it is more than a look.
+    state.onEvent = callback([](const std::string&, const std::string&) {});
+    EXPECT_EQ(view->onlyChainsLookOf(), nullptr);
+    state.onEvent = {};
+    state.addAnimation(0, "idle", true);
+    EXPECT_EQ(view->onlyChainsLookOf(), nullptr);
+
+    // A loop on another track beside it still lets it chain, and an endless loop alone is a loop's business.
+    state.clearTrack(0);
+    state.setAnimation(1, "blink", false)->chainsLook = true;
+    state.setAnimation(2, "idle", true);
+    EXPECT_EQ(view->onlyChainsLookOf(), view.get());
+    state.clearTrack(1);
+    EXPECT_EQ(view->onlyChainsLookOf(), nullptr);
+    EXPECT_EQ(view->onlyChangesLookOf(), view.get());
+}
+
 TEST(Skeleton, AWaitingLoopDoesNotHoldBackTheNextPlay) {
     const auto view = viewOf(WALKER);
     view->state()->addAnimation(0, "go", false);

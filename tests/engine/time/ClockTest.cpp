@@ -367,6 +367,54 @@ TEST_F(ClockTest, APacedLoopStepsAtTheTurnsItsPaceDividesWithAllTheTimeOwedToIt)
     EXPECT_NEAR(paced->x, 38 * 10.0 / 60, 1e-9);
 }
 
+TEST_F(ClockTest, APacedChainOfLooksStepsAsSeldomAsALoopAndEndsAtItsOwnTurn) {
+    static bool isSeen = true;
+    isSeen = true;
+    Clock::Pacing pacing;
+    pacing.isOutOfSight = [](const Object&) { return !isSeen; };
+    pacing.turnsBetween = [](const Object&) { return 16; };
+    const auto takeTurns = [&](int turns) {
+        for (int i = 0; i < turns; ++i, ++pacing.firstTurn) {
+            clock->advancePaced(1.0 / 60, pacing);
+            Counted::collect();
+        }
+    };
+    // A unit a turn, there in six turns and back in six, each leg starting the next when it ends.
+    int legs = 0;
+    std::function<void(double)> glide = [&](double to) {
+        clock->tween(dial, 0.1).animate("x", to).setChainsLook().setOnComplete(callback(dial.get(), [&, to] {
+            ++legs;
+            glide(6 - to);
+        }));
+    };
+    glide(6);
+
+    // Turn 0 is one that 16 divides; the leg's end, five turns on, comes before the next, and no pace puts it off.
+    takeTurns(1);
+    EXPECT_NEAR(dial->x, 1, 1e-9);
+    EXPECT_NEAR(clock->stillFor(pacing), 5.0 / 60, 1e-9);
+    EXPECT_EQ(clock->stillFor(pacing.isOutOfSight), 0) << "unpaced, a chain moves at every turn";
+    takeTurns(4);
+    EXPECT_NEAR(dial->x, 1, 1e-9);
+    EXPECT_EQ(legs, 0);
+    takeTurns(1);
+    EXPECT_NEAR(dial->x, 6, 1e-9);
+    EXPECT_EQ(legs, 1) << "it ends at the turn at which it would have ended";
+
+    // Where nobody sees it, a chain is stepped at every turn rather than left to stand, so that it still ends.
+    isSeen = false;
+    takeTurns(2);
+    EXPECT_NEAR(dial->x, 4, 1e-9);
+
+    // Unpaced, as a game that draws nothing steps, the tween told so moves at every turn like any other.
+    const auto plain = make<Dial>();
+    clock->tween(plain, 0.1).animate("x", 6).setChainsLook();
+    for (int i = 0; i < 3; ++i) {
+        clock->passTimeAtRest(1.0 / 60, pacing.isOutOfSight);
+    }
+    EXPECT_NEAR(plain->x, 3, 1e-9);
+}
+
 TEST_F(ClockTest, StandsStillUntilItsFirstCallIsDueInTheTimeOfTheClockAboveIt) {
     EXPECT_TRUE(std::isinf(clock->stillFor()));
     const auto inner = make<Clock>();

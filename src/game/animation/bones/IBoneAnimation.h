@@ -32,6 +32,11 @@ public:
     /// Afterwards calls back and returns to the loop. Without `playImmediately` it may wait for what is playing.
     virtual void playOnce(const std::string& animationName, Callback<> onComplete = nullptr, bool isRestartSame = true,
                           bool playImmediately = true) = 0;
+    /// An idle play: as `playOnce`, where the play's end and `onComplete` only start another play that changes nothing
+    /// but the picture, so that a window may step it as seldom as a loop.
+    virtual void playIdleOnce(const std::string& animationName, Callback<> onComplete = nullptr) {
+        playOnce(animationName, std::move(onComplete));
+    }
     /// A count of 0 loops. It does not change `currentAnimationName`.
     virtual void playAnimation(const std::string& animationName, int repeatCount = 0, bool isRestartSame = true) = 0;
     /// Before `init`, it makes the animation build stopped.

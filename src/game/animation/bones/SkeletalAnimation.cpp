@@ -179,12 +179,21 @@ void SkeletalAnimation::playNextOfSequence() {
 
 void SkeletalAnimation::playOnce(const std::string& animationName, Callback<> onComplete, bool isRestartSame,
                                  bool playImmediately) {
+    playOnceAs(animationName, std::move(onComplete), isRestartSame, playImmediately, false);
+}
+
+void SkeletalAnimation::playIdleOnce(const std::string& animationName, Callback<> onComplete) {
+    playOnceAs(animationName, std::move(onComplete), true, true, true);
+}
+
+void SkeletalAnimation::playOnceAs(const std::string& animationName, Callback<> onComplete, bool isRestartSame,
+                                   bool playImmediately, bool chainsLook) {
     if (animationName.empty()) {
         return;
     }
     if (isRestartSame || playingAnimationName() != animationName) {
         log("playOnce - ", animationName);
-        request({animationName, 1, callback(this, &SkeletalAnimation::onOnceEnded), playImmediately});
+        request({animationName, 1, callback(this, &SkeletalAnimation::onOnceEnded), playImmediately, chainsLook});
     }
     // Only now, since a play that was cut above has to call the earlier handler.
     _onceHandler = std::move(onComplete);
@@ -231,6 +240,7 @@ void SkeletalAnimation::afterPlayAnimationDetailAction(const PlayRequest& play) 
     if (entry.loop()) {
         return;
     }
+    entry.chainsLook = play.chainsLook && play.repeatCount == 1;
     entry.onComplete.push_back(callback(this, [this, play] {
         if (play.repeatCount != 1) {
             request({play.animationName, play.repeatCount - 1, play.onEnd, play.isImmediate});

@@ -29,6 +29,7 @@ public:
 
     void playOnce(const std::string& animationName, Callback<> onComplete = nullptr, bool isRestartSame = true,
                   bool playImmediately = true) override;
+    void playIdleOnce(const std::string& animationName, Callback<> onComplete = nullptr) override;
     void playAnimation(const std::string& animationName, int repeatCount = 0, bool isRestartSame = true) override;
     /// Shows the first pose of the named animation, or of the one that plays.
     void gotoAndStop(const std::string& animationName = {}) override;
@@ -70,12 +71,16 @@ public:
     void setAnimationSeqence(const std::vector<std::string>& names) { _sequence = {names.begin(), names.end()}; }
 
 protected:
+    void playOnceAs(const std::string& animationName, Callback<> onComplete, bool isRestartSame, bool playImmediately,
+                    bool chainsLook);
+
     struct PlayRequest {
         std::string animationName;
         /// 0 loops.
         int repeatCount = 0;
         Callback<> onEnd;
         bool isImmediate = false;
+        bool chainsLook = false;
     };
 
     /// Puts a play, whose animation exists, on the track.
