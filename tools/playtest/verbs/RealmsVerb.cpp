@@ -25,6 +25,7 @@ void RealmsVerb::run(const DriverOptions& options, Report& report) {
     if (realms.empty()) {
         realms = RealmVisit::firstOfEachKind(options.host).members().keys();
     }
+    _savesApart = realms.size() > 1;
     for (const std::string& realm : realms) {
         // A process holds one game, and each realm goes from a launch of its own.
         ChildProcess::Outcome travelled = ChildProcess([&] {
@@ -50,8 +51,9 @@ Value RealmsVerb::travel(const DriverOptions& options, const std::string& realm,
                          const std::function<void(const Value&)>& tell) {
     DriverOptions own = RealmVisit::optionsFor(options, realm);
     own.render = !_shotsFolder.empty();
-    // Each realm goes from a save of its own: the one that another realm left stands at another level.
-    if (!own.host.saveFolder.empty()) {
+    // Each realm goes from a save of its own: the one that another realm left stands at another level. A single realm
+    // keeps the folder given, whose save a caller may launch again.
+    if (_savesApart && !own.host.saveFolder.empty()) {
         own.host.saveFolder /= realm;
         std::filesystem::create_directories(own.host.saveFolder);
     }

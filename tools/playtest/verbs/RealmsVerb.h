@@ -22,6 +22,8 @@ private:
     Value travel(const DriverOptions& options, const std::string& realm, const std::function<void(const Value&)>& tell);
 
     std::vector<std::string> _realms;
+    /// Several realms go each from a save folder of its own, below the one given.
+    bool _savesApart = false;
     std::string _shotsFolder;
 };
 
