@@ -4,7 +4,7 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
-#include "game/realms/BonusLevelUserContract.h"
+#include "game/records/save/BonusLevelUserContract.h"
 #include "game/shell/Main.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/BillingManager.h"

@@ -11,7 +11,7 @@
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/player/merge/QuestMerge.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
-#include "game/realms/OptionalLevelsUserData.h"
+#include "game/records/save/OptionalLevelsUserData.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 

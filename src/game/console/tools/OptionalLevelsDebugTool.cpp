@@ -5,7 +5,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/realms/OptionalLevelsManager.h"
-#include "game/realms/OptionalLevelsUserData.h"
+#include "game/records/save/OptionalLevelsUserData.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 

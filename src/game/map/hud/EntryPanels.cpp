@@ -2,7 +2,7 @@
 
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/OptionalLevelsManager.h"
-#include "game/realms/OptionalLevelsSettingsConfig.h"
+#include "game/records/realms/OptionalLevelsSettingsConfig.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {

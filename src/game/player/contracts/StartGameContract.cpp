@@ -2,8 +2,8 @@
 
 #include "game/player/helpers/GameHelperData.h"
 #include "game/player/helpers/GameHelperUpgradesConfig.h"
-#include "game/realms/BonusLevelUserContract.h"
-#include "game/realms/OptionalLevelsUserData.h"
+#include "game/records/save/BonusLevelUserContract.h"
+#include "game/records/save/OptionalLevelsUserData.h"
 
 namespace skyrowan {
 

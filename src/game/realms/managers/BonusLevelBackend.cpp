@@ -7,9 +7,9 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"
-#include "game/realms/BonusLevelConfigWrapper.h"
-#include "game/realms/BonusLevelUserContract.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/records/realms/BonusLevelConfigWrapper.h"
+#include "game/records/save/BonusLevelUserContract.h"
 #include "game/shell/Realms.h"
 
 #include <algorithm>

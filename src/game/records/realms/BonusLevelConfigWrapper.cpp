@@ -1,4 +1,4 @@
-#include "game/realms/BonusLevelConfigWrapper.h"
+#include "game/records/realms/BonusLevelConfigWrapper.h"
 
 #include "engine/core/Numbers.h"
 #include "foundation/config/Config.h"

@@ -1,8 +1,8 @@
-#include "game/realms/OptionalLevelsConfigWrapper.h"
+#include "game/records/realms/OptionalLevelsConfigWrapper.h"
 
 #include "engine/core/SingleInstance.h"
 #include "foundation/config/Config.h"
-#include "game/realms/OptionalLevelsSettingsConfig.h"
+#include "game/records/realms/OptionalLevelsSettingsConfig.h"
 
 namespace skyrowan {
 
