@@ -8,7 +8,7 @@
 #include "game/field/model/ScoresManager.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/player/LevelHelper.h"
-#include "game/realms/BonusLevelBackend.h"
+#include "game/player/bonusLevel/BonusLevelBackend.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/EpisodeManagersFactory.h"

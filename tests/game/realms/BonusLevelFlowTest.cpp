@@ -5,7 +5,7 @@
 #include "game/level/screen/win/BonusLevelWinInGameAnimation.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/PlayerStatData.h"
-#include "game/realms/BonusLevelBackend.h"
+#include "game/player/bonusLevel/BonusLevelBackend.h"
 #include "game/realms/BonusLevelFixture.h"
 #include "game/realms/BonusLevelShopHelper.h"
 #include "game/realms/dialogs/BonusGameTasksDialog.h"

@@ -2,7 +2,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"
-#include "game/realms/BonusLevelBackend.h"
+#include "game/player/bonusLevel/BonusLevelBackend.h"
 #include "game/realms/BonusLevelFixture.h"
 #include "game/realms/BonusLevelShopHelper.h"
 #include "game/records/levels/LevelInfo.h"

@@ -1,6 +1,6 @@
 #include "game/realms/BonusLevelShopHelper.h"
 
-#include "game/realms/BonusLevelBackend.h"
+#include "game/player/bonusLevel/BonusLevelBackend.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EEManager.h"
 #include "game/rules/boosters/AddMovesBoosters.h"

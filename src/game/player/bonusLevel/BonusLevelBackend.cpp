@@ -1,4 +1,4 @@
-#include "game/realms/BonusLevelBackend.h"
+#include "game/player/bonusLevel/BonusLevelBackend.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/time/Chance.h"
