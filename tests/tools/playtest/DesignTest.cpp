@@ -572,12 +572,23 @@ struct TunedBrief {
 
     std::string file(const std::string& name) const { return (folder / name).string(); }
 
+    /// A test's brief is no island of the campaign, whose rules would ask more of its one or two lines than the
+    /// behaviour that it shows; the tests of those rules ask for them.
+    bool isOutsideCampaign = true;
+
     int propose(std::vector<std::string> more = {}) {
-        return run({"propose", brief, "--out", candidates}, std::move(more));
+        return run({"propose", brief, "--out", candidates}, withOutside(std::move(more)));
     }
 
     int tune(std::vector<std::string> more) {
-        return run({"tune", brief, "--candidates", candidates}, std::move(more));
+        return run({"tune", brief, "--candidates", candidates}, withOutside(std::move(more)));
+    }
+
+    std::vector<std::string> withOutside(std::vector<std::string> more) const {
+        if (isOutsideCampaign) {
+            more.emplace_back("--outside-campaign");
+        }
+        return more;
     }
 
     int run(std::vector<std::string> words, std::vector<std::string> more) {
@@ -585,6 +596,29 @@ struct TunedBrief {
         return runPlaytest(allVerbs(), words, {printed, printed});
     }
 };
+
+TEST(DesignTest, AnIslandsBoardsThatMissTheCampaignsRulesAreRefused) {
+    // The campaign's last island, as a brief of one line: a bare board of one colour past the first sky is never
+    // proposed, and a board of glass and nets with one goal leaves the island without two goals anywhere.
+    TunedBrief bare(FULL_SHAPE, R"({"episode": 45, "firstId": 1113, "theme": "A test island.",
+        "levels": [{"goal": "colors", "amount": 12, "band": [0.9, 1.0], "shape": "full", "note": "One colour."}]})");
+    bare.isOutsideCampaign = false;
+    EXPECT_NE(bare.propose(), 0);
+    EXPECT_THAT(bare.printed.str(),
+                HasSubstr("no sound board for level 1113: level 1113: a bare board after level 120"));
+
+    TunedBrief oneGoal(FULL_SHAPE, R"({"episode": 45, "firstId": 1113, "theme": "A test island.",
+        "levels": [{"goal": "glass", "amount": 30, "obstacles": ["nets"], "band": [0.6, 0.8], "shape": "full",
+                    "note": "Glass and nets."}]})");
+    oneGoal.isOutsideCampaign = false;
+    EXPECT_NE(oneGoal.propose(), 0);
+    EXPECT_THAT(oneGoal.printed.str(), HasSubstr("Nothing was written"));
+    EXPECT_THAT(oneGoal.printed.str(), HasSubstr("episode 45: 0% of its boards with two goals or more"));
+    EXPECT_FALSE(std::filesystem::exists(oneGoal.candidates));
+    // Outside the campaign, the same line is proposed.
+    oneGoal.isOutsideCampaign = true;
+    EXPECT_EQ(oneGoal.propose(), 0) << oneGoal.printed.str();
+}
 
 TEST(DesignTest, AProposedBoardIsTunedIntoALevelFileWithItsEasyVariant) {
     TunedBrief tuned(FULL_SHAPE, R"({"episode": 13, "firstId": 121, "theme": "A test island.",

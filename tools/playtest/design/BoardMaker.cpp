@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Ref.h"
+#include "foundation/utils/StringUtils.h"
 #include "game/records/levelfiles/GameConfig.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/TaskFlags.h"
@@ -127,16 +128,7 @@ auto* named(const Table& table, const std::string& name) {
 }
 
 std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    while (true) {
-        const auto end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
+    return StringUtils::split(text, std::string_view(&separator, 1));
 }
 
 /// The symbols of the shorthands, for the checks that read a board.

@@ -5,6 +5,7 @@
 #include "engine/host/Screenshot.h"
 #include "playtest/TextFile.h"
 #include "playtest/design/BoardMaker.h"
+#include "playtest/design/CampaignRules.h"
 #include "playtest/design/CurvePlot.h"
 #include "playtest/verbs/LevelsVerb.h"
 
@@ -27,6 +28,14 @@ namespace fs = std::filesystem;
 constexpr auto PICTURE = "campaign.png";
 constexpr auto PLAYED_PICTURE = "played.png";
 constexpr auto INDEX = "campaign.md";
+constexpr auto RULES_PICTURE = "rules.png";
+constexpr std::uint32_t AIM_COLOR = 0x999999;
+constexpr std::uint32_t OBSTACLE_COLOR = 0x9a6a2a;
+constexpr std::uint32_t STACKED_COLOR = 0x8e3fb0;
+constexpr std::uint32_t GOALS_COLOR = 0x2f6fd0;
+/// The rules' picture draws obstacle cells a board over this many, so that they share its scale of shares.
+constexpr double OBSTACLE_SCALE = 40;
+constexpr int PIXELS_AN_EPISODE = 24;
 constexpr std::uint32_t GOAL_COLOR = 0x2e9e3e;
 constexpr std::uint32_t PLAN_COLOR = 0x2f6fd0;
 constexpr std::uint32_t RANDOM_COLOR = 0xd0452f;
@@ -440,6 +449,98 @@ std::string indexOf(const std::vector<Episode>& episodes) {
     return text;
 }
 
+std::string shareCell(double share) {
+    return percent(share);
+}
+
+/// Each episode's figures by the campaign's rules, a line each, and the rules' curves over the episodes.
+std::string rulesIndexOf(const std::vector<CampaignRules::Episode>& episodes, const std::vector<std::string>& campaign,
+                         const std::map<int, int>& rhythmMisses) {
+    std::string text = fmt::format(
+        "\n## The campaign's rules, episode by episode\n\n![The rules' figures, episode by episode]({})\n\n"
+        "Episode by episode, from the levels as they ship and the rates of each episode's report: the goal bot's mean "
+        "in green and the long rise's aim for it in grey, the obstacle cells of a board over {} in brown, the share of "
+        "boards that stack two kinds in a cell in violet and of boards with two goals or more in blue. The rules: no "
+        "episode brings more than {} mechanics new to the player, each met first alone (glass aside) on a level that "
+        "the goal bot wins in at least {}, and met again later beside something else, and the last first meeting "
+        "comes no earlier than episode {}; every episode brings something new; from level {} on, at least {} of the "
+        "boards of an episode have two goals or more, obstacle cells rise from about {:.0f} a board to at least {:.0f} "
+        "in the last {} episodes (an episode on the way at most {:.0f} under the rise), where at least {} of the "
+        "boards stack two kinds in a cell, and no board is bare; the goal bot's mean of an episode lies within {} of "
+        "a line from {} to {} at the last {} episodes, and every spike has its breather (the rules above); the last "
+        "level is the wizard's fight, the hardest of its episode, on a board of at least {:.0f} obstacle cells with a "
+        "stack; no two levels share their goal and their board within {} cells, plain colours folded; the random bot "
+        "wins a jigsaw at most {}; no level gives fewer than {} moves and at least {} of them give {} to {}.\n\n"
+        "| episode | levels | new | what is new | two goals | obstacle cells (aim) | stacked | bare | moves {}–{} | "
+        "fewest moves | repeats | jigsaw, random bot | goal bot (aim) | misses |\n"
+        "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n",
+        RULES_PICTURE, OBSTACLE_SCALE, CampaignRules::MOST_NEW_IN_AN_EPISODE, percent(CampaignRules::GENTLE_RATE),
+        CampaignRules::LAST_FIRST_MEETING_FROM, CampaignRules::LAST_FIRST_SKY_LEVEL + 1,
+        percent(CampaignRules::LEAST_MULTI_GOAL_SHARE), CampaignRules::FIRST_OBSTACLE_CELLS,
+        CampaignRules::LAST_OBSTACLE_CELLS, CampaignRules::LAST_EPISODES, CampaignRules::OBSTACLE_SLACK,
+        percent(CampaignRules::LEAST_STACKED_SHARE), percent(CampaignRules::RATE_SLACK),
+        percent(CampaignRules::FIRST_EPISODE_RATE), percent(CampaignRules::LAST_EPISODE_RATE),
+        CampaignRules::LAST_EPISODES, CampaignRules::LAST_OBSTACLE_CELLS, CampaignRules::MOST_CELLS_OF_A_CLONE,
+        percent(CampaignRules::MOST_JIGSAW_RANDOM_RATE), CampaignRules::FEWEST_MOVES,
+        percent(CampaignRules::LEAST_MOVES_BAND_SHARE), CampaignRules::BAND_FEWEST_MOVES,
+        CampaignRules::BAND_MOST_MOVES, CampaignRules::BAND_FEWEST_MOVES, CampaignRules::BAND_MOST_MOVES);
+    int missing = 0;
+    for (const CampaignRules::Episode& episode : episodes) {
+        std::vector<std::string> misses = episode.misses;
+        if (const auto found = rhythmMisses.find(episode.number); found != rhythmMisses.end()) {
+            misses.push_back(fmt::format("{} levels miss the rhythm's rules above", found->second));
+        }
+        missing += misses.empty() ? 0 : 1;
+        text += fmt::format(
+            "| [{0}](episode{0}/README.md) | {1}–{2} | {3} | {4} | {5} | {6:.1f} ({7}) | {8} | {9} | {10} | {11} | "
+            "{12} | {13} | {14} | {15} |\n",
+            episode.number, episode.first, episode.last, episode.newMechanics.size(),
+            episode.novelty.empty() ? "nothing" : episode.novelty, shareCell(episode.multiGoalShare),
+            episode.obstacleCells, episode.obstacleTarget > 0 ? fmt::format("{:.0f}", episode.obstacleTarget) : "–",
+            shareCell(episode.stackedShare), episode.bareBoards, shareCell(episode.movesBandShare), episode.fewestMoves,
+            episode.clones.size(), episode.jigsawRandomRate ? percent(*episode.jigsawRandomRate) : "–",
+            episode.goalRate ? fmt::format("{} ({})", percent(*episode.goalRate),
+                                           episode.rateTarget ? percent(*episode.rateTarget) : "–")
+                             : "–",
+            misses.empty() ? "none" : fmt::format("{}", fmt::join(misses, "; ")));
+    }
+    text += fmt::format("\n{} of {} episodes miss a rule.", missing, episodes.size());
+    if (campaign.empty()) {
+        return text + " The whole campaign holds to the rest.\n";
+    }
+    return text + fmt::format(" Of the whole campaign: {}.\n", fmt::join(campaign, "; "));
+}
+
+Bitmap rulesPictureOf(const std::vector<CampaignRules::Episode>& episodes) {
+    std::vector<double> goal;
+    std::vector<double> aim;
+    std::vector<double> obstacles;
+    std::vector<double> stacked;
+    std::vector<double> goals;
+    for (const CampaignRules::Episode& episode : episodes) {
+        goal.push_back(episode.goalRate.value_or(0));
+        aim.push_back(episode.rateTarget.value_or(episode.goalRate.value_or(0)));
+        obstacles.push_back(std::min(1.0, episode.obstacleCells / OBSTACLE_SCALE));
+        stacked.push_back(episode.stackedShare);
+        goals.push_back(episode.multiGoalShare);
+    }
+    const int width =
+        2 * PLOT_MARGIN + static_cast<int>(std::max<std::size_t>(episodes.size(), 2) - 1) * PIXELS_AN_EPISODE;
+    CurvePlot plot(width, PLOT_HEIGHT);
+    plot.addSeries({aim, AIM_COLOR});
+    plot.addSeries({obstacles, OBSTACLE_COLOR});
+    plot.addSeries({stacked, STACKED_COLOR});
+    plot.addSeries({goals, GOALS_COLOR});
+    plot.addSeries({goal, GOAL_COLOR});
+    Bitmap picture = Bitmap::filled(width, LABEL_HEIGHT + PLOT_HEIGHT, WHITE);
+    copy(plot.draw(), picture, LABEL_HEIGHT);
+    for (std::size_t index = 0; index < episodes.size(); index += 4) {
+        write(picture, episodes[index].number, PLOT_MARGIN + static_cast<int>(index) * PIXELS_AN_EPISODE,
+              (LABEL_HEIGHT - 5 * DIGIT_SCALE) / 2);
+    }
+    return picture;
+}
+
 } // namespace
 
 void CampaignVerb::describe(Arguments& arguments) {
@@ -460,16 +561,39 @@ void CampaignVerb::run(const DriverOptions& options, Report& report) {
     const std::vector<Episode> played = readReports(_folder);
     if (!played.empty()) {
         std::set<int> jigsaws;
+        std::vector<LevelTraits> traits;
         for (const Value& level : LevelsVerb::readLevels(_file, "", options.host)) {
             if (BoardMaker::isJigsaw(level)) {
                 jigsaws.insert(level["id"].toInt());
             }
+            traits.push_back(LevelTraits::of(level));
         }
+        std::ranges::sort(traits, {}, &LevelTraits::id);
         savePng(pictureOf(played, _episodesARow), fs::path(_folder) / PLAYED_PICTURE);
         index += playedIndexOf(played, jigsaws);
+        std::map<int, int> rhythmMisses;
         for (const Miss& miss : missesOf(played, jigsaws)) {
+            ++rhythmMisses[miss.episode];
             report.result(
                 Value::map({{"level", miss.level}, {"misses", fmt::format("{}", fmt::join(miss.rules, "; "))}}));
+        }
+        std::map<int, CampaignRules::Rates> rates;
+        for (const Episode& episode : played) {
+            for (std::size_t at = 0; at < episode.levels.size(); ++at) {
+                rates[episode.levels[at]] = {.goal = episode.goal[at], .random = episode.random[at]};
+            }
+        }
+        const std::vector<CampaignRules::Episode> judged = CampaignRules::judge(traits, rates);
+        const std::vector<std::string> campaign = CampaignRules::campaignMisses(judged);
+        savePng(rulesPictureOf(judged), fs::path(_folder) / RULES_PICTURE);
+        index += rulesIndexOf(judged, campaign, rhythmMisses);
+        for (const CampaignRules::Episode& episode : judged) {
+            report.result(Value::map({{"episode", episode.number},
+                                      {"novelty", episode.novelty},
+                                      {"rules", fmt::format("{}", fmt::join(episode.misses, "; "))}}));
+        }
+        for (const std::string& miss : campaign) {
+            report.result(Value::map({{"campaign", miss}}));
         }
     }
     std::ofstream(fs::path(_folder) / INDEX, std::ios::binary) << index;

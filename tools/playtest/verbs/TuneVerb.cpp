@@ -6,11 +6,15 @@
 #include "playtest/Usage.h"
 #include "playtest/design/BoardMaker.h"
 #include "playtest/design/Brief.h"
+#include "playtest/design/CampaignRules.h"
 #include "playtest/design/LevelFile.h"
 #include "playtest/design/PlayRates.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/PackagedEpisodes.h"
 #include "playtest/verbs/LevelsVerb.h"
+#include "playtest/verbs/ProposeVerb.h"
+
+#include <fmt/ranges.h>
 
 #include <fmt/format.h>
 
@@ -191,6 +195,8 @@ void TuneVerb::describe(Arguments& arguments) {
     arguments.add("--measures", _measures, "Where the measurements go, for the report");
     arguments.add("--plays", _plays, "Of each board by each bot");
     arguments.add("--jobs", _jobs, "Plays at once");
+    arguments.addFlag("--outside-campaign", _outsideCampaign,
+                      "The brief's levels are no campaign's (a realm's, a test's): the campaign's rules do not hold");
 }
 
 std::vector<std::vector<ValueList>> TuneVerb::playAll(const ValueList& levels, const std::vector<std::string>& bots,
@@ -248,6 +254,9 @@ void TuneVerb::run(const DriverOptions& options, Report& report) {
     refuseNeverWon(
         brief, neverWon,
         fmt::format("no bot won any of the {} plays of these levels at the moves that they were given", _plays));
+    if (!_outsideCampaign) {
+        refuseWhatTheCampaignRefuses(brief, tuned, results, options);
+    }
     ValueList entries;
     ValueList easyEntries;
     const Value measures = Value::list();
@@ -340,6 +349,23 @@ std::vector<TuneVerb::Choice> TuneVerb::chooseBoards(const Brief& brief, const V
         choices.push_back(choice);
     }
     return choices;
+}
+
+void TuneVerb::refuseWhatTheCampaignRefuses(const Brief& brief, const ValueList& tuned,
+                                            const std::vector<std::vector<ValueList>>& results,
+                                            const DriverOptions& options) {
+    const CampaignAround around = CampaignAround::of(brief, std::ssize(brief.levels), options.host);
+    std::map<int, CampaignRules::Rates> rates;
+    for (std::size_t index = 0; index < tuned.size(); ++index) {
+        rates[tuned[index]["id"].toInt()] = {.goal = PlayRates::winRate(results[index][0]),
+                                             .random = PlayRates::winRate(results[index][2])};
+    }
+    const std::vector<std::string> misses = CampaignRules::episodeMisses(around.earlier, CampaignRules::traitsOf(tuned),
+                                                                         around.later, rates, around.lastEpisode, true);
+    if (!misses.empty()) {
+        throw Error("Nothing was written: the tuned levels miss what the campaign asks:\n  {}",
+                    fmt::format("{}", fmt::join(misses, "\n  ")));
+    }
 }
 
 void TuneVerb::refuseNeverWon(const Brief& brief, const std::vector<int>& slots, const std::string& why) {

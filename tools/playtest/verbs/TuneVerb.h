@@ -45,6 +45,12 @@ public:
     /// brief, which the tuner must not write as a level.
     static void refuseNeverWon(const Brief& brief, const std::vector<int>& slots, const std::string& why);
 
+    /// Refuses levels that the campaign's rules refuse, judged after the shipped levels before them, with the rates
+    /// that their plays measured.
+    static void refuseWhatTheCampaignRefuses(const Brief& brief, const ValueList& tuned,
+                                             const std::vector<std::vector<ValueList>>& results,
+                                             const DriverOptions& options);
+
 private:
     /// The board kept for a level of the brief, the moves that it gets and the goal bot's rate that they predict.
     struct Choice {
@@ -67,6 +73,7 @@ private:
     std::string _measures;
     int _plays = 20;
     int _jobs = 3;
+    bool _outsideCampaign = false;
 };
 
 } // namespace skyrowan
