@@ -4,13 +4,12 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/MergeManager.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/realms/EEManager.h"
+#include "game/server/ServerRealms.h"
 #include "game/session/GVars.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/shell/episodes/ExtraEpisodeData.h"
 
 namespace skyrowan {
 namespace {
@@ -34,10 +33,9 @@ void SupportReport::construct() {
     if (!Realms::isRegular()) {
         add("realmLevel", levelReachedIn(GVars::realm()));
     }
-    if (const Ref<ExtraEpisodeData> episode = EEManager::instance().currentExtraEpisode();
-        episode && episode->isPlayed) {
-        add("eeRealm", episode->key);
-        add("eeLevel", levelReachedIn(episode->key));
+    if (const std::optional<std::string> episode = ServerRealms::get().playedExtraEpisodeKey()) {
+        add("eeRealm", *episode);
+        add("eeLevel", levelReachedIn(*episode));
     }
     add("version", AppLifecycleUtil::appVersionLabel());
 }

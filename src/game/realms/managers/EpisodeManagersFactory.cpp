@@ -5,11 +5,13 @@
 #include "game/realms/AESManager.h"
 #include "game/realms/BEESManager.h"
 #include "game/realms/BonusLevelManager.h"
+#include "game/realms/BonusLevelShopHelper.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/EESManager.h"
 #include "game/realms/OptionalLevelsManager.h"
 #include "game/realms/SEManager.h"
 #include "game/realms/STEESManager.h"
+#include "game/server/ServerRealms.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
@@ -38,6 +40,25 @@ public:
 const bool answersTheLevel = [] {
     static LevelAnswer answer;
     LevelRealms::answerWith(&answer);
+    return true;
+}();
+
+/// The server's questions to the realms, answered from the start.
+class ServerAnswer final : public ServerRealms {
+public:
+    bool hasRewardCurrencies(Text realm, int level) override {
+        return EpisodeManagersFactory::getManagerByEpisodeKey(realm)->hasRewardCurrencies(realm, level);
+    }
+    bool isBonusLevelProceedItem(int itemId) override { return BonusLevelShopHelper::isBonusLevelProceedItem(itemId); }
+    std::optional<std::string> playedExtraEpisodeKey() override {
+        const Ref<ExtraEpisodeData>& episode = EEManager::instance().currentExtraEpisode();
+        return episode && episode->isPlayed ? std::optional<std::string>(episode->key) : std::nullopt;
+    }
+};
+
+const bool answersTheServer = [] {
+    static ServerAnswer answer;
+    ServerRealms::answerWith(&answer);
     return true;
 }();
 

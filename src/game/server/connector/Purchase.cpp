@@ -6,8 +6,8 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/realms/BonusLevelShopHelper.h"
 #include "game/server/ServerAPI.h"
+#include "game/server/ServerRealms.h"
 #include "game/server/connector/Synchroniser.h"
 #include "game/shell/Main.h"
 #include "game/shop/ShopItemOffer.h"
@@ -102,7 +102,7 @@ bool Purchase::paySoft(Ledger::Trade& trade) const {
 }
 
 void Purchase::onReported(const Value& answer) {
-    if (_order.currency == Currency::Soft || !BonusLevelShopHelper::isBonusLevelProceedItem(_order.itemId)) {
+    if (_order.currency == Currency::Soft || !ServerRealms::get().isBonusLevelProceedItem(_order.itemId)) {
         _done.callOnce(answer);
         return;
     }

@@ -11,9 +11,9 @@
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/RealmSchedule.h"
-#include "game/realms/EpisodeManagersFactory.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/ServerAPI.h"
+#include "game/server/ServerRealms.h"
 #include "game/server/TransportManager.h"
 #include "game/server/connector/Purchase.h"
 #include "game/server/connector/Route.h"
@@ -80,7 +80,7 @@ bool hasRealmReward(Text realm, int level) {
     if (Realms::isRegular(realm)) {
         return false;
     }
-    return EpisodeManagersFactory::getManagerByEpisodeKey(realm)->hasRewardCurrencies(realm, level);
+    return ServerRealms::get().hasRewardCurrencies(realm, level);
 }
 
 } // namespace
