@@ -4,10 +4,10 @@
 
 namespace skyrowan {
 
-/// What the level's screen and dialogs ask of the realms: the bonus level's prize and its entry, whether an episode
-/// beside the main map can be played, an optional level's replay, and an episode's own moves item. The realms'
-/// managers answer it; until they do, these harmless answers stand: no prize, no episode and no bonus level to lead on
-/// to, and nothing is replayed.
+/// What the level's screen and dialogs, and the tutorial over them, ask of the realms: the bonus level's prize and its
+/// entry, whether an episode beside the main map can be played, an optional level's replay and whether it was won,
+/// and an episode's own moves item. The realms' managers answer it; until they do, these harmless answers stand: no
+/// prize, no episode and no bonus level to lead on to, nothing is replayed and no optional level was won.
 class LevelRealms {
 public:
     using Text = const std::string&;
@@ -25,6 +25,7 @@ public:
     virtual void enterBonusLevel(Text /*entry*/) {}
     virtual bool isEpisodePlayable(Text /*key*/) { return false; }
     virtual void playOptionalLevel(int /*levelId*/) {}
+    virtual bool isOptionalLevelCompleted(int /*levelId*/) { return false; }
     /// Whether the episode of the realm sells its own moves item in place of the custom add-moves booster.
     virtual bool hasOwnMovesItem(Text /*realm*/) { return false; }
 

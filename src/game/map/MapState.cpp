@@ -9,14 +9,13 @@
 #include "game/level/dialogs/SoftCurrencyDialogsCustomViewNames.h"
 #include "game/map/EpisodeViewConfig.h"
 #include "game/map/MapAssetsHelper.h"
+#include "game/map/MapRealms.h"
 #include "game/map/MapStateView.h"
 #include "game/map/graphics/MapGraphicManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/levels/MapRecords.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/realms/EpisodeManagersFactory.h"
-#include "game/realms/OptionalLevelsManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/map/EpisodeData.h"
 #include "game/records/map/LevelData.h"
@@ -234,16 +233,13 @@ void MapState::showNodeStartRealm(Realm realm) {
     if (realm.empty() || realm == ID) {
         return;
     }
-    auto* manager = EpisodeManagersFactory::getManagerByEpisodeKey(realm);
-    if (manager && manager->isPlayEpisodeAvailable(realm)) {
-        manager->showEnterDialog(realm);
-    }
+    MapRealms::get().enterEpisode(realm);
 }
 
 void MapState::playOptionalLevel(const NodeData& node) {
-    const int available = OptionalLevelsManager::instance().getAvailableLevelsCount(node.levels);
+    const int available = MapRealms::get().availableOptionalLevels(node.levels);
     if (available > 0 && available <= std::ssize(node.levels)) {
-        OptionalLevelsManager::instance().playOptionalLevel(node.levels[node.levels.size() - available]);
+        MapRealms::get().playOptionalLevel(node.levels[node.levels.size() - available]);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "game/tutorial/TutorialSteps.h"
 
 #include "foundation/config/Config.h"
+#include "game/level/LevelRealms.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/realms/OptionalLevelsManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
@@ -230,7 +230,7 @@ bool TutorialSteps::isAvailable(const TutorialStepData* step, bool force) const 
         levelRule = false;
     }
     if (step->mapSelectorId && step->optionalLevelId != -1 &&
-        OptionalLevelsManager::instance().isLevelCompleted(step->optionalLevelId)) {
+        LevelRealms::get().isOptionalLevelCompleted(step->optionalLevelId)) {
         levelRule = false;
     }
     if (!levelRule || (!force && TutorialProgress::isDone(*step))) {

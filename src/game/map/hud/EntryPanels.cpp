@@ -1,28 +1,24 @@
 #include "game/map/hud/EntryPanels.h"
 
-#include "game/realms/BonusLevelManager.h"
-#include "game/realms/OptionalLevelsManager.h"
-#include "game/records/realms/OptionalLevelsSettingsConfig.h"
+#include "game/map/MapRealms.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
 
 bool BonusLevelPanel::isPanelAllowed() const {
-    return BonusLevelManager::instance().isShowBonusLevelAvailable();
+    return MapRealms::get().isBonusLevelShown();
 }
 
 void BonusLevelPanel::viewTouchHandler() {
-    BonusLevelManager::instance().onBonusLevelEntryPoint("BLLobbyEntry", true);
+    MapRealms::get().enterBonusLevelFromMap();
 }
 
 bool JigsawLevelsPanel::isPanelAllowed() const {
-    return !OptionalLevelsManager::instance().getAvailableOptionalLevels().empty();
+    return MapRealms::get().hasOptionalLevels();
 }
 
 void JigsawLevelsPanel::viewTouchHandler() {
-    if (const auto level = OptionalLevelsManager::instance().getLevelToPlay()) {
-        OptionalLevelsManager::instance().playOptionalLevel(level->id);
-    }
+    MapRealms::get().playNextOptionalLevel();
 }
 
 } // namespace skyrowan

@@ -2,17 +2,16 @@
 
 #include "engine/display/Image.h"
 #include "foundation/config/Config.h"
+#include "game/map/MapRealms.h"
 #include "game/map/MapState.h"
 #include "game/map/markers/NodeInfoLabel.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
-#include "game/realms/EpisodeManagersFactory.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/map/NodeData.h"
 #include "game/records/save/RealmContract.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
-#include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/dialogs/DialogMobile.h"
@@ -99,10 +98,8 @@ void NodeInfoLabelPanel::viewTouchHandler() {
         track(LevelHelper::getLastAvailableLevelId(GVars::realm()));
         return;
     }
-    AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(story->key);
-    if (manager && manager->currentExtraEpisode() && manager->isPlayEpisodeAvailable(story->key)) {
-        manager->showEnterDialog(story->key);
-        track(manager->currentExtraEpisode()->trackLevelBase);
+    if (const std::optional<int> trackLevelBase = MapRealms::get().enterRunningStory(story->key)) {
+        track(*trackLevelBase);
     }
 }
 

@@ -5,13 +5,13 @@
 #include "engine/display/text/TextField.h"
 #include "foundation/config/Config.h"
 #include "game/map/EpisodeView.h"
+#include "game/map/MapRealms.h"
 #include "game/map/MapStateView.h"
 #include "game/map/decorations/ILockerDecoration.h"
 #include "game/map/markers/NodeInfoLabelConfig.h"
 #include "game/map/markers/NodeStates.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/realms/OptionalLevelsManager.h"
 #include "game/records/map/LevelData.h"
 #include "game/records/map/NodeData.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -49,8 +49,8 @@ NodeProgress progressOf(const NodeData& node) {
         return progressOfRealm(node.realm);
     }
     if (NodeStates::isOptional(node)) {
-        return {OptionalLevelsManager::instance().getCompletedLevelsCount(node.levels),
-                static_cast<int>(node.levels.size()), node.levels.empty() ? "" : "optional"};
+        return {MapRealms::get().completedOptionalLevels(node.levels), static_cast<int>(node.levels.size()),
+                node.levels.empty() ? "" : "optional"};
     }
     const auto found = LevelHelper::getNodeLevelsData(node.levels, nullptr, GVars::realm());
     if (!found) {

@@ -1,8 +1,8 @@
 #include "game/map/markers/NodeStates.h"
 
+#include "game/map/MapRealms.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
-#include "game/realms/OptionalLevelsManager.h"
 #include "game/records/map/LevelData.h"
 #include "game/records/map/NodeData.h"
 #include "game/records/save/RealmContract.h"
@@ -33,14 +33,14 @@ const RealmContract* recordOfKind(const std::string& realm) {
 }
 
 NodeState stateOfOptional(const std::vector<int>& levels) {
-    auto& optional = OptionalLevelsManager::instance();
+    MapRealms& optional = MapRealms::get();
     if (levels.empty()) {
         return NodeState::Disabled;
     }
-    if (optional.getAvailableLevelsCount(levels) > 0) {
+    if (optional.availableOptionalLevels(levels) > 0) {
         return NodeState::Current;
     }
-    return optional.getCompletedLevelsCount(levels) > 0 ? NodeState::Passed : NodeState::New;
+    return optional.completedOptionalLevels(levels) > 0 ? NodeState::Passed : NodeState::New;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/realms/EpisodeManagersFactory.h"
 
 #include "game/level/LevelRealms.h"
+#include "game/map/MapRealms.h"
 #include "game/player/AppUserModel.h"
 #include "game/realms/AESManager.h"
 #include "game/realms/BEESManager.h"
@@ -11,6 +12,7 @@
 #include "game/realms/OptionalLevelsManager.h"
 #include "game/realms/SEManager.h"
 #include "game/realms/STEESManager.h"
+#include "game/records/realms/OptionalLevelsSettingsConfig.h"
 #include "game/server/ServerRealms.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -31,6 +33,9 @@ public:
         return manager && manager->isPlayEpisodeAvailable(key);
     }
     void playOptionalLevel(int levelId) override { OptionalLevelsManager::instance().playOptionalLevel(levelId); }
+    bool isOptionalLevelCompleted(int levelId) override {
+        return OptionalLevelsManager::instance().isLevelCompleted(levelId);
+    }
     bool hasOwnMovesItem(Text realm) override {
         const auto episode = EpisodeManagersFactory::getEpisodeDataByKey(realm);
         return episode && episode->settings && !episode->settings->disableCustomAddMovesBooster;
@@ -40,6 +45,48 @@ public:
 const bool answersTheLevel = [] {
     static LevelAnswer answer;
     LevelRealms::answerWith(&answer);
+    return true;
+}();
+
+/// The map's questions to the realms, answered from the start.
+class MapAnswer final : public MapRealms {
+public:
+    bool isBonusLevelShown() override { return BonusLevelManager::isShowBonusLevelAvailable(); }
+    void enterBonusLevelFromMap() override { BonusLevelManager::onBonusLevelEntryPoint("BLLobbyEntry", true); }
+    bool hasOptionalLevels() override {
+        return !OptionalLevelsManager::instance().getAvailableOptionalLevels().empty();
+    }
+    void playNextOptionalLevel() override {
+        if (const auto level = OptionalLevelsManager::instance().getLevelToPlay()) {
+            OptionalLevelsManager::instance().playOptionalLevel(level->id);
+        }
+    }
+    int availableOptionalLevels(const Levels& levels) override {
+        return OptionalLevelsManager::instance().getAvailableLevelsCount(levels);
+    }
+    int completedOptionalLevels(const Levels& levels) override {
+        return OptionalLevelsManager::instance().getCompletedLevelsCount(levels);
+    }
+    void playOptionalLevel(int levelId) override { OptionalLevelsManager::instance().playOptionalLevel(levelId); }
+    void enterEpisode(Text realm) override {
+        AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(realm);
+        if (manager && manager->isPlayEpisodeAvailable(realm)) {
+            manager->showEnterDialog(realm);
+        }
+    }
+    std::optional<int> enterRunningStory(Text key) override {
+        AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(key);
+        if (!manager || !manager->currentExtraEpisode() || !manager->isPlayEpisodeAvailable(key)) {
+            return std::nullopt;
+        }
+        manager->showEnterDialog(key);
+        return manager->currentExtraEpisode()->trackLevelBase;
+    }
+};
+
+const bool answersTheMap = [] {
+    static MapAnswer answer;
+    MapRealms::answerWith(&answer);
     return true;
 }();
 
