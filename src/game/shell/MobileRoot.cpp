@@ -110,6 +110,11 @@ void MobileRoot::startState(const std::string& id, const Value& arguments, const
     if ((id == GAME_STATE || id == JIGSAW_STATE) && isInGameState() && !_machine->isSwitching()) {
         getCurrentState()->start(callback(this, &MobileRoot::restartInPlace), arguments);
     } else {
+        // A realm switched on after the launch, as the developers' episode mode does, has its map made as it is
+        // first entered.
+        if (!_machine->getStateByID(id)) {
+            registerState(id);
+        }
         _machine->startState(id, arguments, extras);
     }
 }

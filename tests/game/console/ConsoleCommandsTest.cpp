@@ -19,6 +19,10 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/save/SavedHistory.h"
+#include "game/realms/dialogs/ExtraEpisodeInvite.h"
+#include "game/shell/states/StateView.h"
+#include "game/ui/panels/StatePanels.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/map/LevelData.h"
 #include "game/records/realms/BonusLevelConfigWrapper.h"
@@ -225,6 +229,7 @@ TEST_F(ConsoleCommandsTest, RealmModesAndLevelJumps) {
     EXPECT_EQ(first("/levelMode 0"), "Level mode is off");
     EXPECT_EQ(first("/EEMode 1"), "EE mode is on");
     EXPECT_TRUE(DebugHelper::isEEMode());
+    wait(3);
     run("/setLevel 12 notARealm");
     EXPECT_EQ(HistoryItemContract::highestWonLevel(GameDataManager::getHistoryForRealm(Realms::REGULAR)), 11);
     EXPECT_EQ(Main::userModel()->lastUnlockedLevelId(), 11);
@@ -477,6 +482,37 @@ TEST_F(ConsoleCommandsTest, BossAndJigsawDialogsOpenByTheirNumbers) {
     wait(1);
     run("/popup 53");
     EXPECT_TRUE(waitUntil([] { return DialogManager::instance().getDialogByClass<LevelStartBoss>() != nullptr; }, 5));
+}
+
+// The realms' settings and levels were read only at the launch, for the realms that are on: "/setLevel 1 AES1" answered
+// "a level from 1 to 0", and nothing in the console switched a realm on.
+TEST_F(ConsoleCommandsTest, TheRealmsComeOnFromTheConsoleAndTheLevelOfEachKindCanBeSet) {
+    launchAtLevel(11);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    EXPECT_THAT(run("/setLevel 3 AES1"), testing::Contains("AES1 is off: /EEMode 1 switches every realm on."));
+    EXPECT_EQ(first("/EEMode 1"), "EE mode is on");
+    wait(3);
+    // The orchard made the current local realm, its history set, and its button on the map leading into it.
+    run("/setEE 1");
+    run("/levelMode 1");
+    EXPECT_THAT(run("/setLevel 3 EE1"), testing::Not(testing::Contains(HasSubstr("Usage"))));
+    wait(1);
+    EXPECT_EQ(HistoryItemContract::highestWonLevel(GameDataManager::getHistoryForRealm("EE1")), 2);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    const auto view = MobileRoot::instance().getCurrentStateView();
+    DialogView* button = view ? view->panels()->getPanelView("ExtraEpisodesPanel") : nullptr;
+    ASSERT_NE(button, nullptr) << "no realm button on the main map";
+    tap(button);
+    ASSERT_TRUE(waitUntil([] {
+        const auto* invite = DialogManager::instance().getDialogByType<ExtraEpisodeInvite>();
+        return invite && invite->isReady();
+    }));
+    tap("interactiveLayer.buttonMain");
+    EXPECT_TRUE(waitUntil([] { return GVars::realm() == "EE1" && MobileRoot::currentStateID() == "EE1"; }));
+    run("/levelMode 0");
+    run("/EEMode 0");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "foundation/records/SerializableObject.h"
+#include "game/console/ConsoleWrapper.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/ExtraEpisodesCarousele.h"
 #include "game/realms/RealmFixture.h"
@@ -13,6 +14,8 @@ namespace {
 /// one after it by priority, whatever the order of the configuration.
 class RealmPriorityTest : public RealmFixture {
 protected:
+    RealmPriorityTest() : RealmFixture({.boot = Boot::Nothing, .debugSection = Value::map({{"console", true}})}) {}
+
     void SetUp() override {
         launchAt(11);
         EEManager& manager = EEManager::instance();
@@ -30,6 +33,7 @@ protected:
     }
 
     void TearDown() override {
+        ExtraEpisodesCarousele::setPickMode(ExtraEpisodesCarousele::CAROUSELE_INTERVALS_CONTINUOUS);
         ExtraEpisodesCarousele::resetCaches();
         RealmFixture::TearDown();
     }
@@ -48,6 +52,29 @@ TEST_F(RealmPriorityTest, AWonRealmIsFollowedByTheNextByPriority) {
     EXPECT_EQ(nextAfter("EE2"), "EE1");
     EXPECT_EQ(nextAfter("EE1"), "EE3") << "after the lowest the highest comes again";
     EXPECT_EQ(ExtraEpisodesCarousele::getNextExtraEpisode(nullptr, 11)->key, "EE3") << "a new player starts highest";
+}
+
+// The carousel's two pass modes had no caller: the console chooses them.
+TEST_F(RealmPriorityTest, TheConsoleSwitchesTheCarouselToItsPassModes) {
+    const auto nextIn = [](const char* mode) {
+        EXPECT_TRUE(ConsoleWrapper::runCommand(std::string("/carouselMode ") + mode)) << mode;
+        std::vector<std::string> keys;
+        for (const char* won : {"EE3", "EE2", "EE1"}) {
+            keys.push_back(nextAfter(won));
+        }
+        return keys;
+    };
+    EXPECT_THAT(nextIn("continuous"), testing::ElementsAre("EE2", "EE1", "EE3"));
+    EXPECT_EQ(ExtraEpisodesCarousele::pickMode(), ExtraEpisodesCarousele::CAROUSELE_INTERVALS_CONTINUOUS);
+    // By the stretch of levels that the player stands in, whichever realm was won: all three realms' stretches start
+    // alike, and the last of them by priority is the current one at level 11.
+    EXPECT_THAT(nextIn("pass"), testing::ElementsAre("EE1", "EE1", "EE1"));
+    EXPECT_EQ(ExtraEpisodesCarousele::pickMode(), ExtraEpisodesCarousele::CAROUSELE_INTERVALS_PASS);
+    EXPECT_THAT(nextIn("passContinuous"), testing::ElementsAre("EE2", "EE1", "EE3"));
+    EXPECT_EQ(ExtraEpisodesCarousele::pickMode(), ExtraEpisodesCarousele::CAROUSELE_INTERVALS_PASS_CONTINUOUS);
+    ConsoleWrapper::runCommand("/carouselMode sideways");
+    EXPECT_EQ(ExtraEpisodesCarousele::pickMode(), ExtraEpisodesCarousele::CAROUSELE_INTERVALS_PASS_CONTINUOUS)
+        << "an unknown mode is refused";
 }
 
 } // namespace

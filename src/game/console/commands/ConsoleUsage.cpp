@@ -16,6 +16,7 @@ constexpr std::pair<std::string_view, std::string_view> USAGES[] = {
     {"adsLocal", "{fill|nofill|fail|decline|off}"},
     {"adv", "{1|2|4|5|7|11|location}"},
     {"autoComplete", "{0|1}"},
+    {"carouselMode", "{continuous|pass|passContinuous}"},
     {"blowAllChips", "{firstDelay} {step}"},
     {"boneAnimationsInfo", "{playing} {skeleton} {atlas} {type}"},
     {"chargeBooster", "{boosterId} {count}"},

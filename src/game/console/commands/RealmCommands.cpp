@@ -1,3 +1,4 @@
+#include "foundation/config/Config.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
 #include "game/console/commands/ConsoleCommands.h"
@@ -15,6 +16,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/EEManager.h"
+#include "game/realms/ExtraEpisodesCarousele.h"
 #include "game/realms/SEManager.h"
 #include "game/records/realms/BonusLevelConfigWrapper.h"
 #include "game/records/save/RealmContract.h"
@@ -23,6 +25,8 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/assets/AssetsDescriptor.h"
 
 namespace skyrowan::console {
 namespace {
@@ -66,16 +70,20 @@ void moveMainMapTo(int lastWon) {
     SEManager::updateLastStoryRealmContract(lastWon + 1);
 }
 
-/// Rewrites the realm's history so that play stands at the level. A level the list does not have is refused, and
-/// nothing changes.
-void setLevel(const Parameter& parameter) {
-    const ConsoleWords words(parameter);
-    if (!words.present()) {
-        return;
+bool isRealmOn(const std::string& realm) {
+    for (const std::string_view group : {Realms::REALMS_CONFIG_EE, Realms::REALMS_CONFIG_SE, Realms::REALMS_CONFIG_EES,
+                                         Realms::REALMS_CONFIG_AES, Realms::REALMS_CONFIG_BEES,
+                                         Realms::REALMS_CONFIG_STEES}) {
+        if (Realms::isEntryEnabled(Config::getExtraEpisodesConfig(group)[realm])) {
+            return true;
+        }
     }
-    const std::string realm = Realms::isValid(words.text(1)) ? words.text(1) : GVars::realm();
+    return false;
+}
+
+/// Rewrites the realm's history so that play stands at the level, its levels read.
+void setLevelIn(const std::string& realm, int level) {
     const Value levels = LevelHelper::getLocalLevels(realm);
-    const int level = words.wholeNumber(0);
     const int count = static_cast<int>(levels.size());
     if (level < 1 || level > count) {
         ConsoleWrapper::print(
@@ -100,6 +108,30 @@ void setLevel(const Parameter& parameter) {
     DebugHelper::debugCheckGameHelpersUnlock();
     Main::integrationUpdate();
     MapAssetsHelper::updateMapStateAssets();
+}
+
+/// Rewrites the realm's history so that play stands at the level. A level the list does not have is refused, and
+/// nothing changes. A realm's levels are read as its map opens: where they are not read yet, they are read first.
+void setLevel(const Parameter& parameter) {
+    const ConsoleWords words(parameter);
+    if (!words.present()) {
+        return;
+    }
+    const std::string realm = Realms::isValid(words.text(1)) ? words.text(1) : GVars::realm();
+    const int level = words.wholeNumber(0);
+    if (Realms::isRegular(realm) || LevelHelper::getLocalLevels(realm).size() > 0) {
+        setLevelIn(realm, level);
+        return;
+    }
+    if (!DebugHelper::isEEMode() && !isRealmOn(realm)) {
+        ConsoleWrapper::print(fmt::format("{} is off: /EEMode 1 switches every realm on.", realm),
+                              ConsoleWrapper::ERROR);
+        return;
+    }
+    const auto levelsOnly = make<AssetsDescriptor>();
+    levelsOnly->additionalLevels = DisplayManager::getStateAssetsDescriptor(realm)->additionalLevels;
+    DisplayManager::loadStateAssets(levelsOnly.get(),
+                                    callback([realm, level, levelsOnly] { setLevelIn(realm, level); }));
 }
 
 /// What a test-mode switch says of itself.
@@ -133,8 +165,36 @@ void levelMode(const Parameter& parameter) {
     switchMode(parameter, &DebugHelper::isLevelMode, &DebugHelper::setLevelMode, LEVEL_MODE_TEXTS);
 }
 
+/// The realms' settings and levels are read with the configuration, for the realms that are on: switching the mode on
+/// reads them again, so that every realm can be entered and its levels set from here.
 void eeMode(const Parameter& parameter) {
+    const bool wasOn = DebugHelper::isEEMode();
     switchMode(parameter, &DebugHelper::isEEMode, &DebugHelper::setEEMode, EE_MODE_TEXTS);
+    if (DebugHelper::isEEMode() != wasOn) {
+        Realms::forgetTables();
+    }
+    if (DebugHelper::isEEMode() && !wasOn) {
+        Main::updateConfigs(Main::RELOAD_ASSETS_KEY);
+    }
+}
+
+/// The carousel's way of choosing the next local realm. Its two pass modes are off in the shipped game.
+void carouselMode(const Parameter& parameter) {
+    constexpr std::pair<const char*, const char*> MODES[] = {
+        {"continuous", ExtraEpisodesCarousele::CAROUSELE_INTERVALS_CONTINUOUS},
+        {"pass", ExtraEpisodesCarousele::CAROUSELE_INTERVALS_PASS},
+        {"passContinuous", ExtraEpisodesCarousele::CAROUSELE_INTERVALS_PASS_CONTINUOUS},
+    };
+    const ConsoleWords words(parameter);
+    const auto chosen = std::ranges::find_if(MODES, [&](const auto& mode) { return words.text(0) == mode.first; });
+    if (words.present() && chosen != std::end(MODES)) {
+        ExtraEpisodesCarousele::setPickMode(chosen->second);
+        ExtraEpisodesCarousele::resetCaches();
+    } else if (words.present()) {
+        ConsoleWrapper::print("Usage: /carouselMode continuous|pass|passContinuous", ConsoleWrapper::ERROR);
+        return;
+    }
+    ConsoleWrapper::print("The carousel's mode: " + ExtraEpisodesCarousele::pickMode());
 }
 
 void setEE(const Parameter& parameter) {
@@ -223,6 +283,7 @@ void ach(const Parameter& parameter) {
 
 void registerRealmCommands() {
     ConsoleWrapper::addCommand("setEE", setEE);
+    ConsoleWrapper::addCommand("carouselMode", carouselMode);
     ConsoleWrapper::addCommand("completeRealm", completeRealm);
     ConsoleWrapper::addCommand("bl", bl);
     ConsoleWrapper::addCommand("openContentLocker", openContentLocker, "call with 'reinit' reinitializes locker");

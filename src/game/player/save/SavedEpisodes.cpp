@@ -265,8 +265,11 @@ Ref<RealmContract> SavedEpisodes::updateRealmData(std::string_view key) {
         return nullptr;
     }
     Save& save = LiveSave::held();
-    if (save.realm && save.realm->key != key) {
-        completeExtraEpisode(save.realm->key);
+    // A save that holds no local realm yet, as where none was on before the mode, takes the new one as well.
+    if (!save.realm || save.realm->key != key) {
+        if (save.realm) {
+            completeExtraEpisode(save.realm->key);
+        }
         save.realm = ExtraEpisodesCarousele::setExtraEpisode(std::string(key));
         Main::userModel()->setRealmUserData(save.realm);
     }
