@@ -22,10 +22,10 @@
 #include "game/records/save/RealmContract.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
-#include "game/shell/DisplayManager.h"
 #include "game/shell/assets/AssetsDescriptor.h"
 
 namespace skyrowan::console {
@@ -71,9 +71,9 @@ void moveMainMapTo(int lastWon) {
 }
 
 bool isRealmOn(const std::string& realm) {
-    for (const std::string_view group : {Realms::REALMS_CONFIG_EE, Realms::REALMS_CONFIG_SE, Realms::REALMS_CONFIG_EES,
-                                         Realms::REALMS_CONFIG_AES, Realms::REALMS_CONFIG_BEES,
-                                         Realms::REALMS_CONFIG_STEES}) {
+    for (const std::string_view group :
+         {Realms::REALMS_CONFIG_EE, Realms::REALMS_CONFIG_SE, Realms::REALMS_CONFIG_EES, Realms::REALMS_CONFIG_AES,
+          Realms::REALMS_CONFIG_BEES, Realms::REALMS_CONFIG_STEES}) {
         if (Realms::isEntryEnabled(Config::getExtraEpisodesConfig(group)[realm])) {
             return true;
         }
