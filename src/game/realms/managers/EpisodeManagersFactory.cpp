@@ -13,6 +13,9 @@
 #include "game/realms/SEManager.h"
 #include "game/realms/STEESManager.h"
 #include "game/records/realms/OptionalLevelsSettingsConfig.h"
+#include "game/records/save/RealmContract.h"
+#include "game/rules/RulesRealms.h"
+#include "game/rules/boosters/BoosterMobile.h"
 #include "game/server/ServerRealms.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -51,8 +54,10 @@ const bool answersTheLevel = [] {
 /// The map's questions to the realms, answered from the start.
 class MapAnswer final : public MapRealms {
 public:
-    bool isBonusLevelShown() override { return BonusLevelManager::isShowBonusLevelAvailable(); }
-    void enterBonusLevelFromMap() override { BonusLevelManager::onBonusLevelEntryPoint("BLLobbyEntry", true); }
+    bool isBonusLevelShown() override { return BonusLevelManager::instance().isShowBonusLevelAvailable(); }
+    void enterBonusLevelFromMap() override {
+        BonusLevelManager::instance().onBonusLevelEntryPoint("BLLobbyEntry", true);
+    }
     bool hasOptionalLevels() override {
         return !OptionalLevelsManager::instance().getAvailableOptionalLevels().empty();
     }
@@ -87,6 +92,58 @@ public:
 const bool answersTheMap = [] {
     static MapAnswer answer;
     MapRealms::answerWith(&answer);
+    return true;
+}();
+
+/// The rules' questions to the realms, answered from the start.
+class RulesAnswer final : public RulesRealms {
+public:
+    void showBonusLevelGoals() override { BonusLevelManager::instance().showGameTask(); }
+    void showBonusLevelFailedIngame(FailedIngameHandler onClose, bool fromExitButton, bool fromTimebomb,
+                                    bool fromGingerman, bool isExtraMoves) override {
+        BonusLevelManager::instance().showBonusLevelFailedIngame(std::move(onClose), fromExitButton, fromTimebomb,
+                                                                 fromGingerman, isExtraMoves);
+    }
+    void showBonusLevelFailedWithRetry() override {
+        BonusLevelManager::instance().showBonusLevelFailed(
+            callback([] { BonusLevelManager::instance().onBonusLevelEntryPoint("BLRetryEntry"); }));
+    }
+    Ref<BoosterMobile> bonusLevelProceedBooster() override { return BonusLevelShopHelper::getCurrentProceedBooster(); }
+    void earnBonusLevelPrize(int coins, int stars) override {
+        BonusLevelManager::instance().earnPrizeCoins(coins, stars);
+    }
+    void onBonusLevelLost(Text remainingTasks) override {
+        BonusLevelManager::instance().onBonusLevelLoose(remainingTasks);
+    }
+    void rewardEpisodeCoins(Text realm, double coins) override {
+        EpisodeManagersFactory::getManagerByEpisodeKey(realm)->onCoinsReward(coins);
+    }
+    void rewardEpisodeSoft(Text realm, double soft) override {
+        EpisodeManagersFactory::getManagerByEpisodeKey(realm)->onSoftReward(soft);
+    }
+    Ref<ExtraEpisodeData> episodeOf(Text realm) override { return EpisodeManagersFactory::getEpisodeDataByKey(realm); }
+    bool isEpisodeOutdated(Text realm) override {
+        AbstractEpisodeManager* manager =
+            Realms::isRegular(realm) ? &EEManager::instance() : EpisodeManagersFactory::getManagerByEpisodeKey(realm);
+        return manager && manager->isEpisodeOutdated(realm);
+    }
+    bool isCompletedSilently(Text realm) override {
+        const Ref<RealmContract>& silent =
+            EpisodeManagersFactory::getManagerByEpisodeKey(realm)->silentCompletedRealmContract();
+        return silent && silent->key == realm;
+    }
+    bool isLastLevelOfEpisode(Text realm, int level) override {
+        return EpisodeManagersFactory::getManagerByEpisodeKey(realm)->isLastLevelInEpisode(realm, level);
+    }
+    void leaveForMainMap(Text realm, Callback<> onArrival) override {
+        EpisodeManagersFactory::getManagerByEpisodeKey(realm)->goToEpisodeRealm(Realms::REGULAR, true, {},
+                                                                                std::move(onArrival));
+    }
+};
+
+const bool answersTheRules = [] {
+    static RulesAnswer answer;
+    RulesRealms::answerWith(&answer);
     return true;
 }();
 

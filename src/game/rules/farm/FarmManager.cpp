@@ -5,10 +5,8 @@
 #include "foundation/config/Config.h"
 #include "game/player/helpers/GameHelperData.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/realms/AbstractEpisodeManager.h"
-#include "game/realms/EpisodeManagersFactory.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/records/save/RealmContract.h"
+#include "game/rules/RulesRealms.h"
 #include "game/rules/farm/FarmHooks.h"
 #include "game/rules/farm/FarmPanelSettings.h"
 #include "game/server/SoftCurrencyManager.h"
@@ -36,9 +34,7 @@ int progressIn(const std::string& realm) {
 
 /// Whether the player must go back to the main map rather than to the realm's map.
 bool isRealmClosed(const std::string& realm) {
-    AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(realm);
-    const Ref<RealmContract> silent = manager ? manager->silentCompletedRealmContract() : nullptr;
-    if (silent && silent->key == realm) {
+    if (RulesRealms::get().isCompletedSilently(realm)) {
         return true;
     }
     const int currentLevel = GVars::currentLevel() ? GVars::currentLevel()->idLevel() : 0;
@@ -122,11 +118,10 @@ void FarmManager::onLoadingLockerDisabled() {
 
 void FarmManager::showReturnPopup() {
     const std::string realm = GVars::realm();
-    AbstractEpisodeManager* manager =
-        realm == Realms::REGULAR ? nullptr : EpisodeManagersFactory::getManagerByEpisodeKey(realm);
-    if (manager && manager->isLastLevelInEpisode(realm, WinProgress::getLastWinLevelId(realm))) {
+    if (realm != Realms::REGULAR &&
+        RulesRealms::get().isLastLevelOfEpisode(realm, WinProgress::getLastWinLevelId(realm))) {
         const Callback<> greet = FarmHooks::showFirstDialog ? callback(FarmHooks::showFirstDialog) : Callback<>();
-        manager->goToEpisodeRealm(Realms::REGULAR, true, {}, greet);
+        RulesRealms::get().leaveForMainMap(realm, greet);
         return;
     }
     if (FarmHooks::showLastLevelStart) {

@@ -7,9 +7,9 @@
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/realms/BonusLevelManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/save/HistoryItemContract.h"
+#include "game/rules/RulesRealms.h"
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/rules/goals/flow/LevelReturn.h"
 #include "game/rules/goals/flow/LossFlow.h"
@@ -91,7 +91,7 @@ void EndReply::endGameResponseLose(const Value& reply) {
     const std::string remaining =
         LossFlow::fromExitButton() ? fmt::format("{}, {}", getRemainingTasks(), FROM_EXIT) : getRemainingTasks();
     if (GVars::isBonusLevel()) {
-        BonusLevelManager::instance().onBonusLevelLoose(remaining);
+        RulesRealms::get().onBonusLevelLost(remaining);
     } else {
         takeSkill(reply);
         ResultTracking::trackLoose(remaining);

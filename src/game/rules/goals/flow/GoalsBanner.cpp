@@ -3,7 +3,7 @@
 #include "engine/core/Scope.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/realms/BonusLevelManager.h"
+#include "game/rules/RulesRealms.h"
 #include "game/rules/boosters/BoosterAddTimeMobile.h"
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/rules/goals/flow/LevelGoals.h"
@@ -57,7 +57,7 @@ Ref<DialogMobile> getGameTasksDialog(const std::string& viewName) {
 void initTaskAnimation() {
     const std::string& realm = GVars::effectiveRealm();
     if (GVars::isBonusLevel()) {
-        BonusLevelManager::instance().showGameTask();
+        RulesRealms::get().showBonusLevelGoals();
     } else if (Realms::isRegular(realm) || isEpisodeRealm(realm)) {
         if (const Ref<DialogMobile> banner = getGameTasksDialog(Realms::isRegular(realm) ? "" : realm)) {
             DialogManager::showDialog(banner, GVars::levelEasingBoughtPrice());

@@ -4,10 +4,8 @@
 #include "game/ads/PromotionManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
-#include "game/realms/BonusLevelManager.h"
-#include "game/realms/EEManager.h"
-#include "game/realms/EpisodeManagersFactory.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/rules/RulesRealms.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/session/GVars.h"
@@ -83,8 +81,7 @@ void showLevelFailedOffer() {
 
 void gameStateStoppedLooseCallback(bool restart) {
     if (GVars::isBonusLevel()) {
-        BonusLevelManager::instance().showBonusLevelFailed(
-            callback([] { BonusLevelManager::instance().onBonusLevelEntryPoint("BLRetryEntry"); }));
+        RulesRealms::get().showBonusLevelFailedWithRetry();
     } else if (const Ref<DialogMobile> dialog = failureDialogFor(GVars::effectiveRealm())) {
         DialogManager::addDialog(dialog);
     }
@@ -174,9 +171,7 @@ void LevelReturn::playStopEffects(const Callback<>& onComplete) {
 }
 
 bool LevelReturn::isEpisodeOutdated(const std::string& realm) {
-    AbstractEpisodeManager* manager =
-        Realms::isRegular(realm) ? &EEManager::instance() : EpisodeManagersFactory::getManagerByEpisodeKey(realm);
-    return manager && manager->isEpisodeOutdated(realm);
+    return RulesRealms::get().isEpisodeOutdated(realm);
 }
 
 } // namespace skyrowan

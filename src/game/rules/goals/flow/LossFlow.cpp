@@ -6,9 +6,8 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"
-#include "game/realms/BonusLevelManager.h"
-#include "game/realms/BonusLevelShopHelper.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/rules/RulesRealms.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/AfterLevel.h"
@@ -51,8 +50,7 @@ void showOffer() {
     const auto [fromExitButton, fromTimebomb, fromGingerman] = loss().reason;
     const auto handler = callback(&LossFlow::gameLoosePopupCallback);
     if (GVars::isBonusLevel()) {
-        BonusLevelManager::instance().showBonusLevelFailedIngame(handler, fromExitButton, fromTimebomb, fromGingerman,
-                                                                 false);
+        RulesRealms::get().showBonusLevelFailedIngame(handler, fromExitButton, fromTimebomb, fromGingerman, false);
     } else {
         AfterLevel::get().showLevelFailedIngame(handler, fromExitButton, fromTimebomb, fromGingerman);
     }
@@ -117,10 +115,10 @@ void LossFlow::gameLoosePopupCallback(bool proceedGame, bool isInvite, bool isBo
 
 void LossFlow::proceedBonusLevelAttempt() {
     PlayCounters::gameLogData()->r = GameLogData::LOOSE_REASON_NO_MOVES;
-    loss().booster = BonusLevelShopHelper::getCurrentProceedBooster();
+    loss().booster = RulesRealms::get().bonusLevelProceedBooster();
     GameTasksMobile::listenToTurns(false);
-    BonusLevelManager::instance().showBonusLevelFailedIngame(callback(&bonusLevelBuyMovesPopupCallback), false, false,
-                                                             false, true);
+    RulesRealms::get().showBonusLevelFailedIngame(callback(&bonusLevelBuyMovesPopupCallback), false, false, false,
+                                                  true);
 }
 
 void LossFlow::bonusLevelBuyMovesPopupCallback(bool proceedGame, bool isInvite, bool isBoosterBought,

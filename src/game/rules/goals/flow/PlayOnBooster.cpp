@@ -1,8 +1,7 @@
 #include "game/rules/goals/flow/PlayOnBooster.h"
 
 #include "engine/core/Scope.h"
-#include "game/realms/BonusLevelShopHelper.h"
-#include "game/realms/EpisodeManagersFactory.h"
+#include "game/rules/RulesRealms.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/goals/flow/LossFlow.h"
 #include "game/session/GVars.h"
@@ -53,7 +52,7 @@ bool PlayOnBooster::hasRealmBooster() {
     if (Realms::isRegular(realm) || !sellsInLevel(BoosterAddMovesIngameRealmMobile::ID)) {
         return false;
     }
-    const Ref<ExtraEpisodeData> episode = EpisodeManagersFactory::getEpisodeDataByKey(realm);
+    const Ref<ExtraEpisodeData> episode = RulesRealms::get().episodeOf(realm);
     return episode && episode->settings && !episode->settings->disableCustomAddMovesBooster;
 }
 
@@ -63,7 +62,7 @@ Ref<BoosterMobile> PlayOnBooster::chooseMovesBooster() {
         preferred = PaymentGroupsManager::instance().currentGroupConfig().playOnBoosterId;
     }
     if (GVars::isBonusLevel()) {
-        return BonusLevelShopHelper::getCurrentProceedBooster();
+        return RulesRealms::get().bonusLevelProceedBooster();
     }
     if (preferred == BoosterAddMovesMobile::ID || !sellsInLevel(BoosterAddMovesIngameMobile::ID)) {
         return BoosterMobile::getBoosterByType(BoosterAddMovesMobile::ID);

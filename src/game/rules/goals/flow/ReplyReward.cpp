@@ -5,9 +5,8 @@
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/realms/BonusLevelManager.h"
-#include "game/realms/EpisodeManagersFactory.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/rules/RulesRealms.h"
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/rules/goals/flow/ResultTracking.h"
 #include "game/server/ServerAPI.h"
@@ -19,9 +18,10 @@
 namespace skyrowan {
 namespace {
 
-AbstractEpisodeManager* episodeManager() {
+/// The realm of an episode whose level is played; none on the main map.
+const std::string* episodeRealm() {
     const std::string& realm = GVars::effectiveRealm();
-    return Realms::isRegular(realm) ? nullptr : EpisodeManagersFactory::getManagerByEpisodeKey(realm);
+    return Realms::isRegular(realm) ? nullptr : &realm;
 }
 
 } // namespace
@@ -47,9 +47,9 @@ Ref<RewardContract> ReplyReward::setRewardAside(const Value& reward) {
 }
 
 void ReplyReward::creditCoins(int coins) {
-    if (AbstractEpisodeManager* manager = episodeManager()) {
+    if (const std::string* realm = episodeRealm()) {
         if (coins > 0) {
-            manager->onCoinsReward(coins);
+            RulesRealms::get().rewardEpisodeCoins(*realm, coins);
         }
         return;
     }
@@ -63,8 +63,8 @@ void ReplyReward::creditSoftCurrency(double soft) {
     // The answer has paid it into the save; the balance shown holds it back for its presentation.
     SoftCurrencyManager::instance().reportEarnedSoftCurrency(soft);
     SoftCurrencyManager::instance().trackEarnSoftCurrency(soft, GVars::currentLevel()->id());
-    if (AbstractEpisodeManager* manager = episodeManager()) {
-        manager->onSoftReward(soft);
+    if (const std::string* realm = episodeRealm()) {
+        RulesRealms::get().rewardEpisodeSoft(*realm, soft);
     }
 }
 
@@ -82,7 +82,7 @@ Ref<RewardContract> ReplyReward::take(const Value& reply) {
             WinProgress::setLevelReward(nullptr);
             setAside = nullptr;
         }
-        BonusLevelManager::instance().earnPrizeCoins(coins.toInt(), stars.toInt());
+        RulesRealms::get().earnBonusLevelPrize(coins.toInt(), stars.toInt());
     } else if (!coins.isAbsent()) {
         creditCoins(coins.toInt());
     }
