@@ -35,9 +35,16 @@ bool isWithin(const DisplayObject* object, const DisplayObject* ancestor) {
     return false;
 }
 
-/// A point of the stage at which a press reaches the piece, if any: one of the holds, or else, as for a piece that
-/// lies mostly off the screen or under a button, any part of it that shows.
-std::optional<Point> holdOf(Driver& game, JPPieceView& view) {
+} // namespace
+
+JigsawStateView* JigsawHands::screen() {
+    if (!MobileRoot::hasInstance() || MobileRoot::currentStateID() != MobileRoot::JIGSAW_STATE) {
+        return nullptr;
+    }
+    return dynamic_cast<JigsawStateView*>(MobileRoot::instance().getCurrentStateView());
+}
+
+std::optional<Point> JigsawHands::holdOf(Driver& game, JPPieceView& view) {
     const double cellWidth = view.width() / view.scaleX();
     const double cellHeight = view.height() / view.scaleY();
     for (const Point share : HOLDS) {
@@ -56,15 +63,6 @@ std::optional<Point> holdOf(Driver& game, JPPieceView& view) {
         }
     }
     return std::nullopt;
-}
-
-} // namespace
-
-JigsawStateView* JigsawHands::screen() {
-    if (!MobileRoot::hasInstance() || MobileRoot::currentStateID() != MobileRoot::JIGSAW_STATE) {
-        return nullptr;
-    }
-    return dynamic_cast<JigsawStateView*>(MobileRoot::instance().getCurrentStateView());
 }
 
 bool JigsawHands::isReady() {

@@ -10,7 +10,6 @@
 #include "game/player/AppUserModel.h"
 #include "game/puzzle/JPField.h"
 #include "game/puzzle/JPPiece.h"
-#include "game/puzzle/JPPieceView.h"
 #include "game/puzzle/JPPiecesGroup.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
@@ -40,16 +39,13 @@ void describeGrid(std::string& state, const Grid<Ref<Chip>>& grid, bool withColo
     state += '|';
 }
 
-/// Where each piece of a jigsaw lies on the stage, group by group, and which groups are fixed on the board.
+/// Which pieces of a jigsaw hang together, group by group, and which groups are fixed on the board: where a loose
+/// piece lies is the layout's, which changes with the size of the screen.
 void describeJigsaw(std::string& state, const JPField& field) {
     for (const JPPiecesGroup* group : field.groups()) {
         state += group->isLocked() ? 'L' : 'G';
         for (const JPPiece* piece : group->piecesList()) {
-            const JPPieceView* view = piece->view();
-            if (const DisplayObjectContainer* parent = view ? view->parent() : nullptr) {
-                const Point place = parent->localToGlobal({view->x(), view->y()});
-                state += fmt::format(" {:.2f},{:.2f}", place.x, place.y);
-            }
+            state += fmt::format(" {}", piece->id());
         }
         state += '|';
     }

@@ -4,9 +4,9 @@
 
 namespace skyrowan {
 
-/// Short digests of the game's state, as a replay keeps them at each input: what lies where on the field or where the
-/// jigsaw's pieces lie, the score, the moves left, the turn's state and the dialog in front. Drawing changes none of
-/// them.
+/// Short digests of the game's state, as a replay keeps them at each move: what lies where on the field or which of
+/// the jigsaw's pieces hang together, the score, the moves left, the turn's state and the dialog in front. Neither
+/// drawing nor the size of the screen nor its language changes them.
 class PlayMarks {
 public:
     /// Of the game as it stands now, which also goes into the hash.

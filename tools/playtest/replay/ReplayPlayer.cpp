@@ -2,10 +2,18 @@
 
 #include "engine/core/Error.h"
 #include "game/field/model/ScoresManager.h"
+#include "game/puzzle/JPField.h"
+#include "game/puzzle/JPPiece.h"
+#include "game/puzzle/JPPiecesGroup.h"
 #include "playtest/bots/Bot.h"
+#include "playtest/bots/JigsawHands.h"
 #include "playtest/driver/WatchedDriver.h"
 #include "playtest/replay/PlayMarks.h"
+#include "playtest/replay/ReplayRecorder.h"
+#include "playtest/replay/TouchTargets.h"
 #include "playtest/verbs/LevelsVerb.h"
+
+#include <functional>
 
 namespace skyrowan {
 namespace {
@@ -30,6 +38,84 @@ void expectSame(std::string_view what, const std::string& found, const std::stri
     }
 }
 
+std::string nameOf(const TouchTarget& target) {
+    switch (target.kind) {
+    case TouchTarget::Kind::Cell:
+        return fmt::format("cell {},{}", target.cell.x, target.cell.y);
+    case TouchTarget::Kind::Booster:
+        return fmt::format("booster {}", target.id);
+    case TouchTarget::Kind::Helper:
+        return fmt::format("helper {}", target.id);
+    case TouchTarget::Kind::Piece:
+        return fmt::format("piece {}", target.id);
+    case TouchTarget::Kind::Button:
+        return fmt::format("button {}", target.path);
+    }
+    return {};
+}
+
+/// Gives a move's touches, one step each, on the screen as it stands now; `beforeTouch` runs before every touch
+/// after the first.
+class Hands {
+public:
+    Hands(Driver& game, std::function<void()> beforeTouch)
+        : _game(game), _targets(game), _beforeTouch(std::move(beforeTouch)) {}
+
+    void perform(const ReplayMove& move, std::int64_t step) {
+        switch (move.kind) {
+        case ReplayMove::Kind::Swap:
+            return touch({pointOf(move.target, step), pointOf({.cell = move.to}, step)});
+        case ReplayMove::Kind::Tap:
+            return touch({pointOf(move.target, step)});
+        case ReplayMove::Kind::Drag:
+            return touch(dragOf(move, step));
+        case ReplayMove::Kind::Key:
+            return _game.pressKey(move.keyCode, move.character);
+        case ReplayMove::Kind::Minimise:
+            return _game.minimise();
+        case ReplayMove::Kind::Restore:
+            return _game.restore();
+        }
+    }
+
+private:
+    Point pointOf(const TouchTarget& target, std::int64_t step) const {
+        const auto point = _targets.pointOf(target);
+        if (!point) {
+            throw Error("The replay went another way at {}: no finger reaches {}.", timeOf(step), nameOf(target));
+        }
+        return *point;
+    }
+
+    /// From a point of the piece to where its corner comes to the place, in even moves of the finger.
+    std::vector<Point> dragOf(const ReplayMove& move, std::int64_t step) const {
+        const Point from = pointOf(move.target, step);
+        const JPField& board = *TouchTargets::jigsaw();
+        const Point shift = move.place - TouchTargets::placeOf(*TouchTargets::piece(move.target.id));
+        const Point to = TouchTargets::onStage(board, TouchTargets::onBoard(board, from) + shift);
+        std::vector<Point> points{from};
+        for (int done = 1; done <= move.moves; ++done) {
+            points.push_back(from + (to - from) * (static_cast<double>(done) / move.moves));
+        }
+        return points;
+    }
+
+    /// Presses at the first point, moves through the others and lets go.
+    void touch(const std::vector<Point>& points) {
+        _game.press(points.front());
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            _beforeTouch();
+            _game.moveFinger(points[i]);
+        }
+        _beforeTouch();
+        _game.release();
+    }
+
+    Driver& _game;
+    TouchTargets _targets;
+    std::function<void()> _beforeTouch;
+};
+
 } // namespace
 
 Value ReplayPlayer::levelOf(const Replay::Start& start, HostOptions host) {
@@ -39,7 +125,8 @@ Value ReplayPlayer::levelOf(const Replay::Start& start, HostOptions host) {
     return LevelsVerb::readLevels(path.string(), std::to_string(start.levelId), host).front();
 }
 
-Value ReplayPlayer::play(const Replay& replay, DriverOptions options, int drawEvery) {
+Value ReplayPlayer::play(const Replay& replay, DriverOptions options, int drawEvery,
+                         const std::filesystem::path& writeMovesTo) {
     const Value level = levelOf(replay.start, options.host);
     options.boot = Boot::Nothing;
     options.seed = replay.start.seed;
@@ -48,13 +135,22 @@ Value ReplayPlayer::play(const Replay& replay, DriverOptions options, int drawEv
     if (replay.start.boosters > 0) {
         game.stockBoosters(replay.start.boosters);
     }
+    std::optional<ReplayRecorder> recorder;
+    if (!writeMovesTo.empty()) {
+        recorder.emplace(game, replay.start, level);
+    }
     PlayMarks marks;
+    Hands hands(game, [&marks] { marks.mark(); });
     int number = 0;
-    for (const auto& [step, input, mark] : replay.inputs) {
-        const std::string what = fmt::format("input {}", ++number);
+    for (const auto& [step, move, touch, mark] : replay.steps) {
+        const std::string what = fmt::format("{} {}", touch ? "input" : "move", ++number);
         stepTo(game, step, what);
         expectSame(fmt::format("the mark before {}", what), marks.mark(), mark, step);
-        game.give(input);
+        if (touch) {
+            game.give(*touch);
+        } else {
+            hands.perform(move, step);
+        }
     }
     stepTo(game, replay.end.step, "the end");
     const auto outcome = Bot::shownOutcome();
@@ -63,6 +159,11 @@ Value ReplayPlayer::play(const Replay& replay, DriverOptions options, int drawEv
                replay.end.step);
     marks.mark();
     expectSame("the hash", marks.hash(), replay.end.hash, replay.end.step);
+    if (recorder) {
+        const Replay moves = recorder->finish(replay.end.outcome);
+        expectSame("the hash of its moves", moves.end.hash, replay.end.hash, replay.end.step);
+        moves.write(writeMovesTo);
+    }
     return Value::map({{"outcome", replay.end.outcome},
                        {"score", replay.end.score},
                        {"hash", marks.hash()},

@@ -1,5 +1,6 @@
 #include "playtest/replay/ReplayRecorder.h"
 
+#include "engine/core/Error.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/match/FieldMobile.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <sstream>
 
 namespace skyrowan {
@@ -31,9 +33,17 @@ std::string_view shortType(std::string_view type) {
     return colons == std::string_view::npos ? type : type.substr(colons + 2);
 }
 
+/// To a millionth of a cell, a ten-thousandth of a point on the screen, so that a piece dropped on its own cell reads
+/// as that cell and not as the rounding of the way there.
+Point placeOfDrop(Point cells) {
+    constexpr double SHARES = 1e6;
+    // Adding 0 turns -0 into 0.
+    return {std::round(cells.x * SHARES) / SHARES + 0.0, std::round(cells.y * SHARES) / SHARES + 0.0};
+}
+
 } // namespace
 
-ReplayRecorder::ReplayRecorder(Driver& game, Replay::Start start, const Value& level) : _game(game) {
+ReplayRecorder::ReplayRecorder(Driver& game, Replay::Start start, const Value& level) : _game(game), _targets(game) {
     _replay.start = std::move(start);
     noteLevel(level);
     for (const auto& booster : BoosterMobile::boostersList()) {
@@ -76,13 +86,95 @@ std::set<std::string> ReplayRecorder::kindsOf(const Value& level) {
 }
 
 void ReplayRecorder::onInput(const DriverInput& input) {
-    _replay.inputs.push_back({.step = _game.steps(), .input = input, .mark = _marks.mark()});
-    if (input.kind == DriverInput::Kind::Press) {
-        _pressedAt = input.point;
+    const std::int64_t step = _game.steps();
+    std::string mark = _marks.mark();
+    switch (input.kind) {
+    case DriverInput::Kind::Press:
+        if (_touch) {
+            refuse("presses again before it has let go");
+        }
+        _touch = Touch{.step = step,
+                       .mark = std::move(mark),
+                       .pressedAt = input.point,
+                       .lastAt = input.point,
+                       .target = _targets.at(input.point)};
+        if (const JPPiece* piece = _touch->target && _touch->target->kind == TouchTarget::Kind::Piece
+                                       ? TouchTargets::piece(_touch->target->id)
+                                       : nullptr) {
+            _touch->pieceAt = TouchTargets::placeOf(*piece);
+            _touch->fingerAt = TouchTargets::onBoard(*TouchTargets::jigsaw(), input.point);
+        }
         noteField();
-    } else if (input.kind == DriverInput::Kind::Move) {
-        notePairing(_pressedAt, input.point);
+        return;
+    case DriverInput::Kind::Move:
+        if (!_touch) {
+            refuse("moves without a press");
+        }
+        _touch->lastAt = input.point;
+        ++_touch->moves;
+        if (_touch->target && _touch->target->kind == TouchTarget::Kind::Cell) {
+            // Before the game has taken the move, which begins the swap.
+            _touch->movedTo = _targets.at(input.point);
+            if (_touch->movedTo && _touch->movedTo->kind == TouchTarget::Kind::Cell) {
+                notePairing(_touch->target->cell, _touch->movedTo->cell);
+            }
+        }
+        return;
+    case DriverInput::Kind::Release:
+        if (!_touch) {
+            refuse("lets go without a press");
+        }
+        _touch->lastAt = input.point;
+        onRelease();
+        return;
+    case DriverInput::Kind::Key:
+        _replay.steps.push_back(
+            {.step = step,
+             .move = {.kind = ReplayMove::Kind::Key, .keyCode = input.keyCode, .character = input.character},
+             .mark = std::move(mark)});
+        return;
+    case DriverInput::Kind::Minimise:
+    case DriverInput::Kind::Restore:
+        _replay.steps.push_back(
+            {.step = step,
+             .move = {.kind = input.kind == DriverInput::Kind::Minimise ? ReplayMove::Kind::Minimise
+                                                                        : ReplayMove::Kind::Restore},
+             .mark = std::move(mark)});
+        return;
     }
+}
+
+void ReplayRecorder::onRelease() {
+    const Touch touch = *std::exchange(_touch, std::nullopt);
+    if (!touch.target) {
+        refuse(
+            fmt::format("lands on nothing that it can name, at {:.1f},{:.1f}", touch.pressedAt.x, touch.pressedAt.y));
+    }
+    ReplayMove move{.kind = ReplayMove::Kind::Tap, .target = *touch.target};
+    if (touch.moves > 0 && touch.target->kind == TouchTarget::Kind::Cell) {
+        const auto& to = touch.movedTo;
+        if (touch.moves > 1 || !to || to->kind != TouchTarget::Kind::Cell || to->cell == touch.target->cell) {
+            refuse(fmt::format("goes from cell {},{} other than in one move to another cell", touch.target->cell.x,
+                               touch.target->cell.y));
+        }
+        move.kind = ReplayMove::Kind::Swap;
+        move.to = to->cell;
+    } else if (touch.moves > 0 && touch.target->kind == TouchTarget::Kind::Piece) {
+        const JPField* board = TouchTargets::jigsaw();
+        if (!board) {
+            refuse("drags a piece of a jigsaw that has gone");
+        }
+        move.kind = ReplayMove::Kind::Drag;
+        move.moves = touch.moves;
+        move.place = placeOfDrop(touch.pieceAt + (TouchTargets::onBoard(*board, touch.lastAt) - touch.fingerAt));
+    } else if (touch.moves > 0) {
+        refuse("moves the finger away from a button");
+    }
+    _replay.steps.push_back({.step = touch.step, .move = std::move(move), .mark = touch.mark});
+}
+
+void ReplayRecorder::refuse(std::string_view why) const {
+    throw Error("At step {} the play has a touch that {}, which a replay cannot keep.", _game.steps(), why);
 }
 
 void ReplayRecorder::noteField() {
@@ -106,19 +198,10 @@ void ReplayRecorder::noteField() {
     }
 }
 
-void ReplayRecorder::notePairing(Point from, Point to) {
-    // A jigsaw has no field of chips to pair.
+void ReplayRecorder::notePairing(GridPoint from, GridPoint to) {
     const FieldMobile* field = GVars::field().get();
-    if (!field) {
-        return;
-    }
-    const auto first = cellAt(from);
-    const auto second = cellAt(to);
-    if (!first || !second || first == second) {
-        return;
-    }
-    const BallMobile* one = field->balls[*first].get();
-    const BallMobile* other = field->balls[*second].get();
+    const BallMobile* one = field ? field->balls[from].get() : nullptr;
+    const BallMobile* other = field ? field->balls[to].get() : nullptr;
     if (!one || !other) {
         return;
     }
@@ -139,18 +222,10 @@ void ReplayRecorder::notePairing(Point from, Point to) {
     }
 }
 
-std::optional<GridPoint> ReplayRecorder::cellAt(Point point) {
-    const FieldMobile* field = GVars::field().get();
-    for (const GridPoint place : field->balls.points()) {
-        const auto bounds = field->getCellBounds(place.x, place.y);
-        if (bounds && bounds->contains(point)) {
-            return place;
-        }
-    }
-    return std::nullopt;
-}
-
 Replay ReplayRecorder::finish(const std::string& outcome) {
+    if (_touch) {
+        refuse("was never let go");
+    }
     for (const auto& booster : BoosterMobile::boostersList()) {
         if (booster->count() < _boostersAtStart[booster->id()]) {
             _touched.insert(fmt::format("booster {}", booster->id()));

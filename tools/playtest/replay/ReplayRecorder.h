@@ -4,6 +4,7 @@
 #include "game/records/levelfiles/Grid.h"
 #include "playtest/replay/PlayMarks.h"
 #include "playtest/replay/Replay.h"
+#include "playtest/replay/TouchTargets.h"
 
 #include <map>
 #include <optional>
@@ -12,9 +13,11 @@
 
 namespace skyrowan {
 
-/// Writes a play down as it goes, for a `Replay`, and tallies what it met on the way: the level's goals and map
-/// symbols, the chips and obstacles on the field, the pairings of special chips swapped, the helpers and boosters
-/// used and the ending, so that a set of replays can be chosen to cover the rules.
+/// Writes a play down as it goes, for a `Replay`, in the game's own terms: each touch from its press to its release
+/// becomes the move that it was, named by what it landed on, and a touch that is none of the moves that a replay
+/// keeps throws at its input. It also tallies what the play met on the way: the level's goals and map symbols, the
+/// chips and obstacles on the field, the pairings of special chips swapped, the helpers and boosters used and the
+/// ending, so that a set of replays can be chosen to cover the rules.
 class ReplayRecorder {
 public:
     /// Starts when the level has been entered and before its first input.
@@ -32,19 +35,36 @@ public:
     static std::set<std::string> kindsOf(const Value& level);
 
 private:
+    /// A touch from its press on.
+    struct Touch {
+        std::int64_t step = 0;
+        std::string mark;
+        Point pressedAt;
+        Point lastAt;
+        int moves = 0;
+        std::optional<TouchTarget> target;
+        /// What the last move of the finger reached.
+        std::optional<TouchTarget> movedTo;
+        /// Of a jigsaw's piece: where it and the finger stood at the press, in cells of the board.
+        Point pieceAt;
+        Point fingerAt;
+    };
+
     void onInput(const DriverInput& input);
+    void onRelease();
+    [[noreturn]] void refuse(std::string_view why) const;
     void noteField();
-    void notePairing(Point from, Point to);
+    void notePairing(GridPoint from, GridPoint to);
     void noteLevel(const Value& level);
-    static std::optional<GridPoint> cellAt(Point point);
 
     Driver& _game;
+    TouchTargets _targets;
     Replay _replay;
     PlayMarks _marks;
+    std::optional<Touch> _touch;
     Scope _listening;
     std::set<std::string> _touched;
     std::map<int, int> _boostersAtStart;
-    Point _pressedAt;
 };
 
 } // namespace skyrowan

@@ -24,9 +24,13 @@ Value rerecord(const std::string& file, const Replay& old, DriverOptions options
 void ReplayVerb::describe(Arguments& arguments) {
     arguments.add("files", _files, "Replays, each played in a process of its own");
     arguments.require("files");
+    arguments.addScreen();
     arguments.add("--jobs", _jobs, "Replays at once");
     arguments.addFlag("--render", _render, "Draw every frame");
     arguments.add("--draw-every", _drawEvery, "With --render, draw one frame in this many");
+    arguments.addFlag("--convert", _convert,
+                      "Play each replay and write it over its file in moves, with the same hash: for a replay that "
+                      "keeps touches at points of the screen");
     arguments.addFlag("--rerecord", _rerecord,
                       "Let each replay's bot play its level again on its seed and write down that play instead: for a "
                       "change that is meant to alter the game");
@@ -37,7 +41,10 @@ void ReplayVerb::run(const DriverOptions& options, Report& report) {
         DriverOptions own = options;
         own.render = _render;
         const Replay replay = Replay::read(_files[index]);
-        return _rerecord ? rerecord(_files[index], replay, own) : ReplayPlayer::play(replay, own, _drawEvery);
+        if (_rerecord) {
+            return rerecord(_files[index], replay, own);
+        }
+        return ReplayPlayer::play(replay, own, _drawEvery, _convert ? _files[index] : std::string());
     };
     const int count = static_cast<int>(_files.size());
     int ended = 0;

@@ -7,7 +7,8 @@
 
 namespace skyrowan {
 
-/// Plays replays again and fails at the first step where one goes another way; or records them anew.
+/// Plays replays again, at any size of screen and in any language, and fails at the first move where one goes another
+/// way; or records them anew, or writes a replay of touches in moves.
 class ReplayVerb : public Verb {
 public:
     void describe(Arguments& arguments) override;
@@ -19,6 +20,7 @@ private:
     int _drawEvery = 1;
     bool _render = false;
     bool _rerecord = false;
+    bool _convert = false;
 };
 
 } // namespace skyrowan
