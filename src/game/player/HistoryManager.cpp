@@ -4,10 +4,10 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/PlayerRealms.h"
 #include "game/player/PlayerRequests.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/player/save/SaveRules.h"
-#include "game/realms/EpisodeManagersFactory.h"
 #include "game/records/save/RealmContract.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -31,9 +31,7 @@ Ref<RealmContract> findRealmRecord(std::string_view realm) {
                    model->realmBackgroundServerUserData(),
                    model->realmSingleTimerServerUserData()};
     }
-    if (const auto manager = EpisodeManagersFactory::getManagerByEpisodeKey(std::string(realm))) {
-        records.emplace_back(manager->silentCompletedRealmContract());
-    }
+    records.emplace_back(PlayerRealms::get().silentlyCompleted(std::string(realm)));
     const auto found = std::ranges::find_if(records, [realm](const auto& one) { return one && one->key == realm; });
     return found == records.end() ? nullptr : *found;
 }

@@ -83,7 +83,6 @@ public:
     static bool isFreeRate(const std::optional<std::string>& rateKey);
     /// Seconds until the free rate is back, while the feature can be played.
     static double timeToFreeBonusLevel();
-    static int getUniqueLevelId(int levelId);
 
     /// Unavailable, with nothing remembered: for tests.
     static void reset();

@@ -68,7 +68,7 @@ TEST_F(BonusLevelRulesTest, TheVariantOpensEveryRateToAPlayerPastItsLevel) {
     ASSERT_TRUE(BonusLevelManager::isPlayBonusLevelAvailable());
     EXPECT_EQ(BonusLevelManager::getAvailableRateKeys(), (std::vector<std::string>{"0", "10", "20", "30", "100"}));
     EXPECT_EQ(BonusLevelManager::getRates()["10"].to<std::vector<int>>(), (std::vector<int>{5, 25, 80}));
-    EXPECT_EQ(BonusLevelManager::getUniqueLevelId(4), 30004);
+    EXPECT_EQ(BonusLevelBackend::getUniqueLevelId(4), 30004);
 }
 
 TEST_F(BonusLevelRulesTest, TheFreeRateLeavesWhenPlayedAndReturnsAfterItsPeriod) {

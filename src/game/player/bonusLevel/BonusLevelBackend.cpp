@@ -214,6 +214,10 @@ double BonusLevelBackend::getTimeToFreeBonusLevel(const BonusLevelUserContract* 
     return std::max(0.0, data->lastFreeStart + period - now());
 }
 
+int BonusLevelBackend::getUniqueLevelId(int levelId) {
+    return levelId + toInt32(zeroIfNaN(BonusLevelConfigWrapper::trackLevelBase()));
+}
+
 const std::optional<std::string>& BonusLevelBackend::lastRate() {
     return played().lastRate;
 }

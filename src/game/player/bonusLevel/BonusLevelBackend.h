@@ -38,6 +38,8 @@ public:
     static int getProceedItemPrice(int step);
     /// Seconds until the free rate is back; 0 when it is available.
     static double getTimeToFreeBonusLevel(const BonusLevelUserContract* data);
+    /// The level's number as the reports count it, past the bonus level's own base.
+    static int getUniqueLevelId(int levelId);
 
     static const std::optional<std::string>& lastRate();
     static LevelInfo* pickedLevel();

@@ -1,56 +1,20 @@
 #include "game/player/levels/CurrentLevel.h"
 
 #include "game/player/AppUserModel.h"
+#include "game/player/PlayerRealms.h"
+#include "game/player/bonusLevel/BonusLevelBackend.h"
 #include "game/player/levels/LevelSets.h"
 #include "game/puzzle/JPManager.h"
-#include "game/realms/AESManager.h"
-#include "game/realms/BEESManager.h"
-#include "game/realms/BonusLevelManager.h"
-#include "game/realms/EEManager.h"
-#include "game/realms/EESManager.h"
-#include "game/realms/SEManager.h"
-#include "game/realms/STEESManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/SpecialBoosterInfo.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
-#include "game/shell/episodes/ExtraEpisodeData.h"
 
 #include <algorithm>
 
 namespace skyrowan {
 namespace {
-
-/// A kind of realm, and where its episodes are.
-struct EpisodeKind {
-    bool (*includes)(std::string_view realm);
-    Ref<ExtraEpisodeData> (*find)(const std::string& realm);
-};
-
-template <class Manager>
-Ref<ExtraEpisodeData> episodeOf(const std::string& realm) {
-    return Manager::instance().getEpisodeByKey(realm);
-}
-
-constexpr EpisodeKind EPISODE_KINDS[] = {
-    {Realms::isExtraEpisodeServer, episodeOf<EESManager>},
-    {Realms::isAdditionalEpisodeServer, episodeOf<AESManager>},
-    {Realms::isBackgroundEpisodeServer, episodeOf<BEESManager>},
-    {Realms::isSingleTimerEpisodeServer, episodeOf<STEESManager>},
-    {Realms::isStoryEpisode, episodeOf<SEManager>},
-    {Realms::isExtraEpisode, episodeOf<EEManager>},
-};
-
-int trackLevelBaseOf(const std::string& realm) {
-    for (const EpisodeKind& kind : EPISODE_KINDS) {
-        if (kind.includes(realm)) {
-            const auto episode = kind.find(realm);
-            return episode && episode->settings ? episode->trackLevelBase : 0;
-        }
-    }
-    return 0;
-}
 
 int highestLevelAllowed() {
     if (const auto model = Main::userModel(); model && model->history()) {
@@ -108,12 +72,12 @@ std::string CurrentLevel::getCurrentLevelGameType() {
 
 int CurrentLevel::getUniqueLevelId(int levelId, std::string_view realm, bool isBonusLevel, bool isUseGlobalsBL) {
     if (isUseGlobalsBL ? GVars::isBonusLevel() : isBonusLevel) {
-        return BonusLevelManager::getUniqueLevelId(levelId);
+        return BonusLevelBackend::getUniqueLevelId(levelId);
     }
     if (GVars::isOptionalLevel()) {
         return JPManager::getUniqueLevelId(levelId);
     }
-    return levelId + trackLevelBaseOf(realm.empty() ? GVars::effectiveRealm() : std::string(realm));
+    return levelId + PlayerRealms::get().trackLevelBase(realm.empty() ? GVars::effectiveRealm() : std::string(realm));
 }
 
 } // namespace skyrowan

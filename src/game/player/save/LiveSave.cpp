@@ -10,6 +10,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
+#include "game/player/PlayerRealms.h"
 #include "game/player/bonusLevel/BonusLevelBackend.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/ReplyContracts.h"
@@ -18,8 +19,6 @@
 #include "game/player/helpers/HelperUpgradeTables.h"
 #include "game/player/save/RealmSchedule.h"
 #include "game/player/save/SaveRules.h"
-#include "game/realms/ExtraEpisodesCarousele.h"
-#include "game/realms/SEManager.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Main.h"
 #include "game/shell/storage/LocalStorage.h"
@@ -111,9 +110,9 @@ void leaveRewardedEpisode(StartGameContract& save, int lul) {
         return;
     }
     if (save.realm && save.realm->key == key) {
-        save.realm = ExtraEpisodesCarousele::getNextExtraEpisode(save.realm, lul, true);
+        save.realm = PlayerRealms::get().nextExtraEpisode(save.realm, lul, true);
     } else if (save.storyRealm && save.storyRealm->key == key) {
-        save.storyRealm = SEManager::updateRealmUserData(save.storyRealm, lul);
+        save.storyRealm = PlayerRealms::get().keepStory(save.storyRealm, lul);
     }
     GameDataManager::saveExtraEpisodesHelperData(&helperData->resetRewardedEpisode());
 }
@@ -123,8 +122,8 @@ void catchUp(StartGameContract& save) {
     const RefreshMark mark;
     const int lul = GameDataManager::getLulByHistory(save.history());
     GameDataManager::getUpdatedUserLives();
-    save.realm = ExtraEpisodesCarousele::updateRealmUserData(save.realm, lul);
-    save.storyRealm = SEManager::updateRealmUserData(save.storyRealm, lul);
+    save.realm = PlayerRealms::get().keepExtraEpisode(save.realm, lul);
+    save.storyRealm = PlayerRealms::get().keepStory(save.storyRealm, lul);
     save.bonusLevel = BonusLevelBackend::updateBonusLevelUserData(save.bonusLevel, true);
     save.unlimitedLives = GameDataManager::updateUnlimitedLives(&save);
     save.meta = GameHelpersUpgradeConfigWrapper::instance().parseBackendLikeConfig(
@@ -143,7 +142,7 @@ void refresh(StartGameContract& save) {
     const int lul = GameDataManager::getLulByHistory(save.history());
     save.user->current_time = deviceSeconds();
     if (!DebugSwitches::isEEMode()) {
-        save.realm = ExtraEpisodesCarousele::updateRealmUserData(save.realm, lul);
+        save.realm = PlayerRealms::get().keepExtraEpisode(save.realm, lul);
     }
     save.bonusLevel = BonusLevelBackend::updateBonusLevelUserData(save.bonusLevel);
     GameDataManager::updateDailyBonus({}, save.dailyBonus);

@@ -7,11 +7,10 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/PlayerRealms.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/SaveRules.h"
-#include "game/realms/ExtraEpisodesCarousele.h"
-#include "game/realms/SEManager.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -65,7 +64,7 @@ std::vector<Ref<RealmServerContract>> currentEpisodes(const std::vector<Ref<Ques
                                                       std::string_view realm) {
     std::vector<Ref<RealmServerContract>> episodes;
     for (const auto& entry : entries) {
-        if (grants(entry, realm) && !ExtraEpisodesCarousele::isExtraEpisodeOutdated(entry->episode())) {
+        if (grants(entry, realm) && !PlayerRealms::get().isExtraEpisodeOutdated(entry->episode())) {
             episodes.push_back(entry->episode());
         }
     }
@@ -194,7 +193,7 @@ void SavedEpisodes::resetExtraEpisode(std::string_view realm) {
 void SavedEpisodes::completeExtraEpisode(std::string_view realm) {
     Save& save = LiveSave::held();
     if (save.realm && save.realm->key == realm) {
-        save.realm = ExtraEpisodesCarousele::getNextExtraEpisode(save.realm, lulOf(save), true);
+        save.realm = PlayerRealms::get().nextExtraEpisode(save.realm, lulOf(save), true);
     }
     clearRewardedEpisode();
     LiveSave::write();
@@ -240,7 +239,7 @@ void SavedEpisodes::completeSingleTimerServerExtraEpisode(std::string_view realm
 
 void SavedEpisodes::updateStoryRealmContract() {
     Save& save = LiveSave::held();
-    save.storyRealm = SEManager::updateRealmUserData(save.storyRealm, lulOf(save));
+    save.storyRealm = PlayerRealms::get().keepStory(save.storyRealm, lulOf(save));
     LiveSave::write();
 }
 
@@ -270,7 +269,7 @@ Ref<RealmContract> SavedEpisodes::updateRealmData(std::string_view key) {
         if (save.realm) {
             completeExtraEpisode(save.realm->key);
         }
-        save.realm = ExtraEpisodesCarousele::setExtraEpisode(std::string(key));
+        save.realm = PlayerRealms::get().setExtraEpisode(std::string(key));
         Main::userModel()->setRealmUserData(save.realm);
     }
     LiveSave::write();
@@ -358,7 +357,7 @@ void SavedEpisodes::onRealmDataSynced(const Value& answer, const Value& sent) {
 }
 
 void SavedEpisodes::tryToFixExtraEpisodeSyncData() {
-    SEManager::updateLastStoryRealmContract(lulOf(LiveSave::held()));
+    PlayerRealms::get().updateLastStory(lulOf(LiveSave::held()));
 }
 
 } // namespace skyrowan

@@ -4,12 +4,12 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/PlayerRealms.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SaveRules.h"
 #include "game/player/save/SavedEpisodes.h"
-#include "game/realms/SEManager.h"
 #include "game/records/save/OptionalLevelsUserData.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Main.h"
@@ -44,8 +44,7 @@ void queueLockerMarker() {
 }
 
 Ref<ExtraEpisodeSettings> storySettings(const std::string& key) {
-    const auto episode = SEManager::instance().getEpisodeByKey(key);
-    return episode ? episode->settings : nullptr;
+    return PlayerRealms::get().storySettings(key);
 }
 
 /// The map level behind a running story episode must not reach the server before that episode is over.

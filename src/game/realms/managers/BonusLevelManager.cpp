@@ -482,10 +482,6 @@ double BonusLevelManager::timeToFreeBonusLevel() {
     return isPlayBonusLevelAvailable() ? GameDataManager::timeToFreeBonusLevel() : 0;
 }
 
-int BonusLevelManager::getUniqueLevelId(int levelId) {
-    return levelId + toInt32(zeroIfNaN(BonusLevelConfigWrapper::trackLevelBase()));
-}
-
 void BonusLevelManager::reset() {
     stopTimer();
     Bonus& state = bonus();

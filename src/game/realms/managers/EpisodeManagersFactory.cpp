@@ -3,12 +3,14 @@
 #include "game/level/LevelRealms.h"
 #include "game/map/MapRealms.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/PlayerRealms.h"
 #include "game/realms/AESManager.h"
 #include "game/realms/BEESManager.h"
 #include "game/realms/BonusLevelManager.h"
 #include "game/realms/BonusLevelShopHelper.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/EESManager.h"
+#include "game/realms/ExtraEpisodesCarousele.h"
 #include "game/realms/OptionalLevelsManager.h"
 #include "game/realms/SEManager.h"
 #include "game/realms/STEESManager.h"
@@ -144,6 +146,67 @@ public:
 const bool answersTheRules = [] {
     static RulesAnswer answer;
     RulesRealms::answerWith(&answer);
+    return true;
+}();
+
+/// A kind of realm, and where its episodes are.
+struct EpisodeKind {
+    bool (*includes)(std::string_view realm);
+    Ref<ExtraEpisodeData> (*find)(const std::string& realm);
+};
+
+template <class Manager>
+Ref<ExtraEpisodeData> episodeOf(const std::string& realm) {
+    return Manager::instance().getEpisodeByKey(realm);
+}
+
+constexpr EpisodeKind EPISODE_KINDS[] = {
+    {Realms::isExtraEpisodeServer, episodeOf<EESManager>},
+    {Realms::isAdditionalEpisodeServer, episodeOf<AESManager>},
+    {Realms::isBackgroundEpisodeServer, episodeOf<BEESManager>},
+    {Realms::isSingleTimerEpisodeServer, episodeOf<STEESManager>},
+    {Realms::isStoryEpisode, episodeOf<SEManager>},
+    {Realms::isExtraEpisode, episodeOf<EEManager>},
+};
+
+/// The player's questions to the realms, answered from the start.
+class PlayerAnswer final : public PlayerRealms {
+public:
+    bool isExtraEpisodeOutdated(const RealmContract* record, int lul) override {
+        return ExtraEpisodesCarousele::isExtraEpisodeOutdated(record, lul);
+    }
+    Ref<RealmContract> nextExtraEpisode(RealmContract* record, int lul, bool isCompleted) override {
+        return ExtraEpisodesCarousele::getNextExtraEpisode(record, lul, isCompleted);
+    }
+    Ref<RealmContract> keepExtraEpisode(RealmContract* record, int lul) override {
+        return ExtraEpisodesCarousele::updateRealmUserData(record, lul);
+    }
+    Ref<RealmContract> setExtraEpisode(Text key) override { return ExtraEpisodesCarousele::setExtraEpisode(key); }
+    Ref<StoryRealmContract> keepStory(StoryRealmContract* record, int lul) override {
+        return SEManager::updateRealmUserData(record, lul);
+    }
+    void updateLastStory(int lul) override { SEManager::updateLastStoryRealmContract(lul); }
+    Ref<ExtraEpisodeSettings> storySettings(Text key) override {
+        const auto episode = SEManager::instance().getEpisodeByKey(key);
+        return episode ? episode->settings : nullptr;
+    }
+    Ref<RealmContract> silentlyCompleted(Text realm) override {
+        return EpisodeManagersFactory::getManagerByEpisodeKey(realm)->silentCompletedRealmContract();
+    }
+    int trackLevelBase(Text realm) override {
+        for (const EpisodeKind& kind : EPISODE_KINDS) {
+            if (kind.includes(realm)) {
+                const auto episode = kind.find(realm);
+                return episode && episode->settings ? episode->trackLevelBase : 0;
+            }
+        }
+        return 0;
+    }
+};
+
+const bool answersThePlayer = [] {
+    static PlayerAnswer answer;
+    PlayerRealms::answerWith(&answer);
     return true;
 }();
 
