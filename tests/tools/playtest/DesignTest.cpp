@@ -3,6 +3,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/bots/Lookahead.h"
 #include "playtest/design/BoardMaker.h"
+#include "playtest/design/CampaignRules.h"
 #include "playtest/design/LevelFile.h"
 #include "playtest/design/PlayRates.h"
 #include "playtest/driver/TemporaryFolder.h"
@@ -246,6 +247,53 @@ TEST(DesignTest, ProposedBoardsAnswerTheirBriefs) {
     EXPECT_EQ(drops->cells[at(0, 4)], "E");
     EXPECT_EQ(drops->cells[at(0, 3)], "I");
     EXPECT_EQ(BoardMaker::gridRows(drops->cells).size(), static_cast<std::size_t>(SIZE));
+}
+
+TEST(DesignTest, ASecondGoalAStackAndTheObstaclesCountAreLaidAsTheBriefAsks) {
+    LevelBrief deep{.goal = "glass", .obstacles = {"licorice"}, .shape = "full", .symmetry = "mirror", .amount = 12};
+    deep.also = "nets";
+    deep.alsoAmount = 8;
+    deep.obstacleAmount = 14;
+    deep.stack = {"glass"};
+    deep.stacked = 8;
+    LevelBrief colours{.goal = "colors", .obstacles = {"markedSweets"}, .shape = "full", .amount = 20};
+    colours.also = "colors";
+    colours.alsoAmount = 15;
+    const Brief brief = briefOf({deep, colours});
+    BoardMaker maker(brief, 7);
+    const auto board = maker.propose(0);
+    ASSERT_TRUE(board);
+    const LevelTraits traits = LevelTraits::of(board->level);
+    EXPECT_EQ(traits.goals, (std::vector<std::string>{"glass", "tn"}));
+    EXPECT_EQ(board->level["T"].toInt(), 34);
+    EXPECT_EQ(board->level["lC"]["tn"].toInt(), 8);
+    // Twelve of glass, fourteen of licorice and eight nets, and glass laid over eight of the licorice and the nets,
+    // each counted by the glass goal.
+    EXPECT_EQ(traits.obstacleCells, 12 + 14 + 8);
+    EXPECT_EQ(traits.stackedCells, 8);
+    EXPECT_EQ(board->level["g"].toInt(), 12 + 8);
+    for (const GridPoint cell : board->cells.points()) {
+        EXPECT_EQ(board->cells[cell], board->cells[mirrored(cell)]);
+    }
+    const auto twoColours = maker.propose(1);
+    ASSERT_TRUE(twoColours);
+    EXPECT_EQ(twoColours->level["cM"].size(), 2u);
+
+    // A line's boards follow from its own line: changing the second leaves the first's as it was.
+    Brief changed = brief;
+    changed.levels[1].amount = 30;
+    BoardMaker again(changed, 7);
+    EXPECT_EQ(BoardMaker::gridRows(again.propose(0)->cells), BoardMaker::gridRows(board->cells));
+
+    for (const auto& [also, amount] : {std::pair{"glass", 8}, std::pair{"jam", 8}, std::pair{"nets", 0}}) {
+        LevelBrief wrong = deep;
+        wrong.also = also;
+        wrong.alsoAmount = amount;
+        EXPECT_THROW(BoardMaker(briefOf({wrong}), 1), Error) << also;
+    }
+    LevelBrief badStack = deep;
+    badStack.stack = {"boxes"};
+    EXPECT_THROW(BoardMaker(briefOf({badStack}), 1), Error);
 }
 
 TEST(DesignTest, EveryNameThatABriefMayGiveMakesASoundBoard) {

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <utility>
@@ -111,6 +112,24 @@ struct Helper {
 constexpr Helper HELPERS[] = {{"violet", "2", 6}, {"yellow", "3", 10}};
 /// The wizard's own dragon, who fights beside the player in every fight with him.
 constexpr Helper WIZARDS_FOE{"wizard", "0", 8};
+
+/// What may be laid over a cell that already holds something in the way, and over what: glass under nets and under the
+/// chips that a net or glass may lie over, a net over those chips, over buried treasure and over glass.
+struct Stack {
+    const char* name;
+    const char* symbol;
+    std::array<const char*, 10> over;
+};
+
+constexpr Stack STACKS[] = {
+    {"glass",
+     "d",
+     {"nets", "lianas", "fallingNets", "licorice", "timeBombs", "markedSweets", "crawlers", "lineDestroyers"}},
+    {"thickGlass",
+     "f",
+     {"nets", "lianas", "fallingNets", "licorice", "timeBombs", "markedSweets", "crawlers", "lineDestroyers"}},
+    {"nets", "9", {"glass", "thickGlass", "licorice", "timeBombs", "markedSweets", "lineDestroyers", "treasure"}},
+};
 
 constexpr const char* GOALS_OF_THEIR_OWN[] = {"colors", "score", "drops", "puzzle", "boss", "jigsaw"};
 /// The fewest rows and columns of a jigsaw, and its own moves, which it never spends.
@@ -417,7 +436,7 @@ void refuseWhatNoBoardCanAnswer(const Brief& brief, const LevelBrief& level) {
 
 } // namespace
 
-BoardMaker::BoardMaker(const Brief& brief, std::uint32_t seed) : _brief(brief), _random(seed) {
+BoardMaker::BoardMaker(const Brief& brief, std::uint32_t seed) : _brief(brief), _seed(seed), _random(seed) {
     const auto isKnown = [](const Value& list, const std::string& name) {
         return std::ranges::any_of(list.items(), [&](const Value& entry) { return entry.toString() == name; });
     };
@@ -438,6 +457,25 @@ BoardMaker::BoardMaker(const Brief& brief, std::uint32_t seed) : _brief(brief), 
                 throw Error("The brief names \"{}\" among its {}, which the generator does not know.", name, kind);
             }
         }
+        if (!level.also.empty() && level.also != "colors" &&
+            (named(ELEMENTS, level.also) == nullptr || std::string(named(ELEMENTS, level.also)->goalKey).empty())) {
+            throw Error("The brief names \"{}\" as a second goal: give an element that a goal counts, or colors.",
+                        level.also);
+        }
+        // Two colours to gather are two goals; two counts of one element are one.
+        const bool isTheFirstAgain = level.also == level.goal && level.also != "colors";
+        if (!level.also.empty() && (isTheFirstAgain || level.alsoAmount < 1)) {
+            throw Error("The brief's second goal \"{}\" asks for {}: give another goal than the first, or a "
+                        "second colour, and at least one.",
+                        level.also, level.alsoAmount);
+        }
+        for (const std::string& name : level.stack) {
+            if (named(STACKS, name) == nullptr) {
+                throw Error("The brief stacks \"{}\", which the generator does not lay over other things: glass, "
+                            "thickGlass or nets.",
+                            name);
+            }
+        }
         if (!brief.shapes[level.shape].isList()) {
             throw Error("The library has no shape {}.", level.shape);
         }
@@ -454,6 +492,9 @@ std::optional<Candidate> BoardMaker::propose(int slot) {
     if (level.goal == "jigsaw") {
         return jigsawOf(slot, level);
     }
+    constexpr std::uint32_t SLOT_STEP = 0x9e3779b9;
+    constexpr std::uint32_t PROPOSAL_STEP = 0x85ebca6b;
+    _random.seed(_seed + static_cast<std::uint32_t>(slot) * SLOT_STEP + _proposals[slot]++ * PROPOSAL_STEP);
     // Of the boards that were sound but for their goal's count, the count nearest the brief's.
     std::optional<int> nearest;
     for (int attempt = 0; attempt < MOST_TRIES; ++attempt) {
@@ -471,11 +512,19 @@ std::optional<Candidate> BoardMaker::propose(int slot) {
         } else if (named(ELEMENTS, level.goal)) {
             place(cells, level.goal, level.amount, level.symmetry);
         }
+        if (named(ELEMENTS, level.also)) {
+            place(cells, level.also, level.alsoAmount, level.symmetry);
+        }
         // About half as many as the goal's; the wizard's life is no count of things on the board.
-        const int obstacles = level.goal == "boss" ? BOSS_OBSTACLES : std::max(level.amount / 2, FEWEST_OBSTACLES);
+        const int obstacles = level.obstacleAmount > 0 ? level.obstacleAmount
+                              : level.goal == "boss"   ? BOSS_OBSTACLES
+                                                       : std::max(level.amount / 2, FEWEST_OBSTACLES);
         for (const std::string& name : level.obstacles) {
             place(cells, name, obstacles, level.symmetry);
         }
+        // The goal's count is of what was laid for it: a stack of its own kind over an obstacle comes on top.
+        const std::optional<int> held = amountOnBoard(level, cells);
+        addStacks(cells, level);
         if (std::ranges::count(level.features, "walls") > 0) {
             addWalls(cells, level.symmetry);
         }
@@ -483,7 +532,6 @@ std::optional<Candidate> BoardMaker::propose(int slot) {
         if (problemOf(candidate)) {
             continue;
         }
-        const std::optional<int> held = amountOnBoard(level, cells);
         if (!held || *held == level.amount) {
             return candidate;
         }
@@ -649,6 +697,37 @@ void BoardMaker::addWalls(Grid<std::string>& cells, const std::string& symmetry)
     }
 }
 
+void BoardMaker::addStacks(Grid<std::string>& cells, const LevelBrief& level) {
+    if (level.stack.empty() || level.stacked <= 0) {
+        return;
+    }
+    const auto canTake = [&](const std::string& cell, const Stack& stack) {
+        const bool isGlassy = stack.symbol != std::string("9") && (hasSymbol(cell, "d") || hasSymbol(cell, "f"));
+        if (!isCell(cell) || cell == PLAIN || hasSymbol(cell, stack.symbol) || isGlassy || isItem(cell)) {
+            return false;
+        }
+        return std::ranges::any_of(
+            stack.over, [&](const char* under) { return under != nullptr && holds(cell, *named(ELEMENTS, under)); });
+    };
+    std::vector<GridPoint> points = cells.points();
+    std::ranges::shuffle(points, _random);
+    int laid = 0;
+    for (int turn = 0; laid < level.stacked && turn < std::ssize(points); ++turn) {
+        const Stack& stack = *named(STACKS, level.stack[turn % level.stack.size()]);
+        const GridPoint cell = points[turn];
+        const GridPoint twin = twinOf(cell, level.symmetry);
+        if (!canTake(cells[cell], stack) || (twin != cell && !canTake(cells[twin], stack))) {
+            continue;
+        }
+        cells.set(cell, cells[cell] + "," + stack.symbol);
+        laid += 1;
+        if (twin != cell) {
+            cells.set(twin, cells[twin] + "," + stack.symbol);
+            laid += 1;
+        }
+    }
+}
+
 void BoardMaker::place(Grid<std::string>& cells, const std::string& name, int count, const std::string& symmetry) {
     const Element& element = *named(ELEMENTS, name);
     if (element.footprint == Footprint::Square) {
@@ -765,6 +844,20 @@ Value BoardMaker::recordOf(int id, const LevelBrief& level, const Grid<std::stri
     for (const std::string& name : level.obstacles) {
         addSpawns(*named(ELEMENTS, name));
     }
+    // A goal of an element on the board asks for all of it that the board holds.
+    const auto countGoal = [&](const Element& element) {
+        if (std::string(element.settings).size() > 0) {
+            merge(record, Json::parse(element.settings));
+        }
+        addSpawns(element);
+        if (std::string(element.goalKey) == "g") {
+            goals |= TaskFlags::TASK_FLAG_BLOW_GLASSES;
+            record.set("g", heldFor(cells, "g"));
+        } else {
+            goals |= TaskFlags::TASK_FLAG_DESTROY_BLOCKERS;
+            counts.set(element.goalKey, heldFor(cells, element.goalKey));
+        }
+    };
     if (level.goal == "colors") {
         goals |= TaskFlags::TASK_FLAG_COLLECT_CHIPS;
         record.set("cM", Value::map({{colorKey(color(_random)).toString(), level.amount}}));
@@ -801,17 +894,19 @@ Value BoardMaker::recordOf(int id, const LevelBrief& level, const Grid<std::stri
                                     {"hSC", 2},
                                     {"t", Value::map({{colorKey(own).toString(), WIZARDS_FOE.charge}})}}));
     } else if (const Element* goal = named(ELEMENTS, level.goal)) {
-        if (std::string(goal->settings).size() > 0) {
-            merge(record, Json::parse(goal->settings));
+        countGoal(*goal);
+    }
+    if (level.also == "colors") {
+        goals |= TaskFlags::TASK_FLAG_COLLECT_CHIPS;
+        const Value colorsWanted = record["cM"].isMap() ? record["cM"] : Value::map({});
+        int wanted = color(_random);
+        while (colorsWanted[colorKey(wanted).toString()].isNumber() && level.colors > 1) {
+            wanted = wanted % level.colors + 1;
         }
-        addSpawns(*goal);
-        if (std::string(goal->goalKey) == "g") {
-            goals |= TaskFlags::TASK_FLAG_BLOW_GLASSES;
-            record.set("g", heldFor(cells, "g"));
-        } else {
-            goals |= TaskFlags::TASK_FLAG_DESTROY_BLOCKERS;
-            counts.set(goal->goalKey, heldFor(cells, goal->goalKey));
-        }
+        colorsWanted.set(colorKey(wanted).toString(), level.alsoAmount);
+        record.set("cM", colorsWanted);
+    } else if (const Element* also = named(ELEMENTS, level.also)) {
+        countGoal(*also);
     }
     if (const Helper* helper = named(HELPERS, level.helper)) {
         goals |= TaskFlags::TASK_FLAG_GAME_HELPER_TASK;

@@ -4,6 +4,7 @@
 #include "game/records/levelfiles/Grid.h"
 #include "playtest/design/Brief.h"
 
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -42,7 +43,9 @@ public:
 
     BoardMaker(const Brief& brief, std::uint32_t seed);
 
-    /// A board for the brief of that slot that the checks accept, or none after many tries. Refuses the brief,
+    /// A board for the brief of that slot that the checks accept, or none after many tries. A line's boards follow from
+    /// the seed, the line and how many it was given before, not from the other lines: a line changed in a brief leaves
+    /// the others' boards as they were. Refuses the brief,
     /// naming the line and the count that fits, when its boards were sound but none held the amount that it asks for.
     std::optional<Candidate> propose(int slot);
 
@@ -63,11 +66,16 @@ private:
     void addWalls(Grid<std::string>& cells, const std::string& symmetry);
     void place(Grid<std::string>& cells, const std::string& element, int count, const std::string& symmetry);
     void placeSquares(Grid<std::string>& cells, const std::string& symbol, int count, const std::string& symmetry);
+    /// Lays the brief's stacks over cells that hold something that they may lie over, twins alike.
+    void addStacks(Grid<std::string>& cells, const LevelBrief& level);
     void addDrops(Grid<std::string>& cells, const std::vector<std::string>& items);
     Value recordOf(int id, const LevelBrief& level, const Grid<std::string>& cells);
     int between(int low, int high);
 
     const Brief& _brief;
+    std::uint32_t _seed;
+    /// How many boards each line has been given, so that each proposal of a line draws anew.
+    std::map<int, std::uint32_t> _proposals;
     std::mt19937 _random;
 };
 

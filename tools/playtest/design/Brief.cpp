@@ -44,6 +44,11 @@ LevelBrief levelOf(const Value& entry) {
     level.shape = textOr(entry["shape"], level.shape);
     level.symmetry = textOr(entry["symmetry"], level.symmetry);
     level.amount = entry["amount"].isNumber() ? entry["amount"].toInt() : level.amount;
+    level.also = textOr(entry["also"], "");
+    level.alsoAmount = entry["alsoAmount"].isNumber() ? entry["alsoAmount"].toInt() : 0;
+    level.obstacleAmount = entry["obstacleAmount"].isNumber() ? entry["obstacleAmount"].toInt() : 0;
+    level.stack = textsOf(entry["stack"]);
+    level.stacked = entry["stacked"].isNumber() ? entry["stacked"].toInt() : 0;
     level.colors = entry["colors"].isNumber() ? entry["colors"].toInt() : level.colors;
     level.note = textOr(entry["note"], "");
     return level;

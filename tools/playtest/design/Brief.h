@@ -31,6 +31,15 @@ struct LevelBrief {
     /// How many goal elements the board holds, how many chips or items are to be gathered, the wizard's life, or
     /// for "score" the moves in which the score is to be reached, which the tuner then sets.
     int amount = 12;
+    /// A second goal beside the first: an element that a goal counts ("glass", "nets"…) or "colors", and how many.
+    std::string also;
+    int alsoAmount = 0;
+    /// How many of each obstacle the board holds; 0 for about half as many as the goal's.
+    int obstacleAmount = 0;
+    /// Kinds laid over cells that already hold something in the way ("glass", "thickGlass", "nets"), and over how
+    /// many cells in all.
+    std::vector<std::string> stack;
+    int stacked = 0;
     int colors = 5;
     /// The line above the level in its file.
     std::string note;

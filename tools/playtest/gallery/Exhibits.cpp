@@ -74,6 +74,7 @@
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/TutorialGuide.h"
+#include "playtest/design/CampaignRules.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/PlainLevel.h"
 #include "playtest/gallery/BonusExhibits.h"
@@ -487,6 +488,49 @@ void showObstacleLevel(Driver& game) {
         });
         game.wait(SETTLING_SECONDS);
     }
+}
+
+constexpr auto CAMPAIGN_LEVELS = "levels/android/levels.json";
+/// The goals' banner, and before a fight the wizard's splash, have gone by then.
+constexpr double BOARD_SETTLING_SECONDS = 6.5;
+
+/// Of an episode's boards the one that holds most in the way, as it starts: how deep the episode's boards go.
+template <int EPISODE>
+void showEpisodeBoard(Driver& game) {
+    const auto text = game.host().files().read(CAMPAIGN_LEVELS);
+    const Value all = text ? Json::parse(*text) : Value::list();
+    std::optional<std::size_t> chosen;
+    int most = -1;
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const LevelTraits traits = LevelTraits::of(all[index]);
+        if (traits.episode == EPISODE && !traits.isJigsaw && traits.obstacleCells > most) {
+            most = traits.obstacleCells;
+            chosen = index;
+        }
+    }
+    if (!chosen) {
+        throw Error("The campaign has no board in episode {}.", EPISODE);
+    }
+    const Value& level = all[*chosen];
+    game.launchIntoLevel(level["id"].toInt(), level);
+    // A dragon met there, or a tutorial's step, comes first.
+    TutorialGuide guide(game, true);
+    game.await("the first turn", [&guide] {
+        if (DialogMobile* dialog = Bot::readyDialog()) {
+            dialog->closeDialog();
+            return false;
+        }
+        const bool guided = guide.act();
+        return !guided && !TutorialMobile::instance().isActive() && GVars::initialized() && !GVars::inputBlocked();
+    });
+    game.wait(SETTLING_SECONDS);
+    game.waitUntil([&guide] {
+        if (DialogMobile* dialog = Bot::readyDialog()) {
+            dialog->closeDialog();
+        }
+        return !guide.act() && !TutorialMobile::instance().isActive() && Bot::readyDialog() == nullptr;
+    });
+    game.wait(BOARD_SETTLING_SECONDS);
 }
 
 /// Stops the field's clock as the boss's throw reaches the middle of its flight.
@@ -1082,6 +1126,52 @@ constexpr Exhibit EXHIBITS[] = {
     {"blockers14", Launch, showObstacleLevel<1, 14, 3>},
     {"blockers15", Launch, showObstacleLevel<1, 15, 3>},
     {"blockers16", Launch, showObstacleLevel<1, 16, 3>},
+    // The deepest board of every episode of the campaign, as it starts.
+    {"episodeBoard1", Launch, showEpisodeBoard<1>},
+    {"episodeBoard2", Launch, showEpisodeBoard<2>},
+    {"episodeBoard3", Launch, showEpisodeBoard<3>},
+    {"episodeBoard4", Launch, showEpisodeBoard<4>},
+    {"episodeBoard5", Launch, showEpisodeBoard<5>},
+    {"episodeBoard6", Launch, showEpisodeBoard<6>},
+    {"episodeBoard7", Launch, showEpisodeBoard<7>},
+    {"episodeBoard8", Launch, showEpisodeBoard<8>},
+    {"episodeBoard9", Launch, showEpisodeBoard<9>},
+    {"episodeBoard10", Launch, showEpisodeBoard<10>},
+    {"episodeBoard11", Launch, showEpisodeBoard<11>},
+    {"episodeBoard12", Launch, showEpisodeBoard<12>},
+    {"episodeBoard13", Launch, showEpisodeBoard<13>},
+    {"episodeBoard14", Launch, showEpisodeBoard<14>},
+    {"episodeBoard15", Launch, showEpisodeBoard<15>},
+    {"episodeBoard16", Launch, showEpisodeBoard<16>},
+    {"episodeBoard17", Launch, showEpisodeBoard<17>},
+    {"episodeBoard18", Launch, showEpisodeBoard<18>},
+    {"episodeBoard19", Launch, showEpisodeBoard<19>},
+    {"episodeBoard20", Launch, showEpisodeBoard<20>},
+    {"episodeBoard21", Launch, showEpisodeBoard<21>},
+    {"episodeBoard22", Launch, showEpisodeBoard<22>},
+    {"episodeBoard23", Launch, showEpisodeBoard<23>},
+    {"episodeBoard24", Launch, showEpisodeBoard<24>},
+    {"episodeBoard25", Launch, showEpisodeBoard<25>},
+    {"episodeBoard26", Launch, showEpisodeBoard<26>},
+    {"episodeBoard27", Launch, showEpisodeBoard<27>},
+    {"episodeBoard28", Launch, showEpisodeBoard<28>},
+    {"episodeBoard29", Launch, showEpisodeBoard<29>},
+    {"episodeBoard30", Launch, showEpisodeBoard<30>},
+    {"episodeBoard31", Launch, showEpisodeBoard<31>},
+    {"episodeBoard32", Launch, showEpisodeBoard<32>},
+    {"episodeBoard33", Launch, showEpisodeBoard<33>},
+    {"episodeBoard34", Launch, showEpisodeBoard<34>},
+    {"episodeBoard35", Launch, showEpisodeBoard<35>},
+    {"episodeBoard36", Launch, showEpisodeBoard<36>},
+    {"episodeBoard37", Launch, showEpisodeBoard<37>},
+    {"episodeBoard38", Launch, showEpisodeBoard<38>},
+    {"episodeBoard39", Launch, showEpisodeBoard<39>},
+    {"episodeBoard40", Launch, showEpisodeBoard<40>},
+    {"episodeBoard41", Launch, showEpisodeBoard<41>},
+    {"episodeBoard42", Launch, showEpisodeBoard<42>},
+    {"episodeBoard43", Launch, showEpisodeBoard<43>},
+    {"episodeBoard44", Launch, showEpisodeBoard<44>},
+    {"episodeBoard45", Launch, showEpisodeBoard<45>},
     {"teleports", Launch, showTeleports},
     {"winWave1", Launch, showWinWave<300>},
     {"winWave2", Launch, showWinWave<800>},

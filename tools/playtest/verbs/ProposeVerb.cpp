@@ -29,19 +29,34 @@ void ProposeVerb::describe(Arguments& arguments) {
                       "The brief's levels are no campaign's (a realm's, a test's): the campaign's rules do not hold");
 }
 
-/// The shipped campaign around an episode: the levels before it, and those after it, which its boards must not repeat.
 CampaignAround CampaignAround::of(const Brief& brief, int count, const HostOptions& host) {
     CampaignAround around;
     const int last = brief.firstId + count - 1;
     for (const LevelTraits& level : CampaignRules::traitsOf(LevelsVerb::readLevels("", "", host))) {
         around.lastEpisode = std::max(around.lastEpisode, level.episode);
-        if (level.id < brief.firstId) {
-            around.earlier.push_back(level);
-        } else if (level.id > last) {
-            around.later.push_back(level);
+        if (level.id >= brief.firstId && level.id <= last) {
+            continue;
         }
+        auto& group = level.episode < brief.episode   ? around.earlier
+                      : level.episode > brief.episode ? around.later
+                                                      : around.besides;
+        group.push_back(level);
     }
     return around;
+}
+
+std::vector<LevelTraits> CampaignAround::episodeWith(const std::vector<LevelTraits>& levels) const {
+    std::vector<LevelTraits> episode = besides;
+    episode.insert(episode.end(), levels.begin(), levels.end());
+    std::ranges::sort(episode, {}, &LevelTraits::id);
+    return episode;
+}
+
+std::vector<LevelTraits> CampaignAround::others() const {
+    std::vector<LevelTraits> all = earlier;
+    all.insert(all.end(), besides.begin(), besides.end());
+    all.insert(all.end(), later.begin(), later.end());
+    return all;
 }
 
 void ProposeVerb::run(const DriverOptions& options, Report& report) {
@@ -49,8 +64,7 @@ void ProposeVerb::run(const DriverOptions& options, Report& report) {
     BoardMaker maker(brief, options.seed);
     const CampaignAround around =
         _outsideCampaign ? CampaignAround{} : CampaignAround::of(brief, std::ssize(brief.levels), options.host);
-    std::vector<LevelTraits> others = around.earlier;
-    others.insert(others.end(), around.later.begin(), around.later.end());
+    std::vector<LevelTraits> others = around.others();
     const Value all = Value::list();
     // The first board of each line, which the episode's rules judge as a whole.
     std::vector<LevelTraits> firsts;
@@ -88,9 +102,9 @@ void ProposeVerb::run(const DriverOptions& options, Report& report) {
         }
     }
     const std::vector<std::string> misses =
-        _outsideCampaign
-            ? std::vector<std::string>()
-            : CampaignRules::episodeMisses(around.earlier, firsts, around.later, {}, around.lastEpisode, false);
+        _outsideCampaign ? std::vector<std::string>()
+                         : CampaignRules::episodeMisses(around.earlier, around.episodeWith(firsts), around.later, {},
+                                                        around.lastEpisode, false);
     if (!misses.empty()) {
         throw Error("Nothing was written: the brief's boards miss what the campaign asks:\n  {}",
                     fmt::format("{}", fmt::join(misses, "\n  ")));

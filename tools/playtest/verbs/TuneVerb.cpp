@@ -254,9 +254,6 @@ void TuneVerb::run(const DriverOptions& options, Report& report) {
     refuseNeverWon(
         brief, neverWon,
         fmt::format("no bot won any of the {} plays of these levels at the moves that they were given", _plays));
-    if (!_outsideCampaign) {
-        refuseWhatTheCampaignRefuses(brief, tuned, results, options);
-    }
     ValueList entries;
     ValueList easyEntries;
     const Value measures = Value::list();
@@ -290,6 +287,8 @@ void TuneVerb::run(const DriverOptions& options, Report& report) {
         measures.push(line);
         report.result(line);
     }
+    // Every level's line is told first, so that a refused island shows what each of its levels measured.
+    refuseWhatTheCampaignRefuses(brief, tuned, results, options, report, _outsideCampaign);
     writeFiles(brief, entries, easyEntries);
     if (!_measures.empty()) {
         const Value all = Value::map({{"episode", brief.episode},
@@ -353,16 +352,20 @@ std::vector<TuneVerb::Choice> TuneVerb::chooseBoards(const Brief& brief, const V
 
 void TuneVerb::refuseWhatTheCampaignRefuses(const Brief& brief, const ValueList& tuned,
                                             const std::vector<std::vector<ValueList>>& results,
-                                            const DriverOptions& options) {
+                                            const DriverOptions& options, Report& report, bool isOutsideCampaign) {
     const CampaignAround around = CampaignAround::of(brief, std::ssize(brief.levels), options.host);
     std::map<int, CampaignRules::Rates> rates;
     for (std::size_t index = 0; index < tuned.size(); ++index) {
         rates[tuned[index]["id"].toInt()] = {.goal = PlayRates::winRate(results[index][0]),
                                              .random = PlayRates::winRate(results[index][2])};
     }
-    const std::vector<std::string> misses = CampaignRules::episodeMisses(around.earlier, CampaignRules::traitsOf(tuned),
-                                                                         around.later, rates, around.lastEpisode, true);
-    if (!misses.empty()) {
+    const std::vector<std::string> misses =
+        CampaignRules::episodeMisses(around.earlier, around.episodeWith(CampaignRules::traitsOf(tuned)), around.later,
+                                     rates, around.lastEpisode, true);
+    for (const std::string& miss : misses) {
+        report.result(Value::map({{"misses", miss}}));
+    }
+    if (!misses.empty() && !isOutsideCampaign) {
         throw Error("Nothing was written: the tuned levels miss what the campaign asks:\n  {}",
                     fmt::format("{}", fmt::join(misses, "\n  ")));
     }

@@ -45,11 +45,11 @@ public:
     /// brief, which the tuner must not write as a level.
     static void refuseNeverWon(const Brief& brief, const std::vector<int>& slots, const std::string& why);
 
-    /// Refuses levels that the campaign's rules refuse, judged after the shipped levels before them, with the rates
-    /// that their plays measured.
+    /// Tells and refuses what the campaign's rules refuse of the tuned levels, judged in their episode as it would ship
+    /// among the shipped levels, with the rates that their plays measured. Outside the campaign it only tells.
     static void refuseWhatTheCampaignRefuses(const Brief& brief, const ValueList& tuned,
                                              const std::vector<std::vector<ValueList>>& results,
-                                             const DriverOptions& options);
+                                             const DriverOptions& options, Report& report, bool isOutsideCampaign);
 
 private:
     /// The board kept for a level of the brief, the moves that it gets and the goal bot's rate that they predict.
