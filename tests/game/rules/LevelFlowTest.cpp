@@ -269,5 +269,23 @@ TEST_F(LevelFlowTest, BoostersAreOfferedAfterTheirLevelAndCountedFromTheItems) {
     EXPECT_EQ(BoosterMobile::getBoosterByType(123)->count(), 7);
 }
 
+
+TEST_F(LevelFlowTest, TheBonusOfAWinEndsHoweverLongItsChipsWouldCascade) {
+    // Three colours, and two portals that lift chips from low in one column to high in another: each volley of the
+    // special chips cascades into more of them, and the bonus went on firing them for many minutes.
+    const std::string column = "b0;b0;b0;b0;b0;b0;b0;b0;b0";
+    const std::string lifted = "|b0;b0;b0;b0,Q;b0;b0;b0;b0;b0|" + column + "|b0;b0;b0;b0;b0;b0;b0;b0,q;b0|" + column +
+                               "|b0;b0,Z;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0,z;b0";
+    const Value settings = Json::parse(R"({"m": 30, "bC": 3, "T": 1})");
+    settings.set("M", column + "|" + column + "|" + column + lifted);
+    play(Json::write(settings));
+    const double won = gameSeconds();
+    guaranteeWin();
+    ASSERT_TRUE(waitUntil([] { return !ServerAPI::getIsGameStarted(); }, 1500));
+    EXPECT_LT(gameSeconds() - won, 150);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(player().moves(), 0);
+}
+
 } // namespace
 } // namespace skyrowan

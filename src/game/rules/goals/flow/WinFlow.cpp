@@ -38,6 +38,10 @@ constexpr int DEBUG_WIN_SCORE = 230000;
 constexpr double VOLLEY_CHECK_SECONDS = 2;
 constexpr int MOST_CHECKS_OF_A_VOLLEY = 10;
 constexpr int MOST_VOLLEYS = 60;
+/// Each volley's cascade may make special chips for the next one. With three colours, and portals that lift chips to
+/// fall again, that goes on for as long as one waits: the volleys are fired for a minute at most, and the level then
+/// goes on to its moves left and its end.
+constexpr double MOST_SECONDS_OF_VOLLEYS = 60;
 /// The last sparks and their blasts are waited for before the result is taken, but not for ever.
 constexpr double SETTLE_CHECK_SECONDS = 0.25;
 constexpr int MOST_SETTLE_CHECKS = 40;
@@ -49,6 +53,8 @@ struct Win {
     bool isSequenceFinished = false;
     bool hasGivenUpSettling = false;
     int volleys = 0;
+    /// On the main clock.
+    double firstVolleyAt = 0;
     /// Tells a presentation that outlived its level from the next level's.
     int serial = 0;
     Scope pending;
@@ -91,8 +97,13 @@ Balls ballsThat(Test passes) {
     return found;
 }
 
+bool hasVolleyedEnough() {
+    return win().volleys >= MOST_VOLLEYS ||
+           (win().volleys > 0 && Clock::main().elapsedTime() - win().firstVolleyAt >= MOST_SECONDS_OF_VOLLEYS);
+}
+
 Balls pendingSpecials() {
-    if (GVars::isBonusLevel() || win().volleys >= MOST_VOLLEYS) {
+    if (GVars::isBonusLevel() || hasVolleyedEnough()) {
         return {};
     }
     return ballsThat([](const BallMobile& ball) {
@@ -137,7 +148,9 @@ void watchVolley(int checksLeft) {
 
 /// The cascade that follows ends in `MOVE_END`, which brings the next step.
 void activateBoosters(const Balls& specials) {
-    ++win().volleys;
+    if (win().volleys++ == 0) {
+        win().firstVolleyAt = Clock::main().elapsedTime();
+    }
     watchVolley(MOST_CHECKS_OF_A_VOLLEY);
     for (BallMobile* special : specials) {
         special->type() == ChipTypes::BOMB ? special->activate() : special->blow();
