@@ -88,6 +88,27 @@ void AppUserModel::releaseWithheldSoftCurrency() {
     }
 }
 
+namespace {
+
+/// What a balance shows once a presentation has added its part: no less than before, and no more than the save has.
+double withPresented(double shown, double presented, double saved) {
+    return std::max(shown, std::min(shown + std::max(presented, 0.0), saved));
+}
+
+} // namespace
+
+void AppUserModel::presentCoins(double coins) {
+    setBalance(withPresented(_balance, coins, Ledger::balance(Ledger::COINS)));
+}
+
+void AppUserModel::presentSoftCurrency(double soft) {
+    // While held back, the balance took no answer: the save is what they brought.
+    const bool wasHeld = GVars::softSubtracted() >= 0;
+    GVars::setSoftSubtracted(GVars::NO_PENDING_REWARD);
+    const double saved = Ledger::balance(Ledger::SOFT);
+    setSoftCurrency(wasHeld ? saved : withPresented(_softCurrency, soft, saved));
+}
+
 void AppUserModel::setFakeSoftCurrency(double amount) {
     _fakeSoftCurrency = std::max(0.0, amount);
     announce(GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED, softCurrencyToDisplay());

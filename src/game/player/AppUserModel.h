@@ -42,6 +42,11 @@ public:
     /// Ends the holding back of a won level's soft currency, and shows the balance that the save holds: for when the
     /// presentation that was to end it has passed, or never comes.
     void releaseWithheldSoftCurrency();
+    /// A presentation shows a reward arriving in a balance that an answer held it back from. The save has the reward
+    /// already, so the balance shown never passes the save's: an answer that came since may have counted it in.
+    void presentCoins(double coins);
+    /// The same for soft currency; it also ends the holding back, which kept later answers out.
+    void presentSoftCurrency(double soft);
     double fakeSoftCurrency() const { return _fakeSoftCurrency; }
     void setFakeSoftCurrency(double amount);
     double softCurrencyToDisplay() const;

@@ -29,10 +29,8 @@ void creditCoins(int coins) {
     // The win has booked the box's coins in the save already; the answer held them back from the balance shown, and
     // the box shows them now. The save is not worked out from the screen, which may still hold back other rewards that
     // wait for their presentation, and the screen never shows more than the save has.
-    AppUserModel& player = *Main::userModel();
-    const double saved = Ledger::balance(Ledger::COINS);
-    player.setBalance(std::min(player.balance() + coins, saved));
-    ServerAPI::updateBalance(saved, coins, {});
+    Main::userModel()->presentCoins(coins);
+    ServerAPI::updateBalance(Ledger::balance(Ledger::COINS), coins, {});
 }
 
 } // namespace

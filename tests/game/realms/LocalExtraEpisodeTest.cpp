@@ -9,6 +9,7 @@
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/realms/EEManager.h"
 #include "game/realms/RealmFixture.h"
@@ -54,6 +55,9 @@ TEST_F(LocalExtraEpisodeTest, ACollectedRewardIsCreditedOnceEvenWhenTheDialogIsT
     launchAt(11);
     clearDialogs();
     const double before = Main::userModel()->balance();
+    // The win booked the reward, and its answer held it back from the balance shown.
+    Ledger::grant(Ledger::COINS, 120, "levelReward");
+    ASSERT_EQ(Main::userModel()->balance(), before);
     DialogManager::addDialog(make<LevelRewardFlexible>(Realms::REGULAR, true), DialogManager::CONFIGURED_PRIORITY,
                              nullptr, Json::parse("[120]"));
     ASSERT_TRUE(waitUntil([] { return shown<LevelRewardFlexible>() && shown<LevelRewardFlexible>()->isReady(); }));
@@ -62,6 +66,7 @@ TEST_F(LocalExtraEpisodeTest, ACollectedRewardIsCreditedOnceEvenWhenTheDialogIsT
     wait(3);
     EXPECT_EQ(shown<LevelRewardFlexible>(), nullptr);
     EXPECT_EQ(Main::userModel()->balance(), before + 120);
+    EXPECT_EQ(GameDataManager::startGameContract()->game->currency, before + 120);
 }
 
 TEST_F(LocalExtraEpisodeTest, TheLobbyButtonInvitesAndTheInviteOpensTheRealmOnItsNextLevel) {

@@ -48,10 +48,12 @@ protected:
 
     static Value platformSettings() { return Config::getGameSettingsConfig("platform_settings"); }
 
-    /// As after a first win that paid 12 coins and 5 soft currency.
+    /// As after a first win that paid 12 coins and 5 soft currency: the save has them, and the answer held them back
+    /// from the balances shown.
     Ref<NodeDialogCombined> showNodeWithReward(const char* levels) {
         LevelStartRewardHelper::instance().setReward(
             {make<ItemData>(ItemData::REWARD_TYPE_COINS, 12), make<ItemData>(ItemData::REWARD_TYPE_SOFT, 5)});
+        Ledger::Trade("test").grant(Ledger::COINS, 12).grant(Ledger::SOFT, 5).commit();
         GVars::setSoftSubtracted(20);
         DialogManager::addDialog(make<NodeDialogCombined>(), -1,
                                  make<NodeData>(Value::map({{"levels", Json::parse(levels)}})));
@@ -228,19 +230,44 @@ TEST_F(AfterWinTest, ClosingTheNodeDialogInMidFlightCreditsTheRestOnce) {
     expectRewardShownOnce();
 }
 
-TEST_F(AfterWinTest, SoftCurrencyHeldBackForAPresentationThatNeverCameShowsAsSavedOnceTheNextLevelStarts) {
+TEST_F(AfterWinTest, AnAnswerThatLandsWhileTheNodeDialogFliesTheRewardInCountsItOnce) {
     launchAfter(3);
-    // An answer held the prize of 20 back for a presentation that did not come, and a later answer brought the
-    // balance that the save holds.
-    GVars::setSoftSubtracted(20);
-    Ledger::grant(Ledger::SOFT, 20, "test");
-    player().setSoftCurrency(saved().soft);
-    ASSERT_EQ(player().softCurrency(), 20);
-    LevelHelper::changeCurrentLevel(4);
-    MapState::startGame(LevelHelper::getLevelData(4));
-    await("the level", [] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); });
-    EXPECT_EQ(saved().soft, 40);
-    EXPECT_EQ(player().softCurrency(), 40);
+    const auto dialog = showNodeWithReward("[2, 3]");
+    wait(1);
+    // A slow server's answer to an earlier request brings the save's balances, the reward in them.
+    Main::updateUser(Value(GameDataManager::startGameContract()));
+    wait(6);
+    expectRewardShownOnce();
+    EXPECT_EQ(player().softCurrencyToDisplay(), 25);
+    EXPECT_EQ(saved().currency, 112);
+    EXPECT_EQ(saved().soft, 25);
+}
+
+TEST_F(AfterWinTest, ASweetLevelInANodeShowsTheSoftCurrencyAsSavedOnceItsDialogsClose) {
+    // Level 16 shares its node with 15. Without a reward of its own, the node's dialog presents nothing, and no dialog
+    // holds the sweet level's soft currency back.
+    launchAfter(15, 3);
+    ASSERT_TRUE(LevelHelper::getNodeDataByLevelId(16, Realms::REGULAR));
+    platformSettings()["levelsRewards"]["Lobby"].erase("16");
+    LevelInfo& level = *LevelHelper::getLevelById(16, Realms::REGULAR);
+    level.setType(level.type() | TaskFlags::TASK_FLAG_GAME_SOFT_CURRENCY);
+    level.setSoftCurrency(50);
+    win(16);
+    awaitDialog<NodeDialogCombined>();
+    ASSERT_EQ(saved().soft, 70);
+    const auto onTheMap = [] {
+        return MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE && !DialogManager::instance().currentDialog();
+    };
+    for (int closed = 0; closed < 6 && !waitUntil(onTheMap, 3); ++closed) {
+        if (DialogManager::instance().currentDialog()) {
+            pressBack();
+        }
+    }
+    ASSERT_TRUE(await("the map", onTheMap));
+    wait(2);
+    EXPECT_EQ(saved().soft, 70);
+    EXPECT_EQ(player().softCurrency(), 70);
+    EXPECT_EQ(player().softCurrencyToDisplay(), 70);
     EXPECT_LT(GVars::softSubtracted(), 0);
 }
 

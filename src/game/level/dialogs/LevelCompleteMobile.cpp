@@ -174,7 +174,13 @@ void LevelCompleteMobile::prepare(const Value& params) {
 void LevelCompleteMobile::withholdWonSoftCurrency() {
     const double pinned = GVars::softSubtracted();
     const Ref<LevelInfo>& level = wonLevel();
-    if (!paysSoftCurrency(customViewName()) || pinned < 0 || !level || !_needRemoveReward) {
+    if (!paysSoftCurrency(customViewName()) || pinned < 0) {
+        return;
+    }
+    if (!level || !_needRemoveReward) {
+        // An answer that came after the prize was taken over, or a level that is gone: there is nothing left for this
+        // dialog to hold back, and nothing else would end the hold.
+        Main::userModel()->releaseWithheldSoftCurrency();
         return;
     }
     const int prize = toInt32(SoftCurrencyManager::instance().getRewardCountToDisplay(level->id(), GVars::realm()));

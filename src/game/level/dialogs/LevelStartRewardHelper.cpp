@@ -8,7 +8,6 @@
 #include "game/player/AppUserModel.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shop/panels/BalanceInfoLayerSwitcher.h"
@@ -21,17 +20,12 @@ namespace skyrowan {
 
 namespace {
 
-void releaseSoftPin() {
-    GVars::setSoftSubtracted(GVars::NO_PENDING_REWARD);
-}
-
 void credit(const ItemData& item) {
     AppUserModel& player = *Main::userModel();
     if (item.id == ItemData::REWARD_TYPE_COINS) {
-        player.setBalance(player.balance() + item.count);
+        player.presentCoins(item.count);
     } else if (item.id == ItemData::REWARD_TYPE_SOFT) {
-        releaseSoftPin();
-        player.setSoftCurrency(player.softCurrency() + item.count);
+        player.presentSoftCurrency(item.count);
     }
 }
 
@@ -138,7 +132,7 @@ void LevelStartRewardHelper::landAll() {
     for (const ItemData* item : std::exchange(_rewards, {})) {
         credit(*item);
     }
-    releaseSoftPin();
+    Main::userModel()->releaseWithheldSoftCurrency();
 }
 
 } // namespace skyrowan

@@ -275,11 +275,10 @@ void LevelRewardFlexible::creditRewards() {
     }
     if (const Ref<AppUserModel>& player = Main::userModel()) {
         if (coins > 0) {
-            player->setBalance(player->balance() + coins);
+            player->presentCoins(coins);
         }
         if (soft > 0) {
-            GVars::setSoftSubtracted(GVars::NO_PENDING_REWARD);
-            player->setSoftCurrency(player->softCurrency() + soft);
+            player->presentSoftCurrency(soft);
         }
     }
 }

@@ -250,6 +250,8 @@ bool isQueueDone() {
 }
 
 void goOnAfterHide(bool showNext) {
+    // The result's dialogs have all closed: whatever they were to present has been presented, or never will be.
+    Main::userModel()->releaseWithheldSoftCurrency();
     if (const double seconds = DialogMobile::getDialogHideDuration(); seconds > 0) {
         Clock::main().delayCall(callback([showNext] { walkToNextLevel(showNext); }), seconds);
     } else {

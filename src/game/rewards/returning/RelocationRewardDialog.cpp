@@ -162,10 +162,8 @@ void RelocationRewardDialog::onFlyComplete() {
     // hears of them. The screen adds them to what it shows, which may still hold back a reward that waits for its
     // presentation, and never shows more than the save has.
     Ledger::grant(Ledger::COINS, _prizeCoinsAmount, "relocationReward");
-    AppUserModel& player = *Main::userModel();
-    const double saved = Ledger::balance(Ledger::COINS);
-    player.setBalance(std::min(player.balance() + _prizeCoinsAmount, saved));
-    ServerAPI::updateBalance(saved, _prizeCoinsAmount, {});
+    Main::userModel()->presentCoins(_prizeCoinsAmount);
+    ServerAPI::updateBalance(Ledger::balance(Ledger::COINS), _prizeCoinsAmount, {});
     closeDialog();
     _closeDialogHandler.callOnce();
 }
