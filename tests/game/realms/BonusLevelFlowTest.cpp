@@ -224,6 +224,21 @@ TEST_F(BonusLevelFlowTest, AWinPaysOnceAndTheBalanceShownLeavesThePrizeOutUntilT
     EXPECT_EQ(shown<BonusLevelStart>()->currentRateKey(), "20") << "the next rate up";
 }
 
+TEST_F(BonusLevelFlowTest, AnAnswerThatLandsWhileTheCompleteDialogShowsLeavesThePrizeCountedOnce) {
+    launchAt();
+    grant(500);
+    const double before = savedCoins();
+    enterLevel("10");
+    WinFlow::debugEndGame(true);
+    await("the complete dialog", [] { return is<BonusLevelComplete>(Bot::readyDialog()); });
+    // A slow server's answer to an earlier request brings the save's balance, the prize in it.
+    Main::updateUser(Value(GameDataManager::startGameContract()));
+    shown<BonusLevelComplete>()->closeDialog();
+    await("the next start dialog", [] { return is<BonusLevelStart>(Bot::readyDialog()); });
+    EXPECT_EQ(shownCoins(), before - 10 + 80);
+    EXPECT_EQ(savedCoins(), before - 10 + 80);
+}
+
 TEST_F(BonusLevelFlowTest, ALostBonusLevelOffersTheBetAgain) {
     launchAt();
     grant(500);

@@ -427,7 +427,7 @@ void BonusLevelManager::showBonusLevelComplete() {
     view().showBonusLevelComplete(prize.coins, prize.stars, callback([] {
                                       Bonus& state = bonus();
                                       if (const auto pending = std::exchange(state.pendingPrize, std::nullopt)) {
-                                          Main::userModel()->setBalance(Main::userModel()->balance() + pending->coins);
+                                          Main::userModel()->presentCoins(pending->coins);
                                           onBonusLevelEntryPoint(BonusLevelEnum::ENTRY_POINT_WIN);
                                       }
                                   }));
