@@ -47,8 +47,10 @@ case_ listed-for-another-file fail "field stands below level" "field/match/C.cpp
     field/match/B.cpp:level/screen/A.h field/match/C.cpp:level/screen/A.h
 case_ stale fail "no longer included, remove the exception field/match/B.cpp level/screen/A.h" \
     "field/match/B.cpp level/screen/A.h" field/match/B.cpp:field/model/C.h
-case_ a-place-in-a-folder-stands-apart pass "" "" realms/managers/A.cpp:map/B.h
-case_ below-a-place-in-a-folder fail "realms stands below realms/dialogs" "" realms/A.cpp:realms/dialogs/B.h
+# A subfolder stands where its top folder stands.
+case_ a-subfolder-with-its-folder pass "" "" realms/managers/A.cpp:map/B.h realms/A.cpp:realms/dialogs/B.h
+case_ below-a-subfolder fail "map stands below realms, so it may not include realms/managers/B.h" "" \
+    map/markers/A.cpp:realms/managers/B.h
 # A body is judged where its header stands, however high its folder's layer: the class depends on what it includes.
 case_ a-body-with-its-header fail "ui stands below map, so it may not include map/M.h" "" \
     ui/panels/HUDPanelController.h:session/GVars.h ui/panels/HUDPanelController.cpp:map/M.h
@@ -57,6 +59,8 @@ case_ a-body-without-a-header pass "" "" bank/B.cpp:map/M.h
 case_ a-front-with-its-header fail "shell stands below map, so it may not include map/M.h" "" \
     shell/Main.h:session/GVars.h shell/Main.cpp:map/M.h
 case_ start-up-puts-the-fronts-together pass "" "" app/startup/Assembly.cpp:map/M.h app/startup/Assembly.cpp:shell/Main.h
+case_ a-body-apart-from-its-header fail "a body lies beside its header, src/game/realms/managers/R.h" "" \
+    realms/managers/R.h:session/GVars.h realms/R.cpp:session/GVars.h
 case_ unknown-folder fail "the folder is not in the order of check-layers" "" nowhere/A.cpp:session/GVars.h
 case_ engine-includes-game fail "the engine knows nothing of the game" "" ../engine/A.cpp:session/GVars.h
 # One listed include more than the script allows, each of them there.

@@ -19,7 +19,7 @@
 #include "game/puzzle/JPPieceView.h"
 #include "game/puzzle/JPPiecesGroup.h"
 #include "game/puzzle/JPTargetBoard.h"
-#include "game/realms/OptionalLevelsManager.h"
+#include "game/realms/managers/OptionalLevelsManager.h"
 #include "game/records/jigsaw/JPLevelSettings.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterJigsawMobile.h"

@@ -5,7 +5,7 @@
 #include "game/player/Ledger.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/realms/BonusLevelManager.h"
+#include "game/realms/managers/BonusLevelManager.h"
 #include "game/records/realms/BonusLevelConfigWrapper.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"

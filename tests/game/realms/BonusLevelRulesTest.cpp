@@ -4,7 +4,7 @@
 #include "game/player/PlayerStatData.h"
 #include "game/player/bonusLevel/BonusLevelBackend.h"
 #include "game/realms/BonusLevelFixture.h"
-#include "game/realms/BonusLevelShopHelper.h"
+#include "game/realms/managers/BonusLevelShopHelper.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/save/BonusLevelUserContract.h"
 #include "game/rules/boosters/AddMovesBoosters.h"

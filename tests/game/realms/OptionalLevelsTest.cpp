@@ -2,7 +2,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/realms/OptionalLevelsManager.h"
+#include "game/realms/managers/OptionalLevelsManager.h"
 #include "game/records/realms/OptionalLevelsConfigWrapper.h"
 #include "game/records/realms/OptionalLevelsSettingsConfig.h"
 #include "game/records/save/OptionalLevelsUserData.h"

@@ -1,12 +1,12 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/realms/EEManager.h"
 #include "game/realms/RealmFixture.h"
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
 #include "game/realms/dialogs/ExtraEpisodeReward.h"
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
 #include "game/realms/dialogs/WaitForEpisodeInviteDialog.h"
+#include "game/realms/managers/EEManager.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shell/episodes/ExtraEpisodeSettings.h"
 

@@ -4,7 +4,7 @@
 #include "game/map/MapStateView.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/realms/AbstractEpisodeManager.h"
+#include "game/realms/managers/AbstractEpisodeManager.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"

@@ -10,7 +10,7 @@
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/puzzle/JPField.h"
-#include "game/realms/OptionalLevelsManager.h"
+#include "game/realms/managers/OptionalLevelsManager.h"
 #include "game/rules/boosters/BoosterJigsawMobile.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/flow/WinFlow.h"

@@ -3,7 +3,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/Stage.h"
 #include "game/player/MergeManager.h"
-#include "game/realms/BonusLevelManager.h"
+#include "game/realms/managers/BonusLevelManager.h"
 #include "game/rules/farm/FarmManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"

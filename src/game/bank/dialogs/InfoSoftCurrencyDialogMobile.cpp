@@ -1,7 +1,7 @@
 #include "game/bank/dialogs/InfoSoftCurrencyDialogMobile.h"
 
 #include "game/map/MapState.h"
-#include "game/realms/EEManager.h"
+#include "game/realms/managers/EEManager.h"
 #include "game/rules/farm/FarmManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"

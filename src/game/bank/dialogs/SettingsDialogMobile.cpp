@@ -2,7 +2,7 @@
 
 #include "engine/display/input/TouchEvent.h"
 #include "game/map/hud/SocialInfoPanels.h"
-#include "game/realms/OptionalLevelsManager.h"
+#include "game/realms/managers/OptionalLevelsManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/SettingsConfig.h"

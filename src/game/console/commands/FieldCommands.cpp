@@ -12,7 +12,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
-#include "game/realms/OptionalLevelsManager.h"
+#include "game/realms/managers/OptionalLevelsManager.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/goals/GameTasksMobile.h"

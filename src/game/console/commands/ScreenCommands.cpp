@@ -12,7 +12,7 @@
 #include "game/level/screen/win/ILevelWinInGameAnimation.h"
 #include "game/level/screen/win/LevelWinInGameCustomAnimation.h"
 #include "game/map/graphics/EpisodeComix.h"
-#include "game/realms/BonusLevelManager.h"
+#include "game/realms/managers/BonusLevelManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/sound/SoundManager.h"

@@ -4,7 +4,7 @@
 #include "game/console/commands/ConsoleWords.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/realms/OptionalLevelsManager.h"
+#include "game/realms/managers/OptionalLevelsManager.h"
 #include "game/records/save/OptionalLevelsUserData.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"

@@ -4,7 +4,7 @@
 #include "foundation/Log.h"
 #include "foundation/utils/Mathf.h"
 #include "game/level/dialogs/ViewElements.h"
-#include "game/realms/BonusLevelManager.h"
+#include "game/realms/managers/BonusLevelManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/texts/Language.h"
 #include "game/tracking/TrackGame.h"

@@ -1,8 +1,8 @@
 #include "game/realms/dialogs/ExtraEpisodeEnterFinalLevel.h"
 
-#include "game/realms/AbstractEpisodeManager.h"
-#include "game/realms/EpisodeManagersFactory.h"
 #include "game/realms/dialogs/RealmCountdown.h"
+#include "game/realms/managers/AbstractEpisodeManager.h"
+#include "game/realms/managers/EpisodeManagersFactory.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/ui/views/DialogView.h"

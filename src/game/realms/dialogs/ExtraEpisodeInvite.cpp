@@ -3,7 +3,7 @@
 #include "engine/display/text/TextField.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
-#include "game/realms/EpisodeManagersFactory.h"
+#include "game/realms/managers/EpisodeManagersFactory.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/texts/Language.h"

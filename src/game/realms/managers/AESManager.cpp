@@ -1,4 +1,4 @@
-#include "game/realms/AESManager.h"
+#include "game/realms/managers/AESManager.h"
 
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"

@@ -1,4 +1,4 @@
-#include "game/realms/AbstractEpisodeManager.h"
+#include "game/realms/managers/AbstractEpisodeManager.h"
 
 #include "engine/core/Error.h"
 #include "foundation/Log.h"

@@ -1,4 +1,4 @@
-#include "game/realms/BEESManager.h"
+#include "game/realms/managers/BEESManager.h"
 
 #include "engine/host/Host.h"
 #include "engine/time/Clock.h"

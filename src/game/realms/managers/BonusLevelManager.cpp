@@ -1,4 +1,4 @@
-#include "game/realms/BonusLevelManager.h"
+#include "game/realms/managers/BonusLevelManager.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/time/Timer.h"
@@ -10,8 +10,8 @@
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/Answer.h"
-#include "game/realms/BonusLevelShopHelper.h"
 #include "game/realms/dialogs/BonusLevelViewController.h"
+#include "game/realms/managers/BonusLevelShopHelper.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/realms/BonusLevelConfigWrapper.h"
 #include "game/records/save/BonusLevelUserContract.h"

@@ -1,8 +1,8 @@
-#include "game/realms/BonusLevelShopHelper.h"
+#include "game/realms/managers/BonusLevelShopHelper.h"
 
 #include "game/player/bonusLevel/BonusLevelBackend.h"
-#include "game/realms/BonusLevelManager.h"
-#include "game/realms/EEManager.h"
+#include "game/realms/managers/BonusLevelManager.h"
+#include "game/realms/managers/EEManager.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"

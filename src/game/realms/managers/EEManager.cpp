@@ -1,9 +1,9 @@
-#include "game/realms/EEManager.h"
+#include "game/realms/managers/EEManager.h"
 
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
-#include "game/realms/ExtraEpisodesCarousele.h"
+#include "game/realms/managers/ExtraEpisodesCarousele.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>

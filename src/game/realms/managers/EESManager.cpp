@@ -1,4 +1,4 @@
-#include "game/realms/EESManager.h"
+#include "game/realms/managers/EESManager.h"
 
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"

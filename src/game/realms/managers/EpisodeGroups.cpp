@@ -1,11 +1,11 @@
 // What sets the six path helpers apart: each hands its settings to another manager.
 
-#include "game/realms/AESManager.h"
-#include "game/realms/BEESManager.h"
-#include "game/realms/EEManager.h"
-#include "game/realms/EESManager.h"
-#include "game/realms/SEManager.h"
-#include "game/realms/STEESManager.h"
+#include "game/realms/managers/AESManager.h"
+#include "game/realms/managers/BEESManager.h"
+#include "game/realms/managers/EEManager.h"
+#include "game/realms/managers/EESManager.h"
+#include "game/realms/managers/SEManager.h"
+#include "game/realms/managers/STEESManager.h"
 #include "game/shell/episodes/ExtraEpisodeSettings.h"
 #include "game/shell/episodes/ExtraEpisodesPathHelper.h"
 

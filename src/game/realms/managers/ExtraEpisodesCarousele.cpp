@@ -1,10 +1,10 @@
-#include "game/realms/ExtraEpisodesCarousele.h"
+#include "game/realms/managers/ExtraEpisodesCarousele.h"
 
 #include "foundation/time/TimeUtil.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/realms/EEManager.h"
+#include "game/realms/managers/EEManager.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Realms.h"
 

@@ -1,4 +1,4 @@
-#include "game/realms/OptionalLevelsManager.h"
+#include "game/realms/managers/OptionalLevelsManager.h"
 
 #include "engine/core/SingleInstance.h"
 #include "engine/display/Image.h"

@@ -1,4 +1,4 @@
-#include "game/realms/SEManager.h"
+#include "game/realms/managers/SEManager.h"
 
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"

@@ -1,4 +1,4 @@
-#include "game/realms/STEESManager.h"
+#include "game/realms/managers/STEESManager.h"
 
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"

@@ -2,8 +2,8 @@
 
 #include "engine/display/text/TextField.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/realms/AbstractEpisodeManager.h"
 #include "game/realms/ExtraEpisodeTimerEvent.h"
+#include "game/realms/managers/AbstractEpisodeManager.h"
 #include "game/session/GVars.h"
 #include "game/ui/views/DialogView.h"
 

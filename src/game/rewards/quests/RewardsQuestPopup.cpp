@@ -4,7 +4,7 @@
 #include "foundation/config/Config.h"
 #include "game/level/dialogs/ICompleteWindow.h"
 #include "game/player/AppUserModel.h"
-#include "game/realms/EpisodeManagersFactory.h"
+#include "game/realms/managers/EpisodeManagersFactory.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/save/RealmContract.h"
 #include "game/rewards/LevelWinHelper.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
-#include "game/realms/EESManager.h"
+#include "game/realms/managers/EESManager.h"
 
 namespace skyrowan {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/realms/AbstractEpisodeManager.h"
+#include "game/realms/managers/AbstractEpisodeManager.h"
 
 #include <string>
 

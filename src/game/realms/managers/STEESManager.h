@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/realms/EESManager.h"
+#include "game/realms/managers/EESManager.h"
 
 namespace skyrowan {
 
