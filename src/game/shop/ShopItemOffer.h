@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shop/ItemData.h"
+#include "game/records/rewards/ItemData.h"
 #include "game/shop/ShopItem.h"
 
 namespace skyrowan {

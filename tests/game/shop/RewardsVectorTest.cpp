@@ -1,5 +1,5 @@
 #include "engine/core/Json.h"
-#include "game/shop/getRewardsVector.h"
+#include "game/records/rewards/getRewardsVector.h"
 
 #include <gtest/gtest.h>
 

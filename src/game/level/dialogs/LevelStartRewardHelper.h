@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Scope.h"
-#include "game/shop/ItemData.h"
+#include "game/records/rewards/ItemData.h"
 
 #include <deque>
 #include <vector>

@@ -5,11 +5,11 @@
 #include "game/player/Ledger.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/contracts/RewardContract.h"
+#include "game/player/levels/LevelRewardHelper.h"
 #include "game/player/levels/RewardBoxHelper.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/shell/Main.h"
-#include "game/shop/LevelRewardHelper.h"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/records/rewards/getRewardsVector.h"
 #include "game/rules/RulesRealms.h"
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/rules/goals/flow/ResultTracking.h"
@@ -13,7 +14,6 @@
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
-#include "game/shop/getRewardsVector.h"
 
 namespace skyrowan {
 namespace {

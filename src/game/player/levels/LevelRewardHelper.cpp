@@ -1,4 +1,4 @@
-#include "game/shop/LevelRewardHelper.h"
+#include "game/player/levels/LevelRewardHelper.h"
 
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
@@ -9,9 +9,9 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/records/map/NodeData.h"
+#include "game/records/rewards/ItemData.h"
+#include "game/records/rewards/getRewardsVector.h"
 #include "game/shell/Main.h"
-#include "game/shop/ItemData.h"
-#include "game/shop/getRewardsVector.h"
 
 #include <algorithm>
 

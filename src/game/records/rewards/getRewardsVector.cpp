@@ -1,4 +1,4 @@
-#include "game/shop/getRewardsVector.h"
+#include "game/records/rewards/getRewardsVector.h"
 
 #include "foundation/records/SerializableObject.h"
 
