@@ -30,14 +30,14 @@ inline Value lastOf(const std::string& printed) {
     return last;
 }
 
-/// A spender that goes to level 15 with a relaunch after 13, by then out of its first booster: the relaunched game's
-/// wheel sells a spin, and the booster's offer sells the booster. Each balance, as the model holds it, as the map shows
-/// it and as the save holds it, is what was tracked as gained less what was spent.
+/// A spender that goes to level 16, the last of the node of 15 and 16, with a relaunch after 13, by then out of its
+/// first booster: the relaunched game's wheel sells a spin, and the booster's offer sells the booster. Each balance, as
+/// the model holds it, as the map shows it and as the save holds it, is what was tracked as gained less what was spent.
 inline void expectASpenderToKeepEachBalance(std::vector<std::string> words) {
     // The wheel's prizes and the chips are drawn from the game's random source: on this seed the spender has coins
     // enough after the relaunch for a spin, and later for the booster.
     words.insert(words.begin(),
-                 {"journey", "--to-level", "15", "--relaunch-after", "13", "--spend", "--seed", "8", "--json"});
+                 {"journey", "--to-level", "16", "--relaunch-after", "13", "--spend", "--seed", "8", "--json"});
     const Value last = lastOf(play(words));
     ASSERT_EQ(last["outcome"].toString(), "arrived");
     // The free spin went after level 2; the relaunched game's wheel sells the first of the day's other spins for 10.

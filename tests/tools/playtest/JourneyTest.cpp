@@ -77,6 +77,23 @@ TEST(JourneyTest, AJourneyFromALaterLevelGoesOnFromASaveThatTheGameWroteThere) {
     EXPECT_EQ(last["savedCoins"].toNumber(), last["coins"].toNumber());
 }
 
+TEST(JourneyTest, AJourneyThatEndsInsideANodeOfSeveralLevelsStopsAtItsDestination) {
+    // Levels 1139 and 1140 share a node, whose win of the first goes straight into the second: the journey played on.
+    const std::string printed = play({"journey", "--from-level", "1139", "--to-level", "1139", "--json"});
+    std::istringstream lines(printed);
+    std::vector<int> played;
+    Value last;
+    for (std::string line; std::getline(lines, line);) {
+        last = Json::parse(line);
+        if (last.has("level") && last["outcome"].toString() != "arrived") {
+            played.push_back(last["level"].toInt());
+        }
+    }
+    EXPECT_THAT(played, testing::ElementsAre(1139));
+    EXPECT_EQ(last["outcome"].toString(), "arrived");
+    EXPECT_EQ(last["savedLevel"].toInt(), 1140);
+}
+
 TEST(JourneyTest, AJourneyBeyondTheEndOfTheMapIsRefusedBeforeItPlays) {
     std::ostringstream printed;
     EXPECT_NE(runPlaytest(allVerbs(), {"journey", "--to-level", "100000"}, {printed, printed}), 0);

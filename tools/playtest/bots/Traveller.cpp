@@ -9,8 +9,10 @@
 #include "game/map/graphics/EpisodeComix.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/levels/MapRecords.h"
 #include "game/realms/panels/ExtraEpisodesPanel.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/records/map/NodeData.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
@@ -160,8 +162,18 @@ bool Traveller::leadsOn(std::string_view dialogName) {
 }
 
 bool Traveller::hasArrivedAt(int levelId) const {
-    if (lastWonLevel() < levelId || MobileRoot::isInGameState()) {
+    if (lastWonLevel() < levelId) {
         return false;
+    }
+    // A node of several levels goes from the win of one straight into the next of the node, past the destination.
+    // A win that opens the start of the next node's level over the level screen is no arrival: it leads to the map.
+    if (MobileRoot::isInGameState()) {
+        const auto& level = GVars::currentLevel();
+        if (!level || !Realms::isRegular(GVars::effectiveRealm()) || level->idLevel() <= levelId) {
+            return false;
+        }
+        const auto node = MapRecords::getNodeDataByLevelId(levelId);
+        return node && std::ranges::find(node->levels, level->idLevel()) != node->levels.end();
     }
     const DialogMobile* dialog = Bot::readyDialog();
     return dialog ? dialog->name().starts_with("LevelStart")
