@@ -597,6 +597,27 @@ void showGoalsOf(Driver& game) {
     game.launchIntoLevel(LEVEL);
 }
 
+/// A level of the campaign at its first turn, its goals banner gone.
+template <int LEVEL>
+void showLevelOf(Driver& game) {
+    game.launchIntoLevel(LEVEL);
+    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.wait(SETTLING_SECONDS);
+}
+
+/// The level's dragon, charged at once, fired by a tap on its slot and caught MILLISECONDS into its action.
+template <int LEVEL, int MILLISECONDS>
+void fireDragonAt(Driver& game) {
+    showLevelOf<LEVEL>(game);
+    GVars::eventDispatcherMobile().dispatch(GameEvents::GAME_HELPER_UNLOKED, Value::map({{"id", "0"}}));
+    game.wait(SETTLING_SECONDS);
+    DialogView* panel = game.find<StateView>()->panels()->getPanelView("GameHelpersPanel");
+    game.tap(panel ? panel->getDisplayByName("helpers.helperSlot_0.touchableContainer").get() : nullptr);
+    game.wait(MILLISECONDS / 1000.0);
+    Clock::main().setTimeScale(0);
+    GVars::field()->animationClock().setTimeScale(0);
+}
+
 /// The offers to play on of a level of the campaign, for a reason given by its flags.
 template <int LEVEL, bool FROM_TIME_BOMB = false>
 void askToGoOnAt(Driver& game) {
@@ -986,6 +1007,11 @@ constexpr Exhibit EXHIBITS[] = {
     {"outOfMovesIngredients", Launch, askToGoOnAt<INGREDIENTS_LEVEL_ID>, "LevelFailedIngameMobile"},
     {"levelStartBossScore", Launch, showLevelStartOf<BOSS_SCORE_LEVEL_ID>, "NodeDialogCombined"},
     {"goalsBossScore", Launch, showGoalsOf<BOSS_SCORE_LEVEL_ID>, "GameTasksDialogBoss"},
+    {"levelBossScore", Launch, showLevelOf<BOSS_SCORE_LEVEL_ID>},
+    {"levelAllDragons", Launch, showLevelOf<700>},
+    {"dragonSpark1", Launch, fireDragonAt<BOSS_SCORE_LEVEL_ID, 1400>},
+    {"dragonSpark2", Launch, fireDragonAt<BOSS_SCORE_LEVEL_ID, 2400>},
+    {"dragonSpark3", Launch, fireDragonAt<BOSS_SCORE_LEVEL_ID, 3000>},
     {"timeBombBossScore", Launch, askToGoOnAt<BOSS_SCORE_LEVEL_ID, true>, "LevelFailedIngameMobile"},
     {"outOfMovesHelper", Launch, askToGoOnIn<launchHelperLevel>, "LevelFailedIngameMobile"},
     {"leaveLevel", Level, [](Driver&) { askToGoOn(true, false, false); }, "LevelFailedIngameMobile"},

@@ -118,15 +118,22 @@ TEST_F(LevelDialogsTest, EveryDialogNamesTheGoalsThatTheLevelAsksFor) {
     struct Case {
         int addedFlags;
         std::vector<std::string> goals;
+        /// The flags replace the level's own.
+        bool isAlone = false;
     };
     const Case cases[] = {
         {0, {"Collect the sweets", "Clear all the blockers"}},
         {TaskFlags::TASK_FLAG_REACH_SCORE, {scoreGoal, "Collect the sweets", "Clear all the blockers"}},
+        // The boss's sweets, which hurt him, stood in the goals panel with no number and were named nowhere.
+        {TaskFlags::TASK_FLAG_BOSS_TASK | TaskFlags::TASK_FLAG_REACH_SCORE,
+         {"Defeat the boss", "Clear stars and hearts", scoreGoal},
+         true},
     };
     const int shipped = GVars::currentLevel()->type();
+    GVars::currentLevel()->setBossModeConditions(Value::map({{"b3", 0}, {"b4", 0}}));
     for (const Case& one : cases) {
         SCOPED_TRACE(one.addedFlags);
-        GVars::currentLevel()->setType(shipped | one.addedFlags);
+        GVars::currentLevel()->setType(one.isAlone ? one.addedFlags : shipped | one.addedFlags);
         std::vector<std::string> banner;
         const auto dialog = make<GameTasksDialog>();
         open(dialog);

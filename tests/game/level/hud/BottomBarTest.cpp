@@ -1,5 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/host/Files.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/CellMobile.h"
 #include "game/level/hud/BoosterSlot.h"
 #include "game/level/hud/BoostersPanel.h"
 #include "game/level/hud/GameHelpersPanel.h"
@@ -61,6 +63,41 @@ TEST_P(BottomBarTest, NoBoosterReachesOverTheSettingsOrAHelper) {
 
 INSTANTIATE_TEST_SUITE_P(Phones, BottomBarTest,
                          testing::Values(Screen{540, 960}, Screen{720, 1600}, Screen{768, 1024}));
+
+/// A level late enough for every helper to be unlocked, whose board fills its bottom row to the right edge.
+class HelperSlotsTest : public HarnessTest {
+protected:
+    static constexpr int FULL_BOTTOM_ROW_LEVEL = 700;
+
+    HelperSlotsTest() : HarnessTest({.boot = Boot::Nothing}) {
+        launchIntoLevel(FULL_BOTTOM_ROW_LEVEL);
+        awaitTurn();
+    }
+};
+
+// The small slots of the unlocked helpers stood in a column that reached over the board's lower right corner.
+TEST_F(HelperSlotsTest, NoHelperCoversACellOfTheBoard) {
+    const auto& panels = *MobileRoot::instance().getCurrentStateView()->panels();
+    const DialogView& helpers = *panels.getPanelController(GameHelpersPanel::PANEL_NAME)->view();
+    const FieldMobile& field = *GVars::field();
+    int slots = 0;
+    for (const auto& slot : helpers.getSpriteByName("helpers")->children()) {
+        if (!slot->visible()) {
+            continue;
+        }
+        ++slots;
+        const Rectangle bounds = Search(slot).shownBounds();
+        for (const GridPoint cell : field.cells.points()) {
+            const CellMobile* place = field.cells[cell];
+            const auto cellBounds = place && !place->empty() ? field.getCellBounds(cell.x, cell.y) : std::nullopt;
+            const Rectangle overlap = cellBounds ? bounds.intersection(*cellBounds) : Rectangle();
+            // A sliver of a frame's shadow may touch the board's rim.
+            EXPECT_FALSE(overlap.width > 2 && overlap.height > 2)
+                << slot->name() << " over the cell " << cell.x << ", " << cell.y;
+        }
+    }
+    EXPECT_EQ(slots, 6) << "every helper is unlocked";
+}
 
 } // namespace
 } // namespace skyrowan

@@ -18,6 +18,27 @@ constexpr GoalTexts::Goal GOALS[] = {
     {TaskFlags::TASK_FLAG_BLOW_GLASSES | TaskFlags::TASK_FLAG_DESTROY_BLOCKERS, "level_failed_task_glasses"},
 };
 
+/// The line under the boss's that names the sweets whose clearing hurts him.
+constexpr auto BOSS_SWEETS_KEY = "level_task_boss_sweets";
+
+/// The sweets whose clearing hurts the boss, in words, as the goals panel shows them; empty when the level names none.
+std::string bossSweets(const LevelInfo& level) {
+    std::vector<std::string> names;
+    for (const std::string& key : level.bossModeConditions().members().keys()) {
+        if (key.size() == 2 && key[0] == 'b' && key[1] >= '1' && key[1] <= '6') {
+            names.push_back(Language::getText("level_task_sweet_" + key));
+        }
+    }
+    std::string text;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        text += (index == 0                  ? ""
+                 : index + 1 == names.size() ? Language::getText("level_task_sweets_and")
+                                             : ", ") +
+                names[index];
+    }
+    return text;
+}
+
 } // namespace
 
 std::vector<GoalTexts::Goal> GoalTexts::ofLevel() {
@@ -26,6 +47,9 @@ std::vector<GoalTexts::Goal> GoalTexts::ofLevel() {
     for (const Goal& goal : GOALS) {
         if (level && (level->type() & goal.flags) != 0) {
             goals.push_back(goal);
+            if (goal.flags == TaskFlags::TASK_FLAG_BOSS_TASK && !bossSweets(*level).empty()) {
+                goals.push_back({goal.flags, BOSS_SWEETS_KEY});
+            }
         }
     }
     return goals;
@@ -41,6 +65,9 @@ std::vector<std::string> GoalTexts::keys() {
 
 std::string GoalTexts::text(const std::string& key) {
     const Ref<LevelInfo>& level = GVars::currentLevel();
+    if (key == BOSS_SWEETS_KEY) {
+        return level ? Language::getText(key, bossSweets(*level)) : std::string();
+    }
     const int score = level && !level->scores().empty() ? level->scores().front() : 0;
     return Language::getText(key, score);
 }

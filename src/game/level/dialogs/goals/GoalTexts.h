@@ -14,7 +14,8 @@ public:
         const char* key;
     };
 
-    /// The goals that the current level asks for, the boss first; none without a current level.
+    /// The goals that the current level asks for, the boss first, with the sweets that hurt him; none without a current
+    /// level.
     static std::vector<Goal> ofLevel();
     /// The text keys of `ofLevel`.
     static std::vector<std::string> keys();
