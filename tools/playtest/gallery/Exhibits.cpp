@@ -1256,14 +1256,17 @@ std::vector<std::string> findClipped(const Driver& game, DialogMobile* dialog) {
             clipped.push_back(button->name());
         }
     }
-    // A title or a line that runs under the close button is covered by it where the two meet.
-    for (const auto& close :
-         Search(dialog->view()).all<Button>([](const Button& one) { return one.name() == "buttonClose"; })) {
-        const Rectangle button = close->body()->getBounds(nullptr);
+    // A title or a line that runs under a button, the close button or the one that answers, is covered by it where
+    // the two meet.
+    for (const auto& button : Search(dialog->view()).all<Button>([](const Button& one) {
+             return one.name() == "buttonClose" || one.name() == "buttonMain";
+         })) {
+        const Rectangle body = button->body()->getBounds(nullptr);
         for (const auto& field : shownTexts(game, dialog)) {
             const Rectangle bounds = field->getTransformationMatrix(nullptr).transformBounds(field->textBounds());
-            if (!close->contains(field.get()) && button.intersects(bounds)) {
-                clipped.push_back(described(*field) + " under the close button");
+            if (!button->contains(field.get()) && body.intersects(bounds)) {
+                clipped.push_back(fmt::format("{} under {}", described(*field),
+                                              button->name() == "buttonClose" ? "the close button" : "the button"));
             }
         }
     }
