@@ -269,7 +269,6 @@ TEST_F(LevelFlowTest, BoostersAreOfferedAfterTheirLevelAndCountedFromTheItems) {
     EXPECT_EQ(BoosterMobile::getBoosterByType(123)->count(), 7);
 }
 
-
 TEST_F(LevelFlowTest, TheBonusOfAWinEndsHoweverLongItsChipsWouldCascade) {
     // Three colours, and two portals that lift chips from low in one column to high in another: each volley of the
     // special chips cascades into more of them, and the bonus went on firing them for many minutes.
