@@ -91,6 +91,20 @@ TEST(BotTest, ChipsThatAPortalLiftsRoundAndRoundAsLinesFormComeToRest) {
     }
 }
 
+/// A random map of three colours whose portals lift chips from low in one column to high in another.
+constexpr auto LIFTING_THREE_COLOURS =
+    R"([{"id": 2288, "e": 1, "T": 32, "m": 30, "s": [2000, 4000, 6000], "bC": 3, "l": "default", "tB": 6, "tI": 3, "sg": 2, "eT": 2, "bT": 3, "i": ["1", "1"], "c": "111511531", "lC": {"tlp": 1},
+        "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},
+        "M": "b0;b0;P5;b0;b0;b0;H;b0;b0|b0,eb4,r;b0;b0,prt;b0;b0;lp4;lp1;b0;b0|b0;b0;lp4;b0;b0,prt;b0;b0;b0;b0|b0;b0;b0;b0,Q;lp1;b0,j1_0;b0;b0;P5|b0,r;b0;b0;b0;P5;b0,j1_1;I;b0;b0|b0;b0;lp0;b0;b0;b0,j1_2;lp4;b0,q;b0|b0,r;b0;b0;b0;b0;b0,j1_3;b0;b0;P5|b0;b0;b0,Z;lp4;b0,prt;b0;b0;b0;P5|b0;b0;b0;P5;lp3;b0;b0;b0,z;b0"}])";
+
+TEST(BotTest, AWinWhoseBonusWouldCascadeForEverComesToItsResult) {
+    // The pet is freed at the third move; the bonus's every volley of special chips then cascaded into more of them,
+    // to the end of the bot's quarter of an hour.
+    const std::string printed = playFile(LIFTING_THREE_COLOURS, {"--seed", "200001", "--levels", "2288"});
+    EXPECT_THAT(printed, HasSubstr("outcome won  moves 3"));
+    EXPECT_THAT(printed, Not(HasSubstr("FAULT")));
+}
+
 TEST(BotTest, RandomMapsArePlayedToTheirEndWithoutAFaultOrALeak) {
     const std::string printed = play({"levels", "--random", "36", "--seed", "11", "--jobs", "6", "--bot", "random"});
     EXPECT_THAT(printed, Not(HasSubstr("fault")));
