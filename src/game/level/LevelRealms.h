@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/session/AnswerSlot.h"
+
 #include <string>
 
 namespace skyrowan {
@@ -8,15 +10,11 @@ namespace skyrowan {
 /// entry, whether an episode beside the main map can be played, an optional level's replay and whether it was won,
 /// and an episode's own moves item. The realms' managers answer it; until they do, these harmless answers stand: no
 /// prize, no episode and no bonus level to lead on to, nothing is replayed and no optional level was won.
-class LevelRealms {
+class LevelRealms : public AnswerSlot<LevelRealms> {
 public:
     using Text = const std::string&;
 
     virtual ~LevelRealms() = default;
-
-    /// The realms' answer, or the harmless one.
-    static LevelRealms& get() { return _answer ? *_answer : harmless(); }
-    static void answerWith(LevelRealms* answer) { _answer = answer; }
 
     /// The coins that the bonus level's score wins.
     virtual double bonusLevelPrize(double /*score*/) { return 0; }
@@ -28,14 +26,6 @@ public:
     virtual bool isOptionalLevelCompleted(int /*levelId*/) { return false; }
     /// Whether the episode of the realm sells its own moves item in place of the custom add-moves booster.
     virtual bool hasOwnMovesItem(Text /*realm*/) { return false; }
-
-private:
-    static LevelRealms& harmless() {
-        static LevelRealms answer;
-        return answer;
-    }
-
-    static inline LevelRealms* _answer = nullptr;
 };
 
 } // namespace skyrowan

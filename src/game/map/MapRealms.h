@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/session/AnswerSlot.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,16 +12,12 @@ namespace skyrowan {
 /// levels of a node, and the way into an episode from its node or from the label of the running story. The realms'
 /// managers answer it; until they do, these harmless answers stand: no entry shows, no optional level is open or won,
 /// and no episode is entered.
-class MapRealms {
+class MapRealms : public AnswerSlot<MapRealms> {
 public:
     using Text = const std::string&;
     using Levels = std::vector<int>;
 
     virtual ~MapRealms() = default;
-
-    /// The realms' answer, or the harmless one.
-    static MapRealms& get() { return _answer ? *_answer : harmless(); }
-    static void answerWith(MapRealms* answer) { _answer = answer; }
 
     virtual bool isBonusLevelShown() { return false; }
     /// Leads on to the bonus level from the map's own entry, with the alert that says why it can't be played.
@@ -36,14 +34,6 @@ public:
     /// Shows the dialog that enters the running story's episode, where it can be played, and answers the episode's
     /// first tracked level; none where nothing was shown.
     virtual std::optional<int> enterRunningStory(Text /*key*/) { return std::nullopt; }
-
-private:
-    static MapRealms& harmless() {
-        static MapRealms answer;
-        return answer;
-    }
-
-    static inline MapRealms* _answer = nullptr;
 };
 
 } // namespace skyrowan

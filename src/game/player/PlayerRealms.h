@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/records/save/RealmContract.h"
+#include "game/session/AnswerSlot.h"
 
 #include <string>
 
@@ -14,15 +15,11 @@ class ExtraEpisodeSettings;
 /// the base from which a realm's levels are counted in reports. The realms' managers answer it; until they do, these
 /// harmless answers stand: the save keeps the records it holds, no episode follows or is outdated, and no realm has a
 /// base or settings.
-class PlayerRealms {
+class PlayerRealms : public AnswerSlot<PlayerRealms> {
 public:
     using Text = const std::string&;
 
     virtual ~PlayerRealms() = default;
-
-    /// The realms' answer, or the harmless one.
-    static PlayerRealms& get() { return _answer ? *_answer : harmless(); }
-    static void answerWith(PlayerRealms* answer) { _answer = answer; }
 
     /// Whether the local episode's record is past its stretch of levels; `lul` is the highest level of the main map's
     /// history, or the last won level of the main map without it.
@@ -44,14 +41,6 @@ public:
     virtual Ref<RealmContract> silentlyCompleted(Text /*realm*/) { return nullptr; }
     /// The number past which the realm's levels are counted in reports; 0 for the main map.
     virtual int trackLevelBase(Text /*realm*/) { return 0; }
-
-private:
-    static PlayerRealms& harmless() {
-        static PlayerRealms answer;
-        return answer;
-    }
-
-    static inline PlayerRealms* _answer = nullptr;
 };
 
 } // namespace skyrowan

@@ -2,6 +2,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
+#include "game/session/AnswerSlot.h"
 
 #include <string>
 
@@ -14,17 +15,13 @@ class ExtraEpisodeData;
 /// that an episode's level pays, whether an episode sells its own moves item, and whether a finished or outdated
 /// episode sends the player back to the main map. The realms' managers answer it; until they do, these harmless
 /// answers stand: no dialog shows, no play-on is sold, rewards go nowhere and no episode is finished or outdated.
-class RulesRealms {
+class RulesRealms : public AnswerSlot<RulesRealms> {
 public:
     using Text = const std::string&;
     /// Gets: go on, false, a play-on bought, false, and an id that is not read.
     using FailedIngameHandler = Callback<bool, bool, bool, bool, int>;
 
     virtual ~RulesRealms() = default;
-
-    /// The realms' answer, or the harmless one.
-    static RulesRealms& get() { return _answer ? *_answer : harmless(); }
-    static void answerWith(RulesRealms* answer) { _answer = answer; }
 
     /// The bonus level's goals dialog at the level's start.
     virtual void showBonusLevelGoals() {}
@@ -51,14 +48,6 @@ public:
     virtual bool isLastLevelOfEpisode(Text /*realm*/, int /*level*/) { return false; }
     /// Leaves the realm's episode for the main map; `onArrival` runs there.
     virtual void leaveForMainMap(Text /*realm*/, Callback<> /*onArrival*/) {}
-
-private:
-    static RulesRealms& harmless() {
-        static RulesRealms answer;
-        return answer;
-    }
-
-    static inline RulesRealms* _answer = nullptr;
 };
 
 } // namespace skyrowan

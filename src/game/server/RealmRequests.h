@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "game/session/AnswerSlot.h"
 
 #include <string>
 
@@ -8,16 +9,12 @@ namespace skyrowan {
 
 /// The requests that the realms' managers and maps send to the server. The server's front (`ServerAPI`) answers them;
 /// until it does, these harmless answers stand: a request does nothing and no answer comes.
-class RealmRequests {
+class RealmRequests : public AnswerSlot<RealmRequests> {
 public:
     using Text = const std::string&;
     using Done = Callback<Value>;
 
     virtual ~RealmRequests() = default;
-
-    /// The server's answer, or the harmless one.
-    static RealmRequests& get() { return _answer ? *_answer : harmless(); }
-    static void answerWith(RealmRequests* answer) { _answer = answer; }
 
     virtual void getUserData(Done /*done*/) {}
     virtual void startRealm(Done /*done*/, Text /*realm*/) {}
@@ -34,14 +31,6 @@ public:
     virtual void updateBalance(double /*balance*/, double /*delta*/, Done /*done*/) {}
     virtual void updateHardAndSoftBalance(double /*hcBalance*/, double /*hcDelta*/, double /*scBalance*/,
                                           double /*scDelta*/, Done /*done*/) {}
-
-private:
-    static RealmRequests& harmless() {
-        static RealmRequests answer;
-        return answer;
-    }
-
-    static inline RealmRequests* _answer = nullptr;
 };
 
 } // namespace skyrowan

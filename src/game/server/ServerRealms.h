@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/session/AnswerSlot.h"
+
 #include <optional>
 #include <string>
 
@@ -9,29 +11,17 @@ namespace skyrowan {
 /// currencies, whether an item is the bonus level's play-on, and the episode that the player plays beside the main
 /// map. The realms' managers answer it; until they do, these harmless answers stand: no level pays, no item is a
 /// play-on, and no episode is played.
-class ServerRealms {
+class ServerRealms : public AnswerSlot<ServerRealms> {
 public:
     using Text = const std::string&;
 
     virtual ~ServerRealms() = default;
-
-    /// The realms' answer, or the harmless one.
-    static ServerRealms& get() { return _answer ? *_answer : harmless(); }
-    static void answerWith(ServerRealms* answer) { _answer = answer; }
 
     /// Whether the level of the realm (never the main map) pays a reward in currencies.
     virtual bool hasRewardCurrencies(Text /*realm*/, int /*level*/) { return false; }
     virtual bool isBonusLevelProceedItem(int /*itemId*/) { return false; }
     /// The key of the episode open beside the main map, once the player has played it.
     virtual std::optional<std::string> playedExtraEpisodeKey() { return std::nullopt; }
-
-private:
-    static ServerRealms& harmless() {
-        static ServerRealms answer;
-        return answer;
-    }
-
-    static inline ServerRealms* _answer = nullptr;
 };
 
 } // namespace skyrowan

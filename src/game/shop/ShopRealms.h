@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/session/AnswerSlot.h"
+
 #include <optional>
 #include <string>
 
@@ -8,15 +10,11 @@ namespace skyrowan {
 /// What the store asks of the realms: the episode open beside the main map, the way to it that an offer of lives
 /// takes, and the price of a bonus level's proceed item. The realms' managers answer it; until they do, these harmless
 /// answers stand: no episode is open, no way leads to one, and no item is a proceed item.
-class ShopRealms {
+class ShopRealms : public AnswerSlot<ShopRealms> {
 public:
     using Text = const std::string&;
 
     virtual ~ShopRealms() = default;
-
-    /// The realms' answer, or the harmless one.
-    static ShopRealms& get() { return _answer ? *_answer : harmless(); }
-    static void answerWith(ShopRealms* answer) { _answer = answer; }
 
     /// The key of the episode open beside the main map; none while no episode is open.
     virtual std::optional<std::string> currentExtraEpisodeKey() { return std::nullopt; }
@@ -24,14 +22,6 @@ public:
     virtual void goToEpisodeRealm(Text /*realm*/, Text /*from*/) {}
     /// The price of the bonus level's proceed item at the step; none when the item is another.
     virtual std::optional<int> proceedItemPrice(int /*itemId*/, int /*step*/) { return std::nullopt; }
-
-private:
-    static ShopRealms& harmless() {
-        static ShopRealms answer;
-        return answer;
-    }
-
-    static inline ShopRealms* _answer = nullptr;
 };
 
 } // namespace skyrowan
