@@ -5,6 +5,7 @@
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/Ledger.h"
+#include "game/player/contracts/RewardContract.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/ServerAPI.h"
@@ -12,6 +13,8 @@
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "game/shop/LevelRewardHelper.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
@@ -123,7 +126,10 @@ TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
             EXPECT_EQ(Main::userModel()->moves(), 10);
         }
     }
-    EXPECT_EQ(Ledger::balance(Ledger::COINS), COINS - price);
+    // A won level pays its own reward besides, as the last level does.
+    const Ref<RewardContract> reward =
+        paid.wins ? LevelRewardHelper::getLevelReward(Realms::REGULAR, paid.level, nullptr) : nullptr;
+    EXPECT_EQ(Ledger::balance(Ledger::COINS), COINS - price + (reward ? reward->coins : 0));
     // What was bought was used at once: nothing of it is left in stock.
     for (const int id : {128, 111, 101}) {
         EXPECT_EQ(Ledger::itemCount(id), 0) << id;
@@ -134,7 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
     Offers, PlayOnPurchaseTest,
     testing::Values(PaidContinue{"play on", 26, false, "interactiveLayer.buttonMain", false},
                     PaidContinue{"guaranteed win", 26, false, "interactiveLayer.offerContainer.buttonBlue", true},
-                    PaidContinue{"the boss's play on", 107, true, "interactiveLayer.buttonMain", false}));
+                    PaidContinue{"the boss's play on", 107, true, "interactiveLayer.buttonMain", false},
+                    PaidContinue{"play on late in the map", 501, false, "interactiveLayer.buttonMain", false},
+                    PaidContinue{"the last boss's guaranteed win", 1140, false,
+                                 "interactiveLayer.offerContainer.buttonBlue", true}));
 
 } // namespace
 } // namespace skyrowan
