@@ -515,5 +515,26 @@ TEST_F(ConsoleCommandsTest, TheRealmsComeOnFromTheConsoleAndTheLevelOfEachKindCa
     run("/EEMode 0");
 }
 
+// The chest took a place of the column of the map's buttons, and the wheel's and the jigsaw's were gone.
+TEST_F(ConsoleCommandsTest, TheChestComesOnFromTheConsoleBesideTheMapsOtherButtons) {
+    launchAtLevel(31);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(2);
+    const auto shown = [](const char* panel) {
+        const auto view = MobileRoot::instance().getCurrentStateView();
+        const DialogView* button = view ? view->panels()->getPanelView(panel) : nullptr;
+        return button && button->visible() && button->stage();
+    };
+    ASSERT_TRUE(shown("DailyBonusPanel"));
+    ASSERT_TRUE(shown("JigsawLevelsPanel"));
+    EXPECT_FALSE(shown("TimeBonusPanel"));
+    EXPECT_THAT(run("/mapExtras"), testing::Contains("The chest and the piggy banks are on."));
+    wait(2);
+    EXPECT_TRUE(shown("TimeBonusPanel"));
+    EXPECT_TRUE(shown("DailyBonusPanel"));
+    EXPECT_TRUE(shown("JigsawLevelsPanel"));
+    run("/mapExtras off");
+}
+
 } // namespace
 } // namespace skyrowan
