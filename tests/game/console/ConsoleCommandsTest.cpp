@@ -14,6 +14,7 @@
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelStartBoss.h"
+#include "game/level/hud/BoosterOfferPanel.h"
 #include "game/map/markers/LevelView.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
@@ -534,6 +535,28 @@ TEST_F(ConsoleCommandsTest, TheChestComesOnFromTheConsoleBesideTheMapsOtherButto
     EXPECT_TRUE(shown("DailyBonusPanel"));
     EXPECT_TRUE(shown("JigsawLevelsPanel"));
     run("/mapExtras off");
+}
+
+TEST_F(ConsoleCommandsTest, TheFarmComesOnAndOpensFromTheConsoleWhereTheShippedSettingsLeaveItOff) {
+    launchAtLevel(31);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    EXPECT_NE(MobileRoot::currentStateID(), MobileRoot::FARM_STATE);
+    EXPECT_THAT(run("/farm"), testing::Contains("Loading the farm's configuration."));
+    EXPECT_TRUE(waitUntil([] { return MobileRoot::currentStateID() == MobileRoot::FARM_STATE; }, 10));
+    EXPECT_THAT(run("/farm"), testing::Contains("The farm is open already."));
+}
+
+TEST_F(ConsoleCommandsTest, TheBoosterOfferOfTheLastMovesComesOnFromTheConsole) {
+    launchIntoLevel(12);
+    awaitTurn();
+    run("/setMoves 5");
+    wait(1);
+    EXPECT_FALSE(find<BoosterOfferPanel>()) << "the shipped settings leave the offer off";
+    EXPECT_THAT(run("/boosterOffer 1"), testing::Contains("The booster offer shows in a level's last moves."));
+    run("/setMoves 4");
+    EXPECT_TRUE(waitUntil([this] { return find<BoosterOfferPanel>() && find<BoosterOfferPanel>()->isShown(); }, 5));
+    EXPECT_THAT(run("/boosterOffer 0"), testing::Contains("The booster offer is off."));
 }
 
 } // namespace

@@ -18,6 +18,7 @@ constexpr std::pair<std::string_view, std::string_view> USAGES[] = {
     {"autoComplete", "{0|1}"},
     {"carouselMode", "{continuous|pass|passContinuous}"},
     {"blowAllChips", "{firstDelay} {step}"},
+    {"boosterOffer", "{0|1}"},
     {"boneAnimationsInfo", "{playing} {skeleton} {atlas} {type}"},
     {"chargeBooster", "{boosterId} {count}"},
     {"chargeHelper", "{helperId}"},

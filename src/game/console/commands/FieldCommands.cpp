@@ -11,6 +11,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/ScoresManager.h"
+#include "game/level/hud/BoosterOfferPanel.h"
 #include "game/player/AppUserModel.h"
 #include "game/realms/managers/OptionalLevelsManager.h"
 #include "game/rules/boosters/BoosterMobile.h"
@@ -235,6 +236,17 @@ void setMoves(const Parameter& parameter) {
     }
 }
 
+/// The booster offer of a level's last moves, which the shipped settings leave off: "/boosterOffer 1" shows it from
+/// then on, "/boosterOffer 0" leaves it to the settings again.
+void boosterOffer(const Parameter& parameter) {
+    const ConsoleWords words(parameter);
+    if (const auto on = words.bit(0)) {
+        BoosterOfferPanel::isSwitchedOn = *on;
+    }
+    ConsoleWrapper::print(BoosterOfferPanel::isSwitchedOnHere() ? "The booster offer shows in a level's last moves."
+                                                                : "The booster offer is off.");
+}
+
 void scoresAdd(const Parameter& parameter) {
     if (!hasField()) {
         return;
@@ -307,6 +319,7 @@ void registerFieldCommands() {
     ConsoleWrapper::addCommand("blowAllChips", blowAllChips);
     ConsoleWrapper::addCommand("shuffleField", shuffleField);
     ConsoleWrapper::addCommand("setMoves", setMoves);
+    ConsoleWrapper::addCommand("boosterOffer", boosterOffer);
     ConsoleWrapper::addCommand("scoresAdd", scoresAdd);
     ConsoleWrapper::addCommand("autoComplete", autoComplete);
     ConsoleWrapper::addCommand("completeLevel", completeLevel);
