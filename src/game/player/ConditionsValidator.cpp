@@ -4,11 +4,11 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/PaymentConditionsHelper.h"
+#include "game/player/PaymentPrices.h"
 #include "game/records/save/BonusLevelUserContract.h"
 #include "game/shell/Main.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/shop/BillingManager.h"
-#include "game/shop/PaymentConditionsHelper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,8 +74,8 @@ std::optional<Value> ConditionsValidator::getPropertyByName(std::string_view nam
         {"dlp", [] { return Value(getDaysAfterDate(ApplicationDataManager::lastPaymentDate())); }},
         {"bns", [] { return Value(getDaysAfterDate(lastFreeBonusLevel())); }},
         {"dcr", [] { return Value(getDaysAfterDate(ApplicationDataManager::installDate())); }},
-        {"ph", [] { return Value(BillingManager::getPaymentHistory()); }},
-        {"po", [] { return Value(BillingManager::getOverallPayment()); }},
+        {"ph", [] { return Value(PaymentConditionsHelper::getPaymentHistory()); }},
+        {"po", [] { return Value(PaymentPrices::get().overallPayment()); }},
         {"lul", [] { return Value(LevelHelper::getLastAvailableLevelId(Realms::REGULAR)); }},
         {"ph1", [] { return Value(PaymentConditionsHelper::getBoughtPackId(0)); }},
         {"ph2", [] { return Value(PaymentConditionsHelper::getBoughtPackId(1)); }},

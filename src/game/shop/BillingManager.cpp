@@ -12,6 +12,7 @@
 #include "game/player/BranchesLevels.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
+#include "game/player/PaymentPrices.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/UserSkillManager.h"
 #include "game/player/contracts/PaymentRecord.h"
@@ -176,6 +177,18 @@ bool isPending(const std::vector<StorePurchase>& pending, const StorePurchase& p
     return !purchase.transactionId.empty() &&
            std::ranges::find(pending, purchase.transactionId, &StorePurchase::transactionId) != pending.end();
 }
+
+/// The player's conditions' question to the store, answered from the start.
+class PricesAnswer final : public PaymentPrices {
+public:
+    double overallPayment() override { return BillingManager::getOverallPayment(); }
+};
+
+const bool answersThePlayer = [] {
+    static PricesAnswer answer;
+    PaymentPrices::answerWith(&answer);
+    return true;
+}();
 
 } // namespace
 
@@ -518,32 +531,6 @@ int BillingManager::getBoughtItemsCount(const std::string& productId) {
     }
     const auto found = stats->boughtCurrencyItemsCount.find(productId);
     return found == stats->boughtCurrencyItemsCount.end() ? 0 : found->second;
-}
-
-Value BillingManager::getPaymentHistory() {
-    const auto stats = GameDataManager::getPlayerStatsData();
-    if (!stats) {
-        return nullptr;
-    }
-    const Value counts = Value::map();
-    for (const auto& [productId, count] : stats->boughtCurrencyItemsCount) {
-        counts.set(productId, count);
-    }
-    return counts;
-}
-
-int BillingManager::getPaymentHistoryLength() {
-    const auto stats = GameDataManager::getPlayerStatsData();
-    return stats ? static_cast<int>(stats->paymentHistory.size()) : 0;
-}
-
-Ref<PaymentRecord> BillingManager::getPaymentHistoryItem(unsigned index) {
-    const auto stats = GameDataManager::getPlayerStatsData();
-    if (!stats || index >= stats->paymentHistory.size()) {
-        return nullptr;
-    }
-    std::ranges::stable_sort(stats->paymentHistory, PaymentRecord::compareByTimestamp);
-    return stats->paymentHistory[index];
 }
 
 double BillingManager::getOverallPayment() {

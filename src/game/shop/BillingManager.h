@@ -11,7 +11,6 @@ namespace skyrowan {
 
 class CurrencyItem;
 class IABHelperV2;
-class PaymentRecord;
 struct StorePurchase;
 struct StoreProduct;
 struct StoreAnswer;
@@ -64,11 +63,6 @@ public:
     /// A timestamp of 0 or less is the server's now.
     static void updateBoughtItemsCount(const std::string& productId, double timestamp = -1);
     static int getBoughtItemsCount(const std::string& productId);
-    /// By product id; null without the player's statistics.
-    static Value getPaymentHistory();
-    static int getPaymentHistoryLength();
-    /// 0 is the oldest.
-    static Ref<PaymentRecord> getPaymentHistoryItem(unsigned index);
     /// In dollars.
     static double getOverallPayment();
     static double getPriceByTier(const std::string& tier);

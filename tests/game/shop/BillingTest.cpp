@@ -6,14 +6,15 @@
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalStoreBilling.h"
 #include "foundation/Log.h"
+#include "game/player/ConditionsValidator.h"
 #include "game/player/Ledger.h"
+#include "game/player/PaymentConditionsHelper.h"
 #include "game/player/contracts/PaymentRecord.h"
 #include "game/rewards/RunningGame.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/BillingManager.h"
-#include "game/shop/PaymentConditionsHelper.h"
 #include "game/shop/PaymentGroupsManager.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/billing/IABHelperV2.h"
@@ -69,9 +70,11 @@ TEST_F(BillingTest, TheHundredCoinPackAddsItsCoinsAndBonusOnceAndTheStoreConsume
     EXPECT_EQ(purchaseEvents(), 1);
     EXPECT_TRUE(store().owned().empty());
     EXPECT_EQ(BillingManager::getBoughtItemsCount(COIN3), 1);
-    EXPECT_EQ(BillingManager::getPaymentHistoryLength(), 1);
+    EXPECT_EQ(PaymentConditionsHelper::getPaymentHistoryLength(), 1);
     EXPECT_TRUE(BillingManager::isMobilePayUser());
     EXPECT_NEAR(BillingManager::getOverallPayment(), 9.99, 1e-9);
+    // The offers' conditions read the same total, which the store prices for the player's folder.
+    EXPECT_TRUE(ConditionsValidator::isValid(Json::parse(R"({"po": {"g": 9.98, "l": 10}, "ph1": "nem"})")));
 }
 
 TEST_F(BillingTest, TwoPurchasesInARowBothCountWhileTheFirstReplyIsLate) {
@@ -153,7 +156,7 @@ TEST_F(BillingTest, ARestoredPurchasePaysItsPackAgainWithoutBeingCountedOrConsum
     EXPECT_EQ(restored, 1);
     EXPECT_EQ(purchaseEvents(), 0);
     EXPECT_EQ(BillingManager::getBoughtItemsCount(COIN1), 0);
-    EXPECT_EQ(BillingManager::getPaymentHistoryLength(), 0);
+    EXPECT_EQ(PaymentConditionsHelper::getPaymentHistoryLength(), 0);
     // Finished, as every transaction is, but what was restored stays the player's.
     ASSERT_EQ(store().owned().size(), 1U);
     EXPECT_EQ(store().owned().front().transactionId, "RESTORED.1");

@@ -1,13 +1,24 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/core/Value.h"
+
 #include <string>
 
 namespace skyrowan {
 
-/// Answers the condition language's questions about the player's payments, oldest first.
+class PaymentRecord;
+
+/// Reads the player's payments, oldest first, as the condition language asks of them.
 class PaymentConditionsHelper {
 public:
     PaymentConditionsHelper() = delete;
+
+    /// The count of each product bought, by product id; null without the player's statistics.
+    static Value getPaymentHistory();
+    static int getPaymentHistoryLength();
+    /// 0 is the oldest.
+    static Ref<PaymentRecord> getPaymentHistoryItem(unsigned index);
 
     /// "" when there is none.
     static std::string getBoughtPackId(unsigned index);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/session/AnswerSlot.h"
+
+namespace skyrowan {
+
+/// What the player's conditions ask of the store: what the player has paid in all, priced by the store's tiers. The
+/// store answers it; until it does, this harmless answer stands: nothing was paid.
+class PaymentPrices : public AnswerSlot<PaymentPrices> {
+public:
+    virtual ~PaymentPrices() = default;
+
+    /// In dollars.
+    virtual double overallPayment() { return 0; }
+};
+
+} // namespace skyrowan
