@@ -14,6 +14,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/UserModel.h"
+#include "game/shell/assets/AssetsDescriptor.h"
 #include "game/shell/states/EmptyState.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -104,6 +105,32 @@ TEST_F(StartupTest, ASwitchIsRefusedDuringASwitchButNotFromItsLastEvent) {
     wait(1);
     EXPECT_EQ(machine->prevStateId(), "a");
     EXPECT_EQ(machine->currentState()->stateID(), "c");
+}
+
+/// A screen that adds an atlas of its own to those that its start is given, as the map does for its episodes.
+class StateWithOwnAtlas : public EmptyState {
+public:
+    AssetsDescriptor* necessaryAssets() override {
+        AssetsDescriptor* assets = EmptyState::necessaryAssets();
+        if (assets && std::ranges::count(assets->additionalAtlases, OWN) == 0) {
+            assets->additionalAtlases.push_back(OWN);
+        }
+        return assets;
+    }
+    static constexpr auto OWN = "mapScenery";
+};
+
+// The machine gave a start's atlases to the screen after the screen had added its own, and so dropped the map's.
+TEST_F(StartupTest, AStartsAtlasesAndTheScreensOwnAreLoadedTogether) {
+    const auto machine = make<StateMachine>();
+    machine->setCanvas(&root());
+    const auto state = make<StateWithOwnAtlas>("own");
+    state->setNecessaryAssets(make<AssetsDescriptor>());
+    machine->addState(state);
+    machine->startState("own", {}, {.atlases = {"mapMarkers"}});
+    wait(1);
+    EXPECT_THAT(state->EmptyState::necessaryAssets()->additionalAtlases,
+                testing::UnorderedElementsAre("mapMarkers", StateWithOwnAtlas::OWN));
 }
 
 TEST(LaterLoginTest, WithoutASocialNetworkSaysSoStaysWithTheDeviceAndFreesTheScreen) {

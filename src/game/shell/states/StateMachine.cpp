@@ -101,6 +101,8 @@ void StateMachine::loadAssets(const ExtraStateAssets& extras) {
     if (assets) {
         assets->additionalAtlases = extras.atlases;
         assets->additionalSkeletons = extras.skeletons;
+        // A screen that adds atlases of its own, as the map does for its episodes, adds them to this start's.
+        assets = _current->necessaryAssets();
     }
     DisplayManager::loadStateAssets(assets, callback(this, &StateMachine::onAssetsLoaded), extras.parameters);
 }
