@@ -11,6 +11,7 @@
 #include "game/player/UnlimitedLivesBackend.h"
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/UserLivesController.h"
+#include "game/player/WheelPrizes.h"
 #include "game/player/bonusLevel/BonusLevelBackend.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -22,7 +23,6 @@
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SaveRules.h"
 #include "game/player/save/SavedHistory.h"
-#include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/shell/Main.h"
 #include "game/shell/storage/LocalStorage.h"
 
@@ -68,7 +68,7 @@ void useFreeSpin(DailyBonusManager& state, Milliseconds date) {
 }
 
 std::vector<Ref<DailyBonusRewardContract>> dailyBonusPrizes() {
-    const auto list = DailyBonusHelper::instance().isFirstPackAvailable() ? "firstRewards" : "rewards";
+    const auto list = WheelPrizes::get().isFirstPackAvailable() ? "firstRewards" : "rewards";
     const Value prizes = Config::getGameSettingsConfig("platform_settings")["dailyBonus"][list];
     return SerializableObject::parseVector<Ref<DailyBonusRewardContract>>(prizes);
 }

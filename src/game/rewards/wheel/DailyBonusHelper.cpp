@@ -6,11 +6,14 @@
 #include "foundation/utils/Mathf.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
+#include "game/player/WheelPrizes.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
+#include "game/rules/boosters/BoosterDailyJackpotMobile.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/GoldCoinsPackMobile.h"
 #include "game/session/GVars.h"
@@ -36,6 +39,42 @@ unsigned currentLevelId() {
 TrackService_1& tracker() {
     return TrackGame::instance().ts1();
 }
+
+void grant(const BoosterMobile* booster) {
+    if (const auto* pack = as<GoldCoinsPackMobile>(booster)) {
+        Ledger::grant(Ledger::COINS, Value(pack->value()).toInt(), "wheel");
+    } else if (booster) {
+        Main::userModel()->chargeBooster(booster->id(), 1, "wheel");
+    }
+}
+
+/// The questions of the save and the on-device answers to the wheel, answered from the start.
+class PrizesAnswer final : public WheelPrizes {
+public:
+    bool isFirstPackAvailable() override { return DailyBonusHelper::instance().isFirstPackAvailable(); }
+    bool needsBillingProducts() override { return DailyBonusHelper::instance().needBillingProducts(); }
+    Ref<DailyBonusRewardContract> drawPrize(bool isFreeSpin) override {
+        return DailyBonusHelper::instance().getRandomPrize(isFreeSpin);
+    }
+    int softPrice() override { return DailyBonusHelper::instance().getSoftPrice(); }
+    void grantPrize(const DailyBonusRewardContract* prize) override {
+        const Ref<BoosterMobile> booster = DailyBonusHelper::instance().getBoosterByPrize(prize);
+        const auto* jackpot = as<BoosterDailyJackpotMobile>(booster);
+        if (!jackpot) {
+            grant(booster);
+            return;
+        }
+        for (const int id : jackpot->prizes()) {
+            grant(BoosterMobile::getBoosterByType(id));
+        }
+    }
+};
+
+const bool answersThePrizes = [] {
+    static PrizesAnswer answer;
+    WheelPrizes::answerWith(&answer);
+    return true;
+}();
 
 } // namespace
 

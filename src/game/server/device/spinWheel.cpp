@@ -5,10 +5,8 @@
 #include "game/player/DailyBonusManager.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
+#include "game/player/WheelPrizes.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/rewards/wheel/DailyBonusHelper.h"
-#include "game/rules/boosters/BoosterDailyJackpotMobile.h"
-#include "game/rules/boosters/GoldCoinsPackMobile.h"
 #include "game/server/ServerAPI.h"
 #include "game/shell/Main.h"
 
@@ -24,40 +22,20 @@ bool isAllowed(std::string_view type, const DailyBonusManager& wheel) {
         return wheel.daily_bonus() || wheel.freeSpinsExtra > 0;
     }
     if (type == "buyForCoins") {
-        return !DailyBonusHelper::instance().needBillingProducts();
+        return !WheelPrizes::get().needsBillingProducts();
     }
     return type == "friend" || type == "ad" || type == "buy";
 }
 
-void grant(const BoosterMobile* booster) {
-    if (const auto* pack = as<GoldCoinsPackMobile>(booster)) {
-        Ledger::grant(Ledger::COINS, Value(pack->value()).toInt(), "wheel");
-    } else if (booster) {
-        Main::userModel()->chargeBooster(booster->id(), 1, "wheel");
-    }
-}
-
-void grantPrize(DailyBonusRewardContract* prize) {
-    const Ref<BoosterMobile> booster = DailyBonusHelper::instance().getBoosterByPrize(prize);
-    const auto* jackpot = as<BoosterDailyJackpotMobile>(booster);
-    if (!jackpot) {
-        grant(booster);
-        return;
-    }
-    for (const int id : jackpot->prizes()) {
-        grant(BoosterMobile::getBoosterByType(id));
-    }
-}
-
 void spin(std::string_view type, DailyBonusManager& wheel) {
     // The prize is drawn first, so that a draw that finds none takes neither the free spin nor the coins.
-    const Ref<DailyBonusRewardContract> prize = DailyBonusHelper::instance().getRandomPrize(type != "buy");
+    const Ref<DailyBonusRewardContract> prize = WheelPrizes::get().drawPrize(type != "buy");
     if (!prize) {
         wheel.error = "Error";
         return;
     }
     if (type == "buyForCoins") {
-        wheel.cost = DailyBonusHelper::instance().getSoftPrice();
+        wheel.cost = WheelPrizes::get().softPrice();
         if (Main::userModel()->balance() < wheel.cost || coins() < wheel.cost) {
             wheel.error = "Error";
             wheel.cost = 0;
@@ -69,7 +47,7 @@ void spin(std::string_view type, DailyBonusManager& wheel) {
         GameDataManager::updateDailyBonus(SystemTime::now());
     }
     wheel.bonus = Value(prize->bonus).toInt();
-    grantPrize(prize);
+    WheelPrizes::get().grantPrize(prize);
     ServerAPI::updateBalance(coins(), -wheel.cost, callback([] {}));
 }
 
