@@ -12,6 +12,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/TrackGame.h"
@@ -331,9 +332,7 @@ void trackVideo(const std::string& location, const std::string& key) {
 
 void finishVideoSucceeded(bool isRewardGranted) {
     State& s = state();
-    if (AdHooks::hideLoadingLocker) {
-        AdHooks::hideLoadingLocker();
-    }
+    context().get<AdHooks>().hideLoadingLocker();
     if (isRewardGranted) {
         --s.remainingVideos;
     }
@@ -346,9 +345,7 @@ void finishVideoSucceeded(bool isRewardGranted) {
 
 void finishVideoFailed() {
     State& s = state();
-    if (AdHooks::hideLoadingLocker) {
-        AdHooks::hideLoadingLocker();
-    }
+    context().get<AdHooks>().hideLoadingLocker();
     if (s.pendingFailure) {
         const Callback<> failure = std::exchange(s.pendingFailure, nullptr);
         s.pendingSuccess = nullptr;
@@ -582,9 +579,7 @@ void AdManager::showRewardVideoByEventType(const std::string& eventType, Callbac
             trackMissingVideo(location);
         }
     });
-    if (AdHooks::showLoadingLocker) {
-        AdHooks::showLoadingLocker();
-    }
+    context().get<AdHooks>().showLoadingLocker();
     if (!isVideoPermitted(location)) {
         Log::info("Can't show reward video", eventType);
         finishVideoFailed();
@@ -617,9 +612,7 @@ void AdManager::showCrossPromo(const std::string&) {
         // No partner serves the more-games view.
         return;
     }
-    if (AdHooks::alert) {
-        AdHooks::alert("no_connection");
-    }
+    context().get<AdHooks>().alert("no_connection");
 }
 
 bool AdManager::isDisableButtonAvailable() {
@@ -638,10 +631,9 @@ void AdManager::showAdDisableInformation() {
     if (isPayUser() || ApplicationDataManager::secondsFromInstall() <= state().noAdsInfoFromInstallSec) {
         return;
     }
-    if (AdHooks::noAdsProducts && AdHooks::queueNoAdsProduct) {
-        for (const Value& product : AdHooks::noAdsProducts()) {
-            AdHooks::queueNoAdsProduct(product);
-        }
+    AdHooks& hooks = context().get<AdHooks>();
+    for (const Value& product : hooks.noAdsProducts()) {
+        hooks.queueNoAdsProduct(product);
     }
     ApplicationDataManager::setNoAdsInfoShowDate(std::floor(TimeUtil::getCurrentTimestampSec()));
 }

@@ -5,7 +5,9 @@
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
+#include "game/ads/AdHooks.h"
 #include "game/ads/PushServiceWrapper.h"
+#include "game/session/Context.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/device/DeviceServicesUtil.h"
 #include "game/shell/storage/ApplicationDataManager.h"
@@ -126,10 +128,11 @@ void OneSignalManager::setTestTag(const std::string& name, const std::string& va
 void OneSignalManager::handlePayload(const Value& payload, const std::string& notificationId) {
     // A notification that arrived while the game ran comes again when the player opens it: its prizes are paid once.
     const std::string key = notificationId.empty() ? Json::write(payload) : notificationId;
-    if (_paid.insert(key).second && addPrize) {
+    if (_paid.insert(key).second) {
         for (const auto& [name, amount] : payload["additionalData"].members()) {
             if (StringUtils::contains(name, PRIZE_MARK)) {
-                addPrize(StringUtils::replaceFirst(name, PRIZE_MARK, ""), amount.isNumber() ? amount.toNumber() : NAN);
+                context().get<AdHooks>().addPrize(StringUtils::replaceFirst(name, PRIZE_MARK, ""),
+                                                  amount.isNumber() ? amount.toNumber() : NAN);
             }
         }
     }

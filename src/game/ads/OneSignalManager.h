@@ -33,9 +33,6 @@ public:
     static constexpr std::string_view TAG_PUSH_ENABLED_SETTING = "push_enabled_setting";
     static constexpr std::string_view TAG_TEST_DEVICE = "test_device";
 
-    /// Where a prize goes: the rewards' queue, which start-up names, since it lies above this folder.
-    static inline void (*addPrize)(std::string_view key, double amount) = nullptr;
-
     /// Once the start assets are loaded. Registers at once when the device permits notifications; each failure is
     /// one log line, and the game then goes on without push.
     static void setup();

@@ -6,6 +6,7 @@
 #include "game/ads/marketing/MarketingHooks.h"
 #include "game/ads/marketing/PromotionItemSettings.h"
 #include "game/ads/marketing/PromotionSettingsProvider.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 
 namespace skyrowan {
@@ -45,8 +46,7 @@ void PromotionManager::construct() {
 }
 
 bool PromotionManager::canShowInLocation(std::string_view location) const {
-    return _provider->getItemSettingsByLocation(location) &&
-           !(MarketingHooks::isNextLevelStartBlocked && MarketingHooks::isNextLevelStartBlocked());
+    return _provider->getItemSettingsByLocation(location) && !context().get<MarketingHooks>().isNextLevelStartBlocked();
 }
 
 void PromotionManager::showInLocation(std::string_view location) {
@@ -56,10 +56,8 @@ void PromotionManager::showInLocation(std::string_view location) {
     }
     Log::info("PromotionManager - showInLocation", location);
     const PromotionItemSettings& item = *_provider->getItemSettingsByLocation(location);
-    if (MarketingHooks::showPromotion) {
-        MarketingHooks::showPromotion(
-            {.link = item.redirectLink(), .picture = item.imageUrl(), .location = std::string(location)});
-    }
+    context().get<MarketingHooks>().showPromotion(
+        {.link = item.redirectLink(), .picture = item.imageUrl(), .location = std::string(location)});
 }
 
 void PromotionManager::onEnterGame() {

@@ -10,6 +10,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/PlayerHooks.h"
 #include "game/server/settings/SettingsService.h"
+#include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/UserModel.h"
@@ -213,20 +214,19 @@ void RMModule::receiveFromJS(const Value& answer) {
 
 void RMModule::showAdsWindow(const std::string& link, const std::string& image, const Value& forceTime,
                              bool withMainButton, bool isStartAfter) {
-    if (MarketingHooks::hasCrossPromotion && MarketingHooks::hasCrossPromotion()) {
+    MarketingHooks& marketing = context().get<MarketingHooks>();
+    if (marketing.hasCrossPromotion()) {
         return;
     }
     const int seconds = forceTime.isNumber() && !std::isnan(forceTime.toNumber())
                             ? std::max(0, toInt32(std::floor(forceTime.toNumber())))
                             : -1;
     BannerRequest banner{.link = link, .picture = image, .withMainButton = withMainButton, .forceTime = seconds};
-    if (isStartAfter && MarketingHooks::showLastLevelStartPopup) {
-        banner.afterShow = callback([] { MarketingHooks::showLastLevelStartPopup(); });
+    if (Callback<> popup = isStartAfter ? marketing.lastLevelStartPopup() : Callback<>()) {
+        banner.afterShow = std::move(popup);
         _showLazyStartLevel = true;
     }
-    if (MarketingHooks::showCrossPromotion) {
-        MarketingHooks::showCrossPromotion(banner);
-    }
+    marketing.showCrossPromotion(banner);
 }
 
 void RMModule::showTransferWindow() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/session/AnswerSlot.h"
+#include "game/session/Service.h"
 
 #include <string>
 
@@ -8,9 +8,10 @@ namespace skyrowan {
 
 /// What the level's screen and dialogs, and the tutorial over them, ask of the realms: the bonus level's prize and its
 /// entry, whether an episode beside the main map can be played, an optional level's replay and whether it was won,
-/// and an episode's own moves item. The realms' managers answer it; until they do, these harmless answers stand: no
-/// prize, no episode and no bonus level to lead on to, nothing is replayed and no optional level was won.
-class LevelRealms : public AnswerSlot<LevelRealms> {
+/// and an episode's own moves item. The realms' managers answer it; in a context not given its answer, these harmless
+/// answers stand: no prize, no episode and no bonus level to lead on to, nothing is replayed and no optional level was
+/// won.
+class LevelRealms : public Service {
 public:
     using Text = const std::string&;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/session/AnswerSlot.h"
+#include "game/session/Service.h"
 
 #include <optional>
 #include <string>
@@ -10,9 +10,9 @@ namespace skyrowan {
 
 /// What the map asks of the realms: the bonus level's and the optional levels' entries in its corner, the optional
 /// levels of a node, and the way into an episode from its node or from the label of the running story. The realms'
-/// managers answer it; until they do, these harmless answers stand: no entry shows, no optional level is open or won,
-/// and no episode is entered.
-class MapRealms : public AnswerSlot<MapRealms> {
+/// managers answer it; in a context not given its answer, these harmless answers stand: no entry shows, no optional
+/// level is open or won, and no episode is entered.
+class MapRealms : public Service {
 public:
     using Text = const std::string&;
     using Levels = std::vector<int>;

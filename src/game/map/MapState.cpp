@@ -21,6 +21,7 @@
 #include "game/records/map/LevelData.h"
 #include "game/records/map/NodeData.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/BackButtonUtil.h"
 #include "game/shell/MobileRoot.h"
@@ -233,13 +234,13 @@ void MapState::showNodeStartRealm(Realm realm) {
     if (realm.empty() || realm == ID) {
         return;
     }
-    MapRealms::get().enterEpisode(realm);
+    context().get<MapRealms>().enterEpisode(realm);
 }
 
 void MapState::playOptionalLevel(const NodeData& node) {
-    const int available = MapRealms::get().availableOptionalLevels(node.levels);
+    const int available = context().get<MapRealms>().availableOptionalLevels(node.levels);
     if (available > 0 && available <= std::ssize(node.levels)) {
-        MapRealms::get().playOptionalLevel(node.levels[node.levels.size() - available]);
+        context().get<MapRealms>().playOptionalLevel(node.levels[node.levels.size() - available]);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/save/SaveRules.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/Tracking.h"
@@ -66,7 +67,7 @@ void AppUserModel::setBalance(double coins) {
     if (coins < _balance) {
         AchievementsHelper::hitAchievementProgress(AchievementKeys::SPEND_COINS, toInt32(_balance - coins));
     }
-    Tracking::get().onBalanceUpdated(_balance, coins);
+    context().get<Tracking>().onBalanceUpdated(_balance, coins);
     _balance = coins;
     if (_balance >= AchievementsHelper::EARN_COINS_TARGET) {
         AchievementsHelper::hitAchievementProgress(AchievementKeys::EARN_COINS);

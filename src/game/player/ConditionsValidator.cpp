@@ -7,6 +7,7 @@
 #include "game/player/PaymentConditionsHelper.h"
 #include "game/player/PaymentPrices.h"
 #include "game/records/save/BonusLevelUserContract.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 
@@ -75,7 +76,7 @@ std::optional<Value> ConditionsValidator::getPropertyByName(std::string_view nam
         {"bns", [] { return Value(getDaysAfterDate(lastFreeBonusLevel())); }},
         {"dcr", [] { return Value(getDaysAfterDate(ApplicationDataManager::installDate())); }},
         {"ph", [] { return Value(PaymentConditionsHelper::getPaymentHistory()); }},
-        {"po", [] { return Value(PaymentPrices::get().overallPayment()); }},
+        {"po", [] { return Value(context().get<PaymentPrices>().overallPayment()); }},
         {"lul", [] { return Value(LevelHelper::getLastAvailableLevelId(Realms::REGULAR)); }},
         {"ph1", [] { return Value(PaymentConditionsHelper::getBoughtPackId(0)); }},
         {"ph2", [] { return Value(PaymentConditionsHelper::getBoughtPackId(1)); }},

@@ -9,6 +9,7 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/player/save/SaveRules.h"
 #include "game/records/save/RealmContract.h"
+#include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 
@@ -31,7 +32,7 @@ Ref<RealmContract> findRealmRecord(std::string_view realm) {
                    model->realmBackgroundServerUserData(),
                    model->realmSingleTimerServerUserData()};
     }
-    records.emplace_back(PlayerRealms::get().silentlyCompleted(std::string(realm)));
+    records.emplace_back(context().get<PlayerRealms>().silentlyCompleted(std::string(realm)));
     const auto found = std::ranges::find_if(records, [realm](const auto& one) { return one && one->key == realm; });
     return found == records.end() ? nullptr : *found;
 }

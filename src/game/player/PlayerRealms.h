@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/records/save/RealmContract.h"
-#include "game/session/AnswerSlot.h"
+#include "game/session/Service.h"
 
 #include <string>
 
@@ -12,10 +12,10 @@ class ExtraEpisodeSettings;
 
 /// What the save and the player's records ask of the realms: which local episode the save holds next, the story
 /// episode's record, the settings of a story, the record of an episode completed without its end being shown, and
-/// the base from which a realm's levels are counted in reports. The realms' managers answer it; until they do, these
-/// harmless answers stand: the save keeps the records it holds, no episode follows or is outdated, and no realm has a
-/// base or settings.
-class PlayerRealms : public AnswerSlot<PlayerRealms> {
+/// the base from which a realm's levels are counted in reports. The realms' managers answer it; in a context not given
+/// its answer, these harmless answers stand: the save keeps the records it holds, no episode follows or is outdated,
+/// and no realm has a base or settings.
+class PlayerRealms : public Service {
 public:
     using Text = const std::string&;
 

@@ -7,6 +7,7 @@
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/UnlimitedLivesContract.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/Tracking.h"
 #include "game/shell/Main.h"
@@ -75,7 +76,8 @@ void UnlimitedLivesController::tick() {
 
 void UnlimitedLivesController::trackEnable() const {
     const auto& level = GVars::currentLevel();
-    Tracking::get().unlimLivesEnabled(level ? level->id() : LevelHelper::getLastAvailableLevelId(GVars::realm()));
+    context().get<Tracking>().unlimLivesEnabled(level ? level->id()
+                                                      : LevelHelper::getLastAvailableLevelId(GVars::realm()));
 }
 
 } // namespace skyrowan

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/session/AnswerSlot.h"
+#include "game/session/Service.h"
 
 namespace skyrowan {
 
-/// What the realms' managers hand on to the folders above them as a realm ends. The quests answer it; until they do,
-/// these harmless answers stand, and a realm ends without them.
-class RealmAnswers : public AnswerSlot<RealmAnswers> {
+/// What the realms' managers hand on to the folders above them as a realm ends. The quests answer it; in a context not
+/// given its answer, these harmless answers stand, and a realm ends without them.
+class RealmAnswers : public Service {
 public:
     virtual ~RealmAnswers() = default;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
-#include "game/session/AnswerSlot.h"
+#include "game/session/Service.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ class ExtraEpisodeData;
 /// that an episode's level pays, whether an episode sells its own moves item, and whether a finished or outdated
 /// episode sends the player back to the main map. The realms' managers answer it; until they do, these harmless
 /// answers stand: no dialog shows, no play-on is sold, rewards go nowhere and no episode is finished or outdated.
-class RulesRealms : public AnswerSlot<RulesRealms> {
+class RulesRealms : public Service {
 public:
     using Text = const std::string&;
     /// Gets: go on, false, a play-on bought, false, and an id that is not read.

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/core/Callback.h"
-#include "game/session/AnswerSlot.h"
+#include "game/session/Service.h"
 
 #include <string>
 
 namespace skyrowan {
 
 /// The requests that the realms' managers and maps send to the server. The server's front (`ServerAPI`) answers them;
-/// until it does, these harmless answers stand: a request does nothing and no answer comes.
-class RealmRequests : public AnswerSlot<RealmRequests> {
+/// in a context not given its answer, these harmless answers stand: a request does nothing and no answer comes.
+class RealmRequests : public Service {
 public:
     using Text = const std::string&;
     using Done = Callback<Value>;

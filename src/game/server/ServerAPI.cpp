@@ -11,6 +11,7 @@
 #include "game/server/TransportManager.h"
 #include "game/server/connector/ServerAPIMobile.h"
 #include "game/server/connector/ServerAPIWeb.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Realms.h"
@@ -85,12 +86,6 @@ public:
         ServerAPI::updateHardAndSoftBalance(hcBalance, hcDelta, scBalance, scDelta, std::move(done));
     }
 };
-
-const bool answersTheRealms = [] {
-    static RealmAnswer answer;
-    RealmRequests::answerWith(&answer);
-    return true;
-}();
 
 } // namespace
 
@@ -275,6 +270,10 @@ void ServerAPI::answerPlayerRequests() {
     PlayerRequests::updateBalance = &updateBalance;
     PlayerRequests::updateSoftBalance = &updateSoftBalance;
     PlayerRequests::updateHardAndSoftBalance = &updateHardAndSoftBalance;
+}
+
+void ServerAPI::answerRealms(Context& context) {
+    context.provide<RealmRequests>(std::make_unique<RealmAnswer>());
 }
 
 } // namespace skyrowan

@@ -7,10 +7,15 @@
 
 namespace skyrowan {
 
+class Context;
+
 /// The one entry of every game request. A callback may be empty; an answer of the device comes before the call returns.
 class ServerAPI {
 public:
     using Text = const std::string&;
+
+    /// Answers the realms' requests (`RealmRequests`) in the context.
+    static void answerRealms(Context& context);
 
     static constexpr const char* START_GAME = "StartGame";
     static constexpr const char* GET_ITEMS = "GetItems";

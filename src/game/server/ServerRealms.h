@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/session/AnswerSlot.h"
+#include "game/session/Service.h"
 
 #include <optional>
 #include <string>
@@ -9,9 +9,9 @@ namespace skyrowan {
 
 /// What the server's connector and the support report ask of the realms: whether a realm's level pays a reward in
 /// currencies, whether an item is the bonus level's play-on, and the episode that the player plays beside the main
-/// map. The realms' managers answer it; until they do, these harmless answers stand: no level pays, no item is a
-/// play-on, and no episode is played.
-class ServerRealms : public AnswerSlot<ServerRealms> {
+/// map. The realms' managers answer it; in a context not given its answer, these harmless answers stand: no level pays,
+/// no item is a play-on, and no episode is played.
+class ServerRealms : public Service {
 public:
     using Text = const std::string&;
 

@@ -10,6 +10,7 @@
 #include "game/server/ServerNotices.h"
 #include "game/server/TransportManager.h"
 #include "game/server/transport/ServerKeys.h"
+#include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/storage/ApplicationDataManager.h"
@@ -87,7 +88,7 @@ std::vector<std::string> splitIds(const std::string& text) {
 }
 
 void hideLocker() {
-    ServerNotices::unlock();
+    context().get<ServerNotices>().unlock();
 }
 
 } // namespace
@@ -267,7 +268,7 @@ void SocialFBMobile::forgetFriends() {
 }
 
 void SocialFBMobile::getUserInfo() {
-    ServerNotices::lock();
+    context().get<ServerNotices>().lock();
     if (isReady()) {
         network().requestProfile(profileFields(), callback(this, &SocialFBMobile::onProfile));
     }

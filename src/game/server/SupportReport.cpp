@@ -5,6 +5,7 @@
 #include "game/player/MergeManager.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/server/ServerRealms.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/DeviceHelper.h"
@@ -33,7 +34,7 @@ void SupportReport::construct() {
     if (!Realms::isRegular()) {
         add("realmLevel", levelReachedIn(GVars::realm()));
     }
-    if (const std::optional<std::string> episode = ServerRealms::get().playedExtraEpisodeKey()) {
+    if (const std::optional<std::string> episode = context().get<ServerRealms>().playedExtraEpisodeKey()) {
         add("eeRealm", *episode);
         add("eeLevel", levelReachedIn(*episode));
     }

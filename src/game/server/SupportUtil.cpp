@@ -7,6 +7,7 @@
 #include "game/server/ServerNotices.h"
 #include "game/server/SupportReport.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/texts/Language.h"
 
@@ -18,7 +19,7 @@ bool SupportUtil::isSupportAllowed() {
 
 void SupportUtil::callSupport() {
     if (!TransportManager::isOnline()) {
-        ServerNotices::showAlert(Language::getText("no_connection"));
+        context().get<ServerNotices>().alert(Language::getText("no_connection"), {});
         return;
     }
     if (!isSupportAllowed()) {

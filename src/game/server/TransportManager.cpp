@@ -9,6 +9,7 @@
 #include "game/server/connector/ServerAPIMobile.h"
 #include "game/server/device/DummyResponder.h"
 #include "game/server/transport/BackendResponder.h"
+#include "game/session/Context.h"
 #include "game/shell/device/ConnectionMonitor.h"
 #include "game/shell/texts/Language.h"
 
@@ -37,7 +38,7 @@ void fallBackToDevice(const std::string& method, const AnswerCallback& done, con
     if (ServerAPIMobile::isValidOfflineRequestMethod(method)) {
         TransportManager::sendRequest(method, done, params, Responder::Device);
     } else {
-        ServerNotices::showAlert(Language::getText("payment_unavailable"));
+        context().get<ServerNotices>().alert(Language::getText("payment_unavailable"), {});
     }
 }
 

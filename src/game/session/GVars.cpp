@@ -2,6 +2,7 @@
 
 #include "foundation/MathRandom.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/FieldLog.h"
 #include "game/session/GameEvents.h"
 
@@ -14,30 +15,30 @@ constexpr unsigned SEED_BEFORE_FIRST_FIELD = 12345;
 } // namespace
 
 EventDispatcher& GVars::eventDispatcherMobile() {
-    static const Ref<EventDispatcher> bus = make<EventDispatcher>();
-    return *bus;
+    return context().bus();
 }
 
 void GVars::setState(GameStates state) {
-    if (state == _state) {
+    if (state == level().state) {
         return;
     }
-    _state = state;
-    // A listener may move the state on, so from here only `_state` counts.
+    level().state = state;
+    // A listener may move the state on, so from here only the level's state counts.
     eventDispatcherMobile().dispatch(GameEvents::STATE_CHANGE);
-    FieldLog::write("dispatchEvent:GameEvents::STATE_CHANGE to", toString(_state));
-    if (_state == GameStates::READY_FOR_TURN && _moveCompleteAnswer) {
+    FieldLog::write("dispatchEvent:GameEvents::STATE_CHANGE to", toString(level().state));
+    if (level().state == GameStates::READY_FOR_TURN && _moveCompleteAnswer) {
         _moveCompleteAnswer();
     }
 }
 
 bool GVars::inputBlocked() {
+    const LevelSession& session = level();
     const bool hasNoMoves = !_movesLeft || _movesLeft() <= 0;
-    const bool hasNoTime = !_currentLevel || _currentLevel->time() <= 0;
-    const bool isBusy = _state != GameStates::READY_FOR_TURN;
-    const bool isBlocked = (hasNoMoves && hasNoTime) || isBusy || _endGameInitialized;
+    const bool hasNoTime = !session.currentLevel || session.currentLevel->time() <= 0;
+    const bool isBusy = session.state != GameStates::READY_FOR_TURN;
+    const bool isBlocked = (hasNoMoves && hasNoTime) || isBusy || session.endGameInitialized;
     if (isBlocked) {
-        FieldLog::write("inputBlocked reason", hasNoMoves, hasNoTime, isBusy, _endGameInitialized);
+        FieldLog::write("inputBlocked reason", hasNoMoves, hasNoTime, isBusy, session.endGameInitialized);
     }
     return isBlocked;
 }
@@ -47,17 +48,18 @@ std::string GVars::levelKey(std::string_view realm, int levelId) {
 }
 
 const Ref<MathRandom>& GVars::rand() {
-    if (!_rand) {
-        _rand = make<MathRandom>(SEED_BEFORE_FIRST_FIELD);
+    Ref<MathRandom>& generator = level().rand;
+    if (!generator) {
+        generator = make<MathRandom>(SEED_BEFORE_FIRST_FIELD);
     }
-    return _rand;
+    return generator;
 }
 
 std::optional<std::string> GVars::realmLevelKey() {
-    if (!_currentLevel) {
+    if (!level().currentLevel) {
         return std::nullopt;
     }
-    return levelKey(_realm, _currentLevel->id());
+    return levelKey(flags().realm, level().currentLevel->id());
 }
 
 } // namespace skyrowan

@@ -1,25 +1,17 @@
 #pragma once
 
-#include "engine/core/EventDispatcher.h"
-#include "game/session/GameStates.h"
+#include "game/session/Context.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace skyrowan {
 
-class DisplayObjectContainer;
-class FieldMobile;
-class LevelInfo;
-class MathRandom;
-
-/// The state of the level in play, a few flags that outlive screens, and the global event bus.
+/// The state of the level in play, a few flags that outlive screens, and the bus, as the context in use holds them.
 class GVars {
 public:
     /// The soft currency that `softSubtracted` holds while no reward waits for its presentation.
-    static constexpr double NO_PENDING_REWARD = -1;
+    static constexpr double NO_PENDING_REWARD = PlayFlags::NO_PENDING_REWARD;
 
     GVars() = delete;
 
@@ -27,16 +19,18 @@ public:
     static EventDispatcher& eventDispatcherMobile();
 
     /// Empty outside a level.
-    static const Ref<FieldMobile>& field() { return _field; }
-    static void setField(Ref<FieldMobile> field) { _field = std::move(field); }
+    static const Ref<FieldMobile>& field() { return level().field; }
+    static void setField(Ref<FieldMobile> field) { level().field = std::move(field); }
     /// The level screen's view.
-    static const Ref<DisplayObjectContainer>& globalLayerMobile() { return _globalLayerMobile; }
-    static void setGlobalLayerMobile(Ref<DisplayObjectContainer> layer) { _globalLayerMobile = std::move(layer); }
+    static const Ref<DisplayObjectContainer>& globalLayerMobile() { return level().globalLayerMobile; }
+    static void setGlobalLayerMobile(Ref<DisplayObjectContainer> layer) {
+        level().globalLayerMobile = std::move(layer);
+    }
     /// The level that is being prepared or played.
-    static const Ref<LevelInfo>& currentLevel() { return _currentLevel; }
-    static void setCurrentLevel(Ref<LevelInfo> level) { _currentLevel = std::move(level); }
+    static const Ref<LevelInfo>& currentLevel() { return level().currentLevel; }
+    static void setCurrentLevel(Ref<LevelInfo> level) { GVars::level().currentLevel = std::move(level); }
 
-    static GameStates state() { return _state; }
+    static GameStates state() { return level().state; }
     /// A change sends `STATE_CHANGE`; if the state is then ready for a turn, the move is reported as complete to the
     /// answer that the rules set here.
     static void setState(GameStates state);
@@ -48,86 +42,73 @@ public:
 
     /// Draws the starting colours; each field replaces it.
     static const Ref<MathRandom>& rand();
-    static void setRand(Ref<MathRandom> generator) { _rand = std::move(generator); }
+    static void setRand(Ref<MathRandom> generator) { level().rand = std::move(generator); }
 
     /// Set these two through `Realms`, which validates them.
-    static const std::string& realm() { return _realm; }
-    static void setRealm(std::string realm) { _realm = std::move(realm); }
+    static const std::string& realm() { return flags().realm; }
+    static void setRealm(std::string realm) { flags().realm = std::move(realm); }
     /// The background episode whose level is being played; empty when there is none.
-    static const std::string& realmBackground() { return _realmBackground; }
-    static void setRealmBackground(std::string realm) { _realmBackground = std::move(realm); }
+    static const std::string& realmBackground() { return flags().realmBackground; }
+    static void setRealmBackground(std::string realm) { flags().realmBackground = std::move(realm); }
     /// The background realm if there is one, else the realm.
-    static const std::string& effectiveRealm() { return _realmBackground.empty() ? _realm : _realmBackground; }
+    static const std::string& effectiveRealm() {
+        return flags().realmBackground.empty() ? flags().realm : flags().realmBackground;
+    }
     /// Such as "Lobby12"; none without a current level.
     static std::optional<std::string> realmLevelKey();
     /// The key of a realm's level, such as "Lobby12".
     static std::string levelKey(std::string_view realm, int levelId);
 
     /// The sequence of winning or losing has begun.
-    static bool endGameInitialized() { return _endGameInitialized; }
-    static void setEndGameInitialized(bool value) { _endGameInitialized = value; }
+    static bool endGameInitialized() { return level().endGameInitialized; }
+    static void setEndGameInitialized(bool value) { level().endGameInitialized = value; }
     /// The goals banner has closed.
-    static bool initialized() { return _initialized; }
-    static void setInitialized(bool value) { _initialized = value; }
+    static bool initialized() { return level().initialized; }
+    static void setInitialized(bool value) { level().initialized = value; }
     /// A colour bomb's blast is running.
-    static bool bombBlowing() { return _bombBlowing; }
-    static void setBombBlowing(bool value) { _bombBlowing = value; }
+    static bool bombBlowing() { return level().bombBlowing; }
+    static void setBombBlowing(bool value) { level().bombBlowing = value; }
     /// The level just won had not been won before.
-    static bool isNewLevelComplete() { return _isNewLevelComplete; }
-    static void setIsNewLevelComplete(bool value) { _isNewLevelComplete = value; }
-    static bool isBonusLevel() { return _isBonusLevel; }
-    static void setIsBonusLevel(bool value) { _isBonusLevel = value; }
-    static bool isOptionalLevel() { return _isOptionalLevel; }
-    static void setIsOptionalLevel(bool value) { _isOptionalLevel = value; }
+    static bool isNewLevelComplete() { return flags().isNewLevelComplete; }
+    static void setIsNewLevelComplete(bool value) { flags().isNewLevelComplete = value; }
+    static bool isBonusLevel() { return flags().isBonusLevel; }
+    static void setIsBonusLevel(bool value) { flags().isBonusLevel = value; }
+    static bool isOptionalLevel() { return flags().isOptionalLevel; }
+    static void setIsOptionalLevel(bool value) { flags().isOptionalLevel = value; }
     /// The game that start-up began by itself is running.
-    static bool isFirstPlay() { return _isFirstPlay; }
-    static void setIsFirstPlay(bool value) { _isFirstPlay = value; }
+    static bool isFirstPlay() { return flags().isFirstPlay; }
+    static void setIsFirstPlay(bool value) { flags().isFirstPlay = value; }
     /// The installation's very first game has not been counted yet.
-    static bool isUnicCondition() { return _isUnicCondition; }
-    static void setIsUnicCondition(bool value) { _isUnicCondition = value; }
-    static bool firstLevelFailed() { return _firstLevelFailed; }
-    static void setFirstLevelFailed(bool value) { _firstLevelFailed = value; }
+    static bool isUnicCondition() { return flags().isUnicCondition; }
+    static void setIsUnicCondition(bool value) { flags().isUnicCondition = value; }
+    static bool firstLevelFailed() { return flags().firstLevelFailed; }
+    static void setFirstLevelFailed(bool value) { flags().firstLevelFailed = value; }
     /// Today's free spin has been used.
-    static bool isFreeBonusUsed() { return _isFreeBonusUsed; }
-    static void setIsFreeBonusUsed(bool value) { _isFreeBonusUsed = value; }
+    static bool isFreeBonusUsed() { return flags().isFreeBonusUsed; }
+    static void setIsFreeBonusUsed(bool value) { flags().isFreeBonusUsed = value; }
     /// The soft currency without the level's reward, which is shown until the reward has been presented.
-    static double softSubtracted() { return _softSubtracted; }
-    static void setSoftSubtracted(double balance) { _softSubtracted = balance; }
+    static double softSubtracted() { return flags().softSubtracted; }
+    static void setSoftSubtracted(double balance) { flags().softSubtracted = balance; }
     /// What was paid to weaken the level's boss, or 0.
-    static int levelEasingBoughtPrice() { return _levelEasingBoughtPrice; }
-    static void setLevelEasingBoughtPrice(int value) { _levelEasingBoughtPrice = value; }
+    static int levelEasingBoughtPrice() { return level().levelEasingBoughtPrice; }
+    static void setLevelEasingBoughtPrice(int value) { level().levelEasingBoughtPrice = value; }
 
     /// The boosters chosen in the start dialog, which the field puts on the board and the goals count; a bonus level
     /// takes none of them.
-    static std::vector<int> startBoosters() { return _isBonusLevel ? std::vector<int>() : _chosenBoosters; }
+    static std::vector<int> startBoosters() {
+        return flags().isBonusLevel ? std::vector<int>() : flags().chosenBoosters;
+    }
     /// The start dialog's choice itself, whatever the level.
-    static std::vector<int>& chosenBoosters() { return _chosenBoosters; }
+    static std::vector<int>& chosenBoosters() { return flags().chosenBoosters; }
 
-    static void reset() { _isNewLevelComplete = false; }
+    static void reset() { flags().isNewLevelComplete = false; }
 
 private:
-    static inline Ref<FieldMobile> _field;
-    static inline Ref<DisplayObjectContainer> _globalLayerMobile;
-    static inline Ref<LevelInfo> _currentLevel;
-    static inline Ref<MathRandom> _rand;
-    static inline GameStates _state = GameStates::IDLE;
+    static LevelSession& level() { return context().level(); }
+    static PlayFlags& flags() { return context().flags(); }
+
     static inline void (*_moveCompleteAnswer)() = nullptr;
     static inline int (*_movesLeft)() = nullptr;
-    static inline std::string _realm = "Lobby";
-    static inline std::string _realmBackground;
-    static inline bool _endGameInitialized = false;
-    static inline bool _initialized = false;
-    static inline bool _bombBlowing = false;
-    static inline bool _isNewLevelComplete = false;
-    static inline bool _isBonusLevel = false;
-    static inline bool _isOptionalLevel = false;
-    static inline bool _isFirstPlay = false;
-    static inline double _softSubtracted = NO_PENDING_REWARD;
-    static inline bool _isUnicCondition = false;
-    static inline bool _firstLevelFailed = true;
-    static inline bool _isFreeBonusUsed = false;
-    static inline int _levelEasingBoughtPrice = 0;
-    static inline std::vector<int> _chosenBoosters;
 };
 
 } // namespace skyrowan

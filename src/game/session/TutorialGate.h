@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/session/Service.h"
 
 #include <vector>
 
@@ -11,14 +12,10 @@ class DisplayObjectContainer;
 
 /// What the board, the rules, the level screen and the common views ask of the tutorial: whether a step covers the
 /// screen, which cells a step allows a booster, whether a step holds back a level's start. The tutorial answers it;
-/// until it does, these harmless answers stand, and the game plays as if there were no steps.
-class TutorialGate {
+/// in a context not given its answer, these harmless answers stand, and the game plays as if there were no steps.
+class TutorialGate : public Service {
 public:
     virtual ~TutorialGate() = default;
-
-    /// The tutorial's answer, or the harmless one.
-    static TutorialGate& get() { return _answer ? *_answer : harmless(); }
-    static void answerWith(TutorialGate* answer) { _answer = answer; }
 
     /// Whether a step shows over the screen, so that an armed booster acts above it.
     virtual bool isStepShowing() { return false; }
@@ -36,14 +33,6 @@ public:
                                                                 const std::vector<Ref<BallMobile>>& balls) {
         return balls;
     }
-
-private:
-    static TutorialGate& harmless() {
-        static TutorialGate gate;
-        return gate;
-    }
-
-    static inline TutorialGate* _answer = nullptr;
 };
 
 } // namespace skyrowan

@@ -7,6 +7,7 @@
 #include "engine/display/text/BitmapFont.h"
 #include "engine/host/Host.h"
 #include "foundation/utils/StringUtils.h"
+#include "game/session/Context.h"
 #include "game/session/Tracking.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/DeviceHelper.h"
@@ -104,7 +105,7 @@ void holdPortrait() {
 void reportDriver() {
     const std::string driver = StringUtils::toLowerCase(screen().display->driverInfo());
     screen().isHardware = !StringUtils::contains(driver, "software");
-    Tracking::get().trackDriverInfo(driver, screen().isHardware);
+    context().get<Tracking>().trackDriverInfo(driver, screen().isHardware);
 }
 
 } // namespace

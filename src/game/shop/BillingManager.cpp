@@ -19,6 +19,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/connector/Balances.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -184,13 +185,11 @@ public:
     double overallPayment() override { return BillingManager::getOverallPayment(); }
 };
 
-const bool answersThePlayer = [] {
-    static PricesAnswer answer;
-    PaymentPrices::answerWith(&answer);
-    return true;
-}();
-
 } // namespace
+
+void BillingManager::answerPrices(Context& context) {
+    context.provide<PaymentPrices>(std::make_unique<PricesAnswer>());
+}
 
 // Products
 

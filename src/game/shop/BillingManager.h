@@ -9,6 +9,7 @@
 
 namespace skyrowan {
 
+class Context;
 class CurrencyItem;
 class IABHelperV2;
 struct StorePurchase;
@@ -19,6 +20,9 @@ struct StoreAnswer;
 /// and grants what the store reports, exactly once per transaction, also when the game stopped in between.
 class BillingManager {
 public:
+    /// Answers what the player's conditions ask of the store (`PaymentPrices`) in the context.
+    static void answerPrices(Context& context);
+
     static constexpr auto TYPE_BANK = "bank";
     static constexpr auto TYPE_SPIN = "spin";
     static constexpr auto TYPE_NO_ADS = "noads";

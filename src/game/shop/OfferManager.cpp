@@ -7,6 +7,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -154,7 +155,7 @@ bool OfferManager::canShowOfferPanel() {
 
 void OfferManager::showOfferDialog(const OfferItemConfig& item, std::string_view type, std::string_view location,
                                    bool isImmediately) {
-    if (MarketingHooks::isNextLevelStartBlocked && MarketingHooks::isNextLevelStartBlocked()) {
+    if (context().get<MarketingHooks>().isNextLevelStartBlocked()) {
         Log::warning("Show offer blocked by tutorial");
         return;
     }

@@ -8,6 +8,7 @@
 #include "game/server/ServerAPI.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
@@ -231,7 +232,7 @@ int ShopMobile::getItemPrice(int id, int type, int step) const {
     if (!record) {
         return 0;
     }
-    return ShopRealms::get().proceedItemPrice(id, step).value_or(record->cost());
+    return context().get<ShopRealms>().proceedItemPrice(id, step).value_or(record->cost());
 }
 
 int ShopMobile::getSoftItemPrice(int id) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/session/AnswerSlot.h"
+#include "game/session/Service.h"
 
 #include <optional>
 #include <string>
@@ -10,7 +10,7 @@ namespace skyrowan {
 /// What the store asks of the realms: the episode open beside the main map, the way to it that an offer of lives
 /// takes, and the price of a bonus level's proceed item. The realms' managers answer it; until they do, these harmless
 /// answers stand: no episode is open, no way leads to one, and no item is a proceed item.
-class ShopRealms : public AnswerSlot<ShopRealms> {
+class ShopRealms : public Service {
 public:
     using Text = const std::string&;
 

@@ -16,6 +16,7 @@
 #include "game/player/helpers/UnlockHelper.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -90,7 +91,7 @@ void MessagesMobile::onNotified(const Value& reply) {
 
 void MessagesMobile::takeList(const Value& reply, bool isServersList) {
     const int next = WinProgress::getLastWinLevelId() + 1;
-    if (TutorialGate::get().isShowLevelStartBlocked(next, false)) {
+    if (context().get<TutorialGate>().isShowLevelStartBlocked(next, false)) {
         DialogManager::hideLoadingLocker();
     }
     const bool isIntegration = DebugSwitches::isIntegrationMode();

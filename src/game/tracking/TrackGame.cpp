@@ -3,6 +3,7 @@
 #include "engine/host/Host.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
+#include "game/session/Context.h"
 #include "game/session/Tracking.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/DeviceHelper.h"
@@ -48,13 +49,6 @@ private:
     static TrackService_1& ts1() { return TrackGame::instance().ts1(); }
 };
 
-/// The lower folders report through `Tracking`, answered from the start.
-const bool answersTheReports = [] {
-    static TrackingAnswer answer;
-    Tracking::answerWith(&answer);
-    return true;
-}();
-
 } // namespace
 
 TrackGame& TrackGame::instance() {
@@ -82,6 +76,10 @@ void TrackGame::initTrackService2() {
     ts2().initSendUrls(applicationCode(), trackingEndpoint());
     Log::log(ts2().print());
     ts2().setGetUniqueLevelNumMethod(&TrackedPlayer::uniqueLevel);
+}
+
+void TrackGame::answerReports(Context& context) {
+    context.provide<Tracking>(std::make_unique<TrackingAnswer>());
 }
 
 } // namespace skyrowan

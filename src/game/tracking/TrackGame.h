@@ -4,12 +4,15 @@
 
 namespace skyrowan {
 
+class Context;
 class TrackService_2;
 
 /// The game's way into tracking, usable from the first moment: `TrackGame::instance().ts1().playLevel(…)`.
 class TrackGame {
 public:
     static TrackGame& instance();
+    /// Answers what the lower folders report (`Tracking`) in the context.
+    static void answerReports(Context& context);
 
     TrackService_1& ts1() const;
     TrackService_2& ts2() const;

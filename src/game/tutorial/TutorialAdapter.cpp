@@ -23,6 +23,7 @@
 #include "game/rules/farm/FarmHooks.h"
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/session/BoosterEvent.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
@@ -198,13 +199,11 @@ void TutorialAdapter::showDialog(std::string_view dialogName, const Value& data)
     }
     const std::string name = dialog->name();
     if (name == HELPER_UPGRADE_DIALOG) {
-        if (FarmHooks::showZoneUpgradePopup) {
-            FarmHooks::showZoneUpgradePopup(data.toObject<GameHelperData>());
-        }
+        context().get<FarmHooks>().showZoneUpgradePopup(data.toObject<GameHelperData>());
         return;
     }
     if (name == LEVEL_START_DIALOG) {
-        AfterLevel::get().showLevelStartDialog();
+        context().get<AfterLevel>().showLevelStartDialog();
         return;
     }
     DialogManager::addDialogWith(dialog, DialogManager::CONFIGURED_PRIORITY,

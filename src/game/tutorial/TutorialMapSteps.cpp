@@ -1,6 +1,7 @@
 #include "game/tutorial/TutorialMapSteps.h"
 
 #include "game/level/MapHooks.h"
+#include "game/session/Context.h"
 #include "game/tutorial/TutorialAdapter.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/tutorial/TutorialStepData.h"
@@ -61,8 +62,8 @@ void TutorialMapSteps::checkWaiting() {
 
 void TutorialMapSteps::focusOnTarget(TutorialStepData* step, StepHandler onFocused) {
     const Ref<TutorialStepData> focused = step;
-    const bool hasEpisodes = MapHooks::isEpisodeViewShown && MapHooks::isEpisodeViewShown();
-    if (!step || !step->mapSelectorId || !hasEpisodes || !MapHooks::scrollToSelector) {
+    MapHooks& map = context().get<MapHooks>();
+    if (!step || !step->mapSelectorId || !map.isEpisodeViewShown()) {
         onFocused(step);
         return;
     }
@@ -75,13 +76,12 @@ void TutorialMapSteps::focusOnTarget(TutorialStepData* step, StepHandler onFocus
             TutorialAdapter::instance().placeTutorialSpriteAtCorrectLayer(&_tutorial);
         }
     }
-    MapHooks::scrollToSelector(*step->mapSelectorId, SCROLL_SECONDS,
-                               callback(&_tutorial, [darkening, focused, onFocused] {
-                                   if (darkening) {
-                                       darkening->removeFromParent(true);
-                                   }
-                                   onFocused(focused);
-                               }));
+    map.scrollToSelector(*step->mapSelectorId, SCROLL_SECONDS, callback(&_tutorial, [darkening, focused, onFocused] {
+        if (darkening) {
+            darkening->removeFromParent(true);
+        }
+        onFocused(focused);
+    }));
 }
 
 } // namespace skyrowan

@@ -5,6 +5,7 @@
 #include "game/level/dialogs/IPlayGameDialog.h"
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/TutorialGate.h"
 #include "game/shell/Realms.h"
@@ -43,13 +44,6 @@ public:
         return TutorialMobile::getBallsAlowedForBooster(boosterId, balls);
     }
 };
-
-/// The lower folders ask the tutorial through `TutorialGate`, answered from the start.
-const bool answersTheGate = [] {
-    static TutorialGateAnswer answer;
-    TutorialGate::answerWith(&answer);
-    return true;
-}();
 
 constexpr double NEXT_STEP_DELAY = 0.1;
 constexpr double HALT_DELAY = 0.1;
@@ -473,6 +467,10 @@ void TutorialMobile::reRunStep() {
 void TutorialMobile::haltStep() {
     finishCurrentStep(true, false);
     _currentStepId = -1;
+}
+
+void TutorialMobile::answerGate(Context& context) {
+    context.provide<TutorialGate>(std::make_unique<TutorialGateAnswer>());
 }
 
 } // namespace skyrowan

@@ -13,6 +13,7 @@
 namespace skyrowan {
 
 class BallMobile;
+class Context;
 class DialogMobile;
 class EventTrigger;
 class Spotlight;
@@ -33,6 +34,8 @@ public:
     using StepHandler = TutorialMapSteps::StepHandler;
 
     static TutorialMobile& instance();
+    /// Answers what the lower folders ask of the tutorial (`TutorialGate`) in the context.
+    static void answerGate(Context& context);
     static const TutorialProperties& properties();
 
     /// Initialises the engine, and pads the progress so that every step has its character.

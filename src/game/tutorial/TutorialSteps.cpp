@@ -5,6 +5,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -230,7 +231,7 @@ bool TutorialSteps::isAvailable(const TutorialStepData* step, bool force) const 
         levelRule = false;
     }
     if (step->mapSelectorId && step->optionalLevelId != -1 &&
-        LevelRealms::get().isOptionalLevelCompleted(step->optionalLevelId)) {
+        context().get<LevelRealms>().isOptionalLevelCompleted(step->optionalLevelId)) {
         levelRule = false;
     }
     if (!levelRule || (!force && TutorialProgress::isDone(*step))) {

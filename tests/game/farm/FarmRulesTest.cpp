@@ -12,6 +12,7 @@
 #include "game/rules/farm/FarmHooks.h"
 #include "game/rules/farm/FarmManager.h"
 #include "game/rules/farm/FarmPanelSettings.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -223,23 +224,30 @@ TEST_F(FarmRulesTest, TheSpendAnimationCountsItsFlightsByTheAmount) {
     EXPECT_EQ(flights, 3) << "160 is three flights of 50";
 }
 
-int levelStartsShown = 0;
+/// Counts the start dialogs that the farm's manager asks for.
+class CountedLevelStarts final : public FarmHooks {
+public:
+    void showLastLevelStart() override { ++shown; }
+
+    int shown = 0;
+};
 
 TEST_F(FarmRulesTest, TheStartDialogOnTheWayBackComesOnceAfterTheLockerHides) {
-    FarmHooks::showLastLevelStart = [] { ++levelStartsShown; };
+    context().provide<FarmHooks>(std::make_unique<CountedLevelStarts>());
+    const auto levelStartsShown = [] { return static_cast<CountedLevelStarts&>(context().get<FarmHooks>()).shown; };
     FarmManager::showStartGamePopupOnReturnFromFarm();
     FarmManager::showStartGamePopupOnReturnFromFarm();
     wait(1);
-    EXPECT_EQ(levelStartsShown, 0) << "it waits for the locker";
+    EXPECT_EQ(levelStartsShown(), 0) << "it waits for the locker";
     GVars::eventDispatcherMobile().dispatch(GameEvents::LOADING_LOCKER_DISABLE);
     wait(0.4);
-    EXPECT_EQ(levelStartsShown, 0);
+    EXPECT_EQ(levelStartsShown(), 0);
     wait(0.2);
-    EXPECT_EQ(levelStartsShown, 1);
+    EXPECT_EQ(levelStartsShown(), 1);
     GVars::eventDispatcherMobile().dispatch(GameEvents::LOADING_LOCKER_DISABLE);
     wait(1);
-    EXPECT_EQ(levelStartsShown, 1) << "a later locker brings nothing";
-    FarmHooks::showLastLevelStart = nullptr;
+    EXPECT_EQ(levelStartsShown(), 1) << "a later locker brings nothing";
+    context().provide<FarmHooks>(std::make_unique<FarmHooks>());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "game/session/Service.h"
 
 #include <string>
 
@@ -20,19 +21,20 @@ struct BannerRequest {
 };
 
 /// What the promotions and the remarketing need of the folders above them: the banner dialogs, which the shop
-/// builds, and the tutorial's hold on the next level. Start-up fills it in.
-class MarketingHooks {
+/// builds, and the tutorial's hold on the next level. The launched game answers it in its context; elsewhere no banner
+/// shows and nothing holds a level back.
+class MarketingHooks : public Service {
 public:
     /// Opens a promotion's banner.
-    static inline void (*showPromotion)(const BannerRequest& banner) = nullptr;
+    virtual void showPromotion(const BannerRequest& /*banner*/) {}
     /// Opens the cross-promotion window.
-    static inline void (*showCrossPromotion)(const BannerRequest& banner) = nullptr;
+    virtual void showCrossPromotion(const BannerRequest& /*banner*/) {}
     /// Whether a cross-promotion window is queued or shown.
-    static inline bool (*hasCrossPromotion)() = nullptr;
+    virtual bool hasCrossPromotion() { return false; }
     /// Whether the tutorial holds back the start of the level after the last won one; asking may start its map step.
-    static inline bool (*isNextLevelStartBlocked)() = nullptr;
-    /// The start dialogs of start-up, which a transfer banner may open once it shows.
-    static inline void (*showLastLevelStartPopup)() = nullptr;
+    virtual bool isNextLevelStartBlocked() { return false; }
+    /// What opens the start dialogs of start-up, which a transfer banner may open once it shows; or nothing.
+    virtual Callback<> lastLevelStartPopup() { return {}; }
 };
 
 } // namespace skyrowan

@@ -13,6 +13,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/storage/ApplicationDataManager.h"
@@ -100,18 +101,14 @@ void DisableAdManager::showOffer(const std::string& reason, const std::string& l
     if (DisableAdLocationConfig* entry = _config->getInterstitialLocationConfig(location)) {
         entry->onShow();
     }
-    if (!AdHooks::queueNoAdsOffer) {
-        return;
-    }
-    AdHooks::queueNoAdsOffer(_price, callback(this, [this, reason, onSuccess] { buy(reason, onSuccess); }),
-                             callback(this, [this, reason] { track(MOMENT_CLOSE, reason); }));
+    context().get<AdHooks>().queueNoAdsOffer(_price,
+                                             callback(this, [this, reason, onSuccess] { buy(reason, onSuccess); }),
+                                             callback(this, [this, reason] { track(MOMENT_CLOSE, reason); }));
 }
 
 void DisableAdManager::buy(const std::string& reason, Callback<> onSuccess) {
     if (savedCoins() < _price || Main::userModel()->balance() < _price) {
-        if (AdHooks::openBank) {
-            AdHooks::openBank(BANK_PLACE);
-        }
+        context().get<AdHooks>().openBank(BANK_PLACE);
         return;
     }
     if (!takeCoins()) {

@@ -4,6 +4,7 @@
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
 #include "game/ads/AdHooks.h"
+#include "game/session/Context.h"
 
 #include <cmath>
 
@@ -20,11 +21,7 @@ void readSeconds(const Value& config, std::string_view key, double& field) {
 }
 
 void present(const std::string& kind, double seconds, double skipDelay, Callback<bool> onEnd) {
-    if (AdHooks::showHouseAd) {
-        AdHooks::showHouseAd(kind, seconds, skipDelay, onEnd);
-    } else {
-        onEnd(true);
-    }
+    context().get<AdHooks>().showHouseAd(kind, seconds, skipDelay, onEnd);
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "engine/core/Json.h"
 #include "foundation/Log.h"
+#include "game/ads/AdHooks.h"
 #include "game/server/HttpQuery.h"
 #include "game/server/settings/SettingsService.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 
@@ -20,7 +22,7 @@ void AdServerAPI::update(const std::string& userId, int level, SuccessCallback o
         onError(Value());
         return;
     }
-    const std::optional<std::string> source = installTrafficSource ? installTrafficSource() : std::nullopt;
+    const std::optional<std::string> source = context().get<AdHooks>().installTrafficSource();
     // Each value is escaped as a part of an address, so that an id cannot add fields of its own.
     const std::string query =
         source

@@ -21,9 +21,6 @@ public:
     void update(const std::string& userId, int level, SuccessCallback onSuccess, ErrorCallback onError = {});
     bool isReady() const { return _isReady; }
 
-    /// Set by the developer's tools only: the install's traffic source, sent as "its".
-    static inline std::optional<std::string> (*installTrafficSource)() = nullptr;
-
 private:
     std::string _url;
     std::string _type;

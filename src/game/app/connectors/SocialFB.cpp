@@ -11,6 +11,7 @@
 #include "game/player/levels/CurrentLevel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/ServerNotices.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/Frame.h"
@@ -238,14 +239,14 @@ void SocialFB::checkBalance(const Value& answer) {
     const double expected = Main::userModel()->balance() + record["item"].toNumber();
     const int checks = record["checkCounter"].toInt();
     if (answer["coin"].toNumber() == expected || answer["status"] == "initiated") {
-        ServerNotices::unlockPayment();
+        context().get<ServerNotices>().unlockPayment();
         settle(stamp.toString(), record, answer);
     } else if (checks == MAX_BALANCE_CHECKS) {
         record.set("checkCounter", checks + 1);
-        ServerNotices::unlockPayment();
+        context().get<ServerNotices>().unlockPayment();
         PaymentResultDialog::show(PaymentResultDialog::STATE_INITIATED);
     } else if (checks < MAX_BALANCE_CHECKS) {
-        ServerNotices::lockPayment();
+        context().get<ServerNotices>().lockPayment();
         record.set("checkCounter", checks + 1);
         answer.set("checkCounter", checks + 1);
         Timer::after(BALANCE_CHECK_DELAY_MS, callback(this, [this, answer] {

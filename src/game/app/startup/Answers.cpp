@@ -36,6 +36,7 @@
 #include "game/server/ServerAPI.h"
 #include "game/server/SocialFBMobile.h"
 #include "game/server/connector/ServerAPIMobile.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/MobileRoot.h"
@@ -135,23 +136,29 @@ Ref<PanelController> makeRewardPanel(std::string_view name) {
     return nullptr;
 }
 
-/// The map's state and screen, which the level's dialogs and the tutorial ask for, and the rewards' buttons and marks,
-/// which the map shows.
-void installMapAnswers() {
-    MapHooks::isMapCurrent = [] { return MapState::current() != nullptr; };
-    MapHooks::selectLevel = [](LevelData* level, const std::string& realm) {
+/// The map's state and screen, which the level's dialogs and the tutorial ask for.
+class MapAnswer final : public MapHooks {
+public:
+    bool isMapCurrent() override { return MapState::current() != nullptr; }
+    void selectLevel(LevelData* level, const std::string& realm) override {
         if (MapState* map = MapState::current()) {
             map->selectLevel(level, false, realm);
         }
-    };
-    MapHooks::currentLevelData = [] { return MapState::currentLevelData(); };
-    MapHooks::snapshotAroundLevel = &MapStateView::snapshotAroundLevel;
-    MapHooks::isEpisodeViewShown = [] { return shownEpisodes() != nullptr; };
-    MapHooks::scrollToSelector = [](const std::string& selectorId, double seconds, Callback<> onComplete) {
+    }
+    Ref<LevelData> currentLevelData() override { return MapState::currentLevelData(); }
+    Ref<Image> snapshotAroundLevel(int levelId) override { return MapStateView::snapshotAroundLevel(levelId); }
+    bool isEpisodeViewShown() override { return shownEpisodes() != nullptr; }
+    void scrollToSelector(const std::string& selectorId, double seconds, Callback<> onComplete) override {
         if (EpisodeView* episodes = shownEpisodes()) {
             episodes->scrollToSelectorById(selectorId, seconds, std::move(onComplete));
         }
-    };
+    }
+};
+
+/// The map's state and screen, which the level's dialogs and the tutorial ask for, and the rewards' buttons and marks,
+/// which the map shows.
+void installMapAnswers() {
+    context().provide<MapHooks>(std::make_unique<MapAnswer>());
     MapStateView::setRewardPanelMaker(&makeRewardPanel);
     LevelView::isQuestLevel = &RewardsQuestManager::isMarkedLevel;
     MapState::makeServerEpisodeNodeDialog = [](const std::string& viewName,

@@ -2,6 +2,7 @@
 
 #include "game/ads/PushNotificationsManager.h"
 #include "game/ads/RMModule.h"
+#include "game/app/startup/ContextAssembly.h"
 #include "game/app/startup/FirstScreen.h"
 #include "game/app/startup/Login.h"
 #include "game/app/startup/ReplyBlocks.h"
@@ -25,6 +26,7 @@
 #include "game/realms/managers/STEESManager.h"
 #include "game/realms/map/MapStateExtraEpisode.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Main.h"
@@ -156,6 +158,7 @@ void installRootAssembly() {
 } // namespace
 
 void installAssembly() {
+    assembleContext(context());
     installMainSteps();
     installRootAssembly();
 }

@@ -2,7 +2,8 @@
 
 namespace skyrowan {
 
-/// Puts into the fronts that shell owns what start-up does behind them: `Main`'s steps (the player's model, the
+/// Gives the context in use the game's services (`assembleContext`), and puts into the fronts that shell owns what
+/// start-up does behind them: `Main`'s steps (the player's model, the
 /// services set up at the start, the chain to the first screen, the replies, the logins, the reloads), and what
 /// `MobileRoot` holds and makes (the dialogs and tooltips over its screens, the map, the level, the farm, the jigsaw
 /// and the realms' maps, and the realm that invites the player at the start). The program's start calls it first;

@@ -7,6 +7,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/records/levelfiles/DishSquares.h"
 #include "game/session/BoosterEvent.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -254,7 +255,7 @@ void BlockerDish::blowPart() {
 }
 
 void BlockerDish::animateRemove() {
-    if (!FieldRules::get().isConditionComplete(typeId())) {
+    if (!context().get<FieldRules>().isConditionComplete(typeId())) {
         SoundManager::playSound("sound_destroy_dish");
         return;
     }

@@ -9,6 +9,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/GameChip.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
@@ -70,8 +71,8 @@ std::string_view kindOf(std::string_view animType) {
 
 Value viewConfigFor(const std::string& name, GameChip* chip) {
     const Value plain = Config::getPopupsConfig(name);
-    const bool isGoal =
-        !chip || (chip->isTaskAvailable() && FieldRules::get().checkComplete(chip, chip->type() == ChipTypes::SIMPLE));
+    const bool isGoal = !chip || (chip->isTaskAvailable() &&
+                                  context().get<FieldRules>().checkComplete(chip, chip->type() == ChipTypes::SIMPLE));
     return isGoal ? plain : Config::getPopupsConfig(name + "NotTask").valueOr(plain);
 }
 

@@ -19,6 +19,7 @@
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/QueueEvent.h"
@@ -506,7 +507,7 @@ void BallGingermanMobile::handleBottom() {
 }
 
 void BallGingermanMobile::initGameLoose() {
-    FieldRules::get().initializeGameLoose(false, false, true);
+    context().get<FieldRules>().initializeGameLoose(false, false, true);
 }
 
 void BallGingermanEasy::initGameLoose() {

@@ -14,6 +14,7 @@
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -248,11 +249,12 @@ void BallTimebombMobile::onStateChange() {
 }
 
 void BallTimebombMobile::explode() {
-    if (GVars::endGameInitialized() || Main::userModel()->moves() <= 0 || FieldRules::get().guaranteedUsed()) {
+    if (GVars::endGameInitialized() || Main::userModel()->moves() <= 0 ||
+        context().get<FieldRules>().guaranteedUsed()) {
         return;
     }
     animateRemove();
-    if (!FieldRules::get().isAllTasksCompleted()) {
+    if (!context().get<FieldRules>().isAllTasksCompleted()) {
         SoundManager::playSound("sound_timebomb_explode");
     }
     const double delay = config()["blowDelay"].toNumber();
@@ -266,7 +268,7 @@ void BallTimebombMobile::explode() {
 
 void BallTimebombMobile::startLoss() {
     if (!destroyed()) {
-        FieldRules::get().initializeGameLoose(false, true, false);
+        context().get<FieldRules>().initializeGameLoose(false, true, false);
     }
 }
 

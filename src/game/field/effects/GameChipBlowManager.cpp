@@ -12,6 +12,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/FieldRules.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
@@ -280,7 +281,7 @@ void GameChipBlowManager::blowChip(const BlowData& blast, bool force) {
         blowSourceBall(blast);
     }
     removeSourceBlow(blast.ball);
-    FieldRules::get().blowChip(blast.ball);
+    context().get<FieldRules>().blowChip(blast.ball);
 }
 
 void GameChipBlowManager::forceBlow(BallMobile* ball) {

@@ -9,6 +9,7 @@
 #include "game/field/model/FieldConfig.h"
 #include "game/records/levelfiles/FieldConverter.h"
 #include "game/records/levelfiles/GameConfig.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ constexpr auto CLONE_GOAL_KEY = "tsrc";
 constexpr int DEFAULT_SIZE = 2;
 
 int goalCount(std::string_view key) {
-    for (const auto& condition : FieldRules::get().getTasksConditions()) {
+    for (const auto& condition : context().get<FieldRules>().getTasksConditions()) {
         if (condition->conditionKey() == key) {
             return condition->count();
         }

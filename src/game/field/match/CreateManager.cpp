@@ -18,6 +18,7 @@
 #include "game/field/model/FieldObjectFactory.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/records/levelfiles/GameConfig.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 #include <algorithm>
@@ -186,7 +187,7 @@ void createSpecialBall(const CombinationObject& shape, ChipKind kind, bool fromS
     if (CreateManager::replaceBall(special, shape.targetBall) != special) {
         special->destroy();
     }
-    FieldRules::get().createCombo(special, fromSwapBalls);
+    context().get<FieldRules>().createCombo(special, fromSwapBalls);
 }
 
 } // namespace
@@ -308,7 +309,7 @@ void CreateManager::findAndCreateSpecialBall(const std::vector<Balls>& runs, Gri
         clearBusyPoint(shape->combination, shapes);
         shape->combination.targetBall = correctCombinationObject(shape->combination, selectedBall1, selectedBall2);
         createSpecialBall(shape->combination, shape->earns, fromSwapBalls);
-        FieldRules::get().logBoostsCount(true, selectedBall1, selectedBall2);
+        context().get<FieldRules>().logBoostsCount(true, selectedBall1, selectedBall2);
     }
 }
 
@@ -338,7 +339,7 @@ Ref<BallMobile> CreateManager::replaceBall(BallMobile* newBall, BallMobile* oldB
     newBall->setAllowedSwitches(oldBall->allowedSwitches());
     field.balls()->set(position, newBall);
     if (!calledFrom.empty()) {
-        FieldRules::get().onReplaceBall(newBall);
+        context().get<FieldRules>().onReplaceBall(newBall);
     }
     oldBall->destroy();
     field.addBall()(position, newBall);

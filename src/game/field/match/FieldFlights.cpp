@@ -13,6 +13,7 @@
 #include "game/field/match/FlyAnimationHelper.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -54,11 +55,11 @@ void FieldFlights::taskBallBlow(BallMobile* ball, bool needCollectSimple, Flying
         ball->remove();
         return;
     }
-    if (ball->type() != ChipTypes::SIMPLE && FieldRules::get().checkComplete(ball, false)) {
+    if (ball->type() != ChipTypes::SIMPLE && context().get<FieldRules>().checkComplete(ball, false)) {
         handOffAsBlocker(ball, flyConfig);
     }
     if (needCollectSimple && ChipTypes::isBallColoringByType(ball->type()) &&
-        FieldRules::get().checkComplete(ball, true)) {
+        context().get<FieldRules>().checkComplete(ball, true)) {
         send(GameEvents::BALL_BLOWED_TASK, ball);
         const std::string key = ChipTypes::getSimpleBallConditionType(ball->colorId());
         startFly(getChipFlyingObject(ball), key, FieldMobile::NO_TASK_FLAG, true, false, flyConfig, {});
@@ -70,7 +71,7 @@ void FieldFlights::taskBallBlow(BallMobile* ball, bool needCollectSimple, Flying
 }
 
 void FieldFlights::handOffAsBlocker(BallMobile* ball, FlyingObjectConfig* flyConfig) {
-    const std::string key = FieldRules::get().conditionTypeOfBlocker(ball->type());
+    const std::string key = context().get<FieldRules>().conditionTypeOfBlocker(ball->type());
     send(GameEvents::BLOCKER_BLOWED_TASK, Value::map({{"type", ball->type()}}));
     const auto view = ball->sprite();
     if (is<Image>(view) || !view->stage() || ball->type() == ChipTypes::LICORICE ||
@@ -91,7 +92,7 @@ void FieldFlights::taskBlockerBlow(BlockerMobile* blocker, FlyingObjectConfig* f
     if (!blocker || !blocker->sprite()) {
         return;
     }
-    if (FieldRules::get().checkComplete(blocker, false)) {
+    if (context().get<FieldRules>().checkComplete(blocker, false)) {
         flyAsBlocker(blocker, blocker->typeId(), flyConfig);
         blocker->setIsFlying(true);
     }
@@ -99,7 +100,7 @@ void FieldFlights::taskBlockerBlow(BlockerMobile* blocker, FlyingObjectConfig* f
 }
 
 void FieldFlights::taskMarkerBlow(GlassMobile* glass, FlyingObjectConfig* flyConfig) {
-    if (glass->sprite() && FieldRules::get().checkComplete(glass, false)) {
+    if (glass->sprite() && context().get<FieldRules>().checkComplete(glass, false)) {
         flyAsBlocker(glass, glass->typeId(), flyConfig);
     } else {
         glass->destroy();
@@ -183,7 +184,7 @@ void FieldFlights::fly(const FlyingChipParams& flight) {
     // A copy must not take the touches of the chips that it passes.
     copy->setTouchable(false);
     _field->setFlyChipsCount(_field->flyChipsCount() + 1);
-    double seconds = FieldRules::get().isHelperTask(flight.key) ? _helperFlightSeconds : _flightSeconds;
+    double seconds = context().get<FieldRules>().isHelperTask(flight.key) ? _helperFlightSeconds : _flightSeconds;
     if (flight.flyConfig && flight.flyConfig->leftToRight) {
         seconds = flyConfigured(flight, seconds);
     } else if (flight.targetPosition) {

@@ -9,6 +9,7 @@
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
@@ -148,7 +149,7 @@ void trackEarlyMatch(bool isSwapMatch) {
 
 void setStatistic(bool fromSwapBalls, int runCount) {
     trackEarlyMatch(fromSwapBalls && runCount > 0);
-    FieldRules::get().matchCombination(runCount, fromSwapBalls);
+    context().get<FieldRules>().matchCombination(runCount, fromSwapBalls);
     if (const auto& playLog = GameLogData::current()) {
         (fromSwapBalls ? playLog->mM : playLog->aM) += runCount;
     }
@@ -191,7 +192,7 @@ void FieldMatchChecker::checkThreeInLineMobile(bool fromSwapBalls, bool updateMa
     const bool hasMatched = hadBlown || hasFired || pairing == BallMobile::COMBINATED || !runs.empty();
     if (hasMatched && fromSwapBalls) {
         field->finishSwapBalls();
-        FieldRules::get().blowCombinations(runs);
+        context().get<FieldRules>().blowCombinations(runs);
     } else if (hasMatched) {
         field->removeBalls(false);
     } else if (fromSwapBalls) {

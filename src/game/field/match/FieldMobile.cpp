@@ -41,6 +41,7 @@
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -153,7 +154,7 @@ void FieldMobile::generateField() {
     _shuffleHelper->initialization();
     layerFadeMask->moveTo(config()->cellMaskDisplacementX, config()->cellMaskDisplacementY);
     createAnimationManagers();
-    FieldRules::get().setGameTask(&level);
+    context().get<FieldRules>().setGameTask(&level);
     initColorGenerator();
     builder.placeHiddenObjects();
 
@@ -229,7 +230,7 @@ void FieldMobile::insertBooster() {
     }
     bus().removeEventListener(GameEvents::STATE_CHANGE, callback(this, &FieldMobile::insertBooster));
     for (const int id : std::vector(GVars::startBoosters())) {
-        FieldRules::get().placeStartBooster(id);
+        context().get<FieldRules>().placeStartBooster(id);
     }
 }
 

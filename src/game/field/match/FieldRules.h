@@ -2,6 +2,7 @@
 
 #include "game/field/match/GameActionEvent.h"
 #include "game/records/levels/TaskConditionModel.h"
+#include "game/session/Service.h"
 
 #include <string>
 #include <string_view>
@@ -14,15 +15,11 @@ class LevelInfo;
 
 /// What the board asks of the level's rules as its turn goes on: the goals count the chips that go and judge the
 /// settled turn, the play log counts the specials, the game actions hear of swaps and lines, and the boosters and the
-/// boss say whether they hold the turn. The rules answer it; until they do, these harmless answers stand, and the
-/// board plays without goals.
-class FieldRules {
+/// boss say whether they hold the turn. The rules answer it; in a context not given its answer, these harmless answers
+/// stand, and the board plays without goals.
+class FieldRules : public Service {
 public:
     virtual ~FieldRules() = default;
-
-    /// The rules' answer, or the harmless one.
-    static FieldRules& get() { return _answer ? *_answer : harmless(); }
-    static void answerWith(FieldRules* answer) { _answer = answer; }
 
     // The goals.
     /// A level begins on the board.
@@ -68,14 +65,6 @@ public:
     virtual bool bossReady() { return false; }
     virtual void setBossMovesDecreased(bool /*decreased*/) {}
     virtual void resetBonusChips() {}
-
-private:
-    static FieldRules& harmless() {
-        static FieldRules answer;
-        return answer;
-    }
-
-    static inline FieldRules* _answer = nullptr;
 };
 
 } // namespace skyrowan

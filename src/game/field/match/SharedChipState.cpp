@@ -17,12 +17,13 @@
 #include "game/field/match/SelectionMobile.h"
 #include "game/field/match/colors/SpawnManager.h"
 #include "game/field/model/ScoresManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 
 namespace skyrowan {
 
 void SharedChipState::initialize() {
-    FieldRules::get().initializeActions();
+    context().get<FieldRules>().initializeActions();
     SelectionMobile::initialize();
     ScoresManager::initialize();
     BallTimebombMobile::initialize();
@@ -42,12 +43,12 @@ void SharedChipState::spendMove() {
     BallGingermanMobile::setMovesDecrased(true);
     BlockerRespawnMobile::setMovesDecrased(true);
     BlockerEmberMobile::setMovesDecrased(true);
-    FieldRules::get().setBossMovesDecreased(true);
+    context().get<FieldRules>().setBossMovesDecreased(true);
     BlockerBasketAlmostFullMobile::setMovesDecrased(true);
 }
 
 void SharedChipState::endLevel() {
-    FieldRules::get().destroyGoals();
+    context().get<FieldRules>().destroyGoals();
     BallGingermanMobile::deinitialize();
     BlockerEmberMobile::deinitialize();
     BallMarkedCandy::deinitialize();
@@ -61,7 +62,7 @@ void SharedChipState::reset() {
     BlockerRespawnMobile::resetSharedState();
     BallBombMobile::resetSharedState();
     GVars::setBombBlowing(false);
-    FieldRules::get().resetBonusChips();
+    context().get<FieldRules>().resetBonusChips();
     GameChipBlowManager::destroy();
     GameChipBlowAnimationManager::dispose();
     BlockerMovableMarkerManager::destroy();

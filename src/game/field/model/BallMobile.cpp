@@ -19,6 +19,7 @@
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -84,7 +85,7 @@ void BallMobile::construct(int colorId, bool fromChild) {
 
 void BallMobile::destroy() {
     removeBallFromBallsMatrix();
-    FieldRules::get().onBallDestroy(this);
+    context().get<FieldRules>().onBallDestroy(this);
     setDestroyed(true);
     if (const auto view = sprite()) {
         keepTexture();
@@ -144,7 +145,7 @@ void BallMobile::setTaskAvailable() {
     const auto keys = level->bossModeConditions().valueOr(level->collectModeConditions()).members().keys();
     const bool isWanted =
         std::ranges::any_of(keys, [this](const auto& key) { return getColorByType(key) == colorId(); });
-    setIsTaskAvailable(isWanted || (!keys.empty() && FieldRules::get().isHelperTask(keys.back())));
+    setIsTaskAvailable(isWanted || (!keys.empty() && context().get<FieldRules>().isHelperTask(keys.back())));
 }
 
 // Blowing and removal
@@ -344,7 +345,7 @@ Point BallMobile::restOfView() const {
 
 void BallMobile::onTouch(TouchEvent& event) {
     // An armed booster takes the touch for itself.
-    if (GVars::endGameInitialized() || FieldRules::get().isBoosterActivated()) {
+    if (GVars::endGameInitialized() || context().get<FieldRules>().isBoosterActivated()) {
         return;
     }
     if (event.getTouch(this, TouchPhase::Ended)) {

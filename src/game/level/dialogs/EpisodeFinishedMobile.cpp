@@ -8,6 +8,7 @@
 #include "game/level/MapHooks.h"
 #include "game/player/MergeManager.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/texts/Language.h"
@@ -86,7 +87,7 @@ void EpisodeFinishedMobile::showSnapshot(int levelId) {
     if (!holder) {
         return;
     }
-    if (const auto snapshot = MapHooks::snapshotAroundLevel ? MapHooks::snapshotAroundLevel(levelId) : nullptr) {
+    if (const auto snapshot = context().get<MapHooks>().snapshotAroundLevel(levelId)) {
         cover(*holder, snapshot);
     } else {
         Log::error("EpisodeFinishedMobile | prepare | Can not make map snapshot");

@@ -7,6 +7,7 @@
 #include "game/level/dialogs/goals/GoalTexts.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/TutorialGate.h"
@@ -31,7 +32,7 @@ bool levelHas(int flags) {
 }
 
 bool levelHasTutorial() {
-    return GVars::currentLevel() && TutorialGate::get().hasStepsOnLevel(GVars::currentLevel()->id());
+    return GVars::currentLevel() && context().get<TutorialGate>().hasStepsOnLevel(GVars::currentLevel()->id());
 }
 
 std::string bossTitleKey() {

@@ -23,6 +23,7 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/server/SoftCurrencyManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -394,7 +395,7 @@ void LevelCompleteMobile::onShareButton() {
 void LevelCompleteMobile::goOn() {
     _isUserActed = true;
     if (_isNextLevelAvailable) {
-        AfterLevel::get().onLevelCompleteHide(true);
+        context().get<AfterLevel>().onLevelCompleteHide(true);
     }
     customHide();
 }
@@ -433,8 +434,8 @@ void LevelCompleteMobile::hide() {
     _stars.clear();
     _starLightings.cancel();
     if (_closeOnHide) {
-        AfterLevel::get().onLevelCompleteHide(Realms::isRegular() && !GVars::isOptionalLevel() &&
-                                              !GVars::isBonusLevel());
+        context().get<AfterLevel>().onLevelCompleteHide(Realms::isRegular() && !GVars::isOptionalLevel() &&
+                                                        !GVars::isBonusLevel());
     }
     customHide();
 }

@@ -14,6 +14,7 @@
 #include "game/records/map/LevelData.h"
 #include "game/records/save/RealmContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -43,8 +44,9 @@ Ref<LevelData> advanceToNextLevel(const std::string& realm, int maxLevelId) {
 }
 
 void offerLevel(LevelData* level, const std::string& realm = {}) {
-    if (MapHooks::isMapCurrent && MapHooks::isMapCurrent() && MapHooks::selectLevel) {
-        MapHooks::selectLevel(level, realm);
+    MapHooks& map = context().get<MapHooks>();
+    if (map.isMapCurrent()) {
+        map.selectLevel(level, realm);
     }
 }
 
@@ -58,12 +60,12 @@ bool showUnlimitedLivesNotice() {
 }
 
 bool isEpisodePlayable(const std::string& key) {
-    return LevelRealms::get().isEpisodePlayable(key);
+    return context().get<LevelRealms>().isEpisodePlayable(key);
 }
 
 /// The place by which a bonus level is due, or none.
 const char* bonusLevelEntry() {
-    if (!LevelRealms::get().isBonusLevelAvailable()) {
+    if (!context().get<LevelRealms>().isBonusLevelAvailable()) {
         return nullptr;
     }
     if (Main::userModel()->lives() == 0) {
@@ -87,7 +89,7 @@ void leadOn(LevelData* level) {
     } else if (showUnlimitedLivesNotice()) {
         return;
     } else if (const char* entry = bonusLevelEntry()) {
-        LevelRealms::get().enterBonusLevel(entry);
+        context().get<LevelRealms>().enterBonusLevel(entry);
     } else {
         offerLevel(level);
     }
@@ -173,7 +175,7 @@ Ref<LevelData> LevelFailedMobile::chooseLevel() const {
     if (GVars::realm() != _realm || WinProgress::isNewLevelComplete()) {
         return advanceToNextLevel(GVars::realm(), WinProgress::maxLevelId());
     }
-    return MapHooks::currentLevelData ? MapHooks::currentLevelData() : nullptr;
+    return context().get<MapHooks>().currentLevelData();
 }
 
 void LevelFailedMobile::showLobbyDialog() {
@@ -188,8 +190,8 @@ void LevelFailedMobile::showLobbyDialog() {
 
 void LevelFailedMobile::retry(LevelData* level) const {
     if (const Ref<LevelInfo>& lost = GVars::currentLevel(); lost && lost->isOptionalLevel()) {
-        LevelRealms::get().playOptionalLevel(lost->id());
-    } else if (level && MapHooks::isMapCurrent && MapHooks::isMapCurrent() && !showUnlimitedLivesNotice()) {
+        context().get<LevelRealms>().playOptionalLevel(lost->id());
+    } else if (level && context().get<MapHooks>().isMapCurrent() && !showUnlimitedLivesNotice()) {
         offerLevel(level, _realmIngame);
     }
 }

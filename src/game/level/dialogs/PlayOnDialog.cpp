@@ -18,6 +18,7 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/Frame.h"
@@ -55,7 +56,7 @@ Ref<ShopItem> inGameItem(int id) {
 }
 
 bool hasOwnMovesItem(const std::string& realm) {
-    return !Realms::isRegular(realm) && LevelRealms::get().hasOwnMovesItem(realm);
+    return !Realms::isRegular(realm) && context().get<LevelRealms>().hasOwnMovesItem(realm);
 }
 
 Ref<BoosterMobile> bonusBoosterOf(const ShopItemOffer* offer) {

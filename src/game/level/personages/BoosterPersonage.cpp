@@ -9,6 +9,7 @@
 #include "game/rules/boosters/BoosterDecoration.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/TutorialGate.h"
 #include "game/shell/layout/LayoutBlock.h"
@@ -26,7 +27,7 @@ constexpr auto GLOVE_START_KEY = "startBooster";
 
 /// Where the view acts while a booster is armed: over the dimming, or over a tutorial step that shows.
 DisplayObjectContainer* targetLayer() {
-    if (DisplayObjectContainer* step = TutorialGate::get().stepLayer()) {
+    if (DisplayObjectContainer* step = context().get<TutorialGate>().stepLayer()) {
         return step;
     }
     return BoosterMobile::decoration().view();

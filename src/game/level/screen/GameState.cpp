@@ -10,6 +10,7 @@
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/BoosterEvent.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
@@ -68,7 +69,7 @@ StateView* GameState::view() const {
 }
 
 void GameState::init() {
-    TutorialGate::get().gameStateStart();
+    context().get<TutorialGate>().gameStateStart();
     DialogManager::instance().hideAllDialogs(true);
     DialogManager::setState(ID);
     setIsInitialized(true);

@@ -11,6 +11,7 @@
 #include "game/records/map/LevelData.h"
 #include "game/records/map/UnlockHelpersBlockData.h"
 #include "game/rules/goals/flow/AfterLevel.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
@@ -60,7 +61,7 @@ void EpisodeLockers::buildContentLockers() {
 int EpisodeLockers::episodeBeingOpened() const {
     std::string realm = GVars::realmBackground();
     if (realm.empty()) {
-        realm = AfterLevel::get().ingameRealm();
+        realm = context().get<AfterLevel>().ingameRealm();
     }
     if (Realms::isRegular(realm) && WinProgress::isNewLevelComplete()) {
         const int lastWon = WinProgress::getLastWinLevelId(Realms::REGULAR);

@@ -18,6 +18,7 @@
 #include "game/records/map/NodeData.h"
 #include "game/records/save/RealmContract.h"
 #include "game/rules/goals/flow/AfterLevel.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -37,7 +38,7 @@ constexpr double CAMERA_LEAD_SECONDS = 1;
 
 bool hasJustWonNewLevel() {
     const std::string played =
-        GVars::realmBackground().empty() ? AfterLevel::get().ingameRealm() : GVars::realmBackground();
+        GVars::realmBackground().empty() ? context().get<AfterLevel>().ingameRealm() : GVars::realmBackground();
     return GVars::isNewLevelComplete() && GVars::realm() == played && !(GVars::currentLevel() && GVars::isBonusLevel());
 }
 
@@ -111,7 +112,7 @@ void EpisodeWalk::placePersonages(const std::string& pointId) {
 
 void EpisodeWalk::walkAutomatically() {
     if (!DialogManager::instance().getDialogByClass<NodeDialogCombined>()) {
-        movePlayerAvatar(callback([] { AfterLevel::get().showLevelStartDialog(); }), true);
+        movePlayerAvatar(callback([] { context().get<AfterLevel>().showLevelStartDialog(); }), true);
     }
 }
 

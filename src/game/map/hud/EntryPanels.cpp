@@ -1,24 +1,25 @@
 #include "game/map/hud/EntryPanels.h"
 
 #include "game/map/MapRealms.h"
+#include "game/session/Context.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
 
 bool BonusLevelPanel::isPanelAllowed() const {
-    return MapRealms::get().isBonusLevelShown();
+    return context().get<MapRealms>().isBonusLevelShown();
 }
 
 void BonusLevelPanel::viewTouchHandler() {
-    MapRealms::get().enterBonusLevelFromMap();
+    context().get<MapRealms>().enterBonusLevelFromMap();
 }
 
 bool JigsawLevelsPanel::isPanelAllowed() const {
-    return MapRealms::get().hasOptionalLevels();
+    return context().get<MapRealms>().hasOptionalLevels();
 }
 
 void JigsawLevelsPanel::viewTouchHandler() {
-    MapRealms::get().playNextOptionalLevel();
+    context().get<MapRealms>().playNextOptionalLevel();
 }
 
 } // namespace skyrowan

@@ -10,6 +10,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/map/NodeData.h"
 #include "game/records/save/RealmContract.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/tracking/TrackGame.h"
@@ -98,7 +99,7 @@ void NodeInfoLabelPanel::viewTouchHandler() {
         track(LevelHelper::getLastAvailableLevelId(GVars::realm()));
         return;
     }
-    if (const std::optional<int> trackLevelBase = MapRealms::get().enterRunningStory(story->key)) {
+    if (const std::optional<int> trackLevelBase = context().get<MapRealms>().enterRunningStory(story->key)) {
         track(*trackLevelBase);
     }
 }

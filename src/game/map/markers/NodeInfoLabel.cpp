@@ -15,6 +15,7 @@
 #include "game/records/map/LevelData.h"
 #include "game/records/map/NodeData.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/texts/Language.h"
@@ -49,7 +50,7 @@ NodeProgress progressOf(const NodeData& node) {
         return progressOfRealm(node.realm);
     }
     if (NodeStates::isOptional(node)) {
-        return {MapRealms::get().completedOptionalLevels(node.levels), static_cast<int>(node.levels.size()),
+        return {context().get<MapRealms>().completedOptionalLevels(node.levels), static_cast<int>(node.levels.size()),
                 node.levels.empty() ? "" : "optional"};
     }
     const auto found = LevelHelper::getNodeLevelsData(node.levels, nullptr, GVars::realm());

@@ -6,6 +6,7 @@
 #include "game/records/map/LevelData.h"
 #include "game/records/map/NodeData.h"
 #include "game/records/save/RealmContract.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 
@@ -33,7 +34,7 @@ const RealmContract* recordOfKind(const std::string& realm) {
 }
 
 NodeState stateOfOptional(const std::vector<int>& levels) {
-    MapRealms& optional = MapRealms::get();
+    MapRealms& optional = context().get<MapRealms>();
     if (levels.empty()) {
         return NodeState::Disabled;
     }

@@ -7,6 +7,7 @@
 #include "game/puzzle/JPManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/SpecialBoosterInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -77,7 +78,8 @@ int CurrentLevel::getUniqueLevelId(int levelId, std::string_view realm, bool isB
     if (GVars::isOptionalLevel()) {
         return JPManager::getUniqueLevelId(levelId);
     }
-    return levelId + PlayerRealms::get().trackLevelBase(realm.empty() ? GVars::effectiveRealm() : std::string(realm));
+    return levelId +
+           context().get<PlayerRealms>().trackLevelBase(realm.empty() ? GVars::effectiveRealm() : std::string(realm));
 }
 
 } // namespace skyrowan

@@ -19,6 +19,7 @@
 #include "game/player/helpers/HelperUpgradeTables.h"
 #include "game/player/save/RealmSchedule.h"
 #include "game/player/save/SaveRules.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Main.h"
 #include "game/shell/storage/LocalStorage.h"
@@ -110,9 +111,9 @@ void leaveRewardedEpisode(StartGameContract& save, int lul) {
         return;
     }
     if (save.realm && save.realm->key == key) {
-        save.realm = PlayerRealms::get().nextExtraEpisode(save.realm, lul, true);
+        save.realm = context().get<PlayerRealms>().nextExtraEpisode(save.realm, lul, true);
     } else if (save.storyRealm && save.storyRealm->key == key) {
-        save.storyRealm = PlayerRealms::get().keepStory(save.storyRealm, lul);
+        save.storyRealm = context().get<PlayerRealms>().keepStory(save.storyRealm, lul);
     }
     GameDataManager::saveExtraEpisodesHelperData(&helperData->resetRewardedEpisode());
 }
@@ -122,8 +123,8 @@ void catchUp(StartGameContract& save) {
     const RefreshMark mark;
     const int lul = GameDataManager::getLulByHistory(save.history());
     GameDataManager::getUpdatedUserLives();
-    save.realm = PlayerRealms::get().keepExtraEpisode(save.realm, lul);
-    save.storyRealm = PlayerRealms::get().keepStory(save.storyRealm, lul);
+    save.realm = context().get<PlayerRealms>().keepExtraEpisode(save.realm, lul);
+    save.storyRealm = context().get<PlayerRealms>().keepStory(save.storyRealm, lul);
     save.bonusLevel = BonusLevelBackend::updateBonusLevelUserData(save.bonusLevel, true);
     save.unlimitedLives = GameDataManager::updateUnlimitedLives(&save);
     save.meta = GameHelpersUpgradeConfigWrapper::instance().parseBackendLikeConfig(
@@ -142,7 +143,7 @@ void refresh(StartGameContract& save) {
     const int lul = GameDataManager::getLulByHistory(save.history());
     save.user->current_time = deviceSeconds();
     if (!DebugSwitches::isEEMode()) {
-        save.realm = PlayerRealms::get().keepExtraEpisode(save.realm, lul);
+        save.realm = context().get<PlayerRealms>().keepExtraEpisode(save.realm, lul);
     }
     save.bonusLevel = BonusLevelBackend::updateBonusLevelUserData(save.bonusLevel);
     GameDataManager::updateDailyBonus({}, save.dailyBonus);

@@ -11,6 +11,7 @@
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/SaveRules.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -64,7 +65,7 @@ std::vector<Ref<RealmServerContract>> currentEpisodes(const std::vector<Ref<Ques
                                                       std::string_view realm) {
     std::vector<Ref<RealmServerContract>> episodes;
     for (const auto& entry : entries) {
-        if (grants(entry, realm) && !PlayerRealms::get().isExtraEpisodeOutdated(entry->episode())) {
+        if (grants(entry, realm) && !context().get<PlayerRealms>().isExtraEpisodeOutdated(entry->episode())) {
             episodes.push_back(entry->episode());
         }
     }
@@ -193,7 +194,7 @@ void SavedEpisodes::resetExtraEpisode(std::string_view realm) {
 void SavedEpisodes::completeExtraEpisode(std::string_view realm) {
     Save& save = LiveSave::held();
     if (save.realm && save.realm->key == realm) {
-        save.realm = PlayerRealms::get().nextExtraEpisode(save.realm, lulOf(save), true);
+        save.realm = context().get<PlayerRealms>().nextExtraEpisode(save.realm, lulOf(save), true);
     }
     clearRewardedEpisode();
     LiveSave::write();
@@ -239,7 +240,7 @@ void SavedEpisodes::completeSingleTimerServerExtraEpisode(std::string_view realm
 
 void SavedEpisodes::updateStoryRealmContract() {
     Save& save = LiveSave::held();
-    save.storyRealm = PlayerRealms::get().keepStory(save.storyRealm, lulOf(save));
+    save.storyRealm = context().get<PlayerRealms>().keepStory(save.storyRealm, lulOf(save));
     LiveSave::write();
 }
 
@@ -269,7 +270,7 @@ Ref<RealmContract> SavedEpisodes::updateRealmData(std::string_view key) {
         if (save.realm) {
             completeExtraEpisode(save.realm->key);
         }
-        save.realm = PlayerRealms::get().setExtraEpisode(std::string(key));
+        save.realm = context().get<PlayerRealms>().setExtraEpisode(std::string(key));
         Main::userModel()->setRealmUserData(save.realm);
     }
     LiveSave::write();
@@ -357,7 +358,7 @@ void SavedEpisodes::onRealmDataSynced(const Value& answer, const Value& sent) {
 }
 
 void SavedEpisodes::tryToFixExtraEpisodeSyncData() {
-    PlayerRealms::get().updateLastStory(lulOf(LiveSave::held()));
+    context().get<PlayerRealms>().updateLastStory(lulOf(LiveSave::held()));
 }
 
 } // namespace skyrowan

@@ -11,6 +11,7 @@
 #include "game/player/save/SaveRules.h"
 #include "game/player/save/SavedEpisodes.h"
 #include "game/records/save/OptionalLevelsUserData.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -44,7 +45,7 @@ void queueLockerMarker() {
 }
 
 Ref<ExtraEpisodeSettings> storySettings(const std::string& key) {
-    return PlayerRealms::get().storySettings(key);
+    return context().get<PlayerRealms>().storySettings(key);
 }
 
 /// The map level behind a running story episode must not reach the server before that episode is over.

@@ -13,6 +13,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/flow/EndReply.h"
 #include "game/server/RealmRequests.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
@@ -243,11 +244,11 @@ void AbstractEpisodeManager::goToEpisodeRealm(Key realmKey, bool isForce, Key fr
         EndReply::resetOldHistory();
         if (isStartRealmSendNeeded(record, target)) {
             const Ref<AbstractEpisodeManager> self = this;
-            RealmRequests::get().startRealm(callback([self, target, startRealmHandler](const Value& reply) {
-                                                self->onRealmStarted(reply);
-                                                self->startRealmState(target, startRealmHandler);
-                                            }),
-                                            target);
+            context().get<RealmRequests>().startRealm(callback([self, target, startRealmHandler](const Value& reply) {
+                                                          self->onRealmStarted(reply);
+                                                          self->startRealmState(target, startRealmHandler);
+                                                      }),
+                                                      target);
             DialogManager::instance().hideAllDialogs(true);
             if (_currentExtraEpisode && _currentExtraEpisode->settings) {
                 const double minutes = _currentExtraEpisode->settings->durationMinutes();

@@ -14,6 +14,7 @@
 #include "game/records/map/LevelData.h"
 #include "game/records/map/NodeData.h"
 #include "game/server/RealmRequests.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -126,12 +127,12 @@ void BEESManager::goToEpisodeRealm(Key realmKey, bool isForce, Key from, Callbac
         LevelHelper::setLevelsDataForKey(levels, realm);
         self->showLevelStartDialog(realm);
     });
-    Clock::main().delayCall(callback([self, realm, onLevels] {
-                                self->loadEpisodeAssets(realm, callback([realm, onLevels] {
-                                                            RealmRequests::get().getInfoLevels(onLevels, realm);
-                                                        }));
-                            }),
-                            LOAD_DELAY_SECONDS);
+    Clock::main().delayCall(
+        callback([self, realm, onLevels] {
+            self->loadEpisodeAssets(
+                realm, callback([realm, onLevels] { context().get<RealmRequests>().getInfoLevels(onLevels, realm); }));
+        }),
+        LOAD_DELAY_SECONDS);
 }
 
 void BEESManager::showLevelStartDialog(Key realmKey, int customPriority) {
@@ -171,7 +172,7 @@ void BEESManager::onExtraEpisodeCompleted(Key episodeKey, bool silent) {
     completeEpisode(key);
     _silentCompletedEpisodeKey = key;
     const Ref<BEESManager> self = this;
-    RealmRequests::get().endRealm(
+    context().get<RealmRequests>().endRealm(
         callback([self, key, silent](const Value& reply) { self->onServerEndRealmResponse(key, silent, reply); }), key);
 }
 

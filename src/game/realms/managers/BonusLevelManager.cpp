@@ -16,6 +16,7 @@
 #include "game/records/realms/BonusLevelConfigWrapper.h"
 #include "game/records/save/BonusLevelUserContract.h"
 #include "game/server/RealmRequests.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -194,7 +195,7 @@ void onFreeTimerTick() {
 
 void onFreeTimerComplete() {
     stopTimer();
-    RealmRequests::get().getUserData(callback(&onFreeRateUserData));
+    context().get<RealmRequests>().getUserData(callback(&onFreeRateUserData));
 }
 
 void restartTimer() {
@@ -355,7 +356,7 @@ void BonusLevelManager::onPlayBonusLevel(const std::string& rateKey) {
     }
     // The facade drops a play while a game is marked as started, and its reply would be the only way to lift the
     // locker.
-    if (RealmRequests::get().isGameStarted()) {
+    if (context().get<RealmRequests>().isGameStarted()) {
         Log::error("BonusLevelManager - onPlayBonusLevel | a game is already started");
         return;
     }
@@ -363,7 +364,7 @@ void BonusLevelManager::onPlayBonusLevel(const std::string& rateKey) {
     view().lock();
     state.currentRateKey = rateKey;
     state.currentPrizes = prizes;
-    RealmRequests::get().playBonusGame(callback(&onPlayReply), toInt32(price));
+    context().get<RealmRequests>().playBonusGame(callback(&onPlayReply), toInt32(price));
 }
 
 void BonusLevelManager::showGameTask() {
@@ -390,7 +391,7 @@ void BonusLevelManager::earnPrizeCoins(int coins, int stars) {
     bonus().pendingPrize = PendingPrize{static_cast<double>(coins), stars};
     // The answer has paid the prize into the save already, and the balance shown holds it back for the complete
     // dialog; the save is not worked out from the screen, which may hold back other rewards too.
-    RealmRequests::get().updateBalance(Ledger::balance(Ledger::COINS), coins, nullptr);
+    context().get<RealmRequests>().updateBalance(Ledger::balance(Ledger::COINS), coins, nullptr);
 }
 
 void BonusLevelManager::onBonusLevelLoose(const std::string& remainingTasks) {
@@ -421,7 +422,8 @@ void BonusLevelManager::showBonusLevelComplete() {
     const PendingPrize prize = *state.pendingPrize;
     AppUserModel& player = *Main::userModel();
     // While the dialog shows the balance leaves the prize out, and its close counts it in.
-    const double lowered = RealmRequests::get().isOnline() ? prize.coins : prize.coins - priceOf(state.currentRateKey);
+    const double lowered =
+        context().get<RealmRequests>().isOnline() ? prize.coins : prize.coins - priceOf(state.currentRateKey);
     player.setBalance(player.balance() - lowered);
     trackWin(prize);
     view().showBonusLevelComplete(prize.coins, prize.stars, callback([] {

@@ -5,6 +5,7 @@
 #include "game/realms/managers/EEManager.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/boosters/BoosterRegistry.h"
+#include "game/session/Context.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopMobile.h"
@@ -53,12 +54,6 @@ public:
                    : std::nullopt;
     }
 };
-
-const bool answersTheShop = [] {
-    static ShopAnswer answer;
-    ShopRealms::answerWith(&answer);
-    return true;
-}();
 
 } // namespace
 
@@ -117,6 +112,10 @@ int BonusLevelShopHelper::playonsCount() {
 
 void BonusLevelShopHelper::reset() {
     playOns() = {};
+}
+
+void BonusLevelShopHelper::answerShop(Context& context) {
+    context.provide<ShopRealms>(std::make_unique<ShopAnswer>());
 }
 
 } // namespace skyrowan

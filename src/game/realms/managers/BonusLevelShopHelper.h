@@ -8,12 +8,16 @@ namespace skyrowan {
 
 class BonusLevelAddMovesItem;
 class BoosterMobile;
+class Context;
 
 /// Links the bonus level to its five play-on items and their add-moves boosters, and counts the play-ons bought in
 /// the running bonus level, which set the step of the next one's price.
 class BonusLevelShopHelper {
 public:
     static constexpr std::array<int, 5> ITEM_IDS = {130, 131, 132, 133, 134};
+
+    /// Answers what the store asks of the realms (`ShopRealms`) in the context.
+    static void answerShop(Context& context);
 
     /// The catalogue's items of `ITEM_IDS`, looked up on first use; an id that the catalogue lacks stays empty.
     static const std::array<Ref<BonusLevelAddMovesItem>, 5>& items();

@@ -7,6 +7,7 @@
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
 #include "game/records/save/RealmContract.h"
 #include "game/server/RealmRequests.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -167,10 +168,10 @@ void EESManager::onExtraEpisodeCompleted(Key episodeKey, bool silent) {
     const Ref<EESManager> self = this;
     const std::string key = episodeKey;
     const auto sendEnd = [self, key](bool isSilent) {
-        RealmRequests::get().endRealm(callback([self, key, isSilent](const Value& reply) {
-                                          self->onServerEndRealmResponse(key, isSilent, reply);
-                                      }),
-                                      key);
+        context().get<RealmRequests>().endRealm(callback([self, key, isSilent](const Value& reply) {
+                                                    self->onServerEndRealmResponse(key, isSilent, reply);
+                                                }),
+                                                key);
     };
     if (silent) {
         chargeExtraEpisodeRewards(key);
@@ -220,7 +221,7 @@ void EESManager::chargeServerReward() {
     chargeRewards();
     onRewardObtained();
     if (Main::userModel()) {
-        RealmRequests::get().updateBalance(Main::userModel()->balance(), 0, {});
+        context().get<RealmRequests>().updateBalance(Main::userModel()->balance(), 0, {});
     }
 }
 

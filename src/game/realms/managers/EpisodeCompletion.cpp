@@ -20,6 +20,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/server/RealmRequests.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
@@ -107,14 +108,14 @@ void AbstractEpisodeManager::showEpisodeOutdatedAlert(bool callBackend) {
     completeEpisode(realm, true);
     removeTimers();
     const Ref<AbstractEpisodeManager> self = this;
-    RealmRequests::get().endRealm(callback([self, message](const Value& reply) {
-                                      if (!reply.isNull()) {
-                                          Main::updateUser(reply);
-                                      }
-                                      self->showTimeUpAlert(message);
-                                  }),
-                                  realm);
-    if (RealmRequests::get().isGameStarted()) {
+    context().get<RealmRequests>().endRealm(callback([self, message](const Value& reply) {
+                                                if (!reply.isNull()) {
+                                                    Main::updateUser(reply);
+                                                }
+                                                self->showTimeUpAlert(message);
+                                            }),
+                                            realm);
+    if (context().get<RealmRequests>().isGameStarted()) {
         showTimeUpAlert(message);
     }
 }
@@ -146,17 +147,17 @@ void AbstractEpisodeManager::onExtraEpisodeCompleted(Key episodeKey, bool silent
         _silentCompletedRealmContract = record && record->key == key ? record : nullptr;
         chargeExtraEpisodeRewards(key);
         completeEpisode(key);
-        RealmRequests::get().endRealm(
+        context().get<RealmRequests>().endRealm(
             callback([self, key](const Value& reply) { self->onEndRealmResponse(key, true, reply); }), key);
         return;
     }
-    RealmRequests::get().endRealm(callback([self, key](const Value& reply) {
-                                      const auto respond =
-                                          callback([self, key, reply] { self->onEndRealmResponse(key, false, reply); });
-                                      DialogManager::addDialog(make<ExtraEpisodeWinMobile>(key, true),
-                                                               DialogManager::CONFIGURED_PRIORITY, respond);
-                                  }),
-                                  key);
+    context().get<RealmRequests>().endRealm(
+        callback([self, key](const Value& reply) {
+            const auto respond = callback([self, key, reply] { self->onEndRealmResponse(key, false, reply); });
+            DialogManager::addDialog(make<ExtraEpisodeWinMobile>(key, true), DialogManager::CONFIGURED_PRIORITY,
+                                     respond);
+        }),
+        key);
     DialogManager::showLoadingLockerWithMoblieRoot(true);
     chargeExtraEpisodeRewards(key);
     completeEpisode(key);
@@ -174,7 +175,7 @@ void AbstractEpisodeManager::applyEndRealmReply(const Value& reply) {
     if (player && isAbove0(_softReward)) {
         player->setSoftCurrency(player->softCurrency() - _softReward);
     }
-    RealmAnswers::get().checkQuestPass();
+    context().get<RealmAnswers>().checkQuestPass();
 }
 
 void AbstractEpisodeManager::settleEndRealm(const Value& reply) {
@@ -319,7 +320,7 @@ void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
     }
     if (coinsTotal > 0 || softTotal > 0) {
         const auto& game = GameDataManager::startGameContract()->game;
-        RealmRequests::get().updateHardAndSoftBalance(game->currency, coinsTotal, game->soft, softTotal, {});
+        context().get<RealmRequests>().updateHardAndSoftBalance(game->currency, coinsTotal, game->soft, softTotal, {});
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/rules/RulesRealms.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/server/ServerRealms.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
@@ -46,12 +47,6 @@ public:
         return episode && episode->settings && !episode->settings->disableCustomAddMovesBooster;
     }
 };
-
-const bool answersTheLevel = [] {
-    static LevelAnswer answer;
-    LevelRealms::answerWith(&answer);
-    return true;
-}();
 
 /// The map's questions to the realms, answered from the start.
 class MapAnswer final : public MapRealms {
@@ -90,12 +85,6 @@ public:
         return manager->currentExtraEpisode()->trackLevelBase;
     }
 };
-
-const bool answersTheMap = [] {
-    static MapAnswer answer;
-    MapRealms::answerWith(&answer);
-    return true;
-}();
 
 /// The rules' questions to the realms, answered from the start.
 class RulesAnswer final : public RulesRealms {
@@ -142,12 +131,6 @@ public:
                                                                                 std::move(onArrival));
     }
 };
-
-const bool answersTheRules = [] {
-    static RulesAnswer answer;
-    RulesRealms::answerWith(&answer);
-    return true;
-}();
 
 /// A kind of realm, and where its episodes are.
 struct EpisodeKind {
@@ -204,12 +187,6 @@ public:
     }
 };
 
-const bool answersThePlayer = [] {
-    static PlayerAnswer answer;
-    PlayerRealms::answerWith(&answer);
-    return true;
-}();
-
 /// The server's questions to the realms, answered from the start.
 class ServerAnswer final : public ServerRealms {
 public:
@@ -222,12 +199,6 @@ public:
         return episode && episode->isPlayed ? std::optional<std::string>(episode->key) : std::nullopt;
     }
 };
-
-const bool answersTheServer = [] {
-    static ServerAnswer answer;
-    ServerRealms::answerWith(&answer);
-    return true;
-}();
 
 } // namespace
 
@@ -281,6 +252,14 @@ std::string EpisodeManagersFactory::getEEKeyToInvite() {
         }
     }
     return {};
+}
+
+void EpisodeManagersFactory::answerQuestions(Context& context) {
+    context.provide<LevelRealms>(std::make_unique<LevelAnswer>());
+    context.provide<MapRealms>(std::make_unique<MapAnswer>());
+    context.provide<RulesRealms>(std::make_unique<RulesAnswer>());
+    context.provide<PlayerRealms>(std::make_unique<PlayerAnswer>());
+    context.provide<ServerRealms>(std::make_unique<ServerAnswer>());
 }
 
 } // namespace skyrowan

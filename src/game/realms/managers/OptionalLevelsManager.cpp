@@ -19,6 +19,7 @@
 #include "game/records/realms/OptionalLevelsSettingsConfig.h"
 #include "game/records/save/OptionalLevelsUserData.h"
 #include "game/server/RealmRequests.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -186,7 +187,7 @@ void OptionalLevelsManager::sendPlayRequest(int id) {
                    jigsaw->pictureKey, "rows", jigsaw->rows, "columns", jigsaw->columns);
         return;
     }
-    RealmRequests::get().playOptionalGame(
+    context().get<RealmRequests>().playOptionalGame(
         callback([](const Value& reply) { OptionalLevelsManager::instance().onPlayReply(reply); }), id);
 }
 

@@ -18,6 +18,7 @@
 #include "game/records/map/NodeData.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/RealmRequests.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -67,13 +68,14 @@ void MapStateExtraEpisode::preload(Callback<> onReady) {
         return;
     }
     const std::string realm = stateID();
-    RealmRequests::get().getInfoLevels(callback([realm, onReady](const Value& reply) {
-                                           if (Answer::isSuccess(reply)) {
-                                               LevelHelper::setLevelsDataForKey(Answer::field(reply, "levels"), realm);
-                                           }
-                                           onReady();
-                                       }),
-                                       realm);
+    context().get<RealmRequests>().getInfoLevels(callback([realm, onReady](const Value& reply) {
+                                                     if (Answer::isSuccess(reply)) {
+                                                         LevelHelper::setLevelsDataForKey(
+                                                             Answer::field(reply, "levels"), realm);
+                                                     }
+                                                     onReady();
+                                                 }),
+                                                 realm);
 }
 
 void MapStateExtraEpisode::onEnter() {

@@ -13,6 +13,7 @@
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rules/goals/flow/AfterLevel.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
 
 namespace skyrowan {
@@ -73,11 +74,9 @@ public:
 
 } // namespace
 
-void AfterLevelAnswer::install() {
-    static Answer answer;
-    AfterLevel::answerWith(&answer);
-    static RealmAnswer realmAnswer;
-    RealmAnswers::answerWith(&realmAnswer);
+void AfterLevelAnswer::install(Context& context) {
+    context.provide<AfterLevel>(std::make_unique<Answer>());
+    context.provide<RealmAnswers>(std::make_unique<RealmAnswer>());
 }
 
 } // namespace skyrowan

@@ -2,14 +2,16 @@
 
 namespace skyrowan {
 
+class Context;
+
 /// The after-win flow's answer to what the goals' flows hand on as a level ends (`AfterLevel`), and to what the realms'
 /// managers hand on as a realm ends (`RealmAnswers`).
 class AfterLevelAnswer {
 public:
     AfterLevelAnswer() = delete;
 
-    /// Once, as the after-win flow is loaded.
-    static void install();
+    /// In the context, as start-up assembles it.
+    static void install(Context& context);
 };
 
 } // namespace skyrowan

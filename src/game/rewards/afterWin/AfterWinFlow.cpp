@@ -25,7 +25,6 @@
 #include "game/records/save/HistoryItemContract.h"
 #include "game/records/save/RealmContract.h"
 #include "game/rewards/LevelWinHelper.h"
-#include "game/rewards/afterWin/AfterLevelAnswer.h"
 #include "game/rewards/afterWin/AfterWinChecks.h"
 #include "game/rewards/afterWin/LevelDialogChoice.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
@@ -279,10 +278,6 @@ void waitForDialogs(bool showNext) {
                        }
                    }));
 }
-
-/// The goals' flows hand on to the after-win flow through `AfterLevel`, answered from the start.
-const bool answersTheGoalsFlows = (AfterLevelAnswer::install(), true);
-
 } // namespace
 
 void AfterWinFlow::checkIsNewLevelComplete() {

@@ -10,6 +10,7 @@
 #include "game/rules/boosters/BoosterDecorationConfig.h"
 #include "game/rules/boosters/BoosterSlotView.h"
 #include "game/session/BoosterEvent.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/TutorialGate.h"
@@ -51,7 +52,7 @@ void BoosterDecoration::construct() {
 }
 
 bool BoosterDecoration::isBlockedByTutorial() const {
-    return TutorialGate::get().isStepShowing();
+    return context().get<TutorialGate>().isStepShowing();
 }
 
 /// A switch from one armed booster to another keeps the mask, and the cancel of the first that follows it must not

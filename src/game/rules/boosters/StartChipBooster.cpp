@@ -9,6 +9,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/TutorialGate.h"
 
@@ -30,7 +31,7 @@ std::vector<Ref<BallMobile>> StartChipBooster::candidates() const {
         }
     }
     // A tutorial step of the level may name the cells where the booster puts its chip.
-    found = TutorialGate::get().ballsAllowedForBooster(id(), found);
+    found = context().get<TutorialGate>().ballsAllowedForBooster(id(), found);
     ArrayUtils::shuffleVector(found);
     return found;
 }

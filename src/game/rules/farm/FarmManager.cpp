@@ -10,6 +10,7 @@
 #include "game/rules/farm/FarmHooks.h"
 #include "game/rules/farm/FarmPanelSettings.h"
 #include "game/server/SoftCurrencyManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
@@ -34,7 +35,7 @@ int progressIn(const std::string& realm) {
 
 /// Whether the player must go back to the main map rather than to the realm's map.
 bool isRealmClosed(const std::string& realm) {
-    if (RulesRealms::get().isCompletedSilently(realm)) {
+    if (context().get<RulesRealms>().isCompletedSilently(realm)) {
         return true;
     }
     const int currentLevel = GVars::currentLevel() ? GVars::currentLevel()->idLevel() : 0;
@@ -119,14 +120,11 @@ void FarmManager::onLoadingLockerDisabled() {
 void FarmManager::showReturnPopup() {
     const std::string realm = GVars::realm();
     if (realm != Realms::REGULAR &&
-        RulesRealms::get().isLastLevelOfEpisode(realm, WinProgress::getLastWinLevelId(realm))) {
-        const Callback<> greet = FarmHooks::showFirstDialog ? callback(FarmHooks::showFirstDialog) : Callback<>();
-        RulesRealms::get().leaveForMainMap(realm, greet);
+        context().get<RulesRealms>().isLastLevelOfEpisode(realm, WinProgress::getLastWinLevelId(realm))) {
+        context().get<RulesRealms>().leaveForMainMap(realm, context().get<FarmHooks>().firstDialog());
         return;
     }
-    if (FarmHooks::showLastLevelStart) {
-        FarmHooks::showLastLevelStart();
-    }
+    context().get<FarmHooks>().showLastLevelStart();
 }
 
 bool FarmManager::isFarmStartOnLevel(int levelId, const std::string& realm) {

@@ -8,6 +8,7 @@
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/BonusChipManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/sound/SoundManager.h"
 
@@ -71,9 +72,8 @@ public:
 
 } // namespace
 
-void FieldRulesAnswer::install() {
-    static Answer answer;
-    FieldRules::answerWith(&answer);
+void FieldRulesAnswer::install(Context& context) {
+    context.provide<FieldRules>(std::make_unique<Answer>());
     GVars::setMoveCompleteAnswer(&GameActionsController::moveComplete);
 }
 

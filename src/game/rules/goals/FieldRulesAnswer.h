@@ -2,6 +2,8 @@
 
 namespace skyrowan {
 
+class Context;
+
 /// The rules' answer to what the board asks of them (`FieldRules`): the goals, the play log, the game actions, the
 /// boosters, the boss and the bonus chips; and the game actions' close of a move, when the level-wide state becomes
 /// ready for a turn.
@@ -9,8 +11,8 @@ class FieldRulesAnswer {
 public:
     FieldRulesAnswer() = delete;
 
-    /// Once, as the rules are loaded.
-    static void install();
+    /// In the context, as start-up assembles it.
+    static void install(Context& context);
 };
 
 } // namespace skyrowan

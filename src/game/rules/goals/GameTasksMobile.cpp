@@ -6,10 +6,10 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
-#include "game/rules/goals/FieldRulesAnswer.h"
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/rules/goals/flow/LevelReturn.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -58,7 +58,7 @@ void onOrientationChanged(const Value& data) {
 void forgetPendingRewards() {
     ItemSaleHelper::resetData();
     WinProgress::setLevelReward(nullptr);
-    AfterLevel::get().resetStartReward();
+    context().get<AfterLevel>().resetStartReward();
 }
 
 void startLevel() {
@@ -99,10 +99,6 @@ void judgeMetBonusLevel() {
     GameActionsController::allTasksComplete();
     GameTasksMobile::afterWinDelay([] { GVars::eventDispatcherMobile().dispatch(GameEvents::ALL_TASKS_COMPLETE); });
 }
-
-/// The board asks the rules through `FieldRules`, answered from the start.
-const bool answersTheField = (FieldRulesAnswer::install(), true);
-
 } // namespace
 
 void GameTasksMobile::setGameTask(LevelInfo* level, bool fromStart) {

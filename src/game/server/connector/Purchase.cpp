@@ -9,6 +9,7 @@
 #include "game/server/ServerAPI.h"
 #include "game/server/ServerRealms.h"
 #include "game/server/connector/Synchroniser.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shop/ShopItemOffer.h"
 #include "game/shop/ShopMobile.h"
@@ -102,7 +103,7 @@ bool Purchase::paySoft(Ledger::Trade& trade) const {
 }
 
 void Purchase::onReported(const Value& answer) {
-    if (_order.currency == Currency::Soft || !ServerRealms::get().isBonusLevelProceedItem(_order.itemId)) {
+    if (_order.currency == Currency::Soft || !context().get<ServerRealms>().isBonusLevelProceedItem(_order.itemId)) {
         _done.callOnce(answer);
         return;
     }

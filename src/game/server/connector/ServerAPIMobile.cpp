@@ -19,6 +19,7 @@
 #include "game/server/connector/Route.h"
 #include "game/server/connector/Synchroniser.h"
 #include "game/server/device/LevelWin.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -80,7 +81,7 @@ bool hasRealmReward(Text realm, int level) {
     if (Realms::isRegular(realm)) {
         return false;
     }
-    return ServerRealms::get().hasRewardCurrencies(realm, level);
+    return context().get<ServerRealms>().hasRewardCurrencies(realm, level);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/ServerNotices.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/tracking/TrackGame.h"
 
@@ -56,7 +57,7 @@ void reloadPage() {
 }
 
 void showReloading(const std::string& text) {
-    ServerNotices::showAlert(text, callback(&reloadPage));
+    context().get<ServerNotices>().alert(text, callback(&reloadPage));
 }
 
 int currentLevelId() {
@@ -65,7 +66,7 @@ int currentLevelId() {
 
 void reportPlainRefusal(const Value& reply) {
     if (ServerAlerts::isAlertLeadsToReload(reply)) {
-        ServerNotices::showAlert(reply["response"].toString());
+        context().get<ServerNotices>().alert(reply["response"].toString(), {});
     } else if (!ServerAlerts::isAlertMuted(reply)) {
         showReloading(reply["response"].toString());
     }

@@ -5,6 +5,7 @@
 #include "engine/services/Services.h"
 #include "foundation/Log.h"
 #include "foundation/utils/StringUtils.h"
+#include "game/session/Context.h"
 #include "game/session/Tracking.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/device/RestrictionsUtil.h"
@@ -66,7 +67,7 @@ void onNotification(const LocalNotification& notification) {
 
 void onResumedFromNotification(const LocalNotification& notification) {
     logNotification("Resumed from local notification:", notification);
-    Tracking::get().onResumedFromLocalNotification(notification.extraData);
+    context().get<Tracking>().onResumedFromLocalNotification(notification.extraData);
 }
 
 void startServices() {

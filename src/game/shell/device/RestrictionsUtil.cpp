@@ -2,6 +2,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/utils/StringUtils.h"
+#include "game/session/Context.h"
 #include "game/session/Tracking.h"
 
 namespace skyrowan {
@@ -19,7 +20,7 @@ void restrictIfListed(const std::string& model, const std::string& name) {
         const std::string entry = StringUtils::toLowerCase(device);
         if (StringUtils::contains(model, entry) || StringUtils::contains(name, entry)) {
             isRestricted = true;
-            Tracking::get().trackNotificationsRestriction(name, model, entry);
+            context().get<Tracking>().trackNotificationsRestriction(name, model, entry);
             return;
         }
     }

@@ -4,6 +4,7 @@
 #include "engine/display/Display.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/Tracking.h"
 #include "game/shell/DisplayManager.h"
@@ -64,7 +65,7 @@ void StateMachine::startState(const std::string& id, const Value& arguments, con
     if (!next) {
         throw Error(id);
     }
-    StateDialogs::lock(_current != nullptr);
+    context().get<StateDialogs>().lock(_current != nullptr);
     _isSwitching = true;
     _previous = std::exchange(_current, next);
     _previousArguments = std::exchange(_arguments, arguments);
@@ -90,7 +91,7 @@ void StateMachine::clearPreviousState() {
     if (Display* display = Display::current()) {
         display->letGoUnusedTextures();
     }
-    StateDialogs::hide("SettingsDialogMobile");
+    context().get<StateDialogs>().hide("SettingsDialogMobile");
 }
 
 void StateMachine::loadAssets(const ExtraStateAssets& extras) {
@@ -115,7 +116,7 @@ void StateMachine::onAssetsLoaded() {
             _previous = nullptr;
             _previousArguments = {};
         } else {
-            Tracking::get().trackCompleteLoad(SystemTime::runningTime() / 1000.0);
+            context().get<Tracking>().trackCompleteLoad(SystemTime::runningTime() / 1000.0);
         }
         _current->preload(callback(this, &StateMachine::onPreloaded));
     });
@@ -134,7 +135,7 @@ void StateMachine::onStarted() {
     dispatch(STATE_STARTED, _current);
     // A listener may have begun the next switch, which the locker now covers.
     if (!_isSwitching) {
-        StateDialogs::unlock();
+        context().get<StateDialogs>().unlock();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/contracts/Answer.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/shell/texts/Language.h"
@@ -27,7 +28,7 @@ int wholeOrZero(double value) {
 }
 
 std::string targetRealm() {
-    const std::optional<std::string> episode = ShopRealms::get().currentExtraEpisodeKey();
+    const std::optional<std::string> episode = context().get<ShopRealms>().currentExtraEpisodeKey();
     return Realms::isRegular(GVars::realm()) && episode ? *episode : std::string(Realms::REGULAR);
 }
 
@@ -102,7 +103,7 @@ void UnlimitedLives::onHideComplete() {
 }
 
 void UnlimitedLives::redirect() {
-    ShopRealms::get().goToEpisodeRealm(_targetRealm, "unlimLives");
+    context().get<ShopRealms>().goToEpisodeRealm(_targetRealm, "unlimLives");
 }
 
 } // namespace skyrowan

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/time/Clock.h"
 #include "game/server/ServerNotices.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -30,29 +31,32 @@ std::string_view stateSuffix() {
     return Realms::isAdditionalEpisodeServer() ? "EESA" : "EE";
 }
 
-// A switch of screens locks and closes through these dialogs, from the program's start on.
-const bool stateDialogsInstalled = [] {
-    StateDialogs::showLoadingLocker = [](bool overCurrentScreen) {
-        DialogManager::showLoadingLockerWithMoblieRoot(overCurrentScreen);
-    };
-    StateDialogs::hideLoadingLocker = &DialogManager::hideLoadingLocker;
-    StateDialogs::hideDialog = [](std::string_view name) { DialogManager::instance().hideByName(name); };
-    return true;
-}();
+/// A switch of screens locks and closes through these dialogs.
+class StateDialogsAnswer final : public StateDialogs {
+public:
+    void lock(bool overCurrentScreen) override { DialogManager::showLoadingLockerWithMoblieRoot(overCurrentScreen); }
+    void unlock() override { DialogManager::hideLoadingLocker(); }
+    void hide(std::string_view name) override { DialogManager::instance().hideByName(name); }
+};
 
-// The requests' alerts and lockers are these dialogs, from the program's start on.
-const bool serverNoticesInstalled = [] {
-    ServerNotices::alert = [](const std::string& text, Callback<> onClose) {
+/// The requests' alerts and lockers are these dialogs.
+class ServerNoticesAnswer final : public ServerNotices {
+public:
+    void alert(const std::string& text, Callback<> onClose) override {
         AlertMobile::showMessage(text, std::move(onClose));
-    };
-    ServerNotices::showLoadingLocker = [] { DialogManager::showLoadingLocker(); };
-    ServerNotices::hideLoadingLocker = &DialogManager::hideLoadingLocker;
-    ServerNotices::showPaymentLocker = [] { DialogManager::showLoadingLockerPayment(); };
-    ServerNotices::hidePaymentLocker = &DialogManager::hideLoadingLockerPayment;
-    return true;
-}();
+    }
+    void lock() override { DialogManager::showLoadingLocker(); }
+    void unlock() override { DialogManager::hideLoadingLocker(); }
+    void lockPayment() override { DialogManager::showLoadingLockerPayment(); }
+    void unlockPayment() override { DialogManager::hideLoadingLockerPayment(); }
+};
 
 } // namespace
+
+void DialogManager::answerNotices(Context& context) {
+    context.provide<StateDialogs>(std::make_unique<StateDialogsAnswer>());
+    context.provide<ServerNotices>(std::make_unique<ServerNoticesAnswer>());
+}
 
 DialogManager& DialogManager::instance() {
     static const Ref<DialogManager> manager = make<DialogManager>();

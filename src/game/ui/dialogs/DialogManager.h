@@ -9,6 +9,7 @@
 
 namespace skyrowan {
 
+class Context;
 class DialogManagerConfig;
 class DialogManagerHelper;
 class LoadingLockerWrapper;
@@ -36,6 +37,9 @@ public:
     static constexpr int CONFIGURED_PRIORITY = -1;
 
     static DialogManager& instance();
+    /// Answers what a switch of screens and the requests ask of the dialogs (`StateDialogs`, `ServerNotices`) in the
+    /// context.
+    static void answerNotices(Context& context);
     static const DialogManagerConfig& config();
     void construct();
 

@@ -3,6 +3,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/input/TouchEvent.h"
 #include "game/animation/actions/TweenPackage.h"
+#include "game/session/Context.h"
 #include "game/session/TutorialGate.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -43,7 +44,7 @@ void SettingsPanel::onButtonTouch(TouchEvent& event) {
 }
 
 void SettingsPanel::openSettings() {
-    TutorialGate::get().hide();
+    context().get<TutorialGate>().hide();
     if (makeSettingsDialog) {
         DialogManager::showDialog(makeSettingsDialog(MobileRoot::isInGameState()));
     }

@@ -10,6 +10,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/records/levelfiles/GameConfig.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 
@@ -101,7 +102,7 @@ std::set<int> drawableColors(const Ranges& ranges) {
 
 /// What is left of the goals that the mode follows; none on a level without goal conditions.
 std::optional<Counts> remainingCounts() {
-    const auto conditions = FieldRules::get().getTasksConditions();
+    const auto conditions = context().get<FieldRules>().getTasksConditions();
     if (conditions.empty()) {
         return std::nullopt;
     }

@@ -7,6 +7,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/turn/FieldShuffleHelperMobile.h"
 #include "game/field/match/turn/FieldTouchHelper.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 
 namespace skyrowan {
@@ -84,7 +85,7 @@ void IdleTurn::shuffleField() {
     if (!_field->shuffleHelper()->shuffle()) {
         clearShuffleTimer();
         stopPeriodicAnimations();
-        FieldRules::get().initializeGameLoose(true, true, true);
+        context().get<FieldRules>().initializeGameLoose(true, true, true);
     }
 }
 

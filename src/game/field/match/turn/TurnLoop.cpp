@@ -20,6 +20,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/FieldLog.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -50,7 +51,7 @@ void logAndSend(EventName name) {
 }
 
 bool isTutorialShowing() {
-    return TutorialGate::get().isStepShowing();
+    return context().get<TutorialGate>().isStepShowing();
 }
 
 } // namespace
@@ -88,7 +89,7 @@ void TurnLoop::destroy() {
 // The swap
 
 bool TurnLoop::swapBalls(BallMobile* ball1, BallMobile* ball2, bool cancelSwap) {
-    if (FieldRules::get().isBoosterActivated() || !_field->isSwapBallsAllowed ||
+    if (context().get<FieldRules>().isBoosterActivated() || !_field->isSwapBallsAllowed ||
         _walls->isSwapBlocked(ball1->position(), ball2->position())) {
         return false;
     }
@@ -105,7 +106,7 @@ bool TurnLoop::swapBalls(BallMobile* ball1, BallMobile* ball2, bool cancelSwap) 
     exchange(ball1, ball2, true);
     SoundManager::playSound("sound_switch");
     GVars::setState(GameStates::BUSY);
-    FieldRules::get().swapBalls(ball1, ball2);
+    context().get<FieldRules>().swapBalls(ball1, ball2);
     return true;
 }
 
@@ -166,7 +167,7 @@ void TurnLoop::removeBalls(bool fromSwapBalls) {
             continue;
         }
         if (fromSwapBalls) {
-            FieldRules::get().onRemoveBallManually(ball);
+            context().get<FieldRules>().onRemoveBallManually(ball);
         }
         if (ball->type() == ChipTypes::BOMB) {
             ball->remove();
@@ -220,7 +221,7 @@ void TurnLoop::moveEnd(double ballsRemovedCount) {
         if (GVars::state() != GameStates::READY_FOR_TURN) {
             GVars::setState(GameStates::IDLE);
         }
-        if (!FieldRules::get().hasIngradientsToRemove()) {
+        if (!context().get<FieldRules>().hasIngradientsToRemove()) {
             send(GameEvents::MOVE_END_2);
             send(GameEvents::MOVE_END_1);
             send(GameEvents::MOVE_END);
@@ -301,7 +302,7 @@ void TurnLoop::setPosibleMovesCheck() {
 void TurnLoop::checkReadyForTurn() {
     const bool isIdle = GVars::state() == GameStates::IDLE;
     const bool isQuiet = _field->activeBallsCount() == 0;
-    const bool bossRests = !FieldRules::get().bossReady();
+    const bool bossRests = !context().get<FieldRules>().bossReady();
     const bool goesOn = !GVars::endGameInitialized();
     if (!(isIdle && isQuiet && bossRests && goesOn)) {
         Log::info("FieldMobile|NEW_TURN_READY fail|reason", isIdle, isQuiet, bossRests, goesOn);
@@ -320,7 +321,7 @@ void TurnLoop::checkReadyForTurn() {
 void TurnLoop::readyTurnWithMove() {
     // The goals judge the level at this event.
     send(GameEvents::NEW_TURN_READY);
-    if (!FieldRules::get().isGameEnded()) {
+    if (!context().get<FieldRules>().isGameEnded()) {
         GVars::setState(GameStates::READY_FOR_TURN);
         Log::info("FieldMobile|NEW_TURN_READY pm");
         setCorrectBallsLayers();
@@ -328,9 +329,9 @@ void TurnLoop::readyTurnWithMove() {
 }
 
 void TurnLoop::readyTurnWithoutMove() {
-    if (FieldRules::get().isGameEnded()) {
+    if (context().get<FieldRules>().isGameEnded()) {
         // A level that is won needs no reshuffle, and no turn will come to judge it.
-        FieldRules::get().checkGameStatus();
+        context().get<FieldRules>().checkGameStatus();
         return;
     }
     GVars::setState(GameStates::READY_FOR_TURN);

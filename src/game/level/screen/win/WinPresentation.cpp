@@ -13,6 +13,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/layout/LayoutBlock.h"
@@ -45,7 +46,7 @@ Ref<ILevelWinInGameAnimation> chooseMessage() {
 }
 
 void tellPrize(ILevelWinInGameAnimation& message) {
-    message.setParams(Value::map({{"prize", LevelRealms::get().bonusLevelPrize(ScoresManager::current())}}));
+    message.setParams(Value::map({{"prize", context().get<LevelRealms>().bonusLevelPrize(ScoresManager::current())}}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
+#include "game/session/Service.h"
 
 #include <string>
 #include <vector>
@@ -12,15 +13,11 @@ class DialogMobile;
 class ItemData;
 
 /// What the goals' flows hand on as a level ends: the level's result dialogs, the rewards that the server's answer
-/// brings, the after-win sequence, and the map's avatar and comic. The after-win flow answers it; until it does, these
-/// harmless answers stand, and a level ends without them.
-class AfterLevel {
+/// brings, the after-win sequence, and the map's avatar and comic. The after-win flow answers it; in a context not
+/// given its answer, these harmless answers stand, and a level ends without them.
+class AfterLevel : public Service {
 public:
     virtual ~AfterLevel() = default;
-
-    /// The after-win flow's answer, or the harmless one.
-    static AfterLevel& get() { return _answer ? *_answer : harmless(); }
-    static void answerWith(AfterLevel* answer) { _answer = answer; }
 
     // The level's result dialogs.
     /// Shows the dialog of a lost level that still offers moves; it answers proceed, invite, booster bought, skip
@@ -64,14 +61,6 @@ public:
     /// Whether the heroine walks on to the next level as the map comes back.
     virtual void setForceMoveAvatar(bool /*force*/) {}
     virtual bool isComicOnScene() { return false; }
-
-private:
-    static AfterLevel& harmless() {
-        static AfterLevel answer;
-        return answer;
-    }
-
-    static inline AfterLevel* _answer = nullptr;
 };
 
 } // namespace skyrowan

@@ -17,6 +17,7 @@
 #include "game/rules/goals/flow/ReplyReward.h"
 #include "game/rules/goals/flow/ResultTracking.h"
 #include "game/server/SoftCurrencyManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -79,7 +80,7 @@ void EndReply::endGameResponseWin(const Value& reply) {
         }
     }
     if (isFirstWin) {
-        AfterLevel::get().checkQuestPass();
+        context().get<AfterLevel>().checkQuestPass();
     }
     const bool isVeryFirstLevel =
         GVars::currentLevel()->id() == 1 && Realms::isRegular(GVars::effectiveRealm()) && !GVars::isBonusLevel();
@@ -91,7 +92,7 @@ void EndReply::endGameResponseLose(const Value& reply) {
     const std::string remaining =
         LossFlow::fromExitButton() ? fmt::format("{}, {}", getRemainingTasks(), FROM_EXIT) : getRemainingTasks();
     if (GVars::isBonusLevel()) {
-        RulesRealms::get().onBonusLevelLost(remaining);
+        context().get<RulesRealms>().onBonusLevelLost(remaining);
     } else {
         takeSkill(reply);
         ResultTracking::trackLoose(remaining);

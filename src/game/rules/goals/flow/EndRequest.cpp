@@ -15,6 +15,7 @@
 #include "game/rules/goals/flow/LevelReturn.h"
 #include "game/server/HttpQuery.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameLogData.h"
@@ -73,7 +74,7 @@ void prepareWin() {
     if (GVars::currentLevel()->id() != 1 || !Realms::isRegular(GVars::effectiveRealm())) {
         LevelReturn::playStopEffects({});
     }
-    AfterLevel::get().checkIsNewLevelComplete();
+    context().get<AfterLevel>().checkIsNewLevelComplete();
     TrackGame::instance().ts1().storageData().setBalanceBeforeWin(toInt32(Main::userModel()->balance()));
 }
 
@@ -108,7 +109,7 @@ void EndRequest::dummyEndGame(bool loseGame) {
     if (std::exchange(_wasSent, true)) {
         return;
     }
-    AfterLevel::get().setForceMoveAvatar(false);
+    context().get<AfterLevel>().setForceMoveAvatar(false);
     GameTasksMobile::removeListeners();
     GoalsBanner::cancelBanner();
     GVars::setEndGameInitialized(true);

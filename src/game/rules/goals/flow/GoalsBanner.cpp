@@ -8,6 +8,7 @@
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/rules/goals/tasks/TimeModeTaskMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
@@ -57,7 +58,7 @@ Ref<DialogMobile> getGameTasksDialog(const std::string& viewName) {
 void initTaskAnimation() {
     const std::string& realm = GVars::effectiveRealm();
     if (GVars::isBonusLevel()) {
-        RulesRealms::get().showBonusLevelGoals();
+        context().get<RulesRealms>().showBonusLevelGoals();
     } else if (Realms::isRegular(realm) || isEpisodeRealm(realm)) {
         if (const Ref<DialogMobile> banner = getGameTasksDialog(Realms::isRegular(realm) ? "" : realm)) {
             DialogManager::showDialog(banner, GVars::levelEasingBoughtPrice());
@@ -105,7 +106,7 @@ void endUnlessPlaying() {
 } // namespace
 
 void GoalsBanner::showTaskAnimation(bool force) {
-    if (AfterLevel::get().isComicOnScene() && !force) {
+    if (context().get<AfterLevel>().isComicOnScene() && !force) {
         return;
     }
     DialogManager::instance().addEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));

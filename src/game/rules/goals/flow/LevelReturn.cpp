@@ -8,6 +8,7 @@
 #include "game/rules/RulesRealms.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/AfterLevel.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
@@ -53,7 +54,7 @@ void markFirstPlayTracked() {
 
 void gameStateStoppedWinCallback() {
     GVars::chosenBoosters().clear();
-    AfterLevel::get().updateDialogsQueue(GVars::effectiveRealm());
+    context().get<AfterLevel>().updateDialogsQueue(GVars::effectiveRealm());
     if (GVars::isUnicCondition()) {
         markFirstPlayTracked();
     }
@@ -69,10 +70,10 @@ Ref<DialogMobile> failureDialogFor(const std::string& realm) {
         return nullptr;
     }
     if (LevelGoals::isJigsawLevel() && !Realms::isBackgroundEpisodeServer(realm)) {
-        return AfterLevel::get().makeLevelFailedJigsaw(GVars::isOptionalLevel());
+        return context().get<AfterLevel>().makeLevelFailedJigsaw(GVars::isOptionalLevel());
     }
-    return AfterLevel::get().makeLevelFailed(realm, LevelGoals::isSoftCurrencyLevel() &&
-                                                        LevelGoals::isLevelLul(GVars::currentLevel()->id(), realm));
+    return context().get<AfterLevel>().makeLevelFailed(
+        realm, LevelGoals::isSoftCurrencyLevel() && LevelGoals::isLevelLul(GVars::currentLevel()->id(), realm));
 }
 
 void showLevelFailedOffer() {
@@ -81,7 +82,7 @@ void showLevelFailedOffer() {
 
 void gameStateStoppedLooseCallback(bool restart) {
     if (GVars::isBonusLevel()) {
-        RulesRealms::get().showBonusLevelFailedWithRetry();
+        context().get<RulesRealms>().showBonusLevelFailedWithRetry();
     } else if (const Ref<DialogMobile> dialog = failureDialogFor(GVars::effectiveRealm())) {
         DialogManager::addDialog(dialog);
     }
@@ -98,13 +99,13 @@ void gameStateStoppedLooseCallback(bool restart) {
 
 /// Some of these show the start dialog as they answer.
 bool leadsToAnotherPlay(DialogMobile& dialog) {
-    if (AfterLevel::get().isStartDialogPlayed(dialog)) {
+    if (context().get<AfterLevel>().isStartDialogPlayed(dialog)) {
         return true;
     }
-    if (AfterLevel::get().asksForAnotherPlay(dialog)) {
-        return AfterLevel::get().showLevelStartDialogOfMapLevel();
+    if (context().get<AfterLevel>().asksForAnotherPlay(dialog)) {
+        return context().get<AfterLevel>().showLevelStartDialogOfMapLevel();
     }
-    return AfterLevel::get().isLevelFailedIngame(dialog) && canRestartGame();
+    return context().get<AfterLevel>().isLevelFailedIngame(dialog) && canRestartGame();
 }
 
 void onDelayedEndGameLose() {
@@ -114,7 +115,7 @@ void onDelayedEndGameLose() {
 /// By the result itself: when the last dialog closes, the goals no longer tell a won level from a lost one.
 void leaveAfterResult() {
     if (wasWon) {
-        AfterLevel::get().setForceMoveAvatar(true);
+        context().get<AfterLevel>().setForceMoveAvatar(true);
         leaveLevel({}, false);
     } else {
         leaveLevel(callback(&onDelayedEndGameLose), true);
@@ -171,7 +172,7 @@ void LevelReturn::playStopEffects(const Callback<>& onComplete) {
 }
 
 bool LevelReturn::isEpisodeOutdated(const std::string& realm) {
-    return RulesRealms::get().isEpisodeOutdated(realm);
+    return context().get<RulesRealms>().isEpisodeOutdated(realm);
 }
 
 } // namespace skyrowan

@@ -12,6 +12,7 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/rules/goals/flow/PlayOnBooster.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
@@ -50,9 +51,10 @@ void showOffer() {
     const auto [fromExitButton, fromTimebomb, fromGingerman] = loss().reason;
     const auto handler = callback(&LossFlow::gameLoosePopupCallback);
     if (GVars::isBonusLevel()) {
-        RulesRealms::get().showBonusLevelFailedIngame(handler, fromExitButton, fromTimebomb, fromGingerman, false);
+        context().get<RulesRealms>().showBonusLevelFailedIngame(handler, fromExitButton, fromTimebomb, fromGingerman,
+                                                                false);
     } else {
-        AfterLevel::get().showLevelFailedIngame(handler, fromExitButton, fromTimebomb, fromGingerman);
+        context().get<AfterLevel>().showLevelFailedIngame(handler, fromExitButton, fromTimebomb, fromGingerman);
     }
 }
 
@@ -115,10 +117,10 @@ void LossFlow::gameLoosePopupCallback(bool proceedGame, bool isInvite, bool isBo
 
 void LossFlow::proceedBonusLevelAttempt() {
     PlayCounters::gameLogData()->r = GameLogData::LOOSE_REASON_NO_MOVES;
-    loss().booster = RulesRealms::get().bonusLevelProceedBooster();
+    loss().booster = context().get<RulesRealms>().bonusLevelProceedBooster();
     GameTasksMobile::listenToTurns(false);
-    RulesRealms::get().showBonusLevelFailedIngame(callback(&bonusLevelBuyMovesPopupCallback), false, false, false,
-                                                  true);
+    context().get<RulesRealms>().showBonusLevelFailedIngame(callback(&bonusLevelBuyMovesPopupCallback), false, false,
+                                                            false, true);
 }
 
 void LossFlow::bonusLevelBuyMovesPopupCallback(bool proceedGame, bool isInvite, bool isBoosterBought,

@@ -4,6 +4,7 @@
 #include "game/rules/RulesRealms.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/goals/flow/LossFlow.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Realms.h"
@@ -52,7 +53,7 @@ bool PlayOnBooster::hasRealmBooster() {
     if (Realms::isRegular(realm) || !sellsInLevel(BoosterAddMovesIngameRealmMobile::ID)) {
         return false;
     }
-    const Ref<ExtraEpisodeData> episode = RulesRealms::get().episodeOf(realm);
+    const Ref<ExtraEpisodeData> episode = context().get<RulesRealms>().episodeOf(realm);
     return episode && episode->settings && !episode->settings->disableCustomAddMovesBooster;
 }
 
@@ -62,7 +63,7 @@ Ref<BoosterMobile> PlayOnBooster::chooseMovesBooster() {
         preferred = PaymentGroupsManager::instance().currentGroupConfig().playOnBoosterId;
     }
     if (GVars::isBonusLevel()) {
-        return RulesRealms::get().bonusLevelProceedBooster();
+        return context().get<RulesRealms>().bonusLevelProceedBooster();
     }
     if (preferred == BoosterAddMovesMobile::ID || !sellsInLevel(BoosterAddMovesIngameMobile::ID)) {
         return BoosterMobile::getBoosterByType(BoosterAddMovesMobile::ID);

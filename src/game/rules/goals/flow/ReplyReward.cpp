@@ -12,6 +12,7 @@
 #include "game/rules/goals/flow/ResultTracking.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/SoftCurrencyManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 
@@ -38,7 +39,7 @@ Ref<RewardContract> ReplyReward::setRewardAside(const Value& reward) {
         if (!LevelHelper::getNodeDataByLevelId(GVars::currentLevel()->id(), realm)) {
             return nullptr;
         }
-        AfterLevel::get().setStartReward(items);
+        context().get<AfterLevel>().setStartReward(items);
     }
     if (Realms::isServerEpisode(realm) || Realms::isExtraEpisode(realm)) {
         WinProgress::setLevelReward(reward);
@@ -49,11 +50,11 @@ Ref<RewardContract> ReplyReward::setRewardAside(const Value& reward) {
 void ReplyReward::creditCoins(int coins) {
     if (const std::string* realm = episodeRealm()) {
         if (coins > 0) {
-            RulesRealms::get().rewardEpisodeCoins(*realm, coins);
+            context().get<RulesRealms>().rewardEpisodeCoins(*realm, coins);
         }
         return;
     }
-    AfterLevel::get().setRewardBoxCoins(coins);
+    context().get<AfterLevel>().setRewardBoxCoins(coins);
     if (coins > 0) {
         ResultTracking::trackRewardBox(coins);
     }
@@ -64,7 +65,7 @@ void ReplyReward::creditSoftCurrency(double soft) {
     SoftCurrencyManager::instance().reportEarnedSoftCurrency(soft);
     SoftCurrencyManager::instance().trackEarnSoftCurrency(soft, GVars::currentLevel()->id());
     if (const std::string* realm = episodeRealm()) {
-        RulesRealms::get().rewardEpisodeSoft(*realm, soft);
+        context().get<RulesRealms>().rewardEpisodeSoft(*realm, soft);
     }
 }
 
@@ -82,7 +83,7 @@ Ref<RewardContract> ReplyReward::take(const Value& reply) {
             WinProgress::setLevelReward(nullptr);
             setAside = nullptr;
         }
-        RulesRealms::get().earnBonusLevelPrize(coins.toInt(), stars.toInt());
+        context().get<RulesRealms>().earnBonusLevelPrize(coins.toInt(), stars.toInt());
     } else if (!coins.isAbsent()) {
         creditCoins(coins.toInt());
     }

@@ -1,0 +1,105 @@
+#include "game/app/startup/ContextAssembly.h"
+
+#include "game/ads/AdHooks.h"
+#include "game/ads/marketing/MarketingHooks.h"
+#include "game/app/startup/StartDialogs.h"
+#include "game/bank/dialogs/NoAdsDialog.h"
+#include "game/bank/dialogs/NoAdsMobile.h"
+#include "game/console/DebugHelper.h"
+#include "game/farm/map/FarmStateView.h"
+#include "game/map/MapState.h"
+#include "game/player/levels/WinProgress.h"
+#include "game/realms/managers/BonusLevelShopHelper.h"
+#include "game/realms/managers/EpisodeManagersFactory.h"
+#include "game/rewards/PrizeHelper.h"
+#include "game/rewards/afterWin/AfterLevelAnswer.h"
+#include "game/rewards/afterWin/NextLevel.h"
+#include "game/rules/farm/FarmHooks.h"
+#include "game/rules/goals/FieldRulesAnswer.h"
+#include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
+#include "game/shell/texts/Language.h"
+#include "game/shop/BankFactory.h"
+#include "game/shop/BillingManager.h"
+#include "game/shop/banners/NewAdventureMobile.h"
+#include "game/shop/billing/CurrencyItem.h"
+#include "game/tracking/TrackGame.h"
+#include "game/tutorial/TutorialMobile.h"
+#include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/widgets/HouseAdScreen.h"
+
+namespace skyrowan {
+namespace {
+
+class AdAnswer final : public AdHooks {
+public:
+    void showLoadingLocker() override { DialogManager::showLoadingLocker(); }
+    void hideLoadingLocker() override { DialogManager::hideLoadingLocker(); }
+    void alert(const std::string& key) override { AlertMobile::showMessage(Language::getText(key)); }
+    void queueNoAdsOffer(double price, Callback<> onDisable, Callback<> onClose) override {
+        DialogManager::addDialog(make<NoAdsMobile>(), DialogManager::CONFIGURED_PRIORITY, price, onDisable, onClose);
+    }
+    std::vector<Value> noAdsProducts() override {
+        std::vector<Value> products;
+        if (const auto& goods = BillingManager::marketGoods()) {
+            for (const Ref<CurrencyItem>& item : *goods) {
+                if (item && item->iapType == BillingManager::TYPE_NO_ADS) {
+                    products.emplace_back(item);
+                }
+            }
+        }
+        return products;
+    }
+    void queueNoAdsProduct(const Value& product) override {
+        DialogManager::addDialog(make<NoAdsDialog>(), DialogManager::CONFIGURED_PRIORITY, product);
+    }
+    void openBank(const std::string& place) override { BankFactory::show(place); }
+    void showHouseAd(const std::string& kind, double seconds, double skipDelay, Callback<bool> onEnd) override {
+        HouseAdScreen::show(kind, seconds, skipDelay, std::move(onEnd));
+    }
+    void addPrize(std::string_view key, double amount) override { PrizeHelper::addPrize(key, amount); }
+    std::optional<std::string> installTrafficSource() override {
+        return DebugHelper::isDebugEnabled() ? DebugHelper::installTrafficSource() : std::nullopt;
+    }
+};
+
+class MarketingAnswer final : public MarketingHooks {
+public:
+    void showPromotion(const BannerRequest& banner) override { NewAdventureMobile::openPromotion(banner); }
+    void showCrossPromotion(const BannerRequest& banner) override { NewAdventureMobile::openCrossPromotion(banner); }
+    bool hasCrossPromotion() override { return NewAdventureMobile::hasInstance(); }
+    bool isNextLevelStartBlocked() override {
+        return TutorialMobile::instance().isShowLevelStartBlocked(WinProgress::getLastWinLevelId() + 1);
+    }
+    Callback<> lastLevelStartPopup() override { return callback(&StartDialogs::showLastLevelStartPopup); }
+};
+
+class FarmAnswer final : public FarmHooks {
+public:
+    void showLastLevelStart() override { MapState::showLastLevelStart(); }
+    Callback<> firstDialog() override { return callback(&NextLevel::showFirstDialog); }
+    bool showZoneUpgradePopup(GameHelperData* helper) override { return FarmStateView::showZoneUpgradePopup(helper); }
+};
+
+} // namespace
+
+void assembleContext(Context& context) {
+    TrackGame::answerReports(context);
+    TutorialMobile::answerGate(context);
+    FieldRulesAnswer::install(context);
+    ServerAPI::answerRealms(context);
+    EpisodeManagersFactory::answerQuestions(context);
+    BonusLevelShopHelper::answerShop(context);
+    AfterLevelAnswer::install(context);
+    DialogManager::answerNotices(context);
+    BillingManager::answerPrices(context);
+}
+
+void assembleLaunchedGame(Context& context) {
+    context.provide<AdHooks>(std::make_unique<AdAnswer>());
+    context.provide<MarketingHooks>(std::make_unique<MarketingAnswer>());
+    context.provide<FarmHooks>(std::make_unique<FarmAnswer>());
+}
+
+} // namespace skyrowan

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/EventDispatcher.h"
+#include "game/session/LevelSession.h"
+#include "game/session/Service.h"
+
+#include <map>
+#include <memory>
+#include <typeindex>
+
+namespace skyrowan {
+
+/// The services that the game's folders reach, the bus they talk over, and the state of the game in play, held in one
+/// place. A service is a small
+/// interface that the folder asking it owns: asked for one that nobody has answered, a context makes its null
+/// implementation and keeps it. Start-up assembles the game's context (`assembleContext`); a test or a tool that
+/// wants other answers, or a game of its own beside another, builds its own and puts it in place whole with
+/// `Context::Use`, which puts the one before back as it ends. A context holds no game object of its own until it is
+/// asked for its bus, so that making one shifts no object's id.
+class Context {
+public:
+    /// The bus; its names are in `GameEvents`.
+    EventDispatcher& bus();
+    /// The state of the level being prepared or played.
+    LevelSession& level() { return _level; }
+    /// The flags that outlive a level and its screens.
+    PlayFlags& flags() { return _flags; }
+
+    /// The answer given for the service, or its null implementation.
+    template <class Kind>
+    Kind& get() {
+        auto found = _services.find(typeid(Kind));
+        if (found == _services.end()) {
+            found = _services.emplace(typeid(Kind), std::make_unique<Kind>()).first;
+        }
+        return static_cast<Kind&>(*found->second);
+    }
+
+    /// From now on the service is answered by `answer`.
+    template <class Kind>
+    void provide(std::unique_ptr<Kind> answer) {
+        _services.insert_or_assign(typeid(Kind), std::unique_ptr<Service>(std::move(answer)));
+    }
+
+    /// Puts a context in use for as long as it lasts, and the one that was in use back at its end.
+    class Use {
+    public:
+        explicit Use(std::shared_ptr<Context> context);
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+    private:
+        std::shared_ptr<Context> _before;
+    };
+
+private:
+    Ref<EventDispatcher> _bus;
+    LevelSession _level;
+    PlayFlags _flags;
+    std::map<std::type_index, std::unique_ptr<Service>> _services;
+};
+
+/// The context in use; before start-up assembles the game's, one whose services are all null.
+Context& context();
+
+} // namespace skyrowan

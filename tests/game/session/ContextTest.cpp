@@ -1,0 +1,106 @@
+#include "game/session/Context.h"
+#include "game/server/RealmRequests.h"
+#include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
+#include "game/session/Tracking.h"
+
+#include <gtest/gtest.h>
+
+namespace skyrowan {
+namespace {
+
+/// Counts the loads that it is told of.
+class CountedLoads final : public Tracking {
+public:
+    void trackCompleteLoad(double /*seconds*/) override { ++loads; }
+
+    int loads = 0;
+};
+
+int loadsTrackedIn(Context& session) {
+    auto* counted = dynamic_cast<CountedLoads*>(&session.get<Tracking>());
+    return counted ? counted->loads : -1;
+}
+
+/// What one game in a context does to the state of its level, its flags, its bus and a service.
+void playSome(std::shared_ptr<Context> session, const std::string& realm, GameStates state, int booster) {
+    Context::Use use(std::move(session));
+    GVars::setRealm(realm);
+    GVars::setState(state);
+    GVars::setEndGameInitialized(true);
+    GVars::chosenBoosters().push_back(booster);
+    context().get<Tracking>().trackCompleteLoad(1);
+}
+
+TEST(ContextTest, TwoSessionsSideBySideSeeNothingOfEachOther) {
+    Context& game = context();
+    const auto first = std::make_shared<Context>();
+    const auto second = std::make_shared<Context>();
+    first->provide<Tracking>(std::make_unique<CountedLoads>());
+    second->provide<Tracking>(std::make_unique<CountedLoads>());
+    int changesInFirst = 0;
+    int changesInSecond = 0;
+    first->bus().addEventListener(GameEvents::STATE_CHANGE, callback([&] { ++changesInFirst; }));
+    second->bus().addEventListener(GameEvents::STATE_CHANGE, callback([&] { ++changesInSecond; }));
+
+    playSome(first, "EES1", GameStates::BUSY, 101);
+    {
+        // The second sees none of what the first did.
+        Context::Use use(second);
+        EXPECT_EQ(GVars::realm(), "Lobby");
+        EXPECT_EQ(GVars::state(), GameStates::IDLE);
+        EXPECT_FALSE(GVars::endGameInitialized());
+        EXPECT_TRUE(GVars::chosenBoosters().empty());
+    }
+    playSome(second, "SE2", GameStates::FALLING, 102);
+    playSome(second, "SE2", GameStates::FALLING, 103);
+
+    // Nor the first of what the second did.
+    Context::Use use(first);
+    EXPECT_EQ(GVars::realm(), "EES1");
+    EXPECT_EQ(GVars::state(), GameStates::BUSY);
+    EXPECT_EQ(GVars::chosenBoosters(), std::vector<int>{101});
+    EXPECT_EQ(changesInFirst, 1);
+    EXPECT_EQ(changesInSecond, 1);
+    EXPECT_EQ(loadsTrackedIn(*first), 1);
+    EXPECT_EQ(loadsTrackedIn(*second), 2);
+    // Neither touched the game's own context.
+    EXPECT_NE(&game, first.get());
+    EXPECT_NE(game.flags().realm, "SE2");
+    EXPECT_EQ(std::ranges::count(game.flags().chosenBoosters, 102), 0);
+}
+
+TEST(ContextTest, AServiceNobodyAnsweredGivesItsNullImplementationUntilOneIsGiven) {
+    Context own;
+    RealmRequests& unanswered = own.get<RealmRequests>();
+    EXPECT_EQ(&unanswered, &own.get<RealmRequests>());
+    EXPECT_FALSE(unanswered.isOnline());
+    bool answered = false;
+    unanswered.getUserData(callback([&] { answered = true; }));
+    EXPECT_FALSE(answered);
+
+    class Online final : public RealmRequests {
+    public:
+        bool isOnline() override { return true; }
+    };
+    own.provide<RealmRequests>(std::make_unique<Online>());
+    EXPECT_TRUE(own.get<RealmRequests>().isOnline());
+}
+
+TEST(ContextTest, AContextPutInUseGivesWayToTheOneBeforeAsItEnds) {
+    Context& before = context();
+    {
+        const auto own = std::make_shared<Context>();
+        Context::Use use(own);
+        EXPECT_EQ(&context(), own.get());
+        {
+            Context::Use inner(std::make_shared<Context>());
+            EXPECT_NE(&context(), own.get());
+        }
+        EXPECT_EQ(&context(), own.get());
+    }
+    EXPECT_EQ(&context(), &before);
+}
+
+} // namespace
+} // namespace skyrowan
