@@ -2,15 +2,15 @@
 
 #include "engine/core/Ref.h"
 #include "game/player/contracts/DailyBonusContract.h"
-#include "game/session/AnswerSlot.h"
+#include "game/session/Service.h"
 
 namespace skyrowan {
 
 /// What the save and the on-device answers ask of the wheel of the daily bonus: which list of prizes the save deals,
 /// whether a spin for coins waits for the store's products, the draw of a prize, the price of a spin and the payment
-/// of a prize. The wheel answers it; until it does, these harmless answers stand: the plain list, no spin for coins,
-/// no prize drawn and nothing paid.
-class WheelPrizes : public AnswerSlot<WheelPrizes> {
+/// of a prize. The wheel answers it; in a context not given its answer, these harmless answers stand: the plain list,
+/// no spin for coins, no prize drawn and nothing paid.
+class WheelPrizes : public Service {
 public:
     virtual ~WheelPrizes() = default;
 

@@ -14,6 +14,7 @@
 #include "game/rewards/PrizeHelper.h"
 #include "game/rewards/afterWin/AfterLevelAnswer.h"
 #include "game/rewards/afterWin/NextLevel.h"
+#include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rules/farm/FarmHooks.h"
 #include "game/rules/goals/FieldRulesAnswer.h"
 #include "game/server/ServerAPI.h"
@@ -94,6 +95,7 @@ void assembleContext(Context& context) {
     AfterLevelAnswer::install(context);
     DialogManager::answerNotices(context);
     BillingManager::answerPrices(context);
+    DailyBonusHelper::answerPrizes(context);
 }
 
 void assembleLaunchedGame(Context& context) {

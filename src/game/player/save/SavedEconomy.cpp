@@ -23,6 +23,7 @@
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SaveRules.h"
 #include "game/player/save/SavedHistory.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/storage/LocalStorage.h"
 
@@ -68,7 +69,7 @@ void useFreeSpin(DailyBonusManager& state, Milliseconds date) {
 }
 
 std::vector<Ref<DailyBonusRewardContract>> dailyBonusPrizes() {
-    const auto list = WheelPrizes::get().isFirstPackAvailable() ? "firstRewards" : "rewards";
+    const auto list = context().get<WheelPrizes>().isFirstPackAvailable() ? "firstRewards" : "rewards";
     const Value prizes = Config::getGameSettingsConfig("platform_settings")["dailyBonus"][list];
     return SerializableObject::parseVector<Ref<DailyBonusRewardContract>>(prizes);
 }

@@ -16,6 +16,7 @@
 #include "game/rules/boosters/BoosterDailyJackpotMobile.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/GoldCoinsPackMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -70,13 +71,11 @@ public:
     }
 };
 
-const bool answersThePrizes = [] {
-    static PrizesAnswer answer;
-    WheelPrizes::answerWith(&answer);
-    return true;
-}();
-
 } // namespace
+
+void DailyBonusHelper::answerPrizes(Context& context) {
+    context.provide<WheelPrizes>(std::make_unique<PrizesAnswer>());
+}
 
 DailyBonusHelper& DailyBonusHelper::instance() {
     static DailyBonusHelper one;

@@ -11,6 +11,7 @@
 namespace skyrowan {
 
 class BoosterMobile;
+class Context;
 class DailyBonusContract;
 class DailyBonusRewardContract;
 
@@ -20,6 +21,8 @@ public:
     using Prizes = std::vector<Ref<DailyBonusRewardContract>>;
 
     static DailyBonusHelper& instance();
+    /// Answers what the save and the on-device answers ask of the wheel (`WheelPrizes`) in the context.
+    static void answerPrizes(Context& context);
 
     /// Takes the wheel's block of a reply or of the save.
     void update(const DailyBonusContract* block);

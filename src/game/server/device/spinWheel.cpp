@@ -8,6 +8,7 @@
 #include "game/player/WheelPrizes.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 
 namespace skyrowan {
@@ -22,20 +23,20 @@ bool isAllowed(std::string_view type, const DailyBonusManager& wheel) {
         return wheel.daily_bonus() || wheel.freeSpinsExtra > 0;
     }
     if (type == "buyForCoins") {
-        return !WheelPrizes::get().needsBillingProducts();
+        return !context().get<WheelPrizes>().needsBillingProducts();
     }
     return type == "friend" || type == "ad" || type == "buy";
 }
 
 void spin(std::string_view type, DailyBonusManager& wheel) {
     // The prize is drawn first, so that a draw that finds none takes neither the free spin nor the coins.
-    const Ref<DailyBonusRewardContract> prize = WheelPrizes::get().drawPrize(type != "buy");
+    const Ref<DailyBonusRewardContract> prize = context().get<WheelPrizes>().drawPrize(type != "buy");
     if (!prize) {
         wheel.error = "Error";
         return;
     }
     if (type == "buyForCoins") {
-        wheel.cost = WheelPrizes::get().softPrice();
+        wheel.cost = context().get<WheelPrizes>().softPrice();
         if (Main::userModel()->balance() < wheel.cost || coins() < wheel.cost) {
             wheel.error = "Error";
             wheel.cost = 0;
@@ -47,7 +48,7 @@ void spin(std::string_view type, DailyBonusManager& wheel) {
         GameDataManager::updateDailyBonus(SystemTime::now());
     }
     wheel.bonus = Value(prize->bonus).toInt();
-    WheelPrizes::get().grantPrize(prize);
+    context().get<WheelPrizes>().grantPrize(prize);
     ServerAPI::updateBalance(coins(), -wheel.cost, callback([] {}));
 }
 
