@@ -104,34 +104,33 @@ void SkeletonView::render(Painter& painter) {
     const std::uint64_t painting = painter.notedPainting();
     Painter::Placement placement = painter.placement();
     // Where no picture is told apart, or on a tilted plane, a skeleton whose reach lies wholly outside what is being
-    // painted is neither posed nor drawn; its clock runs on all the same. Left out so, it notes nothing of the
-    // painting, whose changes are then told from where the painter noted that the skeleton may lie.
+    // painted is neither posed nor drawn; its clock runs on all the same. Nothing that the painting paints reaches it,
+    // so the screen still shows its last drawing, which stands for the painting where the view is placed alike: a
+    // skeleton under an opaque dialog, which hides its own changes, was otherwise told whole at its next change, from
+    // all that it may reach. Placed otherwise, its changes are told from where the painter noted that it may lie.
     if ((painting == 0 || placement.plane) && std::isfinite(_skeleton->data()->reach())) {
         const Point origin = _skeleton->origin();
         const double reach = _skeleton->data()->reach() * (1 + REACH_SLACK) + REACH_SLACK;
         if (painter.skipsOutsideClip({origin.x - reach, origin.y - reach, 2 * reach, 2 * reach})) {
+            const bool isAsDrawn = _drawn.painting != 0 && !_drawn.isWhole && _drawn.placement == placement;
+            if (painting != 0 && painting != _drawn.painting && isAsDrawn) {
+                _drawn.painting = painting;
+                _drawn.isCarried = true;
+            }
             return;
         }
     }
     // A frame may walk the scene more than once under the same painting; a painting that notes nothing, such as a
     // snapshot's, leaves the record of the screen's alone.
-    if (painting != 0 && painting != _drawn.painting) {
+    if (painting != 0 && (painting != _drawn.painting || _drawn.isCarried)) {
         _drawnBefore = std::exchange(_drawn, {});
         _drawn.painting = painting;
         _drawn.isWhole = takeChangedAsWhole();
+        std::optional<std::vector<Picture>> landed = landedPictures(placement);
         _drawn.placement = std::move(placement);
-        _drawn.pictures = pictures();
-        for (Picture& picture : _drawn.pictures) {
-            const std::optional<Painter::Landed> landed =
-                _drawn.placement.land(picture.placement, picture.texture->trimmedBounds());
-            // A picture that reaches behind the eye covers no quad that can be told.
-            if (!landed) {
-                _drawn.isWhole = true;
-                continue;
-            }
-            picture.pixels = landed->pixels;
-            picture.corners = landed->corners;
-        }
+        // A picture that reaches behind the eye covers no quad that can be told.
+        _drawn.isWhole = _drawn.isWhole || !landed;
+        _drawn.pictures = landed ? std::move(*landed) : pictures();
     }
     forEachPicture(*_skeleton, [&](int index, const Texture& texture, const Matrix& placement) {
         painter.drawTexture(texture, placement, tintOf(*_skeleton, index), _skeleton->bones()[index].worldAlpha,
@@ -150,6 +149,21 @@ std::vector<SkeletonView::Picture> SkeletonView::pictures() const {
                        _skeleton->data()->bones[index].blendMode,
                        {}});
     });
+    return all;
+}
+
+std::optional<std::vector<SkeletonView::Picture>>
+SkeletonView::landedPictures(const Painter::Placement& placement) const {
+    std::vector<Picture> all = pictures();
+    for (Picture& picture : all) {
+        const std::optional<Painter::Landed> landed =
+            placement.land(picture.placement, picture.texture->trimmedBounds());
+        if (!landed) {
+            return std::nullopt;
+        }
+        picture.pixels = landed->pixels;
+        picture.corners = landed->corners;
+    }
     return all;
 }
 
@@ -181,6 +195,14 @@ void SkeletonView::addChangedPixels(std::uint64_t painting, bool isPaintedAgain,
         const std::vector<Picture> now = pictures();
         addDifferences(_drawn, now, region);
         // A picture that now shows where none did before adds nothing to what was painted.
+    } else if (_drawn.isCarried) {
+        // Not drawn by this painting: where it is now posed otherwise than the screen shows, it is still to be painted.
+        const std::optional<std::vector<Picture>> now = landedPictures(_drawn.placement);
+        if (!now) {
+            region.add(painted);
+            return;
+        }
+        addDifferences({.pictures = *now}, _drawn.pictures, region);
     } else if (_drawnBefore.painting == 0 || _drawnBefore.isWhole || _drawnBefore.placement != _drawn.placement) {
         region.add(painted);
     } else {
@@ -189,8 +211,9 @@ void SkeletonView::addChangedPixels(std::uint64_t painting, bool isPaintedAgain,
 }
 
 double SkeletonView::pixelsMoved(std::uint64_t painting, const PixelRect& before) const {
-    const bool isTold = _drawn.painting == painting && !_drawn.isWhole && _drawnBefore.painting != 0 &&
-                        !_drawnBefore.isWhole && _drawnBefore.placement == _drawn.placement;
+    const bool isTold = _drawn.painting == painting && !_drawn.isWhole && !_drawn.isCarried &&
+                        _drawnBefore.painting != 0 && !_drawnBefore.isWhole &&
+                        _drawnBefore.placement == _drawn.placement;
     if (!isTold) {
         return DisplayObject::pixelsMoved(painting, before);
     }

@@ -67,9 +67,14 @@ private:
         /// How the view's space was taken to the target's pixels: a view drawn elsewhere changed all it shows.
         Painter::Placement placement;
         std::vector<Picture> pictures;
+        /// Left out of `painting` as wholly beside what it painted: the pictures are an earlier painting's, which the
+        /// screen still shows.
+        bool isCarried = false;
     };
 
     std::vector<Picture> pictures() const;
+    /// The pictures as they are now posed, landed by `placement`; none where one reaches behind the eye.
+    std::optional<std::vector<Picture>> landedPictures(const Painter::Placement& placement) const;
     /// Adds the pixels that `drawn` gave the pictures that differ in `other`, or that `other` lacks.
     static void addDifferences(const Drawing& drawn, const std::vector<Picture>& other, PixelRegion& region);
 

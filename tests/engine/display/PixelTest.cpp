@@ -583,6 +583,44 @@ TEST_F(PixelTest, ASkeletonOutOfWhatIsPaintedOnATiltIsLeftOutAsItStands) {
     EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0) << "painted again where it stood";
 }
 
+// On a tilted plane, a skeleton whose steps change nothing that shows, as a bone without a picture that moves, paints
+// nothing again, step after step: left out of a painting as it stands, it was told whole at its next change, from all
+// that it may reach. Moving a picture again, it is painted where that picture was and is.
+TEST_F(PixelTest, ASkeletonOnATiltWhoseStepsChangeNothingThatShowsPaintsNothingAgain) {
+    const auto plane = putTiltedPlane(-30);
+    const auto square = [](const std::string&) { return Texture::fromColor(20, 20, RED); };
+    const auto view = put(make<SkeletonView>(SkeletonData::read(Json::parse(R"({"bones": {
+        "body": {"at": [0, 0], "image": "red"},
+        "aim": {"at": [0, 0]}},
+        "animations": {"aim": {"length": 1, "aim.x": "0 140 0"},
+                       "sway": {"length": 1, "body.x": "0 140 0"}}})"),
+                                                                square)),
+                          {60, 80}, plane.get());
+    // Far from it, something blinks, so that each frame paints a little.
+    const auto blinking = putQuad({285, 5, 10, 10}, WHITE);
+    view->state()->setAnimation(0, "aim", true);
+    frame(true);
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE(step);
+        view->advanceTime(0.1);
+        blinking->setVisible(step % 2 == 0);
+        EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
+        // The first step after a still painting is painted again all the same, as its picture's first move would be.
+        if (step > 0) {
+            EXPECT_TRUE(isWithin(display().repainted(), {280, 0, 20, 20}))
+                << "nothing of the skeleton is painted again";
+        }
+    }
+    view->state()->setAnimation(0, "sway", true);
+    for (int step = 0; step < 10; ++step) {
+        SCOPED_TRACE(fmt::format("swaying, {}", step));
+        view->advanceTime(0.1);
+        EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
+        // Where the picture was and is, a step of at most 28 apart, with the margins of both.
+        EXPECT_LE(areaOf(display().repaintedParts()), 2 * 50 * 30);
+    }
+}
+
 // Particles are painted again each where it was and is, not over all that lies between them, flat or tilted.
 TEST_F(PixelTest, ParticlesArePaintedAgainEachOnItsOwn) {
     for (const double tilt : {0.0, -30.0}) {
