@@ -241,7 +241,7 @@ void Display::passTime(double seconds) {
 }
 
 Clock::Pacing Display::pacing(std::int64_t turns) const {
-    return {&isOutOfSight, &turnsBetweenSteps, _turn, turns, _turnSeconds};
+    return {&isOutOfSight, &turnsBetweenSteps, _turn, turns, _turnSeconds, FEWEST_PACED_TURNS};
 }
 
 /// A loop's pace is the most turns, a power of two, over which its object's picture moved no more than a step, at most

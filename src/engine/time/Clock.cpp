@@ -232,7 +232,9 @@ double Clock::stillFor(const Pacing& pacing) const {
             // Or at the turn at which it shows another picture, which no pace puts off.
             const double switchTurns = (object->untilSwitch() - entry.owed) / pacing.turnSeconds;
             if (switchTurns < static_cast<double>(due)) {
-                due = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(switchTurns - SWITCH_ROUNDING)));
+                const std::int64_t at =
+                    std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(switchTurns - SWITCH_ROUNDING)));
+                due = std::min(due, at - 1 + turnsToDue(pacing.firstTurn + at - 1, std::max(1, pacing.switchTurns)));
             }
             still = std::min(still, due <= 1 ? 0.0 : static_cast<double>(due) * pacing.turnSeconds * _timeScale);
         } else if (const auto* clock = dynamic_cast<const Clock*>(object)) {
@@ -284,9 +286,11 @@ void Clock::advance(double seconds, const Pacing* pacing) {
             Entry& entry = _entries[i];
             entry.owed += step;
             // Due when one of the turns taken is one that its pace divides.
+            const bool isSwitchDue = entry.owed >= object->untilSwitch() - SWITCH_ROUNDING &&
+                                     turnsToDue(pacing->firstTurn, std::max(1, pacing->switchTurns)) <= pacing->turns;
             const bool isDue =
                 turnsToDue(pacing->firstTurn, std::max(1, pacing->turnsBetween(*shown))) <= pacing->turns ||
-                entry.owed >= object->untilSwitch() - SWITCH_ROUNDING;
+                isSwitchDue;
             if (!isDue) {
                 continue;
             }

@@ -55,6 +55,9 @@ public:
         std::int64_t firstTurn = 0;
         std::int64_t turns = 1;
         double turnSeconds = 1.0 / 60;
+        /// A paced loop's switch of picture, or the end of an idle that chains the next, waits for the first turn
+        /// from its moment on that this divides, so that it shows in a frame that the fastest loops draw anyway.
+        int switchTurns = 1;
     };
 
     /// An error in one entry is reported, and the others still advance.

@@ -415,6 +415,32 @@ TEST_F(ClockTest, APacedChainOfLooksStepsAsSeldomAsALoopAndEndsAtItsOwnTurn) {
     EXPECT_NEAR(plain->x, 3, 1e-9);
 }
 
+// A window whose fastest loops draw every fourth turn puts a chain's end off to the next such turn, with all the time
+// owed to it, so that it shows in a frame drawn anyway rather than in one of its own.
+TEST_F(ClockTest, APacedChainsEndWaitsForTheNextTurnThatTheSwitchesKeepTo) {
+    Clock::Pacing pacing;
+    pacing.isOutOfSight = [](const Object&) { return false; };
+    pacing.turnsBetween = [](const Object&) { return 16; };
+    pacing.switchTurns = 4;
+    const auto takeTurns = [&](int turns) {
+        for (int i = 0; i < turns; ++i, ++pacing.firstTurn) {
+            clock->advancePaced(1.0 / 60, pacing);
+            Counted::collect();
+        }
+    };
+    int ends = 0;
+    clock->tween(dial, 0.1).animate("x", 6).setChainsLook().setOnComplete(callback(dial.get(), [&] { ++ends; }));
+    // Its end falls at turn 5, and waits for turn 8.
+    takeTurns(1);
+    EXPECT_NEAR(clock->stillFor(pacing), 8.0 / 60, 1e-9);
+    takeTurns(7);
+    EXPECT_NEAR(dial->x, 1, 1e-9);
+    EXPECT_EQ(ends, 0);
+    takeTurns(1);
+    EXPECT_NEAR(dial->x, 6, 1e-9);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(ClockTest, StandsStillUntilItsFirstCallIsDueInTheTimeOfTheClockAboveIt) {
     EXPECT_TRUE(std::isinf(clock->stillFor()));
     const auto inner = make<Clock>();
