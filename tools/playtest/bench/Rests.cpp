@@ -114,6 +114,18 @@ double cpuSecondsOf(pid_t pid) {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+/// The most resident memory that a process has held, in MiB, as the kernel counts it; 0 where it cannot be read.
+double peakMiBOf(pid_t pid) {
+    std::ifstream file(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with("VmHWM:")) {
+            constexpr double KIB_PER_MIB = 1024;
+            return std::stod(line.substr(line.find_first_not_of(" \t", 6))) / KIB_PER_MIB;
+        }
+    }
+    return 0;
+}
+
 /// The display of the environment, or a virtual one of the screen's size that lives as long as this.
 class VirtualDisplay {
 public:
@@ -244,6 +256,8 @@ void Rests::measure(const DriverOptions& options, Report& report) const {
             const double before = cpuSecondsOf(child.pid());
             sleepUntil(start, screen->fromSeconds + seconds);
             const double after = cpuSecondsOf(child.pid());
+            // The window's own peak, read from outside it as a player's system would, before it leaves.
+            const double peak = peakMiBOf(child.pid());
             child.wait();
             Value end;
             std::ifstream told(run / "told.jsonl");
@@ -263,7 +277,7 @@ void Rests::measure(const DriverOptions& options, Report& report) const {
                 {"framesPerSecond",
                  settledSeconds > 0 ? roundToHundredths(end["settledFrames"].toNumber() / settledSeconds) : 0.0},
                 {"pixelsAFrame", end["settledPixelsAFrame"]},
-                {"peakMiB", end["peakMiB"]},
+                {"peakMiB", peak > 0 ? Value(roundToHundredths(peak)) : end["peakMiB"]},
             }));
         }
     }

@@ -13,6 +13,8 @@
 
 #include <SDL.h>
 
+#include <malloc.h>
+
 #include <cmath>
 #include <ctime>
 #include <random>
@@ -32,6 +34,13 @@ constexpr double TURN_ROUNDING = 1e-6;
 /// When the calendar gains this much on the running time, the machine has been asleep.
 constexpr Milliseconds SHORTEST_SLEEP = 10'000;
 
+/// Heaps of the C library: the game's thread keeps the first, and every other thread shares the second. By default
+/// each thread that allocates takes a heap of its own, up to eight a processor: the file threads, the driver's and the
+/// sound's held some 10 MiB that their work had freed in four heaps of their own, and a level in a window stood 11–13
+/// MiB higher, its peak 12–13 MiB higher. The bound is read when a second thread first allocates, so it is set before
+/// the window and the files start theirs.
+constexpr int HEAPS = 2;
+
 Milliseconds millisecondsSince1970(system_clock::time_point moment) {
     return duration_cast<milliseconds>(moment.time_since_epoch()).count();
 }
@@ -49,6 +58,7 @@ SdlHost::SdlHost() = default;
 SdlHost::~SdlHost() = default;
 
 void SdlHost::construct(HostOptions options) {
+    mallopt(M_ARENA_MAX, HEAPS);
     _window = std::make_unique<GlWindow>(GlWindow::Kind::OnScreen, options.width, options.height);
     AudioDevice::openHardwareAside();
     const PixelRect size = options.width > 0 ? PixelRect{0, 0, options.width, options.height} : _window->bounds();
