@@ -15,6 +15,7 @@
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
+#include "game/level/dialogs/node/NodeIcon.h"
 #include "game/level/dialogs/panels/HelpersSidePanel.h"
 #include "game/map/MapState.h"
 #include "game/map/graphics/MapEndDecoration.h"
@@ -340,6 +341,11 @@ TEST_F(MapNodeTest, TheNodeOfTheLastLevelsOpensItsDialogWithTheReward) {
     ASSERT_TRUE(dialog);
     // The view that shows the node's reward.
     EXPECT_EQ(dialog->view()->configName(), "NodeDialogCombinedReward");
+    // Over the view's own placeholder, the map's marker of the node.
+    const Ref<Sprite> icon = dialog->view()->getSpriteByName(NodeIcon::CONTAINER_NAME);
+    ASSERT_TRUE(icon);
+    ASSERT_GT(icon->numChildren(), 0);
+    EXPECT_TRUE(icon->getChildAt(icon->numChildren() - 1)->visible());
 }
 
 /// Won nodes are not replayed through a tap: they name their levels, as won chips do.

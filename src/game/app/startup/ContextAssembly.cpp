@@ -8,6 +8,7 @@
 #include "game/console/DebugHelper.h"
 #include "game/farm/map/FarmStateView.h"
 #include "game/map/MapState.h"
+#include "game/map/markers/NodeViewSimple.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/managers/BonusLevelShopHelper.h"
 #include "game/realms/managers/EpisodeManagersFactory.h"
@@ -91,6 +92,7 @@ void assembleContext(Context& context) {
     FieldRulesAnswer::install(context);
     ServerAPI::answerRealms(context);
     EpisodeManagersFactory::answerQuestions(context);
+    NodeViewSimple::answerPictures(context);
     BonusLevelShopHelper::answerShop(context);
     AfterLevelAnswer::install(context);
     DialogManager::answerNotices(context);

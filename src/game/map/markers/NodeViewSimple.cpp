@@ -1,5 +1,6 @@
 #include "game/map/markers/NodeViewSimple.h"
 
+#include "game/level/dialogs/node/NodePictures.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/MapStateView.h"
 #include "game/map/decorations/MapDecorationProperties.h"
@@ -8,6 +9,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/records/map/NodeData.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -33,7 +35,30 @@ Ref<MapDecorationProperties> decorationOf(const NodeData& node) {
     return nullptr;
 }
 
+/// The map's marker of a node as the picture that the node's dialog shows.
+class MarkerPicture final : public NodePicture {
+public:
+    void construct(NodeData* node) { _marker = make<NodeViewSimple>(node); }
+
+    DisplayObject* view() const override { return _marker->view(); }
+    Rectangle bounds() const override { return _marker->getViewBounds(); }
+    bool playPassedAnimation() override { return _marker->playPassedAnimation(); }
+    void destroy() override { _marker->destroy(); }
+
+private:
+    Ref<NodeViewSimple> _marker;
+};
+
+class PicturesAnswer final : public NodePictures {
+public:
+    Ref<NodePicture> make(NodeData* node) override { return skyrowan::make<MarkerPicture>(node); }
+};
+
 } // namespace
+
+void NodeViewSimple::answerPictures(Context& context) {
+    context.provide<NodePictures>(std::make_unique<PicturesAnswer>());
+}
 
 void NodeViewSimple::construct(NodeData* data) {
     const auto record = decorationOf(*data);

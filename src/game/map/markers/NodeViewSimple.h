@@ -4,6 +4,8 @@
 
 namespace skyrowan {
 
+class Context;
+
 /// A node's picture as an icon for a dialog, on a decoration of its own. It has no view if the decoration is unknown.
 class NodeViewSimple : public NodeView {
 public:
@@ -14,6 +16,9 @@ public:
 
     /// Never empty.
     Rectangle getViewBounds() const;
+
+    /// Answers the node's dialog with its picture (`NodePictures`) in the context.
+    static void answerPictures(Context& context);
 
 protected:
     void refresh() override;

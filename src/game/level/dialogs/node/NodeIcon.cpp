@@ -3,9 +3,10 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/animation/actions/TweenPackage.h"
-#include "game/map/markers/NodeViewSimple.h"
+#include "game/level/dialogs/node/NodePictures.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/map/NodeData.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -64,14 +65,14 @@ void NodeIcon::countDown() {
 }
 
 void NodeIcon::build() {
-    _picture = make<NodeViewSimple>(_node);
-    DisplayObject* view = _picture->view();
+    _picture = context().get<NodePictures>().make(_node);
+    DisplayObject* view = _picture ? _picture->view() : nullptr;
     if (!view) {
         destroy();
         return;
     }
     const Rectangle box = _container->getBounds(_container);
-    const Rectangle shown = _picture->getViewBounds();
+    const Rectangle shown = _picture->bounds();
     view->setScale(view->scale() * std::min(box.width / shown.width, box.height / shown.height));
     _container->addChild(view);
     const Point offset = box.center() - view->bounds().center();

@@ -8,7 +8,7 @@ namespace skyrowan {
 
 class DialogView;
 class NodeData;
-class NodeViewSimple;
+class NodePicture;
 class Sprite;
 
 /// A node's picture from the map, fitted into its dialog once the view's "requiredAtlases" have been loaded.
@@ -30,7 +30,7 @@ private:
 
     Ref<NodeData> _node;
     Ref<Sprite> _container;
-    Ref<NodeViewSimple> _picture;
+    Ref<NodePicture> _picture;
     int _pendingLoads = 1;
 };
 
