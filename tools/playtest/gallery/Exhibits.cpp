@@ -523,14 +523,17 @@ void showEpisodeBoard(Driver& game) {
         const bool guided = guide.act();
         return !guided && !TutorialMobile::instance().isActive() && GVars::initialized() && !GVars::inputBlocked();
     });
+    // A dragon's first words come a while after the board.
+    for (int pass = 0; pass < 2; ++pass) {
+        game.wait(pass == 0 ? SETTLING_SECONDS : BOARD_SETTLING_SECONDS);
+        game.waitUntil([&guide] {
+            if (DialogMobile* dialog = Bot::readyDialog()) {
+                dialog->closeDialog();
+            }
+            return !guide.act() && !TutorialMobile::instance().isActive() && Bot::readyDialog() == nullptr;
+        });
+    }
     game.wait(SETTLING_SECONDS);
-    game.waitUntil([&guide] {
-        if (DialogMobile* dialog = Bot::readyDialog()) {
-            dialog->closeDialog();
-        }
-        return !guide.act() && !TutorialMobile::instance().isActive() && Bot::readyDialog() == nullptr;
-    });
-    game.wait(BOARD_SETTLING_SECONDS);
 }
 
 /// Stops the field's clock as the boss's throw reaches the middle of its flight.
