@@ -646,22 +646,23 @@ struct TunedBrief {
 };
 
 TEST(DesignTest, AnIslandsBoardsThatMissTheCampaignsRulesAreRefused) {
-    // The campaign's last island, as a brief of one line: a bare board of one colour past the first sky is never
-    // proposed, and a board of glass and nets with one goal leaves the island without two goals anywhere.
-    TunedBrief bare(FULL_SHAPE, R"({"episode": 45, "firstId": 1113, "theme": "A test island.",
+    // An island after the campaign's last, as a brief of one line, judged after every shipped level: a bare board of
+    // one colour past the first sky is never proposed, and a board of glass and nets with one goal leaves the island
+    // without two goals anywhere.
+    TunedBrief bare(FULL_SHAPE, R"({"episode": 46, "firstId": 1141, "theme": "A test island.",
         "levels": [{"goal": "colors", "amount": 12, "band": [0.9, 1.0], "shape": "full", "note": "One colour."}]})");
     bare.isOutsideCampaign = false;
     EXPECT_NE(bare.propose(), 0);
     EXPECT_THAT(bare.printed.str(),
-                HasSubstr("no sound board for level 1113: level 1113: a bare board after level 120"));
+                HasSubstr("no sound board for level 1141: level 1141: a bare board after level 120"));
 
-    TunedBrief oneGoal(FULL_SHAPE, R"({"episode": 45, "firstId": 1113, "theme": "A test island.",
+    TunedBrief oneGoal(FULL_SHAPE, R"({"episode": 46, "firstId": 1141, "theme": "A test island.",
         "levels": [{"goal": "glass", "amount": 30, "obstacles": ["nets"], "band": [0.6, 0.8], "shape": "full",
                     "note": "Glass and nets."}]})");
     oneGoal.isOutsideCampaign = false;
     EXPECT_NE(oneGoal.propose(), 0);
     EXPECT_THAT(oneGoal.printed.str(), HasSubstr("Nothing was written"));
-    EXPECT_THAT(oneGoal.printed.str(), HasSubstr("episode 45: 0% of its boards with two goals or more"));
+    EXPECT_THAT(oneGoal.printed.str(), HasSubstr("episode 46: 0% of its boards with two goals or more"));
     EXPECT_FALSE(std::filesystem::exists(oneGoal.candidates));
     // Outside the campaign, the same line is proposed.
     oneGoal.isOutsideCampaign = true;
