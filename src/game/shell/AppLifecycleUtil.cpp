@@ -3,6 +3,8 @@
 #include "engine/display/Display.h"
 #include "engine/host/Host.h"
 #include "foundation/Log.h"
+#include "game/session/Context.h"
+#include "game/shell/AppServices.h"
 #include "game/shell/BackButtonUtil.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/sound/SoundManager.h"
@@ -15,12 +17,6 @@ bool isMadeBy(std::string_view word) {
     return Host::instance().manufacturer().find(word) != std::string_view::npos;
 }
 
-void tell(void (*services)()) {
-    if (services) {
-        services();
-    }
-}
-
 void onActivate(Display& display) {
     if (!display.isStarted()) {
         display.start();
@@ -28,7 +24,7 @@ void onActivate(Display& display) {
             SoundManager::resumeAllSounds();
         }
     }
-    tell(AppLifecycleUtil::activateServices);
+    context().get<AppServices>().activated();
     Host::instance().setKeepAwake(true);
     DisplayManager::checkStageResize();
 }
@@ -40,13 +36,13 @@ void onDeactivate(Display& display) {
         }
         display.stop();
     }
-    tell(AppLifecycleUtil::deactivateServices);
+    context().get<AppServices>().deactivated();
     Host::instance().setKeepAwake(false);
 }
 
 void onExiting() {
     Host::instance().removeEventListener(Host::EXITING, callback(&onExiting));
-    tell(AppLifecycleUtil::closeServices);
+    context().get<AppServices>().closed();
 }
 
 } // namespace

@@ -21,12 +21,6 @@ public:
     static const std::string& appVersionLabel() { return _appVersion; }
     static bool isNewAppVersion() { return _isNewAppVersion; }
 
-    /// What the game's services do when it is returned to, left or closed, after the display and the sound have
-    /// followed. Start-up fills them in; while one is empty, its moment tells no service.
-    static inline void (*activateServices)() = nullptr;
-    static inline void (*deactivateServices)() = nullptr;
-    static inline void (*closeServices)() = nullptr;
-
 private:
     static void readVersion();
 

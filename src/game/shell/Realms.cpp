@@ -3,8 +3,10 @@
 #include "engine/core/Error.h"
 
 #include "foundation/config/Config.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
+#include "game/shell/AppServices.h"
 #include "game/shell/texts/Language.h"
 
 #include <algorithm>
@@ -179,7 +181,7 @@ void Realms::forgetTables() {
 }
 
 std::vector<std::string> Realms::getRealmsKeys() {
-    std::vector<std::string> keys = extraEpisodesKeys ? extraEpisodesKeys() : std::vector<std::string>{};
+    std::vector<std::string> keys = context().get<AppServices>().extraEpisodesKeys();
     keys.insert(keys.begin(), REGULAR);
     return keys;
 }

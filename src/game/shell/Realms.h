@@ -62,9 +62,6 @@ public:
     static std::string getRealmAlias(std::string_view realm);
     /// The main map, then the local extra episodes.
     static std::vector<std::string> getRealmsKeys();
-    /// The keys of the local extra episodes, which their manager knows; start-up fills it in, and while it is empty
-    /// there are none.
-    static inline std::vector<std::string> (*extraEpisodesKeys)() = nullptr;
     /// Every enabled episode, without the main map.
     static std::vector<std::string> getAllRealmsKeys();
     /// The enabled episodes and the aliases are read from the configuration at their first use in a game and then

@@ -5,6 +5,8 @@
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
 #include "foundation/utils/StringUtils.h"
+#include "game/session/Context.h"
+#include "game/shell/AppServices.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 
@@ -48,9 +50,7 @@ void SettingsConfig::setSound(bool on) {
     if (on) {
         SoundManager::getSoundFiles();
     }
-    if (storeSwitch) {
-        storeSwitch("sound", on);
-    }
+    context().get<AppServices>().storeSwitch("sound", on);
 }
 
 bool SettingsConfig::Music() {
@@ -62,9 +62,7 @@ void SettingsConfig::setMusic(bool on) {
         return;
     }
     ApplicationDataManager::setIsPreloaderMusicEnabled(on);
-    if (storeSwitch) {
-        storeSwitch("music", on);
-    }
+    context().get<AppServices>().storeSwitch("music", on);
 }
 
 const std::string& SettingsConfig::social() {

@@ -18,9 +18,6 @@ public:
     static void setSound(bool on);
     static bool Music();
     static void setMusic(bool on);
-    /// Writes a switch, "sound" or "music", into the save, which the player's data keeps; start-up fills it in, and
-    /// while it is empty a change is kept for the session only.
-    static inline void (*storeSwitch)(std::string_view key, bool on) = nullptr;
 
     /// "fb" while logged in to the social network, "local" for a device player.
     static const std::string& social();

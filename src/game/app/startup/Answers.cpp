@@ -38,10 +38,9 @@
 #include "game/server/connector/ServerAPIMobile.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/shell/AppLifecycleUtil.h"
+#include "game/shell/AppServices.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
-#include "game/shell/SettingsConfig.h"
 #include "game/shell/assets/LevelBranches.h"
 #include "game/shell/states/ScreenPanels.h"
 #include "game/shop/ShopMobile.h"
@@ -57,7 +56,7 @@
 namespace skyrowan {
 namespace {
 
-LevelBranches::Synchronised takeLevelFiles(const Value& files) {
+LevelBranches::Synchronised synchroniseLevelFiles(const Value& files) {
     BranchesLevels& branches = BranchesLevels::instance();
     branches.setLevelsData(files);
     if (branches.lastSyncLevel() == 0) {
@@ -68,16 +67,11 @@ LevelBranches::Synchronised takeLevelFiles(const Value& files) {
             .isUpdateNeeded = branches.isLevelsUpdateNeeded()};
 }
 
-/// The save's sound switches, the extra episodes' keys and the levels' branches, which the shell's fronts ask.
-void installShellAnswers() {
-    SettingsConfig::storeSwitch = &GameDataManager::updateSettings;
-    Realms::extraEpisodesKeys = [] { return EEManager::instance().getExtraEpisodesKeys(); };
-    LevelBranches::takeLevelFiles = &takeLevelFiles;
-}
-
-/// The services that hear of the game being returned to, left and closed.
-void installLifeCycleAnswers() {
-    AppLifecycleUtil::activateServices = [] {
+/// The game's services as it is returned to, left and closed, the save's sound switches, the extra episodes' keys and
+/// the levels' branches, which the shell's fronts ask.
+class AppAnswer final : public AppServices {
+public:
+    void activated() override {
         PushNotificationsManager::appActivated();
         SocialFBMobile::activateApp();
         DialogManager::hideLoadingLocker();
@@ -86,18 +80,21 @@ void installLifeCycleAnswers() {
         DailyBonusManager::awake();
         SessionInfoManager::instance().onAppActivated();
         UserLivesController::awake();
-    };
-    AppLifecycleUtil::deactivateServices = [] {
+    }
+    void deactivated() override {
         PushNotificationsManager::setupNotificationsOnExit();
         PushNotificationsManager::appDeactivated();
         TrackGame::instance().ts1().deactivateHandler();
         SessionInfoManager::instance().onAppDeactivated();
-    };
-    AppLifecycleUtil::closeServices = [] {
+    }
+    void closed() override {
         SessionInfoManager::instance().onAppClosed();
         TrackGame::instance().ts1().appCloseHandler();
-    };
-}
+    }
+    void storeSwitch(std::string_view key, bool on) override { GameDataManager::updateSettings(key, on); }
+    std::vector<std::string> extraEpisodesKeys() override { return EEManager::instance().getExtraEpisodesKeys(); }
+    LevelBranches::Synchronised takeLevelFiles(const Value& files) override { return synchroniseLevelFiles(files); }
+};
 
 /// The developer's test data and benchmark, which the store, the messages and the goals take.
 void installConsoleAnswers() {
@@ -168,9 +165,9 @@ void installMapAnswers() {
 }
 
 /// The goals' banner at the start of a level, which the level's dialogs and the bonus level's show.
-void installBannerAnswers() {
-    GoalsBanner::makeBanner = [](GoalsBanner::Kind kind, const std::string& viewName,
-                                 bool isAdditionalName) -> Ref<DialogMobile> {
+class BannerAnswer final : public GoalsBannerDialogs {
+public:
+    Ref<DialogMobile> makeBanner(GoalsBanner::Kind kind, const std::string& viewName, bool isAdditionalName) override {
         switch (kind) {
         case GoalsBanner::Kind::Boss:
             return make<GameTasksDialogBoss>(viewName, isAdditionalName);
@@ -182,16 +179,16 @@ void installBannerAnswers() {
             break;
         }
         return make<GameTasksDialog>(viewName, isAdditionalName);
-    };
-    GoalsBanner::heldBanner = [](bool isBonusLevel) -> DialogMobile* {
+    }
+    DialogMobile* heldBanner(bool isBonusLevel) override {
         DialogManager& dialogs = DialogManager::instance();
         return isBonusLevel ? static_cast<DialogMobile*>(dialogs.getDialogByType<BonusGameTasksDialog>())
                             : dialogs.getDialogByType<GameTasksDialog>();
-    };
-    GoalsBanner::isBanner = [](DialogMobile* dialog) {
+    }
+    bool isBanner(DialogMobile* dialog) override {
         return is<GameTasksDialog>(dialog) || is<BonusGameTasksDialog>(dialog);
-    };
-}
+    }
+};
 
 /// The lockers' prices, their opening for nothing and the friends' help at them, which the player's progress asks.
 void installPlayerAnswers() {
@@ -237,11 +234,10 @@ void installAnswers() {
     installFrontAnswers();
     installPlayerAnswers();
     installProgressAnswers();
-    installBannerAnswers();
+    context().provide<GoalsBannerDialogs>(std::make_unique<BannerAnswer>());
     installMapAnswers();
     installPanelAnswers();
-    installShellAnswers();
-    installLifeCycleAnswers();
+    context().provide<AppServices>(std::make_unique<AppAnswer>());
     installConsoleAnswers();
 }
 

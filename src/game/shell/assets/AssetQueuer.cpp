@@ -4,8 +4,10 @@
 #include "engine/assets/TextureFile.h"
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/AppLifecycleUtil.h"
+#include "game/shell/AppServices.h"
 #include "game/shell/assets/EnableAssetsUtil.h"
 #include "game/shell/assets/ScreenAnimationAssets.h"
 
@@ -123,8 +125,7 @@ void AssetQueuer::levels(const Names& names) {
 void AssetQueuer::startLevels() {
     const Value files = Config::getMobileConfig("levels");
     const auto groups = Config::getMobileConfig("levelsComplexityGroups").to<Names>();
-    const LevelBranches::Synchronised synchronised =
-        LevelBranches::takeLevelFiles ? LevelBranches::takeLevelFiles(files) : LevelBranches::Synchronised{};
+    const LevelBranches::Synchronised synchronised = context().get<AppServices>().takeLevelFiles(files);
     const Names campaign = namesUnder(files, {"levelsName", "levelsEasyName"});
     const Names others = namesUnder(files, {"levelsBonusName", "levelsOptionalName"});
     if (synchronised.lastSyncLevel != 0) {

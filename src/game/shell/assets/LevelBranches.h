@@ -6,9 +6,9 @@
 
 namespace skyrowan {
 
-/// What the asset front asks of the levels' branches, which the player's progression keeps: it hands over the level
-/// files that the configuration lists, and learns whether a synchronised set of levels stands in the storage.
-/// Start-up fills it in; while it is empty the shipped levels load.
+/// What the asset front learns of the levels' branches, which the player's progression keeps, as it hands over the
+/// level files that the configuration lists (`AppServices::takeLevelFiles`): whether a synchronised set of levels
+/// stands in the storage.
 class LevelBranches {
 public:
     struct Synchronised {
@@ -19,8 +19,6 @@ public:
         /// Whether the campaign has more levels than the set, so that the new files load as well.
         bool isUpdateNeeded = false;
     };
-
-    static inline Synchronised (*takeLevelFiles)(const Value& files) = nullptr;
 
     LevelBranches() = delete;
 };

@@ -39,20 +39,18 @@ bool isEpisodeRealm(const std::string& realm) {
 }
 
 Ref<DialogMobile> getGameTasksDialog(const std::string& viewName) {
-    if (!GoalsBanner::makeBanner) {
-        return nullptr;
-    }
+    GoalsBannerDialogs& dialogs = context().get<GoalsBannerDialogs>();
     const bool isAdditionalName = !viewName.empty();
     if (LevelGoals::isGameTask(TaskFlags::TASK_FLAG_BOSS_TASK)) {
-        return GoalsBanner::makeBanner(GoalsBanner::Kind::Boss, viewName, isAdditionalName);
+        return dialogs.makeBanner(GoalsBanner::Kind::Boss, viewName, isAdditionalName);
     }
     if (LevelGoals::isGameTask(TaskFlags::TASK_FLAG_GAME_HELPER_TASK)) {
-        return GoalsBanner::makeBanner(GoalsBanner::Kind::Helper, viewName, isAdditionalName);
+        return dialogs.makeBanner(GoalsBanner::Kind::Helper, viewName, isAdditionalName);
     }
     if (LevelGoals::isJigsawLevel()) {
-        return GoalsBanner::makeBanner(GoalsBanner::Kind::Jigsaw, GVars::isOptionalLevel() ? "Optional" : "", true);
+        return dialogs.makeBanner(GoalsBanner::Kind::Jigsaw, GVars::isOptionalLevel() ? "Optional" : "", true);
     }
-    return GoalsBanner::makeBanner(GoalsBanner::Kind::Goals, viewName, isAdditionalName);
+    return dialogs.makeBanner(GoalsBanner::Kind::Goals, viewName, isAdditionalName);
 }
 
 void initTaskAnimation() {
@@ -67,8 +65,7 @@ void initTaskAnimation() {
 }
 
 void hideBanner() {
-    if (const DialogMobile* banner =
-            GoalsBanner::heldBanner ? GoalsBanner::heldBanner(GVars::isBonusLevel()) : nullptr) {
+    if (const DialogMobile* banner = context().get<GoalsBannerDialogs>().heldBanner(GVars::isBonusLevel())) {
         DialogManager::instance().hideByName(banner->name());
     }
 }
@@ -80,7 +77,7 @@ double autoHideSeconds() {
 }
 
 void onDialogHide(DialogMobile* dialog) {
-    if (GoalsBanner::isBanner && GoalsBanner::isBanner(dialog)) {
+    if (context().get<GoalsBannerDialogs>().isBanner(dialog)) {
         GoalsBanner::onTaskAnimationEnd();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/session/Service.h"
 
 #include <string>
 
@@ -18,14 +19,20 @@ public:
     static void onTaskAnimationEnd();
     static void cancelBanner();
 
-    /// The banner's dialogs, which the level's dialogs and the bonus level's make. Start-up fills them in; while they
-    /// are empty no banner shows, and play begins when the banner's time is up.
     enum class Kind { Goals, Boss, Helper, Jigsaw };
-    static inline Ref<DialogMobile> (*makeBanner)(Kind kind, const std::string& viewName,
-                                                  bool isAdditionalName) = nullptr;
+};
+
+/// The banner's dialogs, which the level's dialogs and the bonus level's make. The launched game answers it in its
+/// context; in one not given its answer, no banner shows, and play begins when the banner's time is up.
+class GoalsBannerDialogs : public Service {
+public:
+    virtual Ref<DialogMobile> makeBanner(GoalsBanner::Kind /*kind*/, const std::string& /*viewName*/,
+                                         bool /*isAdditionalName*/) {
+        return nullptr;
+    }
     /// The banner that the dialog manager holds, the bonus level's in a bonus level; none for none.
-    static inline DialogMobile* (*heldBanner)(bool isBonusLevel) = nullptr;
-    static inline bool (*isBanner)(DialogMobile* dialog) = nullptr;
+    virtual DialogMobile* heldBanner(bool /*isBonusLevel*/) { return nullptr; }
+    virtual bool isBanner(DialogMobile* /*dialog*/) { return false; }
 };
 
 } // namespace skyrowan
