@@ -8,6 +8,7 @@
 #include "game/player/PlayerStatData.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/records/map/UnlockHelpersBlockData.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -20,7 +21,7 @@ namespace {
 
 /// The price of the locker after that level, which the shop's item is set to tell; none when there is no such item.
 std::optional<int> lockerPriceAt(int levelId) {
-    return UnlockLevelsController::lockerPrice ? UnlockLevelsController::lockerPrice(levelId) : std::nullopt;
+    return context().get<LockerServices>().lockerPrice(levelId);
 }
 
 /// The last won level, or the one after it once a locker has opened that.
@@ -154,9 +155,7 @@ double UnlockLevelsController::getUnlockedAt(int level) {
 
 void UnlockLevelsController::unlockLevels() {
     GVars::eventDispatcherMobile().dispatch(GameEvents::NEW_LEVELS_UNLOCKED);
-    if (openEpisodeForFree) {
-        openEpisodeForFree();
-    }
+    context().get<LockerServices>().openEpisodeForFree();
 }
 
 int UnlockLevelsController::getUnlockHelpersCount(std::string_view realm) {
@@ -165,7 +164,7 @@ int UnlockLevelsController::getUnlockHelpersCount(std::string_view realm) {
         return 0;
     }
     const int nextEpisode = WinProgress::getEpisodeIdByLevelId(wonLevel) + 1;
-    return friendsHelpCount ? friendsHelpCount(nextEpisode, wonLevel) : 0;
+    return context().get<LockerServices>().friendsHelpCount(nextEpisode, wonLevel);
 }
 
 void UnlockLevelsController::onUnlockVideoRewardObtain(int episodeId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/session/Service.h"
 #include "game/shell/Realms.h"
 
 #include <limits>
@@ -15,6 +16,18 @@ class ExtendedTimer;
 class UnlockHelpersBlockData;
 
 /// Decides where the main map's next closed locker stands, and counts down to its opening.
+/// What the lockers ask of the folders above the player. The launched game answers it in its context; in one not given
+/// its answer, no locker has a price, none opens for free, and no friend has helped at one.
+class LockerServices : public Service {
+public:
+    /// Sets the shop's locker item to the locker after that level and tells its price; none without the item.
+    virtual std::optional<int> lockerPrice(int /*levelId*/) { return std::nullopt; }
+    /// Opens the locked episode for nothing, as the after-win steps open one.
+    virtual void openEpisodeForFree() {}
+    /// How many friends have helped at the locker before the episode, after that won level.
+    virtual int friendsHelpCount(int /*episodeId*/, int /*wonLevel*/) { return 0; }
+};
+
 class UnlockLevelsController : public Object {
 public:
     using Blocks = std::vector<Ref<UnlockHelpersBlockData>>;
@@ -42,15 +55,6 @@ public:
     static int getUnlockHelpersCount(std::string_view realm = Realms::REGULAR);
     static void onUnlockVideoRewardObtain(int episodeId);
     static int getVideoRewardObtainCount(int episodeId);
-
-    /// What the lockers ask of the folders above the player. Start-up fills them in; while they are empty no locker
-    /// has a price, none opens for free, and no friend has helped at one.
-    /// Sets the shop's locker item to the locker after that level and tells its price; none without the item.
-    static inline std::optional<int> (*lockerPrice)(int levelId) = nullptr;
-    /// Opens the locked episode for nothing, as the after-win steps open one.
-    static inline void (*openEpisodeForFree)() = nullptr;
-    /// How many friends have helped at the locker before the episode, after that won level.
-    static inline int (*friendsHelpCount)(int episodeId, int wonLevel) = nullptr;
 
 private:
     static UnlockLevelsController& instance();

@@ -110,12 +110,13 @@ void installConsoleAnswers() {
 }
 
 /// The settings panel of the map's and the level's HUD.
-void installPanelAnswers() {
-    SettingsPanel::makeSettingsDialog = [](bool inLevel) -> Ref<DialogMobile> {
+class SettingsPanelAnswer final : public SettingsPanelServices {
+public:
+    Ref<DialogMobile> makeSettingsDialog(bool inLevel) override {
         return inLevel ? make<SettingsDialogMobile>("Ingame", true) : make<SettingsDialogMobile>();
-    };
-    SettingsPanel::isLevelEnded = &GameTasksMobile::isGameEnded;
-}
+    }
+    bool isLevelEnded() override { return GameTasksMobile::isGameEnded(); }
+};
 
 /// The episode view of the current screen, when that is a map.
 EpisodeView* shownEpisodes() {
@@ -191,19 +192,20 @@ public:
 };
 
 /// The lockers' prices, their opening for nothing and the friends' help at them, which the player's progress asks.
-void installPlayerAnswers() {
-    UnlockLevelsController::lockerPrice = [](int levelId) -> std::optional<int> {
+class LockerAnswer final : public LockerServices {
+public:
+    std::optional<int> lockerPrice(int levelId) override {
         const Ref<ShopItem> item = ShopMobile::getInstance().getItemById(ShopMobile::ITEM_OPEN_EPISODE);
         if (auto* unlockItem = as<UnlockLevelsItem>(item)) {
             unlockItem->setLevelId(levelId);
         }
         return item ? std::optional<int>(item->cost()) : std::nullopt;
-    };
-    UnlockLevelsController::openEpisodeForFree = &EpisodeUnlock::unlockEpisodeForFree;
-    UnlockLevelsController::friendsHelpCount = [](int episodeId, int wonLevel) {
+    }
+    void openEpisodeForFree() override { EpisodeUnlock::unlockEpisodeForFree(); }
+    int friendsHelpCount(int episodeId, int wonLevel) override {
         return static_cast<int>(FriendsModelData::getUnlockHelpers(episodeId, wonLevel).size());
-    };
-}
+    }
+};
 
 /// The requests that the save and the player's model send, the panels of the screens' views, the special kinds of tween
 /// packages and the banks, which lower folders make or send through hooks of their own.
@@ -232,11 +234,11 @@ void installProgressAnswers() {
 
 void installAnswers() {
     installFrontAnswers();
-    installPlayerAnswers();
+    context().provide<LockerServices>(std::make_unique<LockerAnswer>());
     installProgressAnswers();
     context().provide<GoalsBannerDialogs>(std::make_unique<BannerAnswer>());
     installMapAnswers();
-    installPanelAnswers();
+    context().provide<SettingsPanelServices>(std::make_unique<SettingsPanelAnswer>());
     context().provide<AppServices>(std::make_unique<AppAnswer>());
     installConsoleAnswers();
 }

@@ -37,7 +37,8 @@ void SettingsPanel::deactivate() {
 }
 
 void SettingsPanel::onButtonTouch(TouchEvent& event) {
-    if (DialogMobile::isTouchPhaseValid(event) && !(MobileRoot::isInGameState() && isLevelEnded && isLevelEnded())) {
+    if (DialogMobile::isTouchPhaseValid(event) &&
+        !(MobileRoot::isInGameState() && context().get<SettingsPanelServices>().isLevelEnded())) {
         openSettings();
     }
     setHovering(_isActive && _settingsButton->state() == ButtonState::OVER);
@@ -45,8 +46,9 @@ void SettingsPanel::onButtonTouch(TouchEvent& event) {
 
 void SettingsPanel::openSettings() {
     context().get<TutorialGate>().hide();
-    if (makeSettingsDialog) {
-        DialogManager::showDialog(makeSettingsDialog(MobileRoot::isInGameState()));
+    if (const Ref<DialogMobile> dialog =
+            context().get<SettingsPanelServices>().makeSettingsDialog(MobileRoot::isInGameState())) {
+        DialogManager::showDialog(dialog);
     }
 }
 
