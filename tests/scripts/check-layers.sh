@@ -16,6 +16,10 @@ case_() {
         /^    cat <<.EOF.$/ { print; n = split(list, lines, ";"); for (i = 1; i <= n; i++) if (lines[i] != "") print lines[i]; skip = 1; next }
         skip && /^EOF$/ { skip = 0 }
         !skip' "$script" >"$tree/scripts/check-layers"
+    # A case that lists exceptions may allow more than the real list, which may allow none.
+    if [[ -n ${allowed:-} ]]; then
+        sed -i "s/^max_exceptions=.*/max_exceptions=$allowed/" "$tree/scripts/check-layers"
+    fi
     chmod +x "$tree/scripts/check-layers"
     local pair file include
     for pair in "$@"; do
@@ -42,10 +46,10 @@ case_ downward pass "" "" \
 case_ upward fail "field stands below level, so it may not include level/screen/A.h" "" \
     field/match/B.cpp:level/screen/A.h
 case_ upward-from-the-bottom fail "session stands below shell" "" session/GVars.cpp:shell/Main.h
-case_ listed pass "" "# field -> level: a reason;field/match/B.cpp level/screen/A.h" field/match/B.cpp:level/screen/A.h
-case_ listed-for-another-file fail "field stands below level" "field/match/C.cpp level/screen/A.h" \
+allowed=1 case_ listed pass "" "# field -> level: a reason;field/match/B.cpp level/screen/A.h" field/match/B.cpp:level/screen/A.h
+allowed=1 case_ listed-for-another-file fail "field stands below level" "field/match/C.cpp level/screen/A.h" \
     field/match/B.cpp:level/screen/A.h field/match/C.cpp:level/screen/A.h
-case_ stale fail "no longer included, remove the exception field/match/B.cpp level/screen/A.h" \
+allowed=1 case_ stale fail "no longer included, remove the exception field/match/B.cpp level/screen/A.h" \
     "field/match/B.cpp level/screen/A.h" field/match/B.cpp:field/model/C.h
 # A subfolder stands where its top folder stands.
 case_ a-subfolder-with-its-folder pass "" "" realms/managers/A.cpp:map/B.h realms/A.cpp:realms/dialogs/B.h

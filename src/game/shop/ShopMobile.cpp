@@ -4,8 +4,10 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/contracts/ItemContract.h"
+#include "game/player/contracts/StartGameContract.h"
 #include "game/player/exchange/CurrencyExchangeManager.h"
 #include "game/server/ServerAPI.h"
+#include "game/server/ServerShop.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
@@ -16,6 +18,7 @@
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/PurchaseTracking.h"
+#include "game/shop/ShopItemOffer.h"
 #include "game/shop/ShopRealms.h"
 #include "game/shop/UnlockLevelsItem.h"
 #include "game/tracking/TrackGame.h"
@@ -97,7 +100,44 @@ const bool itemsOfShopInstalled = [] {
     return true;
 }();
 
+Ref<ItemContract> kindOf(int id, const ShopItem& item) {
+    return ItemContract::of(id, 0, item.type, item.relation_lvl);
+}
+
+/// The connector's questions to the store about a purchase, answered from the start.
+class ServerAnswer final : public ServerShop {
+public:
+    bool sellsItem(int itemId, bool inLevel) override {
+        return ShopMobile::getInstance().getItemById(itemId, inLevel) != nullptr;
+    }
+    double itemPrice(int itemId, int type, int step) override {
+        return ShopMobile::getInstance().getItemPrice(itemId, type, step);
+    }
+    double softItemPrice(int itemId) override { return ShopMobile::getInstance().getSoftItemPrice(itemId); }
+    /// The units go to the record of the same id and level, so that an item of another level stays apart.
+    void addGoods(Ledger::Trade& trade, int itemId, bool inLevel, bool withoutItself) override {
+        const Ref<ShopItem> item = ShopMobile::getInstance().getItemById(itemId, inLevel);
+        if (!item) {
+            return;
+        }
+        if (!withoutItself) {
+            trade.grantItem(*kindOf(item->id, *item), item->count, Ledger::Match::IdAndRelation);
+        }
+        const auto* offer = as<ShopItemOffer>(item.get());
+        if (offer && offer->bonusItem() && offer->bonusItem()->count > 0) {
+            const Ref<ShopItem> kind = ShopMobile::getInstance().getItemById(offer->bonusItem()->id);
+            trade.grantItem(*kindOf(offer->bonusItem()->id, kind ? *kind : *item), offer->bonusItem()->count,
+                            Ledger::Match::IdAndRelation);
+        }
+        trade.deliver([item](StartGameContract&) { ShopMobile::getInstance().itemBought(item); });
+    }
+};
+
 } // namespace
+
+void ShopMobile::answerServer(Context& context) {
+    context.provide<ServerShop>(std::make_unique<ServerAnswer>());
+}
 
 ShopMobile& ShopMobile::getInstance() {
     static const auto shop = make<ShopMobile>();

@@ -10,6 +10,8 @@
 
 namespace skyrowan {
 
+class Context;
+
 /// An item's two records; either may be missing.
 struct ShopItemPackage {
     const Ref<ShopItem>& getItem(bool ingame) const { return ingame ? ingameItem : lobbyItem; }
@@ -63,6 +65,8 @@ public:
     static constexpr int TYPE_IN_GAME = 1;
 
     static ShopMobile& getInstance();
+    /// Answers the connector's questions about a purchase (`ServerShop`) in the context.
+    static void answerServer(Context& context);
     static bool isPurchaseAvaliable();
     /// How tracking names the caller of a purchase; empty for most.
     static std::string getActionPlace(std::string_view calledFrom, int type, int id);

@@ -23,6 +23,7 @@
 #include "game/shell/texts/Language.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/BillingManager.h"
+#include "game/shop/ShopMobile.h"
 #include "game/shop/banners/NewAdventureMobile.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/tracking/TrackGame.h"
@@ -94,6 +95,7 @@ void assembleContext(Context& context) {
     EpisodeManagersFactory::answerQuestions(context);
     NodeViewSimple::answerPictures(context);
     BonusLevelShopHelper::answerShop(context);
+    ShopMobile::answerServer(context);
     AfterLevelAnswer::install(context);
     DialogManager::answerNotices(context);
     BillingManager::answerPrices(context);

@@ -8,11 +8,10 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/ServerRealms.h"
+#include "game/server/ServerShop.h"
 #include "game/server/connector/Synchroniser.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
-#include "game/shop/ShopItemOffer.h"
-#include "game/shop/ShopMobile.h"
 
 namespace skyrowan {
 namespace {
@@ -20,30 +19,13 @@ namespace {
 constexpr int LIFE_REFILL = 12;
 constexpr int IN_LEVEL = 1;
 
-ShopMobile& shop() {
-    return ShopMobile::getInstance();
+ServerShop& shop() {
+    return context().get<ServerShop>();
 }
 
 /// Anybody else's refill waits among the items for the merge, which a guest's device answers skip.
 bool isGivenAtOnce(int itemId) {
     return itemId == LIFE_REFILL && GameDataManager::isGuest();
-}
-
-Ref<ItemContract> kindOf(int id, const ShopItem& item) {
-    return ItemContract::of(id, 0, item.type, item.relation_lvl);
-}
-
-/// The units go to the record of the same id and level, so that an item of another level stays apart.
-void addGoods(Ledger::Trade& trade, const ShopItem& item) {
-    if (!isGivenAtOnce(item.id)) {
-        trade.grantItem(*kindOf(item.id, item), item.count, Ledger::Match::IdAndRelation);
-    }
-    const auto* offer = as<ShopItemOffer>(&item);
-    if (offer && offer->bonusItem() && offer->bonusItem()->count > 0) {
-        const Ref<ShopItem> kind = shop().getItemById(offer->bonusItem()->id);
-        trade.grantItem(*kindOf(offer->bonusItem()->id, kind ? *kind : item), offer->bonusItem()->count,
-                        Ledger::Match::IdAndRelation);
-    }
 }
 
 } // namespace
@@ -81,9 +63,9 @@ void Purchase::onSynchronised(const Value& answer) {
 }
 
 bool Purchase::payCoins(const StartGameContract& save, Ledger::Trade& trade) const {
-    const Ref<ShopItem> item = shop().getItemById(_order.itemId, _order.type == IN_LEVEL);
-    const double price = shop().getItemPrice(_order.itemId, _order.type, _order.step);
-    if (!item || !(save.game->currency >= price)) {
+    const bool inLevel = _order.type == IN_LEVEL;
+    const double price = shop().itemPrice(_order.itemId, _order.type, _order.step);
+    if (!shop().sellsItem(_order.itemId, inLevel) || !(save.game->currency >= price)) {
         return false;
     }
     trade.charge(Ledger::COINS, price);
@@ -92,13 +74,12 @@ bool Purchase::payCoins(const StartGameContract& save, Ledger::Trade& trade) con
             held.unlimitedLives = GameDataManager::updateUnlimitedLives(&held, order.realm, order.level, true);
         });
     }
-    addGoods(trade, *item);
-    trade.deliver([item](StartGameContract&) { shop().itemBought(item); });
+    shop().addGoods(trade, _order.itemId, inLevel, isGivenAtOnce(_order.itemId));
     return true;
 }
 
 bool Purchase::paySoft(Ledger::Trade& trade) const {
-    trade.charge(Ledger::SOFT, shop().getSoftItemPrice(_order.itemId));
+    trade.charge(Ledger::SOFT, shop().softItemPrice(_order.itemId));
     return true;
 }
 
@@ -108,7 +89,7 @@ void Purchase::onReported(const Value& answer) {
         return;
     }
     const auto playOn = make<BuyItemContract>(SerializableObject::copyObject(answer));
-    playOn->next = toInt32(shop().getItemPrice(_order.itemId, _order.type, _order.step + 1));
+    playOn->next = toInt32(shop().itemPrice(_order.itemId, _order.type, _order.step + 1));
     _done.callOnce(playOn);
 }
 
