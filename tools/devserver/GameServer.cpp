@@ -1,5 +1,6 @@
 #include "devserver/GameServer.h"
 
+#include "devserver/WholeNumbers.h"
 #include "engine/core/Digest.h"
 #include "engine/core/Json.h"
 #include "engine/core/Numbers.h"
@@ -30,19 +31,6 @@ Value refusal(std::string_view reason) {
 
 std::string prefixed(const char* prefix, const Value& id) {
     return id.toString().empty() ? "" : prefix + id.toString();
-}
-
-/// A whole number from `lowest` to `highest`, or none: text that is no number, or out of range, is never wrapped.
-std::optional<std::int64_t> wholeNumberIn(const Value& given, std::int64_t lowest, std::int64_t highest) {
-    if (given.isString()) {
-        return parseWholeNumber(given.toString(), lowest, highest);
-    }
-    if (!given.isNumber() || !std::isfinite(given.toNumber()) || std::trunc(given.toNumber()) != given.toNumber() ||
-        std::abs(given.toNumber()) >= 1e18) {
-        return std::nullopt;
-    }
-    const auto number = static_cast<std::int64_t>(given.toNumber());
-    return number >= lowest && number <= highest ? std::optional(number) : std::nullopt;
 }
 
 constexpr const char* MEMBER = Secrets::MEMBER;

@@ -1,8 +1,10 @@
 #include "devserver/MessagesDesk.h"
 #include "devserver/Secrets.h"
+#include "devserver/WholeNumbers.h"
 #include "foundation/utils/StringUtils.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace skyrowan {
 namespace {
@@ -13,6 +15,16 @@ constexpr const char* ACCEPTED = "accepted";
 
 Value refusal(std::string_view reason) {
     return Value::map({{"success", false}, {"response", reason}});
+}
+
+/// A message's type, item or id as the client sent it: 0 when it sent none, nothing when it sent what is no whole
+/// number that an int holds.
+std::optional<int> wholeIntIn(const Value& given) {
+    if (given.isNull()) {
+        return 0;
+    }
+    const auto number = wholeNumberIn(given, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return number ? std::optional(static_cast<int>(*number)) : std::nullopt;
 }
 
 std::vector<std::string> idsIn(const Value& text) {
@@ -112,7 +124,12 @@ Value MessagesDesk::getNotified(const std::string& player) {
 
 /// Goes to the sender's friends only. Answering a request of the player's settles that request.
 Value MessagesDesk::sendNotified(const std::string& player, const Value& request) {
-    const int type = request["type"].toInt();
+    const std::optional<int> type = wholeIntIn(request["type"]);
+    const std::optional<int> item = wholeIntIn(request["item"]);
+    const std::optional<int> answered = wholeIntIn(request["id"]);
+    if (!item || !answered) {
+        return refusal("The message's item or id is no whole number.");
+    }
     if (type != TYPE_REQUEST && type != TYPE_GIFT) {
         return refusal("The message is neither a request nor a gift.");
     }
@@ -121,25 +138,25 @@ Value MessagesDesk::sendNotified(const std::string& player, const Value& request
     if (recipients.empty()) {
         return refusal("None of the recipients is a friend.");
     }
-    if (const int answered = request["id"].toInt(); answered != 0) {
+    if (*answered != 0) {
         const auto asked = _database.run("SELECT sender FROM messages WHERE id = ? AND recipient = ? AND state = ? "
                                          "AND type = ?",
-                                         {std::to_string(answered), player, PENDING, std::to_string(TYPE_REQUEST)});
+                                         {std::to_string(*answered), player, PENDING, std::to_string(TYPE_REQUEST)});
         if (asked.empty() || std::ranges::count(recipients, asked[0][0]) == 0) {
             return refusal("The request that this answers is not the player's.");
         }
-        _database.run("DELETE FROM messages WHERE id = ?", {std::to_string(answered)});
+        _database.run("DELETE FROM messages WHERE id = ?", {std::to_string(*answered)});
     }
     for (const std::string& sid : recipients) {
         _database.run("INSERT INTO messages (sender, recipient, type, item, state) VALUES (?, ?, ?, ?, ?)",
-                      {player, sid, std::to_string(type), std::to_string(request["item"].toInt()), PENDING});
+                      {player, sid, std::to_string(*type), std::to_string(*item), PENDING});
     }
     return Value::map({{"success", true}});
 }
 
 /// A gift is taken once; taking it again, as a device does that lost the first reply, answers the same.
 Value MessagesDesk::acceptGift(const std::string& player, const Value& request) {
-    const std::string id = std::to_string(request["id"].toInt());
+    const std::string id = std::to_string(wholeIntIn(request["id"]).value_or(0));
     const auto gift = _database.run("SELECT state FROM messages WHERE id = ? AND recipient = ? AND type = ?",
                                     {id, player, std::to_string(TYPE_GIFT)});
     if (gift.empty()) {
@@ -150,7 +167,7 @@ Value MessagesDesk::acceptGift(const std::string& player, const Value& request) 
 }
 
 Value MessagesDesk::cancelGift(const std::string& player, const Value& request) {
-    const std::string id = std::to_string(request["id"].toInt());
+    const std::string id = std::to_string(wholeIntIn(request["id"]).value_or(0));
     if (_database.run("SELECT 1 FROM messages WHERE id = ? AND recipient = ? AND state = ?", {id, player, PENDING})
             .empty()) {
         return refusal("There is no such message for the player.");

@@ -195,6 +195,35 @@ TEST_F(TwoPlayersTest, NoClientReadsSendsTakesOrDeletesAnotherPlayersMessages) {
     EXPECT_TRUE(askAs(ann, Value::map({{"method", "AcceptGift"}, {"id", giftId}}))["success"].toBool());
 }
 
+// A number past its range is refused, never wrapped into another one: 2^32 + 3 is no gift's type, and 2^32 + N no
+// message's id N.
+TEST_F(TwoPlayersTest, AMessagesNumbersPastTheirRangeAreRefusedNotWrapped) {
+    const Member ann = join("Ann");
+    const Member ben = join("Ben");
+    askNetwork(server.url(), "befriend", Value::map({{"token", ann.token}, {"name", "Ben"}}));
+    askNetwork(server.url(), "befriend", Value::map({{"token", ben.token}, {"name", "Ann"}}));
+    const auto gift = [&ann](const Value& type, const Value& item) {
+        return Value::map({{"method", "SendNotified"}, {"fids", ann.id}, {"type", type}, {"item", item}, {"id", 0}});
+    };
+    constexpr double WRAPS = 4'294'967'296.0;
+    for (const auto& [type, item] : {std::pair{Value(WRAPS + 3), Value(11)}, std::pair{Value(3), Value(WRAPS + 11)},
+                                     std::pair{Value(3), Value(11.5)}, std::pair{Value("3x"), Value(11)}}) {
+        EXPECT_FALSE(askAs(ben, gift(type, item))["success"].toBool()) << Json::write(type) << " " << Json::write(item);
+    }
+    EXPECT_EQ(askAs(ann, Value::map({{"method", "GetNotified"}}))["notifications"].size(), 0u);
+
+    ASSERT_TRUE(askAs(ben, gift(3, "11"))["success"].toBool()) << "a number may come as its text";
+    const Value pending = askAs(ann, Value::map({{"method", "GetNotified"}}))["notifications"];
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0]["item"], 11);
+    const double giftId = pending[0]["id"].toNumber();
+    for (const char* method : {"AcceptGift", "CancelGift"}) {
+        EXPECT_FALSE(askAs(ann, Value::map({{"method", method}, {"id", giftId + WRAPS}}))["success"].toBool())
+            << method;
+    }
+    EXPECT_TRUE(askAs(ann, Value::map({{"method", "AcceptGift"}, {"id", giftId}}))["success"].toBool());
+}
+
 TEST_F(TwoPlayersTest, NoClientTakesOverAnotherPlayersProgressWithoutTheirSecret) {
     const Member ann = join("Ann");
     const Member ben = join("Ben");
