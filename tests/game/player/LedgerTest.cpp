@@ -902,7 +902,7 @@ TEST(LedgerJourneyTest, ASpendersWayIsAllInTheBookAndTheTrackingCountsWhatItSays
     options.boot = Boot::Game;
     options.host.saveFolder = folder.path();
     // A way on which the spender gathers coins enough early to buy a booster.
-    options.seed = 2;
+    options.seed = 7;
     Driver game(options);
     game.await("the first screen", [] { return MobileRoot::isReady(); });
     TrackGame::instance().ts1().setCallBack(callback([&tracked](const Value& action) {
@@ -916,7 +916,7 @@ TEST(LedgerJourneyTest, ASpendersWayIsAllInTheBookAndTheTrackingCountsWhatItSays
             tracked[name] += rest.at(1).toNumber();
         }
     }));
-    ASSERT_TRUE(Traveller(game, {.seed = 2, .spends = true}, [](int, Bot::Outcome) {}).travelTo(15));
+    ASSERT_TRUE(Traveller(game, {.seed = 7, .spends = true}, [](int, Bot::Outcome) {}).travelTo(15));
     game.wait(5);
 
     std::map<std::string, double> booked;

@@ -303,10 +303,17 @@ void FieldShiftManager::takeStep(ObjectId ball) {
         fall.ball->playAnimationCreated();
     }
     Clock& clock = _field->animationClock();
-    clock.tween(fall.ball, fall.stepSeconds).moveTo(cell->x(), cell->y()).setOnComplete(callback(this, [this, ball] {
-        takeStep(ball);
-    }));
-    clock.delayCall(callback(this, &FieldShiftManager::checkCreate), RECHECK_DELAY);
+    // A tween begins at the clock's next step, which ends a step's time after the clock's time now; the step before
+    // ended that much earlier within this one, and the new step has had that time already.
+    const double now = clock.elapsedTime();
+    const double ranOver = fall.stepsTaken > 1 ? std::max(0.0, now - fall.stepEndsAt) : 0;
+    fall.stepEndsAt = (fall.stepsTaken > 1 ? fall.stepEndsAt : now) + fall.stepSeconds;
+    Tween& tween = clock.tween(fall.ball, fall.stepSeconds).moveTo(cell->x(), cell->y());
+    tween.setOnComplete(callback(this, [this, ball] { takeStep(ball); }));
+    clock.delayCall(callback(this, &FieldShiftManager::checkCreate), std::max(0.0, RECHECK_DELAY - ranOver));
+    if (ranOver > 0) {
+        tween.advanceTime(ranOver);
+    }
 }
 
 void FieldShiftManager::completeMove(ObjectId ball) {

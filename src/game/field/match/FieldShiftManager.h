@@ -50,6 +50,8 @@ private:
         Path path;
         double stepSeconds = 0;
         std::size_t stepsTaken = 0;
+        /// On the field's animation clock, when the step now taken ends.
+        double stepEndsAt = 0;
     };
 
     void runShift();
@@ -65,6 +67,8 @@ private:
     /// The ball takes its landing cell in the grid as it sets off.
     void moveCell(BallMobile* ball, CellMobile* landing);
     void startFall(ObjectId ball);
+    /// The next step starts where the one before ended, within the frame that it ended in, so that a fall of n cells
+    /// takes n steps and not a frame more for each.
     void takeStep(ObjectId ball);
     void completeMove(ObjectId ball);
     /// Once nothing moves, looks for lines and starts the next pass.

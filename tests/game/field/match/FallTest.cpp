@@ -1,0 +1,51 @@
+#include "game/field/PlayedField.h"
+
+namespace skyrowan {
+namespace {
+
+class Fall : public PlayedField {
+protected:
+    /// The steps of 1/60 s from the start of the ball's fall to its landing.
+    int framesOfTheFall(const Ref<BallMobile>& ball) {
+        EXPECT_TRUE(await("the fall's start", [&] { return ball->isMoved(); }));
+        int frames = 0;
+        for (; ball->isMoved() && frames < 120; ++frames) {
+            step();
+        }
+        return frames;
+    }
+};
+
+// A fall of n cells steps from cell to cell, each step taking ballSpeed / (1 + n × multiplyMoveValue), and the next
+// step goes on within the frame that the one before ends in: four cells take 4 × 0.0714 s, which ends in the 18th
+// frame, not in the 20th that a frame's wait before each step would make of it.
+TEST_F(Fall, AFallOfNCellsTakesNStepsOfItsShortenedTimeAndNoFrameMore) {
+    const struct {
+        int cells;
+        int frames;
+    } cases[] = {
+        // 3 × 0.1 / 1.3 = 0.2308 s, against 3 × 5 frames.
+        {3, 14},
+        // 0.2857 s, against 4 × 5 frames.
+        {4, 18},
+        // 0.4444 s, against 8 × 4 frames.
+        {8, 27},
+    };
+    for (const auto& [cells, frames] : cases) {
+        Rows rows{"1"};
+        rows.insert(rows.end(), cells, "e");
+        build(levelOf(rows));
+        // The ball takes its landing cell in the grid as it sets off.
+        const Ref<BallMobile> ball = field->balls[{0, 0}];
+        ASSERT_TRUE(ball) << cells;
+        const double top = ball->y();
+        EXPECT_EQ(framesOfTheFall(ball), frames) << cells << " cells";
+        EXPECT_EQ(ball->y(), cell(0, 0).y()) << "the ball stands on its cell";
+        EXPECT_NEAR(ball->y() - top, cells * CELL, 1e-9);
+        ASSERT_TRUE(awaitTurn());
+        leave();
+    }
+}
+
+} // namespace
+} // namespace skyrowan
