@@ -28,7 +28,7 @@ bool areGatesOpen(int lul) {
 bool isTriggerLevel(std::string_view realm, int levelId) {
     const int trigger = UnlimitedLivesBackend::config()["realmTriggers"][realm][levelId].toInt();
     const std::string key = Realms::getRealmLevelKey(realm, levelId);
-    return trigger > 0 && GameDataManager::getPlayerStatsData()->loseLevelCounts[key] == trigger;
+    return trigger > 0 && GameDataManager::getPlayerStatsData({"loseLevelCounts"})->loseLevelCounts[key] == trigger;
 }
 
 bool isAllowed(int lives, int lul, std::string_view realm, int levelId, bool isBought) {
@@ -42,9 +42,9 @@ bool isAllowed(int lives, int lul, std::string_view realm, int levelId, bool isB
 }
 
 void forgetLosses(std::string_view realm, int levelId) {
-    const auto stats = GameDataManager::getPlayerStatsData();
-    stats->loseLevelCounts.erase(Realms::getRealmLevelKey(realm, levelId));
-    GameDataManager::savePlayerStatsData(stats);
+    GameDataManager::changePlayerStats({"loseLevelCounts"}, [&](PlayerStatData& stats) {
+        stats.loseLevelCounts.erase(Realms::getRealmLevelKey(realm, levelId));
+    });
 }
 
 Ref<UnlimitedLivesContract> refreshed(UnlimitedLivesContract& grant) {

@@ -17,20 +17,18 @@ void record(int levelId, std::string_view realm, const std::function<void(USStat
     if (!UserSkillManager::config().isReady()) {
         return;
     }
-    const auto stats = GameDataManager::getPlayerStatsData();
-    Ref<USStatsData>& level = stats->skillData[Realms::getRealmLevelKey(realm, levelId)];
-    if (!level) {
-        level = make<USStatsData>();
-    }
-    if (!level->isCompleted) {
-        change(*level);
-        GameDataManager::savePlayerStatsData(stats);
-    }
+    GameDataManager::changeLevelSkill(Realms::getRealmLevelKey(realm, levelId), [&change](USStatsData& level) {
+        if (level.isCompleted) {
+            return false;
+        }
+        change(level);
+        return true;
+    });
 }
 
 /// Of the marks that were attainable on the marker levels played; NaN when none were earned.
 double shareOfMarks(const USRealmConfig& realm) {
-    const auto stats = GameDataManager::getPlayerStatsData();
+    const auto stats = GameDataManager::getPlayerStatsData({"skillData"});
     int earned = 0;
     int attainable = 0;
     for (const auto& marker : realm.markerLevels) {

@@ -7,6 +7,7 @@
 #include "game/player/MergeManager.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/SaveFixture.h"
+#include "game/player/USStatsData.h"
 #include "game/player/UnlimitedLivesBackend.h"
 #include "game/player/UserLivesController.h"
 #include "game/player/contracts/SocialUserStorageData.h"
@@ -230,6 +231,54 @@ TEST(ShippedSettings, NoPlayerIsOfferedUnlimitedLivesYet) {
                             UnlimitedLivesBackend::getShopItemId(nullptr, 0, 1140, Realms::REGULAR)});
     });
     EXPECT_THAT(offer, IsJson("[1800, -1]"));
+}
+
+TEST_F(StorageTest, AWriterOfSomeOfThePlayersStatsChangesOnlyThemAndTheNextLaunchReadsWhatItWrote) {
+    const TemporaryFolder folder;
+    Harness::runApart(launchOn(folder), [](Harness& game) {
+        const auto stats = LiveSave::getPlayerStatsData();
+        stats->loseLevelCounts["Lobby7"] = 3;
+        stats->scoresData = {{7, 1200}};
+        stats->skillData["Lobby7"] = make<USStatsData>();
+        stats->skillData["Lobby7"]->playLevelAttemptsCount = 2;
+        LiveSave::savePlayerStatsData(stats);
+
+        LiveSave::changePlayerStats({"loseLevelCounts", "looseInARowCount"}, [](PlayerStatData& some) {
+            EXPECT_EQ(some.loseLevelCounts.at("Lobby7"), 3);
+            EXPECT_TRUE(some.skillData.empty()) << "a member not asked for stands at its default";
+            some.loseLevelCounts.erase("Lobby7");
+            some.loseLevelCounts["Lobby8"] = 1;
+            some.looseInARowCount = 4;
+            some.scoresData[9] = 5; // not named, so not written
+        });
+        const auto counted = [](USStatsData& level) {
+            ++level.playLevelAttemptsCount;
+            return true;
+        };
+        LiveSave::changeLevelSkill("Lobby7", counted);
+        LiveSave::changeLevelSkill("Lobby8", counted);
+        LiveSave::changeLevelSkill("Lobby9", [](USStatsData& level) {
+            level.isCompleted = true;
+            return false;
+        });
+        game.step();
+        return Value();
+    });
+    const Value read = Harness::runApart(launchOn(folder), [](Harness&) {
+        const auto whole = LiveSave::getPlayerStatsData();
+        Value skills = Value::map();
+        for (const auto& [key, level] : whole->skillData) {
+            skills.set(key, level->playLevelAttemptsCount);
+        }
+        return Value::map({{"losses", Value::map({{"Lobby8", whole->loseLevelCounts["Lobby8"]}})},
+                           {"kinds", static_cast<int>(whole->loseLevelCounts.size())},
+                           {"inARow", whole->looseInARowCount},
+                           {"scores", static_cast<int>(whole->scoresData.size())},
+                           {"score7", whole->scoresData[7]},
+                           {"skills", skills}});
+    });
+    EXPECT_THAT(read, IsJson(R"({"losses": {"Lobby8": 1}, "kinds": 1, "inARow": 4, "scores": 1, "score7": 1200,
+                                 "skills": {"Lobby7": 3, "Lobby8": 1}})"));
 }
 
 TEST_F(StorageTest, ASaveIsLoadedEvenWithoutItsRegistration) {

@@ -6,11 +6,14 @@
 #include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
+#include "foundation/records/SerializableObject.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/PlayerRealms.h"
+#include "game/player/PlayerStatData.h"
+#include "game/player/USStatsData.h"
 #include "game/player/bonusLevel/BonusLevelBackend.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/ReplyContracts.h"
@@ -257,6 +260,50 @@ Ref<PlayerStatData> LiveSave::getPlayerStatsData(std::initializer_list<std::stri
 
 void LiveSave::savePlayerStatsData(const PlayerStatData* data) {
     LocalStorage::saveObject(PLAYER_STATS_KEY, data);
+}
+
+void LiveSave::changePlayerStats(std::initializer_list<std::string_view> members,
+                                 const std::function<void(PlayerStatData&)>& change) {
+    const Value stored = LocalStorage::getObjectToReplace(PLAYER_STATS_KEY);
+    if (!stored.isMap()) {
+        const auto stats = getPlayerStatsData();
+        change(*stats);
+        savePlayerStatsData(stats);
+        return;
+    }
+    const auto stats = getPlayerStatsData(members);
+    change(*stats);
+    const Value encoded = SerializableObject::copyObject(Value(stats));
+    for (const std::string_view member : members) {
+        if (const Value& value = encoded[member]; value.isAbsent()) {
+            stored.erase(member);
+        } else {
+            stored.set(std::string(member), value);
+        }
+    }
+    LocalStorage::saveReplacedObject(PLAYER_STATS_KEY, stored);
+}
+
+void LiveSave::changeLevelSkill(const std::string& key, const std::function<bool(USStatsData&)>& change) {
+    const Value stored = LocalStorage::getObjectToReplace(PLAYER_STATS_KEY);
+    Value skills = stored.isMap() ? stored["skillData"] : Value();
+    if (!skills.isMap()) {
+        const auto stats = getPlayerStatsData();
+        Ref<USStatsData>& level = stats->skillData[key];
+        if (!level) {
+            level = make<USStatsData>();
+        }
+        if (change(*level)) {
+            savePlayerStatsData(stats);
+        }
+        return;
+    }
+    const Value& entry = skills[key];
+    const auto level = entry.isMap() ? make<USStatsData>(entry.deepCopy()) : make<USStatsData>();
+    if (change(*level)) {
+        skills.set(key, SerializableObject::copyObject(Value(level)));
+        LocalStorage::saveReplacedObject(PLAYER_STATS_KEY, stored);
+    }
 }
 
 Ref<GetItemsContract> LiveSave::getItemsContract() {

@@ -166,12 +166,12 @@ History SavedHistory::getHistoryForRealm(std::string_view realm) {
 }
 
 void SavedHistory::setScoresToSync(int level, double scores) {
-    const auto stats = LiveSave::getPlayerStatsData();
-    raiseScore(stats->scoresData, level, scores);
-    if (scores > UNLOCKED_SCORE && level == Config::getGameSettingsConfig("levelsAmount").toInt()) {
-        raiseScore(stats->scoresData, level + 1, UNLOCKED_SCORE);
-    }
-    LiveSave::savePlayerStatsData(stats);
+    LiveSave::changePlayerStats({"scoresData"}, [level, scores](PlayerStatData& stats) {
+        raiseScore(stats.scoresData, level, scores);
+        if (scores > UNLOCKED_SCORE && level == Config::getGameSettingsConfig("levelsAmount").toInt()) {
+            raiseScore(stats.scoresData, level + 1, UNLOCKED_SCORE);
+        }
+    });
 }
 
 Value SavedHistory::getScoresToSync() {

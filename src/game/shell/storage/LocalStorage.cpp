@@ -108,6 +108,14 @@ Value LocalStorage::getObjectToReplace(std::string_view key, std::string_view st
     return peek(key, store);
 }
 
+void LocalStorage::saveReplacedObject(std::string_view key, const Value& value, std::string_view store) {
+    if (Store* target = key.empty() || !value.isMap() ? nullptr : storeNamed(store)) {
+        target->set(key, value);
+    } else {
+        saveObjectToStore(key, value, store);
+    }
+}
+
 double LocalStorage::getNumber(std::string_view key, std::string_view store) {
     return peek(key, store).toNumber();
 }

@@ -39,6 +39,10 @@ public:
     /// As `getObject`, but the stored value itself rather than a copy, for a caller that saves what it makes of it
     /// under the key before anything reads the key again; until then a change to it is a change to the store's value.
     static Value getObjectToReplace(std::string_view key, std::string_view store = USER_LOCAL_STORAGE);
+    /// Writes under the key a value that `getObjectToReplace` gave and the caller changed in place, as it stands, with
+    /// no copy: a large record whose one member changed is not copied whole for it.
+    static void saveReplacedObject(std::string_view key, const Value& value,
+                                   std::string_view store = USER_LOCAL_STORAGE);
     static double getNumber(std::string_view key, std::string_view store = USER_LOCAL_STORAGE);
     static bool getBoolean(std::string_view key, std::string_view store = USER_LOCAL_STORAGE);
     static std::optional<std::string> getString(std::string_view key, std::string_view store = USER_LOCAL_STORAGE);

@@ -47,13 +47,13 @@ void setLevelLooseCounts(bool isLost) {
     if (!key || GVars::isBonusLevel() || (isEpisode && UnlimitedLivesController::instance().isUnlimit())) {
         return;
     }
-    const Ref<PlayerStatData> stats = GameDataManager::getPlayerStatsData();
-    if (isLost) {
-        ++stats->loseLevelCounts[*key];
-    } else {
-        stats->loseLevelCounts.erase(*key);
-    }
-    GameDataManager::savePlayerStatsData(stats);
+    GameDataManager::changePlayerStats({"loseLevelCounts"}, [&](PlayerStatData& stats) {
+        if (isLost) {
+            ++stats.loseLevelCounts[*key];
+        } else {
+            stats.loseLevelCounts.erase(*key);
+        }
+    });
 }
 
 bool isPlayingLastAvaliableLevel() {
@@ -64,10 +64,10 @@ void countFrontierResult(bool isLost) {
     if (!isPlayingLastAvaliableLevel()) {
         return;
     }
-    const Ref<PlayerStatData> stats = GameDataManager::getPlayerStatsData();
-    stats->looseInARowCount = isLost ? stats->looseInARowCount + 1 : 0;
-    OneSignalManager::tagLevelFailed(stats->looseInARowCount);
-    GameDataManager::savePlayerStatsData(stats);
+    GameDataManager::changePlayerStats({"looseInARowCount"}, [isLost](PlayerStatData& stats) {
+        stats.looseInARowCount = isLost ? stats.looseInARowCount + 1 : 0;
+        OneSignalManager::tagLevelFailed(stats.looseInARowCount);
+    });
 }
 
 void prepareWin() {

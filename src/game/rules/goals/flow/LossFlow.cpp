@@ -140,17 +140,15 @@ void LossFlow::bonusLevelBuyMovesPopupCallback(bool proceedGame, bool isInvite, 
 void LossFlow::proceedFromAd() {
     Main::userModel()->setMoves(Main::userModel()->moves() + MOVES_FOR_A_VIDEO);
     resume();
-    const Ref<PlayerStatData> stats = GameDataManager::getPlayerStatsData();
-    if (const auto key = GVars::realmLevelKey(); stats && key) {
-        stats->proceedFromAdLevels[*key] = true;
-        GameDataManager::savePlayerStatsData(stats);
+    if (const auto key = GVars::realmLevelKey()) {
+        GameDataManager::changePlayerStats({"proceedFromAdLevels"},
+                                           [&](PlayerStatData& stats) { stats.proceedFromAdLevels[*key] = true; });
     }
 }
 
 bool LossFlow::isProceededFromAd() {
-    const Ref<PlayerStatData> stats = GameDataManager::getPlayerStatsData();
     const auto key = GVars::realmLevelKey();
-    return stats && key && stats->proceedFromAdLevels[*key];
+    return key && GameDataManager::getPlayerStatsData({"proceedFromAdLevels"})->proceedFromAdLevels[*key];
 }
 
 BoosterMobile* LossFlow::proceedingBooster() {
