@@ -30,6 +30,7 @@ constexpr Scene SCENES[] = {
 /// Not among all the scenes: they take minutes.
 constexpr auto OPENINGS = "openings";
 constexpr auto REST = "rest";
+constexpr auto JOURNEY = "journey";
 
 /// The sprites scene's, which the floor draws alike.
 constexpr int FLOOR_SPRITES = 20'000;
@@ -41,6 +42,7 @@ std::vector<std::string> sceneNames() {
     }
     names.emplace_back(OPENINGS);
     names.emplace_back(REST);
+    names.emplace_back(JOURNEY);
     return names;
 }
 
@@ -152,7 +154,7 @@ void measure(const Scene& scene, const DriverOptions& options, bool withFloor, R
 } // namespace
 
 void BenchVerb::describe(Arguments& arguments) {
-    arguments.addChoice("scene", _sceneName, sceneNames(), "The scene; without it, all but openings and rest");
+    arguments.addChoice("scene", _sceneName, sceneNames(), "The scene; without it, all but openings, rest and journey");
     arguments.add("--rounds", _launches.rounds,
                   "start: how many times the game and the bare floor are launched in turn, as processes");
     arguments.add("--watch", _watchSeconds, "start: the seconds after each launch in which frames are watched");
@@ -170,6 +172,10 @@ void BenchVerb::describe(Arguments& arguments) {
         "none is given");
     arguments.add("--rest-rounds", _rests.rounds, "rest: how many times each screen is launched and measured");
     arguments.add("--rest-seconds", _rests.seconds, "rest: how long each screen is measured");
+    arguments.add("--journey-to", _journeys.toLevel,
+                  "journey: the last level of the journey in one process, whose stretches are played fresh beside it");
+    arguments.add("--stretch", _journeys.stretch, "journey: the levels of a stretch");
+    arguments.add("--journey-jobs", _journeys.jobs, "journey: the processes at once, the long journey among them");
     arguments.addFlag("--floor", _withFloor,
                       "Draw what each scene draws in the bare floor program too, right before and after the scene, "
                       "and tell the scene's frame as a multiple of the floor's");
@@ -180,6 +186,10 @@ void BenchVerb::run(const DriverOptions& options, Report& report) {
     if (_sceneName == REST) {
         _rests.screens = _openings.exhibits;
         _rests.measure(options, report);
+        return;
+    }
+    if (_sceneName == JOURNEY) {
+        _journeys.measure(options, report);
         return;
     }
     if (_sceneName == OPENINGS) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/Verb.h"
+#include "playtest/bench/Journeys.h"
 #include "playtest/bench/Launches.h"
 #include "playtest/bench/Openings.h"
 #include "playtest/bench/Rests.h"
@@ -21,6 +22,7 @@ private:
     Launches _launches;
     Openings _openings;
     Rests _rests;
+    Journeys _journeys;
     int _watchSeconds = 10;
     int _mapLevel = 8;
     bool _withFloor = false;

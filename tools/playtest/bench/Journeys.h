@@ -1,0 +1,22 @@
+#pragma once
+
+#include "playtest/Report.h"
+#include "playtest/driver/Driver.h"
+
+namespace skyrowan {
+
+/// What a level costs along one long session: a journey from the empty save to a level in one process, set beside
+/// fresh processes that each play one of its stretches from the save that the game writes at the stretch's first
+/// level, run at the same time on the same machine. Tells, stretch by stretch, the processor time of the whole process
+/// (every thread) a level, as the journey's lines tell it, and the session's against the fresh process's and against
+/// the session's second stretch: a session that grows in work shows as ratios that rise along it.
+struct Journeys {
+    int toLevel = 1140;
+    int stretch = 100;
+    /// Processes at once, the long journey among them.
+    int jobs = 3;
+
+    void measure(const DriverOptions& options, Report& report) const;
+};
+
+} // namespace skyrowan
