@@ -354,6 +354,7 @@ void Display::paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page,
 void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& area, bool windowKeepsPicture) {
     DisplayObject::setListsChanges(true);
     DisplayObject::takeChanged(_changed);
+    DisplayObject::takeVacated(_vacated);
     const std::vector<DisplayObject*>& changed = _changed;
     if (_pacesLoops) {
         _changedBefore.clear();
@@ -381,6 +382,14 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
     const std::optional<PixelRegion> before =
         isKept ? changedPixels(changed, _paintings, false, hasCovers ? &hidden : nullptr, window) : std::nullopt;
     PixelRegion dirty = before ? *before : PixelRegion{window};
+    // What was taken off and destroyed since showed where the last painting put it.
+    if (before) {
+        for (const DisplayObject::Vacated& left : _vacated) {
+            if (left.painting == _paintings) {
+                dirty.add(intersection(left.pixels, window));
+            }
+        }
+    }
     dirty.clipTo(window);
     if (isMostOf(dirty, window)) {
         dirty = PixelRegion{window};

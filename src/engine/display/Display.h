@@ -174,6 +174,7 @@ private:
     std::vector<std::optional<PixelRect>> _changedBefore;
     /// The objects listed as changed for the frame being painted, in a list whose room serves every frame.
     std::vector<DisplayObject*> _changed;
+    std::vector<DisplayObject::Vacated> _vacated;
     /// What the window last showed, which a frame paints again only where something changed.
     std::shared_ptr<TexturePage> _canvas;
     PixelRect _canvasArea;

@@ -87,11 +87,19 @@ std::vector<DisplayObject*>& changedObjects() {
     return objects;
 }
 
+std::vector<DisplayObject::Vacated>& vacatedPlaces() {
+    static std::vector<DisplayObject::Vacated> places;
+    return places;
+}
+
 } // namespace
 
 DisplayObject::~DisplayObject() {
     if (_isListedChanged) {
         std::erase(changedObjects(), this);
+        if (_painting != 0) {
+            vacatedPlaces().push_back({_paintedPixels, _painting});
+        }
     }
     releaseMask();
     releaseFilter();
@@ -543,7 +551,13 @@ void DisplayObject::setListsChanges(bool lists) {
     if (!lists) {
         std::vector<DisplayObject*> dropped;
         takeChanged(dropped);
+        vacatedPlaces().clear();
     }
+}
+
+void DisplayObject::takeVacated(std::vector<Vacated>& into) {
+    into.clear();
+    into.swap(vacatedPlaces());
 }
 
 void DisplayObject::takeChanged(std::vector<DisplayObject*>& into) {

@@ -162,6 +162,14 @@ public:
     /// Gives `into` the objects listed since the last call, each once, and starts the list anew in the room that `into`
     /// held: a frame in which thousands of objects move then lists them without growing a list from nothing.
     static void takeChanged(std::vector<DisplayObject*>& into);
+    /// Where a listed object that has since been destroyed was painted, and in which painting.
+    struct Vacated {
+        PixelRect pixels;
+        std::uint64_t painting = 0;
+    };
+    /// Gives `into` the places of the listed objects destroyed since the last call: a row taken out of a list and
+    /// dropped at once is no longer there to be asked where it was, and what it showed must still be painted over.
+    static void takeVacated(std::vector<Vacated>& into);
     /// The pixels that the object and everything in it covered when a painter that records them last painted it, and
     /// the number of that painting; nothing while it has not been so painted.
     std::optional<PixelRect> paintedPixels(std::uint64_t painting) const;

@@ -169,6 +169,8 @@ TEST_F(PixelTest, AFramePaintsAgainOnlyWhereSomethingChangedAndShowsTheWhole) {
         const auto hidden = putQuad({240, 120, 20, 20}, WHITE);
         hidden->setVisible(false);
         const auto corner = putQuad({280, 180, 10, 10}, GREEN);
+        // A row taken out of a list and dropped at once: nothing is left to tell where it was.
+        Ref<Quad> dropped = putQuad({200, 150, 20, 20}, RED);
         frame(windowKeepsPicture);
         const auto differences = [&] { return differencesFromAFreshPicture(frame(windowKeepsPicture)); };
         const std::pair<std::function<void()>, PixelRect> changes[] = {
@@ -181,6 +183,12 @@ TEST_F(PixelTest, AFramePaintsAgainOnlyWhereSomethingChangedAndShowsTheWhole) {
                  corner->setColor(RED);
              },
              {9, 9, 282, 182}},
+            {[&] {
+                 dropped->removeFromParent();
+                 dropped.reset();
+                 Counted::collect();
+             },
+             {199, 149, 22, 22}},
             {[&] { mover->removeFromParent(); }, {0, 0, 300, 200}},
         };
         for (int step = 0; const auto& [change, within] : changes) {
