@@ -21,7 +21,9 @@
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/save/SavedHistory.h"
+#include "game/realms/dialogs/BEESNodeDialogCombined.h"
 #include "game/realms/dialogs/ExtraEpisodeInvite.h"
+#include "game/realms/panels/ExtraEpisodesPanel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/map/LevelData.h"
 #include "game/records/realms/BonusLevelConfigWrapper.h"
@@ -515,6 +517,65 @@ TEST_F(ConsoleCommandsTest, TheRealmsComeOnFromTheConsoleAndTheLevelOfEachKindCa
     run("/levelMode 0");
     run("/EEMode 0");
 }
+
+// The server-driven realms were offered only in their days of the shipped calendar, so the console reached none of
+// them: with the mode on, the device answers as a test server would, with a run of each kind opening now. Each kind's
+// button stands on the main map and leads in: through the invite into the realm's map, or, for the background kind,
+// through its node's dialog into its level.
+struct RealmKind {
+    const char* realm;
+    bool (*isButton)(const PanelController&);
+    bool (*isOffered)();
+    const char* screen;
+};
+
+template <class Dialog>
+bool isReady() {
+    const auto* dialog = DialogManager::instance().getDialogByType<Dialog>();
+    return dialog && dialog->isReady();
+}
+
+class ServerRealmKindTest : public ConsoleCommandsTest, public testing::WithParamInterface<RealmKind> {};
+
+TEST_P(ServerRealmKindTest, IsOfferedAndEnteredFromTheConsole) {
+    const RealmKind& kind = GetParam();
+    launchAtLevel(33);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    const auto button = [&kind]() -> DialogView* {
+        const auto view = MobileRoot::instance().getCurrentStateView();
+        for (const auto& panel : view ? view->panels()->controllers() : StatePanels::Controllers{}) {
+            if (panel && kind.isButton(*panel) && panel->view() && panel->view()->visible() && panel->view()->stage()) {
+                return panel->view().get();
+            }
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(button(), nullptr) << "the shipped calendar offers it at the launch already";
+    EXPECT_EQ(first("/EEMode 1"), "EE mode is on");
+    wait(3);
+    DialogManager::instance().hideAllDialogs(true);
+    ASSERT_TRUE(waitUntil([&] { return button() != nullptr; }, 5)) << "no button of the realm on the main map";
+    tap(button());
+    ASSERT_TRUE(waitUntil(kind.isOffered, 10));
+    tap("interactiveLayer.buttonMain");
+    EXPECT_TRUE(waitUntil(
+        [&kind] { return GVars::effectiveRealm() == kind.realm && MobileRoot::currentStateID() == kind.screen; }, 20))
+        << GVars::effectiveRealm() << " " << MobileRoot::currentStateID();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, ServerRealmKindTest,
+    testing::Values(
+        RealmKind{"EES1", [](const PanelController& panel) { return typeid(panel) == typeid(ExtraServerEpisodePanel); },
+                  &isReady<ExtraEpisodeInvite>, "EES1"},
+        RealmKind{"AES1", [](const PanelController& panel) { return is<AdditionalServerEpisodePanel>(&panel); },
+                  &isReady<ExtraEpisodeInvite>, "AES1"},
+        RealmKind{"BEES1", [](const PanelController& panel) { return is<BackgroundServerEpisodePanel>(&panel); },
+                  &isReady<BEESNodeDialogCombined>, MobileRoot::GAME_STATE},
+        RealmKind{"STEES1", [](const PanelController& panel) { return is<SingleTimerEpisodePanel>(&panel); },
+                  &isReady<ExtraEpisodeInvite>, "STEES1"}),
+    [](const testing::TestParamInfo<RealmKind>& info) { return std::string(info.param.realm); });
 
 // The chest took a place of the column of the map's buttons, and the wheel's and the jigsaw's were gone.
 TEST_F(ConsoleCommandsTest, TheChestComesOnFromTheConsoleBesideTheMapsOtherButtons) {

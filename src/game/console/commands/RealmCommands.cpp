@@ -1,3 +1,6 @@
+#include "engine/core/Event.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/time/SystemTime.h"
 #include "foundation/config/Config.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
@@ -14,6 +17,7 @@
 #include "game/player/achievements/AchievementsHelper.h"
 #include "game/player/contracts/QuestDataItem.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/RealmSchedule.h"
 #include "game/realms/managers/BonusLevelManager.h"
 #include "game/realms/managers/EEManager.h"
 #include "game/realms/managers/ExtraEpisodesCarousele.h"
@@ -22,6 +26,7 @@
 #include "game/records/save/RealmContract.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/GVars.h"
+#include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -165,17 +170,34 @@ void levelMode(const Parameter& parameter) {
     switchMode(parameter, &DebugHelper::isLevelMode, &DebugHelper::setLevelMode, LEVEL_MODE_TEXTS);
 }
 
+/// The server-driven realms' records come with the player's data, which the device answers again.
+void answerRealmsAgain() {
+    Main::updateUser(Value(GameDataManager::startGameContract()));
+}
+
+/// The configuration is read anew before the records can be answered.
+void answerRealmsOnceRead(Event&) {
+    GVars::eventDispatcherMobile().removeEventListener(GameEvents::UPDATE_MAP, callback(&answerRealmsOnceRead));
+    answerRealmsAgain();
+}
+
 /// The realms' settings and levels are read with the configuration, for the realms that are on: switching the mode on
-/// reads them again, so that every realm can be entered and its levels set from here.
+/// reads them again, so that every realm can be entered and its levels set from here. The device answers for the
+/// server-driven realms as a test server would, with a run of each opening now, so that each kind is offered at once.
 void eeMode(const Parameter& parameter) {
     const bool wasOn = DebugHelper::isEEMode();
     switchMode(parameter, &DebugHelper::isEEMode, &DebugHelper::setEEMode, EE_MODE_TEXTS);
-    if (DebugHelper::isEEMode() != wasOn) {
-        Realms::forgetTables();
+    if (DebugHelper::isEEMode() == wasOn) {
+        return;
     }
-    if (DebugHelper::isEEMode() && !wasOn) {
-        Main::updateConfigs(Main::RELOAD_ASSETS_KEY);
+    Realms::forgetTables();
+    RealmSchedule::openAllAt(DebugHelper::isEEMode() ? std::optional(SystemTime::now()) : std::nullopt);
+    if (!DebugHelper::isEEMode()) {
+        answerRealmsAgain();
+        return;
     }
+    GVars::eventDispatcherMobile().addEventListener(GameEvents::UPDATE_MAP, callback(&answerRealmsOnceRead));
+    Main::updateConfigs(Main::RELOAD_ASSETS_KEY);
 }
 
 /// The carousel's way of choosing the next local realm. Its two pass modes are off in the shipped game.

@@ -76,6 +76,10 @@ Milliseconds RealmSchedule::cycleStart(const Value& schedule, Milliseconds now) 
     return epoch + runs * cycle;
 }
 
+Milliseconds RealmSchedule::runStartOf(const Value& schedule, const Value& realm, Milliseconds now) {
+    return _allOpenAt ? *_allOpenAt - millisecondsOf(realm["open"]) : cycleStart(schedule, now);
+}
+
 Value RealmSchedule::recordOf(const Value& realm, Milliseconds runStart) {
     const Milliseconds open = runStart + millisecondsOf(realm["open"]);
     // A single-timer realm's one countdown starts when it opens.
@@ -96,8 +100,8 @@ Value RealmSchedule::blocksAt(const Value& schedule, Milliseconds now, const Val
     for (const char* name : BLOCKS) {
         blocks.set(name, Value::list());
     }
-    const Milliseconds runStart = cycleStart(schedule, now);
     for (const Value& realm : schedule["realms"].items()) {
+        const Milliseconds runStart = runStartOf(schedule, realm, now);
         const int block = blockOf(realm);
         const Milliseconds open = runStart + millisecondsOf(realm["open"]);
         const Milliseconds close = open + millisecondsOf(realm["display"]) + millisecondsOf(realm["duration"]);
@@ -127,8 +131,8 @@ bool RealmSchedule::isScheduled(const Value& schedule, std::string_view realm) {
 
 std::optional<RealmSchedule::Run> RealmSchedule::runAt(const Value& schedule, std::string_view realm,
                                                        Milliseconds now) {
-    const Milliseconds runStart = cycleStart(schedule, now);
     for (const Value& each : schedule["realms"].items()) {
+        const Milliseconds runStart = runStartOf(schedule, each, now);
         const Milliseconds open = runStart + millisecondsOf(each["open"]);
         const Milliseconds close = open + millisecondsOf(each["display"]) + millisecondsOf(each["duration"]);
         if (each["key"].toString() == realm && open <= now && now < close) {

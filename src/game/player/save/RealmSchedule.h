@@ -40,6 +40,11 @@ public:
     /// Ends the realm's run that holds `now`, and returns the runs to keep; null when no run of it holds.
     static Value endRun(const Value& schedule, const Value& runs, std::string_view realm, Milliseconds now);
 
+    /// For testers: from that moment on, every realm's run is taken to open then, so that each kind is offered at once
+    /// and runs for its display and its length; none puts the calendar back.
+    static void openAllAt(std::optional<Milliseconds> moment) { _allOpenAt = moment; }
+    static std::optional<Milliseconds> allOpenAt() { return _allOpenAt; }
+
     /// Whether a server's answers bring the realm lists, so that the device leaves them to it.
     static bool isServed() { return _isServed; }
     static void setServed(bool served) { _isServed = served; }
@@ -57,7 +62,11 @@ private:
     /// The runs of this cycle and the last, with the entry of `run` replaced by `entry`.
     static Value keptRuns(const Value& schedule, const Value& runs, Milliseconds now, const Value& entry);
 
+    /// The start of the cycle in which the realm's run holds `now`.
+    static Milliseconds runStartOf(const Value& schedule, const Value& realm, Milliseconds now);
+
     static inline bool _isServed = false;
+    static inline std::optional<Milliseconds> _allOpenAt;
 };
 
 } // namespace skyrowan
