@@ -106,6 +106,7 @@ void ConsoleWrapper::initConsole(DisplayObjectContainer* stageObject) {
     console::registerMapExtrasCommands();
     console::registerStoreCommands();
     console::registerFarmCommands();
+    console::registerFriendCommands();
     const auto addLineCommand = [](const std::string& name, ConsoleTool::Method method, const std::string& description,
                                    bool) {
         DebugConsole::running()->addLineCommand(

@@ -28,6 +28,9 @@ public:
     /// Every episode is enabled and playable.
     static bool isEEMode() { return _isEEMode; }
     static void setEEMode(bool on) { _isEEMode = on; }
+    /// The console's test friends are the player's, and the device answers the messages to them as a server would.
+    static bool isTestFriends() { return _isTestFriends; }
+    static void setTestFriends(bool on) { _isTestFriends = on; }
 
     // The console's test data, which replaces the server's in integration mode.
     /// The test goods of the store, as `CurrencyItem` data; null until the console makes them.
@@ -40,7 +43,7 @@ public:
     /// All off and no test data, as a process starts: for a launch that follows another in the same process.
     static void reset() {
         _isDebugEnabled = _isEditorCMD = _isIntegrationMode = false;
-        _isUseSeparatedGUIConfig = _isUseSeparatedLayoutConfig = _isLevelMode = _isEEMode = false;
+        _isUseSeparatedGUIConfig = _isUseSeparatedLayoutConfig = _isLevelMode = _isEEMode = _isTestFriends = false;
         _marketGoods = Value();
         testExchangeOffers = nullptr;
     }
@@ -55,6 +58,7 @@ private:
     static inline bool _isUseSeparatedLayoutConfig = false;
     static inline bool _isLevelMode = false;
     static inline bool _isEEMode = false;
+    static inline bool _isTestFriends = false;
     static inline Value _marketGoods;
 };
 

@@ -21,8 +21,9 @@
 namespace skyrowan {
 namespace {
 
-constexpr const char* DEFAULT_SILHOUETTE = "https://example.org/avatars/silhouette.png";
-constexpr const char* SAMPLE_PHOTO = "https://example.org/avatars/sample.png";
+/// The test profiles' two pictures, which come with the game.
+constexpr const char* DEFAULT_SILHOUETTE = "avatarDefault";
+constexpr const char* SAMPLE_PHOTO = "avatarSample";
 
 bool contains(const std::optional<std::vector<int>>& numbers, int number) {
     return numbers && std::ranges::count(*numbers, number) > 0;

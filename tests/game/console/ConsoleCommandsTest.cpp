@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 #include "engine/display/console/DebugConsole.h"
+#include "engine/display/Button.h"
 #include "engine/display/input/KeyboardEvent.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/PromotionManager.h"
@@ -14,8 +15,14 @@
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelStartBoss.h"
+#include "game/level/dialogs/LevelStartMobile.h"
+#include "game/level/dialogs/panels/Leaderboard.h"
+#include "game/level/dialogs/panels/LeaderboardItemData.h"
 #include "game/level/hud/BoosterOfferPanel.h"
+#include "game/map/EpisodeView.h"
+#include "game/map/MapStateView.h"
 #include "game/map/markers/LevelView.h"
+#include "game/map/markers/LevelViewFriends.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
@@ -37,6 +44,10 @@
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/banners/NewAdventureMobile.h"
+#include "game/social/AskForHelpMobile.h"
+#include "game/social/FriendModel.h"
+#include "game/social/FriendsModelData.h"
+#include "game/social/MessagesMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
@@ -60,7 +71,8 @@ constexpr int BONUS_LEVEL_PLAYABLE_FROM = 8;
 /// Runs console commands in a game with the console on, and reads what the console wrote for each.
 class ConsoleCommandsTest : public HarnessTest {
 protected:
-    ConsoleCommandsTest() : HarnessTest({.boot = Boot::Nothing, .debugSection = CONSOLE_ON}) {}
+    explicit ConsoleCommandsTest(bool render = false)
+        : HarnessTest({.boot = Boot::Nothing, .render = render, .debugSection = CONSOLE_ON}) {}
 
     std::vector<std::string> run(const std::string& line) {
         DebugConsole& console = *DebugConsole::running();
@@ -618,6 +630,110 @@ TEST_F(ConsoleCommandsTest, TheBoosterOfferOfTheLastMovesComesOnFromTheConsole) 
     run("/setMoves 4");
     EXPECT_TRUE(waitUntil([this] { return find<BoosterOfferPanel>() && find<BoosterOfferPanel>()->isShown(); }, 5));
     EXPECT_THAT(run("/boosterOffer 0"), testing::Contains("The booster offer is off."));
+}
+
+} // namespace
+} // namespace skyrowan
+
+namespace skyrowan {
+namespace {
+
+/// Names a folder where the friends' screens are drawn.
+constexpr auto SHOTS = "SKYROWAN_CONSOLE_SHOTS";
+
+void takePicture(Harness& game, const std::string& name) {
+    if (const char* folder = std::getenv(SHOTS)) {
+        game.wait(1);
+        game.savePicture(std::filesystem::path(folder) / (name + ".png"));
+    }
+}
+
+DialogView* mapButton(const char* panel) {
+    const auto view = MobileRoot::instance().getCurrentStateView();
+    DialogView* button = view ? view->panels()->getPanelView(panel) : nullptr;
+    return button && button->visible() && button->stage() ? button : nullptr;
+}
+
+EpisodeView& lobbyMap() {
+    return *MapStateView::shown()->currentEpisodeView();
+}
+
+class ConsoleFriendsTest : public ConsoleCommandsTest {
+protected:
+    ConsoleFriendsTest() : ConsoleCommandsTest(std::getenv(SHOTS) != nullptr) {}
+};
+
+// Friends were reached only with a game server: from the console, the player logs in as a test member with the debug
+// tools' friends, and meets them on the map, beside a level and in the messages, where the device answers as a server.
+TEST_F(ConsoleFriendsTest, TheFriendsComeFromTheConsoleAndAreMetOnTheMapBesideALevelAndInTheMessages) {
+    launchAtLevel(5);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(2);
+    EXPECT_FALSE(mapButton("MessagesInfoPanel")) << "the shipped game shows no messages without a social network";
+    EXPECT_TRUE(lobbyMap().friendsAvatars().empty());
+
+    EXPECT_THAT(run("/setIntegrationMode 1"), testing::Contains("Integration mode is turned on."));
+    EXPECT_THAT(run("/friends"),
+                testing::Contains("testPlayer is logged in with 30 test friends, and 10 more profiles to invite."));
+    ASSERT_TRUE(waitUntil([] { return mapButton("MessagesInfoPanel") != nullptr; }, 5));
+    ASSERT_TRUE(waitUntil([] { return !lobbyMap().friendsAvatars().empty(); }, 5));
+    std::vector<int> standing;
+    for (const Ref<LevelViewFriends>& group : lobbyMap().friendsAvatars()) {
+        standing.push_back(group->levelId());
+    }
+    EXPECT_THAT(standing, testing::Contains(5)) << "friend 3 has played 5 levels";
+    takePicture(*this, "mapWithFriends");
+
+    // Beside the level, the friends who have come further, best first, each offered a life.
+    run("/popup LevelStartMobile");
+    ASSERT_TRUE(waitUntil([] { return isReady<LevelStartMobile>(); }, 5));
+    auto* leaderboard =
+        as<Leaderboard>(DialogManager::instance().getDialogByType<LevelStartMobile>()->panel().get());
+    ASSERT_TRUE(leaderboard) << "the level's dialog shows no friends";
+    std::vector<std::string> shown;
+    for (const Ref<LeaderboardItemData>& row : leaderboard->rows()) {
+        shown.push_back(row->friendModel()->user->ExternalID);
+    }
+    EXPECT_THAT(shown, ElementsAre("fakeFBFriend_29", "fakeFBFriend_28", "fakeFBFriend_27", "fakeFBUser_30"))
+        << "the three best of those who have come past the level, and one to invite";
+    const Ref<FriendModel> best = leaderboard->rows().front()->friendModel();
+    EXPECT_TRUE(leaderboard->rows().front()->isSendLives());
+    takePicture(*this, "leaderboard");
+    tap(leaderboard->view()->getButtonByName(Leaderboard::SEND_BUTTON_NAME).get());
+    ASSERT_TRUE(waitUntil([&] { return leaderboard->pendingLifeIds().empty(); }, 5));
+    EXPECT_TRUE(best->sended["life"].toBool()) << "the device took the life as a server would";
+    EXPECT_FALSE(leaderboard->rows().front()->isSendLives());
+    takePicture(*this, "leaderboardAfterSending");
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+
+    // In integration mode the five test messages follow the messages' reply; their senders become friends.
+    ASSERT_TRUE(waitUntil([] { return MessagesMobile::messagesCount() == 5; }, 7));
+    EXPECT_TRUE(FriendsModelData::getFriendBySid("10003"));
+    tap(static_cast<DisplayObject*>(mapButton("MessagesInfoPanel")));
+    ASSERT_TRUE(waitUntil([] { return isReady<MessagesMobile>(); }, 5));
+    MessagesMobile& messages = *DialogManager::instance().getDialogByType<MessagesMobile>();
+    ASSERT_EQ(messages.rows().size(), 5U);
+    takePicture(*this, "messages");
+    Main::userModel()->setLives(2, "test");
+    tap(messages.view()->getButtonByName(MessagesMobile::MAIN_BUTTON).get());
+    EXPECT_TRUE(waitUntil([] { return MessagesMobile::messagesCount() == 0; }, 10))
+        << "the requests were answered and the gifts taken";
+    EXPECT_EQ(Main::userModel()->lives(), 3) << "one gift was a life";
+    takePicture(*this, "messagesAnswered");
+    DialogManager::instance().hideAllDialogs(true);
+
+    // The profiles who do not play are offered to be invited.
+    run("/popup AskForHelpMobile");
+    ASSERT_TRUE(waitUntil([] { return isReady<AskForHelpMobile>(); }, 5));
+    takePicture(*this, "invite");
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+
+    EXPECT_THAT(run("/friends off"), testing::Contains("The test friends are gone."));
+    EXPECT_TRUE(waitUntil([] { return mapButton("MessagesInfoPanel") == nullptr; }, 5));
+    EXPECT_TRUE(lobbyMap().friendsAvatars().empty());
+    run("/setIntegrationMode 0");
 }
 
 } // namespace

@@ -11,5 +11,6 @@ void registerRealmCommands();
 void registerStoreCommands();
 void registerFarmCommands();
 void registerMapExtrasCommands();
+void registerFriendCommands();
 
 } // namespace skyrowan::console

@@ -24,6 +24,7 @@
 #include "game/server/SoftCurrencyManager.h"
 #include "game/server/device/LevelWin.h"
 #include "game/server/device/spinWheel.h"
+#include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -71,6 +72,12 @@ Reply answerBare(const Value&) {
 
 Reply refuse(const Value&) {
     return failure();
+}
+
+/// The console's test friends take what is sent to them, as a server takes it for friends; without them nobody
+/// hears the device.
+Reply sendNotified(const Value& request) {
+    return DebugSwitches::isTestFriends() ? answerBare(request) : refuse(request);
 }
 
 Reply getItems(const Value&) {
@@ -310,7 +317,7 @@ constexpr std::pair<std::string_view, Reply (*)(const Value&)> METHODS[] = {
     {ServerAPI::GET_FRIENDS, answerBare},
     {ServerAPI::GET_CURRENCY, answerBare},
     {ServerAPI::GET_NOTIFIED, answerBare},
-    {ServerAPI::SEND_NOTIFIED, refuse},
+    {ServerAPI::SEND_NOTIFIED, sendNotified},
     {ServerAPI::ACCEPT_GIFT, refuse},
 };
 

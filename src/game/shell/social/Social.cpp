@@ -1,5 +1,6 @@
 #include "game/shell/social/Social.h"
 
+#include "game/session/DebugSwitches.h"
 #include "game/shell/UserModel.h"
 
 namespace skyrowan {
@@ -15,6 +16,13 @@ void Social::resetData() {
     paymentsList = Value::map();
     isFriendsLoaded = false;
     _userSocialId.clear();
+}
+
+void Social::inviteFriend(Text friendsSids, Text, Text, bool) {
+    // As the network's request dialog, sent at once to everyone named.
+    if (DebugSwitches::isTestFriends() && !friendsSids.empty()) {
+        dispatch(SocialEvents::FRIENDS_INVITE_SUCCESS, Value(friendsSids));
+    }
 }
 
 Ref<UserModel> Social::profileOf(const Value& entry, std::string_view bigPhotoKey) {

@@ -23,8 +23,8 @@ public:
                           Text /*link*/ = "") {}
     virtual void loadFriendsInfo() {}
     virtual void getFriendsSids() {}
-    virtual void inviteFriend(Text /*friendsSids*/ = "", Text /*message*/ = "", Text /*title*/ = "",
-                              bool /*isAppUsers*/ = false) {}
+    /// Without a network only the console's test friends, who take every request at once, hear of it.
+    virtual void inviteFriend(Text friendsSids = "", Text message = "", Text title = "", bool isAppUsers = false);
     virtual void postStory(Text /*actionName*/, const Value& /*data*/, Text /*appPostfix*/,
                            bool /*isExplicit*/ = true) {}
     virtual void getUserBalance() {}
