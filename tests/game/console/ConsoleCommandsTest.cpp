@@ -1,6 +1,6 @@
 #include "engine/core/Json.h"
-#include "engine/display/console/DebugConsole.h"
 #include "engine/display/Button.h"
+#include "engine/display/console/DebugConsole.h"
 #include "engine/display/input/KeyboardEvent.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/PromotionManager.h"
@@ -677,18 +677,21 @@ TEST_F(ConsoleFriendsTest, TheFriendsComeFromTheConsoleAndAreMetOnTheMapBesideAL
                 testing::Contains("testPlayer is logged in with 30 test friends, and 10 more profiles to invite."));
     ASSERT_TRUE(waitUntil([] { return mapButton("MessagesInfoPanel") != nullptr; }, 5));
     ASSERT_TRUE(waitUntil([] { return !lobbyMap().friendsAvatars().empty(); }, 5));
+    // Each stands at the marker of their last level. Those who have come into the episodes still closed, from level 7
+    // on, and two or more episodes ahead from level 13, have no marker on the map, and stand nowhere.
     std::vector<int> standing;
     for (const Ref<LevelViewFriends>& group : lobbyMap().friendsAvatars()) {
         standing.push_back(group->levelId());
+        EXPECT_EQ(lobbyMap().getAvatarTargetPosition(group, group->levelId()),
+                  std::optional(Point{group->x(), group->y()}));
     }
-    EXPECT_THAT(standing, testing::Contains(5)) << "friend 3 has played 5 levels";
+    EXPECT_THAT(standing, testing::UnorderedElementsAre(2, 3, 4, 5, 6)) << "friend N has played N + 2 levels";
     takePicture(*this, "mapWithFriends");
 
     // Beside the level, the friends who have come further, best first, each offered a life.
     run("/popup LevelStartMobile");
     ASSERT_TRUE(waitUntil([] { return isReady<LevelStartMobile>(); }, 5));
-    auto* leaderboard =
-        as<Leaderboard>(DialogManager::instance().getDialogByType<LevelStartMobile>()->panel().get());
+    auto* leaderboard = as<Leaderboard>(DialogManager::instance().getDialogByType<LevelStartMobile>()->panel().get());
     ASSERT_TRUE(leaderboard) << "the level's dialog shows no friends";
     std::vector<std::string> shown;
     for (const Ref<LeaderboardItemData>& row : leaderboard->rows()) {

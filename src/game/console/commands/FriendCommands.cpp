@@ -109,8 +109,8 @@ void oneFriend(const Parameter& parameter) {
 } // namespace
 
 void registerFriendCommands() {
-    ConsoleWrapper::addCommand("friends", friends,
-                               "30 test friends, the player logged in as a test member if need be; off takes them away");
+    ConsoleWrapper::addCommand(
+        "friends", friends, "30 test friends, the player logged in as a test member if need be; off takes them away");
     ConsoleWrapper::addCommand("friend", oneFriend, "a test friend of that social id, who has won levels 1 to 3");
 }
 
