@@ -20,6 +20,7 @@
 #include "game/level/dialogs/panels/LeaderboardItemData.h"
 #include "game/level/hud/BoosterOfferPanel.h"
 #include "game/map/EpisodeView.h"
+#include "game/map/MapState.h"
 #include "game/map/MapStateView.h"
 #include "game/map/markers/LevelView.h"
 #include "game/map/markers/LevelViewFriends.h"
@@ -588,6 +589,30 @@ INSTANTIATE_TEST_SUITE_P(
         RealmKind{"STEES1", [](const PanelController& panel) { return is<SingleTimerEpisodePanel>(&panel); },
                   &isReady<ExtraEpisodeInvite>, "STEES1"}),
     [](const testing::TestParamInfo<RealmKind>& info) { return std::string(info.param.realm); });
+
+// The story realm had no way in from the console: with the mode on, winning its level brings its invite, which leads
+// into its map.
+TEST_F(ConsoleCommandsTest, TheStoryRealmComesOnFromTheConsoleAndItsInviteAfterItsLevelLeadsIn) {
+    launchAtLevel(112);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    EXPECT_THAT(Realms::getRealmsKeys(), testing::Not(testing::Contains("SE1"))) << "the shipped data has it off";
+    EXPECT_EQ(first("/EEMode 1"), "EE mode is on");
+    wait(3);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    MapState::startGame(LevelHelper::getLevelData(112));
+    ASSERT_TRUE(waitUntil([] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); }, 20));
+    awaitTurn();
+    run("/lvlWinF");
+    ASSERT_TRUE(waitUntil([] { return isReady<LevelCompleteMobile>(); }, 30));
+    tap("interactiveLayer.buttonMain");
+    ASSERT_TRUE(waitUntil([] { return isReady<StoryEpisodeInvite>(); }, 10)) << "no invite of the story";
+    tap("interactiveLayer.buttonMain");
+    EXPECT_TRUE(waitUntil([] { return GVars::realm() == "SE1" && MobileRoot::currentStateID() == "SE1"; }, 20))
+        << GVars::realm() << " " << MobileRoot::currentStateID();
+    run("/EEMode 0");
+}
 
 // The chest took a place of the column of the map's buttons, and the wheel's and the jigsaw's were gone.
 TEST_F(ConsoleCommandsTest, TheChestComesOnFromTheConsoleBesideTheMapsOtherButtons) {
