@@ -36,6 +36,7 @@
 #include "game/records/map/LevelData.h"
 #include "game/records/realms/BonusLevelConfigWrapper.h"
 #include "game/records/save/HistoryItemContract.h"
+#include "game/rewards/RewardBoxMobile.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -663,7 +664,7 @@ TEST_F(ConsoleCommandsTest, TheBoosterOfferOfTheLastMovesComesOnFromTheConsole) 
 namespace skyrowan {
 namespace {
 
-/// Names a folder where the friends' screens are drawn.
+/// Names a folder where the screens that these tests meet are drawn.
 constexpr auto SHOTS = "SKYROWAN_CONSOLE_SHOTS";
 
 void takePicture(Harness& game, const std::string& name) {
@@ -683,14 +684,14 @@ EpisodeView& lobbyMap() {
     return *MapStateView::shown()->currentEpisodeView();
 }
 
-class ConsoleFriendsTest : public ConsoleCommandsTest {
+class ConsoleScreensTest : public ConsoleCommandsTest {
 protected:
-    ConsoleFriendsTest() : ConsoleCommandsTest(std::getenv(SHOTS) != nullptr) {}
+    ConsoleScreensTest() : ConsoleCommandsTest(std::getenv(SHOTS) != nullptr) {}
 };
 
 // Friends were reached only with a game server: from the console, the player logs in as a test member with the debug
 // tools' friends, and meets them on the map, beside a level and in the messages, where the device answers as a server.
-TEST_F(ConsoleFriendsTest, TheFriendsComeFromTheConsoleAndAreMetOnTheMapBesideALevelAndInTheMessages) {
+TEST_F(ConsoleScreensTest, TheFriendsComeFromTheConsoleAndAreMetOnTheMapBesideALevelAndInTheMessages) {
     launchAtLevel(5);
     DialogManager::instance().hideAllDialogs(true);
     wait(2);
@@ -762,6 +763,32 @@ TEST_F(ConsoleFriendsTest, TheFriendsComeFromTheConsoleAndAreMetOnTheMapBesideAL
     EXPECT_TRUE(waitUntil([] { return mapButton("MessagesInfoPanel") == nullptr; }, 5));
     EXPECT_TRUE(lobbyMap().friendsAvatars().empty());
     run("/setIntegrationMode 0");
+}
+
+// The console's map extras were met only by the chest: the piggy banks stand beside the levels still to be won, and the
+// box of a level won for the first time pays.
+TEST_F(ConsoleScreensTest, TheRewardBoxesComeOnFromTheConsoleAndTheBoxOfALevelWonPays) {
+    launchAtLevel(4);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(2);
+    EXPECT_TRUE(lobbyMap().rewardBoxViews().empty()) << "the shipped settings leave the boxes off";
+    EXPECT_THAT(run("/mapExtras"), testing::Contains("The chest and the piggy banks are on."));
+    ASSERT_TRUE(waitUntil([] { return !lobbyMap().rewardBoxViews().empty(); }, 5));
+    const double coins = Main::userModel()->balance();
+    DialogManager::instance().hideAllDialogs(true);
+    wait(1);
+    MapState::startGame(LevelHelper::getLevelData(4));
+    ASSERT_TRUE(waitUntil([] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); }, 20));
+    awaitTurn();
+    run("/lvlWinF");
+    ASSERT_TRUE(waitUntil([] { return isReady<LevelCompleteMobile>(); }, 30));
+    tap("interactiveLayer.buttonMain");
+    ASSERT_TRUE(waitUntil([] { return isReady<RewardBoxMobile>(); }, 20)) << "the box of level 4 did not burst";
+    takePicture(*this, "rewardBox");
+    tap("interactiveLayer.buttonMain");
+    EXPECT_TRUE(waitUntil([coins] { return Main::userModel()->balance() >= coins + 40; }, 20))
+        << "level 4's box pays 40 coins: " << Main::userModel()->balance() - coins;
+    run("/mapExtras off");
 }
 
 } // namespace
