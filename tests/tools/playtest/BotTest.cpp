@@ -186,6 +186,20 @@ TEST(BotTest, ASpawnPointLeftOneColourFeedsNoLineForEver) {
     EXPECT_THAT(printed, Not(HasSubstr("FAULT")));
 }
 
+TEST(BotTest, ASpawnPointWhoseEveryColourCameAgainInALineStillLetsTheFieldComeToRest) {
+    // After the goal bot's third move on this map of three colours and two portals, lines of each colour in turn came
+    // again through the spawn point of the fourth column, until all three colours were barred there. Its neighbours then
+    // left it one colour, and each chip of it slid past a blocker and down through a gap to complete the same line at
+    // the foot of the sixth column, for the rest of the bot's ten minutes.
+    constexpr auto barred =
+        R"([{"id": 10684, "T": 32, "m": 25, "s": [2000, 4000, 6000], "bC": 3, "tB": 11, "c": "313131111", "lC": {"tmb": 3, "tf": 1},
+        "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},
+        "M": "ge1;w3,9c2;m;b0;b0;h1,f;b0;b0;b0|b0;Mc;ch3;b0;b0;kh;b0,z;b0;b0|b0;st5;mb6,9c2;b0;b0;b0;b0;b0;b0|b0;b0;w0;h1;b0;b0;khpp;b0;d3|b0,r;b0;g1,sp2;b0;b0;b0;b0;b0,eb9;b0|b0,Q;b0;b0;b0;I;ch5;st1;b0;b0|b0;b0;v2,sp1;w0,eb12;b0;v6,sp2;w2;st2;C1|ge2;b0;mt3;b0,q;mb2,eb15;st3;b0;ch3;lp5|cv5;b0;b0;H;F1;b0,Z;b0;b0;b0"}])";
+    const std::string printed = playFile(barred, {"--seed", "200002"});
+    EXPECT_THAT(printed, testing::ContainsRegex("outcome (won|lost)"));
+    EXPECT_THAT(printed, Not(HasSubstr("FAULT")));
+}
+
 TEST(BotTest, ALevelWhoseLastBasketsGoAfterTheFieldWasJudgedEndsWithoutAnotherMove) {
     // After the random bot's first move two full baskets went at the end of their animation, while its next swap was
     // tried and taken back: the goals were met and the field stood ready for a turn that nothing judged again.

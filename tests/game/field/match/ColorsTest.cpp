@@ -225,6 +225,48 @@ TEST_F(Colors, ASpawnPointWhoseChipsCompleteOneLineAgainAndAgainGivesItsColourNo
     EXPECT_THAT(chipsAt(entry), ElementsAre(std::pair(3, 100)));
 }
 
+TEST_F(Colors, ASpawnPointWithEveryColourBarredSendsAPlainDrawEachTimeALineComesAgain) {
+    // On a random board of three colours, lines of each colour in turn came again through one spawn point until all
+    // three were barred there; its neighbours then left it a single colour, and each chip of it slid on under a gap to
+    // complete the same line at the foot of a column, for ever.
+    useThreeUnweightedColours();
+    const Grid<int> colors = boardWith({{{0, 8}, 1}, {{1, 8}, 1}, {{3, 8}, 2}, {{4, 8}, 2}});
+    const GridPoint entry{2, 8};
+    const auto checker = startedChecker();
+    const auto comeAgain = [&](int color, int times) {
+        std::vector<CreateManager::Balls> line(1);
+        for (int y = 0; y < 3; ++y) {
+            line[0].push_back(make<BallMobile>(color));
+            line[0].back()->setPosition({5 + color, y});
+            line[0].back()->setSpawnEntry(entry);
+        }
+        for (int repeat = 0; repeat < times; ++repeat) {
+            checker->noteAutomaticLines(line);
+        }
+    };
+    const auto chip = [&](GridPoint enteredAt) { return checker->tryFixAutomatch(entry, colors, enteredAt); };
+    for (const int color : {1, 2, 3}) {
+        comeAgain(color, AutomatchChecker::REPEATS_OF_A_LINE);
+        EXPECT_TRUE(checker->isBarred(entry, color));
+    }
+    EXPECT_EQ(chip(entry), 3) << "with every colour barred, the colour that avoids a line";
+
+    std::map<int, int> afterALine;
+    for (int again = 0; again < 300; ++again) {
+        comeAgain(again % 3 + 1, 1);
+        ++afterALine[chip(entry)];
+        EXPECT_EQ(chip(entry), 3) << "only the chip after the line";
+    }
+    EXPECT_EQ(afterALine.size(), 3U) << "any colour";
+    EXPECT_GT(afterALine[1], 50);
+    EXPECT_GT(afterALine[2], 50);
+
+    comeAgain(1, 1);
+    EXPECT_EQ(chip({5, 8}), 3) << "another spawn point";
+    checker->forgetLines();
+    EXPECT_EQ(chip(entry), 3) << "nothing is left after a rest";
+}
+
 TEST_F(Colors, KindsSpawnAfterTheirTurnsAndUpToTheirLimit) {
     SpawnManager::init(Json::parse(R"({"mb0": {"max": 9}, "km": {"max": 1, "spawn": 2}})"));
     const auto spawnPoint = make<CreationCellMobile>(0);

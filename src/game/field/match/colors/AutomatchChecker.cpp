@@ -67,6 +67,9 @@ int AutomatchChecker::tryFixAutomatch(GridPoint position, const Grid<int>& color
     if (!_enableColors.empty() && isNeedAutomatch()) {
         return tryCreateAutomatchColor(position, colors);
     }
+    if (entry && _loosened.erase({entry->x, entry->y}) > 0) {
+        return ColorsGenerator::getColorsByProbability();
+    }
     const int color = tryCreateNotAutomatchColor(position, colors);
     return entry && isBarred(*entry, color) ? avoidBarredColor(color, position, colors, *entry) : color;
 }
@@ -86,10 +89,16 @@ void AutomatchChecker::noteAutomaticLines(const std::vector<std::vector<Ref<Ball
             continue;
         }
         for (const auto& ball : line) {
-            if (const auto& entry = ball->spawnEntry();
-                entry && _barredColors[{entry->x, entry->y}].insert(color).second) {
+            const auto& entry = ball->spawnEntry();
+            if (!entry) {
+                continue;
+            }
+            std::set<int>& barred = _barredColors[{entry->x, entry->y}];
+            if (barred.insert(color).second) {
                 FieldMobile::log("AutomatchChecker: a line came again, colorId =", color,
                                  "barred at the spawn point entering", entry->x, entry->y);
+            } else if (std::ssize(barred) >= ColorsGenerator::drawableColorCount()) {
+                _loosened.insert({entry->x, entry->y});
             }
         }
     }
@@ -98,6 +107,7 @@ void AutomatchChecker::noteAutomaticLines(const std::vector<std::vector<Ref<Ball
 void AutomatchChecker::forgetLines() {
     _lineRepeats.clear();
     _barredColors.clear();
+    _loosened.clear();
 }
 
 bool AutomatchChecker::isBarred(GridPoint entry, int color) const {

@@ -18,7 +18,10 @@ class BallMobile;
 /// A chip that has landed may still slide past holes and blockers to where its colour completes a line, and a spawn
 /// point whose neighbours leave a single colour would send that colour there for ever. So when the field completes one
 /// line in one colour by itself for the third time before it comes to rest, the spawn points whose chips took part
-/// give that colour no more until the rest, even where every other colour completes a line where they land.
+/// give that colour no more until the rest, even where every other colour completes a line where they land. With every
+/// colour that can come barred at a spawn point, its neighbours choose again and may leave it a single colour, whose
+/// chips go on to complete the same line; so each time a line comes again there, the point's next chip takes a plain
+/// draw.
 class AutomatchChecker : public Object {
 public:
     /// The same line completed by the field this often before a rest bars its colour at the spawn points in it.
@@ -67,6 +70,8 @@ private:
     std::map<std::pair<int, std::vector<Cell>>, int> _lineRepeats;
     /// The colours barred until the rest, by the entry cell of the spawn point.
     std::map<Cell, std::set<int>> _barredColors;
+    /// The entry cells whose next chip takes a plain draw.
+    std::set<Cell> _loosened;
 };
 
 } // namespace skyrowan
