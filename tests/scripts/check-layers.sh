@@ -25,7 +25,9 @@ case_() {
     for pair in "$@"; do
         file=${pair%%:*} include=${pair#*:}
         mkdir -p "$(dirname "$tree/src/game/$file")"
-        echo "#include \"game/$include\"" >>"$tree/src/game/$file"
+        # An include of the engine is named as it is written; every other is of the game.
+        [[ $include == engine/* ]] || include=game/$include
+        echo "#include \"$include\"" >>"$tree/src/game/$file"
     done
     local output status
     output=$("$tree/scripts/check-layers" 2>&1)
@@ -65,6 +67,15 @@ case_ a-front-with-its-header fail "shell stands below map, so it may not includ
 case_ start-up-puts-the-fronts-together pass "" "" app/startup/Assembly.cpp:map/M.h app/startup/Assembly.cpp:shell/Main.h
 case_ a-body-apart-from-its-header fail "a body lies beside its header, src/game/realms/managers/R.h" "" \
     realms/managers/R.h:session/GVars.h realms/R.cpp:session/GVars.h
+# The board's model stands below everything that shows it, and includes nothing that draws, sounds or tweens.
+case_ the-board-on-plain-data pass "" "" board/Board.cpp:session/GVars.h board/Board.h:engine/core/Object.h \
+    board/Board.h:engine/time/Clock.h field/match/FieldMobile.h:board/Board.h
+case_ the-board-shows-nothing fail "the board's model shows nothing" "" board/Board.h:engine/display/Sprite.h
+case_ the-board-tweens-nothing fail "the board's model shows nothing" "" board/Fall.cpp:engine/time/Tween.h
+case_ the-board-sounds-nothing fail "the board's model shows nothing" "" board/Turn.cpp:engine/audio/Sound.h
+case_ the-board-below-its-views fail "board stands below field, so it may not include field/effects/E.h" "" \
+    board/Board.cpp:field/effects/E.h
+case_ the-board-below-the-shell fail "board stands below shell" "" board/Turn.cpp:shell/sound/SoundManager.h
 case_ unknown-folder fail "the folder is not in the order of check-layers" "" nowhere/A.cpp:session/GVars.h
 case_ engine-includes-game fail "the engine knows nothing of the game" "" ../engine/A.cpp:session/GVars.h
 # One listed include more than the script allows, each of them there.

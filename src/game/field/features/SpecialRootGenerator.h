@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "game/field/features/BooleanCellsMatrix.h"
+#include "game/board/BooleanCellsMatrix.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <map>

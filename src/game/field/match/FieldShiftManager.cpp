@@ -45,7 +45,9 @@ void placeAbove(GameChip* chip, const CellMobile* cell) {
 
 void FieldShiftManager::construct(FieldMobile* field) {
     _field = field;
-    _config = Config::getAnimationConfig("BallMobile");
+    const Value entry = Config::getAnimationConfig("BallMobile");
+    _timing = FallTiming::read(entry);
+    _isTimed = !entry.isNull();
     _lastOrders.resize(field->cells.size());
     synsBallsAndFutureBalls();
 }
@@ -65,16 +67,11 @@ void FieldShiftManager::destroy() {
     _count = 0;
     _passesSinceRest.clear();
     _enteredSinceRest.clear();
-    _config = {};
+    _timing = {};
+    _isTimed = false;
     for (const auto& [id, fall] : std::exchange(_falls, {})) {
         _field->animationClock().removeTweens(fall.ball);
     }
-}
-
-double FieldShiftManager::setting(std::string_view key, double fallback) const {
-    // Read in place: the falls ask for their timings at every step.
-    const Value* found = _config.members().find(key);
-    return found && found->toBool() ? found->toNumber() : fallback;
 }
 
 // A pass
@@ -148,7 +145,7 @@ void FieldShiftManager::allBallFelldownHandler() {
 // Planning
 
 void FieldShiftManager::addBall(GameChip* chip, GridPoint position) {
-    if (!chip || _config.isNull()) {
+    if (!chip || !_isTimed) {
         return;
     }
     const Ref<CellMobile> target = _field->cells[position];
@@ -168,7 +165,7 @@ bool FieldShiftManager::checkPossibleMove(GameChip* chip, Path path) {
         return false;
     }
     const GridPoint landing = path.back()->position();
-    const double delay = _lastOrders[landing.x] * setting("delayMove", DEFAULT_DELAY);
+    const double delay = _timing.startDelay(_lastOrders[landing.x]);
     BallMobile* ball = chip->justCreated() ? checkNewBallByAutoMatch(chip, landing, delay) : as<BallMobile>(chip);
     runMove(ball, std::move(path), delay);
     return true;
@@ -246,11 +243,9 @@ void FieldShiftManager::runMove(BallMobile* ball, Path path, double delay) {
     }
     moveCell(ball, path.back());
 
-    // A long fall takes shorter steps.
-    const double haste =
-        path.size() > 1 ? static_cast<double>(path.size()) * setting("multiplyMoveValue", DEFAULT_SPEED) : 0;
     const ObjectId id = ball->objectId();
-    _falls[id] = {ball, std::move(path), setting("ballSpeed", DEFAULT_SPEED) / (1 + haste)};
+    const double stepSeconds = _timing.stepSeconds(path.size());
+    _falls[id] = {ball, std::move(path), stepSeconds};
     if (delay > 0) {
         _field->animationClock().delayCall(callback(this, [this, id] { startFall(id); }), delay);
     } else {

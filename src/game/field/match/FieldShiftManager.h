@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Value.h"
+#include "engine/core/Object.h"
+#include "game/board/FallTiming.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <map>
@@ -19,9 +20,6 @@ class StaticBorderController;
 /// Gravity and refill. A ball takes its landing cell in the grid as it sets off; only its view goes cell by cell.
 class FieldShiftManager : public Object {
 public:
-    static constexpr double DEFAULT_SPEED = 0.1;
-    static constexpr double DEFAULT_DELAY = 0;
-
     void construct(FieldMobile* field);
     virtual void destroy();
 
@@ -75,14 +73,16 @@ private:
     void tryShift();
     void checkCreate();
     void allBallFelldownHandler();
-    double setting(std::string_view key, double fallback) const;
     void synsBallsAndFutureBalls();
 
     /// The colours that the field will hold once the falls in flight have landed.
     static inline Grid<int> _futureBallColors;
 
     Weak<FieldMobile> _field;
-    Value _config;
+    /// Read as the field is made, and back to the defaults once it is destroyed.
+    FallTiming _timing;
+    /// The animations hold the entry: a field without them takes in no spawned chips.
+    bool _isTimed = false;
     /// By the ball's id.
     std::map<ObjectId, Fall> _falls;
     /// How many falls each column has started in this pass; later ones wait a little.
