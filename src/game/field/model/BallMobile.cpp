@@ -113,7 +113,7 @@ Ref<BlockerMobile> BallMobile::blocker() const {
 }
 
 void BallMobile::setIsMoved(bool value) {
-    _isMoved = value;
+    record().isMoved = value;
     alignDecoration();
 }
 
@@ -158,7 +158,7 @@ bool BallMobile::blowEnabled() {
         hitCover(cover);
         return false;
     }
-    return isHelpersChip() || (isInGrid() && !_isMoved && !blowed());
+    return isHelpersChip() || (isInGrid() && !record().isMoved && !blowed());
 }
 
 void BallMobile::hitCover(BlockerMobile* cover) {
@@ -179,8 +179,8 @@ void BallMobile::blow() {
     }
     send(GameEvents::BALL_BLOWING, this);
     FieldMatchChecker::matrix().set(position(), colorId());
-    if (type() == ChipTypes::SIMPLE && !_noScoresForBall && !blowed()) {
-        ScoresManager::addScores(ChipTypes::SIMPLE, _inLine);
+    if (type() == ChipTypes::SIMPLE && !record().noScoresForBall && !blowed()) {
+        ScoresManager::addScores(ChipTypes::SIMPLE, record().inLine);
     }
     setBlowed(true);
     taskBallBlow();
@@ -195,7 +195,7 @@ void BallMobile::remove() {
     if (_removing) {
         return;
     }
-    _isFlying = false;
+    record().isFlying = false;
     animateRemove();
     _removing = true;
     addToActiveBalls();
@@ -419,12 +419,12 @@ void BallMobile::swapByTap(BallMobile* selected) {
 }
 
 bool BallMobile::forbids(GridPoint step) const {
-    return !_allowedSwitches.empty() && std::ranges::count(_allowedSwitches, directionOf(step)) == 0;
+    return !record().allowedSwitches.empty() && std::ranges::count(record().allowedSwitches, directionOf(step)) == 0;
 }
 
 void BallMobile::swapBall(bool forward, double seconds, bool isTouch) {
     countActive(+1);
-    _isSwapped = true;
+    record().isSwapped = true;
     const Point corner = FieldConfig::current()->cornerOf(position());
     fieldClock()
         .tween(this, seconds, Transitions::EASE_OUT)
@@ -433,7 +433,7 @@ void BallMobile::swapBall(bool forward, double seconds, bool isTouch) {
 }
 
 void BallMobile::onSwapEnd(bool forward, bool isTouch) {
-    _isSwapped = false;
+    record().isSwapped = false;
     countActive(-1);
     const bool isLast = GVars::field()->activeBallsCount() == 0;
     if (!forward) {

@@ -63,7 +63,7 @@ public:
     Ref<BallMobile> replaceBy(BallMobile* other, std::string_view calledFrom = {});
     /// Finishes off a removed ball that has left the display or its slot.
     void checkIsRemoved();
-    void activate() { _activated = true; }
+    void activate() { record().activated = true; }
     /// The blocker on its cell; none for a helper's chip.
     Ref<BlockerMobile> blocker() const;
 
@@ -78,43 +78,43 @@ public:
     const Ref<Image>& addTimeChip() const { return _addTimeChip; }
 
     /// Unless this is empty, a swap in any other direction is taken back.
-    std::vector<std::string>& allowedSwitches() { return _allowedSwitches; }
-    void setAllowedSwitches(std::vector<std::string> directions) { _allowedSwitches = std::move(directions); }
+    std::vector<std::string>& allowedSwitches() { return record().allowedSwitches; }
+    void setAllowedSwitches(std::vector<std::string> directions) { record().allowedSwitches = std::move(directions); }
     /// It is falling or walking, and cannot be blown.
-    bool isMoved() const { return _isMoved; }
+    bool isMoved() const { return record().isMoved; }
     void setIsMoved(bool value);
 
     /// The view's texture name, without the colour.
     const std::string& clipName() const { return _clipName; }
     void setClipName(std::string_view text) { _clipName = text; }
     /// Cleared on chips that must not count for a goal.
-    bool canBeInTask() const { return _canBeInTask; }
-    void setCanBeInTask(bool value) { _canBeInTask = value; }
+    bool canBeInTask() const { return record().canBeInTask; }
+    void setCanBeInTask(bool value) { record().canBeInTask = value; }
     /// Its swap tween is running.
-    bool isSwapped() const { return _isSwapped; }
-    void setIsSwapped(bool value) { _isSwapped = value; }
+    bool isSwapped() const { return record().isSwapped; }
+    void setIsSwapped(bool value) { record().isSwapped = value; }
     /// It is part of a matched run.
-    bool inLine() const { return _inLine; }
-    void setInLine(bool value) { _inLine = value; }
-    bool inVerticalLine() const { return _inVerticalLine; }
-    void setInVerticalLine(bool value) { _inVerticalLine = value; }
+    bool inLine() const { return record().inLine; }
+    void setInLine(bool value) { record().inLine = value; }
+    bool inVerticalLine() const { return record().inVerticalLine; }
+    void setInVerticalLine(bool value) { record().inVerticalLine = value; }
     /// The head cell of that run, as "column_row".
-    const std::string& headCombinationID() const { return _headCombinationID; }
-    void setHeadCombinationID(std::string_view text) { _headCombinationID = text; }
+    const std::string& headCombinationID() const { return record().headCombinationID; }
+    void setHeadCombinationID(std::string_view text) { record().headCombinationID = text; }
     /// A special chip that the next match pass will blow.
-    bool activated() const { return _activated; }
-    void setActivated(bool value) { _activated = value; }
-    bool blowDelay() const { return _blowDelay; }
-    void setBlowDelay(bool value) { _blowDelay = value; }
-    bool isBigBlow() const { return _isBigBlow; }
-    void setIsBigBlow(bool value) { _isBigBlow = value; }
-    bool noScoresForBall() const { return _noScoresForBall; }
-    void setNoScoresForBall(bool value) { _noScoresForBall = value; }
-    bool isFlying() const { return _isFlying; }
-    void setIsFlying(bool value) { _isFlying = value; }
+    bool activated() const { return record().activated; }
+    void setActivated(bool value) { record().activated = value; }
+    bool blowDelay() const { return record().blowDelay; }
+    void setBlowDelay(bool value) { record().blowDelay = value; }
+    bool isBigBlow() const { return record().isBigBlow; }
+    void setIsBigBlow(bool value) { record().isBigBlow = value; }
+    bool noScoresForBall() const { return record().noScoresForBall; }
+    void setNoScoresForBall(bool value) { record().noScoresForBall = value; }
+    bool isFlying() const { return record().isFlying; }
+    void setIsFlying(bool value) { record().isFlying = value; }
     /// The cell through which it came in from a spawn point; none for a chip of the map or of a match.
-    const std::optional<GridPoint>& spawnEntry() const { return _spawnEntry; }
-    void setSpawnEntry(GridPoint cell) { _spawnEntry = cell; }
+    const std::optional<GridPoint>& spawnEntry() const { return record().spawnEntry; }
+    void setSpawnEntry(GridPoint cell) { record().spawnEntry = cell; }
 
 protected:
     virtual void addToActiveBalls();
@@ -150,25 +150,12 @@ private:
     bool forbids(GridPoint step) const;
     void onSwapEnd(bool forward, bool isTouch);
 
-    std::vector<std::string> _allowedSwitches;
-    std::optional<GridPoint> _spawnEntry;
     Ref<Image> _addTimeChip;
     /// The drag on the ball since it was last reset, in its own coordinates.
     double _ballTouchDeltaX = 0;
     double _ballTouchDeltaY = 0;
     ClockId _fallingTweenId = 0;
     std::string _clipName;
-    bool _canBeInTask = true;
-    bool _isSwapped = false;
-    bool _inLine = false;
-    bool _inVerticalLine = true;
-    std::string _headCombinationID;
-    bool _activated = false;
-    bool _blowDelay = false;
-    bool _isBigBlow = false;
-    bool _noScoresForBall = false;
-    bool _isFlying = false;
-    bool _isMoved = false;
     bool _haveTime = false;
     bool _removing = false;
     /// The fall-started mark: its squash has begun, and the landing has not.

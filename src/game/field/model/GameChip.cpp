@@ -44,10 +44,10 @@ void GameChip::blowView() {
 }
 
 void GameChip::setPosition(GridPoint position) {
-    if (position == _position) {
+    if (position == _chip.position) {
         return;
     }
-    _position = position;
+    _chip.position = position;
     if (_decoration && GVars::field()) {
         GVars::field()->animationClock().removeTweens(_decoration);
         _decoration->setAlpha(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
+#include "game/board/Chip.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <optional>
@@ -18,7 +19,7 @@ class Texture;
 /// Anything that stands on the field: it lies at its cell's top left corner, with its main view centred in the cell.
 class GameChip : public Sprite {
 public:
-    static constexpr int DEFAULT_COLOR_ID = -1;
+    static constexpr int DEFAULT_COLOR_ID = Chip::DEFAULT_COLOR_ID;
 
     /// Provided, so that `make` does not clear the chip first: every member has its initialiser.
     GameChip() {}
@@ -34,7 +35,11 @@ public:
     void createBlowAnimation(const Value& /*parameters*/ = {}, Callback<> /*onComplete*/ = {}) {}
     virtual int charges() const { return 0; }
 
-    GridPoint position() const { return _position; }
+    /// What the chip is and what has happened to it, which this view answers from.
+    const Chip& record() const { return _chip; }
+    Chip& record() { return _chip; }
+
+    GridPoint position() const { return _chip.position; }
     /// Does not move the chip on the display.
     void setPosition(GridPoint position);
     /// The decoration follows these.
@@ -72,56 +77,56 @@ public:
     void setDirection(Ref<GameChipTopDecoration> direction) { _direction = std::move(direction); }
 
     /// The number within the kind: a drop item's kind, a puzzle piece's index, a licorice's layers.
-    int id() const { return _id; }
-    void setId(int value) { _id = value; }
+    int id() const { return _chip.id; }
+    void setId(int value) { _chip.id = value; }
     /// 1 to 6; kinds that never match carry numbers far outside that.
-    int colorId() const { return _colorId; }
-    void setColorId(int value) { _colorId = value; }
+    int colorId() const { return _chip.colorId; }
+    void setColorId(int value) { _chip.colorId = value; }
     /// One of `ChipTypes`.
-    const std::string& type() const { return _type; }
-    void setType(std::string_view text) { _type = text; }
+    const std::string& type() const { return _chip.type; }
+    void setType(std::string_view text) { _chip.type = text; }
     /// The goal key of the kind.
-    const std::string& typeId() const { return _typeId; }
-    void setTypeId(std::string_view text) { _typeId = text; }
+    const std::string& typeId() const { return _chip.typeId; }
+    void setTypeId(std::string_view text) { _chip.typeId = text; }
     /// One of `IngameAnimationsConfig`.
     const std::string& animationType() const { return _animationType; }
     void setAnimationType(std::string_view text) { _animationType = text; }
     /// The map symbol, which some kinds note.
-    const std::string& map() const { return _map; }
-    void setMap(std::string_view text) { _map = text; }
+    const std::string& map() const { return _chip.map; }
+    void setMap(std::string_view text) { _chip.map = text; }
 
     /// The type of whatever hit it.
-    virtual std::string blower() const { return _blower; }
-    virtual void setBlower(std::string_view type) { _blower = type; }
+    virtual std::string blower() const { return _chip.blower; }
+    virtual void setBlower(std::string_view type) { _chip.blower = type; }
     /// Spawned, and not yet taken over by gravity.
-    bool justCreated() const { return _justCreated; }
-    void setJustCreated(bool value) { _justCreated = value; }
+    bool justCreated() const { return _chip.justCreated; }
+    void setJustCreated(bool value) { _chip.justCreated = value; }
     /// The blasts that it has still to fire.
-    unsigned blowsCount() const { return _blowsCount; }
-    void setBlowsCount(unsigned value) { _blowsCount = value; }
-    bool blowed() const { return _blowed; }
-    void setBlowed(bool value) { _blowed = value; }
+    unsigned blowsCount() const { return _chip.blowsCount; }
+    void setBlowsCount(unsigned value) { _chip.blowsCount = value; }
+    bool blowed() const { return _chip.blowed; }
+    void setBlowed(bool value) { _chip.blowed = value; }
     double blowAnimDelay() const { return _blowAnimDelay; }
     void setBlowAnimDelay(double value) { _blowAnimDelay = value; }
     /// Its blow animation is still to be played.
     bool playBlowAnimation() const { return _playBlowAnimation; }
     void setPlayBlowAnimation(bool value) { _playBlowAnimation = value; }
     /// Armed: its own blast is still to be fired.
-    bool fallAfterBlowComplete() const { return _fallAfterBlowComplete; }
-    void setFallAfterBlowComplete(bool value) { _fallAfterBlowComplete = value; }
+    bool fallAfterBlowComplete() const { return _chip.fallAfterBlowComplete; }
+    void setFallAfterBlowComplete(bool value) { _chip.fallAfterBlowComplete = value; }
     /// Its removal has begun.
-    bool removed() const { return _removed; }
-    void setRemoved(bool value) { _removed = value; }
-    bool destroyed() const { return _destroyed; }
-    void setDestroyed(bool value) { _destroyed = value; }
+    bool removed() const { return _chip.removed; }
+    void setRemoved(bool value) { _chip.removed = value; }
+    bool destroyed() const { return _chip.destroyed; }
+    void setDestroyed(bool value) { _chip.destroyed = value; }
     /// A blocked ball neither falls nor lets others fall through its cell.
-    bool blocked() const { return _blocked; }
-    void setBlocked(bool value) { _blocked = value; }
+    bool blocked() const { return _chip.blocked; }
+    void setBlocked(bool value) { _chip.blocked = value; }
     /// It counts for a goal.
-    bool isTaskAvailable() const { return _isTaskAvailable; }
-    void setIsTaskAvailable(bool value) { _isTaskAvailable = value; }
+    bool isTaskAvailable() const { return _chip.isTaskAvailable; }
+    void setIsTaskAvailable(bool value) { _chip.isTaskAvailable = value; }
     /// A helper's chip ignores the blocker on its cell, and may blow from outside the grid.
-    void setIsHelpersChip(bool value) { _isHelpersChip = value; }
+    void setIsHelpersChip(bool value) { _chip.isHelpersChip = value; }
 
 protected:
     /// From the "fly" member of that animation entry; none when it has none.
@@ -138,36 +143,22 @@ protected:
     /// Call before disposing the main view: the goal panel may still want a copy of a destroyed chip.
     void keepTexture();
     void alignDecoration();
-    bool isHelpersChip() const { return _isHelpersChip; }
+    bool isHelpersChip() const { return _chip.isHelpersChip; }
 
     Ref<ChipViewController> _viewController;
 
 private:
-    GridPoint _position;
+    /// What the chip is, apart from its looks.
+    Chip _chip;
     Ref<DisplayObject> _sprite;
     Ref<Texture> _keptTexture;
     Ref<GameChipDecoration> _decoration;
     Ref<GameChipTopDecoration> _direction;
     std::optional<Point> _posSprite;
     double _originScale = 1;
-    int _id = 0;
-    int _colorId = DEFAULT_COLOR_ID;
-    std::string _type;
-    std::string _typeId;
     std::string _animationType;
-    std::string _map;
-    std::string _blower;
-    bool _justCreated = false;
-    unsigned _blowsCount = 1;
-    bool _blowed = false;
     double _blowAnimDelay = 0;
     bool _playBlowAnimation = true;
-    bool _fallAfterBlowComplete = true;
-    bool _removed = false;
-    bool _destroyed = false;
-    bool _blocked = false;
-    bool _isTaskAvailable = false;
-    bool _isHelpersChip = false;
 };
 
 } // namespace skyrowan

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/records/levelfiles/Grid.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace skyrowan {
+
+/// What a chip on the board is and what has happened to it, apart from how it looks: the record that its view holds
+/// and answers from, and that the board's rules read without a view.
+struct Chip {
+    static constexpr int DEFAULT_COLOR_ID = -1;
+
+    GridPoint position;
+    /// The number within the kind: a drop item's kind, a puzzle piece's index, a licorice's layers.
+    int id = 0;
+    /// 1 to 6; kinds that never match carry numbers far outside that.
+    int colorId = DEFAULT_COLOR_ID;
+    /// One of `ChipTypes`.
+    std::string type;
+    /// The goal key of the kind.
+    std::string typeId;
+    /// The map symbol, which some kinds note.
+    std::string map;
+    /// The type of whatever hit it.
+    std::string blower;
+
+    /// Spawned, and not yet taken over by gravity.
+    bool justCreated = false;
+    /// The blasts that it has still to fire.
+    unsigned blowsCount = 1;
+    bool blowed = false;
+    /// Armed: its own blast is still to be fired.
+    bool fallAfterBlowComplete = true;
+    /// Its removal has begun.
+    bool removed = false;
+    bool destroyed = false;
+    /// A blocked ball neither falls nor lets others fall through its cell.
+    bool blocked = false;
+    /// It counts for a goal.
+    bool isTaskAvailable = false;
+    /// A helper's chip ignores the blocker on its cell, and may blow from outside the grid.
+    bool isHelpersChip = false;
+
+    // What only the kinds that live in the grid of balls use.
+
+    /// Unless this is empty, a swap in any other direction is taken back.
+    std::vector<std::string> allowedSwitches;
+    /// The cell through which it came in from a spawn point; none for a chip of the map or of a match.
+    std::optional<GridPoint> spawnEntry;
+    /// Cleared on chips that must not count for a goal.
+    bool canBeInTask = true;
+    /// It is being swapped.
+    bool isSwapped = false;
+    /// It is part of a matched run.
+    bool inLine = false;
+    bool inVerticalLine = true;
+    /// The head cell of that run, as "column_row".
+    std::string headCombinationID;
+    /// A special chip that the next match pass will blow.
+    bool activated = false;
+    bool blowDelay = false;
+    bool isBigBlow = false;
+    bool noScoresForBall = false;
+    bool isFlying = false;
+    /// It is falling or walking, and cannot be blown.
+    bool isMoved = false;
+};
+
+} // namespace skyrowan
