@@ -1,13 +1,11 @@
 #include "game/field/model/ChipTypes.h"
 
 #include "engine/core/Error.h"
-#include "engine/time/Chance.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/chips/BallComb4x.h"
 #include "game/field/chips/BallDiagonalBoosterMobile.h"
 #include "game/field/chips/BallWrappedMobile.h"
 #include "game/field/model/ChipBuilder.h"
-#include "game/records/levelfiles/GameConfig.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -82,14 +80,6 @@ std::optional<ChipKind> findKind(std::span<const NamedKind> table, std::string_v
     return row == table.end() ? std::nullopt : std::optional(row->kind);
 }
 
-bool isOneOf(std::string_view type, std::initializer_list<std::string_view> types) {
-    return std::ranges::find(types, type) != types.end();
-}
-
-bool isLineDestroyer(std::string_view type) {
-    return isOneOf(type, {ChipTypes::LINE_DESTROYER_HORIZONTAL, ChipTypes::LINE_DESTROYER_VERTICAL});
-}
-
 } // namespace
 
 Ref<GameChip> ChipTypes::getChipByType(std::string_view type, int color, bool fromChild, const Value& data) {
@@ -108,36 +98,6 @@ Ref<BallMobile> ChipTypes::getChipByConditionType(std::string_view goalKey) {
     }
     const int color = BallMobile::getColorByType(goalKey);
     return isColorValid(color) && goalKey == getSimpleBallConditionType(color) ? make<BallMobile>(color) : nullptr;
-}
-
-std::string_view ChipTypes::getChipTypeByMapType(std::string_view symbol) {
-    if (symbol == GameConfig::MAP_BOOSTER_4V_LIMITED) {
-        return COMB_4X_LIMITED_VERTICAL;
-    }
-    return symbol == GameConfig::MAP_BOOSTER_4H_LIMITED ? COMB_4X_LIMITED_HORIZONTAL : std::string_view();
-}
-
-std::string ChipTypes::getSimpleBallConditionType(int colorId) {
-    return isColorValid(colorId) ? fmt::format("{}{}", GameConfig::MAP_BALL, colorId) : "";
-}
-
-bool ChipTypes::isColorValid(int colorId) {
-    return colorId >= 1 && colorId <= GameConfig::MAX_COLORS;
-}
-
-int ChipTypes::getRandomColorIfColorNotValid(int colorId) {
-    while (!isColorValid(colorId)) {
-        colorId = toInt32(Chance::random() * GameConfig::BALLS_COUNT) + 1;
-    }
-    return colorId;
-}
-
-bool ChipTypes::isBallSpecialAndCombinatingByType(std::string_view type) {
-    return isOneOf(type, {COMB_4X_HORIZONTAL, COMB_4X_VERTICAL, WRAPPED, DIAGONAL, BOMB});
-}
-
-bool ChipTypes::isBallSpecialByType(std::string_view type) {
-    return isLineDestroyer(type) || isBallSpecialAndCombinatingByType(type);
 }
 
 bool ChipTypes::isBallSpecialByBall(const BallMobile* ball) {
@@ -161,35 +121,6 @@ bool ChipTypes::isBallSpecialByBall(const BallMobile* ball) {
                          is<BallBombMobile>(ball);
     known.push_back({type, special});
     return special;
-}
-
-bool ChipTypes::isBallColoringAndCombinatingByType(std::string_view type) {
-    return isOneOf(
-        type, {SIMPLE, GINGERMAN, COMB_4X_HORIZONTAL, COMB_4X_VERTICAL, DIAGONAL, TIMEBOMB, MARKED_CANDY, WRAPPED});
-}
-
-bool ChipTypes::isBallColoringByType(std::string_view type) {
-    return isBallColoringAndCombinatingByType(type) || isLineDestroyer(type);
-}
-
-bool ChipTypes::isBallNotBlowedByType(std::string_view type) {
-    return isOneOf(type, {INGRADIENT, PUZZLE_DROP});
-}
-
-bool ChipTypes::isChipMovingByType(std::string_view type) {
-    return !isOneOf(type, {WRAPPER, WRAPPER_CLONE, TARGET, DISH, PIE_5, PIE_6});
-}
-
-bool ChipTypes::isBallBlowLineHorizontal(std::string_view type) {
-    return isOneOf(type, {COMB_4X_HORIZONTAL, LINE_DESTROYER_HORIZONTAL, COMB_4X_LIMITED_HORIZONTAL});
-}
-
-bool ChipTypes::isBallBlowLineVertical(std::string_view type) {
-    return isOneOf(type, {COMB_4X_VERTICAL, LINE_DESTROYER_VERTICAL, COMB_4X_LIMITED_VERTICAL});
-}
-
-bool ChipTypes::isBallBlowLine(std::string_view type) {
-    return isBallBlowLineHorizontal(type) || isBallBlowLineVertical(type);
 }
 
 } // namespace skyrowan
