@@ -385,6 +385,7 @@ void FieldMobile::addStaticBorder(StaticBorder* border) {
     if (border) {
         ++_blockersStaticBorderCount;
         staticBorders.set(border->position(), border);
+        walls.set(border->position(), border->sides());
         placeOnCell(border, layerBlockersStaticBorder);
     }
 }

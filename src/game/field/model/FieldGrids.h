@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/board/Walls.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <vector>
@@ -25,6 +26,7 @@ struct FieldGrids {
         markers = Grid<Ref<GameChip>>(size);
         glasses = Grid<Ref<GlassMobile>>(size);
         staticBorders = Grid<Ref<StaticBorder>>(size);
+        walls = Walls(size);
         creationCells.assign(static_cast<std::size_t>(size), nullptr);
         creationCellsCustom.clear();
     }
@@ -36,6 +38,8 @@ struct FieldGrids {
     Grid<Ref<GameChip>> markers;
     Grid<Ref<GlassMobile>> glasses;
     Grid<Ref<StaticBorder>> staticBorders;
+    /// The sides that those close, which the board's rules read.
+    Walls walls;
     /// The spawn point above each column; empty where there is none.
     std::vector<Ref<CreationCellMobile>> creationCells;
     /// The spawn points inside the field.
