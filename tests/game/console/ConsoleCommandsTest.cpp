@@ -4,6 +4,7 @@
 #include "engine/display/input/KeyboardEvent.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/PromotionManager.h"
+#include "game/bank/dialogs/QuitGamePopup.h"
 #include "game/console/ConsoleHelper.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
@@ -37,6 +38,7 @@
 #include "game/records/realms/BonusLevelConfigWrapper.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rewards/RewardBoxMobile.h"
+#include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -789,6 +791,28 @@ TEST_F(ConsoleScreensTest, TheRewardBoxesComeOnFromTheConsoleAndTheBoxOfALevelWo
     EXPECT_TRUE(waitUntil([coins] { return Main::userModel()->balance() >= coins + 40; }, 20))
         << "level 4's box pays 40 coins: " << Main::userModel()->balance() - coins;
     run("/mapExtras off");
+}
+
+// The realms' mode reads the configuration again, which held every dialog in the start's state: the wheel and the quit
+// dialog never showed again, and switching the mode off put a button of a realm on the map whose view is no more.
+TEST_F(ConsoleCommandsTest, TheMapsDialogsShowAgainAfterTheRealmsModeIsSwitchedOnAndOff) {
+    launchAtLevel(12);
+    DialogManager::instance().hideAllDialogs(true);
+    wait(2);
+    for (const char* line : {"/EEMode 1", "/EEMode 0"}) {
+        run(line);
+        wait(4);
+        DialogManager::instance().hideAllDialogs(true);
+        wait(1);
+        pressBack();
+        EXPECT_TRUE(waitUntil([] { return isReady<QuitGamePopup>(); }, 5)) << "no quit dialog after " << line;
+        DialogManager::instance().hideAllDialogs(true);
+        wait(1);
+        tap(static_cast<DisplayObject*>(mapButton("DailyBonusPanel")));
+        EXPECT_TRUE(waitUntil([] { return isReady<DailyBonusMobile>(); }, 5)) << "no wheel after " << line;
+        DialogManager::instance().hideAllDialogs(true);
+        wait(1);
+    }
 }
 
 } // namespace

@@ -125,15 +125,22 @@ std::string inDataPath(const Value& path) {
 
 // The steps of the chain follow from the last to the first.
 
+/// The reload held the dialogs in the start's state, as the start does until its first screen shows them; the screen
+/// stands already, so they show now, and the dialogs of the screen are let through again.
+void endReload() {
+    DialogManager::showDialogsQueue();
+    StartupLoading::integrationUpdate();
+}
+
 void finishReload() {
     if (reloadKey == Main::RELOAD_CONFIGS_KEY) {
-        StartupLoading::integrationUpdate();
+        endReload();
         return;
     }
     GameChipBlowAnimationManager::dispose();
     AnimationsManager::instance().clearPool();
     ImageManagerMobile::clearPool();
-    DisplayManager::startLoadAssets(callback(&StartupLoading::integrationUpdate), make<AssetsNamesConfig>());
+    DisplayManager::startLoadAssets(callback(&endReload), make<AssetsNamesConfig>());
 }
 
 void onStartAssetsLoaded() {

@@ -181,9 +181,10 @@ void answerRealmsOnceRead(Event&) {
     answerRealmsAgain();
 }
 
-/// The realms' settings and levels are read with the configuration, for the realms that are on: switching the mode on
-/// reads them again, so that every realm can be entered and its levels set from here. The device answers for the
-/// server-driven realms as a test server would, with a run of each opening now, so that each kind is offered at once.
+/// The realms' settings and levels are read with the configuration, for the realms that are on: switching the mode
+/// reads them again, on so that every realm can be entered and its levels set from here, off so that the realms that
+/// the mode brought are no longer offered. The device answers for the server-driven realms as a test server would,
+/// with a run of each opening now, so that each kind is offered at once.
 void eeMode(const Parameter& parameter) {
     const bool wasOn = DebugHelper::isEEMode();
     switchMode(parameter, &DebugHelper::isEEMode, &DebugHelper::setEEMode, EE_MODE_TEXTS);
@@ -192,10 +193,6 @@ void eeMode(const Parameter& parameter) {
     }
     Realms::forgetTables();
     RealmSchedule::openAllAt(DebugHelper::isEEMode() ? std::optional(SystemTime::now()) : std::nullopt);
-    if (!DebugHelper::isEEMode()) {
-        answerRealmsAgain();
-        return;
-    }
     GVars::eventDispatcherMobile().addEventListener(GameEvents::UPDATE_MAP, callback(&answerRealmsOnceRead));
     Main::updateConfigs(Main::RELOAD_ASSETS_KEY);
 }
