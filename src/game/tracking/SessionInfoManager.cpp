@@ -72,33 +72,35 @@ void SessionInfoManager::onAppStarted() {
     Log::log("SessionInfoManager - recordNewSession", dateOf(_startTime));
 }
 
+// The application goes to the background and back many times in a session, so these two read and write only the
+// members that they change, and not the levels' skills and scores, which grow with every level played.
 void SessionInfoManager::onAppActivated() {
     Log::log("SessionInfoManager - onAppActivated");
-    const auto stats = GameDataManager::getPlayerStatsData();
-    if (stats->sessionRecords.empty()) {
+    if (GameDataManager::getPlayerStatsData({"sessionRecords"})->sessionRecords.empty()) {
         return;
     }
-    if (SessionInfoRecord* record = currentRecord(*stats)) {
-        record->activateTime = now();
-        Log::log("SessionInfoManager - updateActivatedTimestamp", dateOf(now()));
-    }
-    GameDataManager::savePlayerStatsData(stats);
+    GameDataManager::changePlayerStats({"sessionRecords"}, [this](PlayerStatData& stats) {
+        if (SessionInfoRecord* record = currentRecord(stats)) {
+            record->activateTime = now();
+            Log::log("SessionInfoManager - updateActivatedTimestamp", dateOf(now()));
+        }
+    });
 }
 
 void SessionInfoManager::onAppDeactivated() {
     Log::log("SessionInfoManager - onAppDeactivated");
-    const auto stats = GameDataManager::getPlayerStatsData();
-    if (stats->sessionRecords.empty()) {
+    if (GameDataManager::getPlayerStatsData({"sessionRecords"})->sessionRecords.empty()) {
         return;
     }
-    if (SessionInfoRecord* record = currentRecord(*stats)) {
-        record->deactivate(now());
-        Log::log("SessionInfoManager - updateDeactivatedTimestamp", dateOf(now()), "current total sec",
-                 record->totalTime);
-    }
-    stats->setLastSessionEndTimeSec(now());
+    GameDataManager::changePlayerStats({"sessionRecords", "lastSessionEndTimeSec"}, [this](PlayerStatData& stats) {
+        if (SessionInfoRecord* record = currentRecord(stats)) {
+            record->deactivate(now());
+            Log::log("SessionInfoManager - updateDeactivatedTimestamp", dateOf(now()), "current total sec",
+                     record->totalTime);
+        }
+        stats.setLastSessionEndTimeSec(now());
+    });
     Log::log("SessionInfoManager - updateDeactivatedTimestamp - lastSessionEndTimeSec ", dateOf(now()));
-    GameDataManager::savePlayerStatsData(stats);
 }
 
 void SessionInfoManager::onTrackReady() {

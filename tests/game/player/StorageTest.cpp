@@ -1,5 +1,6 @@
 #include "engine/core/Error.h"
 #include "engine/host/Database.h"
+#include "engine/time/SystemTime.h"
 #include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
@@ -10,12 +11,14 @@
 #include "game/player/USStatsData.h"
 #include "game/player/UnlimitedLivesBackend.h"
 #include "game/player/UserLivesController.h"
+#include "game/player/contracts/SessionInfoRecord.h"
 #include "game/player/contracts/SocialUserStorageData.h"
 #include "game/player/save/LiveSave.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/storage/ApplicationDataManager.h"
+#include "game/tracking/SessionInfoManager.h"
 #include "support/FileContents.h"
 
 namespace skyrowan {
@@ -279,6 +282,33 @@ TEST_F(StorageTest, AWriterOfSomeOfThePlayersStatsChangesOnlyThemAndTheNextLaunc
     });
     EXPECT_THAT(read, IsJson(R"({"losses": {"Lobby8": 1}, "kinds": 1, "inARow": 4, "scores": 1, "score7": 1200,
                                  "skills": {"Lobby7": 3, "Lobby8": 1}})"));
+}
+
+TEST_F(StorageTest, ARunsTimeInTheForegroundIsCountedAcrossItsPausesAndTheRestOfTheStatsStay) {
+    LiveSave::changeLevelSkill("Lobby7", [](USStatsData& level) {
+        level.playLevelAttemptsCount = 2;
+        return true;
+    });
+    constexpr Milliseconds START = 1'800'000'000'000;
+    const auto at = [](int seconds) { SystemTime::setCalendar(START + seconds * Milliseconds{1000}); };
+    SessionInfoManager& sessions = SessionInfoManager::instance();
+    at(0);
+    sessions.onAppStarted();
+    at(30);
+    sessions.onAppDeactivated();
+    at(630); // ten minutes in the background
+    sessions.onAppActivated();
+    at(640);
+    sessions.onAppDeactivated();
+
+    const auto stats = LiveSave::getPlayerStatsData();
+    const auto run = std::ranges::find_if(stats->sessionRecords, [&](const auto& record) {
+        return record->startTime == TimeUtil::getServerCurrentTimestampSec() - 640;
+    });
+    ASSERT_NE(run, stats->sessionRecords.end());
+    EXPECT_EQ((*run)->totalTime, 40);
+    EXPECT_EQ(stats->lastSessionEndTimeSec(), (*run)->startTime + 640);
+    EXPECT_EQ(stats->skillData.at("Lobby7")->playLevelAttemptsCount, 2);
 }
 
 TEST_F(StorageTest, ASaveIsLoadedEvenWithoutItsRegistration) {
