@@ -23,7 +23,7 @@ protected:
     Answers answers;
 };
 
-TEST_F(DeviceAnswersTest, WithoutAServerTheDeviceAnswersAtOnceAndScoresStayPending) {
+TEST_F(DeviceAnswersTest, WithoutAServerTheDeviceAnswersAtOnceAndTakesTheScoresAsAServerWould) {
     ServerAPI::startGame(answers.add());
     ASSERT_EQ(answers.all.size(), 1u);
     EXPECT_EQ(answers.all[0].toObject(), save().get());
@@ -36,7 +36,7 @@ TEST_F(DeviceAnswersTest, WithoutAServerTheDeviceAnswersAtOnceAndScoresStayPendi
     playLevel(2, 100, answers.add());
     EXPECT_EQ(answers.all.size(), 4u);
     EXPECT_EQ(historyOf(), "1:250/2 2:0/0");
-    EXPECT_THAT(GameDataManager::getScoresToSync(), IsJson(R"({"1": 250})"));
+    EXPECT_THAT(GameDataManager::getScoresToSync(), IsJson("{}"));
     EXPECT_FALSE(GameDataManager::isSynchronized());
     EXPECT_EQ(host().http().requestCount(), 0);
 }

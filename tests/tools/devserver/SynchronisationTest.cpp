@@ -122,16 +122,18 @@ TEST_F(SynchronisationTest, WithoutAnAddressTheDeviceIsItsOwnAuthority) {
         EXPECT_FALSE(GameDataManager::isSynchronized());
         EXPECT_EQ(driver.host().http().requestCount(), 0);
     };
-    EXPECT_EQ(launch("", play), "won 1, coins 0, pending 1");
+    EXPECT_EQ(launch("", play), "won 1, coins 0, pending 0");
 }
 
 TEST_F(SynchronisationTest, UploadsWhatWasWonOfflineAndRestoresItToAnEmptySave) {
-    launch("", [](Driver& driver) {
+    const auto play = [](Driver& driver) {
         for (const int level : {1, 2, 3}) {
             win(driver, level);
         }
         setCoins(70);
-    });
+    };
+    // The device takes the scores as its own server, and hands them to the first server that it meets.
+    EXPECT_EQ(launch("", play), "won 3, coins 70, pending 0");
     EXPECT_EQ(launch(server.url()), "won 3, coins 70, pending 0");
     launch("", [](Driver&) {
         LocalStorage::resetSO();

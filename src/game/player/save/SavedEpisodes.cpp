@@ -348,13 +348,20 @@ Value SavedEpisodes::getRealmsDataToSync() {
 }
 
 void SavedEpisodes::onRealmDataSynced(const Value& answer, const Value& sent) {
-    const auto stats = LiveSave::getPlayerStatsData();
-    const auto story = answer.isMap() ? make<StartGameContract>(answer)->storyRealm : nullptr;
-    if (story && stats->realmsData.contains(story->key) && Realms::isStoryEpisode(story->key)) {
-        acknowledgeScores(stats->realmsData[story->key], story->history(), sent[story->key]);
-    }
-    stats->testFlag = false;
-    LiveSave::savePlayerStatsData(stats);
+    acknowledgeStory(answer.isMap() ? make<StartGameContract>(answer)->storyRealm : nullptr, sent);
+}
+
+void SavedEpisodes::onRealmDataSynced(const StartGameContract& answer, const Value& sent) {
+    acknowledgeStory(answer.storyRealm, sent);
+}
+
+void SavedEpisodes::acknowledgeStory(const Ref<StoryRealmContract>& story, const Value& sent) {
+    LiveSave::changePlayerStats({"realmsData", "testFlag"}, [&](PlayerStatData& stats) {
+        if (story && stats.realmsData.contains(story->key) && Realms::isStoryEpisode(story->key)) {
+            acknowledgeScores(stats.realmsData[story->key], story->history(), sent[story->key]);
+        }
+        stats.testFlag = false;
+    });
 }
 
 void SavedEpisodes::tryToFixExtraEpisodeSyncData() {

@@ -9,6 +9,8 @@ namespace skyrowan {
 
 class RealmContract;
 class RealmHelperData;
+class StartGameContract;
+class StoryRealmContract;
 
 /// The save's records of episode realms, and their scores that wait for the server. Times are given in seconds.
 class SavedEpisodes {
@@ -50,6 +52,8 @@ public:
     static Value getRealmsDataToSync();
     /// Drops the story scores that the answer lists, unless they have improved on `sent`, the request's map of realms.
     static void onRealmDataSynced(const Value& answer, const Value& sent);
+    /// The same for an answer that is a save record already.
+    static void onRealmDataSynced(const StartGameContract& answer, const Value& sent);
     /// Prepares the repair for a server that refused a level.
     static void tryToFixExtraEpisodeSyncData();
 
@@ -57,6 +61,8 @@ private:
     friend class SavedHistory;
 
     static Ref<RealmContract> getExtraEpisode(std::string_view realm);
+    /// Drops the scores of the story episode that `story` lists and clears the test flag.
+    static void acknowledgeStory(const Ref<StoryRealmContract>& story, const Value& sent);
 };
 
 } // namespace skyrowan

@@ -18,6 +18,9 @@
 #include "game/shell/episodes/ExtraEpisodeData.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace skyrowan {
 namespace {
@@ -182,18 +185,43 @@ Value SavedHistory::getScoresToSync() {
 }
 
 void SavedHistory::onScoresSynced(const Value& answer, const Value& sent) {
-    if (!answer.isMap()) {
+    if (answer.isMap()) {
+        onScoresSynced(*make<StartGameContract>(answer), sent);
+    }
+}
+
+void SavedHistory::onScoresSynced(const StartGameContract& answer, const Value& sent) {
+    const History listed = answer.history();
+    LiveSave::changePlayerStats({"scoresData"},
+                                [&](PlayerStatData& stats) { acknowledgeScores(stats.scoresData, listed, sent); });
+}
+
+void SavedHistory::queueScoresUnknownTo(const History& known) {
+    std::map<int, double> held;
+    for (const auto& entry : *known) {
+        if (entry) {
+            held[entry->level] = std::max(held[entry->level], entry->scores);
+        }
+    }
+    std::vector<std::pair<int, double>> unknown;
+    for (const auto& entry : *LiveSave::held().history()) {
+        if (entry && entry->isWon() && entry->scores > held[entry->level]) {
+            unknown.emplace_back(entry->level, entry->scores);
+        }
+    }
+    if (unknown.empty()) {
         return;
     }
-    const auto stats = LiveSave::getPlayerStatsData();
-    acknowledgeScores(stats->scoresData, make<StartGameContract>(answer)->history(), sent);
-    LiveSave::savePlayerStatsData(stats);
+    LiveSave::changePlayerStats({"scoresData"}, [&](PlayerStatData& stats) {
+        for (const auto& [level, scores] : unknown) {
+            raiseScore(stats.scoresData, level, scores);
+        }
+    });
 }
 
 void SavedHistory::setOptionalScoresToSync(int level, double scores) {
-    const auto stats = LiveSave::getPlayerStatsData();
-    raiseScore(stats->scoresOptionalData, level, scores);
-    LiveSave::savePlayerStatsData(stats);
+    LiveSave::changePlayerStats({"scoresOptionalData"},
+                                [&](PlayerStatData& stats) { raiseScore(stats.scoresOptionalData, level, scores); });
 }
 
 Value SavedHistory::getOptionalScoresToSync() {
@@ -201,11 +229,11 @@ Value SavedHistory::getOptionalScoresToSync() {
 }
 
 void SavedHistory::onOptionalScoresSynced(const Value& sent) {
-    const auto stats = LiveSave::getPlayerStatsData();
-    for (const auto& [level, score] : sent.members()) {
-        acknowledgeScore(stats->scoresOptionalData, Value(level).toInt(), sent);
-    }
-    LiveSave::savePlayerStatsData(stats);
+    LiveSave::changePlayerStats({"scoresOptionalData"}, [&](PlayerStatData& stats) {
+        for (const auto& [level, score] : sent.members()) {
+            acknowledgeScore(stats.scoresOptionalData, Value(level).toInt(), sent);
+        }
+    });
 }
 
 std::string SavedHistory::getStoredScores(std::string_view realm) {

@@ -9,6 +9,8 @@
 
 namespace skyrowan {
 
+class StartGameContract;
+
 /// The save's level results and unlocks, and the scores that wait for the server. An empty realm is the regular map.
 class SavedHistory {
 public:
@@ -29,6 +31,11 @@ public:
     static Value getScoresToSync();
     /// Drops what the server's answer lists, unless it has improved on `sent`, the map that the request carried.
     static void onScoresSynced(const Value& answer, const Value& sent);
+    /// The same for an answer that is a save record already.
+    static void onScoresSynced(const StartGameContract& answer, const Value& sent);
+    /// Queues the won levels of the regular map whose best score `known`, a server's history, lacks: what the device
+    /// took while it was its own server goes to the first server that it meets.
+    static void queueScoresUnknownTo(const History& known);
     static void setOptionalScoresToSync(int level, double scores);
     static Value getOptionalScoresToSync();
     static void onOptionalScoresSynced(const Value& sent);

@@ -9,6 +9,7 @@
 #include "game/player/MergeManager.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/server/ServerAPI.h"
+#include "game/server/TransportManager.h"
 #include "game/server/connector/ReachableSave.h"
 #include "game/server/connector/Route.h"
 #include "game/shell/DeviceHelper.h"
@@ -261,6 +262,9 @@ void Synchroniser::onDeviceAnswer(const Request& request) {
     }
     // An answer that waited in the background may be a save that has been replaced since.
     const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    if (!TransportManager::hasServer()) {
+        acknowledgeOnDevice(request, *save);
+    }
     deliver(request.done, GameDataManager::isGuest() ? save : MergeManager::mergeData(save, request.isForced()));
 }
 
@@ -277,6 +281,8 @@ void Synchroniser::onServerAnswer(const Request& request, const Value& answer) {
     }
     const bool hadHistory = _isRealHistoryAccepted;
     acknowledge(request, answer);
+    const bool meetsServer = _isRealHistoryAccepted && !hadHistory;
+    const History known = meetsServer ? make<StartGameContract>(answer)->history() : History();
     if (request.balancesAtStart && request.balancesAtStart != Balances::ofSave()) {
         answer["game"].erase("currency");
         answer["game"].erase("soft");
@@ -291,7 +297,8 @@ void Synchroniser::onServerAnswer(const Request& request, const Value& answer) {
     if (hasGainsToReport) {
         synchronise("updateSoftBalance", Balances::ofSave(), callback(&Main::updateUser));
     }
-    if (_isRealHistoryAccepted && !hadHistory) {
+    if (meetsServer) {
+        GameDataManager::queueScoresUnknownTo(known);
         requestHistory();
     }
 }
@@ -313,6 +320,23 @@ void Synchroniser::acknowledge(const Request& request, const Value& answer) {
     }
     if (sent.has("lvls") || sent.has("realmLvls")) {
         GameDataManager::updateIsSynchronizedFlag(_isRealHistoryAccepted);
+    }
+    if (sent.has("oLvls")) {
+        GameDataManager::onOptionalScoresSynced(sentScores(sent, "oLvls"));
+    }
+}
+
+void Synchroniser::acknowledgeOnDevice(const Request& request, const StartGameContract& save) {
+    // With no server anywhere the device is the only one that the scores go to, and it takes them as a server takes
+    // them: what its save lists is acknowledged, so they do not wait for ever and go again with every request. A
+    // device that has a server but cannot reach it keeps them for that server; nor does the server's history count as
+    // heard, which would let the balances go to a server that has not told its side.
+    const Value& sent = request.fields;
+    if (sent.has("lvls")) {
+        GameDataManager::onScoresSynced(save, sentScores(sent, "lvls"));
+    }
+    if (sent.has("realmLvls")) {
+        GameDataManager::onRealmDataSynced(save, sentScores(sent, "realmLvls"));
     }
     if (sent.has("oLvls")) {
         GameDataManager::onOptionalScoresSynced(sentScores(sent, "oLvls"));

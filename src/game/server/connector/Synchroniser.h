@@ -56,6 +56,8 @@ private:
     bool failsInstead(const Request& request) const;
     void onServerAnswer(const Request& request, const Value& answer);
     void acknowledge(const Request& request, const Value& answer);
+    /// What a server would acknowledge of the scores that a request carried, for a device that has none.
+    void acknowledgeOnDevice(const Request& request, const StartGameContract& save);
     void requestHistory();
 
     std::string _osName;
