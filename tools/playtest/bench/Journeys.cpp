@@ -82,6 +82,13 @@ double msPerLevel(const Costs& costs, const Stretch& stretch) {
     return MILLISECONDS * sumOver(costs.seconds, stretch) / (stretch.last - stretch.first + 1);
 }
 
+/// The two processes lose a level a different number of times, since they draw their moves from the seed at
+/// different points: a game's cost sets them beside each other without that.
+double msPerPlay(const Costs& costs, const Stretch& stretch) {
+    const int plays = sumOver(costs.plays, stretch);
+    return plays > 0 ? MILLISECONDS * sumOver(costs.seconds, stretch) / plays : 0;
+}
+
 } // namespace
 
 void Journeys::measure(const DriverOptions& options, Report& report) const {
@@ -139,21 +146,30 @@ void Journeys::measure(const DriverOptions& options, Report& report) const {
     const auto sessionCosts = costsOf(sessionLines);
     const double second = stretches.size() > 1 ? msPerLevel(sessionCosts, stretches[1]) : 0;
     double worstToFresh = 0;
+    double worstPlayToFresh = 0;
     for (std::size_t index = 0; index < stretches.size(); ++index) {
         const Stretch& range = stretches[index];
         const double ms = msPerLevel(sessionCosts, range);
         Value line = Value::map({{"scene", "journey"},
                                  {"levels", fmt::format("{}-{}", range.first, range.last)},
                                  {"sessionMsPerLevel", roundToHundredths(ms)},
-                                 {"sessionPlays", sumOver(sessionCosts.plays, range)}});
+                                 {"sessionPlays", sumOver(sessionCosts.plays, range)},
+                                 {"sessionMsPerPlay", roundToHundredths(msPerPlay(sessionCosts, range))}});
         if (index > 0 && played[index]) {
             const Costs freshCosts = costsOf(folder.path() / fmt::format("fresh-{}.jsonl", range.first));
             const double freshMs = msPerLevel(freshCosts, range);
             line.set("freshPlays", sumOver(freshCosts.plays, range));
             line.set("freshMsPerLevel", roundToHundredths(freshMs));
+            const double freshPlayMs = msPerPlay(freshCosts, range);
+            line.set("freshMsPerPlay", roundToHundredths(freshPlayMs));
             if (freshMs > 0) {
                 line.set("toFresh", roundToHundredths(ms / freshMs));
                 worstToFresh = std::max(worstToFresh, ms / freshMs);
+            }
+            if (freshPlayMs > 0) {
+                const double playToFresh = msPerPlay(sessionCosts, range) / freshPlayMs;
+                line.set("playToFresh", roundToHundredths(playToFresh));
+                worstPlayToFresh = std::max(worstPlayToFresh, playToFresh);
             }
         }
         if (second > 0) {
@@ -166,6 +182,7 @@ void Journeys::measure(const DriverOptions& options, Report& report) const {
                               {"levels", fmt::format("1-{}", toLevel)},
                               {"sessionMsPerLevel", roundToHundredths(msPerLevel(sessionCosts, {1, toLevel}))},
                               {"worstToFresh", roundToHundredths(worstToFresh)},
+                              {"worstPlayToFresh", roundToHundredths(worstPlayToFresh)},
                               {"lastToSecondStretch", roundToHundredths(second > 0 ? last / second : 0)}}));
 }
 

@@ -9,7 +9,8 @@ namespace skyrowan {
 /// fresh processes that each play one of its stretches from the save that the game writes at the stretch's first
 /// level, run at the same time on the same machine. Tells, stretch by stretch, the processor time of the whole process
 /// (every thread) a level, as the journey's lines tell it, and the session's against the fresh process's and against
-/// the session's second stretch: a session that grows in work shows as ratios that rise along it.
+/// the session's second stretch: a session that grows in work shows as ratios that rise along it. The same by play
+/// (won or lost) as well, since the two processes do not lose a level equally often.
 struct Journeys {
     int toLevel = 1140;
     int stretch = 100;
