@@ -11,6 +11,7 @@
 #include "game/map/graphics/MapGraphicManager.h"
 #include "game/map/markers/LevelView.h"
 #include "game/map/markers/NodeView.h"
+#include "game/map/personages/MapPersonage.h"
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/map/rewardBoxes/RewardBoxView.h"
 #include "game/player/UnlockLevelsController.h"
@@ -283,6 +284,9 @@ bool EpisodeView::isScrollingAllowed() const {
 void EpisodeView::onEnterFrameUpdate() {
     ScrollView::onEnterFrameUpdate();
     _camera.keepMarkerClearOnceShown();
+    if (const MapPersonagesController* personages = _walk.personages()) {
+        _avatars.keepClearOf(personages->mainPersonageView());
+    }
     if (_mapEndDecoration) {
         _mapEndDecoration->followScreen();
     }

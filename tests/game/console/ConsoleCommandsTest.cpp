@@ -25,6 +25,8 @@
 #include "game/map/MapStateView.h"
 #include "game/map/markers/LevelView.h"
 #include "game/map/markers/LevelViewFriends.h"
+#include "game/map/personages/MapPersonage.h"
+#include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
@@ -705,13 +707,25 @@ TEST_F(ConsoleScreensTest, TheFriendsComeFromTheConsoleAndAreMetOnTheMapBesideAL
                 testing::Contains("testPlayer is logged in with 30 test friends, and 10 more profiles to invite."));
     ASSERT_TRUE(waitUntil([] { return mapButton("MessagesInfoPanel") != nullptr; }, 5));
     ASSERT_TRUE(waitUntil([] { return !lobbyMap().friendsAvatars().empty(); }, 5));
-    // Each stands at the marker of their last level. Those who have come into the episodes still closed, from level 7
-    // on, and two or more episodes ahead from level 13, have no marker on the map, and stand nowhere.
+    // Each stands at the marker of their last level; the one at the heroine's, who stood behind her, steps aside.
+    // Those who have come into the episodes still closed, from level 7 on, and two or more episodes ahead from level
+    // 13, have no marker on the map, and stand nowhere.
+    wait(1);
+    const DisplayObject& heroine = *lobbyMap().personagesController()->mainPersonageView();
+    const Rectangle body = heroine.getBounds(heroine.parent());
     std::vector<int> standing;
     for (const Ref<LevelViewFriends>& group : lobbyMap().friendsAvatars()) {
         standing.push_back(group->levelId());
-        EXPECT_EQ(lobbyMap().getAvatarTargetPosition(group, group->levelId()),
-                  std::optional(Point{group->x(), group->y()}));
+        const std::optional<Point> slot = lobbyMap().getAvatarTargetPosition(group, group->levelId());
+        ASSERT_TRUE(slot);
+        EXPECT_EQ(group->y(), slot->y);
+        if (group->levelId() != 5) {
+            EXPECT_EQ(group->x(), slot->x) << "level " << group->levelId();
+            continue;
+        }
+        const Rectangle own = group->getBounds(group.get());
+        EXPECT_LT(group->x(), slot->x);
+        EXPECT_LE(group->x() + (own.x + own.width) * group->scaleX(), body.x) << "the friend stands clear of her";
     }
     EXPECT_THAT(standing, testing::UnorderedElementsAre(2, 3, 4, 5, 6)) << "friend N has played N + 2 levels";
     takePicture(*this, "mapWithFriends");

@@ -11,6 +11,13 @@
 
 namespace skyrowan {
 
+namespace {
+
+/// Between a group that stepped aside and the personage, in map units.
+constexpr double GAP = 4;
+
+} // namespace
+
 /// Builds no group unless the map's settings ask for the friends: then each stands at its last level's marker.
 void EpisodeAvatars::build() {
     const EpisodeViewConfig& config = *_map.config();
@@ -30,6 +37,40 @@ void EpisodeAvatars::build() {
         group->moveTo(targetPosition(group, levelId), levelId, {}, false);
         layers->addChildAtLayer(group, LobbyLayersController::AVATARS);
         _friends.push_back(group);
+    }
+    awaitPersonage();
+}
+
+void EpisodeAvatars::keepClearOf(const DisplayObject* personage) {
+    const DisplayObjectContainer* space = personage ? personage->parent() : nullptr;
+    if (!_isClearingDue || !space) {
+        return;
+    }
+    const Rectangle body = personage->getBounds(space);
+    if (body.isEmpty()) {
+        return;
+    }
+    _isClearingDue = false;
+    bool hasMoved = false;
+    for (const Ref<LevelViewFriends>& group : _friends) {
+        const std::optional<Point> slot = targetPosition(group, group->levelId());
+        if (!slot) {
+            continue;
+        }
+        group->setX(slot->x);
+        // The map's layers hold a group apart from the display while it is out of sight.
+        const Rectangle own = group->getBounds(group.get());
+        const Rectangle pin{group->x() + own.x * group->scaleX(), group->y() + own.y * group->scaleY(),
+                            own.width * group->scaleX(), own.height * group->scaleY()};
+        if (!pin.intersects(body)) {
+            continue;
+        }
+        const bool isLeftOfBody = pin.x + pin.width / 2 < body.x + body.width / 2;
+        group->setX(slot->x + (isLeftOfBody ? body.x - (pin.x + pin.width) - GAP : body.x + body.width - pin.x + GAP));
+        hasMoved = true;
+    }
+    if (hasMoved) {
+        updateBounds();
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace skyrowan {
 
+class DisplayObject;
 class EpisodeView;
 class LevelViewFriends;
 
@@ -29,6 +30,10 @@ public:
     void forgetSizes() { _friendsSizes.clear(); }
     /// Where a group stands at a level's marker, when the marker and the group exist.
     std::optional<Point> targetPosition(const LevelViewFriends* avatar, int levelId) const;
+    /// The personage has come to stand at a marker: once it has its size, a group that it would hide steps aside.
+    void awaitPersonage() { _isClearingDue = true; }
+    /// A frame: a group that the standing personage would hide steps aside, away from it, from its marker's slot.
+    void keepClearOf(const DisplayObject* personage);
 
     const std::vector<Ref<LevelViewFriends>>& groups() const { return _friends; }
     LevelViewFriends* player() const { return _player.get(); }
@@ -40,6 +45,8 @@ private:
     /// The sizes that the friends' and the player's groups had, by orientation.
     std::map<std::string, Point> _friendsSizes;
     std::map<std::string, Point> _playerSizes;
+    /// The groups are to be set clear of the personage once its pictures have given it a size.
+    bool _isClearingDue = false;
 };
 
 } // namespace skyrowan

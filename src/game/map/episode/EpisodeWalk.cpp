@@ -107,6 +107,7 @@ void EpisodeWalk::placePersonages(const std::string& pointId) {
     if (_personages) {
         _personages->setCurrentPointId(pointId);
         _personages->initPersonages(GVars::realm(), {0, 1, 2, 3, 4, 5, 6, 7});
+        _map._avatars.awaitPersonage();
     }
 }
 
