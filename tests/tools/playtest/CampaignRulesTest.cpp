@@ -180,6 +180,29 @@ TEST(CampaignRulesTest, EachEpisodeIsJudgedByEveryRuleThatHoldsForIt) {
     EXPECT_THAT(campaign[0], HasSubstr("met first in episode 3, before episode 20"));
 }
 
+TEST(CampaignRulesTest, ANewOutlineAloneIsNothingNewButABoardInPartsOrWithStoppingHolesIs) {
+    const auto glassOn = [](int id, int episode, const std::map<std::pair<int, int>, std::string>& shape) {
+        auto cells = row(0, SIZE, "b0,d");
+        for (const auto& [cell, symbol] : shape) {
+            cells[cell] = symbol;
+        }
+        return LevelTraits::of(levelOf(id, episode, R"({"T": 2, "m": 20, "g": 9})", cells));
+    };
+    std::map<std::pair<int, int>, std::string> corners{{{0, 8}, "I"}, {{8, 8}, "I"}, {{0, 7}, "I"}, {{8, 7}, "I"}};
+    std::map<std::pair<int, int>, std::string> split;
+    for (int y = 0; y < SIZE; ++y) {
+        split[{4, y}] = "I";
+    }
+    const std::map<std::pair<int, int>, std::string> holes{{{3, 4}, "H"}, {{5, 4}, "H"}};
+    const auto episodes = CampaignRules::judge(
+        {glassOn(117, 1, {}), glassOn(121, 2, corners), glassOn(122, 3, split), glassOn(123, 4, holes)}, {});
+    ASSERT_EQ(episodes.size(), 4u);
+    EXPECT_EQ(episodes[1].novelty, "");
+    EXPECT_THAT(missesOf(episodes[1]), HasSubstr("nothing new"));
+    EXPECT_EQ(episodes[2].novelty, "a board whose shape sets the puzzle, in 2 parts (level 122)");
+    EXPECT_EQ(episodes[3].novelty, "a board whose shape sets the puzzle, with stopping holes (level 123)");
+}
+
 TEST(CampaignRulesTest, TheRisesRunFromTheFirstEpisodePastTheFirstSkyToTheLastFive) {
     EXPECT_DOUBLE_EQ(CampaignRules::obstacleTargetOf(12, 13, 45), 0);
     EXPECT_DOUBLE_EQ(CampaignRules::obstacleTargetOf(13, 13, 45), 12);

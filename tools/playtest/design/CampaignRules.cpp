@@ -119,6 +119,57 @@ std::string percent(double share) {
     return fmt::format("{:.0f}%", share * 100);
 }
 
+constexpr int BOARD_SIZE = 9;
+
+/// How many parts a board's cells fall into, two cells of one part sharing a side; the shape runs column by column
+/// from the bottom.
+int partsOf(const std::string& shape) {
+    if (shape.size() != static_cast<std::size_t>(BOARD_SIZE * BOARD_SIZE)) {
+        return 1;
+    }
+    std::vector<bool> seen(shape.size(), false);
+    int parts = 0;
+    for (std::size_t start = 0; start < shape.size(); ++start) {
+        if (shape[start] == 'I' || seen[start]) {
+            continue;
+        }
+        ++parts;
+        std::vector<std::size_t> open{start};
+        seen[start] = true;
+        while (!open.empty()) {
+            const std::size_t cell = open.back();
+            open.pop_back();
+            const int x = static_cast<int>(cell) / BOARD_SIZE;
+            const int y = static_cast<int>(cell) % BOARD_SIZE;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                const int nx = x + dx;
+                const int ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= BOARD_SIZE || ny >= BOARD_SIZE) {
+                    continue;
+                }
+                const auto next = static_cast<std::size_t>(nx * BOARD_SIZE + ny);
+                if (shape[next] != 'I' && !seen[next]) {
+                    seen[next] = true;
+                    open.push_back(next);
+                }
+            }
+        }
+    }
+    return parts;
+}
+
+/// What a board's shape sets the player that its outline alone does not: parts apart, or stopping holes that chips
+/// do not fall through. Empty for a shape that is only an outline.
+std::string puzzleOfShape(const std::string& shape) {
+    if (const int parts = partsOf(shape); parts >= 2) {
+        return fmt::format("in {} parts", parts);
+    }
+    if (shape.find('H') != std::string::npos) {
+        return "with stopping holes";
+    }
+    return "";
+}
+
 /// What the level's record adds beside its board: helpers, the wizard, what spouts and spawners bring.
 void addRecordMechanics(const Value& level, LevelTraits& traits) {
     const std::string helper = level["h"]["id"].isString() ? level["h"]["id"].toString() : "";
@@ -369,7 +420,7 @@ std::vector<CampaignRules::Episode> CampaignRules::judge(const std::vector<Level
         episode.rateTarget = rateTargetOf(episode.number, firstDeep, last);
         const auto miss = [&](std::string text) { episode.misses.push_back(std::move(text)); };
         // Novelties by their weight: a mechanic met anew, then two goals never set together, a stack, a shape of
-        // board, a pairing of mechanics on one level.
+        // board that sets the puzzle, a pairing of mechanics on one level. A new outline alone is nothing new to play.
         std::array<std::string, 4> novelties;
         int boards = 0;
         int multiGoal = 0;
@@ -441,8 +492,9 @@ std::vector<CampaignRules::Episode> CampaignRules::judge(const std::vector<Level
                     note(1, fmt::format("a kind stacked on another, {} (level {})", stack, level.id));
                 }
             }
-            if (!level.shape.empty() && metShapes.insert(level.shape).second) {
-                note(2, fmt::format("a board of a new shape (level {})", level.id));
+            if (const std::string puzzle = puzzleOfShape(level.shape);
+                !puzzle.empty() && metShapes.insert(level.shape).second) {
+                note(2, fmt::format("a board whose shape sets the puzzle, {} (level {})", puzzle, level.id));
             }
             for (auto one = level.mechanics.begin(); one != level.mechanics.end(); ++one) {
                 for (auto other = std::next(one); other != level.mechanics.end(); ++other) {
