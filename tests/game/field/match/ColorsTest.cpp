@@ -261,6 +261,14 @@ TEST_F(Colors, ASpawnPointWithEveryColourBarredSendsAPlainDrawEachTimeALineComes
     EXPECT_GT(afterALine[1], 50);
     EXPECT_GT(afterALine[2], 50);
 
+    std::map<int, int> withAChoice;
+    for (int again = 0; again < 100; ++again) {
+        comeAgain(1, 1);
+        ++withAChoice[checker->tryFixAutomatch({5, 8}, colors, entry)];
+        EXPECT_EQ(chip(entry), 3) << "the chip with a choice took the plain draw's turn";
+    }
+    EXPECT_FALSE(withAChoice.contains(2)) << "a chip with two colours that complete no line keeps to them";
+
     comeAgain(1, 1);
     EXPECT_EQ(chip({5, 8}), 3) << "another spawn point";
     checker->forgetLines();

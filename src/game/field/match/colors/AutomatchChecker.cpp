@@ -67,10 +67,10 @@ int AutomatchChecker::tryFixAutomatch(GridPoint position, const Grid<int>& color
     if (!_enableColors.empty() && isNeedAutomatch()) {
         return tryCreateAutomatchColor(position, colors);
     }
-    if (entry && _loosened.erase({entry->x, entry->y}) > 0) {
+    const int color = tryCreateNotAutomatchColor(position, colors);
+    if (entry && _loosened.erase({entry->x, entry->y}) > 0 && isAloneWithoutLine(color, position, colors)) {
         return ColorsGenerator::getColorsByProbability();
     }
-    const int color = tryCreateNotAutomatchColor(position, colors);
     return entry && isBarred(*entry, color) ? avoidBarredColor(color, position, colors, *entry) : color;
 }
 
@@ -108,6 +108,11 @@ void AutomatchChecker::forgetLines() {
     _lineRepeats.clear();
     _barredColors.clear();
     _loosened.clear();
+}
+
+bool AutomatchChecker::isAloneWithoutLine(int color, GridPoint position, const Grid<int>& colors) {
+    return std::ranges::all_of(ColorsGenerator::drawableColorSet(),
+                               [&](int other) { return other == color || completesLine(position, colors, other); });
 }
 
 bool AutomatchChecker::isBarred(GridPoint entry, int color) const {

@@ -21,7 +21,7 @@ class BallMobile;
 /// give that colour no more until the rest, even where every other colour completes a line where they land. With every
 /// colour that can come barred at a spawn point, its neighbours choose again and may leave it a single colour, whose
 /// chips go on to complete the same line; so each time a line comes again there, the point's next chip takes a plain
-/// draw.
+/// draw if only one colour completes no line where it lands.
 class AutomatchChecker : public Object {
 public:
     /// The same line completed by the field this often before a rest bars its colour at the spawn points in it.
@@ -51,6 +51,8 @@ private:
     int avoidBarredColor(int color, GridPoint position, const Grid<int>& colors, GridPoint entry) const;
     int tryCreateAutomatchColor(GridPoint position, const Grid<int>& colors);
     int drawEnabledColor() const;
+    /// Whether every other colour that can come completes a line there.
+    static bool isAloneWithoutLine(int color, GridPoint position, const Grid<int>& colors);
 
     int _startStep = 0;
     int _timeOut = 0;

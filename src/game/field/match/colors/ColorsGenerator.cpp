@@ -235,7 +235,11 @@ int ColorsGenerator::getColorsByProbability(int prevColorId) {
 }
 
 int ColorsGenerator::drawableColorCount() {
-    return static_cast<int>(drawableColors(Ranges(rules.weights, &colorKeys())).size());
+    return static_cast<int>(drawableColorSet().size());
+}
+
+std::set<int> ColorsGenerator::drawableColorSet() {
+    return drawableColors(Ranges(rules.weights, &colorKeys()));
 }
 
 void ColorsGenerator::setStatistic(int colorId) {

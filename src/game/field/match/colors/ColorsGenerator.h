@@ -3,6 +3,7 @@
 #include "engine/core/Value.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     static int getColorsByProbability(int prevColorId = 0);
     /// How many colours the present weights can give.
     static int drawableColorCount();
+    /// The colours that the present weights can give.
+    static std::set<int> drawableColorSet();
     static void setStatistic(int colorId);
     /// After extra moves were bought: favours what the goals still need.
     static void forceCollect();
