@@ -27,8 +27,11 @@ struct OpaqueCover {
 /// two that overlap only a little, as the bands of a turning picture where it was and where it is, stay apart.
 class PixelRegion {
 public:
-    /// More parts than this are joined where that adds the fewest pixels.
-    static constexpr std::size_t MOST_PARTS = 8;
+    /// More parts than this are joined where that adds the fewest pixels. A screen at rest changes in a dozen places
+    /// at once (petals, a marker's ring, the heroine's limbs, pulsing buttons): at eight, the joins took in as much
+    /// again of what lay between them, which a software driver pays for in every layer drawn there; the walks of the
+    /// scene for the parts more cost the game's thread less than those pixels cost the driver.
+    static constexpr std::size_t MOST_PARTS = 16;
 
     PixelRegion() = default;
     explicit PixelRegion(const PixelRect& rect) { add(rect); }

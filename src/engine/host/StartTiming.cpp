@@ -1,6 +1,7 @@
 #include "engine/host/StartTiming.h"
 
 #include "engine/core/Numbers.h"
+#include "engine/render/Renderer.h"
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -71,6 +72,7 @@ bool StartTiming::frameEnds(bool hasPresented, bool isFirstScreen, std::int64_t 
     const auto now = std::chrono::steady_clock::now();
     if (now >= _settled && _settledCpuStartMs < 0) {
         _settledCpuStartMs = processCpuMs();
+        _settledShadedStart = Renderer::current().shadedPixels();
     } else if (_settledCpuStartMs >= 0 && hasPresented) {
         ++_settledFrames;
         _settledPixels += paintedPixels;
@@ -93,12 +95,15 @@ void StartTiming::tellEnd() const {
     const double settledMs = std::chrono::duration<double, std::milli>(_end - _settled).count();
     const double settledCpuShare = _settledCpuStartMs < 0 ? 0 : (processCpuMs() - _settledCpuStartMs) / settledMs;
     const std::int64_t settledPixelsAFrame = _settledFrames > 0 ? _settledPixels / _settledFrames : 0;
+    const std::int64_t settledShadedAFrame =
+        _settledFrames > 0 ? (Renderer::current().shadedPixels() - _settledShadedStart) / _settledFrames : 0;
     fmt::print(R"({{"event":"end","atMs":{:.2f},"firstScreen":{},"frames":{},"stalls":{},"longestFrameCpuMs":{:.2f},)"
                R"("peakMiB":{:.2f},"settledFrames":{},"settledSeconds":{:.2f},"settledCpuShare":{:.4f},)"
-               R"("settledPixelsAFrame":{}}})"
+               R"("settledPixelsAFrame":{},"settledShadedAFrame":{}}})"
                "\n",
                millisecondsOn(CLOCK_MONOTONIC), _hasFirstScreen, _frames, _stalls, _longestFrameCpuMs, peakMiB(),
-               _settledFrames, settledMs / MILLISECONDS_PER_SECOND, settledCpuShare, settledPixelsAFrame);
+               _settledFrames, settledMs / MILLISECONDS_PER_SECOND, settledCpuShare, settledPixelsAFrame,
+               settledShadedAFrame);
     std::fflush(stdout);
 }
 

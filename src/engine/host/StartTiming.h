@@ -8,8 +8,9 @@ namespace skyrowan {
 
 /// Tells a benchmark how a start went, a JSON object a line on standard output: when the first picture was shown,
 /// when the first screen took touches, what the frames after it cost on the game's thread, and in the last seconds
-/// before a time after the launch, how many frames were drawn, how many pixels each painted again on average, and what
-/// share of a core the whole process took.
+/// before a time after the launch, how many frames were drawn, how many pixels each painted again on average, how
+/// many pixels its quads reached over each other (`Renderer::shadedPixels`), and what share of a core the whole process
+/// took.
 /// Moments are milliseconds of the machine's steady clock, which the benchmark shares; each also tells the CPU that the
 /// whole process, all its threads, has taken since it was started.
 class StartTiming {
@@ -41,6 +42,8 @@ private:
     double _settledCpuStartMs = -1;
     int _settledFrames = 0;
     std::int64_t _settledPixels = 0;
+    /// The renderer's count at the start of the settled seconds.
+    std::int64_t _settledShadedStart = 0;
     double _frameCpuStart = 0;
     double _toldFrameCpuMs = 0;
     bool _hasPresented = false;

@@ -2,10 +2,41 @@
 
 #include "engine/render/null/NullRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace skyrowan {
 namespace {
 
 std::uint32_t currentGeneration = 1;
+
+/// What the bounds of each quad of `vertices` hold of `clip`.
+std::int64_t pixelsWithin(const PixelRect& clip, std::span<const Vertex> vertices) {
+    std::int64_t pixels = 0;
+    for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
+        float left = std::numeric_limits<float>::max();
+        float top = left;
+        float right = std::numeric_limits<float>::lowest();
+        float bottom = right;
+        for (const Vertex& corner : vertices.subspan(first, 4)) {
+            const float x = corner.x / corner.w;
+            const float y = corner.y / corner.w;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        const auto from = [](float at, int edge) { return std::max<double>(std::floor(at), edge); };
+        const auto to = [](float at, int edge) { return std::min<double>(std::ceil(at), edge); };
+        const double width = to(right, clip.x + clip.width) - from(left, clip.x);
+        const double height = to(bottom, clip.y + clip.height) - from(top, clip.y);
+        if (width > 0 && height > 0) {
+            pixels += static_cast<std::int64_t>(width * height);
+        }
+    }
+    return pixels;
+}
 
 std::unique_ptr<Renderer>& installed() {
     static std::unique_ptr<Renderer> renderer = std::make_unique<NullRenderer>();
@@ -29,6 +60,9 @@ std::uint32_t Renderer::generation() {
 
 void Renderer::draw(Surface* target, const DrawState& state, std::span<const Vertex> vertices) {
     ++_drawCalls;
+    if (drawsPixels()) {
+        _shadedPixels += pixelsWithin(state.clip, vertices);
+    }
     drawQuads(target, state, vertices);
 }
 

@@ -69,6 +69,9 @@ public:
     void loseContext();
     /// Calls of `draw` so far.
     std::int64_t drawCalls() const { return _drawCalls; }
+    /// The pixels that the quads drawn so far reach within their clips, counted by each quad's bounds: with layers
+    /// over each other, more than the pixels that changed, and what a software driver pays for.
+    std::int64_t shadedPixels() const { return _shadedPixels; }
 
 protected:
     virtual void drawQuads(Surface* target, const DrawState& state, std::span<const Vertex> vertices) = 0;
@@ -76,6 +79,7 @@ protected:
 
 private:
     std::int64_t _drawCalls = 0;
+    std::int64_t _shadedPixels = 0;
 };
 
 } // namespace skyrowan

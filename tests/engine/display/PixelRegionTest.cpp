@@ -98,14 +98,28 @@ TEST(PixelRegionTest, ATurnedQuadIsCoveredByBandsAcrossIt) {
     }
 }
 
-TEST(PixelRegionTest, TooManyPartsAreJoinedWhereThatCostsLeast) {
+// A screen's petals, a marker's ring and a few pulsing buttons change apart from each other: each is painted again on
+// its own, and none takes in what lies between them.
+TEST(PixelRegionTest, ADozenChangesFarApartStayApart) {
+    const auto change = [](int i) { return PixelRect{i % 4 * 150, i / 4 * 150, 40, 40}; };
     PixelRegion region;
     for (int i = 0; i < 12; ++i) {
+        region.add(change(i));
+    }
+    ASSERT_EQ(region.parts().size(), 12U);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(region.parts()[i], change(i));
+    }
+}
+
+TEST(PixelRegionTest, TooManyPartsAreJoinedWhereThatCostsLeast) {
+    PixelRegion region;
+    for (int i = 0; i < 24; ++i) {
         region.add({i * 200, i % 2 * 200, 10, 10});
     }
     EXPECT_LE(region.parts().size(), PixelRegion::MOST_PARTS);
-    EXPECT_EQ(region.bounds(), (PixelRect{0, 0, 2210, 210}));
-    for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(region.bounds(), (PixelRect{0, 0, 4610, 210}));
+    for (int i = 0; i < 24; ++i) {
         EXPECT_TRUE(region.contains({i * 200, i % 2 * 200, 10, 10})) << i;
     }
     for (std::size_t i = 0; i < region.parts().size(); ++i) {

@@ -365,7 +365,7 @@ TEST_F(PixelTest, ChangesOverMostOfTheWindowArePaintedInOneWalk) {
     std::vector<Ref<Quad>> pieces;
     for (double y = 10; y < height - 10; y += height / 16) {
         for (double x = 10; x < width - 10; x += width / 9) {
-            pieces.push_back(putQuad({x, y, 40, 40}, RED));
+            pieces.push_back(putQuad({x, y, 40, 52}, RED));
         }
     }
     frame();

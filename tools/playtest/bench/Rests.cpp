@@ -277,6 +277,7 @@ void Rests::measure(const DriverOptions& options, Report& report) const {
                 {"framesPerSecond",
                  settledSeconds > 0 ? roundToHundredths(end["settledFrames"].toNumber() / settledSeconds) : 0.0},
                 {"pixelsAFrame", end["settledPixelsAFrame"]},
+                {"shadedAFrame", end["settledShadedAFrame"]},
                 {"peakMiB", peak > 0 ? Value(roundToHundredths(peak)) : end["peakMiB"]},
             }));
         }
