@@ -360,6 +360,10 @@ GlWindow::GlWindow(Kind kind, int width, int height)
     checkLeaksBeforeTheDriverStops();
     _shared = EglSharedContexts::ofCurrent();
     Renderer::install(createGlesRenderer(_shared));
+    // A window on the screen lives as long as the player plays; what an offscreen one draws is soon done.
+    if (kind == Kind::OnScreen) {
+        _driverCode.driverStands();
+    }
 }
 
 void GlWindow::prepareSharedContexts() {
@@ -397,6 +401,11 @@ PixelRect GlWindow::bounds() const {
 }
 
 void GlWindow::present(std::span<const PixelRect> changed) {
+    showParts(changed);
+    _driverCode.frameShown();
+}
+
+void GlWindow::showParts(std::span<const PixelRect> changed) {
     if (!_showParts) {
         SDL_GL_SwapWindow(handle());
         return;
