@@ -1,7 +1,7 @@
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldRules.h"
 
-#include "game/field/blockers/StaticBorderController.h"
+#include "game/board/Lines.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMobile.h"
@@ -23,12 +23,10 @@ namespace {
 
 using Run = FieldMobile::Balls;
 
-constexpr std::size_t SHORTEST_RUN = 3;
+constexpr std::size_t SHORTEST_RUN = Lines::SHORTEST;
 constexpr double SHORT_RUN_BONUS_DELAY = 0.3;
 constexpr int LAST_TRACKED_LEVEL = 10;
 constexpr int TRACKED_MATCHES = 3;
-constexpr GridPoint UPWARDS{0, 1};
-constexpr GridPoint RIGHTWARDS{1, 0};
 
 bool holdsAny(const Grid<int>& matrix) {
     return std::ranges::any_of(matrix.points(), [&](GridPoint point) { return matrix[point] != 0; });
@@ -69,64 +67,19 @@ BallMobile::Pairing pairSwappedChips(const FieldMobile& field) {
     return secondAnswer == BallMobile::NOT_COMBINATED ? firstAnswer : secondAnswer;
 }
 
-/// Neither spent nor falling; a special chip that has fired a stage and waits for the field to come to rest before its
-/// next one is spent until then, since a line could not take it away and would be found again at every pass.
-bool isSettled(const BallMobile* ball) {
-    return !ball->blowed() && !ball->isMoved() && ball->fallAfterBlowComplete();
-}
-
-bool canStartRun(const BallMobile* ball) {
-    return ball && isSettled(ball) && ball->type() != ChipTypes::INGRADIENT && ball->type() != ChipTypes::LICORICE;
-}
-
-/// How many balls of the start's colour follow one another, whatever else they are doing.
-std::size_t getSomeColorChip(const FieldMobile& field, GridPoint start, GridPoint step) {
-    static const auto walls = make<StaticBorderController>();
-    const int color = field.balls[start]->colorId();
-    std::size_t length = 1;
-    for (GridPoint cell = start + step; field.balls[cell] && field.balls[cell]->colorId() == color;
-         cell = cell + step) {
-        if (walls->isSwapBlocked(cell, cell - step, true)) {
-            break;
+std::vector<Run> findRuns(FieldMobile& field) {
+    Grid<Chip*> chips(field.balls.size());
+    for (const GridPoint point : field.balls.points()) {
+        if (BallMobile* ball = field.balls[point]) {
+            chips.set(point, &ball->record());
         }
-        ++length;
     }
-    return length;
-}
-
-/// Marks the balls even when it rejects the run, which it answers with none.
-Run acceptRun(const FieldMobile& field, GridPoint start, GridPoint step, std::size_t length) {
-    Run run;
-    for (GridPoint cell = start; run.size() < length; cell = cell + step) {
-        BallMobile* ball = run.emplace_back(field.balls[cell]);
-        FieldMatchChecker::matrix().set(cell, ball->colorId());
-        ball->setInLine(true);
-        ball->setInVerticalLine(step == UPWARDS);
-        ball->setHeadCombinationID(fmt::format("{}_{}", start.x, start.y));
-    }
-    const auto makesLines = [](const BallMobile* ball) {
-        return ChipTypes::isBallColoringAndCombinatingByType(ball->type());
-    };
-    return std::ranges::all_of(run, isSettled) && std::ranges::any_of(run, makesLines) ? run : Run();
-}
-
-void findRunsInLine(const FieldMobile& field, GridPoint cell, GridPoint step, std::vector<Run>& runs) {
-    while (field.balls.contains(cell)) {
-        const std::size_t length = canStartRun(field.balls[cell]) ? getSomeColorChip(field, cell, step) : 1;
-        if (Run run = length >= SHORTEST_RUN ? acceptRun(field, cell, step, length) : Run(); !run.empty()) {
-            runs.push_back(std::move(run));
-        }
-        cell = cell + GridPoint{step.x * static_cast<int>(length), step.y * static_cast<int>(length)};
-    }
-}
-
-std::vector<Run> findRuns(const FieldMobile& field) {
     std::vector<Run> runs;
-    for (int x = 0; x < field.balls.size(); ++x) {
-        findRunsInLine(field, {x, 0}, UPWARDS, runs);
-    }
-    for (int y = 0; y < field.balls.size(); ++y) {
-        findRunsInLine(field, {0, y}, RIGHTWARDS, runs);
+    for (const Line& line : Lines::find(chips, field.walls, FieldMatchChecker::matrix())) {
+        Run& run = runs.emplace_back();
+        for (std::size_t i = 0; i < line.length; ++i) {
+            run.emplace_back(field.balls[line.at(i)]);
+        }
     }
     return runs;
 }

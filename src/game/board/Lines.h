@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/records/levelfiles/Grid.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace skyrowan {
+
+class Walls;
+struct Chip;
+
+/// Three or more chips of one colour in a column, upwards, or in a row, rightwards, that a match pass takes.
+struct Line {
+    GridPoint start;
+    GridPoint step;
+    std::size_t length = 0;
+
+    GridPoint at(std::size_t index) const {
+        const int offset = static_cast<int>(index);
+        return {start.x + step.x * offset, start.y + step.y * offset};
+    }
+};
+
+/// The search of a match pass for lines.
+class Lines {
+public:
+    static constexpr std::size_t SHORTEST = 3;
+
+    Lines() = delete;
+
+    /// The lines among the chips on each cell: the columns from the left, each from the bottom, then the rows from
+    /// the bottom. A line runs over chips of its first chip's colour whatever they are doing, up to a wall that
+    /// matches do not pass, and each of its chips is marked as in it, with its colour in `matched`; the line is taken
+    /// only if none of its chips is blown, moving or armed, and one of them is of a kind that makes lines. A drop item
+    /// or a licorice starts none.
+    static std::vector<Line> find(const Grid<Chip*>& chips, const Walls& walls, Grid<int>& matched);
+};
+
+} // namespace skyrowan
