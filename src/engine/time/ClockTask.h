@@ -22,10 +22,10 @@ public:
     ClockTask* asClockTask() final { return this; }
     Ref<Animatable> reference() final { return this; }
 
-protected:
     /// Steps of 1/60 s do not add up to whole seconds exactly; a moment this near counts as reached.
     static constexpr double TOLERANCE = 1e-9;
 
+protected:
     Clock* clock() const { return _clock; }
     bool hasEnded() const { return _state != State::Running; }
     void complete();

@@ -71,6 +71,7 @@ void FieldShiftManager::destroy() {
     _isTimed = false;
     for (const auto& [id, fall] : std::exchange(_falls, {})) {
         _field->animationClock().removeTweens(fall.ball);
+        _field->animationClock().removeById(fall.nextStep);
     }
 }
 
@@ -298,16 +299,21 @@ void FieldShiftManager::takeStep(ObjectId ball) {
         fall.ball->playAnimationCreated();
     }
     Clock& clock = _field->animationClock();
-    // A tween begins at the clock's next step, which ends a step's time after the clock's time now; the step before
+    // A step begins at the clock's next step, which ends a step's time after the clock's time now; the step before
     // ended that much earlier within this one, and the new step has had that time already.
     const double now = clock.elapsedTime();
     const double ranOver = fall.stepsTaken > 1 ? std::max(0.0, now - fall.stepEndsAt) : 0;
     fall.stepEndsAt = (fall.stepsTaken > 1 ? fall.stepEndsAt : now) + fall.stepSeconds;
-    Tween& tween = clock.tween(fall.ball, fall.stepSeconds).moveTo(cell->x(), cell->y());
-    tween.setOnComplete(callback(this, [this, ball] { takeStep(ball); }));
+    // The ball's view is told where to go and for how long, and the fall goes on when the step's time is up, whatever
+    // the view does: the view's tween comes first on the clock, so that the ball stands on the cell as the next step
+    // begins.
+    Tween& view = clock.tween(fall.ball, fall.stepSeconds).moveTo(cell->x(), cell->y());
+    DelayedCall& next = clock.delayCall(callback(this, [this, ball] { takeStep(ball); }), fall.stepSeconds);
+    fall.nextStep = next.id();
     clock.delayCall(callback(this, &FieldShiftManager::checkCreate), std::max(0.0, RECHECK_DELAY - ranOver));
-    if (ranOver > 0) {
-        tween.advanceTime(ranOver);
+    if (ranOver > ClockTask::TOLERANCE) {
+        view.advanceTime(ranOver);
+        next.advanceTime(ranOver);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/time/ClockTask.h"
 #include "game/board/FallTiming.h"
 #include "game/records/levelfiles/Grid.h"
 
@@ -50,6 +51,8 @@ private:
         std::size_t stepsTaken = 0;
         /// On the field's animation clock, when the step now taken ends.
         double stepEndsAt = 0;
+        /// The call that takes the next step when this one's time is up.
+        ClockId nextStep = 0;
     };
 
     void runShift();

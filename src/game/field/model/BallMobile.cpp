@@ -426,10 +426,10 @@ void BallMobile::swapBall(bool forward, double seconds, bool isTouch) {
     countActive(+1);
     record().isSwapped = true;
     const Point corner = FieldConfig::current()->cornerOf(position());
-    fieldClock()
-        .tween(this, seconds, Transitions::EASE_OUT)
-        .moveTo(corner.x, corner.y)
-        .setOnComplete(callback(this, [this, forward, isTouch] { onSwapEnd(forward, isTouch); }));
+    // The view slides for the swap's time, and the swap goes on when that time is up, whatever the view does; the
+    // view's tween comes first on the clock, so that the ball stands on its cell by then.
+    fieldClock().tween(this, seconds, Transitions::EASE_OUT).moveTo(corner.x, corner.y);
+    fieldClock().delayCall(callback(this, [this, forward, isTouch] { onSwapEnd(forward, isTouch); }), seconds);
 }
 
 void BallMobile::onSwapEnd(bool forward, bool isTouch) {

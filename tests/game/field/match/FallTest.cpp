@@ -47,5 +47,26 @@ TEST_F(Fall, AFallOfNCellsTakesNStepsOfItsShortenedTimeAndNoFrameMore) {
     }
 }
 
+// The fall goes on by its own time: a ball whose view is stopped in its first step still lands when the steps' time is
+// up, and the steps after it take the view to the cell.
+TEST_F(Fall, AFallLandsInItsTimeWhateverTheBallsViewDoes) {
+    Rows rows{"1"};
+    rows.insert(rows.end(), 4, "e");
+    build(levelOf(rows));
+    const Ref<BallMobile> ball = field->balls[{0, 0}];
+    ASSERT_TRUE(ball);
+    ASSERT_TRUE(await("the fall's start", [&] { return ball->isMoved(); }));
+    field->animationClock().removeTweens(ball);
+    int frames = 0;
+    for (; ball->isMoved() && frames < 120; ++frames) {
+        step();
+    }
+    EXPECT_EQ(frames, 18) << "as a fall of four cells whose view moves";
+    EXPECT_EQ(ball->y(), cell(0, 0).y());
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_EQ((field->balls[{0, 0}]), ball);
+    leave();
+}
+
 } // namespace
 } // namespace skyrowan

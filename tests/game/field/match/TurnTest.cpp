@@ -75,6 +75,17 @@ TEST_F(Turn, AMatchCostsOneMoveAndSettlesOnceMoreAfterTheQueue) {
                             "START_FALLING", "ALL_BALLS_FELLDOWN_3", "MOVE_END_2", "MOVE_END", "NEW_TURN_READY"));
 }
 
+// A swap goes on when its time is up, not when the balls' views end their slides.
+TEST_F(Turn, ASwapGoesOnInItsTimeWhateverTheBallsViewsDo) {
+    start(ONE_MATCH);
+    swap({2, 1}, {2, 0});
+    field->animationClock().removeTweens(ball(2, 1));
+    field->animationClock().removeTweens(ball(2, 0));
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_EQ(moves(), 29);
+    EXPECT_EQ(colorsOfColumn(0, 2) + colorsOfColumn(2, 2), "2.4.");
+}
+
 TEST_F(Turn, AForbiddenSwapIsTakenBackEvenIfItWouldMatch) {
     start(ONE_MATCH);
     ball(2, 1)->setAllowedSwitches({"none"});
