@@ -47,7 +47,7 @@ const FieldGrids& CellMobile::grids() {
 
 void CellMobile::construct(GridPoint position, bool pairView) {
     Sprite::construct();
-    _position = position;
+    _cell.position = position;
     addChild(ImageManagerMobile::createImage(pairView ? SubTexturesConfig::CELL_BASE_TEXTURE
                                                       : SubTexturesConfig::CELL_LIGHT_TEXTURE));
     setTouchable(false);
@@ -77,7 +77,7 @@ void CellMobile::updateView() {
 
 bool CellMobile::isOuterCorner() const {
     const auto isOutside = [this](GridPoint offset) {
-        const auto& neighbour = grids().cells[_position + offset];
+        const auto& neighbour = grids().cells[_cell.position + offset];
         return !neighbour || neighbour->isWhole();
     };
     constexpr GridPoint CORNERS[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
@@ -90,8 +90,8 @@ void CellMobile::setCreationProperties() {
     const auto standsOn = [](GridPoint cell) {
         return [cell](const Ref<CreationCellMobile>& point) { return point && point->position() == cell; };
     };
-    _isCreationCell = std::ranges::any_of(grids().creationCells, standsOn(_position.above()));
-    _isCustomCreation = std::ranges::any_of(grids().creationCellsCustom, standsOn(_position));
+    _cell.isCreationCell = std::ranges::any_of(grids().creationCells, standsOn(_cell.position.above()));
+    _cell.isCustomCreation = std::ranges::any_of(grids().creationCellsCustom, standsOn(_cell.position));
 }
 
 Point CellMobile::centerPoint() const {
@@ -99,11 +99,11 @@ Point CellMobile::centerPoint() const {
 }
 
 Ref<BallMobile> CellMobile::ball() const {
-    return grids().balls[_position];
+    return grids().balls[_cell.position];
 }
 
 bool CellMobile::holdsBall() const {
-    return grids().balls[_position] != nullptr;
+    return grids().balls[_cell.position] != nullptr;
 }
 
 Ref<BallMobile> CellMobile::pretendent() const {
@@ -115,27 +115,27 @@ bool CellMobile::isClaimed() const {
 }
 
 bool CellMobile::isWhole() const {
-    const auto& blocker = grids().blockers[_position];
+    const auto& blocker = grids().blockers[_cell.position];
     return blocker && blocker->type() == ChipTypes::WHOLE;
 }
 
 bool CellMobile::isBlocked() const {
-    const auto& blocker = grids().blockers[_position];
+    const auto& blocker = grids().blockers[_cell.position];
     return (blocker && ChipTypes::isBlockerBlockedCell(blocker->type())) || isHeldInPlace();
 }
 
 bool CellMobile::isSwapBlocked() const {
-    const auto& blocker = grids().blockers[_position];
+    const auto& blocker = grids().blockers[_cell.position];
     return (blocker && ChipTypes::isBlockerBlockedSwapCell(blocker->type())) || isHeldInPlace();
 }
 
 bool CellMobile::isHeldInPlace() const {
-    const auto& ball = grids().balls[_position];
-    return grids().markers[_position] || (ball && ball->blocked());
+    const auto& ball = grids().balls[_cell.position];
+    return grids().markers[_cell.position] || (ball && ball->blocked());
 }
 
 bool CellMobile::isFree() const {
-    return !grids().balls[_position] && !isBlocked();
+    return !grids().balls[_cell.position] && !isBlocked();
 }
 
 bool CellMobile::accessible() const {
@@ -144,24 +144,24 @@ bool CellMobile::accessible() const {
 }
 
 bool CellMobile::isReachedOnWalk(std::uint64_t walk) const {
-    if (std::exchange(_lastWalk, walk) == walk) {
+    if (std::exchange(_cell.lastWalk, walk) == walk) {
         return false;
     }
     const bool blocked = isBlocked();
-    const bool passesChipsOn = _teleportIn ? isWhole() : _isCustomCreation;
+    const bool passesChipsOn = _teleportIn ? isWhole() : _cell.isCustomCreation;
     if (blocked && !passesChipsOn) {
         return false;
     }
-    if (_isCreationCell || _isCustomCreation) {
+    if (_cell.isCreationCell || _cell.isCustomCreation) {
         return true;
     }
     if (_teleportOut && _teleportOut->pair() && _teleportOut->pair()->cell()->isReachedOnWalk(walk)) {
         return true;
     }
-    if ((!blocked && grids().balls[_position]) || isClaimed() || _tempChip) {
+    if ((!blocked && grids().balls[_cell.position]) || isClaimed() || _tempChip) {
         return true;
     }
-    const auto& above = grids().cells[_position.above()];
+    const auto& above = grids().cells[_cell.position.above()];
     return above && above->isReachedOnWalk(walk);
 }
 

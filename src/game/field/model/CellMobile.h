@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
+#include "game/board/Cell.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <cstdint>
@@ -31,7 +32,10 @@ public:
     void updateView();
     void setCreationProperties();
 
-    GridPoint position() const { return _position; }
+    /// What the cell is, which this view answers from.
+    const Cell& record() const { return _cell; }
+
+    GridPoint position() const { return _cell.position; }
     /// In the layer of the cells.
     Point centerPoint() const;
     virtual bool isTransporterCell() const { return false; }
@@ -49,11 +53,11 @@ public:
     bool accessible() const;
 
     /// The map made it a hole.
-    bool empty() const { return _empty; }
-    void setEmpty(bool empty) { _empty = empty; }
+    bool empty() const { return _cell.empty; }
+    void setEmpty(bool empty) { _cell.empty = empty; }
     /// That hole stops falling chips.
-    bool blocking() const { return _blocking; }
-    void setBlocking(bool blocking) { _blocking = blocking; }
+    bool blocking() const { return _cell.blocking; }
+    void setBlocking(bool blocking) { _cell.blocking = blocking; }
     /// The entrance that chips leave the cell by, and the exit that they reach it by.
     const Ref<TeleportMobile>& teleportIn() const { return _teleportIn; }
     void setTeleportIn(Ref<TeleportMobile> entrance) { _teleportIn = std::move(entrance); }
@@ -71,8 +75,8 @@ public:
     /// Whether `pretendent` finds one, without taking a share of it.
     bool isClaimed() const;
     void setPretendent(Ref<BallMobile> ball) { _pretendent = std::move(ball); }
-    bool waitingBall() const { return _waitingBall; }
-    void setWaitingBall(bool isReserved) { _waitingBall = isReserved; }
+    bool waitingBall() const { return _cell.waitingBall; }
+    void setWaitingBall(bool isReserved) { _cell.waitingBall = isReserved; }
     /// The chip that is passing through, or was just spawned for the cell.
     const Ref<GameChip>& tempChip() const { return _tempChip; }
     void setTempChip(Ref<GameChip> chip) { _tempChip = std::move(chip); }
@@ -89,7 +93,8 @@ private:
     static inline double _horizontalStrokeHeight = 0;
     static inline double _verticalStrokeWidth = 0;
 
-    GridPoint _position;
+    /// Mutable for the walks of `accessible`, which note themselves in it.
+    mutable Cell _cell;
     Ref<TeleportMobile> _teleportIn;
     Ref<TeleportMobile> _teleportOut;
     Ref<BallMobile> _pretendent;
@@ -97,13 +102,6 @@ private:
     Ref<DisplayObject> _dropArrow;
     Ref<DisplayObject> _dropDecoration;
     double _dropDecorationScale = 1;
-    /// The last `accessible` that came by, so that a loop of teleports is walked only once.
-    mutable std::uint64_t _lastWalk = 0;
-    bool _empty = false;
-    bool _blocking = false;
-    bool _waitingBall = false;
-    bool _isCreationCell = false;
-    bool _isCustomCreation = false;
 };
 
 } // namespace skyrowan
