@@ -93,11 +93,17 @@ bool AnimationState::onlyLoops() const {
 }
 
 bool AnimationState::onlyChainsLooks() const {
+    const auto isHeard = [this](const TrackEntry& entry) { return !entry.animation().events.empty() && onEvent; };
     bool chains = false;
     for (const auto& [track, entry] : _tracks) {
         const bool isLoop = entry->loop() && entry->onComplete.empty();
-        const bool isChain = !entry->loop() && entry->chainsLook && (entry->animation().events.empty() || !onEvent);
-        if (entry->next || (!isLoop && !isChain)) {
+        const bool isChain = !entry->loop() && entry->chainsLook && !isHeard(*entry);
+        // An endless loop queued behind the play, as an idle that the play's end goes back to, begins at that end,
+        // which is stepped at its own turn, and changes nothing but the look either.
+        const TrackEntry* next = entry->next.get();
+        const bool isLoopBehind = next && isChain && next->loop() && !next->next && next->onComplete.empty() &&
+                                  !isHeard(*next);
+        if ((next && !isLoopBehind) || (!isLoop && !isChain)) {
             return false;
         }
         chains |= isChain;

@@ -74,7 +74,8 @@ public:
     /// True while every track plays an endless loop, with nothing queued behind it and nobody waiting for its rounds.
     bool onlyLoops() const;
     /// True while every track plays such a loop or a single play that chains a look (`TrackEntry::chainsLook`), with
-    /// nothing queued behind it and no event that anybody listens to, and one track at least plays that.
+    /// nothing queued behind it but such a loop and no event that anybody listens to, and one track at least plays
+    /// that.
     bool onlyChainsLooks() const;
     /// Seconds of play until the first single play that chains a look ends; infinite when none plays.
     double untilChainEnds() const;

@@ -132,11 +132,22 @@ TEST(Skeleton, APlayToldThatItChainsALookChangesOnlyThatLookUntilItsEnd) {
     play(*view, 30);
     EXPECT_NEAR(view->untilSwitch(), go->animation().duration - 0.5, 1e-9);
 
-    // Its event, where somebody listens, or a play queued behind it is more than a look.
+    // Its event, where somebody listens, or a single play queued behind it is more than a look.
     state.onEvent = callback([](const std::string&, const std::string&) {});
     EXPECT_EQ(view->onlyChainsLookOf(), nullptr);
     state.onEvent = {};
-    state.addAnimation(0, "idle", true);
+    const auto blink = state.addAnimation(0, "blink", false);
+    EXPECT_EQ(view->onlyChainsLookOf(), nullptr);
+
+    // An endless loop queued behind it, as the idle that its end goes back to, is a look; one that somebody waits for
+    // is not.
+    go->next = nullptr;
+    const auto idle = state.addAnimation(0, "idle", true);
+    EXPECT_EQ(view->onlyChainsLookOf(), view.get());
+    idle->onComplete.push_back(callback([] {}));
+    EXPECT_EQ(view->onlyChainsLookOf(), nullptr);
+    idle->onComplete.clear();
+    idle->next = blink;
     EXPECT_EQ(view->onlyChainsLookOf(), nullptr);
 
     // A loop on another track beside it still lets it chain, and an endless loop alone is a loop's business.
