@@ -1,34 +1,30 @@
 #include "game/field/match/turn/PossibleMoves.h"
 
+#include "game/board/Moves.h"
 #include "game/field/blockers/StaticBorderController.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
-#include "game/field/model/ChipTypes.h"
 #include "game/session/GVars.h"
-
-#include <algorithm>
 
 namespace skyrowan {
 
 namespace {
 
-constexpr GridPoint RIGHT{1, 0};
-constexpr GridPoint LEFT{-1, 0};
-constexpr GridPoint UP{0, 1};
-constexpr GridPoint DOWN{0, -1};
+/// The records of the field's balls, and the cells that a blocker covers, as the search reads them.
+struct Records {
+    explicit Records(const FieldMobile& field) : chips(field.balls.size()), covered(field.blockers.size()) {
+        for (const GridPoint point : field.balls.points()) {
+            if (BallMobile* ball = field.balls[point]) {
+                chips.set(point, &ball->record());
+            }
+            covered.set(point, field.blockers[point] != nullptr);
+        }
+    }
 
-/// Where the mover comes from and which line it completes; the order decides which move is hinted at.
-constexpr struct {
-    GridPoint from;
-    bool alongRow;
-} TRIES[] = {
-    {RIGHT, false}, {LEFT, false}, {UP, true}, {DOWN, true}, {RIGHT, true}, {LEFT, true}, {UP, false}, {DOWN, false},
+    Grid<Chip*> chips;
+    Grid<bool> covered;
 };
-
-bool makesLines(const BallMobile* ball) {
-    return ChipTypes::isBallColoringAndCombinatingByType(ball->type());
-}
 
 } // namespace
 
@@ -44,79 +40,29 @@ const FieldMobile& PossibleMoves::field() const {
 bool PossibleMoves::check(FieldMobile* field) {
     _field = field;
     _hintingBalls.clear();
-    return std::ranges::any_of(field->balls.points(),
-                               [this](GridPoint cell) { return checkLines(cell) || checkBoostersToUse(cell); });
-}
-
-bool PossibleMoves::checkLines(GridPoint target) {
-    return std::ranges::any_of(TRIES, [&](const auto& attempt) {
-        return checkMatching(target, field().balls[target + attempt.from], attempt.alongRow);
-    });
-}
-
-bool PossibleMoves::canSwap(const BallMobile* ball) const {
-    return ball && !field().blockers[ball->position()] && (!ball->blocked() || ball->type() == ChipTypes::GINGERMAN);
+    const Records records(*field);
+    Grid<bool> swapBlocked(field->balls.size());
+    for (const GridPoint point : field->balls.points()) {
+        swapBlocked.set(point, field->balls[point] && field->cells[point] && field->cells[point]->isSwapBlocked());
+    }
+    for (const GridPoint cell : Moves::first({records.chips, records.covered, walls()}, swapBlocked)) {
+        _hintingBalls.emplace_back(field->balls[cell]);
+    }
+    return !_hintingBalls.empty();
 }
 
 bool PossibleMoves::checkMatching(GridPoint target, BallMobile* mover, bool alongRow) {
-    const auto& balls = field().balls;
-    if (!canSwap(mover) || !canSwap(balls[target])) {
+    const Records records(field());
+    std::vector<GridPoint> partners;
+    if (!Moves::makesLine({records.chips, records.covered, walls()}, target, mover ? &mover->record() : nullptr,
+                          alongRow, partners)) {
         return false;
     }
-    std::vector<BallMobile*> run;
-    bool hasLineMaker = false;
-    for (const int distance : {-2, -1, 1, 2}) {
-        const GridPoint cell = target + (alongRow ? GridPoint{distance, 0} : GridPoint{0, distance});
-        BallMobile* ball = balls[cell];
-        if (!ball || ball == mover || ball->colorId() != mover->colorId()) {
-            run.clear();
-            hasLineMaker = false;
-            continue;
-        }
-        run.push_back(ball);
-        hasLineMaker = hasLineMaker || makesLines(ball);
-        if (run.size() != 2 || !hasLineMaker) {
-            continue;
-        }
-        if (!ifBetweenStaticBorder(target, run[0], run[1], true)) {
-            _hintingBalls.insert(_hintingBalls.end(), {mover, run[0], run[1]});
-            return true;
-        }
-        run.erase(run.begin());
+    _hintingBalls.emplace_back(mover);
+    for (const GridPoint cell : partners) {
+        _hintingBalls.emplace_back(field().balls[cell]);
     }
-    return false;
-}
-
-bool PossibleMoves::checkBoostersToUse(GridPoint cell) {
-    BallMobile* ball = field().balls[cell];
-    if (!ball || field().cells[cell]->isSwapBlocked()) {
-        return false;
-    }
-    if (ball->type() == ChipTypes::BOMB) {
-        for (const GridPoint offset : {RIGHT, LEFT, UP, DOWN}) {
-            if (isAvailableBall(cell, offset)) {
-                _hintingBalls.emplace_back(ball);
-                return true;
-            }
-        }
-    } else if (ChipTypes::isBallSpecialByType(ball->type()) && makesLines(ball)) {
-        for (const GridPoint offset : {RIGHT, UP}) {
-            BallMobile* partner = isAvailableBall(cell, offset);
-            if (partner && ChipTypes::isBallSpecialByType(partner->type())) {
-                _hintingBalls.insert(_hintingBalls.end(), {ball, partner});
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-BallMobile* PossibleMoves::isAvailableBall(GridPoint cell, GridPoint offset) const {
-    BallMobile* ball = field().balls[cell + offset];
-    // Any blocker, not only a net, makes a drag refuse the swap.
-    const bool isAvailable =
-        ball && makesLines(ball) && !field().blockers[cell + offset] && !ifBetweenStaticBorder(cell, ball, ball, false);
-    return isAvailable ? ball : nullptr;
+    return true;
 }
 
 void PossibleMovesStaticBorder::construct() {
@@ -130,18 +76,12 @@ void PossibleMovesStaticBorder::destroy() {
     }
 }
 
-bool PossibleMovesStaticBorder::checkMatching(GridPoint target, BallMobile* mover, bool alongRow) {
-    return mover && !isSwapBlocked(mover->position(), target) && PossibleMoves::checkMatching(target, mover, alongRow);
-}
-
 bool PossibleMovesStaticBorder::isSwapBlocked(GridPoint first, GridPoint second, bool canMatch) const {
     return _walls && first != second && _walls->isSwapBlocked(first, second, canMatch);
 }
 
-bool PossibleMovesStaticBorder::ifBetweenStaticBorder(GridPoint cell, const BallMobile* ball1, const BallMobile* ball2,
-                                                      bool canMatch) const {
-    return isSwapBlocked(cell, ball1->position(), canMatch) || isSwapBlocked(cell, ball2->position(), canMatch) ||
-           isSwapBlocked(ball1->position(), ball2->position(), canMatch);
+const Walls* PossibleMovesStaticBorder::walls() const {
+    return _walls && GVars::field() ? &GVars::field()->walls : nullptr;
 }
 
 } // namespace skyrowan
