@@ -1,4 +1,6 @@
 #include "engine/display/text/TextField.h"
+#include "game/bank/BankDialogMobile.h"
+#include "game/bank/BankPositionBase.h"
 #include "game/field/chips/BallTimebombMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -44,15 +46,15 @@ class PlayOnPurchaseTest : public HarnessTest, public testing::WithParamInterfac
 protected:
     PlayOnPurchaseTest() : HarnessTest({.boot = Boot::Nothing}) {}
 
-    void start(int levelId) {
+    void start(int levelId, double coins = COINS) {
         launchIntoLevel(levelId);
         // The goals' banner and the boss's greeting go by themselves.
         ASSERT_TRUE(await("the first turn", [] {
             return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN &&
                    !DialogManager::instance().currentDialog();
         }));
-        Ledger::settle(Ledger::COINS, COINS, "test");
-        Main::userModel()->setBalance(COINS);
+        Ledger::settle(Ledger::COINS, coins, "test");
+        Main::userModel()->setBalance(coins);
     }
 
     /// The last move spent: the field settles with none left.
@@ -134,6 +136,45 @@ TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
     for (const int id : {128, 111, 101}) {
         EXPECT_EQ(Ledger::itemCount(id), 0) << id;
     }
+}
+
+/// A player short of coins for the play-on tops up in the bank that its touch opens, and the offer that comes back
+/// sells the moves at the next touch.
+TEST_F(PlayOnPurchaseTest, ShortOfCoinsThePlayerTopsUpInTheBankAndThenPlaysOn) {
+    constexpr double FEW = 5;
+    start(26, FEW);
+    runOutOfMoves();
+    Ref<LevelFailedIngameMobile> offer = awaitOffer();
+    ASSERT_TRUE(offer);
+    const int price = shownPrice(*offer, PlayOnDialog::MAIN_BUTTON_NAME);
+    ASSERT_GT(price, FEW);
+
+    tap(offer->view()->getDisplayByName(PlayOnDialog::MAIN_BUTTON_NAME).get());
+    ASSERT_TRUE(await("the bank", [] {
+        const auto* bank = as<BankDialogMobile>(DialogManager::instance().currentDialog());
+        return bank && bank->isReady();
+    }));
+    const Ref<BankDialogMobile> bank = as<BankDialogMobile>(DialogManager::instance().currentDialog());
+    // The cheapest pack, the last row, is enough for the moves.
+    tap(bank->positions().back()->view());
+    ASSERT_TRUE(await("the coins", [] { return Ledger::balance(Ledger::COINS) > FEW; }));
+    const double bought = Ledger::balance(Ledger::COINS) - FEW;
+    EXPECT_EQ(Main::userModel()->moves(), 0) << "the pack alone gives no moves";
+    wait(0.5);
+    tap(bank->view()->getDisplayByName("interactiveLayer.buttonClose").get());
+
+    offer = awaitOffer();
+    ASSERT_TRUE(offer) << "the offer comes back once the bank has closed";
+    tap(offer->view()->getDisplayByName(PlayOnDialog::MAIN_BUTTON_NAME).get());
+    ASSERT_TRUE(await("the level resumed", [] {
+        return GVars::state() == GameStates::READY_FOR_TURN && isOfferGone() &&
+               !DialogManager::instance().currentDialog();
+    }));
+    wait(ADDING);
+    EXPECT_EQ(Main::userModel()->moves(), 10);
+    EXPECT_EQ(Ledger::balance(Ledger::COINS), FEW + bought - price);
+    EXPECT_EQ(Main::userModel()->balance(), Ledger::balance(Ledger::COINS)) << "the model holds what the save holds";
+    EXPECT_EQ(Ledger::itemCount(PlayOnDialog::ITEM_EXTRA_MOVES_INGAME), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
