@@ -29,6 +29,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
@@ -209,6 +210,8 @@ TEST_F(JigsawScreenTest, TheHudsJigsawButtonPlaysTheFirstOptionalLevelWithoutALi
     tapPanel("JigsawLevelsPanel");
     ASSERT_TRUE(DialogManager::instance().getDialogByType<LevelStartJigsaw>());
     await("the start", [] { return is<LevelStartJigsaw>(Bot::readyDialog()); });
+    EXPECT_EQ(as<TextField>(Bot::readyDialog()->view()->getDisplayByName(LevelStartJigsaw::TEXT_NAME).get())->text(),
+              Language::getText("jigsaw_optional_text"));
     tap("interactiveLayer.buttonMain");
     awaitDeal(1);
     EXPECT_TRUE(GVars::isOptionalLevel());
@@ -254,6 +257,11 @@ TEST_F(JigsawScreenTest, StartUpOpensTheMandatoryOptionalLevelWithoutAClose) {
     const DialogMobile& start = *Bot::readyDialog();
     const Ref<DisplayObject> close = Search(start.view().get()).named("buttonClose");
     EXPECT_TRUE(!close || !close->visible());
+    // Without a close, its text tells why it comes first, not that it is a bonus to be won beside the road.
+    const auto* text = as<TextField>(start.view()->getDisplayByName(LevelStartJigsaw::TEXT_NAME).get());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), Language::getText(LevelStartJigsaw::MANDATORY_TEXT_KEY));
+    EXPECT_NE(text->text(), Language::getText("jigsaw_optional_text"));
     pressBack();
     wait(1);
     EXPECT_TRUE(is<LevelStartJigsaw>(Bot::readyDialog())) << "the back key does not close it";
