@@ -574,6 +574,14 @@ void showResultOf(Driver& game) {
     DialogManager::showDialog(make<Dialog>());
 }
 
+/// The result dialog of the level that the launch brings up, won as a player wins it, so that its stars and score
+/// are the win's.
+template <void (*LAUNCH)(Driver&)>
+void winIn(Driver& game) {
+    LAUNCH(game);
+    GameTasksMobile::debugEndGame();
+}
+
 /// The offers to play on of the level that the launch brings up, as its last move has been spent.
 template <void (*LAUNCH)(Driver&)>
 void askToGoOnIn(Driver& game) {
@@ -1085,8 +1093,8 @@ constexpr Exhibit EXHIBITS[] = {
     {"bossSplash", Launch, showBossSplash},
     {"questPassed", Level, winToTheQuest, "RewardsQuestPopup"},
     {"levelComplete", Level, [](Driver&) { GameTasksMobile::debugEndGame(); }, "LevelCompleteMobile"},
-    {"levelCompleteBoss", Launch, showResultOf<LevelCompleteMobile, launchBossLevel>, "LevelCompleteMobile"},
-    {"levelCompleteHelper", Launch, showResultOf<LevelCompleteMobile, launchHelperLevel>, "LevelCompleteMobile"},
+    {"levelCompleteBoss", Launch, winIn<launchBossLevel>, "LevelCompleteMobile"},
+    {"levelCompleteHelper", Launch, winIn<launchHelperLevel>, "LevelCompleteMobile"},
     {"levelFailedBoss", Launch, showResultOf<LevelFailedMobile, launchBossLevel>, "LevelFailedMobile"},
     {"levelFailedHelper", Launch, showResultOf<LevelFailedMobile, launchHelperLevel>, "LevelFailedMobile"},
     {"wheel", Map, [](Driver&) { show("DailyBonusMobile"); }, "DailyBonusMobile"},
