@@ -57,6 +57,7 @@
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/farm/HelperUnlockPopup.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/records/levels/TaskFlags.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -582,6 +583,26 @@ void winIn(Driver& game) {
     GameTasksMobile::debugEndGame();
 }
 
+/// A sweet level: a level of the campaign paying soft currency at its first win, so that the win shows the reward's
+/// row beside the score. Its win passes none of the quests, whose pass would hold back a prize from the balance.
+void launchSweetLevel(Driver& game) {
+    constexpr int SWEETS = 3;
+    constexpr int SWEET_LEVEL_ID = 8;
+    const auto text = game.host().files().read(CAMPAIGN_LEVELS);
+    const Value all = text ? Json::parse(*text) : Value::list();
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        if (all[index]["id"].toInt() == SWEET_LEVEL_ID) {
+            Value level = all[index].deepCopy();
+            level.set("T", level["T"].toInt() | TaskFlags::TASK_FLAG_GAME_SOFT_CURRENCY);
+            level.set("sc", SWEETS);
+            game.launchIntoLevel(SWEET_LEVEL_ID, level);
+            game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+            return;
+        }
+    }
+    throw Error("{} has no level {}.", CAMPAIGN_LEVELS, SWEET_LEVEL_ID);
+}
+
 /// The offers to play on of the level that the launch brings up, as its last move has been spent.
 template <void (*LAUNCH)(Driver&)>
 void askToGoOnIn(Driver& game) {
@@ -1095,6 +1116,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"levelComplete", Level, [](Driver&) { GameTasksMobile::debugEndGame(); }, "LevelCompleteMobile"},
     {"levelCompleteBoss", Launch, winIn<launchBossLevel>, "LevelCompleteMobile"},
     {"levelCompleteHelper", Launch, winIn<launchHelperLevel>, "LevelCompleteMobile"},
+    {"levelCompleteSweet", Launch, winIn<launchSweetLevel>, "LevelCompleteMobile"},
     {"levelFailedBoss", Launch, showResultOf<LevelFailedMobile, launchBossLevel>, "LevelFailedMobile"},
     {"levelFailedHelper", Launch, showResultOf<LevelFailedMobile, launchHelperLevel>, "LevelFailedMobile"},
     {"wheel", Map, [](Driver&) { show("DailyBonusMobile"); }, "DailyBonusMobile"},
