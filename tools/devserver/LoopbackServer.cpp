@@ -14,6 +14,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace skyrowan {
 namespace {
@@ -26,9 +32,9 @@ constexpr const char* EVENT_PATH = R"(/app/y/event/[A-Za-z0-9_-]+)";
 constexpr std::size_t LARGEST_REQUEST = 1 << 20;
 /// How long a client has to send the whole of its request, and then to take each part of the reply.
 constexpr std::chrono::milliseconds REQUEST_TIME{5'000};
-/// Connections served at once: more than a few friends' games make, so that clients who are slow to send fill only
-/// some of them until their time runs out.
-constexpr std::size_t CONNECTIONS = 128;
+/// Connections served at once: far more than a few friends' games make, so that clients who are slow to send fill only
+/// some of them until their time runs out. A thread is made only when every one made so far is busy.
+constexpr std::size_t CONNECTIONS = 1024;
 
 using Clock = std::chrono::steady_clock;
 
@@ -93,12 +99,66 @@ private:
     std::size_t _end = 0;
 };
 
+/// Runs each connection on a thread of its own while fewer than `most` are busy, making threads as they are needed;
+/// past that, a connection waits for a thread to come free.
+class GrowingPool : public httplib::TaskQueue {
+public:
+    explicit GrowingPool(std::size_t most) : _most(most) {}
+
+    void enqueue(std::function<void()> job) override {
+        const std::lock_guard lock(_mutex);
+        _jobs.push_back(std::move(job));
+        // Each job that no thread has taken needs a thread of its own that waits for one.
+        if (_jobs.size() > _waiting && _workers.size() < _most) {
+            _workers.emplace_back([this] { work(); });
+        }
+        _wake.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            const std::lock_guard lock(_mutex);
+            _isStopping = true;
+        }
+        _wake.notify_all();
+        for (std::thread& worker : _workers) {
+            worker.join();
+        }
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            ++_waiting;
+            _wake.wait(lock, [this] { return _isStopping || !_jobs.empty(); });
+            --_waiting;
+            if (_jobs.empty()) {
+                return;
+            }
+            const std::function<void()> job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    const std::size_t _most;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _jobs;
+    std::vector<std::thread> _workers;
+    std::size_t _waiting = 0;
+    bool _isStopping = false;
+};
+
 /// Serves each connection's one request through a `DeadlineStream`, on a pool of many threads, so that clients that
 /// send half a request, or send it a byte at a time, are cut off when their time is up and never hold up the others.
 class GuardedServer : public httplib::Server {
 public:
     GuardedServer() {
-        new_task_queue = [] { return new httplib::ThreadPool(CONNECTIONS); };
+        new_task_queue = [] { return new GrowingPool(CONNECTIONS); };
         // Unlike the library's default, lets no second server share the port.
         set_socket_options([this](int socket) {
             const int on = 1;

@@ -394,8 +394,10 @@ TEST_F(TwoPlayersTest, BalancesAndScoresThatNoGameCouldHoldAreNotTaken) {
 }
 
 TEST_F(TwoPlayersTest, ClientsThatSendHalfARequestOrTrickleItAreCutOffAndHoldUpNobody) {
+    // More half-sent requests than the server had threads to read them once, when the 129th client waited 5 s.
+    constexpr int HALVES = 300;
     std::vector<int> halves;
-    for (int connection = 0; connection < 64; ++connection) {
+    for (int connection = 0; connection < HALVES; ++connection) {
         halves.push_back(sendHalfARequest(server.url()));
     }
     ASSERT_THAT(halves, testing::Not(testing::Contains(-1)));
@@ -423,7 +425,7 @@ TEST_F(TwoPlayersTest, ClientsThatSendHalfARequestOrTrickleItAreCutOffAndHoldUpN
         closed += isClosedByServer(connection);
         ::close(connection);
     }
-    EXPECT_EQ(closed, 64) << "every half-sent request has timed out";
+    EXPECT_EQ(closed, HALVES) << "every half-sent request has timed out";
     EXPECT_TRUE(isCutOff) << "so has the one that trickles in";
     isTrickling = false;
     trickle.join();
