@@ -5,6 +5,7 @@
 #include "game/bank/BankDialogMobile.h"
 #include "game/bank/PaymentResultDialog.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/Ledger.h"
 #include "game/player/UserSkillManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/GVars.h"
@@ -63,8 +64,9 @@ void PaymentHandler::buySuccess(const Value& payment) {
     }
     const auto& player = Main::userModel();
     const int coins = payment["item"].toInt();
+    // The page's server has been paid; the save takes the balances that it now holds.
     if (type.toInt() != NO_COINS_TYPE) {
-        player->setBalance(player->balance() + coins);
+        Ledger::grant(Ledger::COINS, coins, "payment");
     }
     if (payment.has("spins")) {
         player->setFreeSpins(payment["spins"].toInt());
@@ -84,7 +86,7 @@ void PaymentHandler::buySuccess(const Value& payment) {
         if (soft > player->softCurrency()) {
             tracks.softCurrencyGet(level.id, GVars::realm(), level.type, soft - player->softCurrency(), level.id);
         }
-        player->setSoftCurrency(soft);
+        Ledger::settle(Ledger::SOFT, soft, "payment");
     }
     const TrackedLevel current = TrackedLevel::current();
     tracks.successCoinsBuy(current.id, GVars::realm(), current.type, toUint32(coins), type.toString(),

@@ -22,9 +22,15 @@
 #include "game/shell/UserModel.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace skyrowan {
 namespace {
+
+/// What a hold or a presentation takes: an amount that is no number, or not above 0, takes nothing.
+double amountOf(double amount) {
+    return amount > 0 ? amount : 0;
+}
 
 void announce(EventName name, Value data) {
     GVars::eventDispatcherMobile().dispatch(name, std::move(data));
@@ -43,15 +49,98 @@ void AppUserModel::setLevel(int level) {
     Frame::userModel()->Level = level;
 }
 
-void AppUserModel::setLives(int lives, std::string_view why) {
+void AppUserModel::followLedger() {
+    if (std::exchange(_isFollowing, true)) {
+        return;
+    }
+    context().bus().addEventListener(Ledger::CHANGED, callback(this, &AppUserModel::onLedgerChanged));
+    // A model made after the save was read takes it as it stands: it is being made, so nobody listens to it yet, and
+    // what it would tell reaches folders that ask for the model in turn.
+    if (Ledger::isOpen()) {
+        _savedCoins = Ledger::balance(Ledger::COINS);
+        _balance = _savedCoins;
+        _softCurrency = Ledger::balance(Ledger::SOFT);
+        _lives = std::min(toInt32(Ledger::balance(Ledger::LIVES)), MAX_LIVES_AMOUNT);
+        _items = Ledger::items() ? Ledger::items() : _items;
+    }
+}
+
+void AppUserModel::onLedgerChanged() {
+    follow();
+}
+
+void AppUserModel::follow() {
+    // Before the save is read there is nothing to show, and reading it here would read it early.
+    if (!Ledger::isOpen()) {
+        return;
+    }
+    countCoins(Ledger::balance(Ledger::COINS));
+    showCoins();
+    showSoftCurrency();
+    showLives();
+    showItems();
+}
+
+void AppUserModel::countCoins(double saved) {
+    if (saved == _savedCoins) {
+        return;
+    }
+    if (saved < _savedCoins) {
+        AchievementsHelper::hitAchievementProgress(AchievementKeys::SPEND_COINS, toInt32(_savedCoins - saved));
+    }
+    context().get<Tracking>().onBalanceUpdated(_savedCoins, saved);
+    _savedCoins = saved;
+    if (saved >= AchievementsHelper::EARN_COINS_TARGET) {
+        AchievementsHelper::hitAchievementProgress(AchievementKeys::EARN_COINS);
+    }
+}
+
+void AppUserModel::showCoins() {
+    const double shown = std::max(0.0, _savedCoins - _heldCoins);
+    if (shown != _balance) {
+        _balance = shown;
+        announce(GameEvents::BALANCE_CHANGED, _balance);
+    }
+}
+
+void AppUserModel::showSoftCurrency() {
+    const double before = softCurrencyToDisplay();
+    _softCurrency = Ledger::isOpen() ? std::max(0.0, Ledger::balance(Ledger::SOFT) - _heldSoft) : 0;
+    if (softCurrencyToDisplay() != before) {
+        announce(GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED, softCurrencyToDisplay());
+    }
+}
+
+void AppUserModel::showLives() {
+    const int lives = std::min(toInt32(Ledger::balance(Ledger::LIVES)), MAX_LIVES_AMOUNT);
+    if (lives == _lives) {
+        return;
+    }
     const bool isLastLifeLost = _lives == 1 && lives == 0;
-    _lives = std::min(lives, MAX_LIVES_AMOUNT);
+    _lives = lives;
     if (isLastLifeLost && PlayerHooks::lastLifeLost) {
         PlayerHooks::lastLifeLost();
     }
     UserLivesController::update();
-    Ledger::setLives(_lives, why);
     announce(GameEvents::LIVES_COUNT_CHANGED, _lives);
+}
+
+void AppUserModel::showItems() {
+    // The boosters keep counts of their own, which a level spends from as it uses them and which the answers and
+    // `chargeBooster` bring back to the save's.
+    if (const ItemList held = Ledger::items()) {
+        _items = held;
+    }
+}
+
+void AppUserModel::setLives(int lives, std::string_view why) {
+    const int before = _lives;
+    Ledger::setLives(std::min(lives, MAX_LIVES_AMOUNT), why);
+    follow();
+    if (_lives == before) {
+        UserLivesController::update();
+        announce(GameEvents::LIVES_COUNT_CHANGED, _lives);
+    }
 }
 
 void AppUserModel::setMoves(int moves) {
@@ -63,51 +152,32 @@ void AppUserModel::setMovesAfterWin(int moves) {
     _movesAfterWin = std::max(moves, 0);
 }
 
-void AppUserModel::setBalance(double coins) {
-    if (coins < _balance) {
-        AchievementsHelper::hitAchievementProgress(AchievementKeys::SPEND_COINS, toInt32(_balance - coins));
-    }
-    context().get<Tracking>().onBalanceUpdated(_balance, coins);
-    _balance = coins;
-    if (_balance >= AchievementsHelper::EARN_COINS_TARGET) {
-        AchievementsHelper::hitAchievementProgress(AchievementKeys::EARN_COINS);
-    }
-    announce(GameEvents::BALANCE_CHANGED, _balance);
+void AppUserModel::holdCoins(double coins) {
+    _heldCoins += amountOf(coins);
+    follow();
 }
 
-void AppUserModel::setSoftCurrency(double amount) {
-    // A won level's reward is held back until its presentation ends.
-    const double pending = GVars::softSubtracted();
-    _softCurrency = pending >= 0 ? pending : amount;
-    announce(GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED, softCurrencyToDisplay());
+void AppUserModel::holdSoftCurrency(double soft) {
+    _heldSoft += amountOf(soft);
+    follow();
 }
-
-void AppUserModel::releaseWithheldSoftCurrency() {
-    if (GVars::softSubtracted() >= 0) {
-        GVars::setSoftSubtracted(GVars::NO_PENDING_REWARD);
-        setSoftCurrency(Ledger::balance(Ledger::SOFT));
-    }
-}
-
-namespace {
-
-/// What a balance shows once a presentation has added its part: no less than before, and no more than the save has.
-double withPresented(double shown, double presented, double saved) {
-    return std::max(shown, std::min(shown + std::max(presented, 0.0), saved));
-}
-
-} // namespace
 
 void AppUserModel::presentCoins(double coins) {
-    setBalance(withPresented(_balance, coins, Ledger::balance(Ledger::COINS)));
+    _heldCoins = std::max(0.0, _heldCoins - amountOf(coins));
+    follow();
 }
 
 void AppUserModel::presentSoftCurrency(double soft) {
-    // While held back, the balance took no answer: the save is what they brought.
-    const bool wasHeld = GVars::softSubtracted() >= 0;
-    GVars::setSoftSubtracted(GVars::NO_PENDING_REWARD);
-    const double saved = Ledger::balance(Ledger::SOFT);
-    setSoftCurrency(wasHeld ? saved : withPresented(_softCurrency, soft, saved));
+    _heldSoft = std::max(0.0, _heldSoft - amountOf(soft));
+    follow();
+}
+
+void AppUserModel::releaseHeldCoins() {
+    presentCoins(_heldCoins);
+}
+
+void AppUserModel::releaseWithheldSoftCurrency() {
+    presentSoftCurrency(_heldSoft);
 }
 
 void AppUserModel::setFakeSoftCurrency(double amount) {
@@ -122,13 +192,11 @@ double AppUserModel::softCurrencyToDisplay() const {
     return _softCurrency + _fakeSoftCurrency;
 }
 
-void AppUserModel::setItems(ItemList items) {
-    _items = items ? std::move(items) : makeSharedList<ItemContract>();
-}
-
 void AppUserModel::chargeBooster(int boosterId, int count, std::string_view why) {
     Ledger::grantItem(*newItem(boosterId, count), count, why);
-    setItems(GameDataManager::startGameContract()->items);
+    // The save catches up, as it has at each grant of a booster: the day's bonus and the bonus level may move on.
+    GameDataManager::startGameContract();
+    follow();
     if (PlayerHooks::boosterCountsChanged) {
         PlayerHooks::boosterCountsChanged();
     }

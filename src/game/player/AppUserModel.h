@@ -15,13 +15,26 @@ class RealmContract;
 class RealmServerContract;
 class UnlimitedLivesContract;
 
-/// The player as the screens see them, filled from each answer; `Main::userModel()` is the one instance. It stores
-/// nothing itself: `setLives` and `chargeBooster` hand the change to the `Ledger`, with the reason for it.
+/// The player as the screens see them; `Main::userModel()` is the one instance. It stores nothing itself: its
+/// balances, lives and items follow the `Ledger`, less what a presentation holds back until it has flown in, and
+/// `setLives` and `chargeBooster` hand the change to the ledger, with the reason for it.
+///
+/// ```cpp
+/// player.holdCoins(prize);     // the save has the prize; the balance shown waits for its flight
+/// ...
+/// player.presentCoins(prize);  // it has landed
+/// ```
 class AppUserModel : public Object {
 public:
     static constexpr int MAX_LIVES_AMOUNT = 5;
     /// A fake soft currency of this plus n hides n units; below it, it adds to what is shown.
     static constexpr double WITHHELD_SOFT_CURRENCY = 100000;
+
+    /// From now on each change of the save's balances, lives and items reaches what the model shows, and the model
+    /// tells its own events; start-up has the game's player follow.
+    void followLedger();
+    /// Takes what the save holds now; the model does so by itself while it follows the ledger.
+    void follow();
 
     /// The highest map level reached.
     int level() const { return _level; }
@@ -29,24 +42,28 @@ public:
     int episode() const { return _episode; }
     void setEpisode(int episode) { _episode = episode; }
 
-    // The setters of lives, moves and balances send their events on the global bus.
+    // Lives, moves and the balances shown send their events on the global bus when they change.
     int lives() const { return _lives; }
+    /// Hands the count to the ledger, which keeps the rules of lives, and tells the count that the save then holds,
+    /// changed or not, so that the lives' panel and timer refresh.
     void setLives(int lives, std::string_view why);
     int moves() const { return _moves; }
     void setMoves(int moves);
-    /// The coins as shown. The save's balance changes through the `Ledger`.
+    /// The coins as shown: the save's, less what is held back.
     double balance() const { return _balance; }
-    void setBalance(double coins);
     double softCurrency() const { return _softCurrency; }
-    void setSoftCurrency(double amount);
-    /// Ends the holding back of a won level's soft currency, and shows the balance that the save holds: for when the
-    /// presentation that was to end it has passed, or never comes.
-    void releaseWithheldSoftCurrency();
-    /// A presentation shows a reward arriving in a balance that an answer held it back from. The save has the reward
-    /// already, so the balance shown never passes the save's: an answer that came since may have counted it in.
+    /// Holds part of a balance back from what is shown, since a presentation is to bring it in later; the save has
+    /// it already. Holds add up, and never show a balance below 0.
+    void holdCoins(double coins);
+    void holdSoftCurrency(double soft);
+    double heldCoins() const { return _heldCoins; }
+    double heldSoftCurrency() const { return _heldSoft; }
+    /// A presentation has brought in part of what was held back; the balance shown never passes the save's.
     void presentCoins(double coins);
-    /// The same for soft currency; it also ends the holding back, which kept later answers out.
     void presentSoftCurrency(double soft);
+    /// Shows all that the save holds, for when the presentations that were to bring it in have passed, or never come.
+    void releaseHeldCoins();
+    void releaseWithheldSoftCurrency();
     double fakeSoftCurrency() const { return _fakeSoftCurrency; }
     void setFakeSoftCurrency(double amount);
     double softCurrencyToDisplay() const;
@@ -55,9 +72,8 @@ public:
     int movesAfterWin() const { return _movesAfterWin; }
     void setMovesAfterWin(int moves);
 
-    /// Never none.
+    /// The save's items; never none.
     const ItemList& items() const { return _items; }
-    void setItems(ItemList items);
     /// Adds to the player's boosters through the ledger, and shows them.
     void chargeBooster(int boosterId, int count, std::string_view why);
     /// 1 for a helper that the player does not have.
@@ -145,6 +161,12 @@ private:
     static constexpr int TUTORIAL_LENGTH = 22;
 
     bool isCurrentExtraEpisode(std::string_view realm) const;
+    void onLedgerChanged();
+    void showCoins();
+    void showSoftCurrency();
+    void showLives();
+    void showItems();
+    void countCoins(double saved);
 
     int _level = 0;
     int _episode = 0;
@@ -153,6 +175,11 @@ private:
     int _movesAfterWin = 0;
     double _balance = 0;
     double _softCurrency = 0;
+    double _heldCoins = 0;
+    double _heldSoft = 0;
+    /// The save's coins as last followed, by which spending and earning are counted.
+    double _savedCoins = 0;
+    bool _isFollowing = false;
     double _fakeSoftCurrency = 0;
     ItemList _items = makeSharedList<ItemContract>();
     std::string _tutorial = std::string(TUTORIAL_LENGTH, '0');

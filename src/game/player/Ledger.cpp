@@ -4,11 +4,13 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SavedEconomy.h"
+#include "game/session/Context.h"
 #include "game/shell/storage/LocalStorage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 namespace skyrowan {
 namespace {
@@ -114,6 +116,40 @@ void bookDifferences(const StartGameContract& save, std::string_view why) {
         }
     }
     known = std::move(now);
+}
+
+/// The balances as the bus was last told of them, and the list of items that they were counted in, which the player's
+/// model shares: a save that takes another list tells it, whatever its counts.
+std::map<std::string, double> told;
+std::weak_ptr<ItemList::element_type> toldItems;
+
+bool isSame(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+/// Tells the bus which balances differ from what it was last told; nothing when none does.
+void tellChanges(const StartGameContract& save) {
+    std::map<std::string, double> now = balancesOf(save);
+    Value changed = Value::list();
+    for (const auto& [what, balance] : now) {
+        const auto before = told.find(what);
+        if (before == told.end() || !isSame(before->second, balance)) {
+            changed.push(what);
+        }
+    }
+    for (const auto& [what, balance] : told) {
+        if (!now.contains(what)) {
+            changed.push(what);
+        }
+    }
+    if (toldItems.lock() != save.items) {
+        changed.push("items");
+    }
+    told = std::move(now);
+    toldItems = save.items;
+    if (changed.size() > 0) {
+        context().bus().dispatch(Ledger::CHANGED, changed);
+    }
 }
 
 void step(std::string_view name) {
@@ -279,14 +315,23 @@ void Ledger::adopt(StartGameContract* contract, std::string_view why) {
 
 void Ledger::review(const StartGameContract& save) {
     bookDifferences(save, "unbooked");
+    tellChanges(save);
 }
 
 void Ledger::forget() {
     known.clear();
 }
 
+bool Ledger::isOpen() {
+    return LiveSave::isLoaded();
+}
+
 double Ledger::balance(Purse purse) {
     return read(LiveSave::held(), purse);
+}
+
+ItemList Ledger::items() {
+    return LiveSave::held().items;
 }
 
 int Ledger::itemCount(int itemId) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Value.h"
+#include "game/records/save/SharedList.h"
 
 #include <functional>
 #include <string>
@@ -24,9 +26,13 @@ class StartGameContract;
 /// trade.charge(Ledger::COINS, price).grantItem(kind, 3).deliver([](StartGameContract& save) { ... });
 /// if (!trade.commit()) { ... }
 /// ```
-/// The screens learn of a change from the answer that follows it, as before; the ledger tells no one.
+/// Each write of the save that changes a balance or an item count is told on the bus as `CHANGED`, which the player's
+/// model follows; the screens show the model, so no screen keeps a number of its own.
 class Ledger {
 public:
+    /// A balance, the lives or an item count of the save has changed; the data lists the names of the book that did.
+    static constexpr auto CHANGED = EventName{"Ledger::CHANGED"};
+
     /// A balance of the save. The units of an item are booked as "item N".
     enum class Purse { Coins, Soft, Lives };
     static constexpr Purse COINS = Purse::Coins;
@@ -81,8 +87,12 @@ public:
     /// books how it differs from what the live save held.
     static void adopt(StartGameContract* contract, std::string_view why);
 
+    /// The save has been read; before that a balance asked for would read it.
+    static bool isOpen();
     /// The balance of a purse in the save.
     static double balance(Purse purse);
+    /// The save's records of items, which the player's model shares.
+    static ItemList items();
     /// The units of an item that the save holds, over all its records.
     static int itemCount(int itemId);
     /// The newest entries, oldest first.
@@ -118,8 +128,8 @@ public:
         std::vector<Line> _lines;
     };
 
-    /// Books, as "unbooked", any change of a balance that reached the save past the ledger; the save calls it at
-    /// each write, so that the book always adds up to the balances.
+    /// Books, as "unbooked", any change of a balance that reached the save past the ledger, and tells what changed;
+    /// the save calls it at each write, so that the book always adds up to the balances.
     static void review(const StartGameContract& save);
     /// Forgets the balances that it knew, for a save that starts over.
     static void forget();

@@ -10,9 +10,6 @@ namespace skyrowan {
 /// The state of the level in play, a few flags that outlive screens, and the bus, as the context in use holds them.
 class GVars {
 public:
-    /// The soft currency that `softSubtracted` holds while no reward waits for its presentation.
-    static constexpr double NO_PENDING_REWARD = PlayFlags::NO_PENDING_REWARD;
-
     GVars() = delete;
 
     /// The bus; its names are in `GameEvents`.
@@ -86,9 +83,6 @@ public:
     /// Today's free spin has been used.
     static bool isFreeBonusUsed() { return flags().isFreeBonusUsed; }
     static void setIsFreeBonusUsed(bool value) { flags().isFreeBonusUsed = value; }
-    /// The soft currency without the level's reward, which is shown until the reward has been presented.
-    static double softSubtracted() { return flags().softSubtracted; }
-    static void setSoftSubtracted(double balance) { flags().softSubtracted = balance; }
     /// What was paid to weaken the level's boss, or 0.
     static int levelEasingBoughtPrice() { return level().levelEasingBoughtPrice; }
     static void setLevelEasingBoughtPrice(int value) { level().levelEasingBoughtPrice = value; }

@@ -35,9 +35,6 @@ struct LevelSession {
 
 /// The flags that outlive a level and its screens, which `GVars` reads and writes for the folders.
 struct PlayFlags {
-    /// The soft currency that `softSubtracted` holds while no reward waits for its presentation.
-    static constexpr double NO_PENDING_REWARD = -1;
-
     std::string realm = "Lobby";
     /// The background episode whose level is being played; empty when there is none.
     std::string realmBackground;
@@ -52,8 +49,6 @@ struct PlayFlags {
     bool firstLevelFailed = true;
     /// Today's free spin has been used.
     bool isFreeBonusUsed = false;
-    /// The soft currency without the level's reward, which is shown until the reward has been presented.
-    double softSubtracted = NO_PENDING_REWARD;
     /// The start dialog's choice of boosters, whatever the level.
     std::vector<int> chosenBoosters;
 };

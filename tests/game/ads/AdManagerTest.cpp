@@ -229,7 +229,6 @@ TEST_F(AdManagerTest, TheFirstLossOfARunOffersTheNoAdsSaleWhichStopsInterstitial
     start(true);
     setInstallAge(4);
     Ledger::grant(Ledger::COINS, 100, "test");
-    Main::userModel()->setBalance(savedCoins());
     ASSERT_TRUE(DisableAdManager::instance().isReady());
     EXPECT_EQ(AdManager::disableAdPrice(), 50);
     loseWatchingTheInterstitial();
@@ -278,7 +277,6 @@ TEST_F(AdManagerTest, TheMapShowsTheNoAdsButtonAfterAWeekAndItsOfferTakesThePric
     wait(1);
     ASSERT_TRUE(isButtonShown());
     Ledger::grant(Ledger::COINS, 100, "test");
-    Main::userModel()->setBalance(savedCoins());
     const double coinsBefore = savedCoins();
     tap(find<StateView>()->panels()->getPanelView("DisableAdsButton"));
     ASSERT_NO_FATAL_FAILURE(takeTheOffer());

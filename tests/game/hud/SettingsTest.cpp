@@ -4,6 +4,7 @@
 #include "game/bank/dialogs/QuitGamePopup.h"
 #include "game/map/hud/LivesInfoPanel.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/Ledger.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -93,7 +94,7 @@ TEST_F(HudTest, ALiftedBalanceFollowsTheCoinsWithoutItsButton) {
     const auto switcher = BalanceInfoLayerSwitcher::of<BalanceInfoPanel>();
     switcher->prepareBalancePanel();
     switcher->prepareBalancePanel();
-    Main::userModel()->setBalance(1250);
+    Ledger::settle(Ledger::COINS, 1250, "test");
     const auto view = find<DialogView>();
     EXPECT_EQ(view->getTextFieldByName("info")->text(), "1250");
     EXPECT_FALSE(view->getDisplayByName("buttonMain")->visible());

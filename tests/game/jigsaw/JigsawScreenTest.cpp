@@ -204,7 +204,7 @@ TEST_F(JigsawScreenTest, TheBackKeyAsksToLeaveTheLevelNotTheGame) {
     EXPECT_EQ(MobileRoot::currentStateID(), MobileRoot::JIGSAW_STATE);
 }
 
-TEST_F(JigsawScreenTest, TheHudsJigsawButtonPlaysTheFirstOptionalLevelWithoutALife) {
+TEST_F(JigsawScreenTest, TheHudsJigsawButtonPlaysTheFirstOptionalLevelAndTheLivesShowWhatTheSaveHolds) {
     launchAt(17);
     const int lives = Main::userModel()->lives();
     tapPanel("JigsawLevelsPanel");
@@ -216,7 +216,9 @@ TEST_F(JigsawScreenTest, TheHudsJigsawButtonPlaysTheFirstOptionalLevelWithoutALi
     awaitDeal(1);
     EXPECT_TRUE(GVars::isOptionalLevel());
     EXPECT_EQ(GVars::currentLevel()->id(), 501);
-    EXPECT_EQ(Main::userModel()->lives(), lives);
+    // The device's answer to the play takes a life from the save, and the lives shown follow it.
+    EXPECT_EQ(Main::userModel()->lives(), lives - 1);
+    EXPECT_EQ(Main::userModel()->lives(), GameDataManager::startGameContract()->game->lives);
     // An optional level has no skip.
     EXPECT_FALSE(screen().panels()->getPanelView(SkipJigsawPanelController::PANEL_NAME));
     pressBack();
@@ -239,7 +241,7 @@ TEST_F(JigsawScreenTest, TheDevelopersRandomJigsawCutsAShippedPictureAtTheAskedS
     EXPECT_EQ(field.groups().size(), 12U);
     ASSERT_TRUE(field.board()->targetImage());
     EXPECT_TRUE(field.board()->targetImage()->texture()) << "the picture's atlas came with the screen";
-    EXPECT_EQ(Main::userModel()->lives(), lives);
+    EXPECT_EQ(Main::userModel()->lives(), lives - 1) << "as the save holds them, less the play's";
 }
 
 TEST_F(JigsawScreenTest, StartUpOpensTheMandatoryOptionalLevelWithoutAClose) {

@@ -245,9 +245,7 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
     const double coins = Ledger::balance(Purse::Coins);
     const double softAtStart = Ledger::balance(Purse::Soft);
     Ledger::settle(Purse::Coins, 1000, "test");
-    player().setBalance(1000);
     Ledger::settle(Purse::Soft, 100, "test");
-    player().setSoftCurrency(100);
     expectAgreement("balances set aside", {{"coins", 1000 - coins, "test"}, {"soft", 100 - softAtStart, "test"}});
 
     // Whoever asks applies the answer, as the shop's dialogs do.
@@ -298,7 +296,6 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
     GameHelperUpgradeManager::instance().unlockHelper(0);
     const double soft = Ledger::balance(Purse::Soft);
     Ledger::settle(Purse::Soft, 1000, "test");
-    player().setSoftCurrency(1000);
     expectAgreement("soft currency set aside", {{"soft", 1000 - soft, "test"}});
     ASSERT_TRUE(GameHelpersManager::instance().getHelperById(0));
     bool isUpgraded = false;
@@ -551,8 +548,13 @@ TEST_F(RealmEconomyTest, SoftCurrencyAndAnEpisodesRewardsBookTheirOwnWhileTheScr
     startBooking();
     const double coins = Ledger::balance(Purse::Coins);
     const auto holdBack = [] {
-        player().setBalance(player().balance() - HELD_BACK);
-        player().setSoftCurrency(player().softCurrency() - HELD_BACK);
+        player().holdCoins(HELD_BACK);
+        player().holdSoftCurrency(HELD_BACK);
+    };
+    // The presentations are over: the screen shows all that the save holds.
+    const auto present = [] {
+        player().releaseHeldCoins();
+        player().releaseWithheldSoftCurrency();
     };
 
     SoftCurrencyManager& softCurrency = SoftCurrencyManager::instance();
@@ -564,11 +566,10 @@ TEST_F(RealmEconomyTest, SoftCurrencyAndAnEpisodesRewardsBookTheirOwnWhileTheScr
     softCurrency.spendSoftCurrency(30, "Lobby", "test", true);
     wait(2);
     EXPECT_EQ(Ledger::balance(Purse::Soft), 82);
-    // A charge that the save cannot cover changes nothing, whatever the screen shows.
-    player().setSoftCurrency(1000);
+    // A charge that the save cannot cover changes nothing.
     softCurrency.spendSoftCurrency(500, "Lobby", "test", true);
     EXPECT_EQ(Ledger::balance(Purse::Soft), 82);
-    Main::updateUser(GameDataManager::startGameContract());
+    present();
     expectAgreement("soft currency earned and spent while the screen held some back",
                     {{"soft", 12, "quest"}, {"soft", -30, "test"}});
 
@@ -585,7 +586,7 @@ TEST_F(RealmEconomyTest, SoftCurrencyAndAnEpisodesRewardsBookTheirOwnWhileTheScr
     EXPECT_EQ(player().balance(), shownCoins) << "the balance shown rises only on collecting";
     EXPECT_EQ(player().softCurrency(), shownSoft);
     wait(2);
-    Main::updateUser(GameDataManager::startGameContract());
+    present();
     expectAgreement("an extra episode's rewards while the screen held some back", {{"coins", 10, "extraEpisodePrize"},
                                                                                    {"coins", 5, "extraEpisodePrize"},
                                                                                    {"soft", 3, "extraEpisodePrize"},
@@ -604,7 +605,6 @@ protected:
 
 TEST_F(AdEconomyTest, TheNoAdsSaleForCoinsAndALifeForAVideoAreBooked) {
     Ledger::settle(Purse::Coins, 100, "test");
-    player().setBalance(100);
     // A week after the install the map offers to switch the ads off for coins.
     LocalStorage::saveNumber("installDate", TimeUtil::getCurrentTimestampSec() - 8 * 86400,
                              LocalStorage::APPLICATION_LOCAL_STORAGE);
@@ -697,7 +697,6 @@ TEST_F(BoxEconomyTest, TheChestsFreeAndPaidGiftsAreBooked) {
     chest.set("chancesPaid", Value::list({gift}));
     chest.set("prices", Value::list({30, 60, 90}));
     Ledger::settle(Purse::Coins, 100, "test");
-    player().setBalance(100);
     startBooking();
     const auto claim = [this](std::string_view button) {
         TimeBonusMobile& dialog = MapExtras::openChest(*this);
@@ -716,8 +715,8 @@ TEST_F(BoxEconomyTest, TheChestsFreeAndPaidGiftsAreBooked) {
 /// nothing of the save: the save is not worked out from the balance shown.
 TEST_F(BoxEconomyTest, TheRewardBoxAndTheGiftBookTheirOwnCoinsWhileTheScreenHoldsBackOthers) {
     constexpr double HELD_BACK = 25;
-    const auto holdBack = [] { player().setBalance(player().balance() - HELD_BACK); };
-    const auto present = [] { player().setBalance(player().balance() + HELD_BACK); };
+    const auto holdBack = [] { player().holdCoins(HELD_BACK); };
+    const auto present = [] { player().presentCoins(HELD_BACK); };
     startBooking();
     win(MapExtras::FIRST_BOX_LEVEL);
     tap(awaitDialog<LevelCompleteMobile>()->view()->getDisplayByName("interactiveLayer.buttonMain"));
@@ -754,11 +753,11 @@ TEST_F(BonusEconomyTest, ThePrizeTakesNothingOfTheSaveWhileTheScreenHoldsBackOth
     await("the goals", [] { return is<BonusGameTasksDialog>(Bot::readyDialog()); });
     DialogManager::instance().getDialogByType<BonusGameTasksDialog>()->closeDialog();
     awaitTurn();
-    player().setBalance(player().balance() - HELD_BACK);
+    player().holdCoins(HELD_BACK);
     WinFlow::debugEndGame(true);
     returnToMap();
     EXPECT_EQ(Ledger::balance(Purse::Coins), saved - 10 + 80);
-    Main::updateUser(GameDataManager::startGameContract());
+    player().releaseHeldCoins();
     expectAgreement("a bonus level won while the screen held back coins",
                     {{"coins", -10, "playBonusLevel"}, {"coins", 80, "bonusLevelPrize"}});
 }

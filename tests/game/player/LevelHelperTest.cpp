@@ -3,6 +3,7 @@
 #include "engine/core/ObjectIds.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/BranchesLevels.h"
+#include "game/player/Ledger.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
 #include "game/player/PlayerStatData.h"
 #include "game/records/levels/LevelInfo.h"
@@ -65,13 +66,13 @@ TEST_F(LevelHelperTest, APurchaseCanSwitchToAGroupsOwnFiles) {
     LevelsComplexityGroupsManager::onStartGame();
     EXPECT_TRUE(LevelsComplexityGroupsManager::isDefaultGroup());
 
-    Main::userModel()->setSoftCurrency(500);
+    Ledger::settle(Ledger::SOFT, 500, "test");
     GVars::eventDispatcherMobile().dispatch(GameEvents::IAP_ITEM_PURCHASED);
     EXPECT_EQ(LevelHelper::getLevelById(1)->scores()[0], 7);
     EXPECT_EQ(LevelHelper::getLevelsDataList(Realms::REGULAR, LevelHelper::LEVEL_EASY_NAME).size(), 1u);
     EXPECT_TRUE(LevelHelper::getBonusLevel(2));
 
-    Main::userModel()->setSoftCurrency(0);
+    Ledger::settle(Ledger::SOFT, 0, "test");
     LevelsComplexityGroupsManager::onStartGame();
     EXPECT_EQ(LevelHelper::getLevelById(1)->scores()[0], 1000);
 }

@@ -7,6 +7,9 @@
 #include "game/player/UnlimitedLivesBackend.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
+#include "game/shell/Main.h"
+
+#include <cmath>
 
 namespace skyrowan {
 namespace {
@@ -84,8 +87,9 @@ TEST_F(SavedEconomyTest, AnEpisodeOffersUnlimitedLivesAtExactlyItsTrigger) {
     EXPECT_TRUE(GameDataManager::getPlayerStatsData()->loseLevelCounts.empty());
 }
 
-TEST_F(AppUserModelTest, SettersClampAndAnnounceWhatTheyStored) {
-    const auto model = make<AppUserModel>();
+TEST_F(AppUserModelTest, TheModelShowsWhatTheLedgerHoldsLessWhatIsHeldAndAnnouncesIt) {
+    // The game's player, which follows the ledger.
+    const Ref<AppUserModel>& model = Main::userModel();
     const Value heard = Value::list();
     for (const auto name : {GameEvents::LIVES_COUNT_CHANGED, GameEvents::MOVES_COUNT_CHANGE,
                             GameEvents::BALANCE_CHANGED, GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED}) {
@@ -94,12 +98,21 @@ TEST_F(AppUserModelTest, SettersClampAndAnnounceWhatTheyStored) {
     model->setLives(7, "test");
     model->setLives(3, "test");
     model->setMoves(-3);
-    model->setBalance(650);
-    model->setSoftCurrency(40);
+    Ledger::settle(Ledger::COINS, 650, "test");
+    Ledger::settle(Ledger::SOFT, 40, "test");
     model->setFakeSoftCurrency(100015);
     model->setFakeSoftCurrency(15);
+    // A hold never shows below 0, and what is presented never passes the save.
+    model->holdCoins(50);
+    model->holdCoins(1000);
+    model->presentCoins(1000);
+    model->presentCoins(1000);
+    model->holdCoins(std::nan(""));
+    model->holdSoftCurrency(10);
+    Ledger::grant(Ledger::SOFT, 5, "test");
+    model->releaseWithheldSoftCurrency();
 
-    EXPECT_THAT(heard, IsJson("[5, 3, 0, 650, 40, 25, 55]"));
+    EXPECT_THAT(heard, IsJson("[5, 3, 0, 650, 40, 25, 55, 600, 0, 600, 650, 45, 50, 60]"));
     EXPECT_EQ(stored()["game"]["lives"].toInt(), 3);
 }
 

@@ -4,8 +4,10 @@
 #include "game/field/model/ScoresManager.h"
 #include "game/level/screen/win/BonusLevelWinInGameAnimation.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/bonusLevel/BonusLevelBackend.h"
+#include "game/player/contracts/StartGameContract.h"
 #include "game/realms/BonusLevelFixture.h"
 #include "game/realms/dialogs/BonusGameTasksDialog.h"
 #include "game/realms/dialogs/BonusLevelComplete.h"
@@ -259,8 +261,9 @@ TEST_F(BonusLevelFlowTest, ARefusedPlayOnKeepsTheOfferWithItsButtonsAndTellsTheL
     launchAt();
     grant(500);
     enterLevel("10");
-    // The device's save cannot pay what the screen's balance promises.
-    Ledger::charge(Ledger::COINS, savedCoins() - 5, "test");
+    // The device's save cannot pay what the screen's balance promises: a change that reached the save past the ledger
+    // is told to nobody.
+    GameDataManager::startGameContract()->game->currency = 5;
     int answers = 0;
     bool wentOn = true;
     BonusLevelManager::showBonusLevelFailedIngame(callback([&](bool proceed, bool, bool, bool, int) {

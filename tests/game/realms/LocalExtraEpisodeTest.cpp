@@ -56,6 +56,7 @@ TEST_F(LocalExtraEpisodeTest, ACollectedRewardIsCreditedOnceEvenWhenTheDialogIsT
     clearDialogs();
     const double before = Main::userModel()->balance();
     // The win booked the reward, and its answer held it back from the balance shown.
+    Main::userModel()->holdCoins(120);
     Ledger::grant(Ledger::COINS, 120, "levelReward");
     ASSERT_EQ(Main::userModel()->balance(), before);
     DialogManager::addDialog(make<LevelRewardFlexible>(Realms::REGULAR, true), DialogManager::CONFIGURED_PRIORITY,

@@ -53,8 +53,9 @@ protected:
     Ref<NodeDialogCombined> showNodeWithReward(const char* levels) {
         LevelStartRewardHelper::instance().setReward(
             {make<ItemData>(ItemData::REWARD_TYPE_COINS, 12), make<ItemData>(ItemData::REWARD_TYPE_SOFT, 5)});
+        player().holdCoins(12);
+        player().holdSoftCurrency(5);
         Ledger::Trade("test").grant(Ledger::COINS, 12).grant(Ledger::SOFT, 5).commit();
-        GVars::setSoftSubtracted(20);
         DialogManager::addDialog(make<NodeDialogCombined>(), -1,
                                  make<NodeData>(Value::map({{"levels", Json::parse(levels)}})));
         return awaitDialog<NodeDialogCombined>();
@@ -63,7 +64,8 @@ protected:
     static void expectRewardShownOnce() {
         EXPECT_EQ(player().balance(), 112);
         EXPECT_EQ(player().softCurrency(), 25);
-        EXPECT_LT(GVars::softSubtracted(), 0);
+        EXPECT_EQ(player().heldCoins(), 0);
+        EXPECT_EQ(player().heldSoftCurrency(), 0);
     }
 };
 
@@ -268,7 +270,7 @@ TEST_F(AfterWinTest, ASweetLevelInANodeShowsTheSoftCurrencyAsSavedOnceItsDialogs
     EXPECT_EQ(saved().soft, 70);
     EXPECT_EQ(player().softCurrency(), 70);
     EXPECT_EQ(player().softCurrencyToDisplay(), 70);
-    EXPECT_LT(GVars::softSubtracted(), 0);
+    EXPECT_EQ(player().heldSoftCurrency(), 0);
 }
 
 TEST_F(AfterWinTest, PrizesShareOneDialogAndBadOnesAreDropped) {
@@ -307,6 +309,7 @@ TEST_F(AfterWinTest, ARewardBoxPaysOnlyAFirstWinAndItsDialogCreditsOnce) {
     const double coins = RewardBoxHelper::getLevelReward("Lobby", 4)->coins;
     RewardBoxHelper::setReward(static_cast<int>(coins));
     // As the win books the box's coins, and its answer holds them back from the balance shown.
+    player().holdCoins(coins);
     Ledger::grant(Ledger::COINS, coins, RewardContract::REASON_REWARD_BOX);
     ASSERT_EQ(player().balance(), 100);
 

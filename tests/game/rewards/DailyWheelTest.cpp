@@ -8,9 +8,11 @@
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/map/MapState.h"
 #include "game/player/DailyBonusManager.h"
+#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/DailyBonusContract.h"
+#include "game/player/contracts/StartGameContract.h"
 #include "game/rewards/RunningGame.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
@@ -156,7 +158,6 @@ TEST_F(DailyWheelTest, CoinSpinsCostThePriceAndOneStepMoreEachAndTheBankOpensWhe
 
     // The next spin costs 25: with one coin less the bank opens, and the wheel is usable when it comes back.
     Ledger::settle(Ledger::COINS, 24, "test");
-    player().setBalance(24);
     press(BUY_BUTTON);
     awaitDialog<BankDialogMobile>()->closeDialog();
     awaitDialog<DailyBonusMobile>();
@@ -165,7 +166,6 @@ TEST_F(DailyWheelTest, CoinSpinsCostThePriceAndOneStepMoreEachAndTheBankOpensWhe
     EXPECT_EQ(saved().currency, 24);
 
     Ledger::settle(Ledger::COINS, 25, "test");
-    player().setBalance(25);
     press(BUY_BUTTON);
     awaitPrize();
     EXPECT_EQ(saved().currency, shownPrize().isCoins() ? shownPrize().count : 0);
@@ -179,7 +179,6 @@ TEST_F(DailyWheelTest, ACoinSpinThatTheBankCannotHelpWithLeavesTheWheelUsable) {
     GVars::setIsFreeBonusUsed(true);
     openWheel();
     Ledger::settle(Ledger::COINS, 9, "test");
-    player().setBalance(9);
     press(BUY_BUTTON);
     wait(1);
     EXPECT_FALSE(DialogManager::instance().getDialogByClass<BankDialogMobile>());
@@ -194,7 +193,6 @@ TEST_F(DailyWheelTest, ACoinSpinThatTheBankCannotHelpWithLeavesTheWheelUsable) {
     AlertMobile::dismiss();
     awaitDialog<DailyBonusMobile>();
     Ledger::settle(Ledger::COINS, 10, "test");
-    player().setBalance(10);
     press(BUY_BUTTON);
     awaitPrize();
     EXPECT_EQ(saved().currency, shownPrize().isCoins() ? shownPrize().count : 0);
@@ -225,8 +223,9 @@ TEST_F(DailyWheelTest, ACoinSpinThatTheClaimRefusesTurnsNothingAndTakesNothing) 
     GameDataManager::updateDailyBonus(SystemTime::now());
     GVars::setIsFreeBonusUsed(true);
     openWheel();
-    // The balance on screen still shows coins that the save no longer has.
-    Ledger::settle(Ledger::COINS, 5, "test");
+    // The balance on screen still shows coins that the save no longer has: a change that reached the save past the
+    // ledger is told to nobody.
+    GameDataManager::startGameContract()->game->currency = 5;
     const std::string price = button(BUY_BUTTON)->text();
     press(BUY_BUTTON);
     awaitDialog<AlertMobile>();

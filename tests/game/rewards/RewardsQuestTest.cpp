@@ -113,7 +113,6 @@ TEST_F(RewardsQuestTest, ABalanceThatRisesBeforeTheCollectionStillEndsWithThePri
     const double soft = saved().soft;
     // Some other reward lands while the popup waits: the shown balance drops the prize until it is collected.
     Ledger::settle(Ledger::SOFT, soft + 5, "test");
-    player().setSoftCurrency(soft + 5);
     wait(0.1);
     EXPECT_EQ(player().softCurrency(), soft - 5);
     tap(popup->view()->getDisplayByName("interactiveLayer.getBtn"));

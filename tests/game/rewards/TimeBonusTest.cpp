@@ -351,7 +351,6 @@ TEST(TimeBonusKillTest, APaidClaimKilledInsideItsTradeOrWhileTheChestOpensKeepsT
                 Driver game(options);
                 MapExtras::launch(game, 6);
                 Ledger::settle(Ledger::COINS, 100, "test");
-                Main::userModel()->setBalance(100);
                 const Value chest = Config::getGameSettingsConfig(TimeBonusManager::CONFIG_NAME);
                 const Value gift = Value::map({{"type", "coins"}, {"count", 5}, {"chance", "1,100"}});
                 chest.set("chancesFree", Value::list({gift}));

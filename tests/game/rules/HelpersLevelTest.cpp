@@ -228,7 +228,6 @@ TEST_F(HelpersLevelTest, ADragonBoughtForTheLevelIsPaidOnceAndChargedAtOnce) {
     // Level 61 charges the violet dragon; the orange one is offered.
     enterPastTheWelcome(61);
     Ledger::settle(Ledger::SOFT, 1000, "test");
-    Main::userModel()->setSoftCurrency(1000);
     const int price = ShopMobile::getInstance().getSoftItemPrice(0);
     ASSERT_GT(price, 0);
     ASSERT_TRUE(helpers()->view()->getDisplayByName("helpers.helperSlot_0.priceContainer")->visible());
@@ -412,7 +411,6 @@ TEST(HelpersRelaunch, AnUpgradeIsPaidOnceAndKeptAcrossARelaunch) {
         game.launchAtLevel(5);
         GameHelperUpgradeManager::instance().unlockHelper(0);
         Ledger::settle(Ledger::SOFT, 1000, "test");
-        Main::userModel()->setSoftCurrency(1000);
         // Step 1 (100) belongs to skill 1; step 2 (150) is the first of skill 2.
         bool bought = false;
         GameHelperUpgradeManager::instance().upgradeHelperItemToLvlUp(

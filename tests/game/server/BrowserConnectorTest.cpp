@@ -5,6 +5,7 @@
 #include "game/app/connectors/SocialFB.h"
 #include "game/bank/PaymentResultDialog.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/Ledger.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -65,7 +66,7 @@ protected:
 
     /// Starts a purchase of 50 coins at a balance of 100 and gives the time stamp that names it.
     std::string buyFiftyCoins() {
-        Main::userModel()->setBalance(100);
+        Ledger::settle(Ledger::COINS, 100, "test");
         connector->buyItem("7", 50, "coins.html");
         const Value order = page->lastArguments[0];
         EXPECT_EQ(order["action"], "purchaseitem");

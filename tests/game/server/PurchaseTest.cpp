@@ -19,10 +19,7 @@ class PurchaseTest : public RunningGame {
 protected:
     PurchaseTest() { launchAfter(5); }
 
-    static void setCoins(double coins) {
-        Ledger::settle(Ledger::COINS, coins, "test");
-        player().setBalance(coins);
-    }
+    static void setCoins(double coins) { Ledger::settle(Ledger::COINS, coins, "test"); }
 
     static int records(int itemId) {
         const ItemList items = GameDataManager::startGameContract()->items;

@@ -11,7 +11,9 @@
 #include "game/bank/BankSoftCurrency.h"
 #include "game/bank/PayWithMobile.h"
 #include "game/bank/dialogs/NoLivesMobile.h"
+#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
+#include "game/player/contracts/StartGameContract.h"
 #include "game/player/exchange/CurrencyExchangeManager.h"
 #include "game/rewards/RunningGame.h"
 #include "game/server/SocialFBMobile.h"
@@ -46,10 +48,7 @@ protected:
         launchAfter(3);
     }
 
-    static void setCoins(double coins) {
-        Ledger::settle(Ledger::COINS, coins, "test");
-        player().setBalance(coins);
-    }
+    static void setCoins(double coins) { Ledger::settle(Ledger::COINS, coins, "test"); }
 
     /// The text of the alert that is up, or "".
     std::string alertText() const {
@@ -226,9 +225,10 @@ TEST_F(BankTest, ALivesPurchaseThatTheClaimRefusesTracksNothingAndTheDialogStays
     };
     open();
     player().setLives(0, "test");
-    // The screen still shows coins that the save no longer has.
-    Ledger::settle(Ledger::COINS, 10, "test");
-    player().setBalance(50);
+    // The screen still shows coins that the save no longer has: a change that reached the save past the ledger is
+    // told to nobody.
+    setCoins(50);
+    GameDataManager::startGameContract()->game->currency = 10;
     DialogManager::addDialog(make<NoLivesMobile>());
     auto lives = awaitDialog<NoLivesMobile>();
     tapElement(*lives, NoLivesMobile::BUY_BUTTON);

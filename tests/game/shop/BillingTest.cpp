@@ -77,12 +77,13 @@ TEST_F(BillingTest, TheHundredCoinPackAddsItsCoinsAndBonusOnceAndTheStoreConsume
     EXPECT_TRUE(ConditionsValidator::isValid(Json::parse(R"({"po": {"g": 9.98, "l": 10}, "ph1": "nem"})")));
 }
 
-TEST_F(BillingTest, TwoPurchasesInARowBothCountWhileTheFirstReplyIsLate) {
+TEST_F(BillingTest, TwoPurchasesInARowBothCountWhileTheScreenHoldsTheFirstBack) {
     buy(COIN3);
-    // As if the reply to the first had not reached the player yet.
-    player().setBalance(100);
+    // As if the first's coins were still on their way to the balance.
+    player().holdCoins(player().balance() - 100);
     buy(COIN2);
     EXPECT_EQ(saved().currency, 265);
+    player().releaseHeldCoins();
     EXPECT_EQ(player().balance(), 265);
 }
 

@@ -22,10 +22,7 @@ protected:
 
     static ShopMobile& shop() { return ShopMobile::getInstance(); }
 
-    static void setCoins(double coins) {
-        Ledger::settle(Ledger::COINS, coins, "test");
-        player().setBalance(coins);
-    }
+    static void setCoins(double coins) { Ledger::settle(Ledger::COINS, coins, "test"); }
 };
 
 TEST_F(ShopTest, RecordsTakeTheirClassAndPriceFromTheirData) {
@@ -105,12 +102,13 @@ TEST_F(ShopTest, SoftCurrencyIsEarnedSpentAndExchangedWithinItsBalance) {
     EXPECT_EQ(player().balance(), 70);
 }
 
-TEST_F(ShopTest, TwoGrantsBothCountWhileTheFirstReplyIsLate) {
+TEST_F(ShopTest, TwoGrantsBothCountWhileTheScreenHoldsTheFirstBack) {
     const auto prize = make<PrizeContract>(Json::parse(R"({"type": 1, "amount": 10})"));
     prize->charge();
-    player().setBalance(100);
+    player().holdCoins(10);
     prize->charge();
     EXPECT_EQ(saved().currency, 120);
+    EXPECT_EQ(player().balance(), 110);
 }
 
 } // namespace

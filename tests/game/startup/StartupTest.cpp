@@ -47,11 +47,12 @@ TEST_F(StartupTest, ANewPlayerStartsInLevelOneAndNothingLeavesTheMachine) {
 
 TEST_F(StartupTest, AReplyIsAppliedOnlyWhenItSucceededAndOnlyInWhatItHolds) {
     const int lives = Main::userModel()->lives();
-    Main::updateUser(Json::parse(R"({"success": 1, "game": {"currency": 70}})"));
-    EXPECT_EQ(Main::userModel()->balance(), 0);
+    Main::updateUser(Json::parse(R"({"success": 1, "user": {"ug": 2}})"));
+    EXPECT_EQ(Main::userModel()->userGroup(), "");
     Main::updateUser(
         Json::parse(R"({"success": true, "game": {"currency": 70, "soft": null, "music": 2}, "user": {"ug": 3}})"));
-    EXPECT_EQ(Main::userModel()->balance(), 70);
+    // The balances shown are the save's, which a server's answer has reached before it comes here.
+    EXPECT_EQ(Main::userModel()->balance(), 0);
     EXPECT_EQ(Main::userModel()->lives(), lives);
     EXPECT_EQ(Main::userModel()->userGroup(), "3");
     EXPECT_FALSE(SettingsConfig::Music());

@@ -70,7 +70,6 @@ void win(Driver& game, int level, int score = HIGH_SCORE) {
 
 void setCoins(double coins) {
     Ledger::settle(Ledger::COINS, coins, "test");
-    Main::userModel()->setBalance(coins);
     ServerAPI::updateBalance(coins, 0, nullptr);
 }
 
@@ -231,7 +230,6 @@ protected:
                 EXPECT_TRUE(Ledger::charge(Ledger::COINS, spentOffline, "test"));
                 ServerAPI::updateBalance(Ledger::balance(Ledger::COINS), 0, nullptr);
             }
-            Main::userModel()->setBalance(Ledger::balance(Ledger::COINS));
             settle(driver);
             EXPECT_EQ(GameDataManager::getHardCurrencyDelta(), 20);
             const std::size_t booked = Ledger::book().size();

@@ -194,7 +194,6 @@ TEST(JourneyTest, ASpenderOutOfMovesBuysAPlayOnAndPlaysTheLevelOnToItsWin) {
     level.set("s", Value::list({3000, 9e5, 2e6}));
     LevelHelper::addInfoLevel(level, Realms::REGULAR);
     Ledger::settle(Ledger::COINS, 100, "test");
-    Main::userModel()->setBalance(100);
     std::vector<std::string> outcomes;
     Traveller traveller(game, {.seed = 1, .spends = true}, [&](int levelId, Bot::Outcome outcome) {
         outcomes.push_back(fmt::format("{} {}", levelId, Bot::nameOf(outcome)));

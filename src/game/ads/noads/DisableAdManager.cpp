@@ -127,8 +127,6 @@ bool DisableAdManager::takeCoins() {
     if (!Ledger::charge(Ledger::COINS, _price, BANK_PLACE)) {
         return false;
     }
-    AppUserModel& player = *Main::userModel();
-    player.setBalance(player.balance() - _price);
     ServerAPI::updateBalance(savedCoins(), -_price, {});
     return true;
 }

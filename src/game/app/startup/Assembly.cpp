@@ -114,7 +114,9 @@ void installMainSteps() {
         .makeUserModel =
             [] {
                 GVars::setMovesLeftSource([] { return Main::userModel()->moves(); });
-                return make<AppUserModel>();
+                const auto model = make<AppUserModel>();
+                model->followLedger();
+                return model;
             },
         .setUp = &setUpServices,
         .readAhead = &StartupLoading::readConfigsAhead,

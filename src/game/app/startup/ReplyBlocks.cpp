@@ -131,9 +131,9 @@ constexpr Rule SETTINGS_BLOCKS[] = {
 };
 
 constexpr Rule GAME_MEMBERS[] = {
+    // The balances shown follow the save, which the answer's have reached before it comes here. The lives go
+    // through the ledger, since their rules start and stop the regeneration.
     {"lives", [](const Value& lives) { player().setLives(lives.toInt(), "reply"); }},
-    {"currency", &setOnPlayer<&AppUserModel::setBalance, double>},
-    {"soft", [](const Value& soft) { player().setSoftCurrency(std::isnan(soft.toNumber()) ? 0 : soft.toNumber()); }},
     {"meta", &applyHelpers},
     {"unlockedAt", &setOnPlayer<&AppUserModel::setUserUnlockEpisodeTime, double>},
     {"lastUnlockedLevel", &setOnPlayer<&AppUserModel::setLastUnlockedLevelId, int>},
@@ -182,13 +182,10 @@ constexpr Rule EXTRA_BLOCKS[] = {
     {"baner", &setOnPlayer<&AppUserModel::setComingSoon, Value>},
 };
 
-/// A typed reply is the live save, whose list the player goes on sharing.
+/// The player shows the save's items, which an answer has reached before it comes here; the boosters take their counts
+/// from them again.
 void applyItems(const Value& reply) {
-    ReplyPart(reply).ifPresent("items", [&](const Value& items) {
-        const auto* save = reply.toObject<StartGameContract>();
-        player().setItems(save ? save->items : makeSharedList(ReplyPart::recordsOf<ItemContract>(items)));
-        BoosterMobile::updateUser();
-    });
+    ReplyPart(reply).ifPresent("items", [](const Value&) { BoosterMobile::updateUser(); });
 }
 
 void placePanelsAgain() {

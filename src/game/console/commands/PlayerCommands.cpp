@@ -136,7 +136,6 @@ void resetBoosters(const Parameter&) {
         }
     }
     Ledger::spendItems(units, CONSOLE_REASON);
-    Main::userModel()->setItems(makeSharedList<ItemContract>());
     BoosterRegistry::updateUser();
 }
 

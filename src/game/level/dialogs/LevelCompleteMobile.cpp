@@ -173,20 +173,19 @@ void LevelCompleteMobile::prepare(const Value& params) {
 /// The answer to a first win holds the sweet level's soft currency back from the balance shown; from here on the
 /// dialog holds it back instead, until it has flown in.
 void LevelCompleteMobile::withholdWonSoftCurrency() {
-    const double pinned = GVars::softSubtracted();
+    AppUserModel& player = *Main::userModel();
     const Ref<LevelInfo>& level = wonLevel();
-    if (!paysSoftCurrency(customViewName()) || pinned < 0) {
+    if (!paysSoftCurrency(customViewName()) || player.heldSoftCurrency() <= 0) {
         return;
     }
     if (!level || !_needRemoveReward) {
         // An answer that came after the prize was taken over, or a level that is gone: there is nothing left for this
         // dialog to hold back, and nothing else would end the hold.
-        Main::userModel()->releaseWithheldSoftCurrency();
+        player.releaseWithheldSoftCurrency();
         return;
     }
     const int prize = toInt32(SoftCurrencyManager::instance().getRewardCountToDisplay(level->id(), GVars::realm()));
-    GVars::setSoftSubtracted(GVars::NO_PENDING_REWARD);
-    Main::userModel()->setSoftCurrency(pinned + std::max(prize, 0));
+    player.presentSoftCurrency(std::max(prize, 0));
     withholdPrize(prize);
 }
 

@@ -235,9 +235,6 @@ void LiveSave::resetData() {
     const auto fresh = startGameContract();
     fresh->setHistory(history);
     write();
-    if (const auto model = Main::userModel()) {
-        model->setBalance(fresh->game->currency);
-    }
 }
 
 Ref<PlayerStatData> LiveSave::getPlayerStatsData() {

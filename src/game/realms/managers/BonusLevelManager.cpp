@@ -242,9 +242,6 @@ void onPlayReply(const Value& answer) {
         return;
     }
     BonusLevelShopHelper::onStartBonusLevel();
-    if (const Value coins = Answer::field(answer, "coin"); !coins.isNull()) {
-        Main::userModel()->setBalance(coins.toNumber());
-    }
     GVars::setIsBonusLevel(true);
     Main::userModel()->setIsInGameNow(true);
     level->setIsBonusLevel(true);
@@ -424,7 +421,7 @@ void BonusLevelManager::showBonusLevelComplete() {
     // While the dialog shows the balance leaves the prize out, and its close counts it in.
     const double lowered =
         context().get<RealmRequests>().isOnline() ? prize.coins : prize.coins - priceOf(state.currentRateKey);
-    player.setBalance(player.balance() - lowered);
+    player.holdCoins(lowered);
     trackWin(prize);
     view().showBonusLevelComplete(prize.coins, prize.stars, callback([] {
                                       Bonus& state = bonus();

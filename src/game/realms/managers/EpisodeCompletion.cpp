@@ -168,13 +168,6 @@ void AbstractEpisodeManager::applyEndRealmReply(const Value& reply) {
         return;
     }
     Main::updateUser(reply);
-    const Ref<AppUserModel>& player = Main::userModel();
-    if (player && isAbove0(_coinsReward)) {
-        player->setBalance(player->balance() - _coinsReward);
-    }
-    if (player && isAbove0(_softReward)) {
-        player->setSoftCurrency(player->softCurrency() - _softReward);
-    }
     context().get<RealmAnswers>().checkQuestPass();
 }
 
@@ -300,6 +293,7 @@ void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
             track.coinsGet(levelId, realm, levelType, count, REWARD_REASON);
             coinsTotal += count;
             // The save books each entry itself; the balance shown holds them back until they are collected.
+            player->holdCoins(count);
             Ledger::grant(Ledger::COINS, count, REWARD_REASON);
             _coinsReward = coinsTotal;
         } else if (entry.has("id")) {
@@ -314,6 +308,7 @@ void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
             const double count = entry["soft"].toNumber();
             track.softCurrencyGet(levelId, realm, levelType, count, levelId);
             softTotal += count;
+            player->holdSoftCurrency(count);
             Ledger::grant(Ledger::SOFT, count, REWARD_REASON);
             _softReward = softTotal;
         }

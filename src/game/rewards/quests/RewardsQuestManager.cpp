@@ -127,8 +127,7 @@ void RewardsQuestManager::onSoftCurrencyChanged() {
 }
 
 void RewardsQuestManager::takeBackReward(double amount) {
-    AppUserModel& player = *Main::userModel();
-    player.setSoftCurrency(player.softCurrency() - amount);
+    Main::userModel()->holdSoftCurrency(amount);
     _takenBack += amount;
 }
 
@@ -138,8 +137,7 @@ void RewardsQuestManager::onSetReward() {
     // Neither the device nor our server counts the prize in a level's reply, so what was taken off the shown balance
     // goes back before the popup pays the prize: the player gets it once.
     if (const double amount = std::exchange(_takenBack, 0); amount != 0) {
-        AppUserModel& player = *Main::userModel();
-        player.setSoftCurrency(player.softCurrency() + amount);
+        Main::userModel()->presentSoftCurrency(amount);
     }
 }
 

@@ -199,8 +199,6 @@ void TimeBonusMobile::onServerRespond(const Value& answer) {
     }
     _rewardData = reply;
     if (isPaid) {
-        // The balance shows the price at once, and the gift when it has flown to it.
-        player().setBalance(player().balance() - price);
         TimeBonusManager::incrementBuyCounter();
     }
     if (player().giftData()) {
@@ -232,6 +230,9 @@ bool TimeBonusMobile::bookClaim(const TimeBonusRespondContract& reply, double pr
         trade.charge(Ledger::COINS, price);
     }
     if (reply.type == TimeBonusRespondContract::GIFT_TYPE_COINS) {
+        // The balance shows the price at once, and the gift when it has flown to it.
+        _heldGift = reply.count;
+        player().holdCoins(_heldGift);
         trade.grant(Ledger::COINS, reply.count);
     } else if (reply.type == TimeBonusRespondContract::GIFT_TYPE_ITEM && reply.items && !reply.items->empty()) {
         trade.grantItem(*ItemContract::of(reply.id, reply.count), reply.count);
@@ -243,7 +244,11 @@ bool TimeBonusMobile::bookClaim(const TimeBonusRespondContract& reply, double pr
             save.gift = gift;
         });
     }
-    return trade.commit();
+    if (!trade.commit()) {
+        player().presentCoins(std::exchange(_heldGift, 0));
+        return false;
+    }
+    return true;
 }
 
 std::string TimeBonusMobile::getPrizeIcon() const {
@@ -358,10 +363,11 @@ void TimeBonusMobile::updateReward() {
     if (!reply) {
         return;
     }
-    // The save has held the gift since the answer came; the balance and the boosters show it now that it has landed.
-    player().setBalance(Ledger::balance(Ledger::COINS));
+    // The save has held the gift since the answer came; the balance shows it now that it has landed.
+    player().presentCoins(std::exchange(_heldGift, 0));
     if (reply->type == TimeBonusRespondContract::GIFT_TYPE_ITEM) {
-        player().setItems(LiveSave::startGameContract()->items);
+        // The save catches up, as it has when a booster landed: the day's bonus and the bonus level may move on.
+        LiveSave::startGameContract();
         BoosterRegistry::updateUser();
     }
 }

@@ -71,6 +71,8 @@ private:
     static inline int PURCHASE_AMOUNT = 1;
 
     Ref<TimeBonusRespondContract> _rewardData;
+    /// The coins of the gift that the balance holds back until the gift has landed.
+    double _heldGift = 0;
     bool _isFree = false;
     bool _uiTouchable = true;
     Ref<Image> _prizeIcon;

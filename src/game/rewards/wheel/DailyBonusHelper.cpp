@@ -264,10 +264,6 @@ int DailyBonusHelper::freeSpins() const {
     return Main::userModel()->freeSpins();
 }
 
-double DailyBonusHelper::updatedBalance() {
-    return GameDataManager::startGameContract()->game->currency;
-}
-
 void DailyBonusHelper::reset() {
     _buyDailyCoins = 1;
     _spinsCount = 0;

@@ -69,8 +69,6 @@ public:
     int buyDailyCoins() const { return _buyDailyCoins; }
     /// The free spins now, as the player model has them.
     int freeSpins() const;
-    /// The coins that the save holds.
-    static double updatedBalance();
     void reset();
     /// Reads the wheel's rules from the game settings; the first use after they have loaded does it.
     void readSettings();

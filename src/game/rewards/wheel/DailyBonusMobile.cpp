@@ -194,7 +194,7 @@ void DailyBonusMobile::leaveWheel() {
 }
 
 void DailyBonusMobile::closeDialog() {
-    player().setBalance(DailyBonusHelper::updatedBalance());
+    releaseHeldPrize();
     _isTurnRunning = false;
     applyKeptReply();
     _wheel->cancel();
@@ -471,6 +471,7 @@ void DailyBonusMobile::spinForCoins() {
 
 void DailyBonusMobile::requestSpin(const std::string& type, int step, const std::string& paymentId) {
     const bool forCoins = type == TYPE_COINS;
+    _shownBeforeSpin = player().balance();
     ServerAPI::useDailyBonus(
         type, forCoins ? callback(this, &DailyBonusMobile::onCoinReply) : callback(this, &DailyBonusMobile::onReply),
         paymentId, step);
@@ -505,7 +506,8 @@ void DailyBonusMobile::onReply(const Value& answer) {
     }
     _reply = reply;
     const double cost = std::isnan(reply->cost) ? 0 : std::trunc(reply->cost);
-    player().setBalance(player().balance() - cost);
+    // The save has the prize already; the balance shows the price at once, and the prize once it is claimed.
+    holdPrize(player().balance() - (_shownBeforeSpin - cost));
     rules().trackSpin(cost);
     _prizeIndex = static_cast<int>(found - _prizeList.begin());
     _wheel->startTurn();
@@ -523,7 +525,7 @@ void DailyBonusMobile::refuseUnknownPrize(const Ref<DailyBonusResponseContract>&
     Log::warning("The daily wheel's prize is not on the wheel:", reply->bonus);
     _reply = reply;
     applyKeptReply();
-    player().setBalance(DailyBonusHelper::updatedBalance());
+    releaseHeldPrize();
     GVars::eventDispatcherMobile().dispatch(GameEvents::USED_DAILY);
     AlertMobile::showText("daily_bonus_error");
 }
@@ -557,7 +559,7 @@ void DailyBonusMobile::claim() {
     _isPrizeShown = false;
     _isTurnRunning = false;
     GVars::setIsFreeBonusUsed(true);
-    player().setBalance(DailyBonusHelper::updatedBalance());
+    releaseHeldPrize();
     SoundManager::playSound(_soundClickButton);
     if (_reply && _reply->dailyBonus) {
         rules().update(_reply->dailyBonus);
@@ -585,13 +587,22 @@ void DailyBonusMobile::claim() {
     refreshInviteButton();
 }
 
+void DailyBonusMobile::holdPrize(double coins) {
+    releaseHeldPrize();
+    _heldPrize = std::max(coins, 0.0);
+    player().holdCoins(_heldPrize);
+}
+
+void DailyBonusMobile::releaseHeldPrize() {
+    // The save catches up first, as it has at each claim: the day's bonus and the bonus level may move on.
+    GameDataManager::startGameContract();
+    player().presentCoins(std::exchange(_heldPrize, 0));
+}
+
 void DailyBonusMobile::applyKeptReply() {
     const Ref<DailyBonusResponseContract> reply = std::exchange(_reply, nullptr);
     if (!reply) {
         return;
-    }
-    if (reply->currency) {
-        player().setBalance(*reply->currency);
     }
     Main::updateUser(Value(reply));
     _isPrizeShown = false;

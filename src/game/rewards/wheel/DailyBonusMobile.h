@@ -93,6 +93,8 @@ private:
     void trackPrize(const DailyBonusRewardContract* prize);
     void claim();
     void applyKeptReply();
+    void holdPrize(double coins);
+    void releaseHeldPrize();
     void showShareByRule();
     void hideShareBox();
 
@@ -114,6 +116,9 @@ private:
     int _coinPrice = 0;
     int _prizeIndex = 0;
     Ref<DailyBonusResponseContract> _reply;
+    /// The coins shown when the spin was asked for, and the part of the prize that the balance holds back.
+    double _shownBeforeSpin = 0;
+    double _heldPrize = 0;
     /// The buttons as the last look refresh found them, to carry their look over to a rebuilt view.
     Ref<Button> _mainButton;
     Ref<Button> _buyButton;

@@ -69,6 +69,7 @@ void startLevel() {
     GameTasksMobile::resetOldHistory();
     // A reward held back for a presentation that never ended it shows now, as the save holds it.
     Main::userModel()->releaseWithheldSoftCurrency();
+    Main::userModel()->releaseHeldCoins();
     GameTasksMobile::buildGoals();
     GVars::setLevelEasingBoughtPrice(0);
     GVars::setState(GameStates::BUSY);

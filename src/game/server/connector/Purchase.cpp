@@ -54,11 +54,6 @@ void Purchase::onSynchronised(const Value& answer) {
         _done.callOnce(Answer::bare(false));
         return;
     }
-    // The model's listeners may send requests of their own, so they hear of it when the save is whole.
-    Main::userModel()->setBalance(save->game->currency);
-    if (_order.currency == Currency::Soft) {
-        Main::userModel()->setSoftCurrency(save->game->soft);
-    }
     _synchroniser->synchronise(reason(), {0, 0}, callback(this, &Purchase::onReported));
 }
 

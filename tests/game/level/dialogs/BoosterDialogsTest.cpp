@@ -35,10 +35,7 @@ protected:
         wait(1);
     }
 
-    static void setCoins(double coins) {
-        Ledger::settle(Ledger::COINS, coins, "test");
-        Main::userModel()->setBalance(coins);
-    }
+    static void setCoins(double coins) { Ledger::settle(Ledger::COINS, coins, "test"); }
 
     template <class Dialog>
     static Dialog* shown() {

@@ -13,6 +13,7 @@
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/TaskFlags.h"
@@ -279,22 +280,19 @@ TEST_F(LevelDialogsTest, AnAlertOverTheOfferDecidesNothing) {
 }
 
 TEST_F(LevelDialogsTest, AnOfferThatCouldNotBeBoughtStaysOpenAndUsable) {
-    // Without coins the bank opens; with coins that the save does not hold the purchase is refused.
-    for (const double coins : {0.0, 1e6}) {
-        answers.clear();
-        askToPlayOn();
-        Main::userModel()->setBalance(coins);
-        tapOn("interactiveLayer.buttonMain");
-        if (coins == 0) {
-            EXPECT_FALSE(shown<LevelFailedIngameMobile>()) << "no bank was shown for want of coins";
-            pressBack();
-            wait(SETTLING);
-        }
-        ASSERT_TRUE(shown<LevelFailedIngameMobile>()) << coins;
-        EXPECT_EQ(answers, "") << coins;
-        tapOn("interactiveLayer.buttonClose");
-        EXPECT_EQ(answers, "off ") << coins;
-    }
+    // Without coins the bank opens, and the offer is there again behind it. The balance shown is the save's, so no
+    // offer is taken for coins that the save does not hold.
+    answers.clear();
+    askToPlayOn();
+    Ledger::settle(Ledger::COINS, 0, "test");
+    tapOn("interactiveLayer.buttonMain");
+    EXPECT_FALSE(shown<LevelFailedIngameMobile>()) << "no bank was shown for want of coins";
+    pressBack();
+    wait(SETTLING);
+    ASSERT_TRUE(shown<LevelFailedIngameMobile>());
+    EXPECT_EQ(answers, "");
+    tapOn("interactiveLayer.buttonClose");
+    EXPECT_EQ(answers, "off ");
 }
 
 TEST_F(LevelDialogsTest, AViewWithASingleGoalRowStillPlacesIt) {

@@ -54,7 +54,6 @@ protected:
                    !DialogManager::instance().currentDialog();
         }));
         Ledger::settle(Ledger::COINS, coins, "test");
-        Main::userModel()->setBalance(coins);
     }
 
     /// The last move spent: the field settles with none left.

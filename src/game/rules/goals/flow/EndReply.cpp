@@ -39,8 +39,10 @@ void applyWin(const Value& reply) {
     const Ref<RewardContract> setAside = ReplyReward::take(reply);
     takeSkill(reply);
     MessagesMobile::getNotified();
-    Main::updateUser(setAside && WinProgress::isNewLevelComplete() ? ReplyReward::withoutReward(reply, *setAside)
-                                                                   : reply);
+    if (setAside && WinProgress::isNewLevelComplete()) {
+        ReplyReward::holdBack(*setAside);
+    }
+    Main::updateUser(reply);
     TrackGame::instance().ts1().storageData().setBalanceAfterWin(toInt32(Main::userModel()->balance()));
 }
 

@@ -1,5 +1,6 @@
 #include "game/rules/goals/flow/ReplyReward.h"
 
+#include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/RewardContract.h"
@@ -14,6 +15,7 @@
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
 #include "game/session/GVars.h"
+#include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 
 namespace skyrowan {
@@ -93,17 +95,10 @@ Ref<RewardContract> ReplyReward::take(const Value& reply) {
     return setAside;
 }
 
-Value ReplyReward::withoutReward(const Value& reply, const RewardContract& reward) {
-    const Value copy = SerializableObject::copyObject(reply);
-    const Value game = copy["game"];
-    if (game.isMap() && reward.coins > 0) {
-        game.set("currency", game["currency"].toNumber() - reward.coins);
-    }
-    if (game.isMap() && reward.soft > 0) {
-        game.set("soft", game["soft"].toNumber() - reward.soft);
-        GVars::setSoftSubtracted(game["soft"].toNumber());
-    }
-    return reply.toObject<StartGameContract>() ? Value(make<StartGameContract>(copy)) : copy;
+void ReplyReward::holdBack(const RewardContract& reward) {
+    AppUserModel& player = *Main::userModel();
+    player.holdCoins(reward.coins);
+    player.holdSoftCurrency(reward.soft);
 }
 
 } // namespace skyrowan

@@ -14,8 +14,8 @@ public:
 
     /// Credits the reward of the reply, and returns the part that was set aside, if any.
     static Ref<RewardContract> take(const Value& reply);
-    /// The reply with the balances as they stand before the set-aside reward is added.
-    static Value withoutReward(const Value& reply, const RewardContract& reward);
+    /// Holds the set-aside reward back from the balances shown, which its presentation brings it into.
+    static void holdBack(const RewardContract& reward);
 
 private:
     static Ref<RewardContract> setRewardAside(const Value& reward);
