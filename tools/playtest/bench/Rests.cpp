@@ -176,6 +176,27 @@ void makeSave(const DriverOptions& options, const fs::path& folder, int level) {
     }
 }
 
+/// The `content` folder of the source tree above the program's, if any.
+fs::path contentAbove(const fs::path& bin) {
+    for (fs::path at = bin; !at.empty() && at != at.parent_path(); at = at.parent_path()) {
+        if (fs::is_directory(at / "content" / "configs")) {
+            return at / "content";
+        }
+    }
+    return {};
+}
+
+/// A developer's package baked from the sources, with the console alone switched on.
+void bakeWithConsole(const fs::path& bin, const fs::path& content, const fs::path& folder) {
+    const fs::path debug = folder / "debug.json";
+    std::ofstream(debug) << R"({"console": true})";
+    const std::vector<std::string> command = {(bin / "skyrowan-bake").string(), "--content", content.string(), "--out",
+                                              (folder / "package").string(), "--debug", debug.string()};
+    if (!runToEnd(command, {})) {
+        throw Error("A developer's package could not be baked from {}.", content.string());
+    }
+}
+
 } // namespace
 
 const std::vector<Rests::Screen>& Rests::all() {
@@ -195,6 +216,16 @@ const std::vector<Rests::Screen>& Rests::all() {
          "the jigsaw's dialog over the map at level 100, which opens at every start"},
         {"map1100", 1100, {{7, 483, 147}}, 14, "the jigsaw's dialog over the map at level 1100"},
         {"jigsaw", 100, {{7, 483, 147}, {10, 268, 688}}, 24, "nothing, once the pieces are dealt"},
+        // At level 20, past the offer and the level's dialog, the console switches the realms on (`/EEMode 1`); a tap
+        // on the map takes the touches back from it, the realm's button opens its invitation, whose Let's go leads to
+        // the realm's map and the dialog of its first level, closed by its cross.
+        {"realmMap",
+         20,
+         {{7, 485, 147}, {9, 468, 200}, {22, 300, 500}, {23, 493, 127}, {29, 270, 698}, {37, 488, 290}},
+         42,
+         "the realm's map: the heroine, its markers and loops",
+         {{11, "grave", ""}, {11.5, "", "/EEMode 1"}, {12, "Return", ""}, {12.5, "grave", ""}},
+         true},
     };
     return screens;
 }
@@ -221,6 +252,19 @@ void Rests::measure(const DriverOptions& options, Report& report) const {
             makeSave(options, saves[screen->level]->path() / "save", screen->level);
         }
     }
+    std::unique_ptr<TemporaryFolder> developer;
+    if (std::ranges::any_of(chosen, &Screen::needsConsole)) {
+        const fs::path sources = content.empty() ? contentAbove(bin) : fs::path(content);
+        if (sources.empty()) {
+            report.progress("rest: no content's sources for a developer's package (--rest-content): the screens that "
+                            "need the console are left out");
+            std::erase_if(chosen, [](const Screen* screen) { return screen->needsConsole; });
+        } else {
+            report.progress("rest: baking a developer's package");
+            developer = std::make_unique<TemporaryFolder>();
+            bakeWithConsole(bin, sources, developer->path());
+        }
+    }
     const std::map<std::string, std::string> setting = {{"DISPLAY", display.display()}, {"SDL_AUDIODRIVER", "dummy"}};
     for (int round = 0; round < rounds; ++round) {
         for (const Screen* screen : chosen) {
@@ -235,22 +279,37 @@ void Rests::measure(const DriverOptions& options, Report& report) const {
                                              (run / "save").string(),
                                              "--time-start",
                                              fmt::format("{}", screen->fromSeconds + seconds + 1)};
-            if (!options.host.packageFolder.empty()) {
+            if (screen->needsConsole) {
+                game.insert(game.end(), {"--package", (developer->path() / "package").string()});
+            } else if (!options.host.packageFolder.empty()) {
                 game.insert(game.end(), {"--package", options.host.packageFolder.string()});
             }
             const auto start = Moment::now();
             Child child(game, setting, run / "told.jsonl");
             std::string window;
+            // The taps and the keys in the order of their moments.
+            std::vector<std::pair<double, std::vector<std::string>>> actions;
             for (const Screen::Tap& tap : screen->taps) {
-                sleepUntil(start, tap.atSeconds);
+                actions.push_back({tap.atSeconds,
+                                   {"mousemove", "--window", "", std::to_string(tap.x), std::to_string(tap.y), "click",
+                                    "1"}});
+            }
+            for (const Screen::Keys& keys : screen->keys) {
+                actions.push_back({keys.atSeconds, keys.key.empty()
+                                                       ? std::vector<std::string>{"type", "--window", "", keys.text}
+                                                       : std::vector<std::string>{"key", "--window", "", keys.key}});
+            }
+            std::ranges::stable_sort(actions, {}, &std::pair<double, std::vector<std::string>>::first);
+            for (auto& [atSeconds, action] : actions) {
+                sleepUntil(start, atSeconds);
                 if (window.empty()) {
                     runToEnd({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Skyrowan$"}, setting,
                              run / "window");
                     std::ifstream(run / "window") >> window;
                 }
-                runToEnd({"xdotool", "mousemove", "--window", window, std::to_string(tap.x), std::to_string(tap.y),
-                          "click", "1"},
-                         setting);
+                action[2] = window;
+                action.insert(action.begin(), "xdotool");
+                runToEnd(action, setting);
             }
             sleepUntil(start, screen->fromSeconds);
             const double before = cpuSecondsOf(child.pid());

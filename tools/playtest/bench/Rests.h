@@ -28,6 +28,15 @@ struct Rests {
         std::vector<Tap> taps;
         double fromSeconds = 14;
         std::string moves;
+        /// What is typed into the window, seconds after the launch: a key by its name in `xdotool`'s words, or text.
+        struct Keys {
+            double atSeconds = 0;
+            std::string key;
+            std::string text;
+        };
+        std::vector<Keys> keys;
+        /// Played from a developer's package, whose console the keys reach.
+        bool needsConsole = false;
     };
 
     static const std::vector<Screen>& all();
@@ -37,6 +46,9 @@ struct Rests {
     int rounds = 1;
     /// By name; all when empty.
     std::vector<std::string> screens;
+    /// The content's sources, from which a developer's package is baked for the screens that need the console; when
+    /// empty, the `content` folder of the source tree that the program was built in, found above it, or none.
+    std::string content;
 
     void measure(const DriverOptions& options, Report& report) const;
 };

@@ -168,10 +168,13 @@ void BenchVerb::describe(Arguments& arguments) {
     arguments.add(
         "--only", _openings.exhibits,
         "openings: the gallery's exhibits brought up, by name; one or a few of every kind when none is given; rest: "
-        "the screens at rest, by name (levelStart, map, settings, shop, board, map100, map1100, jigsaw); all when "
-        "none is given");
+        "the screens at rest, by name (levelStart, map, settings, shop, board, map100, map1100, jigsaw, realmMap); "
+        "all when none is given");
     arguments.add("--rest-rounds", _rests.rounds, "rest: how many times each screen is launched and measured");
     arguments.add("--rest-seconds", _rests.seconds, "rest: how long each screen is measured");
+    arguments.add("--rest-content", _rests.content,
+                  "rest: the content's sources, from which a developer's package is baked for the realm's map, which "
+                  "the console opens; the source tree's above the program unless told");
     arguments.add("--journey-to", _journeys.toLevel,
                   "journey: the last level of the journey in one process, whose stretches are played fresh beside it");
     arguments.add("--stretch", _journeys.stretch, "journey: the levels of a stretch");
