@@ -158,7 +158,9 @@ private:
 class GuardedServer : public httplib::Server {
 public:
     GuardedServer() {
-        new_task_queue = [] { return new GrowingPool(CONNECTIONS); };
+        // The listening thread owns the pool; the server keeps a word of it as well, so that a process forked from
+        // this one, which has none of its threads, still finds the pool held rather than lost.
+        new_task_queue = [this] { return _pool = new GrowingPool(CONNECTIONS); };
         // Unlike the library's default, lets no second server share the port.
         set_socket_options([this](int socket) {
             const int on = 1;
@@ -182,6 +184,7 @@ private:
     }
 
     int _listening = -1;
+    GrowingPool* _pool = nullptr;
 };
 
 /// The library would refuse a form of over 8 KiB, which a long list of scores exceeds.
