@@ -8,6 +8,8 @@
 #include "game/map/markers/LevelView.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
+#include "game/records/levels/LevelInfo.h"
+#include "game/records/levels/TaskFlags.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/RunningGame.h"
 #include "game/rewards/quests/RewardsQuestConfig.h"
@@ -17,6 +19,8 @@
 #include "game/session/GVars.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/Search.h"
+
+#include <algorithm>
 
 namespace skyrowan {
 namespace {
@@ -34,6 +38,7 @@ protected:
     Ref<RewardsQuestPopup> passFirstQuest() {
         launchAfter(4);
         EXPECT_EQ(quests().countAvailableQuests(), 1);
+        _before = saved().soft;
         win(5);
         const auto result = awaitDialog<LevelCompleteMobile>();
         EXPECT_FALSE(DialogManager::instance().getDialogByClass<RewardsQuestPopup>() &&
@@ -44,6 +49,9 @@ protected:
         EXPECT_FALSE(isShown(popup, "interactiveLayer.buttonClose"));
         return popup;
     }
+
+    /// The saved soft currency before the win that passed the quest.
+    double _before = 0;
 };
 
 TEST_F(RewardsQuestTest, EachQuestStartsAtItsPredecessorsLastTargetAndTheLastEndsAtTheLastLevel) {
@@ -80,7 +88,10 @@ TEST_F(RewardsQuestTest, TheQuestAtALevelIsTheOneThatStartedLastAndTiesGoToTheFi
 
 TEST_F(RewardsQuestTest, APassedQuestPaysItsPrizeOnceAndTurnsIntoTheNextInPlace) {
     const auto popup = passFirstQuest();
-    const double soft = saved().soft;
+    const double soft = _before;
+    // The level's answer brought the prize; until the collection the balance shows what it was.
+    EXPECT_EQ(saved().soft, soft + 10);
+    EXPECT_EQ(player().softCurrencyToDisplay(), soft);
     tap(popup->view()->getDisplayByName("interactiveLayer.getBtn"));
     tap(popup->view()->getDisplayByName("interactiveLayer.getBtn"));
     await("the next quest", [&] { return !popup->isQuestPassed(); });
@@ -100,7 +111,7 @@ TEST_F(RewardsQuestTest, APassedQuestPaysItsPrizeOnceAndTurnsIntoTheNextInPlace)
 
 TEST_F(RewardsQuestTest, ThePrizeIsPaidAlsoWhenTheBackKeyClosesThePassedQuest) {
     const auto popup = passFirstQuest();
-    const double soft = saved().soft;
+    const double soft = _before;
     pressBack();
     awaitDialog<LevelStartMobile>();
     EXPECT_EQ(saved().soft, soft + 10);
@@ -110,16 +121,50 @@ TEST_F(RewardsQuestTest, ThePrizeIsPaidAlsoWhenTheBackKeyClosesThePassedQuest) {
 
 TEST_F(RewardsQuestTest, ABalanceThatRisesBeforeTheCollectionStillEndsWithThePrizePaidOnce) {
     const auto popup = passFirstQuest();
-    const double soft = saved().soft;
-    // Some other reward lands while the popup waits: the shown balance drops the prize until it is collected.
-    Ledger::settle(Ledger::SOFT, soft + 5, "test");
+    const double soft = _before;
+    // Some other reward lands while the popup waits: the shown balance takes it, and the prize still waits.
+    Ledger::grant(Ledger::SOFT, 5, "test");
     wait(0.1);
-    EXPECT_EQ(player().softCurrency(), soft - 5);
+    EXPECT_EQ(player().softCurrency(), soft + 5);
     tap(popup->view()->getDisplayByName("interactiveLayer.getBtn"));
     await("the next quest", [&] { return !popup->isQuestPassed(); });
     wait(2);
     EXPECT_EQ(saved().soft, soft + 15);
     EXPECT_EQ(player().softCurrency(), soft + 15);
+}
+
+TEST_F(RewardsQuestTest, ASweetLevelsWinThatPassesAQuestNeverShowsLessThanBeforeAndPaysBothOnce) {
+    constexpr double PAY = 3;
+    constexpr double PRIZE = 10;
+    launchAfter(4);
+    LevelInfo& level = *LevelHelper::getLevelById(5, Realms::REGULAR);
+    level.setType(level.type() | TaskFlags::TASK_FLAG_GAME_SOFT_CURRENCY);
+    level.setSoftCurrency(PAY);
+    const double before = saved().soft;
+    ASSERT_EQ(player().softCurrencyToDisplay(), before);
+    win(5);
+    double lowest = player().softCurrencyToDisplay();
+    const auto sample = [&] { lowest = std::min(lowest, player().softCurrencyToDisplay()); };
+    const auto result = awaitDialog<LevelCompleteMobile>();
+    // The answer holds the level's pay and the prize, as a server's would.
+    EXPECT_EQ(saved().soft, before + PAY + PRIZE);
+    waitUntil([&] { return sample(), false; }, 1);
+    tap(result->view()->getDisplayByName("interactiveLayer.buttonMain"));
+    waitUntil([&] {
+        sample();
+        const auto popup = DialogManager::instance().getDialogByClass<RewardsQuestPopup>();
+        return popup && popup->isShown();
+    });
+    const auto popup = awaitDialog<RewardsQuestPopup>();
+    ASSERT_TRUE(popup->isQuestPassed());
+    // The level's pay has flown in; the prize waits for its collection.
+    EXPECT_EQ(player().softCurrencyToDisplay(), before + PAY);
+    tap(popup->view()->getDisplayByName("interactiveLayer.getBtn"));
+    waitUntil([&] { return sample(), !popup->isQuestPassed(); });
+    waitUntil([&] { return sample(), false; }, 2);
+    EXPECT_GE(lowest, before);
+    EXPECT_EQ(saved().soft, before + PAY + PRIZE);
+    EXPECT_EQ(player().softCurrencyToDisplay(), before + PAY + PRIZE);
 }
 
 TEST_F(RewardsQuestTest, TheMapOpensTheCurrentQuestWithItsReachedTargets) {

@@ -12,6 +12,7 @@
 #include "game/realms/RealmAnswers.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
+#include "game/server/ServerQuests.h"
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/session/Context.h"
 #include "game/shell/Realms.h"
@@ -72,11 +73,17 @@ public:
     void checkQuestPass() override { RewardsQuestManager::instance().setToCheckPass(); }
 };
 
+class QuestAnswer final : public ServerQuests {
+public:
+    double prizePassedBetween(int from, int to) override { return RewardsQuestManager::instance().countPrizeInAnswer(from, to); }
+};
+
 } // namespace
 
 void AfterLevelAnswer::install(Context& context) {
     context.provide<AfterLevel>(std::make_unique<Answer>());
     context.provide<RealmAnswers>(std::make_unique<RealmAnswer>());
+    context.provide<ServerQuests>(std::make_unique<QuestAnswer>());
 }
 
 } // namespace skyrowan

@@ -73,6 +73,17 @@ bool RewardsQuestManager::isMarkedLevel(int levelId) {
                                         [levelId](const RewardsQuestSlotData* slot) { return slot->lul == levelId; });
 }
 
+double RewardsQuestManager::prizePassedBetween(int from, int to) {
+    const RewardsQuestData* quest = from != to ? getQuestDataByShowingLul(from) : nullptr;
+    return isQuestPassed(quest, to) ? quest->rewards->softCurrency : 0;
+}
+
+double RewardsQuestManager::countPrizeInAnswer(int from, int to) {
+    const double prize = prizePassedBetween(from, to);
+    _prizeInAnswer = prize > 0;
+    return prize;
+}
+
 bool RewardsQuestManager::isQuestAvailable() const {
     const int lul = currentLul();
     const bool hasQuest = getQuestDataByShowingLul(lul) != nullptr;
@@ -87,12 +98,17 @@ void RewardsQuestManager::setToCheckPass() {
     if (lul == _lastRegularLul) {
         return;
     }
-    if (isQuestPassed(getQuestDataByShowingLul(_lastRegularLul), lul)) {
+    if (const RewardsQuestData* passed = getQuestDataByShowingLul(_lastRegularLul); isQuestPassed(passed, lul)) {
         _needShowPassed = true;
         _oldSoftCurrencyValue = Main::userModel()->softCurrency();
         _balanceListener.cancel();
-        _balanceListener.listen(GVars::eventDispatcherMobile(), GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED,
-                                callback(this, &RewardsQuestManager::onSoftCurrencyChanged));
+        if (_prizeInAnswer) {
+            // The save has the prize from the answer on; the balance shown waits for its collection.
+            takeBackReward(passed->rewards->softCurrency);
+        } else {
+            _balanceListener.listen(GVars::eventDispatcherMobile(), GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED,
+                                    callback(this, &RewardsQuestManager::onSoftCurrencyChanged));
+        }
         _isCurrentQuestPassed = true;
     } else {
         RewardsQuestData* starting = getQuestDataByShowingLul(lul);
@@ -134,8 +150,7 @@ void RewardsQuestManager::takeBackReward(double amount) {
 void RewardsQuestManager::onSetReward() {
     _balanceListener.cancel();
     _takeBack.cancel();
-    // Neither the device nor our server counts the prize in a level's reply, so what was taken off the shown balance
-    // goes back before the popup pays the prize: the player gets it once.
+    // What was held back from the shown balance comes in with the collection.
     if (const double amount = std::exchange(_takenBack, 0); amount != 0) {
         Main::userModel()->presentSoftCurrency(amount);
     }

@@ -3,6 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scope.h"
 
+#include <utility>
+
 namespace skyrowan {
 
 class RewardsQuestConfig;
@@ -24,6 +26,9 @@ public:
     static bool isQuestPassed(const RewardsQuestData* quest, int lul);
     /// Whether the level is a target of the current quest that is still to be reached: the map marks it.
     static bool isMarkedLevel(int levelId);
+    /// The soft currency of the quest applying at `from` when `to` passes it, as `setToCheckPass` finds the pass; 0 when
+    /// the rise passes none.
+    static double prizePassedBetween(int from, int to);
 
     void construct();
 
@@ -31,6 +36,11 @@ public:
     bool isCurrentQuestPassed() const { return _isCurrentQuestPassed; }
     void onRewardsQuestPopupHide(Callback<> onHidden) { _questPopopHideCallback = std::move(onHidden); }
     void setToCheckPass();
+    /// A level's answer holds in its balance the prize of the quest that the rise passes; answers that prize.
+    double countPrizeInAnswer(int from, int to);
+    /// Whether the save already holds the prize being collected, as the level's answer brought it; the collection
+    /// then only shows it. Once.
+    bool takePrizeHeldInAnswer() { return std::exchange(_prizeInAnswer, false); }
     void showPopupAfterWin();
     void showPopup();
     /// The open targets of the current quest, 0 once right after a pass, and -1 without a quest.
@@ -56,6 +66,8 @@ private:
     Scope _takeBack;
     /// What the listener took off the shown balance since the last pass.
     double _takenBack = 0;
+    /// The last level's answer brought the prize of the quest it passed.
+    bool _prizeInAnswer = false;
 };
 
 } // namespace skyrowan

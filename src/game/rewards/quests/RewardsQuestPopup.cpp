@@ -9,6 +9,7 @@
 #include "game/records/save/RealmContract.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/quests/RewardsQuestConfig.h"
+#include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -167,10 +168,18 @@ void RewardsQuestPopup::getRewards() {
     if (!_questData || std::exchange(_isCredited, true)) {
         return;
     }
-    if (const Callback<> onGetReward = std::exchange(_onGetReward, nullptr)) {
+    const double prize = _questData->rewards->softCurrency;
+    const Callback<> onGetReward = std::exchange(_onGetReward, nullptr);
+    if (onGetReward) {
         onGetReward();
     }
-    SoftCurrencyManager::instance().earnSoftCurrency(_questData->rewards->softCurrency, GVars::realm(), "quest");
+    // The answer of the level that passed the quest may have brought the prize into the save already, and the reward
+    // callback has shown it: then it is only reported.
+    if (onGetReward && RewardsQuestManager::instance().takePrizeHeldInAnswer()) {
+        SoftCurrencyManager::instance().reportEarnedSoftCurrency(prize);
+    } else {
+        SoftCurrencyManager::instance().earnSoftCurrency(prize, GVars::realm(), "quest");
+    }
     trackGetReward();
 }
 

@@ -8,7 +8,9 @@
 #include "game/player/levels/LevelRewardHelper.h"
 #include "game/player/levels/RewardBoxHelper.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/server/ServerQuests.h"
 #include "game/server/SoftCurrencyManager.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>
@@ -16,7 +18,9 @@
 namespace skyrowan {
 
 LevelWin LevelWin::record(int level, int scores, int stars, const std::string& realm) {
+    const int lulBefore = WinProgress::lastUnlockedLevelIdRegularRealm();
     GameDataManager::updateHistory(level, scores, stars, realm);
+    const int lulAfter = WinProgress::lastUnlockedLevelIdRegularRealm();
     Ledger::setLives(std::min(Main::userModel()->lives() + 1, AppUserModel::MAX_LIVES_AMOUNT), "levelWon");
     GameDataManager::updateUnlockTimer(UnlockLevelsController::getUnlockedAt(level));
     GameDataManager::updateStoryRealmContract();
@@ -32,6 +36,13 @@ LevelWin LevelWin::record(int level, int scores, int stars, const std::string& r
         win.reward->soft = soft;
         // The answer holds the level's soft currency, as a server's would.
         Ledger::grant(Ledger::SOFT, soft, "levelWon");
+    }
+    // A win that passes a quest brings the quest's prize in the balance, as the server's answer does: the quests take it
+    // off the shown balance at its next rise and show it again when the player collects it.
+    if (lulAfter > lulBefore) {
+        if (const double prize = context().get<ServerQuests>().prizePassedBetween(lulBefore, lulAfter); prize > 0) {
+            Ledger::grant(Ledger::SOFT, prize, "quest");
+        }
     }
     if (!WinProgress::isNewLevelComplete()) {
         return win;
