@@ -19,10 +19,6 @@ bool isSettled(const Chip* chip) {
     return !chip->blowed && !chip->isMoved && chip->fallAfterBlowComplete;
 }
 
-bool canStart(const Chip* chip) {
-    return chip && isSettled(chip) && chip->type != ChipKinds::INGRADIENT && chip->type != ChipKinds::LICORICE;
-}
-
 /// How many chips of the start's colour follow one another, whatever else they are doing.
 std::size_t lengthFrom(const Grid<Chip*>& chips, const Walls& walls, GridPoint start, GridPoint step) {
     const int color = chips[start]->colorId;
@@ -56,7 +52,7 @@ bool accept(const Grid<Chip*>& chips, const Line& line, Grid<int>& matched) {
 void findInLine(const Grid<Chip*>& chips, const Walls& walls, GridPoint cell, GridPoint step, Grid<int>& matched,
                 std::vector<Line>& lines) {
     while (chips.contains(cell)) {
-        const std::size_t length = canStart(chips[cell]) ? lengthFrom(chips, walls, cell, step) : 1;
+        const std::size_t length = Lines::canStart(chips[cell]) ? lengthFrom(chips, walls, cell, step) : 1;
         if (const Line line{cell, step, length}; length >= Lines::SHORTEST && accept(chips, line, matched)) {
             lines.push_back(line);
         }
@@ -65,6 +61,10 @@ void findInLine(const Grid<Chip*>& chips, const Walls& walls, GridPoint cell, Gr
 }
 
 } // namespace
+
+bool Lines::canStart(const Chip* chip) {
+    return chip && isSettled(chip) && chip->type != ChipKinds::INGRADIENT && chip->type != ChipKinds::LICORICE;
+}
 
 std::vector<Line> Lines::find(const Grid<Chip*>& chips, const Walls& walls, Grid<int>& matched) {
     std::vector<Line> lines;

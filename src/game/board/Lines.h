@@ -29,6 +29,9 @@ public:
 
     Lines() = delete;
 
+    /// A line can start from the chip: it is neither blown, moving nor armed, and is no drop item or licorice.
+    static bool canStart(const Chip* chip);
+
     /// The lines among the chips on each cell: the columns from the left, each from the bottom, then the rows from
     /// the bottom. A line runs over chips of its first chip's colour whatever they are doing, up to a wall that
     /// matches do not pass, and each of its chips is marked as in it, with its colour in `matched`; the line is taken

@@ -1,6 +1,7 @@
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldRules.h"
 
+#include "engine/core/ObjectIds.h"
 #include "game/board/Lines.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/match/CreateManager.h"
@@ -67,6 +68,18 @@ BallMobile::Pairing pairSwappedChips(const FieldMobile& field) {
     return secondAnswer == BallMobile::NOT_COMBINATED ? firstAnswer : secondAnswer;
 }
 
+/// The first pass of the process that meets a chip a line can start from takes the id of the walls' object that the
+/// search once made there and kept, so that every object made after it keeps its id, and the particles, which a
+/// particle system seeds by its id, fly as they did.
+void passFormerWallsId(const Grid<Chip*>& chips) {
+    static bool isPassed = false;
+    if (!isPassed &&
+        std::ranges::any_of(chips.points(), [&](GridPoint point) { return Lines::canStart(chips[point]); })) {
+        ObjectIds::pass(1);
+        isPassed = true;
+    }
+}
+
 std::vector<Run> findRuns(FieldMobile& field) {
     Grid<Chip*> chips(field.balls.size());
     for (const GridPoint point : field.balls.points()) {
@@ -74,6 +87,7 @@ std::vector<Run> findRuns(FieldMobile& field) {
             chips.set(point, &ball->record());
         }
     }
+    passFormerWallsId(chips);
     std::vector<Run> runs;
     for (const Line& line : Lines::find(chips, field.walls, FieldMatchChecker::matrix())) {
         Run& run = runs.emplace_back();
