@@ -101,8 +101,8 @@ bool AnimationState::onlyChainsLooks() const {
         // An endless loop queued behind the play, as an idle that the play's end goes back to, begins at that end,
         // which is stepped at its own turn, and changes nothing but the look either.
         const TrackEntry* next = entry->next.get();
-        const bool isLoopBehind = next && isChain && next->loop() && !next->next && next->onComplete.empty() &&
-                                  !isHeard(*next);
+        const bool isLoopBehind =
+            next && isChain && next->loop() && !next->next && next->onComplete.empty() && !isHeard(*next);
         if ((next && !isLoopBehind) || (!isLoop && !isChain)) {
             return false;
         }

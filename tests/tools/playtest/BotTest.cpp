@@ -188,9 +188,9 @@ TEST(BotTest, ASpawnPointLeftOneColourFeedsNoLineForEver) {
 
 TEST(BotTest, ASpawnPointWhoseEveryColourCameAgainInALineStillLetsTheFieldComeToRest) {
     // After the goal bot's third move on this map of three colours and two portals, lines of each colour in turn came
-    // again through the spawn point of the fourth column, until all three colours were barred there. Its neighbours then
-    // left it one colour, and each chip of it slid past a blocker and down through a gap to complete the same line at
-    // the foot of the sixth column, for the rest of the bot's ten minutes.
+    // again through the spawn point of the fourth column, until all three colours were barred there. Its neighbours
+    // then left it one colour, and each chip of it slid past a blocker and down through a gap to complete the same line
+    // at the foot of the sixth column, for the rest of the bot's ten minutes.
     constexpr auto barred =
         R"([{"id": 10684, "T": 32, "m": 25, "s": [2000, 4000, 6000], "bC": 3, "tB": 11, "c": "313131111", "lC": {"tmb": 3, "tf": 1},
         "S": {"ch": {"spawn": 2, "max": 2}, "cv": {"spawn": 2, "max": 2}, "k": {"spawn": 2, "max": 2}, "mb0": {"spawn": 2, "max": 2}, "B": {"spawn": 2, "max": 2}, "g_random": {"spawn": 2, "max": 2}, "d{0}": {"spawn": 2, "max": 2}, "em": {"spawn": 2, "max": 2}, "6": {"spawn": 2, "max": 2}},

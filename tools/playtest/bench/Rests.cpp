@@ -191,7 +191,7 @@ void bakeWithConsole(const fs::path& bin, const fs::path& content, const fs::pat
     const fs::path debug = folder / "debug.json";
     std::ofstream(debug) << R"({"console": true})";
     const std::vector<std::string> command = {(bin / "skyrowan-bake").string(), "--content", content.string(), "--out",
-                                              (folder / "package").string(), "--debug", debug.string()};
+                                              (folder / "package").string(),    "--debug",   debug.string()};
     if (!runToEnd(command, {})) {
         throw Error("A developer's package could not be baked from {}.", content.string());
     }
@@ -290,9 +290,9 @@ void Rests::measure(const DriverOptions& options, Report& report) const {
             // The taps and the keys in the order of their moments.
             std::vector<std::pair<double, std::vector<std::string>>> actions;
             for (const Screen::Tap& tap : screen->taps) {
-                actions.push_back({tap.atSeconds,
-                                   {"mousemove", "--window", "", std::to_string(tap.x), std::to_string(tap.y), "click",
-                                    "1"}});
+                actions.push_back(
+                    {tap.atSeconds,
+                     {"mousemove", "--window", "", std::to_string(tap.x), std::to_string(tap.y), "click", "1"}});
             }
             for (const Screen::Keys& keys : screen->keys) {
                 actions.push_back({keys.atSeconds, keys.key.empty()

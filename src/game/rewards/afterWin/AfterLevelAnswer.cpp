@@ -12,8 +12,8 @@
 #include "game/realms/RealmAnswers.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
-#include "game/server/ServerQuests.h"
 #include "game/rules/goals/flow/AfterLevel.h"
+#include "game/server/ServerQuests.h"
 #include "game/session/Context.h"
 #include "game/shell/Realms.h"
 
@@ -75,7 +75,9 @@ public:
 
 class QuestAnswer final : public ServerQuests {
 public:
-    double prizePassedBetween(int from, int to) override { return RewardsQuestManager::instance().countPrizeInAnswer(from, to); }
+    double prizePassedBetween(int from, int to) override {
+        return RewardsQuestManager::instance().countPrizeInAnswer(from, to);
+    }
 };
 
 } // namespace

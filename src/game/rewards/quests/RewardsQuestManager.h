@@ -26,8 +26,8 @@ public:
     static bool isQuestPassed(const RewardsQuestData* quest, int lul);
     /// Whether the level is a target of the current quest that is still to be reached: the map marks it.
     static bool isMarkedLevel(int levelId);
-    /// The soft currency of the quest applying at `from` when `to` passes it, as `setToCheckPass` finds the pass; 0 when
-    /// the rise passes none.
+    /// The soft currency of the quest applying at `from` when `to` passes it, as `setToCheckPass` finds the pass; 0
+    /// when the rise passes none.
     static double prizePassedBetween(int from, int to);
 
     void construct();

@@ -37,8 +37,8 @@ LevelWin LevelWin::record(int level, int scores, int stars, const std::string& r
         // The answer holds the level's soft currency, as a server's would.
         Ledger::grant(Ledger::SOFT, soft, "levelWon");
     }
-    // A win that passes a quest brings the quest's prize in the balance, as the server's answer does: the quests take it
-    // off the shown balance at its next rise and show it again when the player collects it.
+    // A win that passes a quest brings the quest's prize in the balance, as the server's answer does: the quests take
+    // it off the shown balance at its next rise and show it again when the player collects it.
     if (lulAfter > lulBefore) {
         if (const double prize = context().get<ServerQuests>().prizePassedBetween(lulBefore, lulAfter); prize > 0) {
             Ledger::grant(Ledger::SOFT, prize, "quest");
