@@ -8,7 +8,6 @@
 #include "foundation/config/Config.h"
 #include "game/ads/marketing/MarketingHooks.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/PlayerHooks.h"
 #include "game/server/settings/SettingsService.h"
 #include "game/session/Context.h"
 #include "game/shell/Frame.h"
@@ -76,12 +75,6 @@ std::string eventAddress(const std::string& eventName) {
 void logToConsole(const std::string& text) {
     Log::warning("RMModule |", text);
 }
-
-/// The last life lost is one of the events that the module reports.
-const bool lastLifeInstalled = [] {
-    PlayerHooks::lastLifeLost = [] { RMModule::callAPI("no_lives"); };
-    return true;
-}();
 
 } // namespace
 

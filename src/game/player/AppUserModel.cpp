@@ -38,7 +38,7 @@ void announce(EventName name, Value data) {
 
 /// An id that the shop does not know still gives the item, without a type.
 Ref<ItemContract> newItem(int id, int count) {
-    Ref<ItemContract> known = PlayerHooks::shopItem ? PlayerHooks::shopItem(id, count) : nullptr;
+    Ref<ItemContract> known = context().get<PlayerHooks>().shopItem(id, count);
     return known ? known : ItemContract::of(id, count);
 }
 
@@ -118,8 +118,8 @@ void AppUserModel::showLives() {
     }
     const bool isLastLifeLost = _lives == 1 && lives == 0;
     _lives = lives;
-    if (isLastLifeLost && PlayerHooks::lastLifeLost) {
-        PlayerHooks::lastLifeLost();
+    if (isLastLifeLost) {
+        context().get<PlayerHooks>().lastLifeLost();
     }
     UserLivesController::update();
     announce(GameEvents::LIVES_COUNT_CHANGED, _lives);
@@ -197,9 +197,7 @@ void AppUserModel::chargeBooster(int boosterId, int count, std::string_view why)
     // The save catches up, as it has at each grant of a booster: the day's bonus and the bonus level may move on.
     GameDataManager::startGameContract();
     follow();
-    if (PlayerHooks::boosterCountsChanged) {
-        PlayerHooks::boosterCountsChanged();
-    }
+    context().get<PlayerHooks>().boosterCountsChanged();
 }
 
 int AppUserModel::getHelperLevel(int helperId) const {

@@ -2,6 +2,7 @@
 
 #include "foundation/Log.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/FriendsScores.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerRealms.h"
@@ -112,9 +113,7 @@ std::string friendIds() {
 
 void onHistory(const Value& reply) {
     Log::log("onHistory", reply);
-    if (HistoryManager::takeFriendsScores) {
-        HistoryManager::takeFriendsScores(reply);
-    }
+    context().get<FriendsScores>().take(reply);
     if (const Value history = Answer::field(reply, "history"); !history.isNull()) {
         HistoryManager::updateUserHistory(Realms::REGULAR, history);
     }
@@ -162,9 +161,7 @@ void HistoryManager::requestHistory(std::string_view realm, Callback<> onComplet
         onHistory(reply);
         onComplete();
     });
-    if (PlayerRequests::getFriends) {
-        PlayerRequests::getFriends(onReply, friendIds(), 1, "all", episodeId);
-    }
+    context().get<PlayerRequests>().getFriends(onReply, friendIds(), 1, "all", episodeId);
 }
 
 void HistoryManager::updateUserHistory(std::string_view realm, const Value& history) {

@@ -28,9 +28,6 @@ public:
     static void requestHistory(std::string_view realm, Callback<> onComplete, int episodeId = -1);
     /// Merges a server's plain list or a list of the save's records into the main map's history; no result is lowered.
     static void updateUserHistory(std::string_view realm, const Value& history);
-    /// Hands the friends' scores of a history's reply to the friends' data, which the social folder keeps above the
-    /// player; start-up fills it in, and while it is empty the friends' scores are left.
-    static inline void (*takeFriendsScores)(const Value& reply) = nullptr;
 
     static void sortByLevel(const History& history);
 };

@@ -6,6 +6,7 @@
 #include "game/player/ConditionsValidator.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerRequests.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
@@ -79,9 +80,7 @@ void LevelsComplexityGroupsManager::updateCurrentComplexityGroup() {
         fmt::format("LevelsComplexityGroupsManager | updateCurrentComplexityGroup | complexityGroup: old={} new={}",
                     _currentGroup, _precalculatedGroup));
     _currentGroup = _precalculatedGroup;
-    if (PlayerRequests::getInfoLevels) {
-        PlayerRequests::getInfoLevels(callback(onLevels), GVars::realm());
-    }
+    context().get<PlayerRequests>().getInfoLevels(callback(onLevels), GVars::realm());
 }
 
 } // namespace skyrowan

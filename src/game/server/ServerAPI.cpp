@@ -87,6 +87,25 @@ public:
     }
 };
 
+class PlayerRequestsAnswer final : public PlayerRequests {
+public:
+    void exchangeHC(Text itemId, AnswerCallback done) override { ServerAPI::exchangeHC(itemId, std::move(done)); }
+    void getFriends(AnswerCallback done, Text sids, int level, Text type, int episodeId) override {
+        ServerAPI::getFriends(std::move(done), sids, level, type, episodeId);
+    }
+    void getInfoLevels(AnswerCallback done, Text realm) override { ServerAPI::getInfoLevels(std::move(done), realm); }
+    void updateBalance(double balance, double delta, AnswerCallback done) override {
+        ServerAPI::updateBalance(balance, delta, std::move(done));
+    }
+    void updateSoftBalance(double balance, double delta, AnswerCallback done) override {
+        ServerAPI::updateSoftBalance(balance, delta, std::move(done));
+    }
+    void updateHardAndSoftBalance(double hcBalance, double hcDelta, double scBalance, double scDelta,
+                                  AnswerCallback done) override {
+        ServerAPI::updateHardAndSoftBalance(hcBalance, hcDelta, scBalance, scDelta, std::move(done));
+    }
+};
+
 } // namespace
 
 void ServerAPI::startGame(AnswerCallback done, const Value& params, Text event, Text group) {
@@ -263,13 +282,8 @@ bool ServerAPI::isRealHistoryAccepted() {
     return connector().isRealHistoryAccepted();
 }
 
-void ServerAPI::answerPlayerRequests() {
-    PlayerRequests::exchangeHC = &exchangeHC;
-    PlayerRequests::getFriends = &getFriends;
-    PlayerRequests::getInfoLevels = &getInfoLevels;
-    PlayerRequests::updateBalance = &updateBalance;
-    PlayerRequests::updateSoftBalance = &updateSoftBalance;
-    PlayerRequests::updateHardAndSoftBalance = &updateHardAndSoftBalance;
+void ServerAPI::answerPlayerRequests(Context& context) {
+    context.provide<PlayerRequests>(std::make_unique<PlayerRequestsAnswer>());
 }
 
 void ServerAPI::answerRealms(Context& context) {

@@ -116,7 +116,7 @@ public:
     static bool isRealHistoryAccepted();
 
     /// Sends the requests of the save and the player's model (`PlayerRequests`) through this front.
-    static void answerPlayerRequests();
+    static void answerPlayerRequests(Context& context);
 };
 
 } // namespace skyrowan

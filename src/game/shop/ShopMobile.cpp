@@ -2,7 +2,6 @@
 
 #include "engine/core/Error.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/exchange/CurrencyExchangeManager.h"
@@ -90,15 +89,6 @@ void trackSoftPurchase(int id, int price) {
     const double inCoins = price * CurrencyExchangeManager::instance().getAverageExchangeRate();
     TrackGame::instance().ts1().storageData().gotBenefitsInHCEquivalent(inCoins);
 }
-
-/// The items that the player's model makes take their kind from the shop's goods.
-const bool itemsOfShopInstalled = [] {
-    PlayerHooks::shopItem = [](int id, int count) {
-        const auto article = ShopMobile::getInstance().getItemById(id);
-        return article ? ItemContract::of(id, count, article->type, article->relation_lvl) : nullptr;
-    };
-    return true;
-}();
 
 Ref<ItemContract> kindOf(int id, const ShopItem& item) {
     return ItemContract::of(id, 0, item.type, item.relation_lvl);

@@ -4,6 +4,7 @@
 #include "game/player/HistoryManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 
 namespace skyrowan {
@@ -13,7 +14,7 @@ class ProgressFixture : public SaveFixture {
 protected:
     ProgressFixture() {
         // The save's requests go to the requests' front, as start-up has them.
-        ServerAPI::answerPlayerRequests();
+        ServerAPI::answerPlayerRequests(context());
         overwrite(Config::MOBILE_CONFIG, R"({"levels": {"levelsAmount": 6, "levelsName": "levels",
             "levelsEasyName": "levelsEasy", "levelsBonusName": "levelsBonus"}})");
         addSettings(R"({"levelsAmount": 6, "episodeLevels": [3, 6]})");

@@ -7,6 +7,7 @@
 #include "game/console/benchmark/BenchmarkManager.h"
 #include "game/field/effects/actions/TweenPackageExtended.h"
 #include "game/level/MapHooks.h"
+#include "game/level/dialogs/AfterWinSteps.h"
 #include "game/level/dialogs/GameTasksDialog.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/map/EpisodeView.h"
@@ -15,6 +16,7 @@
 #include "game/map/markers/LevelView.h"
 #include "game/player/BranchesLevels.h"
 #include "game/player/DailyBonusManager.h"
+#include "game/player/FriendsScores.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/UnlockLevelsController.h"
@@ -36,6 +38,7 @@
 #include "game/server/ServerAPI.h"
 #include "game/server/SocialFBMobile.h"
 #include "game/server/connector/ServerAPIMobile.h"
+#include "game/server/connector/WonLevels.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/AppServices.h"
@@ -210,24 +213,39 @@ public:
 /// The requests that the save and the player's model send, the panels of the screens' views, the special kinds of tween
 /// packages and the banks, which lower folders make or send through hooks of their own.
 void installFrontAnswers() {
-    ServerAPI::answerPlayerRequests();
+    ServerAPI::answerPlayerRequests(context());
     ScreenPanels::maker = []() -> Ref<ScreenPanels> { return make<StatePanels>(); };
     TweenPackage::makeSpecialKind = &TweenPackageExtended::makeFor;
     BankShelf::install();
 }
 
-/// What a recorded win moves above the server, the friends' scores of a history, and the close of a node's dialog
-/// after a win, which the after-win steps go on from.
-void installProgressAnswers() {
-    ServerAPIMobile::winRecorded = [](int levelId, const std::string& realm) {
+class WinAnswer final : public WonLevels {
+public:
+    void recorded(int levelId, const std::string& realm) override {
         EpisodeUnlock::updateLastEpisodeUnlockedLevelId(levelId);
         if (WinProgress::isNewLevelComplete()) {
             GameHelperUpgradeManager::instance().onNewLevelWin(levelId, realm);
         }
-    };
-    HistoryManager::takeFriendsScores = &FriendsModelData::update;
-    NodeDialogCombined::afterWinClosed = &AfterWinFlow::onLevelCompleteHide;
-    NodeDialogCombined::playNextLevel = &NextLevel::play;
+    }
+};
+
+class FriendsScoresAnswer final : public FriendsScores {
+public:
+    void take(const Value& reply) override { FriendsModelData::update(reply); }
+};
+
+class AfterWinAnswer final : public AfterWinSteps {
+public:
+    void closed(bool showNextLevelDialog) override { AfterWinFlow::onLevelCompleteHide(showNextLevelDialog); }
+    LevelStartMobile::StartHandler nextLevelStart() override { return callback(&NextLevel::play); }
+};
+
+/// What a recorded win moves above the server, the friends' scores of a history, and the close of a node's dialog
+/// after a win, which the after-win steps go on from.
+void installProgressAnswers() {
+    context().provide<WonLevels>(std::make_unique<WinAnswer>());
+    context().provide<FriendsScores>(std::make_unique<FriendsScoresAnswer>());
+    context().provide<AfterWinSteps>(std::make_unique<AfterWinAnswer>());
 }
 
 } // namespace

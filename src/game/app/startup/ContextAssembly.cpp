@@ -1,6 +1,7 @@
 #include "game/app/startup/ContextAssembly.h"
 
 #include "game/ads/AdHooks.h"
+#include "game/ads/RMModule.h"
 #include "game/ads/marketing/MarketingHooks.h"
 #include "game/app/startup/StartDialogs.h"
 #include "game/bank/dialogs/NoAdsDialog.h"
@@ -9,6 +10,8 @@
 #include "game/farm/map/FarmStateView.h"
 #include "game/map/MapState.h"
 #include "game/map/markers/NodeViewSimple.h"
+#include "game/player/PlayerHooks.h"
+#include "game/player/contracts/ItemContract.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/managers/BonusLevelShopHelper.h"
 #include "game/realms/managers/EpisodeManagersFactory.h"
@@ -16,6 +19,7 @@
 #include "game/rewards/afterWin/AfterLevelAnswer.h"
 #include "game/rewards/afterWin/NextLevel.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
+#include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/farm/FarmHooks.h"
 #include "game/rules/goals/FieldRulesAnswer.h"
 #include "game/server/ServerAPI.h"
@@ -85,9 +89,22 @@ public:
     bool showZoneUpgradePopup(GameHelperData* helper) override { return FarmStateView::showZoneUpgradePopup(helper); }
 };
 
+/// The ad module hears of the last life lost, the boosters take their counts whenever the player's items change, and
+/// the items that the player's model makes take their kind from the shop's goods.
+class PlayerAnswer final : public PlayerHooks {
+public:
+    void lastLifeLost() override { RMModule::callAPI("no_lives"); }
+    void boosterCountsChanged() override { BoosterRegistry::updateUser(); }
+    Ref<ItemContract> shopItem(int id, int count) override {
+        const auto article = ShopMobile::getInstance().getItemById(id);
+        return article ? ItemContract::of(id, count, article->type, article->relation_lvl) : nullptr;
+    }
+};
+
 } // namespace
 
 void assembleContext(Context& context) {
+    context.provide<PlayerHooks>(std::make_unique<PlayerAnswer>());
     TrackGame::answerReports(context);
     TutorialMobile::answerGate(context);
     FieldRulesAnswer::install(context);

@@ -5,6 +5,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/field/model/ScoresManager.h"
+#include "game/level/dialogs/AfterWinSteps.h"
 #include "game/level/dialogs/LevelStartRewardHelper.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/dialogs/node/NodeIcon.h"
@@ -21,6 +22,7 @@
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rules/farm/FarmManager.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -196,9 +198,8 @@ void NodeDialogCombined::updateStartLevelHandler() {
     if (_startLevelHandler) {
         _previousStartLevelHandler = _startLevelHandler;
     } else {
-        _startLevelHandler = _previousStartLevelHandler ? _previousStartLevelHandler
-                             : playNextLevel            ? StartHandler(callback(playNextLevel))
-                                                        : StartHandler();
+        _startLevelHandler =
+            _previousStartLevelHandler ? _previousStartLevelHandler : context().get<AfterWinSteps>().nextLevelStart();
     }
 }
 
@@ -358,9 +359,7 @@ void NodeDialogCombined::closeDialog() {
 
 void NodeDialogCombined::hide() {
     if (closeOnHide() && isAfterWin() && !isHiding()) {
-        if (afterWinClosed) {
-            afterWinClosed(_isNodeComplete);
-        }
+        context().get<AfterWinSteps>().closed(_isNodeComplete);
     }
     LevelStartMobile::hide();
 }

@@ -22,12 +22,6 @@ public:
     static constexpr std::string_view MODE_LEVEL_START = "LevelStart";
     static constexpr std::string_view MODE_LEVEL_COMPLETE = "LevelComplete";
 
-    /// What the dialog hands on to the after-win steps, which stand above the level: the close after a win, with
-    /// whether the next level's dialog is to follow, and the start of a level when its opener gave no handler of its
-    /// own. Start-up fills them in; while they are empty the close ends there and the start does nothing.
-    static inline void (*afterWinClosed)(bool showNextLevelDialog) = nullptr;
-    static inline void (*playNextLevel)(LevelData* level, const Value& boosters) = nullptr;
-
     /// Without a name, it chooses its view by the node of the current level.
     void construct(const std::string& customViewName = {}, bool isAdditionalName = false);
 

@@ -1,6 +1,7 @@
 #include "game/player/exchange/CurrencyExchangeManager.h"
 
 #include "game/player/PlayerRequests.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>
@@ -44,15 +45,12 @@ void CurrencyExchangeManager::exchange(const std::string& itemId, Callback<> onS
     if (itemId.empty()) {
         return;
     }
-    if (!PlayerRequests::exchangeHC) {
-        return;
-    }
-    PlayerRequests::exchangeHC(itemId, callback([onSuccess, onFailed](const Value& answer) {
-                                   if (!answer.isNull()) {
-                                       Main::updateUser(answer);
-                                   }
-                                   (Answer::isSuccess(answer) ? onSuccess : onFailed)();
-                               }));
+    context().get<PlayerRequests>().exchangeHC(itemId, callback([onSuccess, onFailed](const Value& answer) {
+        if (!answer.isNull()) {
+            Main::updateUser(answer);
+        }
+        (Answer::isSuccess(answer) ? onSuccess : onFailed)();
+    }));
 }
 
 } // namespace skyrowan

@@ -123,9 +123,7 @@ bool SavedEconomy::exchangeHC(std::string_view itemId) {
         return false;
     }
     const GameContract& game = *LiveSave::held().game;
-    if (PlayerRequests::updateHardAndSoftBalance) {
-        PlayerRequests::updateHardAndSoftBalance(game.currency, -item->price, game.soft, gain, nullptr);
-    }
+    context().get<PlayerRequests>().updateHardAndSoftBalance(game.currency, -item->price, game.soft, gain, nullptr);
     LiveSave::write();
     return true;
 }
@@ -228,9 +226,7 @@ bool SavedEconomy::playBonusLevel(std::string_view rateKey) {
     const double price = BonusLevelBackend::getBonusLevelPrice(rate);
     const bool isAffordable = Ledger::charge(Ledger::COINS, price, "playBonusLevel");
     if (isAffordable) {
-        if (PlayerRequests::updateBalance) {
-            PlayerRequests::updateBalance(LiveSave::held().game->currency, -price, nullptr);
-        }
+        context().get<PlayerRequests>().updateBalance(LiveSave::held().game->currency, -price, nullptr);
         // The report may have replaced the live save by a merged one.
         StartGameContract& save = LiveSave::held();
         save.bonusLevel = BonusLevelBackend::playBonusLevel(rate, save.bonusLevel);
@@ -273,9 +269,7 @@ bool SavedEconomy::buyHelperUpgrade(int helperId, int targetItemLevel) {
                               .commit()) {
         return false;
     }
-    if (PlayerRequests::updateSoftBalance) {
-        PlayerRequests::updateSoftBalance(LiveSave::held().game->soft, -price, nullptr);
-    }
+    context().get<PlayerRequests>().updateSoftBalance(LiveSave::held().game->soft, -price, nullptr);
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/Error.h"
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/boosters/BoosterAddTimeMobile.h"
@@ -57,12 +56,6 @@ Boosters& registered() {
     static Boosters all = createBoosters();
     return all;
 }
-
-// The boosters take their counts whenever the player's items change, from the program's start on.
-const bool countsHookInstalled = [] {
-    PlayerHooks::boosterCountsChanged = &BoosterRegistry::updateUser;
-    return true;
-}();
 
 Callback<BoosterMobile*>& behavior() {
     static Callback<BoosterMobile*> installed;

@@ -18,6 +18,7 @@
 #include "game/server/connector/Purchase.h"
 #include "game/server/connector/Route.h"
 #include "game/server/connector/Synchroniser.h"
+#include "game/server/connector/WonLevels.h"
 #include "game/server/device/LevelWin.h"
 #include "game/session/Context.h"
 #include "game/session/GVars.h"
@@ -48,9 +49,7 @@ LevelWin recordWin(int level, int scores, int stars, Text realm, Text gameLog) {
     const LevelWin win = LevelWin::record(level, scores, stars, realm);
     UserSkillManager::onLevelWin(level, realm, gameLog);
     LevelsComplexityGroupsManager::onLevelWin(level, realm);
-    if (ServerAPIMobile::winRecorded) {
-        ServerAPIMobile::winRecorded(level, realm);
-    }
+    context().get<WonLevels>().recorded(level, realm);
     return win;
 }
 

@@ -12,9 +12,6 @@ class ServerAPIMobile : public IServerConnector {
 public:
     /// Whether the device may answer the method when the server does not.
     static bool isValidOfflineRequestMethod(Text method);
-    /// What a won level that the save has recorded moves in the folders above: the episodes' lockers and the
-    /// helpers' upgrades. Start-up fills it in; while it is empty the win moves nothing else.
-    static inline void (*winRecorded)(int levelId, Text realm) = nullptr;
 
     void construct();
 
