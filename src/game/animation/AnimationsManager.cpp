@@ -4,6 +4,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/BoneAnimationAdapter.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -58,20 +59,21 @@ std::string summarise(const std::vector<Ref<IBoneAnimation>>& animations) {
                        playing, onStage, visible, waiting);
 }
 
-// The screens' animation assets are this manager's, from the program's start on.
-const bool screenAssetsInstalled = [] {
-    ScreenAnimationAssets::added = [](const std::string& name) {
-        AnimationsManager::instance().addToStateAssetNames(name);
-    };
-    ScreenAnimationAssets::released = [](const std::string& name) {
+class ScreenAssetsAnswer final : public ScreenAnimationAssets {
+public:
+    void add(const std::string& name) override { AnimationsManager::instance().addToStateAssetNames(name); }
+    void release(const std::string& name) override {
         AnimationsManager& manager = AnimationsManager::instance();
         manager.removeFromStateAssetsNames(name);
         manager.disposeAssets(name, name, true);
-    };
-    return true;
-}();
+    }
+};
 
 } // namespace
+
+void AnimationsManager::answerScreenAssets(Context& context) {
+    context.provide<ScreenAnimationAssets>(std::make_unique<ScreenAssetsAnswer>());
+}
 
 AnimationsManager& AnimationsManager::instance() {
     static const Ref<AnimationsManager> manager = make<AnimationsManager>();

@@ -11,6 +11,7 @@
 namespace skyrowan {
 
 class Clock;
+class Context;
 class IBoneAnimation;
 
 /// Knows the bone animations, owns their clock, and unloads the assets that they share when the last user goes.
@@ -25,6 +26,8 @@ public:
     using Filter = std::optional<std::string>;
 
     static AnimationsManager& instance();
+    /// Keeps the animation assets of the screen being loaded (`ScreenAnimationAssets`) in the context.
+    static void answerScreenAssets(Context& context);
     void construct();
 
     /// Runs on the main clock.

@@ -20,7 +20,6 @@
 #include "game/player/helpers/GameHelperData.h"
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
-#include "game/puzzle/JPPiecesGroup.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/HttpQuery.h"
@@ -46,7 +45,6 @@ constexpr const char* TRAFFIC_SOURCE_KEY = "its";
 
 void DebugHelper::applyConfig(const Value& projectConfig) {
     const Value debug = projectConfig["debug"];
-    JPPiecesGroup::isCheatMode = [] { return isDebugEnabled() && jigsawCheatMode(); };
     _isDebugEnabled |= !debug.isNull();
     _isEditorCMD |= debug["editorCMD"].toNumber() == 1;
     if (debug["fps"]) {

@@ -31,8 +31,8 @@ public:
     static bool isInstantLevelComplete() { return _isInstantLevelComplete; }
     static void setInstantLevelComplete(bool on);
     /// Jigsaw groups that are dropped outside the play area go to their places.
-    static bool jigsawCheatMode() { return _jigsawCheatMode; }
-    static void setJigsawCheatMode(bool on) { _jigsawCheatMode = on; }
+    static bool jigsawCheatMode() { return _isJigsawCheatMode; }
+    static void setJigsawCheatMode(bool on) { _isJigsawCheatMode = on; }
 
     /// Kept from run to run; "none" clears it.
     static std::optional<std::string> installTrafficSource();
@@ -81,7 +81,6 @@ private:
     static void onLevelInitialized();
 
     static inline bool _isInstantLevelComplete = false;
-    static inline bool _jigsawCheatMode = false;
     static inline std::map<std::string, double, std::less<>> _stopwatch;
 };
 

@@ -10,6 +10,7 @@
 #include "game/map/EpisodeViewConfig.h"
 #include "game/map/MapAssetsHelper.h"
 #include "game/map/MapRealms.h"
+#include "game/map/MapServices.h"
 #include "game/map/MapStateView.h"
 #include "game/map/graphics/MapGraphicManager.h"
 #include "game/player/LevelHelper.h"
@@ -261,9 +262,10 @@ void MapState::showNodeStartLevel(NodeData* node, const StartHandler& onStart, R
     const std::string viewName =
         (isJigsaw ? "Jigsaw" : "") + (Realms::isRegular(realm) ? "" : Realms::getRealmAlias(realm));
     Ref<DialogMobile> dialog;
-    if (Realms::isBackgroundEpisodeServer(realm) && makeServerEpisodeNodeDialog) {
-        dialog = makeServerEpisodeNodeDialog(viewName, !viewName.empty());
-    } else {
+    if (Realms::isBackgroundEpisodeServer(realm)) {
+        dialog = context().get<MapServices>().makeServerEpisodeNodeDialog(viewName, !viewName.empty());
+    }
+    if (!dialog) {
         dialog = make<NodeDialogCombined>(viewName, !viewName.empty());
     }
     DialogManager::addDialog(dialog, DialogManager::CONFIGURED_PRIORITY, onStart, level, node, realm);

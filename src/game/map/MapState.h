@@ -49,10 +49,6 @@ public:
     static void setLocalLevelPicker(LevelSource picker);
     /// Handed to the next map state that is made, once.
     static void setEditorBridge(LevelSource bridge);
-    /// Makes the start dialog of a node in a background episode of the server, which the realms' dialogs hold;
-    /// start-up fills it in, and while it is empty such a node has the common dialog.
-    static inline Ref<DialogMobile> (*makeServerEpisodeNodeDialog)(const std::string& viewName,
-                                                                   bool isAdditionalName) = nullptr;
 
     void construct(std::string stateId = ID);
 

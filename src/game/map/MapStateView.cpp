@@ -5,6 +5,7 @@
 #include "engine/display/RenderTexture.h"
 #include "engine/time/Clock.h"
 #include "game/map/EpisodeView.h"
+#include "game/map/MapServices.h"
 #include "game/map/MapState.h"
 #include "game/map/hud/EntryPanels.h"
 #include "game/map/hud/FarmPanel.h"
@@ -13,6 +14,7 @@
 #include "game/map/hud/SocialInfoPanels.h"
 #include "game/map/hud/TimeBonusPanel.h"
 #include "game/records/map/EpisodeData.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -71,7 +73,7 @@ void MapStateView::init(Callback<> onComplete) {
 }
 
 void MapStateView::addRewardPanel(std::string_view name) {
-    if (const Ref<PanelController> panel = _makeRewardPanel ? _makeRewardPanel(name) : nullptr) {
+    if (const Ref<PanelController> panel = context().get<MapServices>().makeRewardPanel(name)) {
         panels()->addPanelController(panel);
     }
 }
@@ -90,13 +92,9 @@ void MapStateView::addPanels() {
     panels()->addPanelController(make<FarmPanel>());
     panels()->addPanelController(make<NodeInfoLabelPanel>());
     panels()->addPanelController(make<TimeBonusPanel>());
-    if (_addRealmPanels) {
-        _addRealmPanels(*panels());
-    }
-    // The offer's button refreshes the panels itself once the offers are set up.
-    if (_addShopPanels) {
-        _addShopPanels(*panels());
-    }
+    MapServices& services = context().get<MapServices>();
+    services.addRealmPanels(*panels());
+    services.addShopPanels(*panels());
     panels()->addPanelController(make<DisableAdsButton>());
 }
 

@@ -22,14 +22,6 @@ public:
     /// A picture of the shown episodes around the level's marker, three quarters of the screen wide and high; none
     /// when no map is shown.
     static Ref<Image> snapshotAroundLevel(int levelId);
-    /// Adds the buttons into the realms, which know the map and stand above it.
-    static void setRealmPanelsMaker(void (*addPanels)(StatePanels&)) { _addRealmPanels = addPanels; }
-    /// Makes the buttons of the rewards, the wheel's and the quests', by their names; the rewards stand above the map.
-    static void setRewardPanelMaker(Ref<PanelController> (*makePanel)(std::string_view name)) {
-        _makeRewardPanel = makePanel;
-    }
-    /// Adds the buttons of the shop's sales, which stands above the map.
-    static void setShopPanelsMaker(void (*addPanels)(StatePanels&)) { _addShopPanels = addPanels; }
 
     void init(Callback<> onComplete) override;
     void restart(Callback<> onComplete) override { onComplete(); }
@@ -63,9 +55,6 @@ protected:
 
 private:
     static constexpr double LONGEST_LOCK_SECONDS = 4;
-    static inline void (*_addRealmPanels)(StatePanels&) = nullptr;
-    static inline void (*_addShopPanels)(StatePanels&) = nullptr;
-    static inline Ref<PanelController> (*_makeRewardPanel)(std::string_view name) = nullptr;
 
     void addPanels();
     void addRewardPanel(std::string_view name);

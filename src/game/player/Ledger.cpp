@@ -3,6 +3,7 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/LiveSave.h"
+#include "game/player/save/SaveSteps.h"
 #include "game/player/save/SavedEconomy.h"
 #include "game/session/Context.h"
 #include "game/shell/storage/LocalStorage.h"
@@ -153,9 +154,7 @@ void tellChanges(const StartGameContract& save) {
 }
 
 void step(std::string_view name) {
-    if (Ledger::onStep) {
-        Ledger::onStep(name);
-    }
+    context().get<SaveSteps>().ledgerStep(name);
 }
 
 void addToPurse(StartGameContract& save, Ledger::Purse purse, double amount, std::string_view why) {

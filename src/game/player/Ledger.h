@@ -133,10 +133,6 @@ public:
     static void review(const StartGameContract& save);
     /// Forgets the balances that it knew, for a save that starts over.
     static void forget();
-
-    /// The steps of a commit, which tests use to stop the game between them: "charged" after each charge,
-    /// "granted" after each grant or goods, "written" once the save holds it all. None in the game.
-    static inline void (*onStep)(std::string_view step) = nullptr;
 };
 
 } // namespace skyrowan

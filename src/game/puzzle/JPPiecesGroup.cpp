@@ -6,6 +6,7 @@
 #include "engine/time/Tween.h"
 #include "game/puzzle/JPPiece.h"
 #include "game/puzzle/JPPieceView.h"
+#include "game/session/DebugSwitches.h"
 
 #include <algorithm>
 
@@ -128,7 +129,7 @@ void JPPiecesGroup::onMoveEnded() {
     }
     const JPPiece& last = *_pieces.back();
     shift(last.deltaToInitialPosition());
-    if (isCheatMode && isCheatMode()) {
+    if (DebugSwitches::isJigsawCheatMode()) {
         bindGroup(last.deltaToTargetBoardPosition(), false);
     }
 }

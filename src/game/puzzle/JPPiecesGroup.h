@@ -15,9 +15,6 @@ class JPPiece;
 /// Pieces joined in their exact arrangement of the picture: they move, merge, return and bind as one.
 class JPPiecesGroup : public Object {
 public:
-    /// Whether a group dropped off screen binds at once; the developer's switches answer it.
-    static inline std::function<bool()> isCheatMode = [] { return false; };
-
     static constexpr double RETURN_SECONDS = 0.3;
 
     static int sortByPriorityFunction(const JPPiece& first, const JPPiece& second);

@@ -11,6 +11,12 @@ std::shared_ptr<Context>& inUse() {
 
 } // namespace
 
+Context::~Context() {
+    while (!_held.empty()) {
+        _held.pop_back();
+    }
+}
+
 EventDispatcher& Context::bus() {
     if (!_bus) {
         _bus = make<EventDispatcher>();

@@ -6,7 +6,9 @@
 
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
+#include <vector>
 
 namespace skyrowan {
 
@@ -16,9 +18,18 @@ namespace skyrowan {
 /// implementation and keeps it. Start-up assembles the game's context (`assembleContext`); a test or a tool that
 /// wants other answers, or a game of its own beside another, builds its own and puts it in place whole with
 /// `Context::Use`, which puts the one before back as it ends. A context holds no game object of its own until it is
-/// asked for its bus, so that making one shifts no object's id.
+/// asked for its bus or for one of its parts, so that making one shifts no object's id.
+///
+/// Beside the services it holds the game's parts that there is one of in a game (the dialogs' manager, the tracking,
+/// the realms' managers): `one<T>()` makes the part when it is first asked and keeps it for as long as the context
+/// lasts, so that two contexts side by side never share one. They go with the context, the last made first.
 class Context {
 public:
+    Context() = default;
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+    ~Context();
+
     /// The bus; its names are in `GameEvents`.
     EventDispatcher& bus();
     /// The state of the level being prepared or played.
@@ -34,6 +45,21 @@ public:
             found = _services.emplace(typeid(Kind), std::make_unique<Kind>()).first;
         }
         return static_cast<Kind&>(*found->second);
+    }
+
+    /// The context's one part of the kind, made when first asked: an `Object` by `make`, any other by its default
+    /// constructor.
+    template <class Kind>
+    Kind& one() {
+        if (const auto found = _ones.find(typeid(Kind)); found != _ones.end()) {
+            return *static_cast<Kind*>(found->second);
+        }
+        auto held = std::make_unique<Held<Kind>>();
+        Kind& part = held->part();
+        // Made parts that it made in turn are kept before it, so that they outlive it.
+        _held.push_back(std::move(held));
+        _ones.emplace(typeid(Kind), &part);
+        return part;
     }
 
     /// From now on the service is answered by `answer`.
@@ -55,10 +81,26 @@ public:
     };
 
 private:
+    struct Part {
+        virtual ~Part() = default;
+    };
+    template <class Kind, bool = std::is_base_of_v<Object, Kind>>
+    struct Held : Part {
+        Kind& part() { return _part; }
+        Kind _part;
+    };
+    template <class Kind>
+    struct Held<Kind, true> : Part {
+        Kind& part() { return *_part; }
+        Ref<Kind> _part = make<Kind>();
+    };
+
     Ref<EventDispatcher> _bus;
     LevelSession _level;
     PlayFlags _flags;
     std::map<std::type_index, std::unique_ptr<Service>> _services;
+    std::vector<std::unique_ptr<Part>> _held;
+    std::map<std::type_index, void*> _ones;
 };
 
 /// The context in use; before start-up assembles the game's, one whose services are all null.

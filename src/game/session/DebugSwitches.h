@@ -31,21 +31,20 @@ public:
     /// The console's test friends are the player's, and the device answers the messages to them as a server would.
     static bool isTestFriends() { return _isTestFriends; }
     static void setTestFriends(bool on) { _isTestFriends = on; }
+    /// A jigsaw's group dropped off screen binds at once, where there is a "debug" section.
+    static bool isJigsawCheatMode() { return _isDebugEnabled && _isJigsawCheatMode; }
+    static void setJigsawCheatMode(bool on) { _isJigsawCheatMode = on; }
 
     // The console's test data, which replaces the server's in integration mode.
     /// The test goods of the store, as `CurrencyItem` data; null until the console makes them.
     static const Value& marketGoods() { return _marketGoods; }
-    /// The test offers of hard coins for soft currency, made anew at each read; null while the console has not filled
-    /// in `testExchangeOffers`.
-    static Value exchangeData() { return testExchangeOffers ? testExchangeOffers() : Value(); }
-    static inline Value (*testExchangeOffers)() = nullptr;
 
     /// All off and no test data, as a process starts: for a launch that follows another in the same process.
     static void reset() {
         _isDebugEnabled = _isEditorCMD = _isIntegrationMode = false;
         _isUseSeparatedGUIConfig = _isUseSeparatedLayoutConfig = _isLevelMode = _isEEMode = _isTestFriends = false;
+        _isJigsawCheatMode = false;
         _marketGoods = Value();
-        testExchangeOffers = nullptr;
     }
 
 private:
@@ -59,6 +58,7 @@ private:
     static inline bool _isLevelMode = false;
     static inline bool _isEEMode = false;
     static inline bool _isTestFriends = false;
+    static inline bool _isJigsawCheatMode = false;
     static inline Value _marketGoods;
 };
 

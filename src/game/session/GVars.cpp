@@ -5,6 +5,7 @@
 #include "game/session/Context.h"
 #include "game/session/FieldLog.h"
 #include "game/session/GameEvents.h"
+#include "game/session/Turns.h"
 
 namespace skyrowan {
 
@@ -26,14 +27,14 @@ void GVars::setState(GameStates state) {
     // A listener may move the state on, so from here only the level's state counts.
     eventDispatcherMobile().dispatch(GameEvents::STATE_CHANGE);
     FieldLog::write("dispatchEvent:GameEvents::STATE_CHANGE to", toString(level().state));
-    if (level().state == GameStates::READY_FOR_TURN && _moveCompleteAnswer) {
-        _moveCompleteAnswer();
+    if (level().state == GameStates::READY_FOR_TURN) {
+        context().get<Turns>().moveComplete();
     }
 }
 
 bool GVars::inputBlocked() {
     const LevelSession& session = level();
-    const bool hasNoMoves = !_movesLeft || _movesLeft() <= 0;
+    const bool hasNoMoves = context().get<Turns>().movesLeft() <= 0;
     const bool hasNoTime = !session.currentLevel || session.currentLevel->time() <= 0;
     const bool isBusy = session.state != GameStates::READY_FOR_TURN;
     const bool isBlocked = (hasNoMoves && hasNoTime) || isBusy || session.endGameInitialized;

@@ -28,14 +28,12 @@ public:
     static void setCurrentLevel(Ref<LevelInfo> level) { GVars::level().currentLevel = std::move(level); }
 
     static GameStates state() { return level().state; }
-    /// A change sends `STATE_CHANGE`; if the state is then ready for a turn, the move is reported as complete to the
-    /// answer that the rules set here.
+    /// A change sends `STATE_CHANGE`; if the state is then ready for a turn, the move is reported as complete
+    /// (`Turns`).
     static void setState(GameStates state);
-    static void setMoveCompleteAnswer(void (*answer)()) { _moveCompleteAnswer = answer; }
-    /// Input is blocked while the level is busy or ending, and once the player has neither moves nor time left; the
-    /// player's moves are asked of the source that the application sets here, and without one there are none.
+    /// Input is blocked while the level is busy or ending, and once the player has neither moves (`Turns`) nor time
+    /// left.
     static bool inputBlocked();
-    static void setMovesLeftSource(int (*movesLeft)()) { _movesLeft = movesLeft; }
 
     /// Draws the starting colours; each field replaces it.
     static const Ref<MathRandom>& rand();
@@ -100,9 +98,6 @@ public:
 private:
     static LevelSession& level() { return context().level(); }
     static PlayFlags& flags() { return context().flags(); }
-
-    static inline void (*_moveCompleteAnswer)() = nullptr;
-    static inline int (*_movesLeft)() = nullptr;
 };
 
 } // namespace skyrowan

@@ -13,6 +13,7 @@ namespace skyrowan {
 namespace {
 
 Ref<Main> application;
+bool isUserModelMade = false;
 
 Main::Steps& steps() {
     static Main::Steps installed;
@@ -34,9 +35,14 @@ const Ref<AppUserModel>& Main::userModel() {
         if (!steps().makeUserModel) {
             throw Error("Main::userModel | start-up's steps are not installed");
         }
+        isUserModelMade = true;
         return steps().makeUserModel();
     }();
     return model;
+}
+
+bool Main::hasUserModel() {
+    return isUserModelMade;
 }
 
 DisplayObjectContainer* Main::m_stage() {

@@ -48,6 +48,8 @@ public:
 
     static Main& getInstance();
     static const Ref<AppUserModel>& userModel();
+    /// Whether the player's model has been made.
+    static bool hasUserModel();
     static DisplayObjectContainer* m_stage();
     /// Whether the first start-game reply has arrived.
     static bool isGameStarted();

@@ -11,6 +11,7 @@
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
+#include "game/session/DeveloperData.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
@@ -186,7 +187,7 @@ void ShopMobile::onItems(const Value& reply) {
     _itemsPrices = Answer::field(reply, "items_prices").deepCopy().valueOr(_itemsPrices);
     mergePackages(Answer::field(reply, "items_package"));
     CurrencyExchangeManager::instance().setup(
-        DebugSwitches::isIntegrationMode() ? DebugSwitches::exchangeData() : Answer::field(reply, "exchangeHCItems"));
+        DebugSwitches::isIntegrationMode() ? context().get<DeveloperData>().exchangeOffers() : Answer::field(reply, "exchangeHCItems"));
     if (const Value softItems = Answer::field(reply, "softItems"); !softItems.isNull()) {
         setSoftItems(softItems);
     }

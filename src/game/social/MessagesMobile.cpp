@@ -33,6 +33,7 @@
 #include "game/social/MessagesItemView.h"
 #include "game/social/NotificationContract.h"
 #include "game/social/NotificationsListContract.h"
+#include "game/social/TestFriends.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
@@ -123,7 +124,7 @@ void MessagesMobile::keepAcceptableMessages() {
 }
 
 void MessagesMobile::replaceWithTestMessages() {
-    _pending = testMessagesOf ? testMessagesOf(testMessages().items()) : Messages{};
+    _pending = context().get<TestFriends>().messagesOf(testMessages().items());
     announceCount();
 }
 
@@ -186,7 +187,7 @@ Ref<FriendModel> MessagesMobile::friendOrTestFriend(const std::string& sid) {
         return nullptr;
     }
     // Test data, and only where the configuration has its developer's section.
-    Ref<FriendModel> testFriend = testFriendOf ? testFriendOf(sid) : nullptr;
+    Ref<FriendModel> testFriend = context().get<TestFriends>().friendOf(sid);
     if (testFriend) {
         FriendsModelData::list().push_back(testFriend);
         if (Frame::social()) {

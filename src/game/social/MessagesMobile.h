@@ -67,12 +67,6 @@ public:
     static const std::optional<Messages>& pendingMessages() { return _pending; }
     static void onLogout();
 
-    /// The developer's test data, which the console makes where the configuration has its developer's section:
-    /// messages made of records, and a friend of a fake profile for an unknown short id. Start-up fills them in;
-    /// while they are empty there is none.
-    static inline Messages (*testMessagesOf)(const ValueList& records) = nullptr;
-    static inline Ref<FriendModel> (*testFriendOf)(const std::string& socialId) = nullptr;
-
     /// Answers a request with the item it asks for.
     static void sendGift(const Message& message, CommandDone done);
     /// Takes a gift: a life, or a friend's help at the next gate. `opensEpisode` tells whether it was the third.

@@ -1,5 +1,6 @@
 #include "game/animation/actions/TweenPackage.h"
 #include "game/field/effects/actions/TweenPackageExtended.h"
+#include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 
 #include "AnimationFixture.h"
@@ -14,7 +15,7 @@ class TweenPackageTest : public AnimationFixture {
 protected:
     TweenPackageTest() {
         // The kinds that dress dialogs and masks, as start-up makes them.
-        TweenPackage::makeSpecialKind = &TweenPackageExtended::makeFor;
+        TweenPackageExtended::answerKinds(context());
         root().addChild(target);
     }
 

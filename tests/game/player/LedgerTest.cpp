@@ -30,6 +30,7 @@
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/exchange/CurrencyExchangeManager.h"
 #include "game/player/helpers/GameHelpersManager.h"
+#include "game/player/save/SaveSteps.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/realms/dialogs/BonusGameTasksDialog.h"
 #include "game/realms/managers/BonusLevelManager.h"
@@ -49,6 +50,7 @@
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/SoftCurrencyManager.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Realms.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
@@ -838,6 +840,15 @@ TEST_F(EconomyTest, AChangePastTheLedgerIsBookedAsUnbooked) {
 /// The step of a purchase's trade at which the game is killed; "committed" is after the turn has reached the disk.
 std::string killAt;
 
+/// Kills the game at the commit's step named `killAt`.
+class KilledAtStep final : public SaveSteps {
+    void ledgerStep(std::string_view at) override {
+        if (at == killAt) {
+            std::raise(SIGKILL);
+        }
+    }
+};
+
 /// What a new start finds of the purchase: the coins, the lollipops and the book's lines about it.
 Value afterRelaunch(const DriverOptions& options) {
     return Harness::runApart(options, [](Harness& game) {
@@ -872,11 +883,7 @@ TEST(LedgerKillTest, APurchaseKilledInsideItsTradeLeavesThePriceTheGoodsAndTheBo
             Driver game(options);
             game.launchAtLevel(6);
             game.wait(1);
-            Ledger::onStep = [](std::string_view at) {
-                if (at == killAt) {
-                    std::raise(SIGKILL);
-                }
-            };
+            context().provide<SaveSteps>(std::make_unique<KilledAtStep>());
             ServerAPI::buyItems(callback([] {}), ShopMobile::ITEM_LOLIPOP);
             game.wait(1);
             return std::raise(SIGKILL);

@@ -14,6 +14,8 @@
 #include "game/player/contracts/SessionInfoRecord.h"
 #include "game/player/contracts/SocialUserStorageData.h"
 #include "game/player/save/LiveSave.h"
+#include "game/player/save/SaveSteps.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -214,9 +216,12 @@ TEST(Relaunch, AFailureWhileTheLoadedSaveCatchesUpKeepsTheSave) {
     const TemporaryFolder folder;
     Harness::runApart(launchOn(folder), winAndEarn);
     const Value atLoad = Harness::runApart(launchOn(folder), [](Harness& game) {
-        LiveSave::onCaughtUp = [](StartGameContract&) { throw Error("A service failed"); };
+        class FailingCatchUp final : public SaveSteps {
+            void caughtUp(StartGameContract& /*save*/) override { throw Error("A service failed"); }
+        };
+        context().provide<SaveSteps>(std::make_unique<FailingCatchUp>());
         const Value loaded = readSave(game);
-        LiveSave::onCaughtUp = nullptr;
+        context().provide<SaveSteps>(std::make_unique<SaveSteps>());
         const Value stored = LocalStorage::getObject("StartGame");
         return Value::list({loaded, stored["game"]["level"], stored["game"]["currency"]});
     });

@@ -8,12 +8,14 @@
 #include "game/player/contracts/GiftContract.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
+#include "game/player/save/SaveSteps.h"
 #include "game/player/timeBonus/TimeBonusData.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/rewards/MapExtrasVariant.h"
 #include "game/rewards/RunningGame.h"
 #include "game/rewards/timeBonus/DialogWithJackpot.h"
 #include "game/rewards/timeBonus/TimeBonusMobile.h"
+#include "game/session/Context.h"
 #include "game/shell/states/StateView.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
@@ -340,6 +342,15 @@ TEST(TimeBonusRelaunchTest, AChestOpenedBeforeAClosedGameIsFreeAgainWhenItsTimeH
 /// before the gift has landed on the balance.
 std::string killAt;
 
+/// Kills the game at the commit's step named `killAt`.
+class KilledAtStep final : public SaveSteps {
+    void ledgerStep(std::string_view at) override {
+        if (at == killAt) {
+            std::raise(SIGKILL);
+        }
+    }
+};
+
 TEST(TimeBonusKillTest, APaidClaimKilledInsideItsTradeOrWhileTheChestOpensKeepsThePriceAndTheGiftTogetherOrNeither) {
     for (const char* step : {"charged", "granted", "written", "opening"}) {
         SCOPED_TRACE(step);
@@ -360,11 +371,7 @@ TEST(TimeBonusKillTest, APaidClaimKilledInsideItsTradeOrWhileTheChestOpensKeepsT
                 TimeBonusManager::awake();
                 game.wait(1);
                 TimeBonusMobile& dialog = MapExtras::openChest(game);
-                Ledger::onStep = [](std::string_view at) {
-                    if (at == killAt) {
-                        std::raise(SIGKILL);
-                    }
-                };
+                context().provide<SaveSteps>(std::make_unique<KilledAtStep>());
                 game.tap(dialog.view()->getDisplayByName(TimeBonusMobile::UNLOCK_BUTTON).get());
                 // Half of the opening: the turn of the answer has reached the disk, the gift has not reached the
                 // balance.

@@ -10,7 +10,9 @@
 #include "game/player/Ledger.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/SaveSteps.h"
 #include "game/rewards/OfferWithBoosters.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -159,6 +161,15 @@ TEST_F(OfferPurchaseTest, TheBundleAfterALossGrantsItsCoinsSoftCurrencyAndSpoons
 int killAtStep = 0;
 int stepsSeen = 0;
 
+/// Kills the game at the commit's step counted `killAtStep`.
+class KilledAtStep final : public SaveSteps {
+    void ledgerStep(std::string_view /*at*/) override {
+        if (++stepsSeen == killAtStep) {
+            std::raise(SIGKILL);
+        }
+    }
+};
+
 TEST(OfferKillTest, ABundleKilledAtAnyMomentOfItsPurchaseIsGrantedOnceAtTheNextStart) {
     for (int step = 0; step <= 6; ++step) {
         SCOPED_TRACE(step);
@@ -182,11 +193,7 @@ TEST(OfferKillTest, ABundleKilledAtAnyMomentOfItsPurchaseIsGrantedOnceAtTheNextS
             game.waitUntil([] { return shownBundle() != nullptr; });
             // The store takes the purchase at once and answers a turn later, as a phone's store would.
             store().setAnswerDelay(killAtStep == 0 ? 60'000 : 200);
-            Ledger::onStep = [](std::string_view) {
-                if (++stepsSeen == killAtStep) {
-                    std::raise(SIGKILL);
-                }
-            };
+            context().provide<SaveSteps>(std::make_unique<KilledAtStep>());
             game.tap(shownBundle()->view()->getDisplayByName(OfferWithBoosters::MAIN_BUTTON));
             game.wait(2);
             return std::raise(SIGKILL);

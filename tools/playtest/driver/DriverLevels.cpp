@@ -5,11 +5,12 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/player/save/LiveSave.h"
+#include "game/player/save/SaveSteps.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -49,8 +50,19 @@ void unlockPretendedHelpers(int levelId) {
     }
 }
 
-/// What puts the save in place as the launch reads it.
-std::function<void()> beforeFirstRead;
+/// Puts the save in place once, as the launch first reads it.
+class FirstRead final : public SaveSteps {
+public:
+    explicit FirstRead(std::function<void()> put) : _put(std::move(put)) {}
+    void beforeRead() override {
+        if (_put) {
+            std::exchange(_put, {})();
+        }
+    }
+
+private:
+    std::function<void()> _put;
+};
 
 } // namespace
 
@@ -61,16 +73,14 @@ void Driver::launchAtChosenLevel(const std::function<int()>& chooseLevel) {
     int levelId = 0;
     // Read before the launch, so that the copies made when the level is chosen share it.
     const PackagedEpisodes episodes(host().options());
-    beforeFirstRead = [&] {
+    context().provide<SaveSteps>(std::make_unique<FirstRead>([&] {
         levelId = chooseLevel();
         pretendProgress(levelId, 0, episodes);
-    };
-    LiveSave::beforeFirstRead = [] { std::exchange(beforeFirstRead, {})(); };
+    }));
     launch();
     const bool isStarted =
         await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); });
-    LiveSave::beforeFirstRead = nullptr;
-    beforeFirstRead = {};
+    context().provide<SaveSteps>(std::make_unique<SaveSteps>());
     if (levelId == 0) {
         throw Error("The game did not read its save.");
     }

@@ -9,6 +9,7 @@
 #include "foundation/utils/ObjectUtils.h"
 #include "game/animation/actions/TweenPackageConfig.h"
 #include "game/animation/particles/ParticleAnimationScene.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
 
@@ -32,10 +33,8 @@ Ref<TweenPackageConfig> findConfig(std::string_view name, const Value& customCon
 }
 
 Ref<TweenPackage> makePackageFor(const TweenPackageConfig& config) {
-    if (TweenPackage::makeSpecialKind) {
-        if (Ref<TweenPackage> special = TweenPackage::makeSpecialKind(config)) {
-            return special;
-        }
+    if (Ref<TweenPackage> special = context().get<TweenPackageKinds>().makeSpecialKind(config)) {
+        return special;
     }
     return make<TweenPackage>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/animation/actions/Action.h"
+#include "game/session/Service.h"
 
 #include <functional>
 #include <optional>
@@ -28,11 +29,6 @@ public:
                                    bool restartable = false);
     /// The packages themselves go on, and still end when their time is up.
     static void removeTweens(const DisplayObject* target);
-
-    /// Makes the package of a kind that moves another element than its target or masks one, for a configuration that
-    /// asks for it; those kinds dress dialogs and the board, and start-up installs their maker. Without one, or when it
-    /// gives none, the package is a plain one.
-    static inline std::function<Ref<TweenPackage>(const TweenPackageConfig&)> makeSpecialKind;
 
     void start() override;
     /// Resetting, which a paused package always does, puts back position and scale only.
@@ -84,6 +80,14 @@ private:
     std::optional<Capture> _capture;
     double _cycleDuration = 0;
     bool _isCaptured = false;
+};
+
+/// Makes the package of a kind that moves another element than its target or masks one, for a configuration that asks
+/// for it; those kinds dress dialogs and the board (`TweenPackageExtended::answerKinds`). When it gives none, the
+/// package is a plain one.
+class TweenPackageKinds : public Service {
+public:
+    virtual Ref<TweenPackage> makeSpecialKind(const TweenPackageConfig& /*config*/) { return nullptr; }
 };
 
 } // namespace skyrowan

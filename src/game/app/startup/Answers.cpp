@@ -11,6 +11,7 @@
 #include "game/level/dialogs/GameTasksDialog.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/map/EpisodeView.h"
+#include "game/map/MapServices.h"
 #include "game/map/MapState.h"
 #include "game/map/MapStateView.h"
 #include "game/map/markers/LevelView.h"
@@ -26,6 +27,7 @@
 #include "game/realms/dialogs/BEESNodeDialogCombined.h"
 #include "game/realms/dialogs/BonusGameTasksDialog.h"
 #include "game/realms/managers/EEManager.h"
+#include "game/realms/panels/RealmPanels.h"
 #include "game/rewards/afterWin/AfterWinFlow.h"
 #include "game/rewards/afterWin/EpisodeUnlock.h"
 #include "game/rewards/afterWin/NextLevel.h"
@@ -40,7 +42,7 @@
 #include "game/server/connector/ServerAPIMobile.h"
 #include "game/server/connector/WonLevels.h"
 #include "game/session/Context.h"
-#include "game/session/DebugSwitches.h"
+#include "game/session/DeveloperData.h"
 #include "game/shell/AppServices.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -48,8 +50,10 @@
 #include "game/shell/states/ScreenPanels.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/UnlockLevelsItem.h"
+#include "game/shop/offers/OfferPanel.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
+#include "game/social/TestFriends.h"
 #include "game/tracking/SessionInfoManager.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -99,17 +103,29 @@ public:
     LevelBranches::Synchronised takeLevelFiles(const Value& files) override { return synchroniseLevelFiles(files); }
 };
 
-/// The developer's test data and benchmark, which the store, the messages and the goals take.
-void installConsoleAnswers() {
-    DebugSwitches::testExchangeOffers = &DebugHelper::exchangeHCItems;
-    MessagesMobile::testMessagesOf = &DebugHelper::createLocalTestMessages;
-    MessagesMobile::testFriendOf = &DebugHelper::createFriend;
-    GameTasksMobile::armBenchmark = [](Callback<> onFinished) -> Ref<Object> {
+class DeveloperAnswer final : public DeveloperData {
+public:
+    Value exchangeOffers() override { return DebugHelper::exchangeHCItems(); }
+    Ref<Object> armBenchmark(Callback<> onFinished) override {
         const auto manager = make<BenchmarkManager>();
         manager->setOnBenchmarkFinished(std::move(onFinished));
         manager->setup();
         return manager;
-    };
+    }
+};
+
+class TestFriendsAnswer final : public TestFriends {
+public:
+    MessagesMobile::Messages messagesOf(const ValueList& records) override {
+        return DebugHelper::createLocalTestMessages(records);
+    }
+    Ref<FriendModel> friendOf(const std::string& socialId) override { return DebugHelper::createFriend(socialId); }
+};
+
+/// The developer's test data and benchmark, which the store, the messages and the goals take.
+void installConsoleAnswers() {
+    context().provide<DeveloperData>(std::make_unique<DeveloperAnswer>());
+    context().provide<TestFriends>(std::make_unique<TestFriendsAnswer>());
 }
 
 /// The settings panel of the map's and the level's HUD.
@@ -127,7 +143,7 @@ EpisodeView* shownEpisodes() {
     return map ? map->currentEpisodeView() : nullptr;
 }
 
-Ref<PanelController> makeRewardPanel(std::string_view name) {
+Ref<PanelController> rewardPanel(std::string_view name) {
     if (name == "DailyBonusPanel") {
         return make<DailyBonusPanel>();
     }
@@ -156,16 +172,24 @@ public:
     }
 };
 
+/// The buttons that the map's screen shows of the realms, the shop and the rewards, the quest's marks, and the realms'
+/// dialog of a node in a background episode of the server.
+class MapPanelsAnswer final : public MapServices {
+public:
+    void addRealmPanels(StatePanels& panels) override { skyrowan::addRealmPanels(panels); }
+    void addShopPanels(StatePanels& panels) override { OfferPanel::addToMap(panels); }
+    Ref<PanelController> makeRewardPanel(std::string_view name) override { return rewardPanel(name); }
+    bool isQuestLevel(int levelId) override { return RewardsQuestManager::isMarkedLevel(levelId); }
+    Ref<DialogMobile> makeServerEpisodeNodeDialog(const std::string& viewName, bool isAdditionalName) override {
+        return make<BEESNodeDialogCombined>(viewName, isAdditionalName);
+    }
+};
+
 /// The map's state and screen, which the level's dialogs and the tutorial ask for, and the rewards' buttons and marks,
 /// which the map shows.
 void installMapAnswers() {
     context().provide<MapHooks>(std::make_unique<MapAnswer>());
-    MapStateView::setRewardPanelMaker(&makeRewardPanel);
-    LevelView::isQuestLevel = &RewardsQuestManager::isMarkedLevel;
-    MapState::makeServerEpisodeNodeDialog = [](const std::string& viewName,
-                                               bool isAdditionalName) -> Ref<DialogMobile> {
-        return make<BEESNodeDialogCombined>(viewName, isAdditionalName);
-    };
+    context().provide<MapServices>(std::make_unique<MapPanelsAnswer>());
 }
 
 /// The goals' banner at the start of a level, which the level's dialogs and the bonus level's show.
@@ -210,12 +234,17 @@ public:
     }
 };
 
+class PanelsAnswer final : public ScreenPanelsMaker {
+public:
+    Ref<ScreenPanels> makePanels() override { return make<StatePanels>(); }
+};
+
 /// The requests that the save and the player's model send, the panels of the screens' views, the special kinds of tween
 /// packages and the banks, which lower folders make or send through hooks of their own.
 void installFrontAnswers() {
     ServerAPI::answerPlayerRequests(context());
-    ScreenPanels::maker = []() -> Ref<ScreenPanels> { return make<StatePanels>(); };
-    TweenPackage::makeSpecialKind = &TweenPackageExtended::makeFor;
+    context().provide<ScreenPanelsMaker>(std::make_unique<PanelsAnswer>());
+    TweenPackageExtended::answerKinds(context());
     BankShelf::install();
 }
 

@@ -113,7 +113,6 @@ void installMainSteps() {
     Main::install({
         .makeUserModel =
             [] {
-                GVars::setMovesLeftSource([] { return Main::userModel()->moves(); });
                 const auto model = make<AppUserModel>();
                 model->followLedger();
                 return model;

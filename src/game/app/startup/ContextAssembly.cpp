@@ -3,6 +3,7 @@
 #include "game/ads/AdHooks.h"
 #include "game/ads/RMModule.h"
 #include "game/ads/marketing/MarketingHooks.h"
+#include "game/animation/AnimationsManager.h"
 #include "game/app/startup/StartDialogs.h"
 #include "game/bank/dialogs/NoAdsDialog.h"
 #include "game/bank/dialogs/NoAdsMobile.h"
@@ -10,6 +11,7 @@
 #include "game/farm/map/FarmStateView.h"
 #include "game/map/MapState.h"
 #include "game/map/markers/NodeViewSimple.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/levels/WinProgress.h"
@@ -22,8 +24,11 @@
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/farm/FarmHooks.h"
 #include "game/rules/goals/FieldRulesAnswer.h"
+#include "game/rules/goals/GameActionsController.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
+#include "game/session/Turns.h"
+#include "game/shell/Main.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/BillingManager.h"
@@ -101,10 +106,19 @@ public:
     }
 };
 
+/// The player's moves, once the player's model is there, and the close of a move, which the goals take.
+class TurnsAnswer final : public Turns {
+public:
+    int movesLeft() override { return Main::hasUserModel() ? Main::userModel()->moves() : 0; }
+    void moveComplete() override { GameActionsController::moveComplete(); }
+};
+
 } // namespace
 
 void assembleContext(Context& context) {
+    context.provide<Turns>(std::make_unique<TurnsAnswer>());
     context.provide<PlayerHooks>(std::make_unique<PlayerAnswer>());
+    AnimationsManager::answerScreenAssets(context);
     TrackGame::answerReports(context);
     TutorialMobile::answerGate(context);
     FieldRulesAnswer::install(context);

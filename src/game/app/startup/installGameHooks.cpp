@@ -8,9 +8,7 @@
 #include "game/app/startup/SocialDialogs.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
-#include "game/map/MapStateView.h"
 #include "game/realms/dialogs/RealmDialogs.h"
-#include "game/realms/panels/RealmPanels.h"
 #include "game/rewards/OfferWithBoosters.h"
 #include "game/rewards/wheel/DailyBonusPaidSpins.h"
 #include "game/session/Context.h"
@@ -18,7 +16,6 @@
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shop/OfferManager.h"
-#include "game/shop/offers/OfferPanel.h"
 #include "game/social/FriendsModelData.h"
 
 namespace skyrowan {
@@ -34,8 +31,6 @@ void installGameHooks() {
     registerSocialDialogs();
     FriendsModelData::setup();
     registerRealmDialogs();
-    MapStateView::setRealmPanelsMaker(&addRealmPanels);
-    MapStateView::setShopPanelsMaker(&OfferPanel::addToMap);
     OfferManager::setBoostersDialogMaker(&OfferWithBoosters::create);
     assembleLaunchedGame(context());
     DailyBonusPaidSpins::listenForOwedSpins();

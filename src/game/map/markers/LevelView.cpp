@@ -10,8 +10,10 @@
 #include "game/animation/bones/BoneAnimationFollower.h"
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/animation/particles/IParticleAnimation.h"
+#include "game/map/MapServices.h"
 #include "game/map/markers/LevelViewConfig.h"
 #include "game/records/map/LevelData.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
@@ -104,7 +106,7 @@ void LevelView::update() {
     }
     setEnableState();
     show("interactiveLayer.marker", _level->isCurrentLevel);
-    show(QUEST_MARK, isQuestLevel && isQuestLevel(_level->id));
+    show(QUEST_MARK, context().get<MapServices>().isQuestLevel(_level->id));
     setScale(LevelViewConfig::current().scale / DisplayManager::textScale());
     _listeners.cancel();
     if (_view) {

@@ -19,10 +19,6 @@ public:
     /// The marker, whether its level is to be loaded from a file, and whether this only announces the choice.
     using SelectHandler = Callback<LevelView*, bool, bool>;
 
-    /// Whether the rewards' quest marks the level, which the rewards above the map tell; start-up fills it in, and
-    /// while it is empty no level is marked.
-    static inline bool (*isQuestLevel)(int levelId) = nullptr;
-
     /// With a level's id, sends a wave back over the markers before it.
     static constexpr auto IDLE_ACTION_EVENT = EventName{"idleActionEvent"};
     static constexpr auto IDLE_STOP_EVENT = EventName{"idleStopEvent"};

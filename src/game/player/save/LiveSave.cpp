@@ -22,6 +22,7 @@
 #include "game/player/helpers/HelperUpgradeTables.h"
 #include "game/player/save/RealmSchedule.h"
 #include "game/player/save/SaveRules.h"
+#include "game/player/save/SaveSteps.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Main.h"
@@ -136,9 +137,7 @@ void catchUp(StartGameContract& save) {
     applyDailyBonusSettings(*save.dailyBonus);
     leaveRewardedEpisode(save, lul);
     RealmSchedule::applyToSave(save, SystemTime::now());
-    if (LiveSave::onCaughtUp) {
-        LiveSave::onCaughtUp(save);
-    }
+    context().get<SaveSteps>().caughtUp(save);
 }
 
 void refresh(StartGameContract& save) {
@@ -165,9 +164,7 @@ Ref<StartGameContract> LiveSave::startGameContract() {
 }
 
 void LiveSave::generateStartGameContract() {
-    if (beforeFirstRead) {
-        std::exchange(beforeFirstRead, nullptr)();
-    }
+    context().get<SaveSteps>().beforeRead();
     liveSave = readSave();
     // What the ledger knew was of another save, if any.
     Ledger::forget();

@@ -53,13 +53,6 @@ public:
     static bool isStartBalanceAccepted();
     static void acceptStartBalance(bool reset = false);
 
-    /// Runs last when a loaded save catches up with the time away and this run's configuration; tests make that
-    /// step fail with it. None in the game.
-    static inline void (*onCaughtUp)(StartGameContract& save) = nullptr;
-    /// Runs once, just before the save is first read, when its store may still be written; a tool that launches the
-    /// game once for many saves puts each one there. None in the game.
-    static inline void (*beforeFirstRead)() = nullptr;
-
 private:
     friend class Ledger;
     friend class SavedEconomy;

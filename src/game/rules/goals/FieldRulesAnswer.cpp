@@ -74,7 +74,6 @@ public:
 
 void FieldRulesAnswer::install(Context& context) {
     context.provide<FieldRules>(std::make_unique<Answer>());
-    GVars::setMoveCompleteAnswer(&GameActionsController::moveComplete);
 }
 
 } // namespace skyrowan

@@ -11,6 +11,7 @@
 #include "game/rules/goals/flow/LevelReturn.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
+#include "game/session/DeveloperData.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
@@ -157,7 +158,7 @@ void GameTasksMobile::destroy() {
 }
 
 void GameTasksMobile::initBenchmark() {
-    benchmark() = armBenchmark ? armBenchmark(callback(&onEndGame)) : nullptr;
+    benchmark() = context().get<DeveloperData>().armBenchmark(callback(&onEndGame));
 }
 
 void GameTasksMobile::listenToTurns(bool listens) {

@@ -31,9 +31,6 @@ public:
     static void destroy();
     /// Arms a frame-rate benchmark whose end runs the end-of-game check; it is never started.
     static void initBenchmark();
-    /// Makes and arms the developer's benchmark, with what its end calls; start-up fills it in, and while it is empty
-    /// there is no benchmark.
-    static inline Ref<Object> (*armBenchmark)(Callback<> onFinished) = nullptr;
 
     // For the flows of a level.
     static void onTimeElapsed();

@@ -60,7 +60,7 @@ void AssetQueuer::atlas(const std::string& name) {
     const std::string file = AssetPrefix::removed(name, AssetPrefix::SKELETAL);
     enqueueToLoad(folderOf(AssetKind::ATLASES, name, "atlases") + AssetPaths::scaleFolder(), file,
                   AssetPaths::pictureExtension(name), isSkeletal ? Description::Text : Description::Xml);
-    ScreenAnimationAssets::add(storedName(file));
+    context().get<ScreenAnimationAssets>().add(storedName(file));
 }
 
 void AssetQueuer::textures(const Names& names, const Names& storeNames) {
@@ -100,7 +100,7 @@ void AssetQueuer::skeletons(const Names& names) {
         }
         const std::string file = AssetPrefix::removed(name, AssetPrefix::SKELETAL);
         enqueueToLoad(folder, file, ".json");
-        ScreenAnimationAssets::add(storedName(file));
+        context().get<ScreenAnimationAssets>().add(storedName(file));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/shell/assets/GameAssets.h"
 
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 
 #include "engine/assets/TextureAtlas.h"
@@ -59,7 +60,7 @@ std::string releaseStateAsset(const std::string& name) {
     const std::string file = AssetPrefix::removed(name, AssetPrefix::SKELETAL);
     const std::string stored = AssetPrefix::removed(file, AssetPrefix::INGAME_FOLDER);
     if (AssetPrefix::has(name, AssetPrefix::SKELETAL)) {
-        ScreenAnimationAssets::release(stored);
+        context().get<ScreenAnimationAssets>().release(stored);
     }
     return stored;
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
+#include "game/session/Service.h"
 
-#include <functional>
 #include <string>
 
 namespace skyrowan {
@@ -13,17 +13,21 @@ class StatePanels;
 struct StatePanelsConfig;
 
 /// The panels of a screen as its view lays them out and plays their tweens. `StatePanels`, beside the dialogs, is the
-/// one kind: start-up installs its maker, and while there is none a view has no panels.
+/// one kind, which the launched game makes (`ScreenPanelsMaker`); elsewhere a view has no panels.
 class ScreenPanels : public Object {
 public:
-    static inline std::function<Ref<ScreenPanels>()> maker;
-
     virtual void init(StateLayout* layout, const StatePanelsConfig* config) = 0;
     virtual void updateOrientation(bool isLandscape) = 0;
     virtual void startPanelsTweens(const std::string& groupName, Callback<const std::string&> onComplete = {}) = 0;
     virtual void remove() = 0;
     /// The same panels, as the screens fill and ask them.
     virtual StatePanels* statePanels() = 0;
+};
+
+/// Makes the panels of a screen's view, or none.
+class ScreenPanelsMaker : public Service {
+public:
+    virtual Ref<ScreenPanels> makePanels() { return nullptr; }
 };
 
 } // namespace skyrowan

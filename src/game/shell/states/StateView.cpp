@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
+#include "game/session/Context.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/states/ScreenPanels.h"
 #include "game/shell/states/State.h"
@@ -28,8 +29,8 @@ void StateView::initQueueStepComplete() {
 }
 
 StatePanels* StateView::panels() {
-    if (!_panels && ScreenPanels::maker) {
-        _panels = ScreenPanels::maker();
+    if (!_panels) {
+        _panels = context().get<ScreenPanelsMaker>().makePanels();
     }
     return _panels ? _panels->statePanels() : nullptr;
 }

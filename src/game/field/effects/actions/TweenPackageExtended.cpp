@@ -4,6 +4,7 @@
 #include "engine/time/Clock.h"
 #include "game/animation/actions/TweenPackageConfig.h"
 #include "game/field/effects/actions/TweenPackageMaskStyle.h"
+#include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/display/DisposeUtil.h"
 #include "game/ui/views/DialogViewSharingController.h"
@@ -24,7 +25,18 @@ double endOfScaling(const TweenPackageConfig& config) {
     return end;
 }
 
+class KindsAnswer final : public TweenPackageKinds {
+public:
+    Ref<TweenPackage> makeSpecialKind(const TweenPackageConfig& config) override {
+        return TweenPackageExtended::makeFor(config);
+    }
+};
+
 } // namespace
+
+void TweenPackageExtended::answerKinds(Context& context) {
+    context.provide<TweenPackageKinds>(std::make_unique<KindsAnswer>());
+}
 
 Ref<TweenPackage> TweenPackageExtended::makeFor(const TweenPackageConfig& config) {
     if (config.targetName || config.cloneTarget) {

@@ -4,11 +4,15 @@
 
 namespace skyrowan {
 
+class Context;
+
 /// A tween package that moves an element found by name, or a copy of its target, and can fly it to another element.
 class TweenPackageExtended : public TweenPackage {
 public:
-    /// This kind or the mask's, when the configuration asks for one of them; `TweenPackage::makeSpecialKind`.
+    /// This kind or the mask's, when the configuration asks for one of them.
     static Ref<TweenPackage> makeFor(const TweenPackageConfig& config);
+    /// Has the context make these kinds (`TweenPackageKinds`).
+    static void answerKinds(Context& context);
 
     void stop(bool callCompleteHandler = false, bool resetTarget = false) override;
 
